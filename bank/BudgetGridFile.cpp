@@ -85,7 +85,11 @@ std::string Rtf(const std::string& s) {
 } // namespace
 
 std::string SaveBudgetGrid(ui::DBGrid& Grid, int FilterIndex, std::string FileName) {
-    const auto cols = Grid.ShownColumns();
+    // One heading row per column in the files: the upper row's text above the title.
+    auto cols = Grid.ShownColumns();
+    for (auto& c : cols)
+        if (!c.Band.empty())
+            c.Title = c.Band + "\n" + c.Title;
     if (FilterIndex == 1) {
         if (core::LowerCase(FileName).size() >= 4 &&
             core::LowerCase(FileName).substr(FileName.size() - 4) == ".xls")

@@ -3,8 +3,12 @@
 // server's budget operations, and the currency, rate and rounding of the recalculation.
 #include "bank/TBUJET_FRM.h"
 
+#include <algorithm>
+
 #include "bank/BudgetGridFile.h"
+#include "bank/TBUJColorSet_Frm.h"
 #include "bank/TBUJLang_Frm.h"
+#include "bank/TBudgetGridPrintSetup.h"
 #include "bank/TBujet_Row_Frm.h"
 #include "bank/posting/BudgetAmounts.h"
 #include "bank/posting/BudgetRecalculation.h"
@@ -22,6 +26,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace bank {
@@ -159,6 +164,18 @@ TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
         auto f = ui::MakeForm<TBUJLang_Frm>();
         f->ShowModal();
     };
+    ColorSetUpBtn.SetCaption("Цветови настройки");
+    ColorSetUpBtn.SetBounds(420, 30, 150, 24);
+    ColorSetUpBtn.OnClick = [](ui::Component&) {
+        auto f = ui::MakeForm<TBUJColorSet_Frm>();
+        f->ShowModal();
+    };
+    PreviewBtn.SetCaption("Преглед");
+    PreviewBtn.SetBounds(580, 30, 100, 24);
+    PreviewBtn.OnClick = [this](ui::Component&) { PreviewBtnClick(); };
+    PrintBtn.SetCaption("Настройки за печат");
+    PrintBtn.SetBounds(690, 30, 150, 24);
+    PrintBtn.OnClick = [this](ui::Component&) { PrintBtnClick(); };
     SpeedButton2.SetCaption("Запис във фаил ...");
     SpeedButton2.SetBounds(730, 96, 150, 24);
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
@@ -230,6 +247,7 @@ TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
         s.FontSize = BudgetRowFontSize(kind);
         s.Bold = kind == kBudgetSection;
     };
+    BJGrd.OnColumnResize = [this](ui::DBGrid&, int col) { BJGrdColumnResize(col); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
         if (key == ui::VK_RETURN && ActiveControl() != &BJGrd) {
@@ -242,8 +260,12 @@ TBUJET_FRM::TBUJET_FRM(ui::Component* owner) : ui::Form(owner, "BUJET_FRM") {
 }
 
 void TBUJET_FRM::FormCreate() {
-    if (ui::Form* main = ui::App().MainForm())
-        SetWidth(main->Width() - 10);
+    // The main window's width less 10, within the screen (a main window wider than the screen
+    // would push the options past its edge).
+    if (ui::Form* main = ui::App().MainForm()) {
+        const int screen = ui::App().Screen().Width;
+        SetWidth((screen > 0 ? std::min(main->Width(), screen) : main->Width()) - 10);
+    }
     for (int m = 0; m < 12; ++m) {
         MAR[0][m] = kBudgetMonthNames[0][m];
         MAR[1][m] = kBudgetMonthNames[1][m];
@@ -354,12 +376,15 @@ void TBUJET_FRM::BJRefresh(int God, int Month) {
     const int vid = (MOCh.Checked() ? 1 : 0) + (MOCumCh.Checked() ? 2 : 0);
     std::string msg;
     bool ok = false;
+    // One server call recalculates the year; the window shows while it runs.
+    ui::ShowProgress("Преизчисляване на бюджета", 1);
     try {
         ok = common::ConnectedServer().BudgetRecalculate(God, Month, ValKoef, RndCh.Checked(), vid,
                                                          FullRefresh, msg);
     } catch (const core::Error&) {
         ok = false;
     }
+    ui::CloseProgress();
     RefreshFlag = FullRefresh = false;
     if (ok)
         return;
@@ -460,9 +485,11 @@ void TBUJET_FRM::LayOutGrid(int god, int month) {
     };
     const std::string mask = RndCh.Checked() ? "# ### ##0" : RMask;
     std::vector<ui::DBGridColumn> cols;
-    const auto add = [&](const std::string& field, const std::string& title, int width,
-                         bool amount = true) {
+    // A column under a heading of the upper row (band), or with its title across both rows.
+    const auto add = [&](const std::string& field, const std::string& band,
+                         const std::string& title, int width, bool amount = true) {
         ui::DBGridColumn c{field, title, width};
+        c.Band = band;
         if (amount)
             c.DisplayFormat = mask;
         cols.push_back(std::move(c));
@@ -473,43 +500,40 @@ void TBUJET_FRM::LayOutGrid(int god, int month) {
         if (l == "id" || l == "rtp" || l == "rnum" || l == "rzd" || l == "grp" || l == "subgr")
             continue;
         if (l == "ozn") {
-            add(f, " ", 30, false);
+            add(f, "", " ", 30, false);
         } else if (l == "bg_name") {
-            add(f, Firma + "  Бюджет " + year + "\nРазшифровка", 250, false);
+            add(f, Firma + "  Бюджет " + year, "Разшифровка", 250, false);
         } else if (l == "eng_name" || l == "alt_name") {
             const int r = l == "eng_name" ? 1 : 2;
-            add(f,
-                LangText(r, "Firma") + "  " + LangText(r, "BUJET") + " " + year + "\n" +
-                    LangText(r, "Descr"),
-                250, false);
+            add(f, LangText(r, "Firma") + "  " + LangText(r, "BUJET") + " " + year,
+                LangText(r, "Descr"), 250, false);
         } else if (l == "rbujsum") {
-            add(f, joined("Бюджет", "BUJET", "\n"), 100);
+            add(f, "", joined("Бюджет", "BUJET", "\n"), 100);
         } else if (l == "nastr") {
-            add(f, joined("Настройка", "Nastr", " / "), 250, false);
+            add(f, "", joined("Настройка", "Nastr", " / "), 250, false);
         } else if (l == "cumbj" || l == "cumres" || l == "cumdif") {
             const std::string head =
                 withCurrency("Кумулативен месечен отчет", "MORCU") + "\n" + monthNames();
             const std::string sub = l == "cumbj"    ? joined("Бюджет", "BUJET", " / ")
                                     : l == "cumres" ? joined("Отчет", "OTCH", " / ")
                                                     : joined("Разлика", "RAZL", " / ");
-            add(f, head + "\n" + sub, 150);
+            add(f, head, sub, 150);
         } else if (l == "dif" || (l.rfind("res_m", 0) == 0) ||
                    (MOCh.Checked() && l == "rbj_m" + std::to_string(month) && !Mrazp.Checked())) {
             const std::string head = withCurrency("Месечен отчет", "MOREP") + "\n" + monthNames();
             const std::string sub = l == "dif" ? joined("Разлика", "RAZL", " / ")
                                     : l.rfind("res_m", 0) == 0 ? joined("Отчет", "OTCH", " / ")
                                                                : joined("Бюджет", "BUJET", " / ");
-            add(f, head + "\n" + sub, 150);
+            add(f, head, sub, 150);
         } else if (l.rfind("rbj_m", 0) == 0 || l.rfind("rds_m", 0) == 0) {
             const bool bj = l[1] == 'b';
             const int n = core::TryStrToInt(l.substr(5)).value_or(1);
             add(f,
-                (bj ? joined("Разпределение по месеци", "MSH", " / ")
-                    : joined("Допълнителни суми по месеци", "MDSH", " / ")) +
-                    "\n" + MAR[3][n - 1],
-                MOCh.Checked() ? 150 : 70);
+                bj ? joined("Разпределение по месеци", "MSH", " / ")
+                   : joined("Допълнителни суми по месеци", "MDSH", " / "),
+                MAR[3][n - 1], std::max(bj ? BW : DW, MOCh.Checked() ? 150 : 50));
         } else {
-            add(f, f, 100);
+            add(f, "", f, 100);
         }
     }
     BJGrd.SetColumns(std::move(cols));
@@ -690,6 +714,52 @@ void TBUJET_FRM::SpeedButton2Click() {
     } catch (const core::Error& e) {
         Say(e.what());
     }
+}
+
+void TBUJET_FRM::BJGrdColumnResize(int Col) {
+    const auto shown = BJGrd.ShownColumns();
+    if (Col < 2 || Col >= static_cast<int>(shown.size()))
+        return;
+    const std::string name = core::LowerCase(shown[static_cast<size_t>(Col)].FieldName);
+    if (name.size() < 5 || name.compare(3, 2, "_m") != 0)
+        return;
+    const int width = shown[static_cast<size_t>(Col)].Width;
+    auto cols = BJGrd.Columns();
+    for (auto& c : cols)
+        if (core::LowerCase(c.FieldName).compare(0, 3, name, 0, 3) == 0)
+            c.Width = width;
+    if (name[1] == 'b')
+        BW = width;
+    else if (name[1] == 'd')
+        DW = width;
+    BJGrd.SetColumns(std::move(cols));
+}
+
+namespace {
+
+BudgetGridPrintSettings WithTitle(BudgetGridPrintSettings s, const std::string& firma,
+                                  const std::string& year) {
+    if (s.Title.empty())
+        s.Title = firma + "  Бюджет " + year;
+    return s;
+}
+
+} // namespace
+
+void TBUJET_FRM::PreviewBtnClick() {
+    if (!BJQr)
+        return;
+    PreviewBudgetGrid(BJGrd, WithTitle(PrintSettings, Firma, core::Trim(GodEd.Text())));
+}
+
+void TBUJET_FRM::PrintBtnClick() {
+    const std::string year = core::Trim(GodEd.Text());
+    auto s = WithTitle(PrintSettings, Firma, year);
+    if (!AskBudgetGridPrintSettings(s))
+        return;
+    if (s.Title == WithTitle({}, Firma, year).Title)
+        s.Title.clear(); // the default follows the year
+    PrintSettings = s;
 }
 
 void RegisterBudgetWindow() {

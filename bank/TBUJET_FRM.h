@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bank/BudgetGridPrint.h"
 #include "bank/BudgetGridQuery.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
@@ -31,6 +32,8 @@ public:
     ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
     ui::Button SpeedButton3{this, "SpeedButton3"};
     ui::Button SpeedButton2{this, "SpeedButton2"};
+    ui::Button ColorSetUpBtn{this, "ColorSetUpBtn"};
+    ui::Button PreviewBtn{this, "PreviewBtn"}, PrintBtn{this, "PrintBtn"};
     ui::ComboBox ValBox{this, "ValBox"};
     ui::DBGrid BJGrd{this, "BJGrd"};
     ui::PopupMenu PMenu{this, "PMenu"};
@@ -43,6 +46,10 @@ public:
     std::string RMask;
     bool RefreshFlag = false, FullRefresh = false, ExitFl = false, ValExFl = false, VR = false;
     int LastCol = 0, LastRow = 0;
+    // The grid print's settings (an empty title: the company and the year).
+    BudgetGridPrintSettings PrintSettings;
+    // The widths the user gave the monthly budget and the additional-sum columns.
+    int BW = 70, DW = 70;
     std::string Firma;
 
     void FormCreate();
@@ -60,6 +67,11 @@ public:
     void RndChClick();
     // "Запис във фаил ...": the grid as a spreadsheet, document, HTML or CSV file.
     void SpeedButton2Click();
+    // A monthly column the user resized gives its width to the columns of its kind.
+    void BJGrdColumnResize(int Col);
+    // The grid's print preview and its print settings.
+    void PreviewBtnClick();
+    void PrintBtnClick();
     void CheckKeyPress(ui::CheckBox& Box, char32_t& Key);
 
     BudgetGridOptions Options() const;

@@ -22,7 +22,7 @@ int AmountDecimals() {
     return MaskDecimals(common::CurrentSession().AmountMask);
 }
 
-std::string AmountText(double v) {
+std::string EditorAmountText(double v) {
     return core::FormatFloat(
         common::CurrentSession().AmountMask.empty() ? "0.00" : common::CurrentSession().AmountMask,
         v);
@@ -149,7 +149,7 @@ void TBujet_Row_Frm::LoadRow(const BudgetRow& row) {
         SetCell(RDSData, n, core::FloatToStr(row.Ds[n - 1]));
         ds += row.Ds[n - 1];
     }
-    SetCell(RDSData, 0, AmountText(ds));
+    SetCell(RDSData, 0, EditorAmountText(ds));
     BMRData.Post();
     RDSData.Post();
 }
@@ -159,7 +159,7 @@ void TBujet_Row_Frm::GridChanged(ui::DBGrid& grid, data::MemTable& t) {
         double s = 0;
         for (int n = 1; n <= 12; ++n)
             s += core::ParseAmountDef(Cell(t, n), 0);
-        SetCell(t, 0, AmountText(s));
+        SetCell(t, 0, EditorAmountText(s));
     };
     if (grid.SelectedIndex() != 0) {
         sumMonths();
@@ -169,7 +169,7 @@ void TBujet_Row_Frm::GridChanged(ui::DBGrid& grid, data::MemTable& t) {
                               "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes) {
         const auto m = DistributeBudget(core::ParseAmountDef(Cell(t, 0), 0), AmountDecimals());
         for (int n = 1; n <= 12; ++n)
-            SetCell(t, n, AmountText(m[n - 1]));
+            SetCell(t, n, EditorAmountText(m[n - 1]));
     } else {
         sumMonths();
     }
@@ -210,12 +210,16 @@ void TBujet_Row_Frm::NastrKeyDown(int& key) {
     const int pressed = key;
     key = 0;
     if (pressed == ui::VK_F10) {
+        // The designations of the window's year: another year's row of the same designation
+        // must not stand in for it.
         std::unique_ptr<data::MemTable> rows;
-        if (!common::ServerSqlTable("SELECT * FROM DBSys.BUJET", {}, 1, rows) || !rows)
+        if (!common::ServerSqlTable("SELECT * FROM DBSys.BUJET WHERE GOD = :God",
+                                    {{"God", data::Value(DefGod)}}, 1, rows) ||
+            !rows)
             return;
         try {
-            const double v =
-                EvalBujFormula(Nastr.Text(), *rows, "OZN", "", "BUJSUM", AmountDecimals());
+            const double v = EvalBujFormula(Nastr.Text(), *rows, "God;OZN", std::to_string(DefGod),
+                                            "BUJSUM", AmountDecimals());
             ui::ShowMessageDialog(core::FloatToStr(v), ui::mtInformation, "PELVA '98", {ui::mbOK});
         } catch (const BujFormulaError&) {
             ui::ShowMessageDialog("Грешка във формулата на ред " + NUM.Text() + "!", ui::mtError,
@@ -235,8 +239,8 @@ void TBujet_Row_Frm::NastrKeyDown(int& key) {
         Actuals(god, mes, Nastr.Text(), m, c);
     const std::string sep = pressed == ui::VK_F8 ? " " : "";
     ui::ShowMessageDialog("Резултат към " + std::to_string(mes) + "." + std::to_string(god) +
-                              "г.\r\n    Месечен:" + sep + AmountText(m) +
-                              "\r\nКумулативен:" + sep + AmountText(c),
+                              "г.\r\n    Месечен:" + sep + EditorAmountText(m) +
+                              "\r\nКумулативен:" + sep + EditorAmountText(c),
                           ui::mtInformation, "PELVA '98", {ui::mbOK});
 }
 

@@ -2,18 +2,28 @@
 // through the popup menu, the empty year's take-over, and the row editor's months and save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "bank/BudgetGridQuery.h"
+#include "bank/TBUJColorSet_Frm.h"
 #include "bank/TBUJET_FRM.h"
 #include "bank/TBUJLang_Frm.h"
+#include "bank/TBudgetGridPrintSetup.h"
 #include "bank/TBujet_Row_Frm.h"
 #include "common/ClientSession.h"
+#include "platform/core/Text.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TProgressForm.h"
 #include "testing/FirmModes.h"
 
 namespace bank {
@@ -132,6 +142,10 @@ TEST_P(BudgetWindow, OptionsShapeTheGrid) {
          "(2024, 1010001, 3, 1000000, 1010000, 1010000, 1010001, 'E1')");
     auto w = Open(false);
     EXPECT_EQ(w->BJQr->RecordCount(), 3);
+    // The recalculation showed its progress window and closed it.
+    const auto& forms = driver_.ShownForms();
+    EXPECT_NE(std::find(forms.begin(), forms.end(), "ProgressForm"), forms.end());
+    EXPECT_EQ(ui::ProgressForm(), nullptr);
     // Rows coloured and sized by kind: section, group, element.
     EXPECT_EQ(w->BJGrd.CellStyle(0, 1).BackColor, BudgetRowColour(kBudgetSection));
     EXPECT_EQ(w->BJGrd.CellStyle(0, 1).FontSize, 14);
@@ -145,11 +159,16 @@ TEST_P(BudgetWindow, OptionsShapeTheGrid) {
 
     driver_.Click(w->MOCh);
     EXPECT_TRUE(w->BJQr->FindField("Res_M3") != nullptr);
-    std::string title;
-    for (const auto& c : w->BJGrd.Columns())
+    std::string band, title, monthBand;
+    for (const auto& c : w->BJGrd.Columns()) {
         if (c.FieldName == "Res_M3")
-            title = c.Title;
-    EXPECT_EQ(title, "Месечен отчет (лв.)\nМарт\nОтчет");
+            std::tie(band, title) = std::tie(c.Band, c.Title);
+        if (c.FieldName == "DIF")
+            monthBand = c.Band;
+    }
+    EXPECT_EQ(band, "Месечен отчет (лв.)\nМарт");
+    EXPECT_EQ(title, "Отчет");
+    EXPECT_EQ(monthBand, band); // one merged cell over the month's columns
     driver_.Click(w->Mrazp);
     EXPECT_FALSE(w->MOCh.Checked());
     EXPECT_TRUE(w->BJQr->FindField("RBJ_M12") != nullptr);
@@ -168,6 +187,51 @@ TEST_P(BudgetWindow, OptionsShapeTheGrid) {
     ASSERT_GT(driver_.Messages().size(), shown);
     EXPECT_EQ(driver_.LastMessage(), "Невалидeн месец!");
     EXPECT_EQ(w->BJQr, nullptr);
+}
+
+TEST_P(BudgetWindow, AResizedMonthColumnGivesItsWidthToItsKindAndKeepsIt) {
+    Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM, OZN) VALUES "
+         "(2024, 1000000, 0, 1000000, 0, 0, 1000000, 'R1')");
+    auto w = Open(false);
+    driver_.Click(w->Mrazp);
+    driver_.Click(w->ExSum);
+    const auto widths = [&](const std::string& prefix) {
+        std::set<int> out;
+        for (const auto& c : w->BJGrd.Columns())
+            if (core::LowerCase(c.FieldName).rfind(prefix, 0) == 0)
+                out.insert(c.Width);
+        return out;
+    };
+    const auto shownIndex = [&](const std::string& field) {
+        const auto cols = w->BJGrd.ShownColumns();
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            if (cols[i].FieldName == field)
+                return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(widths("rbj_m"), std::set<int>{70});
+    w->BJGrd.UserSetColumnWidth(shownIndex("RBJ_M5"), 95);
+    EXPECT_EQ(widths("rbj_m"), std::set<int>{95});
+    EXPECT_EQ(widths("rds_m"), std::set<int>{70});
+    w->BJGrd.UserSetColumnWidth(shownIndex("RDS_M1"), 40);
+    EXPECT_EQ(widths("rds_m"), std::set<int>{40});
+    w->BJGrd.UserSetColumnWidth(1, 300); // the name column is its own
+    EXPECT_EQ(w->BJGrd.ShownColumns()[1].Width, 300);
+    EXPECT_EQ(widths("rbj_m"), std::set<int>{95});
+
+    driver_.Click(w->NoGrp); // the next layout keeps the widths, at least 50
+    EXPECT_EQ(widths("rbj_m"), std::set<int>{95});
+    EXPECT_EQ(widths("rds_m"), std::set<int>{50});
+}
+
+TEST_P(BudgetWindow, TheWindowTakesTheMainWindowsWidthWithinTheScreen) {
+    auto main = ui::MakeForm<ui::Form>();
+    ui::App().SetMainForm(main.get());
+    for (const auto& [mainWidth, width] : {std::pair{800, 790}, std::pair{1600, 1014}}) {
+        main->SetWidth(mainWidth); // the test screen is 1024 wide
+        EXPECT_EQ(Open(true)->Width(), width) << mainWidth;
+    }
+    ui::App().SetMainForm(nullptr);
 }
 
 TEST_P(BudgetWindow, AnEmptyYearTakesOverThePreviousOne) {
@@ -251,6 +315,133 @@ TEST_P(BudgetWindow, F9ShowsTheSettingsActualsOfTheWindowsMonth) {
         driver_.Click(e.BitBtn2);
     });
     w->EditRow();
+}
+
+TEST_P(BudgetWindow, F10TakesTheDesignationsOfTheWindowsYear) {
+    // Elements keep their amounts through the window's recalculation (sections take their sums);
+    // 2023's E1 comes first in the table and would give 5 - 400.
+    Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM, OZN, BUJSUM) VALUES "
+         "(2023, 1000001, 3, 1000000, 0, 0, 1000001, 'E1', 5),"
+         "(2024, 1000000, 0, 1000000, 0, 0, 1000000, 'R1', 0),"
+         "(2024, 1000001, 3, 1000000, 0, 0, 1000001, 'E1', 1000),"
+         "(2024, 1000002, 3, 1000000, 0, 0, 1000002, 'E2', 400)");
+    auto w = Open(false);
+    ASSERT_TRUE(w->BJQr->Locate("ID", {data::Value(1000000)}));
+    driver_.OnModal("Bujet_Row_Frm", [this](ui::Form& f) {
+        auto& e = static_cast<TBujet_Row_Frm&>(f);
+        driver_.Focus(e.Nastr);
+        driver_.SetText(e.Nastr, "E1-E2");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.PressKey(f, ui::VK_F10);
+        EXPECT_EQ(driver_.LastMessage(), "600");
+        driver_.Click(e.BitBtn2);
+    });
+    w->EditRow();
+}
+
+TEST_P(BudgetWindow, TheColourDialogPaintsTheChosenColourAndKeepsNothing) {
+    auto w = Open(true);
+    const auto colours = [](TBUJColorSet_Frm& f) {
+        std::vector<unsigned> out;
+        for (int r = 0; r < 4; ++r)
+            out.push_back(f.RowColor(r));
+        return out;
+    };
+    const std::vector<unsigned> fixed = {
+        BudgetRowColour(kBudgetSection), BudgetRowColour(kBudgetGroup),
+        BudgetRowColour(kBudgetSubgroup), BudgetRowColour(kBudgetElement)};
+    driver_.OnModal("BUJColorSet_Frm", [&](ui::Form& f) {
+        auto& d = static_cast<TBUJColorSet_Frm&>(f);
+        EXPECT_EQ(d.ColorGrd.CellText(2, 0), "Подгрупи");
+        EXPECT_EQ(colours(d), fixed);
+        driver_.OnPickColor([](ui::Color) { return std::optional<ui::Color>(ui::clRed); });
+        d.ColorGrd.UserSelectCell(3, 1);
+        driver_.DblClick(d.ColorGrd);
+        EXPECT_EQ(d.RowColor(2), ui::clRed);
+        EXPECT_EQ(d.ColorGrd.CellStyle(2, 1).BackColor, ui::clRed);
+        EXPECT_EQ(driver_.ColorRequests().back(), BudgetRowColour(kBudgetSubgroup));
+        driver_.OnPickColor([](ui::Color) { return std::optional<ui::Color>(); });
+        d.ColorGrd.UserSelectCell(1, 1);
+        driver_.PressKey(f, ui::VK_RETURN); // cancelled: the colour stays
+        EXPECT_EQ(d.RowColor(0), fixed[0]);
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    driver_.Click(w->ColorSetUpBtn);
+    EXPECT_EQ(driver_.ColorRequests().size(), 2u);
+    driver_.OnModal("BUJColorSet_Frm", [&](ui::Form& f) {
+        EXPECT_EQ(colours(static_cast<TBUJColorSet_Frm&>(f)), fixed);
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    driver_.Click(w->ColorSetUpBtn);
+}
+
+TEST_P(BudgetWindow, TheGridsPreviewFollowsItsHeadingsRowsAndPrintSettings) {
+    Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM, OZN, BG_NAME, BUJSUM, "
+         "BJ_M1) VALUES "
+         "(2024, 1000000, 0, 1000000, 0, 0, 1000000, 'R1', 'Приходи', 0, 0),"
+         "(2024, 1000001, 3, 1000000, 0, 0, 1000001, 'E1', 'Стоки', 1200, 1200)");
+    std::shared_ptr<report::PreparedPages> printed;
+    report::SetPreviewWindowFactory(
+        [&](ui::Component&, report::PageSource& source) { printed = source.Prepared(); });
+    struct Restore {
+        ~Restore() { report::SetPreviewWindowFactory(nullptr); }
+    } restore;
+    auto w = Open(false);
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (int p = 0; p < printed->PageCount(); ++p)
+            for (const auto& line : core::Split(printed->PageText(p), '\n'))
+                out.push_back(line);
+        return out;
+    };
+    const auto count = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::count(v.begin(), v.end(), t);
+    };
+
+    driver_.Click(w->MOCh);
+    driver_.Click(w->PreviewBtn);
+    ASSERT_NE(printed, nullptr);
+    auto t = texts();
+    EXPECT_EQ(count(t, w->Firma + "  Бюджет 2024"), 2) << printed->PageText(0); // title, band
+    EXPECT_EQ(count(t, "Разшифровка"), 1);
+    EXPECT_EQ(count(t, "Отчет"), 1);
+    EXPECT_EQ(count(t, "Стоки"), 1);
+    EXPECT_EQ(count(t, "1200.00"), 2); // the element's and the section's sum
+    std::size_t month = 0;             // the month's heading once, over its three columns
+    for (const auto& line : t)
+        month += line.find("Месечен отчет (лв.)") != std::string::npos;
+    EXPECT_EQ(month, 1u);
+
+    // Portrait without fitting leaves out the months past the page.
+    driver_.Click(w->Mrazp);
+    driver_.OnModal("BudgetGridPrintSetup", [this, &w](ui::Form& f) {
+        auto& d = static_cast<TBudgetGridPrintSetup&>(f);
+        EXPECT_EQ(d.TitleEd.Text(), w->Firma + "  Бюджет 2024");
+        EXPECT_TRUE(d.FitCh.Checked());
+        driver_.Select(d.OrientRg, 0);
+        driver_.Click(d.FitCh);
+        driver_.SetText(d.TitleEd, "Бюджет на фирмата");
+        driver_.Click(d.BitBtn1);
+    });
+    driver_.Click(w->PrintBtn);
+    printed.reset();
+    driver_.Click(w->PreviewBtn);
+    ASSERT_NE(printed, nullptr);
+    t = texts();
+    EXPECT_EQ(count(t, "Бюджет на фирмата"), 1);
+    EXPECT_EQ(count(t, "I"), 1);
+    EXPECT_EQ(count(t, "XII"), 0);
+
+    driver_.OnModal("BudgetGridPrintSetup", [this](ui::Form& f) {
+        auto& d = static_cast<TBudgetGridPrintSetup&>(f);
+        driver_.Click(d.FitCh);
+        driver_.Click(d.BitBtn1);
+    });
+    driver_.Click(w->PrintBtn);
+    printed.reset();
+    driver_.Click(w->PreviewBtn);
+    ASSERT_NE(printed, nullptr);
+    EXPECT_EQ(count(texts(), "XII"), 1);
 }
 
 TEST_P(BudgetWindow, TheGridIsSavedAsSpreadsheetOrCsv) {

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "platform/data/DataSet.h"
+#include "platform/qt/BandHeader.h"
 #include "platform/qt/ControlView.h"
 #include "platform/qt/DateEditor.h"
 #include "platform/qt/QtText.h"
@@ -85,7 +86,8 @@ public:
         bool same = rows == rows_ && footer == footer_ && columns.size() == columns_.size();
         for (size_t i = 0; same && i < columns.size(); ++i)
             same = columns[i].FieldName == columns_[i].FieldName &&
-                   columns[i].Title == columns_[i].Title && columns[i].Width == columns_[i].Width;
+                   columns[i].Title == columns_[i].Title && columns[i].Width == columns_[i].Width &&
+                   columns[i].Band == columns_[i].Band;
         if (!same) {
             beginResetModel();
             rows_ = rows;
@@ -317,6 +319,8 @@ class DBGridView final : public ControlView {
 public:
     DBGridView(ui::DBGrid& grid, ViewHost& b, QWidget* parent) : ControlView(grid, b), grid_(grid) {
         q_ = NewTable(parent);
+        header_ = new BandHeader(q_);
+        q_->setHorizontalHeader(header_);
         SetWidget(q_);
         AddInnerWidget(q_->viewport());
         q_->verticalHeader()->hide();
@@ -466,6 +470,10 @@ private:
     void Refresh() {
         if (model_->Refresh()) {
             const auto& columns = model_->Columns();
+            std::vector<QString> bands;
+            for (const auto& c : columns)
+                bands.push_back(ToQ(c.Band));
+            header_->SetBands(std::move(bands));
             fitting_ = true;
             for (size_t i = 0; i < columns.size(); ++i)
                 FitColumn(q_, static_cast<int>(i), columns[i].Width);
@@ -511,6 +519,7 @@ private:
     ui::DBGrid& grid_;
     QTableView* q_ = nullptr;
     DataSetModel* model_ = nullptr;
+    BandHeader* header_ = nullptr;
     CellDelegate* delegate_ = nullptr;
     bool queued_ = false;
     bool fitting_ = false; // the view sets the widths itself

@@ -24,6 +24,7 @@
 #include "platform/qt/ControlView.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/MenuView.h"
+#include "platform/qt/QtColorDialog.h"
 #include "platform/qt/QtFileDialog.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/Application.h"
@@ -139,6 +140,12 @@ std::optional<std::string> QtFrontEnd::OpenFile(const ui::OpenFileRequest& reque
 
 std::optional<ui::SaveFileAnswer> QtFrontEnd::SaveFile(const ui::SaveFileRequest& request) {
     std::optional<ui::SaveFileAnswer> chosen = RunSaveFileDialog(request);
+    bridge_->Wake();
+    return chosen;
+}
+
+std::optional<ui::Color> QtFrontEnd::PickColor(ui::Color initial) {
+    std::optional<ui::Color> chosen = RunColorDialog(initial);
     bridge_->Wake();
     return chosen;
 }

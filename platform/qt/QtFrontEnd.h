@@ -51,6 +51,7 @@ public:
                                int maxWidth) const override;
     std::optional<std::string> OpenFile(const ui::OpenFileRequest& request) override;
     std::optional<ui::SaveFileAnswer> SaveFile(const ui::SaveFileRequest& request) override;
+    std::optional<ui::Color> PickColor(ui::Color initial) override;
     void Wake() override;
     void ProcessEvents() override;
 

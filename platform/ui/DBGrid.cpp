@@ -368,9 +368,18 @@ void DBGrid::UserSetColumnWidth(int col, int width) {
             continue;
         if (++shown == col) {
             c.Width = width;
+            if (OnColumnResize)
+                OnColumnResize(*this, col);
             return;
         }
     }
+}
+
+bool DBGrid::HasHeadingBands() const {
+    for (const DBGridColumn& c : columns_)
+        if (c.Visible && !c.Band.empty())
+            return true;
+    return false;
 }
 
 void DBGrid::UserSelectCell(int recNo, int col) {

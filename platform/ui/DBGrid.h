@@ -28,6 +28,10 @@ struct DBGridColumn {
     bool Button = false;                 // a "…" button: OnEditButtonClick looks the value up
     std::string DisplayFormat{};         // a number mask ("#,##0.00") for the cells of a number
     TextAlignment Alignment = TextAlignment::Left; // of the column's cells
+    // The heading over the column in a second, upper heading row; neighbouring shown columns
+    // with the same text share one merged cell. Once any column has one, a column without one
+    // shows its title across both heading rows.
+    std::string Band{};
 };
 
 // How a cell's text is drawn: clDefault, not bold and size 0 are the grid's own font and
@@ -111,6 +115,10 @@ public:
     // The user dragged the edge of a shown column (0-based) to a width in design pixels: the
     // given column keeps it (the view already shows it). Nothing for a grid without columns.
     void UserSetColumnWidth(int col, int width);
+    // Fires after the user set the width of a shown column (0-based).
+    std::function<void(DBGrid& sender, int col)> OnColumnResize;
+    // Whether the shown columns have a second heading row (a column with a Band).
+    bool HasHeadingBands() const;
 
     // Editing.
     bool CanEditCell(int col) const; // the grid, the column and the field allow it

@@ -107,6 +107,13 @@ public:
         return std::nullopt;
     }
 
+    // Asks the user for a colour, proposing `initial`; nothing when cancelled. Without a
+    // screen: nothing.
+    virtual std::optional<Color> PickColor(Color initial) {
+        (void)initial;
+        return std::nullopt;
+    }
+
     // Work was queued from another thread; may be called on any thread.
     virtual void Wake() {}
     // Lets the window system catch up (painting, its timers) while a handler runs long work;

@@ -100,6 +100,19 @@ std::optional<SaveFileAnswer> TestDriver::SaveFile(const SaveFileRequest& reques
     return answer(request);
 }
 
+void TestDriver::OnPickColor(ColorAnswer answer) {
+    colorAnswers_.push_back(std::move(answer));
+}
+
+std::optional<Color> TestDriver::PickColor(Color initial) {
+    colorRequests_.push_back(initial);
+    if (colorAnswers_.empty())
+        throw ScriptError("colour dialog has no scripted answer");
+    ColorAnswer answer = std::move(colorAnswers_.front());
+    colorAnswers_.pop_front();
+    return answer(initial);
+}
+
 std::string TestDriver::LastMessage() const {
     return messages_.empty() ? std::string() : messages_.back().Text;
 }

@@ -58,6 +58,13 @@ public:
     // Every save-file dialog asked for, in order (answered or not).
     const std::vector<SaveFileRequest>& SaveRequests() const { return saveRequests_; }
 
+    // Queues the answer for the next colour dialog: the chosen colour, or nothing for Cancel.
+    // A dialog without an answer throws ScriptError.
+    using ColorAnswer = std::function<std::optional<Color>(Color initial)>;
+    void OnPickColor(ColorAnswer answer);
+    // The colour proposed by every colour dialog asked for, in order.
+    const std::vector<Color>& ColorRequests() const { return colorRequests_; }
+
     // A program message box, a Yes/No question (AskYesNo) or a plain message that was shown.
     struct ShownMessage {
         std::string Caption;
@@ -115,6 +122,7 @@ public:
     TextExtent MeasureText(const Font& font, std::string_view text, int maxWidth) const override;
     std::optional<std::string> OpenFile(const OpenFileRequest& request) override;
     std::optional<SaveFileAnswer> SaveFile(const SaveFileRequest& request) override;
+    std::optional<Color> PickColor(Color initial) override;
 
 private:
     struct Answer {
@@ -141,6 +149,8 @@ private:
     std::vector<OpenFileRequest> fileRequests_;
     std::deque<SaveAnswer> saveAnswers_;
     std::vector<SaveFileRequest> saveRequests_;
+    std::deque<ColorAnswer> colorAnswers_;
+    std::vector<Color> colorRequests_;
     std::vector<ModalRun> runs_;
     std::vector<ShownMessage> messages_;
     std::vector<std::string> shownForms_;

@@ -10,6 +10,7 @@
 
 #include "QtTestSupport.h"
 #include "platform/data/MemTable.h"
+#include "platform/qt/BandHeader.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
@@ -178,6 +179,39 @@ TEST_F(FrontEndTest, TheDatasetGridEditsWithTheKeys) {
     QTest::keyClick(view, Qt::Key_F2);
     Pump();
     EXPECT_EQ(QApplication::focusWidget(), view); // no editor took the focus
+}
+
+} // namespace grid_test
+} // namespace qtfe::testing
+
+namespace qtfe::testing {
+namespace grid_test {
+
+TEST_F(FrontEndTest, BandsAddAnUpperHeadingRowThatSpansTheirColumns) {
+    auto form = ui::MakeForm<TGridForm>();
+    form->Show();
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(form->Grid));
+    ASSERT_NE(view, nullptr);
+    auto* header = dynamic_cast<BandHeader*>(view->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    const int oneRow = header->height();
+    EXPECT_EQ(header->BandHeight(), 0);
+
+    auto cols = form->Grid.Columns();
+    cols[0].Band = cols[1].Band = "Стоки\nпо кодове";
+    form->Grid.SetColumns(cols);
+    Pump();
+    EXPECT_GE(header->BandHeight(), 2 * header->fontMetrics().height());
+    EXPECT_EQ(header->height(), oneRow + header->BandHeight());
+    EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(),
+              QString::fromUtf8("Наименование"));
+    fe->SaveWindowImage(*form, ShotPath("grid_bands.png").toStdString());
+
+    cols[0].Band = cols[1].Band = "";
+    form->Grid.SetColumns(cols);
+    Pump();
+    EXPECT_EQ(header->height(), oneRow);
 }
 
 } // namespace grid_test

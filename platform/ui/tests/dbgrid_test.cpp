@@ -54,6 +54,30 @@ TEST(DBGridTest, ColumnsFromFieldsOrGiven) {
     EXPECT_EQ(f->Grid.CellText(9, 0), "");
 }
 
+TEST(DBGridTest, AUsersColumnWidthIsKeptAndReportedAndBandsMakeASecondHeadingRow) {
+    TestDriver driver;
+    auto f = MakeForm<TGridForm>();
+    f->Grid.SetColumns({{"ID", "", 40, false}, {"Name", "Име", 100}, {"Price", "Цена", 80}});
+    EXPECT_FALSE(f->Grid.HasHeadingBands());
+    std::vector<int> resized;
+    f->Grid.OnColumnResize = [&](DBGrid& g, int col) {
+        resized.push_back(col);
+        EXPECT_EQ(g.ShownColumns()[static_cast<size_t>(col)].Width, 90);
+    };
+    f->Grid.UserSetColumnWidth(1, 90); // the shown Price: the hidden ID is passed over
+    f->Grid.UserSetColumnWidth(5, 90);
+    EXPECT_EQ(resized, std::vector<int>{1});
+    EXPECT_EQ(f->Grid.Columns()[2].Width, 90);
+
+    auto cols = f->Grid.Columns();
+    cols[0].Band = "Скрита";
+    f->Grid.SetColumns(cols);
+    EXPECT_FALSE(f->Grid.HasHeadingBands()); // only shown columns count
+    cols[1].Band = "Материал";
+    f->Grid.SetColumns(cols);
+    EXPECT_TRUE(f->Grid.HasHeadingBands());
+}
+
 TEST(DBGridTest, ANumberColumnWithADisplayFormatShowsItsMask) {
     TestDriver driver;
     auto f = MakeForm<TGridForm>();
