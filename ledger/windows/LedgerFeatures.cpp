@@ -26,6 +26,7 @@
 #include "ledger/windows/TKorektivForm.h"
 #include "ledger/windows/TMesDan_Change_Frm.h"
 #include "ledger/windows/TfmChangeSmetki.h"
+#include "ledger/windows/TfmPrisZad.h"
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
 
@@ -172,6 +173,12 @@ void RegisterLedgerFeatures() {
     kind.Extraction.Feature = kManualPostingDoc;
     kind.Extraction.Load = &LoadExtractedManualPosting;
     documents::RegisterDocumentKind(std::move(kind));
+    // Row 1/707/7081 opens the offsetting document.
+    RegisterOffsettingWindow();
+    documents::DocumentKind offsetting;
+    offsetting.Ned = kOffsettingDoc;
+    offsetting.Name = "документ за прихващане";
+    documents::RegisterDocumentKind(std::move(offsetting));
 }
 
 } // namespace ledger
