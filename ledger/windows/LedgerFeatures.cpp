@@ -27,6 +27,7 @@
 #include "ledger/windows/TMesDan_Change_Frm.h"
 #include "ledger/windows/TfmChangeSmetki.h"
 #include "ledger/windows/TfmPrisZad.h"
+#include "ledger/windows/TfmV_preoc.h"
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
 
@@ -175,6 +176,8 @@ void RegisterLedgerFeatures() {
     documents::RegisterDocumentKind(std::move(kind));
     // Row 1/707/7081 opens the offsetting document.
     RegisterOffsettingWindow();
+    // Row 2/891/892: the month-end revaluation of the currency accounts.
+    RegisterCurrencyRevaluation();
     documents::DocumentKind offsetting;
     offsetting.Ned = kOffsettingDoc;
     offsetting.Name = "документ за прихващане";

@@ -23,6 +23,7 @@
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/windows/AnalyticLevelPicks.h"
+#include "ledger/windows/WindowTexts.h"
 #include "ledger/workstation/OpenItemFetch.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -42,21 +43,8 @@ namespace ledger {
 
 namespace {
 
-constexpr const char* kBoxCaption = "PELVA '98";
 constexpr int kReopenMessage = 2015;
 constexpr int kReopenGroup = 707;
-
-void Box(const std::string& text, ui::MsgDlgType type) {
-    ui::ShowMessageDialog(text, type, kBoxCaption, {ui::mbOK});
-}
-
-std::string AmountText(core::Currency v) {
-    try {
-        return core::FormatFloat(common::CurrentSession().AmountMask, v);
-    } catch (const std::exception&) {
-        return "0.00";
-    }
-}
 
 } // namespace
 
@@ -320,7 +308,7 @@ void TfmPrisZad::FormShow() {
             s->Name->Hide();
         }
     PageControl1.SetActivePageIndex(0);
-    SumaL.SetCaption(AmountText(core::Currency()));
+    SumaL.SetCaption(SessionAmountText(core::Currency()));
     SetActiveControl(&MaskEdit2);
 }
 
@@ -402,7 +390,7 @@ void TfmPrisZad::AccountExit(ui::Edit& account) {
     if (!common::KartNoToName("FBDATA", "Ms",
                               "MS_Text,MS_Raz,MS_Levels,MS_L1,MS_L2,MS_L3,MS_L4,MS_L5", code, row,
                               true)) {
-        Box("Не съществува такава сметка!", ui::mtError);
+        ProgramBox("Не съществува такава сметка!", ui::mtError);
         account.Clear();
         nameLabel.SetCaption("");
         nameLabel.Hide();
@@ -535,8 +523,8 @@ void TfmPrisZad::LoadSide(int slot) {
     }
     if (!called || !stream) {
         if (credit)
-            Box("Няма  данни за справката!\r\n(отговарящи на посочените критерии)",
-                ui::mtInformation);
+            ProgramBox("Няма  данни за справката!\r\n(отговарящи на посочените критерии)",
+                       ui::mtInformation);
         return;
     }
     std::unique_ptr<data::MemTable> rows;
@@ -550,7 +538,7 @@ void TfmPrisZad::LoadSide(int slot) {
     }
     if (!loaded) {
         if (credit)
-            Box("Възникна грешка при изтегляне на данните от TStream!", ui::mtError);
+            ProgramBox("Възникна грешка при изтегляне на данните от TStream!", ui::mtError);
         return;
     }
     auto& list = **s->List;
@@ -577,7 +565,7 @@ void TfmPrisZad::LoadSide(int slot) {
     list.First();
     ShowTotal(*s);
     if (none)
-        Box("Няма открити салда за избраните аналитични нива!", ui::mtInformation);
+        ProgramBox("Няма открити салда за избраните аналитични нива!", ui::mtInformation);
 }
 
 std::vector<OffsetItem> TfmPrisZad::Items(Side& side) {
@@ -606,7 +594,7 @@ void TfmPrisZad::ShowTotal(Side& side) {
     core::Currency total;
     for (const auto& item : Items(side))
         total += item.ObDt;
-    side.Total->SetCaption(AmountText(total));
+    side.Total->SetCaption(SessionAmountText(total));
 }
 
 // ---- Amounts and distribution ----
@@ -654,7 +642,7 @@ void TfmPrisZad::RazprBtnClick() {
     ShowDistributionColumns(page);
     ui::Edit& amountEdit = *page.Amount;
     const auto refuse = [&](const char* message) {
-        Box(message, ui::mtError);
+        ProgramBox(message, ui::mtError);
         amountEdit.Clear();
         SetActiveControl(&amountEdit);
     };
@@ -698,8 +686,9 @@ void TfmPrisZad::RazprBtnClick() {
     }
     CDS_Razpr->First();
     if (d.Short)
-        Box("Разпределени са " + AmountText(d.Distributed) + " от " + AmountText(d.Asked),
-            ui::mtWarning);
+        ProgramBox("Разпределени са " + SessionAmountText(d.Distributed) + " от " +
+                       SessionAmountText(d.Asked),
+                   ui::mtWarning);
 }
 
 // ---- Header ----
@@ -707,7 +696,7 @@ void TfmPrisZad::RazprBtnClick() {
 bool TfmPrisZad::CheckAccountingDate() {
     const std::string text = common::TrimmedText(MaskEdit2);
     if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        Box("Липсва счетоводна дата!", ui::mtWarning);
+        ProgramBox("Липсва счетоводна дата!", ui::mtWarning);
         SetActiveControl(&MaskEdit2);
         return false;
     }
@@ -719,7 +708,7 @@ bool TfmPrisZad::CheckAccountingDate() {
     const auto& s = common::CurrentSession();
     const auto date = core::TryStrToDate(text);
     if (!date || *date < s.WorkPeriodStart || *date > s.WorkPeriodEnd) {
-        Box("Неразрешен счетоводен период", ui::mtWarning);
+        ProgramBox("Неразрешен счетоводен период", ui::mtWarning);
         MaskEdit2.Clear();
         SetActiveControl(&MaskEdit2);
         return false;
@@ -743,7 +732,7 @@ void TfmPrisZad::MaskEdit1Exit() {
     const auto doc = core::TryStrToDate(text);
     const auto sch = core::TryStrToDate(common::TrimmedText(MaskEdit2));
     if (doc && sch && *doc > *sch) {
-        Box("Некоректна дата на документа (по-голяма от счетоводната)!", ui::mtWarning);
+        ProgramBox("Некоректна дата на документа (по-голяма от счетоводната)!", ui::mtWarning);
         MaskEdit1.Clear();
         SetActiveControl(&MaskEdit1);
     }
@@ -773,7 +762,7 @@ void TfmPrisZad::SpeedButton2Click() {
 
 void TfmPrisZad::ZapisBtnClick() {
     if (!CDS_Razpr || CDS_Razpr->IsEmpty()) {
-        Box("Няма  данни", ui::mtWarning);
+        ProgramBox("Няма  данни", ui::mtWarning);
         SetActiveControl(&PageControl1);
         return;
     }
