@@ -106,7 +106,8 @@ bool PostFieldsToTable(const server::CallContext& ctx, server::FirmSession& firm
             MayEditColumn(*db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t, FieldNames);
         if (!columnEdit)
             CheckWrite(ctx, firm, *db, t);
-        return PostFields(*db, t, idx, FieldNames, FieldValues, AppendFL, VDlm);
+        return PostFields(*db, t, idx, FieldNames, FieldValues, AppendFL, VDlm,
+                          &ServerOf(firm).TableWrites());
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "PostFieldsToTable", e.what());
         return false;

@@ -151,11 +151,17 @@ void CheckStoredSize(const catalogs::CardTable& t, const std::string& column, st
 
 bool PostFields(data::Session& db, const catalogs::CardTable& t, const std::string& idx,
                 const std::string& fieldNames, const std::string& fieldValues, bool append,
-                const std::string& vdlm) {
+                const std::string& vdlm, const server::TableWriteRights* writes) {
     const auto names = catalogs::CheckedColumns(t, fieldNames);
     const auto values = SplitBy(fieldValues, vdlm.empty() ? std::string(";") : vdlm);
     if (names.empty() || names.size() != values.size())
         throw core::Error("Броят на полетата и на стойностите се различава");
+    if (writes) {
+        const std::vector<data::Value> typed(values.begin(), values.end());
+        if (const std::string why = writes->WriteRefusal(t.Schema, t.Name, db, names, typed);
+            !why.empty())
+            throw core::Error(why);
+    }
     for (std::size_t i = 0; i < names.size(); ++i)
         CheckStoredSize(t, names[i], values[i].size());
     const bool keyGiven = !idx.empty();
@@ -307,6 +313,9 @@ void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::strin
                 CheckStoredSize(t, c.second, params.back().AsString().size());
         }
         const std::vector<data::Value> values = params;
+        if (const std::string why = writes.WriteRefusal(t.Schema, t.Name, db, names, values);
+            !why.empty())
+            throw core::Error(why);
         params.insert(params.end(), keyVals.begin(), keyVals.end());
         if (db.Db().Execute("UPDATE " + t.Qualified + " SET " + set + " WHERE " + KeyWhere(keys),
                             params) > 0)

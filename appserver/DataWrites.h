@@ -47,10 +47,11 @@ void CheckStoredSize(const catalogs::CardTable& t, const std::string& column, st
 // Writes the named fields (names "," apart, values vdlm apart) into the row found by the
 // typed key text (the first key columns, as many as it has values); an empty key text means
 // the table's first row. A missing row is appended when append is set (and for an empty key
-// on an empty table). False when no row was written.
+// on an empty table). False when no row was written. The write guards of `writes` are asked
+// first.
 bool PostFields(data::Session& db, const catalogs::CardTable& t, const std::string& idx,
                 const std::string& fieldNames, const std::string& fieldValues, bool append,
-                const std::string& vdlm);
+                const std::string& vdlm, const server::TableWriteRights* writes = nullptr);
 // Writes the bytes into the blob column of the row with the typed key (keyFieldCount values).
 bool WriteBlob(data::Session& db, const catalogs::CardTable& t, const std::string& column,
                const std::string& idx, int keyFieldCount, const data::Bytes& bytes);

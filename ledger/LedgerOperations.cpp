@@ -4,6 +4,7 @@
 
 #include "ledger/AccountDeleteGuard.h"
 #include "ledger/AccountExpr.h"
+#include "ledger/CurrencyAccountWrites.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentRows.h"
 #include "ledger/OpenItems.h"
@@ -170,6 +171,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
         {"DBKont", "smChange", 2, 810, 998},  // the rules of the transfer of balances
     });
     GuardAccountDeletes(writes);
+    RegisterCurrencyAccountWrites(writes);
 }
 
 } // namespace ledger

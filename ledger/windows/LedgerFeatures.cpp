@@ -27,6 +27,8 @@
 #include "ledger/windows/TKorektivForm.h"
 #include "ledger/windows/TMesDan_Change_Frm.h"
 #include "ledger/windows/TfmChangeSmetki.h"
+#include "ledger/windows/TfmPrisZad.h"
+#include "ledger/windows/TfmV_preoc.h"
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
 
@@ -175,6 +177,14 @@ void RegisterLedgerFeatures() {
     kind.Extraction.Feature = kManualPostingDoc;
     kind.Extraction.Load = &LoadExtractedManualPosting;
     documents::RegisterDocumentKind(std::move(kind));
+    // Row 1/707/7081 opens the offsetting document.
+    RegisterOffsettingWindow();
+    // Row 2/891/892: the month-end revaluation of the currency accounts.
+    RegisterCurrencyRevaluation();
+    documents::DocumentKind offsetting;
+    offsetting.Ned = kOffsettingDoc;
+    offsetting.Name = "документ за прихващане";
+    documents::RegisterDocumentKind(std::move(offsetting));
 }
 
 } // namespace ledger

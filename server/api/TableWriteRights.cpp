@@ -18,6 +18,23 @@ void TableWriteRights::GuardDeletes(std::string schema, std::string table, RowDe
     deleteGuards_.push_back({std::move(schema), std::move(table), std::move(guard)});
 }
 
+void TableWriteRights::GuardWrites(std::string schema, std::string table, RowWriteGuard guard) {
+    writeGuards_.push_back({std::move(schema), std::move(table), std::move(guard)});
+}
+
+std::string TableWriteRights::WriteRefusal(std::string_view schema, std::string_view table,
+                                           data::Session& db,
+                                           const std::vector<std::string>& columns,
+                                           const std::vector<data::Value>& values) const {
+    for (const auto& g : writeGuards_)
+        if (core::SameText(g.Schema, schema) && core::SameText(g.Table, table)) {
+            std::string why = g.Guard(db, columns, values);
+            if (!why.empty())
+                return why;
+        }
+    return {};
+}
+
 std::string TableWriteRights::DeleteRefusal(std::string_view schema, std::string_view table,
                                             data::Session& db,
                                             const std::vector<data::Value>& key) const {

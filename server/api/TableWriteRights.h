@@ -42,11 +42,18 @@ struct ColumnEditRight {
 using RowDeleteGuard =
     std::function<std::string(data::Session& db, const std::vector<data::Value>& key)>;
 
+// Asked before a row of Schema.Table is written (inserted or updated) through the generic row
+// writes, with the columns written and their values: the reason the row is refused, or empty.
+using RowWriteGuard =
+    std::function<std::string(data::Session& db, const std::vector<std::string>& columns,
+                              const std::vector<data::Value>& values)>;
+
 class TableWriteRights {
 public:
     void Allow(std::initializer_list<TableWriteRight> rights);
     void AllowColumnEdits(std::initializer_list<ColumnEditRight> rights);
     void GuardDeletes(std::string schema, std::string table, RowDeleteGuard guard);
+    void GuardWrites(std::string schema, std::string table, RowWriteGuard guard);
 
     // Every right that lets its holders write schema.table (names compared without case).
     std::vector<TableWriteRight> Of(std::string_view schema, std::string_view table) const;
@@ -60,7 +67,19 @@ public:
     std::string DeleteRefusal(std::string_view schema, std::string_view table, data::Session& db,
                               const std::vector<data::Value>& key) const;
 
+    // The reason the first write guard of schema.table gives for refusing the row; empty when
+    // none does.
+    std::string WriteRefusal(std::string_view schema, std::string_view table, data::Session& db,
+                             const std::vector<std::string>& columns,
+                             const std::vector<data::Value>& values) const;
+
 private:
+    struct WriteGuard {
+        std::string Schema;
+        std::string Table;
+        RowWriteGuard Guard;
+    };
+    std::vector<WriteGuard> writeGuards_;
     struct DeleteGuard {
         std::string Schema;
         std::string Table;

@@ -16,6 +16,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/ManualPostingDocuments.h"
 #include "testing/SavedDocuments.h"
 
 namespace ledger {
@@ -23,28 +24,11 @@ namespace offsetting_document_test {
 
 namespace mp = manual_posting_rows;
 
-struct Side {
-    std::string Account, Amount;
-    std::vector<std::string> Codes; // five
-};
+using Side = testkit::PostingSide;
 
-// A document of `date` numbered 7 with one posting row per pair of sides.
 std::vector<testkit::ScreenRow> Document(const std::vector<std::pair<Side, Side>>& lines,
                                          const std::string& date = "31.03.2012") {
-    mp::HeadWriter head;
-    head.SetDataSch(date).SetKWidDoc("9").SetNDoc("7").SetDataDoc(date);
-    std::vector<testkit::ScreenRow> rows = {{1, head.TipRec(), head.Sud()}};
-    for (const auto& [dt, kt] : lines) {
-        mp::PostingWriter p;
-        p.SetDtKSm(dt.Account).SetDtKolText("0").SetDtSumText(dt.Amount);
-        p.SetDtAN1(dt.Codes[0]).SetDtAN2(dt.Codes[1]).SetDtAN3(dt.Codes[2]);
-        p.SetDtAN4(dt.Codes[3]).SetDtAN5(dt.Codes[4]);
-        p.SetKtKSm(kt.Account).SetKtKolText("0").SetKtSumText(kt.Amount);
-        p.SetKtAN1(kt.Codes[0]).SetKtAN2(kt.Codes[1]).SetKtAN3(kt.Codes[2]);
-        p.SetKtAN4(kt.Codes[3]).SetKtAN5(kt.Codes[4]);
-        rows.push_back({static_cast<std::int64_t>(rows.size()) + 1, p.TipRec(), p.Sud()});
-    }
-    return rows;
+    return testkit::ManualPostingDocument(lines, date);
 }
 
 const std::vector<std::string> kCustomer15 = {"15", "0", "0", "0", "0"};
