@@ -537,6 +537,7 @@ TEST_P(Statements, OlderCashFlowTakesThePrecedingYearFromItsList) {
     PreviewCashFlowStatement(2012, 3, "*", 0);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_.back().Caption, "Отчет за паричния поток");
+    EXPECT_EQ(Caption("QRL"), "ОТЧЕТ ЗА ПАРИЧНИТЕ ПОТОЦИ"); // not the base layout's heading
     EXPECT_EQ(Texts("TekG"), (std::vector<std::string>{"4000.00", "4000.00"}));
     EXPECT_EQ(Texts("PrG"), (std::vector<std::string>{"3000.00", "3000.00"}));
 }
