@@ -677,6 +677,7 @@ TEST_P(Statements, UnitResultsWizardTakesOnlyAKnownUnit) {
     EXPECT_EQ(summary, (std::vector<std::string>{"Година=2012", "Месец=6", "Звено:=7"}));
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(Texts("PTekG"), (std::vector<std::string>{"1200.00"}));
+    EXPECT_EQ(Caption("QRL"), "Справка за икономическите резултати на звено");
 
     const std::vector<std::pair<const char*, const char*>> exits = {{"TFormGod", "ExitBtn"},
                                                                     {"TFormMes", "ExitBtn"},
@@ -783,6 +784,7 @@ TEST_P(Statements, FixedAssetsAnnexColumnsAndThousands) {
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_.back().Caption, "Справка за дълготрайните активи");
     EXPECT_EQ(Caption("ThousandsL"), "(хил. лв.)");
+    EXPECT_EQ(Caption("QRL"), "СПРАВКА ЗА ДЪЛГОТРАЙНИ АКТИВИ"); // not the base layout's heading
     EXPECT_EQ(Caption("F_Text"), "на Пелва ООД");
     EXPECT_EQ(Caption("MesGodL"),
               "за дълготрайните (дългосрочните) активи към месец 6.2012 година");
