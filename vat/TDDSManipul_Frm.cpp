@@ -160,6 +160,8 @@ void TDDSManipul_Frm::BindEvents() {
     OnKeyPress = [this](ui::Component&, char32_t& key) { common::EnterAsTab(*this, key); };
     OnCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    // The user's hand on the rows keeps the session alive.
+    Grd.OnMouseMove = [](ui::Component&, ui::ShiftState, int, int) { common::ResetSessionClock(); };
     // A row whose storno flag is not 0 is drawn in red; the footer's sums stand right.
     Grd.OnGetCellStyle = [](ui::DBGrid& grid, int row, const std::string& field,
                             ui::DBGridCellStyle& style) {
@@ -249,10 +251,13 @@ void TDDSManipul_Frm::ProdajbiClick() {
     const bool sales = Vid == 10;
     std::vector<ui::DBGridColumn> columns;
     columns.push_back({"", "", 15});
+    columns.back().TitleAlignment = ui::TextAlignment::Center;
     for (int p : sales ? Prod : Pok) {
         ui::DBGridColumn c{Field(p),
                            std::string(kLedgerColumns[static_cast<std::size_t>(p)].Caption)};
         c.ReadOnly = (p >= kKlon && p <= kIdCust) || (p >= kFlagStorno && p <= kStar2);
+        c.TitleAlignment = ui::TextAlignment::Center;
+        c.TitleBold = true;
         if (p == kKlon)
             c.Width = 20;
         else if (p == kVidDoc)

@@ -134,6 +134,9 @@ void PreviewAnnex(int Kind, int Year, int Month, int Language, const std::string
     }
     auto f = k.Layout();
     f->SetRows(*rows);
+    // The equity statement has its own heading; the other annexes take their kind's title.
+    if (!dynamic_cast<TOtcSKap*>(f.get()))
+        f->QRL.SetCaption(k.Title);
     PrepareLayout(*f, period, Units);
     if (auto* results = dynamic_cast<TOtcFr*>(f.get()))
         results->SetElement(Kind == 6 ? "Елемент No 7.7" : "Елемент No 7.8", Kind == 7);

@@ -333,10 +333,12 @@ void PreviewUnitResults(int Year, int Month, const std::string& Unit, int Kind) 
     std::unique_ptr<data::MemTable> rows;
     if (!LoadUnitResults(Year, Month, Unit, Kind, rows))
         return;
+    const std::string caption = "Справка за икономическите резултати на звено";
     auto f = ui::MakeForm<TIRZRUF>();
     f->SetRows(*rows);
+    f->SetHeading(caption);
     f->MesGodL.SetCaption(PeriodLine(Month, Year));
-    f->PreviewCaption = "Справка за икономическите резултати на звено";
+    f->PreviewCaption = caption;
     f->R833.Preview();
 }
 

@@ -32,6 +32,7 @@
 #include "platform/qt/EditMask.h"
 #include "platform/qt/FormView.h"
 #include "platform/qt/KeyMap.h"
+#include "platform/qt/MouseWatch.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/ui/Controls.h"
@@ -1139,22 +1140,6 @@ protected:
     }
 
 private:
-    // Passes the mouse events of the label on.
-    class MouseWatch final : public QObject {
-    public:
-        MouseWatch(QObject* parent, std::function<void(QMouseEvent*)> f)
-            : QObject(parent), f_(std::move(f)) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-                e->type() == QEvent::MouseButtonRelease)
-                f_(static_cast<QMouseEvent*>(e));
-            return false;
-        }
-
-    private:
-        std::function<void(QMouseEvent*)> f_;
-    };
-
     void Mouse(QMouseEvent* e) {
         const int x = static_cast<int>(e->position().x());
         const int y = static_cast<int>(e->position().y());

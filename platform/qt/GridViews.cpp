@@ -22,6 +22,8 @@
 #include "platform/qt/BandHeader.h"
 #include "platform/qt/ControlView.h"
 #include "platform/qt/DateEditor.h"
+#include "platform/qt/KeyMap.h"
+#include "platform/qt/MouseWatch.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/ui/DBGrid.h"
@@ -87,7 +89,9 @@ public:
         for (size_t i = 0; same && i < columns.size(); ++i)
             same = columns[i].FieldName == columns_[i].FieldName &&
                    columns[i].Title == columns_[i].Title && columns[i].Width == columns_[i].Width &&
-                   columns[i].Band == columns_[i].Band;
+                   columns[i].Band == columns_[i].Band &&
+                   columns[i].TitleAlignment == columns_[i].TitleAlignment &&
+                   columns[i].TitleBold == columns_[i].TitleBold;
         if (!same) {
             beginResetModel();
             rows_ = rows;
@@ -162,10 +166,32 @@ public:
         return ToQ(grid_.CellText(index.row(), index.column()));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        if (orientation != Qt::Horizontal || section < 0 ||
             section >= static_cast<int>(columns_.size()))
             return {};
-        return ToQ(columns_[static_cast<size_t>(section)].Title);
+        const ui::DBGridColumn& column = columns_[static_cast<size_t>(section)];
+        switch (role) {
+        case Qt::DisplayRole:
+            return ToQ(column.Title);
+        case Qt::TextAlignmentRole:
+            switch (column.TitleAlignment) {
+            case ui::TextAlignment::Right:
+                return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+            case ui::TextAlignment::Center:
+                return static_cast<int>(Qt::AlignCenter);
+            default:
+                return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+            }
+        case Qt::FontRole: {
+            if (!column.TitleBold)
+                return {};
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        default:
+            return {};
+        }
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (IsFooter(index.row()))
@@ -416,6 +442,20 @@ public:
                     c->DblClick();
             });
         });
+        // Mouse moves over the rows reach the grid when it asks for them.
+        q_->viewport()->setMouseTracking(true);
+        q_->viewport()->installEventFilter(new MouseWatch(q_->viewport(), [this](QMouseEvent* e) {
+            if (e->type() != QEvent::MouseMove || !grid_.OnMouseMove)
+                return;
+            const int x = static_cast<int>(e->position().x());
+            const int y = static_cast<int>(e->position().y());
+            const ui::ShiftState shift = ShiftStateOf(static_cast<int>(e->modifiers()));
+            ui::Ref<ui::Control> ref = alive_;
+            bridge_.Deliver(&grid_, [ref, shift, x, y] {
+                if (auto* g = dynamic_cast<ui::DBGrid*>(ref.get()))
+                    g->UserMouseMove(shift, x, y);
+            });
+        }));
     }
     ~DBGridView() override { model_->Detach(); }
     bool FillsWidth() const override { return true; }

@@ -359,6 +359,21 @@ void DBGrid::UserClickTitle(int col) {
         OnTitleClick(*this, col);
 }
 
+DBGridCellStyle DBGrid::TitleStyle(int col) const {
+    DBGridCellStyle style;
+    const std::vector<DBGridColumn> shown = ShownColumns();
+    if (col < 0 || col >= static_cast<int>(shown.size()))
+        return style;
+    style.Alignment = shown[static_cast<size_t>(col)].TitleAlignment;
+    style.Bold = shown[static_cast<size_t>(col)].TitleBold;
+    return style;
+}
+
+void DBGrid::UserMouseMove(ShiftState shift, int x, int y) {
+    if (OnMouseMove)
+        OnMouseMove(*this, shift, x, y);
+}
+
 void DBGrid::UserSetColumnWidth(int col, int width) {
     if (col < 0 || width <= 0)
         return;

@@ -27,7 +27,9 @@ struct DBGridColumn {
     std::vector<std::string> PickList{}; // choices of a pick-list cell
     bool Button = false;                 // a "…" button: OnEditButtonClick looks the value up
     std::string DisplayFormat{};         // a number mask ("#,##0.00") for the cells of a number
-    TextAlignment Alignment = TextAlignment::Left; // of the column's cells
+    TextAlignment Alignment = TextAlignment::Left;      // of the column's cells
+    TextAlignment TitleAlignment = TextAlignment::Left; // of the column's heading
+    bool TitleBold = false;
     // The heading over the column in a second, upper heading row; neighbouring shown columns
     // with the same text share one merged cell. Once any column has one, a column without one
     // shows its title across both heading rows.
@@ -112,6 +114,13 @@ public:
     // A click on the title of a shown column (0-based): OnTitleClick fires.
     void UserClickTitle(int col);
     std::function<void(Component& sender, int col)> OnTitleClick;
+    // How the heading of a shown column (0-based) is drawn: its column's title alignment and
+    // weight.
+    DBGridCellStyle TitleStyle(int col) const;
+    // The mouse moved over the grid (in the control's coordinates, as the front end reports
+    // it): OnMouseMove fires.
+    void UserMouseMove(ShiftState shift, int x, int y);
+    std::function<void(Component& sender, ShiftState shift, int x, int y)> OnMouseMove;
     // The user dragged the edge of a shown column (0-based) to a width in design pixels: the
     // given column keeps it (the view already shows it). Nothing for a grid without columns.
     void UserSetColumnWidth(int col, int width);

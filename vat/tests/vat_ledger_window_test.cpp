@@ -14,6 +14,7 @@
 #include "catalogs/workstation/TFmKart_Customer.h"
 
 #include "common/ClientSession.h"
+#include "common/ShellHooks.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
@@ -78,6 +79,12 @@ TEST_P(VatLedgerWindow, SalesLedgerShowsItsColumnsSumsAndCount) {
     const auto& columns = f.Grd.Columns();
     ASSERT_GT(columns.size(), 11u);
     EXPECT_EQ(columns[11].Title, "Доставки по чл.163а от ЗДДС"); // after the narrow first column
+    // Every heading is centred; the ledger's own ones are bold.
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const ui::DBGridCellStyle title = f.Grd.TitleStyle(static_cast<int>(i));
+        EXPECT_EQ(title.Alignment, ui::TextAlignment::Center) << i;
+        EXPECT_EQ(title.Bold, i > 0) << i;
+    }
     EXPECT_EQ(f.FooterSums["DanOsn20"], 1500);
     EXPECT_EQ(f.FooterSums["DDS20"], 300);
     EXPECT_EQ(f.FooterSums.count("Dost_20"), 0u);
@@ -107,6 +114,18 @@ TEST_P(VatLedgerWindow, SalesLedgerShowsItsColumnsSumsAndCount) {
     auto& old = Open(2013);
     for (const auto& c : old.Grd.Columns())
         EXPECT_NE(c.FieldName, "Dost_163a");
+}
+
+TEST_P(VatLedgerWindow, MouseMovesOverTheGridAndRowChangesResetTheSessionClock) {
+    auto& f = Open();
+    driver_.Click(f.Pokupki);
+    int resets = 0;
+    common::SetSessionClockReset([&] { ++resets; });
+    f.Grd.UserMouseMove(ui::ssNone, 40, 60);
+    EXPECT_EQ(resets, 1);
+    f.Grd.UserSelectRow(2);
+    EXPECT_EQ(resets, 2);
+    common::SetSessionClockReset(nullptr);
 }
 
 TEST_P(VatLedgerWindow, AutomaticManipulationRemovesCancellingPairsAndListsTheOthers) {

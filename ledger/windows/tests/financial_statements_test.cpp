@@ -3,6 +3,7 @@
 // wizard's steps.
 #include <gtest/gtest.h>
 
+#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "ledger/FinancialStatements.h"
 #include "ledger/windows/AnnexReports.h"
@@ -20,6 +21,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
 
 namespace ledger {
@@ -51,8 +53,10 @@ protected:
              "(2011, '304', 0, 0, 0, 0, 0, 1000, 0, 0),"
              "(2011, '101', 0, 0, 0, 0, 0, 0, 0, 7000)");
         Exec("INSERT INTO DBSys.SKor (SmStr, Korektiv) VALUES ('204', '2414')");
+        common::SetCatalogLookup(&lookup_);
     }
     void TearDown() override {
+        common::SetCatalogLookup(nullptr);
         report::SetPageSpool(nullptr);
         FirmModes::TearDown();
     }
@@ -111,6 +115,7 @@ protected:
 
     std::vector<Shown> shown_;
     reporttest::TempDir dir_;
+    common::CatalogLookupImpl lookup_; // the unit and branch steps check their codes with it
 };
 
 TEST_P(Statements, BalanceSheetWithCorrectiveAndTotalAboveItsLines) {
@@ -532,6 +537,7 @@ TEST_P(Statements, OlderCashFlowTakesThePrecedingYearFromItsList) {
     PreviewCashFlowStatement(2012, 3, "*", 0);
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_.back().Caption, "Отчет за паричния поток");
+    EXPECT_EQ(Caption("QRL"), "ОТЧЕТ ЗА ПАРИЧНИТЕ ПОТОЦИ"); // not the base layout's heading
     EXPECT_EQ(Texts("TekG"), (std::vector<std::string>{"4000.00", "4000.00"}));
     EXPECT_EQ(Texts("PrG"), (std::vector<std::string>{"3000.00", "3000.00"}));
 }
@@ -628,6 +634,126 @@ TEST_P(Statements, UnitResultsTakeTheUnitsAccounts) {
     EXPECT_EQ(shown_.size(), 1u);
 }
 
+// The unit-results wizard: a unit not in the catalogue keeps its dialog with the catalogue's
+// message; the unit then chosen is built and named in the summary. Exit at any step builds
+// nothing.
+TEST_P(Statements, UnitResultsWizardTakesOnlyAKnownUnit) {
+    reporting::InstallPreviewWindow();
+    Exec("INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('7', 'Цех 7')");
+    Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, BelS, DtNach) VALUES "
+         "(2012, '703', '7', 0, 1200)");
+    Exec("INSERT INTO DBSys.OtchF (RowId, RIme, RTekG, PIme, PTekG) VALUES "
+         "(1, '', '', 'Приходи', '703/Z')");
+    Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(4, 802, 831, 1, 'OtchF')");
+    std::vector<std::string> summary;
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "6");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
+        EXPECT_EQ(f.FindControl("KindL")->Caption(), "Въведете Звено: ");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.SetText(*f.FindControl("Edit1"), "9");
+        driver_.Click(*f.FindControl("OkBtn"));
+        EXPECT_EQ(driver_.LastMessage(), "9 липсва в картотеката!");
+        EXPECT_TRUE(f.Visible()); // still asking
+        driver_.SetText(*f.FindControl("Edit1"), "7");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        const auto& grid = reporting::ReportInfoWindow()->InfoSG;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            summary.push_back(grid.Cells(0, r) + "=" + grid.Cells(1, r));
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    CatchPreview();
+    RunUnitResults(831);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(summary, (std::vector<std::string>{"Година=2012", "Месец=6", "Звено:=7"}));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(Texts("PTekG"), (std::vector<std::string>{"1200.00"}));
+    EXPECT_EQ(Caption("QRL"), "Справка за икономическите резултати на звено");
+
+    const std::vector<std::pair<const char*, const char*>> exits = {{"TFormGod", "ExitBtn"},
+                                                                    {"TFormMes", "ExitBtn"},
+                                                                    {"TUniABoxForm", "ExitBtn"},
+                                                                    {"TFormSprCr", "BitBtn2"}};
+    for (std::size_t at = 0; at < exits.size(); ++at) {
+        for (std::size_t i = 0; i < at; ++i)
+            driver_.OnModal(exits[i].first, [&, i](ui::Form& f) {
+                if (i == 0)
+                    driver_.SetText(*f.FindControl("GodCB"), "2012");
+                if (i == 1)
+                    driver_.SetText(*f.FindControl("MesCB"), "6");
+                if (i == 2)
+                    driver_.SetText(*f.FindControl("Edit1"), "7");
+                driver_.Click(*f.FindControl(i == 3 ? "BitBtn1" : "OkBtn"));
+            });
+        driver_.OnModal(exits[at].first, driver_.PressButton(exits[at].second));
+        RunUnitResults(at % 2 ? 832 : 831);
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << exits[at].first;
+        EXPECT_EQ(shown_.size(), 1u) << exits[at].first;
+    }
+}
+
+// The annex wizard: year, month, branch (a branch not in the catalogue keeps its dialog),
+// language and units, which ends it without a confirmation; the preview is in the units chosen.
+TEST_P(Statements, AnnexWizardAsksBranchLanguageAndUnits) {
+    reporting::InstallPreviewWindow();
+    testkit::SetFirmSetting(Server(), 4, 802, 700, 15, "1"); // the branch is asked
+    Exec("INSERT OR REPLACE INTO DBPelva.F_Struct (Id, Text_Text) VALUES ('2', 'Клон 2')");
+    Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES (2012, '2001', 0, 3500)");
+    Exec("INSERT INTO DBSys.OtchDA (RowId, VidSp, Pok, P1) VALUES (1, 1, 'Сгради', '2001')");
+    std::vector<std::string> summary;
+    const auto answer = [this](const char* form, const char* control, const char* text) {
+        driver_.OnModal(form, [this, control, text](ui::Form& f) {
+            driver_.SetText(*f.FindControl(control), text);
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+    };
+    answer("TFormGod", "GodCB", "2012");
+    answer("TFormMes", "MesCB", "6");
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
+        EXPECT_EQ(f.FindControl("KindL")->Caption(), "Въведете Клон: ");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.SetText(*f.FindControl("Edit1"), "8");
+        driver_.Click(*f.FindControl("OkBtn"));
+        EXPECT_EQ(driver_.LastMessage(), "8 липсва в картотеката!");
+        driver_.SetText(*f.FindControl("Edit1"), "2");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TStojnKolForm", driver_.PressButton("BitBtn1")); // Bulgarian
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1); // "лева"
+        const auto& grid = reporting::ReportInfoWindow()->InfoSG;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            summary.push_back(grid.Cells(0, r) + "=" + grid.Cells(1, r));
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    CatchPreview();
+    RunAnnexReport(1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(summary, (std::vector<std::string>{"Година=2012", "Месец=6", "Клон:=2"}));
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_.back().Caption, "Справка за дълготрайните активи");
+    EXPECT_EQ(Texts("P1"), (std::vector<std::string>{"3500.00"}));
+
+    // Exit at the last step builds nothing.
+    answer("TFormGod", "GodCB", "2012");
+    answer("TFormMes", "MesCB", "6");
+    answer("TUniABoxForm", "Edit1", "2");
+    driver_.OnModal("TStojnKolForm", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn2"));
+    RunAnnexReport(1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(shown_.size(), 1u);
+}
+
 // The fixed-assets annex: evaluated and computed columns, in leva and in thousands (a half to the
 // even number), with "(хил. лв.)" on the page; rows of other kinds are not read.
 TEST_P(Statements, FixedAssetsAnnexColumnsAndThousands) {
@@ -658,6 +784,7 @@ TEST_P(Statements, FixedAssetsAnnexColumnsAndThousands) {
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_.back().Caption, "Справка за дълготрайните активи");
     EXPECT_EQ(Caption("ThousandsL"), "(хил. лв.)");
+    EXPECT_EQ(Caption("QRL"), "СПРАВКА ЗА ДЪЛГОТРАЙНИ АКТИВИ"); // not the base layout's heading
     EXPECT_EQ(Caption("F_Text"), "на Пелва ООД");
     EXPECT_EQ(Caption("MesGodL"),
               "за дълготрайните (дългосрочните) активи към месец 6.2012 година");

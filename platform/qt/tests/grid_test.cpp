@@ -3,8 +3,10 @@
 // headers.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QFont>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
 
@@ -119,6 +121,47 @@ TEST_F(FrontEndTest, TheStringGridShowsItsFixedCellsAsHeadersAndReportsTheChosen
     EXPECT_EQ(form->Cells.Col(), 2);
     EXPECT_EQ(form->Cells.Row(), 2);
     EXPECT_EQ(clicks, 1);
+}
+
+// The headings take their columns' alignment and weight, also when only those change; mouse
+// moves over the rows reach the grid's handler.
+TEST_F(FrontEndTest, TheDatasetGridStylesItsHeadingsAndPassesMouseMovesOn) {
+    auto form = ui::MakeForm<TGridForm>();
+    form->Show();
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(form->Grid));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    EXPECT_FALSE(model->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+
+    std::vector<ui::DBGridColumn> columns = form->Grid.Columns();
+    columns[1].TitleAlignment = ui::TextAlignment::Center;
+    columns[1].TitleBold = true;
+    form->Grid.SetColumns(columns);
+    Pump();
+    EXPECT_TRUE(model->headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+              static_cast<int>(Qt::AlignCenter));
+    EXPECT_FALSE(model->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt() &
+                  Qt::AlignHorizontal_Mask,
+              static_cast<int>(Qt::AlignLeft));
+    fe->SaveWindowImage(*form, ShotPath("grid_headings.png").toStdString());
+
+    const QPoint at = view->visualRect(model->index(1, 1)).center();
+    auto move = [&] {
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &e);
+        Pump();
+    };
+    move(); // no handler: nothing to deliver
+    std::vector<QPoint> moves;
+    form->Grid.OnMouseMove = [&](ui::Component&, ui::ShiftState, int x, int y) {
+        moves.emplace_back(x, y);
+    };
+    move();
+    EXPECT_EQ(moves, (std::vector<QPoint>{at}));
 }
 
 // Typing opens the cell's editor, Enter hands its text to the row and moves on, Down past the

@@ -175,6 +175,33 @@ TEST(DBGridTest, FooterTextsByFieldAndCellsStartWithTheirColumnsAlignment) {
     EXPECT_EQ(asked, (std::vector<int>{DBGrid::kFooterRow, 0}));
 }
 
+TEST(DBGridTest, TitleStylesFollowTheShownColumnsAndMouseMovesReachTheForm) {
+    TestDriver driver;
+    auto f = MakeForm<TGridForm>();
+    DBGridColumn id{"ID", "№", 40};
+    id.Visible = false;
+    id.TitleBold = true;
+    DBGridColumn name{"Name", "Наименование", 200};
+    name.TitleAlignment = TextAlignment::Center;
+    name.TitleBold = true;
+    f->Grid.SetColumns({id, name, {"Price", "Цена", 80}});
+    // The hidden column's heading is not drawn: shown column 0 is the name's.
+    EXPECT_EQ(f->Grid.TitleStyle(0).Alignment, TextAlignment::Center);
+    EXPECT_TRUE(f->Grid.TitleStyle(0).Bold);
+    EXPECT_EQ(f->Grid.TitleStyle(1).Alignment, TextAlignment::Left);
+    EXPECT_FALSE(f->Grid.TitleStyle(1).Bold);
+    EXPECT_FALSE(f->Grid.TitleStyle(2).Bold);
+
+    f->Grid.UserMouseMove(ssNone, 5, 5); // nobody listens: nothing happens
+    std::vector<std::string> moves;
+    f->Grid.OnMouseMove = [&](Component& sender, ShiftState shift, int x, int y) {
+        moves.push_back(sender.Name() + " " + std::to_string(shift) + " " + std::to_string(x) +
+                        "," + std::to_string(y));
+    };
+    f->Grid.UserMouseMove(ssShift, 12, 30);
+    EXPECT_EQ(moves, (std::vector<std::string>{"Grid 1 12,30"}));
+}
+
 TEST(DBGridTest, TheCurrentRowFollowsTheCursorBothWays) {
     TestDriver driver;
     auto f = MakeForm<TGridForm>();
