@@ -19,6 +19,7 @@
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/FinancialStatementWizards.h"
 #include "ledger/windows/GeneralLedgerReport.h"
+#include "ledger/windows/LedgerChecks.h"
 #include "ledger/windows/ManualPostingExtraction.h"
 #include "ledger/windows/MonthPostingRuns.h"
 #include "ledger/windows/TFmForAccrazchet.h"
@@ -28,6 +29,7 @@
 #include "ledger/windows/TfmChangeSmetki.h"
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
+#include "ledger/windows/YearClosing.h"
 
 namespace ledger {
 
@@ -151,8 +153,26 @@ void RegisterDailyProcessing() {
 
 } // namespace
 
+// The consistency checks of menu 2/850.
+void RegisterLedgerChecks() {
+    using features::FeatureCall;
+    features::RegisterFeatureProcedure("CheckArrayDates", [](FeatureCall&) { CheckArrayDates(); });
+    features::RegisterFeatureProcedure("CheckUnbalancedDocuments", [](FeatureCall& c) {
+        CheckUnbalancedDocuments(Arg(c, 0), std::atoi(Arg(c, 1).c_str()), Arg(c, 2) != "0");
+    });
+    features::RegisterFeatureProcedure("CheckTurnoversConsistency",
+                                       [](FeatureCall&) { CheckTurnoversConsistency(); });
+    features::RegisterFeatureProcedure("CheckGeneralLedgerConsistency", [](FeatureCall& c) {
+        CheckGeneralLedgerConsistency(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ShowRepairForm", [](FeatureCall&) { ShowRepairForm(); });
+    features::RegisterFeatureProcedure("RunYearEndClosing",
+                                       [](FeatureCall&) { CloseAccountingYear(); });
+}
+
 void RegisterLedgerFeatures() {
     RegisterLedgerReports();
+    RegisterLedgerChecks();
     RegisterChartOfAccountsWindow();
     RegisterCorrectivesWindow();
     RegisterSettlementLevelsWindow();
