@@ -114,7 +114,8 @@ bool ValidStoredDate(const data::Field& f) {
 void BuildBadDocs(data::Session& Temp, int Year, bool OnlyDifferences, const std::string& Mask) {
     const common::SqlValues year{{"y", Year}};
     auto journal = ReadChecked(
-        "SELECT Godina, Mesec, NED AS Ned, DataSch AS Datasch, NDoc AS Ndoc, SAR1 AS Sar1, SAR2 "
+        "SELECT Godina, Mesec, NED AS Ned, CAST(DataSch AS TEXT) AS Datasch, NDoc AS Ndoc, SAR1 AS "
+        "Sar1, SAR2 "
         "AS sar2, SUM(SumDt) AS SD, SUM(SumKt) AS SK, SUM(SumDt) - SUM(SumKt) AS Dif, COUNT(*) "
         "AS NStat FROM DbSysA.S_MST_A WHERE Godina = :y GROUP BY Godina, Mesec, NED, DataSch, "
         "NDoc, SAR1, SAR2" +
@@ -196,14 +197,14 @@ void BuildTurnoverCheck(data::Session& Temp, int Year, int MonthFrom, int MonthT
     // The journal of the archive, then the daily array added to the accounts found.
     std::map<std::string, std::pair<double, double>> hron;
     std::vector<std::string> order;
-    for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
+    for (const bool archive : {true, false}) {
+        const char* table = archive ? "DbSysA.S_MST_A" : "DbSysD.S_MST_D";
         common::SqlValues values{{"y", Year}, {"m1", MonthFrom}, {"m2", MonthTo}};
         const std::string where =
             " WHERE Godina = :y AND Mesec BETWEEN :m1 AND :m2" + AccountCondition(Account, values);
         auto rows = ReadChecked("SELECT Smetka, SUM(" + std::string(k) + "Dt) AS dt, SUM(" + k +
                                     "Kt) AS kt FROM " + table + where + " GROUP BY Smetka",
                                 values);
-        const bool archive = table[6] == 'A';
         for (; !rows->Eof(); rows->Next()) {
             const std::string sm = core::Trim(rows->FieldByName("Smetka").AsString());
             auto it = hron.find(sm);
@@ -284,9 +285,12 @@ void CheckArrayDates() {
     for (const Kind& kind :
          {Kind{"VD", "SYS_VD", false}, Kind{"MST", "S_MST", false}, Kind{"AMS", "S_AMS", true},
           Kind{"AMK", "S_AMK", true}, Kind{"GK", "S_GK", true}}) {
-        const std::string cols = kind.Turnovers ? "Godina, Smetka, FDate, LDate"
-                                                : "SAR1 AS Sar1, SAR2 AS Sar2, "
-                                                  "DataSch, DataDoc";
+        // The dates as stored, whatever they hold.
+        const std::string cols =
+            kind.Turnovers ? "Godina, Smetka, CAST(FDate AS TEXT) AS FDate, CAST(LDate AS TEXT) "
+                             "AS LDate"
+                           : "SAR1 AS Sar1, SAR2 AS Sar2, CAST(DataSch AS TEXT) AS DataSch, "
+                             "CAST(DataDoc AS TEXT) AS DataDoc";
         const std::string stem = kind.Stem;
         auto rows =
             ReadChecked("SELECT " + cols + ", 'A' AS MAS FROM DbSysA." + stem + "_A UNION ALL " +
@@ -317,11 +321,11 @@ void CheckArrayDates() {
 }
 
 void CheckUnbalancedDocuments(const std::string& Caption, int Year, bool Interactive) {
-    int filter = 1;
+    int filter = 0; // the first option preset; the answer counts from 1
     if (Interactive) {
         const int y = common::CurrentSession().WorkYear;
         Year = y > 0 ? y : core::DecodeDate(core::Now()).year;
-        int kind = 1;
+        int kind = 0;
         if (!reporting::AskYear(Year) ||
             !reporting::AskTwoOptions("Филтър", "Всички", "Само разлики", filter) ||
             !reporting::AskTwoOptions("Вид ", "Разпечатка", "Поправка", kind))
@@ -347,7 +351,7 @@ void CheckTurnoversConsistency() {
     int from = 1;
     int to = core::DecodeDate(core::Now()).month;
     std::string account;
-    int kind = 1, filter = 1;
+    int kind = 0, filter = 0; // the first options preset; the answers count from 1
     if (!reporting::AskYear(year) || !reporting::AskMonthFrom(from))
         return;
     do {
@@ -378,7 +382,7 @@ void CheckGeneralLedgerConsistency(const std::string& Caption) {
     int year = s.WorkYear > 0 ? s.WorkYear : core::DecodeDate(core::Now()).year;
     int month = core::DecodeDate(core::Now()).month;
     std::string account;
-    int filter = 1;
+    int filter = 0;
     if (!reporting::AskYear(year) || !reporting::AskMonth(month) ||
         !reporting::AskAccount("ss", account) ||
         !reporting::AskTwoOptions(" Избор на филтър ", "Всички", "Само разлики", filter))

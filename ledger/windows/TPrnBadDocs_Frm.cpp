@@ -95,10 +95,12 @@ int TPrnBadDocs_Frm::Open(data::Session& Temp) {
     Qr.EmptyDataSet();
     for (; !q.Eof(); q.Next()) {
         auto f = [&](const char* n) { return q.FieldByName(n).AsValue(); };
+        auto amount = [&](const char* n) { return data::Value(q.FieldByName(n).AsFloat()); };
         Qr.AppendRecord(
             {f("Ned"), f("Godina"), f("Mesec"), f("Datasch"),
              q.FieldByName("Sar1").AsString() + " - " + q.FieldByName("sar2").AsString(), f("Ndoc"),
-             f("SD"), f("SK"), f("Dif"), f("VD"), f("VK"), f("Vdif")});
+             amount("SD"), amount("SK"), amount("Dif"), amount("VD"), amount("VK"),
+             amount("Vdif")});
     }
     Qr.First();
     return Qr.RecordCount();

@@ -164,7 +164,10 @@ int TPrnCheckGK_Frm::Open(data::Session& Temp) {
     for (; !q.Eof(); q.Next()) {
         const std::string sm = core::Trim(q.FieldByName("Smetka").AsString());
         const std::string kor = core::Trim(q.FieldByName("korsm").AsString());
-        const auto value = [&](const char* f) { return q.FieldByName(f).AsValue(); };
+        const auto value = [&](const char* f) {
+            const data::Field& v = q.FieldByName(f);
+            return v.IsNull() ? data::Value() : data::Value(v.AsFloat());
+        };
         Qr.AppendRecord({sm, kor, value("dt"), value("dtm1"), value("kt"), value("ktm1"), name(sm),
                          name(kor), q.FieldByName("Missing").AsInteger() != 0,
                          "Сметка: " + sm + " - " + name(sm), "Общо за сметка:" + sm});

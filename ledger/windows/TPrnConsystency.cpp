@@ -155,7 +155,10 @@ int TPrnConsystency::Open(data::Session& Temp) {
             Temp.Db().Execute("INSERT INTO Temp.DemagedSM (Smetka, Godina, Mesec, Sar1, VAL) "
                               "VALUES (?, ?, ?, ?, ?)",
                               {sm, DGod, DOtMes, DDoMes, KolFl ? 1 : 0});
-        const auto value = [&](const char* f) { return q.FieldByName(f).AsValue(); };
+        const auto value = [&](const char* f) {
+            const data::Field& v = q.FieldByName(f);
+            return v.IsNull() ? data::Value() : data::Value(v.AsFloat());
+        };
         Qr.AppendRecord({sm, names.count(sm) ? names[sm] : std::string(), value("Hdt"),
                          value("AnDt"), value("ObDt"), value("HKt"), value("AnKt"), value("ObKt"),
                          !agrees});
