@@ -4,6 +4,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "documents/EntryWrappers.h"
+#include "documents/TStornoRUF.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/windows/AccountView.h"
 #include "ledger/windows/AnalyticCutReports.h"
@@ -30,6 +31,7 @@
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
 #include "ledger/windows/YearClosing.h"
+#include "reporting/TPreview_form.h"
 
 namespace ledger {
 
@@ -168,6 +170,9 @@ void RegisterLedgerChecks() {
     features::RegisterFeatureProcedure("ShowRepairForm", [](FeatureCall&) { ShowRepairForm(); });
     features::RegisterFeatureProcedure("RunYearEndClosing",
                                        [](FeatureCall&) { CloseAccountingYear(); });
+    documents::SetStornoPreviewWindow([](report::Report& r, const std::string& caption) {
+        reporting::ShowPreviewModal(r, caption);
+    });
 }
 
 void RegisterLedgerFeatures() {

@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
 #include "common/Tokens.h"
+#include "documents/DocumentServices.h"
 #include "ledger/windows/TFormNewMon.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -94,8 +95,10 @@ void CloseAccountingYear() {
                      list + ". Желаете ли да продължите?!") != ui::mrYes)
         return;
 
-    // One call: the session clock starts again once it has answered.
-    common::ResetSessionClock();
+    // The session may not expire while the server closes the year.
+    const auto& timer = documents::Services().SetInactivityTimer;
+    if (timer)
+        timer(false);
     bool ended = false;
     try {
         ended = common::ConnectedServer().EndYear(g);
@@ -103,6 +106,8 @@ void CloseAccountingYear() {
         ended = false;
     }
     common::ResetSessionClock();
+    if (timer)
+        timer(true);
     if (!ended) {
         ui::ShowMessageDialog("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n"
                               "Възникна грешка при приключването на годината (" +
