@@ -107,37 +107,54 @@ bool CheckValueType(const std::string& S, char Kind, bool ShowMessage) {
     return failed;
 }
 
+namespace {
+
+// 0 when DateText is a date inside the allowed period (a user with the period right may move
+// the period and have it checked again), otherwise kInvalidDate or kOutsidePeriod after the
+// message.
+int AllowedPeriodState(const std::string& DateText) {
+    if (CheckValueType(DateText, 'D', true))
+        return kInvalidDate;
+    const core::DateTime d = core::StrToDate(DateText);
+    for (;;) {
+        if (d >= CurrentSession().WorkPeriodStart && d <= CurrentSession().WorkPeriodEnd)
+            return 0;
+        // Local mode only shows the allowed period.
+        if (!LocalMode() && UserHasRight(kPeriodMenu1, kPeriodMenu2, kPeriodFeature)) {
+            const std::string q = "               Неразрешен счетоводен период!\r\r\n"
+                                  "Текущо разрешен : " +
+                                  PeriodDay(CurrentSession().WorkPeriodStart) + " - " +
+                                  PeriodDay(CurrentSession().WorkPeriodEnd) +
+                                  "\r\r\nЖелаете ли да промените периода?";
+            if (ui::ShowMessageDialog(q, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) ==
+                ui::mrYes) {
+                OpenFeature(kPeriodMenu1, kPeriodMenu2, kPeriodFeature, "");
+                continue;
+            }
+        } else {
+            ui::ShowMessageDialog("               Неразрешен счетоводен период!\r\r\n"
+                                  "Текущо разрешен период: " +
+                                      PeriodDay(CurrentSession().WorkPeriodStart) + " - " +
+                                      PeriodDay(CurrentSession().WorkPeriodEnd),
+                                  ui::mtWarning, kCaption, {ui::mbOK});
+        }
+        return kOutsidePeriod;
+    }
+}
+
+} // namespace
+
+bool CheckAllowedPeriod(const std::string& DateText) {
+    return AllowedPeriodState(DateText) == 0;
+}
+
 bool CheckAccountingPeriod(const std::string& DateText, int& VatPeriodId, bool CheckVatClosed) {
-    if (CheckValueType(DateText, 'D', true)) {
-        VatPeriodId = kInvalidDate;
+    if (const int state = AllowedPeriodState(DateText)) {
+        VatPeriodId = state;
         return false;
     }
-    core::DateTime d;
+    const core::DateTime d = core::StrToDate(DateText);
     for (;;) {
-        d = core::StrToDate(DateText);
-        if (d < CurrentSession().WorkPeriodStart || d > CurrentSession().WorkPeriodEnd) {
-            // Local mode only shows the allowed period.
-            if (!LocalMode() && UserHasRight(kPeriodMenu1, kPeriodMenu2, kPeriodFeature)) {
-                const std::string q = "               Неразрешен счетоводен период!\r\r\n"
-                                      "Текущо разрешен : " +
-                                      PeriodDay(CurrentSession().WorkPeriodStart) + " - " +
-                                      PeriodDay(CurrentSession().WorkPeriodEnd) +
-                                      "\r\r\nЖелаете ли да промените периода?";
-                if (ui::ShowMessageDialog(q, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) ==
-                    ui::mrYes) {
-                    OpenFeature(kPeriodMenu1, kPeriodMenu2, kPeriodFeature, "");
-                    continue;
-                }
-            } else {
-                ui::ShowMessageDialog("               Неразрешен счетоводен период!\r\r\n"
-                                      "Текущо разрешен период: " +
-                                          PeriodDay(CurrentSession().WorkPeriodStart) + " - " +
-                                          PeriodDay(CurrentSession().WorkPeriodEnd),
-                                      ui::mtWarning, kCaption, {ui::mbOK});
-            }
-            VatPeriodId = kOutsidePeriod;
-            return false;
-        }
         VatPeriodId = FindVatPeriod(d);
         if (VatPeriodId != kOutsidePeriod)
             break;

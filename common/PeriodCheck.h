@@ -15,5 +15,8 @@ bool CheckValueType(const std::string& S, char Kind, bool ShowMessage);
 // that the user would create) or -99999 (no VAT period, or a closed one). Users with the
 // period right may move the allowed period or create the missing VAT period on the spot.
 bool CheckAccountingPeriod(const std::string& DateText, int& VatPeriodId, bool CheckVatClosed);
+// The first half of CheckAccountingPeriod: a date inside the allowed period (which a user with
+// the period right may move), the VAT periods left aside. False after the message.
+bool CheckAllowedPeriod(const std::string& DateText);
 
 } // namespace common

@@ -13,25 +13,28 @@
 
 namespace documents {
 
-// The warning for a reversal check above 0: 1 reversed already or itself a reversal, 2 in a
-// closed VAT period, 3 no such document.
+// The warning for a reversal check above 0: 1 the document is itself a reversal (or reversed
+// already), 2 in a closed VAT period, 3 no such document.
 std::string StornoCheckMessage(std::int32_t code);
 
 class TStornoForm : public ui::Form {
 public:
     explicit TStornoForm(ui::Component* owner);
 
-    ui::Label Label1{this, "Label1"};
-    ui::Edit NEDL{this, "NEDL"};
     ui::Label Label2{this, "Label2"};
     ui::MaskEdit DataE{this, "DataE"};
-    ui::Label Label3{this, "Label3"};
-    ui::Edit GodE{this, "GodE"};
-    ui::Label Label4{this, "Label4"};
-    ui::Edit MesE{this, "MesE"};
-    ui::Label Label5{this, "Label5"};
-    ui::Edit ANE1{this, "ANE1"};
-    ui::Edit ANE2{this, "ANE2"};
+    ui::SpeedButton SpeedButton2{this, "SpeedButton2"};
+    ui::Label Label1{this, "Label1"};
+    ui::Edit NEDL{this, "NEDL"};
+    ui::GroupBox GroupBox1{this, "GroupBox1"};
+    ui::Label Label3{this, "Label3", &GroupBox1};
+    ui::Edit GodE{this, "GodE", &GroupBox1};
+    ui::Label Label4{this, "Label4", &GroupBox1};
+    ui::Edit MesE{this, "MesE", &GroupBox1};
+    ui::Label Label5{this, "Label5", &GroupBox1};
+    ui::Edit ANE1{this, "ANE1", &GroupBox1};
+    ui::Label Label7{this, "Label7", &GroupBox1};
+    ui::Edit ANE2{this, "ANE2", &GroupBox1};
     ui::Label Label6{this, "Label6"};
     ui::Memo PrichinaMemo{this, "PrichinaMemo"};
     ui::CheckBox IzvlCB{this, "IzvlCB"};
@@ -39,8 +42,18 @@ public:
     ui::Button StornoBtn{this, "StornoBtn"};
     ui::Button OtkazBtn{this, "OtkazBtn"};
 
+    void FormShow();
+    void FormKeyPress(ui::Component& sender, char32_t& key);
     // Enables "Сторно" when the date, the year, the month and both archive numbers are valid.
     void FieldChange();
+    // The exit check of the date, the year, the month and the archive numbers: a date left that
+    // is no date or outside the allowed period is cleared and focused; "Автоматичен режим"
+    // fills year and month from a valid one; "Сторно" follows the fields' validity.
+    void DataEExit(ui::Component& sender);
+    void DataEKeyPress(ui::Component& sender, char32_t& key);
+    void ANE1KeyPress(ui::Component& sender, char32_t& key);
+    void NEDLExit();
+    void SpeedButton2Click();
     void StornoBtnClick();
     void OtkazBtnClick();
 

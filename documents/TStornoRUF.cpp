@@ -7,6 +7,11 @@ namespace documents {
 
 namespace {
 
+StornoPreviewWindow& PreviewWindow() {
+    static StornoPreviewWindow window;
+    return window;
+}
+
 void PlaceCaption(report::QRLabel& l, const char* text, int x, int y, int w, bool bold = false) {
     l.SetCaption(text);
     l.SetAutoSize(false);
@@ -29,7 +34,12 @@ TStornoRUF::TStornoRUF(ui::Component* owner) : ui::Form(owner, "StornoRUF") {
     StornoQR.Page.Paper = report::PaperSize::A4;
     StornoQR.Page.PageOrientation = report::Orientation::Portrait;
     StornoQR.PrintIfEmpty = true;
-    StornoQR.OnPreview = [this](report::Report& r) { report::OpenPreviewWindow(*this, r); };
+    StornoQR.OnPreview = [this](report::Report& r) {
+        if (PreviewWindow())
+            PreviewWindow()(r, "Сторно на документ");
+        else
+            report::OpenPreviewWindow(*this, r);
+    };
 
     const int width = StornoQR.PrintableWidth();
     TitleBand1.SetHeight(360);
@@ -63,6 +73,10 @@ TStornoRUF::TStornoRUF(ui::Component* owner) : ui::Form(owner, "StornoRUF") {
 
     PlaceCaption(UserCap, "Сторнирал: .............................", 20, 326, 280);
     PlaceValue(UserName, 304, 326, width - 324);
+}
+
+void SetStornoPreviewWindow(StornoPreviewWindow window) {
+    PreviewWindow() = std::move(window);
 }
 
 void PrintStornoDocument(const StornoPrintData& data) {

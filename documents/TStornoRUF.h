@@ -1,6 +1,7 @@
 // The reversal print: the archive number and date of the reversing document, the year, month,
 // document type and archive number of the reversed one, the reason and who reversed it.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,12 @@ struct StornoPrintData {
     std::string UserName;
 };
 
-// Fills the print and opens its preview.
+// Fills the print and opens its preview, captioned "Сторно на документ".
 void PrintStornoDocument(const StornoPrintData& data);
+
+// The program's preview window for the print with a caption; installed at start-up by a
+// subsystem that owns the preview. Not installed: the report engine's preview window.
+using StornoPreviewWindow = std::function<void(report::Report& report, const std::string& caption)>;
+void SetStornoPreviewWindow(StornoPreviewWindow window);
 
 } // namespace documents

@@ -20,17 +20,20 @@ namespace {
 
 // Settings key of the users who may reverse documents ("," apart; empty: everyone).
 constexpr int kReversalRightKey = 55;
+constexpr const char* kNoReversalRight = "Нямате необходимите права за операция сторно!!!";
 
+// The items are compared as written, as the workstation compares them: " 5" names nobody.
 bool MayReverse(data::Session& db, int userId) {
     const auto v = db.Db().QueryValue(
         "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND "
         "SubRab = ? AND Nomer = ? AND VidNastr = ?",
         {kReversalRightKey, kReversalRightKey, kReversalRightKey, kReversalRightKey});
-    const std::string list = v.IsNull() ? std::string() : core::Trim(v.AsString());
+    const std::string list = v.IsNull() ? std::string() : v.AsString();
     if (list.empty())
         return true;
+    const std::string user = std::to_string(userId);
     for (const auto& item : core::Split(list, ','))
-        if (core::Trim(item) == std::to_string(userId))
+        if (item == user)
             return true;
     return false;
 }
@@ -81,7 +84,7 @@ bool SOBRA(const server::CallContext& ctx, server::FirmSession& firm, const data
                                 std::to_string(SPOT) + ")");
         CheckTypeRight(firm, SNOM, true);
         if (STORNO != 0 && !MayReverse(*db, ctx.UserId))
-            throw DocumentError("Нямате необходимите права за операция сторно!!!");
+            throw DocumentError(kNoReversalRight);
         if (SMStreamSize > 0 && static_cast<std::uint64_t>(SMStreamSize) != SMStream.size())
             throw DocumentError("Размерът на документа не съвпада с потока");
         SaveRequest request;
@@ -153,7 +156,7 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
             throw DocumentError("Невалиден тип документ " + std::to_string(NED));
         const int ned = static_cast<int>(NED);
         if (!MayReverse(*db, ctx.UserId))
-            throw DocumentError("Нямате необходимите права за операция сторно!!!");
+            throw DocumentError(kNoReversalRight);
         CheckTypeRight(firm, ned, false);
         const auto writer = firm.TakeWriter();
         const auto arh =
@@ -170,6 +173,9 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
     } catch (const StepRefused& e) {
         LogDocument(ctx, firm, "MakeStorno", e.what());
         throw; // the type's own refusal: the workstation shows why
+    } catch (const DocumentError& e) {
+        LogDocument(ctx, firm, "MakeStorno", e.what());
+        throw; // no right: the workstation shows why
     } catch (const std::exception& e) {
         LogDocument(ctx, firm, "MakeStorno", e.what());
         Sar1 = kNoSuchDocument;
@@ -177,10 +183,14 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
     }
 }
 
-std::int32_t CheckStorno(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+std::int32_t CheckStorno(const server::CallContext& ctx, server::FirmSession& firm,
                          const std::int32_t& Godina, const std::int32_t& NED,
                          const std::int64_t& Sar1, const std::int64_t& Sar2) {
     data::Session* const db = &firm.Data();
+    if (!MayReverse(*db, ctx.UserId)) {
+        LogDocument(ctx, firm, "CheckStorno", kNoReversalRight);
+        throw DocumentError(kNoReversalRight);
+    }
     DocumentStore store(*db);
     const auto doc = store.Find({Sar1, Sar2}, NED, Godina, 0);
     if (!doc)

@@ -169,6 +169,8 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
         {"DBSys", "SKor", 4, 802, 824},       // Коректив
         {"DBSys", "MesO", 2, 850, 822},       // the editor of the monthly posting records
         {"DBKont", "smChange", 2, 810, 998},  // the rules of the transfer of balances
+        {"DBSys", "SchYearMon", 2, 898, 899}, // the year closing moves the accounting period
+        {"DBSys", "SchPer", 2, 898, 899},
     });
     GuardAccountDeletes(writes);
     RegisterCurrencyAccountWrites(writes);

@@ -528,8 +528,8 @@ TEST_F(DocumentOperationsTest, ReversalOnceOnlyAndNotInAClosedVatPeriod) {
     EXPECT_EQ(again1, -1);
     const auto other = SaveOk(Manual("15.04.2024", "12", {Line("304", "5", "401", "")}));
     Exec("INSERT INTO DBSys.ASYS VALUES (55, 55, 55, 55, '3,12')");
-    EXPECT_FALSE(admin_->app->MakeStorno("", 888, other.Sar1, other.Sar2, again1, again2));
-    EXPECT_EQ(again1, -1);
+    EXPECT_THROW(admin_->app->MakeStorno("", 888, other.Sar1, other.Sar2, again1, again2),
+                 std::exception);
 }
 
 TEST_F(DocumentOperationsTest, StockCheckSumsTheLinesOfAPosition) {

@@ -26,6 +26,8 @@ protected:
         LocalFixture::SetUp();
         server = std::make_unique<test::RecordingServer>(dir_);
         server->methods.nextSar2 = 5;
+        common::CurrentSession().WorkPeriodStart = core::EncodeDate(2018, 1, 1);
+        common::CurrentSession().WorkPeriodEnd = core::EncodeDate(2019, 12, 31);
         report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
             printed.push_back(source.Prepare());
         });
@@ -225,8 +227,9 @@ TEST_F(Storno, DialogRefusesAnEmptyReasonAndAReversalOfAReversal) {
     EXPECT_EQ(MessageTexts(),
               (std::vector<std::string>{"Не е посочена причина за сторнирането!\r\nМоля, "
                                         "попълнете полето за да продължите!",
-                                        "Документът вече е сторниран или сам е сторно "
-                                        "документ!"}));
+                                        "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!"
+                                        "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nСчитано от 07.03.2014 "
+                                        "г. операцията \"Сторно на сторното\" е забранена!"}));
     EXPECT_TRUE(Stornos().empty());
 }
 
@@ -243,6 +246,51 @@ TEST_F(Storno, RefusalCodesAreReported) {
     AnswerDialog("Двоен запис");
     EXPECT_FALSE(StornoDocument(789, true, 2019, 3, 120, 4711, kDate));
     EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
+TEST_F(Storno, PlusFillsTodayAndTheAutomaticModeTheYearAndMonth) {
+    Driver().Clock().Set(core::EncodeDateTime(2019, 6, 5, 12, 0, 0, 0));
+    for (const bool automatic : {true, false}) {
+        common::SetNastr(55, 55, 55, 56, automatic ? "True" : "False");
+        Driver().OnModal("TStornoForm", [this, automatic](ui::Form& f) {
+            auto& d = dynamic_cast<TStornoForm&>(f);
+            EXPECT_EQ(d.RFL.Visible(), automatic);
+            EXPECT_TRUE(d.RFL.Checked());
+            Driver().Focus(d.DataE);
+            Driver().TypeText(d, "+");
+            EXPECT_EQ(d.DataE.Text(), "05.06.2019");
+            EXPECT_EQ(d.GodE.Text(), automatic ? "2019" : "");
+            EXPECT_EQ(d.MesE.Text(), automatic ? "6" : "");
+            EXPECT_EQ(f.ActiveControl(), &d.ANE1);
+            // "-" in the first archive number moves to the second.
+            Driver().TypeText(d, "-");
+            EXPECT_EQ(f.ActiveControl(), &d.ANE2);
+            EXPECT_EQ(d.ANE1.Text(), "");
+            Driver().Click(d.OtkazBtn);
+        });
+        EXPECT_FALSE(StornoDocument(789, false, 0, 0, 0, 0, kDate));
+    }
+}
+
+TEST_F(Storno, ADateOutsideTheAllowedPeriodIsClearedAndAnInvalidTypeRefused) {
+    Driver().OnModal("TStornoForm", [this](ui::Form& f) {
+        auto& d = dynamic_cast<TStornoForm&>(f);
+        Driver().SetText(d.DataE, "15.03.2021");
+        Driver().OnModal("MessageForm", Driver().PressButton("OK")); // outside the period
+        Driver().SetText(d.GodE, "2021");
+        EXPECT_EQ(d.DataE.Text(), "");
+        EXPECT_EQ(f.ActiveControl(), &d.DataE);
+        EXPECT_FALSE(d.StornoBtn.Enabled());
+        // The document type typed in must be a whole number.
+        Driver().SetText(d.NEDL, "78x");
+        Driver().OnModal("MessageForm", Driver().PressButton("OK"));
+        Driver().SetText(d.GodE, "2019");
+        EXPECT_EQ(f.ActiveControl(), &d.NEDL);
+        Driver().Click(d.OtkazBtn);
+    });
+    EXPECT_FALSE(StornoDocument(789, true, 0, 0, 0, 0, kDate));
+    EXPECT_EQ(MessageTexts().back(), "Невалидна стойност");
+    EXPECT_TRUE(Stornos().empty());
 }
 
 using ServerStorno = Storno;

@@ -4,6 +4,7 @@
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "documents/EntryWrappers.h"
+#include "documents/TStornoRUF.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/windows/AccountView.h"
 #include "ledger/windows/AnalyticCutReports.h"
@@ -19,6 +20,7 @@
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/FinancialStatementWizards.h"
 #include "ledger/windows/GeneralLedgerReport.h"
+#include "ledger/windows/LedgerChecks.h"
 #include "ledger/windows/ManualPostingExtraction.h"
 #include "ledger/windows/MonthPostingRuns.h"
 #include "ledger/windows/PartialChronoRegisterII.h"
@@ -31,6 +33,8 @@
 #include "ledger/windows/TfmV_preoc.h"
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
+#include "ledger/windows/YearClosing.h"
+#include "reporting/TPreview_form.h"
 
 namespace ledger {
 
@@ -156,8 +160,29 @@ void RegisterDailyProcessing() {
 
 } // namespace
 
+// The consistency checks of menu 2/850.
+void RegisterLedgerChecks() {
+    using features::FeatureCall;
+    features::RegisterFeatureProcedure("CheckArrayDates", [](FeatureCall&) { CheckArrayDates(); });
+    features::RegisterFeatureProcedure("CheckUnbalancedDocuments", [](FeatureCall& c) {
+        CheckUnbalancedDocuments(Arg(c, 0), std::atoi(Arg(c, 1).c_str()), Arg(c, 2) != "0");
+    });
+    features::RegisterFeatureProcedure("CheckTurnoversConsistency",
+                                       [](FeatureCall&) { CheckTurnoversConsistency(); });
+    features::RegisterFeatureProcedure("CheckGeneralLedgerConsistency", [](FeatureCall& c) {
+        CheckGeneralLedgerConsistency(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ShowRepairForm", [](FeatureCall&) { ShowRepairForm(); });
+    features::RegisterFeatureProcedure("RunYearEndClosing",
+                                       [](FeatureCall&) { CloseAccountingYear(); });
+    documents::SetStornoPreviewWindow([](report::Report& r, const std::string& caption) {
+        reporting::ShowPreviewModal(r, caption);
+    });
+}
+
 void RegisterLedgerFeatures() {
     RegisterLedgerReports();
+    RegisterLedgerChecks();
     RegisterChartOfAccountsWindow();
     RegisterCorrectivesWindow();
     RegisterSettlementLevelsWindow();
