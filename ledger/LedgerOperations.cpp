@@ -8,6 +8,7 @@
 #include "ledger/DocumentRows.h"
 #include "ledger/OpenItems.h"
 #include "ledger/PostingWriter.h"
+#include "ledger/ReceivableProvisions.h"
 #include "ledger/StockCheck.h"
 #include "ledger/Turnovers.h"
 #include "platform/core/Clock.h"
@@ -161,6 +162,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterFinancialStatementOperations(registry);
     RegisterDebtReportOperations(registry);
     RegisterChronoListOperations(registry);
+    RegisterProvisionOperations(registry);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot
@@ -168,6 +170,11 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
         {"DBSys", "SKor", 4, 802, 824},       // Коректив
         {"DBSys", "MesO", 2, 850, 822},       // the editor of the monthly posting records
         {"DBKont", "smChange", 2, 810, 998},  // the rules of the transfer of balances
+        {"DBSys", "Proviz_1", 6, 67, 700},    // the provisions on receivables' settings
+        {"DBSys", "Proviz_2", 6, 67, 700},
+        {"DBSys", "Proviz_GRP", 6, 67, 700},
+        {"DBSys", "Proviz_4", 6, 67, 700},
+        {"DBSys", "Proviz_3", 6, 67, 700},
     });
     GuardAccountDeletes(writes);
 }
