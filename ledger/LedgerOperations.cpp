@@ -162,7 +162,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterFinancialStatementOperations(registry);
     RegisterDebtReportOperations(registry);
     RegisterChronoListOperations(registry);
-    RegisterProvisionOperations(registry);
+    RegisterProvisionOperations(registry, writes);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot
@@ -170,11 +170,6 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
         {"DBSys", "SKor", 4, 802, 824},       // Коректив
         {"DBSys", "MesO", 2, 850, 822},       // the editor of the monthly posting records
         {"DBKont", "smChange", 2, 810, 998},  // the rules of the transfer of balances
-        {"DBSys", "Proviz_1", 6, 67, 700},    // the provisions on receivables' settings
-        {"DBSys", "Proviz_2", 6, 67, 700},
-        {"DBSys", "Proviz_GRP", 6, 67, 700},
-        {"DBSys", "Proviz_4", 6, 67, 700},
-        {"DBSys", "Proviz_3", 6, 67, 700},
     });
     GuardAccountDeletes(writes);
 }

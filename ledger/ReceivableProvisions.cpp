@@ -340,9 +340,28 @@ std::int32_t CalcProvizii(const server::CallContext& /*ctx*/, server::FirmSessio
 
 } // namespace
 
-void RegisterProvisionOperations(server::TServerMethods1Registry& registry) {
+void RegisterProvisionOperations(server::TServerMethods1Registry& registry,
+                                 server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::CalcProvizii>(&CalcProvizii);
+    writes.Allow({
+        {"DBSys", "Proviz_1", 6, 67, 700},
+        {"DBSys", "Proviz_2", 6, 67, 700},
+        {"DBSys", "Proviz_GRP", 6, 67, 700},
+        {"DBSys", "Proviz_4", 6, 67, 700},
+        {"DBSys", "Proviz_3", 6, 67, 700},
+    });
+    // A setting keeps its day ranges: it goes only without them.
+    writes.GuardDeletes(
+        "DBSys", "Proviz_1",
+        [](data::Session& db, const std::vector<data::Value>& key) -> std::string {
+            if (key.empty() || key.front().IsNull())
+                return {};
+            const data::Value n = db.Db().QueryValue(
+                "SELECT COUNT(*) FROM DBSys.Proviz_2 WHERE NastrNum = ?", {key.front()});
+            return n.AsInteger() > 0 ? "Има настроени групи провизии за този номер настройка!"
+                                     : std::string();
+        });
 }
 
 } // namespace ledger

@@ -10,6 +10,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 
 namespace data {
 class MemTable;
@@ -52,6 +53,8 @@ void ProvisionRowsTable(const std::vector<ProvisionRow>& rows, int year, int mon
                         data::MemTable& out);
 void ProvisionBalancesTable(const std::vector<ProvisionBalance>& balances, data::MemTable& out);
 
-void RegisterProvisionOperations(server::TServerMethods1Registry& registry);
+// CalcProvizii, and the settings' tables the window of 6/67/700 writes.
+void RegisterProvisionOperations(server::TServerMethods1Registry& registry,
+                                 server::TableWriteRights& writes);
 
 } // namespace ledger

@@ -21,6 +21,7 @@
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/ManualPostingExtraction.h"
 #include "ledger/windows/MonthPostingRuns.h"
+#include "ledger/windows/TFProvizNastr.h"
 #include "ledger/windows/TFProvizObrab.h"
 #include "ledger/windows/TFmForAccrazchet.h"
 #include "ledger/windows/TForm804a.h"
@@ -162,6 +163,7 @@ void RegisterLedgerFeatures() {
     RegisterMonthPostingEditor();
     RegisterBalanceTransferWindow();
     RegisterReceivablesProvisioning();
+    RegisterProvisionSettingsWindow();
     // Row 1/805/888 opens the manual posting window through the document launcher.
     documents::Services().CreateManualPostingForm = [](ui::Component& owner) -> ui::Form& {
         return OpenManualPostingWindow(owner);
