@@ -9,6 +9,7 @@
 #include "features/FeatureRegistry.h"
 #include "ledger/windows/BalanceTransfer.h"
 #include "ledger/windows/ProvisionArticles.h"
+#include "ledger/windows/TFSprNachProv.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
@@ -293,7 +294,20 @@ void TFProvizObrab::BtnSprawClick() {
         Warn("Няма  данни");
         return;
     }
-    Warn("Справката за начисляване на провизии все още не е изградена.");
+    const std::string period = std::to_string(mesec) + "." + std::to_string(godina) + "г.";
+    std::map<int, std::string> groups;
+    if (TGrupi.Active())
+        for (TGrupi.First(); !TGrupi.Eof(); TGrupi.Next())
+            groups[TGrupi.FieldByName("Grupa").AsInteger()] = Str(TGrupi, "Text_Text");
+    auto layout = ui::MakeForm<TFSprNachProv>();
+    const data::DataSet::Bookmark mark = TapCDS.GetBookmark();
+    DBGrid1.SetDataSet(nullptr);
+    layout->SetRows(TapCDS, groups, "за " + period);
+    if (TapCDS.BookmarkValid(mark))
+        TapCDS.GotoBookmark(mark);
+    DBGrid1.SetDataSet(&TapCDS);
+    layout->PreviewCaption = "Изчисляване на провизии за " + period;
+    layout->QuickRep1.Preview();
 }
 
 void TFProvizObrab::BtnSprStatiiClick() {

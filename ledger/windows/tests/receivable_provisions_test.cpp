@@ -5,11 +5,15 @@
 
 #include <string>
 
+#include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "ledger/windows/ProvisionArticles.h"
 #include "ledger/windows/TFProvizObrab.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Application.h"
+#include "reporting/TPreview_form.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
@@ -188,6 +192,42 @@ TEST_P(Provisions, AKindWithoutAnAccrualAccountSkipsTheRowAndSaysSo) {
     EXPECT_EQ(driver_.LastMessage(), "Генерирането завърши с пропуснати редове: 1");
     // The group move still stands; the accrual is not written with an empty account.
     EXPECT_EQ(MesO(), "1:491/15/1500/11>491/15/1500/12=60.0 преместване от група 1 в група 2");
+}
+
+TEST_P(Provisions, ThePrintListsTheRowsByGroupWithTheirTotals) {
+    common::CurrentSession().AmountMask = "0.00";
+    reporting::InstallPreviewWindow();
+    auto f = Window();
+    // Without rows there is nothing to print.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->BtnSprawClick();
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->BtnCalcClick();
+    std::string caption;
+    std::vector<std::string> items;
+    driver_.OnModal("Preview_form", [&](ui::Form& form) {
+        auto& p = dynamic_cast<reporting::TPreview_form&>(form);
+        caption = form.Caption();
+        if (p.QR && p.QR->Prepared()) {
+            const auto pages = p.QR->Prepared();
+            for (const char* name : {"GrupaL", "KlientL", "OstatakL", "SrokL", "ZakasnL",
+                                     "PercentL", "PredhL", "ProvL", "SProvizia", "LZaPeriod"})
+                for (int page = 0; page < pages->PageCount(); ++page)
+                    for (const auto* item : pages->FindItems(page, name))
+                        items.push_back(std::string(name) + "=" + item->Text);
+        }
+        driver_.PressKey(form, ui::VK_ESCAPE);
+    });
+    f->BtnSprawClick();
+    EXPECT_EQ(caption, "Изчисляване на провизии за 6.2012г.");
+    EXPECT_EQ(items, (std::vector<std::string>{
+                         "GrupaL=2 - Над 90 дни", "KlientL=Клиент 15", "OstatakL=600.00",
+                         "SrokL=01.03.2012 г.", "ZakasnL=121", "PercentL=50.000", "PredhL=60.00",
+                         "ProvL=300.00", "SProvizia=300.00", "LZaPeriod=за 6.2012г."}));
+    // The window's rows stay as they were.
+    EXPECT_EQ(f->TapCDS.RecordCount(), 1);
 }
 
 PELVA_BOTH_MODES(Provisions);
