@@ -9,6 +9,7 @@
 #include "common/ServerAccess.h"
 #include "ledger/windows/ProvisionArticles.h"
 #include "ledger/windows/TFProvizObrab.h"
+#include "platform/core/Format.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
