@@ -233,8 +233,10 @@ void TFProvizNastr::BindEvents() {
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = ui::Bind(this, &TFProvizNastr::FormKeyPress);
     PageControl1.OnChange = [this](ui::Component&) { PageControl1Change(); };
-    for (ui::Button* b : {&BtnExit1, &BtnExit2, &BtnExit3, &BtnExit4, &BtnExit5})
+    for (ui::Button* b : {&BtnExit1, &BtnExit2, &BtnExit3, &BtnExit4, &BtnExit5}) {
         b->OnClick = [this](ui::Component&) { Close(); };
+        b->SetCancel(true);
+    }
     BtnNew1.OnClick = [this](ui::Component&) { BtnNew1Click(); };
     BtnEdit1.OnClick = [this](ui::Component&) { BtnEdit1Click(); };
     BtnDel1.OnClick = [this](ui::Component&) { BtnDel1Click(); };

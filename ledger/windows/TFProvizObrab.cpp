@@ -91,6 +91,7 @@ TFProvizObrab::TFProvizObrab(ui::Component* owner) : ui::Form(owner, "FProvizObr
     BtnSpraw.OnClick = [this](ui::Component&) { BtnSprawClick(); };
     BtnSprStatii.OnClick = [this](ui::Component&) { BtnSprStatiiClick(); };
     BtnExit.OnClick = [this](ui::Component&) { Close(); };
+    BtnExit.SetCancel(true);
     OnShow = [this](ui::Component&) { FormShow(); };
     FormCreate();
 }
