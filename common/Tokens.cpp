@@ -2,6 +2,7 @@
 #include "common/Tokens.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/StringList.h"
 
@@ -131,6 +132,12 @@ std::string TextAfterLastSeparator(std::string_view S, std::string_view Sep) {
         return {};
     const std::size_t at = S.rfind(Sep);
     return at == std::string_view::npos ? std::string() : std::string(S.substr(at + Sep.size()));
+}
+
+int IntAfterLastSeparator(std::string_view S, std::string_view Sep) {
+    if (Sep.empty() || S.rfind(Sep) == std::string_view::npos)
+        return 0;
+    return core::StrToInt(TextAfterLastSeparator(S, Sep));
 }
 
 } // namespace common

@@ -45,5 +45,9 @@ std::string StripAfterLastDot(std::string_view S);
 // The text after the last occurrence of Sep (the batch of "code.batch"); "" when Sep is empty
 // or does not occur.
 std::string TextAfterLastSeparator(std::string_view S, std::string_view Sep);
+// The text after the last Sep as an integer (the lot number of "code.lot"); 0 when Sep is empty
+// or does not occur. A tail that is not an integer (an empty one too) throws
+// core::ConversionError.
+int IntAfterLastSeparator(std::string_view S, std::string_view Sep);
 
 } // namespace common

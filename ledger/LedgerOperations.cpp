@@ -9,6 +9,7 @@
 #include "ledger/DocumentRows.h"
 #include "ledger/OpenItems.h"
 #include "ledger/PostingWriter.h"
+#include "ledger/ReceivableProvisions.h"
 #include "ledger/StockCheck.h"
 #include "ledger/Turnovers.h"
 #include "platform/core/Clock.h"
@@ -162,6 +163,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterFinancialStatementOperations(registry);
     RegisterDebtReportOperations(registry);
     RegisterChronoListOperations(registry);
+    RegisterProvisionOperations(registry, writes);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot

@@ -129,10 +129,22 @@ TEST(TokensTest, BatchOfACodeAndTheCodeWithoutIt) {
              Case{"MAT1/7.5", "/", "MAT1/7", "7.5"},
              Case{"МАТ.А-ж-Б", "ж", "МАТ", "-Б"}, // a two-byte separator
              Case{"МАТ.123", "", "МАТ", ""},
+             Case{"001.2.9", ".", "001.2", "9"},
+             Case{"KL.", ".", "KL", ""},
          }) {
         EXPECT_EQ(StripAfterLastDot(c.text), c.stripped) << c.text;
         EXPECT_EQ(TextAfterLastSeparator(c.text, c.sep), c.after) << c.text << " " << c.sep;
     }
+}
+
+TEST(TokensTest, TheLotNumberAsAnInteger) {
+    EXPECT_EQ(IntAfterLastSeparator("12345.17", "."), 17);
+    EXPECT_EQ(IntAfterLastSeparator("A-7-12", "-"), 12);
+    EXPECT_EQ(IntAfterLastSeparator("12345", "."), 0);
+    EXPECT_EQ(IntAfterLastSeparator("12345.17", ""), 0);
+    // A tail that is not a number goes to the caller.
+    EXPECT_THROW(IntAfterLastSeparator("12345.", "."), core::ConversionError);
+    EXPECT_THROW(IntAfterLastSeparator("A.B", "."), core::ConversionError);
 }
 
 } // namespace tokens_test

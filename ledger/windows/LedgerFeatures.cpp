@@ -21,9 +21,13 @@
 #include "ledger/windows/FinancialStatementWizards.h"
 #include "ledger/windows/GeneralLedgerReport.h"
 #include "ledger/windows/LedgerChecks.h"
+#include "ledger/windows/LotPickList.h"
 #include "ledger/windows/ManualPostingExtraction.h"
 #include "ledger/windows/MonthPostingRuns.h"
 #include "ledger/windows/PartialChronoRegisterII.h"
+#include "ledger/windows/ProductionReportReprint.h"
+#include "ledger/windows/TFProvizNastr.h"
+#include "ledger/windows/TFProvizObrab.h"
 #include "ledger/windows/TFmForAccrazchet.h"
 #include "ledger/windows/TForm804a.h"
 #include "ledger/windows/TKorektivForm.h"
@@ -133,6 +137,8 @@ void RegisterLedgerReports() {
     });
     features::RegisterFeatureProcedure("ReprintDocumentByNumber",
                                        [](FeatureCall& c) { ReprintDocumentByNumber(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReprintProductionReport",
+                                       [](FeatureCall& c) { ReprintProductionReport(Arg(c, 0)); });
 }
 
 // The month-end runs that prepare monthly posting records.
@@ -190,6 +196,9 @@ void RegisterLedgerFeatures() {
     RegisterDailyProcessing();
     RegisterMonthPostingEditor();
     RegisterBalanceTransferWindow();
+    RegisterReceivablesProvisioning();
+    RegisterProvisionSettingsWindow();
+    InstallLotPickList();
     // Row 1/805/888 opens the manual posting window through the document launcher.
     documents::Services().CreateManualPostingForm = [](ui::Component& owner) -> ui::Form& {
         return OpenManualPostingWindow(owner);

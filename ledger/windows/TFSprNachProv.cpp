@@ -1,0 +1,243 @@
+// The layout of the month's provisions: columns [ 1 ] to [ 9 ], a header and totals per
+// provision group, the month's totals.
+#include "ledger/windows/TFSprNachProv.h"
+
+#include "common/ClientSession.h"
+#include "platform/core/Format.h"
+#include "reporting/TPreview_form.h"
+
+namespace ledger {
+
+namespace {
+
+std::string NachText(data::DataSet& ds, const char* name) {
+    const data::Field* f = ds.FindField(name);
+    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
+}
+
+double NachNumber(data::DataSet& ds, const char* name) {
+    const data::Field* f = ds.FindField(name);
+    return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
+}
+
+std::string NachAmount(double v) {
+    const auto* s = common::InstalledSession();
+    return core::FormatFloat(s != nullptr && !s->AmountMask.empty() ? s->AmountMask : "0.00", v);
+}
+
+} // namespace
+
+TFSprNachProv::TFSprNachProv(ui::Component* owner) : ui::Form(owner, "FSprNachProv") {
+    SetCaption("Справка");
+    QuickRep1.Page.Paper = report::PaperSize::A4;
+    QuickRep1.Page.PageOrientation = report::Orientation::Landscape;
+    QuickRep1.ReportUnits = report::Units::MM;
+    QuickRep1.Page.TopMargin = 10;
+    QuickRep1.Page.BottomMargin = 10;
+    QuickRep1.Page.LeftMargin = 15;
+    QuickRep1.Page.RightMargin = 10;
+    QuickRep1.Options.FirstPageHeader = true;
+    QuickRep1.Options.LastPageFooter = true;
+    TProv.Name = "TProv";
+    for (const char* f : {"NDost", "NDoc", "CustName", "SrokPl"})
+        TProv.AddFieldDef(f, data::FieldType::String, 100);
+    TProv.AddFieldDef("Grupa", data::FieldType::Integer);
+    TProv.AddFieldDef("Zakasn", data::FieldType::Integer);
+    for (const char* f : {"Percent", "Ostatak", "PredhProv", "Provizia"})
+        TProv.AddFieldDef(f, data::FieldType::Float);
+    TProv.CreateDataSet();
+
+    const int w = QuickRep1.PrintableWidth();
+    const int red = 60, doc = 110, date = 120, late = 80, percent = 80;
+    amount_ = 120;
+    const int klient = w - red - doc - date - late - percent - 3 * amount_;
+    const int xKlient = red, xDoc = xKlient + klient;
+    xOstatak_ = xDoc + doc;
+    const int xSrok = xOstatak_ + amount_, xLate = xSrok + date, xPercent = xLate + late;
+    xPredh_ = xPercent + percent;
+    xProv_ = xPredh_ + amount_;
+
+    PageHeaderBand1.SetHeight(26);
+    PageHeaderBand1.FrameRef().Bottom = true;
+    F_Text.SetBounds(0, 4, w / 2, 18);
+    PathL.SetCaption("Справка за начисляване на провизии за вземания");
+    PathL.SetAlignment(ui::TextAlignment::Right);
+    PathL.SetBounds(w / 2, 4, w / 2 - 80, 18);
+    auto& page = Make<report::QRLabel>("PageCap", &PageHeaderBand1);
+    page.SetCaption("стр.");
+    page.SetBounds(w - 70, 4, 30, 18);
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(w - 36, 4, 36, 18);
+
+    TitleBand1.SetHeight(110);
+    ui::Font title;
+    title.Size = 14;
+    title.Bold = true;
+    TitleL.SetFont(title);
+    TitleL.SetAutoSize(false);
+    TitleL.SetAlignment(ui::TextAlignment::Center);
+    TitleL.SetCaption("Справка за изчисляването на провизии за вземания");
+    TitleL.SetBounds(0, 4, w, 24);
+    LZaPeriod.SetAutoSize(false);
+    LZaPeriod.SetAlignment(ui::TextAlignment::Center);
+    LZaPeriod.SetBounds(0, 32, w, 18);
+    const struct {
+        const char* caption;
+        int left, top, width;
+    } caps[] = {{"№ по ред:", 0, 70, red},
+                {"Контрагент:", xKlient, 70, klient},
+                {"№ фактура:", xDoc, 70, doc},
+                {"Сума:", xOstatak_, 70, amount_},
+                {"Дата на възн. на вземането:", xSrok, 62, date},
+                {"Закъснение:", xLate, 70, late},
+                {"% провизия:", xPercent, 70, percent},
+                {"Провизия / лева /:", xPredh_, 56, 2 * amount_},
+                {"Предишен месец:", xPredh_, 78, amount_},
+                {"Текущ месец:", xProv_, 78, amount_}};
+    int n = 0;
+    for (const auto& c : caps) {
+        auto& cap = Make<report::QRLabel>("ColCap" + std::to_string(++n), &TitleBand1);
+        cap.SetCaption(c.caption);
+        cap.SetAlignment(ui::TextAlignment::Center);
+        cap.SetWordWrap(true);
+        cap.SetBounds(c.left + 2, c.top, c.width - 4, c.top == 62 ? 40 : 16);
+        cap.SetShrinkFloor(5);
+    }
+
+    ColumnHeaderBand1.SetHeight(20);
+    ColumnHeaderBand1.FrameRef().Top = true;
+    ColumnHeaderBand1.FrameRef().Bottom = true;
+    const int lefts[] = {0, xKlient, xDoc, xOstatak_, xSrok, xLate, xPercent, xPredh_, xProv_};
+    const int widths[] = {red, klient, doc, amount_, date, late, percent, amount_, amount_};
+    for (int i = 0; i < 9; ++i) {
+        auto& cap = Make<report::QRLabel>("NumCap" + std::to_string(i + 1), &ColumnHeaderBand1);
+        cap.SetCaption("[ " + std::to_string(i + 1) + " ]");
+        cap.SetAlignment(ui::TextAlignment::Center);
+        cap.SetBounds(lefts[i] + 2, 2, widths[i] - 4, 16);
+    }
+
+    Header1.SetExpression("TProv.Grupa");
+    Header1.SetFooterBand(&Footer1);
+    Header1.SetHeight(22);
+    auto& grupaCap = Make<report::QRLabel>("GrupaCap", &Header1);
+    grupaCap.SetCaption("Група:");
+    grupaCap.SetBounds(0, 3, 60, 16);
+    GrupaL.SetBounds(64, 3, w - 64, 16);
+    GrupaL.SetShrinkFloor(5);
+
+    DetailBand1.SetHeight(18);
+    RowNo.SetAlignment(ui::TextAlignment::Right);
+    RowNo.SetBounds(2, 1, red - 8, 16);
+    KlientL.SetBounds(xKlient + 2, 1, klient - 4, 16);
+    NDocL.SetBounds(xDoc + 2, 1, doc - 4, 16);
+    OstatakL.SetBounds(xOstatak_ + 2, 1, amount_ - 4, 16);
+    SrokL.SetBounds(xSrok + 2, 1, date - 4, 16);
+    ZakasnL.SetBounds(xLate + 2, 1, late - 4, 16);
+    PercentL.SetBounds(xPercent + 2, 1, percent - 4, 16);
+    PredhL.SetBounds(xPredh_ + 2, 1, amount_ - 4, 16);
+    ProvL.SetBounds(xProv_ + 2, 1, amount_ - 4, 16);
+    for (report::QRLabel* l :
+         {&KlientL, &NDocL, &OstatakL, &SrokL, &ZakasnL, &PercentL, &PredhL, &ProvL})
+        l->SetShrinkFloor(5);
+    for (report::QRLabel* l : {&OstatakL, &ZakasnL, &PercentL, &PredhL, &ProvL})
+        l->SetAlignment(ui::TextAlignment::Right);
+
+    MakeTotals(Footer1, "Общо за групата:", group_, "F1");
+    MakeTotals(SummaryBand1, "Общо:", total_, "S");
+    SummaryBand1.FrameRef().Top = true;
+
+    Header1.BeforePrint = [this](report::QRBand&, bool&) {
+        group_ = {};
+        const int g = static_cast<int>(NachNumber(TProv, "Grupa"));
+        const auto it = groups_.find(g);
+        GrupaL.SetCaption(std::to_string(g) + (it == groups_.end() ? "" : " - " + it->second));
+    };
+    DetailBand1.BeforePrint = [this](report::QRBand&, bool&) {
+        RowNo.SetCaption(std::to_string(++row_));
+        KlientL.SetCaption(NachText(TProv, "CustName"));
+        NDocL.SetCaption(NachText(TProv, "NDoc"));
+        SrokL.SetCaption(NachText(TProv, "SrokPl"));
+        ZakasnL.SetCaption(NachText(TProv, "Zakasn"));
+        PercentL.SetCaption(core::FormatFloat("0.000", NachNumber(TProv, "Percent")));
+        const double o = NachNumber(TProv, "Ostatak"), p0 = NachNumber(TProv, "PredhProv"),
+                     p1 = NachNumber(TProv, "Provizia");
+        OstatakL.SetCaption(NachAmount(o));
+        PredhL.SetCaption(NachAmount(p0));
+        ProvL.SetCaption(NachAmount(p1));
+        for (Sums* s : {&group_, &total_}) {
+            s->Ostatak += o;
+            s->PredhProv += p0;
+            s->Provizia += p1;
+        }
+    };
+
+    PageFooterBand1.SetHeight(20);
+    MakerL.SetCaption("Pelva");
+    MakerL.SetBounds(0, 3, 150, 15);
+    PrintedAt.SetData(report::SysDataKind::DateTime);
+    PrintedAt.SetBounds(w / 2 - 70, 3, 140, 15);
+    ProductL.SetCaption("Printed");
+    ProductL.SetAlignment(ui::TextAlignment::Right);
+    ProductL.SetBounds(w - 90, 3, 90, 15);
+
+    QuickRep1.OnPreview = [this](report::Report& r) {
+        reporting::ShowPreviewModal(r, PreviewCaption);
+    };
+    if (const auto* s = common::InstalledSession()) {
+        const auto it = s->FirmData.find("f_text");
+        F_Text.SetCaption(it == s->FirmData.end() ? std::string() : it->second);
+    }
+}
+
+void TFSprNachProv::MakeTotals(report::QRBand& band, const std::string& caption, const Sums& sums,
+                               const std::string& prefix) {
+    band.SetHeight(20);
+    auto& cap = Make<report::QRLabel>(prefix + "Cap", &band);
+    cap.SetCaption(caption);
+    cap.SetAlignment(ui::TextAlignment::Right);
+    cap.SetBounds(0, 2, xOstatak_ - 4, 16);
+    auto& o = Make<report::QRLabel>(prefix + "Ostatak", &band);
+    auto& p0 = Make<report::QRLabel>(prefix + "PredhProv", &band);
+    auto& p1 = Make<report::QRLabel>(prefix + "Provizia", &band);
+    const int lefts[] = {xOstatak_, xPredh_, xProv_};
+    report::QRLabel* labels[] = {&o, &p0, &p1};
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->SetAlignment(ui::TextAlignment::Right);
+        labels[i]->SetShrinkFloor(5);
+        labels[i]->SetBounds(lefts[i] + 2, 2, amount_ - 4, 16);
+    }
+    band.BeforePrint = [&sums, &o, &p0, &p1](report::QRBand&, bool&) {
+        o.SetCaption(NachAmount(sums.Ostatak));
+        p0.SetCaption(NachAmount(sums.PredhProv));
+        p1.SetCaption(NachAmount(sums.Provizia));
+    };
+}
+
+void TFSprNachProv::SetRows(data::DataSet& rows, const std::map<int, std::string>& groups,
+                            const std::string& period) {
+    groups_ = groups;
+    LZaPeriod.SetCaption(period);
+    TProv.EmptyDataSet();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        TProv.Append();
+        for (const char* f : {"NDost", "NDoc", "CustName"})
+            TProv.FieldByName(f).SetAsString(NachText(rows, f));
+        const data::Field* due = rows.FindField("SrokPl");
+        TProv.FieldByName("SrokPl").SetAsString(
+            due == nullptr || due->IsNull()
+                ? std::string()
+                : core::FormatDateTime("dd.mm.yyyy г.", due->AsDateTime()));
+        for (const char* f : {"Grupa", "Zakasn"})
+            TProv.FieldByName(f).SetAsInteger(static_cast<int>(NachNumber(rows, f)));
+        for (const char* f : {"Percent", "Ostatak", "PredhProv", "Provizia"})
+            TProv.FieldByName(f).SetAsFloat(NachNumber(rows, f));
+        TProv.Post();
+    }
+    TProv.SetIndexFieldNames("Grupa;NDost;NDoc");
+    row_ = 0;
+    group_ = total_ = {};
+    TProv.First();
+    QuickRep1.SetDataSet(&TProv);
+}
+
+} // namespace ledger
