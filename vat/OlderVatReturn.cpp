@@ -40,9 +40,9 @@ Sums SumLedger(const char* table, const std::vector<const char*>& fields, int mo
 const std::vector<const char*> kSalesFields = {"Prod_s1", "Prod_s1DDS", "Prod_s2", "Prod_s3",
                                                "Prod_s5"};
 const std::vector<const char*> kPurchaseFields = {
-    "Dost_s11",  "Dost_s19",   "Dost_s20",  "Dost_s1214", "Dost_s1214dds",
-    "Dost_s13",  "Dost_s13dds", "Dost_s15", "Dost_s15dds", "Dost_s17",
-    "Dost_s17dds", "Dost_s18",  "Dost_s18dds"};
+    "Dost_s11",    "Dost_s19",    "Dost_s20",   "Dost_s1214",  "Dost_s1214dds",
+    "Dost_s13",    "Dost_s13dds", "Dost_s15",   "Dost_s15dds", "Dost_s17",
+    "Dost_s17dds", "Dost_s18",    "Dost_s18dds"};
 
 // The coefficient K of cell 24 unrounded: (01 + 02) / (01 + 02 + 03), 0 without a divisor.
 double Coefficient(const Sums& p, const std::string& mask) {
@@ -83,9 +83,9 @@ void ComputeOlderVatReturn(int Period, data::DataSet& R, const std::string& Mask
         const Sums mp = SumLedger("DnProd", kSalesFields, month);
         const Sums md = SumLedger("DnPok", kPurchaseFields, month);
         const double vat = mp.at("Prod_s1DDS") + mp.at("Prod_s5");
-        const double credit = (up(md.at("Dost_s17dds")) + up(md.at("Dost_s18dds"))) *
-                                  Coefficient(mp, Mask) +
-                              up(md.at("Dost_s13dds")) + up(md.at("Dost_s15dds"));
+        const double credit =
+            (up(md.at("Dost_s17dds")) + up(md.at("Dost_s18dds"))) * Coefficient(mp, Mask) +
+            up(md.at("Dost_s13dds")) + up(md.at("Dost_s15dds"));
         if (vat - credit > 0)
             payable += vat - credit;
         else
@@ -136,8 +136,7 @@ void BuildVatReturnBefore2007(int Year, int Period, const std::string&, bool Onl
                                   "PELVA '98", {ui::mbOK});
         r->Post();
     } catch (const core::Error& e) {
-        ui::ShowPlainMessage(std::string("Грешка при изчисляването на декларацията: ") +
-                             e.what());
+        ui::ShowPlainMessage(std::string("Грешка при изчисляването на декларацията: ") + e.what());
     }
 }
 

@@ -20,7 +20,7 @@ bool ApplyClosedVatPeriod(int Year, int Period, data::DataSet& R, const std::str
 
 // The build: the working ledgers, R_DDSSpr in Temp, its cells and the warning of a period not
 // closed.
-void BuildVatReturnBefore2007(int Year, int Period, const std::string& FromDate,
-                              bool OnlyCounter1, const std::string& ToDate);
+void BuildVatReturnBefore2007(int Year, int Period, const std::string& FromDate, bool OnlyCounter1,
+                              const std::string& ToDate);
 
 } // namespace vat

@@ -96,7 +96,8 @@ void TNewSprDDS_Frm::BuildControls() {
         f.Caption->SetCaption(c.Caption);
         f.Caption->SetWordWrap(true);
         f.Caption->SetBounds(left + 40, top[column], 320, 36);
-        const std::string name = std::string(c.Cell) == "K_33" ? "DBEdit16" : "DBEdit" + std::string(c.Cell);
+        const std::string name =
+            std::string(c.Cell) == "K_33" ? "DBEdit16" : "DBEdit" + std::string(c.Cell);
         f.Field = std::make_unique<ui::Edit>(this, name);
         f.Field->SetBounds(left + 364, top[column] + 4, 100, 22);
         const std::string cell = c.Cell;
@@ -163,7 +164,10 @@ void TNewSprDDS_Frm::CellExit(const std::string& cell) {
         return;
     ui::Edit& e = CellEdit(cell);
     const std::string text = core::Trim(e.Text());
-    const double v = text.empty() ? 0 : core::ParseAmount(text);
+    // Only digits, separators and a sign make an amount; anything else keeps the old value.
+    const bool amountChars = text.find_first_not_of("0123456789.,+- ") == std::string::npos &&
+                             text.find_first_of("0123456789") != std::string::npos;
+    const double v = text.empty() ? 0 : amountChars ? core::ParseAmount(text) : NAN;
     if (!std::isfinite(v)) {
         e.SetText(CellText(cell));
         return;
@@ -202,7 +206,7 @@ void TNewSprDDS_Frm::FormShow() {
                 SetCell("K_33", common::RoundUpByMask(mask, s / divisor));
             if (const auto k33 = stored.Cell(PGod, 11, "K_33"))
                 SetCell("K_43", common::RoundUpByMask(mask, Cell("K_42") * Cell("K_33") -
-                                                               Cell("K_42") * *k33));
+                                                                Cell("K_42") * *k33));
             SetNewKoef.SetCaption("Зареждане на новият год. коеф (кл.33 от год деклар." +
                                   std::to_string(PGod) + "г.) = " + core::FloatToStr(Cell("K_33")) +
                                   " като основен за " + std::to_string(PGod + 1) + "г.");

@@ -28,12 +28,12 @@ struct CellSum {
     const char* Columns; // "A+B": the sums of both
 };
 constexpr CellSum kCellSums[] = {
-    {"K_01", "ObDanOsn"},      {"K_11", "DanOsn20"},      {"K_13", "DanOsn7"},
-    {"K_14", "DanOsn_Gl3"},    {"K_15", "DanOsnVod"},     {"K_16", "DanOsn_Chl140"},
-    {"K_17", "DanOsn_Chl22"},  {"K_18", "DanOsn_Chl69"},  {"K_20", "ObDDS"},
-    {"K_21", "DDS20"},         {"K_22", "DDSVop82"},      {"K_23", "DDSDr"},
-    {"K_24", "DDS7"},          {"K_30", "Dost_0"},        {"K_31", "Dost_20"},
-    {"K_32", "Dost_Ch"},       {"K_41", "Dost_DDS20"},    {"K_42", "Dost_DDSCh"},
+    {"K_01", "ObDanOsn"},     {"K_11", "DanOsn20"},     {"K_13", "DanOsn7"},
+    {"K_14", "DanOsn_Gl3"},   {"K_15", "DanOsnVod"},    {"K_16", "DanOsn_Chl140"},
+    {"K_17", "DanOsn_Chl22"}, {"K_18", "DanOsn_Chl69"}, {"K_20", "ObDDS"},
+    {"K_21", "DDS20"},        {"K_22", "DDSVop82"},     {"K_23", "DDSDr"},
+    {"K_24", "DDS7"},         {"K_30", "Dost_0"},       {"K_31", "Dost_20"},
+    {"K_32", "Dost_Ch"},      {"K_41", "Dost_DDS20"},   {"K_42", "Dost_DDSCh"},
     {"K_43", "Dost_GodKor"},
 };
 
@@ -62,8 +62,8 @@ void SetCell(data::DataSet& t, const char* name, double v) {
 const std::vector<std::string>& VatReturnCells() {
     static const std::vector<std::string> cells = [] {
         std::vector<std::string> c;
-        for (int n : {1, 2, 3, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 30, 31, 32,
-                      33, 40, 41, 42, 43, 50, 51, 52, 60, 61, 62, 70, 71, 72, 80, 81, 82})
+        for (int n : {1,  2,  3,  11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 30, 31,
+                      32, 33, 40, 41, 42, 43, 50, 51, 52, 60, 61, 62, 70, 71, 72, 80, 81, 82})
             c.push_back((n < 10 ? "K_0" : "K_") + std::to_string(n));
         return c;
     }();

@@ -30,8 +30,8 @@ bool BorrowVatReturnRecord(std::unique_ptr<data::MemTable>& tb);
 // From 2014 rows of a special regime (DDSRejim 2 and above) are left out. Columns K_19_1,
 // K_19_2, K_12_1, K_12_2, then the cells the ledger fills, then K_30_1. False with the server's
 // reason when the statement was refused.
-bool ReadVatReturnSums(int Year, int Period, bool OnlyCounter1, std::unique_ptr<data::MemTable>& rows,
-                       std::string& reason);
+bool ReadVatReturnSums(int Year, int Period, bool OnlyCounter1,
+                       std::unique_ptr<data::MemTable>& rows, std::string& reason);
 
 // The stored returns, read at once and looked up by year and period.
 class StoredVatReturns {

@@ -62,9 +62,8 @@ void AskVatReturn(const std::string& Title, int PeriodMode) {
     if (counterStep)
         steps.push_back([&](int& rows) {
             int choice = 1;
-            const int r = reporting::AskTwoOptionsStep("Филтър за фактури продажби",
-                                                       "Всички фактури", "Само от брояч 1-но",
-                                                       choice, true);
+            const int r = reporting::AskTwoOptionsStep(
+                "Филтър за фактури продажби", "Всички фактури", "Само от брояч 1-но", choice, true);
             if (r == kStepOk) {
                 onlyCounter1 = choice == 2;
                 reporting::ReportInfoAdd("Броячи ", onlyCounter1 ? "Само брояч 1но" : "Всички");
