@@ -6,12 +6,19 @@
 
 #include "common/ClientSession.h"
 #include "common/DataSetHelpers.h"
+#include "common/DateTexts.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/TPreview_form.h"
+#include "vat/OlderVatReturnEditor.h"
+#include "vat/OlderVatReturnLayout.h"
 #include "vat/OlderWorkLedgers.h"
 #include "vat/VatReturn.h"
 
@@ -117,27 +124,79 @@ bool ApplyClosedVatPeriod(int Year, int Period, data::DataSet& R, const std::str
     return true;
 }
 
-void BuildVatReturnBefore2007(int Year, int Period, const std::string&, bool OnlyCounter1,
-                              const std::string&) {
+void BuildVatReturnBefore2007(int Year, int Period, const std::string& FromDate, bool OnlyCounter1,
+                              const std::string& ToDate) {
     std::string mask = common::CurrentSession().AmountMask;
     if (mask.empty())
         mask = "0.00";
+    const bool annual = Period == kWholeYear;
+    std::unique_ptr<data::Table> r;
     try {
         BuildPurchaseWorkLedger(Year, Period);
         BuildSalesWorkLedger(Year, Period, OnlyCounter1);
-        std::unique_ptr<data::Table> r;
         common::CreateTempTable(r, "R_DDSSpr", "S_DDSSpr");
         r->Append();
         for (const std::string& c : VatReturnCells())
             r->FieldByName(c).SetAsFloat(0);
         ComputeOlderVatReturn(Period, *r, mask);
-        if (Period != kWholeYear && !ApplyClosedVatPeriod(Year, Period, *r, mask))
+        if (!annual && !ApplyClosedVatPeriod(Year, Period, *r, mask))
             ui::ShowMessageDialog("Внимание този период не е приключен !!!", ui::mtWarning,
                                   "PELVA '98", {ui::mbOK});
         r->Post();
     } catch (const core::Error& e) {
         ui::ShowPlainMessage(std::string("Грешка при изчисляването на декларацията: ") + e.what());
+        return;
     }
+
+    std::vector<std::string> memo72;
+    int result = 0;
+    if (annual) {
+        auto editor = ui::MakeForm<TFmSprGodDDSFm>();
+        editor->Table = r.get();
+        result = editor->ShowModal();
+    } else {
+        auto editor = ui::MakeForm<TFmSprDDSFm>();
+        editor->Table = r.get();
+        result = editor->ShowModal();
+        for (int i = 0; i < editor->Memo72.Lines().Count(); ++i)
+            memo72.push_back(editor->Memo72.Lines()[i]);
+    }
+    if (r->State() != data::DataSetState::Browse)
+        r->Post();
+    r->Close();
+    if (result != 1)
+        return;
+
+    std::unique_ptr<OlderVatReturnLayout> prn;
+    if (annual)
+        prn = std::make_unique<TFm_GodDDSSpr>(nullptr);
+    else
+        prn = std::make_unique<TFm_DDSSpr>(nullptr);
+    prn->Memo72.SetLines(memo72);
+    const auto date = [](const std::string& text) {
+        const auto d = core::TryStrToDate(core::Trim(text));
+        std::string res;
+        if (d)
+            common::FormatDateDMY(*d, res);
+        return d ? res : text;
+    };
+    prn->QRLN.SetCaption(date(FromDate));
+    if (annual) {
+        const auto last = core::TryStrToDate(core::Trim(ToDate));
+        prn->QRLK.SetCaption(std::to_string(last ? core::DecodeDate(*last).year : Year));
+    } else {
+        prn->QRLK.SetCaption(date(ToDate));
+    }
+    prn->Prepare(ReadOlderVatFileModes().Bulstat, common::GetNastrLocal(1, 703, 789, 253));
+    prn->Table1.Open();
+    if (prn->Table1.RecordCount() == 0) {
+        ui::ShowMessageDialog("Няма  данни", ui::mtInformation, "PELVA '98", {ui::mbOK});
+        return;
+    }
+    prn->R833.OnPreview = [](report::Report& rep) {
+        reporting::ShowPreviewModal(rep, "Справка - декларация за ДДС");
+    };
+    prn->R833.Preview();
 }
 
 } // namespace vat

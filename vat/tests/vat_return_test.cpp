@@ -106,8 +106,7 @@ TEST_P(VatReturnTest, PeriodSumsLeaveOutDeletedImportedAndFilteredRows) {
            "the second counter counts without the filter");
     // The annual return sums every period of the year and carries the setting.
     common::SetNastr(4, 802, 881, 800, "0.8");
-    Expect(*Built(2013, kAnnualReturn), {{"K_11", 1200}, {"K_33", 0.8}, {"K_40", 136}},
-           "annual");
+    Expect(*Built(2013, kAnnualReturn), {{"K_11", 1200}, {"K_33", 0.8}, {"K_40", 136}}, "annual");
 }
 
 // Where the triangular and the art. 82 bases go by year; from 2014 a special regime stays out.
@@ -141,10 +140,10 @@ TEST_P(VatReturnTest, RoundingAndTheResult) {
     Row(2015, 2, 1, "1", "ObDDS, DDS20", "100, 10.001");
     Row(2015, 2, 2, "2", "Dost_DDS20, Dost_GodKor", "130, -10.009");
     Stored(2015, 1, "K_33", "1");
-    Expect(*Built(2015, 2),
-           {{"K_20", 100}, {"K_21", 10.01}, {"K_43", -10}, {"K_40", 120}, {"K_50", 0},
-            {"K_60", 20}},
-           "refund");
+    Expect(
+        *Built(2015, 2),
+        {{"K_20", 100}, {"K_21", 10.01}, {"K_43", -10}, {"K_40", 120}, {"K_50", 0}, {"K_60", 20}},
+        "refund");
 }
 
 // January takes the previous year's annual coefficient, else the setting.
