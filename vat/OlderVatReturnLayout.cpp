@@ -73,8 +73,8 @@ OlderVatReturnLayout::OlderVatReturnLayout(ui::Component* owner, std::string nam
     Add(QRBand1, "TDNap", "ТД на НАП", 8, 70, 200);
     Add(QRBand1, "VhNo", "Вх. № ...................... / ...................... г.", width - 330,
         70, 330);
-    Add(QRBand1, "FirmCap",
-        "A. Наименование и адрес за кореспонденция на регистрираното лице", 8, 92, width - 16);
+    Add(QRBand1, "FirmCap", "A. Наименование и адрес за кореспонденция на регистрираното лице", 8,
+        92, width - 16);
     FirmName.SetCaption(s.FirmText("f_text"));
     FirmName.SetBounds(8, 110, width - 16, 20);
     Add(QRBand1, "Addr", s.FirmText("faddr_text"), 8, 132, width - 16);
@@ -174,8 +174,8 @@ OlderVatReturnLayout::OlderVatReturnLayout(ui::Component* owner, std::string nam
 OlderVatReturnLayout::~OlderVatReturnLayout() = default;
 
 report::QRLabel& OlderVatReturnLayout::Add(report::QRBand& band, const std::string& name,
-                                           const std::string& caption, int left, int top,
-                                           int width, int height) {
+                                           const std::string& caption, int left, int top, int width,
+                                           int height) {
     auto l = std::make_unique<report::QRLabel>(this, name, &band);
     l->SetCaption(caption);
     l->SetBounds(left, top, width, height);

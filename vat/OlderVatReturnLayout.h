@@ -23,7 +23,7 @@ public:
     report::QRLabel FirmName{this, "FirmName", &QRBand1};
     report::QRLabel QRLN{this, "QRLN", &QRBand1};
     report::QRLabel QRLK{this, "QRLK", &QRBand1};
-    report::QRLabel DanCap{this, "DanCap", &QRBand1};   // "Номер от НДР"
+    report::QRLabel DanCap{this, "DanCap", &QRBand1}; // "Номер от НДР"
     report::QRShape DanFrame{this, "DanFrame", &QRBand1};
     report::QRLabel BulstCap{this, "BulstCap", &QRBand1}; // "БУЛСТАТ"
     report::QRShape BulstFrame{this, "BulstFrame", &QRBand1};

@@ -31,8 +31,9 @@ protected:
         const std::string no = std::to_string(++no_);
         Exec("INSERT INTO DBSys.S_DDDS (Godina, NPeriod, WReg, No, NDoc, DataDoc, WSd, OBSum,"
              " PazSum, DDSSum) VALUES (2006, " +
-             std::to_string(period) + ", " + std::to_string(wreg) + ", " + no + ", '" + no + "', '2006-05-10', " + std::to_string(wsd) + ", " +
-             std::to_string(ob) + ", " + std::to_string(paz) + ", " + std::to_string(dds) + ")");
+             std::to_string(period) + ", " + std::to_string(wreg) + ", " + no + ", '" + no +
+             "', '2006-05-10', " + std::to_string(wsd) + ", " + std::to_string(ob) + ", " +
+             std::to_string(paz) + ", " + std::to_string(dds) + ")");
     }
     // May 2006: sales 500 with 100 VAT, export 300, exempt 200; purchases with full credit 40
     // and partial credit 10.
@@ -46,13 +47,12 @@ protected:
     // The editor's cells after the build; the editor is left with "Изход".
     Cells Build(int period, const std::vector<std::string>& cells) {
         Cells seen;
-        driver_.OnModal(period == kWholeYear ? "FmSprGodDDSFm" : "FmSprDDSFm",
-                        [&](ui::Form& f) {
-                            auto& e = dynamic_cast<OlderVatReturnEditor&>(f);
-                            for (const std::string& c : cells)
-                                seen[c] = e.Table->FieldByName(c).AsFloat();
-                            driver_.Click(e.BitBtn2);
-                        });
+        driver_.OnModal(period == kWholeYear ? "FmSprGodDDSFm" : "FmSprDDSFm", [&](ui::Form& f) {
+            auto& e = dynamic_cast<OlderVatReturnEditor&>(f);
+            for (const std::string& c : cells)
+                seen[c] = e.Table->FieldByName(c).AsFloat();
+            driver_.Click(e.BitBtn2);
+        });
         BuildVatReturnBefore2007(2006, period, "01.05.2006", false, "31.05.2006");
         EXPECT_EQ(driver_.PendingAnswers(), 0);
         return seen;
@@ -89,7 +89,7 @@ TEST_P(OlderVatReturnTest, ClosedPeriodGivesTheOffsetAndThePaidCells) {
 // The year: a month whose VAT is below its credit adds to the refundable only; the correction
 // cells start at 0; a month without sales has no coefficient.
 TEST_P(OlderVatReturnTest, AnnualSumsMonthByMonth) {
-    May2006();             // payable 52
+    May2006();                 // payable 52
     Row(6, 2, 14, 36, 30, 30); // June: credit 30, no sales
     const Cells seen = Build(kWholeYear, {"K_51", "K_61", "K_52", "K_62", "K_24"});
     EXPECT_NEAR(seen.at("K_51"), 52, 1e-9);

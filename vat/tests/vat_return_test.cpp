@@ -17,6 +17,7 @@
 #include "vat/TNewSprDDS_Frm.h"
 #include "vat/TPrnNewSprDDS_Frm.h"
 #include "vat/VatReturn.h"
+#include "vat/VatReturnChain.h"
 
 namespace vat {
 namespace vat_return_test {
@@ -320,6 +321,18 @@ TEST_P(VatReturnTest, LeavingCell33StoresTheSetting) {
         });
         EXPECT_EQ(common::GetNastr(4, 802, 881, 800), c.Setting) << c.Period << " " << c.Typed;
     }
+}
+
+// A period the build cannot read is reported and nothing is shown; a firm not registered for VAT
+// is told so before any step.
+TEST_P(VatReturnTest, RefusalsShowNothing) {
+    BuildVatReturn(0, 4, "", "", false);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Грешка при изчисляването на декларацията: невалиден период 4 / 0");
+    Ws().Session().Nastr_4_802_700_3 = false;
+    AskVatReturn("Справка-декларация по ЗДДС", 0);
+    EXPECT_EQ(driver_.LastMessage(), "Фирмата не е регистрирана по ДДС!");
+    EXPECT_EQ(driver_.ShownForms().size(), 0u);
 }
 
 PELVA_BOTH_MODES(VatReturnTest);
