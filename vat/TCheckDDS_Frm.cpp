@@ -16,8 +16,8 @@ TCheckDDS_Frm::TCheckDDS_Frm(ui::Component* owner)
     for (report::QRLabel* l : {&QRLabel5, &Year, &QRLabel6, &Mon})
         l->SetEnabled(false);
     QRL.SetCaption("Формиране на годишна декларация");
-    static const char* const months[] = {"Януари", "Февруари", "Март",     "Април",
-                                         "Май",    "Юни",      "Юли",      "Август",
+    static const char* const months[] = {"Януари",    "Февруари", "Март",    "Април",
+                                         "Май",       "Юни",      "Юли",     "Август",
                                          "Септември", "Октомври", "Ноември", "Декември"};
     ColumnHeader.SetHeight(22);
     ColumnHeader.FrameRef().Bottom = true;
@@ -31,8 +31,8 @@ TCheckDDS_Frm::TCheckDDS_Frm(ui::Component* owner)
         const int left = first + (m - 1) * step;
         Label(ColumnHeader, "HM" + std::to_string(m), months[m - 1], left, 2, step)
             .SetAlignment(ui::TextAlignment::Right);
-        Field(Detail, "QM" + std::to_string(m), TmpCDS, "M" + std::to_string(m), left, 2,
-              step - 4, true);
+        Field(Detail, "QM" + std::to_string(m), TmpCDS, "M" + std::to_string(m), left, 2, step - 4,
+              true);
     }
     Label(ColumnHeader, "HMSum", "Сума", first + 12 * step, 2, step)
         .SetAlignment(ui::TextAlignment::Right);

@@ -74,32 +74,37 @@ TNewSprDDS_Frm::TNewSprDDS_Frm(ui::Component* owner) : ui::Form(owner, "NewSprDD
 TNewSprDDS_Frm::~TNewSprDDS_Frm() = default;
 
 void TNewSprDDS_Frm::BuildControls() {
-    SetBounds(0, 0, 960, 720);
+    SetBounds(0, 0, 964, 740);
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
-    ui::Label* sections[] = {&Section1, &Section2, &Section3, &Section4, &Section5};
     // Section А fills the left column; the others follow one under the other on the right.
-    int top[2] = {8, 8};
-    int lastSection = 0;
-    for (const VatReturnCellInfo& c : VatReturnCellLayout()) {
-        const int column = c.Section == 1 ? 0 : 1;
-        const int left = column == 0 ? 8 : 484;
-        if (c.Section != lastSection) {
-            ui::Label& s = *sections[c.Section - 1];
-            s.SetCaption(VatReturnSectionTitle(c.Section));
-            s.SetBounds(left, top[column] + (lastSection > 1 ? 8 : 0), 460, 16);
-            top[column] += lastSection > 1 ? 32 : 24;
-            lastSection = c.Section;
+    ui::GroupBox* sections[] = {&Section1, &Section2, &Section3, &Section4, &Section5};
+    const int rows[] = {15, 8, 2, 2, 3};
+    int rightTop = 8;
+    for (int i = 0; i < 5; ++i) {
+        ui::GroupBox& g = *sections[i];
+        g.SetCaption(VatReturnSectionTitle(i + 1));
+        const int height = 28 + rows[i] * 34;
+        if (i == 0) {
+            g.SetBounds(8, 8, 470, height);
+        } else {
+            g.SetBounds(484, rightTop, 470, height);
+            rightTop += height + 6;
         }
+    }
+    int top[5] = {22, 22, 22, 22, 22};
+    for (const VatReturnCellInfo& c : VatReturnCellLayout()) {
+        ui::GroupBox& g = *sections[c.Section - 1];
+        int& y = top[c.Section - 1];
         CellField f;
-        f.Caption = std::make_unique<ui::Label>(this, std::string("Cap") + c.Cell);
+        f.Caption = std::make_unique<ui::Label>(this, std::string("Cap") + c.Cell, &g);
         f.Caption->SetCaption(c.Caption);
         f.Caption->SetWordWrap(true);
-        f.Caption->SetBounds(left + 40, top[column], 320, 36);
+        f.Caption->SetBounds(8, y, 340, 32);
         const std::string name =
             std::string(c.Cell) == "K_33" ? "DBEdit16" : "DBEdit" + std::string(c.Cell);
-        f.Field = std::make_unique<ui::Edit>(this, name);
-        f.Field->SetBounds(left + 364, top[column] + 4, 100, 22);
+        f.Field = std::make_unique<ui::Edit>(this, name, &g);
+        f.Field->SetBounds(356, y + 4, 104, 22);
         const std::string cell = c.Cell;
         f.Field->OnExit = [this, cell](ui::Component&) {
             CellExit(cell);
@@ -108,15 +113,15 @@ void TNewSprDDS_Frm::BuildControls() {
         };
         f.Field->OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
         cells_.emplace(c.Cell, std::move(f));
-        top[column] += 38;
+        y += 34;
     }
-    SetNewKoef.SetBounds(484, 600, 464, 26);
+    SetNewKoef.SetBounds(8, 580, 470, 26);
     SetNewKoef.Hide();
     BitBtn1.SetCaption("ОК");
-    BitBtn1.SetBounds(700, 650, 110, 30);
+    BitBtn1.SetBounds(710, 690, 110, 30);
     BitBtn1.SetDefault(false);
     BitBtn2.SetCaption("Изход");
-    BitBtn2.SetBounds(830, 650, 110, 30);
+    BitBtn2.SetBounds(840, 690, 110, 30);
     BitBtn2.SetModalResult(2);
     BitBtn2.SetCancel(true);
 }

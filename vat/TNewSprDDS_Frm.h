@@ -27,11 +27,11 @@ public:
     int PGod = 0;
     int Pper = 0;
 
-    ui::Label Section1{this, "Section1"};
-    ui::Label Section2{this, "Section2"};
-    ui::Label Section3{this, "Section3"};
-    ui::Label Section4{this, "Section4"};
-    ui::Label Section5{this, "Section5"};
+    ui::GroupBox Section1{this, "Section1"};
+    ui::GroupBox Section2{this, "Section2"};
+    ui::GroupBox Section3{this, "Section3"};
+    ui::GroupBox Section4{this, "Section4"};
+    ui::GroupBox Section5{this, "Section5"};
     ui::Button SetNewKoef{this, "SetNewKoef"};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::BitBtn BitBtn2{this, "BitBtn2"};

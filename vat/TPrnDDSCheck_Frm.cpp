@@ -6,8 +6,8 @@ namespace vat {
 TPrnDDSCheck_Frm::TPrnDDSCheck_Frm(ui::Component* owner)
     : VatLayoutBase(owner, "PrnDDSCheck_Frm", false, true) {
     TB.Name = "TB";
-    for (const char* f : {"Skld", "Mat_Usl", "Text", "Mrka1", "Mrka2", "Mrka1T", "Mrka2T", "An1",
-                          "An2"})
+    for (const char* f :
+         {"Skld", "Mat_Usl", "Text", "Mrka1", "Mrka2", "Mrka1T", "Mrka2T", "An1", "An2"})
         TB.AddFieldDef(f, data::FieldType::String, 100);
     for (const char* f : {"FirstKol", "FirstEdCena", "FirstEdCenaIzp"})
         TB.AddFieldDef(f, data::FieldType::Float);

@@ -86,6 +86,9 @@ TPrnNewSprDDS_Frm::TPrnNewSprDDS_Frm(ui::Component* owner)
     F_BULSTAT.SetBounds(582, 166, 130, 16);
 
     // One line per cell: section headings, number, caption, value.
+    // Section А on the detail band, each further section on a child band of its own, so that a
+    // page breaks between sections.
+    report::QRBand* band = &Detail;
     int top = 2;
     int section = 0;
     const std::string mask = common::CurrentSession().AmountMask;
@@ -94,32 +97,42 @@ TPrnNewSprDDS_Frm::TPrnNewSprDDS_Frm(ui::Component* owner)
     for (const VatReturnCellInfo& c : VatReturnCellLayout()) {
         const std::string cell = c.Cell;
         if (c.Section != section) {
+            if (section != 0) {
+                band->SetHeight(top + 4);
+                auto child = std::make_unique<report::QRChildBand>(
+                    this, "SectionBand" + std::to_string(c.Section), &R833, band);
+                band = child.get();
+                bands_.push_back(std::move(child));
+                top = 2;
+            }
             section = c.Section;
             const char* titles[] = {"Раздел А: Данни за начислен данък върху добавената стойност",
                                     "Раздел Б: Данни за упражнено право на данъчен кредит",
                                     "Раздел В: Резултат за периода", "Раздел Г: ДДС за внасяне",
                                     "Раздел Д: ДДС, подлежащ на възстановяване"};
-            auto& h = Add(Detail, "Section" + std::to_string(section), titles[section - 1], 0,
+            auto& h = Add(*band, "Section" + std::to_string(section), titles[section - 1], 0,
                           top + 4, width, 16);
             h.FontRef().Bold = true;
             top += 24;
         }
         if (cell == "K_31") {
-            auto& pair =
-                Add(Detail, "Cell_31_32Txt",
-                    "Данъчна основа на получените доставки, ВОП и вноса:", 40, top, width - 180);
+            auto& pair = Add(*band, "Cell_31_32Txt",
+                             "Данъчна основа на получените доставки, ВОП и вноса:", 40, top,
+                             width - 180, 28);
+            pair.SetWordWrap(true);
+            pair.SetShrinkFloor(5);
             pair.SetFont(small);
             texts_["K_31_32"] = &pair;
-            top += 18;
+            top += 30;
         }
-        Add(Detail, "No" + cell.substr(2), cell.substr(2), 0, top, 30)
+        Add(*band, "No" + cell.substr(2), cell.substr(2), 0, top, 30)
             .SetAlignment(ui::TextAlignment::Center);
-        auto& t = Add(Detail, TextName(cell), c.Caption, 40, top, width - 180, kRow - 2);
+        auto& t = Add(*band, TextName(cell), c.Caption, 40, top, width - 180, kRow - 2);
         t.SetWordWrap(true);
         t.SetFont(small);
         t.SetShrinkFloor(5);
         texts_[cell] = &t;
-        auto v = std::make_unique<report::QRDBText>(this, "Val" + cell.substr(2), &Detail);
+        auto v = std::make_unique<report::QRDBText>(this, "Val" + cell.substr(2), band);
         v->SetDataSet(&RTB);
         v->SetDataField(cell);
         v->SetBounds(width - 130, top, 130, 16);
@@ -132,7 +145,7 @@ TPrnNewSprDDS_Frm::TPrnNewSprDDS_Frm(ui::Component* owner)
         parts_.push_back(std::move(v));
         top += kRow;
     }
-    Detail.SetHeight(top + 4);
+    band->SetHeight(top + 4);
 
     Summary.SetHeight(130);
     Deklariram.SetBounds(0, 6, width, 16);

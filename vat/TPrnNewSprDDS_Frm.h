@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/MemTable.h"
 #include "platform/report/Printables.h"
@@ -47,6 +48,8 @@ public:
 private:
     report::QRLabel& Add(report::QRBand& band, const std::string& name, const std::string& caption,
                          int left, int top, int width, int height = 16);
+    // Declared first so that the printables on them go first.
+    std::vector<std::unique_ptr<report::QRChildBand>> bands_;
     std::vector<std::unique_ptr<report::QRCustomLabel>> parts_;
     std::map<std::string, report::QRLabel*> texts_;
     std::map<std::string, report::QRDBText*> values_;

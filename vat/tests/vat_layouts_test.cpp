@@ -67,9 +67,8 @@ TEST_P(VatLayouts, ClosedMonthsTotalsAddUpAfreshOnEachPrint) {
         }
     }
     auto one = ui::MakeForm<TPrnDDSSpr_Frm>();
-    one->QR.AppendRecord({data::Value(), data::Value("1"), data::Value(300.0),
-                          data::Value(250.0), data::Value(0.0), data::Value(0.0),
-                          data::Value(0.0)});
+    one->QR.AppendRecord({data::Value(), data::Value("1"), data::Value(300.0), data::Value(250.0),
+                          data::Value(0.0), data::Value(0.0), data::Value(0.0)});
     auto items = Print(one->R833);
     EXPECT_EQ(items["QVs"].at(0).Text, "50.00");
     EXPECT_EQ(items["QVn"].at(0).Text, "0.00");
@@ -119,8 +118,8 @@ TEST_P(VatLayouts, ProtocolGroupsByMaterialWithoutTheInverseLabel) {
     rows.CreateDataSet();
     rows.AppendRecord({data::Value("7"), data::Value("Шоколад"), data::Value(1.0),
                        data::Value(10.0), data::Value(12.0), data::Value(2.0), data::Value(0.4)});
-    rows.AppendRecord({data::Value("3"), data::Value("Бонбони"), data::Value(1.0),
-                       data::Value(5.0), data::Value(6.0), data::Value(1.0), data::Value(0.2)});
+    rows.AppendRecord({data::Value("3"), data::Value("Бонбони"), data::Value(1.0), data::Value(5.0),
+                       data::Value(6.0), data::Value(1.0), data::Value(0.2)});
     rows.AppendRecord({data::Value("7"), data::Value("Шоколад"), data::Value(2.0),
                        data::Value(20.0), data::Value(24.0), data::Value(4.0), data::Value(0.8)});
     auto f = ui::MakeForm<TProt90_2>();
