@@ -61,7 +61,7 @@ void AskVatReturn(const std::string& Title, int PeriodMode) {
     const bool counterStep = OlderVatCounterQuestion();
     if (counterStep)
         steps.push_back([&](int& rows) {
-            int choice = 1;
+            int choice = 0; // the first option preselected
             const int r = reporting::AskTwoOptionsStep(
                 "Филтър за фактури продажби", "Всички фактури", "Само от брояч 1-но", choice, true);
             if (r == kStepOk) {

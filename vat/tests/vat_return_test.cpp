@@ -7,12 +7,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "common/TFormGod.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
+#include "reporting/RadioChoiceForms.h"
+#include "reporting/TFormSprCr.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"
 #include "vat/TNewSprDDS_Frm.h"
 #include "vat/TPrnNewSprDDS_Frm.h"
@@ -333,6 +338,59 @@ TEST_P(VatReturnTest, RefusalsShowNothing) {
     AskVatReturn("Справка-декларация по ЗДДС", 0);
     EXPECT_EQ(driver_.LastMessage(), "Фирмата не е регистрирана по ДДС!");
     EXPECT_EQ(driver_.ShownForms().size(), 0u);
+}
+
+// The annual return's chain with the counter question: the filter's first option preselected,
+// Back from the confirmation to the year past the filter, then the whole year's editor without
+// the second counter's sales.
+TEST_P(VatReturnTest, AnnualChainGoesBackFromTheConfirmationToTheYear) {
+    Ws().Session().Nastr_1_703_789_723 = true;
+    Ws().Session().Nastr_4_802_700_3 = true;
+    Row(2013, 4, 1, "1", "DanOsn20, DDS20, ObDanOsn, ObDDS, Counter", "100, 20, 100, 20, 1");
+    std::vector<std::string> seen;
+    const auto summary = [&] {
+        std::string rows;
+        if (auto* info = reporting::ReportInfoWindow())
+            for (int r = 0; r < info->InfoSG.RowCount(); ++r)
+                rows += info->InfoSG.Cells(0, r) + "=" + info->InfoSG.Cells(1, r) + ";";
+        return rows;
+    };
+    const auto year = [&](ui::Form& f) {
+        auto& y = dynamic_cast<common::TFormGod&>(f);
+        seen.push_back("year " + summary());
+        y.GodCB.SetText("2013");
+        driver_.Click(y.OkBtn);
+    };
+    const auto filter = [&](ui::Form& f) {
+        auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+        seen.push_back("filter " + std::to_string(r.Group.ItemIndex()));
+        r.Group.SetItemIndex(1);
+        driver_.Click(r.BitBtn1);
+    };
+    driver_.OnModal("FormGod", year);
+    driver_.OnModal("WidDnevnikForm", filter);
+    driver_.OnModal("FormSprCr", [&](ui::Form& f) {
+        seen.push_back("confirm " + summary());
+        driver_.Click(dynamic_cast<reporting::TFormSprCr&>(f).BackBtn);
+    });
+    driver_.OnModal("FormGod", year);
+    driver_.OnModal("WidDnevnikForm", filter);
+    driver_.OnModal("FormSprCr", [&](ui::Form& f) {
+        driver_.Click(dynamic_cast<reporting::TFormSprCr&>(f).BitBtn1);
+    });
+    driver_.OnModal("NewSprDDS_Frm", [&](ui::Form& f) {
+        auto& e = dynamic_cast<TNewSprDDS_Frm&>(f);
+        seen.push_back(e.Caption() + " K_11=" + e.CellEdit("K_11").Text());
+        driver_.Click(e.BitBtn2);
+    });
+    driver_.OnModal("Preview_form", [&](ui::Form& f) { driver_.PressKey(f, ui::VK_ESCAPE); });
+    AskVatReturn("Годишна справка-декларация по ЗДДС", kAnnualReturn);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "year =;", "filter 0", "confirm Година=2013;Броячи =Само брояч 1но;", "year =;",
+                  "filter 0", "Справка - декларация за ДДС Период: -999 / 2013 K_11=0.00"}));
+    EXPECT_FALSE(reporting::ReportInfoWindow());
 }
 
 PELVA_BOTH_MODES(VatReturnTest);
