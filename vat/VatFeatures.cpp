@@ -7,11 +7,13 @@
 #include "vat/TDDSForm.h"
 #include "vat/TNewDDSForm.h"
 #include "vat/VatLedgerBackups.h"
+#include "vat/VatReturnChain.h"
 
 namespace vat {
 
 const std::set<std::string>& BuiltVatTargets() {
-    static const std::set<std::string> targets = {"BackupVatLedgers", "RestoreVatLedgers"};
+    static const std::set<std::string> targets = {"AskVatReturn", "BackupVatLedgers",
+                                                  "RestoreVatLedgers"};
     return targets;
 }
 
@@ -23,6 +25,10 @@ void RegisterVatFeatures() {
     documents::Services().CreateVatRegisterDialog = [](ui::Form& form888) -> ui::Form& {
         return ui::CreateForm<TDDSForm>(form888);
     };
+    features::RegisterFeatureProcedure("AskVatReturn", [](features::FeatureCall& call) {
+        AskVatReturn(features::TextArg(call, 0),
+                     call.Args.size() > 1 ? call.Args[1].AsInteger() : 0);
+    });
     features::RegisterFeatureProcedure("BackupVatLedgers",
                                        [](features::FeatureCall&) { BackupVatLedgers(); });
     features::RegisterFeatureProcedure("RestoreVatLedgers",

@@ -19,8 +19,11 @@ void RegisterVatLedgerSteps() {
     ledger::RegisterDocumentSteps(std::move(steps));
 }
 
-void RegisterVatOperations(server::TServerMethods1Registry& registry, server::TableWriteRights&) {
+void RegisterVatOperations(server::TServerMethods1Registry& registry,
+                           server::TableWriteRights& writes) {
     RegisterVatLedgerSteps();
+    // The VAT return's editor stores its row (the period and the annual return).
+    writes.Allow({{"DBSys", "DDSDeklar", 3, 308, 896}, {"DBSys", "DDSDeklar", 3, 308, 897}});
     RegisterVatLedgerEditing(registry);
     RegisterOlderLedgerRenumbering(registry);
 }

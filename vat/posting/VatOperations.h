@@ -6,8 +6,9 @@
 
 namespace vat {
 
-// Registers the VAT operations and steps (and the VAT tables the workstation writes, none yet);
-// the application server calls it at start, beside the ledger's. Calling it again changes nothing.
+// Registers the VAT operations and steps (and the VAT tables the workstation writes: the VAT
+// return); the application server calls it at start, beside the ledger's. Calling it again changes
+// nothing.
 void RegisterVatOperations(server::TServerMethods1Registry& registry,
                            server::TableWriteRights& writes);
 
