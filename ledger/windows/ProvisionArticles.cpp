@@ -31,24 +31,24 @@ std::string JoinParts(const std::vector<std::string>& parts) {
     return out;
 }
 
-enum class Side { None, Debit, Credit };
+enum class MemoSide { None, Debit, Credit };
 
 class Writer {
 public:
     Writer(int year, int month, ProvisionArticles& out)
         : text_("Провизиране: " + std::to_string(month) + "/" + std::to_string(year)), out_(out) {}
 
-    void Article(const std::string& dt, const std::string& kt, const std::string& m, Side side,
+    void Article(const std::string& dt, const std::string& kt, const std::string& m, MemoSide side,
                  const std::string& text, double amount) {
         if (amount == 0)
             return;
-        if (side == Side::None || core::Trim(m).empty()) {
+        if (side == MemoSide::None || core::Trim(m).empty()) {
             Row(dt, kt, text, amount);
             return;
         }
         std::string general;
         GeneralizeAccountPath(m, general);
-        if (side == Side::Debit) {
+        if (side == MemoSide::Debit) {
             Row(m, kt, text, amount);
             Row(dt, general, text, amount);
         } else {
@@ -124,7 +124,7 @@ ProvisionArticles BuildProvisionArticles(int year, int month,
                    "/";
         };
         if (p < g)
-            writer.Article(pp(code(p)), pp(code(g)), "", Side::None,
+            writer.Article(pp(code(p)), pp(code(g)), "", MemoSide::None,
                            "преместване от група " + std::to_string(p) + " в група " +
                                std::to_string(g),
                            row.PredhProv);
@@ -140,7 +140,7 @@ ProvisionArticles BuildProvisionArticles(int year, int month,
                 missing(" междинна сметка!");
                 continue;
             }
-            writer.Article(ns, pp(codeNow), nm, Side::Debit,
+            writer.Article(ns, pp(codeNow), nm, MemoSide::Debit,
                            p == 0 ? "начисляване на провизия" : "доначисляване на провизия", d);
             continue;
         }
@@ -189,9 +189,9 @@ ProvisionArticles BuildProvisionArticles(int year, int month,
             const std::string text =
                 std::string("отписване на провизия-") + (part.current ? "тек.год." : "мин.год.");
             if (sign < 0)
-                writer.Article(os, pp(codeNow), om, Side::Debit, text, -part.amount);
+                writer.Article(os, pp(codeNow), om, MemoSide::Debit, text, -part.amount);
             else
-                writer.Article(pp(codeNow), os, om, Side::Credit, text, part.amount);
+                writer.Article(pp(codeNow), os, om, MemoSide::Credit, text, part.amount);
         }
     }
     return out;
