@@ -227,7 +227,9 @@ void TPrnBarcode_Frm::FormCreate() {
                                    data::Value(langs->FieldByName("Text_Text").AsString())});
         }
     }
-    GrdLang.SetColumns({{"ID", "", 50}, {"Text_Text", "", 80}});
+    // The check box of each language, then its code and name (not edited).
+    GrdLang.SetColumns(
+        {{"Checked", " ", 24}, {"ID", "", 50, true, true}, {"Text_Text", "", 80, true, true}});
     GrdLang.SetDataSet(LangCDS.get());
     Scheme = core::TryStrToInt(core::Trim(common::GetNastr(4, 702, 755, 99))).value_or(0);
     if (Scheme == kSumpeliaScheme) {
