@@ -27,6 +27,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/HeaderDates.h"
+#include "warehouse/TDunovartaBBC_Frm.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/BarcodeLabelsRowViews.h"
 
@@ -507,6 +508,10 @@ void TPrnBarcode_Frm::PreviewBtnClick() {
             const auto codes = ExistingSetCodes(code);
             if (codes.empty())
                 return;
+            if (PreviewCB.Checked()) {
+                PreviewProductLabels(codes, r);
+                return;
+            }
             data::MemTable rows;
             rows.AddFieldDef("MAT_USL", data::FieldType::String, 20);
             rows.CreateDataSet();
@@ -520,6 +525,30 @@ void TPrnBarcode_Frm::PreviewBtnClick() {
     } catch (const std::exception& e) {
         Warn(e.what());
     }
+}
+
+void TPrnBarcode_Frm::PreviewProductLabels(const std::vector<std::string>& codes,
+                                           const printing::ProductLabelRequest& request) {
+    TDunovartaBBC_Frm labels(nullptr);
+    std::string vendor = common::GetNastr(4, 802, 900, 4);
+    for (const std::string& c : codes) {
+        const auto row = printing::BuildProductLabelRow(c, request, vendor);
+        if (!row)
+            continue;
+        labels.CDS_BC.AppendRecord({row->PMICode, row->RURedu, row->BarCode, row->PDate,
+                                    row->Vendor, row->LotNum, row->Direction, row->Dimention,
+                                    row->Perforacia, row->MatName, row->PONUM});
+    }
+    if (labels.CDS_BC.IsEmpty())
+        return;
+    labels.CDS_BC.First();
+    // Products whose code begins with "V" have their own label.
+    const bool vLabel = core::Copy(labels.CDS_BC.FieldByName("RURedu").AsString(), 1, 1) == "V";
+    const char* layout = vLabel ? "frxVLabel" : "frxBobinLabel";
+    if (!vLabel)
+        labels.Layout(layout).SetVariable(
+            "VAZFlag", common::ReadBoolSetting(1, 705, 3061, 1) ? "True" : "False");
+    labels.ShowReport(layout);
 }
 
 void TPrnBarcode_Frm::SaveBtnClick() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -113,6 +115,33 @@ TEST_P(BarcodeLabelWindow, AFullSetHasOnlyTheCodesThatExist) {
     EXPECT_EQ(ExistingSetCodes("PROD0000002"),
               (std::vector<std::string>{"PROD0000001", "PROD0000003", "PROD000000A"}));
     EXPECT_TRUE(ExistingSetCodes("NONE0000001").empty());
+}
+
+// The full set with "Показване на превю" shows the reel labels of the existing codes, a page
+// each, instead of printing them.
+TEST_P(BarcodeLabelWindow, AFullSetIsPreviewedWhenAsked) {
+    Scheme(8);
+    auto f = Shown();
+    f->Mat.SetText("PROD0000001");
+    f->MatExit();
+    f->PrintType.SetItemIndex(1);
+    f->PreviewCB.SetChecked(true);
+    f->LabelsTo.File = reporttest::OutputDir() + "/full-set-not-printed.zpl";
+    std::remove(f->LabelsTo.File.c_str());
+    std::vector<std::string> items;
+    driver_.OnModal("Preview_form", [&](ui::Form& p) {
+        auto& w = dynamic_cast<reporting::TPreview_form&>(p);
+        if (w.QR && w.QR->Prepared())
+            for (int i = 0; i < w.QR->Prepared()->PageCount(); ++i)
+                for (const report::PageItem& item : w.QR->Prepared()->Page(i)->Items)
+                    if (item.Name == "FirmCode")
+                        items.push_back(item.Text);
+        driver_.PressKey(p, ui::VK_ESCAPE);
+    });
+    f->PreviewBtnClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(items, (std::vector<std::string>{"PROD0000001", "PROD0000003", "PROD000000A"}));
+    EXPECT_FALSE(std::filesystem::exists(f->LabelsTo.File));
 }
 
 // "Печат (Запис)" stores one record of 12 values that posts nothing; the numbers come from the
