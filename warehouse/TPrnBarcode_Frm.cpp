@@ -27,6 +27,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/HeaderDates.h"
+#include "warehouse/TDunovartaBBC_Frm.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/BarcodeLabelsRowViews.h"
 
@@ -227,7 +228,9 @@ void TPrnBarcode_Frm::FormCreate() {
                                    data::Value(langs->FieldByName("Text_Text").AsString())});
         }
     }
-    GrdLang.SetColumns({{"ID", "", 50}, {"Text_Text", "", 80}});
+    // The check box of each language, then its code and name (not edited).
+    GrdLang.SetColumns(
+        {{"Checked", " ", 24}, {"ID", "", 50, true, true}, {"Text_Text", "", 80, true, true}});
     GrdLang.SetDataSet(LangCDS.get());
     Scheme = core::TryStrToInt(core::Trim(common::GetNastr(4, 702, 755, 99))).value_or(0);
     if (Scheme == kSumpeliaScheme) {
@@ -505,6 +508,10 @@ void TPrnBarcode_Frm::PreviewBtnClick() {
             const auto codes = ExistingSetCodes(code);
             if (codes.empty())
                 return;
+            if (PreviewCB.Checked()) {
+                PreviewProductLabels(codes, r);
+                return;
+            }
             data::MemTable rows;
             rows.AddFieldDef("MAT_USL", data::FieldType::String, 20);
             rows.CreateDataSet();
@@ -518,6 +525,30 @@ void TPrnBarcode_Frm::PreviewBtnClick() {
     } catch (const std::exception& e) {
         Warn(e.what());
     }
+}
+
+void TPrnBarcode_Frm::PreviewProductLabels(const std::vector<std::string>& codes,
+                                           const printing::ProductLabelRequest& request) {
+    TDunovartaBBC_Frm labels(nullptr);
+    std::string vendor = common::GetNastr(4, 802, 900, 4);
+    for (const std::string& c : codes) {
+        const auto row = printing::BuildProductLabelRow(c, request, vendor);
+        if (!row)
+            continue;
+        labels.CDS_BC.AppendRecord({row->PMICode, row->RURedu, row->BarCode, row->PDate,
+                                    row->Vendor, row->LotNum, row->Direction, row->Dimention,
+                                    row->Perforacia, row->MatName, row->PONUM});
+    }
+    if (labels.CDS_BC.IsEmpty())
+        return;
+    labels.CDS_BC.First();
+    // Products whose code begins with "V" have their own label.
+    const bool vLabel = core::Copy(labels.CDS_BC.FieldByName("RURedu").AsString(), 1, 1) == "V";
+    const char* layout = vLabel ? "frxVLabel" : "frxBobinLabel";
+    if (!vLabel)
+        labels.Layout(layout).SetVariable(
+            "VAZFlag", common::ReadBoolSetting(1, 705, 3061, 1) ? "True" : "False");
+    labels.ShowReport(layout);
 }
 
 void TPrnBarcode_Frm::SaveBtnClick() {

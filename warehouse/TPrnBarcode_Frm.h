@@ -97,6 +97,9 @@ public:
     void PreviewArticleLabel();
 
 private:
+    // The product labels of the codes in the preview of the reel label layouts.
+    void PreviewProductLabels(const std::vector<std::string>& codes,
+                              const printing::ProductLabelRequest& request);
     void PreviewGarmentLabel();
     void PreviewGabluLabel();
     void PreviewWeighedGoodsLabel();

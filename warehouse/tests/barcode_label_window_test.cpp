@@ -3,6 +3,9 @@
 // from the server's counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,7 +15,9 @@
 #include "platform/core/DateTime.h"
 #include "platform/data/RowView.h"
 #include "platform/report/Output.h"
+#include "platform/report/PreparedPages.h"
 #include "platform/ui/Application.h"
+#include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
@@ -110,6 +115,33 @@ TEST_P(BarcodeLabelWindow, AFullSetHasOnlyTheCodesThatExist) {
     EXPECT_EQ(ExistingSetCodes("PROD0000002"),
               (std::vector<std::string>{"PROD0000001", "PROD0000003", "PROD000000A"}));
     EXPECT_TRUE(ExistingSetCodes("NONE0000001").empty());
+}
+
+// The full set with "Показване на превю" shows the reel labels of the existing codes, a page
+// each, instead of printing them.
+TEST_P(BarcodeLabelWindow, AFullSetIsPreviewedWhenAsked) {
+    Scheme(8);
+    auto f = Shown();
+    f->Mat.SetText("PROD0000001");
+    f->MatExit();
+    f->PrintType.SetItemIndex(1);
+    f->PreviewCB.SetChecked(true);
+    f->LabelsTo.File = reporttest::OutputDir() + "/full-set-not-printed.zpl";
+    std::remove(f->LabelsTo.File.c_str());
+    std::vector<std::string> items;
+    driver_.OnModal("Preview_form", [&](ui::Form& p) {
+        auto& w = dynamic_cast<reporting::TPreview_form&>(p);
+        if (w.QR && w.QR->Prepared())
+            for (int i = 0; i < w.QR->Prepared()->PageCount(); ++i)
+                for (const report::PageItem& item : w.QR->Prepared()->Page(i)->Items)
+                    if (item.Name == "FirmCode")
+                        items.push_back(item.Text);
+        driver_.PressKey(p, ui::VK_ESCAPE);
+    });
+    f->PreviewBtnClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(items, (std::vector<std::string>{"PROD0000001", "PROD0000003", "PROD000000A"}));
+    EXPECT_FALSE(std::filesystem::exists(f->LabelsTo.File));
 }
 
 // "Печат (Запис)" stores one record of 12 values that posts nothing; the numbers come from the
@@ -302,6 +334,44 @@ TEST_P(BarcodeLabelWindow, ThePickListsWriteAndCheckTheChoice) {
     EXPECT_EQ(offered, std::vector<std::string>{"1234"});
     EXPECT_EQ(p->MadeInId.Text(), "1234");
     EXPECT_EQ(p->CuItemCode, "CU-9");
+}
+
+// The firm whose registration number the administrator set gets the feature's stored template
+// (the one shipped, without a template of its own) with the article and its code at the buyer;
+// any other firm the label of its scheme.
+TEST_P(BarcodeLabelWindow, TheNamedFirmGetsTheFeaturesTemplate) {
+    if (Local())
+        GTEST_SKIP() << "the stored templates are read from the application server";
+    Scheme(3);
+    common::CurrentSession().FirmData["f_bulstat"] = "201234567";
+    testkit::SetFirmSetting(Server(), 1, 705, 3061, 2, "201234567");
+    auto f = Shown();
+    f->Mat.SetText("ABCDEFG12344");
+    f->MatExit();
+    std::vector<std::string> texts;
+    driver_.OnModal("PreviewFR_form", [&](ui::Form& p) {
+        auto& w = dynamic_cast<reporting::TPreviewFR_form&>(p);
+        ASSERT_NE(w.Layout(), nullptr);
+        if (auto pages = w.Layout()->GetReport().Prepared())
+            for (const report::PageItem& item : pages->Page(0)->Items)
+                texts.push_back(item.Text);
+        driver_.PressButton("BitBtn1")(p);
+    });
+    f->PreviewBtnClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    for (const char* text : {"Рокля", "ABCDEFG12344", "XXXXXXXXX"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+
+    // Another registration number: the garment label of kind "1".
+    common::CurrentSession().FirmData["f_bulstat"] = "999999999";
+    f->BCtype.SetText("1");
+    bool garment = false;
+    driver_.OnModal("Preview_form", [&](ui::Form& p) {
+        garment = true;
+        driver_.PressKey(p, ui::VK_ESCAPE);
+    });
+    f->PreviewBtnClick();
+    EXPECT_TRUE(garment);
 }
 
 TEST(BarcodeLabelTexts, TheCompositionFollowsTheCheckedLanguages) {
