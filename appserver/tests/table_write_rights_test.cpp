@@ -32,6 +32,7 @@ const server::TableWriteRight kExpected[] = {
     {"DBSys", "DDS_Period", 4, 802, 855},
     {"DBSys", "MesO", 2, 850, 822},
     {"DBKont", "smChange", 2, 810, 998},
+    {"DBSys", "Val_Smetki", 2, 891, 892}, // the register of currency accounts
     {"DBSys", "ParamAcc", 4, 802, 881},
     {"DBKart", "PKOValNpr502", 4, 802, 881},
     {"DBKart", "PKOValNprKt", 4, 802, 881},

@@ -1,6 +1,8 @@
 // The month-end revaluation run and its result window.
 #include "ledger/windows/TfmV_preoc.h"
 
+#include <algorithm>
+
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/ServerTableSource.h"
@@ -21,6 +23,16 @@
 #include "reporting/TPreview_form.h"
 
 namespace ledger {
+
+namespace {
+
+// The month's long name from the regional settings.
+std::string LongMonthName(int month) {
+    return core::ProcessFormatSettings()
+        .LongMonthNames[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)];
+}
+
+} // namespace
 
 TfmV_preoc::TfmV_preoc(ui::Component* owner) : ui::Form(owner, "fmV_preoc") {
     SetCaption("Преоценка");
@@ -116,7 +128,7 @@ void TfmV_preoc::Show(int year, int month, Revaluation result) {
     SumL.SetCaption(SessionAmountText(Result.Total));
     SumL.Show();
     GodL.SetCaption(std::to_string(year));
-    MesL.SetCaption(documents::MonthName(month));
+    MesL.SetCaption(LongMonthName(month));
     ui::Form::Show();
     if (const std::string missing = MissingRatesText(Result); !missing.empty())
         ProgramBox(missing, ui::mtWarning);
@@ -204,7 +216,7 @@ void RunCurrencyRevaluation(const std::string& caption) {
     if (!reporting::AskYear(year) || !reporting::AskMonth(month))
         return;
     auto dialog = ui::MakeForm<TfmVal_enter>();
-    dialog->KursBox.SetCaption("Валутни курсове за края на месец " + documents::MonthName(month));
+    dialog->KursBox.SetCaption("Валутни курсове за края на месец " + LongMonthName(month));
     if (dialog->ShowModal() != ui::mrOk)
         return;
     dialog->Hide();

@@ -103,8 +103,8 @@ void TfmVal_enter::FormCreate() {
                                    {}, 1, ValCDS) &&
             ValCDS) {
             ValCDS->First();
-            ValGrid.SetColumns({{"ID", "Вид", 50, true, true},
-                                {"Text_Text", "Наименование", 200, true, true},
+            ValGrid.SetColumns({{"ID", "Вид", 40, true, true},
+                                {"Text_Text", "Наименование", 190, true, true},
                                 {"Kurs", "Курс", 90}});
             ValGrid.SetDataSet(ValCDS.get());
         }

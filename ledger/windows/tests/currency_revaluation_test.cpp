@@ -193,9 +193,10 @@ TEST_P(CurrencyRevaluationRun, ListsThePathsAndWritesTheMonthsRecordsOnce) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(dialogAccounts_, 2);
     EXPECT_EQ(income_, "724");
-    EXPECT_EQ(ratesCaption_, "Валутни курсове за края на месец Юни");
+    EXPECT_EQ(ratesCaption_, "Валутни курсове за края на месец юни");
     EXPECT_EQ(w->Caption(), "Преоценка на валута");
     EXPECT_EQ(w->GodL.Caption(), "2012");
+    EXPECT_EQ(w->MesL.Caption(), "юни");
     ASSERT_TRUE(w->Val);
     EXPECT_EQ(w->Val->RecordCount(), 3);
     EXPECT_EQ(w->SumL.Caption(), "100.00");

@@ -215,6 +215,25 @@ TEST_P(OffsettingWindow, AReloadThatMatchesNothingEmptiesTheSide) {
     EXPECT_TRUE(f->CDS_Razpr->IsEmpty());
 }
 
+TEST_P(OffsettingWindow, ADeletedItemLeavesTheTotalAndAnotherPageTheLines) {
+    CustomerBalances();
+    auto f = Open();
+    Side(*f, f->smE, "412", 1, {"15"});
+    Side(*f, f->smE2, "411", 11, {"15"});
+    driver_.SetText(f->SumaE, "100");
+    driver_.Click(f->RazprBtn1);
+    EXPECT_EQ(f->CDS_Razpr->RecordCount(), 1);
+    f->CDS->First();
+    f->CDS->Delete();
+    EXPECT_EQ(f->SumaL.Caption(), "250.00");
+    f->PageControl1.UserSelectPage(1);
+    EXPECT_TRUE(f->CDS_Razpr->IsEmpty());
+    // The pairing takes what is left: invoice 1501 alone.
+    f->PageControl1.UserSelectPage(0);
+    driver_.Click(f->RazprBtn1);
+    EXPECT_EQ(Lines(*f), (std::vector<std::string>{"412/15 411/15/1501 100.00"}));
+}
+
 TEST_P(OffsettingWindow, RefusesBadHeaderAccountsAndAmounts) {
     auto f = Open();
     const struct {
