@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "ledger/ArrayTables.h"
-#include "ledger/LedgerOperations.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"

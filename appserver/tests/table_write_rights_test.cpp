@@ -126,6 +126,12 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "VarMSm", 6, 67, 777},
     // The consignment settings window.
     {"DBSys", "ConsiNastr", 4, 570, 571},
+    // The provisions on receivables' settings.
+    {"DBSys", "Proviz_1", 6, 67, 700},
+    {"DBSys", "Proviz_2", 6, 67, 700},
+    {"DBSys", "Proviz_GRP", 6, 67, 700},
+    {"DBSys", "Proviz_4", 6, 67, 700},
+    {"DBSys", "Proviz_3", 6, 67, 700},
 };
 
 std::string Row(const server::TableWriteRight& r) {

@@ -156,6 +156,11 @@ TEST_P(Provisions, TheRunWritesTheGroupMoveAndTheAccrualAsTheMonthsSet) {
                   .AsString(),
               "Провизиране: 6/2012|1|0");
 
+    // The report of the monthly records is production's; until it is there, it says so.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->BtnSprStatiiClick();
+    EXPECT_EQ(driver_.LastMessage(), "Справката за месечните данни все още не е изградена.");
+
     // A second generation asks first; a No writes nothing.
     driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
     f->BtnGenStatiiClick();
