@@ -279,6 +279,17 @@ TEST_P(VatReturnTest, JanuaryWarnsOfTheAnnualCoefficient) {
     EXPECT_NEAR(tb->FieldByName("K_33").AsFloat(), 0.70, 1e-9);
 }
 
+// December takes the stored annual return's correction and keeps the coefficient it carried.
+TEST_P(VatReturnTest, DecemberTakesTheAnnualCorrection) {
+    Row(2019, 12, 2, "1", "Dost_DDS20, Dost_DDSCh", "100, 10");
+    Stored(2019, 11, "K_33", "0.4");
+    Stored(2019, kAnnualReturn, "K_33, K_43", "0.9, 3");
+    common::SetNastr(4, 802, 881, 800, "0.7");
+    auto tb = Built(2019, 12);
+    Edit(*tb, 2019, 12, [](TNewSprDDS_Frm&) {});
+    Expect(*tb, {{"K_33", 0.4}, {"K_43", 3}, {"K_40", 107}, {"K_60", 107}}, "December");
+}
+
 // The annual return: the coefficient from the year's bases, the correction against period 11,
 // the new coefficient stored for the next year; all bases zero keep the carried one.
 TEST_P(VatReturnTest, AnnualCoefficientAndCorrection) {
