@@ -125,6 +125,9 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "VarMSm", 6, 67, 777},
     // The consignment settings window.
     {"DBSys", "ConsiNastr", 4, 570, 571},
+    // The VAT return's editor, of the period and of the year.
+    {"DBSys", "DDSDeklar", 3, 308, 896},
+    {"DBSys", "DDSDeklar", 3, 308, 897},
 };
 
 std::string Row(const server::TableWriteRight& r) {
