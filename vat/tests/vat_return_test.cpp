@@ -12,6 +12,7 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "common/TFormGod.h"
+#include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
@@ -190,7 +191,10 @@ TEST_P(VatReturnTest, BuildEditStoreAndPrint) {
     }
     EXPECT_EQ(previewCaption, "Справка - декларация за ДДС");
     EXPECT_NEAR(*ReadVatReturn(2013, 4, "K_40"), 130, 1e-9);
+    EXPECT_NEAR(ReadVatReturn(2013, 4)->at("K_50"), 70, 1e-9);
     EXPECT_FALSE(ReadVatReturn(2013, 5, "K_40"));
+    EXPECT_FALSE(ReadVatReturn(2013, 5));
+    EXPECT_THROW(ReadVatReturn(2013, 4, "K_99"), core::Error);
 }
 
 // The print's period label and the texts of the later years.
