@@ -2,6 +2,7 @@
 // bound, the carried coefficient, the result cells and the stored rows of DDSDeklar.
 #include "vat/VatReturn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/ClientSession.h"
@@ -145,23 +146,32 @@ std::optional<double> StoredVatReturns::Cell(int Year, int Period, const std::st
     return rows_->FieldByName(cell).AsFloat();
 }
 
-std::optional<double> ReadVatReturn(int Year, int Period, const std::string& cell) {
-    bool known = false;
-    for (const std::string& c : VatReturnCells())
-        known = known || core::SameText(c, cell);
-    if (!known)
-        throw core::Error("Няма клетка " + cell + " в декларацията за ДДС");
+std::optional<std::map<std::string, double>> ReadVatReturn(int Year, int Period) {
     std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT " + cell +
-                                    " AS Cell FROM DBSys.DDSDeklar WHERE Godina = :godina"
-                                    " AND Period = :period",
+    if (!common::ServerSqlTable("SELECT * FROM DBSys.DDSDeklar WHERE Godina = :godina"
+                                " AND Period = :period",
                                 {{"godina", Year}, {"period", Period}}, 1, rows) ||
         !rows)
         throw core::Error("Грешка при четене на декларацията за ДДС (DDSDeklar)");
     if (rows->RecordCount() == 0)
         return std::nullopt;
     rows->First();
-    return rows->FieldByName("Cell").AsFloat();
+    std::map<std::string, double> cells;
+    for (const std::string& c : VatReturnCells())
+        cells[c] = rows->FieldByName(c).AsFloat();
+    return cells;
+}
+
+std::optional<double> ReadVatReturn(int Year, int Period, const std::string& cell) {
+    const auto& names = VatReturnCells();
+    const auto known = std::find_if(names.begin(), names.end(),
+                                    [&](const std::string& c) { return core::SameText(c, cell); });
+    if (known == names.end())
+        throw core::Error("Няма клетка " + cell + " в декларацията за ДДС");
+    const auto row = ReadVatReturn(Year, Period);
+    if (!row)
+        return std::nullopt;
+    return row->at(*known);
 }
 
 double VatCoefficientSetting() {

@@ -2,6 +2,7 @@
 // VAT ledger read in one bound statement through the server, the carried coefficient, the result
 // cells, the stored rows of DDSDeklar and the build that edits and prints it.
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,8 +48,10 @@ private:
     std::unique_ptr<data::MemTable> rows_;
 };
 
-// One stored return read by its key: its cell, nothing when the row is not stored. Throws
-// core::Error when the row cannot be read.
+// One stored return read by its key: its 37 cells by name, nothing when the row is not stored.
+// Throws core::Error when the row cannot be read.
+std::optional<std::map<std::string, double>> ReadVatReturn(int Year, int Period);
+// One cell of it; an unknown cell name throws core::Error.
 std::optional<double> ReadVatReturn(int Year, int Period, const std::string& cell);
 
 // The coefficient setting (4, 802, 881, 800) read as an amount; 0 when empty or no number.

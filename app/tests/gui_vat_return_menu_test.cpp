@@ -47,7 +47,8 @@ std::vector<std::string> Walk(const std::string& year, const std::string& period
         RegisterBuiltFeatures();
         testkit::GuiSteps steps([&] {
             ui::Form* modal = ui::App().ActiveModalForm();
-            if (!modal)
+            // A window already answered and still closing is left alone.
+            if (!modal || modal->ModalResult() != 0)
                 return;
             fe.Flush();
             if (auto* y = dynamic_cast<common::TFormGod*>(modal)) {
@@ -72,6 +73,8 @@ std::vector<std::string> Walk(const std::string& year, const std::string& period
                 seen.push_back(n->Caption());
                 n->BitBtn2.Click();
             } else if (auto* v = dynamic_cast<reporting::TPreview_form*>(modal)) {
+                if (v->Closing())
+                    return;
                 seen.push_back("preview " + v->Caption());
                 v->CloseBTNClick();
             } else {
@@ -91,10 +94,9 @@ std::vector<std::string> Walk(const std::string& year, const std::string& period
 
 TEST(GuiVatReturnMenu, YearsTo2006TakeTheOlderReturn) {
     EXPECT_EQ(Walk("2006", "5"),
-              (std::vector<std::string>{"year under Справка-декларация по ЗДДС",
-                                        "period 01.05.2006 - 31.05.2006",
-                                        "Внимание този период не е приключен !!!",
-                                        "older Справка - декларация за ДДС"}));
+              (std::vector<std::string>{
+                  "year under Справка-декларация по ЗДДС", "period 01.05.2006 - 31.05.2006",
+                  "Внимание този период не е приключен !!!", "older Справка - декларация за ДДС"}));
 }
 
 TEST(GuiVatReturnMenu, LaterYearsTakeTheCurrentReturn) {

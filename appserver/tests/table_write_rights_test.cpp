@@ -132,6 +132,9 @@ const server::TableWriteRight kExpected[] = {
     {"DBSys", "Proviz_GRP", 6, 67, 700},
     {"DBSys", "Proviz_4", 6, 67, 700},
     {"DBSys", "Proviz_3", 6, 67, 700},
+    // The VAT return's editor, of the period and of the year.
+    {"DBSys", "DDSDeklar", 3, 308, 896},
+    {"DBSys", "DDSDeklar", 3, 308, 897},
 };
 
 std::string Row(const server::TableWriteRight& r) {

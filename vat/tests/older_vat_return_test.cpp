@@ -3,13 +3,23 @@
 // the editor's cells as the build leaves them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "common/DataSetHelpers.h"
+#include "exchange/CatalogueExport.h"
 #include "platform/data/Table.h"
+#include "platform/ui/InputBox.h"
+#include "reporting/TFormData.h"
 #include "testing/FirmModes.h"
+#include "vat/OlderVatFiles.h"
 #include "vat/OlderVatReturn.h"
 #include "vat/OlderVatReturnEditor.h"
 #include "vat/OlderVatReturnLayout.h"
@@ -124,6 +134,76 @@ TEST_P(OlderVatReturnTest, LayoutIdentifierModeAndFontSize) {
     EXPECT_FALSE(bulstat->BulstCap.Enabled());
     EXPECT_EQ(bulstat->DanCap.Caption(), "Идентификационен номер");
     EXPECT_EQ(bulstat->DanFrame.Left(), bulstat->BulstFrame.Left());
+}
+
+// DEKLAR.TXT from the editor: the monthly editor writes the cells it shows and says so; the
+// annual one writes nothing without a payment number; a cancelled directory writes nothing.
+TEST_P(OlderVatReturnTest, DeclarationFileFromTheEditor) {
+    May2006();
+    Ws().Session().FirmData["f_text"] = "Фирма ООД";
+    Ws().Session().FirmData["f_dn"] = "1234567890";
+    const std::string dir = ::testing::TempDir() + "/older_return_" + std::to_string(::getpid()) +
+                            (Local() ? "_l" : "_s");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const exchange::CatalogueExportHooks saved = exchange::GetCatalogueExportHooks();
+    std::string chosen = dir;
+    exchange::CatalogueExportHooks hooks = saved;
+    hooks.SelectDirectory = [&](const std::string&) { return chosen; };
+    exchange::SetCatalogueExportHooks(hooks);
+    const auto payment = [&](const std::string& number) {
+        driver_.OnModal("InputForm", [&, number](ui::Form& f) {
+            auto& box = dynamic_cast<ui::TInputForm&>(f);
+            box.Value.SetText(number);
+            driver_.Click(box.OKBtn);
+        });
+    };
+    const auto date = [&] {
+        driver_.OnModal("FormData", [&](ui::Form& f) {
+            auto& d = dynamic_cast<reporting::TFormData&>(f);
+            d.kasData.SetText("15.06.2006");
+            driver_.Click(d.BitBtn1);
+        });
+    };
+    const auto run = [&](int period, const std::function<void()>& answers) {
+        if (period != kWholeYear)
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.OnModal(period == kWholeYear ? "FmSprGodDDSFm" : "FmSprDDSFm", [&](ui::Form& f) {
+            auto& e = dynamic_cast<OlderVatReturnEditor&>(f);
+            ui::Edit& paid = e.CellEdit(period == kWholeYear ? "K_52" : "K_80");
+            driver_.Focus(paid);
+            driver_.SetText(paid, "7");
+            driver_.Focus(e.CellEdit("K_60"));
+            answers();
+            driver_.Click(e.SpeedButton1);
+            driver_.Click(e.BitBtn2);
+        });
+        BuildVatReturnBefore2007(2006, period, "01.05.2006", false, "31.05.2006");
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    };
+    const std::string file = dir + "/DEKLAR.TXT";
+
+    chosen.clear();
+    run(5, [] {});
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    chosen = dir;
+    run(kWholeYear, [&] { payment(""); });
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    run(5, [&] {
+        payment("12");
+        date();
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    });
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text,
+              OlderDeclarationFileText(ReadOlderVatFirm(), {false, 0, 0, 7, "12", "15.06.2006"}));
+    exchange::SetCatalogueExportHooks(saved);
+    std::filesystem::remove_all(dir);
 }
 
 PELVA_BOTH_MODES(OlderVatReturnTest);

@@ -12,6 +12,7 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "common/TFormGod.h"
+#include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
@@ -190,7 +191,10 @@ TEST_P(VatReturnTest, BuildEditStoreAndPrint) {
     }
     EXPECT_EQ(previewCaption, "Справка - декларация за ДДС");
     EXPECT_NEAR(*ReadVatReturn(2013, 4, "K_40"), 130, 1e-9);
+    EXPECT_NEAR(ReadVatReturn(2013, 4)->at("K_50"), 70, 1e-9);
     EXPECT_FALSE(ReadVatReturn(2013, 5, "K_40"));
+    EXPECT_FALSE(ReadVatReturn(2013, 5));
+    EXPECT_THROW(ReadVatReturn(2013, 4, "K_99"), core::Error);
 }
 
 // The print's period label and the texts of the later years.
@@ -277,6 +281,17 @@ TEST_P(VatReturnTest, JanuaryWarnsOfTheAnnualCoefficient) {
     EXPECT_EQ(driver_.LastMessage(), "Внимание!Внимание!Внимание!\r\nКоефицента в кл.33 се "
                                      "различава от кл.33 в годишната декларация от 2013г.");
     EXPECT_NEAR(tb->FieldByName("K_33").AsFloat(), 0.70, 1e-9);
+}
+
+// December takes the stored annual return's correction and keeps the coefficient it carried.
+TEST_P(VatReturnTest, DecemberTakesTheAnnualCorrection) {
+    Row(2019, 12, 2, "1", "Dost_DDS20, Dost_DDSCh", "100, 10");
+    Stored(2019, 11, "K_33", "0.4");
+    Stored(2019, kAnnualReturn, "K_33, K_43", "0.9, 3");
+    common::SetNastr(4, 802, 881, 800, "0.7");
+    auto tb = Built(2019, 12);
+    Edit(*tb, 2019, 12, [](TNewSprDDS_Frm&) {});
+    Expect(*tb, {{"K_33", 0.4}, {"K_43", 3}, {"K_40", 107}, {"K_60", 107}}, "December");
 }
 
 // The annual return: the coefficient from the year's bases, the correction against period 11,
