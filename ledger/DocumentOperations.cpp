@@ -189,14 +189,11 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
     }
 }
 
-std::int32_t CheckStorno(const server::CallContext& ctx, server::FirmSession& firm,
+// A read that changes nothing: the credit notes ask it for users who may not reverse.
+std::int32_t CheckStorno(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                          const std::int32_t& Godina, const std::int32_t& NED,
                          const std::int64_t& Sar1, const std::int64_t& Sar2) {
     data::Session* const db = &firm.Data();
-    if (!MayReverse(*db, ctx.UserId)) {
-        LogDocument(ctx, firm, "CheckStorno", kNoReversalRight);
-        throw ReversalRightRefused();
-    }
     DocumentStore store(*db);
     const auto doc = store.Find({Sar1, Sar2}, NED, Godina, 0);
     if (!doc)

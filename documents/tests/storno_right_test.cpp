@@ -110,7 +110,8 @@ TEST_P(StornoRight, AnUnlistedUserIsRefusedByTheDialogAndByTheServer) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find(kNoRight), std::string::npos) << e.what();
     }
-    EXPECT_THROW(Ws().Proxy().CheckStorno(2012, 888, sar1, sar2), std::exception);
+    // The check changes nothing and stays open to every user (the credit notes ask it).
+    EXPECT_EQ(Ws().Proxy().CheckStorno(2012, 888, sar1, sar2), 0);
     EXPECT_EQ(Reversals(), 0);
     // Items are compared as written: " 6" names nobody.
     testkit::SetFirmSetting(Server(), 55, 55, 55, 55, "5, 6");
