@@ -22,6 +22,12 @@ namespace {
 constexpr int kReversalRightKey = 55;
 constexpr const char* kNoReversalRight = "Нямате необходимите права за операция сторно!!!";
 
+// The user is not in the reversal list: the refusal the workstation shows.
+class ReversalRightRefused : public DocumentError {
+public:
+    ReversalRightRefused() : DocumentError(kNoReversalRight) {}
+};
+
 // The items are compared as written, as the workstation compares them: " 5" names nobody.
 bool MayReverse(data::Session& db, int userId) {
     const auto v = db.Db().QueryValue(
@@ -156,7 +162,7 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
             throw DocumentError("Невалиден тип документ " + std::to_string(NED));
         const int ned = static_cast<int>(NED);
         if (!MayReverse(*db, ctx.UserId))
-            throw DocumentError(kNoReversalRight);
+            throw ReversalRightRefused();
         CheckTypeRight(firm, ned, false);
         const auto writer = firm.TakeWriter();
         const auto arh =
@@ -173,9 +179,9 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
     } catch (const StepRefused& e) {
         LogDocument(ctx, firm, "MakeStorno", e.what());
         throw; // the type's own refusal: the workstation shows why
-    } catch (const DocumentError& e) {
+    } catch (const ReversalRightRefused& e) {
         LogDocument(ctx, firm, "MakeStorno", e.what());
-        throw; // no right: the workstation shows why
+        throw; // not in the reversal list: the workstation shows why
     } catch (const std::exception& e) {
         LogDocument(ctx, firm, "MakeStorno", e.what());
         Sar1 = kNoSuchDocument;
@@ -183,14 +189,11 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
     }
 }
 
-std::int32_t CheckStorno(const server::CallContext& ctx, server::FirmSession& firm,
+// A read that changes nothing: the credit notes ask it for users who may not reverse.
+std::int32_t CheckStorno(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                          const std::int32_t& Godina, const std::int32_t& NED,
                          const std::int64_t& Sar1, const std::int64_t& Sar2) {
     data::Session* const db = &firm.Data();
-    if (!MayReverse(*db, ctx.UserId)) {
-        LogDocument(ctx, firm, "CheckStorno", kNoReversalRight);
-        throw DocumentError(kNoReversalRight);
-    }
     DocumentStore store(*db);
     const auto doc = store.Find({Sar1, Sar2}, NED, Godina, 0);
     if (!doc)

@@ -260,7 +260,7 @@ TEST_F(DispatcherTest, EveryMenuLeafOpensOrSaysItIsNotBuilt) {
     driver_.SetFailOnException(false);
     int opened = 0;
     for (const FeatureRow& r : FeatureTable::Builtin().Rows()) {
-        while (driver_.PendingAnswers() < 4)
+        while (driver_.PendingAnswers() < 8) // the date check of the arrays shows five
             driver_.OnModal("*", [](ui::Form& f) {
                 for (const char* b : {"OK", "No", "NoBtn", "CancelBtn"})
                     if (auto* c = f.FindControlAs<ui::Button>(b)) {

@@ -63,9 +63,8 @@ TEST_P(LimitsBothModes, PermissionSettingsAreWrittenOnlyByAnAdministrator) {
     Relogin({kClerk, kClerkPassword});
     EXPECT_ANY_THROW(Ws().Proxy().SetNastrX(55, 55, 55, 55, "1,2"));
     EXPECT_EQ(Ws().Proxy().GetNastrX(55, 55, 55, 55), "1");
-    std::int64_t sar1 = 0, sar2 = 0;
-    EXPECT_FALSE(Ws().Proxy().MakeStorno("", 888, 1, 1, sar1, sar2));
-    EXPECT_EQ(sar1, -1);
+    std::int64_t sar1 = 0, sar2 = 0; // the clerk is not in the reversal list: refused
+    EXPECT_THROW(Ws().Proxy().MakeStorno("", 888, 1, 1, sar1, sar2), std::exception);
     EXPECT_NE(LogText(Server()).find("SetNastrX 55/55/55/55"), std::string::npos);
     // An ordinary setting stays the clerk's to write; a huge one is refused.
     Ws().Proxy().SetNastrX(1, 2, 3, 4, "текст");

@@ -31,6 +31,8 @@ const server::TableWriteRight kExpected[] = {
     {"DBSys", "DayState", 0, 0, 0},
     {"DBSys", "DDS_Period", 4, 802, 855},
     {"DBSys", "MesO", 2, 850, 822},
+    {"DBSys", "SchYearMon", 2, 898, 899},
+    {"DBSys", "SchPer", 2, 898, 899},
     {"DBKont", "smChange", 2, 810, 998},
     {"DBSys", "Val_Smetki", 2, 891, 892}, // the register of currency accounts
     {"DBSys", "ParamAcc", 4, 802, 881},

@@ -67,6 +67,12 @@ protected:
     void SetUp() override {
         driver_ = std::make_unique<ui::TestDriver>();
         BothModes::SetUp();
+        AllowThePeriod();
+    }
+    // The reversal dialog checks its date against the allowed period the login reads.
+    static void AllowThePeriod() {
+        common::CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+        common::CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
     }
     void TearDown() override {
         BothModes::TearDown();

@@ -22,8 +22,8 @@ struct BadDocColumn {
 constexpr std::array<BadDocColumn, 12> kBadDocColumns{{{"Ned", "НЕД", 0, 40, false},
                                                        {"Godina", "Година", 42, 46, false},
                                                        {"Mesec", "Месец", 90, 40, false},
-                                                       {"Datasch", "Сч. Дата", 132, 74, false},
-                                                       {"Arh", "Архивен номер", 208, 150, false},
+                                                       {"Datasch", "Сч. Дата", 132, 84, false},
+                                                       {"Arh", "Архивен номер", 218, 140, false},
                                                        {"Ndoc", "Документ №", 360, 90, false},
                                                        {"SD", "Сума по дебита", 452, 96, true},
                                                        {"SK", "Сума по кредита", 550, 96, true},
@@ -47,7 +47,8 @@ TPrnBadDocs_Frm::TPrnBadDocs_Frm(ui::Component* owner) : report::TFormR_M(owner,
     R833.SetDataSet(&Qr);
     PathL.SetCaption("(2-850)№872 Проверка за небалансирани документи");
     Arh.SetCaption("Арх. номер :");
-    Arh.SetBounds(12, 24, 100, 16);
+    QRBand2.SetHeight(QRBand2.Height() + 18); // the label under the firm's name
+    Arh.SetBounds(12, QRBand2.Height() - 18, 120, 16);
     for (auto* l : {&QRLabel5, &Year, &QRLabel6, &Mon})
         l->SetEnabled(false);
     PerCap.SetBounds(12, 44, 400, 17);

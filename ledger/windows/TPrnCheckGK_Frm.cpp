@@ -21,12 +21,16 @@ namespace {
 struct CheckGkColumn {
     const char* Field;
     const char* Heading;
-    int Left, Width;
 };
-constexpr std::array<CheckGkColumn, 4> kCheckGkAmounts{{{"dt", "Хронология", 420, 96},
-                                                        {"dtm1", "Главна гнига", 518, 96},
-                                                        {"kt", "Хронология", 640, 96},
-                                                        {"ktm1", "Главна гнига", 738, 96}}};
+constexpr std::array<CheckGkColumn, 4> kCheckGkAmounts{{{"dt", "Хронология"},
+                                                        {"dtm1", "Главна гнига"},
+                                                        {"kt", "Хронология"},
+                                                        {"ktm1", "Главна гнига"}}};
+// The amounts are the four columns at the right edge of the page.
+constexpr int kCheckGkAmountWidth = 82;
+int CheckGkAmountLeft(int width, std::size_t i) {
+    return width - static_cast<int>(4 - i) * (kCheckGkAmountWidth + 2);
+}
 
 } // namespace
 
@@ -52,7 +56,8 @@ TPrnCheckGK_Frm::TPrnCheckGK_Frm(ui::Component* owner) : report::TFormR_M(owner,
     R833.SetDataSet(&Qr);
     PathL.SetCaption("(2-850)№871 Проверка на главната книга");
     Arh.SetCaption("Арх. номер :");
-    Arh.SetBounds(12, 24, 100, 16);
+    QRBand2.SetHeight(QRBand2.Height() + 18); // the label under the firm's name
+    Arh.SetBounds(12, QRBand2.Height() - 18, 120, 16);
     for (auto* l : {&QRL, &QRLabel5, &Year, &QRLabel6, &Mon})
         l->SetEnabled(false);
     SprCap.SetBounds(12, 8, width - 24, 20);
@@ -62,20 +67,23 @@ TPrnCheckGK_Frm::TPrnCheckGK_Frm(ui::Component* owner) : report::TFormR_M(owner,
     GodCap.SetAlignment(ui::TextAlignment::Center);
     QRBand1.SetHeight(54);
 
-    ColumnHeader.SetHeight(40);
+    ColumnHeader.SetHeight(58);
     ColumnHeader.FrameRef().Bottom = true;
-    const auto head = [&](const std::string& name, const char* text, int left, int top, int w) {
+    const auto head = [&](const std::string& name, const char* text, int left, int top, int w,
+                          int h = 18) {
         auto l = std::make_unique<report::QRLabel>(this, name, &ColumnHeader);
         l->SetCaption(text);
         l->SetAlignment(ui::TextAlignment::Center);
         l->SetWordWrap(true);
-        l->SetBounds(left, top, w, 18);
+        l->SetBounds(left, top, w, h);
         items_.push_back(std::move(l));
     };
-    head("HKorsm", "Кореспондираща сметка", 0, 2, 96);
-    head("HKorText", "Наименование на сметката", 98, 20, 316);
-    head("HDebit", "Дебитни обороти", 420, 2, 194);
-    head("HCredit", "Кредитни обороти", 640, 2, 194);
+    const int nameWidth = CheckGkAmountLeft(width, 0) - 78;
+    head("HKorsm", "Кореспондираща сметка", 0, 2, 72, 54);
+    head("HKorText", "Наименование на сметката", 74, 20, nameWidth);
+    head("HDebit", "Дебитни обороти", CheckGkAmountLeft(width, 0), 2, 2 * kCheckGkAmountWidth + 2);
+    head("HCredit", "Кредитни обороти", CheckGkAmountLeft(width, 2), 2,
+         2 * kCheckGkAmountWidth + 2);
 
     AccountGroup.SetExpression("Qr.Smetka");
     AccountGroup.SetFooterBand(&AccountFooter);
@@ -91,7 +99,7 @@ TPrnCheckGK_Frm::TPrnCheckGK_Frm(ui::Component* owner) : report::TFormR_M(owner,
     SmFoot.SetDataField("SmFoot");
     SmFoot.SetBounds(2, 2, 300, 16);
     for (const auto& [field, left, w] :
-         {std::tuple{"korsm", 0, 96}, std::tuple{"KorText", 98, 316}}) {
+         {std::tuple{"korsm", 0, 72}, std::tuple{"KorText", 74, nameWidth}}) {
         auto t = std::make_unique<report::QRDBText>(this, std::string("D") + field, &Detail);
         t->SetDataSet(&Qr);
         t->SetDataField(field);
@@ -99,19 +107,21 @@ TPrnCheckGK_Frm::TPrnCheckGK_Frm(ui::Component* owner) : report::TFormR_M(owner,
         cells_.push_back(t.get());
         items_.push_back(std::move(t));
     }
-    for (const CheckGkColumn& c : kCheckGkAmounts) {
-        head(std::string("H") + c.Field, c.Heading, c.Left, 20, c.Width);
+    for (std::size_t i = 0; i < kCheckGkAmounts.size(); ++i) {
+        const CheckGkColumn& c = kCheckGkAmounts[i];
+        const int left = CheckGkAmountLeft(width, i), w = kCheckGkAmountWidth;
+        head(std::string("H") + c.Field, c.Heading, left, 20, w, 36);
         auto t = std::make_unique<report::QRDBText>(this, std::string("D") + c.Field, &Detail);
         t->SetDataSet(&Qr);
         t->SetDataField(c.Field);
         t->SetAlignment(ui::TextAlignment::Right);
-        t->SetBounds(c.Left + 1, 1, c.Width - 2, 16);
+        t->SetBounds(left + 1, 1, w - 2, 16);
         t->SetTag(999);
         auto s = std::make_unique<report::QRExpr>(this, std::string("S") + c.Field, &AccountFooter);
         s->SetExpression(std::string("SUM(Qr.") + c.Field + ")");
         s->SetResetAfterPrint(true);
         s->SetAlignment(ui::TextAlignment::Right);
-        s->SetBounds(c.Left + 1, 2, c.Width - 2, 16);
+        s->SetBounds(left + 1, 2, w - 2, 16);
         s->SetTag(777);
         cells_.push_back(t.get());
         items_.push_back(std::move(t));

@@ -55,7 +55,8 @@ TPrnConsystency::TPrnConsystency(ui::Component* owner) : report::TFormR_M(owner,
     PathL.SetCaption("(2-850)№870 Проверка на оборотите");
     QRL.SetCaption("Проверка за съпоставимост");
     Arh.SetCaption("Арх. номер :");
-    Arh.SetBounds(12, 24, 100, 16);
+    QRBand2.SetHeight(QRBand2.Height() + 18); // the label under the firm's name
+    Arh.SetBounds(12, QRBand2.Height() - 18, 120, 16);
     for (auto* l : {&QRLabel5, &Year, &QRLabel6, &Mon})
         l->SetEnabled(false);
     PerCap.SetBounds(12, 44, 400, 17);
