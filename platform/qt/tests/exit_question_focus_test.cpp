@@ -45,8 +45,8 @@ public:
                 // The year is worked out under a progress window first, as the budget does.
                 ui::ShowProgress("Преизчисляване", 1);
                 ui::CloseProgress();
-                ui::ShowMessageDialog("Липсва настройка за годината. Копиране?",
-                                      ui::mtConfirmation, "Бюджет", {ui::mbYes, ui::mbNo});
+                ui::ShowMessageDialog("Липсва настройка за годината. Копиране?", ui::mtConfirmation,
+                                      "Бюджет", {ui::mbYes, ui::mbNo});
                 return;
             }
             ui::ShowMessageDialog("Невалидна година!", ui::mtWarning, "Бюджет", {ui::mbOK});
@@ -164,13 +164,14 @@ TEST_P(ExitQuestionFocus, TheFocusStaysWhereTheExitCheckLeftIt) {
     main.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, ExitQuestionFocus,
-    ::testing::Values(Case{Kind::TopLevel, Check::Ask, "TopLevelAsk"},
-                      Case{Kind::MdiChild, Check::Ask, "MdiChildAsk"},
-                      Case{Kind::TopLevel, Check::Refuse, "TopLevelRefuse"},
-                      Case{Kind::MdiChild, Check::Refuse, "MdiChildRefuse"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, ExitQuestionFocus,
+                         ::testing::Values(Case{Kind::TopLevel, Check::Ask, "TopLevelAsk"},
+                                           Case{Kind::MdiChild, Check::Ask, "MdiChildAsk"},
+                                           Case{Kind::TopLevel, Check::Refuse, "TopLevelRefuse"},
+                                           Case{Kind::MdiChild, Check::Refuse, "MdiChildRefuse"}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace exit_question_focus_test
 } // namespace qtfe::testing
