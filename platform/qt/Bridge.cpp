@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -52,6 +53,10 @@ public:
             return false;
         case QEvent::ContextMenu:
             return bridge_.ContextMenuEvent(watched, e);
+        case QEvent::FocusIn:
+            // Sent before the application reports the change; FocusChanged reads it.
+            bridge_.NoteFocusReason(static_cast<QFocusEvent*>(e)->reason());
+            return false;
         case QEvent::Enter:
             if (auto* w = qobject_cast<QWidget*>(watched))
                 if (ControlView* view = bridge_.ViewOfWidget(w))
@@ -636,6 +641,8 @@ bool Bridge::ContextMenuEvent(QObject* receiver, void* event) {
 }
 
 void Bridge::FocusChanged(QWidget* now) {
+    const int reason = focusReason_;
+    focusReason_ = -1;
     if (applyingFocus_ || !now)
         return;
     ControlView* view = nullptr;
@@ -654,7 +661,17 @@ void Bridge::FocusChanged(QWidget* now) {
     ui::Form* form = control.ParentForm();
     if (!form || form->ActiveControl() == &control)
         return;
-    if (FormView* fv = FormViewOf(form))
+    FormView* fv = FormViewOf(form);
+    // A window that gets the keyboard back (after a dialog, from the window manager, an MDI
+    // child restoring the field it had) gives it to its old widget: the layer's focus, where an
+    // exit check may have let it go on, holds and goes back to Qt. Only the user moves it.
+    if (form->ActiveControl() && form->ActiveControl()->CanFocus() &&
+        (reason == Qt::ActiveWindowFocusReason || reason == Qt::OtherFocusReason)) {
+        if (fv)
+            FocusPending(*fv);
+        return;
+    }
+    if (fv)
         FocusPending(*fv); // the layer may keep or move the focus elsewhere
     ui::Ref<ui::Control> ref(&control);
     Deliver(&control, [ref] {

@@ -101,6 +101,8 @@ public:
     // Key and focus events from the application-wide filter.
     bool KeyEvent(QObject* receiver, void* event);
     void FocusChanged(QWidget* now);
+    // The reason of the focus-in event that comes before a change (a Qt::FocusReason).
+    void NoteFocusReason(int reason) { focusReason_ = reason; }
     // A right click or the context-menu key over a control or form that has a popup menu shows
     // it at the pointer; true when it was taken.
     bool ContextMenuEvent(QObject* receiver, void* event);
@@ -134,6 +136,7 @@ private:
     std::atomic<bool> wakePending_{false};
     bool fullPending_ = false; // a wake from the main thread: check the windows fully
     bool applyingFocus_ = false;
+    int focusReason_ = -1;
     bool flushing_ = false;
     const QEventLoop* checking_ = nullptr; // the modal run whose close query is running
     bool pumping_ = false; // AfterEvent is calling ProcessMessages: no nested event processing

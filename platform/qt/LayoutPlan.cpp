@@ -42,8 +42,10 @@ bool IsLabel(const LayoutNode& n) {
     return n.kind == LayoutNode::Kind::Control && dynamic_cast<ui::Label*>(n.control);
 }
 
+// Push buttons and speed buttons alike: a window's bottom row often mixes them.
 bool IsButton(const ui::Control* c) {
-    return dynamic_cast<const ui::Button*>(c) != nullptr;
+    return dynamic_cast<const ui::Button*>(c) != nullptr ||
+           dynamic_cast<const ui::SpeedButton*>(c) != nullptr;
 }
 
 LayoutNode Leaf(ui::Control* c) {
@@ -121,6 +123,9 @@ bool OnlyLabels(const std::vector<Box>& band) {
 // false when the two do not fall apart into columns.
 bool CutCaptionedBand(const std::vector<Box>& labels, const std::vector<Box>& below,
                       std::vector<LayoutNode>& out) {
+    // Buttons carry their own captions: labels just over a row of them are not theirs.
+    if (std::all_of(below.begin(), below.end(), [](const Box& b) { return IsButton(b.c); }))
+        return false;
     int labelsEnd = 0, belowStart = below.front().t;
     for (const Box& b : labels)
         labelsEnd = std::max(labelsEnd, b.b);

@@ -120,6 +120,25 @@ TEST(LayoutPlanTest, AButtonRowGoesWhereTheDesignPutIt) {
     }
 }
 
+TEST(LayoutPlanTest, SpeedButtonsBesideAButtonAtTheBottomJoinItsRow) {
+    // A statement's foot: totals on the left, the save button and three speed buttons at the
+    // bottom right of a window 760 wide.
+    Fixture f;
+    f.form->SetWidth(760);
+    f.Add<ui::DBGrid>("Grid", 8, 8, 744, 250);
+    f.Add<ui::Label>("SaldoCap", 8, 270, 120, 16);
+    f.Add<ui::Label>("Saldo", 130, 270, 120, 16);
+    f.Add<ui::Button>("SaveBtn", 400, 290, 80, 28);
+    f.Add<ui::SpeedButton>("StornoBtn", 486, 290, 80, 28);
+    f.Add<ui::SpeedButton>("FetchBtn", 572, 290, 90, 28);
+    f.Add<ui::SpeedButton>("ExitBtn", 668, 290, 80, 28);
+    ContainerPlan plan = PlanContainer(*f.form);
+    ASSERT_FALSE(plan.body.items.empty());
+    const LayoutNode& last = plan.body.items.back();
+    EXPECT_EQ(Describe(last), "Buttons[SaveBtn StornoBtn FetchBtn ExitBtn]") << Describe(plan.body);
+    EXPECT_EQ(last.place, LayoutNode::Place::Right);
+}
+
 TEST(LayoutPlanTest, DockedControlsStackFromTheirEdgeInDesignOrder) {
     Fixture f;
     auto& bar2 = f.Add<ui::Panel>("Bar2", 0, 30, 400, 30);
