@@ -422,8 +422,13 @@ void TfmPrisZad::AccountExit(ui::Edit& account) {
             s->Grid->SetColumns(std::move(columns));
         }
     }
-    if (SlotEdit(sides.front()->FirstSlot).Visible())
+    if (SlotEdit(sides.front()->FirstSlot).Visible()) {
         SetActiveControl(&SlotEdit(sides.front()->FirstSlot));
+        return;
+    }
+    // Without a level slot no code edit is ever left, so the side loads here.
+    for (Side* s : sides)
+        LoadSide(s->FirstSlot);
 }
 
 void TfmPrisZad::AccountDblClick(ui::Edit& account) {

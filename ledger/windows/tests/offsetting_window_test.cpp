@@ -1,19 +1,24 @@
 // The offsetting document window on both roads: each side's open balances loaded from the
-// server's postings, the pairing of the oldest items, the save with the counter's number and the
-// reopening request, the internal movement's two rows, and the refusals of the header and amount.
+// server's postings (on leaving a code, or the account when it has no levels), the pairing of the
+// oldest items, the save with the counter's number and the reopening request, the internal
+// movement's two rows, F9 and the code pick lists, and the refusals of the header and amount.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "cash/workstation/TFormSprrazchet.h"
+#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "ledger/windows/TfmPrisZad.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/ManualPostingDocuments.h"
+#include "testing/PickLists.h"
 #include "testing/ReopenRequests.h"
 #include "testing/SavedDocuments.h"
 
@@ -37,9 +42,12 @@ protected:
         s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
         s.WorkYear = 2012;
+        common::SetCatalogLookup(&lookup_);
         // 412 and 401 kept by partner, 411 by partner and invoice.
         Exec("INSERT OR REPLACE INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip) VALUES"
              " ('90', 'Партньор', 1), ('93', 'Фактура', 0);"
+             "INSERT OR REPLACE INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text) VALUES"
+             " ('90', '15', 'Алфа ООД'), ('90', '16', 'Бета ЕООД');"
              "UPDATE DBPelva.MS SET MS_Levels = 1, MS_L1 = '90' WHERE Ms_id IN ('412', '401');"
              "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '90', MS_L2 = '93' WHERE Ms_id = "
              "'411';");
@@ -49,6 +57,7 @@ protected:
     void TearDown() override {
         ui::App().SetMainForm(nullptr);
         main_.reset();
+        common::SetCatalogLookup(nullptr);
         FirmModes::TearDown();
     }
     void Post(const PostingSide& dt, const PostingSide& kt, const std::string& date) {
@@ -104,6 +113,7 @@ protected:
         driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn")); // no print
     }
 
+    common::CatalogLookupImpl lookup_;
     ui::Owned<testkit::ReopenRecordingMainForm> main_;
 };
 
@@ -292,6 +302,116 @@ TEST_P(OffsettingWindow, RefusesBadHeaderAccountsAndAmounts) {
     EXPECT_TRUE(f->smE.Text().empty());
     EXPECT_TRUE(f->MaskEdit1.Text().empty());
     EXPECT_EQ(testkit::LastStoredRows(*Server().OpenFirm(), kOffsettingDoc).size(), 0u);
+}
+
+TEST_P(OffsettingWindow, AnAccountWithoutLevelsLoadsWhenItsEditIsLeft) {
+    CustomerBalances(); // 501 (no levels) holds 300.00 on debit, 702 (no levels) 370.00 on credit
+    auto f = Open();
+    driver_.Focus(f->smE2);
+    driver_.SetText(f->smE2, "501");
+    driver_.Focus(f->SumaE);
+    EXPECT_FALSE(f->SlotEdit(11).Visible());
+    ASSERT_EQ(f->CDS->RecordCount(), 1);
+    EXPECT_EQ(f->CDS->FieldByName("Smetka").AsString(), "501");
+    EXPECT_EQ(f->SumaL.Caption(), "300.00");
+
+    // One account for both sides: each side takes its own balance.
+    f->PageControl1.UserSelectPage(2);
+    driver_.Focus(f->SmDt3);
+    driver_.SetText(f->SmDt3, "702");
+    driver_.Focus(f->Suma3);
+    EXPECT_TRUE(f->CDS3_L->IsEmpty());
+    EXPECT_EQ(f->SumaL3L.Caption(), "0.00");
+    ASSERT_EQ(f->CDS3_R->RecordCount(), 1);
+    EXPECT_EQ(f->SumaL3R.Caption(), "370.00");
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+
+    // An account with levels still waits for its codes.
+    f->PageControl1.UserSelectPage(0);
+    driver_.SetText(f->smE, "412");
+    f->AccountExit(f->smE);
+    EXPECT_EQ(f->ActiveControl(), &f->SlotEdit(1));
+    EXPECT_TRUE(f->CDS1_Dt->IsEmpty());
+}
+
+TEST_P(OffsettingWindow, F9InTheFirstCodeOfASideOffersTheAccountsOpenItems) {
+    CustomerBalances();
+    Post({"501", "40", Codes("0")}, {"412", "40", Codes("16")}, "06.01.2012");
+    auto f = Open();
+    Side(*f, f->smE, "412", 1, {});
+    std::vector<std::string> offered;
+    driver_.OnModal("FormSprrazchet", [&](ui::Form& form) {
+        auto& w = dynamic_cast<cash::TFormSprrazchet&>(form);
+        // Without a fetched answer the list has no fields at all.
+        const bool items = w.DSrc().FindField("Id") != nullptr;
+        for (w.DSrc().First(); items && !w.DSrc().Eof(); w.DSrc().Next())
+            offered.push_back(w.DSrc().FieldByName("Id").AsString());
+        if (items && w.DSrc().Locate("Id", {data::Value("16")}))
+            driver_.Click(w.BitBtn1);
+        else
+            driver_.Click(w.Button1);
+    });
+    driver_.Focus(f->SlotEdit(1));
+    driver_.PressKey(*f, ui::VK_F9);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    if (Local()) {
+        // The open items are the server's: local mode offers none and the code stays.
+        EXPECT_TRUE(offered.empty());
+        EXPECT_EQ(f->SlotEdit(1).Text(), "");
+    } else {
+        EXPECT_EQ(offered, (std::vector<std::string>{"15", "16"}));
+        EXPECT_EQ(f->SlotEdit(1).Text(), "16");
+    }
+    // Only the first code of a side has the open items.
+    Side(*f, f->smE2, "411", 11, {});
+    const auto shown = driver_.ShownForms().size();
+    driver_.Focus(f->SlotEdit(12));
+    driver_.PressKey(*f, ui::VK_F9);
+    EXPECT_EQ(driver_.ShownForms().size(), shown);
+}
+
+TEST_P(OffsettingWindow, TheCodePickListFollowsTheLevelsKind) {
+    CustomerBalances(); // every code left below finds balances, so no box interrupts
+    auto f = Open();
+    Side(*f, f->smE2, "411", 11, {});
+    ASSERT_TRUE(f->SlotEdit(12).Visible());
+    const struct {
+        const char* Name;
+        int Slot;
+        int Tag; // 0: the level of the account
+        const char* Start;
+        bool List;
+        const char* Choose;
+        const char* After;
+    } cases[] = {
+        {"codes of the level, one taken", 11, 0, "", true, "15", "15"},
+        {"codes of the level, left without a choice", 11, 0, "15", true, "", ""},
+        {"a level without codes", 12, 0, "1500", false, "", "1500"},
+        {"a level not in the catalogue", 12, 77, "1500", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        ui::Edit& e = f->SlotEdit(c.Slot);
+        if (c.Tag != 0)
+            e.SetTag(c.Tag);
+        driver_.SetText(e, c.Start);
+        driver_.Focus(e);
+        std::vector<std::string> offered;
+        if (c.List)
+            testkit::AnswerPickList(driver_, "KF", offered,
+                                    *c.Choose ? std::optional(data::Value(c.Choose))
+                                              : std::nullopt);
+        const auto shown = driver_.ShownForms().size();
+        driver_.PressKey(*f, ui::VK_F10);
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << c.Name;
+        EXPECT_EQ(e.Text(), c.After) << c.Name;
+        if (c.List)
+            EXPECT_EQ(offered, (std::vector<std::string>{"15", "16"})) << c.Name;
+        else
+            EXPECT_EQ(driver_.ShownForms().size(), shown) << c.Name;
+        // A taken code moves on to the next control; otherwise the focus stays.
+        EXPECT_EQ(f->ActiveControl() == &e, !c.List || !*c.Choose) << c.Name;
+    }
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
 }
 
 PELVA_BOTH_MODES(OffsettingWindow);
