@@ -797,8 +797,9 @@ TfmRepAVOtchet::TfmRepAVOtchet(ui::Component* owner) : TfmRepValOtchet(owner, "f
     moveColumn("Дата", "DataDoc", 552, 84);
     SumExpr.SetExpression("SUM(RowsCDS.Stoin)");
     SumExpr.SetLeft(618);
-    AvansSumCap.SetEnabled(false);
-    OtchetenoCap.SetEnabled(false);
+    // The two balances the caller fills print under their own captions.
+    AvansSumCap.SetCaption("Сума на авансите:");
+    OtchetenoCap.SetCaption("Отчетено до мемента:");
     OstatakCap.SetCaption("Остатък за отчитане:");
     SummaryBand1.SetHeight(128);
     Captions(*this, SummaryBand1,

@@ -4,6 +4,7 @@
 #include "common/AccountPickers.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/ShellHooks.h"
 #include "common/Tokens.h"
@@ -98,6 +99,21 @@ TFormAccount::TFormAccount(ui::Component* owner)
     Sm.OnDblClick = [this](ui::Component&) { SmDblClick(); };
     Sm.OnKeyDown = ui::Bind(this, &TFormAccount::SmKeyDown);
     OnShow = ui::Bind(this, &TFormAccount::FormShow);
+    // No default button: Enter moves on as Tab does, and presses OK once it has the focus.
+    OnKeyPress = [this](ui::Component& sender, char32_t& key) {
+        if (key == 13 && ActiveControl() == &Sm) {
+            // The account is checked first: its levels decide where Enter goes.
+            common::ResetSessionClock();
+            key = 0;
+            const bool typed = !core::Trim(Sm.Text()).empty();
+            RunAccountCheck();
+            const bool refused = typed && core::Trim(Sm.Text()).empty();
+            if (ActiveControl() == &Sm && !refused && BitBtn1.CanFocus())
+                BitBtn1.SetFocus();
+            return;
+        }
+        common::EnterAsTab(sender, key);
+    };
     SetActiveControl(&Sm);
     SetCardArrays(true);
 }

@@ -87,7 +87,7 @@ void TFormArhNo::FormKeyPress(ui::Component& sender, char32_t& key) {
 }
 
 void TFormArhNo::EditKeyPress(ui::Component&, char32_t& key) {
-    if ((key >= U'0' && key <= U'9') || key == 8 || key == 13 || key == U'.')
+    if ((key >= U'0' && key <= U'9') || key == 8 || key == 9 || key == 13 || key == U'.')
         return;
     if (key == U'-')
         SelectNext();

@@ -179,16 +179,27 @@ bool ChronoAmountFilter::Passes(const ChronoLine& line, const std::string& amoun
            in(common::RoundUpByMask(quantityMask, line.KolKt));
 }
 
+ChronoBalance BalanceAtMonthBefore(const std::string& path, core::DateTime date) {
+    const auto d = core::DecodeDate(date);
+    const core::DateTime monthBefore(core::EncodeDate(d.year, d.month, 1).value - 1);
+    return {GetAccountValueAtDate(path, false, monthBefore),
+            GetAccountQtyAtDate(path, false, false, monthBefore)};
+}
+
+void AddTurnoversBeforeDate(const std::string& path, core::DateTime date, ChronoBalance& balance) {
+    double dq = 0, kq = 0, ds = 0, ks = 0;
+    GetMonthTurnover(path, dq, kq, date, ds, ks, false);
+    balance.Value += ds - ks;
+    balance.Qty += dq - kq;
+}
+
 ChronoTotals ChronoRegisterTotals(const std::string& account, const ChronoAnalytics& an,
                                   core::DateTime start, core::DateTime end) {
     const std::string acc = core::Trim(account);
     const std::string path = MakeAccountPath(acc, an[0], an[1], an[2], an[3], an[4]);
-    double qb = GetAccountQtyAtDate(path, false, false, core::DateTime(start.value - 1));
-    double vb = GetAccountValueAtDate(path, false, core::DateTime(start.value - 1));
-    double dq = 0, kq = 0, ds = 0, ks = 0;
-    GetMonthTurnover(path, dq, kq, start, ds, ks, false);
-    vb += ds - ks;
-    qb += dq - kq;
+    ChronoBalance opening = BalanceAtMonthBefore(path, start);
+    AddTurnoversBeforeDate(path, start, opening);
+    const double vb = opening.Value, qb = opening.Qty;
     common::SqlValues values;
     std::string where = PathWhere("", acc, an, true, values);
     where += std::string(kLevaLines) + " AND DataSch >= :d1 AND DataSch <= :d2";

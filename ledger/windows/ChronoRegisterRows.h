@@ -63,6 +63,15 @@ struct ChronoAmountFilter {
                 const std::string& quantityMask) const;
 };
 
+// Value and quantity balances of an account path.
+struct ChronoBalance {
+    double Value = 0, Qty = 0;
+};
+// The balances at the end of the month before the date's month.
+ChronoBalance BalanceAtMonthBefore(const std::string& path, core::DateTime date);
+// Adds the date's month's turnovers before the date (the date itself not counted).
+void AddTurnoversBeforeDate(const std::string& path, core::DateTime date, ChronoBalance& balance);
+
 // The path's totals between the two dates; levels with code "" or "0" are not filtered.
 ChronoTotals ChronoRegisterTotals(const std::string& account, const ChronoAnalytics& an,
                                   core::DateTime start, core::DateTime end);

@@ -11,6 +11,7 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "ledger/windows/ChronoRegisterReports.h"
+#include "ledger/windows/ChronoRegisterRows.h"
 #include "ledger/windows/DebtReportSteps.h"
 #include "ledger/windows/TFSpr308x859.h"
 #include "ledger/workstation/AccountPaths.h"
@@ -126,7 +127,7 @@ void CopyRegisterLines(data::MemTable& from, data::MemTable& to) {
 void FillRegisterSummary(data::DataSet& Summary, data::DataSet& Lines, const std::string& AccPath,
                          bool ZeroOpening, core::DateTime Date) {
     const auto start = core::DecodeDate(Date);
-    double a = 0, q = 0;
+    ChronoBalance opening;
     if (!ZeroOpening) {
         const auto closedTo =
             core::TryStrToInt(core::Trim(common::GetNastr(955, 0, 0, 9))).value_or(-1);
@@ -135,19 +136,14 @@ void FillRegisterSummary(data::DataSet& Summary, data::DataSet& Lines, const std
             TurnoverBlock amounts, quantities;
             LoadAccountTurnovers(AccPath, amounts, false, start.year, false, false);
             LoadAccountTurnovers(AccPath, quantities, true, start.year, false, false);
-            a = amounts.Debit(0) - amounts.Credit(0);
-            q = quantities.Debit(0) - quantities.Credit(0);
+            opening.Value = amounts.Debit(0) - amounts.Credit(0);
+            opening.Qty = quantities.Debit(0) - quantities.Credit(0);
         } else {
-            const core::DateTime monthBefore(core::EncodeDate(start.year, start.month, 1).value -
-                                             1);
-            q = GetAccountQtyAtDate(AccPath, false, false, monthBefore);
-            a = GetAccountValueAtDate(AccPath, false, monthBefore);
+            opening = BalanceAtMonthBefore(AccPath, Date);
         }
     }
-    double dq = 0, kq = 0, ds = 0, ks = 0;
-    GetMonthTurnover(AccPath, dq, kq, Date, ds, ks, false);
-    q += dq - kq;
-    a += ds - ks;
+    AddTurnoversBeforeDate(AccPath, Date, opening);
+    const double a = opening.Value, q = opening.Qty;
     // Every line the server returned counts, whatever the amount filter later hides.
     double sumDt = 0, sumKt = 0, kolDt = 0, kolKt = 0;
     if (Lines.RecordCount() > 0) {

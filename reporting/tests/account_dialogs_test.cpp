@@ -43,6 +43,30 @@ protected:
     std::vector<int> codedErrors_;
 };
 
+// Enter moves on as Tab does: from an account with levels to its first level, from one without
+// levels to OK, which the next Enter presses.
+TEST_P(AccountDialogs, EnterMovesOnToTheLevelsOrToOk) {
+    Exec("DELETE FROM DBPelva.MS WHERE Ms_id = '609';"
+         "INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES ('609', 'Други', 0);");
+    std::string account;
+    Analytics an;
+    int levels = -1;
+    driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+        auto& d = static_cast<TFormAccount&>(f);
+        driver_.SetText(d.Sm, "411");
+        driver_.PressKey(f, ui::VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), &d.Zip1);
+        driver_.SetText(d.Sm, "609");
+        driver_.PressKey(f, ui::VK_RETURN);
+        EXPECT_EQ(f.ActiveControl(), &d.BitBtn1) << f.ActiveControl()->Name();
+        driver_.PressKey(f, ui::VK_RETURN);
+    });
+    EXPECT_EQ(AskAccountAnalyticsStep("Сметка", account, an, levels, true, core::DateTime{}),
+              kStepOk);
+    EXPECT_EQ(account, "609");
+    EXPECT_EQ(levels, 0);
+}
+
 TEST_P(AccountDialogs, PresetsFixedOrEditable) {
     common::CurrentSession().CurrentAccount = {"411", "A1", "", "", "", ""};
     struct Case {

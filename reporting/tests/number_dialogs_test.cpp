@@ -96,6 +96,34 @@ TEST_F(NumberDialogs, NumberRangeTakesEmptyTextsAndEnterPressesOk) {
     EXPECT_EQ(to, "");
 }
 
+// The number fields' key filter lets Tab go on to the upper bound, then to OK.
+TEST_F(NumberDialogs, TabMovesFromTheLowerToTheUpperBound) {
+    for (const bool archive : {true, false}) {
+        SCOPED_TRACE(archive);
+        driver.OnModal("TFormArhNo", [&](ui::Form& f) {
+            auto& d = static_cast<TFormArhNo&>(f);
+            driver.TypeText(f, "12");
+            driver.PressKey(f, ui::VK_TAB);
+            EXPECT_EQ(f.ActiveControl(), &d.Edit2);
+            driver.TypeText(f, "30");
+            driver.PressKey(f, ui::VK_TAB);
+            EXPECT_EQ(f.ActiveControl(), &d.BitBtn1);
+            driver.PressKey(f, ui::VK_RETURN);
+        });
+        if (archive) {
+            std::int64_t from = 0, to = 0;
+            ASSERT_TRUE(AskArchiveRange(from, to));
+            EXPECT_EQ(from, 12);
+            EXPECT_EQ(to, 30);
+        } else {
+            std::string from, to;
+            ASSERT_EQ(AskNumberRangeStep("Суми за филтриране", from, to, true), kStepOk);
+            EXPECT_EQ(from, "12");
+            EXPECT_EQ(to, "30");
+        }
+    }
+}
+
 TEST_F(NumberDialogs, RequiredDocumentNumberIsAskedAgain) {
     std::string number;
     driver.OnModal("TFormNumber", [&](ui::Form& f) {

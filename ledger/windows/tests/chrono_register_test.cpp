@@ -91,6 +91,20 @@ TEST_P(ChronoRegister, MonthLinesInArchiveOrderAndTheirTotals) {
     EXPECT_DOUBLE_EQ(t.SEperKt, 50);
 }
 
+// Mid-month the opening is the balance at the end of the month before plus the month's lines
+// before the start; the month's own turnovers in the balances table are not counted again.
+TEST_P(ChronoRegister, MidMonthOpeningCountsTheMonthOnce) {
+    Exec("UPDATE DbSysA.S_AMS_A SET DtM2 = 40, DtM3 = 150, KtM3 = 500 WHERE Smetka = '411'");
+    const ChronoAnalytics an{"15", "", "", "", ""};
+    const auto t = ChronoRegisterTotals("411", an, core::EncodeDate(2012, 3, 6),
+                                        core::EncodeDate(2012, 3, 31));
+    EXPECT_DOUBLE_EQ(t.SNperDt, 490);
+    EXPECT_DOUBLE_EQ(t.ObperDt, 0);
+    EXPECT_DOUBLE_EQ(t.ObperKt, 500);
+    EXPECT_DOUBLE_EQ(t.SEperDt, 0);
+    EXPECT_DOUBLE_EQ(t.SEperKt, 10);
+}
+
 TEST_P(ChronoRegister, PartialLinesFilterByCorrespondentAndPeriod) {
     const ChronoAnalytics none{};
     ChronoPartialFilter f;
