@@ -122,6 +122,7 @@ constexpr const char* kTOskevSmallBarcode_Frm = R"xml(<layout title="Отпеч�
 
 constexpr const char* kTPrnGabluBarcode_Frm = R"xml(<layout title="Етикет">
   <page paper="55x55" top="2" bottom="2" left="2" right="2"/>
+  <dataset name="CDSImg"/>
   <variable name="Model"/>
   <variable name="Color"/>
   <variable name="Razmer"/>
@@ -134,11 +135,12 @@ constexpr const char* kTPrnGabluBarcode_Frm = R"xml(<layout title="Етикет"
   <variable name="BarcodeE2"/>
   <band type="masterdata" name="LabelBand" height="300">
     <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
-    <text name="ModelText" left="62" top="18" width="140" height="28" size="8" bold="1" wrap="1">[Model]</text>
+    <text name="ModelText" left="62" top="18" width="72" height="28" size="8" bold="1" wrap="1">[Model]</text>
     <text name="ColorCap" left="0" top="50" width="60" height="14" size="7">[ColorCap]</text>
-    <text name="ColorText" left="62" top="50" width="140" height="14" size="8">[Color]</text>
+    <text name="ColorText" left="62" top="50" width="72" height="14" size="8">[Color]</text>
     <text name="SizeCap" left="0" top="66" width="60" height="14" size="7" visible="Razmer &lt;&gt; ''">[SizeCap]</text>
-    <text name="RazmerText" left="62" top="66" width="140" height="14" size="8" bold="1">[Razmer]</text>
+    <text name="RazmerText" left="62" top="66" width="72" height="14" size="8" bold="1">[Razmer]</text>
+    <picture name="ArtPicture" field="CDSImg.PIC" left="138" top="18" width="52" height="62" stretch="1"/>
     <text name="MadeInCap" left="0" top="82" width="200" height="14" size="7">[MadeInCap]</text>
     <text name="PriceLb" left="0" top="100" width="200" height="18" size="10" bold="1">[PriceLb]</text>
     <barcode name="EANBarcode" type="ean13" left="20" top="122" width="160" height="60" size="8">[BarcodeE2]</barcode>
@@ -147,6 +149,7 @@ constexpr const char* kTPrnGabluBarcode_Frm = R"xml(<layout title="Етикет"
 
 constexpr const char* kTPrnGabluBarcodeNew_Frm = R"xml(<layout title="Етикет">
   <page paper="55x55" top="2" bottom="2" left="2" right="2"/>
+  <dataset name="CDSImg"/>
   <variable name="Model"/>
   <variable name="Color"/>
   <variable name="Razmer"/>
@@ -159,11 +162,12 @@ constexpr const char* kTPrnGabluBarcodeNew_Frm = R"xml(<layout title="Етике
   <variable name="BarcodeE2"/>
   <band type="masterdata" name="LabelBand" height="300">
     <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
-    <text name="ModelText" left="62" top="18" width="140" height="28" size="8" bold="1" wrap="1">[Model]</text>
+    <text name="ModelText" left="62" top="18" width="72" height="28" size="8" bold="1" wrap="1">[Model]</text>
     <text name="ColorCap" left="0" top="50" width="60" height="14" size="7">[ColorCap]</text>
-    <text name="ColorText" left="62" top="50" width="140" height="14" size="8">[Color]</text>
+    <text name="ColorText" left="62" top="50" width="72" height="14" size="8">[Color]</text>
     <text name="SizeCap" left="0" top="66" width="60" height="14" size="7" visible="Razmer &lt;&gt; ''">[SizeCap]</text>
-    <text name="RazmerText" left="62" top="66" width="140" height="14" size="8" bold="1">[Razmer]</text>
+    <text name="RazmerText" left="62" top="66" width="72" height="14" size="8" bold="1">[Razmer]</text>
+    <picture name="ArtPicture" field="CDSImg.PIC" left="138" top="18" width="52" height="62" stretch="1"/>
     <text name="MadeInCap" left="0" top="82" width="200" height="14" size="7">[MadeInCap]</text>
     <text name="PriceLb" left="0" top="100" width="200" height="18" size="10" bold="1">[PriceLb]</text>
     <barcode name="EANBarcode" type="ean13" left="20" top="122" width="160" height="60" size="8">[BarcodeE2]</barcode>
@@ -172,6 +176,7 @@ constexpr const char* kTPrnGabluBarcodeNew_Frm = R"xml(<layout title="Етике
 
 constexpr const char* kTPrnGabluBarcodeBag_Frm = R"xml(<layout title="Етикет">
   <page paper="55x55" top="2" bottom="2" left="2" right="2"/>
+  <dataset name="CDSImg"/>
   <variable name="Model"/>
   <variable name="Color"/>
   <variable name="Razmer"/>
@@ -185,11 +190,12 @@ constexpr const char* kTPrnGabluBarcodeBag_Frm = R"xml(<layout title="Етике
   <band type="masterdata" name="LabelBand" height="300">
     <text name="CapText" left="0" top="0" width="200" height="14" size="8" bold="1">[Cap]</text>
     <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
-    <text name="ModelText" left="62" top="18" width="140" height="28" size="8" bold="1" wrap="1">[Model]</text>
+    <text name="ModelText" left="62" top="18" width="72" height="28" size="8" bold="1" wrap="1">[Model]</text>
     <text name="ColorCap" left="0" top="50" width="60" height="14" size="7">[ColorCap]</text>
-    <text name="ColorText" left="62" top="50" width="140" height="14" size="8">[Color]</text>
+    <text name="ColorText" left="62" top="50" width="72" height="14" size="8">[Color]</text>
     <text name="SizeCap" left="0" top="66" width="60" height="14" size="7" visible="Razmer &lt;&gt; ''">[SizeCap]</text>
-    <text name="RazmerText" left="62" top="66" width="140" height="14" size="8" bold="1">[Razmer]</text>
+    <text name="RazmerText" left="62" top="66" width="72" height="14" size="8" bold="1">[Razmer]</text>
+    <picture name="ArtPicture" field="CDSImg.PIC" left="138" top="18" width="52" height="62" stretch="1"/>
     <text name="MadeInCap" left="0" top="82" width="200" height="14" size="7">[MadeInCap]</text>
     <text name="PriceLb" left="0" top="100" width="200" height="18" size="10" bold="1">[PriceLb]</text>
     <barcode name="EANBarcode" type="ean13" left="20" top="122" width="160" height="60" size="8">[BarcodeE2]</barcode>

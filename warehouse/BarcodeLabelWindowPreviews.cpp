@@ -189,7 +189,16 @@ void TPrnBarcode_Frm::PreviewGabluLabel() {
                  {{"id", code}});
     if (!article)
         return;
-    auto layout = report::LoadLayout(printing::GarmentLabelLayoutText(form), {}, form);
+    // The article's first picture; without one the label prints no picture.
+    std::unique_ptr<data::MemTable> picture;
+    if (!common::ServerSqlTable("SELECT * FROM DBKart.Mat_Pics WHERE Id = :id AND PNum = 1",
+                                {{"id", code}}, 1, picture) ||
+        !picture)
+        picture = std::make_unique<data::MemTable>();
+    if (picture->Active())
+        picture->First();
+    auto layout = report::LoadLayout(printing::GarmentLabelLayoutText(form),
+                                     {{"CDSImg", picture.get()}}, form);
     report::LoadedLayout& l = *layout;
     std::string color;
     common::KartNoToName("DBKart", "Color", "Text_Text", TrimmedField(*article, "Color"), color,

@@ -158,9 +158,9 @@ constexpr const char* kfrxPalet = R"xml(<layout title="Палетен етике
     <text name="DescrCap" left="0" top="278" width="250" height="30" size="11" wrap="1">Product Description</text>
     <text name="PDescr" left="255" top="278" width="460" height="30" size="14" bold="1" wrap="1">[IF(frxPaletiCDS.PackType = '1452', frxPaletiCDS.MatName + ' ' + frxPaletiCDS.BBDimension, frxPaletiCDS.PDescr)]</text>
     <text name="BrutoCap" left="0" top="312" width="250" height="30" size="11" wrap="1">Gross Weight (kg)</text>
-    <text name="Bruto" left="255" top="312" width="460" height="30" size="14" bold="1" wrap="1">[FORMATNUMERIC(IF(frxPaletiCDS.PackType = '1124', '0.00', '0.000'), frxPaletiCDS.Bruto)]</text>
+    <text name="Bruto" left="255" top="312" width="460" height="30" size="14" bold="1" wrap="1">[FORMATNUMERIC(IF(frxPaletiCDS.PackType = '1124', '0.00', '# ##0.000'), frxPaletiCDS.Bruto)]</text>
     <text name="NetoCap" left="0" top="346" width="250" height="30" size="11" wrap="1">Net Weight (kg)</text>
-    <text name="Neto" left="255" top="346" width="460" height="30" size="14" bold="1" wrap="1">[FORMATNUMERIC(IF(frxPaletiCDS.PackType = '1124', '0.00', '0.000'), frxPaletiCDS.Neto)]</text>
+    <text name="Neto" left="255" top="346" width="460" height="30" size="14" bold="1" wrap="1">[FORMATNUMERIC(IF(frxPaletiCDS.PackType = '1124', '0.00', '# ##0.000'), frxPaletiCDS.Neto)]</text>
     <text name="PIDCap" left="0" top="380" width="250" height="30" size="11" wrap="1">Pallet Identification Number</text>
     <text name="PID" left="255" top="380" width="460" height="30" size="14" bold="1" wrap="1">[FORMATNUMERIC('000', frxPaletiCDS.PID)]</text>
     <text name="BatchCap" left="0" top="414" width="250" height="30" size="11" wrap="1">Manufactoring Batch ID</text>

@@ -159,6 +159,40 @@ struct FieldColumns {
     }
 };
 
+// A picture read from a dataset field at each print of its band: the bytes of the record the
+// dataset stands on, decoded when they change. A null field, bytes beyond kMaxFieldPictureBytes or
+// bytes that are no picture this program reads print nothing.
+struct FieldPicture {
+    static constexpr std::size_t kMaxFieldPictureBytes = 16 * 1024 * 1024;
+
+    QRImage* Image = nullptr;
+    data::DataSet* DataSet = nullptr;
+    std::string Field;
+
+    void Load() const {
+        data::Field* f = DataSet->Active() && !DataSet->IsEmpty() && !DataSet->Eof()
+                             ? DataSet->FindField(Field)
+                             : nullptr;
+        std::vector<std::uint8_t> bytes;
+        if (f && !f->IsNull()) {
+            const data::Value v = f->AsValue();
+            if (v.kind() == data::Value::Kind::Bytes || v.kind() == data::Value::Kind::Text)
+                bytes = v.AsBytes();
+        }
+        if (bytes.empty() || bytes.size() > kMaxFieldPictureBytes) {
+            Image->Clear();
+            return;
+        }
+        if (!Image->Empty() && Image->GetPicture()->Bytes() == bytes)
+            return;
+        try {
+            Image->LoadFromBytes(std::move(bytes));
+        } catch (const core::Error&) {
+            Image->Clear();
+        }
+    }
+};
+
 } // namespace
 
 struct LoadedLayout::Impl {
@@ -168,6 +202,7 @@ struct LoadedLayout::Impl {
     std::deque<TemplateText> texts;
     std::deque<Expression> conditions;
     std::deque<FieldColumns> fieldColumns;
+    std::deque<FieldPicture> fieldPictures;
     std::vector<QRGroup*> drillDown;
 
     std::string Var(std::string_view name) const {
@@ -480,6 +515,7 @@ private:
 
         std::vector<std::pair<QRPrintable*, Expression*>> conditional;
         std::vector<FieldColumns*> columns;
+        const std::size_t firstPicture = impl_.fieldPictures.size();
         for (pugi::xml_node c : n.children()) {
             if (c.type() != pugi::node_element)
                 continue;
@@ -491,9 +527,13 @@ private:
             if (cond)
                 conditional.emplace_back(p, cond);
         }
+        std::vector<const FieldPicture*> pictures;
+        for (std::size_t i = firstPicture; i < impl_.fieldPictures.size(); ++i)
+            pictures.push_back(&impl_.fieldPictures[i]);
         const Report* rep = &report_;
-        if (visible || !conditional.empty() || !columns.empty())
-            band->BeforePrint = [visible, conditional, columns, rep](QRBand&, bool& print) {
+        if (visible || !conditional.empty() || !columns.empty() || !pictures.empty())
+            band->BeforePrint = [visible, conditional, columns, pictures, rep](QRBand&,
+                                                                               bool& print) {
                 if (visible && !visible->Evaluate().BoolValue()) {
                     print = false;
                     return;
@@ -502,6 +542,8 @@ private:
                     f->Arrange(*rep);
                 for (const auto& [p, cond] : conditional)
                     p->SetEnabled(cond->Evaluate().BoolValue());
+                for (const FieldPicture* f : pictures)
+                    f->Load();
             };
     }
 
@@ -681,7 +723,10 @@ private:
             p = &b;
         } else if (kind == "picture") {
             auto& img = root_.Make<QRImage>(Name(c, "Picture"), band);
-            img.LoadFromBytes(HexBytes(c, c.text().get()));
+            if (pugi::xml_attribute field = c.attribute("field"))
+                FieldPictureOf(c, field, img);
+            else
+                img.LoadFromBytes(HexBytes(c, c.text().get()));
             p = &img;
         } else {
             Refuse("непознат елемент \"" + std::string(kind) + "\"");
@@ -689,7 +734,7 @@ private:
         Expression* visible = nullptr;
         for (pugi::xml_attribute a : c.attributes()) {
             const std::string_view k = a.name();
-            if (k == "name")
+            if (k == "name" || (kind == "picture" && k == "field"))
                 continue;
             if (k == "left")
                 p->SetLeft(Int(c, a, -2000, 5000));
@@ -738,6 +783,19 @@ private:
                 Refuse("непознат елемент \"" + std::string(inner.name()) + "\" в \"" +
                        std::string(kind) + "\"");
         return {p, visible};
+    }
+
+    // "DataSet.Field": the picture is the field's bytes, read when its band prints.
+    void FieldPictureOf(pugi::xml_node c, pugi::xml_attribute a, QRImage& img) {
+        const std::string value = a.value();
+        const std::size_t dot = value.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == value.size())
+            Refuse("невалидна стойност \"" + value + "\" на \"field\" в \"picture\"");
+        for (char ch : std::string_view(c.text().get()))
+            if (ch != ' ' && ch != '\n' && ch != '\r' && ch != '\t')
+                Refuse("картината \"" + img.Name() + "\" има и поле, и данни");
+        impl_.fieldPictures.push_back(
+            {&img, NamedDataSet(c, value.substr(0, dot)), value.substr(dot + 1)});
     }
 
     static std::vector<std::uint8_t> HexBytes(pugi::xml_node n, std::string_view text) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/ClientSession.h"
@@ -15,6 +16,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/data/RowView.h"
 #include "platform/report/Output.h"
+#include "platform/report/Picture.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Application.h"
 #include "reporting/TPreviewFR_form.h"
@@ -24,6 +26,7 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
+#include "testing/TestPictures.h"
 #include "warehouse/TPrnBarcode_Frm.h"
 
 namespace warehouse {
@@ -281,6 +284,52 @@ TEST_P(BarcodeLabelWindow, TheArticleAndWeighedGoodsLabelsFillTheirFields) {
     for (const char* part : {"Рокля", "П-7", "Условие за съхранение: Червен", "Мляко 3%", "1.500",
                              "Партиден №: L01.10.2024", "Срок на годност: 11.10.2024 г."})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// The size of the article picture the previewed label printed, "" when it printed none.
+std::string PreviewedPicture(ui::TestDriver& driver, TPrnBarcode_Frm& f) {
+    std::string size;
+    driver.OnModal("Preview_form", [&](ui::Form& p) {
+        auto& w = dynamic_cast<reporting::TPreview_form&>(p);
+        if (w.QR && w.QR->Prepared())
+            for (const report::PageItem* item : w.QR->Prepared()->FindItems(0, "ArtPicture"))
+                if (item->Image)
+                    size = std::to_string(item->Image->Width()) + "x" +
+                           std::to_string(item->Image->Height());
+        driver.PressKey(p, ui::VK_ESCAPE);
+    });
+    f.PreviewBtnClick();
+    return size;
+}
+
+// Scheme 6: the three article labels print the article's picture 1; an article without one, or
+// with bytes that are no picture, prints its label without it.
+TEST_P(BarcodeLabelWindow, TheArticleLabelsPrintTheArticlesFirstPicture) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('ABCDEFG.777', 'Блуза'),"
+         " ('ABCDEFG.888', 'Пола')");
+    const auto picture = [this](const std::string& id, int number, const data::Value& bytes) {
+        Server().OpenFirm()->Db().Execute(
+            "INSERT INTO DBKart.Mat_Pics (Id, PNum, PIC) VALUES (?, ?, ?)",
+            {data::Value(id), data::Value(std::int64_t{number}), bytes});
+    };
+    picture("ABCDEFG12344", 1, data::Value(testkit::WhiteBmp(30, 20)));
+    picture("ABCDEFG12344", 2, data::Value(testkit::WhiteBmp(5, 5)));
+    picture("ABCDEFG.888", 1, data::Value(data::Bytes{'n', 'o', 't', ' ', 'a', ' ', 'B', 'M'}));
+    Scheme(6);
+    auto f = Shown();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"ABCDEFG12344", "1", "30x20"},  {"ABCDEFG12344", "12", "30x20"},
+        {"ABCDEFG12344", "13", "30x20"}, {"ABCDEFG12344", "11", "30x20"},
+        {"ABCDEFG.777", "1", ""},        {"ABCDEFG.888", "11", ""},
+    };
+    for (const auto& [article, kind, size] : cases) {
+        SCOPED_TRACE(std::string(article) + " " + kind);
+        f->Mat.SetText(article);
+        f->MatExit();
+        f->BCtype.SetText(kind);
+        EXPECT_EQ(PreviewedPicture(driver_, *f), size);
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    }
 }
 
 // Picks the row with the key in the open pick list, noting the keys it offered.

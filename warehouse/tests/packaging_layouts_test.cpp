@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -276,6 +277,37 @@ TEST(PackagingLayouts, ThePalletLabelFollowsItsBuyer) {
     EXPECT_TRUE(Has(second, "(00)123456789012345675"));
     EXPECT_TRUE(Has(second, "(37)120"));
     EXPECT_EQ(pages->FindItems(1, "BC_Q").size(), 1u);
+}
+
+// Weights print with three decimals after "." and a blank between thousands.
+TEST(PackagingLayouts, ThePalletWeightsGroupThousandsWithABlank) {
+    TDunovartaBBC_Frm m(nullptr);
+    const std::tuple<const char*, double, double> pallets[] = {
+        {"1505", 12345.5, 1234567.891},
+        {"1301", 999.5, 0.25},
+        {"1078", 1000, 1000.0006},
+    };
+    for (const auto& [type, bruto, neto] : pallets) {
+        m.PallCDS.Append();
+        m.PallCDS.FieldByName("PID").SetAsInteger(m.PallCDS.RecordCount() + 1);
+        m.PallCDS.FieldByName("PackType").SetAsString(type);
+        m.PallCDS.FieldByName("Bruto").SetAsFloat(bruto);
+        m.PallCDS.FieldByName("Neto").SetAsFloat(neto);
+        m.PallCDS.Post();
+    }
+    auto pages = m.ReportOf("frxPalet").Prepare();
+    ASSERT_EQ(pages->PageCount(), 3);
+    const char* expected[][2] = {
+        {"12 345.500", "1 234 567.891"}, {"999.500", "0.250"}, {"1 000.000", "1 000.001"}};
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        const auto bruto = pages->FindItems(page, "Bruto");
+        const auto neto = pages->FindItems(page, "Neto");
+        ASSERT_EQ(bruto.size(), 1u);
+        ASSERT_EQ(neto.size(), 1u);
+        EXPECT_EQ(bruto[0]->Text, expected[page][0]);
+        EXPECT_EQ(neto[0]->Text, expected[page][1]);
+    }
 }
 
 TEST(PackagingLayouts, Gs1TextsReadWithTheirIdentifiers) {

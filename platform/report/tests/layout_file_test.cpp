@@ -447,5 +447,66 @@ TEST(LayoutFile, APictureLargerThanAllowedIsRefusedBeforeDecoding) {
     EXPECT_NO_THROW(LoadLayout(layout(MakeBlankPng(64, 32)), rows.Sets()));
 }
 
+// A picture of a dataset field prints each record's bytes; a null field, bytes that are no
+// picture and a picture too large to decode print nothing, and the records after them print
+// their own again.
+TEST(LayoutFile, APictureOfAFieldPrintsEachRecordsPicture) {
+    data::MemTable pics;
+    pics.AddFieldDef("Id", data::FieldType::String, 10);
+    pics.AddFieldDef("PIC", data::FieldType::Blob);
+    pics.CreateDataSet();
+    const auto blob = [](const std::string& s) {
+        return data::Value(data::Bytes(s.begin(), s.end()));
+    };
+    pics.AppendRecord({"wide", blob(MakeBlankPng(30, 10))});
+    pics.AppendRecord({"none", data::Value()});
+    pics.AppendRecord({"text", blob("not a picture at all")});
+    pics.AppendRecord({"huge", blob(MakeBlankPng(16000, 16000))});
+    pics.AppendRecord({"tall", blob(MakeBlankPng(10, 20))});
+    pics.First();
+    auto l = LoadLayout(R"(<layout>
+  <dataset name="CDSImg"/>
+  <band type="masterdata" name="Row" height="40" dataset="CDSImg">
+    <text name="Id" width="100" height="16">[CDSImg.Id]</text>
+    <picture name="Img" field="CDSImg.PIC" left="120" width="40" height="40"/>
+  </band>
+</layout>)",
+                        {{"CDSImg", &pics}});
+    auto pages = l->GetReport().Prepare();
+    std::vector<std::string> printed;
+    std::string id;
+    for (int i = 0; i < pages->PageCount(); ++i)
+        for (const PageItem& item : pages->Page(i)->Items)
+            if (item.Name == "Id")
+                id = item.Text;
+            else if (item.Kind == ItemKind::Image && item.Image)
+                printed.push_back(id + " " + std::to_string(item.Image->Width()) + "x" +
+                                  std::to_string(item.Image->Height()));
+    EXPECT_EQ(printed, (std::vector<std::string>{"wide 30x10", "tall 10x20"}));
+}
+
+// The field names a dataset of the layout, and a picture is either a field's or its own bytes.
+TEST(LayoutFile, APictureFieldMustNameADeclaredDataSet) {
+    Rows rows;
+    const auto layout = [](const std::string& picture) {
+        return "<layout><dataset name=\"frxDBDataset1\"/><band type=\"title\" height=\"40\">" +
+               picture + "</band></layout>";
+    };
+    for (const auto& [picture, why] : std::vector<std::pair<std::string, std::string>>{
+             {"<picture field=\"Ime\"/>", "невалидна стойност \"Ime\""},
+             {"<picture field=\"Other.Ime\"/>", "\"Other\" в \"picture\" не е описан"},
+             {"<picture name=\"P\" field=\"frxDBDataset1.Ime\">00FF</picture>",
+              "има и поле, и данни"}}) {
+        SCOPED_TRACE(picture);
+        try {
+            LoadLayout(layout(picture), rows.Sets());
+            ADD_FAILURE();
+        } catch (const core::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(LoadLayout(layout("<picture field=\"frxDBDataset1.Ime\"/>"), rows.Sets()));
+}
+
 } // namespace layout_file_test
 } // namespace report
