@@ -61,9 +61,8 @@ bool ReadHead(std::int64_t rowNo, const std::string& sud, HeadValues& out) {
 
 std::unique_ptr<data::MemTable> EmptyFakt() {
     auto t = std::make_unique<data::MemTable>();
-    for (const char* f : {"Godina", "Mesec", "NED"})
-        t->AddFieldDef(f, data::FieldType::Integer);
-    for (const char* f : {"SAR1", "SAR2", "SARN", "BelR"})
+    t->AddFieldDef("NED", data::FieldType::Integer);
+    for (const char* f : {"Godina", "Mesec", "SAR1", "SAR2", "SARN", "BelR"})
         t->AddFieldDef(f, data::FieldType::LargeInt);
     t->AddFieldDef("SUD", data::FieldType::String, 250);
     t->CreateDataSet();
