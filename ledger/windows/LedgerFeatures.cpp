@@ -20,6 +20,7 @@
 #include "ledger/windows/EnteredDocumentJournals.h"
 #include "ledger/windows/FinancialStatementWizards.h"
 #include "ledger/windows/GeneralLedgerReport.h"
+#include "ledger/windows/InvoiceRowsKind29.h"
 #include "ledger/windows/LedgerChecks.h"
 #include "ledger/windows/LotPickList.h"
 #include "ledger/windows/ManualPostingExtraction.h"
@@ -137,6 +138,8 @@ void RegisterLedgerReports() {
     });
     features::RegisterFeatureProcedure("ReprintDocumentByNumber",
                                        [](FeatureCall& c) { ReprintDocumentByNumber(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AnalyseInvoiceRowsKind29",
+                                       [](FeatureCall& c) { AnalyseInvoiceRowsKind29(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReprintProductionReport",
                                        [](FeatureCall& c) { ReprintProductionReport(Arg(c, 0)); });
 }
