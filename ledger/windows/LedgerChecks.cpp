@@ -22,6 +22,7 @@
 #include "platform/data/Table.h"
 #include "platform/data/TableHelpers.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/AccountAsks.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
@@ -32,6 +33,36 @@ namespace {
 
 constexpr const char* kChecksCaption = "PELVA '98";
 constexpr int kChecksDayDone = 809, kChecksDayExported = 810;
+
+constexpr int kCheckSteps = 7;
+
+// A check's progress window: closed before its message or preview, and when it ends by an error.
+class CheckProgress {
+public:
+    explicit CheckProgress(const std::string& title) { ui::ShowProgress(title, kCheckSteps); }
+    ~CheckProgress() { Close(); }
+    CheckProgress(const CheckProgress&) = delete;
+    CheckProgress& operator=(const CheckProgress&) = delete;
+    CheckStep Stepper() {
+        return [this] {
+            if (open_)
+                ui::StepProgress(kCheckSteps, 1);
+        };
+    }
+    void Close() {
+        if (open_)
+            ui::CloseProgress();
+        open_ = false;
+    }
+
+private:
+    bool open_ = true;
+};
+
+void Advance(const CheckStep& step) {
+    if (step)
+        step();
+}
 
 void WarnCheck(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kChecksCaption, {ui::mbOK});
@@ -111,7 +142,8 @@ bool ValidStoredDate(const data::Field& f) {
 
 } // namespace
 
-void BuildBadDocs(data::Session& Temp, int Year, bool OnlyDifferences, const std::string& Mask) {
+void BuildBadDocs(data::Session& Temp, int Year, bool OnlyDifferences, const std::string& Mask,
+                  const CheckStep& Step) {
     const common::SqlValues year{{"y", Year}};
     auto journal = ReadChecked(
         "SELECT Godina, Mesec, NED AS Ned, CAST(DataSch AS TEXT) AS Datasch, NDoc AS Ndoc, SAR1 AS "
@@ -124,12 +156,14 @@ void BuildBadDocs(data::Session& Temp, int Year, bool OnlyDifferences, const std
                             : "") +
             " ORDER BY Godina, Mesec, NED, SAR1, SAR2",
         year);
+    Advance(Step);
     auto postings =
         ReadChecked("SELECT Godina, Mesec, NED, SAR1, SAR2, SUM(SumDt) AS VD, SUM(SumKt) AS "
                     "VK, COUNT(*) AS Cnt, SUM(SumDt) - SUM(SumKt) AS VDif FROM "
                     "DbSysA.SYS_VS_A WHERE Godina = :y GROUP BY Godina, Mesec, NED, SAR1, "
                     "SAR2",
                     year);
+    Advance(Step);
     using Key = std::tuple<int, int, int, std::int64_t, std::int64_t>;
     struct Totals {
         double VD, VK, VDif;
@@ -143,6 +177,7 @@ void BuildBadDocs(data::Session& Temp, int Year, bool OnlyDifferences, const std
             postings->FieldByName("SAR2").AsLargeInt()}] = {
             postings->FieldByName("VD").AsFloat(), postings->FieldByName("VK").AsFloat(),
             postings->FieldByName("VDif").AsFloat(), postings->FieldByName("Cnt").AsInteger()};
+    Advance(Step);
 
     data::MemTable bad;
     for (const char* f : {"Godina", "Mesec", "Ned"})
@@ -188,11 +223,14 @@ void BuildBadDocs(data::Session& Temp, int Year, bool OnlyDifferences, const std
                           field("Sar1").AsLargeInt(), field("sar2").AsLargeInt(), sd, sk, dif,
                           nstat, vd, vk, vc, vdif});
     }
+    Advance(Step);
     StoreWork(Temp, "BadDocs", bad);
+    Advance(Step);
 }
 
 void BuildTurnoverCheck(data::Session& Temp, int Year, int MonthFrom, int MonthTo,
-                        const std::string& Account, bool Quantities, const std::string& Mask) {
+                        const std::string& Account, bool Quantities, const std::string& Mask,
+                        const CheckStep& Step) {
     const char* k = Quantities ? "Kol" : "Sum";
     // The journal of the archive, then the daily array added to the accounts found.
     std::map<std::string, std::pair<double, double>> hron;
@@ -217,6 +255,7 @@ void BuildTurnoverCheck(data::Session& Temp, int Year, int MonthFrom, int MonthT
             it->second.first += rows->FieldByName("dt").AsFloat();
             it->second.second += rows->FieldByName("kt").AsFloat();
         }
+        Advance(Step);
     }
     data::MemTable h;
     h.AddFieldDef("smetka", data::FieldType::String, 20);
@@ -227,6 +266,7 @@ void BuildTurnoverCheck(data::Session& Temp, int Year, int MonthFrom, int MonthT
         h.AppendRecord({sm, common::RoundUpByMask(Mask, hron[sm].first),
                         common::RoundUpByMask(Mask, hron[sm].second)});
     StoreWork(Temp, "Hron", h);
+    Advance(Step);
 
     const auto turnovers = [&](const std::string& table, const char* name) {
         common::SqlValues values{{"y", Year}};
@@ -237,12 +277,14 @@ void BuildTurnoverCheck(data::Session& Temp, int Year, int MonthFrom, int MonthT
         data::MemTable out;
         FoldMonths(*rows, out, {"smetka"}, MonthFrom, MonthTo, &Mask);
         StoreWork(Temp, name, out);
+        Advance(Step);
     };
     turnovers(Quantities ? "DbSysA.S_AMK_A" : "DbSysA.S_AMS_A", "an");
     turnovers("DbSysA.S_OV_A", "oborotna");
 }
 
-void BuildGeneralLedgerCheck(data::Session& Temp, int Year, int Month, const std::string& Account) {
+void BuildGeneralLedgerCheck(data::Session& Temp, int Year, int Month, const std::string& Account,
+                             const CheckStep& Step) {
     {
         common::SqlValues values{{"y", Year}};
         auto rows = ReadChecked(
@@ -252,6 +294,7 @@ void BuildGeneralLedgerCheck(data::Session& Temp, int Year, int Month, const std
         data::MemTable out;
         FoldMonths(*rows, out, {"smetka"}, 1, Month, nullptr);
         StoreWork(Temp, "GKAn", out);
+        Advance(Step);
     }
     {
         common::SqlValues values{{"y", Year}, {"m", Month}};
@@ -262,6 +305,7 @@ void BuildGeneralLedgerCheck(data::Session& Temp, int Year, int Month, const std
                             " GROUP BY Smetka, KorSm ORDER BY Smetka, KorSm",
                         values);
         StoreWork(Temp, "GkHron", *rows);
+        Advance(Step);
     }
     {
         common::SqlValues values{{"y", Year}};
@@ -273,6 +317,7 @@ void BuildGeneralLedgerCheck(data::Session& Temp, int Year, int Month, const std
         data::MemTable out;
         FoldMonths(*rows, out, {"Smetka", "korsm"}, 1, Month, nullptr);
         StoreWork(Temp, "GkCheck", out);
+        Advance(Step);
     }
 }
 
@@ -332,9 +377,13 @@ void CheckUnbalancedDocuments(const std::string& Caption, int Year, bool Interac
             return;
     }
     data::Session& temp = common::WorkSession();
-    BuildBadDocs(temp, Year, Interactive && filter == 2, common::CurrentSession().AmountMask);
-    if (!Interactive)
+    if (!Interactive) {
+        BuildBadDocs(temp, Year, false, common::CurrentSession().AmountMask);
         return;
+    }
+    CheckProgress progress("Проверка на данните ");
+    BuildBadDocs(temp, Year, filter == 2, common::CurrentSession().AmountMask, progress.Stepper());
+    progress.Close();
     // Both answers of "Вид " lead to the print.
     if (!PreviewBadDocs(temp, "За " + std::to_string(Year) + " година", Caption))
         WarnCheck("Няма повредени записи!");
@@ -364,7 +413,9 @@ void CheckTurnoversConsistency() {
         return;
     account = core::Trim(account);
     data::Session& temp = common::WorkSession();
-    BuildTurnoverCheck(temp, year, from, to, account, kind == 1, s.AmountMask);
+    CheckProgress progress("Подготовка на данните ...");
+    BuildTurnoverCheck(temp, year, from, to, account, kind == 1, s.AmountMask, progress.Stepper());
+    progress.Close();
     ConsistencyPrint print;
     print.Quantities = kind == 1;
     print.OnlyDifferences = filter == 2;
@@ -388,7 +439,9 @@ void CheckGeneralLedgerConsistency(const std::string& Caption) {
         !reporting::AskTwoOptions(" Избор на филтър ", "Всички", "Само разлики", filter))
         return;
     data::Session& temp = common::WorkSession();
-    BuildGeneralLedgerCheck(temp, year, month, core::Trim(account));
+    CheckProgress progress("Подготовка на данните ...");
+    BuildGeneralLedgerCheck(temp, year, month, core::Trim(account), progress.Stepper());
+    progress.Close();
     PreviewGeneralLedgerCheck(temp, Caption,
                               "Към " + std::to_string(month) + "." + std::to_string(year) + "г.",
                               filter == 2);

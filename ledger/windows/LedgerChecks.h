@@ -12,20 +12,25 @@ class Session;
 namespace ledger {
 
 // Builders of the checks' work tables in Temp (each table replaced), from the server's tables
-// read with the year, months and account bound. Account empty: all accounts.
+// read with the year, months and account bound. Account empty: all accounts. Step, when set,
+// is called after each stage (the check's progress window).
+using CheckStep = std::function<void()>;
 
 // BadDocs: per document of the year in the archive journal its debit and credit sums, the
 // difference, NStat 1 for an odd line count, and the posting totals (VD, VK, VC, Vdif).
 // OnlyDifferences keeps the documents whose journal sums differ and drops those whose
 // journal and postings agree.
-void BuildBadDocs(data::Session& Temp, int Year, bool OnlyDifferences, const std::string& Mask);
+void BuildBadDocs(data::Session& Temp, int Year, bool OnlyDifferences, const std::string& Mask,
+                  const CheckStep& Step = {});
 // Hron (journal sums of the months), an (analytic turnovers; S_AMK for quantities, S_AMS for
 // values) and oborotna (trial-balance turnovers), the months folded into the first month.
 void BuildTurnoverCheck(data::Session& Temp, int Year, int MonthFrom, int MonthTo,
-                        const std::string& Account, bool Quantities, const std::string& Mask);
+                        const std::string& Account, bool Quantities, const std::string& Mask,
+                        const CheckStep& Step = {});
 // GkHron (journal per account and corresponding account up to the month), GKAn (analytic
 // values per account) and GkCheck (the general ledger), the months folded into the first.
-void BuildGeneralLedgerCheck(data::Session& Temp, int Year, int Month, const std::string& Account);
+void BuildGeneralLedgerCheck(data::Session& Temp, int Year, int Month, const std::string& Account,
+                             const CheckStep& Step = {});
 
 // The features of menu 2/850.
 void CheckArrayDates();

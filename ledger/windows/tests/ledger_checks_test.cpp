@@ -1,6 +1,11 @@
 // The ledger's consistency checks on both roads: unbalanced documents, the dates of the arrays,
-// the turnover check with the accounts it records, and the general-ledger check's print.
+// the turnover check with the accounts it records, the general-ledger check's print, and the
+// checks' progress windows.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "common/ClientSession.h"
 #include "common/WorkSession.h"
@@ -8,6 +13,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/report/PreparedPages.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 
@@ -243,6 +249,107 @@ TEST_P(LedgerChecks, RepairWindowNotBuiltSaysSo) {
     ShowRepairForm();
     EXPECT_EQ(shown, 1);
     RepairFormHook() = nullptr;
+}
+
+TEST_P(LedgerChecks, ProgressWindowIsShownAndClosedBeforeTheResult) {
+    Line(888, 10, 1, "411", "702", 250, 0, 2);
+    Line(888, 10, 2, "702", "411", 0, 249.95, 2);
+    Exec("UPDATE DBSys.DayState SET State = '809'");
+    // Whether the progress window was still open when the preview or the message came up.
+    auto openAtResult = std::make_shared<std::vector<bool>>();
+    const auto preview = [&] {
+        reporting::InstallPreviewWindow();
+        driver_.OnModal("Preview_form", [this, openAtResult](ui::Form& f) {
+            openAtResult->push_back(ui::ProgressForm() != nullptr);
+            driver_.PressKey(f, ui::VK_ESCAPE);
+        });
+    };
+    const auto message = [&] {
+        driver_.OnModal("MessageForm", [this, openAtResult](ui::Form& f) {
+            openAtResult->push_back(ui::ProgressForm() != nullptr);
+            driver_.Click(*f.FindControl("OK"));
+        });
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> answers, check;
+    } cases[] = {
+        {"unbalanced, printed",
+         [&] {
+             Year("2012");
+             Choose(0);
+             Choose(0);
+             preview();
+         },
+         [] { CheckUnbalancedDocuments("Проверка", 0, true); }},
+        {"unbalanced, nothing found",
+         [&] {
+             Year("2011");
+             Choose(0);
+             Choose(0);
+             message();
+         },
+         [] { CheckUnbalancedDocuments("Проверка", 0, true); }},
+        {"turnovers",
+         [&] {
+             Year("2012");
+             Month("TFormMesFrom", "1", "BitBtn1");
+             Month("TFormMesTo", "4", "BitBtn1");
+             Account("");
+             Choose(1); // values
+             Choose(0);
+             preview();
+         },
+         [] { CheckTurnoversConsistency(); }},
+        {"general ledger",
+         [&] {
+             Year("2012");
+             Month("TFormMes", "4", "OkBtn");
+             Account("");
+             Choose(0);
+             preview();
+         },
+         [] { CheckGeneralLedgerConsistency("Проверка на главната книга"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto shown = [&] {
+            return std::count(driver_.ShownForms().begin(), driver_.ShownForms().end(),
+                              "ProgressForm");
+        };
+        const auto before = shown();
+        openAtResult->clear();
+        c.answers();
+        c.check();
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(shown(), before + 1);
+        EXPECT_EQ(*openAtResult, std::vector<bool>{false});
+        EXPECT_EQ(ui::ProgressForm(), nullptr);
+    }
+}
+
+TEST_P(LedgerChecks, BuildersStepTheWindowWithoutFillingIt) {
+    Line(888, 10, 1, "411", "702", 250, 0, 2);
+    data::Session& temp = common::WorkSession();
+    const std::function<void(const CheckStep&)> builders[] = {
+        [&](const CheckStep& s) { BuildBadDocs(temp, 2012, false, "0.00", s); },
+        [&](const CheckStep& s) { BuildTurnoverCheck(temp, 2012, 1, 4, "", false, "0.00", s); },
+        [&](const CheckStep& s) { BuildGeneralLedgerCheck(temp, 2012, 4, "", s); },
+    };
+    for (const auto& build : builders) {
+        ui::ShowProgress("Подготовка на данните ...", 7);
+        std::vector<int> positions;
+        build([&] {
+            ui::StepProgress(7, 1);
+            positions.push_back(ui::ProgressForm() ? ui::ProgressForm()->PrBar.Position() : -1);
+        });
+        // Each stage advances the bar by one; the window stays open for the check to close.
+        ASSERT_FALSE(positions.empty());
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            EXPECT_EQ(positions[i], static_cast<int>(i) + 1);
+        EXPECT_NE(ui::ProgressForm(), nullptr);
+        ui::CloseProgress();
+    }
 }
 
 PELVA_BOTH_MODES(LedgerChecks);
