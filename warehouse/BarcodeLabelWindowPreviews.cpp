@@ -17,6 +17,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "printing/GarmentLabelLayouts.h"
 #include "printing/GarmentLabelSizes.h"
+#include "printing/IssueRequestPrints.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
 #include "warehouse/BarcodeLabelPreviews.h"
@@ -242,6 +243,12 @@ void TPrnBarcode_Frm::PreviewWeighedGoodsLabel() {
                                   {{"id", code}});
     if (!article)
         return;
+    // The label is set up for its own printer; without that queue nothing is shown or printed.
+    const std::string queue = printing::FindLabelPrinterQueue(kWeighedGoodsLabelPrinter);
+    if (queue.empty()) {
+        ui::ShowPlainMessage(std::string("Не е открит принтер ") + kWeighedGoodsLabelPrinter);
+        return;
+    }
     const char* form = "TPrnSumpeliaBarcode_Frm";
     auto layout = report::LoadLayout(printing::GarmentLabelLayoutText(form), {}, form);
     report::LoadedLayout& l = *layout;
@@ -250,8 +257,13 @@ void TPrnBarcode_Frm::PreviewWeighedGoodsLabel() {
     std::string storing, content;
     common::KartNoToName("DBKart", "Color", "Text_Text", TrimmedField(*article, "Color"), storing,
                          true);
-    common::KartNoToName("DBKart", "Size", "Text_Text", TrimmedField(*article, "Razmer"), content,
-                         true);
+    // The size entry's content text, or its name when the entry has none.
+    if (const auto size = FirstRow("SELECT LDSC, Text_Text FROM DBKart.Size WHERE Id = :id",
+                                   {{"id", TrimmedField(*article, "Razmer")}})) {
+        content = TrimmedField(*size, "LDSC");
+        if (content.empty())
+            content = TrimmedField(*size, "Text_Text");
+    }
     l.SetVariable("StoringCond", "Условие за съхранение: " + core::Trim(storing));
     l.SetVariable("Content", core::Trim(content));
     const double weight = core::ParseAmount(TrimmedField(*article, "Teglo"));
@@ -272,7 +284,12 @@ void TPrnBarcode_Frm::PreviewWeighedGoodsLabel() {
     }
     l.SetVariable("Godnost", "Срок на годност: " + expiry + " г.");
     l.SetVariable("BCode", TrimmedField(*article, "AltNum"));
-    ShowLabel(l);
+    report::Report& r = l.GetReport();
+    r.ReportTitle = "Отпечатване на баркод етикети";
+    reporting::ShowPreviewModal(r, r.ReportTitle, {}, [&queue](reporting::TPreview_form& p) {
+        p.PrinterQueue = queue;
+        p.DuplexPrn.SetVisible(false);
+    });
 }
 
 void TPrnBarcode_Frm::ShowLabel(report::LoadedLayout& layout) {

@@ -476,7 +476,7 @@ constexpr const char* kfrxQualityMark = R"xml(<layout title="Протокол">
 </layout>)xml";
 
 constexpr const char* kfrxQualityCheck = R"xml(<layout title="Протокол за качествен контрол">
-  <page paper="A4" orientation="landscape" top="10" bottom="10" left="10" right="10"/>
+  <page paper="A4" orientation="landscape" top="10" bottom="10" left="10" right="10" lastPageFooter="0"/>
   <dataset name="FRMatCDS"/>
   <variable name="PNom"/>
   <variable name="PDate"/>
@@ -515,7 +515,8 @@ constexpr const char* kfrxQualityCheck = R"xml(<layout title="Протокол �
     <text name="MadeBy" left="0" top="24" width="500" height="16" size="9">Изготвил: [PUser]</text>
   </band>
   <band type="pagefooter" name="Footer" height="20">
-    <text name="PageNo" left="900" top="2" width="147" height="16" size="8" align="right">Стр. [PAGENUMBER]</text>
+    <text name="PageNo" left="847" top="2" width="140" height="16" size="8" align="right">Стр. [PAGENUMBER] /</text>
+    <sysdata name="PageCount" left="990" top="2" width="57" height="16" size="8" kind="pagecount"/>
   </band>
 </layout>)xml";
 

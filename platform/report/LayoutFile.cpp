@@ -425,6 +425,8 @@ private:
                 report_.Page.RightMargin = Number(n, a, 0, 100);
             else if (k == "printIfEmpty")
                 report_.PrintIfEmpty = Flag(n, a);
+            else if (k == "lastPageFooter")
+                report_.Options.LastPageFooter = Flag(n, a);
             else
                 UnknownAttribute(n, a);
         }

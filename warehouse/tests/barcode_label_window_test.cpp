@@ -21,6 +21,7 @@
 #include "platform/ui/Application.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
+#include "testing/FakeCups.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -276,6 +277,7 @@ TEST_P(BarcodeLabelWindow, TheArticleAndWeighedGoodsLabelsFillTheirFields) {
     f->Close();
 
     Scheme(7);
+    testkit::FakeCups cups(testkit::FakeCups::Queues{{"citizen", kWeighedGoodsLabelPrinter}});
     auto w = Shown();
     w->Mat.SetText("ABCDEFG12344");
     w->MatExit();
@@ -329,6 +331,53 @@ TEST_P(BarcodeLabelWindow, TheArticleLabelsPrintTheArticlesFirstPicture) {
         f->BCtype.SetText(kind);
         EXPECT_EQ(PreviewedPicture(driver_, *f), size);
         EXPECT_EQ(driver_.PendingAnswers(), 0);
+    }
+}
+
+// The weighed-goods label prints the size entry's content text and goes to its own printer from
+// the preview; without that printer the user is told and nothing is shown or printed.
+TEST_P(BarcodeLabelWindow, TheWeighedGoodsLabelGoesToItsPrinter) {
+    Exec("UPDATE DBKart.Mat SET \"SIZE\" = 'M', Teglo = '2', AltNum = '5901234123457' "
+         "WHERE Id = 'ABCDEFG12344';"
+         "INSERT INTO DBKart.Size (Id, Text_Text, LDSC) VALUES ('M', 'Мляко', "
+         "'Състав: мляко 3%, закваска');");
+    Scheme(7);
+    auto w = Shown();
+    w->Mat.SetText("ABCDEFG12344");
+    w->MatExit();
+    w->DateProduction.SetText("01102024");
+    {
+        testkit::FakeCups cups(
+            testkit::FakeCups::Queues{{"office", "HP LaserJet"}, {"citizen", "Citizen CLP-621"}});
+        std::string text;
+        driver_.OnModal("Preview_form", [&](ui::Form& p) {
+            auto& preview = dynamic_cast<reporting::TPreview_form&>(p);
+            const std::string pdf = reporttest::OutputDir() + "/weighed-goods-content.pdf";
+            report::SavePdf(*preview.QR->Prepared(), pdf);
+            text = reporttest::PdfText(pdf);
+            preview.PrintBTClick();
+            driver_.PressKey(p, ui::VK_ESCAPE);
+        });
+        w->PreviewBtnClick();
+        const std::string printed = cups.Printed();
+        EXPECT_NE(printed.find("-d citizen"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("office"), std::string::npos) << printed;
+        if (!text.empty()) {
+            EXPECT_NE(text.find("Състав: мляко 3%, закваска"), std::string::npos) << text;
+            EXPECT_EQ(text.find("Мляко"), std::string::npos) << text;
+        }
+    }
+    {
+        testkit::FakeCups cups(testkit::FakeCups::Queues{{"office", "HP LaserJet"}});
+        bool previewed = false;
+        driver_.OnModal("Preview_form", [&](ui::Form& p) {
+            previewed = true;
+            driver_.PressKey(p, ui::VK_ESCAPE);
+        });
+        w->PreviewBtnClick();
+        EXPECT_FALSE(previewed);
+        EXPECT_EQ(driver_.LastMessage(), "Не е открит принтер Citizen CLP-621");
+        EXPECT_EQ(cups.Printed(), "");
     }
 }
 

@@ -339,6 +339,31 @@ TEST(PackagingLayouts, ACylinderLabelHasItsOwnCaptions) {
     EXPECT_FALSE(Has(texts, "Брой писти:"));
 }
 
+// The quality-check protocol numbers its pages "Стр. n / total" on every page but the last.
+TEST(PackagingLayouts, TheQualityCheckHasNoPageFooterOnItsLastPage) {
+    TDunovartaBBC_Frm m(nullptr);
+    for (int i = 1; i <= 60; ++i)
+        m.MatLB_CDS.AppendRecord(
+            {"M" + std::to_string(i), "Фолио", "", "", "кг", "", "D", "P", "", "", i, 1.5});
+    auto pages = m.ReportOf("frxQualityCheck").Prepare();
+    const int count = pages->PageCount();
+    ASSERT_GE(count, 2);
+    for (int page = 0; page < count; ++page) {
+        const auto number = pages->FindItems(page, "PageNo");
+        const auto total = pages->FindItems(page, "PageCount");
+        if (page == count - 1) {
+            EXPECT_TRUE(number.empty()) << page;
+            EXPECT_TRUE(total.empty()) << page;
+            continue;
+        }
+        ASSERT_EQ(number.size(), 1u) << page;
+        ASSERT_EQ(total.size(), 1u) << page;
+        EXPECT_EQ(number[0]->Text, "Стр. " + std::to_string(page + 1) + " /");
+        EXPECT_EQ(total[0]->Text, std::to_string(count));
+    }
+    EXPECT_TRUE(Has(PageTexts(*pages, count - 1), "Общо кол-во:"));
+}
+
 // Labels go to the queue whose description names the printer, with the copies asked; without
 // such a queue nothing is printed and the refusal says so; a print lp refuses is an error.
 TEST(PackagingLayouts, LabelsGoToTheNamedLabelPrinter) {

@@ -212,6 +212,32 @@ TEST(LayoutFileTest, ALabelPaperHasItsOwnSizeAndEachRecordItsPage) {
     EXPECT_NEAR(pages->PageHeightMm(2), 43, 0.01);
 }
 
+// The page footer prints on every page; with lastPageFooter="0" not on the last one.
+TEST(LayoutFileTest, ThePageFooterCanBeLeftOffTheLastPage) {
+    for (const char* flag : {"", R"( lastPageFooter="0")"}) {
+        Rows rows;
+        auto layout = LoadLayout(std::string(R"(<layout><page paper="110x43" top="1" bottom="1")"
+                                             R"( left="1" right="1")") +
+                                     flag + R"(/>
+  <dataset name="frxDBDataset1"/>
+  <band type="masterdata" height="150" newPage="1" dataset="frxDBDataset1">
+    <text width="200" height="16">[frxDBDataset1.Ime]</text></band>
+  <band type="pagefooter" height="18"><text width="200" height="16">Стр. [PAGENUMBER]</text></band>
+</layout>)",
+                                 rows.Sets());
+        const std::vector<std::string> texts = Texts(layout->GetReport());
+        const bool onLast = *flag == '\0';
+        EXPECT_EQ(
+            texts,
+            (onLast ? std::vector<std::string>{"едно", "Стр. 1", "две", "Стр. 2", "три", "Стр. 3"}
+                    : std::vector<std::string>{"едно", "Стр. 1", "две", "Стр. 2", "три"}))
+            << flag;
+    }
+    Rows rows;
+    EXPECT_THROW(LoadLayout(R"(<layout><page lastPageFooter="maybe"/></layout>)", rows.Sets()),
+                 core::Error);
+}
+
 // A data band over a second dataset lists its records after the report's, in its place among
 // the summary bands; a computed variable follows the record being printed.
 TEST(LayoutFileTest, ASecondDataBandListsItsRecordsAmongTheSummaries) {
