@@ -61,6 +61,11 @@ bool PickProformaOrPackList(std::string& NDoc, bool HideUsed, const std::string&
     return pick && pick(NDoc, HideUsed, Table, CustFilter);
 }
 
+bool PickPackingList(const std::string& InitValue, std::string& Result) {
+    const auto pick = Services().PickPackingList;
+    return pick && pick(InitValue, Result);
+}
+
 bool PickUnpaidInvoice(const std::string& Counterparty, int Kind, core::DateTime Date,
                        std::string& Remainder, std::string& Invoice, std::string& Code) {
     const auto pick = Services().PickUnpaidInvoice;

@@ -92,6 +92,9 @@ struct DocumentServices {
     std::function<bool(std::string& NDoc, bool HideUsed, const std::string& Table,
                        const std::string& CustFilter)>
         PickProformaOrPackList;
+    // The packing lists ("Пакетажни листи") from InitValue on; Result receives the chosen number.
+    // Not installed: False and nothing is shown.
+    std::function<bool(const std::string& InitValue, std::string& Result)> PickPackingList;
     // The unpaid invoices of a counterparty ("" all) of the kind (3 supplier, 4 customer, 13
     // bonded goods) at the date, offered for a choice; on True the chosen row's remainder,
     // invoice number and counterparty as plain texts. Not installed: False and nothing is shown.
@@ -115,6 +118,7 @@ void EditIntrastatData(IntrastatData& data);
 void PrintPackingListAndLabels(const std::string& Number);
 bool PickProformaOrPackList(std::string& NDoc, bool HideUsed, const std::string& Table,
                             const std::string& CustFilter);
+bool PickPackingList(const std::string& InitValue, std::string& Result);
 bool PickUnpaidInvoice(const std::string& Counterparty, int Kind, core::DateTime Date,
                        std::string& Remainder, std::string& Invoice, std::string& Code);
 

@@ -128,8 +128,13 @@ int ShowProformaPromptWithPickList(const std::string& caption, std::string& numb
     f->SetCaption(caption);
     f->NIzpE.SetText(number);
     f->PickList = [](std::string& n, bool hideUsed, const std::string& table) {
-        if (table == "F_PackList")
-            return false;
+        if (table == "F_PackList") {
+            std::string chosen;
+            if (!documents::PickPackingList(n, chosen))
+                return false;
+            n = chosen;
+            return true;
+        }
         return documents::PickProformaOrPackList(n, hideUsed, table, "");
     };
     const int r = f->ShowModal();

@@ -15,6 +15,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/MessageDialog.h"
+#include "reports/trade/PackingListPick.h"
 #include "reports/trade/TradeServices.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
@@ -88,6 +89,7 @@ bool PickProformaOrPackList(std::string& NDoc, bool HideUsed, const std::string&
 
 void InstallDocumentPicks() {
     documents::Services().PickProformaOrPackList = &PickProformaOrPackList;
+    documents::Services().PickPackingList = &trade::PickPackingList;
     // The document-number prompt takes the same road as the document forms.
     common::SetDocumentListPick(&documents::PickProformaOrPackList);
 }

@@ -45,6 +45,7 @@ protected:
     }
     void TearDown() override {
         documents::Services().PickProformaOrPackList = nullptr;
+        documents::Services().PickPackingList = nullptr;
         common::SetProformaPrompt(nullptr);
         FirmModes::TearDown();
     }
@@ -108,6 +109,32 @@ TEST_P(ProformaRegister, F10PicksANumberAndClosesWithOk) {
     EXPECT_TRUE(reporting::AskProformaNumber("Проформи", number, false));
     EXPECT_EQ(number, "13");
     EXPECT_EQ(asked, std::vector<std::string>{"||hide"});
+}
+
+// Over the packing lists the prompt offers the packing-list pick, not the proforma register's.
+TEST_P(ProformaRegister, F10OverThePackingListsPicksAPackingList) {
+    Exec("INSERT INTO DBSys.F_PackList (NDoc, Cust, DData, Sar1, Sar2) VALUES"
+         " ('P7', '5', '2019-05-22', 10, 20);");
+    bool proformaAsked = false;
+    documents::Services().PickProformaOrPackList =
+        [&proformaAsked](std::string&, bool, const std::string&, const std::string&) {
+            proformaAsked = true;
+            return false;
+        };
+    documents::Services().PickPackingList = [](const std::string&, std::string& r) {
+        r = "P7";
+        return true;
+    };
+    driver_.OnModal("TFProfFakt", [this](ui::Form& f) {
+        auto& d = static_cast<common::TFProfFakt&>(f);
+        d.TBL = "F_PackList";
+        driver_.PressKey(f, ui::VK_F10);
+        EXPECT_EQ(d.NIzpE.Text(), "P7");
+    });
+    std::string number;
+    EXPECT_TRUE(reporting::AskProformaNumber("Пакетажни листи", number, false));
+    EXPECT_EQ(number.substr(0, 2), "P7");
+    EXPECT_FALSE(proformaAsked);
 }
 
 TEST_P(ProformaRegister, WithoutThePickListTheNumberIsTyped) {
