@@ -18,15 +18,14 @@ using namespace appserver;
 
 namespace fresh_reads_test {
 
-constexpr const char* kName = "SELECT Name FROM DBKart.Banks WHERE Kod = 1";
+constexpr const char* kName = "SELECT Text_text FROM DBKart.Banks WHERE ID = '1'";
 
 class FreshReadsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         srv_ = std::make_unique<testkit::TestServer>("fresh-reads");
-        srv_->FirmExec("DROP TABLE IF EXISTS DBKart.Banks;"
-                       "CREATE TABLE DBKart.Banks (Kod INTEGER PRIMARY KEY, Name VARCHAR(40));"
-                       "INSERT INTO DBKart.Banks VALUES (1, 'Първа банка')");
+        srv_->FirmExec("INSERT OR REPLACE INTO DBKart.Banks (ID, Text_text) VALUES"
+                       " ('1', 'Първа банка')");
     }
 
     // The name as a workstation reads it through the server's client SQL.
@@ -39,7 +38,7 @@ protected:
         if (!t || t->IsEmpty())
             return "";
         t->First();
-        return t->FieldByName("Name").AsString();
+        return t->FieldByName("Text_text").AsString();
     }
     static std::string NameOn(data::Session& s) { return s.Db().QueryValue(kName).AsString(); }
 
@@ -47,7 +46,7 @@ protected:
     // the server's pools.
     void OutsideRename(const std::string& name) {
         data::Session outside(srv_->Server().Firms().FirmDir(kDemoFirmId));
-        outside.Db().Execute("UPDATE DBKart.Banks SET Name = ? WHERE Kod = 1", {name});
+        outside.Db().Execute("UPDATE DBKart.Banks SET Text_text = ? WHERE ID = '1'", {name});
     }
 
     std::unique_ptr<testkit::TestServer> srv_;
@@ -88,7 +87,7 @@ TEST_F(FreshReadsTest, PooledConnectionsKeepNoSnapshotBetweenCalls) {
     {
         auto w = firms.OpenWriter(kDemoFirmId);
         EXPECT_EQ(NameOn(**w), "Втора");
-        (**w).Db().Execute("UPDATE DBKart.Banks SET Name = 'Трета' WHERE Kod = 1");
+        (**w).Db().Execute("UPDATE DBKart.Banks SET Text_text = 'Трета' WHERE ID = '1'");
     }
     EXPECT_EQ(NameOn(*firms.Open(kDemoFirmId)), "Трета");
     data::Session outside(firms.FirmDir(kDemoFirmId));
