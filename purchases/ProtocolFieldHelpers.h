@@ -36,8 +36,6 @@ std::string CatalogueName(const std::string& alias, const std::string& table,
                           const std::string& field, const std::string& key);
 // The text of a field of the current row; "" when the field is missing or null.
 std::string FieldText(data::DataSet& ds, const char* name);
-// A value of the pick lists' filter language, single-quoted (the filter is bound by the reader).
-std::string FilterLiteral(const std::string& value);
 
 // Whether the protocol register table (PrtDost, ConsiPrt of DBSys) holds the number for the
 // supplier: a read with both values bound. Its errors propagate.
