@@ -10,8 +10,8 @@ namespace vat {
 TDnManupForm::TDnManupForm(ui::Component* owner) : ui::Form(owner, "DnManupForm") {
     SetCaption("820. Манипулиране на дневниците по ЗДДС");
     SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 860, 260);
-    DBGrid1.SetBounds(8, 8, 844, 170);
+    SetBounds(0, 0, 920, 260);
+    DBGrid1.SetBounds(8, 8, 904, 170);
     DBGrid1.SetReadOnly(true);
     const struct {
         ui::BitBtn* Button;

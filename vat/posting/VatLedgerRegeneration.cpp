@@ -12,6 +12,7 @@
 #include "ledger/DocumentRows.h"
 #include "ledger/DocumentStore.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"
@@ -56,11 +57,6 @@ RegeneratedHead ReadRegeneratedHead(data::Statement& st) {
     return h;
 }
 
-bool InPeriodDay(const VatPeriodDays& days, const std::string& day) {
-    const std::string d = day.substr(0, 10);
-    return d >= days.First && d <= days.Last;
-}
-
 std::string RegeneratedIsoDay(int year, int month, int day) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
@@ -70,7 +66,8 @@ std::string RegeneratedIsoDay(int year, int month, int day) {
 class Regeneration {
 public:
     Regeneration(data::Session& db, int year, int period, int vid)
-        : db_(db), year_(year), period_(period), vid_(vid) {}
+        : db_(db), year_(year), period_(period), vid_(vid),
+          decimals_(ledger::ReadDecimals(db).Amount) {}
 
     // Writes the rows the document gives in the regenerated ledger.
     void Document(ledger::DocumentArray array, const RegeneratedHead& h) {
@@ -103,9 +100,11 @@ public:
             ledger::StoredDocument original;
             original.Ned = h.Ned;
             original.Arh = h.Star;
-            RewriteVatLedgerRows(db_, *type, rows, built, stored, &original, year_, period_, vid_);
+            RewriteVatLedgerRows(db_, *type, rows, built, stored, &original, year_, period_, vid_,
+                                 decimals_);
         } else {
-            RewriteVatLedgerRows(db_, *type, rows, built, stored, nullptr, year_, period_, vid_);
+            RewriteVatLedgerRows(db_, *type, rows, built, stored, nullptr, year_, period_, vid_,
+                                 decimals_);
         }
     }
 
@@ -118,7 +117,7 @@ private:
     }
 
     data::Session& db_;
-    int year_, period_, vid_;
+    int year_, period_, vid_, decimals_;
     std::map<int, std::optional<ledger::DocumentType>> types_;
 };
 
@@ -163,9 +162,18 @@ bool RegenerateVatLedger(data::Session& db, int Year, int Period, int Vid) {
             regen.Document(array, ReadRegeneratedHead(st));
     }
     {
-        auto named = d.Prepare("SELECT DISTINCT Sar1, Sar2 FROM DBSys.DDSPROD_EURO WHERE Godina = ?"
-                               " AND Period = ? AND Vid = ? AND (Sar1 <> 0 OR Sar2 <> 0)");
-        named.Bind({Year, -Period, Vid});
+        // The documents the old rows name that are not dated in the period (those were written
+        // above).
+        std::string dated;
+        for (const auto array : kRegeneratedArrays)
+            dated += " AND NOT EXISTS (SELECT 1 FROM " + ledger::ArrayTable(array, "SYS_VD") +
+                     " d WHERE d.SAR1 = e.Sar1 AND d.SAR2 = e.Sar2 AND d.DataSch BETWEEN ?4 AND"
+                     " ?5)";
+        auto named = d.Prepare("SELECT DISTINCT e.Sar1, e.Sar2 FROM DBSys.DDSPROD_EURO e WHERE"
+                               " e.Godina = ?1 AND e.Period = ?2 AND e.Vid = ?3 AND (e.Sar1 <> 0"
+                               " OR e.Sar2 <> 0)" +
+                               dated);
+        named.Bind({Year, -Period, Vid, days.First, days.Last + " 99"});
         while (named.Step()) {
             const std::int64_t sar1 = named.ColumnInt(0), sar2 = named.ColumnInt(1);
             for (const auto array : kRegeneratedArrays) {
@@ -177,9 +185,7 @@ bool RegenerateVatLedger(data::Session& db, int Year, int Period, int Vid) {
                     continue;
                 const RegeneratedHead h = ReadRegeneratedHead(st);
                 st.Reset();
-                // A document dated in the period was written above.
-                if (!InPeriodDay(days, h.DataSch))
-                    regen.Document(array, h);
+                regen.Document(array, h);
                 break;
             }
         }

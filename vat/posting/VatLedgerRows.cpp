@@ -363,23 +363,22 @@ void DeleteVatLedgerRows(data::Session& db, ledger::ArchiveNumbers arh) {
 
 int VatPeriodOf(data::Session& db, core::DateTime date) {
     const std::string iso = core::ToIsoDate(date);
-    if (db.TableExists("DBSys", "DDS_Period")) {
-        const auto v = db.Db().QueryValue("SELECT PID FROM DBSys.DDS_Period WHERE PStart <= ? AND "
-                                          "PFinish >= ? ORDER BY PYear, PID LIMIT 1",
-                                          {iso, iso});
-        if (!v.IsNull())
-            return static_cast<int>(v.AsLargeInt());
-    }
+    const auto v = ReadIfTablePresent(db, "DBSys", "DDS_Period",
+                                      "SELECT PID FROM DBSys.DDS_Period WHERE PStart <= ? AND "
+                                      "PFinish >= ? ORDER BY PYear, PID LIMIT 1",
+                                      {iso, iso});
+    if (!v.IsNull())
+        return static_cast<int>(v.AsLargeInt());
     return core::DecodeDate(date).month;
 }
 
 int RewriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,
                          const std::vector<ledger::DocumentRow>& rows,
                          const ledger::BuiltDocument& built, const ledger::StoredDocument& stored,
-                         const ledger::StoredDocument* original, int year, int period, int vid) {
+                         const ledger::StoredDocument* original, int year, int period, int vid,
+                         int decimals) {
     if (type.VatRowKind == 0)
         return 0;
-    const int decimals = ledger::ReadDecimals(db).Amount;
     const double rate = RateOf(built);
     // A reversal's storno rows lie in the period of its own date.
     const int stornoYear = core::DecodeDate(stored.DataSch).year;
