@@ -4,6 +4,8 @@
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
+#include "vat/LedgerMaintenanceProcedures.h"
+#include "vat/OlderLedgerManipulation.h"
 #include "vat/TDDSForm.h"
 #include "vat/TNewDDSForm.h"
 #include "vat/VatLedgerBackups.h"
@@ -12,8 +14,13 @@
 namespace vat {
 
 const std::set<std::string>& BuiltVatTargets() {
-    static const std::set<std::string> targets = {"AskVatReturn", "BackupVatLedgers",
-                                                  "RestoreVatLedgers"};
+    static const std::set<std::string> targets = {"AskVatReturn",
+                                                  "BackupVatLedgers",
+                                                  "RestoreVatLedgers",
+                                                  "ManipulateVatLedgers",
+                                                  "RegenerateVatLedgers",
+                                                  "ConvertOldDocumentsToVatLedger",
+                                                  "RebuildSalesLedgerFromInvoicesCustom"};
     return targets;
 }
 
@@ -33,6 +40,17 @@ void RegisterVatFeatures() {
                                        [](features::FeatureCall&) { BackupVatLedgers(); });
     features::RegisterFeatureProcedure("RestoreVatLedgers",
                                        [](features::FeatureCall&) { RestoreVatLedgers(); });
+    features::RegisterFeatureProcedure("ManipulateVatLedgers",
+                                       [](features::FeatureCall&) { ManipulateVatLedgers(); });
+    features::RegisterFeatureProcedure("RegenerateVatLedgers",
+                                       [](features::FeatureCall&) { RegenerateVatLedgers(); });
+    features::RegisterFeatureProcedure(
+        "ConvertOldDocumentsToVatLedger",
+        [](features::FeatureCall&) { ConvertOldDocumentsToVatLedger(); });
+    // The marking of invoices to private persons, made for one customer firm.
+    features::RegisterFeatureProcedure(
+        "RebuildSalesLedgerFromInvoicesCustom",
+        [](features::FeatureCall&) { MarkPrivatePersonSalesRows(); });
 }
 
 } // namespace vat

@@ -521,4 +521,8 @@ void RegisterVatLedgerEditing(server::TServerMethods1Registry& registry) {
     registry.Register<server::TServerMethods1Ops::RestoreDDS>(&RestoreDDS);
 }
 
+bool VatPeriodClosed(data::Session& db, int year, int period) {
+    return PeriodClosed(db, year, period);
+}
+
 } // namespace vat

@@ -2,8 +2,10 @@
 #include "vat/posting/VatOperations.h"
 
 #include "ledger/DocumentSteps.h"
+#include "vat/posting/OlderLedgerChanges.h"
 #include "vat/posting/OlderLedgerRenumbering.h"
 #include "vat/posting/VatLedgerEditing.h"
+#include "vat/posting/VatLedgerRegeneration.h"
 #include "vat/posting/VatLedgerRows.h"
 
 namespace vat {
@@ -26,6 +28,8 @@ void RegisterVatOperations(server::TServerMethods1Registry& registry,
     writes.Allow({{"DBSys", "DDSDeklar", 3, 308, 896}, {"DBSys", "DDSDeklar", 3, 308, 897}});
     RegisterVatLedgerEditing(registry);
     RegisterOlderLedgerRenumbering(registry);
+    RegisterOlderLedgerChanges(registry);
+    RegisterVatLedgerRegeneration(registry);
 }
 
 } // namespace vat
