@@ -88,7 +88,8 @@ int TPacket_Frm::FillPaletiCDS() {
         p.FieldByName("BWSplices").SetAsString("");
         p.FieldByName("BBCount").SetAsInteger(0);
         if (IzvlFl)
-            p.FieldByName("PaletsCount").SetAsInteger(core::TryStrToInt(PackingTyped(PalCount)).value_or(0));
+            p.FieldByName("PaletsCount")
+                .SetAsInteger(core::TryStrToInt(PackingTyped(PalCount)).value_or(0));
         p.Post();
     }
     // The reels of each pallet in the packed rows' order.
@@ -138,8 +139,8 @@ int TPacket_Frm::FillPaletiCDS() {
         int shelf = 0;
         p.Edit();
         if (auto m = PackingRow("SELECT Text_AltText, GarPer, \"Size\" AS Size, MEOpak, Cena FROM "
-                            "DBKart.Mat WHERE Id = :id",
-                            {{"id", mat}})) {
+                                "DBKart.Mat WHERE Id = :id",
+                                {{"id", mat}})) {
             shelf = core::TryStrToInt(core::Trim(LineText(*m, "GarPer"))).value_or(0);
             p.FieldByName("PDescr").SetAsString(
                 DFCust == "1124" ? LineText(*m, "Text_AltText") + " " + mat
@@ -192,7 +193,7 @@ void TPacket_Frm::PackIDExit() {
     const std::string code = PackingTyped(PackID);
     auto pack = code.empty() ? nullptr
                              : PackingRow("SELECT Text_Text, Gr FROM DBKart.Mat WHERE Id = :id",
-                                      {{"id", code}});
+                                          {{"id", code}});
     if (!pack) {
         PackName.SetCaption("");
         ui::ShowPlainMessage("Липсва в картотеката!");
@@ -224,7 +225,8 @@ void TPacket_Frm::PackIDExit() {
     for (needs->First(); !needs->Eof(); needs->Next()) {
         const std::string need = core::Trim(LineText(*needs, "NeedId"));
         const std::string name = LineText(*needs, "MatName");
-        if (needs->FieldByName("CheckId").IsNull() || core::Trim(LineText(*needs, "CheckId")).empty()) {
+        if (needs->FieldByName("CheckId").IsNull() ||
+            core::Trim(LineText(*needs, "CheckId")).empty()) {
             ui::ShowPlainMessage("Материал:" + need + "\r\n" + "Липсва в картотеката!");
             PackMats->EmptyTable();
             return;
@@ -242,9 +244,9 @@ void TPacket_Frm::PackIDExit() {
         }
         const data::Field& partField = needs->FieldByName("PartFL");
         const bool partFL = !partField.IsNull() && partField.AsBoolean();
-        const double amount = PackagingNeed(LineNumber(*needs, "Need_KolBrutto"), partFL, byRows,
-                                            PaletiCDS->RecordCount(), rows, packed,
-                                            session.QuantityMask);
+        const double amount =
+            PackagingNeed(LineNumber(*needs, "Need_KolBrutto"), partFL, byRows,
+                          PaletiCDS->RecordCount(), rows, packed, session.QuantityMask);
         if (qty > 0 && qty >= amount) {
             PackMats->AppendRecord(
                 {data::Value(core::Trim(LineText(*needs, "Smetka"))), data::Value("11"),
@@ -254,9 +256,10 @@ void TPacket_Frm::PackIDExit() {
             continue;
         }
         // A shortage always stops the work.
-        ui::ShowPlainMessage("Има недостиг на количество.\r\n" + need + " - " + name + "\r\n" +
-                             "Необходимо кол-во:" + core::FormatFloat(session.QuantityMask, amount) +
-                             " Налично:" + core::FormatFloat(session.QuantityMask, qty));
+        ui::ShowPlainMessage(
+            "Има недостиг на количество.\r\n" + need + " - " + name + "\r\n" +
+            "Необходимо кол-во:" + core::FormatFloat(session.QuantityMask, amount) +
+            " Налично:" + core::FormatFloat(session.QuantityMask, qty));
         PackMats->EmptyTable();
         return;
     }
@@ -284,11 +287,13 @@ void TPacket_Frm::PackIDExit() {
 void TPacket_Frm::SaveBtnClick() {
     auto& session = common::CurrentSession();
     const bool needsWarehouse = SkladGP.Visible() || DunovartaFL;
-    if (PackTB->IsEmpty() || PackingTyped(Znum).empty() || (needsWarehouse && PackingTyped(SkladGP).empty())) {
+    if (PackTB->IsEmpty() || PackingTyped(Znum).empty() ||
+        (needsWarehouse && PackingTyped(SkladGP).empty())) {
         Warn("Попълнете необходимите полетата!!!");
         return;
     }
-    if (!PackingRow("SELECT NDoc FROM DBSys.F_Zaiavki WHERE NDoc = :n", {{"n", PackingTyped(Znum)}})) {
+    if (!PackingRow("SELECT NDoc FROM DBSys.F_Zaiavki WHERE NDoc = :n",
+                    {{"n", PackingTyped(Znum)}})) {
         ui::ShowPlainMessage("Не съществува заявка с този номер!");
         return;
     }
@@ -348,7 +353,8 @@ void TPacket_Frm::SaveBtnClick() {
         const std::string dateText = core::DateToStr(*date);
         pl::HeaderWriter h;
         h.SetSchDate(dateText).SetZero2("0").SetZero3("0").SetEndoc(PackingTyped(Endoc));
-        h.SetDocDate(dateText).SetDFCust(DFCust).SetZero7("0").SetZero8("0").SetZNum(PackingTyped(Znum));
+        h.SetDocDate(dateText).SetDFCust(DFCust).SetZero7("0").SetZero8("0").SetZNum(
+            PackingTyped(Znum));
         h.SetUserNo(std::to_string(session.CurrentUserNo)).SetInvNum(PackingTyped(InvNum));
         h.SetSkladGP(PackingTyped(SkladGP)).SetFirmAddrGB(session.FirmText("faddr_textgb"));
         h.SetCustAddr(CustAddr).SetPalCount(PackingTyped(PalCount)).SetMaxKol(PackingTyped(MaxKol));
@@ -382,9 +388,12 @@ void TPacket_Frm::SaveBtnClick() {
             w.SetMat_Usl(LineText(*PackTB, "Mat_Usl") + "." + LineText(*PackTB, "NoPart"));
             w.SetKol1(LineNumber(*PackTB, "Kol1")).SetEdCena(LineNumber(*PackTB, "EdCena"));
             w.SetSuma(LineNumber(*PackTB, "Suma")).SetMSI(PackedNumberText(*PackTB, "MSI"));
-            w.SetD1(LineText(*PackTB, "D1")).SetD2(LineText(*PackTB, "D2")).SetD3(LineText(*PackTB, "D3"));
+            w.SetD1(LineText(*PackTB, "D1"))
+                .SetD2(LineText(*PackTB, "D2"))
+                .SetD3(LineText(*PackTB, "D3"));
             w.SetD4(LineText(*PackTB, "D4")).SetD5(LineText(*PackTB, "D5"));
-            w.SetSampleFL(PackedFlag(*PackTB, "SampleFL")).SetSpliceFL(PackedFlag(*PackTB, "SpliceFL"));
+            w.SetSampleFL(PackedFlag(*PackTB, "SampleFL"))
+                .SetSpliceFL(PackedFlag(*PackTB, "SpliceFL"));
             w.SetTeglo(LineNumber(*PackTB, "Teglo")).SetMSmetka(LineText(*PackTB, "MSmetka"));
             w.SetPackIncludedSuma(LineNumber(*PackTB, "PackIncludedSuma"));
             w.SetPackOnlySuma(LineNumber(*PackTB, "PackOnlySuma"));
@@ -402,21 +411,30 @@ void TPacket_Frm::SaveBtnClick() {
         for (p.First(); !p.Eof(); p.Next()) {
             pl::PalletWriter w;
             w.SetPID(PackedNumberText(p, "PID")).SetPStatus(LineText(p, "PStatus"));
-            w.SetNeto(LineNumber(p, "Neto")).SetBruto(LineNumber(p, "Bruto")).SetNote(LineText(p, "Note"));
+            w.SetNeto(LineNumber(p, "Neto"))
+                .SetBruto(LineNumber(p, "Bruto"))
+                .SetNote(LineText(p, "Note"));
             w.SetPMICode(LineText(p, "PMICode"));
             w.SetPDate(p.FieldByName("PDate").IsNull()
                            ? std::string()
                            : core::DateToStr(p.FieldByName("PDate").AsDateTime()));
-            w.SetKol(LineNumber(p, "Kol")).SetMatId(LineText(p, "MatID")).SetCallOff(LineText(p, "CallOff"));
+            w.SetKol(LineNumber(p, "Kol"))
+                .SetMatId(LineText(p, "MatID"))
+                .SetCallOff(LineText(p, "CallOff"));
             w.SetVendor(WithHats(LineText(p, "Vendor"))).SetMF_ID(WithHats(LineText(p, "MF_Id")));
             w.SetReceiver(WithHats(LineText(p, "Receiver"))).SetPMIOrder(LineText(p, "PMIOrder"));
-            w.SetBC_I(LineText(p, "BC_I")).SetBC_H(LineText(p, "BC_H")).SetBC_Q(LineText(p, "BC_Q"));
+            w.SetBC_I(LineText(p, "BC_I"))
+                .SetBC_H(LineText(p, "BC_H"))
+                .SetBC_Q(LineText(p, "BC_Q"));
             w.SetPDescr(LineText(p, "PDescr")).SetCFOAnalysis(LineText(p, "CFOAnalysis"));
             w.SetRemark(LineText(p, "Remark")).SetMFBatchID(LineText(p, "MFBatchID"));
             w.SetReceiverID(LineText(p, "ReceiverID")).SetBBList(WithHats(LineText(p, "BBList")));
-            w.SetSamples(WithHats(LineText(p, "Samples"))).SetPaletWeight(PackedNumberText(p, "PaletWeight"));
-            w.SetPaletSize(LineText(p, "PaletSize")).SetPaletsCount(PackedNumberText(p, "PaletsCount"));
-            w.SetBWSplices(WithHats(LineText(p, "BWSplices"))).SetPaletHeight(PackedNumberText(p, "PaletHeight"));
+            w.SetSamples(WithHats(LineText(p, "Samples")))
+                .SetPaletWeight(PackedNumberText(p, "PaletWeight"));
+            w.SetPaletSize(LineText(p, "PaletSize"))
+                .SetPaletsCount(PackedNumberText(p, "PaletsCount"));
+            w.SetBWSplices(WithHats(LineText(p, "BWSplices")))
+                .SetPaletHeight(PackedNumberText(p, "PaletHeight"));
             w.SetMatName(LineText(p, "MatName")).SetBBDimension(LineText(p, "BBDimension"));
             w.SetPerfoInfo(LineText(p, "PerfoInfo")).SetPackType(LineText(p, "PackType"));
             w.SetBBCount(PackedNumberText(p, "BBCount"));
@@ -450,12 +468,13 @@ void TPacket_Frm::SaveBtnClick() {
 void TPacket_Frm::LoadStoredRecords(data::MemTable& records, bool withHeader) {
     for (records.First(); !records.Eof(); records.Next()) {
         const std::int64_t kind = records.FieldByName("TipRec").AsLargeInt();
-        const bool wanted = DunovartaFL ? (kind == pl::kHeader || kind == pl::kPallet ||
-                                           kind == pl::kReel)
-                                        : kind == pl::kPacked;
+        const bool wanted = DunovartaFL
+                                ? (kind == pl::kHeader || kind == pl::kPallet || kind == pl::kReel)
+                                : kind == pl::kPacked;
         if (!wanted)
             continue;
-        const std::vector<std::string> l = PackingRecordLines(records.FieldByName("SUD").AsString());
+        const std::vector<std::string> l =
+            PackingRecordLines(records.FieldByName("SUD").AsString());
         if (kind == pl::kHeader) {
             if (withHeader) {
                 SchDate.SetText(PackingLine(l, 0));
@@ -528,13 +547,15 @@ void TPacket_Frm::LoadStoredRecords(data::MemTable& records, bool withHeader) {
                 p.FieldByName("PaletHeight")
                     .SetAsInteger(core::TryStrToInt(core::Trim(PackingLine(l, 28))).value_or(0));
                 const std::string mat = core::Trim(PackingLine(l, 8));
-                p.FieldByName("MatName").SetAsString(l.size() > 29 ? l[29] : PackedMaterialName(mat));
+                p.FieldByName("MatName").SetAsString(l.size() > 29 ? l[29]
+                                                                   : PackedMaterialName(mat));
                 std::string dim = PackingLine(l, 30);
                 if (l.size() <= 30) {
                     if (auto m = PackingRow("SELECT \"Size\" AS Size, MEOpak, Cena FROM DBKart.Mat "
-                                        "WHERE Id = :id",
-                                        {{"id", mat}}))
-                        dim = LineText(*m, "Size") + "/" + LineText(*m, "MEOpak") + "/" + LineText(*m, "Cena");
+                                            "WHERE Id = :id",
+                                            {{"id", mat}}))
+                        dim = LineText(*m, "Size") + "/" + LineText(*m, "MEOpak") + "/" +
+                              LineText(*m, "Cena");
                 }
                 p.FieldByName("BBDimension").SetAsString(dim);
                 put("PerfoInfo", 31);
@@ -546,8 +567,10 @@ void TPacket_Frm::LoadStoredRecords(data::MemTable& records, bool withHeader) {
             t.FieldByName("Mat_Usl").SetAsString(PackingLine(l, 0));
             t.FieldByName("Text").SetAsString(PackedMaterialName(PackingLine(l, 0)));
             t.FieldByName("SKLD").SetAsString(PackingLine(l, 1));
-            t.FieldByName("Kol1").SetAsFloat(core::ParseAmountDef(core::Trim(PackingLine(l, 2)), 0));
-            t.FieldByName("MSI").SetAsInteger(core::TryStrToInt(core::Trim(PackingLine(l, 3))).value_or(0));
+            t.FieldByName("Kol1").SetAsFloat(
+                core::ParseAmountDef(core::Trim(PackingLine(l, 2)), 0));
+            t.FieldByName("MSI").SetAsInteger(
+                core::TryStrToInt(core::Trim(PackingLine(l, 3))).value_or(0));
             t.FieldByName("D2").SetAsString(PackingLine(l, 4));
             t.FieldByName("D3").SetAsString(PackingLine(l, 5));
             t.FieldByName("D4").SetAsString(PackingLine(l, 6));
@@ -563,9 +586,12 @@ void TPacket_Frm::LoadStoredRecords(data::MemTable& records, bool withHeader) {
             t.FieldByName("NoPart").SetAsString(common::TextAfterLastSeparator(code, "."));
             t.FieldByName("Text").SetAsString(PackedMaterialName(code));
             SkladGP.SetText(PackingLine(l, 0));
-            t.FieldByName("Kol1").SetAsFloat(core::ParseAmountDef(core::Trim(PackingLine(l, 2)), 0));
-            t.FieldByName("EdCena").SetAsFloat(core::ParseAmountDef(core::Trim(PackingLine(l, 3)), 0));
-            t.FieldByName("Suma").SetAsFloat(core::ParseAmountDef(core::Trim(PackingLine(l, 4)), 0));
+            t.FieldByName("Kol1").SetAsFloat(
+                core::ParseAmountDef(core::Trim(PackingLine(l, 2)), 0));
+            t.FieldByName("EdCena").SetAsFloat(
+                core::ParseAmountDef(core::Trim(PackingLine(l, 3)), 0));
+            t.FieldByName("Suma").SetAsFloat(
+                core::ParseAmountDef(core::Trim(PackingLine(l, 4)), 0));
             if (l.size() < 6) {
                 SkipAfterPost = true;
             } else {
@@ -582,10 +608,11 @@ void TPacket_Frm::LoadStoredRecords(data::MemTable& records, bool withHeader) {
                 flag("SampleFL", 11);
                 flag("SpliceFL", 12);
                 if (!core::Trim(PackingLine(l, 13)).empty())
-                    t.FieldByName("Teglo").SetAsFloat(core::ParseAmountDef(core::Trim(PackingLine(l, 13)), 0));
+                    t.FieldByName("Teglo").SetAsFloat(
+                        core::ParseAmountDef(core::Trim(PackingLine(l, 13)), 0));
                 if (!core::Trim(PackingLine(l, 14)).empty())
-                    t.FieldByName("MSmetka")
-                        .SetAsString(withHeader ? FirstTwoSizes(PackingLine(l, 14)) : PackingLine(l, 14));
+                    t.FieldByName("MSmetka").SetAsString(
+                        withHeader ? FirstTwoSizes(PackingLine(l, 14)) : PackingLine(l, 14));
             }
             try {
                 t.Post();
@@ -602,11 +629,11 @@ void TPacket_Frm::LoadStoredRecords(data::MemTable& records, bool withHeader) {
 
 void TPacket_Frm::ExtrBtnClick() {
     std::string extra, result;
-    common::ShowHelpListEx("", "FBDATA", "F_PackList", "NDoc", "DData,ZNum,Cust,Text_Text",
-                           "# DData,NDoc Desc", "DData,Sar1,Sar2,ZNum", extra, 755, 702, 4, "", 700,
-                           350, -1, -1, true,
-                           "Пак.Лист №#80@От Дата#80@По заявка №#80@Клиент №#100@ Име на клента#350",
-                           "", "Klienty", "Id", false, "Id", "Cust", nullptr, result);
+    common::ShowHelpListEx(
+        "", "FBDATA", "F_PackList", "NDoc", "DData,ZNum,Cust,Text_Text", "# DData,NDoc Desc",
+        "DData,Sar1,Sar2,ZNum", extra, 755, 702, 4, "", 700, 350, -1, -1, true,
+        "Пак.Лист №#80@От Дата#80@По заявка №#80@Клиент №#100@ Име на клента#350", "", "Klienty",
+        "Id", false, "Id", "Cust", nullptr, result);
     const std::vector<std::string> v = core::Split(extra, ',');
     if (v.size() != 4)
         return;
@@ -678,7 +705,8 @@ void TPacket_Frm::PrnPalletListClick() {
 
 bool LoadPackingListIntoForm(const documents::ExtractedDocument& doc) {
     ui::Form* main = ui::App().MainForm();
-    TPacket_Frm& f = main ? ui::CreateForm<TPacket_Frm>(*main) : *ui::MakeForm<TPacket_Frm>().release();
+    TPacket_Frm& f =
+        main ? ui::CreateForm<TPacket_Frm>(*main) : *ui::MakeForm<TPacket_Frm>().release();
     if (main)
         f.SetFormStyle(ui::FormStyle::MDIChild);
     f.SetTag(615);

@@ -27,7 +27,7 @@ std::optional<core::DateTime> BatchProductionDate(const std::string& batch, core
 struct ReelScan {
     enum class Kind { Caret, ReelCode, Lookup };
     Kind What = Kind::ReelCode;
-    std::string ReelCode;       // ReelCode: product code "." batch
+    std::string ReelCode;        // ReelCode: product code "." batch
     std::string Customer, Batch; // Lookup: the customer's item code and the batch
 };
 // text is already upper-cased when the dialog asks so; zAltNum the customer's item code of the
@@ -49,10 +49,10 @@ int Gs1CheckDigit(const std::string& body);
 
 // What the pallet barcodes are made of.
 struct PalletCodeInput {
-    std::string Buyer;      // "1505", "1525" or another
-    std::string Gs1Number;  // the firm's GS1 number (setting 1/703/615/105)
-    std::string Vdr;        // the firm's vendor number
-    std::string OrderNum;   // the order packed
+    std::string Buyer;     // "1505", "1525" or another
+    std::string Gs1Number; // the firm's GS1 number (setting 1/703/615/105)
+    std::string Vdr;       // the firm's vendor number
+    std::string OrderNum;  // the order packed
     std::string PMICode, PStatus, PMIOrder, CallOff, MFBatchID;
     int PID = 0;
     std::optional<core::DateTime> PDate;

@@ -153,7 +153,7 @@ void TFillPack_Frm::SetUnit(const std::string& id) {
 std::string TFillPack_Frm::UnitId() const {
     const int i = MrPack.ItemIndex();
     return i >= 0 && i < static_cast<int>(unitIds_.size()) ? unitIds_[static_cast<std::size_t>(i)]
-                                                          : std::string();
+                                                           : std::string();
 }
 
 void TFillPack_Frm::FormShow() {
@@ -201,8 +201,8 @@ void TFillPack_Frm::PackKolExit() {
         return;
     }
     if (CheckNalKol) {
-        const std::string place =
-            "611/" + Sklad + "/" + core::Trim(RLid.Caption()) + "." + core::Trim(Partida.Text()) + "/";
+        const std::string place = "611/" + Sklad + "/" + core::Trim(RLid.Caption()) + "." +
+                                  core::Trim(Partida.Text()) + "/";
         const auto date = core::TryStrToDate(core::Trim(SDate));
         ledger::GetAccountQtyValuePrice(place, Kol, Sum, date.value_or(core::DateTime()), Edc,
                                         false, false);
@@ -211,8 +211,8 @@ void TFillPack_Frm::PackKolExit() {
             StopKolFL = true;
             ThreeBeeps();
             PackErrorBox("Въведеното количество е по-голямо от наличното!\r\n(" + place + ")" +
-                     "\r\n" + "Маркирано кол-во:" + core::Trim(PackKol.Text()) + "\r\n" +
-                     "Налично кол-во:" + core::FormatFloat(session.QuantityMask, stock));
+                         "\r\n" + "Маркирано кол-во:" + core::Trim(PackKol.Text()) + "\r\n" +
+                         "Налично кол-во:" + core::FormatFloat(session.QuantityMask, stock));
             SetActiveControl(&PackKol);
             return;
         }

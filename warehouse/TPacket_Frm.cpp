@@ -30,15 +30,16 @@
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/PackingFields.h"
 #include "warehouse/PackingRules.h"
-#include "warehouse/TransferLineFields.h"
 #include "warehouse/TFillPack_Frm.h"
+#include "warehouse/TransferLineFields.h"
 #include "warehouse/TransferRules.h"
 
 namespace warehouse {
 
 namespace {
 
-void AddPackingStrings(data::MemTable& t, std::initializer_list<std::pair<const char*, int>> strings) {
+void AddPackingStrings(data::MemTable& t,
+                       std::initializer_list<std::pair<const char*, int>> strings) {
     for (const auto& [name, size] : strings)
         t.AddFieldDef(name, data::FieldType::String, size);
 }
@@ -110,10 +111,10 @@ void TPacket_Frm::BuildControls() {
         ui::BitBtn& B;
         const char* Text;
         int Left;
-    } buttons[] = {{PackBtn, "Пакетиране", 8},         {BackBtn, "Връщане", 130},
-                   {SearchZBtn, "Търсене", 252},       {SearchPBtn, "Търсене в пакета", 374},
-                   {EditPIDBtn, "Номер палет", 496},   {SaveBtn, "Запис", 618},
-                   {ExtrBtn, "Зареждане", 740},        {PrnPalletList, "Печат на етикети", 862},
+    } buttons[] = {{PackBtn, "Пакетиране", 8},       {BackBtn, "Връщане", 130},
+                   {SearchZBtn, "Търсене", 252},     {SearchPBtn, "Търсене в пакета", 374},
+                   {EditPIDBtn, "Номер палет", 496}, {SaveBtn, "Запис", 618},
+                   {ExtrBtn, "Зареждане", 740},      {PrnPalletList, "Печат на етикети", 862},
                    {BitBtn3, "Изход", 1000}};
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Text);
@@ -207,31 +208,31 @@ void TPacket_Frm::CreateDataSets() {
     p.AddFieldDef("PDate", data::FieldType::Date);
     p.AddFieldDef("Kol", data::FieldType::Float);
     AddPackingStrings(p, {{"MatID", 20},
-                  {"CallOff", 2},
-                  {"Vendor", 100},
-                  {"MF_Id", 200},
-                  {"Receiver", 200},
-                  {"PMIOrder", 50},
-                  {"BC_I", 100},
-                  {"BC_H", 100},
-                  {"BC_Q", 100},
-                  {"PDescr", 200},
-                  {"CFOAnalysis", 100},
-                  {"Remark", 100},
-                  {"MFBatchID", 100},
-                  {"ReceiverID", 20},
-                  {"BBList", 5000},
-                  {"Samples", 5000},
-                  {"BWSplices", 5000},
-                  {"PaletSize", 35}});
+                          {"CallOff", 2},
+                          {"Vendor", 100},
+                          {"MF_Id", 200},
+                          {"Receiver", 200},
+                          {"PMIOrder", 50},
+                          {"BC_I", 100},
+                          {"BC_H", 100},
+                          {"BC_Q", 100},
+                          {"PDescr", 200},
+                          {"CFOAnalysis", 100},
+                          {"Remark", 100},
+                          {"MFBatchID", 100},
+                          {"ReceiverID", 20},
+                          {"BBList", 5000},
+                          {"Samples", 5000},
+                          {"BWSplices", 5000},
+                          {"PaletSize", 35}});
     p.AddFieldDef("PaletWeight", data::FieldType::Float);
     p.AddFieldDef("PaletsCount", data::FieldType::LargeInt);
     p.AddFieldDef("PaletHeight", data::FieldType::Integer);
     AddPackingStrings(p, {{"MatName", 100},
-                  {"BBDimension", 50},
-                  {"PerfoInfo", 100},
-                  {"PackType", 20},
-                  {"FirstMr", 10}});
+                          {"BBDimension", 50},
+                          {"PerfoInfo", 100},
+                          {"PackType", 20},
+                          {"FirstMr", 10}});
     p.AddFieldDef("BBCount", data::FieldType::Integer);
     p.AddIndex({"PKIdx", "PID", false, true});
     p.CreateDataSet();
@@ -248,7 +249,8 @@ void TPacket_Frm::CreateDataSets() {
     t.AddFieldDef("EdCena", data::FieldType::Float);
     t.AddFieldDef("Suma", data::FieldType::Float);
     t.AddFieldDef("Teglo", data::FieldType::Float);
-    AddPackingStrings(t, {{"MSmetka", 50}, {"D1", 50}, {"D2", 50}, {"D3", 50}, {"D4", 50}, {"D5", 50}});
+    AddPackingStrings(
+        t, {{"MSmetka", 50}, {"D1", 50}, {"D2", 50}, {"D3", 50}, {"D4", 50}, {"D5", 50}});
     t.AddFieldDef("SampleFL", data::FieldType::Boolean);
     t.AddFieldDef("SpliceFL", data::FieldType::Boolean);
     AddPackingStrings(t, {{"BBDim", 50}, {"Perfo", 100}});
@@ -318,12 +320,9 @@ void TPacket_Frm::FormShow() {
                      {"Text", "Наименование", 220},
                      {"Kol1", "Количество", 80}});
     ZGrd.SetDataSet(ZTB.get());
-    std::vector<ui::DBGridColumn> packed = {{"D4", "Палет", 50},
-                                            {"Mat_Usl", "Код", 120},
-                                            {"NoPart", "Партида", 90},
-                                            {"Text", "Наименование", 150},
-                                            {"Kol1", "Количество", 70},
-                                            {"D3", "Мярка", 50}};
+    std::vector<ui::DBGridColumn> packed = {
+        {"D4", "Палет", 50},           {"Mat_Usl", "Код", 120},    {"NoPart", "Партида", 90},
+        {"Text", "Наименование", 150}, {"Kol1", "Количество", 70}, {"D3", "Мярка", 50}};
     if (DunovartaFL) {
         packed.push_back({"SampleFL", "Мостра", 20});
         packed.push_back({"SpliceFL", "Слепване", 20});
@@ -331,13 +330,12 @@ void TPacket_Frm::FormShow() {
     PackGrd.SetColumns(packed);
     PackGrd.SetDataSet(PackTB.get());
     ui::DBGridColumn status{"PStatus", "Стаус", 120};
-    status.PickList = {"00 DIM - normal whitout lab sample", "01 DIM - normal with lab sample",
-                       "02 DIM - sample without lab sample", "03 DIM - sample with lab sample",
-                       "04 DIM new - normal without lab sample",
-                       "05 DIM new - normal with lab sample",
-                       "06 DIM new - sample without lab sample",
-                       "07 DIM new - sample with lab sample", "08 DIM test - test without lab sample",
-                       "09 DIM test - test with lab sample"};
+    status.PickList = {
+        "00 DIM - normal whitout lab sample",     "01 DIM - normal with lab sample",
+        "02 DIM - sample without lab sample",     "03 DIM - sample with lab sample",
+        "04 DIM new - normal without lab sample", "05 DIM new - normal with lab sample",
+        "06 DIM new - sample without lab sample", "07 DIM new - sample with lab sample",
+        "08 DIM test - test without lab sample",  "09 DIM test - test with lab sample"};
     DBGrid1.SetColumns({{"PID", "Палет №", 60, true, true},
                         status,
                         {"CallOff", "CallOff", 60},
@@ -402,8 +400,8 @@ void TPacket_Frm::ZnumExit() {
 bool TPacket_Frm::LoadOrder() {
     const std::string number = PackingTyped(Znum);
     auto head = PackingRow("SELECT Godina, Mesec, Sar1, Sar2, Used, PPC_Nom, PPC_Date, NCust, Data "
-                       "FROM DBSys.F_Zaiavki WHERE NDoc = :n",
-                       {{"n", number}});
+                           "FROM DBSys.F_Zaiavki WHERE NDoc = :n",
+                           {{"n", number}});
     if (!head) {
         Warn("Не съществува документ с номер : " + number);
         return false;
@@ -418,8 +416,9 @@ bool TPacket_Frm::LoadOrder() {
     ZTB->EmptyTable();
     const int year = head->FieldByName("Godina").AsInteger();
     const int month = head->FieldByName("Mesec").AsInteger();
-    const std::string dateText =
-        head->FieldByName("Data").IsNull() ? "" : core::DateToStr(head->FieldByName("Data").AsDateTime());
+    const std::string dateText = head->FieldByName("Data").IsNull()
+                                     ? ""
+                                     : core::DateToStr(head->FieldByName("Data").AsDateTime());
     const int got = data::ExtractDocumentRecords(
         &documents::PostedDocumentExtractor(), year, month, 610,
         head->FieldByName("Sar1").AsLargeInt(), head->FieldByName("Sar2").AsLargeInt(), true, &TMP,
@@ -446,9 +445,10 @@ bool TPacket_Frm::LoadOrder() {
             CustName = PackingLine(l, 17);
             ZCust.SetCaption(PackingLine(l, 16) + " - " + PackingLine(l, 17));
             std::string country;
-            if (auto c = PackingRow("SELECT S.Eng_Text FROM DBKart.Klienty K JOIN DBKart.Strana S ON "
-                                "S.Id = K.Strana WHERE K.Id = :c",
-                                {{"c", DFCust}}))
+            if (auto c =
+                    PackingRow("SELECT S.Eng_Text FROM DBKart.Klienty K JOIN DBKart.Strana S ON "
+                               "S.Id = K.Strana WHERE K.Id = :c",
+                               {{"c", DFCust}}))
                 country = core::Trim(LineText(*c, "Eng_Text"));
             Receiver = CustName + "\r\n" + country;
             CustAddr = PackingLine(l, 19) + ", " + PackingLine(l, 18);
@@ -459,8 +459,9 @@ bool TPacket_Frm::LoadOrder() {
             ZTB->Append();
             ZTB->FieldByName("Mat_Usl").SetAsString(mat);
             std::string firstMr;
-            if (auto m = PackingRow("SELECT Text_Text, Partida, FirstMr FROM DBKart.Mat WHERE Id = :id",
-                                {{"id", mat}})) {
+            if (auto m =
+                    PackingRow("SELECT Text_Text, Partida, FirstMr FROM DBKart.Mat WHERE Id = :id",
+                               {{"id", mat}})) {
                 ZTB->FieldByName("Text").SetAsString(LineText(*m, "Text_Text"));
                 RType = core::Trim(LineText(*m, "Partida"));
             }
@@ -477,20 +478,21 @@ bool TPacket_Frm::LoadOrder() {
                 }
             }
             std::string supplier;
-            if (auto e = PackingRow("SELECT E6 FROM DBKart.ExtendMat WHERE ID = :id", {{"id", mat}}))
+            if (auto e =
+                    PackingRow("SELECT E6 FROM DBKart.ExtendMat WHERE ID = :id", {{"id", mat}}))
                 supplier = LineText(*e, "E6");
             ZTB->FieldByName("Skld").SetAsString(supplier);
             ZTB->FieldByName("MSI").SetAsString(PackingLine(l, 25));
             ZTB->FieldByName("Mrka1").SetAsString(PackingLine(l, 3));
             if (auto u = PackingRow("SELECT TextS_Text FROM DBKart.Mrka WHERE Id = :id",
-                                {{"id", core::Trim(PackingLine(l, 3))}}))
+                                    {{"id", core::Trim(PackingLine(l, 3))}}))
                 ZTB->FieldByName("Mrka1T").SetAsString(LineText(*u, "TextS_Text"));
             std::string perfo = l.size() > 52 ? PackingLine(l, 52) : std::string();
             if (DunovartaFL) {
                 perfo.clear();
                 if (auto pp = PackingRow("SELECT Perfo, CuItemId FROM DBProd.Prod_Plan WHERE "
-                                     "IzdelieId = :m AND ZNum = :z",
-                                     {{"m", mat}, {"z", number}}))
+                                         "IzdelieId = :m AND ZNum = :z",
+                                         {{"m", mat}, {"z", number}}))
                     perfo = LineText(*pp, "Perfo");
                 WeightStatFL = core::Trim(PackingLine(l, 3)) == "2";
             }
@@ -500,16 +502,20 @@ bool TPacket_Frm::LoadOrder() {
             ZTB->FieldByName("Mrka2").SetAsString(PackingLine(l, 4));
             const double kol1 = core::ParseAmountDef(core::Trim(PackingLine(l, 5)), 0);
             ZTB->FieldByName("Kol1").SetAsFloat(kol1);
-            ZTB->FieldByName("Kol2").SetAsFloat(core::ParseAmountDef(core::Trim(PackingLine(l, 6)), 0));
-            ZTB->FieldByName("EdCena").SetAsFloat(core::ParseAmountDef(core::Trim(PackingLine(l, 7)), 0));
+            ZTB->FieldByName("Kol2").SetAsFloat(
+                core::ParseAmountDef(core::Trim(PackingLine(l, 6)), 0));
+            ZTB->FieldByName("EdCena").SetAsFloat(
+                core::ParseAmountDef(core::Trim(PackingLine(l, 7)), 0));
             const double suma = core::ParseAmountDef(core::Trim(PackingLine(l, 8)), 0);
             const double dds = core::ParseAmountDef(core::Trim(PackingLine(l, 9)), 0);
             ZTB->FieldByName("Suma").SetAsFloat(suma);
             ZTB->FieldByName("DDS").SetAsFloat(dds);
-            ZTB->FieldByName("SumaDDS").SetAsFloat(common::RoundUpByMask(session.AmountMask, suma + dds));
+            ZTB->FieldByName("SumaDDS").SetAsFloat(
+                common::RoundUpByMask(session.AmountMask, suma + dds));
             if (DunovartaFL && ordered) {
-                if (ordered->Locate("Sm;Skl;St", {data::Value(PackingLine(l, 10)), data::Value(PackingLine(l, 0)),
-                                                  data::Value(mat)}))
+                if (ordered->Locate("Sm;Skl;St",
+                                    {data::Value(PackingLine(l, 10)),
+                                     data::Value(PackingLine(l, 0)), data::Value(mat)}))
                     ZTB->FieldByName("D3").SetAsString(LineText(*ordered, "CuItemId"));
             }
             ZTB->Post();
@@ -531,8 +537,7 @@ void TPacket_Frm::PackOrderNumDblClick() {
                            "NDoc,ZNum,CustID,MaxOnPal,PackID,RecID", extra, 755, 702, 4,
                            "Картотека на материалите", 600, 350, -1, -1, true,
                            "№ Заповед#70@Дата@По Заявка#100@Клиент №#80@Име на клиента #350",
-                           "L@C@L@L@L@L", "Klienty", "ID", false, "ID", "CustId", nullptr,
-                           result);
+                           "L@C@L@L@L@L", "Klienty", "ID", false, "ID", "CustId", nullptr, result);
     const std::vector<std::string> v = core::Split(extra, ',');
     if (core::Trim(result).empty() || v.size() < 6)
         return;
@@ -552,8 +557,8 @@ void TPacket_Frm::PackOrderNumExit() {
     }
     if (PackingTyped(Znum).empty() && ZTB->IsEmpty()) {
         auto order = PackingRow("SELECT CustID, ZNum, MaxOnPal, PackID, RecID FROM "
-                            "DBProd.F_PackOrders WHERE NDoc = :n",
-                            {{"n", PackingTyped(PackOrderNum)}});
+                                "DBProd.F_PackOrders WHERE NDoc = :n",
+                                {{"n", PackingTyped(PackOrderNum)}});
         if (!order)
             return;
         Znum.SetText(LineText(*order, "ZNum"));
@@ -579,7 +584,8 @@ void TPacket_Frm::ZTBAfterPost() {
 bool TPacket_Frm::ReelPacked(const std::string& code, const std::string& batch) const {
     bool found = false;
     PackTB->ForEachStoredRow([&](const data::DataSet::Row& row) {
-        const data::Value& c = row[static_cast<std::size_t>(PackTB->FieldByName("Mat_Usl").Index())];
+        const data::Value& c =
+            row[static_cast<std::size_t>(PackTB->FieldByName("Mat_Usl").Index())];
         const data::Value& b = row[static_cast<std::size_t>(PackTB->FieldByName("NoPart").Index())];
         if (c.AsString() == code && b.AsString() == batch)
             found = true;
@@ -618,7 +624,8 @@ bool TPacket_Frm::PackLine() {
         SkipAfterPost = false;
         if (!DunovartaFL && !(LineNumber(*ZTB, "Kol1") > 0)) {
             ui::ShowPlainMessage("Количеството по позиция № " + LineText(*ZTB, "MSI") + " - " +
-                                 LineText(*ZTB, "Mat_Usl") + "\n\r" + "                вече е изчерпано!!!");
+                                 LineText(*ZTB, "Mat_Usl") + "\n\r" +
+                                 "                вече е изчерпано!!!");
             return true;
         }
         const std::string mat = core::Trim(LineText(*ZTB, "Mat_Usl"));
@@ -672,7 +679,8 @@ bool TPacket_Frm::PackLine() {
         t.FieldByName("D2").SetAsString(DMr);
         t.FieldByName("SKLD").SetAsString(LineText(*ZTB, "Skld"));
         t.FieldByName("Mat_Usl").SetAsString(mat);
-        t.FieldByName("MSI").SetAsInteger(core::TryStrToInt(core::Trim(LineText(*ZTB, "MSI"))).value_or(0));
+        t.FieldByName("MSI").SetAsInteger(
+            core::TryStrToInt(core::Trim(LineText(*ZTB, "MSI"))).value_or(0));
         t.FieldByName("Text").SetAsString(LineText(*ZTB, "Text"));
         t.FieldByName("NoPart").SetAsString(PackingTyped(d.Partida));
         t.FieldByName("Kol1").SetAsFloat(q);
@@ -684,9 +692,10 @@ bool TPacket_Frm::PackLine() {
             t.FieldByName("Teglo").SetAsFloat(LineNumber(*MrCDS, "Weight"));
             t.FieldByName("MSmetka").SetAsString(LineText(*MrCDS, "Size"));
         }
-        if (auto m = PackingRow("SELECT \"Size\" AS Size, MEOpak, Cena, Partida FROM DBKart.Mat WHERE "
-                            "Id = :id",
-                            {{"id", mat}})) {
+        if (auto m =
+                PackingRow("SELECT \"Size\" AS Size, MEOpak, Cena, Partida FROM DBKart.Mat WHERE "
+                           "Id = :id",
+                           {{"id", mat}})) {
             const std::string size = LineText(*m, "Size"), meo = LineText(*m, "MEOpak"),
                               cena = LineText(*m, "Cena");
             t.FieldByName("BBDim").SetAsString(DFCust == "1452"
@@ -694,15 +703,17 @@ bool TPacket_Frm::PackLine() {
                                                    : size + "/" + meo + "/" + cena);
             PackType = core::Trim(LineText(*m, "Partida"));
         }
-        t.FieldByName("SpliceFL").SetAsBoolean(core::ParseAmountDef(core::Trim(d.BBSplices), 0) > 0);
+        t.FieldByName("SpliceFL")
+            .SetAsBoolean(core::ParseAmountDef(core::Trim(d.BBSplices), 0) > 0);
         const std::string sample = core::Trim(d.BBSamples);
         t.FieldByName("SampleFL").SetAsBoolean(sample == "1" || core::SameText(sample, "True"));
         t.FieldByName("Perfo").SetAsString(LineText(*ZTB, "MSmetka"));
         if (d.CheckNalKol) {
             t.FieldByName("EdCena").SetAsFloat(d.Edc);
             t.FieldByName("Suma").SetAsFloat(
-                common::FloatEquals(q, d.Kol) ? d.Sum
-                                              : common::RoundUpByMask(session.AmountMask, q * d.Edc));
+                common::FloatEquals(q, d.Kol)
+                    ? d.Sum
+                    : common::RoundUpByMask(session.AmountMask, q * d.Edc));
         }
         PostResult = true;
         try {
@@ -713,8 +724,10 @@ bool TPacket_Frm::PackLine() {
             ThreeBeeps();
             PostResult = false;
             const std::string what = e.what();
-            if (what.find("unique") != std::string::npos || what.find("уникал") != std::string::npos ||
-                what.find("Key violation") != std::string::npos || what.find("дублира") != std::string::npos)
+            if (what.find("unique") != std::string::npos ||
+                what.find("уникал") != std::string::npos ||
+                what.find("Key violation") != std::string::npos ||
+                what.find("дублира") != std::string::npos)
                 ui::ShowMessageDialog("ВНИМАНИЕ! Този артикул вече е маркиран!", ui::mtError,
                                       kCaption, {ui::mbOK});
             else
@@ -737,7 +750,7 @@ void TPacket_Frm::PackTBAfterPost() {
     data::MemTable& t = *PackTB;
     const std::string mat = LineText(t, "Mat_Usl");
     ScanedCount.SetCaption(CountedByPieces(mat) ? std::to_string(t.RecordCount())
-                                           : core::FloatToStr(t.Sum("Kol1")));
+                                                : core::FloatToStr(t.Sum("Kol1")));
     const int pid = core::TryStrToInt(core::Trim(LineText(t, "D4"))).value_or(0);
     data::MemTable& p = *PaletiCDS;
     if (p.FindKey({data::Value(static_cast<std::int64_t>(pid))})) {
@@ -768,7 +781,8 @@ void TPacket_Frm::PackTBAfterPost() {
         p.FieldByName("PaletSize").SetAsString(LineText(t, "MSmetka"));
         if (!PMICallOff.empty())
             p.FieldByName("CallOff").SetAsString(PMICallOff);
-        p.FieldByName("PaletsCount").SetAsInteger(core::TryStrToInt(PackingTyped(PalCount)).value_or(0));
+        p.FieldByName("PaletsCount")
+            .SetAsInteger(core::TryStrToInt(PackingTyped(PalCount)).value_or(0));
         p.FieldByName("MatName").SetAsString(LineText(t, "Text"));
         p.FieldByName("BBDimension").SetAsString(LineText(t, "BBDim"));
         p.FieldByName("PerfoInfo").SetAsString(LineText(t, "Perfo"));
@@ -925,8 +939,9 @@ void TPacket_Frm::ENDocExit() {
 
 void TPacket_Frm::SkladGPDblClick() {
     std::string result;
-    common::ShowHelpList(PackingTyped(SkladGP), "FBDATA", "Skld", "Id", "Text_Text", "", "", "", 756, 702,
-                         4, "756. Картотека - Складове", "№ Склад#100@Наименование#500", 0, result);
+    common::ShowHelpList(PackingTyped(SkladGP), "FBDATA", "Skld", "Id", "Text_Text", "", "", "",
+                         756, 702, 4, "756. Картотека - Складове", "№ Склад#100@Наименование#500",
+                         0, result);
     if (!core::Trim(result).empty())
         SkladGP.SetText(result);
 }
@@ -945,13 +960,15 @@ void TPacket_Frm::Search1Click(int tag) {
         return;
     std::string extra, result;
     const bool reels = tag == 20 && DunovartaFL;
-    const std::string returns = tag == 10 ? "Skld,Mat_Usl" : reels ? "Mat_Usl,NoPart" : "SKLD,Mat_Usl";
-    common::ShowHelpListEx("", "LocalCDS", "", "Mat_Usl",
-                           tag == 10 ? "Text,Skld,Kol1" : "NoPart,Text,Skld,Kol1", "", returns,
-                           extra, 0, 0, 0, "Търсене във въведените данни", 575, 350, -1, -1, true,
-                           tag == 10 ? "Означение@Наименование@Склад@Количество@"
-                                     : "Означение#150@Партида#80@Наименование#200@Склад@Количество@",
-                           "", "", "", false, "", "", &source, result);
+    const std::string returns = tag == 10 ? "Skld,Mat_Usl"
+                                : reels   ? "Mat_Usl,NoPart"
+                                          : "SKLD,Mat_Usl";
+    common::ShowHelpListEx(
+        "", "LocalCDS", "", "Mat_Usl", tag == 10 ? "Text,Skld,Kol1" : "NoPart,Text,Skld,Kol1", "",
+        returns, extra, 0, 0, 0, "Търсене във въведените данни", 575, 350, -1, -1, true,
+        tag == 10 ? "Означение@Наименование@Склад@Количество@"
+                  : "Означение#150@Партида#80@Наименование#200@Склад@Количество@",
+        "", "", "", false, "", "", &source, result);
     const std::vector<std::string> v = core::Split(extra, ',');
     if (v.size() < 2)
         return;
