@@ -40,9 +40,9 @@ TEST(PackingRules, TheBatchGivesTheLatestProductionDateNotAfterTheDocument) {
         {"5A301231", core::EncodeDate(2025, 10, 2), "03.10.2015"},
         {"7A3", core::EncodeDate(2017, 12, 1), "03.10.2017"},
         {"4CV", core::EncodeDate(2024, 12, 31), "31.12.2024"},
-        {"5D3", core::EncodeDate(2024, 6, 1), ""},   // month 13
-        {"5A", core::EncodeDate(2024, 6, 1), ""},    // too short
-        {"X13", core::EncodeDate(2024, 6, 1), ""},   // no year digit
+        {"5D3", core::EncodeDate(2024, 6, 1), ""}, // month 13
+        {"5A", core::EncodeDate(2024, 6, 1), ""},  // too short
+        {"X13", core::EncodeDate(2024, 6, 1), ""}, // no year digit
     };
     for (const auto& c : cases) {
         const auto d = BatchProductionDate(c.batch, c.doc);
@@ -56,15 +56,14 @@ TEST(PackingRules, ScannedReelBarcodes) {
         const char* what;
         const char* text;
         K kind;
-        const char* code, *customer, *batch;
+        const char *code, *customer, *batch;
     } cases[] = {
         {"GS1 with the customer's item code", "24012345678104A5R3071", K::Lookup, "", "12345678",
          "4A5R3071"},
         {"GS1 with a leading symbology mark", "]C1012345678104A5R3071", K::Lookup, "", "12345678",
          "4A5R3071"},
         {"a plain reel code", "ABC.4A5R3071", K::ReelCode, "ABC.4A5R3071", "", ""},
-        {"blanks, dashes and lower case go", "ab C-.4A5 R3/071", K::ReelCode, "C.4A5R3071", "",
-         ""},
+        {"blanks, dashes and lower case go", "ab C-.4A5 R3/071", K::ReelCode, "C.4A5R3071", "", ""},
         {"a prefix up to the mark", "XYZ!ABC.4A5R3071", K::ReelCode, "ABC.4A5R3071", "", ""},
         {"buyer 1301", "AB123#95V77#XXXX4A5R3071", K::Lookup, "", "123", "4A5R3071"},
         {"buyer 1124", "12345671234567890124A5R3071A", K::Lookup, "", "12.34567.", "4A5R3071"},
@@ -73,7 +72,8 @@ TEST(PackingRules, ScannedReelBarcodes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ReelScan s = ReadReelScan(c.text, std::string(c.what) == "buyer 1124" ? "" : "12345678", "V77");
+        const ReelScan s =
+            ReadReelScan(c.text, std::string(c.what) == "buyer 1124" ? "" : "12345678", "V77");
         EXPECT_EQ(s.What, c.kind);
         EXPECT_EQ(s.ReelCode, c.code);
         EXPECT_EQ(s.Customer, c.customer);
@@ -94,8 +94,7 @@ TEST(PackingRules, CompactReelListOfAPallet) {
               "P5A3:\r\n0123/1-3,5-6");
     EXPECT_EQ(CompactReelList(reels({"5A301237"})), "P5A3:\r\n0123/7");
     // Ranges go on by character code: 9 followed by A starts a new one.
-    EXPECT_EQ(CompactReelList(reels({"5A301238", "5A301239", "5A30123A"})),
-              "P5A3:\r\n0123/8-9,A");
+    EXPECT_EQ(CompactReelList(reels({"5A301238", "5A301239", "5A30123A"})), "P5A3:\r\n0123/8-9,A");
     // A new group opens a line; a new production day or product opens a header.
     std::vector<PalletReel> mixed = reels({"5A301231", "5A301232", "5A301241"});
     for (const auto& r : reels({"5A401231"}))
@@ -128,8 +127,12 @@ TEST(PackingRules, PalletBarcodesByBuyer) {
     in.Bruto = 275.4;
     PalletCodes c = MakePalletCodes(in);
     EXPECT_EQ(c.BC_I, "I1234567000000012345602007");
-    EXPECT_EQ(c.BC_H, "H00V770510240425" "40");
-    EXPECT_EQ(c.BC_Q, "Q0000120" "0250" "0275" "01");
+    EXPECT_EQ(c.BC_H, "H00V770510240425"
+                      "40");
+    EXPECT_EQ(c.BC_Q, "Q0000120"
+                      "0250"
+                      "0275"
+                      "01");
     EXPECT_EQ(c.Error, "");
     // A value too long for its place stops with a message naming the pallet.
     in.Bruto = 12000;
@@ -141,7 +144,10 @@ TEST(PackingRules, PalletBarcodesByBuyer) {
     in.Buyer = "1525";
     in.Gs1Number = "3801234567";
     c = MakePalletCodes(in);
-    EXPECT_EQ(c.BC_I, "&FNC1;02" "38012345670018" "&FNC1;15250403&FNC1;10" "40");
+    EXPECT_EQ(c.BC_I, "&FNC1;02"
+                      "38012345670018"
+                      "&FNC1;15250403&FNC1;10"
+                      "40");
     EXPECT_EQ(c.BC_H, "&FNC1;3700012000");
     EXPECT_EQ(c.BC_Q, "&FNC1;0013801234567");
     in.ShelfDays = 0;
