@@ -192,6 +192,13 @@ void TFillPack_Frm::PackKolKeyPress(char32_t& key) {
 }
 
 void TFillPack_Frm::PackKolExit() {
+    if (kolBusy_ || ModalResult() != 0)
+        return;
+    kolBusy_ = true;
+    struct Reset {
+        bool& b;
+        ~Reset() { b = false; }
+    } reset{kolBusy_};
     const auto& session = common::CurrentSession();
     const double q = core::ParseAmount(core::Trim(PackKol.Text()));
     if (!(q > 0) || !common::IsValidFloatText(core::Trim(PackKol.Text()))) {
@@ -248,6 +255,14 @@ void TFillPack_Frm::Refuse(const std::string& message, bool beep) {
 }
 
 void TFillPack_Frm::PartidaExit() {
+    // Focus moved by the checks below does not run the check again, nor does closing.
+    if (partidaBusy_ || ModalResult() != 0)
+        return;
+    partidaBusy_ = true;
+    struct Reset {
+        bool& b;
+        ~Reset() { b = false; }
+    } reset{partidaBusy_};
     StopKolFL = false;
     Kol = Sum = Edc = 0;
     std::string text = Partida.Text();

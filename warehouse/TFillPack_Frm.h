@@ -78,7 +78,7 @@ private:
     void Refuse(const std::string& message, bool beep);
     std::string MaterialField(const char* name) const;
     std::vector<std::string> unitIds_;
-    bool inExit_ = false;
+    bool inExit_ = false, partidaBusy_ = false, kolBusy_ = false;
 };
 
 } // namespace warehouse

@@ -66,16 +66,13 @@ protected:
     std::vector<std::string> Postings(std::int64_t sar1) {
         std::vector<std::string> out;
         for (const auto& p : testkit::StoredPostings(*Firm(), sar1))
-            out.push_back("Dt " + testkit::AccountPath(p.Debit) + " Kt " +
-                          testkit::AccountPath(p.Credit) + " " +
-                          core::FormatFloat("0.00", p.SumDt) + " x" +
-                          core::FormatFloat("0.###", p.KolDt) + "/" +
-                          core::FormatFloat("0.###", p.KolKt));
+            out.push_back(
+                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
+                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
+                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
         return out;
     }
-    std::int64_t Count(const std::string& sql) {
-        return Firm()->Db().QueryValue(sql).AsLargeInt();
-    }
+    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
 };
 
 TEST_P(PackingListPosting, ThePackagingGoesOntoTheReelsAndTheListIsRegistered) {
