@@ -653,16 +653,14 @@ bool TPacket_Frm::PackLine() {
             d.SetActiveControl(&d.Partida);
         const int result = d.ShowModal();
         if (result != ui::mrOk) {
-            if (result == ui::mrIgnore && DunovartaFL)
-                continue;
-            return result != ui::mrCancel || true;
-        }
-        const double q = core::ParseAmountDef(core::Trim(d.PackKol.Text()), 0);
-        if (!(q > 0)) {
-            if (DunovartaFL)
+            // "Следващ" opens the dialog again; "Изход" goes to the next selected line.
+            if (result == ui::mrIgnore)
                 continue;
             return true;
         }
+        const double q = core::ParseAmountDef(core::Trim(d.PackKol.Text()), 0);
+        if (!(q > 0))
+            continue;
         if (!DunovartaFL && !(LineNumber(*ZTB, "Kol1") > 0) && !beyondAllowed) {
             ThreeBeeps();
             if (ui::ShowMessageDialog("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\n"
@@ -719,20 +717,19 @@ bool TPacket_Frm::PackLine() {
         try {
             t.Post();
         } catch (const core::Error& e) {
+            // The reel already on this pallet is refused; any other error is shown and the row
+            // is not kept either.
             if (t.Editing())
                 t.Cancel();
-            ThreeBeeps();
             PostResult = false;
             const std::string what = e.what();
-            if (what.find("unique") != std::string::npos ||
-                what.find("уникал") != std::string::npos ||
-                what.find("Key violation") != std::string::npos ||
-                what.find("дублира") != std::string::npos)
+            if (what.find("Запис с такъв ключ вече съществува") != std::string::npos) {
+                ThreeBeeps();
                 ui::ShowMessageDialog("ВНИМАНИЕ! Този артикул вече е маркиран!", ui::mtError,
                                       kCaption, {ui::mbOK});
-            else
-                ui::ShowMessageDialog("ВНИМАНИЕ! Този артикул вече е маркиран!\r\n" + what,
-                                      ui::mtError, kCaption, {ui::mbOK});
+            } else {
+                Warn(what);
+            }
         }
         if (PostResult) {
             ZTB->Edit();

@@ -14,10 +14,13 @@
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "common/TFormHelp.h"
+#include "documents/DocumentKinds.h"
+#include "documents/PostedDocuments.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/report/Output.h"
@@ -34,6 +37,7 @@
 #include "testing/StockMovements.h"
 #include "warehouse/TFillPack_Frm.h"
 #include "warehouse/TPacket_Frm.h"
+#include "warehouse/TScanPackMats_Frm.h"
 
 namespace warehouse {
 namespace packing_window_test {
@@ -54,24 +58,25 @@ protected:
         s.FirmData["f_textalt"] = "Pelva Ltd";
         s.FirmData["faddr_textgb"] = "Sofia, 1 Vitosha blvd";
         driver_.Clock().Set(core::EncodeDateTime(2024, 10, 5, 12, 0, 0));
-        Exec("INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('11', 'Готова продукция');"
-             "INSERT OR REPLACE INTO DBSys.DDS_Period VALUES (2024, 10, '2024-10-01', "
-             "'2024-10-31');"
-             "INSERT OR REPLACE INTO DBKart.Strana (Id, Text_Text, Eng_Text) VALUES ('DE', "
-             "'Германия', 'GERMANY');"
-             "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Strana) VALUES ('55', "
-             "'Клиент ООД', 'DE');"
-             "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text, Weight, \"Size\") "
-             "VALUES ('1', 'брой', 'бр', 25, '120x80x100');"
-             "INSERT INTO DBKart.Mat (Id, Text_Text, Text_AltText, Partida, FirstMr, \"SIZE\", "
-             "MEOpak, Cena, GarPer, AltNum, FlStop, Smetka) VALUES"
-             " ('100', 'Кашон', '', '', '1', '', '', '', '', '', 0, '304'),"
-             " ('200', 'Плик', '', '', '1', '', '', '', '', '', 0, '304'),"
-             " ('ABC', 'Фолио', 'Foil', '1124', '1', '300', '1000', '76', '180', '', 0, '304'),"
-             " ('ABC.4A5R3071', 'Фолио', 'Foil', '1124', '1', '', '', '', '', '12345678', 0, '304'),"
-             " ('ABC.4A5R3072', 'Фолио', 'Foil', '1124', '1', '', '', '', '', '12345678', 1, '304'),"
-             " ('ABC.4A5R3074', 'Фолио', 'Foil', '1124', '1', '', '', '', '', '12345678', 0, '304'),"
-             " ('XYZ.4A5R3073', 'Друго', '', '', '1', '', '', '', '', '12345678', 0, '304');");
+        Exec(
+            "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('11', 'Готова продукция');"
+            "INSERT OR REPLACE INTO DBSys.DDS_Period VALUES (2024, 10, '2024-10-01', "
+            "'2024-10-31');"
+            "INSERT OR REPLACE INTO DBKart.Strana (Id, Text_Text, Eng_Text) VALUES ('DE', "
+            "'Германия', 'GERMANY');"
+            "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Strana) VALUES ('55', "
+            "'Клиент ООД', 'DE');"
+            "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text, Weight, \"Size\") "
+            "VALUES ('1', 'брой', 'бр', 25, '120x80x100');"
+            "INSERT INTO DBKart.Mat (Id, Text_Text, Text_AltText, Partida, FirstMr, \"SIZE\", "
+            "MEOpak, Cena, GarPer, AltNum, FlStop, Smetka) VALUES"
+            " ('100', 'Кашон', '', '', '1', '', '', '', '', '', 0, '304'),"
+            " ('200', 'Плик', '', '', '1', '', '', '', '', '', 0, '304'),"
+            " ('ABC', 'Фолио', 'Foil', '1124', '1', '300', '1000', '76', '180', '', 0, '304'),"
+            " ('ABC.4A5R3071', 'Фолио', 'Foil', '1124', '1', '', '', '', '', '12345678', 0, '304'),"
+            " ('ABC.4A5R3072', 'Фолио', 'Foil', '1124', '1', '', '', '', '', '12345678', 1, '304'),"
+            " ('ABC.4A5R3074', 'Фолио', 'Foil', '1124', '1', '', '', '', '', '12345678', 0, '304'),"
+            " ('XYZ.4A5R3073', 'Друго', '', '', '1', '', '', '', '', '12345678', 0, '304');");
         testkit::SetFirmSetting(Server(), 4, 802, 900, 4, "V77");
         main_ = ui::MakeForm<testkit::RecordingMainWindow>();
         ui::App().SetMainForm(main_.get());
@@ -123,6 +128,49 @@ protected:
         return out;
     }
     std::string Stored(const std::string& sql) { return Value(sql).AsString(); }
+    // Reel packing of order 40 (4 reels of ABC for customer item 12345678), pallets of at most
+    // `maxKol` reels; reels 3071, 3075 and 3076 in stock on 611 in warehouse 11.
+    TPacket_Frm& ReelWindow(const std::string& maxKol = "10") {
+        testkit::SetFirmSetting(Server(), 1, 703, 615, 100, "True");
+        // The work in progress is kept by warehouse and reel.
+        Exec("UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id IN ('611', '302');"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, Partida, FirstMr, AltNum, FlStop) VALUES"
+             " ('ABC.4A5R3075', 'Фолио', '1124', '1', '12345678', 0),"
+             " ('ABC.4A4R3076', 'Фолио', '1124', '1', '12345678', 0);");
+        Order({{"11", "ABC", "304", 4, 10, "1", "1"}});
+        Exec("DELETE FROM DBSys.ZaiaveniKol WHERE NDoc = '40';"
+             "INSERT INTO DBSys.ZaiaveniKol (God, Mes, Cust, NDoc, Skl, Sm, St, ZKol, CuItemId) "
+             "VALUES (2024, 10, '55', '40', '11', '304', 'ABC', 4, '12345678')");
+        for (const char* reel : {"ABC.4A5R3071", "ABC.4A5R3075", "ABC.4A4R3076"}) {
+            std::string why;
+            EXPECT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), {"611", "11", reel},
+                                                   {"401", "", ""}, 10, 1, "01.10.2024", &why))
+                << why;
+        }
+        TPacket_Frm& f = Open();
+        f.MaxKol.SetText(maxKol);
+        f.MaxKolExit();
+        f.PalCount.SetText("1");
+        f.SkladGP.SetText("11");
+        LoadOrder(f);
+        return f;
+    }
+    // Scans the reel onto pallet 1 and leaves the dialog.
+    void ScanOnto(TPacket_Frm& f, const std::string& batch) {
+        driver_.OnModal("FillPack_Frm", [batch](ui::Form& w) {
+            auto& d = dynamic_cast<TFillPack_Frm&>(w);
+            d.MrPack.SetItemIndex(0);
+            d.PackNum.SetText("1");
+            d.Partida.SetText("2401234567810" + batch);
+            d.PartidaExit();
+        });
+        driver_.OnModal("FillPack_Frm", [this](ui::Form& w) {
+            driver_.Click(dynamic_cast<TFillPack_Frm&>(w).BreakBtn);
+        });
+        f.ZGrd.ClearSelection();
+        f.ZGrd.UserSelectRow(1, ui::ssCtrl);
+        f.PackBtnClick();
+    }
     bool Shown(const std::string& text) const {
         for (const auto& m : driver_.Messages())
             if (m.Text == text)
@@ -196,24 +244,9 @@ TEST_P(PackingWindow, AnOrderIsPackedAndTheListSaved) {
 }
 
 TEST_P(PackingWindow, ReelsAreScannedOntoPalletsSavedReloadedAndPrinted) {
-    testkit::SetFirmSetting(Server(), 1, 703, 615, 100, "True");
-    // The work in progress is kept by warehouse and reel.
-    Exec("UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id = '611';");
-    Order({{"11", "ABC", "304", 4, 10, "1", "1"}});
-    Exec("DELETE FROM DBSys.ZaiaveniKol WHERE NDoc = '40';"
-         "INSERT INTO DBSys.ZaiaveniKol (God, Mes, Cust, NDoc, Skl, Sm, St, ZKol, CuItemId) "
-         "VALUES (2024, 10, '55', '40', '11', '304', 'ABC', 4, '12345678')");
-    std::string why;
-    ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), {"611", "11", "ABC.4A5R3071"},
-                                           {"401", "", ""}, 10, 1, "01.10.2024", &why))
-        << why;
-    TPacket_Frm& f = Open();
+    TPacket_Frm& f = ReelWindow();
     ASSERT_TRUE(f.DunovartaFL);
     EXPECT_EQ(f.ScanedBB.Caption(), "Сканирани бобини:");
-    f.MaxKol.SetText("10");
-    f.MaxKolExit();
-    f.PalCount.SetText("1");
-    f.SkladGP.SetText("11");
     LoadOrder(f);
     EXPECT_EQ(Lines(*f.ZTB, "Mat_Usl", "D3", "MSmetka"), (Texts{"ABC 12345678 None / Няма"}));
 
@@ -332,6 +365,141 @@ TEST_P(PackingWindow, ReelsAreScannedOntoPalletsSavedReloadedAndPrinted) {
     again.SaveBtnClick();
     EXPECT_TRUE(Shown("Съществува документ с номер  " + number));
     EXPECT_EQ(Stored("SELECT count(*) FROM DBSys.F_PackList"), "1");
+}
+
+// A pallet at its most reels asks; "No" drops the reel and leaves the order's quantity, "Yes"
+// packs it, and an older reel moves the pallet's production date back.
+TEST_P(PackingWindow, AFullPalletAsksAndAnOlderReelMovesItsDateBack) {
+    TPacket_Frm& f = ReelWindow("1");
+    ScanOnto(f, "4A5R3071");
+    ASSERT_EQ(f.PackTB->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(f.ZTB->FieldByName("Kol1").AsFloat(), 3);
+
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    ScanOnto(f, "4A4R3076");
+    EXPECT_NE(driver_.Messages().back().Text.find("Надхвърляте максималното кол-во"),
+              std::string::npos);
+    EXPECT_EQ(f.PackTB->RecordCount(), 1);
+    f.ZTB->First();
+    EXPECT_DOUBLE_EQ(f.ZTB->FieldByName("Kol1").AsFloat(), 3);
+
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    ScanOnto(f, "4A4R3076");
+    EXPECT_EQ(f.PackTB->RecordCount(), 2);
+    f.ZTB->First();
+    EXPECT_DOUBLE_EQ(f.ZTB->FieldByName("Kol1").AsFloat(), 2);
+    f.PaletiCDS->First();
+    EXPECT_EQ(core::DateToStr(f.PaletiCDS->FieldByName("PDate").AsDateTime()), "04.10.2024");
+    EXPECT_DOUBLE_EQ(f.PaletiCDS->FieldByName("Kol").AsFloat(), 2);
+}
+
+// The packaging's recipe: a material missing from the catalogue stops at once; otherwise the
+// need is checked against the stock, its cost spread over the reels, and the list can be saved
+// only once every material is scanned. The materials post onto the reels.
+TEST_P(PackingWindow, PackagingMaterialsAreScannedBeforeTheSave) {
+    testkit::SetFirmSetting(Server(), 1, 703, 615, 103, "True");
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr, Smetka) VALUES"
+         " ('PK', 'Пакетаж', 'PAC', '1', '302'), ('BOX', 'Кашон', 'M', '1', '302'),"
+         " ('TAPE', 'Лента', 'M', '1', '302');"
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId, Need_KolBrutto, PartFL) "
+         "VALUES ('PK', '1', 'BOX', 2, 0), ('PK', '1', 'TAPE', 0.5, 1),"
+         " ('PK', '1', '70100001', 1, 0), ('PK', '2', 'NOPE', 1, 0);");
+    TPacket_Frm& f = ReelWindow();
+    for (const char* m : {"BOX", "TAPE"}) {
+        std::string why;
+        ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), {"302", "11", m},
+                                               {"401", "", ""}, 20, 10, "01.10.2024", &why))
+            << why;
+    }
+    EXPECT_TRUE(f.PackID.Visible());
+    EXPECT_FALSE(f.SaveBtn.Enabled());
+    ScanOnto(f, "4A5R3071");
+    ScanOnto(f, "4A5R3075");
+    f.PaletiCDS->First();
+    f.PaletiCDS->Edit();
+    f.PaletiCDS->FieldByName("Neto").SetAsFloat(250);
+    f.PaletiCDS->FieldByName("Bruto").SetAsFloat(275);
+    f.PaletiCDS->Post();
+
+    f.PackID.SetText("PK");
+    f.PackRecID.SetText("2");
+    f.PackIDExit();
+    EXPECT_EQ(driver_.LastMessage(), "Материал:NOPE\r\nЛипсва в картотеката!");
+    EXPECT_TRUE(f.PackMats->IsEmpty());
+
+    // One pallet needs 2 boxes; two reels of a "T"/"V"-less product need 0.5 tape per metre.
+    f.PackRecID.SetText("1");
+    Texts listed;
+    driver_.OnModal("ScanPackMats_Frm", [&](ui::Form& w) {
+        auto& d = dynamic_cast<TScanPackMats_Frm&>(w);
+        for (int i = 0; i < d.DBGrid1.RowCount(); ++i)
+            listed.push_back(d.DBGrid1.FieldTextAt(i, "MatID"));
+        for (const char* code : {"TAPE", "X", "BOX"}) {
+            d.ScanEd.SetText(code);
+            char32_t enter = U'\r';
+            d.ScanEdKeyPress(enter);
+        }
+    });
+    f.PackIDExit();
+    EXPECT_EQ(listed, (Texts{"BOX", "TAPE"}));
+    EXPECT_TRUE(f.SaveBtn.Enabled());
+    EXPECT_EQ(Lines(*f.PackMats, "MatID", "NeedKol", "NeedSuma"), (Texts{"BOX 2 4", "TAPE 1 2"}));
+    EXPECT_EQ(Lines(*f.PackTB, "NoPart", "PackOnlySuma", "PackIncludedSuma"),
+              (Texts{"4A5R3071 3 13", "4A5R3075 3 13"}));
+
+    AfterSave();
+    f.SaveBtnClick();
+    EXPECT_EQ(StoredKinds(), (Texts{"20:25", "30:20", "30:20", "21:34", "31:5", "31:5"}));
+    Texts posted;
+    for (const auto& p : testkit::LastStoredPostings(*Server().OpenFirm(), 615))
+        posted.push_back("Dt " + testkit::AccountPath(p.Debit) + " Kt " +
+                         testkit::AccountPath(p.Credit) + " " + core::FormatFloat("0.00", p.SumKt) +
+                         " x" + core::FormatFloat("0.###", p.KolKt));
+    EXPECT_EQ(posted, (Texts{"Dt 611/11/ABC.4A5R3071 Kt 302/11/BOX 3.00 x1.5",
+                             "Dt 611/11/ABC.4A5R3075 Kt 302/11/BOX 1.00 x0.5",
+                             "Dt 611/11/ABC.4A5R3075 Kt 302/11/TAPE 2.00 x1"}));
+}
+
+// A posted list opened by the document extraction: the whole header, the pallets and the reels,
+// and the mark that it came from a stored document.
+TEST_P(PackingWindow, TheExtractionFillsTheWindow) {
+    TPacket_Frm& f = ReelWindow();
+    ScanOnto(f, "4A5R3071");
+    f.PaletiCDS->First();
+    f.PaletiCDS->Edit();
+    f.PaletiCDS->FieldByName("Neto").SetAsFloat(250);
+    f.PaletiCDS->FieldByName("Bruto").SetAsFloat(275);
+    f.PaletiCDS->FieldByName("PaletSize").SetAsString("120x80x100");
+    f.PaletiCDS->Post();
+    f.NoteEd.SetText("крехко");
+    f.Endoc.SetText("77");
+    AfterSave();
+    f.SaveBtnClick();
+    ASSERT_EQ(Stored("SELECT NDoc FROM DBSys.F_PackList"), "77");
+
+    auto sar = Server().OpenFirm()->Db().QueryValue("SELECT Sar1 FROM DBSys.F_PackList");
+    const std::int64_t sar1 = sar.AsLargeInt();
+    const std::int64_t sar2 = Value("SELECT Sar2 FROM DBSys.F_PackList").AsLargeInt();
+    std::unique_ptr<data::MemTable> records;
+    ASSERT_GT(data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), 2024, 10, 615,
+                                           sar1, sar2, true, &records, "", "05.10.2024",
+                                           common::CurrentSession().CurrentUserNo, {}),
+              0);
+    documents::ExtractedDocument doc;
+    doc.NED = 615;
+    doc.Records = records.get();
+    ASSERT_TRUE(LoadPackingListIntoForm(doc));
+    auto* g = dynamic_cast<TPacket_Frm*>(ui::App().ActiveMDIChild());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Endoc.Text(), "77");
+    EXPECT_EQ(g->Znum.Text(), "40");
+    EXPECT_EQ(g->NoteEd.Text(), "крехко");
+    EXPECT_TRUE(g->IzvlFl);
+    ASSERT_EQ(g->PaletiCDS->RecordCount(), 1);
+    g->PaletiCDS->First();
+    EXPECT_EQ(g->PaletiCDS->FieldByName("PaletSize").AsString(), "120x80");
+    EXPECT_EQ(g->PaletiCDS->FieldByName("MatName").AsString(), "Фолио");
+    EXPECT_EQ(Lines(*g->PackTB, "Mat_Usl", "NoPart", "D4"), (Texts{"ABC 4A5R3071 1"}));
 }
 
 PELVA_BOTH_MODES(PackingWindow);
