@@ -266,11 +266,6 @@ void TFillPack_Frm::PartidaExit() {
     StopKolFL = false;
     Kol = Sum = Edc = 0;
     std::string text = Partida.Text();
-    if (core::Trim(text).empty()) {
-        SetActiveControl(&Partida);
-        ui::ShowPlainMessage(kPackFillField);
-        return;
-    }
     if (UpCaseFL)
         text = core::UpperCase(text);
     if (text == "NEXTPL") {
@@ -278,6 +273,14 @@ void TFillPack_Frm::PartidaExit() {
         PackNum.SetText(std::to_string(n.value_or(0) + 1));
         Partida.SetText("");
         SetActiveControl(&Partida);
+        return;
+    }
+    // In ordinary packing the batch is typed as it is; only a scanned reel is recognised.
+    if (!CheckNalKol)
+        return;
+    if (core::Trim(text).empty()) {
+        SetActiveControl(&Partida);
+        ui::ShowPlainMessage(kPackFillField);
         return;
     }
     const ReelScan scan = ReadReelScan(text, core::Trim(ZAltNum), core::Trim(BATVendor));

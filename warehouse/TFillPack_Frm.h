@@ -33,15 +33,16 @@ public:
     ui::Label ZKolCap{this, "ZKolCap"};
     ui::Edit ZKol{this, "ZKol"};
     ui::Label MrCap{this, "MrCap"};
-    ui::Label PackNumCap{this, "PackNumCap"};
-    ui::Edit PackNum{this, "PackNum"};
+    // In the order the focus moves: unit, pallet, batch or scan, quantity.
     ui::Label MrPackCap{this, "MrPackCap"};
     ui::ComboBox MrPack{this, "MrPack"};
+    ui::Label PackNumCap{this, "PackNumCap"};
+    ui::Edit PackNum{this, "PackNum"};
+    ui::Label PartidaCap{this, "PartidaCap"};
+    ui::Edit Partida{this, "Partida"};
     ui::Label PackKolCap{this, "PackKolCap"};
     ui::Edit PackKol{this, "PackKol"};
     ui::Label MrCap1{this, "MrCap1"};
-    ui::Label PartidaCap{this, "PartidaCap"};
-    ui::Edit Partida{this, "Partida"};
     ui::BitBtn OKBtn{this, "OKBtn"};
     ui::BitBtn NextBtn{this, "NextBtn"};
     ui::BitBtn BreakBtn{this, "BreakBtn"};

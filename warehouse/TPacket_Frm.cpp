@@ -379,6 +379,7 @@ void TPacket_Frm::SchDateKeyPress(char32_t& key) {
     if (key == U'+') {
         key = 0;
         SchDate.SetText(core::DateToStr(core::Now()));
+        SetActiveControl(&Znum);
     }
 }
 

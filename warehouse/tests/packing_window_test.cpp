@@ -210,8 +210,11 @@ TEST_P(PackingWindow, AnOrderIsPackedAndTheListSaved) {
         EXPECT_EQ(d.ZKol.Text(), "5.000");
         d.MrPack.SetItemIndex(0);
         d.PackNum.SetText("1");
-        d.PackKol.SetText("5");
+        // The batch is typed as it is.
         d.Partida.SetText("L1");
+        d.PartidaExit();
+        EXPECT_EQ(d.Partida.Text(), "L1");
+        d.PackKol.SetText("5");
         d.PackKolExit();
         EXPECT_EQ(d.ZKol.Text(), "0.000");
         driver_.Click(d.OKBtn);
@@ -220,6 +223,7 @@ TEST_P(PackingWindow, AnOrderIsPackedAndTheListSaved) {
     f.ZGrd.UserSelectRow(1, ui::ssCtrl);
     f.PackBtnClick();
     EXPECT_EQ(Lines(*f.PackTB, "Mat_Usl", "Kol1", "D4"), (Texts{"100 5 1"}));
+    EXPECT_EQ(f.PackTB->FieldByName("NoPart").AsString(), "L1");
     EXPECT_EQ(Lines(*f.ZTB, "Mat_Usl", "MSI", "Kol1"), (Texts{"100 3 0", "200 4 2"}));
 
     // Nothing is left of line 3: it is skipped with its message.
