@@ -28,6 +28,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/PackingFields.h"
 #include "warehouse/PackingRules.h"
 #include "warehouse/TFillPack_Frm.h"
@@ -366,6 +367,9 @@ std::string TPacket_Frm::SchDateText() const {
 }
 
 void TPacket_Frm::SchDateExit() {
+    // Passing over the empty date checks nothing; the save asks for it.
+    if (DateFieldBlank(SchDate.Text()))
+        return;
     int vatPeriod = 0;
     if (!common::CheckAccountingPeriod(SchDateText(), vatPeriod, true)) {
         SchDate.SetText("");
