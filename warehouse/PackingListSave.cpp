@@ -1,5 +1,6 @@
 // The packing list's pallet summary, packaging materials, save, reload, extraction and prints.
 #include <exception>
+#include <map>
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"

@@ -506,6 +506,53 @@ TEST_P(PackingWindow, TheExtractionFillsTheWindow) {
     EXPECT_EQ(Lines(*g->PackTB, "Mat_Usl", "NoPart", "D4"), (Texts{"ABC 4A5R3071 1"}));
 }
 
+// Packed rows go back to their order line, or to a new one when the line was removed; a pallet
+// renumbered takes its packed rows with it.
+TEST_P(PackingWindow, ReturnedRowsAndRenumberedPallets) {
+    Order({{"11", "100", "304", 5, 3, "1", "3"}, {"11", "200", "304", 2, 1, "1", "4"}});
+    TPacket_Frm& f = Open();
+    LoadOrder(f);
+    const auto pack = [this](const char* pallet, const char* kol) {
+        driver_.OnModal("FillPack_Frm", [this, pallet, kol](ui::Form& w) {
+            auto& d = dynamic_cast<TFillPack_Frm&>(w);
+            d.MrPack.SetItemIndex(0);
+            d.PackNum.SetText(pallet);
+            d.PackKol.SetText(kol);
+            d.PackKolExit();
+            driver_.Click(d.OKBtn);
+        });
+        driver_.OnModal("FillPack_Frm", [this](ui::Form& w) {
+            driver_.Click(dynamic_cast<TFillPack_Frm&>(w).BreakBtn);
+        });
+    };
+    pack("1", "2");
+    f.ZGrd.UserSelectRow(1, ui::ssCtrl);
+    f.PackBtnClick();
+    pack("2", "2");
+    f.ZGrd.UserSelectRow(2, ui::ssCtrl);
+    f.PackBtnClick();
+    EXPECT_EQ(Lines(*f.ZTB, "Mat_Usl", "MSI", "Kol1"), (Texts{"100 3 3", "200 4 0"}));
+    EXPECT_EQ(Lines(*f.PackTB, "Mat_Usl", "Kol1", "D4"), (Texts{"100 2 1", "200 2 2"}));
+
+    // Pallet 2 becomes pallet 7.
+    f.PaletiCDS->Last();
+    f.EditPIDBtnClick();
+    EXPECT_FALSE(f.PackBtn.Enabled());
+    f.PaletiCDS->FieldByName("PID").SetAsInteger(7);
+    f.EditPIDBtnClick();
+    EXPECT_TRUE(f.PackBtn.Enabled());
+    EXPECT_EQ(Lines(*f.PackTB, "Mat_Usl", "Kol1", "D4"), (Texts{"100 2 1", "200 2 7"}));
+
+    // Line 4 is gone from the order; both rows go back.
+    f.ZTB->Last();
+    f.ZTB->Delete();
+    f.PackGrd.UserSelectRow(1, ui::ssCtrl);
+    f.PackGrd.UserSelectRow(2, ui::ssCtrl);
+    f.BackBtnClick();
+    EXPECT_TRUE(f.PackTB->IsEmpty());
+    EXPECT_EQ(Lines(*f.ZTB, "Mat_Usl", "MSI", "Kol1"), (Texts{"100 3 5", "200 4 2"}));
+}
+
 PELVA_BOTH_MODES(PackingWindow);
 
 } // namespace packing_window_test
