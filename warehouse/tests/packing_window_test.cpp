@@ -454,6 +454,11 @@ TEST_P(PackingWindow, PackagingMaterialsAreScannedBeforeTheSave) {
     AfterSave();
     f.SaveBtnClick();
     EXPECT_EQ(StoredKinds(), (Texts{"20:25", "30:20", "30:20", "21:34", "31:5", "31:5"}));
+    // Numbered without gaps; the header carries the materials' total.
+    const auto stored = testkit::LastStoredRows(*Server().OpenFirm(), 615);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(stored[i].No, static_cast<std::int64_t>(i) + 1);
+    EXPECT_EQ(stored[0].Values[17], "6");
     Texts posted;
     for (const auto& p : testkit::LastStoredPostings(*Server().OpenFirm(), 615))
         posted.push_back("Dt " + testkit::AccountPath(p.Debit) + " Kt " +
