@@ -1,6 +1,7 @@
 // The VAT subsystem's registrations on the workstation.
 #include "vat/VatFeatures.h"
 
+#include "catalogs/workstation/TFmKart_Customer.h"
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
@@ -8,12 +9,14 @@
 #include "vat/TNewDDSForm.h"
 #include "vat/VatLedgerBackups.h"
 #include "vat/VatReturnChain.h"
+#include "vat/ViesCheck.h"
+#include "vat/ViesDeclaration.h"
 
 namespace vat {
 
 const std::set<std::string>& BuiltVatTargets() {
     static const std::set<std::string> targets = {"AskVatReturn", "BackupVatLedgers",
-                                                  "RestoreVatLedgers"};
+                                                  "RestoreVatLedgers", "BuildViesDeclaration"};
     return targets;
 }
 
@@ -33,6 +36,12 @@ void RegisterVatFeatures() {
                                        [](features::FeatureCall&) { BackupVatLedgers(); });
     features::RegisterFeatureProcedure("RestoreVatLedgers",
                                        [](features::FeatureCall&) { RestoreVatLedgers(); });
+    features::RegisterFeatureProcedure("BuildViesDeclaration",
+                                       [](features::FeatureCall&) { BuildViesDeclaration(); });
+    // The customer card's VIES check; its other services stay as installed.
+    catalogs::CustomerCardHooks card = catalogs::InstalledCustomerCardHooks();
+    card.CheckVies = CheckViesOnCustomerCard;
+    catalogs::SetCustomerCardHooks(std::move(card));
 }
 
 } // namespace vat
