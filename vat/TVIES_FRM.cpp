@@ -22,6 +22,8 @@ TVIES_FRM::TVIES_FRM(ui::Component* owner) : VatLayoutBase(owner, "VIES_FRM", tr
         RCDS.AddFieldDef(f, data::FieldType::Float);
     RCDS.CreateDataSet();
     R833.SetDataSet(&RCDS);
+    // An empty period prints its declaration with zero totals.
+    R833.PrintIfEmpty = true;
     const int width = R833.PrintableWidth();
     const int value = kCaptionWidth + 16;
     const common::ClientSession& s = common::CurrentSession();
@@ -129,8 +131,8 @@ TVIES_FRM::TVIES_FRM(ui::Component* owner) : VatLayoutBase(owner, "VIES_FRM", tr
     Summary.SetHeight(64);
     Deklarator.SetCaption("Долуподписаният " + s.FirmText("fboss_text") + ",    ");
     Deklarator.SetBounds(8, 8, width - 16, 16);
-    Label(Summary, "DeklText",
-          "декларирам, че данните в тази декларация са верни и пълни.", 8, 28, width - 16);
+    Label(Summary, "DeklText", "декларирам, че данните в тази декларация са верни и пълни.", 8, 28,
+          width - 16);
 }
 
 void TVIES_FRM::Prepare(int YearNo, int Period, double Vod, double Chl22, double DS3) {

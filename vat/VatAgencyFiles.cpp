@@ -35,19 +35,18 @@ constexpr const char* kReturnFile = "Deklar.txt";
 constexpr const char* kViesFile = "Vies.txt";
 
 constexpr const char* kSalesAmounts[] = {
-    "ObDanOsn", "ObDDS",     "DanOsn20",   "DDS20",         "DanOsnVOP",    "DanOsn82",
-    "DDSVop82", "DDSDr",     "DanOsn7",    "DDS7",          "DanOsn_Gl3",   "DanOsnVod",
+    "ObDanOsn",      "ObDDS",        "DanOsn20",     "DDS20",      "DanOsnVOP",  "DanOsn82",
+    "DDSVop82",      "DDSDr",        "DanOsn7",      "DDS7",       "DanOsn_Gl3", "DanOsnVod",
     "DanOsn_Chl140", "DanOsn_Chl22", "DanOsn_Chl69", "DanOsn_VOP", "DanOsn_3Str"};
-constexpr const char* kPurchaseAmounts[] = {"Dost_0",     "Dost_20",     "Dost_DDS20",
-                                            "Dost_Ch",    "Dost_DDSCh",  "Dost_GodKor",
-                                            "Dost_3Strana"};
+constexpr const char* kPurchaseAmounts[] = {"Dost_0",     "Dost_20",     "Dost_DDS20",  "Dost_Ch",
+                                            "Dost_DDSCh", "Dost_GodKor", "Dost_3Strana"};
 
 // One ledger's texts and its file.
 struct Ledger {
     int Vid;
-    const char* Where;     // "Дневник продажби"
+    const char* Where; // "Дневник продажби"
     const char* File;
-    const char* NotNumbered, *Storno;
+    const char *NotNumbered, *Storno;
     bool Sales;
 };
 
@@ -166,10 +165,10 @@ public:
                           " d.CustName, d.VidStok, d.Dost_163a, d.DDSRejim, d.VATIN, d.SFL,"
                           " k.Id AS KId, k.DanN AS KDanN, k.BulStat AS KBulstat, k.Text_Text AS"
                           " KName";
-        for (const char* a : l.Sales ? std::vector<const char*>(std::begin(kSalesAmounts),
-                                                                 std::end(kSalesAmounts))
-                                     : std::vector<const char*>(std::begin(kPurchaseAmounts),
-                                                                std::end(kPurchaseAmounts)))
+        for (const char* a :
+             l.Sales ? std::vector<const char*>(std::begin(kSalesAmounts), std::end(kSalesAmounts))
+                     : std::vector<const char*>(std::begin(kPurchaseAmounts),
+                                                std::end(kPurchaseAmounts)))
             sql += std::string(", d.") + a;
         sql += std::string(kLedgerTable) + " LEFT JOIN DBKart.Klienty k ON k.Id = d.IdCust" +
                kPeriodRows + " AND d.RNom > :after ORDER BY d.RNom LIMIT :rows";
@@ -302,8 +301,7 @@ public:
                 .Value(number, 15, A::Left, "ДДС номер")
                 .Amount(groups->FieldByName("DanOsnVod").AsFloat(), "ВОД", 12)
                 .Amount(groups->FieldByName("DanOsn_3Str").AsFloat(), "Тристранни операции", 12)
-                .Amount(groups->FieldByName("DanOsn_Chl22").AsFloat(), "Услуги по чл.21, ал.2",
-                        12)
+                .Amount(groups->FieldByName("DanOsn_Chl22").AsFloat(), "Услуги по чл.21, ал.2", 12)
                 .Free(month, "");
             lines += r.Line();
         }

@@ -25,8 +25,7 @@ std::string ErrnoText() {
 VatFileSet::VatFileSet(std::string Directory) : dir_(std::move(Directory)) {
     std::error_code ec;
     if (dir_.empty() || !fs::is_directory(fs::path(dir_), ec))
-        throw VatFileWriteError(std::string(kPrefix) + "директорията '" + dir_ +
-                                "' не съществува");
+        throw VatFileWriteError(std::string(kPrefix) + "директорията '" + dir_ + "' не съществува");
     std::string probe = (fs::path(dir_) / ".pelva-XXXXXX").string();
     const int fd = ::mkstemp(probe.data());
     if (fd < 0)

@@ -22,6 +22,11 @@ constexpr const char* kInvalid = "Невалиден VAT номер!";
 constexpr const char* kNoService = "Няма връзка с услугата VIES: ";
 constexpr std::size_t kMaxAnswer = 64 * 1024;
 
+ViesTimeouts& Timeouts() {
+    static ViesTimeouts t;
+    return t;
+}
+
 std::string Request(const std::string& country, const std::string& number) {
     pugi::xml_document doc;
     auto decl = doc.append_child(pugi::node_declaration);
@@ -73,6 +78,10 @@ std::string OneLine(std::string s) {
 
 } // namespace
 
+void SetViesTimeouts(ViesTimeouts T) {
+    Timeouts() = T;
+}
+
 std::string ViesServiceAddress() {
     std::string a = core::Trim(common::ReadRegSetting("Address", "VIES"));
     if (a.empty())
@@ -93,6 +102,8 @@ bool CheckVatNumberVies(const std::string& Country, const std::string& Number, s
         req.Body = Request(core::Trim(Country), core::Trim(Number));
         req.Headers = {"Content-Type: text/xml; charset=utf-8", "SOAPAction: \"\""};
         req.MaxResponseBytes = kMaxAnswer;
+        req.ConnectTimeoutMs = Timeouts().ConnectMs;
+        req.TotalTimeoutMs = Timeouts().TotalMs;
         net::HttpResponse res;
         try {
             res = net::HttpPost(req);
@@ -101,7 +112,9 @@ bool CheckVatNumberVies(const std::string& Country, const std::string& Number, s
             return false;
         }
         pugi::xml_document doc;
-        if (!doc.load_buffer(res.Body.data(), res.Body.size())) {
+        // Line ends stay as sent: each CR and each LF of the address becomes a blank.
+        if (!doc.load_buffer(res.Body.data(), res.Body.size(),
+                             pugi::parse_default & ~pugi::parse_eol)) {
             Full = kNoService + std::string("отговор с код ") + std::to_string(res.Status) +
                    ", който не е XML";
             return false;

@@ -14,6 +14,14 @@ namespace vat {
 std::string ViesServiceAddress();
 inline constexpr const char* kViesServicePath = "/taxation_customs/vies/services/checkVatService";
 
+// The time-outs of one call in milliseconds: to connect, and in all.
+struct ViesTimeouts {
+    long ConnectMs = 10000;
+    long TotalMs = 30000;
+};
+// Replaces the time-outs (tests shorten them).
+void SetViesTimeouts(ViesTimeouts Timeouts);
+
 // Valid: true, Full the country as passed followed by the returned number, the holder's name
 // and address (every CR and LF a blank). Not valid: false and Full "Невалиден VAT номер!".
 // A fault of the service: false and "Error: " with the fault's text; a network failure: false

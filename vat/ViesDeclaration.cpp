@@ -49,11 +49,11 @@ ViesDeclarationSums ReadViesDeclaration(int Year, int Period, data::MemTable& Ro
     out.Vod = sums->FieldByName("VOD").AsFloat();
     out.Chl22 = sums->FieldByName("Chl22").AsFloat();
     out.DS3 = sums->FieldByName("DS3").AsFloat();
-    auto lines = Read("SELECT d.Godina, d.Period, k.DanN, SUM(d.DanOsnVod) AS K3,"
-                      " SUM(d.DanOsn_3Str) AS DanOsn_3Str, SUM(d.DanOsn_Chl22) AS DanOsn_Chl22" +
-                          std::string(kRows) +
-                          " GROUP BY d.Godina, d.Period, k.DanN ORDER BY k.DanN",
-                      Year, Period);
+    auto lines =
+        Read("SELECT d.Godina, d.Period, k.DanN, SUM(d.DanOsnVod) AS K3,"
+             " SUM(d.DanOsn_3Str) AS DanOsn_3Str, SUM(d.DanOsn_Chl22) AS DanOsn_Chl22" +
+                 std::string(kRows) + " GROUP BY d.Godina, d.Period, k.DanN ORDER BY k.DanN",
+             Year, Period);
     for (lines->First(); !lines->Eof(); lines->Next()) {
         Rows.Append();
         for (const char* f : {"Godina", "Period", "DanN", "K3", "DanOsn_3Str", "DanOsn_Chl22"})

@@ -86,8 +86,8 @@ protected:
              r.Cust + "', 'Клиент ЕООД', 'Стоки', " + std::to_string(r.RNom) +
              ", 250, 50, 250, 50, 250, 50)");
         if (!r.Extra.empty())
-            Exec("UPDATE DBSys.DDSPROD_EURO SET " + r.Extra + " WHERE Vid = " +
-                 std::to_string(r.Vid) + " AND NDoc = '" + r.NDoc + "'");
+            Exec("UPDATE DBSys.DDSPROD_EURO SET " + r.Extra +
+                 " WHERE Vid = " + std::to_string(r.Vid) + " AND NDoc = '" + r.NDoc + "'");
     }
     void StoreReturn(int year, int period, double k33) {
         Exec("INSERT INTO DBSys.DDSDeklar (Godina, Period, K_33, K_40, K_50) VALUES (" +
@@ -141,10 +141,9 @@ TEST_P(VatAgencyFiles, SalesRecordFieldByFieldAndTheReturnLine) {
     EXPECT_EQ(written.PurchaseLines, 0);
     EXPECT_EQ(written.ViesLines, 0);
     std::string expected = "BG200000002    201306" + std::string("0   ") + Right("1", 15) + "01" +
-                           "0000000077" + std::string(10, ' ') + "03/06/2013" +
-                           "BG130000007    " + Pad("Клиент ЕООД", 50) + Pad("Стоки", 30) +
-                           Right("250.00", 15) + Right("50.00", 15) + Right("250.00", 15) +
-                           Right("50.00", 15);
+                           "0000000077" + std::string(10, ' ') + "03/06/2013" + "BG130000007    " +
+                           Pad("Клиент ЕООД", 50) + Pad("Стоки", 30) + Right("250.00", 15) +
+                           Right("50.00", 15) + Right("250.00", 15) + Right("50.00", 15);
     for (int i = 0; i < 13; ++i)
         expected += kZero;
     const auto sales = Lines(Read("Prodagbi.txt"));
@@ -159,8 +158,8 @@ TEST_P(VatAgencyFiles, SalesRecordFieldByFieldAndTheReturnLine) {
                              Pad("7501010010/Иван Петров", 50) + Right("1", 15) + Right("0", 15);
     EXPECT_EQ(decl[0].substr(0, head.size()), head);
     // Cells 01, 20, 11, 21, then 12 .. 43; K_33 in four; 40 .. 82 from the return.
-    std::string cells = Right("250.00", 15) + Right("50.00", 15) + Right("250.00", 15) +
-                        Right("50.00", 15);
+    std::string cells =
+        Right("250.00", 15) + Right("50.00", 15) + Right("250.00", 15) + Right("50.00", 15);
     for (int i = 0; i < 17; ++i)
         cells += kZero;
     cells += "0.85" + Right("50.00", 15) + Right("12.50", 15);
@@ -192,8 +191,8 @@ TEST_P(VatAgencyFiles, CounterpartyNumbersAndCutTexts) {
     ASSERT_EQ(purchases.size(), 1u);
     EXPECT_EQ(purchases[0].size(), 167u + 7 * 15);
     EXPECT_EQ(purchases[0].substr(72, 15), "200000002      ");
-    EXPECT_EQ(purchases[0].substr(167), kZero + Right("250.00", 15) + Right("50.00", 15) + kZero +
-                                            kZero + kZero + kZero);
+    EXPECT_EQ(purchases[0].substr(167),
+              kZero + Right("250.00", 15) + Right("50.00", 15) + kZero + kZero + kZero + kZero);
 }
 
 TEST_P(VatAgencyFiles, From2014TheSpecialRegimeIsWrittenButNotTotalled) {
@@ -228,34 +227,43 @@ TEST_P(VatAgencyFiles, RefusalsLeaveTheDirectoryAsItWas) {
         std::string Message;
     };
     const Case cases[] = {
-        {"storno", {.RNom = 2, .NDoc = "2", .Extra = "FlagStorno = 9"},
+        {"storno",
+         {.RNom = 2, .NDoc = "2", .Extra = "FlagStorno = 9"},
          "Открити са сторно-редове в дневника за продажбите!\r\nМоля манипулирайте дневника и "
          "опитайте отново!"},
-        {"number 0", {.RNom = 0, .NDoc = "2"},
+        {"number 0",
+         {.RNom = 0, .NDoc = "2"},
          "Не сте преномерирали дневника за продажбите!\r\nМоля преномерирайте дневниците и "
          "опитайте отново!"},
-        {"twice the same number", {.RNom = 1, .NDoc = "2"},
+        {"twice the same number",
+         {.RNom = 1, .NDoc = "2"},
          "Не сте преномерирали дневника за продажбите!\r\nМоля преномерирайте дневниците и "
          "опитайте отново!"},
-        {"purchases not numbered", {.Vid = 2, .RNom = 1, .NDoc = "2", .Cust = "8", .Extra = "RNom = NULL"},
+        {"purchases not numbered",
+         {.Vid = 2, .RNom = 1, .NDoc = "2", .Cust = "8", .Extra = "RNom = NULL"},
          "Не сте преномерирали дневника за покупките!\r\nМоля преномерирайте дневниците и "
          "опитайте отново!"},
-        {"unknown customer", {.RNom = 2, .NDoc = "2", .Cust = "99"},
+        {"unknown customer",
+         {.RNom = 2, .NDoc = "2", .Cust = "99"},
          "Контрагент с номер: \"99\" не е открит в картотеката!\r\n (Дневник продажби)"},
-        {"unknown supplier", {.Vid = 2, .RNom = 1, .NDoc = "2", .Cust = "99"},
+        {"unknown supplier",
+         {.Vid = 2, .RNom = 1, .NDoc = "2", .Cust = "99"},
          "Контрагент с номер:99  не е открит в картотеката!\r\n (Дневник Покупки)"},
-        {"number over 15", {.RNom = 2, .NDoc = "2", .Extra = "SFL = 1, VATIN = 'BG1300000071234567'"},
+        {"number over 15",
+         {.RNom = 2, .NDoc = "2", .Extra = "SFL = 1, VATIN = 'BG1300000071234567'"},
          "ВНИМАНИЕ! Открита е ФАТАЛНА ГРЕШКА в дневник ПРОДАЖБИ!\r\nДДС(VAT) номер: "
          "BG1300000071234567\r\nза клиент №: 7 - Клиент ЕООД\r\nнадхвърля максимално допустимите "
          "15 символа???"},
-        {"check digit", {.RNom = 2, .NDoc = "2", .Extra = "SFL = 1, VATIN = 'BG130000002'"},
+        {"check digit",
+         {.RNom = 2, .NDoc = "2", .Extra = "SFL = 1, VATIN = 'BG130000002'"},
          "Дневник продажби, ред 2, документ 2: ДДС номер 'BG130000002' не е валиден"},
-        {"date after the period", {.RNom = 2, .NDoc = "2", .Date = "2013-07-01"},
+        {"date after the period",
+         {.RNom = 2, .NDoc = "2", .Date = "2013-07-01"},
          "Дневник продажби, ред 2, документ 2: датата на документа 01/07/2013 е след края на "
          "периода"},
-        {"no Windows-1251 form", {.RNom = 2, .NDoc = "2", .Extra = "VidStok = 'Ware 中'"},
-         ""},
-        {"kind of document", {.RNom = 2, .NDoc = "2", .Extra = "VidDoc = '123'"},
+        {"no Windows-1251 form", {.RNom = 2, .NDoc = "2", .Extra = "VidStok = 'Ware 中'"}, ""},
+        {"kind of document",
+         {.RNom = 2, .NDoc = "2", .Extra = "VidDoc = '123'"},
          "Дневник продажби, ред 2, документ 2: Вид документ '123' е по-дълъг от 2 знака"},
     };
     for (const Case& c : cases) {
@@ -283,8 +291,8 @@ TEST_P(VatAgencyFiles, ViesFileOfOneAustrianCustomer) {
     const auto vies = Lines(Read("Vies.txt"));
     ASSERT_EQ(vies.size(), 5u);
     EXPECT_EQ(vies[0], "VHR06/2013    1");
-    EXPECT_EQ(vies[1], "VDR" + Pad("7501010010", 15) + Pad("Иван Петров", 150) +
-                           Pad("София", 50) + "1000" + Pad("ул. Втора 2", 150) + "A");
+    EXPECT_EQ(vies[1], "VDR" + Pad("7501010010", 15) + Pad("Иван Петров", 150) + Pad("София", 50) +
+                           "1000" + Pad("ул. Втора 2", 150) + "A");
     EXPECT_EQ(vies[2], "VTR" + Pad("BG200000002", 15) + Pad("Фирма ООД", 150) +
                            Pad("София, ул. Първа 1", 200));
     EXPECT_EQ(vies[3], "TTR      400.00        0.00");
@@ -390,9 +398,10 @@ TEST_P(VatAgencyFiles, FirmDataAndDirectoryRefusals) {
         return driver_.Messages().back();
     };
     const auto missing = run(dir_ + "/missing");
-    EXPECT_EQ(missing.Text.rfind(
-                  "Внимание ! Внимание ! Внимание!\r\nГрешка при опит за създаване на файловете!", 0),
-              0u);
+    EXPECT_EQ(
+        missing.Text.rfind(
+            "Внимание ! Внимание ! Внимание!\r\nГрешка при опит за създаване на файловете!", 0),
+        0u);
     EXPECT_EQ(missing.Caption, "Фирма ООД");
     Ws().Session().FirmData["f_dn"] = "  ";
     EXPECT_EQ(run(dir_).Text,
