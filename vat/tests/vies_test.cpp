@@ -71,14 +71,26 @@ TEST_P(Vies, CheckReadsTheServiceAnswers) {
         std::string Full, Address, Holder;
     };
     const Case cases[] = {
-        {"valid", {200, Valid("MAIN STREET 1\r\n1010 WIEN")}, true, "ATU12345678",
-         "MAIN STREET 1  1010 WIEN", "TEST GMBH"},
+        {"valid",
+         {200, Valid("MAIN STREET 1\r\n1010 WIEN")},
+         true,
+         "ATU12345678",
+         "MAIN STREET 1  1010 WIEN",
+         "TEST GMBH"},
         {"invalid", {200, kInvalid}, false, "Невалиден VAT номер!", "", ""},
-        {"fault with braces", {500, Fault("Service failed {MS_UNAVAILABLE} try later")}, false,
-         "Error: MS_UNAVAILABLE", "", ""},
+        {"fault with braces",
+         {500, Fault("Service failed {MS_UNAVAILABLE} try later")},
+         false,
+         "Error: MS_UNAVAILABLE",
+         "",
+         ""},
         {"fault", {500, Fault("INVALID_INPUT")}, false, "Error: INVALID_INPUT", "", ""},
-        {"no XML", {502, "Bad gateway", "text/plain"}, false,
-         "Няма връзка с услугата VIES: отговор с код 502, който не е XML", "", ""},
+        {"no XML",
+         {502, "Bad gateway", "text/plain"},
+         false,
+         "Няма връзка с услугата VIES: отговор с код 502, който не е XML",
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -244,8 +256,8 @@ TEST_P(ViesDeclaration, CaptionsOf2009AndTheRepresentativesCross) {
 }
 
 TEST_P(ViesDeclaration, LongFirmDataStaysInItsBoxes) {
-    for (const char* key : {"f_text", "faddr_text", "fupaln_lice", "fupaln_adrkores",
-                            "fupaln_addr", "fupaln_city", "fboss_text"})
+    for (const char* key : {"f_text", "faddr_text", "fupaln_lice", "fupaln_adrkores", "fupaln_addr",
+                            "fupaln_city", "fboss_text"})
         Ws().Session().FirmData[key] = Repeat("Ш", 40) + " " + Repeat("Щ", 40);
     auto prn = ui::MakeForm<TVIES_FRM>();
     ReadViesDeclaration(2013, 6, prn->RCDS);
