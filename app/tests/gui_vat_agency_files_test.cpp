@@ -88,8 +88,7 @@ TEST(GuiVatAgencyFiles, Year2013ReachesTheCurrentWriter) {
                         "export 30.06.2013", "directory",
                         "Създаването на ДДС дискета ще преномерира дневниците на покупките и "
                         "продажбите. Сигурен ли сте?",
-                        "Метод на преномериране ...",
-                        "Не са открити данни за избрания период!"}));
+                        "Метод на преномериране ...", "Не са открити данни за избрания период!"}));
     auto firm = server.OpenFirm();
     EXPECT_EQ(firm->Db()
                   .QueryValue("SELECT GROUP_CONCAT(RNom || ' ' || NDoc, ',') FROM (SELECT RNom,"

@@ -412,7 +412,30 @@ TEST_P(VatAgencyFiles, FirmDataAndDirectoryRefusals) {
     EXPECT_EQ(driver_.LastMessage(), "Фирмата не е регистрирана по ДДС!");
 }
 
+// A user who may export the files but not manipulate the ledgers cannot have them renumbered.
+class VatAgencyFilesWithoutManipulation : public VatAgencyFiles {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 5, 50, 579)");
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234"}; }
+};
+
+TEST_P(VatAgencyFilesWithoutManipulation, ARefusedRenumberingWritesNothing) {
+    StoreReturn(2013, 6, 1);
+    Add({.RNom = 4});
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    CreateVatFiles(2013, 6, dir_);
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при преномериране!");
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(Value("SELECT RNom FROM DBSys.DDSPROD_EURO").AsInteger(), 4);
+}
+
 PELVA_BOTH_MODES(VatAgencyFiles);
+PELVA_BOTH_MODES(VatAgencyFilesWithoutManipulation);
 
 } // namespace vat_agency_files_test
 } // namespace vat
