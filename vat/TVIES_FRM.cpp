@@ -30,7 +30,7 @@ TVIES_FRM::TVIES_FRM(ui::Component* owner) : VatLayoutBase(owner, "VIES_FRM", tr
 
     for (report::QRLabel* l : {&QRLabel5, &Year, &QRLabel6, &Mon})
         l->SetEnabled(false);
-    QRBand1.SetHeight(372);
+    QRBand1.SetHeight(404);
     QRL.SetCaption("VIES - ДЕКЛАРАЦИЯ ");
     QRL.SetBounds(0, 4, width, 24);
     QRL.SetAlignment(ui::TextAlignment::Center);
@@ -90,7 +90,7 @@ TVIES_FRM::TVIES_FRM(ui::Component* owner) : VatLayoutBase(owner, "VIES_FRM", tr
     KL17.SetBounds(340, 298, 120, 16);
     for (report::QRLabel* l : {&KL01, &KL17})
         l->SetAlignment(ui::TextAlignment::Right);
-    RazdelV.SetBounds(0, 322, width, 48);
+    RazdelV.SetBounds(0, 322, width, 80);
     RazdelV.SetWordWrap(true);
     RazdelV.SetCaption("В. Извършени вътреобщностни доставки на стоки, доставки на стоки като "
                        "посредник в тристранна операция, както и доставка на услуги по чл.21, "
@@ -98,23 +98,26 @@ TVIES_FRM::TVIES_FRM(ui::Component* owner) : VatLayoutBase(owner, "VIES_FRM", tr
                        "държава членка");
 
     // The columns: number, VAT number, к3, к4, к5 and the period (к6).
-    ColumnHeader.SetHeight(64);
+    constexpr int kHeader = 92;
+    ColumnHeader.SetHeight(kHeader + 4);
     ColumnHeader.FrameRef().Bottom = true;
-    const int w[] = {40, 150, 120, 120, 150, 80};
+    // The services' column takes what the others leave of the width.
+    int w[] = {30, 130, 110, 120, 0, 70};
+    w[4] = width - (w[0] + w[1] + w[2] + w[3] + w[5]) - 5 * 8;
     int x[6];
     x[0] = 0;
     for (int i = 1; i < 6; ++i)
         x[i] = x[i - 1] + w[i - 1] + 8;
-    Label(ColumnHeader, "H1", "№", x[0], 2, w[0], 60);
-    Label(ColumnHeader, "H2", "ДДС номер на получателя", x[1], 2, w[1], 60);
-    Label(ColumnHeader, "H3", "Вътреобщностни доставки на стоки (к3)", x[2], 2, w[2], 60);
+    Label(ColumnHeader, "H1", "№", x[0], 2, w[0], kHeader);
+    Label(ColumnHeader, "H2", "ДДС номер на получателя", x[1], 2, w[1], kHeader);
+    Label(ColumnHeader, "H3", "Вътреобщностни доставки на стоки (к3)", x[2], 2, w[2], kHeader);
     Label(ColumnHeader, "H4", "Доставки като посредник в тристранна операция (к4)", x[3], 2, w[3],
-          60);
-    Cell_5Cap.SetBounds(x[4], 2, w[4], 60);
+          kHeader);
+    Cell_5Cap.SetBounds(x[4], 2, w[4], kHeader);
     Cell_5Cap.SetWordWrap(true);
     Cell_5Cap.SetCaption("Доставка на услуги по чл.21, ал.3 и чл.22 - 24 ЗДДС с място на "
                          "изпълнение на територията на друга държава членка");
-    Label(ColumnHeader, "H6", "Период (к6)", x[5], 2, w[5], 60);
+    Label(ColumnHeader, "H6", "Период (к6)", x[5], 2, w[5], kHeader);
     Detail.SetHeight(20);
     RN.SetBounds(x[0], 2, w[0], 16);
     Field(Detail, "QDanN", RCDS, "DanN", x[1], 2, w[1], false);

@@ -41,7 +41,7 @@ struct VatAgencyFilesWritten {
 VatAgencyFilesWritten WriteVatAgencyFiles(int Year, int Period, const std::string& Directory,
                                           const VatAgencyFirm& Firm,
                                           const std::optional<std::map<std::string, double>>& Cells,
-                                          int PageRows = 2000);
+                                          int PageRows = 1000);
 
 // The writer of feature 579 for 2007 on: the two questions, the renumbering of both ledgers in
 // the chosen order, the stored return (or the empty output), the files and the closing message.
