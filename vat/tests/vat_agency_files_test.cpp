@@ -22,6 +22,7 @@ namespace vat_agency_files_test {
 namespace fs = std::filesystem;
 
 // A case's row names only the columns it changes; the others keep their defaults.
+#pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 const std::string kZero = "           0.00";
@@ -438,4 +439,5 @@ PELVA_BOTH_MODES(VatAgencyFiles);
 PELVA_BOTH_MODES(VatAgencyFilesWithoutManipulation);
 
 } // namespace vat_agency_files_test
+#pragma GCC diagnostic pop
 } // namespace vat
