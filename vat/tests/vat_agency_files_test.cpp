@@ -298,6 +298,10 @@ TEST_P(VatAgencyFiles, ViesFileOfOneAustrianCustomer) {
                            Pad("София, ул. Първа 1", 200));
     EXPECT_EQ(vies[3], "TTR      400.00        0.00");
     EXPECT_EQ(vies[4], "VIR    1ATU12345678            0.00        0.00      400.0006/2013");
+    // The legal representative submits as "R".
+    Ws().Session().FirmData["fupaln_vid"] = "Представляващ";
+    Write();
+    EXPECT_EQ(Lines(Read("Vies.txt"))[1].back(), 'R');
 }
 
 TEST_P(VatAgencyFiles, ViesGroupsOutsideTheUnionRefuseTheFiles) {

@@ -164,13 +164,17 @@ TEST_P(Vies, CustomerCardTakesTheCheckedData) {
         EXPECT_EQ(card->edAddr.Text(), "MAIN STREET 1");
         EXPECT_EQ(card->edSity.Text(), "ВИЕНА");
     }
+    // A prefix alone is sent with an empty number; the service answers for it.
     answer = kInvalid;
     auto card = ui::MakeForm<catalogs::TFmKart_Customer>();
-    card->edDanN.SetText("ATU1");
+    card->edDanN.SetText("AT");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     catalogs::InstalledCustomerCardHooks().CheckVies(*card);
     EXPECT_EQ(driver_.LastMessage(), "Невалиден VAT номер!");
     EXPECT_EQ(card->edName.Text(), "");
+    ASSERT_EQ(stub.Bodies().size(), 2u);
+    EXPECT_NE(stub.Bodies()[1].find("<urn:vatNumber></urn:vatNumber>"), std::string::npos)
+        << stub.Bodies()[1];
 }
 
 std::string Repeat(const std::string& s, int n) {
