@@ -1,6 +1,7 @@
 // The VAT subsystem's registrations on the workstation.
 #include "vat/VatFeatures.h"
 
+#include "catalogs/workstation/TFmKart_Customer.h"
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
@@ -10,6 +11,8 @@
 #include "vat/TNewDDSForm.h"
 #include "vat/VatLedgerBackups.h"
 #include "vat/VatReturnChain.h"
+#include "vat/ViesCheck.h"
+#include "vat/ViesDeclaration.h"
 
 namespace vat {
 
@@ -20,7 +23,8 @@ const std::set<std::string>& BuiltVatTargets() {
                                                   "ManipulateVatLedgers",
                                                   "RegenerateVatLedgers",
                                                   "ConvertOldDocumentsToVatLedger",
-                                                  "RebuildSalesLedgerFromInvoicesCustom"};
+                                                  "RebuildSalesLedgerFromInvoicesCustom",
+                                                  "BuildViesDeclaration"};
     return targets;
 }
 
@@ -51,6 +55,12 @@ void RegisterVatFeatures() {
     features::RegisterFeatureProcedure(
         "RebuildSalesLedgerFromInvoicesCustom",
         [](features::FeatureCall&) { MarkPrivatePersonSalesRows(); });
+    features::RegisterFeatureProcedure("BuildViesDeclaration",
+                                       [](features::FeatureCall&) { BuildViesDeclaration(); });
+    // The customer card's VIES check; its other services stay as installed.
+    catalogs::CustomerCardHooks card = catalogs::InstalledCustomerCardHooks();
+    card.CheckVies = CheckViesOnCustomerCard;
+    catalogs::SetCustomerCardHooks(std::move(card));
 }
 
 } // namespace vat
