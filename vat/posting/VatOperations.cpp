@@ -3,6 +3,7 @@
 
 #include "ledger/DocumentSteps.h"
 #include "vat/posting/OlderLedgerRenumbering.h"
+#include "vat/posting/VatLedgerChecks.h"
 #include "vat/posting/VatLedgerEditing.h"
 #include "vat/posting/VatLedgerRows.h"
 
@@ -26,6 +27,7 @@ void RegisterVatOperations(server::TServerMethods1Registry& registry,
     writes.Allow({{"DBSys", "DDSDeklar", 3, 308, 896}, {"DBSys", "DDSDeklar", 3, 308, 897}});
     RegisterVatLedgerEditing(registry);
     RegisterOlderLedgerRenumbering(registry);
+    RegisterVatLedgerChecks(registry);
 }
 
 } // namespace vat
