@@ -1,5 +1,5 @@
-// TPrnDDS_Pok_2014: the current purchase ledger from 2014, with the column "8a" (supplies under art. 163a)
-// after the kind of goods or service, in the column headings and in their copy.
+// TPrnDDS_Pok_2014: the current purchase ledger from 2014, with the column "8a" (supplies under
+// art. 163a) after the kind of goods or service, in the column headings and in their copy.
 #pragma once
 #include "vat/TFDDSS_Pok_2007.h"
 

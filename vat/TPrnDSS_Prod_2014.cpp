@@ -3,6 +3,7 @@
 
 namespace vat {
 
-TPrnDSS_Prod_2014::TPrnDSS_Prod_2014(ui::Component* owner) : TFDDSS_Prod_2007(owner, "PrnDSS_Prod_2014", true) {}
+TPrnDSS_Prod_2014::TPrnDSS_Prod_2014(ui::Component* owner)
+    : TFDDSS_Prod_2007(owner, "PrnDSS_Prod_2014", true) {}
 
 } // namespace vat

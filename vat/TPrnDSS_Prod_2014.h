@@ -1,5 +1,5 @@
-// TPrnDSS_Prod_2014: the current sales ledger from 2014, with the column "8a" (supplies under art. 163a)
-// after the kind of goods or service, in the column headings and in their copy.
+// TPrnDSS_Prod_2014: the current sales ledger from 2014, with the column "8a" (supplies under art.
+// 163a) after the kind of goods or service, in the column headings and in their copy.
 #pragma once
 #include "vat/TFDDSS_Prod_2007.h"
 

@@ -41,9 +41,10 @@ struct SortOption {
     const char* Summary;
 };
 
-const std::vector<SortOption> kListingSorts = {{kSortChronology, "Хронология", "Хронология"},
-                                               {kSortByDocument, "№ на документа", "№ на документа"},
-                                               {kSortByCustomer, "№ Контрагент", "№ Контрагент"}};
+const std::vector<SortOption> kListingSorts = {
+    {kSortChronology, "Хронология", "Хронология"},
+    {kSortByDocument, "№ на документа", "№ на документа"},
+    {kSortByCustomer, "№ Контрагент", "№ Контрагент"}};
 const std::vector<SortOption> kPurchaseSorts = {
     {kSortChronology, "Хронология", "Хронология"},
     {kSortByDate, "Дата", "Дата на въвеждане"},
@@ -166,20 +167,12 @@ bool ListingChain(const std::string& title, int& year, int& period, std::string&
                             SortStep(kListingSorts, sortChoice, sort), ConfirmStep()});
 }
 
-// Orders the working ledger by a case-insensitive index of these fields; false when it cannot.
-bool OrderBy(data::Table& t, const std::string& name, const std::string& fields) {
+// Orders the working ledger by these fields; false when it cannot.
+bool OrderBy(data::Table& t, const std::string& fields) {
     try {
-        const bool open = t.Active();
-        if (open)
-            t.Close();
-        data::IndexDef index;
-        index.Name = name;
-        index.Fields = fields;
-        index.CaseInsensitive = true;
-        t.AddIndex(index);
-        t.SetIndexName(name);
-        if (open)
+        if (!t.Active())
             t.Open();
+        t.SetIndexFieldNames(fields);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -271,11 +264,11 @@ void PrintListing(OlderLedgerLayout& f, int Year, const std::string& FromDate, i
     std::unique_ptr<report::QRExpr> group;
     bool ordered = true;
     if (Sort == kSortChronology) {
-        OrderBy(f.Table1, "MyIndex", "Sar1;Sar2");
+        OrderBy(f.Table1, "Sar1;Sar2");
     } else if (Sort == kSortByDocument) {
-        ordered = OrderBy(f.Table1, "MyIndex", "NDoc;Data");
+        ordered = OrderBy(f.Table1, "NDoc;Data");
     } else if (Sort == kSortByCustomer) {
-        ordered = OrderBy(f.Table1, "MyIndex", "NoKl;NDoc");
+        ordered = OrderBy(f.Table1, "NoKl;NDoc");
         group = CustomerGroup(f);
     }
     if (!ordered)
@@ -321,8 +314,7 @@ void PrintPurchaseLedger(int Feature) {
         PrintPurchaseLedger2007(c.Year, c.Period, c.FromDate, c.ToDate, imported, c.Threshold,
                                 c.Sort);
     else
-        PrintPurchaseLedgerBefore2007(c.Year, c.Period, c.FromDate, c.Threshold, c.Sort,
-                                      c.ToDate);
+        PrintPurchaseLedgerBefore2007(c.Year, c.Period, c.FromDate, c.Threshold, c.Sort, c.ToDate);
     reporting::ReportInfoClose();
 }
 
@@ -376,9 +368,9 @@ void PrintPurchaseLedgerBefore2007(int Year, int Period, const std::string& From
     f->PathL.SetCaption("3-308.895. Дневник на покупките");
     std::unique_ptr<report::QRExpr> group;
     if (Sort == kSortByDate) {
-        OrderBy(f->Table1, "MyIndex", "Data");
+        OrderBy(f->Table1, "Data");
     } else if (Sort == kSortByCustomer) {
-        OrderBy(f->Table1, "KlInd", "NoKl;NDoc");
+        OrderBy(f->Table1, "NoKl;NDoc");
         group = CustomerGroup(*f);
     }
     OneEmptyRowWhenEmpty(f->Table1);
@@ -401,9 +393,9 @@ void PrintSalesLedgerBefore2007(int Year, int Period, const std::string& FromDat
     std::unique_ptr<report::QRExpr> group;
     bool ordered = true;
     if (Sort == kSortByDocument) {
-        ordered = OrderBy(f->Table1, "MyIndex", "NDoc;Data");
+        ordered = OrderBy(f->Table1, "NDoc;Data");
     } else if (Sort == kSortByCustomer) {
-        ordered = OrderBy(f->Table1, "KlInd", "NoKl;NDoc");
+        ordered = OrderBy(f->Table1, "NoKl;NDoc");
         group = CustomerGroup(*f);
     }
     if (!ordered)

@@ -107,15 +107,13 @@ LedgerNumbering LedgerNumberingOf(int Year, int Period, int vid) {
         return LedgerNumbering::Renumber;
     }
     t->First();
-    return t->FieldByName("Closed").AsInteger() > 0 &&
-                   t->FieldByName("Unnumbered").AsInteger() == 0
+    return t->FieldByName("Closed").AsInteger() > 0 && t->FieldByName("Unnumbered").AsInteger() == 0
                ? LedgerNumbering::Keep
                : LedgerNumbering::Renumber;
 }
 
 std::string SalesLedgerSql(int Sort, double Threshold, bool OnlyCounter1, bool KeepNumbers) {
-    std::string sql = std::string("SELECT dn.*, k.DanN, k.BulStat, k.Text_Text, ") +
-                      kPaddedNumber +
+    std::string sql = std::string("SELECT dn.*, k.DanN, k.BulStat, k.Text_Text, ") + kPaddedNumber +
                       " AS FNDoc FROM DBSys.DDSPROD_EURO dn LEFT JOIN DBKart.Klienty k ON k.Id ="
                       " dn.IdCust" +
                       Where(Threshold, "dn.ObDanOsn + dn.ObDDS") +
@@ -182,8 +180,9 @@ void PrintSalesLedger2007(int Year, int Period, const std::string& FromDate,
         f = ui::MakeForm<TFDDSS_Prod_2007>();
     if (Year >= 2010) {
         SetCellCaption(*f, "Cell21", "ДО на доста вки по чл. 140, 146 и чл. 173, ал. 1 и 4 ЗДДС");
-        SetCellCaption(*f, "Cell22", "ДО на достав ки на услуги по чл.21, ал.2 ЗДДС с място на изпъл"
-                                 " нение на терито рията на друга държава членка");
+        SetCellCaption(*f, "Cell22",
+                       "ДО на достав ки на услуги по чл.21, ал.2 ЗДДС с място на изпъл"
+                       " нение на терито рията на друга държава членка");
     }
     if (Year == 2011 || (Year == 2012 && Period <= 2))
         SetCellCaption(*f, "Cell17", "ДО на облага емите доста вки със ставка 7 / 9%");
@@ -215,8 +214,7 @@ void PrintSalesLedger2007(int Year, int Period, const std::string& FromDate,
 }
 
 void PrintPurchaseLedger2007(int Year, int Period, const std::string& FromDate,
-                             const std::string& ToDate, bool Imported, double Threshold,
-                             int Sort) {
+                             const std::string& ToDate, bool Imported, double Threshold, int Sort) {
     ui::Owned<TFDDSS_Pok_2007> f;
     if (Year >= kFirst163aYear)
         f = ui::MakeForm<TPrnDDS_Pok_2014>();
@@ -225,9 +223,10 @@ void PrintPurchaseLedger2007(int Year, int Period, const std::string& FromDate,
     if (Imported)
         f->QRLabel11.SetCaption("Импортирани данни от НАП");
     if (Year >= 2010) {
-        SetCellCaption(*f, "Cell9",
-                   "ДО и данък на получените доставки, ВОП, получените доставки по чл.82, ал.2 - "
-                   "4 ЗДДС и вноса без право на данъчен кредит или без данък");
+        SetCellCaption(
+            *f, "Cell9",
+            "ДО и данък на получените доставки, ВОП, получените доставки по чл.82, ал.2 - "
+            "4 ЗДДС и вноса без право на данъчен кредит или без данък");
         SetCellCaption(*f, "Cell14", "Годишна корекция по чл, 73, ал. 8 ЗДДС (+/-)");
     }
     f->QRLabel6.SetCaption("Данъчен период: " + std::to_string(Period) + "/" +

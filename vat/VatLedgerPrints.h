@@ -43,10 +43,8 @@ bool ReadPurchaseLedger(int Year, int Period, bool Imported, int Sort, double Th
                         std::string& reason);
 
 void PrintSalesLedger2007(int Year, int Period, const std::string& FromDate,
-                          const std::string& ToDate, int Sort, double Threshold,
-                          bool OnlyCounter1);
+                          const std::string& ToDate, int Sort, double Threshold, bool OnlyCounter1);
 void PrintPurchaseLedger2007(int Year, int Period, const std::string& FromDate,
-                             const std::string& ToDate, bool Imported, double Threshold,
-                             int Sort);
+                             const std::string& ToDate, bool Imported, double Threshold, int Sort);
 
 } // namespace vat

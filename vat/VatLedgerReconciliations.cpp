@@ -171,7 +171,8 @@ void CompareVatLedgerWithPostings(const std::string& Caption) {
     }
     const int state = common::ReadDayState();
     if (state != kDayProcessed && state != kDayExported) {
-        ui::ShowPlainMessage("Необходимо е първо да стартирате всекидневни обработки - (2.890.800)!");
+        ui::ShowPlainMessage(
+            "Необходимо е първо да стартирате всекидневни обработки - (2.890.800)!");
         return;
     }
     int year = ThisYear(), period = 1;

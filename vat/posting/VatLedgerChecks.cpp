@@ -189,17 +189,17 @@ void BuildInvoiceNumberFindings(data::Session& db, int year, int period, data::M
     if (start) {
         const std::string from = core::ToIsoDate(*start);
         const std::string to = core::ToIsoDate(core::EndOfMonth(*start));
-        auto st = db.Db().Prepare(
-            "SELECT NDoc, WidDoc, Sar1, Sar2, ObSuma, DDS FROM DBSys.F_PROD WHERE"
-            " substr(OtData, 1, 10) BETWEEN ? AND ? ORDER BY NDoc");
+        auto st =
+            db.Db().Prepare("SELECT NDoc, WidDoc, Sar1, Sar2, ObSuma, DDS FROM DBSys.F_PROD WHERE"
+                            " substr(OtData, 1, 10) BETWEEN ? AND ? ORDER BY NDoc");
         st.Bind({from, to});
         while (st.Step()) {
             const std::string ndoc = core::Trim(st.ColumnText(0));
             if (inLedger.count(NumberKey(ndoc)))
                 continue;
             const double total = st.ColumnDouble(4), vat = st.ColumnDouble(5);
-            f.Add(sales, "Няма ред в дневника", {}, st.ColumnText(1), ndoc, ndoc,
-                  st.ColumnText(2), st.ColumnText(3), total - vat, vat, total, true);
+            f.Add(sales, "Няма ред в дневника", {}, st.ColumnText(1), ndoc, ndoc, st.ColumnText(2),
+                  st.ColumnText(3), total - vat, vat, total, true);
         }
     }
     // The purchase rows whose supplier and number repeat.
@@ -223,7 +223,7 @@ void BuildRevenueAgencyDifferences(data::Session& db, const std::string& from,
         throw core::Error("Невалидна дата: " + to);
     const auto a = core::DecodeDate(*first), b = core::DecodeDate(*last);
     const int fromPeriod = a.year * 12 + a.month - 1, toPeriod = b.year * 12 + b.month - 1;
-    if (toPeriod < fromPeriod)
+    if (*last < *first)
         throw core::Error("Началната дата е след крайната!");
     if (toPeriod - fromPeriod >= kMaxAgencyMonths)
         throw core::Error("Периодът е по-дълъг от десет години!");
@@ -324,16 +324,16 @@ bool CheckNAPData(const server::CallContext&, server::FirmSession& firm, const s
 
 bool ImportIncasoDDS(const server::CallContext&, server::FirmSession& firm, const std::int32_t& God,
                      const std::int32_t& Mes) {
-    firm.Log("ImportIncasoDDS", std::to_string(God) + "/" + std::to_string(Mes) + ": " +
-                                    kOperationWithoutRule);
+    firm.Log("ImportIncasoDDS",
+             std::to_string(God) + "/" + std::to_string(Mes) + ": " + kOperationWithoutRule);
     throw core::Error(kOperationWithoutRule);
 }
 
 bool ObediniavaneDDS_NEW(const server::CallContext&, server::FirmSession& firm,
                          const std::int32_t& God, const std::int32_t& Mes, const std::string&,
                          const bool&) {
-    firm.Log("ObediniavaneDDS_NEW", std::to_string(God) + "/" + std::to_string(Mes) + ": " +
-                                        kOperationWithoutRule);
+    firm.Log("ObediniavaneDDS_NEW",
+             std::to_string(God) + "/" + std::to_string(Mes) + ": " + kOperationWithoutRule);
     throw core::Error(kOperationWithoutRule);
 }
 
