@@ -36,10 +36,9 @@ protected:
              const std::string& values = "") {
         Exec("INSERT INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, NDoc, IdCust, DataDoc, Sar1,"
              " Sar2" +
-             (columns.empty() ? "" : ", " + columns) + ") VALUES (2013, " +
-             std::to_string(period) + ", " + std::to_string(vid) + ", '" + ndoc + "', '15'," +
-             " '2013-06-10', " + std::to_string(++sar_) + ", 1" +
-             (values.empty() ? "" : ", " + values) + ")");
+             (columns.empty() ? "" : ", " + columns) + ") VALUES (2013, " + std::to_string(period) +
+             ", " + std::to_string(vid) + ", '" + ndoc + "', '15'," + " '2013-06-10', " +
+             std::to_string(++sar_) + ", 1" + (values.empty() ? "" : ", " + values) + ")");
     }
     // A posting line of the archive on the account for the document of archive number sar.
     void Posting(const std::string& account, int sar, double debit, double credit) {
@@ -82,7 +81,7 @@ TEST_P(VatLedgerChecks, LedgerAgainstPostings) {
     Row(6, 1, "77", "ObDDS", "50"); // sar 1
     Row(6, 1, "78", "ObDDS", "20"); // sar 2
     Row(6, 2, "300", "Dost_DDS20", "20");
-    Row(6, 1, "79", "ObDDS", "5");    // sar 4, no postings
+    Row(6, 1, "79", "ObDDS", "5");       // sar 4, no postings
     Row(6, 9, "301", "Dost_DDS20", "1"); // the imported ledger has no account of its own
     Posting("4532", 1, 0, 45);
     Posting("4532", 2, 0, 20);
@@ -92,7 +91,8 @@ TEST_P(VatLedgerChecks, LedgerAgainstPostings) {
               (std::vector<std::string>{"4532 77- DDS:50 mst:45", "4531 300- DDS:20 mst:18"}));
 
     AnswerYearAndPeriod(6);
-    driver_.OnModal("TFormSprCr", [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
+    driver_.OnModal("TFormSprCr",
+                    [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
     CompareVatLedgerWithPostings("Сравнение");
     EXPECT_EQ(MessagesShown(),
               (std::vector<std::string>{"4532 77- DDS:50 mst:45", "4531 300- DDS:20 mst:18"}));
@@ -130,9 +130,9 @@ TEST_P(VatLedgerChecks, NumberingCheck) {
     });
     PrintVatLedgerCheck("Проверка на дневниците по ЗДДС");
     EXPECT_EQ(texts, (std::vector<std::pair<std::string, bool>>{{"Липсващи номера", true},
-                                                                 {"Повторен номер", true},
-                                                                 {"Повторен номер", true},
-                                                                 {"Няма ред в дневника", true}}));
+                                                                {"Повторен номер", true},
+                                                                {"Повторен номер", true},
+                                                                {"Няма ред в дневника", true}}));
     EXPECT_EQ(ranges, (std::vector<std::string>{"3 - 3", "5 - 5", "5 - 5", "6 - 6"}));
     EXPECT_EQ(percap, std::vector<std::string>{"За периода 01.06.2013 до 30.06.2013"});
 
@@ -148,11 +148,10 @@ TEST_P(VatLedgerChecks, RevenueAgencyDifferencesGoToASpreadsheet) {
     Row(6, 9, "300", "Dost_20, Dost_DDS20, SFL, VATIN", "120, 20, 1, 'bg111111111'");
     Row(7, 2, "301", "Dost_20, Dost_DDS20", "120, 24");
     Row(7, 9, "301", "Dost_20, Dost_DDS20, SFL, VATIN", "120, 24.004, 1, 'BG111111111'");
-    const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("nap-diff-" + std::to_string(::getpid()) + "-" +
-          std::to_string(static_cast<int>(GetParam())) + ".xlsx"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("nap-diff-" + std::to_string(::getpid()) + "-" +
+                               std::to_string(static_cast<int>(GetParam())) + ".xlsx"))
+                                 .string();
     AnswerPeriodOfDates("01.06.2013", "30.06.2013");
     driver_.OnSaveFile([path](const ui::SaveFileRequest& r) {
         EXPECT_NE(r.Filter.find("*.xlsx"), std::string::npos);
@@ -204,7 +203,8 @@ TEST_P(VatLedgerChecks, ImportAndMergeReportTheServersRefusal) {
         driver_.SetText(*f.FindControl("MesCB"), "6");
         driver_.Click(*f.FindControl("OkBtn"));
     });
-    driver_.OnModal("TFormSprCr", [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
+    driver_.OnModal("TFormSprCr",
+                    [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
     ImportIncasoVat();
     EXPECT_EQ(MessagesShown(),
               (std::vector<std::string>{kOperationWithoutRule,

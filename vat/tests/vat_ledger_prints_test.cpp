@@ -175,8 +175,9 @@ TEST_P(VatLedgerPrints, From2014TheColumn8a) {
     PrintSalesLedger2007(2014, 6, "01.06.2014", "30.06.2014", kSortChronology, 0, false);
     EXPECT_EQ(Texts("Q8a"), std::vector<std::string>{"01"});
     EXPECT_EQ(Texts("Num8a_Up"), std::vector<std::string>{"8a"});
-    EXPECT_EQ(Texts("Cell21Cap_Up"),
-              std::vector<std::string>{"ДО на доста вки по чл. 140, 146 и чл. 173, ал. 1 и 4 ЗДДС"});
+    EXPECT_EQ(
+        Texts("Cell21Cap_Up"),
+        std::vector<std::string>{"ДО на доста вки по чл. 140, 146 и чл. 173, ал. 1 и 4 ЗДДС"});
     // The 2013 layout has no such column.
     Row(2013, 6, 1, "2", "15", "2013-06-02", "ObDanOsn", "100");
     Preview();
