@@ -91,10 +91,9 @@ TEST(GuiVatLedgerMenu, SalesLedgerFromTheMenu) {
         main.reset();
     }
     ui::App().Reset();
-    EXPECT_EQ(seen, (std::vector<std::string>{
-                        "year under Дневник на продажбите",
-                        "sort Хронология;*№ на документа;№ Контрагент;", "threshold 0.00",
-                        "preview Дневник на продажбите"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"year under Дневник на продажбите",
+                                              "sort Хронология;*№ на документа;№ Контрагент;",
+                                              "threshold 0.00", "preview Дневник на продажбите"}));
 }
 
 } // namespace gui_vat_ledger_menu_test
