@@ -33,8 +33,7 @@ void Fill(testkit::TestServer& server) {
         " v UNION ALL SELECT 2)");
 }
 
-template <class Layout>
-int LayOut(const data::MemTable& rows) {
+template <class Layout> int LayOut(const data::MemTable& rows) {
     auto f = ui::MakeForm<Layout>();
     f->LoadRows(rows);
     return f->R833.Prepare()->PageCount();
