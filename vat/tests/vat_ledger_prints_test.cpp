@@ -335,6 +335,18 @@ TEST_P(VatLedgerPrints, OlderListingByDocumentNumber) {
     PrintSalesLedgerBefore2007(2005, 3, "01.03.2005", false, 0, kSortByCustomer, "31.03.2005");
     EXPECT_EQ(Texts("GrpCap"),
               (std::vector<std::string>{"Контрагент №: 15 - Първи", "Контрагент №: 16 - Втори"}));
+    // The older purchase ledger over a threshold of 100: a row of exactly 100 is left out, one of
+    // 100.01 prints; a month without rows prints its page with one empty row.
+    Exec("INSERT INTO DBSys.S_DDDS (Godina, NPeriod, WReg, No, KWidDoc, NDoc, DataDoc, NOKL,"
+         " Klient, WSd, OBSum, PazSum, DDSSum) VALUES"
+         " (2005, 3, 2, 1, 1, '41', '2005-03-02', '15', 'Първи', 14, 100, 100, 0),"
+         " (2005, 3, 2, 2, 1, '42', '2005-03-03', '15', 'Първи', 14, 100.01, 100.01, 0)");
+    Preview();
+    PrintPurchaseLedgerBefore2007(2005, 3, "01.03.2005", 100, kSortChronology, "31.03.2005");
+    EXPECT_EQ(Texts("QNDoc"), std::vector<std::string>{"0000000042"});
+    Preview();
+    PrintPurchaseLedgerBefore2007(2005, 4, "01.04.2005", 0, kSortChronology, "30.04.2005");
+    EXPECT_EQ(Texts("QNDoc"), std::vector<std::string>{""});
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
