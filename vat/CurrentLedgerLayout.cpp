@@ -7,7 +7,7 @@ namespace vat {
 
 namespace {
 
-constexpr int kHeadingHeight = 118;
+constexpr int kHeadingHeight = 130;
 constexpr int kNumberTop = kHeadingHeight + 2;
 constexpr int kRowHeight = 18;
 
@@ -23,6 +23,8 @@ CurrentLedgerLayout::CurrentLedgerLayout(ui::Component* owner, std::string name)
     : VatLayoutBase(owner, std::move(name), false, true) {
     DDSCDS.Name = "DDSCDS";
     R833.SetDataSet(&DDSCDS);
+    // The path label carries the page's word.
+    QRLabel3.SetEnabled(false);
     QRBand1.SetHeight(92);
     QRLabel5.SetCaption("Период:");
     QRLabel5.SetBounds(12, 56, 56, 17);
@@ -68,8 +70,16 @@ void CurrentLedgerLayout::LoadRows(const data::DataSet& rows) {
 std::vector<report::QRPrintable*>
 CurrentLedgerLayout::PlaceColumns(const std::vector<LedgerColumn2007>& columns) {
     std::vector<report::QRPrintable*> out;
+    // The columns share the page's width when they would run past it.
+    int total = 0;
+    for (const LedgerColumn2007& c : columns)
+        total += c.Width;
+    const double scale =
+        total > R833.PrintableWidth() ? static_cast<double>(R833.PrintableWidth()) / total : 1.0;
     int left = 0, next = 0;
-    for (const LedgerColumn2007& c : columns) {
+    for (const LedgerColumn2007& column : columns) {
+        LedgerColumn2007 c = column;
+        c.Width = static_cast<int>(c.Width * scale);
         const std::string n = c.Number.empty() ? std::to_string(++next) : c.Number;
         for (report::QRBand* band : {&ColumnHeader, static_cast<report::QRBand*>(&ChBnd)}) {
             const std::string side = band == &ColumnHeader ? "_Up" : "_Down";
@@ -78,6 +88,8 @@ CurrentLedgerLayout::PlaceColumns(const std::vector<LedgerColumn2007>& columns) 
             h.SetAlignment(ui::TextAlignment::Center);
             h.SetFont(LedgerFont(6));
             h.SetWordWrap(true);
+            h.SetAutoSize(false);
+            h.SetShrinkFloor(3);
             auto& num = Label(*band, "Num" + n + side, n, left + 1, kNumberTop, c.Width - 2, 16);
             num.SetAlignment(ui::TextAlignment::Center);
             num.SetFont(LedgerFont(7));

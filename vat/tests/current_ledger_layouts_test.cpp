@@ -22,15 +22,14 @@ class CurrentLedgerLayouts : public testkit::FirmModes {};
 // Two rows of every text field long and every amount large, as the read would give them.
 void LongRows(data::MemTable& rows) {
     const std::string kLong(120, 'W');
-    const char* texts[] = {"Klon",     "VidDoc", "NDoc", "FNDoc",  "DataDoc",   "IdCust",
+    const char* texts[] = {"Klon",     "VidDoc",  "NDoc", "FNDoc",   "DataDoc",   "IdCust",
                            "CustName", "VidStok", "DanN", "BulStat", "Dost_163a", "VAT"};
-    const char* amounts[] = {"RNom",          "ObDanOsn",     "ObDDS",        "DanOsn20",
-                             "DDS20",         "DanOsnVOP",    "DanOsn82",     "DDSVop82",
-                             "DDSDR",         "DanOsn7",      "DDS7",         "DanOsn_GL3",
-                             "DanOsnVOD",     "DanOsn_Chl140", "DanOsn_Chl22", "DanOsn_Chl69",
-                             "DanOsn_VOP",    "DanOsn_3str",  "Dost_0",       "Dost_20",
-                             "Dost_DDS20",    "Dost_Ch",      "Dost_DDSCh",   "Dost_GodKor",
-                             "Dost_3Strana"};
+    const char* amounts[] = {
+        "RNom",         "ObDanOsn",   "ObDDS",       "DanOsn20",      "DDS20",
+        "DanOsnVOP",    "DanOsn82",   "DDSVop82",    "DDSDR",         "DanOsn7",
+        "DDS7",         "DanOsn_GL3", "DanOsnVOD",   "DanOsn_Chl140", "DanOsn_Chl22",
+        "DanOsn_Chl69", "DanOsn_VOP", "DanOsn_3str", "Dost_0",        "Dost_20",
+        "Dost_DDS20",   "Dost_Ch",    "Dost_DDSCh",  "Dost_GodKor",   "Dost_3Strana"};
     for (const char* t : texts)
         rows.AddFieldDef(t, data::FieldType::String, 250);
     for (const char* a : amounts)
