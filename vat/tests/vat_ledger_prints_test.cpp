@@ -35,7 +35,8 @@ protected:
              " ('16', 'Втори ЕООД', '123', '222222222');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2013, 5, '2013-05-01', '2013-05-31'), (2013, 6, '2013-06-01', '2013-06-30'),"
-             " (2014, 6, '2014-06-01', '2014-06-30'), (2005, 3, '2005-03-01', '2005-03-31')");
+             " (2014, 6, '2014-06-01', '2014-06-30'), (2005, 3, '2005-03-01', '2005-03-31'),"
+             " (2006, 5, '2006-05-01', '2006-05-31')");
     }
     // A ledger row; columns and values as SQL lists after the key.
     void Row(int year, int period, int vid, const std::string& ndoc, const std::string& cust,
@@ -314,6 +315,29 @@ TEST_P(VatLedgerPrints, ChainAsksAndPrints) {
     Ws().Session().Nastr_4_802_700_3 = false;
     PrintPurchaseLedger(8972);
     EXPECT_EQ(driver_.LastMessage(), "Фирмата не е регистрирана по ДДС!");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// A 2006 purchase ledger: feature 8972 prints the older one-line ledger, feature 8973 (the
+// imported ledger) the current layout.
+TEST_P(VatLedgerPrints, Year2006PurchasesByFeature) {
+    Exec("INSERT INTO DBSys.S_DDDS (Godina, NPeriod, WReg, No, KWidDoc, NDoc, DataDoc, NOKL,"
+         " Klient, WSd, OBSum, PazSum, DDSSum) VALUES"
+         " (2006, 5, 2, 1, 1, '61', '2006-05-02', '15', 'Първи', 14, 120, 100, 20)");
+    Row(2006, 5, 9, "62", "15", "2006-05-04", "Dost_20, Dost_DDS20", "100, 20");
+    AnswerChain(2006, 5, 1, "0.00");
+    Preview();
+    PrintPurchaseLedger(8972);
+    EXPECT_EQ(Texts("QNDoc"), std::vector<std::string>{"0000000061"});
+    EXPECT_TRUE(Texts("QRLabel11").empty());
+    AnswerChain(2006, 5, 1, "0.00");
+    Preview();
+    PrintPurchaseLedger(8973);
+    EXPECT_EQ(Texts("Q4"), std::vector<std::string>{"0000000062"});
+    EXPECT_EQ(Texts("QRLabel11"), std::vector<std::string>{"Импортирани данни от НАП"});
+    EXPECT_EQ(sortOptions_,
+              (std::vector<std::string>{"Хронология", "Дата", "Контрагент №", "Дата, № Документ"}));
+    EXPECT_EQ(sortPreset_, 1);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
