@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/Settings.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
@@ -195,9 +196,13 @@ TEST_P(VatLedgerPrints, ThresholdLeavesOutRowsNotAbove) {
     Row(2013, 6, 1, "2", "15", "2013-06-03", "ObDanOsn, ObDDS", "400, 80");
     Row(2013, 6, 2, "3", "15", "2013-06-02", "Dost_20, Dost_DDS20", "450, 90");
     Row(2013, 6, 2, "4", "15", "2013-06-03", "Dost_20, Dost_DDS20", "300, 60");
+    Row(2013, 6, 1, "5", "15", "2013-06-04", "ObDanOsn, ObDDS, Counter", "900, 180, 1");
+    Preview();
+    PrintSalesLedger2007(2013, 6, "01.06.2013", "30.06.2013", kSortChronology, 500, true);
+    EXPECT_EQ(Texts("Q4"), std::vector<std::string>{"0000000001"});
     Preview();
     PrintSalesLedger2007(2013, 6, "01.06.2013", "30.06.2013", kSortChronology, 500, false);
-    EXPECT_EQ(Texts("Q4"), std::vector<std::string>{"0000000001"});
+    EXPECT_EQ(Texts("Q4"), (std::vector<std::string>{"0000000001", "0000000005"}));
     Preview();
     PrintPurchaseLedger2007(2013, 6, "01.06.2013", "30.06.2013", false, 500, kSortChronology);
     EXPECT_EQ(Texts("Q4"), std::vector<std::string>{"0000000003"});
@@ -371,6 +376,14 @@ TEST_P(VatLedgerPrints, OlderListingByDocumentNumber) {
     Preview();
     PrintPurchaseLedgerBefore2007(2005, 4, "01.04.2005", 0, kSortChronology, "30.04.2005");
     EXPECT_EQ(Texts("QNDoc"), std::vector<std::string>{""});
+    // In BULSTAT mode the identifier's heading and the firm's numbers change.
+    EXPECT_FALSE(Texts("QF_DN").empty());
+    common::SetNastrLocalTable(4, 802, 880, 502, "1");
+    Preview();
+    PrintPurchaseLedgerBefore2007(2005, 3, "01.03.2005", 0, kSortChronology, "31.03.2005");
+    EXPECT_EQ(Texts("HQDNo"), std::vector<std::string>{"Идентифика ционен код на доставчика"});
+    EXPECT_EQ(Texts("QF_BULSTATL"), std::vector<std::string>{"Идентификационен код"});
+    EXPECT_TRUE(Texts("QF_DN").empty());
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
