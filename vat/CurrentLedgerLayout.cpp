@@ -63,7 +63,9 @@ void CurrentLedgerLayout::LoadRows(const data::DataSet& rows) {
     DDSCDS.Name = "DDSCDS";
     DDSCDS.First();
     const bool empty = DDSCDS.IsEmpty();
+    // An empty ledger prints its page with the copy of the headings in place of the header.
     ChBnd.SetEnabled(empty);
+    ColumnHeader.SetEnabled(!empty);
     R833.PrintIfEmpty = empty;
 }
 

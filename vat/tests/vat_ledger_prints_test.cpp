@@ -156,6 +156,8 @@ TEST_P(VatLedgerPrints, SalesByCustomerRenumbersAndGroups) {
     EXPECT_EQ(Texts("QRLabel6"), std::vector<std::string>{"Данъчен период: 6/2013"});
     EXPECT_EQ(Texts("Mon"), std::vector<std::string>{"(01.06.2013 - 30.06.2013)"});
     EXPECT_EQ(previewCaption_, "Дневник на продажбите");
+    EXPECT_EQ(Texts("Cell11Cap_Up").size(), 1u);
+    EXPECT_TRUE(Texts("Cell11Cap_Down").empty()); // the copy is for an empty ledger
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
@@ -262,6 +264,7 @@ TEST_P(VatLedgerPrints, EmptyPurchaseLedgerPrintsTheHeadings) {
     EXPECT_EQ(Texts("Cell11Cap_Down"),
               std::vector<std::string>{"ДДС с право на пълен данъчен кредит"});
     EXPECT_EQ(Texts("Num15_Down"), std::vector<std::string>{"15"});
+    EXPECT_TRUE(Texts("Cell11Cap_Up").empty()); // the headings print once
     EXPECT_TRUE(Texts("Q1").empty());
 }
 
