@@ -10,6 +10,8 @@
 #include "vat/TDDSForm.h"
 #include "vat/TNewDDSForm.h"
 #include "vat/VatLedgerBackups.h"
+#include "vat/VatLedgerListings.h"
+#include "vat/VatLedgerReconciliations.h"
 #include "vat/VatReturnChain.h"
 #include "vat/ViesCheck.h"
 #include "vat/ViesDeclaration.h"
@@ -24,7 +26,16 @@ const std::set<std::string>& BuiltVatTargets() {
                                                   "RegenerateVatLedgers",
                                                   "ConvertOldDocumentsToVatLedger",
                                                   "RebuildSalesLedgerFromInvoicesCustom",
-                                                  "BuildViesDeclaration"};
+                                                  "BuildViesDeclaration",
+                                                  "AskSalesLedgerListing",
+                                                  "AskPurchaseLedgerListing",
+                                                  "PrintSalesLedger",
+                                                  "PrintPurchaseLedger",
+                                                  "CompareVatLedgerWithPostings",
+                                                  "PrintVatLedgerCheck",
+                                                  "CheckRevenueAgencyData",
+                                                  "ImportIncasoVat",
+                                                  "MergeVatLedgersOfBranch"};
     return targets;
 }
 
@@ -61,6 +72,30 @@ void RegisterVatFeatures() {
     catalogs::CustomerCardHooks card = catalogs::InstalledCustomerCardHooks();
     card.CheckVies = CheckViesOnCustomerCard;
     catalogs::SetCustomerCardHooks(std::move(card));
+    // The ledger prints and listings of menu 3/308 and the ledgers' checks.
+    features::RegisterFeatureProcedure("AskSalesLedgerListing",
+                                       [](features::FeatureCall&) { AskSalesLedgerListing(); });
+    features::RegisterFeatureProcedure("AskPurchaseLedgerListing",
+                                       [](features::FeatureCall&) { AskPurchaseLedgerListing(); });
+    features::RegisterFeatureProcedure("PrintSalesLedger",
+                                       [](features::FeatureCall&) { PrintSalesLedger(); });
+    features::RegisterFeatureProcedure("PrintPurchaseLedger", [](features::FeatureCall& call) {
+        PrintPurchaseLedger(call.Feature);
+    });
+    features::RegisterFeatureProcedure("CompareVatLedgerWithPostings",
+                                       [](features::FeatureCall& call) {
+                                           CompareVatLedgerWithPostings(features::TextArg(call, 0));
+                                       });
+    features::RegisterFeatureProcedure("PrintVatLedgerCheck", [](features::FeatureCall& call) {
+        PrintVatLedgerCheck(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("CheckRevenueAgencyData",
+                                       [](features::FeatureCall&) { CheckRevenueAgencyData(); });
+    features::RegisterFeatureProcedure("ImportIncasoVat",
+                                       [](features::FeatureCall&) { ImportIncasoVat(); });
+    features::RegisterFeatureProcedure("MergeVatLedgersOfBranch", [](features::FeatureCall& call) {
+        MergeVatLedgersOfBranch(!call.Args.empty() && call.Args[0].AsInteger() != 0);
+    });
 }
 
 } // namespace vat

@@ -4,6 +4,7 @@
 #include "ledger/DocumentSteps.h"
 #include "vat/posting/OlderLedgerChanges.h"
 #include "vat/posting/OlderLedgerRenumbering.h"
+#include "vat/posting/VatLedgerChecks.h"
 #include "vat/posting/VatLedgerEditing.h"
 #include "vat/posting/VatLedgerRegeneration.h"
 #include "vat/posting/VatLedgerRows.h"
@@ -30,6 +31,7 @@ void RegisterVatOperations(server::TServerMethods1Registry& registry,
     RegisterOlderLedgerRenumbering(registry);
     RegisterOlderLedgerChanges(registry);
     RegisterVatLedgerRegeneration(registry);
+    RegisterVatLedgerChecks(registry);
 }
 
 } // namespace vat
