@@ -160,9 +160,8 @@ bool ConvertStatementTableOp(const server::CallContext& /*ctx*/, server::FirmSes
 
 } // namespace
 
-std::vector<server::TableWriteRight> StatementTableRights(data::Session& db,
-                                                          const std::string& schema,
-                                                          const std::string& table) {
+std::vector<server::TableWriteRight>
+StatementTableRights(data::Session& db, const std::string& schema, const std::string& table) {
     if (!core::SameText(schema, kDefinitionAlias) || !data::IsValidIdentifier(table))
         return {};
     std::vector<data::FieldDef> defs;

@@ -24,9 +24,8 @@ inline constexpr const char* kNoConversionNeeded = "Не се налага ко�
 // The rights of the editors that may write DBSys.table: the balance sheet's (4/802/819), the
 // income statement's (820), the cash flow's (821, 822) or the annexes' (4/307/3071 ... 3079), by
 // the fields the table holds; none for another table or another schema.
-std::vector<server::TableWriteRight> StatementTableRights(data::Session& db,
-                                                          const std::string& schema,
-                                                          const std::string& table);
+std::vector<server::TableWriteRight>
+StatementTableRights(data::Session& db, const std::string& schema, const std::string& table);
 
 // Converts DBSys.table in one transaction: kind AddRowId puts a leading RowId before the fields
 // of a table whose first field is no integer; BalanceSheet and IncomeStatement rebuild a table

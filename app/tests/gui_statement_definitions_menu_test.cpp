@@ -29,7 +29,8 @@ TEST(GuiStatementDefinitionsMenu, BalanceEditorOpensOverItsTable) {
     const fs::path shots = fs::path(out ? out : core::TempRoot()) / "statement-definitions";
     fs::create_directories(shots);
     testkit::TestServer server("gui-statement-definitions");
-    server.FirmExec("INSERT INTO DBSys.balansF (RowId, ARazd, AOtchSt) VALUES (1, 'Машини', '204')");
+    server.FirmExec(
+        "INSERT INTO DBSys.balansF (RowId, ARazd, AOtchSt) VALUES (1, 'Машини', '204')");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::vector<std::string> modals;

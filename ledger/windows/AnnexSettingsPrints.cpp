@@ -201,8 +201,8 @@ public:
             Cell cell;
             cell.Field = c.Field;
             cell.Frame = &AddFrame("F" + std::string(c.Field), left, kCellTop, cellWidth, 37);
-            cell.Memo = &AddMemo("M" + std::string(c.Field), left + 2, kCellTop + 2,
-                                 cellWidth - 4, 15);
+            cell.Memo =
+                &AddMemo("M" + std::string(c.Field), left + 2, kCellTop + 2, cellWidth - 4, 15);
             cells_.push_back(cell);
         }
         LIdent = &AddFrame("LIdent", width - kSideWidth, kIdentTop, kSideWidth, 18);

@@ -55,8 +55,8 @@ DefinitionPrintLayout::DefinitionPrintLayout(ui::Component* owner, std::string n
     PrintedL.SetText("Printed: ");
     PrintedL.SetBounds(width - 220, 2, 220, 14);
     PrintedL.SetAlignment(ui::TextAlignment::Right);
-    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{
-             &PelvaL, &TirvasolL, &PrintedL})
+    for (report::QRCustomLabel* l :
+         std::initializer_list<report::QRCustomLabel*>{&PelvaL, &TirvasolL, &PrintedL})
         l->FontRef().Size = 7;
 }
 

@@ -41,8 +41,7 @@ public:
     // Components made at run time, on a band, owned by the layout.
     report::QRLabel& AddLabel(report::QRBand& band, const std::string& text, int left, int top,
                               int width, int height, bool bold = false);
-    report::QRDBText& AddField(const std::string& field, int left, int top, int width,
-                               int height);
+    report::QRDBText& AddField(const std::string& field, int left, int top, int width, int height);
     report::QRMemo& AddMemo(const std::string& name, int left, int top, int width, int height);
     report::QRShape& AddFrame(const std::string& name, int left, int top, int width, int height);
 

@@ -89,8 +89,9 @@ void DefinitionTableRows::DoPost(Row& row, bool inserting, const Row*) {
         return;
     const auto k = static_cast<std::size_t>(keyIndex_.front());
     const auto type = FieldDefs()[k].Type;
-    if (!row[k].IsNull() || (type != data::FieldType::Integer && type != data::FieldType::LargeInt &&
-                             type != data::FieldType::SmallInt && type != data::FieldType::AutoInc))
+    if (!row[k].IsNull() ||
+        (type != data::FieldType::Integer && type != data::FieldType::LargeInt &&
+         type != data::FieldType::SmallInt && type != data::FieldType::AutoInc))
         return;
     std::int64_t next = 1;
     ForEachStoredRow([&](const Row& r) {

@@ -84,9 +84,7 @@ void StatementDefinitionEditor::AddMemo(ui::Memo& memo, std::string field, std::
     if (!memos_.back().CheckName.empty())
         memo.OnExit = [this](ui::Component& s) { ExprMemoExit(static_cast<ui::Memo&>(s)); };
     if (valueOnDblClick)
-        memo.OnDblClick = [this](ui::Component& s) {
-            ExprMemoDblClick(static_cast<ui::Memo&>(s));
-        };
+        memo.OnDblClick = [this](ui::Component& s) { ExprMemoDblClick(static_cast<ui::Memo&>(s)); };
     PlaceMemos();
 }
 
@@ -96,12 +94,9 @@ void StatementDefinitionEditor::PlaceMemos() {
     for (int i = 0; i < n; ++i) {
         ui::Memo& m = *memos_[static_cast<std::size_t>(i)].Memo;
         m.SetBounds(4 + i * width, 4, width - 4, kMemoPanelHeight - 8);
-        MemoLink* link = &memos_[static_cast<std::size_t>(i)];
-        const std::string field = link->Field;
-        m.OnChange = [this, field](ui::Component&) {
-            for (auto& l : memos_)
-                if (l.Field == field)
-                    MemoChanged(l);
+        m.OnChange = [this](ui::Component& sender) {
+            if (MemoLink* l = LinkOf(static_cast<ui::Memo&>(sender)))
+                MemoChanged(*l);
         };
     }
 }
@@ -248,8 +243,8 @@ void StatementDefinitionEditor::BitBtn2Click() {
             if (Table1.Editing())
                 Table1.Post();
             if (!Table1.ApplyUpdates(why)) {
-                ui::ShowMessageDialog("Грешка при запис! (POST ERROR) ", ui::mtError, kEditorCaption,
-                                      {ui::mbOK});
+                ui::ShowMessageDialog("Грешка при запис! (POST ERROR) ", ui::mtError,
+                                      kEditorCaption, {ui::mbOK});
                 return;
             }
         } catch (const ui::ScriptError&) {

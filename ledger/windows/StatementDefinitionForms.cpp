@@ -59,22 +59,102 @@ TBuildBalansForm::TBuildBalansForm(ui::Component* owner)
     SetCaption("Създаване на БАЛАНС");
     ConvBtn.SetCaption("Конветриране / Convert");
     ConvBtn.OnClick = [this](ui::Component&) { ConvBtnClick(); };
-    SetGridColumns({{"ARazd", "Раздели, групи, статии", 200, true, false, {}, false, {},
-                     ui::TextAlignment::Left, ui::TextAlignment::Left, false, "АКТИВ"},
-                    {"AId", kIdent, 70, true, false, {}, false, {}, ui::TextAlignment::Left,
-                     ui::TextAlignment::Left, false, "АКТИВ"},
-                    {"AInSum", kInSum, 80, true, false, {}, false, {}, ui::TextAlignment::Left,
-                     ui::TextAlignment::Left, false, "АКТИВ"},
-                    {"AOtchSt", "Отчетна стойност", 120, true, false, {}, false, {},
-                     ui::TextAlignment::Left, ui::TextAlignment::Left, false, "АКТИВ"},
-                    {"PRazd", "Раздели, групи, статии", 200, true, false, {}, false, {},
-                     ui::TextAlignment::Left, ui::TextAlignment::Left, false, "ПАСИВ"},
-                    {"PId", kIdent, 70, true, false, {}, false, {}, ui::TextAlignment::Left,
-                     ui::TextAlignment::Left, false, "ПАСИВ"},
-                    {"PInSum", kInSum, 80, true, false, {}, false, {}, ui::TextAlignment::Left,
-                     ui::TextAlignment::Left, false, "ПАСИВ"},
-                    {"POtchSt", "Отчетна стойност", 120, true, false, {}, false, {},
-                     ui::TextAlignment::Left, ui::TextAlignment::Left, false, "ПАСИВ"}});
+    SetGridColumns({{"ARazd",
+                     "Раздели, групи, статии",
+                     200,
+                     true,
+                     false,
+                     {},
+                     false,
+                     {},
+                     ui::TextAlignment::Left,
+                     ui::TextAlignment::Left,
+                     false,
+                     "АКТИВ"},
+                    {"AId",
+                     kIdent,
+                     70,
+                     true,
+                     false,
+                     {},
+                     false,
+                     {},
+                     ui::TextAlignment::Left,
+                     ui::TextAlignment::Left,
+                     false,
+                     "АКТИВ"},
+                    {"AInSum",
+                     kInSum,
+                     80,
+                     true,
+                     false,
+                     {},
+                     false,
+                     {},
+                     ui::TextAlignment::Left,
+                     ui::TextAlignment::Left,
+                     false,
+                     "АКТИВ"},
+                    {"AOtchSt",
+                     "Отчетна стойност",
+                     120,
+                     true,
+                     false,
+                     {},
+                     false,
+                     {},
+                     ui::TextAlignment::Left,
+                     ui::TextAlignment::Left,
+                     false,
+                     "АКТИВ"},
+                    {"PRazd",
+                     "Раздели, групи, статии",
+                     200,
+                     true,
+                     false,
+                     {},
+                     false,
+                     {},
+                     ui::TextAlignment::Left,
+                     ui::TextAlignment::Left,
+                     false,
+                     "ПАСИВ"},
+                    {"PId",
+                     kIdent,
+                     70,
+                     true,
+                     false,
+                     {},
+                     false,
+                     {},
+                     ui::TextAlignment::Left,
+                     ui::TextAlignment::Left,
+                     false,
+                     "ПАСИВ"},
+                    {"PInSum",
+                     kInSum,
+                     80,
+                     true,
+                     false,
+                     {},
+                     false,
+                     {},
+                     ui::TextAlignment::Left,
+                     ui::TextAlignment::Left,
+                     false,
+                     "ПАСИВ"},
+                    {"POtchSt",
+                     "Отчетна стойност",
+                     120,
+                     true,
+                     false,
+                     {},
+                     false,
+                     {},
+                     ui::TextAlignment::Left,
+                     ui::TextAlignment::Left,
+                     false,
+                     "ПАСИВ"}});
     AddTextMemo(ARazdDBM, {"ARazd", "AEngRazd", "AAltRazd"});
     AddMemo(AOtchStDBM, "AOtchSt", "'АКТИВ - отчетна стойност'", true);
     AddTextMemo(PRazdDBM, {"PRazd", "PEngRazd", "PAltRazd"});
@@ -190,8 +270,6 @@ TBuildOtchetPPForm::TBuildOtchetPPForm(ui::Component* owner)
     AddMemo(TekGDBM, "TekG", "' текуща година'", true);
     for (ui::Button* b : {&BGBtn, &EngBtn, &AltBtn})
         b->SetVisible(false);
-    // The older cash flow's definition has no print.
-    BitBtn3.SetEnabled(false);
 }
 
 std::string TBuildOtchetPPForm::ReadTableName() {
@@ -247,12 +325,8 @@ AnnexDefinitionEditor::AnnexDefinitionEditor(ui::Component* owner, std::string n
     Table1.OnFilterRecord = [this](data::DataSet& ds) {
         return !ds.FieldByName("VidSp").IsNull() && ds.FieldByName("VidSp").AsInteger() == VidSp;
     };
-    Table1.OnNewRecord = [this](data::DataSet& ds) {
-        ds.FieldByName("VidSp").SetAsInteger(VidSp);
-    };
-    Table1.BeforePost = [this](data::DataSet& ds) {
-        ds.FieldByName("VidSp").SetAsInteger(VidSp);
-    };
+    Table1.OnNewRecord = [this](data::DataSet& ds) { ds.FieldByName("VidSp").SetAsInteger(VidSp); };
+    Table1.BeforePost = [this](data::DataSet& ds) { ds.FieldByName("VidSp").SetAsInteger(VidSp); };
 }
 
 void AnnexDefinitionEditor::SwitchFilterOn() {
@@ -260,7 +334,7 @@ void AnnexDefinitionEditor::SwitchFilterOn() {
 }
 
 ui::Memo* AnnexDefinitionEditor::MemoOf(const std::string& field) {
-    ui::Memo* memos[] = {&P1DBM, &P2DBM, &P3DBM, &P4DBM,  &P5DBM,  &P6DBM,  &P7DBM,
+    ui::Memo* memos[] = {&P1DBM, &P2DBM, &P3DBM,  &P4DBM,  &P5DBM,  &P6DBM, &P7DBM,
                          &P8DBM, &P9DBM, &P10DBM, &P12DBM, &P13DBM, &P16DBM};
     for (ui::Memo* m : memos)
         if (m->Name() == field + "DBM")
@@ -291,7 +365,7 @@ void AnnexDefinitionEditor::SetAnnexColumns(const std::vector<Column>& columns) 
             m->SetHint(first ? "Отчетна стойност в началото на периода" : "");
             AddMemo(*m, c.Field, "'" + m->Hint() + "'", first);
         }
-    ui::Memo* all[] = {&P1DBM, &P2DBM, &P3DBM, &P4DBM,  &P5DBM,  &P6DBM,  &P7DBM,
+    ui::Memo* all[] = {&P1DBM, &P2DBM, &P3DBM,  &P4DBM,  &P5DBM,  &P6DBM, &P7DBM,
                        &P8DBM, &P9DBM, &P10DBM, &P12DBM, &P13DBM, &P16DBM};
     for (ui::Memo* m : all) {
         bool used = false;
@@ -468,28 +542,30 @@ template <class T> T& MakeEditor(ui::Component* owner) {
 }
 
 template <class T> void RegisterMdiEditor(const char* name) {
-    features::RegisterFeatureForm(name, [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-        T& f = MakeEditor<T>(owner);
-        f.SetFormStyle(ui::FormStyle::MDIChild);
-        return f;
-    });
+    features::RegisterFeatureForm(name,
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      T& f = MakeEditor<T>(owner);
+                                      f.SetFormStyle(ui::FormStyle::MDIChild);
+                                      return f;
+                                  });
 }
 
 template <class T> void RegisterModalEditor(const char* name) {
-    features::RegisterFeatureForm(name, [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-        return MakeEditor<T>(owner);
-    });
+    features::RegisterFeatureForm(name,
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      return MakeEditor<T>(owner);
+                                  });
 }
 
 template <class T> void RegisterAnnexEditor(const char* name) {
-    features::RegisterFeatureForm(name,
-                                  [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-                                      T& f = MakeEditor<T>(owner);
-                                      for (const auto& [key, value] : call.Sets)
-                                          if (key == "VidSp")
-                                              f.VidSp = static_cast<int>(value.AsInteger());
-                                      return f;
-                                  });
+    features::RegisterFeatureForm(
+        name, [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            T& f = MakeEditor<T>(owner);
+            for (const auto& [key, value] : call.Sets)
+                if (key == "VidSp")
+                    f.VidSp = static_cast<int>(value.AsInteger());
+            return f;
+        });
 }
 
 } // namespace

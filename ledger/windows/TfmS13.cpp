@@ -18,8 +18,9 @@ struct Ratio {
     const char* Denominator;
 };
 
-const char* const kPages[] = {"Рентабилност",          "Ефективност", "Ликвидност",
-                              "Финансова автономност", "Обращаемост", "Погасяване на задължения",
+const char* const kPages[] = {"Рентабилност", "Ефективност",
+                              "Ликвидност",   "Финансова автономност",
+                              "Обращаемост",  "Погасяване на задължения",
                               "Динамика"};
 
 constexpr const char* kResult = "Финансов резултат";
@@ -36,8 +37,7 @@ const Ratio kRatios[] = {
     {2, "Oбща ликвидност", "Краткотрайни активи", "Краткосрочни задължения"},
     {2, "Бърза ликвидност", "Краткосрочни вземания, краткосрочни инвестиции и парични средства",
      "Краткосрочни задължения"},
-    {2, "Незабавна ликвидност", "Краткосрочни инвестиции и парични средства",
-     "Текущи задължения"},
+    {2, "Незабавна ликвидност", "Краткосрочни инвестиции и парични средства", "Текущи задължения"},
     {2, "Абсолютна ликвидност", "Парични средства", "Текущи задължения"},
     {3, "Финансова автономност", "Собствен капитал", "Пасиви"},
     {3, "Задлъжнялост", "Пасиви", "Собствен капитал"},
@@ -54,9 +54,9 @@ const Ratio kRatios[] = {
 };
 
 // The edits that stand for one quantity.
-const std::vector<std::vector<int>> kGroups = {
-    {1, 3, 5, 7},     {9, 12},  {10, 11},       {14, 16},     {4, 22, 23},
-    {21, 24},         {25, 28, 29}, {26, 27, 30, 32}, {36, 38}};
+const std::vector<std::vector<int>> kGroups = {{1, 3, 5, 7}, {9, 12},          {10, 11},
+                                               {14, 16},     {4, 22, 23},      {21, 24},
+                                               {25, 28, 29}, {26, 27, 30, 32}, {36, 38}};
 
 } // namespace
 
@@ -88,15 +88,14 @@ TfmS13::TfmS13(ui::Component* owner) : ui::Form(owner, "fmS13") {
     for (const Ratio& r : kRatios) {
         ui::TabSheet& page = *pages_[static_cast<std::size_t>(r.Page)];
         const int slot = boxesOnPage[static_cast<std::size_t>(r.Page)]++;
-        auto box = std::make_unique<ui::GroupBox>(this, "GroupBox" + std::to_string(n / 2 + 1),
-                                                  &page);
+        auto box =
+            std::make_unique<ui::GroupBox>(this, "GroupBox" + std::to_string(n / 2 + 1), &page);
         box->SetCaption(r.Box);
         box->SetBounds(8, 8 + slot * 92, 728, 86);
         for (const char* text : {r.Numerator, r.Denominator}) {
             ++n;
             const int y = n % 2 == 1 ? 20 : 50;
-            auto label =
-                std::make_unique<ui::Label>(this, "Label" + std::to_string(n), box.get());
+            auto label = std::make_unique<ui::Label>(this, "Label" + std::to_string(n), box.get());
             label->SetCaption(text);
             label->SetBounds(8, y + 3, 330, 17);
             auto edit = std::make_unique<ui::Edit>(this, "F" + std::to_string(n), box.get());

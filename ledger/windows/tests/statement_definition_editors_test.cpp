@@ -17,9 +17,7 @@ namespace statement_definition_editors_test {
 
 class DefinitionEditors : public testkit::FirmModes {
 protected:
-    void SetUp() override {
-        FirmModes::SetUp();
-    }
+    void SetUp() override { FirmModes::SetUp(); }
     // The next message box is answered with OK.
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     void Answer(const std::string& text) {
@@ -85,6 +83,12 @@ TEST_P(DefinitionEditors, BalanceTableWithoutRowIdIsConvertedOnceAndThenToTheNew
     Ok();
     driver_.Click(f->ConvBtn);
     EXPECT_EQ(driver_.LastMessage(), "Не се налага конвертиране!");
+    // The text memo follows the language.
+    f->Table1.First();
+    driver_.SetText(f->ARazdDBM, "Machinery");
+    driver_.Click(f->BitBtn2);
+    EXPECT_EQ(Column("SELECT ARazd || ':' || AEngRazd FROM DBSys.BalOld WHERE RowId = 1"),
+              std::vector<std::string>{"Машини:Machinery"});
 }
 
 TEST_P(DefinitionEditors, MemoChecksEachItemAndShowsItsValue) {
@@ -206,6 +210,32 @@ TEST_P(DefinitionEditors, AnnexEditorKeepsToItsKind) {
     EXPECT_EQ(w->VidSp, 11);
     ASSERT_EQ(w->Table1.RecordCount(), 1);
     EXPECT_EQ(w->PokDBM.Text(), "Провизии");
+}
+
+TEST_P(DefinitionEditors, RefusedWriteKeepsTheEditorOpenWithItsLines) {
+    Exec("INSERT INTO DBSys.balansF (RowId, ARazd, AOtchSt) VALUES (1, 'Машини', '204')");
+    auto f = ui::MakeForm<TBuildBalansForm>();
+    f->FormShow();
+    driver_.SetText(f->AOtchStDBM, "205");
+    Exec("DROP TABLE DBSys.balansF");
+    Ok();
+    driver_.Click(f->BitBtn2);
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при запис! (POST ERROR) ");
+    EXPECT_TRUE(f->Table1.Active());
+    EXPECT_EQ(f->AOtchStDBM.Text(), "205");
+}
+
+TEST_P(DefinitionEditors, GridShowsTheLinesThatFitItsHeight) {
+    auto balance = ui::MakeForm<TBuildBalansForm>();
+    auto flow = ui::MakeForm<TBuildOtchetPP_NewFrm>();
+    for (ui::Form* f : {static_cast<ui::Form*>(balance.get()), static_cast<ui::Form*>(flow.get())})
+        f->SetBounds(0, 0, 1000, 620);
+    balance->OnResize(*balance);
+    flow->OnResize(*flow);
+    // 416 pixels of grid: 74 a line, 105 in the cash flow.
+    EXPECT_EQ(balance->RowsShown(), 5);
+    EXPECT_EQ(flow->RowsShown(), 3);
+    EXPECT_EQ(balance->ConvBtn.Left() + balance->ConvBtn.Width(), 1000 - 12);
 }
 
 // A user with the balance editor's right only.
