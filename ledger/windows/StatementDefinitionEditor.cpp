@@ -192,7 +192,9 @@ void StatementDefinitionEditor::DataSetChanged(data::DataSet&) {
 }
 
 void StatementDefinitionEditor::ShowLine() {
-    const bool rows = Table1.Active() && !Table1.IsEmpty();
+    // The line being added counts before the table has any.
+    const bool rows = Table1.Active() && (!Table1.IsEmpty() || Table1.Editing());
+    showing_ = true;
     for (auto& l : memos_) {
         std::string text;
         if (rows && Table1.FindField(l.Field) != nullptr)
@@ -200,10 +202,11 @@ void StatementDefinitionEditor::ShowLine() {
         if (l.Memo->Text() != text)
             l.Memo->SetText(text);
     }
+    showing_ = false;
 }
 
 void StatementDefinitionEditor::MemoChanged(MemoLink& link) {
-    if (!Table1.Active() || Table1.FindField(link.Field) == nullptr)
+    if (showing_ || !Table1.Active() || Table1.FindField(link.Field) == nullptr)
         return;
     syncing_ = true;
     try {

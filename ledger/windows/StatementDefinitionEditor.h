@@ -103,7 +103,8 @@ private:
     int rowHeight_;
     int rowsShown_ = 0;
     int language_ = 10;
-    bool syncing_ = false;
+    bool syncing_ = false; // a memo writes its field
+    bool showing_ = false; // the memos show the current line
 };
 
 } // namespace ledger

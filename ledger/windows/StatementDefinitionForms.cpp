@@ -1,6 +1,8 @@
 // The statement definition editors over their definition tables and settings.
 #include "ledger/windows/StatementDefinitionForms.h"
 
+#include <algorithm>
+
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
@@ -490,7 +492,7 @@ TBuildOtchetAPForm::TBuildOtchetAPForm(ui::Component* owner)
 TBuildOtchetWZPForm::TBuildOtchetWZPForm(ui::Component* owner)
     : AnnexDefinitionEditor(owner, "BuildOtchetWZPForm", 9) {
     SetCaption("Създаване на СПРАВКА за вземанията, задълженията и провизиите");
-    PageControl1.SetBounds(620, 26, 372, 28);
+    PageControl1.SetBounds(4, 30, ClientWidth() - 8, ClientHeight() - 34);
     TabSheet1.SetCaption("А. ВЗЕМАНИЯ");
     TabSheet2.SetCaption("Б. ЗАДЪЛЖЕНИЯ");
     TabSheet3.SetCaption("В. ПРОВИЗИИ");
@@ -500,6 +502,17 @@ TBuildOtchetWZPForm::TBuildOtchetWZPForm(ui::Component* owner)
                      {"P3", "над 1 година", "Степен на ликвидност"},
                      {"P4", "Стойност на обезпечението"}});
     ShowPageColumns();
+    MoveToPage();
+}
+
+void TBuildOtchetWZPForm::MoveToPage() {
+    // Each page shows the grid, the memos and the buttons of its own kind.
+    ui::TabSheet* sheets[] = {&TabSheet1, &TabSheet2, &TabSheet3};
+    ui::TabSheet* page = sheets[std::clamp(PageControl1.ActivePageIndex(), 0, 2)];
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&DBCtrlGrid1, &MemoPanel, &BGBtn, &EngBtn, &AltBtn,
+                                             &ChTbB, &BitBtn3, &BitBtn2, &BitBtn1})
+        c->SetParent(page);
 }
 
 void TBuildOtchetWZPForm::ShowPageColumns() {
@@ -528,6 +541,7 @@ void TBuildOtchetWZPForm::PageControl1Change() {
     CloseTable();
     VidSp = 9 + std::max(0, PageControl1.ActivePageIndex());
     ShowPageColumns();
+    MoveToPage();
     OpenTable();
 }
 

@@ -192,6 +192,7 @@ protected:
 
 private:
     void ShowPageColumns();
+    void MoveToPage();
 };
 
 void RegisterStatementDefinitionEditors();

@@ -70,7 +70,8 @@ public:
             int at = x;
             for (const auto& f : *fields) {
                 const int w = side * f.Width / parts;
-                AddLabel(ColumnHeader, f.Heading, at, 2, w - 2, 26, true);
+                AddLabel(ColumnHeader, f.Heading, at, 2, w - 2, 26, true)
+                    .SetAlignment(ui::TextAlignment::Left);
                 auto& t = AddField(f.Field, at, 2, w - 4, 16);
                 t.SetAutoStretch(true);
                 at += w;

@@ -210,6 +210,15 @@ TEST_P(DefinitionEditors, AnnexEditorKeepsToItsKind) {
     EXPECT_EQ(w->VidSp, 11);
     ASSERT_EQ(w->Table1.RecordCount(), 1);
     EXPECT_EQ(w->PokDBM.Text(), "Провизии");
+    // A line typed into the memos of an empty page.
+    driver_.Select(w->PageControl1, 1);
+    ASSERT_EQ(w->Table1.RecordCount(), 0);
+    driver_.SetText(w->PokDBM, "Задължения");
+    driver_.SetText(w->P1DBM, "401");
+    driver_.SetText(w->PokDBM, "Задължения към доставчици");
+    driver_.Click(w->BitBtn2);
+    EXPECT_EQ(Column("SELECT VidSp || ':' || Pok || ':' || P1 FROM DBSys.OtchDA WHERE RowId = 5"),
+              std::vector<std::string>{"10:Задължения към доставчици:401"});
 }
 
 TEST_P(DefinitionEditors, RefusedWriteKeepsTheEditorOpenWithItsLines) {
