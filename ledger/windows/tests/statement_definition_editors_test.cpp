@@ -247,6 +247,34 @@ TEST_P(DefinitionEditors, GridShowsTheLinesThatFitItsHeight) {
     EXPECT_EQ(balance->ConvBtn.Left() + balance->ConvBtn.Width(), 1000 - 12);
 }
 
+TEST_P(DefinitionEditors, EachEditorStoresItsOwnSetting) {
+    auto flow = ui::MakeForm<TBuildOtchetPP_NewFrm>();
+    flow->FormShow();
+    Answer("OtchPP2013");
+    Ok();
+    driver_.Click(flow->ChTbB);
+    EXPECT_EQ(common::GetNastr(4, 802, 822, 1), "OtchPP2013");
+    EXPECT_EQ(flow->TBNameL.Caption(), "Текуща настройка: OtchPP2013");
+
+    auto older = ui::MakeForm<TBuildOtchetPPForm>();
+    older->FormShow();
+    Answer("OtchPP2000");
+    Ok();
+    driver_.Click(older->ChTbB);
+    EXPECT_EQ(common::GetNastr(4, 802, 700, 18), "OtchPP2000");
+
+    // The results form takes its kind from the menu: 7 stores under 3077.
+    auto results = ui::MakeForm<TBuildOtchetFrForm>();
+    results->VidSp = 7;
+    results->SwitchFilterOn();
+    results->FormShow();
+    Answer("OtchFR7");
+    Ok();
+    driver_.Click(results->ChTbB);
+    EXPECT_EQ(common::GetNastr(4, 307, 3077, 1), "OtchFR7");
+    EXPECT_EQ(common::GetNastr(4, 307, 3076, 1), "OtchDA");
+}
+
 // A user with the balance editor's right only.
 class BalanceClerk : public DefinitionEditors {
 protected:
