@@ -258,9 +258,10 @@ void StatementDefinitionEditor::BitBtn2Click() {
             return;
         }
     }
-    if (GetFormStyle() != ui::FormStyle::MDIChild)
+    if (GetFormStyle() == ui::FormStyle::MDIChild)
+        Close();
+    else
         SetModalResult(ui::mrOk);
-    Close();
 }
 
 void StatementDefinitionEditor::BitBtn3Click() {
