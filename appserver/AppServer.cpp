@@ -51,6 +51,7 @@
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TUpdateServerMethods1Ops.h"
 #include "vat/posting/VatOperations.h"
+#include "vat/posting/protocols/VopProtocolData.h"
 #include "warehouse/posting/WarehouseDocumentTypes.h"
 
 namespace appserver {
@@ -245,6 +246,7 @@ AppServer::AppServer(ServerOptions options)
     warehouse::RegisterWarehouseDocumentTypes(*methods_, tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);
     purchases::RegisterPurchaseDocumentTypes(tableWrites_);
+    vat::RegisterVatProtocolOperations(*methods_);
     bank::RegisterBudgetOperations(*methods_, tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);

@@ -7,13 +7,17 @@
 #include "vat/TDDSForm.h"
 #include "vat/TNewDDSForm.h"
 #include "vat/VatLedgerBackups.h"
+#include "vat/VatMonthFeatures.h"
 #include "vat/VatReturnChain.h"
 
 namespace vat {
 
 const std::set<std::string>& BuiltVatTargets() {
-    static const std::set<std::string> targets = {"AskVatReturn", "BackupVatLedgers",
-                                                  "RestoreVatLedgers"};
+    static const std::set<std::string> targets = [] {
+        std::set<std::string> t = {"AskVatReturn", "BackupVatLedgers", "RestoreVatLedgers"};
+        t.insert(BuiltVatMonthTargets().begin(), BuiltVatMonthTargets().end());
+        return t;
+    }();
     return targets;
 }
 
@@ -33,6 +37,7 @@ void RegisterVatFeatures() {
                                        [](features::FeatureCall&) { BackupVatLedgers(); });
     features::RegisterFeatureProcedure("RestoreVatLedgers",
                                        [](features::FeatureCall&) { RestoreVatLedgers(); });
+    RegisterVatMonthFeatures();
 }
 
 } // namespace vat
