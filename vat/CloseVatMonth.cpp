@@ -56,8 +56,8 @@ bool ClosedOnServer(int year, int month) {
 
 bool AnyClosedOnServer() {
     std::string res;
-    return common::ServerSqlFields("SELECT God FROM DBSys.DDSFINISH ORDER BY God, Mes LIMIT 1",
-                                   {}, "God", res) &&
+    return common::ServerSqlFields("SELECT God FROM DBSys.DDSFINISH ORDER BY God, Mes LIMIT 1", {},
+                                   "God", res) &&
            !res.empty();
 }
 
@@ -82,11 +82,12 @@ VatClosingSide ClosingAnalytics(const std::string& account, core::DateTime date)
 
 // The offset against the refund balance R of account2000, preset to R and asked again while it
 // is no amount, below 0 or above R; false on Exit.
-bool AskClosingOffset(const std::string& account2000, double P, double S, double R, double& offset) {
+bool AskClosingOffset(const std::string& account2000, double P, double S, double R,
+                      double& offset) {
     const std::string title = "Прихващане \r\r\nСалдо по " + account2000 + " = " + ClosingMoney(R);
-    const std::string text = "ДДС на покупките:   " + ClosingMoney(P) + "\r\nДДС на продажби:   " +
-                             ClosingMoney(std::fabs(S)) + "\r\nСума за внасяне:     " +
-                             ClosingMoney(std::fabs(P + S));
+    const std::string text = "ДДС на покупките:   " + ClosingMoney(P) +
+                             "\r\nДДС на продажби:   " + ClosingMoney(std::fabs(S)) +
+                             "\r\nСума за внасяне:     " + ClosingMoney(std::fabs(P + S));
     std::string entry = core::FloatToStr(common::RoundUpByMask(ClosingMask(), R));
     for (;;) {
         auto f = ui::MakeForm<reporting::TFormNomFakt>();
@@ -213,8 +214,8 @@ void CloseVatMonth(core::DateTime D) {
     const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
     std::int64_t sar1 = 0, sar2 = 0;
     if (!documents::SaveDocumentViaServer(*stream, common::CurrentSession().CurrentUserNo,
-                                          kVatClosingNed, size, sar1, sar2, 0, core::DateTime(),
-                                          0, 0, nullptr, 0, false, 0, core::DateTime()))
+                                          kVatClosingNed, size, sar1, sar2, 0, core::DateTime(), 0,
+                                          0, nullptr, 0, false, 0, core::DateTime()))
         return; // the refusal was shown
     documents::AfterDocumentSaved(true, "", "", D, kVatClosingNed, sar1, sar2, "");
 }
@@ -226,8 +227,8 @@ void AskCloseVatMonth() {
     const auto date = core::TryStrToDate(core::Trim(dateText));
     if (!date)
         return;
-    if (!reporting::AskConfirmation("Приключване на ДДС " +
-                                    core::FormatDateTime("mm.yyyy", *date) + " г."))
+    if (!reporting::AskConfirmation("Приключване на ДДС " + core::FormatDateTime("mm.yyyy", *date) +
+                                    " г."))
         return;
     CloseVatMonth(*date);
 }
@@ -241,11 +242,11 @@ void ReportClosedVatPeriods(const std::string& caption) {
     if (reporting::AskPeriodStep(from, to, false, false, "") != reporting::kStepOk)
         return;
     std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable("SELECT * FROM DBSys.DDSFINISH WHERE Data BETWEEN :d1 AND :d2 "
-                                "ORDER BY God, Mes",
-                                {{"d1", data::Value(core::ToIsoDate(from))},
-                                 {"d2", data::Value(core::ToIsoDate(to))}},
-                                1, rows) ||
+    if (!common::ServerSqlTable(
+            "SELECT * FROM DBSys.DDSFINISH WHERE Data BETWEEN :d1 AND :d2 "
+            "ORDER BY God, Mes",
+            {{"d1", data::Value(core::ToIsoDate(from))}, {"d2", data::Value(core::ToIsoDate(to))}},
+            1, rows) ||
         !rows) {
         ui::ShowPlainMessage("Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
         return;
@@ -263,14 +264,13 @@ void ReportClosedVatPeriods(const std::string& caption) {
                           data.DataType() == data::FieldType::DateTime
                       ? std::optional<core::DateTime>(data.AsDateTime())
                       : core::FromIso(data.AsString());
-        prn->QR.AppendRecord(
-            {day ? data::Value(*day) : data::Value(),
-             data::Value(rows->FieldByName("NDoc").AsString()),
-             data::Value(rows->FieldByName("Pokupki").AsFloat()),
-             data::Value(rows->FieldByName("Prodajbi").AsFloat()),
-             data::Value(rows->FieldByName("SL4538").AsFloat()),
-             data::Value(rows->FieldByName("PrSum").AsFloat()),
-             data::Value(rows->FieldByName("OSTSUM").AsFloat())});
+        prn->QR.AppendRecord({day ? data::Value(*day) : data::Value(),
+                              data::Value(rows->FieldByName("NDoc").AsString()),
+                              data::Value(rows->FieldByName("Pokupki").AsFloat()),
+                              data::Value(rows->FieldByName("Prodajbi").AsFloat()),
+                              data::Value(rows->FieldByName("SL4538").AsFloat()),
+                              data::Value(rows->FieldByName("PrSum").AsFloat()),
+                              data::Value(rows->FieldByName("OSTSUM").AsFloat())});
     }
     const auto dot = caption.find('.');
     prn->Title.SetCaption(dot == std::string::npos ? caption : caption.substr(dot + 1));

@@ -93,8 +93,8 @@ void CheckUnsentPackages() {
     for (const auto& p : packages)
         names += p.filename().string() + "\r\n";
     if (!trade::ShowUpdateDlg("Проверка за неизпратени данни!",
-                              "Открити са не изпратени данни!\r\n" + names, "Отказ,Изпращане",
-                              true, true, 600, 0))
+                              "Открити са не изпратени данни!\r\n" + names, "Отказ,Изпращане", true,
+                              true, 600, 0))
         return;
     const std::string recipients = MailSetting(1, 805, 848, 507);
     const auto semicolon = recipients.find(';');
@@ -151,12 +151,11 @@ void CheckPendingImports(int Mode, std::set<int>& Selection) {
         return;
     }
     if (Mode == 0) {
-        trade::ShowUpdateDlg("Проверка за чакащи данни!",
-                             "Имате " + std::to_string(count) +
-                                 " нов(и) импорт(а) за изтегляне!\r\n" + list +
-                                 "\r\n\r\nИзтеглянето става чрез 1.805.897 ",
-                             "Изход,Изтегляне", true, false, 650,
-                             15 * std::min(count, kMaxListLines) + 177);
+        trade::ShowUpdateDlg(
+            "Проверка за чакащи данни!",
+            "Имате " + std::to_string(count) + " нов(и) импорт(а) за изтегляне!\r\n" + list +
+                "\r\n\r\nИзтеглянето става чрез 1.805.897 ",
+            "Изход,Изтегляне", true, false, 650, 15 * std::min(count, kMaxListLines) + 177);
         return;
     }
     SelectMailPackages(list, Selection);

@@ -145,8 +145,7 @@ void BuildMesoInfo150(const std::string& caption) {
     warehouse = core::Trim(warehouse);
     if (HasInfo150(year, month) &&
         ui::ShowMessageDialog("Открити са данни за този период!\r\nЖелаетели да бъдат изтрити?",
-                              ui::mtConfirmation, "PELVA '98", {ui::mbYes, ui::mbNo}) !=
-            ui::mrYes)
+                              ui::mtConfirmation, "PELVA '98", {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     std::vector<std::string> rows;
     if (!MonthInvoiceRows(year, month, rows)) {
@@ -169,8 +168,8 @@ void BuildMesoInfo150(const std::string& caption) {
 void EmptyMesoTable() {
     if (ui::ShowMessageDialog("Внимание! Внимание! Внимание! Внимание!\n\rОбработката ще заличи "
                               "всички месечни данни,\r\n Желаете ли да продължите",
-                              ui::mtConfirmation, "PELVA '98", {ui::mbYes, ui::mbCancel}) !=
-        ui::mrYes)
+                              ui::mtConfirmation, "PELVA '98",
+                              {ui::mbYes, ui::mbCancel}) != ui::mrYes)
         return;
     if (!common::ConnectedServer().ClearMonthPostings()) {
         ui::ShowPlainMessage("Нямате права за тази обработка!");

@@ -24,7 +24,8 @@ constexpr std::size_t kMaxTextBytes = 256 * 1024;
 
 } // namespace
 
-TMeasurementsPrint::TMeasurementsPrint(ui::Component* owner) : ui::Form(owner, "MeasurementsPrint") {
+TMeasurementsPrint::TMeasurementsPrint(ui::Component* owner)
+    : ui::Form(owner, "MeasurementsPrint") {
     QRep.Page.Paper = report::PaperSize::A4;
     QRep.Page.PageOrientation = report::Orientation::Portrait;
     ui::Font bold;
@@ -63,8 +64,7 @@ void PrintMeasurementsDocument(core::DateTime date, std::int64_t sar1, std::int6
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> rows;
     if (!documents::ExtractDocument(request, user, stream, size, idx) ||
-        !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows ||
-        rows->IsEmpty()) {
+        !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows || rows->IsEmpty()) {
         ui::ShowPlainMessage("Не съществува документ с номер " + std::to_string(sar1) + "-" +
                              std::to_string(sar2));
         return;

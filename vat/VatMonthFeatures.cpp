@@ -13,8 +13,8 @@ namespace vat {
 
 const std::set<std::string>& BuiltVatMonthTargets() {
     static const std::set<std::string> targets = {
-        "AskCloseVatMonth",     "ReportClosedVatPeriods", "BuildMesoInfo150",
-        "EmptyMesoTable",       "RunCustomCostPriceProcessing", "AskOrderNumber",
+        "AskCloseVatMonth",   "ReportClosedVatPeriods",       "BuildMesoInfo150",
+        "EmptyMesoTable",     "RunCustomCostPriceProcessing", "AskOrderNumber",
         "CheckPendingImports"};
     return targets;
 }
@@ -35,9 +35,8 @@ void RegisterVatMonthFeatures() {
     });
     features::RegisterFeatureProcedure("AskOrderNumber",
                                        [](features::FeatureCall&) { AskOrderNumber(); });
-    features::RegisterFeatureProcedure("CheckPendingImports", [](features::FeatureCall&) {
-        CheckPendingImportsFeature();
-    });
+    features::RegisterFeatureProcedure(
+        "CheckPendingImports", [](features::FeatureCall&) { CheckPendingImportsFeature(); });
     // The closing is printed as a memorial order (the print's own registration); it opens no
     // window of its own to extract into.
     documents::RegisterDocumentKind({.Ned = kVatClosingNed, .Name = "приключване на ДДС"});

@@ -35,16 +35,32 @@ std::string ProtocolHeadText(data::DataSet& head, const char* field) {
 // The layout's fields and totals over the protocol's head (HeadTb) and rows (RPrn); a field the
 // protocol does not have prints nothing.
 void BindProtocol(printing::TPrintOtsFaktSRow_2007& l, data::DataSet& head, data::DataSet& rows) {
-    const std::map<report::QRDBText*, const char*> fields = {
-        {&l.ARH, "ArhNom"},        {&l.DDSDoc, "DDSSuma"},    {&l.VS, "ObSuma"},
-        {&l.CuCountry, "DostStrana"}, {&l.DateDoc, "Data"},   {&l.PhdDateDoc, "Data"},
-        {&l.NoDoc, "NDoc"},        {&l.PhdNoDoc, "NDoc"},     {&l.Nm1, "DostName"},
-        {&l.Nm2, "FName"},         {&l.Addr1, "DostAddres"},  {&l.Addr2, "FAddres"},
-        {&l.DanN1, "DostDanNom"},  {&l.DanN2, "FDanN"},       {&l.BULSTAT1, "DostBulstat"},
-        {&l.BULSTAT2, "FBulstat"}, {&l.MOL1, "DostMol"},      {&l.MOL2, "FMol"},
-        {&l.No, "Nomer"},          {&l.Id, "NoMat"},          {&l.mrka, "Measure"},
-        {&l.kol, "AMount"},        {&l.edcena, "Price"},      {&l.suma, "Value"},
-        {&l.DanOsn, "DanOsn"},     {&l.DDSSuma, "DDS"}};
+    const std::map<report::QRDBText*, const char*> fields = {{&l.ARH, "ArhNom"},
+                                                             {&l.DDSDoc, "DDSSuma"},
+                                                             {&l.VS, "ObSuma"},
+                                                             {&l.CuCountry, "DostStrana"},
+                                                             {&l.DateDoc, "Data"},
+                                                             {&l.PhdDateDoc, "Data"},
+                                                             {&l.NoDoc, "NDoc"},
+                                                             {&l.PhdNoDoc, "NDoc"},
+                                                             {&l.Nm1, "DostName"},
+                                                             {&l.Nm2, "FName"},
+                                                             {&l.Addr1, "DostAddres"},
+                                                             {&l.Addr2, "FAddres"},
+                                                             {&l.DanN1, "DostDanNom"},
+                                                             {&l.DanN2, "FDanN"},
+                                                             {&l.BULSTAT1, "DostBulstat"},
+                                                             {&l.BULSTAT2, "FBulstat"},
+                                                             {&l.MOL1, "DostMol"},
+                                                             {&l.MOL2, "FMol"},
+                                                             {&l.No, "Nomer"},
+                                                             {&l.Id, "NoMat"},
+                                                             {&l.mrka, "Measure"},
+                                                             {&l.kol, "AMount"},
+                                                             {&l.edcena, "Price"},
+                                                             {&l.suma, "Value"},
+                                                             {&l.DanOsn, "DanOsn"},
+                                                             {&l.DDSSuma, "DDS"}};
     for (report::QRBand* band : l.QRep.Bands())
         for (report::QRPrintable* p : band->Printables()) {
             auto* t = dynamic_cast<report::QRDBText*>(p);
@@ -92,10 +108,10 @@ void PrintVopProtocol(core::DateTime date, std::int64_t sar1, std::int64_t sar2)
     std::unique_ptr<data::Stream> hs, bs;
     std::int64_t hSize = 0, bSize = 0, hIdx = 0, bIdx = 0;
     std::string number, invoiceDate;
-    if (!common::ConnectedServer().PrnVOP_Protokol(
-            core::FormatDateTime("dd.mm.yyyy", date), static_cast<std::int32_t>(sar1),
-            static_cast<std::int32_t>(sar2), hs, bs, hSize, bSize, hIdx, bIdx, number,
-            invoiceDate)) {
+    if (!common::ConnectedServer().PrnVOP_Protokol(core::FormatDateTime("dd.mm.yyyy", date),
+                                                   static_cast<std::int32_t>(sar1),
+                                                   static_cast<std::int32_t>(sar2), hs, bs, hSize,
+                                                   bSize, hIdx, bIdx, number, invoiceDate)) {
         ui::ShowPlainMessage("Не съществува документ с този номер");
         return;
     }
@@ -132,8 +148,8 @@ void PrintVopProtocol(core::DateTime date, std::int64_t sar1, std::int64_t sar2)
                 ProtocolAmountMask(), l.HeadTb.FieldByName("SumaBezDDS").AsFloat() * rate);
             const std::string& rateMask = common::CurrentSession().RateMask;
             l.LevL.SetEnabled(true);
-            l.LevL.SetCaption("Левова равностойност: " + core::FormatFloat(ProtocolAmountMask(), lev) +
-                              " лв.");
+            l.LevL.SetCaption(
+                "Левова равностойност: " + core::FormatFloat(ProtocolAmountMask(), lev) + " лв.");
             l.VKursL.SetEnabled(true);
             l.VKursL.SetCaption("Валутен курс: " +
                                 core::FormatFloat(rateMask.empty() ? "0.00000" : rateMask, rate));

@@ -51,7 +51,7 @@ TEST(PasswordDialog, ServiceCode) {
         int Number;
     };
     const Case cases[] = {
-        {"SV12", true, true, -1},   {"SV1207", true, true, 7},  {"SV120", true, false, -1},
+        {"SV12", true, true, -1},    {"SV1207", true, true, 7},    {"SV120", true, false, -1},
         {"XV1207", true, false, -1}, {"SV1207", false, false, -1},
     };
     for (const Case& c : cases) {

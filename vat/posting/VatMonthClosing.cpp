@@ -20,8 +20,8 @@ ledger::BuiltDocument BuildVatClosing(data::Session& db,
     // Only the head and the posting lines; the head's first lines read as the manual posting's.
     for (const auto& row : rows)
         if (row.TipRec != kVatClosingHeadRow && row.TipRec != kVatClosingPostingRow)
-            throw ledger::DocumentError("Непознат вид " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No) + " в документ 999");
+            throw ledger::DocumentError("Непознат вид " + std::to_string(row.TipRec) + " на ред " +
+                                        std::to_string(row.No) + " в документ 999");
     return ledger::BuildManualPosting(db, rows);
 }
 
@@ -38,16 +38,16 @@ void RecordClosedMonth(data::Session& db, const std::vector<ledger::DocumentRow>
     if (god != stored.Godina || mes != stored.Mesec)
         throw ledger::DocumentError("Приключваният месец " + head.MesText() + " " + head.GodText() +
                                     " не е месецът на счетоводната дата");
-    const std::string refusal = VatClosingRefusal(FirmClosedMonths(db), stored.Godina,
-                                                  stored.Mesec);
+    const std::string refusal =
+        VatClosingRefusal(FirmClosedMonths(db), stored.Godina, stored.Mesec);
     if (!refusal.empty())
         throw ledger::DocumentError(refusal);
     db.Db().Execute("INSERT INTO DBSys.DDSFINISH (God, Mes, Data, NDoc, Sar1, Sar2, Pokupki, "
                     "Prodajbi, PrSum, OSTSUM, SL4538) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                     {stored.Godina, stored.Mesec,
-                     core::ToIsoDate(built.Head.DataSch.value_or(stored.DataSch)),
-                     built.Head.NDoc, stored.Arh.Sar1, stored.Arh.Sar2, head.Pokupki(),
-                     head.Prodajbi(), head.PrSum(), head.OstSum(), head.SL4538()});
+                     core::ToIsoDate(built.Head.DataSch.value_or(stored.DataSch)), built.Head.NDoc,
+                     stored.Arh.Sar1, stored.Arh.Sar2, head.Pokupki(), head.Prodajbi(),
+                     head.PrSum(), head.OstSum(), head.SL4538()});
 }
 
 } // namespace

@@ -29,8 +29,8 @@ bool ClearMonthPostings(const server::CallContext& ctx, server::FirmSession& fir
 bool TronvelaSeb(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& God,
                  const std::int32_t& Mes) {
     const std::string text = "Операцията не е изградена: липсва правило за нея.";
-    firm.Log("TronvelaSeb", "потребител " + std::to_string(ctx.UserId) + " " +
-                                std::to_string(God) + "/" + std::to_string(Mes) + ": " + text);
+    firm.Log("TronvelaSeb", "потребител " + std::to_string(ctx.UserId) + " " + std::to_string(God) +
+                                "/" + std::to_string(Mes) + ": " + text);
     throw core::Error(text);
 }
 

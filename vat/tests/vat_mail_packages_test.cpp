@@ -97,8 +97,8 @@ TEST_P(MailPackages, StopsAtTheFirstFailure) {
     common::SetNastr(1, 805, 848, 507, "a@x.bg");
     driver_.OnModal("UpdateDlg_Frm", driver_.PressButton("OKBtn"));
     CheckUnsentPackages();
-    EXPECT_EQ(sent_, (std::vector<std::string>{"a@x.bg||me@x.bg|d1.rar",
-                                               "a@x.bg||me@x.bg|d2.rar"}));
+    EXPECT_EQ(sent_,
+              (std::vector<std::string>{"a@x.bg||me@x.bg|d1.rar", "a@x.bg||me@x.bg|d2.rar"}));
     EXPECT_EQ(driver_.LastMessage(), "Грешка при изпращане!");
     EXPECT_EQ(Left(), 3);
 }

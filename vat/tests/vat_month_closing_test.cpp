@@ -89,8 +89,9 @@ TEST_P(VatMonthClosing, SettlesTheBalancesAndClosesTheMonthOnce) {
     testkit::AnswerAfterSave(driver_);
     CloseVatMonth(core::EncodeDate(2013, 5, 31));
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(Postings999(), (std::vector<std::string>{"Dt 4532/0/0/0/0/0 Kt 4531/0/0/0/0/0 800.00",
-                                                       "Dt 4532/0/0/0/0/0 Kt 4539/0/0/0/0/0 400.00"}));
+    EXPECT_EQ(Postings999(),
+              (std::vector<std::string>{"Dt 4532/0/0/0/0/0 Kt 4531/0/0/0/0/0 800.00",
+                                        "Dt 4532/0/0/0/0/0 Kt 4539/0/0/0/0/0 400.00"}));
     EXPECT_EQ(Value("SELECT Text FROM DbSysD.SYS_VS_D WHERE NED = 999 LIMIT 1").AsString(),
               "Приключване на ДДС");
     EXPECT_EQ(Finished(2013, 5), "2013-05-31 052013 800.00 1200.00 0.00 0.00 0.00 stored");
@@ -127,8 +128,8 @@ TEST_P(VatMonthClosing, TheServerRefusesASecondClosingOfTheMonth) {
     line.SetDtKSm("4532").SetDtKol(0).SetDtSum(800).SetKtKSm("4531").SetKtKol(0).SetKtSum(800);
     for (auto* a : {&line})
         a->SetDtAN1("0").SetKtAN1("0").SetText("Приключване на ДДС");
-    const auto stream = testkit::DocumentStream(
-        {{1, head.TipRec(), head.Sud()}, {2, line.TipRec(), line.Sud()}});
+    const auto stream =
+        testkit::DocumentStream({{1, head.TipRec(), head.Sud()}, {2, line.TipRec(), line.Sud()}});
     std::int64_t sar1 = 0, sar2 = 0;
     std::string why;
     ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), kVatClosingNed, stream, sar1, sar2, &why))
@@ -223,9 +224,10 @@ TEST_P(VatMonthClosing, OffsetsAgainstTheRefundBalance) {
     EXPECT_EQ(preset, "300");
     EXPECT_EQ(label, "Прихващане \r\r\nСалдо по 4538 = 300.00\r\nДДС на покупките:   600.00\r\n"
                      "ДДС на продажби:   1000.00\r\nСума за внасяне:     400.00");
-    EXPECT_EQ(Postings999(), (std::vector<std::string>{"Dt 4532/0/0/0/0/0 Kt 4531/0/0/0/0/0 600.00",
-                                                       "Dt 4532/0/0/0/0/0 Kt 4539/0/0/0/0/0 400.00",
-                                                       "Dt 4539/0/0/0/0/0 Kt 4538/0/0/0/0/0 300.00"}));
+    EXPECT_EQ(Postings999(),
+              (std::vector<std::string>{"Dt 4532/0/0/0/0/0 Kt 4531/0/0/0/0/0 600.00",
+                                        "Dt 4532/0/0/0/0/0 Kt 4539/0/0/0/0/0 400.00",
+                                        "Dt 4539/0/0/0/0/0 Kt 4538/0/0/0/0/0 300.00"}));
     EXPECT_EQ(Finished(2013, 5), "2013-05-31 052013 600.00 1000.00 300.00 0.00 300.00 stored");
 }
 
@@ -253,7 +255,8 @@ TEST(VatMonthClosingPlan, PostingsOfTheBalances) {
     for (const Case& c : cases) {
         std::vector<std::string> got;
         for (const auto& x : VatClosingPostings(c.B, a, "0.00"))
-            got.push_back(x.Dt.Account + ">" + x.Kt.Account + " " + core::FormatFloat("0.##", x.Amount));
+            got.push_back(x.Dt.Account + ">" + x.Kt.Account + " " +
+                          core::FormatFloat("0.##", x.Amount));
         EXPECT_EQ(got, c.Postings) << c.B.S << " " << c.B.P;
         EXPECT_DOUBLE_EQ(VatClosingRemainder(c.B, "0.00"), c.Remainder) << c.B.S << " " << c.B.P;
     }

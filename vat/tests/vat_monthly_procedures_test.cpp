@@ -31,8 +31,9 @@ class MonthlyProcedures : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
-        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 2, 810, 608);"
-                        "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('5', 'Склад 5')");
+        server.FirmExec(
+            "INSERT INTO DBPelva.Prava VALUES (12, 2, 810, 608);"
+            "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('5', 'Склад 5')");
     }
     void SetUp() override {
         FirmModes::SetUp();
@@ -42,9 +43,10 @@ protected:
         s.WorkMonth = 6;
     }
     void Row(const std::string& array, int sar1, int no, const std::string& sud) {
-        Exec("INSERT INTO " + array + " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES "
-             "(2013, 6, 9721, " + std::to_string(sar1) + ", 0, " + std::to_string(no) +
-             ", 22, '" + sud + "')");
+        Exec("INSERT INTO " + array +
+             " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES "
+             "(2013, 6, 9721, " +
+             std::to_string(sar1) + ", 0, " + std::to_string(no) + ", 22, '" + sud + "')");
     }
     // Runs the feature for June 2013, account 702, warehouse 5.
     void Run(bool answerDelete = false) {
@@ -91,16 +93,17 @@ TEST_P(MonthlyProcedures, BuildsKind150FromTheSalesRowsOfTheAccount) {
     Row("DbSysD.SYS_VR_D", 1, 3, GoodsSud("M2", "50", "703", "A2"));
     Run();
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(Stored(), (std::vector<std::string>{"1 702/702 A1/0 -80.00", "2 702/702 5/M1 80.00"}));
+    EXPECT_EQ(Stored(),
+              (std::vector<std::string>{"1 702/702 A1/0 -80.00", "2 702/702 5/M1 80.00"}));
     EXPECT_EQ(driver_.LastMessage(), "Обработката приключи успешно!\r\n Обща стойност:80.00");
 
     // Run again with another row of the archive: asked first, then only the new set stays.
     Row("DbSysA.SYS_VR_A", 7, 2, GoodsSud("M3", "20", "702", ""));
     Run(true);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(Stored(), (std::vector<std::string>{"1 702/702 0/0 -20.00", "2 702/702 5/M3 20.00",
-                                                  "3 702/702 A1/0 -80.00",
-                                                  "4 702/702 5/M1 80.00"}));
+    EXPECT_EQ(Stored(),
+              (std::vector<std::string>{"1 702/702 0/0 -20.00", "2 702/702 5/M3 20.00",
+                                        "3 702/702 A1/0 -80.00", "4 702/702 5/M1 80.00"}));
     EXPECT_EQ(driver_.LastMessage(), "Обработката приключи успешно!\r\n Обща стойност:100.00");
 }
 

@@ -61,10 +61,10 @@ void MakeRows(data::MemTable& rows) {
 }
 
 bool PrnVOP_Protokol(const server::CallContext& ctx, server::FirmSession& firm,
-                     const std::string& PData, const std::int32_t& pArh1,
-                     const std::int32_t& PArh2, data::Bytes& HeadStream, data::Bytes& BodyStream,
-                     std::int64_t& HeadSize, std::int64_t& BodySize, std::int64_t& HSIdx,
-                     std::int64_t& BSIdx, std::string& FaktNum, std::string& FaktData) {
+                     const std::string& PData, const std::int32_t& pArh1, const std::int32_t& PArh2,
+                     data::Bytes& HeadStream, data::Bytes& BodyStream, std::int64_t& HeadSize,
+                     std::int64_t& BodySize, std::int64_t& HSIdx, std::int64_t& BSIdx,
+                     std::string& FaktNum, std::string& FaktData) {
     HeadStream.clear();
     BodyStream.clear();
     HeadSize = BodySize = HSIdx = BSIdx = 0;
@@ -106,8 +106,7 @@ bool BuildVopProtocol(data::Session& db, int year, int month, std::int64_t sar1,
     if (!doc)
         return false;
     data::MemTable stored;
-    data::LoadDataSetFromBytes(store.RecordSet(*doc, {pr::kHeader, pr::kReceived}, false),
-                               stored);
+    data::LoadDataSetFromBytes(store.RecordSet(*doc, {pr::kHeader, pr::kReceived}, false), stored);
     std::vector<pr::HeaderRow> heads;
     std::vector<pr::GoodsRow> goods;
     for (stored.First(); !stored.Eof(); stored.Next()) {
@@ -136,20 +135,19 @@ bool BuildVopProtocol(data::Session& db, int year, int month, std::int64_t sar1,
     double spread = 0;
     for (std::size_t i = 0; i < goods.size(); ++i) {
         const auto& g = goods[i];
-        const double share = i + 1 == goods.size()
-                                 ? Cents(vat - spread)
-                                 : (base != 0 ? Cents(vat * bases[i] / base) : 0);
+        const double share = i + 1 == goods.size() ? Cents(vat - spread)
+                                                   : (base != 0 ? Cents(vat * bases[i] / base) : 0);
         spread += share;
         const std::string mat = core::Trim(g.Mat_Usl());
         const std::string unit = core::Trim(g.Mrka1());
         const std::string unitName =
             Text(db, "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?", unit);
-        rows.AppendRecord({data::Value(static_cast<int>(i) + 1), data::Value(mat),
-                           data::Value(Text(db, "SELECT Text_Text FROM DBKart.Mat WHERE Id = ?",
-                                            mat)),
-                           data::Value(unitName.empty() ? unit : unitName),
-                           data::Value(g.Kol1()), data::Value(g.EdCena()), data::Value(g.Suma()),
-                           data::Value(bases[i]), data::Value(share)});
+        rows.AppendRecord(
+            {data::Value(static_cast<int>(i) + 1), data::Value(mat),
+             data::Value(Text(db, "SELECT Text_Text FROM DBKart.Mat WHERE Id = ?", mat)),
+             data::Value(unitName.empty() ? unit : unitName), data::Value(g.Kol1()),
+             data::Value(g.EdCena()), data::Value(g.Suma()), data::Value(bases[i]),
+             data::Value(share)});
     }
     std::string eventDate = core::Trim(h.DocDate());
     if (eventDate.empty())
@@ -158,15 +156,25 @@ bool BuildVopProtocol(data::Session& db, int year, int month, std::int64_t sar1,
     if (!core::Trim(h.DostAddr()).empty())
         supplierAddress += (supplierAddress.empty() ? "" : ", ") + core::Trim(h.DostAddr());
     head.AppendRecord({data::Value(std::to_string(doc->Arh.Sar1)),
-                       data::Value(Firm(db, "fboss_text")), data::Value(eventDate),
-                       data::Value(std::string()), data::Value(core::Trim(h.DocDate())),
-                       data::Value(core::Trim(h.ENDoc())), data::Value(core::Trim(h.DostName())),
-                       data::Value(Firm(db, "f_text")), data::Value(supplierAddress),
-                       data::Value(Firm(db, "faddr_text")), data::Value(core::Trim(h.DostVatNo())),
-                       data::Value(Firm(db, "f_dn")), data::Value(core::Trim(h.DostBulstat())),
-                       data::Value(Firm(db, "f_bulstat")), data::Value(std::string()),
-                       data::Value(Firm(db, "fboss_text")), data::Value(core::Trim(h.Valuta())),
-                       data::Value(vat), data::Value(Cents(base + vat)), data::Value(h.Sum()),
+                       data::Value(Firm(db, "fboss_text")),
+                       data::Value(eventDate),
+                       data::Value(std::string()),
+                       data::Value(core::Trim(h.DocDate())),
+                       data::Value(core::Trim(h.ENDoc())),
+                       data::Value(core::Trim(h.DostName())),
+                       data::Value(Firm(db, "f_text")),
+                       data::Value(supplierAddress),
+                       data::Value(Firm(db, "faddr_text")),
+                       data::Value(core::Trim(h.DostVatNo())),
+                       data::Value(Firm(db, "f_dn")),
+                       data::Value(core::Trim(h.DostBulstat())),
+                       data::Value(Firm(db, "f_bulstat")),
+                       data::Value(std::string()),
+                       data::Value(Firm(db, "fboss_text")),
+                       data::Value(core::Trim(h.Valuta())),
+                       data::Value(vat),
+                       data::Value(Cents(base + vat)),
+                       data::Value(h.Sum()),
                        data::Value(rate)});
     invoiceNumber = core::Trim(h.VopNFakt());
     invoiceDate = core::Trim(h.VopFaktData());
