@@ -116,6 +116,9 @@ TEST_P(MailPackages, ReportsOrPicksTheWaitingPackages) {
         EXPECT_EQ(d.Caption(), "Проверка за чакащи данни!");
         EXPECT_EQ(d.OKBtn.Caption(), "Изтегляне");
         EXPECT_EQ(d.CancelBtn.Top(), 207 - 70);
+        EXPECT_EQ(d.CancelBtn.Left(), 650 / 2 - d.CancelBtn.Width() - 10);
+        EXPECT_EQ(d.OKBtn.Left(), 650 / 2 + 10);
+        EXPECT_EQ(d.Info.Height(), 207 - 110);
         driver_.Click(d.CancelBtn);
     });
     std::set<int> selection = {9};
