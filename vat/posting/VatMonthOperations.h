@@ -1,4 +1,4 @@
-// The server's monthly procedures that sit beside the VAT ones, and the VAT closing's type.
+// The server's monthly procedures that sit beside the VAT ones.
 #pragma once
 #include "server/api/TServerMethods1Ops.h"
 
