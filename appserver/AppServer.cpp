@@ -52,6 +52,7 @@
 #include "server/api/TUpdateServerMethods1Ops.h"
 #include "vat/maintenance/VatLedgerMaintenance.h"
 #include "vat/posting/VatOperations.h"
+#include "vat/posting/protocols/VopProtocolData.h"
 #include "warehouse/posting/WarehouseDocumentTypes.h"
 
 namespace appserver {
@@ -247,6 +248,7 @@ AppServer::AppServer(ServerOptions options)
     warehouse::RegisterWarehouseDocumentTypes(*methods_, tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);
     purchases::RegisterPurchaseDocumentTypes(tableWrites_);
+    vat::RegisterVatProtocolOperations(*methods_);
     bank::RegisterBudgetOperations(*methods_, tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);

@@ -12,6 +12,7 @@
 #include "vat/VatLedgerBackups.h"
 #include "vat/VatLedgerListings.h"
 #include "vat/VatLedgerReconciliations.h"
+#include "vat/VatMonthFeatures.h"
 #include "vat/VatReturnChain.h"
 #include "vat/ViesCheck.h"
 #include "vat/ViesDeclaration.h"
@@ -19,23 +20,27 @@
 namespace vat {
 
 const std::set<std::string>& BuiltVatTargets() {
-    static const std::set<std::string> targets = {"AskVatReturn",
-                                                  "BackupVatLedgers",
-                                                  "RestoreVatLedgers",
-                                                  "ManipulateVatLedgers",
-                                                  "RegenerateVatLedgers",
-                                                  "ConvertOldDocumentsToVatLedger",
-                                                  "RebuildSalesLedgerFromInvoicesCustom",
-                                                  "BuildViesDeclaration",
-                                                  "AskSalesLedgerListing",
-                                                  "AskPurchaseLedgerListing",
-                                                  "PrintSalesLedger",
-                                                  "PrintPurchaseLedger",
-                                                  "CompareVatLedgerWithPostings",
-                                                  "PrintVatLedgerCheck",
-                                                  "CheckRevenueAgencyData",
-                                                  "ImportIncasoVat",
-                                                  "MergeVatLedgersOfBranch"};
+    static const std::set<std::string> targets = [] {
+        std::set<std::string> t = {"AskVatReturn",
+                                   "BackupVatLedgers",
+                                   "RestoreVatLedgers",
+                                   "ManipulateVatLedgers",
+                                   "RegenerateVatLedgers",
+                                   "ConvertOldDocumentsToVatLedger",
+                                   "RebuildSalesLedgerFromInvoicesCustom",
+                                   "BuildViesDeclaration",
+                                   "AskSalesLedgerListing",
+                                   "AskPurchaseLedgerListing",
+                                   "PrintSalesLedger",
+                                   "PrintPurchaseLedger",
+                                   "CompareVatLedgerWithPostings",
+                                   "PrintVatLedgerCheck",
+                                   "CheckRevenueAgencyData",
+                                   "ImportIncasoVat",
+                                   "MergeVatLedgersOfBranch"};
+        t.insert(BuiltVatMonthTargets().begin(), BuiltVatMonthTargets().end());
+        return t;
+    }();
     return targets;
 }
 
@@ -96,6 +101,7 @@ void RegisterVatFeatures() {
     features::RegisterFeatureProcedure("MergeVatLedgersOfBranch", [](features::FeatureCall& call) {
         MergeVatLedgersOfBranch(!call.Args.empty() && call.Args[0].AsInteger() != 0);
     });
+    RegisterVatMonthFeatures();
 }
 
 } // namespace vat

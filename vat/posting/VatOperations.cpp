@@ -2,12 +2,15 @@
 #include "vat/posting/VatOperations.h"
 
 #include "ledger/DocumentSteps.h"
+#include "ledger/PostingBuilders.h"
 #include "vat/posting/OlderLedgerChanges.h"
 #include "vat/posting/OlderLedgerRenumbering.h"
 #include "vat/posting/VatLedgerChecks.h"
 #include "vat/posting/VatLedgerEditing.h"
 #include "vat/posting/VatLedgerRegeneration.h"
 #include "vat/posting/VatLedgerRows.h"
+#include "vat/posting/VatMonthClosing.h"
+#include "vat/posting/VatMonthOperations.h"
 
 namespace vat {
 
@@ -32,6 +35,8 @@ void RegisterVatOperations(server::TServerMethods1Registry& registry,
     RegisterOlderLedgerChanges(registry);
     RegisterVatLedgerRegeneration(registry);
     RegisterVatLedgerChecks(registry);
+    ledger::RegisterDocumentType(VatClosingType());
+    RegisterVatMonthOperations(registry);
 }
 
 } // namespace vat
