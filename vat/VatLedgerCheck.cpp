@@ -12,6 +12,7 @@
 #include "common/ServerAccess.h"
 #include "ledger/workstation/AccountLookups.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
