@@ -43,7 +43,8 @@ protected:
         road_ = std::make_unique<testkit::LocalRoad>("keyboard_helpers");
         session_ = road_->Firm();
         session_->Db().ExecuteScript(
-            "INSERT INTO DBKart.Mrka VALUES ('1', 'Брой', 'бр.'), ('2', 'Килограм', 'кг');"
+            "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('1', 'Брой', 'бр.'), "
+            "('2', 'Килограм', 'кг');"
             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('M1', 'Болт', '1'),"
             " ('M2', 'Брашно', '9'), ('1ABC', 'Код с цифра', NULL);"
             "INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('5', 'Иван Петров');"
