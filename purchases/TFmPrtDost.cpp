@@ -289,6 +289,7 @@ void TFmPrtDost::BindEvents() {
     btnnew.OnClick = on(&TFmPrtDost::btnnewClick);
     EdBtn.OnClick = on(&TFmPrtDost::EdBtnClick);
     btnDel.OnClick = on(&TFmPrtDost::btnDelClick);
+    OkBtn.OnClick = on(&TFmPrtDost::OkBtnClick);
     btnStorno.OnClick = on(&TFmPrtDost::btnStornoClick);
     IzvlBitBtn.OnClick = on(&TFmPrtDost::IzvlBitBtnClick);
     BitBtn1.OnClick = on(&TFmPrtDost::BitBtn1Click);

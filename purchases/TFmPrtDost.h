@@ -12,8 +12,9 @@
 #include "platform/ui/Form.h"
 
 namespace data {
+class DataSet;
 class MemTable;
-}
+} // namespace data
 
 namespace purchases {
 
@@ -121,6 +122,7 @@ public:
     std::string DriverName;
     double DanakSum = 0, PrcDanak = 0.15;
     std::string KF;
+    std::string PIS_Num; // no step fills it
 
     // The lines (structure W789); null when they could not be borrowed.
     data::MemTable* Lines() { return TempCDS.get(); }
@@ -171,6 +173,14 @@ public:
     void CalcSum();
     void TempCDSAfterPost();
     void TempCDSBeforeDelete();
+
+    // Save (PurchaseProtocolSave.cpp): the checks, the number, the screen document and its post.
+    void OkBtnClick();
+    // Draws the number due (written into ENDoc) or tests the typed one in its scope; false after
+    // the message that refuses the save.
+    bool NumberProtocol();
+    // The header row, one row per line and the VAT ledger rows, appended to the record set.
+    void writeSMPrtDost(data::DataSet& records);
 
 private:
     void BuildControls();
