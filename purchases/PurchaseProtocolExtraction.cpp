@@ -30,18 +30,28 @@ void PutNumber(data::DataSet& ds, const char* name, const std::string& text) {
 }
 
 void FillHeader(TFmPrtDost& f, const pr::HeaderRow& h) {
-    const std::pair<ui::Control*, const std::string*> texts[] = {
-        {&f.SchDate, &h.SchDate()},     {&f.Sdel, &h.Sdel()},
-        {&f.ENDoc, &h.ENDoc()},         {&f.MaskEditd, &h.DocDate()},
-        {&f.SrokPL, &h.SrokPL()},       {&f.NachPl, &h.NachPl()},
-        {&f.edValuta, &h.Valuta()},     {&f.edvalK, &h.RateText()},
-        {&f.edID, &h.NDost()},          {&f.edNm, &h.DostName()},
-        {&f.edCity, &h.DostCity()},     {&f.edAddr, &h.DostAddr()},
-        {&f.edBank, &h.DostBank()},     {&f.edBankS, &h.DostBankAccount()},
-        {&f.edDanN, &h.DostVatNo()},    {&f.edBULStat, &h.DostBulstat()},
-        {&f.BSkl, &h.BSkl()},           {&f.VopNFakt, &h.VopNFakt()},
-        {&f.VopFaktData, &h.VopFaktData()}, {&f.LaborantEd, &h.LaborantEd()},
-        {&f.Remarke, &h.Remarke()},     {&f.BranchID, &h.BranchID()}};
+    const std::pair<ui::Control*, const std::string*> texts[] = {{&f.SchDate, &h.SchDate()},
+                                                                 {&f.Sdel, &h.Sdel()},
+                                                                 {&f.ENDoc, &h.ENDoc()},
+                                                                 {&f.MaskEditd, &h.DocDate()},
+                                                                 {&f.SrokPL, &h.SrokPL()},
+                                                                 {&f.NachPl, &h.NachPl()},
+                                                                 {&f.edValuta, &h.Valuta()},
+                                                                 {&f.edvalK, &h.RateText()},
+                                                                 {&f.edID, &h.NDost()},
+                                                                 {&f.edNm, &h.DostName()},
+                                                                 {&f.edCity, &h.DostCity()},
+                                                                 {&f.edAddr, &h.DostAddr()},
+                                                                 {&f.edBank, &h.DostBank()},
+                                                                 {&f.edBankS, &h.DostBankAccount()},
+                                                                 {&f.edDanN, &h.DostVatNo()},
+                                                                 {&f.edBULStat, &h.DostBulstat()},
+                                                                 {&f.BSkl, &h.BSkl()},
+                                                                 {&f.VopNFakt, &h.VopNFakt()},
+                                                                 {&f.VopFaktData, &h.VopFaktData()},
+                                                                 {&f.LaborantEd, &h.LaborantEd()},
+                                                                 {&f.Remarke, &h.Remarke()},
+                                                                 {&f.BranchID, &h.BranchID()}};
     for (const auto& [control, value] : texts)
         control->SetText(*value);
     f.LaborantName.SetCaption(h.LaborantName());
@@ -58,25 +68,49 @@ void FillHeader(TFmPrtDost& f, const pr::HeaderRow& h) {
 void AppendGoods(data::DataSet& l, const pr::GoodsRow& g) {
     l.Append();
     PutText(l, "Sign", std::to_string(g.TipRec()));
-    const std::pair<const char*, const std::string*> texts[] = {
-        {"Skld", &g.Skld()},       {"Mat_Usl", &g.Mat_Usl()},   {"NoPart", &g.NoPart()},
-        {"mrka1", &g.Mrka1()},     {"mrka2", &g.Mrka2()},       {"Smetka", &g.Smetka()},
-        {"An1", &g.An1()},         {"An2", &g.An2()},           {"An3", &g.An3()},
-        {"An4", &g.An4()},         {"An5", &g.An5()},           {"MSmetka", &g.MSmetka()},
-        {"Smetka_Pr", &g.Smetka_Pr()}, {"An3_pr", &g.An3_Pr()}, {"DDSPrc", &g.DDSPrc()},
-        {"IntraStatPrc", &g.IntraStatPrc()}, {"IntraCode", &g.IntraCode()},
-        {"Wath", &g.Wath()},       {"D1", &g.D1()},             {"D2", &g.D2()},
-        {"D3", &g.D3()},           {"D4", &g.D4()},             {"D5", &g.D5()},
-        {"SecMqrkaFlag", &g.SecMqrkaFlag()}, {"RS", &g.RS()},   {"ConsiFl", &g.ConsiFl()},
-        {"DE", &g.DE()},           {"CStSm", &g.CSTSM()},       {"CKlSm", &g.CKLSM()},
-        {"MSSm", &g.MSSM()}};
+    const std::pair<const char*, const std::string*> texts[] = {{"Skld", &g.Skld()},
+                                                                {"Mat_Usl", &g.Mat_Usl()},
+                                                                {"NoPart", &g.NoPart()},
+                                                                {"mrka1", &g.Mrka1()},
+                                                                {"mrka2", &g.Mrka2()},
+                                                                {"Smetka", &g.Smetka()},
+                                                                {"An1", &g.An1()},
+                                                                {"An2", &g.An2()},
+                                                                {"An3", &g.An3()},
+                                                                {"An4", &g.An4()},
+                                                                {"An5", &g.An5()},
+                                                                {"MSmetka", &g.MSmetka()},
+                                                                {"Smetka_Pr", &g.Smetka_Pr()},
+                                                                {"An3_pr", &g.An3_Pr()},
+                                                                {"DDSPrc", &g.DDSPrc()},
+                                                                {"IntraStatPrc", &g.IntraStatPrc()},
+                                                                {"IntraCode", &g.IntraCode()},
+                                                                {"Wath", &g.Wath()},
+                                                                {"D1", &g.D1()},
+                                                                {"D2", &g.D2()},
+                                                                {"D3", &g.D3()},
+                                                                {"D4", &g.D4()},
+                                                                {"D5", &g.D5()},
+                                                                {"SecMqrkaFlag", &g.SecMqrkaFlag()},
+                                                                {"RS", &g.RS()},
+                                                                {"ConsiFl", &g.ConsiFl()},
+                                                                {"DE", &g.DE()},
+                                                                {"CStSm", &g.CSTSM()},
+                                                                {"CKlSm", &g.CKLSM()},
+                                                                {"MSSm", &g.MSSM()}};
     for (const auto& [name, value] : texts)
         PutText(l, name, *value);
-    const std::pair<const char*, const std::string*> numbers[] = {
-        {"Kol1", &g.Kol1Text()},     {"Kol2", &g.Kol2Text()},      {"EdCena", &g.EdCenaText()},
-        {"Suma", &g.SumaText()},     {"DDS", &g.DDSText()},        {"CenaSch", &g.CenaSchText()},
-        {"DanOsnova", &g.DanOsnovaText()}, {"Koef", &g.KoefText()}, {"PE_DE", &g.PE_DEText()},
-        {"FirstKol", &g.FirstKolText()}, {"IntraStojn", &g.IntraStojn()}};
+    const std::pair<const char*, const std::string*> numbers[] = {{"Kol1", &g.Kol1Text()},
+                                                                  {"Kol2", &g.Kol2Text()},
+                                                                  {"EdCena", &g.EdCenaText()},
+                                                                  {"Suma", &g.SumaText()},
+                                                                  {"DDS", &g.DDSText()},
+                                                                  {"CenaSch", &g.CenaSchText()},
+                                                                  {"DanOsnova", &g.DanOsnovaText()},
+                                                                  {"Koef", &g.KoefText()},
+                                                                  {"PE_DE", &g.PE_DEText()},
+                                                                  {"FirstKol", &g.FirstKolText()},
+                                                                  {"IntraStojn", &g.IntraStojn()}};
     for (const auto& [name, value] : numbers)
         PutNumber(l, name, *value);
     if (data::Field* s = l.FindField("SumaDDS"))
@@ -90,10 +124,12 @@ void AppendService(data::DataSet& l, const pr::ServiceRow& s) {
     l.Append();
     PutText(l, "Sign", std::to_string(s.TipRec()));
     const std::pair<const char*, const std::string*> texts[] = {
-        {"Mat_Usl", &s.Mat_Usl()}, {"Smetka", &s.Smetka()},   {"An1", &s.An1()},
-        {"An2", &s.An2()},         {"An3", &s.An3()},         {"An4", &s.An4()},
-        {"An5", &s.An5()},         {"MSmetka", &s.MSmetka()}, {"DDSPrc", &s.DDSPrc()},
-        {"DDSOsnovanie", &s.DDSOsnovanie()}, {"DDSFull", &s.DDSFull()}};
+        {"Mat_Usl", &s.Mat_Usl()}, {"Smetka", &s.Smetka()},
+        {"An1", &s.An1()},         {"An2", &s.An2()},
+        {"An3", &s.An3()},         {"An4", &s.An4()},
+        {"An5", &s.An5()},         {"MSmetka", &s.MSmetka()},
+        {"DDSPrc", &s.DDSPrc()},   {"DDSOsnovanie", &s.DDSOsnovanie()},
+        {"DDSFull", &s.DDSFull()}};
     for (const auto& [name, value] : texts)
         PutText(l, name, *value);
     const std::pair<const char*, const std::string*> numbers[] = {

@@ -35,8 +35,7 @@ std::string ParamAccount(data::Session& db, int no) {
     const auto v = db.Db().QueryValue("SELECT Sm FROM DBSys.ParamAcc WHERE No = ?", {no});
     const std::string sm = v.IsNull() ? std::string() : core::Trim(v.AsString());
     if (sm.empty())
-        throw DocumentError("Липсва сметка в параметър " + std::to_string(no) +
-                            " на сметкоплана");
+        throw DocumentError("Липсва сметка в параметър " + std::to_string(no) + " на сметкоплана");
     return sm;
 }
 
@@ -154,11 +153,10 @@ ledger::BuiltDocument BuildPurchaseProtocol(data::Session& db,
             using F = pr::GoodsRow::Field;
             const AccountPath stock =
                 Path(core::Trim(g.Smetka_Pr()), {g.BSkl(), g.Mat_Usl(), g.An3_Pr()});
-            postings.Post(row.No, TrimmedAccount(g.SmetkaPath()), stock,
-                          core::Currency::FromDouble(RowNumber(g, F::CenaSch))
-                              .Round(decimals)
-                              .ToDouble(),
-                          RowNumber(g, F::Kol1));
+            postings.Post(
+                row.No, TrimmedAccount(g.SmetkaPath()), stock,
+                core::Currency::FromDouble(RowNumber(g, F::CenaSch)).Round(decimals).ToDouble(),
+                RowNumber(g, F::Kol1));
             break;
         }
         case pr::kService:
@@ -175,7 +173,8 @@ ledger::BuiltDocument BuildPurchaseProtocol(data::Session& db,
                 break; // the self-assessment row is the VAT ledger's only
             vatRow = true;
             const pr::VatLedgerRow v(row);
-            postings.Post(row.No, AccountPathOfText(ParamAccount(db, 3)), AccountPathOfText(v.Account17()),
+            postings.Post(row.No, AccountPathOfText(ParamAccount(db, 3)),
+                          AccountPathOfText(v.Account17()),
                           inLeva(RowNumber(v, pr::VatLedgerRow::Field::VAT)), 0);
             break;
         }
@@ -183,8 +182,8 @@ ledger::BuiltDocument BuildPurchaseProtocol(data::Session& db,
         case pr::kText:
             break;
         default:
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                " на ред " + std::to_string(row.No));
+            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
+                                std::to_string(row.No));
         }
     }
     doc.Postings = postings.Take();

@@ -34,8 +34,9 @@ std::vector<OrderLine> OrderLines(data::Database& d, const std::string& order,
     // A batch code "100.403150" delivers the order's line of "100".
     const auto dot = material.rfind('.');
     const std::string base = dot == std::string::npos ? material : material.substr(0, dot);
-    auto st = d.Prepare("SELECT rowid, ZKol, DKol FROM DBSys.DostaveniKol WHERE NDoc = ? AND St = ? "
-                        "ORDER BY God, Mes, rowid");
+    auto st =
+        d.Prepare("SELECT rowid, ZKol, DKol FROM DBSys.DostaveniKol WHERE NDoc = ? AND St = ? "
+                  "ORDER BY God, Mes, rowid");
     std::vector<OrderLine> lines;
     for (const std::string& code : {material, base}) {
         st.Reset();
@@ -63,8 +64,8 @@ void Deliver(data::Database& d, const std::string& order, const std::string& mat
         double take = rest;
         if (i + 1 < lines.size())
             take = std::clamp(adding ? l.Ordered - l.Delivered : l.Delivered, 0.0, rest);
-        const double part = i + 1 < lines.size() && qty != 0 ? amount * take / std::fabs(qty)
-                                                             : restAmount;
+        const double part =
+            i + 1 < lines.size() && qty != 0 ? amount * take / std::fabs(qty) : restAmount;
         if (take == 0 && part == 0)
             continue;
         d.Execute("UPDATE DBSys.DostaveniKol SET DKol = DKol + ?, DSt = DSt + ? WHERE rowid = ?",
@@ -78,8 +79,9 @@ void Deliver(data::Database& d, const std::string& order, const std::string& mat
 
 void StoreOrderLines(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                      const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
-    auto line = db.Db().Prepare("INSERT INTO DBSys.DostaveniKol (God, Mes, NDoc, Sm, Skl, St, ZKol, "
-                                "ZSt, DKol, DSt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
+    auto line =
+        db.Db().Prepare("INSERT INTO DBSys.DostaveniKol (God, Mes, NDoc, Sm, Skl, St, ZKol, "
+                        "ZSt, DKol, DSt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
     for (const auto& row : rows) {
         if (!so::GoodsRow::IsKind(row.TipRec))
             continue;
