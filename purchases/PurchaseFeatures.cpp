@@ -21,6 +21,7 @@ void RegisterPurchaseFeatures() {
     RegisterDeliveredGoodsLineDialog();
     RegisterPurchaseProtocolWindow();
     RegisterPurchaseProtocolExtraction();
+    InstallPurchaseProtocolFromOrders();
     RegisterConsignmentDeliveryWindow();
     RegisterConsignmentSettingsWindow();
 }

@@ -44,11 +44,6 @@ std::string Plain(double v) {
     return core::DotFloatToStr(v);
 }
 
-double Number(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
-}
-
 // A number of a field's text read with the tolerant reader, as the plain number text.
 std::string ParsedText(data::DataSet& ds, const char* name) {
     const double v = core::ParseAmount(core::Trim(FieldText(ds, name)));
@@ -152,9 +147,14 @@ void TFmPrtDost::writeSMPrtDost(data::DataSet& records) {
             pr::GoodsWriter g(sign);
             g.SetSkld(FieldText(l, "Skld")).SetMat_Usl(FieldText(l, "Mat_Usl"));
             g.SetNoPart(FieldText(l, "NoPart")).SetMrka1(FieldText(l, "mrka1"));
-            g.SetMrka2(FieldText(l, "mrka2")).SetKol1(Number(l, "Kol1")).SetKol2(Number(l, "Kol2"));
-            g.SetEdCena(Number(l, "EdCena")).SetSuma(Number(l, "Suma")).SetDDS(Number(l, "DDS"));
-            g.SetCenaSch(core::ParseAmount(core::FormatFloat(priceMask, Number(l, "CenaSch"))));
+            g.SetMrka2(FieldText(l, "mrka2"))
+                .SetKol1(FieldNumber(l, "Kol1"))
+                .SetKol2(FieldNumber(l, "Kol2"));
+            g.SetEdCena(FieldNumber(l, "EdCena"))
+                .SetSuma(FieldNumber(l, "Suma"))
+                .SetDDS(FieldNumber(l, "DDS"));
+            g.SetCenaSch(
+                core::ParseAmount(core::FormatFloat(priceMask, FieldNumber(l, "CenaSch"))));
             g.SetSmetka(FieldText(l, "Smetka")).SetAn1(FieldText(l, "An1"));
             g.SetAn2(FieldText(l, "An2")).SetAn3(FieldText(l, "An3")).SetAn4(FieldText(l, "An4"));
             g.SetAn5(FieldText(l, "An5")).SetMSmetka(FieldText(l, "MSmetka"));

@@ -290,6 +290,9 @@ void TFmPrtDost::BindEvents() {
     EdBtn.OnClick = on(&TFmPrtDost::EdBtnClick);
     btnDel.OnClick = on(&TFmPrtDost::btnDelClick);
     OkBtn.OnClick = on(&TFmPrtDost::OkBtnClick);
+    PoPoruchkaBtn.OnClick = on(&TFmPrtDost::PoPoruchkaBtnClick);
+    ImportXLS.OnClick = on(&TFmPrtDost::ImportXLSClick);
+    PrintBC.OnClick = on(&TFmPrtDost::PrintBCClick);
     btnStorno.OnClick = on(&TFmPrtDost::btnStornoClick);
     IzvlBitBtn.OnClick = on(&TFmPrtDost::IzvlBitBtnClick);
     BitBtn1.OnClick = on(&TFmPrtDost::BitBtn1Click);

@@ -293,8 +293,7 @@ TEST_P(ProtocolNumbering, RefusalsKeepTheWindow) {
         e.Close();
     });
     f->OkBtnClick();
-    EXPECT_NE(refusal.find("Съществуващ номер протокол за избрания доставчик!"),
-              std::string::npos)
+    EXPECT_NE(refusal.find("Съществуващ номер протокол за избрания доставчик!"), std::string::npos)
         << refusal;
     EXPECT_TRUE(f->OkBtn.Enabled());
     EXPECT_TRUE(f->Visible());
@@ -349,9 +348,8 @@ TEST_P(PurchaseProtocolSave, ReceivedAndReturnedGoodsMoveTheProtocolAccount) {
     const auto sar = Value("SELECT SAR1 || '/' || SAR2 FROM DBSys.PrtDost WHERE NDoc = 'P7'");
     const auto parts = core::Split(sar.AsString(), '/');
     std::int64_t s1 = 0, s2 = 0;
-    ASSERT_TRUE(Ws().Proxy().MakeStorno("15.03.2012", kReceivedProtocolDoc,
-                                        std::stoll(parts.at(0)), std::stoll(parts.at(1)), s1,
-                                        s2));
+    ASSERT_TRUE(Ws().Proxy().MakeStorno("15.03.2012", kReceivedProtocolDoc, std::stoll(parts.at(0)),
+                                        std::stoll(parts.at(1)), s1, s2));
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.PrtDost WHERE NDoc = 'P7'").AsInteger(), 0);
     ui::App().SetMainForm(nullptr);
 }
