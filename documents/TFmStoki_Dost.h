@@ -34,9 +34,10 @@ struct DeliveryLineRequest {
     bool ShowIntrastat = false;
     std::string SendCountry, OriginCountry, StatProcedure;
     std::string PriceList;
-    std::string AllowedWarehouses; // comma separated; empty: all
-    bool RecalcKoef = false;       // the coefficient of the groups below follows the quantities
-    std::string RecalcGroups;      // comma separated article groups
+    std::string AllowedWarehouses;   // comma separated; empty: all
+    bool RecalcKoef = false;         // the coefficient of the groups below follows the quantities
+    std::string RecalcGroups;        // comma separated article groups
+    bool MayLeaveCorrection = false; // a correction may be closed without confirming it
 };
 
 // What the consignment delivery passes.

@@ -15,10 +15,10 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "platform/report/Output.h"
-#include "purchases/ProtocolFieldHelpers.h"
-#include "warehouse/TDunovartaBBC_Frm.h"
 #include "platform/ui/MessageDialog.h"
+#include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/TFmPrtDost.h"
+#include "warehouse/TDunovartaBBC_Frm.h"
 
 namespace purchases {
 
@@ -56,7 +56,7 @@ std::string LabelField(const std::vector<std::string>& v, std::size_t i) {
 
 // The material's fields, in order; none when the material is not in the catalogue.
 std::optional<std::vector<std::string>> LabelMaterial(const std::string& code,
-                                                   const std::string& fields) {
+                                                      const std::string& fields) {
     std::string res;
     if (!common::KartNoToName("FBDATA", "Mat", fields, common::StripAfterLastDot(code), res, true))
         return std::nullopt;
@@ -86,9 +86,10 @@ ProtocolLabelJob FillProtocolLabels(warehouse::TDunovartaBBC_Frm& labels, data::
             const double koef = LabelNumber(*m, 4);
             // Without a factor the barcode carries the code alone.
             const std::string barcode =
-                koef == 0 ? code
-                          : code + "@" +
-                                core::FormatFloat(qtyMask, common::RoundUpByMask(qtyMask, 1 / koef));
+                koef == 0
+                    ? code
+                    : code + "@" +
+                          core::FormatFloat(qtyMask, common::RoundUpByMask(qtyMask, 1 / koef));
             std::string packs;
             if (!LabelField(*m, 3).empty())
                 packs = CatalogueName("FBDATA", "SIZE", "Text_Text", LabelField(*m, 3));
@@ -107,15 +108,16 @@ ProtocolLabelJob FillProtocolLabels(warehouse::TDunovartaBBC_Frm& labels, data::
                 if (!name.empty())
                     from += " - " + name;
             }
-            out.AppendRecord({code, FieldText(lines, "Text"), length, LabelField(*m, 1), LabelField(*m, 2), from,
-                              LabelField(*m, 4), FieldText(lines, "D2"),
+            out.AppendRecord({code, FieldText(lines, "Text"), length, LabelField(*m, 1),
+                              LabelField(*m, 2), from, LabelField(*m, 4), FieldText(lines, "D2"),
                               code + "@" + core::FloatToStr(FieldNumber(lines, "Kol1")), "",
                               data::Value(), data::Value()});
         }
     }
     if (rolls) {
         job.Layout = "frxKuvant_Material";
-        job.Printer = LastQueueHolding(LabelPrinterSetting(kRollPrinterSetting, kRollPrinterDefault));
+        job.Printer =
+            LastQueueHolding(LabelPrinterSetting(kRollPrinterSetting, kRollPrinterDefault));
     } else {
         job.Layout = "frxMaterialLabel";
         job.Printer = LabelPrinterSetting(kMaterialPrinterSetting, kMaterialPrinterDefault);
@@ -141,7 +143,6 @@ ProtocolLabelOutput& ProtocolLabelPrinter() {
 }
 
 } // namespace purchases
-
 
 namespace purchases {
 

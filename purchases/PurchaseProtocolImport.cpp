@@ -3,13 +3,13 @@
 // order), the batch codes of those lines, and the spreadsheet import of the data exchange.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,7 +137,8 @@ std::pair<std::string, std::string> TFmPrtDost::GenLotnum(const std::string& mat
         return {};
     }
     const auto at = candidate->find(sep);
-    const std::string batch = at == std::string::npos ? std::string() : candidate->substr(at + sep.size());
+    const std::string batch =
+        at == std::string::npos ? std::string() : candidate->substr(at + sep.size());
     return {*candidate, core::Copy(batch, 1, 200)};
 }
 
@@ -200,7 +201,8 @@ void TFmPrtDost::ImportOrderLinesFromFile() {
                 "Smetka, M.Smetka304 AS Smetka304, SUM(Dk.ZKol) AS ZKol, SUM(Dk.ZSt) AS ZSt, "
                 "SUM(Dk.DKol) AS DKol, SUM(Dk.DSt) AS DSt FROM DBSys.DostaveniKol Dk LEFT JOIN "
                 "DBKart.Mat M ON M.Id = Dk.St LEFT JOIN DBKart.Mrka Mr1 ON Mr1.Id = M.FirstMr LEFT "
-                "JOIN DBKart.Mrka Mr2 ON Mr2.Id = M.SecondMr WHERE Dk.NDoc = :order GROUP BY Dk.St, "
+                "JOIN DBKart.Mrka Mr2 ON Mr2.Id = M.SecondMr WHERE Dk.NDoc = :order GROUP BY "
+                "Dk.St, "
                 "M.Text_Text, M.FirstMr, M.SecondMr, Mr1.TextS_Text, Mr2.TextS_Text, M.Smetka, "
                 "M.Smetka304 HAVING SUM(Dk.ZKol) - SUM(Dk.DKol) > 0",
                 {{"order", data::Value(order)}}, 1, rows) ||
@@ -223,8 +225,8 @@ void TFmPrtDost::ImportOrderLinesFromFile() {
                 const auto h = core::Split(head, '\0');
                 const std::string orderDate = StoredDateText(h.size() > 1 ? h[1] : "");
                 if (head.empty())
-                    ui::ShowPlainMessage("Няма  данни за поръчка: " + order + " от " +
-                                         orderDate + " 0 година");
+                    ui::ShowPlainMessage("Няма  данни за поръчка: " + order + " от " + orderDate +
+                                         " 0 година");
                 const std::string orderCurrency = h.size() > 2 ? core::Trim(h[2]) : "";
                 if (orderCurrency != currency) {
                     ui::ShowPlainMessage(

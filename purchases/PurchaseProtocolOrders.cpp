@@ -13,20 +13,20 @@
 #include "common/Settings.h"
 #include "common/TFormNumber.h"
 #include "common/Tokens.h"
+#include "documents/DocumentServices.h"
 #include "documents/TFmStoki_Dost.h"
 #include "platform/core/Amount.h"
-#include "platform/core/DotFormat.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/TFmPrtDost.h"
 #include "reporting/ChoiceAsks.h"
 #include "sales/InvoiceSourceCommon.h"
-#include "documents/DocumentServices.h"
-#include "platform/ui/Application.h"
 
 namespace purchases {
 
@@ -182,7 +182,8 @@ void TFmPrtDost::FillFromOrder() {
         l.Append();
         SetLineText(l, "Skld", Item(items, 0));
         SetLineText(l, "Mat_Usl", Item(items, 1));
-        SetLineText(l, "Text", CatalogueName("FBDATA", "Mat", CatalogueTextField(), Item(items, 1)));
+        SetLineText(l, "Text",
+                    CatalogueName("FBDATA", "Mat", CatalogueTextField(), Item(items, 1)));
         SetLineText(l, "mrka1", Item(items, 3));
         SetLineText(l, "mrka2", Item(items, 4));
         amounts(need);
@@ -221,6 +222,8 @@ void TFmPrtDost::FillFromOrder() {
             r.AllowedWarehouses = warehouses;
             r.RecalcKoef = RecalcMrKoef;
             r.RecalcGroups = RecalcGR;
+            // Leaving a copy unconfirmed drops it.
+            r.MayLeaveCorrection = true;
             const bool confirmed = documents::EditPurchaseGoodsLine(r);
             const double taken = FieldNumber(l, "Kol1");
             if (taken < 0)
@@ -251,7 +254,6 @@ void TFmPrtDost::FillFromOrder() {
 }
 
 } // namespace purchases
-
 
 namespace purchases {
 
@@ -284,9 +286,8 @@ void OpenPurchaseProtocolFromOrders(const std::string& supplier,
         SetLineText(l, "mrka1", g.Mrka1);
         SetLineText(l, "mrka2", g.Mrka2);
         const double suma = g.Quantity * g.Price;
-        const double vat = g.VatRate > 0 ? common::RoundUpByMask(f->AmountMask(),
-                                                                 suma * g.VatRate / 100)
-                                         : 0;
+        const double vat =
+            g.VatRate > 0 ? common::RoundUpByMask(f->AmountMask(), suma * g.VatRate / 100) : 0;
         SetLineNumber(l, "Kol1", g.Quantity);
         SetLineNumber(l, "EdCena", g.Price);
         SetLineNumber(l, "Suma", suma);
