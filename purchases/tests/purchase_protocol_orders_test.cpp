@@ -61,7 +61,8 @@ protected:
              "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр',"
              " 'брой', 'бр.');"
              "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Smetka304, Koef,"
-             " Teglo, Partida, AltNum, \"SIZE\") VALUES ('100', 'Болт', 'бр', '302', '304', 4, '2.5',"
+             " Teglo, Partida, AltNum, \"SIZE\") VALUES ('100', 'Болт', 'бр', '302', '304', 4, "
+             "'2.5',"
              " '20', 'A-100', '');"
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (20, '409'), (3000, '401');"
              "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
@@ -93,10 +94,10 @@ protected:
         g.SetDDSPrc(20);
         std::int64_t sar1 = 0, sar2 = 0;
         std::string why;
-        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), kSupplierOrderNed,
-                                              testkit::DocumentStream({{1, h.TipRec(), h.Sud()},
-                                                                       {2, g.TipRec(), g.Sud()}}),
-                                              sar1, sar2, &why))
+        ASSERT_TRUE(testkit::SaveThroughSobra(
+            Ws().Proxy(), kSupplierOrderNed,
+            testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}}), sar1,
+            sar2, &why))
             << why;
     }
     ui::Owned<TFmPrtDost> Open() {
@@ -158,9 +159,9 @@ protected:
 
 TEST_P(ProtocolFromOrders, TheOrderLineIsSplitUntilItsOpenQuantityIsTaken) {
     Order("40", 100, 250);
-    EXPECT_EQ(Value("SELECT ZKol || '/' || DKol FROM DBSys.DostaveniKol WHERE NDoc = '40'")
-                  .AsString(),
-              "100.0/0.0");
+    EXPECT_EQ(
+        Value("SELECT ZKol || '/' || DKol FROM DBSys.DostaveniKol WHERE NDoc = '40'").AsString(),
+        "100.0/0.0");
     // 30 confirmed, the copy offers 70 and is confirmed: two lines.
     auto f = Open();
     TwoOptions(2);

@@ -13,12 +13,14 @@
 
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "documents/DocumentKinds.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
 #include "purchases/PurchaseFeatures.h"
+#include "purchases/PurchaseProtocolExtraction.h"
 #include "purchases/TFmPrtDost.h"
 #include "purchases/TFmPrtDostVal.h"
 #include "server/TServerMethods1Client.h"
@@ -352,6 +354,47 @@ TEST_P(PurchaseProtocolSave, ReceivedAndReturnedGoodsMoveTheProtocolAccount) {
                                         std::stoll(parts.at(1)), s1, s2));
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.PrtDost WHERE NDoc = 'P7'").AsInteger(), 0);
     ui::App().SetMainForm(nullptr);
+}
+
+TEST_P(PurchaseProtocolSave, AStoredProtocolComesBackIntoItsWindow) {
+    auto f = Open();
+    Header(*f, "20", "14", "P9");
+    f->BSkl.SetText("7");
+    Goods(*f, 10, 2.5, 5);
+    auto& l = *f->Lines();
+    l.Append();
+    l.FieldByName("Sign").SetAsString("24");
+    l.FieldByName("Text").SetAsString("Доставени с камион");
+    l.Post();
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    ASSERT_TRUE(data::CreateDocumentRecordSet(records, stream));
+    f->writeSMPrtDost(*records);
+
+    auto g = Open(kReceivedProtocolDoc);
+    documents::ExtractedDocument doc;
+    doc.NED = kReceivedProtocolDoc;
+    doc.Records = records.get();
+    ASSERT_TRUE(FillPurchaseProtocolFromRecords(*g, doc));
+    EXPECT_EQ(g->ENDoc.Text(), "P9");
+    EXPECT_EQ(g->edID.Text(), "20");
+    EXPECT_EQ(g->Sdel.Text(), "14");
+    EXPECT_EQ(g->BSkl.Text(), "7");
+    auto& back = *g->Lines();
+    ASSERT_EQ(back.RecordCount(), 2);
+    std::string goods, text;
+    for (back.First(); !back.Eof(); back.Next())
+        if (back.FieldByName("Sign").AsString() == "97132")
+            goods = back.FieldByName("Mat_Usl").AsString() + " " +
+                    core::FloatToStr(back.FieldByName("Kol1").AsFloat()) + " " +
+                    core::FloatToStr(back.FieldByName("SumaDDS").AsFloat()) + " " +
+                    back.FieldByName("Text").AsString();
+        else
+            text = back.FieldByName("Text").AsString();
+    EXPECT_EQ(goods, "100 10 30 Болт");
+    EXPECT_EQ(text, "Доставени с камион");
+    EXPECT_EQ(g->ObSuma.Text(), "25.00");
+    EXPECT_EQ(g->Edit3.Text(), "30.00");
 }
 
 PELVA_BOTH_MODES(PurchaseProtocolSave);
