@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/ClientSession.h"
 #include "documents/DocumentKinds.h"
 #include "features/FeatureTable.h"
 #include "platform/core/Amount.h"
@@ -55,6 +56,14 @@ void FillHeader(TFmPrtDost& f, const pr::HeaderRow& h) {
     for (const auto& [control, value] : texts)
         control->SetText(*value);
     f.LaborantName.SetCaption(h.LaborantName());
+    // The names beside the codes, as the fields' steps show them.
+    const std::string suffix = common::CurrentSession().LanguageSuffix;
+    f.SdelName.SetCaption(
+        CatalogueName("FBDATA", "DDS_SDELKI", "SDELKA" + suffix, core::Trim(h.Sdel())));
+    f.ValutaL.SetCaption(
+        CatalogueName("FBDATA", "Wid_Valuta", CatalogueTextField(), core::Trim(h.Valuta())));
+    f.NachPlL.SetCaption(
+        CatalogueName("FBDATA", "nachPl", CatalogueTextField(), core::Trim(h.NachPl())));
     f.VOPFL = core::SameText(core::Trim(h.VOPFL()), "True");
     f.VopLb.SetVisible(f.VOPFL);
     f.IntrSdelka = h.IntrSdelka();
@@ -117,6 +126,8 @@ void AppendGoods(data::DataSet& l, const pr::GoodsRow& g) {
         s->SetAsFloat(core::ParseAmountDef(g.SumaText(), 0) + core::ParseAmountDef(g.DDSText(), 0));
     PutText(l, "Text",
             CatalogueName("DBKart", "Mat", CatalogueTextField(), core::Trim(g.Mat_Usl())));
+    PutText(l, "Mrka1T", CatalogueName("FBDATA", "Mrka", "TextS_Text", core::Trim(g.Mrka1())));
+    PutText(l, "Mrka2T", CatalogueName("FBDATA", "Mrka", "TextS_Text", core::Trim(g.Mrka2())));
     l.Post();
 }
 
