@@ -29,6 +29,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/ReopenRequests.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/TDunovartaBBC_Frm.h"
@@ -312,6 +313,59 @@ TEST_P(ProtocolFromOrders, LabelsOfTheLines) {
     EXPECT_EQ(printed.Printer, "ZDesigner ZT230-200dpi ZPL");
     EXPECT_EQ(barcode, "100.403150@12");
     EXPECT_TRUE(driver_.ShownForms().size() <= 1);
+}
+
+TEST_P(ProtocolFromOrders, TheOrdersAnalysisOpensANewProtocolWithItsLines) {
+    ASSERT_TRUE(documents::Services().OpenPurchaseProtocolFromOrders);
+    documents::ProtocolOrderLine line;
+    line.Warehouse = "1";
+    line.Material = "100";
+    line.Name = "Болт";
+    line.Quantity = 4;
+    line.Price = 2.5;
+    line.VatRate = 20;
+    line.Smetka = "304";
+    line.Order = "40";
+    auto main = ui::MakeForm<testkit::ReopenRecordingMainForm>();
+    ui::App().SetMainForm(main.get());
+    documents::Services().OpenPurchaseProtocolFromOrders("20", {line});
+    TFmPrtDost* f = nullptr;
+    for (ui::Form* w : ui::App().MDIChildren())
+        if (auto* p = dynamic_cast<TFmPrtDost*>(w))
+            f = p;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Caption(), "Протокол за получени стоки");
+    EXPECT_EQ(f->Tag(), kReceivedProtocolDoc);
+    EXPECT_EQ(f->edNm.Text(), "Доставчик ООД");
+    auto& l = *f->Lines();
+    ASSERT_EQ(l.RecordCount(), 1);
+    l.First();
+    EXPECT_EQ(l.FieldByName("Sign").AsString() + "/" + l.FieldByName("Wath").AsString(),
+              "97132/205");
+    EXPECT_DOUBLE_EQ(l.FieldByName("SumaDDS").AsFloat(), 12);
+    EXPECT_EQ(f->ObSuma.Text(), "10.00");
+    f->Release();
+    driver_.ProcessMessages();
+    ui::App().SetMainForm(nullptr);
+}
+
+TEST_P(ProtocolFromOrders, TheSpreadsheetImportNeedsCurrencyRateAndTheDataExchange) {
+    auto f = Open();
+    f->edvalK.SetText("0");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    f->ImportXLSClick();
+    EXPECT_TRUE(Shown("Посочете валутен курс!"));
+    f->edvalK.SetText("1.95583");
+    f->ImportXLSClick();
+    EXPECT_TRUE(Shown("Импортът на редове от Excel все още не е наличен!"));
+    double rate = 0;
+    documents::Services().ImportProtocolLinesFromSpreadsheet = [&rate](data::DataSet&, double r) {
+        rate = r;
+    };
+    f->ImportXLSClick();
+    documents::Services().ImportProtocolLinesFromSpreadsheet = nullptr;
+    EXPECT_DOUBLE_EQ(rate, 1.95583);
+    EXPECT_EQ(f->Lines()->RecordCount(), 0);
 }
 
 PELVA_BOTH_MODES(ProtocolFromOrders);
