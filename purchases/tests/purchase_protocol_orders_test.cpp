@@ -195,6 +195,20 @@ TEST_P(ProtocolFromOrders, TheOrderLineIsSplitUntilItsOpenQuantityIsTaken) {
     h->PoPoruchkaBtnClick();
     EXPECT_TRUE(Shown("Тази поръчка вече е доставена !!!"));
     EXPECT_EQ(h->Lines()->RecordCount(), 0);
+
+    // Reversing the protocol opens the order again; reversing the order takes its lines away.
+    const auto reverse = [this](int ned, const std::string& where) {
+        const auto sar = Value("SELECT Sar1 || '/' || Sar2 FROM DBSys." + where).AsString();
+        const auto parts = core::Split(sar, '/');
+        std::int64_t s1 = 0, s2 = 0;
+        ASSERT_EQ(parts.size(), 2u) << where;
+        ASSERT_TRUE(Ws().Proxy().MakeStorno("15.03.2012", ned, std::stoll(parts[0]),
+                                            std::stoll(parts[1]), s1, s2));
+    };
+    reverse(kReceivedProtocolDoc, "PrtDost WHERE NDoc = 'P1'");
+    EXPECT_EQ(Value("SELECT DKol FROM DBSys.DostaveniKol WHERE NDoc = '40'").AsFloat(), 0);
+    reverse(kSupplierOrderNed, "F_DostZaiavki WHERE NDoc = '40'");
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.DostaveniKol WHERE NDoc = '40'").AsInteger(), 0);
 }
 
 class ProtocolFromFile : public ProtocolFromOrders {
