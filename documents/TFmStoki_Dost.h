@@ -34,10 +34,11 @@ struct DeliveryLineRequest {
     bool ShowIntrastat = false;
     std::string SendCountry, OriginCountry, StatProcedure;
     std::string PriceList;
-    std::string AllowedWarehouses;   // comma separated; empty: all
-    bool RecalcKoef = false;         // the coefficient of the groups below follows the quantities
-    std::string RecalcGroups;        // comma separated article groups
-    bool MayLeaveCorrection = false; // a correction may be closed without confirming it
+    std::string AllowedWarehouses; // comma separated; empty: all
+    bool RecalcKoef = false;       // the coefficient of the groups below follows the quantities
+    std::string RecalcGroups;      // comma separated article groups
+    // A correction may be closed without confirming it.
+    bool MayLeaveCorrection = false;
 };
 
 // What the consignment delivery passes.
