@@ -16,6 +16,7 @@
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
 #include "vat/OlderVatDiskette.h"
+#include "vat/VatAgencyFiles.h"
 #include "vat/VatFeatures.h"
 #include "warehouse/WarehouseFeatures.h"
 
@@ -44,6 +45,10 @@ void RegisterBuiltFeatures() {
     vatFiles.CreateVatFilesBefore2007 = [](int year, int period, const std::string& directory,
                                            const std::string& date) {
         vat::CreateVatFilesBefore2007(year, period, directory, date);
+    };
+    vatFiles.CreateVatFiles = [](int year, int period, const std::string& directory,
+                                 const std::string&) {
+        vat::CreateVatFiles(year, period, directory);
     };
     SetVatFilesWriters(std::move(vatFiles));
     trade::InstallTradeServices();

@@ -99,6 +99,11 @@ void RegisterHandlers() {
         if (stage == HandlerStage::BeforeOpen)
             call.Cancelled = !AskServiceAccessCode("Въведете парола");
     });
+    // The regeneration of a VAT ledger replaces its rows: the service access code first.
+    RegisterFeatureHandler("AskRegenerationAccessCode", [](HandlerStage stage, FeatureCall& call) {
+        if (stage == HandlerStage::BeforeOpen)
+            call.Cancelled = !AskServiceAccessCode("Моля, въведете код за достъп!");
+    });
     RegisterFeatureHandler("RequireServiceCode", [](HandlerStage stage, FeatureCall& call) {
         if (stage == HandlerStage::BeforeOpen)
             call.Cancelled =

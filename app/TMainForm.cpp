@@ -25,6 +25,7 @@
 #include "platform/ui/UserInput.h"
 #include "printing/FiscalDevice.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "vat/MailPackages.h"
 
 namespace app {
 
@@ -257,6 +258,9 @@ void TMainForm::FormShow() {
     ArrangeExitPanel();
     printing::InitFiscalDevice();
     UpdateDesktop();
+    // The e-mail data packages waiting in the mailbox or left unsent.
+    if (Flag(1, 805, 848, 512))
+        vat::RunMailPackageChecksAtStart();
 }
 
 std::string TMainForm::FeatureText(int menu1, int menu2, int feature) const {

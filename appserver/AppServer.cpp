@@ -50,7 +50,9 @@
 #include "server/api/SessionState.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TUpdateServerMethods1Ops.h"
+#include "vat/maintenance/VatLedgerMaintenance.h"
 #include "vat/posting/VatOperations.h"
+#include "vat/posting/protocols/VopProtocolData.h"
 #include "warehouse/posting/WarehouseDocumentTypes.h"
 
 namespace appserver {
@@ -241,10 +243,12 @@ AppServer::AppServer(ServerOptions options)
     catalogs::RegisterCatalogOperations(*methods_, tableWrites_);
     ledger::RegisterLedgerOperations(*methods_, tableWrites_);
     vat::RegisterVatOperations(*methods_, tableWrites_);
+    vat::RegisterVatMaintenanceOperations(*methods_);
     sales::RegisterSalesDocumentTypes(tableWrites_);
     warehouse::RegisterWarehouseDocumentTypes(*methods_, tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);
     purchases::RegisterPurchaseDocumentTypes(tableWrites_);
+    vat::RegisterVatProtocolOperations(*methods_);
     bank::RegisterBudgetOperations(*methods_, tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);

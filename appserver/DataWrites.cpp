@@ -127,7 +127,7 @@ void CheckMayWrite(data::Session& db, const server::TableWriteRights& rights, co
         return;
     if (MayWriteInTableEditor(db, who, t))
         return;
-    for (const auto& r : rights.Of(t.Schema, t.Name))
+    for (const auto& r : rights.Of(t.Schema, t.Name, db))
         if (HasRight(db, who.UserId, r.L1, r.L2, r.L3))
             return;
     throw core::Error("Нямате право на запис в таблица " + t.Name);

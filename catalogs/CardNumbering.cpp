@@ -216,17 +216,6 @@ bool FindNumDocument(const server::CallContext& /*ctx*/, server::FirmSession& fi
     return !db->Db().QueryValue(sql + " LIMIT 1", params).IsNull();
 }
 
-// The check reads the VAT ledgers of the period, which the server does not keep yet: it says so
-// instead of answering that there is nothing to find.
-bool CheckFaktNums(const server::CallContext& /*ctx*/, server::FirmSession& /*firm*/,
-                   const std::int32_t& /*Godina*/, const std::int32_t& /*NPer*/,
-                   data::Bytes& RSStream, std::int64_t& RSize) {
-    RSStream.clear();
-    RSize = 0;
-    throw core::Error("Проверката на номерацията на фактурите не е изградена: сървърът още не "
-                      "води дневниците по ДДС");
-}
-
 } // namespace
 
 std::optional<std::string> AnalyticCodeName(data::Session& db, const std::string& LevelId,
@@ -268,7 +257,6 @@ void RegisterCardNumbering(server::TServerMethods1Registry& registry) {
     registry.Register<op::ShowFirstFreePartid>(&ShowFirstFreePartid);
     registry.Register<op::CreateNewPartida>(&CreateNewPartida);
     registry.Register<op::FindNumDocument>(&FindNumDocument);
-    registry.Register<op::CheckFaktNums>(&CheckFaktNums);
 }
 
 } // namespace catalogs

@@ -164,6 +164,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterDebtReportOperations(registry);
     RegisterChronoListOperations(registry);
     RegisterProvisionOperations(registry, writes);
+    RegisterStatementDefinitionTables(registry, writes);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot

@@ -32,5 +32,7 @@ void RegisterMonthPostingOperations(server::TServerMethods1Registry& registry);
 void RegisterDebtReportOperations(server::TServerMethods1Registry& registry);
 void RegisterFinancialStatementOperations(server::TServerMethods1Registry& registry);
 void RegisterChronoListOperations(server::TServerMethods1Registry& registry);
+void RegisterStatementDefinitionTables(server::TServerMethods1Registry& registry,
+                                       server::TableWriteRights& writes);
 
 } // namespace ledger

@@ -23,15 +23,15 @@ double Round(double v, int decimals) {
 }
 
 int Setting(data::Session& db, int nomer, int def) {
-    if (!db.TableExists("DBSys", "ASYS"))
-        return def;
-    const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND "
-                                      "SubRab = 802 AND Nomer = 700 AND VidNastr = ?",
-                                      {nomer});
-    if (v.IsNull())
-        return def;
-    const auto n = core::TryStrToInt(core::Trim(v.AsString()));
-    return n && *n >= 0 && *n <= 6 ? *n : def;
+    data::Value v;
+    try {
+        v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 "
+                               "AND Nomer = 700 AND VidNastr = ?",
+                               {nomer});
+    } catch (const core::Error&) {
+        return def; // a store without the settings table
+    }
+    return v.IsNull() ? def : DecimalsSetting(v.AsString(), def);
 }
 
 // The turnovers of one table gathered per key before they are written: the debit and credit
@@ -260,6 +260,11 @@ std::string TimeOfDayText(core::DateTime t) {
 
 Decimals ReadDecimals(data::Session& db) {
     return {Setting(db, 1, 2), Setting(db, 2, 3)};
+}
+
+int DecimalsSetting(std::string_view text, int def) {
+    const auto n = core::TryStrToInt(core::Trim(text));
+    return n && *n >= 0 && *n <= 6 ? *n : def;
 }
 
 void AddPostingTurnovers(data::Session& db, const PostingContext& ctx, const PostingLine& p) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ledger/ArchiveNumbers.h"
@@ -34,6 +35,8 @@ struct Decimals {
     int Quantity = 3;
 };
 Decimals ReadDecimals(data::Session& db);
+// One of those settings as stored: 0 to 6, else the default.
+int DecimalsSetting(std::string_view text, int def);
 
 // "HH:MM:SS", the time a document was written.
 std::string TimeOfDayText(core::DateTime t);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "ledger/AccountBalances.h"
 #include "ledger/ArrayTables.h"
@@ -51,25 +52,50 @@ double Round(double v, int decimals) {
     return std::round(v * p) / p;
 }
 
-std::string SettingText(data::Session& db, int a, int b, int c, int d) {
-    try {
-        const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND "
-                                          "SubRab = ? AND Nomer = ? AND VidNastr = ?",
-                                          {a, b, c, d});
-        return v.IsNull() ? std::string() : v.AsString();
-    } catch (const core::Error&) {
-        return "";
+// The settings the check reads, in one statement: (VidRab, SubRab, Nomer, VidNastr) to text.
+class CheckSettings {
+public:
+    explicit CheckSettings(data::Session& db) {
+        try {
+            auto st = db.Db().Prepare(
+                "SELECT VidRab, SubRab, Nomer, VidNastr, Nastr FROM DBSys.ASYS WHERE (VidRab = 1 "
+                "AND ((SubRab = 703 AND Nomer = 788 AND VidNastr IN (101, 102, 103, 788)) OR "
+                "(SubRab = 703 AND Nomer = 789 AND VidNastr IN (965, 966, 967)) OR "
+                "(SubRab = 705 AND Nomer = 301 AND VidNastr IN (304, 305)))) OR "
+                "(VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND VidNastr = 2)");
+            while (st.Step()) {
+                const auto v = st.ColumnValue(4);
+                values_.emplace(Key(static_cast<int>(st.ColumnValue(0).AsLargeInt()),
+                                    static_cast<int>(st.ColumnValue(1).AsLargeInt()),
+                                    static_cast<int>(st.ColumnValue(2).AsLargeInt()),
+                                    static_cast<int>(st.ColumnValue(3).AsLargeInt())),
+                                v.IsNull() ? std::string() : v.AsString());
+            }
+        } catch (const core::Error&) {
+            values_.clear();
+        }
     }
-}
+    std::string Text(int a, int b, int c, int d) const {
+        const auto it = values_.find(Key(a, b, c, d));
+        return it == values_.end() ? std::string() : it->second;
+    }
+    bool On(int a, int b, int c, int d) const {
+        const std::string t = core::Trim(Text(a, b, c, d));
+        return t == "1" || core::SameText(t, "True");
+    }
+    bool True(int a, int b, int c, int d) const { return Text(a, b, c, d) == "True"; }
+    // The firm's decimal places of quantities, as ReadDecimals gives them.
+    int QuantityDecimals() const {
+        const auto it = values_.find(Key(4, 802, 700, 2));
+        return it == values_.end() ? Decimals{}.Quantity
+                                   : DecimalsSetting(it->second, Decimals{}.Quantity);
+    }
 
-bool SettingOn(data::Session& db, int a, int b, int c, int d) {
-    const std::string t = core::Trim(SettingText(db, a, b, c, d));
-    return t == "1" || core::SameText(t, "True");
-}
-
-bool SettingTrue(data::Session& db, int a, int b, int c, int d) {
-    return SettingText(db, a, b, c, d) == "True";
-}
+private:
+    using K = std::tuple<int, int, int, int>;
+    static K Key(int a, int b, int c, int d) { return {a, b, c, d}; }
+    std::map<K, std::string> values_;
+};
 
 std::vector<std::string> List(const std::string& text) {
     std::vector<std::string> out;
@@ -104,10 +130,47 @@ std::optional<std::vector<std::string>> ReadRow(data::Session& db, const std::st
     }
 }
 
+// The goods, service and product accounts (Smetka, Smetka304, Smetka303) of the articles' cards,
+// by the article code as given, read in one statement per chunk.
+std::map<std::string, std::tuple<std::string, std::string, std::string>>
+MaterialAccounts(data::Session& db, const std::vector<std::string>& articles) {
+    constexpr std::size_t kChunk = 500;
+    std::map<std::string, std::tuple<std::string, std::string, std::string>> out;
+    try {
+        for (std::size_t from = 0; from < articles.size(); from += kChunk) {
+            const std::size_t to = std::min(articles.size(), from + kChunk);
+            std::string keys;
+            std::vector<data::Value> params;
+            for (std::size_t i = from; i < to; ++i) {
+                keys += i > from ? ", (?)" : "(?)";
+                params.emplace_back(articles[i]);
+            }
+            auto st = db.Db().Prepare("WITH k(Id) AS (VALUES " + keys +
+                                      ") SELECT k.Id, m.Smetka, m.Smetka304, m.Smetka303 FROM k "
+                                      "JOIN DBKart.Mat m ON m.Id = k.Id");
+            st.Bind(params);
+            while (st.Step())
+                out.emplace(st.ColumnText(0),
+                            std::tuple{core::Trim(st.ColumnText(1)), core::Trim(st.ColumnText(2)),
+                                       core::Trim(st.ColumnText(3))});
+        }
+    } catch (const core::Error&) {
+        out.clear();
+    }
+    return out;
+}
+
+// Up to the decimals, over the value as written with 15 significant digits (so that 2.0000000001
+// of a sum stays 2); the text is made only where that can matter, near a whole number.
 double RoundUp(double v, int decimals) {
     const double p = std::pow(10.0, decimals);
+    const double x = v * p;
+    if (x == std::round(x))
+        return x / p;
+    if (std::fabs(x - std::round(x)) > std::fabs(x) * 1e-13)
+        return std::ceil(x) / p;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v * p);
+    std::snprintf(buf, sizeof buf, "%.15g", x);
     return std::ceil(std::strtod(buf, nullptr)) / p;
 }
 
@@ -138,37 +201,61 @@ std::optional<AccountLevels> BalancePath(data::Session& db, const std::vector<st
 }
 
 // The quantity balances (S_AMK of both arrays) of many paths to the month, as BalanceToMonth
-// gives each, in one grouped statement per array and chunk of paths. Empty levels match any.
+// gives each, in one grouped statement over both arrays per chunk of paths and set of given levels.
+// Empty levels match any; the given ones are matched by equality, so the key's index finds the
+// rows.
 std::vector<double> QuantityBalances(data::Session& db, const std::vector<AccountLevels>& paths,
                                      int year, int month) {
     static const char* kLevels[] = {"An1", "An2", "An3", "An4", "An5"};
     constexpr std::size_t kChunk = 400; // paths a statement: well inside SQLite's bound values
+    constexpr std::size_t kLevelCount = kPathItems - 1;
     std::string sum = "a.DtNach - a.KtNach";
     for (int m = 1; m <= month && m <= 12; ++m)
         sum += " + a.DtM" + std::to_string(m) + " - a.KtM" + std::to_string(m);
-    std::string match;
-    for (const char* level : kLevels)
-        match += std::string(" AND (p.") + level + " IS NULL OR a." + level + " = p." + level + ")";
+    const auto level = [&](std::size_t i, std::size_t k) {
+        const std::string v = k + 1 < paths[i].size() ? core::Trim(paths[i][k + 1]) : "";
+        return v == "*" ? std::string() : v;
+    };
+    // The paths by the levels they give (bit k: level k + 1).
+    std::map<unsigned, std::vector<std::size_t>> shapes;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        unsigned mask = 0;
+        for (std::size_t k = 0; k < kLevelCount; ++k)
+            if (!level(i, k).empty())
+                mask |= 1u << k;
+        shapes[mask].push_back(i);
+    }
     std::vector<double> out(paths.size(), 0.0);
-    for (std::size_t from = 0; from < paths.size(); from += kChunk) {
-        const std::size_t to = std::min(paths.size(), from + kChunk);
-        std::string rows;
-        std::vector<data::Value> params;
-        for (std::size_t i = from; i < to; ++i) {
-            rows += i > from ? ", (?, ?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?, ?)";
-            params.emplace_back(static_cast<std::int64_t>(i));
-            for (std::size_t k = 0; k < kPathItems; ++k) {
-                const std::string v = k < paths[i].size() ? core::Trim(paths[i][k]) : "";
-                params.push_back(v.empty() || v == "*" ? data::Value() : data::Value(v));
+    for (const auto& [mask, members] : shapes) {
+        std::string columns = "i, Smetka", match, tuple = "?, ?";
+        for (std::size_t k = 0; k < kLevelCount; ++k)
+            if (mask & (1u << k)) {
+                columns += std::string(", ") + kLevels[k];
+                match += std::string(" AND a.") + kLevels[k] + " = p." + kLevels[k];
+                tuple += ", ?";
             }
-        }
-        params.emplace_back(year);
-        for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
-            auto st = db.Db().Prepare("WITH p(i, Smetka, An1, An2, An3, An4, An5) AS (VALUES " +
-                                      rows + ") SELECT p.i, COALESCE(SUM(" + sum +
-                                      "), 0) FROM p JOIN " + ArrayTable(array, "S_AMK") +
-                                      " a ON a.Godina = ? AND a.BelK = 0 AND a.Smetka = p.Smetka" +
-                                      match + " GROUP BY p.i");
+        for (std::size_t from = 0; from < members.size(); from += kChunk) {
+            const std::size_t to = std::min(members.size(), from + kChunk);
+            std::string rows;
+            std::vector<data::Value> params;
+            for (std::size_t j = from; j < to; ++j) {
+                const std::size_t i = members[j];
+                rows += (j > from ? ", (" : "(") + tuple + ")";
+                params.emplace_back(static_cast<std::int64_t>(i));
+                params.emplace_back(core::Trim(paths[i][0]));
+                for (std::size_t k = 0; k < kLevelCount; ++k)
+                    if (mask & (1u << k))
+                        params.emplace_back(level(i, k));
+            }
+            params.emplace_back(year);
+            params.emplace_back(year);
+            const auto part = [&](DocumentArray array) {
+                return "SELECT p.i, " + sum + " AS q FROM p JOIN " + ArrayTable(array, "S_AMK") +
+                       " a ON a.Godina = ? AND a.Smetka = p.Smetka" + match + " AND a.BelK = 0";
+            };
+            auto st = db.Db().Prepare("WITH p(" + columns + ") AS (VALUES " + rows +
+                                      ") SELECT i, SUM(q) FROM (" + part(DocumentArray::Archive) +
+                                      " UNION ALL " + part(DocumentArray::Daily) + ") GROUP BY i");
             st.Bind(params);
             while (st.Step())
                 out[static_cast<std::size_t>(st.ColumnValue(0).AsLargeInt())] +=
@@ -220,17 +307,17 @@ std::vector<StockShortageLine> FindStockShortages(data::Session& db,
     constexpr int kTransferNed = 301, kSalesInvoiceNed = 789;
     const auto wanted = Numbers(kinds);
     const auto pos = Numbers(positions);
-    const bool negM = SettingTrue(db, 1, 703, 788, 101), negS = SettingTrue(db, 1, 703, 788, 102),
-               negP = SettingTrue(db, 1, 703, 788, 103);
-    const std::string whM = SettingText(db, 1, 703, 789, 965),
-                      whS = SettingText(db, 1, 703, 789, 966),
-                      whP = SettingText(db, 1, 703, 789, 967);
+    const CheckSettings settings(db);
+    const bool negM = settings.True(1, 703, 788, 101), negS = settings.True(1, 703, 788, 102),
+               negP = settings.True(1, 703, 788, 103);
+    const std::string whM = settings.Text(1, 703, 789, 965), whS = settings.Text(1, 703, 789, 966),
+                      whP = settings.Text(1, 703, 789, 967);
 
     std::vector<std::string> exclusions;
     bool materialsCard = false;
-    if (ned == kTransferNed && SettingOn(db, 1, 705, 301, 304) &&
-        !core::Trim(SettingText(db, 1, 705, 301, 305)).empty())
-        exclusions = List(SettingText(db, 1, 705, 301, 305));
+    if (ned == kTransferNed && settings.On(1, 705, 301, 304) &&
+        !core::Trim(settings.Text(1, 705, 301, 305)).empty())
+        exclusions = List(settings.Text(1, 705, 301, 305));
     if ((ned == kSalesInvoiceNed && (!whM.empty() || !whS.empty() || !whP.empty())) || negM ||
         negS || negP) {
         exclusions.clear();
@@ -249,6 +336,7 @@ std::vector<StockShortageLine> FindStockShortages(data::Session& db,
     };
     const bool hasConsignment = pos.size() > kConsignmentItem;
     std::vector<Position> list;
+    std::map<std::vector<std::string>, std::size_t> seen;
     for (const auto& row : rows) {
         bool take = false;
         for (long k : wanted)
@@ -261,30 +349,33 @@ std::vector<StockShortageLine> FindStockShortages(data::Session& db,
         double qty = core::ParseAmount(Item(row, pos, kQuantityItem));
         if (qty == core::kNotANumber)
             qty = 0;
-        bool found = false;
-        for (auto& p : list)
-            if (p.Items == items) {
-                p.Quantity += qty;
-                found = true;
-                break;
-            }
-        if (found)
+        const auto [at, added] = seen.emplace(items, list.size());
+        if (!added) {
+            list[at->second].Quantity += qty;
             continue;
-        Position p{items, qty, Item(row, pos, kNameItem),
-                   hasConsignment ? Item(row, pos, kConsignmentItem) : "", false};
-        if (materialsCard)
-            if (const auto card =
-                    ReadRow(db, "SELECT Smetka, Smetka304, Smetka303 FROM DBKart.Mat WHERE Id = ?",
-                            items[2], 3))
-                p.Exempt =
-                    (items[0] == (*card)[0] && (negM || Contains(exclusions, items[1] + "M"))) ||
-                    (items[0] == (*card)[1] && (negS || Contains(exclusions, items[1] + "S"))) ||
-                    (items[0] == (*card)[2] && (negP || Contains(exclusions, items[1] + "P")));
-        list.push_back(std::move(p));
+        }
+        list.push_back({std::move(items), qty, Item(row, pos, kNameItem),
+                        hasConsignment ? Item(row, pos, kConsignmentItem) : "", false});
+    }
+    if (materialsCard) {
+        std::vector<std::string> articles;
+        for (const auto& p : list)
+            articles.push_back(p.Items[2]);
+        const auto cards = MaterialAccounts(db, articles);
+        for (auto& p : list) {
+            const auto card = cards.find(p.Items[2]);
+            if (card == cards.end())
+                continue;
+            const auto& [m, s, pr] = card->second;
+            const auto& items = p.Items;
+            p.Exempt = (items[0] == m && (negM || Contains(exclusions, items[1] + "M"))) ||
+                       (items[0] == s && (negS || Contains(exclusions, items[1] + "S"))) ||
+                       (items[0] == pr && (negP || Contains(exclusions, items[1] + "P")));
+        }
     }
 
-    const int decimals = ReadDecimals(db).Quantity;
-    const std::string levelText = core::Trim(SettingText(db, 1, 703, 788, 788));
+    const int decimals = settings.QuantityDecimals();
+    const std::string levelText = core::Trim(settings.Text(1, 703, 788, 788));
     const int levelSetting = levelText.empty() ? 2 : core::TryStrToInt(levelText).value_or(0);
     std::optional<std::string> consignmentAccount;
     std::map<std::string, std::optional<int>> accountLevels;

@@ -387,19 +387,34 @@ std::vector<PurchasePrint> ChoosePurchasePrints(const documents::PostedDocument&
     return {PurchasePrint::VopProtocol};
 }
 
+namespace {
+
+std::function<void(const documents::PostedDocument&)>& VopProtocolPrint() {
+    static std::function<void(const documents::PostedDocument&)> print;
+    return print;
+}
+
+} // namespace
+
+void SetVopProtocolPrint(std::function<void(const documents::PostedDocument&)> print) {
+    VopProtocolPrint() = std::move(print);
+}
+
 void InstallWarehouseReceiptPrints() {
     using documents::PostedDocument;
     documents::RegisterDocumentKind(
         {.Ned = 303, .Name = "складова разписка", .Print = [](const PostedDocument& d) {
              PrintWarehouseReceipt(d.Godina, d.Mesec, d.Sar1Low(), d.Sar2Low());
          }});
-    // The VOP protocol is not built yet.
     documents::RegisterDocumentKind(
         {.Ned = 9713, .Name = "покупка", .Print = [](const PostedDocument& d) {
              for (const PurchasePrint print : ChoosePurchasePrints(d)) {
                  switch (print) {
                  case PurchasePrint::VopProtocol:
-                     SayPrintNotAvailable(d.Ned);
+                     if (VopProtocolPrint())
+                         VopProtocolPrint()(d);
+                     else
+                         SayPrintNotAvailable(d.Ned);
                      break;
                  case PurchasePrint::WeighbridgeNote:
                      PrintWeighbridgeNote(9713, d.Date, d.Sar1, d.Sar2);

@@ -3,6 +3,7 @@
 // purchase (9713) and of a consignment delivery (9750), one per warehouse of their rows.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <vector>
@@ -31,6 +32,10 @@ void PrintConsignmentReceipt(int Godina, int Mesec, std::int64_t Sar1, std::int6
 // warehouse receipt by 1/703/789/3009 or 1/973/9713/62, else the VOP protocol.
 enum class PurchasePrint { VopProtocol, WeighbridgeNote, WarehouseReceipt };
 std::vector<PurchasePrint> ChoosePurchasePrints(const documents::PostedDocument& doc);
+
+// The print of the VAT protocol of an acquisition, installed by the VAT subsystem; without one
+// the purchase's print says it is not available.
+void SetVopProtocolPrint(std::function<void(const documents::PostedDocument&)> print);
 
 // Registers the kinds of the receipts (303), the purchase (9713) and the consignment delivery
 // (9750) with its reprint.

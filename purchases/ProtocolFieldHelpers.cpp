@@ -76,16 +76,6 @@ std::string StoredDateText(const std::string& stored) {
     return t;
 }
 
-std::string FilterLiteral(const std::string& value) {
-    std::string quoted = "'";
-    for (char ch : core::Trim(value)) {
-        quoted += ch;
-        if (ch == '\'')
-            quoted += '\'';
-    }
-    return quoted + "'";
-}
-
 bool ProtocolNumberTaken(const std::string& table, const std::string& supplier,
                          const std::string& number) {
     // The table and its columns are the program's own; only the two values come from the user.

@@ -40,8 +40,6 @@ std::string FieldText(data::DataSet& ds, const char* name);
 double FieldNumber(data::DataSet& ds, const char* name);
 // A stored date ("2012-03-10") as "dd.MM.yyyy"; another text trimmed as it is.
 std::string StoredDateText(const std::string& stored);
-// A value of the pick lists' filter language, single-quoted (the filter is bound by the reader).
-std::string FilterLiteral(const std::string& value);
 
 // Whether the protocol register table (PrtDost, ConsiPrt of DBSys) holds the number for the
 // supplier: a read with both values bound. Its errors propagate.

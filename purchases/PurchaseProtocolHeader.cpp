@@ -20,6 +20,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "purchases/ProtocolFieldHelpers.h"
@@ -463,9 +464,10 @@ void TFmPrtDost::BranchIDExit() {
 
 void TFmPrtDost::PickBranch() {
     // The supplier goes into the filter as a literal the pick list binds, never as SQL.
-    const std::string res = Pick(BranchID.Text(), "Podelenia", "Id", "text_text",
-                                 "(CuID=" + FilterLiteral(edID.Text()) + ")", 702, 778,
-                                 "778. Картотека - Поделения", "№ Склад#100@Наименование#500", 320);
+    const std::string res =
+        Pick(BranchID.Text(), "Podelenia", "Id", "text_text",
+             "(CuID=" + data::FilterLiteral(core::Trim(edID.Text())) + ")", 702, 778,
+             "778. Картотека - Поделения", "№ Склад#100@Наименование#500", 320);
     if (core::Trim(res).empty())
         return;
     BranchID.SetText(res);

@@ -11,6 +11,7 @@
 #include "common/ServerAccess.h"
 #include "common/Tokens.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
@@ -42,13 +43,6 @@ bool GroupTable(const std::string& t) {
         if (core::SameText(t, n))
             return true;
     return false;
-}
-
-std::string Quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("''") : std::string(1, c);
-    return out + "'";
 }
 
 } // namespace
@@ -346,9 +340,9 @@ std::optional<std::string> TFGrupa2::Lookup(const std::string& code, bool keyOnl
 
 void TFGrupa2::PickList() {
     const bool kinds = !id2.empty();
-    std::string filter = "(Id=" + Quoted(id) + ")";
+    std::string filter = "(Id=" + data::FilterLiteral(id) + ")";
     if (kinds)
-        filter += "And(Id1=" + Quoted(id2) + ")";
+        filter += "And(Id1=" + data::FilterLiteral(id2) + ")";
     std::string key;
     common::ShowHelpList(
         NIzpE.Text(), "FBDATA", KartTB, kinds ? "id2" : "id1", "Text_Text", "", "", filter, 0, 0, 0,

@@ -23,6 +23,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/Database.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -327,10 +328,6 @@ void WriteCreditWorkTable(data::DataSet& nal) {
     }
 }
 
-std::string QuotedLiteral(const std::string& value) {
-    return "'" + core::StringReplace(value, "'", "''") + "'";
-}
-
 } // namespace
 } // namespace invoice_credit_note
 
@@ -411,11 +408,12 @@ void TNewOtsFAFakt::PoFaktEnter() {
 void TNewOtsFAFakt::PoFaktDblClick() {
     const std::string customer = core::Trim(edID.Text());
     std::string extra, res;
-    common::ShowHelpListEx(
-        PoFakt.Text(), "FBDATA", "F_PROD", "nDoc", "OtData,ObSuma",
-        " (NCust=" + QuotedLiteral(customer) + ")And(WidDoc=" + QuotedLiteral("1") + ") ", "Sar1",
-        extra, 0, 0, 0, "", 320, 350, -1, -1, true, "Фактура №#80@От дата#60@Стойност#80", "L@L@L",
-        "", "", false, "", "", nullptr, res);
+    common::ShowHelpListEx(PoFakt.Text(), "FBDATA", "F_PROD", "nDoc", "OtData,ObSuma",
+                           " (NCust=" + data::FilterLiteral(customer) +
+                               ")And(WidDoc=" + data::FilterLiteral("1") + ") ",
+                           "Sar1", extra, 0, 0, 0, "", 320, 350, -1, -1, true,
+                           "Фактура №#80@От дата#60@Стойност#80", "L@L@L", "", "", false, "", "",
+                           nullptr, res);
     if (!res.empty())
         PoFakt.SetText(res);
 }

@@ -26,6 +26,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
@@ -49,17 +50,6 @@ constexpr int kDocType = 789;
 
 void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-// A literal of the pick list's own filter language.
-std::string QuotedLiteral(const std::string& value) {
-    std::string quoted = "'";
-    for (char ch : value) {
-        quoted += ch;
-        if (ch == '\'')
-            quoted += '\'';
-    }
-    return quoted + "'";
 }
 
 // The note kinds: the number of the invoice referred to is asked.
@@ -392,7 +382,7 @@ void TNewOtsFAFakt::WidDocDblClick() {
                           .Width = 0};
     const std::string regime = common::TrimmedText(DDSRejimEd);
     if (DDSRejimEd.Visible() && !regime.empty())
-        list.Filter = "D.DDSRejim=" + QuotedLiteral(regime);
+        list.Filter = "D.DDSRejim=" + data::FilterLiteral(regime);
     PickDocumentKind(
         *this, WidDoc, VidDL,
         {[this](const std::string& text) { ShowMessage789(text); },

@@ -19,6 +19,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Graphics.h"
@@ -44,17 +45,6 @@ bool PfTrueText(const std::string& s) {
 std::string PfCardText(data::MemTable& card, const std::string& field) {
     const data::Field* f = card.FindField(field);
     return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
-// A value of the pick list's own filter language, single-quoted.
-std::string PfFilterLiteral(const std::string& value) {
-    std::string quoted = "'";
-    for (char ch : core::Trim(value)) {
-        quoted += ch;
-        if (ch == '\'')
-            quoted += '\'';
-    }
-    return quoted + "'";
 }
 
 // The name and the EU flag of a country; False when it is not in the catalogue.
@@ -264,7 +254,7 @@ void TProforma::PickBranch() {
         std::string extra, res;
         common::ShowHelpListEx(
             "", "FBDATA", "Podelenia", "ID", "Text_text,CUID,Text_Text_1,BULSTAT,City,Addr,MOL,Tel",
-            "(CuId=" + PfFilterLiteral(customer) + ")",
+            "(CuId=" + data::FilterLiteral(core::Trim(customer)) + ")",
             "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN;Text_Text", extra, 0,
             0, 0, "Поделения", -1, -1, -1, -1, true,
             "Поделение №#150@Наименование на поделението#300@Контрагент №#100@Конртагент "

@@ -27,7 +27,7 @@ void StoreCustomerOrder(TestServer& server, const std::string& number, const std
         rows::GoodsWriter g;
         g.SetSkld(l.Warehouse).SetMat_Usl(l.Article).SetKol1(l.Qty).SetEdCena(l.Price);
         g.SetSuma(l.Qty * l.Price).SetDDS(0).SetSmetka(l.Account).SetAn1(l.Warehouse);
-        g.SetAn2(l.Article).SetMrka1(l.Unit).SetWath("205");
+        g.SetAn2(l.Article).SetMrka1(l.Unit).SetWath("205").SetOrdinal(l.Ordinal);
         r.Rows.push_back({++no, g.TipRec(), g.Values()});
     }
     auto firm = server.OpenFirm();

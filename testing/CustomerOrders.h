@@ -15,6 +15,7 @@ struct OrderLineSpec {
     std::string Warehouse, Article, Account;
     double Qty = 0, Price = 0;
     std::string Unit;
+    std::string Ordinal{}; // the line's number in the order (MSI)
 };
 
 // Stores order `number` of `customer` dated `date` with the lines; the register rows carry the

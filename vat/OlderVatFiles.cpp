@@ -1,12 +1,6 @@
 // Records and writing of the older VAT files.
 #include "vat/OlderVatFiles.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "common/ClientSession.h"
@@ -17,13 +11,13 @@
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
 #include "vat/VatFileFields.h"
+#include "vat/VatFileSet.h"
 
 namespace vat {
 
 namespace {
 
 using A = VatRecord::Align;
-namespace fs = std::filesystem;
 
 constexpr const char* kSalesWhere = "ПРОДАЖБИ";
 constexpr const char* kPurchasesWhere = "ПОКУПКИ";
@@ -125,10 +119,6 @@ std::string LedgerText(data::DataSet& t, const char* ledger, const OlderVatFirm&
 
 std::string PaymentDate(const std::string& date) {
     return core::StringReplace(core::Trim(date), ".", "/");
-}
-
-std::string ErrnoText() {
-    return std::error_code(errno, std::generic_category()).message();
 }
 
 } // namespace
@@ -252,84 +242,15 @@ std::string OlderDeclarationFileText(const OlderVatFirm& f, const OlderDeclarati
 }
 
 void CheckVatFilesDirectory(const std::string& Directory) {
-    std::error_code ec;
-    if (Directory.empty() || !fs::is_directory(fs::path(Directory), ec))
-        throw VatFileError("Грешка при запис на файловете: директорията '" + Directory +
-                           "' не съществува");
-    std::string probe = (fs::path(Directory) / ".pelva-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0)
-        throw VatFileError("Грешка при запис на файловете: " + Directory + ": " + ErrnoText());
-    ::close(fd);
-    fs::remove(probe, ec);
+    VatFileSet probe(Directory);
 }
 
 void WriteVatFilesTogether(const std::string& Directory,
                            const std::vector<std::pair<std::string, std::string>>& Files) {
-    const std::string prefix = "Грешка при запис на файловете: ";
-    CheckVatFilesDirectory(Directory);
-    std::error_code ec;
-    const fs::path dir(Directory);
-    const std::string tag = ".pelva-" + std::to_string(::getpid());
-    std::vector<fs::path> temps, backups;
-    auto cleanUp = [&] {
-        std::error_code ignored;
-        for (const fs::path& p : temps)
-            fs::remove(p, ignored);
-    };
-    for (const auto& [name, bytes] : Files) {
-        const fs::path tmp = dir / (name + tag + ".tmp");
-        temps.push_back(tmp);
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (out)
-            out.close();
-        if (!out) {
-            const std::string reason = ErrnoText();
-            cleanUp();
-            throw VatFileError(prefix + (dir / name).string() + ": " + reason);
-        }
-    }
-    // The older files step aside first, so that a failed rename can put them back.
-    std::vector<std::pair<fs::path, fs::path>> moved; // backup, final
-    std::vector<fs::path> placed;
-    auto undo = [&] {
-        std::error_code ignored;
-        for (const fs::path& p : placed)
-            fs::remove(p, ignored);
-        for (const auto& [backup, final] : moved)
-            fs::rename(backup, final, ignored);
-        cleanUp();
-    };
-    for (const auto& [name, bytes] : Files) {
-        const fs::path final = dir / name;
-        if (!fs::exists(final, ec))
-            continue;
-        if (!fs::is_regular_file(final, ec)) {
-            undo();
-            throw VatFileError(prefix + final.string() + ": не е файл");
-        }
-        const fs::path backup = dir / (name + tag + ".old");
-        fs::rename(final, backup, ec);
-        if (ec) {
-            undo();
-            throw VatFileError(prefix + final.string() + ": " + ec.message());
-        }
-        moved.emplace_back(backup, final);
-    }
-    for (std::size_t i = 0; i < Files.size(); ++i) {
-        const fs::path final = dir / Files[i].first;
-        fs::rename(temps[i], final, ec);
-        if (ec) {
-            undo();
-            throw VatFileError(prefix + final.string() + ": " + ec.message());
-        }
-        placed.push_back(final);
-    }
-    std::error_code ignored;
-    for (const auto& [backup, final] : moved)
-        fs::remove(backup, ignored);
+    VatFileSet set(Directory);
+    for (const auto& [name, bytes] : Files)
+        set.Append(name, bytes);
+    set.Commit();
 }
 
 void ShowVatFileError(const std::string& Text) {

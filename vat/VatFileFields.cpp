@@ -1,4 +1,4 @@
-// Field forms of the older VAT files and their MIK conversion.
+// Field forms of the VAT files and their code-page conversion.
 #include "vat/VatFileFields.h"
 
 #include <cmath>
@@ -35,6 +35,17 @@ std::optional<std::string> ToMikBytes(std::string_view Text) {
     return out;
 }
 
+std::optional<std::string> ToAnsiBytes(std::string_view Text) {
+    for (char32_t c : core::ToU32(Text))
+        if (c < 0x20 || c == 0x7F)
+            return std::nullopt;
+    try {
+        return core::Utf8ToCp1251(Text);
+    } catch (const core::ConversionError&) {
+        return std::nullopt;
+    }
+}
+
 std::string VatFileAmountText(double Value) {
     double r = std::round(Value * 100) / 100;
     if (r == 0)
@@ -45,16 +56,18 @@ std::string VatFileAmountText(double Value) {
 }
 
 std::string VatRecord::Mik(std::string_view Value, std::string_view Field) const {
-    if (auto bytes = ToMikBytes(Value))
+    const auto convert = page_ == VatCodePage::Mik ? ToMikBytes : ToAnsiBytes;
+    if (auto bytes = convert(Value))
         return *bytes;
     std::string bad;
     for (char32_t c : core::ToU32(Value))
-        if (!ToMikBytes(core::CharToUtf8(c))) {
+        if (!convert(core::CharToUtf8(c))) {
             bad = c < 0x20 ? "код " + std::to_string(static_cast<int>(c)) : core::CharToUtf8(c);
             break;
         }
     throw VatFileError(where_ + ": " + std::string(Field) + " '" + std::string(Value) +
-                       "' съдържа знак без код в MIK: '" + bad + "'");
+                       "' съдържа знак без код в " +
+                       (page_ == VatCodePage::Mik ? "MIK" : "Windows-1251") + ": '" + bad + "'");
 }
 
 void VatRecord::TooLong(std::string_view Value, int Width, std::string_view Field) const {
@@ -88,10 +101,10 @@ VatRecord& VatRecord::Free(std::string_view Value, std::string_view Field) {
     return *this;
 }
 
-VatRecord& VatRecord::Amount(double Value, std::string_view Field) {
+VatRecord& VatRecord::Amount(double Value, std::string_view Field, int Width) {
     if (!std::isfinite(Value))
         throw VatFileError(where_ + ": " + std::string(Field) + " не е число");
-    return this->Value(VatFileAmountText(Value), 15, Align::Right, Field);
+    return this->Value(VatFileAmountText(Value), Width, Align::Right, Field);
 }
 
 VatRecord& VatRecord::Date(core::DateTime Value) {

@@ -1,5 +1,6 @@
-// The fixed-width records of the older VAT files in the MIK code page: the field forms, the
-// zero padding and the date form, and the refusal that names the record and the field.
+// The fixed-width records of the VAT files for the revenue agency, in the MIK code page (the
+// older files) or in Windows-1251 (the current ones): the field forms, the zero padding and the
+// date form, and the refusal that names the record and the field.
 #pragma once
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ std::string FormatVatFileDate(core::DateTime Date);
 // The MIK bytes of a text: printable ASCII stays, the Cyrillic letters А..я become 128..191;
 // nullopt for anything else (no MIK form, or a control character that would break the record).
 std::optional<std::string> ToMikBytes(std::string_view Text);
+// The Windows-1251 bytes of a text; nullopt for a character the code page lacks or a control
+// character.
+std::optional<std::string> ToAnsiBytes(std::string_view Text);
+
+// The code page of a file's records.
+enum class VatCodePage { Mik, Ansi };
 
 // One record: fields appended left to right, each converted and checked. Texts are free texts
 // (names, subjects, persons) cut to their width at a character; values are numbers and
@@ -30,15 +37,16 @@ std::optional<std::string> ToMikBytes(std::string_view Text);
 class VatRecord {
 public:
     // Where names the record in messages ("ПРОДАЖБИ, ред 3").
-    explicit VatRecord(std::string Where) : where_(std::move(Where)) {}
+    explicit VatRecord(std::string Where, VatCodePage Page = VatCodePage::Mik)
+        : where_(std::move(Where)), page_(Page) {}
 
     enum class Align { Right, Left };
     VatRecord& Text(std::string_view Value, int Width, Align A, std::string_view Field);
     VatRecord& Value(std::string_view Value, int Width, Align A, std::string_view Field);
     // Written as it is, without width.
     VatRecord& Free(std::string_view Value, std::string_view Field);
-    // N: fixed, two decimals, "." separator, right-justified in 15.
-    VatRecord& Amount(double Value, std::string_view Field);
+    // N: fixed, two decimals, "." separator, right-justified in Width.
+    VatRecord& Amount(double Value, std::string_view Field, int Width = 15);
     // D.
     VatRecord& Date(core::DateTime Value);
     // K: two digits, refused above 99 or below 0.
@@ -54,6 +62,7 @@ private:
     void Put(const std::string& bytes, int Width, Align A);
 
     std::string where_;
+    VatCodePage page_;
     std::string bytes_;
 };
 

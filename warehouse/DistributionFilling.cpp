@@ -16,6 +16,7 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "production/posting/ProductionOrderRowViews.h"
@@ -39,10 +40,6 @@ namespace po = production::order_rows;
 constexpr int kProductionOrderNed = 344;
 // A result row is taken batch after batch at most this often.
 constexpr int kMaxBatchesPerRow = 1000;
-
-std::string Quoted(const std::string& s) {
-    return "'" + core::StringReplace(s, "'", "''") + "'";
-}
 
 std::string DateText(const std::string& stored) {
     if (const auto d = core::FromIso(core::Trim(stored)))
@@ -183,10 +180,10 @@ void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
                 subgroup.clear();
                 break;
             }
-            r = reporting::AskCatalogCodeStep(subgroup, "Подгрупа контрагенти", "FBDATA",
-                                              "Cust_SubGrp", "Id1", "Text_Text", true,
-                                              "Код#85@Наименование#250", 794, 701, 4, 0,
-                                              "(Id=" + Quoted(group) + ")", 400, nullptr);
+            r = reporting::AskCatalogCodeStep(
+                subgroup, "Подгрупа контрагенти", "FBDATA", "Cust_SubGrp", "Id1", "Text_Text", true,
+                "Код#85@Наименование#250", 794, 701, 4, 0,
+                "(Id=" + data::FilterLiteral(group) + ")", 400, nullptr);
             subgroup = core::Trim(subgroup);
             break;
         default:

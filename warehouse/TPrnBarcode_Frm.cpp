@@ -21,6 +21,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
@@ -418,10 +419,6 @@ std::string PickFrom(const std::string& init, const std::string& alias, const st
     return core::Trim(result);
 }
 
-std::string Quoted(const std::string& text) {
-    return "'" + core::StringReplace(text, "'", "''") + "'";
-}
-
 } // namespace
 
 void TPrnBarcode_Frm::MatDblClick() {
@@ -430,9 +427,10 @@ void TPrnBarcode_Frm::MatDblClick() {
         ui::ShowPlainMessage("Моля, посочете филтър!");
         return;
     }
-    const std::string code = PickFrom(
-        "", "FBDATA", "mat", "Id", "Text_Text", "(Id like " + Quoted(typed + "%") + ")", 755, 702,
-        4, "Картотека - Материали и стоки", 550, 450, "Означение#150@Наименование#500");
+    const std::string code =
+        PickFrom("", "FBDATA", "mat", "Id", "Text_Text",
+                 "(Id like " + data::FilterLiteral(typed + "%") + ")", 755, 702, 4,
+                 "Картотека - Материали и стоки", 550, 450, "Означение#150@Наименование#500");
     if (code.empty())
         return;
     Mat.SetText(code);
@@ -466,7 +464,8 @@ void TPrnBarcode_Frm::MadeInIdDblClick() {
     if (MadeInId.Tag() == kProductionOrderTag)
         chosen = PickFrom(
             Typed(MadeInId), "FBDATA", "Prod_Plan", "NDoc", "Data,IzdelieID,ZNum,Perfo,HotFoil",
-            "(IzdelieId=" + Quoted(common::StripAfterLastDot(Typed(Mat))) + ") Order by NDoc DESC",
+            "(IzdelieId=" + data::FilterLiteral(common::StripAfterLastDot(Typed(Mat))) +
+                ") Order by NDoc DESC",
             0, 0, 0, "Заповеди за производство", 750, 350,
             "№ Заповед#80@От Дата#65@Код на продукта#150@По Заявка №#80@Перфорация#"
             "180@Топъл Печат#80");

@@ -12,6 +12,7 @@
 #include "warehouse/TInter_KartonTranz.h"
 #include "warehouse/TIskaneForm.h"
 #include "warehouse/TIskaneForm_2M.h"
+#include "warehouse/TPacket_Frm.h"
 #include "warehouse/TPremCode_form.h"
 #include "warehouse/TPremDogZv_form.h"
 #include "warehouse/TPremKlon_form.h"
@@ -56,6 +57,7 @@ void RegisterWarehouseFeatures() {
     RegisterMaterialCardWindow();
     RegisterStockCostCorrection();
     RegisterStockRevaluation();
+    RegisterPackingWindow();
 }
 
 } // namespace warehouse

@@ -14,6 +14,7 @@
 #include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
 #include "app/ServiceCommands.h"
+#include "app/ShellFeatures.h"
 #include "app/ShutdownAbort.h"
 #include "app/TFormMess.h"
 #include "common/ClientSession.h"
@@ -310,6 +311,27 @@ TEST_P(ServiceOperations, OnlyAReversalOfTheYearIsPurged) {
     EXPECT_EQ(Documents(), 2);
     EXPECT_TRUE(Ws().Proxy().StornoPurgePair(2019, 1, 11, 11));
     EXPECT_EQ(Documents(), 0);
+}
+
+// The regeneration of a VAT ledger opens only after the service access code.
+TEST_P(ServiceOperations, RegenerationOpensOnlyAfterTheServiceCode) {
+    RegisterShellFeatures();
+    const FeatureHandler* handler = FindFeatureHandler("AskRegenerationAccessCode");
+    ASSERT_NE(handler, nullptr);
+    for (const char* code : {"000000", "482913"}) {
+        driver_.OnModal("PasswordDlg", [code](ui::Form& f) {
+            EXPECT_EQ(f.Caption(), "Моля, въведете код за достъп!");
+            static_cast<ui::TInputForm&>(f).Value.SetText(code);
+            f.SetModalResult(ui::mrOk);
+        });
+        FeatureCall call;
+        (*handler)(HandlerStage::BeforeOpen, call);
+        EXPECT_EQ(call.Cancelled, std::string(code) != "482913") << code;
+    }
+    driver_.OnModal("PasswordDlg", [](ui::Form& f) { f.SetModalResult(ui::mrCancel); });
+    FeatureCall call;
+    (*handler)(HandlerStage::BeforeOpen, call);
+    EXPECT_TRUE(call.Cancelled);
 }
 
 PELVA_BOTH_MODES(ServiceOperations);

@@ -141,6 +141,9 @@ void ScanFile(const std::string& file, const std::string& source, Scan& scan) {
     static const std::regex created(
         R"(CREATE\s+(TEMP\w*\s+)?TABLE\s+(IF\s+NOT\s+EXISTS\s+)?(\w+\.)?"?([A-Za-z_]\w*))",
         std::regex::icase);
+    // A common table expression is the statement's own, like a table the program creates.
+    static const std::regex withName(R"(\bWITH\s+(RECURSIVE\s+)?([A-Za-z_]\w*)\s*\()",
+                                     std::regex::icase);
     static const std::regex identifier(R"([A-Za-z_]\w*)");
     static const std::regex comma(R"(\s*,\s*)");
     auto add = [&](const std::string& alias, const std::string& name) {
@@ -157,6 +160,8 @@ void ScanFile(const std::string& file, const std::string& source, Scan& scan) {
         const std::string t = std::regex_replace(tokens[i].Text, quoted, "''");
         for (std::sregex_iterator m(t.begin(), t.end(), created), e; m != e; ++m)
             scan.Created.insert(core::UpperCase((*m)[4].str()));
+        for (std::sregex_iterator m(t.begin(), t.end(), withName), e; m != e; ++m)
+            scan.Created.insert(core::UpperCase((*m)[2].str()));
         for (std::sregex_iterator m(t.begin(), t.end(), qualified), e; m != e; ++m)
             add(FirmAlias((*m)[1].str()), (*m)[2].str());
         if (std::regex_search(t, statement))
@@ -222,13 +227,14 @@ TEST(TableNameScan, FindsTheNamesOfSqlTextsAndTableOpens) {
         const char* aliases[] = {"DBKart", "DBPelva", "Temp"};
         db.Execute("CREATE TEMP TABLE IF NOT EXISTS Work (A); INSERT INTO Work VALUES (1)");
         db.Execute("UPDATE DBSys.ASYS SET Nastr = 1; SELECT count(*) FROM pragma_table_info(?)");
+        db.Prepare("WITH k(Id) AS (VALUES (?)) SELECT k.Id FROM k JOIN DBKart.Mat m ON m.Id = k.Id");
     )x");
     std::set<std::string> named;
     for (const auto& [t, file] : s.Named)
         named.insert(t.Alias + "." + t.Name);
     EXPECT_EQ(named,
-              (std::set<std::string>{".MRKA", ".SKLD", ".WORK", "DBKart.MAT", "DBSys.ASYS"}));
-    EXPECT_EQ(s.Created, (std::set<std::string>{"WORK"}));
+              (std::set<std::string>{".K", ".MRKA", ".SKLD", ".WORK", "DBKart.MAT", "DBSys.ASYS"}));
+    EXPECT_EQ(s.Created, (std::set<std::string>{"K", "WORK"}));
 }
 
 class TableNames : public testkit::BothModes {

@@ -170,19 +170,6 @@ TEST_F(CardMoreTest, DocumentNumberTakenInItsScope) {
     EXPECT_ANY_THROW(w->app->FindNumDocument("PrtDost", "1", "Temp", ""));
 }
 
-// Without the VAT ledgers the check is refused with a reason, never an empty "no data".
-TEST_F(CardMoreTest, InvoiceNumberCheckSaysItIsNotBuilt) {
-    auto w = Login("3006");
-    std::unique_ptr<data::Stream> stream;
-    std::int64_t size = 7;
-    try {
-        w->app->CheckFaktNums(2026, 1, stream, size);
-        FAIL() << "answered";
-    } catch (const core::Error& e) {
-        EXPECT_NE(std::string(e.what()).find("не е изградена"), std::string::npos) << e.what();
-    }
-}
-
 std::string ReadAll(data::Stream& s) {
     std::string out(static_cast<std::size_t>(s.Size()), '\0');
     s.Seek(0);

@@ -45,6 +45,10 @@ void SetCustomerCardHooks(CustomerCardHooks hooks) {
     Hooks() = std::move(hooks);
 }
 
+const CustomerCardHooks& InstalledCustomerCardHooks() {
+    return Hooks();
+}
+
 TFmKart_Customer::TFmKart_Customer(ui::Component* owner) : TFmKart(owner, "FmKart_Customer") {
     SetCaption("Картотека - Контрагенти");
     tbKart.TableName = "Klienty";

@@ -19,6 +19,8 @@ struct CustomerCardHooks {
     std::function<void(const std::string& Cust, const std::string& Name)> CustomerWarehouse;
 };
 void SetCustomerCardHooks(CustomerCardHooks hooks);
+// The services installed so far, for an installer that fills one of them.
+const CustomerCardHooks& InstalledCustomerCardHooks();
 
 class TFmKart_Customer : public TFmKart {
 public:

@@ -27,6 +27,7 @@
 #include "ledger/windows/MonthPostingRuns.h"
 #include "ledger/windows/PartialChronoRegisterII.h"
 #include "ledger/windows/ProductionReportReprint.h"
+#include "ledger/windows/StatementDefinitionForms.h"
 #include "ledger/windows/TFProvizNastr.h"
 #include "ledger/windows/TFProvizObrab.h"
 #include "ledger/windows/TFmForAccrazchet.h"
@@ -35,6 +36,7 @@
 #include "ledger/windows/TMesDan_Change_Frm.h"
 #include "ledger/windows/TfmChangeSmetki.h"
 #include "ledger/windows/TfmPrisZad.h"
+#include "ledger/windows/TfmS13.h"
 #include "ledger/windows/TfmV_preoc.h"
 #include "ledger/windows/Tform888.h"
 #include "ledger/windows/TurnoverSheets.h"
@@ -201,6 +203,8 @@ void RegisterLedgerFeatures() {
     RegisterBalanceTransferWindow();
     RegisterReceivablesProvisioning();
     RegisterProvisionSettingsWindow();
+    RegisterStatementDefinitionEditors();
+    RegisterRatioFormulasWindow();
     InstallLotPickList();
     // Row 1/805/888 opens the manual posting window through the document launcher.
     documents::Services().CreateManualPostingForm = [](ui::Component& owner) -> ui::Form& {

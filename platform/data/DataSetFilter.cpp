@@ -500,4 +500,14 @@ bool FilterExpression::Matches(const std::vector<Value>& row) const {
     return !root_ || Eval(*root_, row);
 }
 
+std::string FilterLiteral(std::string_view text) {
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'')
+            out += '\'';
+    }
+    return out + "'";
+}
+
 } // namespace data

@@ -34,6 +34,9 @@ private:
     std::unique_ptr<Node> root_;
 };
 
+// A text as a literal of the filter language: single-quoted, a quote inside doubled.
+std::string FilterLiteral(std::string_view text);
+
 // SQL-style pattern test: % any run of characters, _ one character; letters without regard to
 // case (Latin and Cyrillic).
 bool LikeMatch(std::string_view text, std::string_view pattern);

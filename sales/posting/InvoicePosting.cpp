@@ -292,12 +292,14 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
     const core::DateTime date = built.Head.DataDoc.value_or(stored.DataSch);
     const double total =
         core::Currency::FromDouble(Number(h, ir::HeaderRow::Field::SumDDS)).Round(2).ToDouble();
+    const double vat =
+        core::Currency::FromDouble(Number(h, ir::HeaderRow::Field::DDS)).Round(2).ToDouble();
     const auto due = ledger::ParseDocumentDate(core::Trim(h.DueDate()));
     d.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
-              "ObSuma, SrokPL, Ned) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              "ObSuma, SrokPL, Ned, DDS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               {built.Head.NDoc, core::Trim(h.CustId()), built.Head.KWidDoc, stored.Godina,
                stored.Mesec, core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
-               due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned});
+               due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned, vat});
 }
 
 } // namespace sales

@@ -10,6 +10,10 @@ void TableWriteRights::Allow(std::initializer_list<TableWriteRight> rights) {
     rights_.insert(rights_.end(), rights.begin(), rights.end());
 }
 
+void TableWriteRights::AllowBy(TableRightsResolver resolver) {
+    resolvers_.push_back(std::move(resolver));
+}
+
 void TableWriteRights::AllowColumnEdits(std::initializer_list<ColumnEditRight> rights) {
     columnEdits_.insert(columnEdits_.end(), rights.begin(), rights.end());
 }
@@ -62,6 +66,15 @@ std::vector<TableWriteRight> TableWriteRights::Of(std::string_view schema,
     for (const auto& r : rights_)
         if (core::SameText(r.Schema, schema) && core::SameText(r.Table, table))
             out.push_back(r);
+    return out;
+}
+
+std::vector<TableWriteRight> TableWriteRights::Of(std::string_view schema, std::string_view table,
+                                                  data::Session& db) const {
+    std::vector<TableWriteRight> out = Of(schema, table);
+    for (const auto& resolve : resolvers_)
+        for (auto& r : resolve(db, std::string(schema), std::string(table)))
+            out.push_back(std::move(r));
     return out;
 }
 

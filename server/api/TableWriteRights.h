@@ -48,15 +48,24 @@ using RowWriteGuard =
     std::function<std::string(data::Session& db, const std::vector<std::string>& columns,
                               const std::vector<data::Value>& values)>;
 
+// The rights that let their holders write schema.table when the users name the tables themselves
+// (a resolver knows them by what the table holds); none when the table is not of its kind.
+using TableRightsResolver = std::function<std::vector<TableWriteRight>(
+    data::Session& db, const std::string& schema, const std::string& table)>;
+
 class TableWriteRights {
 public:
     void Allow(std::initializer_list<TableWriteRight> rights);
+    void AllowBy(TableRightsResolver resolver);
     void AllowColumnEdits(std::initializer_list<ColumnEditRight> rights);
     void GuardDeletes(std::string schema, std::string table, RowDeleteGuard guard);
     void GuardWrites(std::string schema, std::string table, RowWriteGuard guard);
 
     // Every right that lets its holders write schema.table (names compared without case).
     std::vector<TableWriteRight> Of(std::string_view schema, std::string_view table) const;
+    // The same with the rights the resolvers give for the stored table.
+    std::vector<TableWriteRight> Of(std::string_view schema, std::string_view table,
+                                    data::Session& db) const;
     // All rows in the order they were added.
     const std::vector<TableWriteRight>& All() const { return rights_; }
     // Every right that lets its holders change a column of schema.table.
@@ -87,6 +96,7 @@ private:
     };
     std::vector<DeleteGuard> deleteGuards_;
     std::vector<TableWriteRight> rights_;
+    std::vector<TableRightsResolver> resolvers_;
     std::vector<ColumnEditRight> columnEdits_;
 };
 

@@ -110,10 +110,8 @@ double RowVat(const LedgerAmounts& row, int ledger) {
 double EntryPercent(data::Session& db, int ledger, const BasisEntry& entry) {
     const double own = entry.Base != 0 ? RoundAmount(entry.Vat / entry.Base * 100, 2) : 0;
     const std::string table = ledger == kPurchaseLedger ? "DDSPokupki_Osnovanie" : "DDSOsnovanie";
-    if (!db.TableExists("DBKart", table))
-        return own;
-    const auto v =
-        db.Db().QueryValue("SELECT Prc FROM DBKart." + table + " WHERE Id = ?", {entry.Code});
+    const auto v = ReadIfTablePresent(
+        db, "DBKart", table, "SELECT Prc FROM DBKart." + table + " WHERE Id = ?", {entry.Code});
     if (v.IsNull() || v.AsFloat() < 0)
         return own;
     // The basis's rate when it gives the entry's VAT (to half a cent of the document's currency).
@@ -149,6 +147,19 @@ std::vector<std::string> BuildVatRowRecord(const VatRowInput& in) {
     for (const auto& e : in.Entries)
         w.AddEntryLine(e);
     return w.Values();
+}
+
+data::Value ReadIfTablePresent(data::Session& db, const std::string& alias,
+                               const std::string& table, const std::string& sql,
+                               const std::vector<data::Value>& params) {
+    // Reading first keeps the schema scan of the check off the common road.
+    try {
+        return db.Db().QueryValue(sql, params);
+    } catch (const data::DatabaseError&) {
+        if (db.TableExists(alias, table))
+            throw;
+        return {};
+    }
 }
 
 } // namespace vat

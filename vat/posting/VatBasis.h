@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/Value.h"
 #include "vat/posting/VatLedgerColumns.h"
 
 namespace data {
@@ -84,5 +85,11 @@ struct VatRowInput {
 // The record's lines in their order: amounts in their shortest decimal form, fourteen "0" lines
 // after the empty one, then the entries.
 std::vector<std::string> BuildVatRowRecord(const VatRowInput& in);
+
+// The first value of a read of alias.table, a table some stores lack: null when the store has no
+// such table. Other errors of the read are thrown.
+data::Value ReadIfTablePresent(data::Session& db, const std::string& alias,
+                               const std::string& table, const std::string& sql,
+                               const std::vector<data::Value>& params);
 
 } // namespace vat

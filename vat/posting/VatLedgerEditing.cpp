@@ -185,14 +185,13 @@ bool RenumberLedger(data::Session& db, int year, int period, int vid, int knd) {
     db.Db().Execute("UPDATE DBSys.DDSPROD_EURO SET RNom = NULL WHERE Godina = ? AND Period = ? AND"
                     " Vid = ? AND FlagStorno = ?",
                     {year, period, vid, kDeletedRow});
-    db.Db().Execute(
-        "UPDATE DBSys.DDSPROD_EURO SET RNom = (SELECT n FROM (SELECT rowid AS r, ROW_NUMBER()"
-        " OVER (ORDER BY " +
-            order +
-            ") AS n FROM DBSys.DDSPROD_EURO WHERE Godina = ?1 AND Period = ?2 AND Vid = ?3 AND"
-            " FlagStorno <> ?4) WHERE r = DDSPROD_EURO.rowid) WHERE Godina = ?1 AND Period = ?2"
-            " AND Vid = ?3 AND FlagStorno <> ?4",
-        {year, period, vid, kDeletedRow});
+    // The numbers are computed once and joined by row, so a large ledger takes one pass.
+    db.Db().Execute("UPDATE DBSys.DDSPROD_EURO SET RNom = o.n FROM (SELECT rowid AS r, ROW_NUMBER()"
+                    " OVER (ORDER BY " +
+                        order +
+                        ") AS n FROM DBSys.DDSPROD_EURO WHERE Godina = ?1 AND Period = ?2 AND Vid"
+                        " = ?3 AND FlagStorno <> ?4) AS o WHERE DDSPROD_EURO.rowid = o.r",
+                    {year, period, vid, kDeletedRow});
     return true;
 }
 
@@ -519,6 +518,10 @@ void RegisterVatLedgerEditing(server::TServerMethods1Registry& registry) {
     registry.Register<server::TServerMethods1Ops::ReNumDDS>(&ReNumDDS);
     registry.Register<server::TServerMethods1Ops::BackUpDDS>(&BackUpDDS);
     registry.Register<server::TServerMethods1Ops::RestoreDDS>(&RestoreDDS);
+}
+
+bool VatPeriodClosed(data::Session& db, int year, int period) {
+    return PeriodClosed(db, year, period);
 }
 
 } // namespace vat

@@ -45,4 +45,8 @@ bool RestoreDDS(const server::CallContext& ctx, server::FirmSession& firm,
 // Registers the operations above.
 void RegisterVatLedgerEditing(server::TServerMethods1Registry& registry);
 
+// Whether the VAT period is closed in DDSFINISH while the control setting (4, 802, 880, 501) is
+// on: no change may reach its ledgers then.
+bool VatPeriodClosed(data::Session& db, int year, int period);
+
 } // namespace vat

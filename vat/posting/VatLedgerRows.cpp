@@ -138,8 +138,10 @@ std::string Marks(std::size_t n) {
     return out;
 }
 
-void WriteCurrentRow(data::Session& db, const ledger::DocumentRow& row, const Record& r,
-                     const LedgerAmounts& a, const ledger::StoredDocument& stored) {
+// The values of a current ledger row in CurrentColumns order.
+std::vector<data::Value> CurrentRowValues(const ledger::DocumentRow& row, const Record& r,
+                                          const LedgerAmounts& a,
+                                          const ledger::StoredDocument& stored) {
     const vr::VatRecordRow v(row.TipRec, row.No, row.Values);
     const std::string branch = core::Trim(v.Branch());
     const std::string custId = Bounded(v.CustId(), 20);
@@ -167,7 +169,10 @@ void WriteCurrentRow(data::Session& db, const ledger::DocumentRow& row, const Re
     values.emplace_back(core::TryStrToInt(core::Trim(v.Regime())).value_or(0));
     values.emplace_back(Bounded(v.CustVatNo(), 20));
     values.emplace_back(custId == "0" ? 1 : 0);
+    return values;
+}
 
+void InsertCurrentRow(data::Session& db, const std::vector<data::Value>& values) {
     auto& d = db.Db();
     if (!d.QueryValue("SELECT 1 FROM DBSys.DDSPROD_EURO WHERE Godina = ? AND Period = ? AND Vid = "
                       "? AND Klon = ? AND VidDoc = ? AND NDoc = ? AND Sar1 = ? AND Sar2 = ?",
@@ -179,6 +184,11 @@ void WriteCurrentRow(data::Session& db, const ledger::DocumentRow& row, const Re
     d.Execute("INSERT INTO DBSys.DDSPROD_EURO (" + Joined(cols) + ") VALUES (" +
                   Marks(cols.size()) + ")",
               values);
+}
+
+void WriteCurrentRow(data::Session& db, const ledger::DocumentRow& row, const Record& r,
+                     const LedgerAmounts& a, const ledger::StoredDocument& stored) {
+    InsertCurrentRow(db, CurrentRowValues(row, r, a, stored));
 }
 
 std::int64_t NextOlderNumber(data::Session& db, int year, int period, int kind) {
@@ -356,14 +366,62 @@ void DeleteVatLedgerRows(data::Session& db, ledger::ArchiveNumbers arh) {
 
 int VatPeriodOf(data::Session& db, core::DateTime date) {
     const std::string iso = core::ToIsoDate(date);
-    if (db.TableExists("DBSys", "DDS_Period")) {
-        const auto v = db.Db().QueryValue("SELECT PID FROM DBSys.DDS_Period WHERE PStart <= ? AND "
-                                          "PFinish >= ? ORDER BY PYear, PID LIMIT 1",
-                                          {iso, iso});
-        if (!v.IsNull())
-            return static_cast<int>(v.AsLargeInt());
-    }
+    const auto v = ReadIfTablePresent(db, "DBSys", "DDS_Period",
+                                      "SELECT PID FROM DBSys.DDS_Period WHERE PStart <= ? AND "
+                                      "PFinish >= ? ORDER BY PYear, PID LIMIT 1",
+                                      {iso, iso});
+    if (!v.IsNull())
+        return static_cast<int>(v.AsLargeInt());
     return core::DecodeDate(date).month;
+}
+
+int RewriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,
+                         const std::vector<ledger::DocumentRow>& rows,
+                         const ledger::BuiltDocument& built, const ledger::StoredDocument& stored,
+                         const ledger::StoredDocument* original, int year, int period, int vid,
+                         int decimals) {
+    if (type.VatRowKind == 0)
+        return 0;
+    const double rate = RateOf(built);
+    // A reversal's storno rows lie in the period of its own date.
+    const int stornoYear = core::DecodeDate(stored.DataSch).year;
+    const int stornoPeriod = original ? VatPeriodOf(db, stored.DataSch) : 0;
+    int written = 0;
+    for (const auto& row : rows) {
+        if (row.TipRec != type.VatRowKind)
+            continue;
+        Record r = ReadRecord(db, row);
+        if (r.Year < kFirstCurrentLedgerYear)
+            continue;
+        std::vector<int> ledgers = {r.Ledger};
+        if (r.Ledger == kBothLedgers)
+            ledgers = {kSalesLedger, kPurchaseLedger};
+        for (const int ledger : ledgers) {
+            if (ledger != vid)
+                continue;
+            r.Ledger = ledger;
+            auto values = CurrentRowValues(row, r, AmountsOf(db, r, rate, decimals),
+                                           original ? *original : stored);
+            if (original) {
+                values[kGodina] = stornoYear;
+                values[kPeriod] = stornoPeriod;
+                values[kSar1] = stored.Arh.Sar1;
+                values[kSar2] = stored.Arh.Sar2;
+                for (int c = kFirstSalesAmount; c <= kLastPurchaseAmount; ++c) {
+                    auto& x = values[static_cast<std::size_t>(c)];
+                    x = -x.AsFloat();
+                }
+                values[kFlagStorno] = kStornoRow;
+                values[kStar1] = original->Arh.Sar1;
+                values[kStar2] = original->Arh.Sar2;
+            }
+            if (values[kGodina].AsInteger() != year || values[kPeriod].AsInteger() != period)
+                continue;
+            InsertCurrentRow(db, values);
+            ++written;
+        }
+    }
+    return written;
 }
 
 } // namespace vat

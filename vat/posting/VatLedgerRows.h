@@ -46,4 +46,15 @@ void DeleteVatLedgerRows(data::Session& db, ledger::ArchiveNumbers arh);
 // The VAT period of a date: the firm's DDS_Period that holds it, else its month.
 int VatPeriodOf(data::Session& db, core::DateTime date);
 
+// The regeneration's writer: of the rows WriteVatLedgerRows writes for the document (`stored`),
+// only those it places in ledger `vid` of `period` of `year`, from 2007 on. With `original`, the
+// document is the reversal of that one and carries its rows: the storno rows of the reversal in
+// their place, dated by the reversal. Amounts rounded to `decimals` (the firm's amount
+// decimals). The number of rows written; throws as WriteVatLedgerRows.
+int RewriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,
+                         const std::vector<ledger::DocumentRow>& rows,
+                         const ledger::BuiltDocument& built, const ledger::StoredDocument& stored,
+                         const ledger::StoredDocument* original, int year, int period, int vid,
+                         int decimals);
+
 } // namespace vat

@@ -2,9 +2,15 @@
 #include "vat/posting/VatOperations.h"
 
 #include "ledger/DocumentSteps.h"
+#include "ledger/PostingBuilders.h"
+#include "vat/posting/OlderLedgerChanges.h"
 #include "vat/posting/OlderLedgerRenumbering.h"
+#include "vat/posting/VatLedgerChecks.h"
 #include "vat/posting/VatLedgerEditing.h"
+#include "vat/posting/VatLedgerRegeneration.h"
 #include "vat/posting/VatLedgerRows.h"
+#include "vat/posting/VatMonthClosing.h"
+#include "vat/posting/VatMonthOperations.h"
 
 namespace vat {
 
@@ -26,6 +32,11 @@ void RegisterVatOperations(server::TServerMethods1Registry& registry,
     writes.Allow({{"DBSys", "DDSDeklar", 3, 308, 896}, {"DBSys", "DDSDeklar", 3, 308, 897}});
     RegisterVatLedgerEditing(registry);
     RegisterOlderLedgerRenumbering(registry);
+    RegisterOlderLedgerChanges(registry);
+    RegisterVatLedgerRegeneration(registry);
+    RegisterVatLedgerChecks(registry);
+    ledger::RegisterDocumentType(VatClosingType());
+    RegisterVatMonthOperations(registry);
 }
 
 } // namespace vat

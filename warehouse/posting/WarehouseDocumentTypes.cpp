@@ -10,6 +10,7 @@
 #include "warehouse/posting/InventoryPosting.h"
 #include "warehouse/posting/IssueByInvoicePosting.h"
 #include "warehouse/posting/IssueRequestPosting.h"
+#include "warehouse/posting/PackingListPosting.h"
 #include "warehouse/posting/ReturnedGoodsPosting.h"
 #include "warehouse/posting/StockCostCorrection.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
@@ -32,6 +33,7 @@ void RegisterWarehouseDocumentTypes(server::TServerMethods1Registry& registry,
     RegisterReturnedGoodsTypes();
     RegisterIssueByInvoiceType();
     RegisterBarcodeLabelPrintType();
+    RegisterPackingListType();
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     RegisterStockCostCorrectionOperation(registry);
     // The registers are written by the documents' builders on the server, never by a window.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Error.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 
 namespace data {
@@ -63,6 +64,20 @@ TEST_F(MemTableTest, CopyDataSetCopiesTheVisibleRowsInOrder) {
     EXPECT_TRUE(empty.Active());
     EXPECT_TRUE(empty.IsEmpty());
     EXPECT_EQ(empty.FieldCount(), 2);
+}
+
+TEST_F(MemTableTest, AFilterLiteralMatchesItsTextExactly) {
+    // Quotes, brackets and filter words inside a value stay part of the value.
+    for (const std::string name : {"Име 2", "O'Brien", "x') Or (Kod > 0", "''", "a And b"}) {
+        src.Edit();
+        src.FieldByName("Ime").SetAsString(name);
+        src.Post();
+        src.SetFilter("Ime=" + FilterLiteral(name));
+        src.SetFiltered(true);
+        EXPECT_EQ(src.RecordCount(), 1) << name;
+        EXPECT_EQ(src.FieldByName("Ime").AsString(), name);
+        src.SetFiltered(false);
+    }
 }
 
 TEST_F(MemTableTest, CloneFromCopiesRowsOrderAndFilter) {
