@@ -212,6 +212,17 @@ TEST_P(PurchaseProtocolSave, TheVopProtocolPostsTheBuyersVat) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Dt 4531 Kt 4532 36.00"), lines.end())
         << ::testing::PrintToString(lines);
     EXPECT_EQ(lines.size(), 2u);
+
+    // Deal 21 draws its number from its own counter and posts the buyer's VAT the same way.
+    auto g = Open();
+    Header(*g, "20", "21", "");
+    Goods(*g, 10, 18, 36);
+    ASSERT_TRUE(Save(*g)) << Said();
+    EXPECT_EQ(Value("SELECT NDoc || '|' || Sm FROM DBSys.PrtDost WHERE NDost = '20'").AsString(),
+              "1|CHL163A");
+    const auto second = Postings(kReceivedProtocolDoc);
+    EXPECT_NE(std::find(second.begin(), second.end(), "Dt 4531 Kt 4532 36.00"), second.end())
+        << ::testing::PrintToString(second);
 }
 
 class ProtocolNumbering : public PurchaseProtocolSave {
