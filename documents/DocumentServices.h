@@ -9,6 +9,9 @@
 
 #include "platform/core/DateTime.h"
 
+namespace data {
+class DataSet;
+}
 namespace ui {
 class Component;
 class Form;
@@ -23,6 +26,16 @@ struct IntrastatData {
     std::string CountryCaption, RegionCaption;
     std::string SndCntr, VidSd, StatPrc, UslDost, Region, Transport, NacTR;
     std::string EdBrutto, EdBrPaleti;
+};
+
+// One goods line of a supplier order taken into a purchase protocol: the warehouse, the
+// material and its name, the units, the quantity and price, the stock account path and the
+// order it comes from.
+struct ProtocolOrderLine {
+    std::string Warehouse, Material, Name, Mrka1, Mrka2;
+    double Quantity = 0, Price = 0, VatRate = 0;
+    std::string Smetka, An1, An2, An3, An4, An5;
+    std::string Order, OrderDate;
 };
 
 struct DocumentServices {
@@ -101,6 +114,14 @@ struct DocumentServices {
     std::function<bool(const std::string& Counterparty, int Kind, core::DateTime Date,
                        std::string& Remainder, std::string& Invoice, std::string& Code)>
         PickUnpaidInvoice;
+    // Data exchange: the spreadsheet import of purchase protocol lines (TImportVOPPrt_Frm),
+    // appending its goods lines to Lines at the rate ValKurs. Not installed: a message says
+    // that the import is not available yet and nothing is added.
+    std::function<void(data::DataSet& Lines, double ValKurs)> ImportProtocolLinesFromSpreadsheet;
+    // Purchases: a new purchase protocol of received goods for the supplier with the given goods
+    // lines, opened for the orders analysis. Not installed: nothing is opened.
+    std::function<void(const std::string& Supplier, const std::vector<ProtocolOrderLine>& Lines)>
+        OpenPurchaseProtocolFromOrders;
 };
 
 // The installed services (all empty at start).

@@ -1130,7 +1130,7 @@ bool EditPurchaseGoodsLine(const DeliveryLineRequest& r) {
         d.NewP = FieldBool(lines, "D1");
         d.DostPart.SetText(FieldText(lines, "D2"));
         d.Dscr.SetText(FieldText(lines, "RS"));
-        d.CancelBtn.SetEnabled(false);
+        d.CancelBtn.SetEnabled(r.MayLeaveCorrection);
     }
     if (d.ShowModal() != ui::mrOk)
         return false;

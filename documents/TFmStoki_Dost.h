@@ -37,6 +37,8 @@ struct DeliveryLineRequest {
     std::string AllowedWarehouses; // comma separated; empty: all
     bool RecalcKoef = false;       // the coefficient of the groups below follows the quantities
     std::string RecalcGroups;      // comma separated article groups
+    // A correction may be closed without confirming it.
+    bool MayLeaveCorrection = false;
 };
 
 // What the consignment delivery passes.

@@ -1,6 +1,8 @@
 // Small readers the purchase protocol windows share.
 #include "purchases/ProtocolFieldHelpers.h"
 
+#include <algorithm>
+
 #include <exception>
 
 #include "common/ClientSession.h"
@@ -60,6 +62,18 @@ std::string CatalogueName(const std::string& alias, const std::string& table,
 std::string FieldText(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
     return f == nullptr || f->IsNull() ? std::string() : f->AsString();
+}
+
+double FieldNumber(data::DataSet& ds, const char* name) {
+    const data::Field* f = ds.FindField(name);
+    return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
+}
+
+std::string StoredDateText(const std::string& stored) {
+    const std::string t = core::Trim(stored);
+    if (const auto iso = core::FromIso(t.substr(0, std::min<std::size_t>(t.size(), 10))))
+        return core::DateToStr(*iso);
+    return t;
 }
 
 bool ProtocolNumberTaken(const std::string& table, const std::string& supplier,

@@ -36,6 +36,10 @@ std::string CatalogueName(const std::string& alias, const std::string& table,
                           const std::string& field, const std::string& key);
 // The text of a field of the current row; "" when the field is missing or null.
 std::string FieldText(data::DataSet& ds, const char* name);
+// The number of a field of the current row; 0 when the field is missing or null.
+double FieldNumber(data::DataSet& ds, const char* name);
+// A stored date ("2012-03-10") as "dd.MM.yyyy"; another text trimmed as it is.
+std::string StoredDateText(const std::string& stored);
 
 // Whether the protocol register table (PrtDost, ConsiPrt of DBSys) holds the number for the
 // supplier: a read with both values bound. Its errors propagate.

@@ -2,6 +2,7 @@
 #include "purchases/PurchaseFeatures.h"
 
 #include "purchases/PurchaseInvoiceExtraction.h"
+#include "purchases/PurchaseProtocolExtraction.h"
 #include "purchases/TAFStokiProto.h"
 #include "purchases/TConsiNastrFRM.h"
 #include "purchases/TConsiPrtFRM.h"
@@ -19,6 +20,8 @@ void RegisterPurchaseFeatures() {
     RegisterProtocolGoodsChooser();
     RegisterDeliveredGoodsLineDialog();
     RegisterPurchaseProtocolWindow();
+    RegisterPurchaseProtocolExtraction();
+    InstallPurchaseProtocolFromOrders();
     RegisterConsignmentDeliveryWindow();
     RegisterConsignmentSettingsWindow();
 }

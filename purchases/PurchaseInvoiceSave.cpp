@@ -12,6 +12,7 @@
 #include "ledger/workstation/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"

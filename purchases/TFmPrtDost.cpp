@@ -289,6 +289,10 @@ void TFmPrtDost::BindEvents() {
     btnnew.OnClick = on(&TFmPrtDost::btnnewClick);
     EdBtn.OnClick = on(&TFmPrtDost::EdBtnClick);
     btnDel.OnClick = on(&TFmPrtDost::btnDelClick);
+    OkBtn.OnClick = on(&TFmPrtDost::OkBtnClick);
+    PoPoruchkaBtn.OnClick = on(&TFmPrtDost::PoPoruchkaBtnClick);
+    ImportXLS.OnClick = on(&TFmPrtDost::ImportXLSClick);
+    PrintBC.OnClick = on(&TFmPrtDost::PrintBCClick);
     btnStorno.OnClick = on(&TFmPrtDost::btnStornoClick);
     IzvlBitBtn.OnClick = on(&TFmPrtDost::IzvlBitBtnClick);
     BitBtn1.OnClick = on(&TFmPrtDost::BitBtn1Click);

@@ -5,15 +5,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 
-namespace data {
-class MemTable;
+namespace documents {
+struct ProtocolOrderLine;
 }
+namespace data {
+class DataSet;
+class MemTable;
+} // namespace data
 
 namespace purchases {
 
@@ -121,6 +127,7 @@ public:
     std::string DriverName;
     double DanakSum = 0, PrcDanak = 0.15;
     std::string KF;
+    std::string PIS_Num; // no step fills it
 
     // The lines (structure W789); null when they could not be borrowed.
     data::MemTable* Lines() { return TempCDS.get(); }
@@ -172,6 +179,28 @@ public:
     void TempCDSAfterPost();
     void TempCDSBeforeDelete();
 
+    // The amount mask of the protocol's currency.
+    std::string AmountMask() const;
+
+    // "По поръчка": a file of order lines or one supplier order.
+    void PoPoruchkaBtnClick();
+    // A new batch of the material for the date ("dd.mm.yyyy"): the code and its batch part, or
+    // two empty texts after "ERROR GENPART!".
+    std::pair<std::string, std::string> GenLotnum(const std::string& material,
+                                                  const std::string& date);
+    // The spreadsheet import of the data exchange.
+    void ImportXLSClick();
+    // The barcode labels of the lines (ProtocolLabels.cpp).
+    void PrintBCClick();
+
+    // Save (PurchaseProtocolSave.cpp): the checks, the number, the screen document and its post.
+    void OkBtnClick();
+    // Draws the number due (written into ENDoc) or tests the typed one in its scope; false after
+    // the message that refuses the save.
+    bool NumberProtocol();
+    // The header row, one row per line and the VAT ledger rows, appended to the record set.
+    void writeSMPrtDost(data::DataSet& records);
+
 private:
     void BuildControls();
     void BindEvents();
@@ -188,7 +217,14 @@ private:
     void AddLine(int kind, bool defaultWarehouse);
     void AddReturnedLine();
     void LockDeal();
-    std::string AmountMask() const;
+    // From a supplier order (PurchaseProtocolOrders.cpp) and from a file of order lines
+    // (PurchaseProtocolImport.cpp).
+    void FillFromOrder();
+    void ImportOrderLinesFromFile();
+    // The order's first (year, month) group in DostaveniKol: its ordered and delivered
+    // quantities rounded up with the quantity mask; false when the server gave none.
+    bool OrderTotals(const std::string& order, int& year, int& month, double& ordered,
+                     double& delivered);
 
     std::unique_ptr<data::MemTable> TempCDS;
     bool PapirFL = false;
@@ -202,5 +238,11 @@ private:
 std::optional<int> ReadWeighbridgeNumber(const std::string& stored);
 
 void RegisterPurchaseProtocolWindow();
+
+// A new protocol of received goods for the supplier (its exit step run) with the goods lines
+// appended (kind 97132, 205): the orders analysis opens it through documents::Services().
+void OpenPurchaseProtocolFromOrders(const std::string& supplier,
+                                    const std::vector<documents::ProtocolOrderLine>& lines);
+void InstallPurchaseProtocolFromOrders();
 
 } // namespace purchases

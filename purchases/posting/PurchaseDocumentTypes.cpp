@@ -5,6 +5,7 @@
 #include "ledger/PostingBuilders.h"
 #include "purchases/posting/ConsignmentDeliveryPosting.h"
 #include "purchases/posting/PurchaseInvoicePosting.h"
+#include "purchases/posting/PurchaseProtocolPosting.h"
 #include "server/api/TableWriteRights.h"
 
 namespace purchases {
@@ -12,6 +13,7 @@ namespace purchases {
 void RegisterPurchaseDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(PurchaseInvoiceType());
     ledger::RegisterDocumentType(ConsignmentDeliveryType());
+    RegisterPurchaseProtocolTypes();
     // The consignment settings window writes its thirteen rows.
     writes.Allow({{"DBSys", "ConsiNastr", 4, 570, 571}});
 }

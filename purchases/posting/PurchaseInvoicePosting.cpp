@@ -36,15 +36,8 @@ using warehouse::TrimmedAccount;
 // The largest difference between the supplier's credit and the header's total.
 constexpr double kSumTolerance = 0.01;
 
-// An account written as one text: "4531" or "4531/1/2".
 AccountPath PathOf(const std::string& text) {
-    AccountPath p;
-    const auto parts = core::Split(core::Trim(text), '/');
-    if (!parts.empty())
-        p.Sm = core::Trim(parts[0]);
-    for (std::size_t i = 1; i < parts.size() && i <= p.An.size(); ++i)
-        p.An[i - 1] = core::Trim(parts[i]);
-    return p;
+    return AccountPathOfText(text);
 }
 
 // An account with the levels of another place of the row.
@@ -172,6 +165,16 @@ bool CreditsSupplier(const ir::VatLedgerRow& v) {
 }
 
 } // namespace
+
+ledger::AccountPath AccountPathOfText(const std::string& text) {
+    AccountPath p;
+    const auto parts = core::Split(core::Trim(text), '/');
+    if (!parts.empty())
+        p.Sm = core::Trim(parts[0]);
+    for (std::size_t i = 1; i < parts.size() && i <= p.An.size(); ++i)
+        p.An[i - 1] = core::Trim(parts[i]);
+    return p;
+}
 
 ledger::DocumentType PurchaseInvoiceType() {
     ledger::DocumentType type;

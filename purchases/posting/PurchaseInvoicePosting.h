@@ -2,6 +2,7 @@
 // the store writes beside them (the invoice register F_Dost, the new batch cards, the protocol
 // of self-assessed VAT) and takes off again when the invoice is reversed.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "ledger/PostingTypes.h"
@@ -16,6 +17,9 @@ inline constexpr int kPurchaseInvoiceNed = 725;
 
 // The registration: right 1/704/725, builder, after-store and after-reverse steps.
 ledger::DocumentType PurchaseInvoiceType();
+
+// An account written as one text ("4531" or "4531/1/2") as a path, each part trimmed.
+ledger::AccountPath AccountPathOfText(const std::string& text);
 
 // Every row is posted against the supplier's path of the header (lines 22-27), amounts in the
 // document's currency times its rate rounded to the firm's amount decimals. Goods, assets and

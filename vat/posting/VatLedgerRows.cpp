@@ -68,6 +68,9 @@ Record ReadRecord(data::Session& db, const ledger::DocumentRow& row) {
     r.Excise = Amount(v, F::Excise);
     const auto entries = v.EntryLines();
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        // A record may leave a line empty before its entries.
+        if (core::Trim(entries[i]).empty())
+            continue;
         const auto e = ParseBasisEntry(entries[i]);
         if (!e)
             throw DocumentError(
