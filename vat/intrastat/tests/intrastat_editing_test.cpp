@@ -82,8 +82,7 @@ TEST_P(IntrastatEditing, OneSessionEditsAtATimeAndAnyHolderOfTheRightReadsTheMon
     EXPECT_FALSE(other.Proxy().OpenIntraStat(""));
     EXPECT_TRUE(other.Proxy().FetchIntraStat(2013, 4, stream, size));
     std::string msg;
-    EXPECT_FALSE(other.Proxy().ApplyIntraStat(Changes({{1, "84713000", "DE", 1, true}}),
-                                              100, msg));
+    EXPECT_FALSE(other.Proxy().ApplyIntraStat(Changes({{1, "84713000", "DE", 1, true}}), 100, msg));
     EXPECT_TRUE(App().CloseIntraStat(2));
     EXPECT_TRUE(other.Proxy().OpenIntraStat(""));
     EXPECT_TRUE(other.Proxy().CloseIntraStat(2));
@@ -105,9 +104,9 @@ TEST_P(IntrastatEditing, StagedRowsAreWrittenOnlyWhenClosedWithOne) {
     ASSERT_TRUE(App().OpenIntraStat(""));
     ASSERT_TRUE(Apply(changes, msg)) << msg;
     ASSERT_TRUE(App().CloseIntraStat(1));
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.INTRASTAT WHERE Godina = 2013 AND Mesec = 3")
-                  .AsInteger(),
-              3);
+    EXPECT_EQ(
+        Value("SELECT COUNT(*) FROM DBSys.INTRASTAT WHERE Godina = 2013 AND Mesec = 3").AsInteger(),
+        3);
     EXPECT_EQ(NetoOf("85171200"), "none");
     EXPECT_EQ(Value("SELECT Neto || '/' || NDoc FROM DBSys.INTRASTAT WHERE Godina = 2013 AND"
                     " Mesec = 3 AND Vid = 1")

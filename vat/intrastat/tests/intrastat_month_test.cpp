@@ -123,8 +123,8 @@ protected:
 TEST_P(IntrastatMonth, GermanInvoiceGivesOneArrivalsRowAndTheDispatchesTheirEmptyRow) {
     Invoice725(10, German(), {Computers()});
     ASSERT_TRUE(Generate("1,2"));
-    EXPECT_EQ(RowsOf(1), std::vector<std::string>(
-                             {"84713000|DE|CN|11|1|EXW|3|DE|22|10|4|978|1000|1|1"}));
+    EXPECT_EQ(RowsOf(1),
+              std::vector<std::string>({"84713000|DE|CN|11|1|EXW|3|DE|22|10|4|978|1000|1|1"}));
     EXPECT_EQ(RowsOf(2), std::vector<std::string>({EmptyRow("1")}));
     EXPECT_EQ(Counter("Arrivals"), "1");
     EXPECT_EQ(Counter("Dispatches"), "1");
@@ -132,8 +132,8 @@ TEST_P(IntrastatMonth, GermanInvoiceGivesOneArrivalsRowAndTheDispatchesTheirEmpt
     // Again: the numbers stay and nothing new is drawn; corrections are replaced.
     Exec("UPDATE DBSys.INTRASTAT SET Neto = 99 WHERE Vid = 1");
     ASSERT_TRUE(Generate("1,2"));
-    EXPECT_EQ(RowsOf(1), std::vector<std::string>(
-                             {"84713000|DE|CN|11|1|EXW|3|DE|22|10|4|978|1000|1|1"}));
+    EXPECT_EQ(RowsOf(1),
+              std::vector<std::string>({"84713000|DE|CN|11|1|EXW|3|DE|22|10|4|978|1000|1|1"}));
     EXPECT_EQ(RowsOf(2), std::vector<std::string>({EmptyRow("1")}));
     EXPECT_EQ(Counter("Arrivals"), "1");
     EXPECT_EQ(Counter("Dispatches"), "1");
@@ -225,9 +225,9 @@ TEST_P(IntrastatMonth, DispatchRowsTakeTheHeadersDestinationAndTheLinesRegionAnd
     Sale789(20, "601", h, {own, plain});
     ASSERT_TRUE(Generate("2"));
     // The origin is never kept on a dispatch row; the line's own code has no second unit.
-    EXPECT_EQ(RowsOf(2), std::vector<std::string>(
-                             {"84713000|FR||11|1|EXW|3|BG|22|3|1|50|0|1|1",
-                              "85171200|FR||11|1|EXW|3|BG|22|5|-|101|300|2|1"}));
+    EXPECT_EQ(RowsOf(2),
+              std::vector<std::string>({"84713000|FR||11|1|EXW|3|BG|22|3|1|50|0|1|1",
+                                        "85171200|FR||11|1|EXW|3|BG|22|5|-|101|300|2|1"}));
 }
 
 TEST_P(IntrastatMonth, ShortRecordsGiveEmptyCodesAndNothingComesFromTheDocumentBefore) {
@@ -247,13 +247,12 @@ TEST_P(IntrastatMonth, ShortRecordsGiveEmptyCodesAndNothingComesFromTheDocumentB
     auto saleRows = testkit::SalesInvoiceRows(sale, {Computers(1, 10)});
     saleRows[0].Values.resize(61);
     saleRows[1].Values.resize(44);
-    testkit::AddPostedDocument(db_->Db(), false, 789, 2013, 3, 30, 1, "2013-03-12", "30",
-                               saleRows);
+    testkit::AddPostedDocument(db_->Db(), false, 789, 2013, 3, 30, 1, "2013-03-12", "30", saleRows);
     testkit::AddSalesRegisterRow(db_->Db(), "30", "601", 2013, 3, "2013-03-12", 30, 1);
     ASSERT_TRUE(Generate("1,2"));
-    EXPECT_EQ(RowsOf(1), std::vector<std::string>(
-                             {WithoutCodes("84713000", "3|1|20|-|1|1"),
-                              "84713000|DE|CN|11|1|EXW|3|DE|22|10|4|978|1000|2|1"}));
+    EXPECT_EQ(RowsOf(1),
+              std::vector<std::string>({WithoutCodes("84713000", "3|1|20|-|1|1"),
+                                        "84713000|DE|CN|11|1|EXW|3|DE|22|10|4|978|1000|2|1"}));
     EXPECT_EQ(RowsOf(2), std::vector<std::string>({WithoutCodes("84713000", "3|1|10|-|1|1")}));
 }
 
@@ -264,8 +263,8 @@ TEST_P(IntrastatMonth, ALineWhoseMaterialIsMissingMakesNoRowAndIsListed) {
     std::vector<std::string> skipped;
     ASSERT_TRUE(Generate("1", &skipped));
     EXPECT_EQ(skipped, std::vector<std::string>({"725 F10 10-1 999"}));
-    EXPECT_EQ(RowsOf(1), std::vector<std::string>(
-                             {"84713000|DE|CN|11|1|EXW|3|DE|22|10|4|978|1000|1|1"}));
+    EXPECT_EQ(RowsOf(1),
+              std::vector<std::string>({"84713000|DE|CN|11|1|EXW|3|DE|22|10|4|978|1000|1|1"}));
 }
 
 TEST_P(IntrastatMonth, TheTickedFlowsDrawNumbersOnlyWhereTheRowsHadNone) {
