@@ -6,7 +6,15 @@
 
 namespace vat {
 
-enum class IntrastatCodes { Countries, Regions, Deals, Procedures, Terms, Transports, CustomsCodes };
+enum class IntrastatCodes {
+    Countries,
+    Regions,
+    Deals,
+    Procedures,
+    Terms,
+    Transports,
+    CustomsCodes
+};
 
 // The catalogue's pick list (width 320) starting at `initial`: the chosen code, "" when cancelled.
 std::string PickIntrastatCode(IntrastatCodes list, const std::string& initial);

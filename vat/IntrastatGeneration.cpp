@@ -77,8 +77,8 @@ void GenerateIntrastatData() {
         }
         if (ui::ShowMessageDialog("Има генерирани данни за този период !\r\nЖелаете ли да бъдат "
                                   "генерирани наново?",
-                                  ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbCancel}) !=
-            ui::mrYes)
+                                  ui::mtConfirmation, kCaption,
+                                  {ui::mbYes, ui::mbCancel}) != ui::mrYes)
             return;
     }
     std::unique_ptr<data::Stream> skipped;
@@ -87,8 +87,8 @@ void GenerateIntrastatData() {
                               kCaption, {ui::mbOK});
         return;
     }
-    ui::ShowMessageDialog("Генерирането завърши успешно!" + SkippedText(skipped),
-                          ui::mtInformation, kCaption, {ui::mbOK});
+    ui::ShowMessageDialog("Генерирането завърши успешно!" + SkippedText(skipped), ui::mtInformation,
+                          kCaption, {ui::mbOK});
     auto editor = ui::MakeForm<TIntrastatStat_Frm>();
     editor->God.SetText(std::to_string(year));
     editor->Mes.SetText(std::to_string(month));

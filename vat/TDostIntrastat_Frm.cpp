@@ -110,8 +110,8 @@ void TDostIntrastat_Frm::DblClickOf(ui::Edit& field) {
 void TDostIntrastat_Frm::Lookup(ui::Edit& field, ui::Label& name, IntrastatCodes list,
                                 bool country) {
     if (HLPFL)
-        field.SetText(PickIntrastatCode(
-            list, country ? core::UpperCase(field.Text()) : field.Text()));
+        field.SetText(
+            PickIntrastatCode(list, country ? core::UpperCase(field.Text()) : field.Text()));
     const std::string found = IntrastatCodeName(list, field.Text());
     name.SetCaption(found);
     if (country && found.empty()) {
@@ -152,9 +152,8 @@ void EditIntrastatData(documents::IntrastatData& data) {
     if (!data.RegionCaption.empty())
         f->Label13.SetCaption(data.RegionCaption);
     const std::pair<std::string*, ui::Edit*> codes[] = {
-        {&data.SndCntr, &f->SndCntr},     {&data.VidSd, &f->VidSd},
-        {&data.StatPrc, &f->StatPrc},     {&data.UslDost, &f->UslDost},
-        {&data.Region, &f->Region},       {&data.Transport, &f->Transport},
+        {&data.SndCntr, &f->SndCntr}, {&data.VidSd, &f->VidSd},   {&data.StatPrc, &f->StatPrc},
+        {&data.UslDost, &f->UslDost}, {&data.Region, &f->Region}, {&data.Transport, &f->Transport},
         {&data.NacTR, &f->NacTR},
     };
     for (const auto& [value, field] : codes)

@@ -22,9 +22,9 @@ namespace vat {
 namespace {
 
 constexpr const char* kRowField = "_Row";
-const char* const kKeyFields[] = {"Godina",  "Mesec",   "Vid",       "Id",    "SendCntr",
-                                  "MadeCntr", "Sdelka", "StatPrc",   "UslDost", "Transport",
-                                  "NacTr",   "Region"};
+const char* const kKeyFields[] = {"Godina",   "Mesec",     "Vid",    "Id",
+                                  "SendCntr", "MadeCntr",  "Sdelka", "StatPrc",
+                                  "UslDost",  "Transport", "NacTr",  "Region"};
 const char* const kAmounts[] = {"Neto", "Kol", "Stoinost", "StatSt"};
 
 bool SameValues(const std::vector<data::Value>& a, const std::vector<data::Value>& b) {
@@ -92,10 +92,8 @@ void TIntrastatStat_Frm::BuildControls() {
         c.ReadOnly = readOnly;
         return c;
     };
-    Grd.SetColumns({column("Godina", "Година", 50, true),
-                    column("Mesec", "Месец", 45, true),
-                    column("Nom", "№ по ред", 55, false),
-                    column("Id", "Код на стоката", 90, false),
+    Grd.SetColumns({column("Godina", "Година", 50, true), column("Mesec", "Месец", 45, true),
+                    column("Nom", "№ по ред", 55, false), column("Id", "Код на стоката", 90, false),
                     column("SendCntr", "Страна на изпращане", 70, false),
                     column("MadeCntr", "Страна на произход", 70, false),
                     column("Sdelka", "Вид на сделката", 60, false),
@@ -103,8 +101,7 @@ void TIntrastatStat_Frm::BuildControls() {
                     column("UslDost", "Условия на доставка", 65, false),
                     column("Transport", "Вид транспорт", 60, false),
                     column("NacTr", "Нац. на траспортното средство", 70, false),
-                    column("Region", "Регион", 60, false),
-                    column("Neto", "Нето тегло", 70, false),
+                    column("Region", "Регион", 60, false), column("Neto", "Нето тегло", 70, false),
                     column("Kol", "Кол-во по 2ра мярка", 70, false),
                     column("Stoinost", "Стойност в лв.", 80, false),
                     column("StatSt", "Стат. стойност", 80, false)});
@@ -134,8 +131,8 @@ void TIntrastatStat_Frm::BindEvents() {
 void TIntrastatStat_Frm::FormShow() {
     Editing = common::ConnectedServer().OpenIntraStat("");
     if (!Editing)
-        ui::ShowMessageDialog("Интрастат данните се редактират от друг потребител!",
-                              ui::mtWarning, "PELVA '98", {ui::mbOK});
+        ui::ShowMessageDialog("Интрастат данните се редактират от друг потребител!", ui::mtWarning,
+                              "PELVA '98", {ui::mbOK});
     Grd.SetReadOnly(!Editing);
     for (ui::BitBtn* b : {&BitBtn1, &BitBtn2, &SaveToXML})
         b->SetEnabled(Editing);
@@ -240,9 +237,9 @@ void TIntrastatStat_Frm::ShowCountAndTotals() {
         return;
     }
     Br.SetCaption("Брой редове: " + std::to_string(RCDS->RecordCount()));
-    SM.SetCaption("Обща ст-ст: " + core::FormatFloat("# ###.", RCDS->Sum("Stoinost")) +
-                  " /  Обща Статистическа ст-ст: " +
-                  core::FormatFloat("# ###.", RCDS->Sum("StatSt")));
+    SM.SetCaption(
+        "Обща ст-ст: " + core::FormatFloat("# ###.", RCDS->Sum("Stoinost")) +
+        " /  Обща Статистическа ст-ст: " + core::FormatFloat("# ###.", RCDS->Sum("StatSt")));
 }
 
 void TIntrastatStat_Frm::RCDSAfterChange() {
@@ -324,8 +321,8 @@ void TIntrastatStat_Frm::RCDSBeforePost(data::DataSet& ds) {
             data::Field& f = ds.FieldByName(kAmounts[i]);
             if (f.IsNull() && amounts[i].IsNull())
                 continue;
-            f.SetValue(
-                (f.IsNull() ? 0.0 : f.AsFloat()) + (amounts[i].IsNull() ? 0.0 : amounts[i].AsFloat()));
+            f.SetValue((f.IsNull() ? 0.0 : f.AsFloat()) +
+                       (amounts[i].IsNull() ? 0.0 : amounts[i].AsFloat()));
         }
         ds.Post();
     }
@@ -395,7 +392,7 @@ void TIntrastatStat_Frm::GrdColEnter() {
     const auto shown = Grd.ShownColumns();
     const int i = Grd.SelectedIndex();
     DefCol = i >= 0 && i < static_cast<int>(shown.size()) ? core::UpperCase(shown[i].FieldName)
-                                                           : std::string();
+                                                          : std::string();
 }
 
 void TIntrastatStat_Frm::GrdDblClick() {
@@ -439,7 +436,8 @@ TIntrastatStat_Frm::Diff TIntrastatStat_Frm::Changes() const {
     std::set<std::int64_t> seen;
     RCDS->ForEachStoredRow([&](const data::DataSet::Row& row) {
         std::vector<data::Value> values(row.begin(), row.end() - 1);
-        const auto found = row.back().IsNull() ? fetched_.end() : fetched_.find(row.back().AsLargeInt());
+        const auto found =
+            row.back().IsNull() ? fetched_.end() : fetched_.find(row.back().AsLargeInt());
         if (found == fetched_.end()) {
             d.Written.push_back(std::move(values));
             ++d.Count;
@@ -471,13 +469,12 @@ void TIntrastatStat_Frm::FormCloseQuery(bool& canClose) {
     std::string attention;
     for (int i = 0; i < 10; ++i)
         attention += "ВНИМАНИЕ!";
-    canClose = ui::ShowMessageDialog(attention + "\r\n\rНЕ сте записали направените " +
-                                         std::to_string(pending) +
-                                         " промени, ако затворите формата ЩЕ ЗАГУБИТЕ тези "
-                                         "промени!\r\nСигурни ли сте че желаете да затворите "
-                                         "формата?",
-                                     ui::mtWarning, "PELVA '98", {ui::mbYes, ui::mbNo}) ==
-               ui::mrYes;
+    canClose = ui::ShowMessageDialog(
+                   attention + "\r\n\rНЕ сте записали направените " + std::to_string(pending) +
+                       " промени, ако затворите формата ЩЕ ЗАГУБИТЕ тези "
+                       "промени!\r\nСигурни ли сте че желаете да затворите "
+                       "формата?",
+                   ui::mtWarning, "PELVA '98", {ui::mbYes, ui::mbNo}) == ui::mrYes;
 }
 
 void TIntrastatStat_Frm::FormClose(ui::CloseAction&) {
