@@ -362,18 +362,16 @@ TEST_P(IntrastatGeneration, TheMonthIsBuiltListedAndOpenedInTheEditor) {
     std::string shown;
     driver_.OnModal("IntrastatStat_Frm", [&](ui::Form& form) {
         auto& f = dynamic_cast<TIntrastatStat_Frm&>(form);
-        shown = f.God.Text() + "/" + f.Mes.Text() + " " + std::to_string(f.Vid.ItemIndex()) +
-                " " + f.Br.Caption();
+        shown = f.God.Text() + "/" + f.Mes.Text() + " " + std::to_string(f.Vid.ItemIndex()) + " " +
+                f.Br.Caption();
         driver_.Click(f.BitBtn3);
     });
     GenerateIntrastatData();
     const std::string done = driver_.Messages().at(0).Text;
     EXPECT_EQ(done.rfind("Генерирането завърши успешно!\r\n", 0), 0u) << done;
-    EXPECT_NE(done.find("Документ 725 № F10 (Арх. 10-1), материал 999"), std::string::npos)
-        << done;
+    EXPECT_NE(done.find("Документ 725 № F10 (Арх. 10-1), материал 999"), std::string::npos) << done;
     EXPECT_EQ(shown, "2013/3 0 Брой редове: 1");
-    EXPECT_EQ(Value("SELECT Stoinost || ' ' || NDoc FROM DBSys.INTRASTAT WHERE Vid = 1")
-                  .AsString(),
+    EXPECT_EQ(Value("SELECT Stoinost || ' ' || NDoc FROM DBSys.INTRASTAT WHERE Vid = 1").AsString(),
               "978.0 1");
 
     // Again: the question; Cancel leaves the rows, Yes builds them again with the same numbers.
