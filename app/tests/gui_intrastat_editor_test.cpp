@@ -34,6 +34,7 @@ TEST(GuiIntrastatEditor, MenuOpensTheEditorOnTheWorkingMonthAndArrivals) {
     std::vector<std::string> others;
     std::string period, working, flow;
     bool editing = false, shot = false;
+    int waits = 0;
     {
         testkit::Workstation ws(server, testkit::Mode::Local);
         common::CurrentSession().CurrentUserNo = 1;
@@ -48,6 +49,9 @@ TEST(GuiIntrastatEditor, MenuOpensTheEditorOnTheWorkingMonthAndArrivals) {
             if (modal == nullptr)
                 return;
             if (auto* f = dynamic_cast<vat::TIntrastatStat_Frm*>(modal)) {
+                // The edit opens as the window shows; its call may let this timer run first.
+                if ((!f->Visible() || !f->Editing) && ++waits < 100)
+                    return;
                 period = f->God.Text() + "/" + f->Mes.Text();
                 flow = f->Vid.Items()[f->Vid.ItemIndex()];
                 editing = f->Editing;
