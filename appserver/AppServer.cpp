@@ -50,6 +50,7 @@
 #include "server/api/SessionState.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TUpdateServerMethods1Ops.h"
+#include "vat/intrastat/IntrastatOperations.h"
 #include "vat/maintenance/VatLedgerMaintenance.h"
 #include "vat/posting/VatOperations.h"
 #include "vat/posting/protocols/VopProtocolData.h"
@@ -244,6 +245,7 @@ AppServer::AppServer(ServerOptions options)
     ledger::RegisterLedgerOperations(*methods_, tableWrites_);
     vat::RegisterVatOperations(*methods_, tableWrites_);
     vat::RegisterVatMaintenanceOperations(*methods_);
+    vat::RegisterIntrastatOperations(*methods_);
     sales::RegisterSalesDocumentTypes(tableWrites_);
     warehouse::RegisterWarehouseDocumentTypes(*methods_, tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);

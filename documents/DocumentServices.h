@@ -93,8 +93,9 @@ struct DocumentServices {
                          int CheckInvoices, bool AddBonusDays, int BonusDays)>
         GetCustomerDebt;
     // The Intrastat dialog of the VAT and Intrastat subsystem (TDostIntrastat_Frm), modal: each
-    // given value goes into its field through the field's check, and every field comes back
-    // whatever closed the dialog. Not installed: see EditIntrastatData.
+    // given value goes into its field through the field's check; the fields come back when OK
+    // closed the dialog, otherwise the values stay as given. Not installed: see
+    // EditIntrastatData.
     std::function<void(IntrastatData& data)> EditIntrastatData;
     // The packing list of the number printed with its labels, with the archive numbers and date
     // of its row in F_PackList. Not installed: a message says it is not available yet.

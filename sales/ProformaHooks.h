@@ -25,7 +25,7 @@ struct ProformaHooks {
     // table's Title; returns when the preview is closed.
     std::function<void(data::MemTable& rows, const std::string& title)> PrintOrderLines;
     // The Intrastat data dialog, modal, with the captions of its country and region labels
-    // given; the values go in and come back whatever its result.
+    // given; the values go in and come back changed only when OK closed it.
     std::function<void(IntrastatValues& values, const std::string& countryCaption,
                        const std::string& regionCaption)>
         EditIntrastat;

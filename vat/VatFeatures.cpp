@@ -5,9 +5,13 @@
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
+#include "sales/ProformaHooks.h"
+#include "vat/IntrastatGeneration.h"
 #include "vat/LedgerMaintenanceProcedures.h"
 #include "vat/OlderLedgerManipulation.h"
 #include "vat/TDDSForm.h"
+#include "vat/TDostIntrastat_Frm.h"
+#include "vat/TIntrastatStat_Frm.h"
 #include "vat/TNewDDSForm.h"
 #include "vat/VatLedgerBackups.h"
 #include "vat/VatLedgerListings.h"
@@ -37,7 +41,9 @@ const std::set<std::string>& BuiltVatTargets() {
                                    "PrintVatLedgerCheck",
                                    "CheckRevenueAgencyData",
                                    "ImportIncasoVat",
-                                   "MergeVatLedgersOfBranch"};
+                                   "MergeVatLedgersOfBranch",
+                                   "GenerateIntrastatData",
+                                   "TIntrastatStat_Frm"};
         t.insert(BuiltVatMonthTargets().begin(), BuiltVatMonthTargets().end());
         return t;
     }();
@@ -102,6 +108,35 @@ void RegisterVatFeatures() {
         MergeVatLedgersOfBranch(!call.Args.empty() && call.Args[0].AsInteger() != 0);
     });
     RegisterVatMonthFeatures();
+    // The Intrastat month: its generation, its editor and the documents' Intrastat dialog.
+    features::RegisterFeatureProcedure("GenerateIntrastatData",
+                                       [](features::FeatureCall&) { GenerateIntrastatData(); });
+    features::RegisterFeatureForm("TIntrastatStat_Frm",
+                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+                                      if (owner == nullptr)
+                                          return *ui::MakeForm<TIntrastatStat_Frm>().release();
+                                      return ui::CreateForm<TIntrastatStat_Frm>(*owner);
+                                  });
+    documents::Services().EditIntrastatData = [](documents::IntrastatData& d) {
+        vat::EditIntrastatData(d);
+    };
+    auto hooks = sales::GetProformaHooks();
+    hooks.EditIntrastat = [](sales::IntrastatValues& v, const std::string& countryCaption,
+                             const std::string& regionCaption) {
+        documents::IntrastatData d;
+        d.CountryCaption = countryCaption;
+        d.RegionCaption = regionCaption;
+        d.SndCntr = v.SndCountry;
+        d.VidSd = v.IntrSdelka;
+        d.StatPrc = v.IntrStatPrc;
+        d.UslDost = v.IntrUslDost;
+        d.Region = v.IntrRegion;
+        d.Transport = v.IntrTrans;
+        d.NacTR = v.IntrNacTr;
+        vat::EditIntrastatData(d);
+        v = {d.SndCntr, d.VidSd, d.StatPrc, d.UslDost, d.Region, d.Transport, d.NacTR};
+    };
+    sales::SetProformaHooks(std::move(hooks));
 }
 
 } // namespace vat
