@@ -2,6 +2,7 @@
 #include "ledger/windows/StatementDefinitionEditor.h"
 
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "ledger/workstation/AccountExpressions.h"
 #include "platform/core/Text.h"
 #include "platform/ui/FrontEnd.h"
@@ -294,6 +295,15 @@ void StatementDefinitionEditor::FormClose(ui::CloseAction& action) {
     CloseTable();
     if (GetFormStyle() == ui::FormStyle::MDIChild)
         action = ui::CloseAction::Free;
+}
+
+void StatementDefinitionEditor::ChangeTableName(int setupKind, int setting) {
+    std::string name = TBName;
+    common::AskStatementSetupName(name, setupKind);
+    TBName = core::Trim(name);
+    TBNameL.SetCaption("Текуща настройка: " + TBName);
+    if (setting > 0)
+        common::SetNastr(4, 802, 700, setting, TBName);
 }
 
 } // namespace ledger

@@ -60,6 +60,9 @@ protected:
     virtual std::string ReadTableName() = 0;
     // "Смяна на настройка": asks the new name and stores it.
     virtual void AskTableName() = 0;
+    // AskTableName's common part: the new name of a setup of the kind asked and shown, and
+    // stored under setting 4/802/700/setting when one is given.
+    void ChangeTableName(int setupKind, int setting = 0);
     virtual void PrintDefinition() {}
     // Before the table is opened: false leaves the editor without rows.
     virtual bool PrepareTable() { return true; }

@@ -173,11 +173,7 @@ std::string TBuildBalansForm::ReadTableName() {
 }
 
 void TBuildBalansForm::AskTableName() {
-    std::string name = TBName;
-    common::AskStatementSetupName(name, 0);
-    TBName = core::Trim(name);
-    TBNameL.SetCaption("Текуща настройка: " + TBName);
-    common::SetNastr(4, 802, 700, 16, TBName);
+    ChangeTableName(0, 16);
 }
 
 void TBuildBalansForm::PrintDefinition() {
@@ -238,11 +234,7 @@ std::string TBuildOtchetForm::ReadTableName() {
 }
 
 void TBuildOtchetForm::AskTableName() {
-    std::string name = TBName;
-    common::AskStatementSetupName(name, 0);
-    TBName = core::Trim(name);
-    TBNameL.SetCaption("Текуща настройка: " + TBName);
-    common::SetNastr(4, 802, 700, 17, TBName);
+    ChangeTableName(0, 17);
 }
 
 void TBuildOtchetForm::PrintDefinition() {
@@ -279,11 +271,7 @@ std::string TBuildOtchetPPForm::ReadTableName() {
 }
 
 void TBuildOtchetPPForm::AskTableName() {
-    std::string name = TBName;
-    common::AskStatementSetupName(name, 0);
-    TBName = core::Trim(name);
-    TBNameL.SetCaption("Текуща настройка: " + TBName);
-    common::SetNastr(4, 802, 700, 18, TBName);
+    ChangeTableName(0, 18);
 }
 
 TBuildOtchetPP_NewFrm::TBuildOtchetPP_NewFrm(ui::Component* owner)
@@ -310,10 +298,7 @@ std::string TBuildOtchetPP_NewFrm::ReadTableName() {
 }
 
 void TBuildOtchetPP_NewFrm::AskTableName() {
-    std::string name = TBName;
-    common::AskStatementSetupName(name, 1);
-    TBName = core::Trim(name);
-    TBNameL.SetCaption("Текуща настройка: " + TBName);
+    ChangeTableName(1);
 }
 
 void TBuildOtchetPP_NewFrm::PrintDefinition() {
@@ -382,10 +367,7 @@ std::string AnnexDefinitionEditor::ReadTableName() {
 }
 
 void AnnexDefinitionEditor::AskTableName() {
-    std::string name = TBName;
-    common::AskStatementSetupName(name, SetupKind());
-    TBName = core::Trim(name);
-    TBNameL.SetCaption("Текуща настройка: " + TBName);
+    ChangeTableName(SetupKind());
 }
 
 void AnnexDefinitionEditor::PrintDefinition() {
