@@ -2,6 +2,7 @@
 #include "ledger/windows/StatementDefinitionForms.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
@@ -54,13 +55,38 @@ bool ConvertDefinition(StatementDefinitionEditor& form, DefinitionTableRows& row
 
 } // namespace
 
+// ---- Balance sheet and income statement ---------------------------------------------------------
+
+ConvertibleDefinitionEditor::ConvertibleDefinitionEditor(ui::Component* owner, std::string name,
+                                                         int setting, int kind)
+    : StatementDefinitionEditor(owner, std::move(name), 74), setting_(setting), kind_(kind) {
+    ConvBtn.SetCaption("Конветриране / Convert");
+    ConvBtn.OnClick = [this](ui::Component&) { ConvBtnClick(); };
+    OnResize = [this](ui::Component&) {
+        FormResize();
+        ConvBtn.SetBounds(ClientWidth() - ConvBtn.Width() - 12, 4, 180, 26);
+    };
+    ConvBtn.SetBounds(ClientWidth() - 192, 4, 180, 26);
+}
+
+std::string ConvertibleDefinitionEditor::ReadTableName() {
+    return common::GetNastr(4, 802, 700, setting_);
+}
+
+void ConvertibleDefinitionEditor::AskTableName() {
+    ChangeTableName(0, setting_);
+}
+
+void ConvertibleDefinitionEditor::ConvBtnClick() {
+    if (ConvertDefinition(*this, Table1, kind_))
+        OpenTable();
+}
+
 // ---- Balance sheet ----------------------------------------------------------------------------
 
 TBuildBalansForm::TBuildBalansForm(ui::Component* owner)
-    : StatementDefinitionEditor(owner, "BuildBalansForm", 74) {
+    : ConvertibleDefinitionEditor(owner, "BuildBalansForm", 16, 1) {
     SetCaption("Създаване на БАЛАНС");
-    ConvBtn.SetCaption("Конветриране / Convert");
-    ConvBtn.OnClick = [this](ui::Component&) { ConvBtnClick(); };
     SetGridColumns({{"ARazd",
                      "Раздели, групи, статии",
                      200,
@@ -161,19 +187,6 @@ TBuildBalansForm::TBuildBalansForm(ui::Component* owner)
     AddMemo(AOtchStDBM, "AOtchSt", "'АКТИВ - отчетна стойност'", true);
     AddTextMemo(PRazdDBM, {"PRazd", "PEngRazd", "PAltRazd"});
     AddMemo(POtchStDBM, "POtchSt", "'ПАСИВ - отчетна стойност'");
-    OnResize = [this](ui::Component&) {
-        FormResize();
-        ConvBtn.SetBounds(ClientWidth() - ConvBtn.Width() - 12, 4, 180, 26);
-    };
-    ConvBtn.SetBounds(ClientWidth() - 192, 4, 180, 26);
-}
-
-std::string TBuildBalansForm::ReadTableName() {
-    return common::GetNastr(4, 802, 700, 16);
-}
-
-void TBuildBalansForm::AskTableName() {
-    ChangeTableName(0, 16);
 }
 
 void TBuildBalansForm::PrintDefinition() {
@@ -198,18 +211,11 @@ bool TBuildBalansForm::PrepareTable() {
     return false;
 }
 
-void TBuildBalansForm::ConvBtnClick() {
-    if (ConvertDefinition(*this, Table1, 1))
-        OpenTable();
-}
-
 // ---- Income statement ---------------------------------------------------------------------------
 
 TBuildOtchetForm::TBuildOtchetForm(ui::Component* owner)
-    : StatementDefinitionEditor(owner, "BuildOtchetForm", 74) {
+    : ConvertibleDefinitionEditor(owner, "BuildOtchetForm", 17, 2) {
     SetCaption("Създаване на ОТЧЕТ за приходите и разходите");
-    ConvBtn.SetCaption("Конветриране / Convert");
-    ConvBtn.OnClick = [this](ui::Component&) { ConvBtnClick(); };
     SetGridColumns({{"RIme", "Наименование на разходите", 220},
                     {"RId", kIdent, 70},
                     {"RInSum", kInSum, 80},
@@ -222,19 +228,6 @@ TBuildOtchetForm::TBuildOtchetForm(ui::Component* owner)
     AddMemo(RTekGDBM, "RTekG", "'РАЗХОД - текуща година'", true);
     AddTextMemo(PImeDBM, {"PIme", "PImeENG", "PImeALT"});
     AddMemo(PTekGDBM, "PTekG", "'ПРИХОД - текуща година'");
-    OnResize = [this](ui::Component&) {
-        FormResize();
-        ConvBtn.SetBounds(ClientWidth() - ConvBtn.Width() - 12, 4, 180, 26);
-    };
-    ConvBtn.SetBounds(ClientWidth() - 192, 4, 180, 26);
-}
-
-std::string TBuildOtchetForm::ReadTableName() {
-    return common::GetNastr(4, 802, 700, 17);
-}
-
-void TBuildOtchetForm::AskTableName() {
-    ChangeTableName(0, 17);
 }
 
 void TBuildOtchetForm::PrintDefinition() {
@@ -244,11 +237,6 @@ void TBuildOtchetForm::PrintDefinition() {
 void TBuildOtchetForm::TableOpened() {
     if (!Table1.HasField("RowID"))
         Say("Внимание в текущата насройка(" + TBName + ") липсва индекс!!!");
-}
-
-void TBuildOtchetForm::ConvBtnClick() {
-    if (ConvertDefinition(*this, Table1, 2))
-        OpenTable();
 }
 
 // ---- Cash flow ----------------------------------------------------------------------------------

@@ -9,7 +9,23 @@
 
 namespace ledger {
 
-class TBuildBalansForm : public StatementDefinitionEditor {
+// The balance sheet's and the income statement's editor: the table named by setting
+// 4/802/700/setting, rebuilt in the layout of its kind by "Конветриране / Convert".
+class ConvertibleDefinitionEditor : public StatementDefinitionEditor {
+public:
+    ui::Button ConvBtn{this, "ConvBtn"};
+    void ConvBtnClick();
+
+protected:
+    ConvertibleDefinitionEditor(ui::Component* owner, std::string name, int setting, int kind);
+    std::string ReadTableName() override;
+    void AskTableName() override;
+
+private:
+    int setting_, kind_;
+};
+
+class TBuildBalansForm : public ConvertibleDefinitionEditor {
 public:
     explicit TBuildBalansForm(ui::Component* owner);
 
@@ -17,21 +33,17 @@ public:
     ui::Memo AOtchStDBM{this, "AOtchStDBM", &MemoPanel};
     ui::Memo PRazdDBM{this, "PRazdDBM", &MemoPanel};
     ui::Memo POtchStDBM{this, "POtchStDBM", &MemoPanel};
-    ui::Button ConvBtn{this, "ConvBtn"};
 
     void AOtchStDBMExit() { ExprMemoExit(AOtchStDBM); }
     void POtchStDBMExit() { ExprMemoExit(POtchStDBM); }
     void AOtchStDBMDblClick() { ExprMemoDblClick(AOtchStDBM); }
-    void ConvBtnClick();
 
 protected:
-    std::string ReadTableName() override;
-    void AskTableName() override;
     void PrintDefinition() override;
     bool PrepareTable() override;
 };
 
-class TBuildOtchetForm : public StatementDefinitionEditor {
+class TBuildOtchetForm : public ConvertibleDefinitionEditor {
 public:
     explicit TBuildOtchetForm(ui::Component* owner);
 
@@ -39,16 +51,12 @@ public:
     ui::Memo RTekGDBM{this, "RTekGDBM", &MemoPanel};
     ui::Memo PImeDBM{this, "PImeDBM", &MemoPanel};
     ui::Memo PTekGDBM{this, "PTekGDBM", &MemoPanel};
-    ui::Button ConvBtn{this, "ConvBtn"};
 
     void RTekGDBMExit() { ExprMemoExit(RTekGDBM); }
     void PTekGDBMExit() { ExprMemoExit(PTekGDBM); }
     void RTekGDBMDblClick() { ExprMemoDblClick(RTekGDBM); }
-    void ConvBtnClick();
 
 protected:
-    std::string ReadTableName() override;
-    void AskTableName() override;
     void PrintDefinition() override;
     void TableOpened() override;
 };
