@@ -271,10 +271,17 @@ std::vector<double> QuantityBalances(data::Session& db, const std::vector<Accoun
 std::vector<double> PathBalances(data::Session& db,
                                  const std::vector<std::optional<AccountLevels>>& paths,
                                  core::DateTime date, int workYear) {
+    // Positions cut to the same levels share one balance: each distinct path is asked once.
     std::vector<AccountLevels> known;
+    std::map<AccountLevels, std::size_t> index;
+    std::vector<std::size_t> slot;
     for (const auto& path : paths)
-        if (path)
-            known.push_back(*path);
+        if (path) {
+            const auto [at, added] = index.emplace(*path, known.size());
+            if (added)
+                known.push_back(*path);
+            slot.push_back(at->second);
+        }
     const auto p = core::DecodeDate(date);
     std::vector<double> sums(known.size(), 0.0);
     auto add = [&](int year, int month, double sign) {
@@ -292,7 +299,7 @@ std::vector<double> PathBalances(data::Session& db,
     std::vector<double> out;
     std::size_t next = 0;
     for (const auto& path : paths)
-        out.push_back(path ? sums[next++] : 0.0);
+        out.push_back(path ? sums[slot[next++]] : 0.0);
     return out;
 }
 

@@ -83,6 +83,30 @@ TEST_P(StockShortageModes, ShortageIsReportedWithTheArticlesName) {
               "Необходимо количество: 11.000\r\nНалично количество: 9.000");
 }
 
+// Positions whose account keeps fewer levels than they give share the balance of the level it
+// keeps; each is checked against it whole.
+TEST_P(StockShortageModes, PositionsCutToOneLevelShareItsBalance) {
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 1 WHERE Ms_id = '304'");
+    Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES "
+         "(2024, '304', '01', 'A2', 3), (2024, '304', '02', 'B1', 2)");
+    std::unique_ptr<data::MemTable> rs;
+    std::unique_ptr<data::MemoryStream> s;
+    ASSERT_TRUE(data::CreateDocumentRecordSet(rs, s));
+    rs->AppendRecord(
+        {std::int64_t{1}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n6\r\nСтока A1\r\n")});
+    rs->AppendRecord(
+        {std::int64_t{2}, std::int64_t{3012}, std::string("304\r\n02\r\nB1\r\n2\r\nСтока B1\r\n")});
+    rs->AppendRecord({std::int64_t{3}, std::int64_t{3012},
+                      std::string("304\r\n01\r\nA2\r\n13\r\nСтока A2\r\n")});
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(CheckStockShortage(*rs, "3012", "0,1,2,999,999,999,3,999,999,4", 789,
+                                    core::EncodeDate(2024, 1, 5)));
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.Messages()[0].Text,
+              "Недостиг на материали(стока):\r\nСклад: 01\r\nАртикул: A2 - Стока A2\r\n"
+              "Необходимо количество: 13.000\r\nНалично количество: 12.000");
+}
+
 PELVA_BOTH_MODES(StockShortageModes);
 
 } // namespace document_checks_server_test
