@@ -67,8 +67,8 @@ struct DeclarationTotals {
 };
 
 void AddIntrastatItems(pugi::xml_node parent, const std::string& rowName, data::DataSet& rows,
-              const IntrastatDeclarationHead& head, const GoodsDescriptionLookup& goods,
-              DeclarationTotals& totals) {
+                       const IntrastatDeclarationHead& head, const GoodsDescriptionLookup& goods,
+                       DeclarationTotals& totals) {
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const std::string code = core::Trim(RowText(rows, "Id"));
         if (code.empty())
@@ -96,10 +96,10 @@ void AddIntrastatItems(pugi::xml_node parent, const std::string& rowName, data::
         AddElement(item, "invoicedAmount", WholeAmountText(invoiced));
         AddElement(item, "statisticalValue", WholeAmountText(statistical));
         const data::Field& kol = rows.FieldByName("Kol");
-        AddElement(item, "supplementaryUnit", kol.IsNull() ? std::string()
-                                                    : core::FloatToStr(kol.AsFloat(), DotSettings()));
+        AddElement(item, "supplementaryUnit",
+                   kol.IsNull() ? std::string() : core::FloatToStr(kol.AsFloat(), DotSettings()));
         AddElement(item, "statisticalProcedureCode",
-            head.Year <= 2010 ? RowText(rows, "StatPrc") : std::string());
+                   head.Year <= 2010 ? RowText(rows, "StatPrc") : std::string());
         pugi::xml_node nature = item.append_child("NatureOfTransaction");
         AddElement(nature, "natureOfTransactionACode", core::Copy(deal, 1, 1));
         AddElement(nature, "natureOfTransactionBCode", core::Copy(deal, 2, 1));
@@ -112,8 +112,8 @@ void AddIntrastatItems(pugi::xml_node parent, const std::string& rowName, data::
 
 std::string SavedXmlText(const pugi::xml_document& doc) {
     std::ostringstream out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration |
-                          pugi::format_no_empty_element_tags,
+    doc.save(out, "",
+             pugi::format_raw | pugi::format_no_declaration | pugi::format_no_empty_element_tags,
              pugi::encoding_utf8);
     return out.str();
 }
@@ -213,7 +213,8 @@ std::string IntrastatXmlText(data::DataSet& rows, const IntrastatEnvelope& env,
     AddIntrastatItems(decl, "Item", rows, head, goodsDescription, totals);
     totalMass.append_child(pugi::node_pcdata)
         .set_value((totals.NetMass == 0 ? std::string("0") : MassText(totals.NetMass)).c_str());
-    totalInvoiced.append_child(pugi::node_pcdata).set_value(std::to_string(totals.Invoiced).c_str());
+    totalInvoiced.append_child(pugi::node_pcdata)
+        .set_value(std::to_string(totals.Invoiced).c_str());
     totalStatistical.append_child(pugi::node_pcdata)
         .set_value(std::to_string(totals.Statistical).c_str());
     totalLines.append_child(pugi::node_pcdata).set_value(std::to_string(totals.Lines).c_str());
@@ -293,7 +294,7 @@ int WriteDataSetXml(const std::string& FileName, data::DataSet& DataSet, int Mod
                 pugi::xml_document doc;
                 DeclarationTotals totals;
                 AddIntrastatItems(doc.append_child(RootName.c_str()), RowName, DataSet, head, goods,
-                         totals);
+                                  totals);
                 text = SavedXmlText(doc);
             }
         } else {

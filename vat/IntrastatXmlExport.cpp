@@ -39,7 +39,7 @@ std::optional<int> DeclarationNumberOf(const std::string& text) {
 }
 
 std::string FirstServerValue(const std::string& sql, const common::SqlValues& values,
-                       const std::string& field) {
+                             const std::string& field) {
     std::string res;
     if (!common::ServerSqlFields(sql, values, field, res))
         res.clear();
@@ -53,28 +53,28 @@ void ShowIntrastatXmlMessage(const std::string& text) {
 } // namespace
 
 const std::vector<IntrastatDeclarationKind>& IntrastatDeclarationKinds() {
-    static const std::vector<IntrastatDeclarationKind> kinds = {{"Основна", "O"},
-                                                                {"Коригираща", "K"},
-                                                                {"Нулева основна", "O"},
-                                                                {"Нулева коригираща", "K"}};
+    static const std::vector<IntrastatDeclarationKind> kinds = {
+        {"Основна", "O"}, {"Коригираща", "K"}, {"Нулева основна", "O"}, {"Нулева коригираща", "K"}};
     return kinds;
 }
 
 int IntrastatDeclarationNumber(int Year, int Month, int Flow) {
     const common::SqlValues key = {
         {"y", data::Value(Year)}, {"m", data::Value(Month)}, {"v", data::Value(Flow)}};
-    if (const auto n = DeclarationNumberOf(FirstServerValue("SELECT NDoc FROM DBSys.INTRASTAT WHERE Godina = :y AND"
-                                         " Mesec = :m AND Vid = :v ORDER BY Nom LIMIT 1",
-                                         key, "NDoc")))
+    if (const auto n = DeclarationNumberOf(
+            FirstServerValue("SELECT NDoc FROM DBSys.INTRASTAT WHERE Godina = :y AND"
+                             " Mesec = :m AND Vid = :v ORDER BY Nom LIMIT 1",
+                             key, "NDoc")))
         return *n;
-    if (const auto n = DeclarationNumberOf(FirstServerValue("SELECT DeclNom FROM DBSys.Intrastat_DeclNom WHERE"
-                                         " Godina = :y AND Mesec = :m AND Vid = :v",
-                                         key, "DeclNom")))
+    if (const auto n =
+            DeclarationNumberOf(FirstServerValue("SELECT DeclNom FROM DBSys.Intrastat_DeclNom WHERE"
+                                                 " Godina = :y AND Mesec = :m AND Vid = :v",
+                                                 key, "DeclNom")))
         return *n;
     const char* counter = Flow == 1 ? "Arrivals" : "Dispatches";
-    const auto n = DeclarationNumberOf(FirstServerValue(std::string("SELECT ") + counter +
-                                         " FROM DBSys.Intrastat_Nom ORDER BY rowid LIMIT 1",
-                                     {}, counter));
+    const auto n = DeclarationNumberOf(FirstServerValue(
+        std::string("SELECT ") + counter + " FROM DBSys.Intrastat_Nom ORDER BY rowid LIMIT 1", {},
+        counter));
     return n && *n < std::numeric_limits<int>::max() ? *n + 1 : 1;
 }
 
@@ -90,12 +90,11 @@ void WriteIntrastatXml(const std::string& Directory, const std::string& FileName
     std::unique_ptr<data::MemTable> rows;
     std::string refusal;
     int result = -1;
-    if (common::ServerSqlTable("SELECT * FROM DBSys.INTRASTAT WHERE Godina = :y AND Mesec = :m"
-                               " AND Vid = :v ORDER BY Nom",
-                               {{"y", data::Value(Year)},
-                                {"m", data::Value(Month)},
-                                {"v", data::Value(Flow)}},
-                               1, rows) &&
+    if (common::ServerSqlTable(
+            "SELECT * FROM DBSys.INTRASTAT WHERE Godina = :y AND Mesec = :m"
+            " AND Vid = :v ORDER BY Nom",
+            {{"y", data::Value(Year)}, {"m", data::Value(Month)}, {"v", data::Value(Flow)}}, 1,
+            rows) &&
         rows)
         result = WriteDataSetXml(path, *rows, kXmlInstatMode, "INSTAT", "Item", KindLetter, Flow,
                                  Year, Month, std::to_string(Number), &refusal);

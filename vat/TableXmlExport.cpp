@@ -30,7 +30,8 @@ void ShowTableXmlMessage(const std::string& text, ui::MsgDlgType type) {
 }
 
 // The server's answer for the alias and table ("" for the list of tables), loaded.
-std::unique_ptr<data::MemTable> ReadTableRowsForExport(const std::string& alias, const std::string& table) {
+std::unique_ptr<data::MemTable> ReadTableRowsForExport(const std::string& alias,
+                                                       const std::string& table) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
     std::unique_ptr<data::MemTable> rows;
@@ -43,7 +44,7 @@ std::unique_ptr<data::MemTable> ReadTableRowsForExport(const std::string& alias,
 // The writer adds ".xml" itself.
 std::string WithoutXmlExtension(const std::string& path) {
     return core::SameText(core::ExtractFileExt(path), ".xml") ? core::ChangeFileExt(path, "")
-                                                               : path;
+                                                              : path;
 }
 
 } // namespace
@@ -91,10 +92,9 @@ void ExportTableToXml() {
     if (!ui::SaveFileDialog(request))
         return;
     const auto rows = ReadTableRowsForExport(alias, table);
-    const int result =
-        rows ? WriteDataSetXml(WithoutXmlExtension(request.FileName), *rows, kXmlGenericMode, table,
-                               "Records", "", 0, 0, 0)
-             : -1;
+    const int result = rows ? WriteDataSetXml(WithoutXmlExtension(request.FileName), *rows,
+                                              kXmlGenericMode, table, "Records", "", 0, 0, 0)
+                            : -1;
     if (result == 1)
         ShowTableXmlMessage("Файлът е записан успешно!", ui::mtInformation);
     else

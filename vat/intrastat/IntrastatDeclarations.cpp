@@ -46,8 +46,8 @@ DeclarationRecord RecordDeclarationNumber(data::Session& db, int year, int month
                   " VALUES (?, ?, ?, ?)",
                   {year, month, flow, std::to_string(number)});
     const std::string column = flow == 1 ? "Arrivals" : "Dispatches";
-    auto st = d.Prepare("SELECT rowid, " + column +
-                        " FROM DBSys.Intrastat_Nom ORDER BY rowid LIMIT 1");
+    auto st =
+        d.Prepare("SELECT rowid, " + column + " FROM DBSys.Intrastat_Nom ORDER BY rowid LIMIT 1");
     if (st.Step()) {
         const std::int64_t rowid = st.ColumnInt(0);
         const auto stored = StoredDeclarationNumber(st, 1);
@@ -84,10 +84,9 @@ bool RecordIntrastatDeclaration(const server::CallContext& ctx, server::FirmSess
             DeclarationRecord::NumberTaken)
             return false;
         tx.Commit();
-        firm.LogEvent("RecordIntrastatDeclaration", std::to_string(Godina) + "/" +
-                                                        std::to_string(Mesec) + " вид " +
-                                                        std::to_string(Vid) + " № " +
-                                                        std::to_string(DeclNom));
+        firm.LogEvent("RecordIntrastatDeclaration",
+                      std::to_string(Godina) + "/" + std::to_string(Mesec) + " вид " +
+                          std::to_string(Vid) + " № " + std::to_string(DeclNom));
         return true;
     } catch (const std::exception& e) {
         firm.Log("RecordIntrastatDeclaration", e.what());

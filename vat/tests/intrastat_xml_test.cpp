@@ -141,8 +141,8 @@ TEST_P(IntrastatXml, GeneratedArrivalsGiveTheRegularDeclarationAndRecordItsNumbe
     GenerateMarch();
     Export(1, "2013", "3", 1);
     const std::string name = kBulstat + "_2013_3_1OR.xml";
-    EXPECT_EQ(driver_.LastMessage(), "Файлът е записан успешно!\r\n" + folder_ + "/" + kBulstat +
-                                         "_2013_3_1OR");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Файлът е записан успешно!\r\n" + folder_ + "/" + kBulstat + "_2013_3_1OR");
     const std::string bytes = ReadFile(File(name));
     ASSERT_EQ(bytes.rfind("<INSTAT><Envelope><DateTime><date>", 0), 0u) << bytes;
     EXPECT_EQ(bytes.substr(bytes.size() - 9), "</INSTAT>");
@@ -368,8 +368,8 @@ PELVA_BOTH_MODES(TableExport);
 // INTRASTAT's fields, rows added by the tests.
 std::unique_ptr<data::MemTable> IntrastatRows() {
     auto t = std::make_unique<data::MemTable>();
-    for (const char* f : {"Id", "SendCntr", "MadeCntr", "Sdelka", "StatPrc", "UslDost",
-                          "Transport", "NacTr", "Region"})
+    for (const char* f : {"Id", "SendCntr", "MadeCntr", "Sdelka", "StatPrc", "UslDost", "Transport",
+                          "NacTr", "Region"})
         t->AddFieldDef(f, data::FieldType::String, 20);
     t->AddFieldDef("Nom", data::FieldType::Integer);
     for (const char* f : {"Neto", "Kol", "Stoinost", "StatSt"})
