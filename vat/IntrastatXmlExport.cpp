@@ -146,10 +146,16 @@ void AskIntrastatXmlExport(const std::string& Title, int Flow) {
             }
             break;
         case kKind:
-            if (reporting::AskListChoice(" Филтри ", kindTexts, kind, 140, 300) && kind >= 1 &&
+            r = reporting::AskListChoiceStep(" Филтри ", kindTexts, kind, true, 140, 300);
+            if (r == reporting::kStepOk && kind >= 1 &&
                 kind <= static_cast<int>(kindTexts.size())) {
                 reporting::ReportInfoAdd("Вид декларация", kindTexts[kind - 1]);
                 step = kConfirm;
+                continue;
+            }
+            if (r == reporting::kStepBack) {
+                reporting::ReportInfoRemoveRows(1);
+                step = kMonth;
                 continue;
             }
             break;

@@ -19,6 +19,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Form.h"
 #include "reporting/RadioChoiceForms.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/IntrastatDocuments.h"
@@ -264,6 +265,24 @@ TEST_P(IntrastatXml, ExitOrACancelledFolderWritesNothing) {
     AskIntrastatXmlExport("Интрастат XML", 1);
     Steps("2013", "3", 1, "BitBtn2");
     AskIntrastatXmlExport("Интрастат XML", 1);
+    // Back from the kind returns to the month, whose Exit ends.
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2013");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("StojnKolForm", driver_.PressButton("BackBtn"));
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        const auto* info = reporting::ReportInfoWindow();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->InfoSG.RowCount(), 1); // the year's row only
+        driver_.Click(*f.FindControl("ExitBtn"));
+    });
+    AskIntrastatXmlExport("Интрастат XML", 1);
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
     chosen_.clear();
     Steps("2013", "3", 1);
     AskIntrastatXmlExport("Интрастат XML", 1);
