@@ -46,8 +46,8 @@ std::string FirstServerValue(const std::string& sql, const common::SqlValues& va
     return res;
 }
 
-void ShowIntrastatXmlMessage(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtInformation, kIntrastatXmlCaption, {ui::mbOK});
+void ShowIntrastatXmlMessage(const std::string& text, ui::MsgDlgType type = ui::mtWarning) {
+    ui::ShowMessageDialog(text, type, kIntrastatXmlCaption, {ui::mbOK});
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void WriteIntrastatXml(const std::string& Directory, const std::string& FileName
         ShowIntrastatXmlMessage("Номерът на декларацията вече е използван! Опитайте отново.");
         return;
     }
-    ShowIntrastatXmlMessage("Файлът е записан успешно!\r\n" + path);
+    ShowIntrastatXmlMessage("Файлът е записан успешно!\r\n" + path, ui::mtInformation);
 }
 
 void AskIntrastatXmlExport(const std::string& Title, int Flow) {
