@@ -7,12 +7,14 @@
 #include "platform/ui/Form.h"
 #include "sales/ProformaHooks.h"
 #include "vat/IntrastatGeneration.h"
+#include "vat/IntrastatXmlExport.h"
 #include "vat/LedgerMaintenanceProcedures.h"
 #include "vat/OlderLedgerManipulation.h"
 #include "vat/TDDSForm.h"
 #include "vat/TDostIntrastat_Frm.h"
 #include "vat/TIntrastatStat_Frm.h"
 #include "vat/TNewDDSForm.h"
+#include "vat/TableXmlExport.h"
 #include "vat/VatLedgerBackups.h"
 #include "vat/VatLedgerListings.h"
 #include "vat/VatLedgerReconciliations.h"
@@ -43,7 +45,9 @@ const std::set<std::string>& BuiltVatTargets() {
                                    "ImportIncasoVat",
                                    "MergeVatLedgersOfBranch",
                                    "GenerateIntrastatData",
-                                   "TIntrastatStat_Frm"};
+                                   "TIntrastatStat_Frm",
+                                   "AskIntrastatXmlExport",
+                                   "ExportTableToXml"};
         t.insert(BuiltVatMonthTargets().begin(), BuiltVatMonthTargets().end());
         return t;
     }();
@@ -137,6 +141,13 @@ void RegisterVatFeatures() {
         v = {d.SndCntr, d.VidSd, d.StatPrc, d.UslDost, d.Region, d.Transport, d.NacTR};
     };
     sales::SetProformaHooks(std::move(hooks));
+    // The Intrastat XML declarations and the table export.
+    features::RegisterFeatureProcedure("AskIntrastatXmlExport", [](features::FeatureCall& call) {
+        AskIntrastatXmlExport(features::TextArg(call, 0),
+                              call.Args.size() > 1 ? call.Args[1].AsInteger() : 1);
+    });
+    features::RegisterFeatureProcedure("ExportTableToXml",
+                                       [](features::FeatureCall&) { ExportTableToXml(); });
 }
 
 } // namespace vat

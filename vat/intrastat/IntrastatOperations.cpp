@@ -1,6 +1,7 @@
 // The Intrastat operations registered with the application server.
 #include "vat/intrastat/IntrastatOperations.h"
 
+#include "vat/intrastat/IntrastatDeclarations.h"
 #include "vat/intrastat/IntrastatEditing.h"
 #include "vat/intrastat/IntrastatMonth.h"
 
@@ -13,6 +14,8 @@ void RegisterIntrastatOperations(server::TServerMethods1Registry& registry) {
     registry.Register<server::TServerMethods1Ops::ApplyIntraStat>(&ApplyIntraStat);
     registry.Register<server::TServerMethods1Ops::CloseIntraStat>(&CloseIntraStat);
     registry.Register<server::TServerMethods1Ops::NextIntrastatNumber>(&NextIntrastatNumber);
+    registry.Register<server::TServerMethods1Ops::RecordIntrastatDeclaration>(
+        &RecordIntrastatDeclaration);
 }
 
 } // namespace vat

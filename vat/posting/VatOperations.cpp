@@ -5,6 +5,7 @@
 #include "ledger/PostingBuilders.h"
 #include "vat/posting/OlderLedgerChanges.h"
 #include "vat/posting/OlderLedgerRenumbering.h"
+#include "vat/posting/TableExportReads.h"
 #include "vat/posting/VatLedgerChecks.h"
 #include "vat/posting/VatLedgerEditing.h"
 #include "vat/posting/VatLedgerRegeneration.h"
@@ -37,6 +38,7 @@ void RegisterVatOperations(server::TServerMethods1Registry& registry,
     RegisterVatLedgerChecks(registry);
     ledger::RegisterDocumentType(VatClosingType());
     RegisterVatMonthOperations(registry);
+    RegisterTableExportReads(registry);
 }
 
 } // namespace vat
