@@ -48,6 +48,19 @@ std::string CardField(const std::string& alias, const std::string& table, const 
     return {};
 }
 
+// The rate of a duty group: Procent of MtnProc for kind 2; "" when there is none.
+std::string DutyRate(const std::string& group) {
+    std::string res;
+    try {
+        if (common::KartArrayNoToName("DBKart", "MtnProc", "Procent",
+                                      {common::KeyValue::Int(2), common::KeyValue::Unicode(group)},
+                                      res, 0))
+            return res;
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
 } // namespace
 
 std::unique_ptr<data::MemTable> NewDeliveryDocuments() {
@@ -173,15 +186,12 @@ void FillDeliveryGoods(const DeliverySource& source, data::DataSet& postings, da
         goods.FieldByName("Ndost").SetAsString(source.Supplier);
         goods.FieldByName("Mito").SetAsFloat(0);
         const std::string material = core::Trim(text("DtAN2"));
-        const std::string card = CardField("FBDATA", "Mat", "Text_Text,MitoP", material);
-        const auto parts = core::Split(card, '\0');
-        if (!card.empty()) {
-            goods.FieldByName("NameMat").SetAsString(parts[0]);
-            const std::string group = parts.size() > 1 ? core::Trim(parts[1]) : std::string();
-            goods.FieldByName("MatMito").SetAsString(group);
-            goods.FieldByName("MatMitoProc")
-                .SetAsString(CardField("DBKart", "mtnproc", "Procent", group));
-        }
+        goods.FieldByName("NameMat").SetAsString(CardField("FBDATA", "Mat", "Text_Text", material));
+        // The duty group and its rate (kind 2 of the customs rates), for reference.
+        const std::string group = core::Trim(CardField("FBDATA", "Mat", "MitoP", material));
+        goods.FieldByName("MatMito").SetAsString(group);
+        if (!group.empty())
+            goods.FieldByName("MatMitoProc").SetAsString(DutyRate(group));
         for (int i = 0; i < postings.FieldCount(); ++i) {
             data::Field& from = postings.Fields(i);
             if (data::Field* to = goods.FindField(from.FieldName()); to && !from.IsNull())

@@ -534,7 +534,8 @@ void TDopRazForm::AddDelivery() {
     const int found = data::ExtractDocumentRecords(
         &documents::PostedDocumentExtractor(), year, month, type, sar1, sar2, true, &records, "",
         dateText, common::CurrentSession().CurrentUserNo, {});
-    if (found >= 1 && records && records->RecordCount() > 0) {
+    // The answer is the author's number; the rows are what count.
+    if (found != -1 && records && records->RecordCount() > 0) {
         std::vector<StoredDeliveryRow> rows;
         for (records->First(); !records->Eof(); records->Next())
             rows.push_back({records->FieldByName("TipRec").AsLargeInt(),
