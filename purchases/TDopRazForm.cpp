@@ -177,15 +177,25 @@ void TDopRazForm::BuildControls() {
 
     DocDBGrid.SetBounds(8, 212, 250, 280);
     DocDBGrid.SetReadOnly(true);
-    DocDBGrid.SetColumns({{"NDOC", "№ документ", 110}, {"SUMA", "Стойност", 110}});
+    const std::string& amount = AmountMask();
+    const std::string& quantity = common::CurrentSession().QuantityMask;
+    const auto column = [](const char* field, const char* title, int width,
+                           const std::string& mask = {}) {
+        ui::DBGridColumn c{field, title, width};
+        c.DisplayFormat = mask;
+        if (!mask.empty())
+            c.Alignment = ui::TextAlignment::Right;
+        return c;
+    };
+    DocDBGrid.SetColumns(
+        {column("NDOC", "№ документ", 110), column("SUMA", "Стойност", 110, amount)});
     DocDBGrid.SetDataSet(docs_.get());
     MatDBGrid.SetBounds(264, 212, 546, 280);
     MatDBGrid.SetReadOnly(true);
-    MatDBGrid.SetColumns({{"DtAN2", "№", 70},
-                          {"NameMat", "Наименoвание", 180},
-                          {"KolDt", "Количество", 80},
-                          {"SumDt", "Стойност", 90},
-                          {"Mito", "Разпр. стойн.", 90}});
+    MatDBGrid.SetColumns({column("DtAN2", "№", 70), column("NameMat", "Наименoвание", 180),
+                          column("KolDt", "Количество", 80, quantity),
+                          column("SumDt", "Стойност", 90, amount),
+                          column("Mito", "Разпр. стойн.", 90, amount)});
     MatDBGrid.SetDataSet(goods_.get());
     PopupMenu1.Items().Add(N1);
     MatDBGrid.SetPopupMenu(&PopupMenu1);
@@ -245,7 +255,7 @@ void TDopRazForm::FormShow() {
         return;
     }
     SmPath = Smetka;
-    const bool invoice = InvoiceShown();
+    const bool invoice = common::ReadBoolSetting(1, 704, 725, 2);
     NFaktL.SetVisible(invoice);
     NFaktE.SetVisible(invoice);
     ShowGoodsSum();

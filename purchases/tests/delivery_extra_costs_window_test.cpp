@@ -79,6 +79,7 @@ protected:
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
         s.QuantityMask = "0.000";
         s.WorkYear = 2013;
+        s.Nastr_1_703_788_788 = 5;
         s.WorkPeriodStart = core::EncodeDate(2013, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2013, 12, 31);
     }
@@ -317,6 +318,60 @@ TEST_P(DeliveryExtraCostsWindow, TheSaveSpreadsAgainWhenTheDeliveriesChanged) {
     auto firm = Server().OpenFirm();
     EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*firm, 730)),
               (std::vector<std::string>{"Dt 304/1/100 Kt 609/D1/F7 100.00"}));
+}
+
+TEST_P(DeliveryExtraCostsWindow, ATransferGivesAllItsLinesAtItsValueInLeva) {
+    Exec("INSERT INTO DBSys.Prem_Skl (NoIsk, Year, Month, Data, Sar1, Sar2) VALUES "
+         "('T5', 2013, 5, '2013-05-12', 601, 1)");
+    {
+        auto firm = Server().OpenFirm();
+        std::vector<std::string> head(20), line(14);
+        line[5] = "80";
+        testkit::AddStoredDocument(firm->Db(), 301, 2013, 5, 601, 1, "2013-05-12",
+                                   {{3011, head}, {3014, line}});
+        testkit::AddStoredPosting(firm->Db(), 301, 2013, 5, 601, 1, "2013-05-12", 1,
+                                  {2, "304", "2", "100", "304", "1", 80, 2});
+    }
+    auto f = Open();
+    driver_.Select(f->RadioGroup1, 2);
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& form) {
+        EXPECT_EQ(form.FindControl("KindL")->Caption(), "Преместване №");
+        driver_.SetText(*form.FindControl("Edit1"), "T5");
+        driver_.Click(*form.FindControl("OkBtn"));
+    });
+    driver_.Click(f->WawBtn);
+    ASSERT_EQ(f->DocTable()->RecordCount(), 1);
+    EXPECT_EQ(f->DocTable()->FieldByName("NDOC").AsString(), "T5");
+    EXPECT_EQ(f->DocTable()->FieldByName("NDost").AsString(), "");
+    EXPECT_EQ(f->DocTable()->FieldByName("VID").AsInteger(), 301);
+    EXPECT_DOUBLE_EQ(f->DocTable()->FieldByName("SUMA").AsFloat(), 80);
+    EXPECT_EQ(Goods(*f), (std::vector<std::string>{"304/100 Болт 80 0"}));
+}
+
+TEST_P(DeliveryExtraCostsWindow, TheDeliveryInvoiceGivesTheAmountAndTheCreditLevels) {
+    testkit::SetFirmSetting(Server(), 1, 704, 725, 2, "1");
+    Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach) VALUES "
+         "(2013, '609', 'INV1', '', 120);");
+    PostInvoice();
+    auto f = Open();
+    ASSERT_TRUE(f->NFaktE.Visible());
+    // An invoice with nothing on the account is questioned; No returns to the number.
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.SetText(f->NFaktE, "NONE");
+    driver_.Focus(f->StojnE);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Сумата за разпределяне по тази фактура е нула!\nСигурни ли сте?");
+    EXPECT_EQ(f->ActiveControl(), &f->NFaktE);
+    driver_.SetText(f->NFaktE, "INV1");
+    driver_.Focus(f->StojnE);
+    EXPECT_EQ(f->StojnE.Text(), "120.00");
+    AddInvoice(*f);
+    driver_.Click(f->RazprSB);
+    const auto rows = Records(*f);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].Values[8], "90");
+    EXPECT_EQ(rows[1].Values[9], "INV1");
+    EXPECT_EQ(rows[1].Values[10], "");
 }
 
 TEST(DeliveryGoods, PostingLinesTakenByKindOfDelivery) {
