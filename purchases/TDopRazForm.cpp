@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
@@ -483,6 +484,8 @@ void TDopRazForm::AddDelivery() {
     int year = 0, month = 0;
     std::int64_t sar1 = 0, sar2 = 0;
     std::string dateText;
+    // The accounting date the stored document is looked up with; none for a protocol.
+    std::optional<std::string> extractDate;
     if (type == kDeliveryTransfer) {
         if (!reporting::AskCatalogCodeEx(
                 number, "Преместване №", "FBDATA", "PREM_SKL", "NoIsk", "Data", "Data,OtSkl,ToSkl",
@@ -538,12 +541,22 @@ void TDopRazForm::AddDelivery() {
         sar1 = core::TryStrToInt64(at(2)).value_or(0);
         sar2 = core::TryStrToInt64(at(3)).value_or(0);
         dateText = StoredDateText(at(4));
+        if (!invoice) {
+            // A protocol's register keeps its document date, not the accounting date the
+            // document is stored under: its year, month and archive numbers find it.
+            if (year <= 0 || month < 1 || month > 12) {
+                Fail(missing);
+                return;
+            }
+            extractDate = std::string();
+            dateText = core::FormatDateTime("dd.mm.yyyy", core::EncodeDate(year, month, 1));
+        }
     }
 
     std::unique_ptr<data::MemTable> records;
     const int found = data::ExtractDocumentRecords(
         &documents::PostedDocumentExtractor(), year, month, type, sar1, sar2, true, &records, "",
-        dateText, common::CurrentSession().CurrentUserNo, {});
+        extractDate.value_or(dateText), common::CurrentSession().CurrentUserNo, {});
     // The answer is the author's number; the rows are what count.
     if (found != -1 && records && records->RecordCount() > 0) {
         std::vector<StoredDeliveryRow> rows;

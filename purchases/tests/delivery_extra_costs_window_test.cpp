@@ -348,6 +348,40 @@ TEST_P(DeliveryExtraCostsWindow, ATransferGivesAllItsLinesAtItsValueInLeva) {
     EXPECT_EQ(Goods(*f), (std::vector<std::string>{"304/100 Болт 80 0"}));
 }
 
+// The register keeps the protocol's document date (April); it is stored under May.
+TEST_P(DeliveryExtraCostsWindow, AProtocolIsFoundByItsArchiveNumbersAndGivesItsStockLines) {
+    testkit::SetFirmSetting(Server(), 1, 973, 9713, 61, "3021");
+    Exec("INSERT INTO DBSys.PrtDost (NDost, NDoc, DataDoc, Godina, Mesec, Sar1, Sar2) VALUES "
+         "('15', 'P7', '2013-04-28', 2013, 5, 701, 1)");
+    {
+        auto firm = Server().OpenFirm();
+        std::vector<std::string> head(40), goods(25);
+        head[7] = "0";
+        goods[8] = "50";
+        testkit::AddStoredDocument(firm->Db(), 9713, 2013, 5, 701, 1, "2013-05-02",
+                                   {{97131, head}, {97132, goods}});
+        int nstat = 0;
+        for (const testkit::StoredPostingLine& l :
+             {testkit::StoredPostingLine{2, "304", "1", "100", "401", "15", 50, 1},
+              testkit::StoredPostingLine{2, "4531", "", "", "401", "15", 10, 0},
+              testkit::StoredPostingLine{3, "602", "", "", "401", "15", 20, 0},
+              testkit::StoredPostingLine{4, "3021", "1", "101", "401", "15", 5, 1}})
+            testkit::AddStoredPosting(firm->Db(), 9713, 2013, 5, 701, 1, "2013-05-02", ++nstat, l);
+    }
+    auto f = Open();
+    driver_.Select(f->RadioGroup1, 1);
+    for (const char* code : {"15", "P7"})
+        driver_.OnModal("TUniABoxForm", [this, code](ui::Form& form) {
+            driver_.SetText(*form.FindControl("Edit1"), code);
+            driver_.Click(*form.FindControl("OkBtn"));
+        });
+    driver_.Click(f->WawBtn);
+    ASSERT_EQ(f->DocTable()->RecordCount(), 1);
+    EXPECT_EQ(f->DocTable()->FieldByName("VID").AsInteger(), 9713);
+    EXPECT_DOUBLE_EQ(f->DocTable()->FieldByName("SUMA").AsFloat(), 50);
+    EXPECT_EQ(Goods(*f), (std::vector<std::string>{"304/100 Болт 50 0"}));
+}
+
 TEST_P(DeliveryExtraCostsWindow, TheDeliveryInvoiceGivesTheAmountAndTheCreditLevels) {
     testkit::SetFirmSetting(Server(), 1, 704, 725, 2, "1");
     Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach) VALUES "
