@@ -193,7 +193,7 @@ void TDopRazForm::BuildControls() {
     DocDBGrid.SetDataSet(docs_.get());
     MatDBGrid.SetBounds(264, 212, 546, 280);
     MatDBGrid.SetReadOnly(true);
-    MatDBGrid.SetColumns({column("DtAN2", "№", 70), column("NameMat", "Наименoвание", 180),
+    MatDBGrid.SetColumns({column("DtAN2", "№", 70), column("NameMat", "Наименoвание", 140),
                           column("KolDt", "Количество", 80, quantity),
                           column("SumDt", "Стойност", 90, amount),
                           column("Mito", "Разпр. стойн.", 90, amount)});
