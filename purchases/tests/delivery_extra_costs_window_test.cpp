@@ -13,11 +13,13 @@
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
+#include "documents/TStornoForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "purchases/DeliveryCostGoods.h"
 #include "purchases/TDopRazForm.h"
 #include "reporting/TFormAccount.h"
@@ -101,7 +103,7 @@ protected:
             testkit::AddStoredPosting(firm->Db(), 725, 2013, 5, 501, 1, "2013-05-10", nstat, l);
         };
         post(1, {2, goodsAccount, "1", "100", "401", "15", 300, 3});
-        post(2, {3, goodsAccount, "1", "101", "401", "15", 100, 1});
+        post(2, {3, goodsAccount, "1", "101", "401", "15", 100, 2});
         post(3, {3, "4531", "", "", "401", "15", 80, 0});
         post(4, {1, "3041", "1", "100", "401", "15", 50, 1});
         post(5, {4, goodsAccount, "1", "100", "401", "15", -30, -1});
@@ -406,6 +408,18 @@ TEST_P(DeliveryExtraCostsWindow, TheDeliveryInvoiceGivesTheAmountAndTheCreditLev
     EXPECT_EQ(rows[1].Values[8], "90");
     EXPECT_EQ(rows[1].Values[9], "INV1");
     EXPECT_EQ(rows[1].Values[10], "");
+}
+
+TEST_P(DeliveryExtraCostsWindow, F2StartsTheReversalOfAnAdditionalCostsDocument) {
+    auto f = ui::MakeForm<TDopRazForm>();
+    f->Show();
+    driver_.OnModal("TStornoForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<documents::TStornoForm&>(form);
+        EXPECT_EQ(d.NEDL.Text(), "730");
+        driver_.Click(d.OtkazBtn);
+    });
+    driver_.PressKey(*f, ui::VK_F2);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 TEST(DeliveryGoods, PostingLinesTakenByKindOfDelivery) {
