@@ -6,6 +6,7 @@
 #include "purchases/TAFStokiProto.h"
 #include "purchases/TConsiNastrFRM.h"
 #include "purchases/TConsiPrtFRM.h"
+#include "purchases/TDopRazForm.h"
 #include "purchases/TDostForm.h"
 #include "purchases/TFmPrtDost.h"
 #include "purchases/TFmPrtDostVal.h"
@@ -24,6 +25,7 @@ void RegisterPurchaseFeatures() {
     InstallPurchaseProtocolFromOrders();
     RegisterConsignmentDeliveryWindow();
     RegisterConsignmentSettingsWindow();
+    RegisterDeliveryExtraCostsWindow();
 }
 
 } // namespace purchases

@@ -105,8 +105,8 @@ void TAFStokiProto::FillFields(const std::vector<std::string>& row) {
 void TAFStokiProto::LinesGrdClick() {
     if (Table1.IsEmpty())
         return;
-    KolE.SetText(core::DotFloatToStr(FieldNumber(Table1, "Saldo")));
-    CenaE.SetText(core::DotFloatToStr(FieldNumber(Table1, "ValCena")));
+    KolE.SetText(core::DotFloatToStr(delivered_goods::FieldNumber(Table1, "Saldo")));
+    CenaE.SetText(core::DotFloatToStr(delivered_goods::FieldNumber(Table1, "ValCena")));
 }
 
 void TAFStokiProto::OKBtnClick() {
@@ -118,7 +118,7 @@ void TAFStokiProto::OKBtnClick() {
         KolE.SetFocus();
         return;
     }
-    if (quantity > FieldNumber(Table1, "Saldo") + 1e-9) {
+    if (quantity > delivered_goods::FieldNumber(Table1, "Saldo") + 1e-9) {
         ui::ShowPlainMessage("Въведеното количество надминава закупеното с протокола!");
         KolE.SetFocus();
         return;
@@ -139,7 +139,7 @@ void TAFStokiProto::OKBtnClick() {
     const int vidDoc =
         ProtCDS.IsEmpty() ? 0 : static_cast<int>(ProtCDS.FieldByName("VidDoc").AsInteger());
     const double rate = Vat || vop || vidDoc == 14 || vidDoc == 15 || vidDoc == 21 || vidDoc == 22
-                            ? FieldNumber(Table1, "pdds")
+                            ? delivered_goods::FieldNumber(Table1, "pdds")
                             : 0;
     const double value = common::RoundUpByMask(aMask, price * quantity);
     const std::string account = documents::GetParamAccLevel(20, 0);

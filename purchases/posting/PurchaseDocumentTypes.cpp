@@ -4,6 +4,7 @@
 
 #include "ledger/PostingBuilders.h"
 #include "purchases/posting/ConsignmentDeliveryPosting.h"
+#include "purchases/posting/DeliveryExtraCostsPosting.h"
 #include "purchases/posting/PurchaseInvoicePosting.h"
 #include "purchases/posting/PurchaseProtocolPosting.h"
 #include "server/api/TableWriteRights.h"
@@ -14,6 +15,7 @@ void RegisterPurchaseDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(PurchaseInvoiceType());
     ledger::RegisterDocumentType(ConsignmentDeliveryType());
     RegisterPurchaseProtocolTypes();
+    ledger::RegisterDocumentType(DeliveryExtraCostsType());
     // The consignment settings window writes its thirteen rows.
     writes.Allow({{"DBSys", "ConsiNastr", 4, 570, 571}});
 }

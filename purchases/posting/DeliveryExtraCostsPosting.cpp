@@ -1,0 +1,56 @@
+// The posting builder of the additional costs on a delivery (730).
+#include "purchases/posting/DeliveryExtraCostsPosting.h"
+
+#include <string>
+
+#include "ledger/DocumentError.h"
+#include "platform/core/Text.h"
+#include "purchases/posting/DeliveryExtraCostsRowViews.h"
+#include "warehouse/posting/WarehouseBuilderRules.h"
+
+namespace purchases {
+
+namespace {
+
+namespace ecr = extra_cost_rows;
+
+} // namespace
+
+ledger::BuiltDocument BuildDeliveryExtraCosts(data::Session& db,
+                                              const std::vector<ledger::DocumentRow>& rows) {
+    ledger::BuiltDocument doc;
+    const ecr::HeaderRow header(warehouse::WarehouseHeaderRow(rows, ecr::kHeader));
+    doc.Head = warehouse::WarehouseHead(header.SchDate(), header.NDoc(), header.DocDate());
+    warehouse::WarehousePostings postings(db);
+    for (const auto& row : rows) {
+        if (row.TipRec == ecr::kHeader)
+            continue;
+        if (row.TipRec != ecr::kShare)
+            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
+                                        " на ред " + std::to_string(row.No));
+        const ecr::ShareRow share(row);
+        ledger::PostingLine line;
+        line.Dt = warehouse::TrimmedAccount(share.SmetkaPath());
+        line.Kt.Sm = core::Trim(share.KtSm());
+        line.Kt.An[0] = core::Trim(share.KtAn1());
+        line.Kt.An[1] = core::Trim(share.KtAn2());
+        line.SumDt = line.SumKt = warehouse::RowNumber(share, ecr::ShareRow::Field::Mito);
+        line.Text = share.Text();
+        postings.Add(row.No, std::move(line));
+    }
+    doc.Postings = postings.Take();
+    return doc;
+}
+
+ledger::DocumentType DeliveryExtraCostsType() {
+    ledger::DocumentType type;
+    type.Ned = kDeliveryExtraCostsNed;
+    type.RightL1 = 1;
+    type.RightL2 = 704;
+    type.RightL3 = kDeliveryExtraCostsNed;
+    type.CheckValues = &ecr::CheckRowValues;
+    type.Build = &BuildDeliveryExtraCosts;
+    return type;
+}
+
+} // namespace purchases
