@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "sales/ProformaHooks.h"
 #include "vat/IntrastatGeneration.h"
+#include "vat/IntrastatReportFeatures.h"
 #include "vat/LedgerMaintenanceProcedures.h"
 #include "vat/OlderLedgerManipulation.h"
 #include "vat/TDDSForm.h"
@@ -45,6 +46,7 @@ const std::set<std::string>& BuiltVatTargets() {
                                    "GenerateIntrastatData",
                                    "TIntrastatStat_Frm"};
         t.insert(BuiltVatMonthTargets().begin(), BuiltVatMonthTargets().end());
+        t.insert(BuiltIntrastatReportTargets().begin(), BuiltIntrastatReportTargets().end());
         return t;
     }();
     return targets;
@@ -137,6 +139,7 @@ void RegisterVatFeatures() {
         v = {d.SndCntr, d.VidSd, d.StatPrc, d.UslDost, d.Region, d.Transport, d.NacTR};
     };
     sales::SetProformaHooks(std::move(hooks));
+    RegisterIntrastatReportFeatures();
 }
 
 } // namespace vat
