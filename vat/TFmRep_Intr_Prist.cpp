@@ -20,19 +20,19 @@ struct JournalColumn {
 const std::vector<JournalColumn>& JournalColumns() {
     static const std::vector<JournalColumn> columns = {
         {"Nom", "No по ред", "No по ред", 5, false},
-        {"Id", "Код на стоката", "Код на стоката", 9, false},
-        {"SendCntr", "Страна на изпращане", "Страна на пристигане", 8, false},
+        {"Id", "Код на стоката", "Код на стоката", 8, false},
+        {"SendCntr", "Страна на изпращане", "Страна на пристигане", 9, false},
         {"MadeCntr", "Страна на произход", nullptr, 8, false},
-        {"Sdelka", "Вид на сделката", "Вид на сделката", 6, false},
-        {"StatPrc", "Статистическа процедура", "Статистическа процедура", 9, false},
-        {"UslDost", "Условия на доставката", "Условия на доставката", 8, false},
-        {"Transport", "Вид транспорт", "Вид транспорт", 7, false},
+        {"Sdelka", "Вид на сделката", "Вид на сделката", 7, false},
+        {"StatPrc", "Статистическа процедура", "Статистическа процедура", 11, false},
+        {"UslDost", "Условия на доставката", "Условия на доставката", 10, false},
+        {"Transport", "Вид транспорт", "Вид транспорт", 8, false},
         {"NacTr", "Нац. на трансп. с-во", "Нац. на трансп. с-во", 7, false},
-        {"Region", "Регион на потребление", "Регион на ппроизход", 8, false},
-        {"Neto", "Нето тегло в кг.", "Нето тегло в кг.", 8, true},
+        {"Region", "Регион на потребление", "Регион на ппроизход", 10, false},
+        {"Neto", "Нето тегло в кг.", "Нето тегло в кг.", 7, true},
         {"Kol", "Кол. по доп. мярка", "Кол. по доп. мярка", 8, false},
-        {"Stoinost", "Стойност в лв.", "Стойност в лв.", 9, true},
-        {"StatSt", "Статистическа стойност в лв.", "Статистическа стойност в лв.", 10, true}};
+        {"Stoinost", "Стойност в лв.", "Стойност в лв.", 8, true},
+        {"StatSt", "Статистическа стойност в лв.", "Статистическа стойност в лв.", 11, true}};
     return columns;
 }
 
@@ -61,7 +61,7 @@ IntrastatJournalLayout::IntrastatJournalLayout(ui::Component* owner, std::string
             weights += c.Weight;
     const int width = R833.PrintableWidth();
     constexpr int kGap = 4;
-    ColumnHeader.SetHeight(52);
+    ColumnHeader.SetHeight(68);
     ColumnHeader.FrameRef().Top = ColumnHeader.FrameRef().Bottom = true;
     Detail.SetHeight(20);
     Summary.SetHeight(92);
@@ -73,7 +73,7 @@ IntrastatJournalLayout::IntrastatJournalLayout(ui::Component* owner, std::string
             continue;
         const int w = width * c.Weight / weights;
         const std::string f = c.Field;
-        Label(ColumnHeader, "H" + f, heading, left, 2, w - kGap, 48)
+        Label(ColumnHeader, "H" + f, heading, left, 2, w - kGap, 64)
             .SetAlignment(ui::TextAlignment::Center);
         Field(Detail, "Q" + f, RCDS, f, left, 2, w - kGap, false)
             .SetAlignment(ui::TextAlignment::Right);

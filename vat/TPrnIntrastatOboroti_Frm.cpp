@@ -19,11 +19,11 @@ TPrnIntrastatOboroti_Frm::TPrnIntrastatOboroti_Frm(ui::Component* owner)
     for (report::QRLabel* l : {&QRLabel5, &Year, &QRLabel6, &Mon})
         l->SetEnabled(false);
     QRBand1.SetHeight(110);
-    Label(QRBand1, "DNCap", "Данъчен №", 12, 44, 80);
+    Label(QRBand1, "DNCap", "Данъчен №", 12, 8, 80);
     F_DN.SetCaption(common::CurrentSession().FirmText("f_dn"));
-    F_DN.SetBounds(96, 44, 200, 16);
+    F_DN.SetBounds(96, 8, 200, 16);
     QRL.SetCaption("СПРАВКА");
-    QRL.SetTop(10);
+    QRL.SetTop(30);
     Label(QRBand1, "Line1", "За оборотите по ВОП и ВОД", 12, 66, 400);
     Label(QRBand1, "Line2", "към справка декларация за ДДС ", 12, 86, 400);
 
@@ -38,6 +38,7 @@ TPrnIntrastatOboroti_Frm::TPrnIntrastatOboroti_Frm(ui::Component* owner)
         .SetAlignment(ui::TextAlignment::Center);
     Detail.SetHeight(20);
     Mnum.SetBounds(0, 2, 40, 16);
+    Mnum.SetAlignment(ui::TextAlignment::Center);
     Expr(Detail, "QPeriod", "Qr.Godina+' - '+Qr.Period", 44, 2, 220, false);
     Field(Detail, "QK12", Qr, "K_12", 270, 2, 146, true);
     Field(Detail, "QK15", Qr, "K_15", 426, 2, 146, true);

@@ -9,8 +9,17 @@ namespace vat {
 VatLayoutBase::VatLayoutBase(ui::Component* owner, std::string name, bool portrait,
                              bool inverseProductLabel)
     : report::TFormR_M(owner, std::move(name)) {
-    if (portrait)
+    if (portrait) {
         R833.Page.PageOrientation = report::Orientation::Portrait;
+        // The base placed its right-hand items for the landscape width.
+        const int width = R833.PrintableWidth();
+        QRSysData2.SetLeft(width - 40);
+        QRLabel3.SetLeft(width - 74);
+        PathL.SetLeft(width - 78 - PathL.Width());
+        QRL.SetWidth(width);
+        QRLabel7.SetLeft(width - 200);
+        QRSysData1.SetLeft(width - 125);
+    }
     // The base form prints the product label white on black when it is created.
     if (!inverseProductLabel)
         OnCreate = [this, created = OnCreate](ui::Component& sender) {

@@ -437,6 +437,16 @@ TEST_P(IntrastatReports, TurnoverWithoutReturnsInTheRangeSaysThereIsNoData) {
 
 // ---- Layouts ----
 
+// The items of the first page that reach beyond its right edge.
+std::vector<std::string> OffPage(const report::PreparedPages& pages) {
+    std::vector<std::string> out;
+    const double width = pages.PageWidthMm() * 96 / 25.4;
+    for (const report::PageItem& item : pages.Page(0)->Items)
+        if (item.Left + item.Width > width + 0.5)
+            out.push_back(item.Name);
+    return out;
+}
+
 TEST_P(IntrastatReports, LayoutsKeepLongValuesInTheirBoxes) {
     const std::string longText(120, 'W');
     Ws().Session().FirmData["f_text"] = longText;
@@ -454,8 +464,9 @@ TEST_P(IntrastatReports, LayoutsKeepLongValuesInTheirBoxes) {
                               data::Value("3"), data::Value("DE"), data::Value("22"),
                               data::Value(123456789.125), data::Value(123456789.125),
                               data::Value(123456789.125), data::Value(123456789.125)});
-        EXPECT_EQ(testkit::LayoutOverlaps(*j->R833.Prepare()), std::vector<std::string>{})
-            << arrivals;
+        const auto pages = j->R833.Prepare();
+        EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{}) << arrivals;
+        EXPECT_EQ(OffPage(*pages), std::vector<std::string>{}) << arrivals;
     }
     for (bool arrivals : {true, false}) {
         ui::Owned<IntrastatSheetLayout> s;
@@ -471,12 +482,15 @@ TEST_P(IntrastatReports, LayoutsKeepLongValuesInTheirBoxes) {
         const auto pages = s->QuickRep1.Prepare();
         EXPECT_EQ(pages->PageCount(), 1);
         EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{}) << arrivals;
+        EXPECT_EQ(OffPage(*pages), std::vector<std::string>{}) << arrivals;
     }
     auto t = ui::MakeForm<TPrnIntrastatOboroti_Frm>();
     t->PathL.SetCaption(longText);
     t->Qr.AppendRecord({data::Value(2013), data::Value(12), data::Value(123456789012.5),
                         data::Value(123456789012.5), data::Value(core::EncodeDate(2013, 12, 1))});
-    EXPECT_EQ(testkit::LayoutOverlaps(*t->R833.Prepare()), std::vector<std::string>{});
+    const auto pages = t->R833.Prepare();
+    EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
+    EXPECT_EQ(OffPage(*pages), std::vector<std::string>{}); // the portrait page's own edge
 }
 
 PELVA_BOTH_MODES(IntrastatReports);
