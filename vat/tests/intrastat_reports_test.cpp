@@ -13,7 +13,9 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/IntrastatDocuments.h"
 #include "testing/LayoutOverlaps.h"
 #include "vat/IntrastatAgencyContacts.h"
 #include "vat/IntrastatReportData.h"
@@ -187,6 +189,64 @@ TEST_P(IntrastatReports, ArrivalsJournalPrintsTheRowsInNumberOrderWithTheirTotal
     EXPECT_EQ(Text("FSchet_Name"), "Мария Иванова");
     EXPECT_EQ(Text("FBoss_Post"), "УПРАВИТЕЛ");
     EXPECT_EQ(Text("FBoss_Name"), "Иван Петров");
+}
+
+// The month as the generation leaves it: a German purchase invoice of four computers makes the
+// arrivals' one row, and the dispatches keep only their empty row.
+TEST_P(IntrastatReports, GeneratedMonthPrintsItsRowAndTheEmptyRowIsNoRecord) {
+    {
+        const auto firm = Server().OpenFirm();
+        testkit::AddIntrastatCatalogues(firm->Db());
+        testkit::IntrastatHead head;
+        head.Party = "501";
+        head.Deal = "13";
+        head.Rate = 1.95583;
+        head.Sdelka = "11";
+        head.UslDost = "EXW";
+        head.Region = "22";
+        head.Transport = "3";
+        head.NacTr = "DE";
+        testkit::IntrastatGoods computers;
+        computers.Mat = "100";
+        computers.Qty = 4;
+        computers.Amount = 500;
+        computers.Country = "DE";
+        computers.Origin = "CN";
+        computers.Procedure = "1";
+        computers.StatValue = "1000";
+        testkit::AddPostedDocument(firm->Db(), false, 725, 2013, 3, 10, 1, "2013-03-10", "F10",
+                                   testkit::PurchaseInvoiceRows(head, {computers}));
+    }
+    std::unique_ptr<data::Stream> skipped;
+    ASSERT_TRUE(Ws().Proxy().GenIntraStat(2013, 3, "1,2", skipped));
+
+    Year(2013);
+    Month(3);
+    Confirm();
+    Preview();
+    AskIntrastatArrivalsJournal("3063. Дневник Интрастат - пристигания");
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Texts("QId"), std::vector<std::string>{"84713000"});
+    EXPECT_EQ(Texts("QSendCntr"), std::vector<std::string>{"DE"});
+    EXPECT_EQ(Texts("QKol"), std::vector<std::string>{"4"});
+    EXPECT_EQ(Text("SNeto"), "10");
+    EXPECT_EQ(Text("SStoinost"), "978");
+    EXPECT_EQ(Text("SStatSt"), "1000");
+
+    Sheet(1);
+    EXPECT_EQ(Text("Broi"), "1");
+    EXPECT_EQ(Text("SSt"), "978");
+    EXPECT_EQ(Text("SStatSt"), "1000");
+
+    Year(2013);
+    Month(3);
+    Kind(1);
+    Confirm();
+    Preview();
+    AskIntrastatDispatchesDeclaration("3062. Декларация Интрастат - изпращания");
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Text("Broi"), "0"); // the empty row is no record
+    EXPECT_EQ(Text("SSt"), "");
 }
 
 TEST_P(IntrastatReports, DispatchesJournalHasNoOriginColumnAndItsOwnHeadings) {
