@@ -15,7 +15,10 @@ VatLayoutBase::VatLayoutBase(ui::Component* owner, std::string name, bool portra
         const int width = R833.PrintableWidth();
         QRSysData2.SetLeft(width - 40);
         QRLabel3.SetLeft(width - 74);
-        PathL.SetLeft(width - 78 - PathL.Width());
+        // The firm's name and the path share the narrower header half and half.
+        F_Text.SetWidth(width / 2 - 4);
+        PathL.SetLeft(width / 2);
+        PathL.SetWidth(width - 78 - width / 2);
         QRL.SetWidth(width);
         QRLabel7.SetLeft(width - 200);
         QRSysData1.SetLeft(width - 125);

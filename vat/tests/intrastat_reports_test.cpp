@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "platform/report/LayoutSession.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
@@ -510,6 +511,7 @@ std::vector<std::string> OffPage(const report::PreparedPages& pages) {
 TEST_P(IntrastatReports, LayoutsKeepLongValuesInTheirBoxes) {
     const std::string longText(120, 'W');
     Ws().Session().FirmData["f_text"] = longText;
+    report::LayoutSession().FirmName = longText; // the page header's firm name
     Ws().Session().FirmData["fschet_text"] = longText;
     Ws().Session().FirmData["fboss_text"] = longText;
     for (bool arrivals : {true, false}) {
