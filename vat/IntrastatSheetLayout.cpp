@@ -1,6 +1,8 @@
 // The Intrastat declaration sheets' page: fixed texts, boxes and the values the print sets.
 #include "vat/IntrastatSheetLayout.h"
 
+#include <utility>
+
 #include "vat/IntrastatAgencyContacts.h"
 #include "vat/IntrastatReportData.h"
 
@@ -110,10 +112,16 @@ void IntrastatSheetLayout::SetThirdParty(const IntrastatThirdParty& party) {
 }
 
 void IntrastatSheetLayout::SetAgencyContacts(const IntrastatAgencyContacts& lines) {
-    AgencyAddress.SetCaption(lines.Address);
-    AgencyPhones.SetCaption(lines.Phones);
-    AgencyFax.SetCaption(lines.Fax);
-    AgencyEmail.SetCaption(lines.Email);
+    // The filled lines follow each other under the directorate.
+    int top = 56;
+    for (auto [label, text] :
+         {std::pair{&AgencyAddress, &lines.Address}, std::pair{&AgencyPhones, &lines.Phones},
+          std::pair{&AgencyFax, &lines.Fax}, std::pair{&AgencyEmail, &lines.Email}}) {
+        label->SetCaption(*text);
+        label->SetTop(top);
+        if (!text->empty())
+            top += 18;
+    }
 }
 
 report::QRLabel& IntrastatSheetLayout::Caption(const std::string& name, const std::string& text,

@@ -417,6 +417,11 @@ TEST_P(IntrastatReports, SheetPrintsTheAgencysLinesOfTheSettings) {
     EXPECT_EQ(Text("AgencyPhones"), "02 9859 3900");
     EXPECT_EQ(Text("AgencyFax"), "02 9859 3901");
     EXPECT_EQ(Text("AgencyEmail"), "intrastat@nra.bg");
+    // An empty line leaves no gap: the e-mail takes the fax's place.
+    WriteIntrastatAgencyContacts({"София", "02 9859 3900", "", "intrastat@nra.bg"});
+    auto sheet = ui::MakeForm<TFrm_Intr_Prist>();
+    sheet->SetAgencyContacts(ReadIntrastatAgencyContacts());
+    EXPECT_EQ(sheet->AgencyEmail.Top(), sheet->AgencyPhones.Top() + 18);
 }
 
 TEST_P(IntrastatReports, SheetStepsGoBackToTheKindAndCancelEnds) {
