@@ -12,6 +12,7 @@
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"

@@ -8,6 +8,7 @@
 #include "sales/ProformaHooks.h"
 #include "vat/IntrastatGeneration.h"
 #include "vat/IntrastatXmlExport.h"
+#include "vat/IntrastatReportFeatures.h"
 #include "vat/LedgerMaintenanceProcedures.h"
 #include "vat/OlderLedgerManipulation.h"
 #include "vat/TDDSForm.h"
@@ -49,6 +50,7 @@ const std::set<std::string>& BuiltVatTargets() {
                                    "AskIntrastatXmlExport",
                                    "ExportTableToXml"};
         t.insert(BuiltVatMonthTargets().begin(), BuiltVatMonthTargets().end());
+        t.insert(BuiltIntrastatReportTargets().begin(), BuiltIntrastatReportTargets().end());
         return t;
     }();
     return targets;
@@ -148,6 +150,7 @@ void RegisterVatFeatures() {
     });
     features::RegisterFeatureProcedure("ExportTableToXml",
                                        [](features::FeatureCall&) { ExportTableToXml(); });
+    RegisterIntrastatReportFeatures();
 }
 
 } // namespace vat

@@ -9,8 +9,20 @@ namespace vat {
 VatLayoutBase::VatLayoutBase(ui::Component* owner, std::string name, bool portrait,
                              bool inverseProductLabel)
     : report::TFormR_M(owner, std::move(name)) {
-    if (portrait)
+    if (portrait) {
         R833.Page.PageOrientation = report::Orientation::Portrait;
+        // The base placed its right-hand items for the landscape width.
+        const int width = R833.PrintableWidth();
+        QRSysData2.SetLeft(width - 40);
+        QRLabel3.SetLeft(width - 74);
+        // The firm's name and the path share the narrower header half and half.
+        F_Text.SetWidth(width / 2 - 4);
+        PathL.SetLeft(width / 2);
+        PathL.SetWidth(width - 78 - width / 2);
+        QRL.SetWidth(width);
+        QRLabel7.SetLeft(width - 200);
+        QRSysData1.SetLeft(width - 125);
+    }
     // The base form prints the product label white on black when it is created.
     if (!inverseProductLabel)
         OnCreate = [this, created = OnCreate](ui::Component& sender) {

@@ -17,6 +17,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
+#include "vat/IntrastatAgencyContacts.h"
 
 namespace admin {
 
@@ -46,7 +47,7 @@ TFormFirma::TFormFirma(ui::Component* owner) : ui::Form(owner, "FormFirma") {
     SetCaption("Информация за фирмата");
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 780, 650);
+    SetBounds(0, 0, 780, 734);
     SetKeyPreview(true);
 
     int y = 10;
@@ -102,6 +103,13 @@ TFormFirma::TFormFirma(ui::Component* owner) : ui::Form(owner, "FormFirma") {
     Place(LUpaln_City, "Населено място (гр./с.)", FUpaln_City, kRight, y, 250);
     Place(LUpaln_PostCode, "Пощенски код", FUpaln_PostCode, kRight + 256, y, kWide - 256);
 
+    y = 598;
+    Place(LNapAddr, "НАП Интрастат - адрес", NapAddr, kLeft, y);
+    Place(LNapTel, "НАП Интрастат - телефони", NapTel, kRight, y);
+    y += kRow;
+    Place(LNapFax, "НАП Интрастат - факс", NapFax, kLeft, y);
+    Place(LNapEmail, "НАП Интрастат - e-mail", NapEmail, kRight, y);
+
     for (ui::MaskEdit* d : {&FDDSPoslReg, &FDDSPoslPrekr}) {
         d->SetEditMask("!99/99/9999;1;_");
         d->SetBounds(kRight, d->Top(), 110, 21);
@@ -111,15 +119,19 @@ TFormFirma::TFormFirma(ui::Component* owner) : ui::Form(owner, "FormFirma") {
             e->SetMaxLength(kFirmValueChars);
 
     OkBtn.SetCaption("Запис");
-    OkBtn.SetBounds(560, 596, 100, 28);
+    OkBtn.SetBounds(560, 686, 100, 28);
     QuitBtn.SetCaption("Изход");
     QuitBtn.SetCancel(true);
     QuitBtn.SetModalResult(ui::mrCancel);
-    QuitBtn.SetBounds(668, 596, 100, 28);
+    QuitBtn.SetBounds(668, 686, 100, 28);
 
     int order = 0;
     for (const Bound& b : Controls())
         b.Control->SetTabOrder(order++);
+    for (ui::Edit* e : {&NapAddr, &NapTel, &NapFax, &NapEmail}) {
+        e->SetMaxLength(kFirmValueChars);
+        e->SetTabOrder(order++);
+    }
     OkBtn.SetTabOrder(order++);
     QuitBtn.SetTabOrder(order++);
 
@@ -187,6 +199,11 @@ void TFormFirma::FormShow() {
     FTB.Post();
     loaded_ = true;
     RecordToControls();
+    const vat::IntrastatAgencyContacts nap = vat::ReadIntrastatAgencyContacts();
+    NapAddr.SetText(nap.Address);
+    NapTel.SetText(nap.Phones);
+    NapFax.SetText(nap.Fax);
+    NapEmail.SetText(nap.Email);
     SetActiveControl(&F_Text);
 }
 
@@ -261,6 +278,13 @@ void TFormFirma::OkBtnClick() {
     }
     if (!saved) {
         ui::ShowPlainMessage(msg.empty() ? "Данните за фирмата не са записани!" : msg);
+        return;
+    }
+    try {
+        vat::WriteIntrastatAgencyContacts({core::Trim(NapAddr.Text()), core::Trim(NapTel.Text()),
+                                           core::Trim(NapFax.Text()), core::Trim(NapEmail.Text())});
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
         return;
     }
     // Every window and print reads the firm's data from the session from now on.

@@ -1,6 +1,7 @@
 // The firm's data window (4/802/803): name, addresses, identification and VAT numbers, bank
 // accounts, manager, accountant and the authorised person, kept on the server as one name-value
-// row per attribute (table Firma) and shown here as one record.
+// row per attribute (table Firma) and shown here as one record; with them the revenue agency's
+// contact lines that the Intrastat declaration sheets print, kept as settings.
 #pragma once
 #include <string>
 #include <vector>
@@ -76,6 +77,16 @@ public:
     ui::Edit FUpaln_City{this, "FUpaln_City"};
     ui::Label LUpaln_PostCode{this, "LUpaln_PostCode"};
     ui::Edit FUpaln_PostCode{this, "FUpaln_PostCode"};
+
+    // The revenue agency's lines of the Intrastat declaration sheets (settings of the firm).
+    ui::Label LNapAddr{this, "LNapAddr"};
+    ui::Edit NapAddr{this, "NapAddr"};
+    ui::Label LNapTel{this, "LNapTel"};
+    ui::Edit NapTel{this, "NapTel"};
+    ui::Label LNapFax{this, "LNapFax"};
+    ui::Edit NapFax{this, "NapFax"};
+    ui::Label LNapEmail{this, "LNapEmail"};
+    ui::Edit NapEmail{this, "NapEmail"};
 
     ui::Button OkBtn{this, "OkBtn"};
     ui::Button QuitBtn{this, "QuitBtn"};

@@ -13,6 +13,7 @@
 #include "platform/report/LayoutSession.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "vat/IntrastatAgencyContacts.h"
 
 namespace admin {
 namespace firm_data_window_test {
@@ -73,6 +74,35 @@ TEST_P(FirmDataWindow, StoredRowsAreEditedAndWrittenBack) {
     EXPECT_EQ(s.FirmText("f_dn"), "BG121212126");
     EXPECT_EQ(s.FirmText("faddr_text"), "ул. Главна 1");
     EXPECT_EQ(report::LayoutSession().FirmName, "Нова фирма 'Кавичка' ЕООД");
+}
+
+// The revenue agency's lines of the Intrastat sheets are shown, and written with the firm's data.
+TEST_P(FirmDataWindow, AgencyLinesOfTheIntrastatSheetsAreKeptAsSettings) {
+    vat::WriteIntrastatAgencyContacts({"София, ул. Стара 1", "02 111", "", ""});
+    const int result = Open(
+        [this](TFormFirma& f) {
+            EXPECT_EQ(f.NapAddr.Text(), "София, ул. Стара 1");
+            EXPECT_EQ(f.NapTel.Text(), "02 111");
+            EXPECT_EQ(f.NapFax.Text(), "");
+            driver_.SetText(f.NapAddr, "София 1000, бул. Дондуков 52 ");
+            driver_.SetText(f.NapEmail, "intrastat@nra.bg");
+            driver_.SetText(f.NapTel, "");
+            driver_.Click(f.OkBtn);
+        },
+        1);
+    EXPECT_EQ(result, ui::mrOk);
+    const vat::IntrastatAgencyContacts nap = vat::ReadIntrastatAgencyContacts();
+    EXPECT_EQ(nap.Address, "София 1000, бул. Дондуков 52");
+    EXPECT_EQ(nap.Phones, "");
+    EXPECT_EQ(nap.Email, "intrastat@nra.bg");
+    // A save the server refuses writes none of them.
+    Relogin({12, "x1234"});
+    Open([&](TFormFirma& f) {
+        driver_.SetText(f.NapAddr, "Друг адрес");
+        driver_.Click(f.OkBtn);
+        driver_.Click(f.QuitBtn);
+    });
+    EXPECT_EQ(vat::ReadIntrastatAgencyContacts().Address, "София 1000, бул. Дондуков 52");
 }
 
 TEST_P(FirmDataWindow, FieldsThatCannotBeStoredKeepTheWindowOpen) {
