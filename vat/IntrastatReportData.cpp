@@ -10,9 +10,6 @@
 
 namespace vat {
 
-const char* const kIntrastatDeclarationKinds[4] = {"Основна", "Коригираща", "Нулева основна",
-                                                   "Нулева коригираща"};
-
 namespace {
 
 common::SqlValues IntrastatMonthFlow(int year, int month, int flow) {

@@ -17,9 +17,6 @@ namespace vat {
 constexpr int kIntrastatArrivalsFlow = 1;
 constexpr int kIntrastatDispatchesFlow = 2;
 
-// The declaration kinds of the sheets' list, in their order (positions 1 to 4; 3 and 4 are nil).
-extern const char* const kIntrastatDeclarationKinds[4];
-
 // The rows of one flow of a month in the order of Nom; false when the read failed.
 bool ReadIntrastatJournalRows(int year, int month, int flow, std::unique_ptr<data::MemTable>& rows);
 

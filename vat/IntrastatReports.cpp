@@ -1,7 +1,6 @@
 // The Intrastat journals, declaration sheets and turnover report: their steps and prints.
 #include "vat/IntrastatReports.h"
 
-#include <iterator>
 #include <vector>
 
 #include "common/ClientSession.h"
@@ -18,6 +17,7 @@
 #include "vat/IntrastatAgencyContacts.h"
 #include "vat/IntrastatReportData.h"
 #include "vat/IntrastatSheetLayout.h"
+#include "vat/IntrastatXmlExport.h"
 #include "vat/TFmRep_Intr_Prist.h"
 #include "vat/TPrnIntrastatOboroti_Frm.h"
 
@@ -43,8 +43,9 @@ bool AskIntrastatParams(const std::string& caption, int& year, int& month, int* 
     const auto& s = common::CurrentSession();
     year = s.WorkYear;
     month = s.WorkMonth;
-    const std::vector<std::string> kinds(std::begin(kIntrastatDeclarationKinds),
-                                         std::end(kIntrastatDeclarationKinds));
+    std::vector<std::string> kinds;
+    for (const auto& k : IntrastatDeclarationKinds())
+        kinds.push_back(k.Text);
     enum Step { Year, Month, Kind, Confirm };
     Step step = Year;
     for (;;) {
@@ -168,13 +169,14 @@ void PrintIntrastatDispatchesJournal(int year, int month) {
 void AskIntrastatArrivalsDeclaration(const std::string& caption) {
     int year = 0, month = 0, kind = 1;
     if (AskIntrastatParams(caption, year, month, &kind))
-        PrintIntrastatArrivalsDeclaration(year, month, kIntrastatDeclarationKinds[kind - 1], kind);
+        PrintIntrastatArrivalsDeclaration(year, month, IntrastatDeclarationKinds()[kind - 1].Text,
+                                          kind);
 }
 
 void AskIntrastatDispatchesDeclaration(const std::string& caption) {
     int year = 0, month = 0, kind = 1;
     if (AskIntrastatParams(caption, year, month, &kind))
-        PrintIntrastatDispatchesDeclaration(year, month, kIntrastatDeclarationKinds[kind - 1],
+        PrintIntrastatDispatchesDeclaration(year, month, IntrastatDeclarationKinds()[kind - 1].Text,
                                             kind);
 }
 

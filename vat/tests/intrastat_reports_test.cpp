@@ -22,6 +22,7 @@
 #include "vat/IntrastatReportData.h"
 #include "vat/IntrastatReports.h"
 #include "vat/IntrastatSheetLayout.h"
+#include "vat/IntrastatXmlExport.h"
 #include "vat/TFmRep_Intr_Prist.h"
 #include "vat/TPrnIntrastatOboroti_Frm.h"
 
@@ -345,7 +346,7 @@ TEST_P(IntrastatReports, SheetCountsAndSumsByKindLeavingOutTheEmptyRow) {
         EXPECT_EQ(Text("Broi"), c.Broi) << c.Name;
         EXPECT_EQ(Text("SSt"), c.SSt) << c.Name;
         EXPECT_EQ(Text("SStatSt"), c.SStatSt) << c.Name;
-        EXPECT_EQ(Text("LTD"), kIntrastatDeclarationKinds[c.Kind - 1]) << c.Name;
+        EXPECT_EQ(Text("LTD"), IntrastatDeclarationKinds()[c.Kind - 1].Text) << c.Name;
         EXPECT_EQ(pageCount_, 1) << c.Name;
     }
     EXPECT_EQ(kindCaption_, " Филтри ");
