@@ -9,6 +9,7 @@
 #include "purchases/TDostForm.h"
 #include "purchases/TFmPrtDost.h"
 #include "purchases/TFmPrtDostVal.h"
+#include "purchases/TMit_Dekfm.h"
 #include "purchases/TStokForm.h"
 
 namespace purchases {
@@ -24,6 +25,7 @@ void RegisterPurchaseFeatures() {
     InstallPurchaseProtocolFromOrders();
     RegisterConsignmentDeliveryWindow();
     RegisterConsignmentSettingsWindow();
+    RegisterCustomsDeclarationWindow();
 }
 
 } // namespace purchases

@@ -4,6 +4,7 @@
 
 #include "ledger/PostingBuilders.h"
 #include "purchases/posting/ConsignmentDeliveryPosting.h"
+#include "purchases/posting/CustomsDeclarationPosting.h"
 #include "purchases/posting/PurchaseInvoicePosting.h"
 #include "purchases/posting/PurchaseProtocolPosting.h"
 #include "server/api/TableWriteRights.h"
@@ -14,6 +15,8 @@ void RegisterPurchaseDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(PurchaseInvoiceType());
     ledger::RegisterDocumentType(ConsignmentDeliveryType());
     RegisterPurchaseProtocolTypes();
+    ledger::RegisterDocumentType(CustomsDeclarationType());
+    ledger::RegisterDocumentType(TemporaryDeclarationType());
     // The consignment settings window writes its thirteen rows.
     writes.Allow({{"DBSys", "ConsiNastr", 4, 570, 571}});
 }
