@@ -85,7 +85,8 @@ double DeclarationDocumentValue(int vid, data::DataSet& records) {
         if (assets && t > 0 && value == 0)
             value = Fixed4(t);
     } else if (vid == kDeclarationImportProtocol) {
-        value = Fixed4(Amount(tr::ImportHeaderRow(first.TipRec, first.No, first.Values).SumValueText()));
+        value = Fixed4(
+            Amount(tr::ImportHeaderRow(first.TipRec, first.No, first.Values).SumValueText()));
     } else if (vid == kDeclarationPurchaseProtocol) {
         value = Fixed4(Amount(pr::HeaderRow(first.TipRec, first.No, first.Values).SumDDSText()));
     }
@@ -111,21 +112,20 @@ std::string DutyGroupRate(const std::string& group) {
 
 int FillGoodsFromPostings(data::DataSet& goods, const DeclarationSource& doc,
                           data::DataSet& postings, const std::string& assetAccount) {
-    const std::string special = doc.Vid == kDeclarationInvoice           ? core::Trim(assetAccount)
+    const std::string special = doc.Vid == kDeclarationInvoice            ? core::Trim(assetAccount)
                                 : doc.Vid == kDeclarationPurchaseProtocol ? kProtocolAssetAccount
                                                                           : std::string();
-    static const char* const kCopied[] = {"Sar1",  "Sar2",  "SARN",  "Nstat", "DtSm",  "DtAN1",
-                                          "DtAN2", "DtAN3", "DtAN4", "DtAN5", "SumDt", "KolDt",
-                                          "KtSm",  "KtAN1", "KtAN2", "KtAN3", "KtAN4", "KtAN5",
-                                          "SumKt", "KolKt"};
+    static const char* const kCopied[] = {
+        "Sar1",  "Sar2",  "SARN", "Nstat", "DtSm",  "DtAN1", "DtAN2", "DtAN3", "DtAN4", "DtAN5",
+        "SumDt", "KolDt", "KtSm", "KtAN1", "KtAN2", "KtAN3", "KtAN4", "KtAN5", "SumKt", "KolKt"};
     int added = 0;
     for (postings.First(); !postings.Eof(); postings.Next()) {
         if (FieldNumber(postings, "KolDt") < 0)
             continue;
         const std::string account = core::Trim(Text(postings, "DtSm"));
         const std::string p = account.substr(0, 2);
-        const bool stock = postings.FieldByName("SARN").AsLargeInt() != doc.Sar2 &&
-                           (p == "30" || p == "40");
+        const bool stock =
+            postings.FieldByName("SARN").AsLargeInt() != doc.Sar2 && (p == "30" || p == "40");
         bool take = true;
         if (doc.Vid == kDeclarationInvoice)
             take = stock || (!special.empty() && account == special);

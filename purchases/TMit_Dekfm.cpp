@@ -410,8 +410,8 @@ void TMit_Dekfm::PickCounterparty() {
     if (!TBDanni)
         return;
     std::string res;
-    common::ShowHelpList(FieldText(*TBDanni, "Kontrag"), "FBDATA", "Klienty", "Id", "Text_Text",
-                         "", "", "", 4, 702, 777, "777. Картотека - контрагенти",
+    common::ShowHelpList(FieldText(*TBDanni, "Kontrag"), "FBDATA", "Klienty", "Id", "Text_Text", "",
+                         "", "", 4, 702, 777, "777. Картотека - контрагенти",
                          "№ Контрагент#100@Наименование", 320, res);
     if (core::Trim(res).empty())
         return;
@@ -442,13 +442,13 @@ void TMit_Dekfm::BitBtn3Click() {
     std::string supplier, number;
     if (kind_ == kDeclarationInvoice) {
         if (!reporting::AskCatalogCodeEx(supplier, "Доставчик №", "FBDATA", "Klienty", "Id",
-                                         "Text_Text", "", "№ Контрагент#100@Наименование", "", 0,
-                                         0, 0))
+                                         "Text_Text", "", "№ Контрагент#100@Наименование", "", 0, 0,
+                                         0))
             return;
         if (!reporting::AskCatalogCodeEx(number, "Фактура №", "FBDATA", "F_Dost", "NDoc", "NDoc",
                                          "Godina,Mesec", "Фактура №#100@Година#60@Месец#60",
-                                         "NDost=" + data::FilterLiteral(core::Trim(supplier)), 0,
-                                         0, 0))
+                                         "NDost=" + data::FilterLiteral(core::Trim(supplier)), 0, 0,
+                                         0))
             return;
         AddInvoice(supplier, number);
     } else if (kind_ == kDeclarationImportProtocol) {
@@ -462,8 +462,8 @@ void TMit_Dekfm::BitBtn3Click() {
                                          "Text_Text", "", "№@Наименование", "", 0, 0, 0))
             return;
         if (!reporting::AskCatalogCodeEx(
-                number, "Протокол №", "DBSys", "PrtDost", "NDoc", "NDoc", "NDost,Godina,Mesec,DataDoc",
-                "Протокол №@Доставчик@Година@Месец",
+                number, "Протокол №", "DBSys", "PrtDost", "NDoc", "NDoc",
+                "NDost,Godina,Mesec,DataDoc", "Протокол №@Доставчик@Година@Месец",
                 "(NDost=" + data::FilterLiteral(core::Trim(supplier)) + ")", 0, 0, 0))
             return;
         AddPurchaseProtocol(supplier, number);
@@ -551,10 +551,9 @@ void TMit_Dekfm::AddPosted(int vid, const std::string& number, const std::string
             return;
         }
     std::unique_ptr<data::MemTable> records;
-    const int user = data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), year,
-                                                  month, vid, sar1, sar2, true, &records, "",
-                                                  dateText, common::CurrentSession().CurrentUserNo,
-                                                  {});
+    const int user = data::ExtractDocumentRecords(
+        &documents::PostedDocumentExtractor(), year, month, vid, sar1, sar2, true, &records, "",
+        dateText, common::CurrentSession().CurrentUserNo, {});
     if (user >= 1 && records && records->RecordCount() > 0) {
         const double value = DeclarationDocumentValue(vid, *records);
         if (value != 0) {
@@ -565,8 +564,7 @@ void TMit_Dekfm::AddPosted(int vid, const std::string& number, const std::string
             DocTable->FieldByName("VID").SetAsInteger(vid);
             DocTable->Post();
         } else
-            Say("С фактура №" + number + " няма закупени материали или стоки!",
-                ui::mtInformation);
+            Say("С фактура №" + number + " няма закупени материали или стоки!", ui::mtInformation);
     }
     if (!dateText.empty()) {
         std::unique_ptr<data::DataSet> postings;
@@ -592,7 +590,8 @@ void TMit_Dekfm::BitBtn4Click() {
     if (MatTable) {
         MatTable->First();
         while (!MatTable->Eof()) {
-            if (FieldText(*MatTable, "Ndoc") == number && FieldText(*MatTable, "Ndost") == supplier &&
+            if (FieldText(*MatTable, "Ndoc") == number &&
+                FieldText(*MatTable, "Ndost") == supplier &&
                 static_cast<int>(FieldNumber(*MatTable, "VidDoc")) == vid)
                 MatTable->Delete();
             else
@@ -677,8 +676,7 @@ bool TMit_Dekfm::CheckSave() {
         vatPeriod_ = common::FindVatPeriod(*date);
     if (date && vat_.RegisteredAt(*date)) {
         if (vatPeriod_ == -999) {
-            Say("Въведената счетоводна дата не попада в никой счетоводен период!",
-                ui::mtWarning);
+            Say("Въведената счетоводна дата не попада в никой счетоводен период!", ui::mtWarning);
             Focus(DataSch);
             return false;
         }

@@ -24,8 +24,8 @@ constexpr std::int64_t kVatLedgerRow = 3;
 constexpr int kTemporaryImportNed = 309;
 
 [[noreturn]] void RefuseKind(const ledger::DocumentRow& row) {
-    throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                " на ред " + std::to_string(row.No));
+    throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
+                                std::to_string(row.No));
 }
 
 // Dt to Kt the amount; a negative amount the other way round.
@@ -72,7 +72,7 @@ void UnmarkProtocols(data::Session& db, const ledger::StoredDocument& original,
 } // namespace
 
 ledger::BuiltDocument BuildCustomsDeclaration(data::Session& db,
-                                             const std::vector<ledger::DocumentRow>& rows) {
+                                              const std::vector<ledger::DocumentRow>& rows) {
     ledger::BuiltDocument doc;
     const cr::HeaderRow header(warehouse::WarehouseHeaderRow(rows, cr::kHeader));
     doc.Head = warehouse::WarehouseHead(header.SchDate(), header.NDek(), header.DocDate());
@@ -115,7 +115,7 @@ ledger::BuiltDocument BuildCustomsDeclaration(data::Session& db,
 }
 
 ledger::BuiltDocument BuildTemporaryDeclaration(data::Session& db,
-                                               const std::vector<ledger::DocumentRow>& rows) {
+                                                const std::vector<ledger::DocumentRow>& rows) {
     ledger::BuiltDocument doc;
     const tr::HeaderRow header(warehouse::WarehouseHeaderRow(rows, tr::kHeader));
     doc.Head = warehouse::WarehouseHead(header.SchDate(), header.NDek(), header.DocDate());
@@ -144,8 +144,7 @@ ledger::BuiltDocument BuildTemporaryDeclaration(data::Session& db,
                 const double book = warehouse::RowNumber(g, tr::GoodsRow::Field::StaraSuma);
                 const double quantity = warehouse::RowNumber(g, tr::GoodsRow::Field::Kol);
                 postings.Post(row.No, goods, bonded, book, quantity);
-                const double difference =
-                    warehouse::RowNumber(g, tr::GoodsRow::Field::Suma) - book;
+                const double difference = warehouse::RowNumber(g, tr::GoodsRow::Field::Suma) - book;
                 if (difference > 0)
                     postings.Post(row.No, goods, PathOf(g.Gain(), {}), difference, 0);
                 else if (difference < 0)

@@ -20,14 +20,14 @@ inline constexpr int kTemporaryDeclarationNed = 739;
 // a negative one with the sides exchanged. The head, the documents and the VAT-ledger rows post
 // nothing.
 ledger::BuiltDocument BuildCustomsDeclaration(data::Session& db,
-                                             const std::vector<ledger::DocumentRow>& rows);
+                                              const std::vector<ledger::DocumentRow>& rows);
 
 // 739: each goods line (7392) leaves the bonded path for its goods path at its book value with
 // its quantity, and its valuation difference (value - book value) goes to the gain account (Kt)
 // or comes from the loss account (Dt), once per line (the first duty row's lines); its duty Dt
 // the goods path Kt the cost path. The import VAT (7393) as in 736.
 ledger::BuiltDocument BuildTemporaryDeclaration(data::Session& db,
-                                               const std::vector<ledger::DocumentRow>& rows);
+                                                const std::vector<ledger::DocumentRow>& rows);
 
 // Posted with the rights of 1/704/736 and 1/704/739. After a 736 is stored each temporary-import
 // protocol (309) it took goods from is marked processed (MPreVnos.Mit); its reversal clears the
