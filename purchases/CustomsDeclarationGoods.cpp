@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "documents/DocumentProcedures.h"
 #include "platform/core/Amount.h"
@@ -56,6 +57,20 @@ std::string Text(data::DataSet& ds, const char* name) {
 }
 
 } // namespace
+
+int CostKind(data::DataSet& costs) {
+    return static_cast<int>(core::ParseAmountDef(core::Trim(FieldText(costs, "Fl_Razpred")), 2));
+}
+
+bool CostIsVat(data::DataSet& costs) {
+    const data::Field* f = costs.FindField("FlDDS");
+    return f != nullptr && !f->IsNull() && f->AsBoolean();
+}
+
+std::string DeclarationAmountText(double v) {
+    const std::string& mask = common::CurrentSession().AmountMask;
+    return core::FormatFloat(mask.empty() ? "0.00" : mask, v);
+}
 
 double DeclarationDocumentValue(int vid, data::DataSet& records) {
     const auto rows = RecordsOf(records);

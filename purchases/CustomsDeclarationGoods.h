@@ -15,6 +15,12 @@ inline constexpr int kDeclarationInvoice = 725;
 inline constexpr int kDeclarationImportProtocol = 309;
 inline constexpr int kDeclarationPurchaseProtocol = 9713;
 
+// A cost row's distribution kind (Fl_Razpred; 2, no effect, when empty) and its VAT flag.
+int CostKind(data::DataSet& costs);
+bool CostIsVat(data::DataSet& costs);
+// An amount with the session's amount mask.
+std::string DeclarationAmountText(double v);
+
 // The value in leva of a posted document of kind `vid` from its stored record set (positioned
 // anywhere): the header's total (725 line 20, 309 line 13, 9713 line 18). For an invoice it is
 // in leva at its rate (line 4, 1 when 0), less the value of its services and fixed assets; when

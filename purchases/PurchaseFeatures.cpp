@@ -9,6 +9,7 @@
 #include "purchases/TDostForm.h"
 #include "purchases/TFmPrtDost.h"
 #include "purchases/TFmPrtDostVal.h"
+#include "purchases/TMit_DekVremfm.h"
 #include "purchases/TMit_Dekfm.h"
 #include "purchases/TStokForm.h"
 
@@ -26,6 +27,7 @@ void RegisterPurchaseFeatures() {
     RegisterConsignmentDeliveryWindow();
     RegisterConsignmentSettingsWindow();
     RegisterCustomsDeclarationWindow();
+    RegisterTemporaryDeclarationWindow();
 }
 
 } // namespace purchases

@@ -64,20 +64,6 @@ std::string Num(double v) {
     return core::DotFloatToStr(v);
 }
 
-std::string AmountText(double v) {
-    const std::string& mask = common::CurrentSession().AmountMask;
-    return core::FormatFloat(mask.empty() ? "0.00" : mask, v);
-}
-
-int CostKind(data::DataSet& costs) {
-    return static_cast<int>(core::ParseAmountDef(core::Trim(FieldText(costs, "Fl_Razpred")), 2));
-}
-
-bool CostIsVat(data::DataSet& costs) {
-    const data::Field* f = costs.FindField("FlDDS");
-    return f != nullptr && !f->IsNull() && f->AsBoolean();
-}
-
 } // namespace
 
 TMit_Dekfm::TMit_Dekfm(ui::Component* owner) : ui::Form(owner, "Mit_Dekfm") {
@@ -316,8 +302,8 @@ void TMit_Dekfm::UpdateTotals() {
         TotalMito.SetCaption("");
         return;
     }
-    TotalValue.SetCaption(AmountText(MatTable->Sum("SumDt")));
-    TotalMito.SetCaption(AmountText(MatTable->Sum("Mito")));
+    TotalValue.SetCaption(DeclarationAmountText(MatTable->Sum("SumDt")));
+    TotalMito.SetCaption(DeclarationAmountText(MatTable->Sum("Mito")));
 }
 
 // ---- Header ------------------------------------------------------------------------------
@@ -662,7 +648,7 @@ void TMit_Dekfm::SpeedButton5Click(int tag) {
     changed_ = false;
     UpdateTotals();
     if (Razpredeleni)
-        TotalMito.SetCaption(AmountText(duty));
+        TotalMito.SetCaption(DeclarationAmountText(duty));
     MatTable->First();
 }
 

@@ -86,7 +86,8 @@ protected:
         std::vector<testkit::ScreenRow> rows = {{1, h.TipRec(), h.Sud()}};
         if (servicesOnly) {
             ir::ServiceWriter s;
-            s.SetNomer("1").SetMat_Usl("7").SetKol1Text("2").SetSumaText("1000").SetEdCenaText("500");
+            s.SetNomer("1").SetMat_Usl("7").SetKol1Text("2").SetSumaText("1000").SetEdCenaText(
+                "500");
             s.SetSmetka("602").SetUncarriedText("1000");
             rows.push_back({2, s.TipRec(), s.Sud()});
         } else {
@@ -246,8 +247,8 @@ TEST_P(CustomsDeclarationWindow, ReturnsAndLinesOffTheStockAccountsAddNoGoods) {
         const char* Sarn;
         const char* Account;
         double Qty;
-    } lines[] = {{"2", "304", 2}, {"3", "304", -1}, {"4", "602", 1}, {"9", "304", 1},
-                 {"9", "30155", 1}};
+    } lines[] = {
+        {"2", "304", 2}, {"3", "304", -1}, {"4", "602", 1}, {"9", "304", 1}, {"9", "30155", 1}};
     for (const auto& l : lines) {
         postings.Append();
         postings.FieldByName("SARN").SetAsString(l.Sarn);
@@ -269,10 +270,10 @@ TEST_P(CustomsDeclarationWindow, AnInvoiceValueIsInLevaWithoutServicesAndAssets)
     const struct {
         const char* Rate;
         double Total, Service, Asset, Value;
-    } cases[] = {{"0", 100, 0, 0, 100},   // rate 0 counts as 1
-                 {"2", 100, 30, 0, 140},  // services by their value
-                 {"1", 50, 0, 50, 50},    // only assets: their own value
-                 {"1", 80, 80, 0, 0}};    // only services: nothing
+    } cases[] = {{"0", 100, 0, 0, 100},  // rate 0 counts as 1
+                 {"2", 100, 30, 0, 140}, // services by their value
+                 {"1", 50, 0, 50, 50},   // only assets: their own value
+                 {"1", 80, 80, 0, 0}};   // only services: nothing
     for (const auto& c : cases) {
         std::unique_ptr<data::MemoryStream> stream;
         std::unique_ptr<data::MemTable> set;
