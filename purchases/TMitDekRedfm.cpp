@@ -16,7 +16,6 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "purchases/ProtocolFieldHelpers.h"
-#include "purchases/TMit_DekVremfm.h"
 
 namespace purchases {
 
@@ -113,11 +112,6 @@ void TMitDekRedfm::Focus(ui::Control& c) {
         SetActiveControl(&c);
 }
 
-core::DateTime TMitDekRedfm::DeclarationDate() const {
-    return MyForm != nullptr ? FieldDate(MyForm->MaskEdit2).value_or(core::DateTime())
-                             : core::DateTime();
-}
-
 void TMitDekRedfm::FormShow() {
     const auto parts = core::Split(common::CurrentSession().Nastr_1_704_736_1, '/');
     account_ = parts.empty() ? std::string() : core::Trim(parts[0]);
@@ -153,10 +147,8 @@ void TMitDekRedfm::PickWarehouse() {
 }
 
 void TMitDekRedfm::PickInvoice() {
-    if (MyForm == nullptr)
-        return;
     std::string remainder, invoice, code;
-    if (!documents::PickUnpaidInvoice(MyForm->DealCounterparty(), 13, DeclarationDate(),
+    if (!documents::PickUnpaidInvoice(MyForm.Deal, 13, MyForm.Date,
                                       remainder, invoice, code))
         return;
     Edit5.SetText(invoice);
@@ -177,7 +169,7 @@ void TMitDekRedfm::PickStock() {
     catalogs::StockAvailabilityRequest r;
     r.Kind = account_;
     r.Warehouse = analytic_;
-    const auto d = core::DecodeDate(DeclarationDate());
+    const auto d = core::DecodeDate(MyForm.Date);
     r.Year = d.year;
     r.Month = d.month;
     r.TbName = "Mat";
@@ -217,7 +209,7 @@ void TMitDekRedfm::Edit1Exit() {
     qty_ = value_ = 0;
     ledger::GetAccountQtyValuePrice(account_ + "/" + analytic_ + "/" + number + "/" +
                                         core::Trim(Edit5.Text()) + "/*",
-                                    qty_, value_, DeclarationDate(), avg, false, false);
+                                    qty_, value_, MyForm.Date, avg, false, false);
     Label11.SetCaption(Masked(s.QuantityMask, qty_));
     Label13.SetCaption(Masked(s.AmountMask, value_));
     Label6.SetCaption(Masked(s.PriceMask, avg));
@@ -280,9 +272,9 @@ void TMitDekRedfm::BitBtn1Click() {
         Focus(Edit4);
         return;
     }
-    if (MyForm == nullptr || MyForm->matTable() == nullptr)
+    if (MyForm.Lines == nullptr)
         return;
-    auto& t = *MyForm->matTable();
+    auto& t = *MyForm.Lines;
     const auto& c = common::CurrentPostingContext();
     const double quantity = core::ParseAmountDef(core::Trim(Edit2.Text()), 0);
     const double price = core::ParseAmountDef(core::Trim(Edit3.Text()), 0);
@@ -305,9 +297,10 @@ void TMitDekRedfm::BitBtn1Click() {
     SetModalResult(ui::mrOk);
 }
 
-bool EditTemporaryDeclarationLine(TMit_DekVremfm& declaration, const std::string& rate) {
+bool EditTemporaryDeclarationLine(const TemporaryDeclarationLines& declaration,
+                                  const std::string& rate) {
     auto f = ui::MakeForm<TMitDekRedfm>();
-    f->MyForm = &declaration;
+    f->MyForm = declaration;
     f->KursLabel.SetCaption(rate);
     return f->ShowModal() == ui::mrOk;
 }

@@ -9,9 +9,18 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
+namespace data {
+class DataSet;
+}
+
 namespace purchases {
 
-class TMit_DekVremfm;
+// What the dialog needs of the declaration that opens it.
+struct TemporaryDeclarationLines {
+    data::DataSet* Lines = nullptr; // its goods lines (SMitDekMatVrem and MatName)
+    std::string Deal;               // its deal counterparty
+    core::DateTime Date{};          // its accounting date
+};
 
 class TMitDekRedfm : public ui::Form {
 public:
@@ -46,7 +55,7 @@ public:
     ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
 
     // The declaration the line goes into.
-    TMit_DekVremfm* MyForm = nullptr;
+    TemporaryDeclarationLines MyForm;
 
     void FormShow();
     void Edit4Exit();
@@ -67,13 +76,13 @@ private:
     void BuildControls();
     void BindEvents();
     void Focus(ui::Control& c);
-    core::DateTime DeclarationDate() const;
 
     std::string account_, analytic_;
     double qty_ = 0, value_ = 0;
 };
 
 // Shows the dialog for the declaration with its rate; true when a line was appended.
-bool EditTemporaryDeclarationLine(TMit_DekVremfm& declaration, const std::string& rate);
+bool EditTemporaryDeclarationLine(const TemporaryDeclarationLines& declaration,
+                                  const std::string& rate);
 
 } // namespace purchases

@@ -402,7 +402,9 @@ void TMit_DekVremfm::BitBtn3Click() {
         Focus(KursEdit);
         return;
     }
-    EditTemporaryDeclarationLine(*this, core::Trim(KursEdit.Text()));
+    EditTemporaryDeclarationLine(
+        {matTable_.get(), deal_, FieldDate(MaskEdit2).value_or(core::DateTime())},
+        core::Trim(KursEdit.Text()));
     GoodsLinesChanged();
 }
 

@@ -94,7 +94,7 @@ protected:
     // The dialog over the declaration with material 100 of invoice 55 in warehouse 1 entered.
     ui::Owned<TMitDekRedfm> Dialog(TMit_DekVremfm& f) {
         auto d = ui::MakeForm<TMitDekRedfm>();
-        d->MyForm = &f;
+        d->MyForm = {f.matTable(), f.DealCounterparty(), core::EncodeDate(2013, 5, 20)};
         d->KursLabel.SetCaption("1.95583");
         d->Show();
         d->Edit4.SetText("1");
@@ -167,7 +167,7 @@ TEST_P(TemporaryDeclarationWindow, TheDialogValuesTheLineFromTheBondedAccount) {
     EXPECT_EQ(t.FieldByName("Sm304").AsString(), "304");
     // Without stock the quantity is not valued (no average of nothing).
     auto e = ui::MakeForm<TMitDekRedfm>();
-    e->MyForm = f.get();
+    e->MyForm = {f->matTable(), f->DealCounterparty(), core::EncodeDate(2013, 5, 20)};
     e->Show();
     e->Edit1.SetText("100");
     e->Edit5.SetText("77");
