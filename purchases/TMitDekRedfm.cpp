@@ -137,8 +137,8 @@ void TMitDekRedfm::Edit4Exit() {
 
 void TMitDekRedfm::PickWarehouse() {
     std::string res;
-    common::ShowHelpList(Edit4.Text(), "DBKart", "Skld", "ID", "Text_text", "", "", "", 4, 702,
-                         756, "756. Списък на складовете", "", 320, res);
+    common::ShowHelpList(Edit4.Text(), "DBKart", "Skld", "ID", "Text_text", "", "", "", 4, 702, 756,
+                         "756. Списък на складовете", "", 320, res);
     if (core::Trim(res).empty())
         return;
     Edit4.SetText(core::Trim(res));
@@ -148,8 +148,7 @@ void TMitDekRedfm::PickWarehouse() {
 
 void TMitDekRedfm::PickInvoice() {
     std::string remainder, invoice, code;
-    if (!documents::PickUnpaidInvoice(MyForm.Deal, 13, MyForm.Date,
-                                      remainder, invoice, code))
+    if (!documents::PickUnpaidInvoice(MyForm.Deal, 13, MyForm.Date, remainder, invoice, code))
         return;
     Edit5.SetText(invoice);
     Focus(Edit1);
