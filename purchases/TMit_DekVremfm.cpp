@@ -227,9 +227,9 @@ void TMit_DekVremfm::FormShow() {
         tbDanni_->BeforePost = [this](data::DataSet&) { CostBeforePost(); };
         tbDanni_->First();
         DBCtrlGrid1.SetColumns({{"Text_Text", "Разход", 180, true, true},
-                                {"TextSmetka", "", 120, true, true},
+                                {"TextSmetka", "Сметка", 120, true, true},
                                 {"Kontrag", "Контрагент", 90, true, false, {}, true},
-                                {"KlText", "", 220, true, true},
+                                {"KlText", "Наименование", 220, true, true},
                                 {"Suma", "Сума", 100}});
         DBCtrlGrid1.SetDataSet(tbDanni_.get());
     }

@@ -270,13 +270,13 @@ void TMit_Dekfm::FormShow() {
         TBDanni->BeforePost = [this](data::DataSet&) { CostBeforePost(); };
         TBDanni->First();
         DBCtrlGrid1.SetColumns({{"Text_Text", "Разход", 150, true, true},
-                                {"TextSmetka", "", 110, true, true},
-                                {"An1", "", 50, true, true},
+                                {"TextSmetka", "Сметка", 110, true, true},
+                                {"An1", "Аналитичност 1", 50, true, true},
                                 {"Kontrag", "Контрагент", 80, true, false, {}, true},
-                                {"KlText", "", 150, true, true},
+                                {"KlText", "Наименование", 150, true, true},
                                 {"Suma", "Сума", 90},
                                 {"DDSCod", "Колона в дневника", 60, true, false, {}, true},
-                                {"DDSText", "", 100, true, true},
+                                {"DDSText", "Основание", 100, true, true},
                                 {"DanOsn", "Данъчна основа", 90}});
         DBCtrlGrid1.SetDataSet(TBDanni.get());
     }

@@ -51,7 +51,9 @@ protected:
              "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, MitoP) VALUES "
              "('100', 'Стока А', 'G10'), ('101', 'Стока Б', 'G20'), ('102', 'Стока В', '');"
              "INSERT INTO DBKart.MtnProc (Vid, MitoP, Procent) VALUES (2, 'G10', 10), "
-             "(2, 'G20', 20), (2, 'Z', 0)");
+             "(2, 'G20', 20), (2, 'Z', 0);"
+             // The declarations here carry the duty and the import VAT only.
+             "DELETE FROM DBKart.Mtnt WHERE Fl_Razpred = 0");
         main_ = ui::MakeForm<testkit::RecordingMainWindow>();
         ui::App().SetMainForm(main_.get());
         documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
@@ -422,9 +424,12 @@ TEST_P(CustomsDeclarationWindow, TwoDutyRowsAreEachSpreadByValueAtTheSave) {
     f->SpeedButton5Click(100);
     const auto rows = Records(*f);
     std::vector<std::string> duties;
-    for (const auto& r : rows)
+    for (const auto& r : rows) {
         if (r.TipRec == 7362)
             duties.push_back(r.Values[12]);
+        // A firm not registered for VAT posts no import VAT.
+        EXPECT_NE(r.TipRec, 7363);
+    }
     EXPECT_EQ(duties, (std::vector<std::string>{"30", "10", "15", "5"}));
 }
 

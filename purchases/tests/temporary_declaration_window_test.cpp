@@ -45,8 +45,6 @@ protected:
              "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, MitoP) VALUES "
              "('100', 'Стока А', 'G10');"
              "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Склад 1');"
-             "INSERT INTO DBKart.Mtnt (Id, Text_Text, Fl_Razpred, Sdel, FlDDS, Smetka) VALUES "
-             "('0', 'Спедиция', 0, 11, 0, '401');"
              "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES "
              "('3049', 'Безмитен склад', 4), ('7991', 'Приходи от преоценка', 0),"
              "('6991', 'Разходи от преоценка', 0)");
@@ -134,7 +132,7 @@ TEST_P(TemporaryDeclarationWindow, EveryOpeningStartsWithoutGoodsAndADealCounter
     Ok();
     f->BitBtn3Click();
     EXPECT_EQ(driver_.LastMessage(), "Не е въведен Контрагент за сделката");
-    SetCost(*f, "0", 0, "16");
+    SetCost(*f, "3", 0, "16");
     EXPECT_EQ(f->DealCounterparty(), "16");
     AddLine(*f);
     EXPECT_EQ(f->matTable()->RecordCount(), 1);
@@ -180,7 +178,7 @@ TEST_P(TemporaryDeclarationWindow, TheDialogValuesTheLineFromTheBondedAccount) {
 
 TEST_P(TemporaryDeclarationWindow, TheSummationSpreadsTheDutyAndTheSavePostsTheLines) {
     auto f = Open();
-    SetCost(*f, "0", 0, "16");
+    SetCost(*f, "3", 0, "16");
     AddLine(*f);
     AddLine(*f);
     SetCost(*f, "1", 10, "15");
@@ -192,7 +190,7 @@ TEST_P(TemporaryDeclarationWindow, TheSummationSpreadsTheDutyAndTheSavePostsTheL
     testkit::SetFirmSetting(Server(), 1, 704, 736, 14, "6991");
     f->Close();
     f = Open();
-    SetCost(*f, "0", 0, "16");
+    SetCost(*f, "3", 0, "16");
     AddLine(*f);
     SetCost(*f, "1", 10, "15");
     SetCost(*f, "2", 0, "15");
@@ -213,19 +211,19 @@ TEST_P(TemporaryDeclarationWindow, TheSummationSpreadsTheDutyAndTheSavePostsTheL
         kinds.push_back(records->FieldByName("TipRec").AsLargeInt());
         values.push_back(data::SudValues(records->FieldByName("SUD").AsString()));
     }
-    EXPECT_EQ(kinds, (std::vector<std::int64_t>{7391, 3, 7392, 3}));
+    EXPECT_EQ(kinds, (std::vector<std::int64_t>{7391, 7392, 3, 3}));
     EXPECT_EQ(values[0][5], "1.95583");
-    ASSERT_EQ(values[2].size(), 26u);
-    EXPECT_EQ(values[2][12], "7991");
-    EXPECT_EQ(values[2][14], "16");
-    EXPECT_EQ(values[2][17], "23.47");
-    EXPECT_EQ(values[2][18], "10");
-    EXPECT_EQ(values[2][20], "80");
-    EXPECT_EQ(values[2][22], "3049");
-    EXPECT_EQ(values[2][25], "0");
-    EXPECT_EQ(values[1][1], "333");
-    EXPECT_EQ(values[1][9], "1");
-    EXPECT_EQ(values[1][11], "Русе");
+    ASSERT_EQ(values[1].size(), 26u);
+    EXPECT_EQ(values[1][12], "7991");
+    EXPECT_EQ(values[1][14], "16");
+    EXPECT_EQ(values[1][17], "23.47");
+    EXPECT_EQ(values[1][18], "10");
+    EXPECT_EQ(values[1][20], "80");
+    EXPECT_EQ(values[1][22], "3049");
+    EXPECT_EQ(values[1][25], "0");
+    EXPECT_EQ(values[3][1], "333");
+    EXPECT_EQ(values[3][9], "1");
+    EXPECT_EQ(values[3][11], "Русе");
 
     testkit::AnswerAfterSave(driver_);
     f->BitBtn1Click();

@@ -21,4 +21,5 @@ CREATE TABLE Mtnt (
 
 INSERT INTO Mtnt (Id, Text_Text, Fl_Razpred, Sdel, FlDDS, Smetka, DDSCod) VALUES
     ('1', 'Мито', 1, 11, 0, '401', '0'),
-    ('2', 'ДДС при внос', -1, 11, 1, '401', '0');
+    ('2', 'ДДС при внос', -1, 11, 1, '401', '0'),
+    ('3', 'Спедиция', 0, 11, 0, '401', '0');
