@@ -59,7 +59,8 @@ std::string Text(data::DataSet& ds, const char* name) {
 } // namespace
 
 int CostKind(data::DataSet& costs) {
-    return static_cast<int>(core::ParseAmountDef(core::Trim(FieldText(costs, "Fl_Razpred")), 2));
+    const std::string kind = core::Trim(FieldText(costs, "Fl_Razpred"));
+    return kind.empty() ? 2 : static_cast<int>(core::ParseAmountDef(kind, 2));
 }
 
 bool CostIsVat(data::DataSet& costs) {

@@ -32,6 +32,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "purchases/CustomsCostGrid.h"
 #include "purchases/CustomsDeclarationGoods.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/TMitDekRedfm.h"
@@ -165,6 +166,7 @@ void TMit_DekVremfm::BindEvents() {
     SpeedButton1.OnClick = [this](ui::Component&) {
         Focus(common::PickDate(MaskEdit1) ? static_cast<ui::Control&>(DBCtrlGrid1) : MaskEdit1);
     };
+    GuardCostGrid(DBCtrlGrid1);
     DBCtrlGrid1.OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
     DBCtrlGrid1.OnExit = [this](ui::Component&) {
         if (tbDanni_ && tbDanni_->State() != data::DataSetState::Browse)

@@ -35,6 +35,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "purchases/CustomsCostGrid.h"
 #include "purchases/CustomsDeclarationGoods.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
@@ -166,6 +167,7 @@ void TMit_Dekfm::BindEvents() {
     SpeedButton1.OnClick = [this](ui::Component&) {
         Focus(common::PickDate(DataDoc) ? static_cast<ui::Control&>(DBCtrlGrid1) : DataDoc);
     };
+    GuardCostGrid(DBCtrlGrid1);
     DBCtrlGrid1.OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
     DBCtrlGrid1.OnExit = [this](ui::Component&) {
         if (TBDanni && TBDanni->State() != data::DataSetState::Browse)

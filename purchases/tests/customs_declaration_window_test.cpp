@@ -15,6 +15,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "purchases/CustomsDeclarationGoods.h"
 #include "purchases/TMit_Dekfm.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
@@ -295,6 +296,26 @@ TEST_P(CustomsDeclarationWindow, AnInvoiceValueIsInLevaWithoutServicesAndAssets)
         }
         EXPECT_DOUBLE_EQ(DeclarationDocumentValue(725, *set), c.Value) << c.Rate << " " << c.Total;
     }
+}
+
+TEST_P(CustomsDeclarationWindow, TheCostRowsAreTheTemplatesOnly) {
+    auto f = Ready();
+    auto& c = *f->Costs();
+    driver_.Focus(f->DBCtrlGrid1);
+    ASSERT_EQ(f->ActiveControl(), &f->DBCtrlGrid1);
+    c.Last();
+    for (const int key : {ui::VK_DOWN, ui::VK_INSERT, ui::VK_RETURN})
+        f->PressKey(key);
+    f->PressKey(ui::VK_DELETE, ui::ssCtrl);
+    EXPECT_EQ(c.RecordCount(), 2);
+    // Enter on the counterparty goes to the amount.
+    c.First();
+    f->DBCtrlGrid1.SetSelectedIndex(3);
+    f->PressKey(ui::VK_RETURN);
+    EXPECT_EQ(
+        f->DBCtrlGrid1.ShownColumns()[static_cast<std::size_t>(f->DBCtrlGrid1.SelectedIndex())]
+            .FieldName,
+        "Suma");
 }
 
 TEST_P(CustomsDeclarationWindow, TheDutySpreadByValueAndByRates) {
