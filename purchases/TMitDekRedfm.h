@@ -50,6 +50,7 @@ public:
     ui::Label Label12{this, "Label12", &Panel1};
     ui::Label Label13{this, "Label13", &Panel1};
     ui::Label Label14{this, "Label14", &Panel1};
+    ui::Label Label15{this, "Label15", &Panel1};
     ui::Label Label6{this, "Label6", &Panel1};
     ui::BitBtn BitBtn1{this, "BitBtn1"};
     ui::SpeedButton SpeedButton1{this, "SpeedButton1"};
