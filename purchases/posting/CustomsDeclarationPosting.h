@@ -30,8 +30,9 @@ ledger::BuiltDocument BuildTemporaryDeclaration(data::Session& db,
                                                 const std::vector<ledger::DocumentRow>& rows);
 
 // Posted with the rights of 1/704/736 and 1/704/739. After a 736 is stored each temporary-import
-// protocol (309) it took goods from is marked processed (MPreVnos.Mit); its reversal clears the
-// marks again.
+// protocol (309) it took goods from is marked processed (MPreVnos.Mit), and its closing VAT-ledger
+// row (the one whose list names every cost) becomes its row of the purchase ledger; its reversal
+// clears the marks again (the ledger's storno rows follow every reversal).
 ledger::DocumentType CustomsDeclarationType();
 ledger::DocumentType TemporaryDeclarationType();
 

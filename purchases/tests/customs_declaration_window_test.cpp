@@ -433,6 +433,11 @@ TEST_P(CustomsDeclarationWindow, TheSaveWritesTheRecordsAndPostsDutyAndImportVat
                                         "Dt 304/1/101 Kt 401/15/MD-7 10.00",
                                         "Dt 4531 Kt 401/15/MD-7 80.00"}));
     EXPECT_EQ(Value("SELECT Mit FROM DBSys.MPreVnos WHERE NoIsk = 'T-5'").AsString(), "True");
+    // One purchase-ledger row for the declaration, from its closing list.
+    EXPECT_EQ(Value("SELECT count(*) || ':' || group_concat(Vid) || ':' || group_concat(NDoc) "
+                    "FROM DBSys.DDSPROD_EURO")
+                  .AsString(),
+              "1:2:MD-7");
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 704, 736}}));
 }
