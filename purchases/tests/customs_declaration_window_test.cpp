@@ -10,6 +10,7 @@
 
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
+#include "documents/PostedDocuments.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -440,6 +441,26 @@ TEST_P(CustomsDeclarationWindow, TheSaveWritesTheRecordsAndPostsDutyAndImportVat
               "1:2:MD-7");
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 704, 736}}));
+    // The reversal frees the protocol for another declaration.
+    const auto& session = common::CurrentSession();
+    std::int64_t sar1 = 0, sar2 = 0;
+    EXPECT_TRUE(documents::MakeStorno("20.05.2013", 736, session.Sar1, session.Sar2, sar1, sar2));
+    EXPECT_EQ(Value("SELECT Mit FROM DBSys.MPreVnos WHERE NoIsk = 'T-5'").AsString(), "");
+}
+
+TEST_P(CustomsDeclarationWindow, ANewTotalValueRevaluesTheGoodsBeforeTheDuty) {
+    auto f = Ready();
+    SetCost(*f, "1", 40);
+    SetCost(*f, "2", 0);
+    AddCost(*f, "4", 4, 800);
+    f->SpeedButton5Click(200);
+    std::vector<double> values;
+    auto& g = *f->Goods();
+    for (g.First(); !g.Eof(); g.Next())
+        values.push_back(g.FieldByName("SumDt").AsFloat());
+    EXPECT_EQ(values, (std::vector<double>{600, 200}));
+    EXPECT_EQ(Duties(*f), (std::vector<double>{30, 10}));
+    EXPECT_EQ(f->TotalValue.Caption(), "800.00");
 }
 
 TEST_P(CustomsDeclarationWindow, TwoDutyRowsAreEachSpreadByValueAtTheSave) {
