@@ -38,14 +38,12 @@
 #include "purchases/TMitDekRedfm.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
 #include "purchases/posting/TemporaryCustomsDeclarationRowViews.h"
-#include "vat/posting/VatRecordRowViews.h"
 
 namespace purchases {
 
 namespace {
 
 namespace tr = temporary_customs_rows;
-namespace vr = vat::vat_record_rows;
 
 constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 704;
@@ -531,13 +529,13 @@ void TMit_DekVremfm::BuildRecords(data::DataSet& records) {
         const bool isVat = CostIsVat(t);
         const std::string who = core::Trim(FieldText(t, "Kontrag"));
         const Counterparty c = CounterpartyOf(who);
-        vr::VatRecordWriter w;
+        tr::VatLedgerWriter w;
         w.SetSchDate(dateText).SetRegime("333").SetOperation("Покупка - внос").SetDocKind("7");
         w.SetNDoc(number).SetDocDate(docText).SetPeriod(std::to_string(vatPeriod_));
         w.SetLedger("2").SetDeal(FieldText(t, "Sdel")).SetCustId("1").SetCustName(c.Name);
         w.SetCustAddr(c.Address.empty() ? c.City : c.City + "," + c.Address);
         w.SetCustVatNo(c.VatNo).SetBase(isVat ? "0" : Num(sum)).SetVat(isVat ? Num(sum) : "0");
-        w.SetTotal(Num(sum)).SetExcise("0").SetZero18("0").SetZero19("0").SetZero20("0");
+        w.SetTotal(Num(sum)).SetZero18("0").SetZero19("0").SetZero20("0");
         w.SetZero21("0").SetZero22("0").SetZero23("0");
         add(w);
     };

@@ -221,7 +221,9 @@ TEST_P(TemporaryDeclarationWindow, TheSummationSpreadsTheDutyAndTheSavePostsTheL
     EXPECT_EQ(values[1][20], "80");
     EXPECT_EQ(values[1][22], "3049");
     EXPECT_EQ(values[1][25], "0");
+    ASSERT_EQ(values[3].size(), 24u);
     EXPECT_EQ(values[3][1], "333");
+    EXPECT_EQ(values[3][23], "0");
     EXPECT_EQ(values[3][9], "1");
     EXPECT_EQ(values[3][11], "Русе");
 

@@ -74,10 +74,9 @@ TEST_P(CustomsDeclarationPosting, TheGoodsMoveOnceUnderSeveralDutyRows) {
     std::string why;
     ASSERT_TRUE(Save(kTemporaryDeclarationNed, rows, &why)) << why;
     EXPECT_EQ(Postings(kTemporaryDeclarationNed),
-              (std::vector<std::string>{"Dt 304/1/100 Kt 3049/9/100/55 80.00 x4",
-                                        "Dt 304/1/100 Kt 7991 10.00",
-                                        "Dt 304/1/100 Kt 401/15/VD-1 10.00",
-                                        "Dt 304/1/100 Kt 401/15/VD-1 2.00"}));
+              (std::vector<std::string>{
+                  "Dt 304/1/100 Kt 3049/9/100/55 80.00 x4", "Dt 304/1/100 Kt 7991 10.00",
+                  "Dt 304/1/100 Kt 401/15/VD-1 10.00", "Dt 304/1/100 Kt 401/15/VD-1 2.00"}));
 }
 
 TEST_P(CustomsDeclarationPosting, ARowOfAnotherKindStoresNothing) {
