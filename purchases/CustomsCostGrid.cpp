@@ -18,6 +18,13 @@ int ColumnOf(const ui::DBGrid& grid, const char* field) {
     return -1;
 }
 
+// The current column looks its value up (a counterparty, a VAT-ledger column).
+bool HasLookup(const ui::DBGrid& grid) {
+    const auto cols = grid.ShownColumns();
+    const int i = grid.SelectedIndex();
+    return i >= 0 && i < static_cast<int>(cols.size()) && cols[static_cast<std::size_t>(i)].Button;
+}
+
 void PostPending(data::DataSet& ds) {
     if (ds.State() != data::DataSetState::Browse)
         ds.Post();
@@ -26,6 +33,10 @@ void PostPending(data::DataSet& ds) {
 } // namespace
 
 void GuardCostGrid(ui::DBGrid& grid) {
+    grid.OnDblClick = [&grid](ui::Component&) {
+        if (HasLookup(grid))
+            grid.EditButtonClick();
+    };
     grid.OnKeyDown = [&grid](ui::Component&, int& key, ui::ShiftState shift) {
         data::DataSet* ds = grid.GetDataSet();
         if (ds == nullptr || !ds->Active())
@@ -33,6 +44,10 @@ void GuardCostGrid(ui::DBGrid& grid) {
         const bool last = ds->RecNo() >= ds->RecordCount();
         if (key == ui::VK_INSERT || (key == ui::VK_DELETE && shift == ui::ssCtrl)) {
             key = 0;
+        } else if (key == ui::VK_F10 && shift == ui::ssNone) {
+            key = 0;
+            if (HasLookup(grid))
+                grid.EditButtonClick();
         } else if (key == ui::VK_DOWN && last && shift == ui::ssNone) {
             // No row after the template's last.
             PostPending(*ds);

@@ -309,9 +309,13 @@ TEST_P(CustomsDeclarationWindow, TheCostRowsAreTheTemplatesOnly) {
         f->PressKey(key);
     f->PressKey(ui::VK_DELETE, ui::ssCtrl);
     EXPECT_EQ(c.RecordCount(), 2);
-    // Enter on the counterparty goes to the amount.
+    // F10 on the counterparty opens the list of counterparties.
     c.First();
     f->DBCtrlGrid1.SetSelectedIndex(3);
+    driver_.OnModal("*", [](ui::Form& list) { list.SetModalResult(ui::mrCancel); });
+    f->PressKey(ui::VK_F10);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    // Enter on the counterparty goes to the amount.
     f->PressKey(ui::VK_RETURN);
     EXPECT_EQ(
         f->DBCtrlGrid1.ShownColumns()[static_cast<std::size_t>(f->DBCtrlGrid1.SelectedIndex())]
