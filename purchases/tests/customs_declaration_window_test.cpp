@@ -239,6 +239,20 @@ TEST_P(CustomsDeclarationWindow, PostedDocumentsGiveTheirValueAndGoods) {
     EXPECT_EQ(g.RecordCount(), 0);
 }
 
+TEST_P(CustomsDeclarationWindow, ProtocolsProcessedOrUnknownAreRefused) {
+    Exec("INSERT INTO DBSys.MPreVnos (NoIsk, Year, Month, ArhNo1, ArhNo2, Mit) VALUES "
+         "('T-1', 2013, 5, 1, 1, 'True')");
+    auto f = Open();
+    Ok(3);
+    EXPECT_FALSE(f->AddImportProtocol("T-1"));
+    EXPECT_EQ(driver_.LastMessage(), "Протокол №T-1 e вече обработен!");
+    EXPECT_FALSE(f->AddImportProtocol("T-9"));
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв протокол");
+    EXPECT_FALSE(f->AddPurchaseProtocol("20", "P-9"));
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв протокол");
+    EXPECT_EQ(f->Documents()->RecordCount(), 0);
+}
+
 TEST_P(CustomsDeclarationWindow, ReturnsAndLinesOffTheStockAccountsAddNoGoods) {
     auto f = Open();
     data::MemTable postings;
