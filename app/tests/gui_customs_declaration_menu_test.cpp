@@ -37,8 +37,7 @@ struct Seen {
 
 // Opens the feature, presses Esc with the date filled (the question answered No) and again
 // with the date cleared.
-template <class T, class DateOf>
-Seen Walk(int feature, const char* caption, DateOf date) {
+template <class T, class DateOf> Seen Walk(int feature, const char* caption, DateOf date) {
     Seen seen;
     OpenFeature(1, 704, feature, caption);
     ui::App().ProcessMessages();

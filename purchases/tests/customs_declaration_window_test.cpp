@@ -337,6 +337,16 @@ TEST_P(CustomsDeclarationWindow, TheCostRowsAreTheTemplatesOnly) {
         "Suma");
 }
 
+TEST_P(CustomsDeclarationWindow, LettersOnTheAddButtonChooseTheDocumentKind) {
+    auto f = Ready();
+    driver_.Focus(f->BitBtn3);
+    ASSERT_EQ(f->ActiveControl(), &f->BitBtn3);
+    f->TypeChar(U'W');
+    EXPECT_EQ(f->matOrStok.ItemIndex(), 1);
+    f->TypeChar(U'f');
+    EXPECT_EQ(f->matOrStok.ItemIndex(), 0);
+}
+
 TEST_P(CustomsDeclarationWindow, TheDutySpreadByValueAndByRates) {
     auto f = Ready();
     SetCost(*f, "1", 40);
