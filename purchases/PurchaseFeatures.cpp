@@ -10,6 +10,8 @@
 #include "purchases/TDostForm.h"
 #include "purchases/TFmPrtDost.h"
 #include "purchases/TFmPrtDostVal.h"
+#include "purchases/TMit_DekVremfm.h"
+#include "purchases/TMit_Dekfm.h"
 #include "purchases/TStokForm.h"
 
 namespace purchases {
@@ -26,6 +28,8 @@ void RegisterPurchaseFeatures() {
     RegisterConsignmentDeliveryWindow();
     RegisterConsignmentSettingsWindow();
     RegisterDeliveryExtraCostsWindow();
+    RegisterCustomsDeclarationWindow();
+    RegisterTemporaryDeclarationWindow();
 }
 
 } // namespace purchases

@@ -5,6 +5,7 @@
 #include "ledger/PostingBuilders.h"
 #include "purchases/posting/ConsignmentDeliveryPosting.h"
 #include "purchases/posting/DeliveryExtraCostsPosting.h"
+#include "purchases/posting/CustomsDeclarationPosting.h"
 #include "purchases/posting/PurchaseInvoicePosting.h"
 #include "purchases/posting/PurchaseProtocolPosting.h"
 #include "server/api/TableWriteRights.h"
@@ -16,6 +17,8 @@ void RegisterPurchaseDocumentTypes(server::TableWriteRights& writes) {
     ledger::RegisterDocumentType(ConsignmentDeliveryType());
     RegisterPurchaseProtocolTypes();
     ledger::RegisterDocumentType(DeliveryExtraCostsType());
+    ledger::RegisterDocumentType(CustomsDeclarationType());
+    ledger::RegisterDocumentType(TemporaryDeclarationType());
     // The consignment settings window writes its thirteen rows.
     writes.Allow({{"DBSys", "ConsiNastr", 4, 570, 571}});
 }

@@ -1,0 +1,87 @@
+-- The structures the customs declarations work on: the cost rows (SMito), the purchase documents
+-- they take goods from (SMitDocs), the goods of those documents (SMitDekMat) and the goods lines
+-- of a temporary declaration (SMitDekMatVrem).
+CREATE TABLE SMito (
+    Id VARCHAR(10) COLLATE BG,
+    Text_Text VARCHAR(40) COLLATE BG,
+    Fl_Razpred INTEGER,
+    Sdel INTEGER,
+    FlDDS BOOLEAN,
+    Smetka VARCHAR(7) COLLATE BG,
+    An1 VARCHAR(20) COLLATE BG,
+    An2 VARCHAR(20) COLLATE BG,
+    An3 VARCHAR(20) COLLATE BG,
+    An4 VARCHAR(20) COLLATE BG,
+    An5 VARCHAR(20) COLLATE BG,
+    Kontrag VARCHAR(20) COLLATE BG,
+    KlText VARCHAR(50) COLLATE BG,
+    Suma FLOAT,
+    DDSCod VARCHAR(20) COLLATE BG,
+    DDSText VARCHAR(80) COLLATE BG,
+    DanOsn FLOAT,
+    TextSmetka VARCHAR(14) COLLATE BG
+);
+
+CREATE TABLE SMitDocs (
+    NDOC VARCHAR(20) COLLATE BG,
+    NDost VARCHAR(10) COLLATE BG,
+    SUMA FLOAT,
+    VID SMALLINT
+);
+
+CREATE TABLE SMitDekMat (
+    No INTEGER,
+    VidDoc INTEGER,
+    Ndoc VARCHAR(10) COLLATE BG,
+    Ndost VARCHAR(10) COLLATE BG,
+    Sar1 INTEGER,
+    Sar2 INTEGER,
+    SARN INTEGER,
+    Nstat INTEGER,
+    DtSm VARCHAR(6) COLLATE BG,
+    DtAN1 VARCHAR(20) COLLATE BG,
+    DtAN2 VARCHAR(20) COLLATE BG,
+    DtAN3 VARCHAR(20) COLLATE BG,
+    DtAN4 VARCHAR(20) COLLATE BG,
+    DtAN5 VARCHAR(20) COLLATE BG,
+    SumDt FLOAT,
+    KolDt FLOAT,
+    KtSm VARCHAR(6) COLLATE BG,
+    KtAN1 VARCHAR(20) COLLATE BG,
+    KtAN2 VARCHAR(20) COLLATE BG,
+    KtAN3 VARCHAR(20) COLLATE BG,
+    KtAN4 VARCHAR(20) COLLATE BG,
+    KtAN5 VARCHAR(20) COLLATE BG,
+    SumKt FLOAT,
+    KolKt FLOAT,
+    Mito FLOAT,
+    MitoProc VARCHAR(20) COLLATE BG,
+    KRazlika FLOAT,
+    MatMito VARCHAR(20) COLLATE BG,
+    MatMitoProc VARCHAR(20) COLLATE BG,
+    NameMat VARCHAR(50) COLLATE BG,
+    Kol FLOAT,
+    Sum FLOAT
+);
+
+CREATE TABLE SMitDekMatVrem (
+    No INTEGER,
+    Nmat VARCHAR(40) COLLATE BG,
+    NFaktura VARCHAR(10) COLLATE BG,
+    Sklad VARCHAR(20) COLLATE BG,
+    Ndoc VARCHAR(10) COLLATE BG,
+    Ndost VARCHAR(10) COLLATE BG,
+    Suma FLOAT,
+    StaraSuma FLOAT,
+    Mito FLOAT,
+    MitoProc VARCHAR(20) COLLATE BG,
+    KRazlika FLOAT,
+    Sm304 VARCHAR(6) COLLATE BG,
+    An1 VARCHAR(10) COLLATE BG,
+    An2 VARCHAR(10) COLLATE BG,
+    An3 VARCHAR(10) COLLATE BG,
+    An4 VARCHAR(10) COLLATE BG,
+    An5 VARCHAR(10) COLLATE BG,
+    Kol FLOAT,
+    KolValuta FLOAT
+);
