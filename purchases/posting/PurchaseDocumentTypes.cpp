@@ -4,8 +4,8 @@
 
 #include "ledger/PostingBuilders.h"
 #include "purchases/posting/ConsignmentDeliveryPosting.h"
-#include "purchases/posting/DeliveryExtraCostsPosting.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
+#include "purchases/posting/DeliveryExtraCostsPosting.h"
 #include "purchases/posting/PurchaseInvoicePosting.h"
 #include "purchases/posting/PurchaseProtocolPosting.h"
 #include "server/api/TableWriteRights.h"
