@@ -19,6 +19,8 @@ TUniABoxForm::TUniABoxForm(ui::Component* owner) : PromptForm(owner, "UniABoxFor
     OnCloseQuery = [this](ui::Component& sender, bool& canClose) {
         FormCloseQuery(sender, canClose);
     };
+    // The code is typed first; the base's buttons come before it in the tab order.
+    SetActiveControl(&Edit1);
 }
 
 void TUniABoxForm::Edit1DblClick() {

@@ -237,6 +237,15 @@ TEST_P(CodeDialogs, CashierIsAskedAgainWhileEmpty) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+TEST_P(CodeDialogs, CatalogCodePromptOpensInItsField) {
+    std::string code;
+    driver_.OnModal("TUniABoxForm", [&](ui::Form& f) {
+        EXPECT_EQ(f.ActiveControl(), f.FindControl("Edit1"));
+        driver_.Click(*f.FindControl("ExitBtn"));
+    });
+    EXPECT_FALSE(AskCashier(code));
+}
+
 TEST_P(CodeDialogs, CurrencyRateOfTodayAndOfTheBaseCurrency) {
     Exec("INSERT INTO DBKart.ValutenKurs (Valuta, Data, Kurs) VALUES ('2', '" +
          core::ToIsoDate(core::Date()) + "', 1.95583), ('2', '2001-01-01', 9);");
