@@ -26,6 +26,15 @@ std::string ErrorText(sqlite3* db, int rc, const std::string& sql) {
     return msg;
 }
 
+// SQLite counts every allocation of every connection under one process-wide mutex unless told
+// not to; nothing here reads those counts, and the server's connections must not queue on it.
+void ConfigureLibrary() {
+    static const bool done = [] {
+        return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    }();
+    (void)done;
+}
+
 bool OnlyBlanks(const char* p) {
     for (; *p; ++p)
         if (*p != ';' && static_cast<unsigned char>(*p) > ' ')
@@ -264,6 +273,7 @@ Database::Database(const std::string& path, DatabaseOptions options)
     if (options.Create && !options.ReadOnly)
         flags |= SQLITE_OPEN_CREATE;
     flags |= SQLITE_OPEN_NOMUTEX;
+    ConfigureLibrary();
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = "Cannot open database " + path + ": " +
