@@ -37,74 +37,88 @@ std::optional<ConnectionUser> ParseConnectionUser(const std::string& userName) {
 SessionManager::SessionManager(int idleSeconds)
     : idleMs_(static_cast<std::int64_t>(idleSeconds) * 1000) {}
 
+Session SessionManager::Entry::Copy() const {
+    Session s = S;
+    s.LastActiveMs = LastActiveMs.load(std::memory_order_relaxed);
+    return s;
+}
+
 std::optional<Session> SessionManager::Touch(const std::string& token, const std::string& userName,
                                              const std::string& peer) {
     const std::int64_t now = core::GetClock().TickMs();
-    std::lock_guard<std::mutex> lock(m_);
-    auto it = sessions_.find(token);
-    if (it == sessions_.end()) {
-        auto user = ParseConnectionUser(userName);
-        if (!user)
-            return std::nullopt;
-        Session s;
+    {
+        std::shared_lock lock(m_);
+        const auto it = sessions_.find(token);
+        if (it != sessions_.end()) {
+            it->second.LastActiveMs.store(now, std::memory_order_relaxed);
+            return it->second.Copy();
+        }
+    }
+    auto user = ParseConnectionUser(userName);
+    if (!user)
+        return std::nullopt;
+    std::unique_lock lock(m_);
+    auto [it, made] = sessions_.try_emplace(token);
+    if (made) {
+        Session& s = it->second.S;
         s.Token = token;
         s.Identity =
             (user->UpdateOnly ? std::string("U") : user->MachineId) + "_" + std::to_string(next_++);
         s.User = std::move(*user);
         s.Peer = peer;
-        it = sessions_.emplace(token, std::move(s)).first;
     }
-    it->second.LastActiveMs = now;
-    return it->second;
+    it->second.LastActiveMs.store(now, std::memory_order_relaxed);
+    return it->second.Copy();
 }
 
 std::optional<Session> SessionManager::Find(const std::string& token) const {
-    std::lock_guard<std::mutex> lock(m_);
+    std::shared_lock lock(m_);
     const auto it = sessions_.find(token);
     if (it == sessions_.end())
         return std::nullopt;
-    return it->second;
+    return it->second.Copy();
 }
 
 std::optional<std::string> SessionManager::TokenOf(const std::string& identity) const {
-    std::lock_guard<std::mutex> lock(m_);
-    for (const auto& [token, s] : sessions_)
-        if (s.Identity == identity)
+    std::shared_lock lock(m_);
+    for (const auto& [token, e] : sessions_)
+        if (e.S.Identity == identity)
             return token;
     return std::nullopt;
 }
 
 bool SessionManager::Update(const std::string& token, const std::function<void(Session&)>& change) {
-    std::lock_guard<std::mutex> lock(m_);
+    std::unique_lock lock(m_);
     const auto it = sessions_.find(token);
     if (it == sessions_.end())
         return false;
-    change(it->second);
+    change(it->second.S);
     return true;
 }
 
 void SessionManager::Remove(const std::string& token) {
-    std::lock_guard<std::mutex> lock(m_);
+    std::unique_lock lock(m_);
     sessions_.erase(token);
 }
 
 std::vector<Session> SessionManager::List() const {
-    std::lock_guard<std::mutex> lock(m_);
+    std::shared_lock lock(m_);
     std::vector<Session> out;
-    for (const auto& [token, s] : sessions_)
-        out.push_back(s);
+    for (const auto& [token, e] : sessions_)
+        out.push_back(e.Copy());
     return out;
 }
 
 int SessionManager::EnterFirm(const std::string& token, int firmId) {
-    std::lock_guard<std::mutex> lock(m_);
+    std::unique_lock lock(m_);
     const auto self = sessions_.find(token);
     if (self == sessions_.end())
         return kFirmNotFound;
-    const ConnectionUser& me = self->second.User;
+    const ConnectionUser& me = self->second.S.User;
     int firmSessions = 0;
     bool otherWorkstation = false;
-    for (const auto& [t, s] : sessions_) {
+    for (const auto& [t, e] : sessions_) {
+        const Session& s = e.S;
         if (t == token || s.FirmId == 0 || s.User.UpdateOnly || s.User.UserId != me.UserId)
             continue;
         if (s.User.MachineId != me.MachineId)
@@ -117,7 +131,7 @@ int SessionManager::EnterFirm(const std::string& token, int firmId) {
         return kFirmOtherWorkstation;
     if (firmSessions >= kMaxFirmSessions)
         return kFirmTooManySessions;
-    self->second.FirmId = firmId;
+    self->second.S.FirmId = firmId;
     return 0;
 }
 
@@ -129,14 +143,14 @@ std::vector<Session>
 SessionManager::ExpireIdle(const std::function<bool(const Session&)>& channelOpen,
                            std::int64_t noChannelIdleMs) {
     const std::int64_t now = core::GetClock().TickMs();
-    std::lock_guard<std::mutex> lock(m_);
+    std::unique_lock lock(m_);
     std::vector<Session> out;
     for (auto it = sessions_.begin(); it != sessions_.end();) {
-        const std::int64_t limit = (channelOpen && !channelOpen(it->second))
+        const std::int64_t limit = (channelOpen && !channelOpen(it->second.S))
                                        ? std::min(idleMs_, noChannelIdleMs)
                                        : idleMs_;
-        if (now - it->second.LastActiveMs > limit) {
-            out.push_back(it->second);
+        if (now - it->second.LastActiveMs.load(std::memory_order_relaxed) > limit) {
+            out.push_back(it->second.Copy());
             it = sessions_.erase(it);
         } else {
             ++it;

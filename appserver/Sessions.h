@@ -2,11 +2,12 @@
 // authenticated, carrying the user, the workstation, the firm and what the session reported.
 // The user is always the connection's own; nothing a call sends changes it. Thread-safe.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,15 @@ public:
                                     std::int64_t noChannelIdleMs);
 
 private:
-    mutable std::mutex m_;
-    std::map<std::string, Session> sessions_; // by token
+    // A session and the time of its last call, kept apart so that the calls, which only read
+    // the session, share the lock.
+    struct Entry {
+        Session S;
+        std::atomic<std::int64_t> LastActiveMs{0};
+        Session Copy() const;
+    };
+    mutable std::shared_mutex m_;
+    std::map<std::string, Entry> sessions_; // by token
     std::int64_t idleMs_;
     std::uint64_t next_ = 1;
 };

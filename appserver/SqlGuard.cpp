@@ -49,25 +49,26 @@ int Authorize(void* admin, int action, const char* a1, const char* a2, const cha
     }
 }
 
-// Installs the authorizer on the connection for its lifetime.
+// The connection's statements are checked by the authorizer while the scope lives.
 class AuthorizerScope {
 public:
-    AuthorizerScope(sqlite3* db, bool admin) : db_(db) {
-        sqlite3_set_authorizer(db_, &Authorize, const_cast<bool*>(admin ? &kAdmin : &kNotAdmin));
-    }
-    ~AuthorizerScope() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
+    AuthorizerScope(data::Database& db, bool admin)
+        : db_(db), previous_(db.SetAccessPolicy(
+                       {&Authorize, const_cast<bool*>(admin ? &kAdmin : &kNotAdmin)})) {}
+    ~AuthorizerScope() { db_.SetAccessPolicy(previous_); }
     AuthorizerScope(const AuthorizerScope&) = delete;
     AuthorizerScope& operator=(const AuthorizerScope&) = delete;
 
 private:
-    sqlite3* db_;
+    data::Database& db_;
+    data::AccessPolicy previous_;
 };
 
-// A query that keeps the authorizer installed while it lives (rows are read on Open, but a
+// A query that keeps the authorizer in force while it lives (rows are read on Open, but a
 // later reopen prepares again).
 class GuardedQuery : public data::Query {
 public:
-    GuardedQuery(data::Session& s, bool admin) : data::Query(s), scope_(s.Db().Handle(), admin) {}
+    GuardedQuery(data::Session& s, bool admin) : data::Query(s), scope_(s.Db(), admin) {}
 
 private:
     AuthorizerScope scope_;
@@ -131,7 +132,7 @@ struct ReadPolicyScope::Scope : AuthorizerScope {
 };
 
 ReadPolicyScope::ReadPolicyScope(data::Session& session, bool isAdmin)
-    : scope_(std::make_unique<Scope>(session.Db().Handle(), isAdmin)) {}
+    : scope_(std::make_unique<Scope>(session.Db(), isAdmin)) {}
 
 ReadPolicyScope::~ReadPolicyScope() = default;
 

@@ -1,10 +1,11 @@
 // The application server under load on loopback: a bare echo on the same transport against
 // GetNastrX through the server (session check, dispatch, a firm connection from the pool, one
 // read) and a card read (NoToName), at 1, 4, 8 and 16 concurrent sessions. Prints the calls per
-// second at each and the ratio of the median times at one session.
+// second at each, their gain over one session beside the echo's, and the median times at one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -101,6 +102,14 @@ void BM_GetNastrX(benchmark::State& state) {
 }
 BENCHMARK(BM_GetNastrX)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
 
+void BM_CardRead(benchmark::State& state) {
+    auto& a = TheApp();
+    for (auto _ : state)
+        a.Card(state.thread_index());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CardRead)->Threads(1)->Threads(4)->Threads(16)->UseRealTime();
+
 // Median time of one call at one session, in microseconds.
 template <class F> double MedianMicros(F call, int n) {
     std::vector<double> t;
@@ -115,8 +124,8 @@ template <class F> double MedianMicros(F call, int n) {
     return t[static_cast<std::size_t>(n / 2)];
 }
 
-// Calls per second of `sessions` threads calling for about a second.
-template <class F> double CallsPerSecond(F call, int sessions) {
+// Calls per second of `sessions` threads calling for `ms` milliseconds.
+template <class F> double CallsPerSecond(F call, int sessions, int ms) {
     std::atomic<long> calls{0};
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
@@ -128,7 +137,7 @@ template <class F> double CallsPerSecond(F call, int sessions) {
                 ++calls;
             }
         });
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     stop = true;
     for (auto& t : threads)
         t.join();
@@ -137,23 +146,64 @@ template <class F> double CallsPerSecond(F call, int sessions) {
     return static_cast<double>(calls.load()) / secs;
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double LoadAverage() {
+    double load = 0;
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(f);
+    }
+    return load;
+}
+
+// The three kinds of call in turns at each number of sessions, several short rounds each, so
+// that the load of other processes falls on all three alike; the median rate of the rounds.
+// The gain is the rate at n sessions over the rate at one; the server's gain is also shown as a
+// share of the bare echo's gain in the same run.
 void Summary() {
     auto& e = TheEcho();
     auto& a = TheApp();
-    for (int i = 0; i < 200; ++i) { // warm: connections of the pools opened
-        e.Call(0);
-        a.Call(0);
-    }
+    for (int i = 0; i < kMaxSessions; ++i) // every session's first call done: pools warm
+        for (int k = 0; k < 20; ++k) {
+            e.Call(i);
+            a.Call(i);
+            a.Card(i);
+        }
     const double echo = MedianMicros([&] { e.Call(0); }, 2000);
     const double nastr = MedianMicros([&] { a.Call(0); }, 2000);
-    std::printf("\nMedian at 1 session: bare echo %.0f us, GetNastrX %.0f us, ratio %.2f\n", echo,
-                nastr, nastr / echo);
-    std::printf("%-10s %14s %14s %14s\n", "sessions", "echo calls/s", "GetNastrX/s", "card/s");
-    for (int n : {1, 4, 8, 16})
-        std::printf("%-10d %14.0f %14.0f %14.0f\n", n, CallsPerSecond([&](int i) { e.Call(i); }, n),
-                    CallsPerSecond([&](int i) { a.Call(i); }, n),
-                    CallsPerSecond([&](int i) { a.Card(i); }, n));
-    std::printf("(%u hardware threads)\n", std::thread::hardware_concurrency());
+    const double card = MedianMicros([&] { a.Card(0); }, 2000);
+    std::printf("\nLoad average %.2f on %u hardware threads\n", LoadAverage(),
+                std::thread::hardware_concurrency());
+    std::printf("Median at 1 session: bare echo %.0f us, GetNastrX %.0f us (ratio %.2f), card "
+                "%.0f us (ratio %.2f)\n",
+                echo, nastr, nastr / echo, card, card / echo);
+    constexpr int kRounds = 7, kMs = 300;
+    const std::vector<int> counts = {1, 4, 8, 16};
+    std::vector<double> rate[3];
+    for (int n : counts) {
+        std::vector<double> r[3];
+        for (int round = 0; round < kRounds; ++round) {
+            r[0].push_back(CallsPerSecond([&](int i) { e.Call(i); }, n, kMs));
+            r[1].push_back(CallsPerSecond([&](int i) { a.Call(i); }, n, kMs));
+            r[2].push_back(CallsPerSecond([&](int i) { a.Card(i); }, n, kMs));
+        }
+        for (int k = 0; k < 3; ++k)
+            rate[k].push_back(Median(r[k]));
+    }
+    std::printf("%-9s %13s %6s %13s %6s %6s %13s %6s %6s\n", "sessions", "echo calls/s", "gain",
+                "GetNastrX/s", "gain", "/echo", "card/s", "gain", "/echo");
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const double ge = rate[0][i] / rate[0][0], gn = rate[1][i] / rate[1][0],
+                     gc = rate[2][i] / rate[2][0];
+        std::printf("%-9d %13.0f %6.2f %13.0f %6.2f %6.2f %13.0f %6.2f %6.2f\n", counts[i],
+                    rate[0][i], ge, rate[1][i], gn, gn / ge, rate[2][i], gc, gc / ge);
+    }
+    std::printf("Load average %.2f at the end\n", LoadAverage());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "appserver/Descriptors.h"
 #include "appserver/ServerLog.h"
@@ -213,6 +215,31 @@ TEST(ServerSessions, FirmRulesBetweenSessionsOfOneUser) {
     m.Remove("e");
     EXPECT_EQ(m.EnterFirm("f", 3), 0);
     EXPECT_NE(m.Find("a")->Identity, m.Find("b")->Identity);
+}
+
+// Calls of one connection may come at once, the first ones before its session exists: they
+// all get the one session.
+TEST(ServerSessions, ConcurrentFirstCallsMakeOneSession) {
+    SessionManager m(3600);
+    const std::string user("7\0"
+                           "3",
+                           3);
+    std::vector<std::string> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] {
+            for (int k = 0; k < 50; ++k) {
+                const auto s = m.Touch("t" + std::to_string(k), user, "p");
+                if (k == 49)
+                    seen[i] = s->Identity;
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(m.List().size(), 50u);
+    for (const auto& identity : seen)
+        EXPECT_EQ(identity, seen[0]);
+    EXPECT_EQ(m.Find("t49")->Identity, seen[0]);
 }
 
 TEST(ServerSessions, IdleSessionsExpire) {

@@ -26,6 +26,15 @@ std::string ErrorText(sqlite3* db, int rc, const std::string& sql) {
     return msg;
 }
 
+// SQLite counts every allocation of every connection under one process-wide mutex unless told
+// not to; nothing here reads those counts, and the server's connections must not queue on it.
+void ConfigureLibrary() {
+    static const bool done = [] {
+        return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    }();
+    (void)done;
+}
+
 bool OnlyBlanks(const char* p) {
     for (; *p; ++p)
         if (*p != ';' && static_cast<unsigned char>(*p) > ' ')
@@ -42,7 +51,8 @@ bool DatabaseError::Busy() const {
 
 // ---- Statement ------------------------------------------------------------------------------
 
-Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_), sql_(std::move(o.sql_)) {
+Statement::Statement(Statement&& o) noexcept
+    : db_(o.db_), stmt_(o.stmt_), sql_(std::move(o.sql_)), policyTurn_(o.policyTurn_) {
     o.db_ = nullptr;
     o.stmt_ = nullptr;
 }
@@ -50,10 +60,11 @@ Statement::Statement(Statement&& o) noexcept : db_(o.db_), stmt_(o.stmt_), sql_(
 Statement& Statement::operator=(Statement&& o) noexcept {
     if (this != &o) {
         if (stmt_)
-            db_->GiveBack(stmt_, std::move(sql_));
+            db_->GiveBack(stmt_, std::move(sql_), policyTurn_);
         db_ = o.db_;
         stmt_ = o.stmt_;
         sql_ = std::move(o.sql_);
+        policyTurn_ = o.policyTurn_;
         o.db_ = nullptr;
         o.stmt_ = nullptr;
     }
@@ -62,7 +73,7 @@ Statement& Statement::operator=(Statement&& o) noexcept {
 
 Statement::~Statement() {
     if (stmt_)
-        db_->GiveBack(stmt_, std::move(sql_));
+        db_->GiveBack(stmt_, std::move(sql_), policyTurn_);
 }
 
 void Statement::Fail(int rc) const {
@@ -255,7 +266,12 @@ struct Database::WalSizes {
 
 struct Database::Cache {
     static constexpr std::size_t kCapacity = 96;
-    std::list<std::pair<std::string, sqlite3_stmt*>> idle; // most recently used first
+    struct Idle {
+        std::string Sql;
+        AccessPolicy Policy; // the policy it was prepared under
+        sqlite3_stmt* Stmt;
+    };
+    std::list<Idle> idle; // most recently used first
 };
 
 Database::Database(const std::string& path, DatabaseOptions options)
@@ -264,6 +280,7 @@ Database::Database(const std::string& path, DatabaseOptions options)
     if (options.Create && !options.ReadOnly)
         flags |= SQLITE_OPEN_CREATE;
     flags |= SQLITE_OPEN_NOMUTEX;
+    ConfigureLibrary();
     const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = "Cannot open database " + path + ": " +
@@ -314,10 +331,10 @@ void Database::Fail(int rc, const std::string& sql) const {
 Statement Database::Prepare(const std::string& sql) {
     auto& idle = cache_->idle;
     for (auto it = idle.begin(); it != idle.end(); ++it) {
-        if (it->first == sql) {
-            sqlite3_stmt* s = it->second;
+        if (it->Sql == sql && it->Policy == policy_) {
+            sqlite3_stmt* s = it->Stmt;
             idle.erase(it);
-            return Statement(this, s, sql);
+            return Statement(this, s, sql, policyTurn_);
         }
     }
     sqlite3_stmt* stmt = nullptr;
@@ -332,25 +349,50 @@ Statement Database::Prepare(const std::string& sql) {
         sqlite3_finalize(stmt);
         throw DatabaseError(SQLITE_MISUSE, "One SQL statement expected\nSQL: " + sql);
     }
-    return Statement(this, stmt, sql);
+    return Statement(this, stmt, sql, policyTurn_);
 }
 
-void Database::GiveBack(sqlite3_stmt* stmt, std::string&& sql) {
+void Database::GiveBack(sqlite3_stmt* stmt, std::string&& sql, std::uint64_t policyTurn) {
+    if (policyTurn != policyTurn_) { // it may have been prepared again under another policy
+        sqlite3_finalize(stmt);
+        return;
+    }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     auto& idle = cache_->idle;
-    idle.emplace_front(std::move(sql), stmt);
+    idle.push_front({std::move(sql), policy_, stmt});
     while (idle.size() > Cache::kCapacity) {
-        sqlite3_finalize(idle.back().second);
+        sqlite3_finalize(idle.back().Stmt);
         idle.pop_back();
     }
+}
+
+int Database::Authorize(void* self, int action, const char* a1, const char* a2, const char* a3,
+                        const char* a4) {
+    const AccessPolicy& p = static_cast<Database*>(self)->policy_;
+    return p.Checker ? p.Checker(p.Arg, action, a1, a2, a3, a4) : SQLITE_OK;
+}
+
+AccessPolicy Database::SetAccessPolicy(AccessPolicy policy) {
+    if (!authorizer_ && policy.Checker) {
+        // Installed once: SQLite marks every statement of the connection for preparing again
+        // whenever an authorizer is installed.
+        sqlite3_set_authorizer(db_, &Authorize, this);
+        authorizer_ = true;
+    }
+    const AccessPolicy previous = policy_;
+    if (!(policy == previous)) {
+        policy_ = policy;
+        ++policyTurn_;
+    }
+    return previous;
 }
 
 void Database::ClearStatementCache() {
     if (!cache_)
         return;
     for (auto& e : cache_->idle)
-        sqlite3_finalize(e.second);
+        sqlite3_finalize(e.Stmt);
     cache_->idle.clear();
 }
 

@@ -29,6 +29,16 @@ private:
 
 class Database;
 
+// What SQLite asks about each table, column and function a statement uses while it prepares it
+// (the callback and argument of sqlite3_set_authorizer). Empty: everything is allowed.
+struct AccessPolicy {
+    using Check = int (*)(void* arg, int action, const char*, const char*, const char*,
+                          const char*);
+    Check Checker = nullptr;
+    void* Arg = nullptr;
+    bool operator==(const AccessPolicy&) const = default;
+};
+
 // A prepared statement borrowed from its database's cache and given back when destroyed.
 // The database must outlive it.
 class Statement {
@@ -76,12 +86,13 @@ public:
 
 private:
     friend class Database;
-    Statement(Database* db, sqlite3_stmt* stmt, std::string sql)
-        : db_(db), stmt_(stmt), sql_(std::move(sql)) {}
+    Statement(Database* db, sqlite3_stmt* stmt, std::string sql, std::uint64_t policyTurn)
+        : db_(db), stmt_(stmt), sql_(std::move(sql)), policyTurn_(policyTurn) {}
     [[noreturn]] void Fail(int rc) const;
     Database* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
+    std::uint64_t policyTurn_ = 0; // the database's policy turn when it was borrowed
 };
 
 struct DatabaseOptions {
@@ -130,6 +141,13 @@ public:
     // Drops cached statements (before DETACH or schema surgery).
     void ClearStatementCache();
 
+    // The access policy of the statements prepared from now on (SQLite re-prepares a statement
+    // under the policy of the moment too); returns the one it replaces. Statements are cached
+    // apart by the policy they were prepared under, and one borrowed while the policy changed
+    // is not cached at all, so a statement never runs under a policy that did not check it.
+    // Switching prepares nothing again, unlike installing an authorizer on the connection.
+    AccessPolicy SetAccessPolicy(AccessPolicy policy);
+
     // Commits on this connection stop checkpointing the write-ahead logs themselves; the size
     // each log reaches is kept for DueCheckpoints, so the holder can checkpoint it elsewhere.
     void DeferCheckpoints();
@@ -149,8 +167,10 @@ public:
 private:
     friend class Statement;
     friend class Transaction;
-    void GiveBack(sqlite3_stmt* stmt, std::string&& sql);
+    void GiveBack(sqlite3_stmt* stmt, std::string&& sql, std::uint64_t policyTurn);
     void ApplyFilePragmas(const std::string& schema);
+    static int Authorize(void* self, int action, const char* a1, const char* a2, const char* a3,
+                         const char* a4);
 
     sqlite3* db_ = nullptr;
     std::string path_;
@@ -159,7 +179,10 @@ private:
     std::unique_ptr<Cache> cache_;
     struct WalSizes;
     std::unique_ptr<WalSizes> walSizes_;
-    std::vector<int> savepoints_; // open Transaction levels (0 = outermost BEGIN)
+    AccessPolicy policy_;
+    std::uint64_t policyTurn_ = 0; // moves on with every change of policy_
+    bool authorizer_ = false;      // Authorize is installed on the connection
+    std::vector<int> savepoints_;  // open Transaction levels (0 = outermost BEGIN)
     int nextSavepoint_ = 1;
 };
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include <grpcpp/grpcpp.h>
 
@@ -340,6 +341,14 @@ void RpcServer::Listen(const std::string& host, int port) {
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, 30000);
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, 10000);
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
+    // A call's thread goes back to waiting for the next call only while fewer than MAX_POLLERS
+    // wait; beyond that it ends and the next call starts a new one. gRPC's default of two made
+    // every concurrent call create and join a thread, and the threads' stacks unmapped under
+    // the process's memory lock stalled all the others.
+    const int pollers =
+        std::min(std::max(2 * static_cast<int>(std::thread::hardware_concurrency()), 4),
+                 impl_->limits.MaxThreads > 0 ? impl_->limits.MaxThreads : 64);
+    builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MAX_POLLERS, pollers);
     grpc::ResourceQuota quota("pelva-server");
     if (impl_->limits.MaxThreads > 0) {
         quota.SetMaxThreads(impl_->limits.MaxThreads);

@@ -1,6 +1,8 @@
 // SQLite connection: bound values, double-quote rule, transactions, text rules, stored types.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "platform/core/DateTime.h"
@@ -73,6 +75,44 @@ TEST_F(DatabaseTest, SameStatementTextUsedTwiceAtOnce) {
             ++pairs;
     }
     EXPECT_EQ(pairs, 9);
+}
+
+// An access policy that reads the column "name" as null.
+int HideNames(void*, int action, const char*, const char* column, const char*, const char*) {
+    return action == SQLITE_READ && column && std::strcmp(column, "name") == 0 ? SQLITE_IGNORE
+                                                                               : SQLITE_OK;
+}
+const data::AccessPolicy kHideNames{&HideNames, nullptr};
+
+TEST_F(DatabaseTest, StatementsAreCachedApartByAccessPolicy) {
+    db.Execute("INSERT INTO x(id, name) VALUES (1, 'a')");
+    const std::string sql = "SELECT name FROM x";
+    EXPECT_EQ(db.QueryValue(sql).AsString(), "a"); // cached without a policy
+    const auto none = db.SetAccessPolicy(kHideNames);
+    EXPECT_TRUE(db.QueryValue(sql).IsNull());
+    db.SetAccessPolicy(none);
+    EXPECT_EQ(db.QueryValue(sql).AsString(), "a");
+    // Back under the policy: its own statement comes from the cache, not prepared again.
+    db.SetAccessPolicy(kHideNames);
+    auto st = db.Prepare(sql);
+    ASSERT_TRUE(st.Step());
+    EXPECT_TRUE(st.ColumnIsNull(0));
+    EXPECT_EQ(sqlite3_stmt_status(st.Handle(), SQLITE_STMTSTATUS_REPREPARE, 0), 0);
+}
+
+TEST_F(DatabaseTest, AStatementBorrowedWhileThePolicyChangedIsNotCached) {
+    db.Execute("INSERT INTO x(id, name) VALUES (1, 'a')");
+    const std::string sql = "SELECT name FROM x";
+    db.SetAccessPolicy(kHideNames);
+    {
+        auto st = db.Prepare(sql);
+        db.SetAccessPolicy({});
+        db.ExecuteScript("CREATE TABLE y(id INTEGER)"); // SQLite prepares it again, unchecked
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.ColumnText(0), "a");
+        db.SetAccessPolicy(kHideNames);
+    }
+    EXPECT_TRUE(db.QueryValue(sql).IsNull());
 }
 
 TEST_F(DatabaseTest, TransactionsAndSavepoints) {
