@@ -17,7 +17,6 @@
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
 #include "common/VatPeriods.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
@@ -28,7 +27,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
@@ -581,7 +579,6 @@ void TMit_DekVremfm::BuildRecords(data::DataSet& records) {
 void TMit_DekVremfm::BitBtn1Click() {
     if (!CheckSave())
         return;
-    auto& session = common::CurrentSession();
     const auto date = FieldDate(MaskEdit2);
     try {
         std::unique_ptr<data::MemTable> records;
@@ -589,19 +586,8 @@ void TMit_DekVremfm::BitBtn1Click() {
         if (!data::CreateDocumentRecordSet(records, stream))
             return;
         BuildRecords(*records);
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
-            return;
-        session.Sar1 = sar1;
-        session.Sar2 = sar2;
-        const int tag = Tag();
-        Close();
-        documents::AfterDocumentSaved(true, "", "", *date, tag, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, tag);
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kReopenMessage,
+                                         kMenuGroup);
     } catch (const std::exception& e) {
         Say(e.what(), ui::mtError);
     }
