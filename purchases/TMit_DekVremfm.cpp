@@ -11,11 +11,9 @@
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
-#include "common/TCalendar_Frm.h"
 #include "common/VatPeriods.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -30,8 +28,8 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
-#include "purchases/CustomsCostGrid.h"
 #include "purchases/CustomsDeclarationGoods.h"
+#include "purchases/CustomsDeclarationHeader.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/TMitDekRedfm.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
@@ -144,31 +142,7 @@ void TMit_DekVremfm::BindEvents() {
         PickCurrency();
     };
     KursEdit.OnExit = on(&TMit_DekVremfm::KursEditExit);
-    const struct {
-        ui::MaskEdit& E;
-        ui::Control& Next;
-    } dates[] = {{MaskEdit2, Edit2}, {MaskEdit1, DBCtrlGrid1}};
-    for (const auto& d : dates)
-        d.E.OnKeyPress = [this, &e = d.E, &next = d.Next](ui::Component&, char32_t& key) {
-            if (key != U'+')
-                return;
-            key = 0;
-            e.SetText(TodayText());
-            Focus(next);
-        };
-    SpeedButton2.OnClick = [this](ui::Component&) {
-        Focus(common::PickDate(MaskEdit2) ? static_cast<ui::Control&>(Edit2) : MaskEdit2);
-    };
-    SpeedButton1.OnClick = [this](ui::Component&) {
-        Focus(common::PickDate(MaskEdit1) ? static_cast<ui::Control&>(DBCtrlGrid1) : MaskEdit1);
-    };
-    GuardCostGrid(DBCtrlGrid1);
-    DBCtrlGrid1.OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
-    DBCtrlGrid1.OnExit = [this](ui::Component&) {
-        if (tbDanni_ && tbDanni_->State() != data::DataSetState::Browse)
-            tbDanni_->Post();
-        SetKeyPreview(true);
-    };
+    BindDeclarationHeader(Header());
     DBCtrlGrid1.OnEditButtonClick = [this](ui::Component&) { PickCounterparty(); };
     BitBtn3.OnClick = on(&TMit_DekVremfm::BitBtn3Click);
     BitBtn4.OnClick = on(&TMit_DekVremfm::BitBtn4Click);
@@ -182,8 +156,11 @@ void TMit_DekVremfm::BindEvents() {
 }
 
 void TMit_DekVremfm::Focus(ui::Control& c) {
-    if (c.CanFocus())
-        SetActiveControl(&c);
+    FocusIfCan(*this, c);
+}
+
+DeclarationHeader TMit_DekVremfm::Header() {
+    return {*this, MaskEdit2, SpeedButton2, Edit2, MaskEdit1, SpeedButton1, DBCtrlGrid1, tbDanni_};
 }
 
 // ---- Opening -----------------------------------------------------------------------------
@@ -210,18 +187,7 @@ void TMit_DekVremfm::FormShow() {
         ui::ShowPlainMessage("Borrow error");
     if (costs) {
         tbDanni_ = std::move(costs);
-        std::unique_ptr<data::MemTable> tmpl;
-        if (common::ServerSqlTable("SELECT * FROM DBKart.Mtnt ORDER BY Id", {}, 1, tmpl) && tmpl) {
-            tmpl->Open();
-            for (tmpl->First(); !tmpl->Eof(); tmpl->Next()) {
-                tbDanni_->Append();
-                for (const auto& def : tmpl->FieldDefs())
-                    if (data::Field* f = tbDanni_->FindField(def.Name); f != nullptr)
-                        f->SetValue(tmpl->FieldByName(def.Name).AsValue());
-                CostBeforePost();
-                tbDanni_->Post();
-            }
-        }
+        FillCostsFromTemplate(*tbDanni_, [this] { CostBeforePost(); });
         tbDanni_->BeforePost = [this](data::DataSet&) { CostBeforePost(); };
         tbDanni_->First();
         DBCtrlGrid1.SetColumns({{"Text_Text", "Разход", 180, true, true},
@@ -265,58 +231,15 @@ void TMit_DekVremfm::GoodsLinesChanged() {
 // ---- Header ------------------------------------------------------------------------------
 
 void TMit_DekVremfm::MaskEdit2Exit() {
-    const std::string text = core::Trim(MaskEdit2.Text());
-    if (BlankDateText(text)) {
-        Focus(MaskEdit2);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        MaskEdit2.Clear();
-        Focus(MaskEdit2);
-        return;
-    }
-    const auto& s = common::CurrentSession();
-    const auto date = core::TryStrToDate(text);
-    if (!date || *date < s.WorkPeriodStart || *date > s.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        MaskEdit2.Clear();
-        Focus(MaskEdit2);
-    }
+    CheckDeclarationAccountingDate(Header());
 }
 
 void TMit_DekVremfm::Edit2Exit() {
-    const std::string number = core::Trim(Edit2.Text());
-    if (number.empty())
-        return;
-    std::string res;
-    if (common::ServerSqlFields("SELECT NoIsk FROM DBSys.MSkr WHERE NoIsk = :n", {{"n", number}},
-                                "NoIsk", res) &&
-        !res.empty()) {
-        ui::ShowPlainMessage("Съществува такъв номер митническа декларация!");
-        Focus(Edit2);
-    }
+    CheckDeclarationNumber(Header());
 }
 
 void TMit_DekVremfm::MaskEdit1Exit() {
-    const std::string text = core::Trim(MaskEdit1.Text());
-    if (BlankDateText(text)) {
-        Focus(MaskEdit1);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        MaskEdit1.Clear();
-        Focus(MaskEdit1);
-        return;
-    }
-    const auto doc = core::TryStrToDate(text);
-    const auto sch = FieldDate(MaskEdit2);
-    if (doc && sch && *doc > *sch) {
-        ui::ShowPlainMessage("Датата на документа не може да е по късна от счетоводната дата!");
-        MaskEdit1.Clear();
-        Focus(MaskEdit1);
-    }
+    CheckDeclarationDocumentDate(Header());
 }
 
 void TMit_DekVremfm::VidValutaEExit() {
@@ -355,36 +278,13 @@ void TMit_DekVremfm::KursEditExit() {
 
 void TMit_DekVremfm::CostBeforePost() {
     auto& t = *tbDanni_;
-    t.FieldByName("TextSmetka").SetAsString("Сметка: " + core::Trim(FieldText(t, "Smetka")));
-    const std::string who = core::Trim(FieldText(t, "Kontrag"));
-    if (!who.empty()) {
-        std::string name;
-        if (common::KartNoToName("DBKart", "Klienty", "Text_Text", who, name, true))
-            t.FieldByName("KlText").SetAsString(name);
-        else {
-            Say("Липсва в картотеката на контрагентите!", ui::mtError);
-            t.FieldByName("Kontrag").Clear();
-            t.FieldByName("KlText").Clear();
-        }
-    } else
-        t.FieldByName("KlText").Clear();
+    ShowCostCounterparty(t, "DBKart");
     if (CostKind(t) == 0)
         deal_ = core::Trim(FieldText(t, "Kontrag"));
 }
 
 void TMit_DekVremfm::PickCounterparty() {
-    if (!tbDanni_)
-        return;
-    std::string res;
-    common::ShowHelpList(FieldText(*tbDanni_, "Kontrag"), "DBKart", "Klienty", "Id", "Text_Text",
-                         "", "", "", 4, 702, 777, "777. Картотека - контрагенти",
-                         "№ Контрагент#100@Наименование", 320, res);
-    if (core::Trim(res).empty())
-        return;
-    if (tbDanni_->State() == data::DataSetState::Browse)
-        tbDanni_->Edit();
-    tbDanni_->FieldByName("Kontrag").SetAsString(core::Trim(res));
-    tbDanni_->Post();
+    PickCostCounterparty(tbDanni_.get(), "DBKart");
 }
 
 // ---- Goods lines -------------------------------------------------------------------------
@@ -512,15 +412,7 @@ void TMit_DekVremfm::BuildRecords(data::DataSet& records) {
     h.SetRateText(Num(core::ParseAmountDef(core::Trim(KursEdit.Text()), 0)));
     add(h);
 
-    const auto costPath = [this, &number](bool own) {
-        auto& t = *tbDanni_;
-        data::RowAccount a;
-        a.Sm = FieldText(t, "Smetka");
-        a.An = {own ? FieldText(t, "An1") : FieldText(t, "Kontrag"),
-                own ? FieldText(t, "An2") : number, FieldText(t, "An3"), FieldText(t, "An4"),
-                FieldText(t, "An5")};
-        return a;
-    };
+    const auto costPath = [this, &number](bool own) { return CostRowPath(*tbDanni_, own, number); };
     const auto addVat = [&]() {
         auto& t = *tbDanni_;
         const double sum = FieldNumber(t, "Suma");

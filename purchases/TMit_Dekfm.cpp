@@ -10,11 +10,9 @@
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
-#include "common/TCalendar_Frm.h"
 #include "common/VatPeriods.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/PostedDocuments.h"
@@ -33,8 +31,8 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
-#include "purchases/CustomsCostGrid.h"
 #include "purchases/CustomsDeclarationGoods.h"
+#include "purchases/CustomsDeclarationHeader.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
 #include "purchases/posting/CustomsDeclarationRowViews.h"
@@ -147,31 +145,7 @@ void TMit_Dekfm::BindEvents() {
     DataSch.OnExit = on(&TMit_Dekfm::DataSchExit);
     Edit2.OnExit = on(&TMit_Dekfm::Edit2Exit);
     DataDoc.OnExit = on(&TMit_Dekfm::DataDocExit);
-    const struct {
-        ui::MaskEdit& E;
-        ui::Control& Next;
-    } dates[] = {{DataSch, Edit2}, {DataDoc, DBCtrlGrid1}};
-    for (const auto& d : dates)
-        d.E.OnKeyPress = [this, &e = d.E, &next = d.Next](ui::Component&, char32_t& key) {
-            if (key != U'+')
-                return;
-            key = 0;
-            e.SetText(TodayText());
-            Focus(next);
-        };
-    SpeedButton2.OnClick = [this](ui::Component&) {
-        Focus(common::PickDate(DataSch) ? static_cast<ui::Control&>(Edit2) : DataSch);
-    };
-    SpeedButton1.OnClick = [this](ui::Component&) {
-        Focus(common::PickDate(DataDoc) ? static_cast<ui::Control&>(DBCtrlGrid1) : DataDoc);
-    };
-    GuardCostGrid(DBCtrlGrid1);
-    DBCtrlGrid1.OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
-    DBCtrlGrid1.OnExit = [this](ui::Component&) {
-        if (TBDanni && TBDanni->State() != data::DataSetState::Browse)
-            TBDanni->Post();
-        SetKeyPreview(true);
-    };
+    BindDeclarationHeader(Header());
     DBCtrlGrid1.OnEditButtonClick = [this](ui::Component&) {
         const auto cols = DBCtrlGrid1.ShownColumns();
         const int i = DBCtrlGrid1.SelectedIndex();
@@ -219,8 +193,11 @@ void TMit_Dekfm::BindEvents() {
 }
 
 void TMit_Dekfm::Focus(ui::Control& c) {
-    if (c.CanFocus())
-        SetActiveControl(&c);
+    FocusIfCan(*this, c);
+}
+
+DeclarationHeader TMit_Dekfm::Header() {
+    return {*this, DataSch, SpeedButton2, Edit2, DataDoc, SpeedButton1, DBCtrlGrid1, TBDanni};
 }
 
 // ---- Opening -----------------------------------------------------------------------------
@@ -254,18 +231,7 @@ void TMit_Dekfm::FormShow() {
         b.Table = std::move(t);
     }
     if (TBDanni) {
-        std::unique_ptr<data::MemTable> tmpl;
-        if (common::ServerSqlTable("SELECT * FROM DBKart.Mtnt ORDER BY Id", {}, 1, tmpl) && tmpl) {
-            tmpl->Open();
-            for (tmpl->First(); !tmpl->Eof(); tmpl->Next()) {
-                TBDanni->Append();
-                for (const auto& def : tmpl->FieldDefs())
-                    if (data::Field* f = TBDanni->FindField(def.Name); f != nullptr)
-                        f->SetValue(tmpl->FieldByName(def.Name).AsValue());
-                CostBeforePost();
-                TBDanni->Post();
-            }
-        } else
+        if (!FillCostsFromTemplate(*TBDanni, [this] { CostBeforePost(); }))
             ui::ShowPlainMessage("Borrow error");
         TBDanni->BeforePost = [this](data::DataSet&) { CostBeforePost(); };
         TBDanni->First();
@@ -309,77 +275,22 @@ void TMit_Dekfm::UpdateTotals() {
 // ---- Header ------------------------------------------------------------------------------
 
 void TMit_Dekfm::DataSchExit() {
-    const std::string text = core::Trim(DataSch.Text());
-    if (BlankDateText(text)) {
-        Focus(DataSch);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        DataSch.Clear();
-        Focus(DataSch);
-        return;
-    }
-    const auto& s = common::CurrentSession();
-    const auto date = core::TryStrToDate(text);
-    if (!date || *date < s.WorkPeriodStart || *date > s.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        DataSch.Clear();
-        Focus(DataSch);
-    }
+    CheckDeclarationAccountingDate(Header());
 }
 
 void TMit_Dekfm::Edit2Exit() {
-    const std::string number = core::Trim(Edit2.Text());
-    if (number.empty())
-        return;
-    std::string res;
-    if (common::ServerSqlFields("SELECT NoIsk FROM DBSys.MSkr WHERE NoIsk = :n", {{"n", number}},
-                                "NoIsk", res) &&
-        !res.empty()) {
-        ui::ShowPlainMessage("Съществува такъв номер митническа декларация!");
-        Focus(Edit2);
-    }
+    CheckDeclarationNumber(Header());
 }
 
 void TMit_Dekfm::DataDocExit() {
-    const std::string text = core::Trim(DataDoc.Text());
-    if (BlankDateText(text)) {
-        Focus(DataDoc);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        DataDoc.Clear();
-        Focus(DataDoc);
-        return;
-    }
-    const auto doc = core::TryStrToDate(text);
-    const auto sch = FieldDate(DataSch);
-    if (doc && sch && *doc > *sch) {
-        ui::ShowPlainMessage("Датата на документа не може да е по късна от счетоводната дата!");
-        DataDoc.Clear();
-        Focus(DataDoc);
-    }
+    CheckDeclarationDocumentDate(Header());
 }
 
 // ---- Cost rows ---------------------------------------------------------------------------
 
 void TMit_Dekfm::CostBeforePost() {
     auto& t = *TBDanni;
-    t.FieldByName("TextSmetka").SetAsString("Сметка: " + core::Trim(FieldText(t, "Smetka")));
-    const std::string who = core::Trim(FieldText(t, "Kontrag"));
-    if (!who.empty()) {
-        std::string name;
-        if (common::KartNoToName("FBDATA", "Klienty", "Text_Text", who, name, true))
-            t.FieldByName("KlText").SetAsString(name);
-        else {
-            Say("Липсва в картотеката на контрагентите!", ui::mtError);
-            t.FieldByName("Kontrag").Clear();
-            t.FieldByName("KlText").Clear();
-        }
-    } else
-        t.FieldByName("KlText").Clear();
+    ShowCostCounterparty(t, "FBDATA");
     std::string code = core::Trim(FieldText(t, "DDSCod"));
     if (code.empty()) {
         code = "0";
@@ -393,18 +304,7 @@ void TMit_Dekfm::CostBeforePost() {
 }
 
 void TMit_Dekfm::PickCounterparty() {
-    if (!TBDanni)
-        return;
-    std::string res;
-    common::ShowHelpList(FieldText(*TBDanni, "Kontrag"), "FBDATA", "Klienty", "Id", "Text_Text", "",
-                         "", "", 4, 702, 777, "777. Картотека - контрагенти",
-                         "№ Контрагент#100@Наименование", 320, res);
-    if (core::Trim(res).empty())
-        return;
-    if (TBDanni->State() == data::DataSetState::Browse)
-        TBDanni->Edit();
-    TBDanni->FieldByName("Kontrag").SetAsString(core::Trim(res));
-    TBDanni->Post();
+    PickCostCounterparty(TBDanni.get(), "FBDATA");
 }
 
 void TMit_Dekfm::PickVatColumn() {
@@ -725,15 +625,7 @@ void TMit_Dekfm::BuildRecords(data::DataSet& records) {
     h.SetSchDate(dateText).SetNDek(number).SetDocDate(docText);
     rows.push_back({h.TipRec(), h.Sud()});
 
-    const auto costPath = [&](bool own) -> data::RowAccount {
-        auto& t = *TBDanni;
-        data::RowAccount a;
-        a.Sm = FieldText(t, "Smetka");
-        a.An = {own ? FieldText(t, "An1") : FieldText(t, "Kontrag"),
-                own ? FieldText(t, "An2") : number, FieldText(t, "An3"), FieldText(t, "An4"),
-                FieldText(t, "An5")};
-        return a;
-    };
+    const auto costPath = [&](bool own) { return CostRowPath(*TBDanni, own, number); };
     const auto goodsPath = [this]() -> data::RowAccount {
         auto& g = *MatTable;
         data::RowAccount a;
