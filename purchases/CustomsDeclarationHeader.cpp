@@ -165,9 +165,8 @@ data::RowAccount CostRowPath(data::DataSet& costs, bool own, const std::string& 
     auto& t = costs;
     data::RowAccount a;
     a.Sm = FieldText(t, "Smetka");
-    a.An = {own ? FieldText(t, "An1") : FieldText(t, "Kontrag"),
-            own ? FieldText(t, "An2") : number, FieldText(t, "An3"), FieldText(t, "An4"),
-            FieldText(t, "An5")};
+    a.An = {own ? FieldText(t, "An1") : FieldText(t, "Kontrag"), own ? FieldText(t, "An2") : number,
+            FieldText(t, "An3"), FieldText(t, "An4"), FieldText(t, "An5")};
     return a;
 }
 
