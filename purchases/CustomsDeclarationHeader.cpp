@@ -13,7 +13,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
 #include "purchases/CustomsCostGrid.h"
 #include "purchases/ProtocolFieldHelpers.h"
 
@@ -23,6 +25,26 @@ void FocusIfCan(ui::Form& form, ui::Control& c) {
     if (c.CanFocus())
         form.SetActiveControl(&c);
 }
+
+namespace {
+
+// A date field's text on leaving it: blank "Липсва дата!", unreadable cleared; false then, with
+// the focus back on the field.
+bool DateReads(ui::Form& form, ui::MaskEdit& field, const std::string& text) {
+    if (BlankDateText(text)) {
+        FocusIfCan(form, field);
+        ui::ShowPlainMessage("Липсва дата!");
+        return false;
+    }
+    if (common::CheckValueType(text, 'D', true)) {
+        field.Clear();
+        FocusIfCan(form, field);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void BindDeclarationHeader(const DeclarationHeader& h) {
     ui::Form& form = h.Form;
@@ -54,19 +76,40 @@ void BindDeclarationHeader(const DeclarationHeader& h) {
     };
 }
 
+void SetUpDeclarationButtons(ui::SpeedButton& byRates, ui::SpeedButton& byValue, ui::BitBtn& save,
+                             ui::SpeedButton& storno, ui::SpeedButton& quit) {
+    byRates.SetCaption("%");
+    byRates.SetTag(kDeclarationByRates);
+    byRates.SetHint("Разпределяне на митото на според процентите зададени в картотеката");
+    byValue.SetCaption("Σ");
+    byValue.SetTag(kDeclarationByValue);
+    byValue.SetHint("Разпределяне на митото на база стойността на стоките");
+    save.SetCaption("Запис");
+    save.SetBounds(530, 236, 90, 26);
+    storno.SetCaption("Сторно");
+    storno.SetBounds(624, 236, 90, 26);
+    quit.SetCaption("Изход");
+    quit.SetBounds(718, 236, 90, 26);
+}
+
+void DeclarationKeyDown(const DeclarationHeader& h, int& key, const std::function<void()>& save) {
+    if (key == ui::VK_F2) {
+        key = 0;
+        save();
+    } else if (key == ui::VK_ESCAPE) {
+        key = 0;
+        if (!BlankDateText(h.AccountingDate.Text()) &&
+            ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
+            return;
+        h.Form.Close();
+    }
+}
+
 void CheckDeclarationAccountingDate(const DeclarationHeader& h) {
     ui::MaskEdit& field = h.AccountingDate;
     const std::string text = core::Trim(field.Text());
-    if (BlankDateText(text)) {
-        FocusIfCan(h.Form, field);
-        ui::ShowPlainMessage("Липсва дата!");
+    if (!DateReads(h.Form, field, text))
         return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        field.Clear();
-        FocusIfCan(h.Form, field);
-        return;
-    }
     const auto& s = common::CurrentSession();
     const auto date = core::TryStrToDate(text);
     if (!date || *date < s.WorkPeriodStart || *date > s.WorkPeriodEnd) {
@@ -92,16 +135,8 @@ void CheckDeclarationNumber(const DeclarationHeader& h) {
 void CheckDeclarationDocumentDate(const DeclarationHeader& h) {
     ui::MaskEdit& field = h.DocumentDate;
     const std::string text = core::Trim(field.Text());
-    if (BlankDateText(text)) {
-        FocusIfCan(h.Form, field);
-        ui::ShowPlainMessage("Липсва дата!");
+    if (!DateReads(h.Form, field, text))
         return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        field.Clear();
-        FocusIfCan(h.Form, field);
-        return;
-    }
     const auto doc = core::TryStrToDate(text);
     const auto sch = FieldDate(h.AccountingDate);
     if (doc && sch && *doc > *sch) {

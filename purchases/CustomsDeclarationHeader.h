@@ -12,6 +12,7 @@ class DataSet;
 class MemTable;
 } // namespace data
 namespace ui {
+class BitBtn;
 class Control;
 class DBGrid;
 class Edit;
@@ -34,12 +35,25 @@ struct DeclarationHeader {
     std::unique_ptr<data::MemTable>& Costs;
 };
 
+// The tags of the two distribution buttons: by the groups' rates and by value.
+inline constexpr int kDeclarationByRates = 100;
+inline constexpr int kDeclarationByValue = 200;
+
 // Focuses c on its form when it can take the focus.
 void FocusIfCan(ui::Form& form, ui::Control& c);
 
 // "+" in a date puts today there and moves on; the calendar buttons fill their dates; the cost
 // grid takes its keys and posts a pending row when it is left.
 void BindDeclarationHeader(const DeclarationHeader& h);
+
+// The buttons both windows place alike: the distribution by rates (tag 100) and by value (tag
+// 200) with their captions and hints, and the save, reversal and exit buttons in their places.
+void SetUpDeclarationButtons(ui::SpeedButton& byRates, ui::SpeedButton& byValue, ui::BitBtn& save,
+                             ui::SpeedButton& storno, ui::SpeedButton& quit);
+
+// The window's keys: F2 saves; Esc closes, after "Сигурни ли сте, че желаете изход?" answered
+// Yes when an accounting date is entered.
+void DeclarationKeyDown(const DeclarationHeader& h, int& key, const std::function<void()>& save);
 
 // The accounting date when it is left: blank "Липсва дата!", unreadable cleared, outside the
 // work period "Неразрешен счетоводен период" and cleared.

@@ -28,9 +28,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
-#include "platform/ui/TDlgForm.h"
 #include "purchases/CustomsDeclarationGoods.h"
 #include "purchases/CustomsDeclarationHeader.h"
 #include "purchases/ProtocolFieldHelpers.h"
@@ -48,8 +46,8 @@ namespace vr = vat::vat_record_rows;
 
 constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 704;
-constexpr int kByRates = 100;
-constexpr int kByValue = 200;
+constexpr int kByRates = kDeclarationByRates;
+constexpr int kByValue = kDeclarationByValue;
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kDateMask = "!99/99/9999;0;_";
 
@@ -110,20 +108,9 @@ void TMit_Dekfm::BuildControls() {
     BitBtn3.SetBounds(346, 236, 100, 26);
     BitBtn4.SetCaption("Изтриване");
     BitBtn4.SetBounds(346, 266, 100, 26);
-    SpeedButton5.SetCaption("%");
-    SpeedButton5.SetTag(kByRates);
-    SpeedButton5.SetHint("Разпределяне на митото на според процентите зададени в картотеката");
+    SetUpDeclarationButtons(SpeedButton5, SpeedButton6, BitBtn1, SpeedButton4, SpeedButton3);
     SpeedButton5.SetBounds(456, 236, 30, 26);
-    SpeedButton6.SetCaption("Σ");
-    SpeedButton6.SetTag(kByValue);
-    SpeedButton6.SetHint("Разпределяне на митото на база стойността на стоките");
     SpeedButton6.SetBounds(490, 236, 30, 26);
-    BitBtn1.SetCaption("Запис");
-    BitBtn1.SetBounds(530, 236, 90, 26);
-    SpeedButton4.SetCaption("Сторно");
-    SpeedButton4.SetBounds(624, 236, 90, 26);
-    SpeedButton3.SetCaption("Изход");
-    SpeedButton3.SetBounds(718, 236, 90, 26);
 
     DBGrid1.SetBounds(8, 298, 250, 260);
     DBGrid1.SetReadOnly(true);
@@ -733,16 +720,7 @@ void TMit_Dekfm::SpeedButton4Click() {
 }
 
 void TMit_Dekfm::FormKeyDown(int& key, ui::ShiftState) {
-    if (key == ui::VK_F2) {
-        key = 0;
-        BitBtn1Click();
-    } else if (key == ui::VK_ESCAPE) {
-        key = 0;
-        if (!BlankDateText(DataSch.Text()) &&
-            ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
-            return;
-        Close();
-    }
+    DeclarationKeyDown(Header(), key, [this] { BitBtn1Click(); });
 }
 
 void RegisterCustomsDeclarationWindow() {
