@@ -17,6 +17,7 @@ class Control;
 class DBGrid;
 class Edit;
 class Form;
+class Label;
 class MaskEdit;
 class SpeedButton;
 } // namespace ui
@@ -41,6 +42,12 @@ inline constexpr int kDeclarationByValue = 200;
 
 // Focuses c on its form when it can take the focus.
 void FocusIfCan(ui::Form& form, ui::Control& c);
+
+// The window's size and the header's first row: the accounting date with its calendar button,
+// the declaration number at numberLeft, numberWidth wide, the document date at dateLeft.
+void PlaceDeclarationHeader(const DeclarationHeader& h, ui::Label& accountingLabel,
+                            ui::Label& numberLabel, ui::Label& dateLabel, int numberLeft,
+                            int numberWidth, int dateLeft);
 
 // "+" in a date puts today there and moves on; the calendar buttons fill their dates; the cost
 // grid takes its keys and posts a pending row when it is left.

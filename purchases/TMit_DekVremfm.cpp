@@ -45,7 +45,6 @@ constexpr int kMenuGroup = 704;
 constexpr int kByRates = kDeclarationByRates;
 constexpr int kByValue = kDeclarationByValue;
 constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kDateMask = "!99/99/9999;0;_";
 
 void Say(const std::string& text, ui::MsgDlgType type) {
     ui::ShowMessageDialog(text, type, kCaption, {ui::mbOK});
@@ -71,26 +70,11 @@ TMit_DekVremfm::~TMit_DekVremfm() {
 }
 
 void TMit_DekVremfm::BuildControls() {
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetKeyPreview(true);
-    SetBounds(0, 0, 820, 600);
+    PlaceDeclarationHeader(Header(), Label1, Label2, Label3, 132, 130, 272);
     const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
         l.SetCaption(text);
         l.SetBounds(x, y, w, 16);
     };
-    label(Label1, "Счетоводна дата", 8, 8, 110);
-    MaskEdit2.SetBounds(8, 26, 90, 22);
-    MaskEdit2.SetEditMask(kDateMask);
-    MaskEdit2.SetMaxLength(10);
-    SpeedButton2.SetBounds(100, 26, 22, 22);
-    label(Label2, "N декларация", 132, 8, 110);
-    Edit2.SetBounds(132, 26, 130, 22);
-    Edit2.SetMaxLength(20);
-    label(Label3, "Дата", 272, 8, 60);
-    MaskEdit1.SetBounds(272, 26, 90, 22);
-    MaskEdit1.SetEditMask(kDateMask);
-    MaskEdit1.SetMaxLength(10);
-    SpeedButton1.SetBounds(364, 26, 22, 22);
     label(Label5, "Вид валута", 396, 8, 80);
     VidValutaE.SetBounds(396, 26, 50, 22);
     Label9.SetBounds(450, 30, 120, 16);

@@ -49,7 +49,6 @@ constexpr int kMenuGroup = 704;
 constexpr int kByRates = kDeclarationByRates;
 constexpr int kByValue = kDeclarationByValue;
 constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kDateMask = "!99/99/9999;0;_";
 
 void Say(const std::string& text, ui::MsgDlgType type) {
     ui::ShowMessageDialog(text, type, kCaption, {ui::mbOK});
@@ -76,26 +75,7 @@ TMit_Dekfm::~TMit_Dekfm() {
 }
 
 void TMit_Dekfm::BuildControls() {
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetKeyPreview(true);
-    SetBounds(0, 0, 820, 600);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Счетоводна дата", 8, 8, 110);
-    DataSch.SetBounds(8, 26, 90, 22);
-    DataSch.SetEditMask(kDateMask);
-    DataSch.SetMaxLength(10);
-    SpeedButton2.SetBounds(100, 26, 22, 22);
-    label(Label2, "N декларация", 140, 8, 110);
-    Edit2.SetBounds(140, 26, 140, 22);
-    Edit2.SetMaxLength(20);
-    label(Label3, "Дата", 300, 8, 60);
-    DataDoc.SetBounds(300, 26, 90, 22);
-    DataDoc.SetEditMask(kDateMask);
-    DataDoc.SetMaxLength(10);
-    SpeedButton1.SetBounds(392, 26, 22, 22);
+    PlaceDeclarationHeader(Header(), Label1, Label2, Label3, 140, 140, 300);
 
     DBCtrlGrid1.SetBounds(8, 56, 804, 170);
     matOrStok.SetBounds(8, 232, 330, 60);
