@@ -3,12 +3,18 @@
 
 #include <string>
 
+#include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "common/ShellHooks.h"
+#include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
 #include "platform/core/Format.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
 #include "platform/net/NetErrors.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 #include "server/TServerMethods1Client.h"
 
 namespace documents {
@@ -72,6 +78,25 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
         frm->ShowModal();
     }
     return ok;
+}
+
+bool SaveDocumentAndReopen(ui::Form& Form, std::unique_ptr<data::MemTable>& Records,
+                           data::MemoryStream& Stream, core::DateTime SchDate, int ReopenMessage,
+                           int MenuGroup) {
+    auto& session = common::CurrentSession();
+    const int ned = Form.Tag();
+    const std::int64_t size = data::SaveClientDataSetToStream(Records, Stream, true);
+    std::int64_t sar1 = 0, sar2 = 0;
+    if (!SaveDocumentViaServer(Stream, session.CurrentUserNo, ned, size, sar1, sar2, 0,
+                               core::DateTime(), 0, 0, nullptr, 0, false, 0, core::DateTime()))
+        return false;
+    session.Sar1 = sar1;
+    session.Sar2 = sar2;
+    Form.Close();
+    AfterDocumentSaved(true, "", "", SchDate, ned, sar1, sar2, "");
+    if (ui::Form* main = ui::App().MainForm())
+        ui::App().PostMessage(*main, ReopenMessage, MenuGroup, ned);
+    return true;
 }
 
 } // namespace documents

@@ -4,10 +4,18 @@
 // and save it again.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/core/DateTime.h"
 #include "platform/data/Stream.h"
+
+namespace data {
+class MemTable;
+}
+namespace ui {
+class Form;
+}
 
 namespace documents {
 
@@ -21,6 +29,15 @@ bool SaveDocumentViaServer(const data::MemoryStream& SMStream, int UserId, int N
                            std::int64_t Star2, const data::MemoryStream* SMOStream,
                            std::int64_t SMOStreamSize, bool MarkForExportFL, int SImport,
                            core::DateTime RealDateTime);
+
+// The end of a document window's save: streams Records into Stream, saves them as document type
+// Form.Tag() and, once stored, keeps the archive numbers in the session, closes Form, runs the
+// after-save step for SchDate and posts ReopenMessage (MenuGroup, the type) to the main window.
+// False, with Form left open, when the server refused the document. Form is not touched after
+// it is closed; exceptions reach the caller.
+bool SaveDocumentAndReopen(ui::Form& Form, std::unique_ptr<data::MemTable>& Records,
+                           data::MemoryStream& Stream, core::DateTime SchDate, int ReopenMessage,
+                           int MenuGroup);
 
 // The refusal's text in the database-error window.
 std::string SaveErrorText(int NED);

@@ -13,7 +13,6 @@
 #include "common/PeriodCheck.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "documents/TFmStoki_Dost.h"
@@ -26,7 +25,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
@@ -651,7 +649,6 @@ void TConsiPrtFRM::OkBtnClick() {
         Focus(SchDate);
         return;
     }
-    auto& session = common::CurrentSession();
     try {
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
@@ -659,19 +656,8 @@ void TConsiPrtFRM::OkBtnClick() {
             return;
         SumLines();
         writeSM9750(*records);
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
-            return;
-        session.Sar1 = sar1;
-        session.Sar2 = sar2;
-        const int tag = Tag();
-        Close();
-        documents::AfterDocumentSaved(true, "", "", *date, tag, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kConsignmentReopen, kConsignmentMenuGroup, tag);
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kConsignmentReopen,
+                                         kConsignmentMenuGroup);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
     }

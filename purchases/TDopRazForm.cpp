@@ -15,7 +15,6 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
@@ -30,7 +29,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
@@ -715,7 +713,6 @@ void TDopRazForm::ZapisBtnClick() {
         Warn("Невъзможно е да се извърши разпределение..");
         return;
     }
-    auto& session = common::CurrentSession();
     try {
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
@@ -723,19 +720,8 @@ void TDopRazForm::ZapisBtnClick() {
             return;
         if (!writeSM730(*records))
             return;
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
-            return;
-        session.Sar1 = sar1;
-        session.Sar2 = sar2;
-        const int tag = Tag();
-        Close();
-        documents::AfterDocumentSaved(true, "", "", *date, tag, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kPurchasesMenu, tag);
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kReopenMessage,
+                                         kPurchasesMenu);
     } catch (const std::exception& e) {
         Fail(e.what());
     }

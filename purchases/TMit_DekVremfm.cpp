@@ -11,13 +11,10 @@
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
-#include "common/TCalendar_Frm.h"
 #include "common/VatPeriods.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
@@ -28,12 +25,10 @@
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
-#include "platform/ui/TDlgForm.h"
-#include "purchases/CustomsCostGrid.h"
 #include "purchases/CustomsDeclarationGoods.h"
+#include "purchases/CustomsDeclarationHeader.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/TMitDekRedfm.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
@@ -47,10 +42,9 @@ namespace tr = temporary_customs_rows;
 
 constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 704;
-constexpr int kByRates = 100;
-constexpr int kByValue = 200;
+constexpr int kByRates = kDeclarationByRates;
+constexpr int kByValue = kDeclarationByValue;
 constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kDateMask = "!99/99/9999;0;_";
 
 void Say(const std::string& text, ui::MsgDlgType type) {
     ui::ShowMessageDialog(text, type, kCaption, {ui::mbOK});
@@ -76,26 +70,11 @@ TMit_DekVremfm::~TMit_DekVremfm() {
 }
 
 void TMit_DekVremfm::BuildControls() {
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetKeyPreview(true);
-    SetBounds(0, 0, 820, 600);
+    PlaceDeclarationHeader(Header(), Label1, Label2, Label3, 132, 130, 272);
     const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
         l.SetCaption(text);
         l.SetBounds(x, y, w, 16);
     };
-    label(Label1, "Счетоводна дата", 8, 8, 110);
-    MaskEdit2.SetBounds(8, 26, 90, 22);
-    MaskEdit2.SetEditMask(kDateMask);
-    MaskEdit2.SetMaxLength(10);
-    SpeedButton2.SetBounds(100, 26, 22, 22);
-    label(Label2, "N декларация", 132, 8, 110);
-    Edit2.SetBounds(132, 26, 130, 22);
-    Edit2.SetMaxLength(20);
-    label(Label3, "Дата", 272, 8, 60);
-    MaskEdit1.SetBounds(272, 26, 90, 22);
-    MaskEdit1.SetEditMask(kDateMask);
-    MaskEdit1.SetMaxLength(10);
-    SpeedButton1.SetBounds(364, 26, 22, 22);
     label(Label5, "Вид валута", 396, 8, 80);
     VidValutaE.SetBounds(396, 26, 50, 22);
     Label9.SetBounds(450, 30, 120, 16);
@@ -107,20 +86,9 @@ void TMit_DekVremfm::BuildControls() {
     BitBtn3.SetBounds(8, 236, 100, 26);
     BitBtn4.SetCaption("Изтриване");
     BitBtn4.SetBounds(112, 236, 100, 26);
-    SpeedButton5.SetCaption("%");
-    SpeedButton5.SetTag(kByRates);
-    SpeedButton5.SetHint("Разпределяне на митото на според процентите зададени в картотеката");
+    SetUpDeclarationButtons(SpeedButton5, SpeedButton6, BitBtn1, SpeedButton4, SpeedButton3);
     SpeedButton5.SetBounds(222, 236, 30, 26);
-    SpeedButton6.SetCaption("Σ");
-    SpeedButton6.SetTag(kByValue);
-    SpeedButton6.SetHint("Разпределяне на митото на база стойността на стоките");
     SpeedButton6.SetBounds(256, 236, 30, 26);
-    BitBtn1.SetCaption("Запис");
-    BitBtn1.SetBounds(530, 236, 90, 26);
-    SpeedButton4.SetCaption("Сторно");
-    SpeedButton4.SetBounds(624, 236, 90, 26);
-    SpeedButton3.SetCaption("Изход");
-    SpeedButton3.SetBounds(718, 236, 90, 26);
     DBGrid2.SetBounds(8, 270, 804, 270);
     DBGrid2.SetReadOnly(true);
     label(Label7, "Сума", 430, 548, 40);
@@ -146,31 +114,7 @@ void TMit_DekVremfm::BindEvents() {
         PickCurrency();
     };
     KursEdit.OnExit = on(&TMit_DekVremfm::KursEditExit);
-    const struct {
-        ui::MaskEdit& E;
-        ui::Control& Next;
-    } dates[] = {{MaskEdit2, Edit2}, {MaskEdit1, DBCtrlGrid1}};
-    for (const auto& d : dates)
-        d.E.OnKeyPress = [this, &e = d.E, &next = d.Next](ui::Component&, char32_t& key) {
-            if (key != U'+')
-                return;
-            key = 0;
-            e.SetText(TodayText());
-            Focus(next);
-        };
-    SpeedButton2.OnClick = [this](ui::Component&) {
-        Focus(common::PickDate(MaskEdit2) ? static_cast<ui::Control&>(Edit2) : MaskEdit2);
-    };
-    SpeedButton1.OnClick = [this](ui::Component&) {
-        Focus(common::PickDate(MaskEdit1) ? static_cast<ui::Control&>(DBCtrlGrid1) : MaskEdit1);
-    };
-    GuardCostGrid(DBCtrlGrid1);
-    DBCtrlGrid1.OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
-    DBCtrlGrid1.OnExit = [this](ui::Component&) {
-        if (tbDanni_ && tbDanni_->State() != data::DataSetState::Browse)
-            tbDanni_->Post();
-        SetKeyPreview(true);
-    };
+    BindDeclarationHeader(Header());
     DBCtrlGrid1.OnEditButtonClick = [this](ui::Component&) { PickCounterparty(); };
     BitBtn3.OnClick = on(&TMit_DekVremfm::BitBtn3Click);
     BitBtn4.OnClick = on(&TMit_DekVremfm::BitBtn4Click);
@@ -184,8 +128,11 @@ void TMit_DekVremfm::BindEvents() {
 }
 
 void TMit_DekVremfm::Focus(ui::Control& c) {
-    if (c.CanFocus())
-        SetActiveControl(&c);
+    FocusIfCan(*this, c);
+}
+
+DeclarationHeader TMit_DekVremfm::Header() {
+    return {*this, MaskEdit2, SpeedButton2, Edit2, MaskEdit1, SpeedButton1, DBCtrlGrid1, tbDanni_};
 }
 
 // ---- Opening -----------------------------------------------------------------------------
@@ -212,18 +159,7 @@ void TMit_DekVremfm::FormShow() {
         ui::ShowPlainMessage("Borrow error");
     if (costs) {
         tbDanni_ = std::move(costs);
-        std::unique_ptr<data::MemTable> tmpl;
-        if (common::ServerSqlTable("SELECT * FROM DBKart.Mtnt ORDER BY Id", {}, 1, tmpl) && tmpl) {
-            tmpl->Open();
-            for (tmpl->First(); !tmpl->Eof(); tmpl->Next()) {
-                tbDanni_->Append();
-                for (const auto& def : tmpl->FieldDefs())
-                    if (data::Field* f = tbDanni_->FindField(def.Name); f != nullptr)
-                        f->SetValue(tmpl->FieldByName(def.Name).AsValue());
-                CostBeforePost();
-                tbDanni_->Post();
-            }
-        }
+        FillCostsFromTemplate(*tbDanni_, [this] { CostBeforePost(); });
         tbDanni_->BeforePost = [this](data::DataSet&) { CostBeforePost(); };
         tbDanni_->First();
         DBCtrlGrid1.SetColumns({{"Text_Text", "Разход", 180, true, true},
@@ -267,58 +203,15 @@ void TMit_DekVremfm::GoodsLinesChanged() {
 // ---- Header ------------------------------------------------------------------------------
 
 void TMit_DekVremfm::MaskEdit2Exit() {
-    const std::string text = core::Trim(MaskEdit2.Text());
-    if (BlankDateText(text)) {
-        Focus(MaskEdit2);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        MaskEdit2.Clear();
-        Focus(MaskEdit2);
-        return;
-    }
-    const auto& s = common::CurrentSession();
-    const auto date = core::TryStrToDate(text);
-    if (!date || *date < s.WorkPeriodStart || *date > s.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        MaskEdit2.Clear();
-        Focus(MaskEdit2);
-    }
+    CheckDeclarationAccountingDate(Header());
 }
 
 void TMit_DekVremfm::Edit2Exit() {
-    const std::string number = core::Trim(Edit2.Text());
-    if (number.empty())
-        return;
-    std::string res;
-    if (common::ServerSqlFields("SELECT NoIsk FROM DBSys.MSkr WHERE NoIsk = :n", {{"n", number}},
-                                "NoIsk", res) &&
-        !res.empty()) {
-        ui::ShowPlainMessage("Съществува такъв номер митническа декларация!");
-        Focus(Edit2);
-    }
+    CheckDeclarationNumber(Header());
 }
 
 void TMit_DekVremfm::MaskEdit1Exit() {
-    const std::string text = core::Trim(MaskEdit1.Text());
-    if (BlankDateText(text)) {
-        Focus(MaskEdit1);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        MaskEdit1.Clear();
-        Focus(MaskEdit1);
-        return;
-    }
-    const auto doc = core::TryStrToDate(text);
-    const auto sch = FieldDate(MaskEdit2);
-    if (doc && sch && *doc > *sch) {
-        ui::ShowPlainMessage("Датата на документа не може да е по късна от счетоводната дата!");
-        MaskEdit1.Clear();
-        Focus(MaskEdit1);
-    }
+    CheckDeclarationDocumentDate(Header());
 }
 
 void TMit_DekVremfm::VidValutaEExit() {
@@ -357,36 +250,13 @@ void TMit_DekVremfm::KursEditExit() {
 
 void TMit_DekVremfm::CostBeforePost() {
     auto& t = *tbDanni_;
-    t.FieldByName("TextSmetka").SetAsString("Сметка: " + core::Trim(FieldText(t, "Smetka")));
-    const std::string who = core::Trim(FieldText(t, "Kontrag"));
-    if (!who.empty()) {
-        std::string name;
-        if (common::KartNoToName("DBKart", "Klienty", "Text_Text", who, name, true))
-            t.FieldByName("KlText").SetAsString(name);
-        else {
-            Say("Липсва в картотеката на контрагентите!", ui::mtError);
-            t.FieldByName("Kontrag").Clear();
-            t.FieldByName("KlText").Clear();
-        }
-    } else
-        t.FieldByName("KlText").Clear();
+    ShowCostCounterparty(t, "DBKart");
     if (CostKind(t) == 0)
         deal_ = core::Trim(FieldText(t, "Kontrag"));
 }
 
 void TMit_DekVremfm::PickCounterparty() {
-    if (!tbDanni_)
-        return;
-    std::string res;
-    common::ShowHelpList(FieldText(*tbDanni_, "Kontrag"), "DBKart", "Klienty", "Id", "Text_Text",
-                         "", "", "", 4, 702, 777, "777. Картотека - контрагенти",
-                         "№ Контрагент#100@Наименование", 320, res);
-    if (core::Trim(res).empty())
-        return;
-    if (tbDanni_->State() == data::DataSetState::Browse)
-        tbDanni_->Edit();
-    tbDanni_->FieldByName("Kontrag").SetAsString(core::Trim(res));
-    tbDanni_->Post();
+    PickCostCounterparty(tbDanni_.get(), "DBKart");
 }
 
 // ---- Goods lines -------------------------------------------------------------------------
@@ -514,15 +384,7 @@ void TMit_DekVremfm::BuildRecords(data::DataSet& records) {
     h.SetRateText(Num(core::ParseAmountDef(core::Trim(KursEdit.Text()), 0)));
     add(h);
 
-    const auto costPath = [this, &number](bool own) {
-        auto& t = *tbDanni_;
-        data::RowAccount a;
-        a.Sm = FieldText(t, "Smetka");
-        a.An = {own ? FieldText(t, "An1") : FieldText(t, "Kontrag"),
-                own ? FieldText(t, "An2") : number, FieldText(t, "An3"), FieldText(t, "An4"),
-                FieldText(t, "An5")};
-        return a;
-    };
+    const auto costPath = [this, &number](bool own) { return CostRowPath(*tbDanni_, own, number); };
     const auto addVat = [&]() {
         auto& t = *tbDanni_;
         const double sum = FieldNumber(t, "Suma");
@@ -581,7 +443,6 @@ void TMit_DekVremfm::BuildRecords(data::DataSet& records) {
 void TMit_DekVremfm::BitBtn1Click() {
     if (!CheckSave())
         return;
-    auto& session = common::CurrentSession();
     const auto date = FieldDate(MaskEdit2);
     try {
         std::unique_ptr<data::MemTable> records;
@@ -589,19 +450,8 @@ void TMit_DekVremfm::BitBtn1Click() {
         if (!data::CreateDocumentRecordSet(records, stream))
             return;
         BuildRecords(*records);
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
-            return;
-        session.Sar1 = sar1;
-        session.Sar2 = sar2;
-        const int tag = Tag();
-        Close();
-        documents::AfterDocumentSaved(true, "", "", *date, tag, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, tag);
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kReopenMessage,
+                                         kMenuGroup);
     } catch (const std::exception& e) {
         Say(e.what(), ui::mtError);
     }
@@ -612,16 +462,7 @@ void TMit_DekVremfm::SpeedButton4Click() {
 }
 
 void TMit_DekVremfm::FormKeyDown(int& key, ui::ShiftState) {
-    if (key == ui::VK_F2) {
-        key = 0;
-        BitBtn1Click();
-    } else if (key == ui::VK_ESCAPE) {
-        key = 0;
-        if (!BlankDateText(MaskEdit2.Text()) &&
-            ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
-            return;
-        Close();
-    }
+    DeclarationKeyDown(Header(), key, [this] { BitBtn1Click(); });
 }
 
 void RegisterTemporaryDeclarationWindow() {

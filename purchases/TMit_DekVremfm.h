@@ -8,6 +8,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "purchases/CustomsDeclarationHeader.h"
 #include "purchases/CustomsDeclarationVat.h"
 
 namespace data {
@@ -82,6 +83,7 @@ private:
     void BuildControls();
     void BindEvents();
     void Focus(ui::Control& c);
+    DeclarationHeader Header();
     void CostBeforePost();
     void PickCounterparty();
     void ShowSums();

@@ -10,13 +10,10 @@
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
-#include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
-#include "common/TCalendar_Frm.h"
 #include "common/VatPeriods.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -30,13 +27,10 @@
 #include "platform/data/DataSetFilter.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/InputBox.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
-#include "platform/ui/TDlgForm.h"
-#include "purchases/CustomsCostGrid.h"
 #include "purchases/CustomsDeclarationGoods.h"
+#include "purchases/CustomsDeclarationHeader.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
 #include "purchases/posting/CustomsDeclarationRowViews.h"
@@ -52,10 +46,9 @@ namespace vr = vat::vat_record_rows;
 
 constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 704;
-constexpr int kByRates = 100;
-constexpr int kByValue = 200;
+constexpr int kByRates = kDeclarationByRates;
+constexpr int kByValue = kDeclarationByValue;
 constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kDateMask = "!99/99/9999;0;_";
 
 void Say(const std::string& text, ui::MsgDlgType type) {
     ui::ShowMessageDialog(text, type, kCaption, {ui::mbOK});
@@ -82,26 +75,7 @@ TMit_Dekfm::~TMit_Dekfm() {
 }
 
 void TMit_Dekfm::BuildControls() {
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetKeyPreview(true);
-    SetBounds(0, 0, 820, 600);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Счетоводна дата", 8, 8, 110);
-    DataSch.SetBounds(8, 26, 90, 22);
-    DataSch.SetEditMask(kDateMask);
-    DataSch.SetMaxLength(10);
-    SpeedButton2.SetBounds(100, 26, 22, 22);
-    label(Label2, "N декларация", 140, 8, 110);
-    Edit2.SetBounds(140, 26, 140, 22);
-    Edit2.SetMaxLength(20);
-    label(Label3, "Дата", 300, 8, 60);
-    DataDoc.SetBounds(300, 26, 90, 22);
-    DataDoc.SetEditMask(kDateMask);
-    DataDoc.SetMaxLength(10);
-    SpeedButton1.SetBounds(392, 26, 22, 22);
+    PlaceDeclarationHeader(Header(), Label1, Label2, Label3, 140, 140, 300);
 
     DBCtrlGrid1.SetBounds(8, 56, 804, 170);
     matOrStok.SetBounds(8, 232, 330, 60);
@@ -114,20 +88,9 @@ void TMit_Dekfm::BuildControls() {
     BitBtn3.SetBounds(346, 236, 100, 26);
     BitBtn4.SetCaption("Изтриване");
     BitBtn4.SetBounds(346, 266, 100, 26);
-    SpeedButton5.SetCaption("%");
-    SpeedButton5.SetTag(kByRates);
-    SpeedButton5.SetHint("Разпределяне на митото на според процентите зададени в картотеката");
+    SetUpDeclarationButtons(SpeedButton5, SpeedButton6, BitBtn1, SpeedButton4, SpeedButton3);
     SpeedButton5.SetBounds(456, 236, 30, 26);
-    SpeedButton6.SetCaption("Σ");
-    SpeedButton6.SetTag(kByValue);
-    SpeedButton6.SetHint("Разпределяне на митото на база стойността на стоките");
     SpeedButton6.SetBounds(490, 236, 30, 26);
-    BitBtn1.SetCaption("Запис");
-    BitBtn1.SetBounds(530, 236, 90, 26);
-    SpeedButton4.SetCaption("Сторно");
-    SpeedButton4.SetBounds(624, 236, 90, 26);
-    SpeedButton3.SetCaption("Изход");
-    SpeedButton3.SetBounds(718, 236, 90, 26);
 
     DBGrid1.SetBounds(8, 298, 250, 260);
     DBGrid1.SetReadOnly(true);
@@ -149,31 +112,7 @@ void TMit_Dekfm::BindEvents() {
     DataSch.OnExit = on(&TMit_Dekfm::DataSchExit);
     Edit2.OnExit = on(&TMit_Dekfm::Edit2Exit);
     DataDoc.OnExit = on(&TMit_Dekfm::DataDocExit);
-    const struct {
-        ui::MaskEdit& E;
-        ui::Control& Next;
-    } dates[] = {{DataSch, Edit2}, {DataDoc, DBCtrlGrid1}};
-    for (const auto& d : dates)
-        d.E.OnKeyPress = [this, &e = d.E, &next = d.Next](ui::Component&, char32_t& key) {
-            if (key != U'+')
-                return;
-            key = 0;
-            e.SetText(TodayText());
-            Focus(next);
-        };
-    SpeedButton2.OnClick = [this](ui::Component&) {
-        Focus(common::PickDate(DataSch) ? static_cast<ui::Control&>(Edit2) : DataSch);
-    };
-    SpeedButton1.OnClick = [this](ui::Component&) {
-        Focus(common::PickDate(DataDoc) ? static_cast<ui::Control&>(DBCtrlGrid1) : DataDoc);
-    };
-    GuardCostGrid(DBCtrlGrid1);
-    DBCtrlGrid1.OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
-    DBCtrlGrid1.OnExit = [this](ui::Component&) {
-        if (TBDanni && TBDanni->State() != data::DataSetState::Browse)
-            TBDanni->Post();
-        SetKeyPreview(true);
-    };
+    BindDeclarationHeader(Header());
     DBCtrlGrid1.OnEditButtonClick = [this](ui::Component&) {
         const auto cols = DBCtrlGrid1.ShownColumns();
         const int i = DBCtrlGrid1.SelectedIndex();
@@ -221,8 +160,11 @@ void TMit_Dekfm::BindEvents() {
 }
 
 void TMit_Dekfm::Focus(ui::Control& c) {
-    if (c.CanFocus())
-        SetActiveControl(&c);
+    FocusIfCan(*this, c);
+}
+
+DeclarationHeader TMit_Dekfm::Header() {
+    return {*this, DataSch, SpeedButton2, Edit2, DataDoc, SpeedButton1, DBCtrlGrid1, TBDanni};
 }
 
 // ---- Opening -----------------------------------------------------------------------------
@@ -256,18 +198,7 @@ void TMit_Dekfm::FormShow() {
         b.Table = std::move(t);
     }
     if (TBDanni) {
-        std::unique_ptr<data::MemTable> tmpl;
-        if (common::ServerSqlTable("SELECT * FROM DBKart.Mtnt ORDER BY Id", {}, 1, tmpl) && tmpl) {
-            tmpl->Open();
-            for (tmpl->First(); !tmpl->Eof(); tmpl->Next()) {
-                TBDanni->Append();
-                for (const auto& def : tmpl->FieldDefs())
-                    if (data::Field* f = TBDanni->FindField(def.Name); f != nullptr)
-                        f->SetValue(tmpl->FieldByName(def.Name).AsValue());
-                CostBeforePost();
-                TBDanni->Post();
-            }
-        } else
+        if (!FillCostsFromTemplate(*TBDanni, [this] { CostBeforePost(); }))
             ui::ShowPlainMessage("Borrow error");
         TBDanni->BeforePost = [this](data::DataSet&) { CostBeforePost(); };
         TBDanni->First();
@@ -311,77 +242,22 @@ void TMit_Dekfm::UpdateTotals() {
 // ---- Header ------------------------------------------------------------------------------
 
 void TMit_Dekfm::DataSchExit() {
-    const std::string text = core::Trim(DataSch.Text());
-    if (BlankDateText(text)) {
-        Focus(DataSch);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        DataSch.Clear();
-        Focus(DataSch);
-        return;
-    }
-    const auto& s = common::CurrentSession();
-    const auto date = core::TryStrToDate(text);
-    if (!date || *date < s.WorkPeriodStart || *date > s.WorkPeriodEnd) {
-        ui::ShowPlainMessage("Неразрешен счетоводен период");
-        DataSch.Clear();
-        Focus(DataSch);
-    }
+    CheckDeclarationAccountingDate(Header());
 }
 
 void TMit_Dekfm::Edit2Exit() {
-    const std::string number = core::Trim(Edit2.Text());
-    if (number.empty())
-        return;
-    std::string res;
-    if (common::ServerSqlFields("SELECT NoIsk FROM DBSys.MSkr WHERE NoIsk = :n", {{"n", number}},
-                                "NoIsk", res) &&
-        !res.empty()) {
-        ui::ShowPlainMessage("Съществува такъв номер митническа декларация!");
-        Focus(Edit2);
-    }
+    CheckDeclarationNumber(Header());
 }
 
 void TMit_Dekfm::DataDocExit() {
-    const std::string text = core::Trim(DataDoc.Text());
-    if (BlankDateText(text)) {
-        Focus(DataDoc);
-        ui::ShowPlainMessage("Липсва дата!");
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        DataDoc.Clear();
-        Focus(DataDoc);
-        return;
-    }
-    const auto doc = core::TryStrToDate(text);
-    const auto sch = FieldDate(DataSch);
-    if (doc && sch && *doc > *sch) {
-        ui::ShowPlainMessage("Датата на документа не може да е по късна от счетоводната дата!");
-        DataDoc.Clear();
-        Focus(DataDoc);
-    }
+    CheckDeclarationDocumentDate(Header());
 }
 
 // ---- Cost rows ---------------------------------------------------------------------------
 
 void TMit_Dekfm::CostBeforePost() {
     auto& t = *TBDanni;
-    t.FieldByName("TextSmetka").SetAsString("Сметка: " + core::Trim(FieldText(t, "Smetka")));
-    const std::string who = core::Trim(FieldText(t, "Kontrag"));
-    if (!who.empty()) {
-        std::string name;
-        if (common::KartNoToName("FBDATA", "Klienty", "Text_Text", who, name, true))
-            t.FieldByName("KlText").SetAsString(name);
-        else {
-            Say("Липсва в картотеката на контрагентите!", ui::mtError);
-            t.FieldByName("Kontrag").Clear();
-            t.FieldByName("KlText").Clear();
-        }
-    } else
-        t.FieldByName("KlText").Clear();
+    ShowCostCounterparty(t, "FBDATA");
     std::string code = core::Trim(FieldText(t, "DDSCod"));
     if (code.empty()) {
         code = "0";
@@ -395,18 +271,7 @@ void TMit_Dekfm::CostBeforePost() {
 }
 
 void TMit_Dekfm::PickCounterparty() {
-    if (!TBDanni)
-        return;
-    std::string res;
-    common::ShowHelpList(FieldText(*TBDanni, "Kontrag"), "FBDATA", "Klienty", "Id", "Text_Text", "",
-                         "", "", 4, 702, 777, "777. Картотека - контрагенти",
-                         "№ Контрагент#100@Наименование", 320, res);
-    if (core::Trim(res).empty())
-        return;
-    if (TBDanni->State() == data::DataSetState::Browse)
-        TBDanni->Edit();
-    TBDanni->FieldByName("Kontrag").SetAsString(core::Trim(res));
-    TBDanni->Post();
+    PickCostCounterparty(TBDanni.get(), "FBDATA");
 }
 
 void TMit_Dekfm::PickVatColumn() {
@@ -727,15 +592,7 @@ void TMit_Dekfm::BuildRecords(data::DataSet& records) {
     h.SetSchDate(dateText).SetNDek(number).SetDocDate(docText);
     rows.push_back({h.TipRec(), h.Sud()});
 
-    const auto costPath = [&](bool own) -> data::RowAccount {
-        auto& t = *TBDanni;
-        data::RowAccount a;
-        a.Sm = FieldText(t, "Smetka");
-        a.An = {own ? FieldText(t, "An1") : FieldText(t, "Kontrag"),
-                own ? FieldText(t, "An2") : number, FieldText(t, "An3"), FieldText(t, "An4"),
-                FieldText(t, "An5")};
-        return a;
-    };
+    const auto costPath = [&](bool own) { return CostRowPath(*TBDanni, own, number); };
     const auto goodsPath = [this]() -> data::RowAccount {
         auto& g = *MatTable;
         data::RowAccount a;
@@ -824,7 +681,6 @@ void TMit_Dekfm::BuildRecords(data::DataSet& records) {
 void TMit_Dekfm::BitBtn1Click() {
     if (!CheckSave())
         return;
-    auto& session = common::CurrentSession();
     const auto date = FieldDate(DataSch);
     try {
         std::unique_ptr<data::MemTable> records;
@@ -832,19 +688,8 @@ void TMit_Dekfm::BitBtn1Click() {
         if (!data::CreateDocumentRecordSet(records, stream))
             return;
         BuildRecords(*records);
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
-            return;
-        session.Sar1 = sar1;
-        session.Sar2 = sar2;
-        const int tag = Tag();
-        Close();
-        documents::AfterDocumentSaved(true, "", "", *date, tag, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, tag);
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kReopenMessage,
+                                         kMenuGroup);
     } catch (const std::exception& e) {
         Say(e.what(), ui::mtError);
     }
@@ -855,16 +700,7 @@ void TMit_Dekfm::SpeedButton4Click() {
 }
 
 void TMit_Dekfm::FormKeyDown(int& key, ui::ShiftState) {
-    if (key == ui::VK_F2) {
-        key = 0;
-        BitBtn1Click();
-    } else if (key == ui::VK_ESCAPE) {
-        key = 0;
-        if (!BlankDateText(DataSch.Text()) &&
-            ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
-            return;
-        Close();
-    }
+    DeclarationKeyDown(Header(), key, [this] { BitBtn1Click(); });
 }
 
 void RegisterCustomsDeclarationWindow() {

@@ -8,6 +8,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
+#include "purchases/CustomsDeclarationHeader.h"
 #include "purchases/CustomsDeclarationVat.h"
 
 namespace data {
@@ -85,6 +86,7 @@ private:
     void BuildControls();
     void BindEvents();
     void Focus(ui::Control& c);
+    DeclarationHeader Header();
     void UpdateTotals();
     void CostBeforePost();
     void PickCounterparty();

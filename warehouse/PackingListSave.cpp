@@ -11,7 +11,6 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/DocumentKinds.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -448,19 +447,7 @@ void TPacket_Frm::SaveBtnClick() {
             w.SetNeedSuma(LineNumber(*PackMats, "NeedSuma"));
             records->AppendRecord({no++, w.TipRec(), w.Sud()});
         }
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
-            return;
-        session.Sar1 = sar1;
-        session.Sar2 = sar2;
-        const int ned = Tag();
-        Close();
-        documents::AfterDocumentSaved(true, "", "", *date, ned, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, 2015, 703, ned);
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, 2015, 703);
     } catch (const std::exception& e) {
         Warn(e.what());
     }

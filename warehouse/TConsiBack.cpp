@@ -13,7 +13,6 @@
 #include "common/PeriodCheck.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/CustomerLookup.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
@@ -24,7 +23,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
@@ -481,7 +479,6 @@ void TConsiBack::OkBtnClick() {
         SetActiveControl(&SchDate);
         return;
     }
-    auto& session = common::CurrentSession();
     const std::string typed = ENDoc.Text();
     try {
         const std::string number = ProtocolNumber();
@@ -496,20 +493,8 @@ void TConsiBack::OkBtnClick() {
         AppendRecords(*records);
         // The number drawn is not written back into the field.
         ENDoc.SetText(typed);
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
-            return;
-        session.Sar1 = sar1;
-        session.Sar2 = sar2;
-        const int tag = Tag();
         const int group = MenuGroup();
-        Close();
-        documents::AfterDocumentSaved(true, "", "", *date, tag, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, group, tag);
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kReopenMessage, group);
     } catch (const std::exception& e) {
         ENDoc.SetText(typed);
         ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});

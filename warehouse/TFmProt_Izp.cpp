@@ -4,14 +4,12 @@
 
 #include <exception>
 
-#include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
 #include "common/KeyboardHelpers.h"
 #include "common/LineKindMenu.h"
 #include "common/PeriodCheck.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
-#include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
@@ -20,7 +18,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/HeaderDates.h"
@@ -248,7 +245,6 @@ void TFmProt_Izp::OkBtnClick() {
         SetActiveControl(&SchDate);
         return;
     }
-    auto& session = common::CurrentSession();
     try {
         std::string number = core::Trim(ENDoc.Text());
         if (!number.empty()) {
@@ -273,19 +269,7 @@ void TFmProt_Izp::OkBtnClick() {
             return;
         // The lines stay in the table: a refused save keeps every one of them.
         AppendRecords(number, *records);
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
-        std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, Tag(), size, sar1,
-                                              sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
-            return;
-        session.Sar1 = sar1;
-        session.Sar2 = sar2;
-        const int tag = Tag();
-        Close();
-        documents::AfterDocumentSaved(true, "", "", *date, tag, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kIzpReopen, kIzpMenuGroup, tag);
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kIzpReopen, kIzpMenuGroup);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
     }

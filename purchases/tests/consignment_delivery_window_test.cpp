@@ -20,7 +20,7 @@
 #include "purchases/TConsiNastrFRM.h"
 #include "purchases/TConsiPrtFRM.h"
 #include "testing/AfterSaveAnswers.h"
-#include "testing/FirmModes.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/PostingLines.h"
@@ -34,10 +34,10 @@ struct Row {
     std::vector<std::string> Values;
 };
 
-class ConsignmentDeliveryWindow : public testkit::FirmModes {
+class ConsignmentDeliveryWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         auto& s = common::CurrentSession();
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
         s.RateMask = "0.00000";
@@ -54,17 +54,6 @@ protected:
              "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES "
              "('9901', 'Получени стоки на консигнация', 2), "
              "('9902', 'Задължения по консигнация', 5)");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
-        documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
-                                                       core::DateTime, std::int64_t,
-                                                       std::int64_t) {};
-    }
-    void TearDown() override {
-        documents::Services().PrintPostedDocument = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
     }
     // The window with supplier 15 and the dates of 10.05.2013, in leva.
     ui::Owned<TConsiPrtFRM> Open(const std::string& supplier = "15") {
@@ -131,8 +120,6 @@ protected:
         return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
                            [&text](const auto& m) { return m.Text == text; });
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(ConsignmentDeliveryWindow, TheDueDateFollowsTheDocumentDate) {

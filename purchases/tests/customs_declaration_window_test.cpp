@@ -22,7 +22,7 @@
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
-#include "testing/FirmModes.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 
@@ -36,10 +36,10 @@ struct Row {
     std::vector<std::string> Values;
 };
 
-class CustomsDeclarationWindow : public testkit::FirmModes {
+class CustomsDeclarationWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         auto& s = common::CurrentSession();
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
         s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
@@ -56,21 +56,6 @@ protected:
              "(2, 'G20', 20), (2, 'Z', 0);"
              // The declarations here carry the duty and the import VAT only.
              "DELETE FROM DBKart.Mtnt WHERE Fl_Razpred = 0");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
-        documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
-                                                       core::DateTime, std::int64_t,
-                                                       std::int64_t) {};
-    }
-    void TearDown() override {
-        documents::Services().PrintPostedDocument = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
-    }
-    void Ok(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     }
     ui::Owned<TMit_Dekfm> Open() {
         auto f = ui::MakeForm<TMit_Dekfm>();
@@ -190,8 +175,6 @@ protected:
         AddGoods(*f, "101", 100);
         return f;
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(CustomsDeclarationWindow, PostedDocumentsGiveTheirValueAndGoods) {

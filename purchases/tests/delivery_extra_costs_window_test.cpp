@@ -24,7 +24,7 @@
 #include "purchases/TDopRazForm.h"
 #include "reporting/TFormAccount.h"
 #include "testing/AfterSaveAnswers.h"
-#include "testing/FirmModes.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
@@ -39,13 +39,13 @@ struct Row {
     std::vector<std::string> Values;
 };
 
-class DeliveryExtraCostsWindow : public testkit::FirmModes {
+class DeliveryExtraCostsWindow : public testkit::DocumentWindowModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.AddUser(2, "Счетоводител", "парола-2");
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         common::SetCatalogLookup(&lookup_);
         Session();
         testkit::SetFirmSetting(Server(), 1, 704, 725, 1, "609");
@@ -63,18 +63,10 @@ protected:
              "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД');"
              "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text) VALUES ('100', 'Болт'), "
              "('101', 'Гайка');");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
-        documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
-                                                       core::DateTime, std::int64_t,
-                                                       std::int64_t) {};
     }
     void TearDown() override {
-        documents::Services().PrintPostedDocument = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
         common::SetCatalogLookup(nullptr);
-        FirmModes::TearDown();
+        DocumentWindowModes::TearDown();
     }
     static void Session() {
         auto& s = common::CurrentSession();
@@ -164,7 +156,6 @@ protected:
         return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
                            [&text](const auto& m) { return m.Text == text; });
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     std::string ServerLog() {
         std::ifstream in(Server().Server().Log().Path());
         std::stringstream s;
@@ -173,7 +164,6 @@ protected:
     }
 
     common::CatalogLookupImpl lookup_;
-    ui::Owned<testkit::RecordingMainWindow> main_;
     std::string asked_;
 };
 

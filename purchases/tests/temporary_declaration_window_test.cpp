@@ -18,7 +18,7 @@
 #include "purchases/TMitDekRedfm.h"
 #include "purchases/TMit_DekVremfm.h"
 #include "testing/AfterSaveAnswers.h"
-#include "testing/FirmModes.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
@@ -26,10 +26,10 @@
 namespace purchases {
 namespace temporary_declaration_window_test {
 
-class TemporaryDeclarationWindow : public testkit::FirmModes {
+class TemporaryDeclarationWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         auto& s = common::CurrentSession();
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
         s.QuantityMask = "0.000";
@@ -55,21 +55,6 @@ protected:
              "(2013, '3049', '9', '100', '55', 200, 0);"
              "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, DtM5, KtM5, BelK) VALUES "
              "(2013, '3049', '9', '100', '55', 10, 0, 0)");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
-        documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
-                                                       core::DateTime, std::int64_t,
-                                                       std::int64_t) {};
-    }
-    void TearDown() override {
-        documents::Services().PrintPostedDocument = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
-    }
-    void Ok(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     }
     ui::Owned<TMit_DekVremfm> Open() {
         auto f = ui::MakeForm<TMit_DekVremfm>();
@@ -122,8 +107,6 @@ protected:
         return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
                            [&text](const auto& m) { return m.Text == text; });
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(TemporaryDeclarationWindow, EveryOpeningStartsWithoutGoodsAndADealCounterparty) {
