@@ -618,8 +618,7 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
             if (out) {
                 (*out)->AddRow(row);
             } else {
-                AppendLoadedRow(std::move(row));
-                row = Row(static_cast<std::size_t>(n));
+                AppendLoadedRow(row);
             }
         }
         // A text longer than its declared size keeps its length.
