@@ -227,7 +227,7 @@ const char* RowStore::Keep(const char* text, std::size_t size) {
         return kEmptyText;
     std::uint8_t head[10];
     std::size_t h = 0;
-    for (std::size_t n = size; ; n >>= 7) {
+    for (std::size_t n = size;; n >>= 7) {
         head[h++] = static_cast<std::uint8_t>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0));
         if (n < 0x80)
             break;
