@@ -111,17 +111,14 @@ struct RowStore::Arena {
     char* at = nullptr;
     std::size_t left = 0;
     std::size_t next = 4096;
-    std::size_t bytes = 0;
 
     char* Take(std::size_t n) {
         if (n > left) {
             if (n > next / 4) {
                 blocks.emplace_back(new char[n]);
-                bytes += n;
                 return blocks.back().get();
             }
             blocks.emplace_back(new char[next]);
-            bytes += next;
             at = blocks.back().get();
             left = next;
             next = std::min<std::size_t>(next * 2, std::size_t{1} << 20);
@@ -413,14 +410,6 @@ int RowStore::CompareTo(std::size_t row, std::size_t column, const Value& v,
     if (c.kind == K::Null)
         return Value::Compare(c.any[row], v, caseInsensitive);
     return Value::Compare(Get(row, column), v, caseInsensitive);
-}
-
-std::size_t RowStore::Bytes() const {
-    std::size_t n = arena_ ? arena_->bytes : 0;
-    for (const Column& c : columns_)
-        n += c.text.capacity() * sizeof(const char*) + c.num.capacity() * 8 +
-             c.nulls.capacity() * 8 + c.any.capacity() * sizeof(Value);
-    return n;
 }
 
 } // namespace data

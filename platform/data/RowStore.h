@@ -62,9 +62,6 @@ public:
     int Compare(std::size_t a, std::size_t b, std::size_t column, bool caseInsensitive) const;
     int CompareTo(std::size_t row, std::size_t column, const Value& v, bool caseInsensitive) const;
 
-    // Memory the cells and the arena hold.
-    std::size_t Bytes() const;
-
 private:
     struct Column;
     struct Arena;

@@ -13,7 +13,7 @@ namespace data {
 namespace row_store_test {
 
 std::vector<FieldDef> AllKinds() {
-    return {{"S", FieldType::String, 30, false},   {"I", FieldType::Integer, 0, false},
+    return {{"S", FieldType::String, 30, false},    {"I", FieldType::Integer, 0, false},
             {"Flag", FieldType::Boolean, 0, false}, {"F", FieldType::Float, 0, false},
             {"C", FieldType::Currency, 0, false},   {"D", FieldType::Date, 0, false},
             {"B", FieldType::Blob, 0, false},       {"U", FieldType::Unknown, 0, false}};
@@ -74,7 +74,7 @@ TEST(RowStoreTest, RewritesAndValuesOfAnotherKindAreKept) {
 
 TEST(RowStoreTest, CellsCompareAsValues) {
     const std::vector<std::pair<Value, Value>> pairs = {
-        {Value(), Value()},     {Value(), Value("a")},     {Value("a"), Value()},
+        {Value(), Value()},       {Value(), Value("a")},     {Value("a"), Value()},
         {Value("a"), Value("b")}, {Value("ab"), Value("a")}, {Value("Ябълка"), Value("ябълка")},
         {Value("a"), Value("A")}, {Value(""), Value()},      {Value("x"), Value("x")},
     };
