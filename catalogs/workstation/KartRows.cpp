@@ -16,6 +16,13 @@ namespace {
 constexpr std::int64_t kMaxTableBytes = 256LL * 1024 * 1024;
 
 data::Bytes ReadAll(data::Stream& stream, std::int64_t size) {
+    // A stream already in memory hands its bytes over.
+    if (auto* memory = dynamic_cast<data::MemoryStream*>(&stream);
+        memory && memory->Position() == 0) {
+        if (memory->Size() > kMaxTableBytes)
+            throw core::Error("Таблицата е твърде голяма");
+        return memory->TakeData();
+    }
     data::Bytes out;
     if (size > 0 && size <= kMaxTableBytes)
         out.reserve(static_cast<std::size_t>(size));
@@ -48,7 +55,8 @@ void KartRows::DoOpen() {
     std::int64_t size = 0;
     if (!common::ConnectedServer().KartFetch(alias_, table_, stream, size) || !stream)
         throw core::Error("Таблицата " + table_ + " не може да бъде отворена");
-    data::DataSetPacket packet = data::DecodeDataSet(ReadAll(*stream, size));
+    data::DataSetColumns packet = data::DecodeDataSetColumns(ReadAll(*stream, size));
+    stream.reset();
     keys_.clear();
     keyIndex_.clear();
     for (const auto& index : packet.Indexes)
@@ -65,10 +73,18 @@ void KartRows::DoOpen() {
     for (const auto& c : calculated_)
         FieldDefs().push_back(c);
     IndexDefs() = std::move(packet.Indexes);
-    for (auto& row : packet.Rows) {
-        FillCalculated(row);
-        AppendLoadedRow(std::move(row));
-    }
+    AdoptLoadedRows(std::move(packet.Rows));
+    if (calculated_.empty())
+        return;
+    int i = 0;
+    ForEachStoredRow([&](const Row& stored) {
+        Row row = stored; // a later calculation sees the earlier ones
+        for (std::size_t c = 0; c < calculated_.size(); ++c) {
+            row[stored_ + c] = Calculate ? Calculate(row, calculated_[c].Name) : data::Value();
+            SetLoadedValue(i, static_cast<int>(stored_ + c), row[stored_ + c]);
+        }
+        ++i;
+    });
 }
 
 void KartRows::AddCalculatedField(const std::string& name, data::FieldType type, int size) {

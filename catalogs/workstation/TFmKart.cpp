@@ -480,8 +480,7 @@ bool TFmKart::CodeExists(const std::string& code) {
     data::DataSet& ds = Rows();
     const bool inserting = ds.State() == data::DataSetState::Insert;
     for (int i = 0; i < ds.RecordCount(); ++i) {
-        const auto& row = ds.RowAt(i);
-        if (!row.empty() && row[0].AsString() == code) {
+        if (ds.FieldCount() > 0 && ds.ValueAt(i, 0).AsString() == code) {
             // the row being edited holds its own code
             if (!inserting && ds.RecNo() == i + 1)
                 continue;

@@ -124,7 +124,7 @@ void TFmKartDbl::NumExit() {
     for (int i = 0; i < ds.RecordCount(); ++i) {
         if (!inserting && ds.RecNo() == i + 1)
             continue;
-        if (ds.RowAt(i)[static_cast<std::size_t>(keyIndex)].AsString() == code) {
+        if (ds.ValueAt(i, keyIndex).AsString() == code) {
             ui::ShowPlainMessage("Съществуващ код");
             if (Num.CanFocus())
                 Num.SetFocus();

@@ -1,16 +1,18 @@
-// Datasets: rows kept in insertion order, sorted id lists for the current order and the unique
-// indexes (kept by binary insertion), a lazily built view for ranges and filters, the cursor and
-// the edit buffer.
+// Datasets: rows kept by column in insertion order, sorted id lists for the current order and
+// the unique indexes (kept by binary insertion), a lazily built view for ranges and filters, the
+// cursor and the edit buffer.
 #include "platform/data/DataSet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSetFilter.h"
+#include "platform/data/RowStore.h"
 
 namespace data {
 
@@ -35,7 +37,9 @@ struct OrderChoice {
     std::string text; // index name or "F1;F2"
 };
 
-const Value kNullValue;
+// Rows handed out by reference (RowAt) are kept in two generations: a reference stays valid
+// while the dataset does not change and at least this many other rows are asked for.
+constexpr std::size_t kHeldRows = 4096;
 
 } // namespace
 
@@ -52,8 +56,9 @@ struct DataSet::Impl {
     DataSetState state = DataSetState::Inactive;
 
     // Rows by id; deleted rows stay as empty tombstones so ids (bookmarks) are never reused.
-    std::vector<Row> rows;
+    RowStore rows;
     std::vector<std::uint8_t> alive;
+    std::unordered_map<Id, Row> held, heldBefore; // rows handed out by RowAt
     std::size_t liveCount = 0;
     Bookmark idBase = 0; // bookmarks of earlier openings stay invalid
 
@@ -94,9 +99,23 @@ struct DataSet::Impl {
 
     Order& Cur() { return current == -1 ? natural : (current == -2 ? custom : kept[current]); }
 
-    int CompareRows(const Order& o, const Row& a, const Row& b) const {
+    static std::size_t At(Id id) { return static_cast<std::size_t>(id); }
+
+    int CompareRows(const Order& o, Id a, Id b) const {
         for (int f : o.fields) {
-            const int c = Value::Compare(a[f], b[f], o.caseInsensitive);
+            const int c =
+                rows.Compare(At(a), At(b), static_cast<std::size_t>(f), o.caseInsensitive);
+            if (c)
+                return o.descending ? -c : c;
+        }
+        return 0;
+    }
+
+    // A stored row against a row of values (the edit buffer).
+    int CompareToRow(const Order& o, Id a, const Row& b) const {
+        for (int f : o.fields) {
+            const int c = rows.CompareTo(At(a), static_cast<std::size_t>(f),
+                                         b[static_cast<std::size_t>(f)], o.caseInsensitive);
             if (c)
                 return o.descending ? -c : c;
         }
@@ -104,10 +123,11 @@ struct DataSet::Impl {
     }
 
     // Row against a (partial) key: only the key's leading fields count.
-    int CompareKey(const Order& o, const Row& r, const std::vector<Value>& key) const {
+    int CompareKey(const Order& o, Id r, const std::vector<Value>& key) const {
         const std::size_t n = std::min(key.size(), o.fields.size());
         for (std::size_t i = 0; i < n; ++i) {
-            const int c = Value::Compare(r[o.fields[i]], key[i], o.caseInsensitive);
+            const int c = rows.CompareTo(At(r), static_cast<std::size_t>(o.fields[i]), key[i],
+                                         o.caseInsensitive);
             if (c)
                 return o.descending ? -c : c;
         }
@@ -115,9 +135,37 @@ struct DataSet::Impl {
     }
 
     // (key, id) order of index lists; ids break ties so every row has one place.
-    bool Before(const Order& o, Id a, const Row& ra, Id b, const Row& rb) const {
-        const int c = CompareRows(o, ra, rb);
+    bool Before(const Order& o, Id a, Id b) const {
+        const int c = CompareRows(o, a, b);
         return c ? c < 0 : a < b;
+    }
+
+    Row RowOf(Id id) const {
+        Row r;
+        rows.GetRow(At(id), r);
+        return r;
+    }
+
+    // A row handed out by reference.
+    const Row& Held(Id id) {
+        if (auto it = held.find(id); it != held.end())
+            return it->second;
+        if (auto it = heldBefore.find(id); it != heldBefore.end())
+            return it->second;
+        if (held.size() >= kHeldRows) {
+            heldBefore = std::move(held);
+            held.clear();
+        }
+        Row& r = held[id];
+        rows.GetRow(At(id), r);
+        return r;
+    }
+
+    // A row's held copy follows its new values.
+    void Rewritten(Id id) {
+        for (auto* m : {&held, &heldBefore})
+            if (auto it = m->find(id); it != m->end())
+                rows.GetRow(At(id), it->second);
     }
 
     std::size_t InsertIntoOrder(Order& o, Id id) {
@@ -125,14 +173,13 @@ struct DataSet::Impl {
             o.ids.push_back(id);
             return o.ids.size() - 1;
         }
-        const Row& r = rows[id];
         // Appends in key order are the common case: check the end first.
-        if (o.ids.empty() || Before(o, o.ids.back(), rows[o.ids.back()], id, r)) {
+        if (o.ids.empty() || Before(o, o.ids.back(), id)) {
             o.ids.push_back(id);
             return o.ids.size() - 1;
         }
         auto it = std::lower_bound(o.ids.begin(), o.ids.end(), id,
-                                   [&](Id x, Id y) { return Before(o, x, rows[x], y, rows[y]); });
+                                   [&](Id x, Id y) { return Before(o, x, y); });
         const std::size_t p = static_cast<std::size_t>(it - o.ids.begin());
         o.ids.insert(it, id);
         return p;
@@ -141,9 +188,8 @@ struct DataSet::Impl {
     // Position of id in an order (the row must still hold the values it was sorted by).
     std::size_t FindInOrder(const Order& o, Id id) const {
         if (!o.natural) {
-            auto it = std::lower_bound(o.ids.begin(), o.ids.end(), id, [&](Id x, Id y) {
-                return Before(o, x, rows[x], y, rows[y]);
-            });
+            auto it = std::lower_bound(o.ids.begin(), o.ids.end(), id,
+                                       [&](Id x, Id y) { return Before(o, x, y); });
             if (it != o.ids.end() && *it == id)
                 return static_cast<std::size_t>(it - o.ids.begin());
         }
@@ -159,9 +205,12 @@ struct DataSet::Impl {
 
     void SortOrder(Order& o) {
         o.ids = natural.ids;
-        if (!o.natural)
-            std::sort(o.ids.begin(), o.ids.end(),
-                      [&](Id x, Id y) { return Before(o, x, rows[x], y, rows[y]); });
+        if (o.natural)
+            return;
+        // Rows read in the order's own order (a table by its key) need no sort.
+        const auto before = [&](Id x, Id y) { return Before(o, x, y); };
+        if (!std::is_sorted(o.ids.begin(), o.ids.end(), before))
+            std::sort(o.ids.begin(), o.ids.end(), before);
     }
 
     int FieldIndex(const std::string& name) const {
@@ -214,7 +263,7 @@ struct DataSet::Impl {
     // Throws when two rows of a freshly sorted unique order share a key.
     void CheckSortedUnique(const Order& o) const {
         for (std::size_t i = 1; i < o.ids.size(); ++i)
-            if (CompareRows(o, rows[o.ids[i - 1]], rows[o.ids[i]]) == 0)
+            if (CompareRows(o, o.ids[i - 1], o.ids[i]) == 0)
                 DuplicateKey(o);
     }
 
@@ -308,11 +357,10 @@ struct DataSet::Impl {
                          const std::vector<Value>& key, bool upper) const {
         auto first = o.ids.begin() + static_cast<std::ptrdiff_t>(from);
         auto last = o.ids.begin() + static_cast<std::ptrdiff_t>(to);
-        auto it =
-            upper ? std::upper_bound(first, last, 0,
-                                     [&](int, Id x) { return CompareKey(o, rows[x], key) > 0; })
-                  : std::lower_bound(first, last, 0,
-                                     [&](Id x, int) { return CompareKey(o, rows[x], key) < 0; });
+        auto it = upper ? std::upper_bound(first, last, 0,
+                                           [&](int, Id x) { return CompareKey(o, x, key) > 0; })
+                        : std::lower_bound(first, last, 0,
+                                           [&](Id x, int) { return CompareKey(o, x, key) < 0; });
         return static_cast<std::size_t>(it - o.ids.begin());
     }
 
@@ -337,9 +385,12 @@ struct DataSet::Impl {
         viewDirty = false;
         if (materialized) {
             try {
-                for (std::size_t i = lo; i < hi; ++i)
-                    if (RowPasses(rows[o.ids[i]]))
+                Row r;
+                for (std::size_t i = lo; i < hi; ++i) {
+                    rows.GetRow(At(o.ids[i]), r);
+                    if (RowPasses(r))
                         viewIds.push_back(o.ids[i]);
+                }
             } catch (...) {
                 viewDirty = true;
                 throw;
@@ -360,9 +411,8 @@ struct DataSet::Impl {
         Order& o = Cur();
         if (materialized) {
             if (!o.natural) {
-                auto it = std::lower_bound(viewIds.begin(), viewIds.end(), id, [&](Id x, Id y) {
-                    return Before(o, x, rows[x], y, rows[y]);
-                });
+                auto it = std::lower_bound(viewIds.begin(), viewIds.end(), id,
+                                           [&](Id x, Id y) { return Before(o, x, y); });
                 if (it != viewIds.end() && *it == id)
                     return static_cast<std::size_t>(it - viewIds.begin());
             }
@@ -410,19 +460,28 @@ struct DataSet::Impl {
         SetPos(p == std::string::npos ? pos : p);
     }
 
-    const Value& Current(int i) {
-        if (filterRow)
-            return (*filterRow)[static_cast<std::size_t>(i)];
-        if (state == DataSetState::Edit || state == DataSetState::Insert)
-            return buf[static_cast<std::size_t>(i)];
+    // The stored row under the cursor, -1 when the value comes from elsewhere (the row being
+    // filtered, the edit buffer) or there is no row.
+    Id CursorRow() {
+        if (filterRow || state == DataSetState::Edit || state == DataSetState::Insert)
+            return -1;
         if (!active)
             throw core::Error("Наборът от данни" + Label() + " не е отворен");
         EnsureView();
         const std::size_t n = materialized ? viewIds.size() : hi - lo;
         if (n == 0)
-            return kNullValue;
-        const Row& r = rows[ViewAt(pos < n ? pos : n - 1)];
-        return r[static_cast<std::size_t>(i)];
+            return -1;
+        return ViewAt(pos < n ? pos : n - 1);
+    }
+
+    Value Current(int i) {
+        const std::size_t f = static_cast<std::size_t>(i);
+        if (filterRow)
+            return (*filterRow)[f];
+        if (state == DataSetState::Edit || state == DataSetState::Insert)
+            return buf[f];
+        const Id id = CursorRow();
+        return id < 0 ? Value() : rows.Get(At(id), f);
     }
 
     void Notify() {
@@ -448,8 +507,10 @@ struct DataSet::Impl {
     }
 
     void ClearRows() {
-        idBase += static_cast<Bookmark>(rows.size());
-        rows.clear();
+        idBase += static_cast<Bookmark>(rows.Size());
+        rows.Clear();
+        held.clear();
+        heldBefore.clear();
         alive.clear();
         liveCount = 0;
         natural.ids.clear();
@@ -469,16 +530,25 @@ struct DataSet::Impl {
         }
     }
 
-    Id AddRow(Row&& r) {
-        const Id id = static_cast<Id>(rows.size());
-        rows.push_back(std::move(r));
+    // The store's columns follow the field definitions, which a store-backed dataset may set
+    // while it opens.
+    void EnsureColumns() {
+        if (rows.Size() == 0)
+            rows.Reset(defs);
+        while (rows.ColumnCount() < defs.size())
+            rows.AddColumn(defs[rows.ColumnCount()].Type);
+    }
+
+    Id AddRow(const Row& r) {
+        EnsureColumns();
+        const Id id = static_cast<Id>(rows.Append(r));
         alive.push_back(1);
         ++liveCount;
         return id;
     }
 
     bool ValidId(Id id) const {
-        return id >= 0 && static_cast<std::size_t>(id) < rows.size() && alive[id];
+        return id >= 0 && static_cast<std::size_t>(id) < rows.Size() && alive[At(id)];
     }
 
     void ChangeOrder(const OrderChoice& s) {
@@ -524,7 +594,7 @@ struct DataSet::Impl {
         std::size_t a = 0, b = ViewSize();
         while (a < b) {
             const std::size_t mid = a + (b - a) / 2;
-            if (CompareKey(o, rows[ViewAt(mid)], key) < 0)
+            if (CompareKey(o, ViewAt(mid), key) < 0)
                 a = mid + 1;
             else
                 b = mid;
@@ -548,13 +618,22 @@ bool Field::Required() const {
     return ds_->d_->defs.at(index_).Required;
 }
 bool Field::IsNull() const {
-    return ds_->d_->Current(index_).IsNull();
+    auto& d = *ds_->d_;
+    const Id id = d.CursorRow();
+    if (id >= 0)
+        return d.rows.IsNull(d.At(id), static_cast<std::size_t>(index_));
+    return d.Current(index_).IsNull();
 }
 Value Field::AsValue() const {
     return ds_->d_->Current(index_);
 }
 std::string Field::AsString() const {
-    const Value& v = ds_->d_->Current(index_);
+    auto& d = *ds_->d_;
+    const Id id = d.CursorRow();
+    std::string_view text;
+    if (id >= 0 && d.rows.TextView(d.At(id), static_cast<std::size_t>(index_), text))
+        return std::string(text);
+    const Value v = d.Current(index_);
     if (v.kind() == Value::Kind::DateTime) {
         const FieldType t = DataType();
         if (t == FieldType::Time)
@@ -740,7 +819,7 @@ DataSetState DataSet::State() const {
 void DataSet::DoEmpty() {
     auto& d = *d_;
     for (Id id : d.natural.ids)
-        DoDelete(d.rows[id]);
+        DoDelete(d.RowOf(id));
 }
 
 void DataSet::EmptyDataSet() {
@@ -930,13 +1009,14 @@ static LocateKeys PrepareLocate(const std::vector<FieldDef>& defs, std::vector<i
     return s;
 }
 
-static bool RowMatches(const DataSet::Row& r, const LocateKeys& s, bool ci) {
+static bool RowMatches(const RowStore& rows, Id id, const LocateKeys& s, bool ci) {
+    const auto r = static_cast<std::size_t>(id);
     for (std::size_t i = 0; i < s.fields.size(); ++i) {
-        const Value& v = r[static_cast<std::size_t>(s.fields[i])];
+        const auto f = static_cast<std::size_t>(s.fields[i]);
         if (s.partial[i]) {
-            if (!StartsWith(v, s.values[i], ci))
+            if (!StartsWith(rows.Get(r, f), s.values[i], ci))
                 return false;
-        } else if (Value::Compare(v, s.values[i], ci) != 0) {
+        } else if (rows.CompareTo(r, f, s.values[i], ci) != 0) {
             return false;
         }
     }
@@ -951,7 +1031,7 @@ bool DataSet::Locate(const std::string& fields, const std::vector<Value>& values
     const LocateKeys s = PrepareLocate(d.defs, d.ResolveFields(fields), values, options);
     const std::size_t n = d.ViewSize();
     for (std::size_t i = 0; i < n; ++i)
-        if (RowMatches(d.rows[d.ViewAt(i)], s, options.CaseInsensitive)) {
+        if (RowMatches(d.rows, d.ViewAt(i), s, options.CaseInsensitive)) {
             d.SetPos(i);
             d.Scrolled();
             return true;
@@ -969,9 +1049,9 @@ Value DataSet::Lookup(const std::string& fields, const std::vector<Value>& value
     const LocateKeys s = PrepareLocate(d.defs, d.ResolveFields(fields), values, {});
     const std::size_t n = d.ViewSize();
     for (std::size_t i = 0; i < n; ++i) {
-        const Row& r = d.rows[d.ViewAt(i)];
-        if (RowMatches(r, s, false))
-            return r[static_cast<std::size_t>(result)];
+        const Id id = d.ViewAt(i);
+        if (RowMatches(d.rows, id, s, false))
+            return d.rows.Get(d.At(id), static_cast<std::size_t>(result));
     }
     return Value();
 }
@@ -1010,7 +1090,7 @@ bool DataSet::FindKey(const std::vector<Value>& key) {
     const Order& o = d.Cur();
     const std::vector<Value> k = d.ConvertKey(o, key);
     const std::size_t p = d.ViewLowerBound(o, k);
-    if (p < d.ViewSize() && d.CompareKey(o, d.rows[d.ViewAt(p)], k) == 0) {
+    if (p < d.ViewSize() && d.CompareKey(o, d.ViewAt(p), k) == 0) {
         d.SetPos(p);
         d.Scrolled();
         return true;
@@ -1175,7 +1255,7 @@ void DataSet::Edit() {
         Insert();
         return;
     }
-    d.buf = d.rows[id];
+    d.rows.GetRow(d.At(id), d.buf);
     d.editId = id;
     d.modified = false;
     d.state = DataSetState::Edit;
@@ -1203,12 +1283,11 @@ void DataSet::Post() {
         if (skip || o.ids.empty())
             continue;
         // Appends in key order, the common case, cannot meet an equal key.
-        if (d.CompareRows(o, d.rows[o.ids.back()], d.buf) < 0)
+        if (d.CompareToRow(o, o.ids.back(), d.buf) < 0)
             continue;
-        auto it = std::lower_bound(o.ids.begin(), o.ids.end(), 0, [&](Id x, int) {
-            return d.CompareRows(o, d.rows[x], d.buf) < 0;
-        });
-        for (; it != o.ids.end() && d.CompareRows(o, d.rows[*it], d.buf) == 0; ++it)
+        auto it = std::lower_bound(o.ids.begin(), o.ids.end(), 0,
+                                   [&](Id x, int) { return d.CompareToRow(o, x, d.buf) < 0; });
+        for (; it != o.ids.end() && d.CompareToRow(o, *it, d.buf) == 0; ++it)
             if (*it != d.editId)
                 d.DuplicateKey(o);
     }
@@ -1238,13 +1317,15 @@ void DataSet::Post() {
         d.Reposition(id, hint);
     } else {
         const Id id = d.editId;
-        DoPost(d.buf, false, &d.rows[id]);
+        const Row before = d.RowOf(id);
+        DoPost(d.buf, false, &before);
         std::size_t hint = std::string::npos;
         for (Order& o : d.kept)
             d.RemoveFromOrder(o, id);
         if (d.current == -2)
             d.RemoveFromOrder(d.custom, id);
-        d.rows[id] = std::move(d.buf);
+        d.rows.Set(d.At(id), d.buf);
+        d.Rewritten(id);
         for (Order& o : d.kept) {
             const std::size_t p = d.InsertIntoOrder(o, id);
             if (&o == &d.Cur())
@@ -1292,7 +1373,7 @@ void DataSet::Delete() {
         throw core::Error("Няма запис за изтриване");
     if (BeforeDelete)
         BeforeDelete(*this);
-    DoDelete(d.rows[id]);
+    DoDelete(d.RowOf(id));
     const std::size_t n = d.ViewSize();
     const std::size_t p = std::min(d.pos, n - 1);
     if (d.current == -1 && !d.materialized)
@@ -1303,7 +1384,8 @@ void DataSet::Delete() {
         d.RemoveFromOrder(o, id);
     if (d.current == -2)
         d.RemoveFromOrder(d.custom, id);
-    d.rows[id] = Row();
+    d.rows.Set(d.At(id), Row());
+    d.Rewritten(id);
     d.alive[id] = 0;
     --d.liveCount;
     d.viewDirty = true;
@@ -1330,17 +1412,13 @@ void DataSet::AppendRecord(const std::vector<Value>& values) {
 }
 
 void DataSet::ReserveLoadedRows(std::size_t n) {
-    auto& d = *d_;
-    d.rows.reserve(d.rows.size() + n);
-    d.alive.reserve(d.alive.size() + n);
-    d.natural.ids.reserve(d.natural.ids.size() + n);
+    ReserveRows(n);
 }
 
-void DataSet::AppendLoadedRow(Row row) {
+void DataSet::AppendLoadedRow(const Row& row) {
     auto& d = *d_;
     d.CheckActive();
-    row.resize(d.defs.size());
-    const Id id = d.AddRow(std::move(row));
+    const Id id = d.AddRow(row);
     d.natural.ids.push_back(id);
     if (d.opening)
         return;
@@ -1360,9 +1438,36 @@ void DataSet::AppendLoadedRow(Row row) {
 
 void DataSet::ReserveRows(std::size_t count) {
     auto& d = *d_;
-    d.rows.reserve(d.rows.size() + count);
+    d.EnsureColumns();
+    d.rows.Reserve(count);
     d.alive.reserve(d.alive.size() + count);
     d.natural.ids.reserve(d.natural.ids.size() + count);
+}
+
+void DataSet::AdoptLoadedRows(RowStore&& rows) {
+    auto& d = *d_;
+    if (!d.opening || d.rows.Size() != 0)
+        throw core::Error("Редовете се приемат само при отваряне на празен набор" + d.Label());
+    if (rows.ColumnCount() > d.defs.size())
+        throw core::Error("Редовете имат повече полета от набора" + d.Label());
+    d.rows = std::move(rows);
+    d.EnsureColumns();
+    const std::size_t n = d.rows.Size();
+    d.alive.assign(n, 1);
+    d.liveCount = n;
+    d.natural.ids.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        d.natural.ids[i] = static_cast<Id>(i);
+}
+
+void DataSet::SetLoadedValue(int stored, int field, const Value& v) {
+    auto& d = *d_;
+    if (!d.opening)
+        throw core::Error("Стойност се задава така само при отваряне" + d.Label());
+    if (field < 0 || field >= FieldCount())
+        throw core::Error("Полето с номер " + core::IntToStr(field) + " не съществува");
+    d.rows.SetCell(d.At(d.natural.ids.at(static_cast<std::size_t>(stored))),
+                   static_cast<std::size_t>(field), v);
 }
 
 // ---- observers, bulk access ------------------------------------------------------------------
@@ -1393,7 +1498,26 @@ const DataSet::Row& DataSet::RowAt(int i) const {
     d.CheckActive();
     if (i < 0 || static_cast<std::size_t>(i) >= d.ViewSize())
         throw core::Error("Редът " + core::IntToStr(i) + " е извън набора от данни");
-    return d.rows[d.ViewAt(static_cast<std::size_t>(i))];
+    return d.Held(d.ViewAt(static_cast<std::size_t>(i)));
+}
+
+Value DataSet::ValueAt(int i, int field) const {
+    auto& d = *d_;
+    d.CheckActive();
+    if (i < 0 || static_cast<std::size_t>(i) >= d.ViewSize())
+        throw core::Error("Редът " + core::IntToStr(i) + " е извън набора от данни");
+    if (field < 0 || field >= FieldCount())
+        throw core::Error("Полето с номер " + core::IntToStr(field) + " не съществува");
+    return d.rows.Get(d.At(d.ViewAt(static_cast<std::size_t>(i))), static_cast<std::size_t>(field));
+}
+
+Value DataSet::StoredValue(int stored, int field) const {
+    auto& d = *d_;
+    if (stored < 0 || static_cast<std::size_t>(stored) >= d.natural.ids.size() || field < 0 ||
+        field >= FieldCount())
+        return Value();
+    return d.rows.Get(d.At(d.natural.ids[static_cast<std::size_t>(stored)]),
+                      static_cast<std::size_t>(field));
 }
 
 double DataSet::Sum(const std::string& field) const {
@@ -1406,7 +1530,7 @@ double DataSet::Sum(const std::string& field) const {
     double sum = 0;
     const std::size_t n = d.ViewSize();
     for (std::size_t i = 0; i < n; ++i) {
-        const Value& v = d.rows[d.ViewAt(i)][static_cast<std::size_t>(f)];
+        const Value v = d.rows.Get(d.At(d.ViewAt(i)), static_cast<std::size_t>(f));
         if (!v.IsNull())
             sum += v.AsFloat();
     }
@@ -1419,8 +1543,11 @@ int DataSet::StoredRowCount() const {
 
 void DataSet::ForEachStoredRow(const std::function<void(const Row&)>& f) const {
     auto& d = *d_;
-    for (Id id : d.natural.ids)
-        f(d.rows[id]);
+    Row row; // one row at a time: valid during the call
+    for (Id id : d.natural.ids) {
+        d.rows.GetRow(d.At(id), row);
+        f(row);
+    }
 }
 
 } // namespace data

@@ -22,6 +22,7 @@ struct LocateOptions {
 };
 
 class DataSet;
+class RowStore;
 
 // One column of a dataset; reads and writes the dataset's current record (the edit buffer while
 // editing). Setting a value outside Edit/Insert state throws core::Error.
@@ -174,13 +175,19 @@ public:
     void DisableControls();
     void EnableControls();
 
-    // Direct row access for bulk work: the visible row at 0-based position i.
+    // Direct row access for bulk work: the visible row at 0-based position i. Rows are held by
+    // column: the reference stays valid while the dataset does not change and the next few
+    // thousand RowAt calls; ValueAt reads one value without making the row.
     const Row& RowAt(int i) const;
+    Value ValueAt(int i, int field) const;
     // Aggregate SUM of a numeric field over the visible rows (nulls skipped).
     double Sum(const std::string& field) const;
     // Every stored row in insertion order, whatever the order, range or filter (for serialising).
     int StoredRowCount() const;
+    // The row passed to f is valid during the call only.
     void ForEachStoredRow(const std::function<void(const Row&)>& f) const;
+    // A value of the stored row at 0-based position i of the insertion order (null outside).
+    Value StoredValue(int i, int field) const;
 
 protected:
     // Hooks for datasets backed by a store. Open fills rows through AppendLoadedRow.
@@ -201,10 +208,15 @@ protected:
     virtual void DoEmpty();
     // Adds a row without events or store writes, during DoOpen (or later for in-memory loads).
     // The row holds one value per field, of the field's type; unique indexes are not checked.
-    void AppendLoadedRow(Row row);
+    void AppendLoadedRow(const Row& row);
     // Room for n more loaded rows.
     void ReserveLoadedRows(std::size_t n);
     void ReserveRows(std::size_t count); // room for count more rows before a bulk load
+    // During DoOpen, before any row: takes rows already held by column (a decoded stream), its
+    // columns the first fields'; the fields after them are null.
+    void AdoptLoadedRows(RowStore&& rows);
+    // During DoOpen: a value of the stored row at position i (a field computed from the others).
+    void SetLoadedValue(int i, int field, const Value& v);
 
 private:
     friend class Field;

@@ -552,16 +552,23 @@ private:
     std::size_t i_ = 0;
 };
 
-DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
+// The structure in front of the rows, checked, and the row count.
+struct Structure {
+    std::vector<FieldDef> fields;
+    std::vector<IndexDef> indexes;
+    std::vector<Storage> storage;
+    std::uint64_t rows = 0;
+};
+
+Structure ReadStructure(Reader& r) {
     tReadPosition = 0;
-    Reader r(data, size);
-    DataSetPacket pk;
+    Structure pk;
+    std::vector<Storage>& storage = pk.storage;
     const std::uint64_t nf = r.VarU();
     // A field takes at least four bytes (name length, type, size, flags).
     if (nf > kMaxFields || nf > r.Left() / 4)
         Bad("невалиден брой полета");
-    std::vector<Storage> storage;
-    pk.Fields.reserve(static_cast<std::size_t>(nf));
+    pk.fields.reserve(static_cast<std::size_t>(nf));
     for (std::uint64_t i = 0; i < nf; ++i) {
         FieldDef f;
         f.Name = r.Str();
@@ -585,7 +592,7 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
             Bad("невалидни признаци на полето '" + f.Name + "'");
         f.Required = flags == 1;
         storage.push_back(StorageOf(f.Type));
-        pk.Fields.push_back(std::move(f));
+        pk.fields.push_back(std::move(f));
     }
     const std::uint64_t ni = r.VarU();
     if (ni > r.Left() / 3)
@@ -607,7 +614,7 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
             if (name.empty())
                 continue;
             bool found = false;
-            for (const FieldDef& f : pk.Fields)
+            for (const FieldDef& f : pk.fields)
                 found = found || core::SameText(f.Name, name);
             if (!found)
                 Bad("индексът '" + x.Name + "' сочи непознато поле '" + name + "'");
@@ -615,11 +622,11 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
         }
         if (!any)
             Bad("индексът '" + x.Name + "' няма полета");
-        pk.Indexes.push_back(std::move(x));
+        pk.indexes.push_back(std::move(x));
     }
     tReadPosition = 1;
     const std::uint64_t nr = r.VarU();
-    const std::size_t nfields = pk.Fields.size();
+    const std::size_t nfields = pk.fields.size();
     const std::size_t bitmapBytes = (nfields + 7) / 8;
     if (nfields == 0 ? nr != 0 : nr > r.Left() / bitmapBytes)
         Bad("невалиден брой редове");
@@ -629,29 +636,97 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
     if (limits.MaxCells > 0 && nr * nfields > limits.MaxCells)
         throw core::Error("Потокът с данни има " + std::to_string(nr * nfields) +
                           " стойности, а разрешените са " + std::to_string(limits.MaxCells));
+    pk.rows = nr;
+    return pk;
+}
+
+// A row's null bitmap, checked.
+const std::uint8_t* ReadBitmap(Reader& r, std::size_t nfields, std::uint64_t k) {
+    const std::size_t bitmapBytes = (nfields + 7) / 8;
+    tReadPosition = k + 1;
+    const std::uint8_t* bitmap = r.Take(bitmapBytes);
+    if (nfields % 8 && (bitmap[bitmapBytes - 1] >> (nfields % 8)))
+        Bad("невалидна карта на празните стойности");
+    return bitmap;
+}
+
+void EndOfRows(const Reader& r, std::uint64_t nr) {
+    tReadPosition = nr + 1;
+    if (r.Left() != 0)
+        Bad("излишни байтове след данните");
+}
+
+DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
+    Reader r(data, size);
+    Structure st = ReadStructure(r);
+    DataSetPacket pk;
+    pk.Fields = std::move(st.fields);
+    pk.Indexes = std::move(st.indexes);
+    const std::uint64_t nr = st.rows;
+    const std::size_t nfields = pk.Fields.size();
     // Every row and value is charged to the call before it is made: a small packed stream of
     // many empty rows stops at the call's budget, not at the memory its rows would take.
     ChargeDecoded(nr * sizeof(DataSet::Row));
     pk.Rows.reserve(static_cast<std::size_t>(nr));
     const std::uint64_t rowBytes = RowBytes(nfields);
     for (std::uint64_t k = 0; k < nr; ++k) {
-        tReadPosition = k + 1;
-        const std::uint8_t* bitmap = r.Take(bitmapBytes);
-        if (nfields % 8 && (bitmap[bitmapBytes - 1] >> (nfields % 8)))
-            Bad("невалидна карта на празните стойности");
+        const std::uint8_t* bitmap = ReadBitmap(r, nfields, k);
         ChargeDecoded(rowBytes);
         DataSet::Row row(nfields);
         for (std::size_t i = 0; i < nfields; ++i) {
             if (bitmap[i / 8] & (1u << (i % 8)))
                 continue;
-            row[i] = r.ReadCharged(storage[i]);
+            row[i] = r.ReadCharged(st.storage[i]);
         }
         pk.Rows.push_back(std::move(row));
     }
-    tReadPosition = nr + 1;
-    if (r.Left() != 0)
-        Bad("излишни байтове след данните");
+    EndOfRows(r, nr);
     return pk;
+}
+
+// The rows straight into column storage: a text is copied once, from the stream into the
+// arena. Each row's cells and each text are charged to the call before they are kept.
+DataSetColumns ReadBodyColumns(const std::uint8_t* data, std::size_t size) {
+    Reader r(data, size);
+    Structure st = ReadStructure(r);
+    DataSetColumns out;
+    out.Fields = std::move(st.fields);
+    out.Indexes = std::move(st.indexes);
+    const std::uint64_t nr = st.rows;
+    const std::size_t nfields = out.Fields.size();
+    const std::uint64_t rowBytes = nfields * 8 + (nfields + 7) / 8;
+    ChargeDecoded(nr * rowBytes);
+    out.Rows.Reset(out.Fields);
+    out.Rows.Reserve(static_cast<std::size_t>(nr));
+    for (std::uint64_t k = 0; k < nr; ++k) {
+        const std::uint8_t* bitmap = ReadBitmap(r, nfields, k);
+        const std::size_t row = out.Rows.AddRow();
+        for (std::size_t i = 0; i < nfields; ++i) {
+            if (bitmap[i / 8] & (1u << (i % 8)))
+                continue;
+            switch (st.storage[i]) {
+            case Storage::Text: {
+                auto [p, n] = r.Span();
+                ChargeDecoded(n + 2);
+                out.Rows.SetText(row, i, reinterpret_cast<const char*>(p), n);
+                break;
+            }
+            case Storage::Int:
+            case Storage::Currency:
+                out.Rows.SetInt(row, i, r.VarS());
+                break;
+            case Storage::Float:
+            case Storage::Date:
+                out.Rows.SetDouble(row, i, r.F64());
+                break;
+            default:
+                out.Rows.SetCell(row, i, r.ReadCharged(st.storage[i]));
+                break;
+            }
+        }
+    }
+    EndOfRows(r, nr);
+    return out;
 }
 
 // The unpacked body grows as zlib fills it, each step charged to the call first, so that a
@@ -800,7 +875,10 @@ std::uint64_t LastStreamReadPosition() {
     return tReadPosition;
 }
 
-DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+// Checks the header and reads the body, unpacked first when it is packed.
+template <typename Body> auto DecodeWith(const std::uint8_t* data, std::size_t size, Body body) {
     tReadPosition = 0;
     if (size < kHeaderSize || (data == nullptr))
         Bad("потокът е съкратен");
@@ -813,13 +891,23 @@ DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size) {
         Bad("непознати признаци");
     if (!(flags & kFlagCompressed)) {
         CheckRawSize(size);
-        return ReadBody(data + kHeaderSize, size - kHeaderSize);
+        return body(data + kHeaderSize, size - kHeaderSize);
     }
     Reader r(data + kHeaderSize, size - kHeaderSize);
     const std::uint64_t rawSize = r.U64();
     const std::size_t at = kHeaderSize + 8;
-    const Bytes body = Inflate(data + at, size - at, rawSize);
-    return ReadBody(body.data(), body.size());
+    const Bytes unpacked = Inflate(data + at, size - at, rawSize);
+    return body(unpacked.data(), unpacked.size());
+}
+
+} // namespace
+
+DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size) {
+    return DecodeWith(data, size, ReadBody);
+}
+
+DataSetColumns DecodeDataSetColumns(const std::uint8_t* data, std::size_t size) {
+    return DecodeWith(data, size, ReadBodyColumns);
 }
 
 void LoadDataSetFromBytes(const std::uint8_t* data, std::size_t size, DataSet& target) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/data/DataSet.h"
+#include "platform/data/RowStore.h"
 
 namespace data {
 
@@ -67,6 +68,17 @@ private:
 DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size);
 inline DataSetPacket DecodeDataSet(const Bytes& bytes) {
     return DecodeDataSet(bytes.data(), bytes.size());
+}
+
+// The same, the rows held by column (for a large result read once and then browsed).
+struct DataSetColumns {
+    std::vector<FieldDef> Fields;
+    std::vector<IndexDef> Indexes;
+    RowStore Rows;
+};
+DataSetColumns DecodeDataSetColumns(const std::uint8_t* data, std::size_t size);
+inline DataSetColumns DecodeDataSetColumns(const Bytes& bytes) {
+    return DecodeDataSetColumns(bytes.data(), bytes.size());
 }
 
 // Closes target, replaces its field and index definitions (the current order is reset), opens

@@ -252,6 +252,17 @@ Value Statement::ColumnValue(int i, FieldType t) const {
     return FromStoredValue(ColumnValue(i), t);
 }
 
+void Statement::ColumnValueInto(int i, FieldType t, Value& out) const {
+    if (sqlite3_column_type(stmt_, i) == SQLITE_TEXT &&
+        (t == FieldType::String || t == FieldType::Memo || t == FieldType::Unknown)) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+        out.AssignText(
+            std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+        return;
+    }
+    out = ColumnValue(i, t);
+}
+
 // ---- Database -------------------------------------------------------------------------------
 
 // Per schema: the log's size at the last commit, and at the last time DueCheckpoints named it.

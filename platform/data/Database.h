@@ -81,6 +81,8 @@ public:
     Value ColumnValue(int i) const;
     // The stored value read as a field of type t (see ReadStoredValue).
     Value ColumnValue(int i, FieldType t) const;
+    // The same into out; a text reuses the room out's text has (rows read into one buffer).
+    void ColumnValueInto(int i, FieldType t, Value& out) const;
 
     sqlite3_stmt* Handle() const { return stmt_; }
 

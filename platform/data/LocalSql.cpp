@@ -64,7 +64,8 @@ struct VTab : sqlite3_vtab {
 };
 
 struct Cursor : sqlite3_vtab_cursor {
-    std::vector<const DataSet::Row*> rows;
+    const DataSet* ds = nullptr;
+    std::size_t rows = 0;
     std::vector<FieldType> types;
     std::size_t i = 0;
 };
@@ -134,12 +135,13 @@ int CloseCursor(sqlite3_vtab_cursor* c) {
     return SQLITE_OK;
 }
 
-// Takes the dataset's stored rows as they are now.
+// Reads the dataset's stored rows in insertion order, as many as it holds now.
 int Filter(sqlite3_vtab_cursor* c, int, const char*, int, sqlite3_value**) {
     auto* cur = static_cast<Cursor*>(c);
     auto* tab = static_cast<VTab*>(c->pVtab);
     LocalSql::Impl::Entry* e = tab->impl->Find(tab->name);
-    cur->rows.clear();
+    cur->ds = nullptr;
+    cur->rows = 0;
     cur->i = 0;
     if (!e) {
         SetError(c->pVtab, "Таблицата " + tab->name + " не е регистрирана");
@@ -152,8 +154,8 @@ int Filter(sqlite3_vtab_cursor* c, int, const char*, int, sqlite3_value**) {
     cur->types.clear();
     for (const auto& f : e->ds->FieldDefs())
         cur->types.push_back(f.Type);
-    cur->rows.reserve(static_cast<std::size_t>(e->ds->StoredRowCount()));
-    e->ds->ForEachStoredRow([&](const DataSet::Row& r) { cur->rows.push_back(&r); });
+    cur->ds = e->ds;
+    cur->rows = static_cast<std::size_t>(e->ds->StoredRowCount());
     return SQLITE_OK;
 }
 
@@ -164,7 +166,7 @@ int Next(sqlite3_vtab_cursor* c) {
 
 int Eof(sqlite3_vtab_cursor* c) {
     auto* cur = static_cast<Cursor*>(c);
-    return cur->i >= cur->rows.size();
+    return cur->i >= cur->rows;
 }
 
 void ResultText(sqlite3_context* ctx, const std::string& s) {
@@ -173,13 +175,11 @@ void ResultText(sqlite3_context* ctx, const std::string& s) {
 
 int Column(sqlite3_vtab_cursor* c, sqlite3_context* ctx, int col) {
     auto* cur = static_cast<Cursor*>(c);
-    const DataSet::Row& row = *cur->rows[cur->i];
-    if (col < 0 || static_cast<std::size_t>(col) >= row.size() ||
-        static_cast<std::size_t>(col) >= cur->types.size()) {
+    if (!cur->ds || col < 0 || static_cast<std::size_t>(col) >= cur->types.size()) {
         sqlite3_result_null(ctx);
         return SQLITE_OK;
     }
-    const Value& v = row[static_cast<std::size_t>(col)];
+    const Value v = cur->ds->StoredValue(static_cast<int>(cur->i), col);
     switch (v.kind()) {
     case Value::Kind::Null:
         sqlite3_result_null(ctx);

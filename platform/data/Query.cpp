@@ -609,7 +609,7 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
                 ChargeResult(rowBytes);
             for (int i = 0; i < n; ++i) {
                 Value& v = row[static_cast<std::size_t>(i)];
-                v = st.ColumnValue(i, types[i].type);
+                st.ColumnValueInto(i, types[i].type, v);
                 if (!out)
                     chargeValue(v);
                 if (types[i].type == FieldType::String)
@@ -618,8 +618,7 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
             if (out) {
                 (*out)->AddRow(row);
             } else {
-                AppendLoadedRow(std::move(row));
-                row = Row(static_cast<std::size_t>(n));
+                AppendLoadedRow(row);
             }
         }
         // A text longer than its declared size keeps its length.

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -49,6 +50,13 @@ public:
     static int Compare(const Value& a, const Value& b, bool caseInsensitive = false);
 
     const auto& variant() const { return v_; }
+    // Makes the value this text, in the room of the text it holds when it holds one.
+    void AssignText(std::string_view s) {
+        if (auto* text = std::get_if<std::string>(&v_))
+            text->assign(s);
+        else
+            v_ = std::string(s);
+    }
 
 private:
     std::variant<std::monostate, bool, std::int64_t, double, core::Currency, core::DateTime,

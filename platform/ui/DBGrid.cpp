@@ -160,10 +160,7 @@ std::string DBGrid::CellText(int row, int col) const {
         return dataSet_->Fields(field).AsString();
     if (inserted >= 0 && row > inserted)
         --row;
-    const data::DataSet::Row& values = dataSet_->RowAt(row);
-    if (field >= static_cast<int>(values.size()))
-        return {};
-    const data::Value& v = values[static_cast<size_t>(field)];
+    const data::Value v = dataSet_->ValueAt(row, field);
     if (!column.DisplayFormat.empty()) {
         switch (v.kind()) {
         case data::Value::Kind::Int:
@@ -189,9 +186,7 @@ std::string DBGrid::FieldTextAt(int row, const std::string& fieldName) const {
         return dataSet_->Fields(field).AsString();
     if (inserted >= 0 && row > inserted)
         --row;
-    const data::DataSet::Row& values = dataSet_->RowAt(row);
-    return field < static_cast<int>(values.size()) ? values[static_cast<size_t>(field)].AsString()
-                                                   : std::string();
+    return dataSet_->ValueAt(row, field).AsString();
 }
 
 DBGridCellStyle DBGrid::CellStyle(int row, int col) const {

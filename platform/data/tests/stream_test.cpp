@@ -155,6 +155,46 @@ TEST(DataStreamTest, TruncatedStreamsAreRefused) {
     }
 }
 
+// Decoding by column gives the same values, of the same kinds, and refuses what the row decoder
+// refuses.
+TEST(DataStreamTest, ColumnDecodingMatchesRowDecoding) {
+    MemTable src;
+    FillAllTypes(src);
+    for (bool compress : {false, true}) {
+        const Bytes bytes = SaveDataSetToBytes(src, compress);
+        const DataSetPacket rows = DecodeDataSet(bytes);
+        const DataSetColumns columns = DecodeDataSetColumns(bytes);
+        ASSERT_EQ(columns.Fields.size(), rows.Fields.size());
+        ASSERT_EQ(columns.Indexes.size(), rows.Indexes.size());
+        ASSERT_EQ(columns.Rows.Size(), rows.Rows.size());
+        DataSet::Row row;
+        for (std::size_t k = 0; k < rows.Rows.size(); ++k) {
+            columns.Rows.GetRow(k, row);
+            ASSERT_EQ(row.size(), rows.Rows[k].size());
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                EXPECT_EQ(row[i].kind(), rows.Rows[k][i].kind()) << k << "/" << i;
+                EXPECT_EQ(row[i], rows.Rows[k][i]) << k << "/" << i;
+            }
+        }
+        for (std::size_t n = 0; n < bytes.size(); ++n)
+            EXPECT_THROW(DecodeDataSetColumns(bytes.data(), n), core::Error) << n;
+        Bytes longer = bytes;
+        longer.push_back(0);
+        EXPECT_THROW(DecodeDataSetColumns(longer), core::Error);
+    }
+}
+
+TEST(DataStreamTest, ColumnDecodingKeepsTheStreamLimits) {
+    MemTable src;
+    src.AddFieldDef("A", FieldType::Integer);
+    src.CreateDataSet();
+    for (int i = 0; i < 5; ++i)
+        src.AppendRecord({i});
+    const Bytes bytes = SaveDataSetToBytes(src);
+    StreamLimitScope scope({0, 4, 0});
+    EXPECT_THROW(DecodeDataSetColumns(bytes), core::Error);
+}
+
 TEST(DataStreamTest, ARefusedStreamTellsTheRowWhereReadingStopped) {
     MemTable empty;
     FillAllTypes(empty);
@@ -229,6 +269,7 @@ TEST(DataStreamTest, ForgedCountsAndSizesAreRefusedWithoutHugeAllocations) {
     for (std::size_t i = 0; i < forged.size(); ++i) {
         MemTable t;
         EXPECT_THROW(LoadDataSetFromBytes(forged[i], t), core::Error) << i;
+        EXPECT_THROW(DecodeDataSetColumns(forged[i]), core::Error) << i;
     }
 }
 
