@@ -80,7 +80,12 @@ int IntrastatDeclarationNumber(int Year, int Month, int Flow) {
 
 std::string IntrastatXmlFileName(const std::string& Bulstat, int Year, int Month, int Number,
                                  const std::string& KindLetter, int Flow) {
-    return Bulstat + "_" + std::to_string(Year) + "_" + std::to_string(Month) + "_" +
+    // The firm's number names the file only: a separator in it cannot lead out of the folder.
+    std::string firm = Bulstat;
+    for (char& c : firm)
+        if (c == '/' || c == '\\')
+            c = '_';
+    return firm + "_" + std::to_string(Year) + "_" + std::to_string(Month) + "_" +
            std::to_string(Number) + KindLetter + (Flow == 2 ? "S" : "R") + ".xml";
 }
 

@@ -469,6 +469,12 @@ TEST(IntrastatXmlValues, AGoodsRowWithoutATwoCharacterDealIsRefusedByItsNumber) 
     }
 }
 
+TEST(IntrastatXmlValues, TheFileNameStaysInItsFolder) {
+    EXPECT_EQ(IntrastatXmlFileName("123456789", 2013, 3, 1, "O", 1), "123456789_2013_3_1OR.xml");
+    EXPECT_EQ(IntrastatXmlFileName("../12/34\\5", 2013, 12, 7, "K", 2),
+              ".._12_34_5_2013_12_7KS.xml");
+}
+
 TEST(TableXmlValues, EachFieldTypeHasItsTextAndNegativesAndNullDatesAreKept) {
     data::MemTable t;
     t.AddFieldDef("Name", data::FieldType::String, 20);
