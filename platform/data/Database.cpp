@@ -7,9 +7,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <list>
 #include <map>
 #include <optional>
+
+#include <sys/stat.h>
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
@@ -265,14 +268,98 @@ void Statement::ColumnValueInto(int i, FieldType t, Value& out) const {
 
 // ---- Database -------------------------------------------------------------------------------
 
-// Per schema: the log's size at the last commit, and at the last time DueCheckpoints named it.
-struct Database::WalSizes {
+namespace {
+
+constexpr int kAutoCheckpointPages = 1000; // SQLite's own, which its default hook runs
+
+} // namespace
+
+// The connection's hooks: the tables the open transaction changed and the schemas whose tables
+// it defined, counted once its commit is in the schema's log; the files under the schemas; and
+// with checkpoints deferred, per schema the log's size at the last commit and at the last time
+// DueCheckpoints named it.
+struct Database::Hooks {
+    sqlite3* Db = nullptr;
+    struct Table {
+        std::string Schema, Name;
+        const char* SchemaSeen; // SQLite's own texts, compared first
+        const char* NameSeen;
+    };
+    std::vector<Table> Tables;
+    const char* LastSchema = nullptr; // the last row's, to pass over rows of one table quickly
+    const char* LastTable = nullptr;
+    std::vector<std::string> Defined;
+    std::string Dropping; // the table of the DROP TABLE being prepared
+    struct File {
+        std::string Name;
+        FileKey Key;
+    };
+    std::map<std::string, File, std::less<>> Files;
+    std::vector<std::string> Wal; // lower-case schemas this connection set to a log
+    bool Deferred = false;
     std::map<std::string, std::pair<int, int>> Frames;
 
-    static int OnCommit(void* self, sqlite3*, const char* schema, int frames) {
-        static_cast<WalSizes*>(self)->Frames[schema].first = frames;
+    std::optional<FileKey> FileOf(const char* schema) {
+        const char* name = sqlite3_db_filename(Db, schema);
+        if (!name || !*name)
+            return std::nullopt;
+        const auto known = Files.find(std::string_view(schema));
+        if (known != Files.end() && known->second.Name == name)
+            return known->second.Key;
+        struct stat st {};
+        if (::stat(name, &st) != 0)
+            return std::nullopt;
+        const FileKey key{static_cast<std::uint64_t>(st.st_dev),
+                          static_cast<std::uint64_t>(st.st_ino)};
+        Files[schema] = {name, key};
+        // Opened again: the file may have been replaced since values were kept from it.
+        kept::CountFileChange(key);
+        return key;
+    }
+
+    void Forget() {
+        Tables.clear();
+        Defined.clear();
+        LastSchema = LastTable = nullptr;
+    }
+
+    static void OnUpdate(void* self, int, const char* schema, const char* table, sqlite3_int64) {
+        auto& h = *static_cast<Hooks*>(self);
+        if (schema == h.LastSchema && table == h.LastTable)
+            return;
+        h.LastSchema = schema;
+        h.LastTable = table;
+        if (std::strcmp(schema, "temp") == 0)
+            return;
+        for (const auto& t : h.Tables)
+            if ((t.SchemaSeen == schema && t.NameSeen == table) ||
+                (t.Schema == schema && t.Name == table))
+                return;
+        h.Tables.push_back({schema, table, schema, table});
+    }
+
+    // After a commit, with its write lock released, per schema written.
+    static int OnCommit(void* self, sqlite3* db, const char* schema, int frames) {
+        auto& h = *static_cast<Hooks*>(self);
+        h.LastSchema = h.LastTable = nullptr;
+        const auto file = h.FileOf(schema);
+        if (std::erase(h.Defined, std::string(schema)) > 0 && file)
+            kept::CountFileChange(*file);
+        std::erase_if(h.Tables, [&](const Table& t) {
+            if (t.Schema != schema)
+                return false;
+            if (file)
+                kept::CountTableChange(*file, t.Name);
+            return true;
+        });
+        if (h.Deferred)
+            h.Frames[schema].first = frames;
+        else if (frames >= kAutoCheckpointPages)
+            sqlite3_wal_checkpoint(db, schema);
         return SQLITE_OK;
     }
+
+    static void OnRollback(void* self) { static_cast<Hooks*>(self)->Forget(); }
 };
 
 struct Database::Cache {
@@ -307,6 +394,7 @@ Database::Database(const std::string& path, DatabaseOptions options)
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
         sqlite3_busy_timeout(db_, options.BusyTimeoutMs);
         RegisterTextRules(db_);
+        FollowChanges();
         if (options.ForeignKeys)
             ExecuteScript("PRAGMA foreign_keys=ON");
         ApplyFilePragmas("main");
@@ -328,10 +416,20 @@ void Database::ApplyFilePragmas(const std::string& schema) {
     if (!file || !*file || options_.ReadOnly)
         return; // in-memory or temporary
     const std::string q = QuoteIdentifier(schema);
-    if (options_.Wal)
-        ExecuteScript("PRAGMA " + q + ".journal_mode=WAL; PRAGMA " + q +
-                      ".synchronous=" + (options_.Durable ? "NORMAL" : "OFF"));
-    else if (!options_.Durable)
+    if (options_.Wal) {
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = "PRAGMA " + q + ".journal_mode=WAL";
+        int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+        std::string mode;
+        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
+            mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE && rc != SQLITE_OK)
+            Fail(rc, sql);
+        if (core::SameText(mode, "wal"))
+            hooks_->Wal.push_back(core::LowerCase(schema));
+        ExecuteScript("PRAGMA " + q + ".synchronous=" + (options_.Durable ? "NORMAL" : "OFF"));
+    } else if (!options_.Durable)
         ExecuteScript("PRAGMA " + q + ".synchronous=OFF");
 }
 
@@ -340,6 +438,12 @@ void Database::Fail(int rc, const std::string& sql) const {
 }
 
 Statement Database::Prepare(const std::string& sql) {
+    if (const std::uint64_t turn = kept::FollowTurn(); turn != followTurn_) {
+        // Deletes prepared before a table was followed empty it without a row hook.
+        ClearStatementCache();
+        followTurn_ = turn;
+        ++policyTurn_;
+    }
     auto& idle = cache_->idle;
     for (auto it = idle.begin(); it != idle.end(); ++it) {
         if (it->Sql == sql && it->Policy == policy_) {
@@ -378,19 +482,65 @@ void Database::GiveBack(sqlite3_stmt* stmt, std::string&& sql, std::uint64_t pol
     }
 }
 
+void Database::FollowChanges() {
+    hooks_ = std::make_unique<Hooks>();
+    hooks_->Db = db_;
+    sqlite3_update_hook(db_, &Hooks::OnUpdate, hooks_.get());
+    sqlite3_wal_hook(db_, &Hooks::OnCommit, hooks_.get());
+    sqlite3_rollback_hook(db_, &Hooks::OnRollback, hooks_.get());
+    // Installed before any statement: SQLite marks every statement of the connection for
+    // preparing again whenever an authorizer is installed.
+    sqlite3_set_authorizer(db_, &Authorize, this);
+}
+
 int Database::Authorize(void* self, int action, const char* a1, const char* a2, const char* a3,
                         const char* a4) {
-    const AccessPolicy& p = static_cast<Database*>(self)->policy_;
-    return p.Checker ? p.Checker(p.Arg, action, a1, a2, a3, a4) : SQLITE_OK;
+    auto& d = *static_cast<Database*>(self);
+    const AccessPolicy& p = d.policy_;
+    const int rc = p.Checker ? p.Checker(p.Arg, action, a1, a2, a3, a4) : SQLITE_OK;
+    if (rc != SQLITE_OK)
+        return rc;
+    const char* schema = a3;
+    switch (action) {
+    case SQLITE_DELETE: {
+        // SQLite empties a table without a row hook unless told to ignore; it then deletes row
+        // by row, and each is seen. DROP TABLE asks the same of the table it drops (right after
+        // SQLITE_DROP_TABLE), where ignoring would leave the table.
+        const bool dropping = a1 && d.hooks_->Dropping == a1;
+        d.hooks_->Dropping.clear();
+        if (!dropping && a1 && schema && std::strcmp(schema, "temp") != 0 && kept::Followed(a1))
+            return SQLITE_IGNORE;
+        break;
+    }
+    case SQLITE_ALTER_TABLE:
+        schema = a1;
+        [[fallthrough]];
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_DROP_TABLE:
+        if (action == SQLITE_DROP_TABLE && a1)
+            d.hooks_->Dropping = a1;
+        if (schema && std::strcmp(schema, "temp") != 0) {
+            auto& defined = d.hooks_->Defined;
+            if (std::find(defined.begin(), defined.end(), schema) == defined.end())
+                defined.emplace_back(schema);
+        }
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
+std::optional<FileKey> Database::FollowedFile(const std::string& schema) {
+    if (policy_.Checker || InTransaction())
+        return std::nullopt;
+    const auto& wal = hooks_->Wal;
+    if (std::find(wal.begin(), wal.end(), core::LowerCase(schema)) == wal.end())
+        return std::nullopt;
+    return hooks_->FileOf(schema.c_str());
 }
 
 AccessPolicy Database::SetAccessPolicy(AccessPolicy policy) {
-    if (!authorizer_ && policy.Checker) {
-        // Installed once: SQLite marks every statement of the connection for preparing again
-        // whenever an authorizer is installed.
-        sqlite3_set_authorizer(db_, &Authorize, this);
-        authorizer_ = true;
-    }
     const AccessPolicy previous = policy_;
     if (!(policy == previous)) {
         policy_ = policy;
@@ -454,19 +604,18 @@ void Database::Attach(const std::string& path, const std::string& schema) {
 void Database::Detach(const std::string& schema) {
     ClearStatementCache();
     Execute("DETACH DATABASE " + QuoteIdentifier(schema));
+    std::erase(hooks_->Wal, core::LowerCase(schema));
 }
 
 void Database::DeferCheckpoints() {
-    if (!walSizes_)
-        walSizes_ = std::make_unique<WalSizes>();
-    sqlite3_wal_hook(db_, &WalSizes::OnCommit, walSizes_.get());
+    hooks_->Deferred = true;
 }
 
 std::vector<Database::WalGrowth> Database::DueCheckpoints(int pages) {
     std::vector<WalGrowth> due;
-    if (!walSizes_)
+    if (!hooks_->Deferred)
         return due;
-    for (auto& [schema, f] : walSizes_->Frames) {
+    for (auto& [schema, f] : hooks_->Frames) {
         auto& [now, named] = f;
         if (now < named)
             named = 0; // the log started again

@@ -3,12 +3,14 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/KeptReads.h"
 #include "platform/data/Value.h"
 
 struct sqlite3;
@@ -164,6 +166,10 @@ public:
     // writers; false when another connection is checkpointing it or it has no log.
     bool Checkpoint(const std::string& schema);
 
+    // The file under schema when values read from it now may be kept (KeptRead): in
+    // write-ahead-log mode, outside a transaction and without an access policy; else nullopt.
+    std::optional<FileKey> FollowedFile(const std::string& schema);
+
     [[noreturn]] void Fail(int rc, const std::string& sql) const;
 
 private:
@@ -173,17 +179,18 @@ private:
     void ApplyFilePragmas(const std::string& schema);
     static int Authorize(void* self, int action, const char* a1, const char* a2, const char* a3,
                          const char* a4);
+    void FollowChanges();
 
     sqlite3* db_ = nullptr;
     std::string path_;
     DatabaseOptions options_;
     struct Cache;
     std::unique_ptr<Cache> cache_;
-    struct WalSizes;
-    std::unique_ptr<WalSizes> walSizes_;
+    struct Hooks; // what the open transaction changed, the files, the logs' sizes
+    std::unique_ptr<Hooks> hooks_;
     AccessPolicy policy_;
-    std::uint64_t policyTurn_ = 0; // moves on with every change of policy_
-    bool authorizer_ = false;      // Authorize is installed on the connection
+    std::uint64_t policyTurn_ = 0; // moves on with every change of policy_ and of FollowTurn
+    std::uint64_t followTurn_ = 0; // kept::FollowTurn when statements were last prepared
     std::vector<int> savepoints_;  // open Transaction levels (0 = outermost BEGIN)
     int nextSavepoint_ = 1;
 };
