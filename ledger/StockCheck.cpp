@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "ledger/AccountBalances.h"
 #include "ledger/ArrayTables.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/KeptReads.h"
 #include "platform/data/Session.h"
 
 namespace ledger {
@@ -52,32 +54,39 @@ double Round(double v, int decimals) {
     return std::round(v * p) / p;
 }
 
-// The settings the check reads, in one statement: (VidRab, SubRab, Nomer, VidNastr) to text.
+// The settings the check reads, in one statement, kept while the settings do not change:
+// (VidRab, SubRab, Nomer, VidNastr) to text.
 class CheckSettings {
+    using K = std::tuple<int, int, int, int>;
+    using Values = std::map<K, std::string>;
+
 public:
-    explicit CheckSettings(data::Session& db) {
-        try {
-            auto st = db.Db().Prepare(
-                "SELECT VidRab, SubRab, Nomer, VidNastr, Nastr FROM DBSys.ASYS WHERE (VidRab = 1 "
-                "AND ((SubRab = 703 AND Nomer = 788 AND VidNastr IN (101, 102, 103, 788)) OR "
-                "(SubRab = 703 AND Nomer = 789 AND VidNastr IN (965, 966, 967)) OR "
-                "(SubRab = 705 AND Nomer = 301 AND VidNastr IN (304, 305)))) OR "
-                "(VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND VidNastr = 2)");
-            while (st.Step()) {
-                const auto v = st.ColumnValue(4);
-                values_.emplace(Key(static_cast<int>(st.ColumnValue(0).AsLargeInt()),
-                                    static_cast<int>(st.ColumnValue(1).AsLargeInt()),
-                                    static_cast<int>(st.ColumnValue(2).AsLargeInt()),
-                                    static_cast<int>(st.ColumnValue(3).AsLargeInt())),
-                                v.IsNull() ? std::string() : v.AsString());
-            }
-        } catch (const core::Error&) {
-            values_.clear();
-        }
-    }
+    explicit CheckSettings(data::Session& db)
+        : values_(data::KeptRead<Values>(db.Db(), "DBSys", "ASYS", "stock check", [&db] {
+              Values values;
+              try {
+                  auto st = db.Db().Prepare(
+                      "SELECT VidRab, SubRab, Nomer, VidNastr, Nastr FROM DBSys.ASYS WHERE "
+                      "(VidRab = 1 AND ((SubRab = 703 AND Nomer = 788 AND VidNastr IN (101, 102, "
+                      "103, 788)) OR (SubRab = 703 AND Nomer = 789 AND VidNastr IN (965, 966, "
+                      "967)) OR (SubRab = 705 AND Nomer = 301 AND VidNastr IN (304, 305)))) OR "
+                      "(VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND VidNastr = 2)");
+                  while (st.Step()) {
+                      const auto v = st.ColumnValue(4);
+                      values.emplace(K(static_cast<int>(st.ColumnInt(0)),
+                                       static_cast<int>(st.ColumnInt(1)),
+                                       static_cast<int>(st.ColumnInt(2)),
+                                       static_cast<int>(st.ColumnInt(3))),
+                                     v.IsNull() ? std::string() : v.AsString());
+                  }
+              } catch (const core::Error&) {
+                  values.clear();
+              }
+              return values;
+          })) {}
     std::string Text(int a, int b, int c, int d) const {
-        const auto it = values_.find(Key(a, b, c, d));
-        return it == values_.end() ? std::string() : it->second;
+        const auto it = values_->find(K(a, b, c, d));
+        return it == values_->end() ? std::string() : it->second;
     }
     bool On(int a, int b, int c, int d) const {
         const std::string t = core::Trim(Text(a, b, c, d));
@@ -86,16 +95,24 @@ public:
     bool True(int a, int b, int c, int d) const { return Text(a, b, c, d) == "True"; }
     // The firm's decimal places of quantities, as ReadDecimals gives them.
     int QuantityDecimals() const {
-        const auto it = values_.find(Key(4, 802, 700, 2));
-        return it == values_.end() ? Decimals{}.Quantity
-                                   : DecimalsSetting(it->second, Decimals{}.Quantity);
+        const auto it = values_->find(K(4, 802, 700, 2));
+        return it == values_->end() ? Decimals{}.Quantity
+                                    : DecimalsSetting(it->second, Decimals{}.Quantity);
     }
 
 private:
-    using K = std::tuple<int, int, int, int>;
-    static K Key(int a, int b, int c, int d) { return {a, b, c, d}; }
-    std::map<K, std::string> values_;
+    std::shared_ptr<const Values> values_;
 };
+
+// One text for a list of items, to find equal lists by.
+std::string JoinedKey(const std::vector<std::string>& items) {
+    std::string key;
+    for (const auto& item : items) {
+        key += item;
+        key += '\x1f';
+    }
+    return key;
+}
 
 std::vector<std::string> List(const std::string& text) {
     std::vector<std::string> out;
@@ -174,25 +191,59 @@ double RoundUp(double v, int decimals) {
     return std::ceil(std::strtod(buf, nullptr)) / p;
 }
 
-// The path whose quantity balance stands for the items: the levels cut to what the account
-// keeps (an empty level within them: any); nullopt for an account not in the chart. The
-// accounts' levels are read once each.
-std::optional<AccountLevels> BalancePath(data::Session& db, const std::vector<std::string>& items,
-                                         int levelSetting,
-                                         std::map<std::string, std::optional<int>>& levels) {
-    auto known = levels.find(items[0]);
-    if (known == levels.end()) {
-        const auto row =
-            ReadRow(db, "SELECT MS_Levels FROM DBPelva.MS WHERE Ms_id = ?", items[0], 1);
-        known = levels
-                    .emplace(items[0],
-                             row ? std::optional<int>(core::TryStrToInt((*row)[0]).value_or(0))
-                                 : std::nullopt)
-                    .first;
+// The accounts' levels (MS_Levels) by account: the chart kept while it does not change, else
+// each account read when first asked. nullopt: not in the chart.
+class ChartLevels {
+    using Levels = std::unordered_map<std::string, int>;
+
+public:
+    explicit ChartLevels(data::Session& db) : db_(db) {
+        if (db.Db().FollowedFile("DBPelva"))
+            chart_ = data::KeptRead<Levels>(db.Db(), "DBPelva", "MS", "account levels", [&db] {
+                Levels levels;
+                try {
+                    auto st = db.Db().Prepare("SELECT Ms_id, MS_Levels FROM DBPelva.MS");
+                    while (st.Step())
+                        levels.emplace(st.ColumnText(0),
+                                       core::TryStrToInt(core::Trim(st.ColumnText(1))).value_or(0));
+                } catch (const core::Error&) {
+                    levels.clear();
+                }
+                return levels;
+            });
     }
-    if (!known->second)
+    std::optional<int> Of(const std::string& account) {
+        if (chart_) {
+            const auto it = chart_->find(account);
+            return it == chart_->end() ? std::nullopt : std::optional<int>(it->second);
+        }
+        auto known = read_.find(account);
+        if (known == read_.end()) {
+            const auto row =
+                ReadRow(db_, "SELECT MS_Levels FROM DBPelva.MS WHERE Ms_id = ?", account, 1);
+            known = read_
+                        .emplace(account, row ? std::optional<int>(
+                                                    core::TryStrToInt((*row)[0]).value_or(0))
+                                              : std::nullopt)
+                        .first;
+        }
+        return known->second;
+    }
+
+private:
+    data::Session& db_;
+    std::shared_ptr<const Levels> chart_;
+    std::map<std::string, std::optional<int>> read_;
+};
+
+// The path whose quantity balance stands for the items: the levels cut to what the account
+// keeps (an empty level within them: any); nullopt for an account not in the chart.
+std::optional<AccountLevels> BalancePath(const std::vector<std::string>& items, int levelSetting,
+                                         ChartLevels& chart) {
+    const auto levels = chart.Of(items[0]);
+    if (!levels)
         return std::nullopt;
-    const int n = std::min({*known->second, levelSetting, static_cast<int>(kPathItems) - 1});
+    const int n = std::min({*levels, levelSetting, static_cast<int>(kPathItems) - 1});
     AccountLevels path = {items[0]};
     for (int i = 1; i <= n; ++i)
         path.push_back(items[static_cast<std::size_t>(i)]);
@@ -273,11 +324,11 @@ std::vector<double> PathBalances(data::Session& db,
                                  core::DateTime date, int workYear) {
     // Positions cut to the same levels share one balance: each distinct path is asked once.
     std::vector<AccountLevels> known;
-    std::map<AccountLevels, std::size_t> index;
+    std::unordered_map<std::string, std::size_t> index;
     std::vector<std::size_t> slot;
     for (const auto& path : paths)
         if (path) {
-            const auto [at, added] = index.emplace(*path, known.size());
+            const auto [at, added] = index.emplace(JoinedKey(*path), known.size());
             if (added)
                 known.push_back(*path);
             slot.push_back(at->second);
@@ -343,25 +394,25 @@ std::vector<StockShortageLine> FindStockShortages(data::Session& db,
     };
     const bool hasConsignment = pos.size() > kConsignmentItem;
     std::vector<Position> list;
-    std::map<std::vector<std::string>, std::size_t> seen;
+    std::unordered_map<std::string, std::size_t> seen;
+    std::vector<std::string> items(kPathItems);
     for (const auto& row : rows) {
         bool take = false;
         for (long k : wanted)
             take = take || k == row.TipRec;
         if (!take)
             continue;
-        std::vector<std::string> items;
         for (std::size_t i = 0; i < kPathItems; ++i)
-            items.push_back(Item(row, pos, i));
+            items[i] = Item(row, pos, i);
         double qty = core::ParseAmount(Item(row, pos, kQuantityItem));
         if (qty == core::kNotANumber)
             qty = 0;
-        const auto [at, added] = seen.emplace(items, list.size());
+        const auto [at, added] = seen.emplace(JoinedKey(items), list.size());
         if (!added) {
             list[at->second].Quantity += qty;
             continue;
         }
-        list.push_back({std::move(items), qty, Item(row, pos, kNameItem),
+        list.push_back({items, qty, Item(row, pos, kNameItem),
                         hasConsignment ? Item(row, pos, kConsignmentItem) : "", false});
     }
     if (materialsCard) {
@@ -385,7 +436,7 @@ std::vector<StockShortageLine> FindStockShortages(data::Session& db,
     const std::string levelText = core::Trim(settings.Text(1, 703, 788, 788));
     const int levelSetting = levelText.empty() ? 2 : core::TryStrToInt(levelText).value_or(0);
     std::optional<std::string> consignmentAccount;
-    std::map<std::string, std::optional<int>> accountLevels;
+    ChartLevels chart(db);
     std::vector<std::optional<AccountLevels>> paths;
     for (const auto& p : list) {
         auto items = p.Items;
@@ -397,7 +448,7 @@ std::vector<StockShortageLine> FindStockShortages(data::Session& db,
             }
             items[0] = *consignmentAccount;
         }
-        paths.push_back(BalancePath(db, items, levelSetting, accountLevels));
+        paths.push_back(BalancePath(items, levelSetting, chart));
     }
     const std::vector<double> balances = PathBalances(db, paths, date, workYear);
     std::vector<StockShortageLine> out;

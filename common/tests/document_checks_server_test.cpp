@@ -107,6 +107,40 @@ TEST_P(StockShortageModes, PositionsCutToOneLevelShareItsBalance) {
               "Необходимо количество: 13.000\r\nНалично количество: 12.000");
 }
 
+// The chart's levels and the check's settings are read as they stand at each check, whoever
+// changed them in between.
+TEST_P(StockShortageModes, TheChartAndSettingsAsTheyStandAtEachCheck) {
+    Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES "
+         "(2024, '304', '01', 'A2', 20)");
+    std::unique_ptr<data::MemTable> rs;
+    std::unique_ptr<data::MemoryStream> s;
+    ASSERT_TRUE(data::CreateDocumentRecordSet(rs, s));
+    rs->AppendRecord({std::int64_t{1}, std::int64_t{3012},
+                      std::string("304\r\n01\r\nA1\r\n12\r\nСтока A1\r\n")});
+    const auto setLevels = [&](const char* levels) {
+        Exec(std::string("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, "
+                         "Nastr) VALUES (1, 703, 788, 788, '") +
+             levels + "')");
+    };
+    const auto enough = [&] {
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        const std::size_t before = driver_.Messages().size();
+        const bool ok = CheckStockShortage(*rs, "3012", "0,1,2,999,999,999,3,999,999,4", 789,
+                                           core::EncodeDate(2024, 1, 5));
+        EXPECT_EQ(driver_.Messages().size(), before + (ok ? 0 : 1));
+        return ok;
+    };
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 2 WHERE Ms_id = '304'");
+    setLevels("2");
+    EXPECT_FALSE(enough()) << "12 of the article's 9";
+    setLevels("1");
+    EXPECT_TRUE(enough()) << "12 of the warehouse's 29";
+    setLevels("2");
+    EXPECT_FALSE(enough());
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 1 WHERE Ms_id = '304'");
+    EXPECT_TRUE(enough()) << "the account keeps the warehouse only";
+}
+
 PELVA_BOTH_MODES(StockShortageModes);
 
 } // namespace document_checks_server_test
