@@ -73,11 +73,10 @@ public:
                       "(VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND VidNastr = 2)");
                   while (st.Step()) {
                       const auto v = st.ColumnValue(4);
-                      values.emplace(K(static_cast<int>(st.ColumnInt(0)),
-                                       static_cast<int>(st.ColumnInt(1)),
-                                       static_cast<int>(st.ColumnInt(2)),
-                                       static_cast<int>(st.ColumnInt(3))),
-                                     v.IsNull() ? std::string() : v.AsString());
+                      values.emplace(
+                          K(static_cast<int>(st.ColumnInt(0)), static_cast<int>(st.ColumnInt(1)),
+                            static_cast<int>(st.ColumnInt(2)), static_cast<int>(st.ColumnInt(3))),
+                          v.IsNull() ? std::string() : v.AsString());
                   }
               } catch (const core::Error&) {
                   values.clear();
@@ -222,9 +221,9 @@ public:
             const auto row =
                 ReadRow(db_, "SELECT MS_Levels FROM DBPelva.MS WHERE Ms_id = ?", account, 1);
             known = read_
-                        .emplace(account, row ? std::optional<int>(
-                                                    core::TryStrToInt((*row)[0]).value_or(0))
-                                              : std::nullopt)
+                        .emplace(account,
+                                 row ? std::optional<int>(core::TryStrToInt((*row)[0]).value_or(0))
+                                     : std::nullopt)
                         .first;
         }
         return known->second;

@@ -121,7 +121,8 @@ std::shared_ptr<const void> Read(Database& db, const std::string& schema, std::s
     // The count is taken before the read: a change committed while it runs leaves the value
     // behind a higher count, to be read again.
     const std::uint64_t count = TableCount(*file, table);
-    auto key = std::make_tuple(*file, core::LowerCase(table), std::string(what), std::string(type.name()));
+    auto key =
+        std::make_tuple(*file, core::LowerCase(table), std::string(what), std::string(type.name()));
     auto& k = TheKept();
     {
         std::lock_guard lock(k.m);

@@ -55,9 +55,10 @@ std::shared_ptr<const void> Read(Database& db, const std::string& schema, std::s
 template <class T>
 std::shared_ptr<const T> KeptRead(Database& db, const std::string& schema, std::string_view table,
                                   std::string_view what, const std::function<T()>& read) {
-    return std::static_pointer_cast<const T>(kept::Read(
-        db, schema, table, what, typeid(T),
-        [&]() -> std::shared_ptr<const void> { return std::make_shared<const T>(read()); }));
+    return std::static_pointer_cast<const T>(
+        kept::Read(db, schema, table, what, typeid(T), [&]() -> std::shared_ptr<const void> {
+            return std::make_shared<const T>(read());
+        }));
 }
 
 } // namespace data
