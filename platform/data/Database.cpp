@@ -313,7 +313,7 @@ struct Database::Hooks {
                           static_cast<std::uint64_t>(st.st_ino)};
         Files[schema] = {name, key};
         // Opened again: the file may have been replaced since values were kept from it.
-        kept::CountFileChange(key);
+        changes::CountFileChange(key);
         return key;
     }
 
@@ -344,12 +344,12 @@ struct Database::Hooks {
         h.LastSchema = h.LastTable = nullptr;
         const auto file = h.FileOf(schema);
         if (std::erase(h.Defined, std::string(schema)) > 0 && file)
-            kept::CountFileChange(*file);
+            changes::CountFileChange(*file);
         std::erase_if(h.Tables, [&](const Table& t) {
             if (t.Schema != schema)
                 return false;
             if (file)
-                kept::CountTableChange(*file, t.Name);
+                changes::CountTableChange(*file, t.Name);
             return true;
         });
         if (h.Deferred)
@@ -438,7 +438,7 @@ void Database::Fail(int rc, const std::string& sql) const {
 }
 
 Statement Database::Prepare(const std::string& sql) {
-    if (const std::uint64_t turn = kept::FollowTurn(); turn != followTurn_) {
+    if (const std::uint64_t turn = changes::FollowTurn(); turn != followTurn_) {
         // Deletes prepared before a table was followed empty it without a row hook.
         ClearStatementCache();
         followTurn_ = turn;
@@ -508,7 +508,7 @@ int Database::Authorize(void* self, int action, const char* a1, const char* a2, 
         // SQLITE_DROP_TABLE), where ignoring would leave the table.
         const bool dropping = a1 && d.hooks_->Dropping == a1;
         d.hooks_->Dropping.clear();
-        if (!dropping && a1 && schema && std::strcmp(schema, "temp") != 0 && kept::Followed(a1))
+        if (!dropping && a1 && schema && std::strcmp(schema, "temp") != 0 && changes::Followed(a1))
             return SQLITE_IGNORE;
         break;
     }

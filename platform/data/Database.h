@@ -10,7 +10,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/data/DataSet.h"
-#include "platform/data/KeptReads.h"
+#include "platform/data/TableChanges.h"
 #include "platform/data/Value.h"
 
 struct sqlite3;

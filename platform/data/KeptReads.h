@@ -8,11 +8,8 @@
 // changes come first), under an access policy, and for a file not in write-ahead-log mode.
 // Changes made by another process are not seen. Tables without rowids are not followed.
 #pragma once
-#include <compare>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -21,27 +18,7 @@ namespace data {
 
 class Database;
 
-// A database file, as the system knows it (device and inode), whatever path opened it.
-struct FileKey {
-    std::uint64_t Device = 0;
-    std::uint64_t Inode = 0;
-    auto operator<=>(const FileKey&) const = default;
-};
-
 namespace kept {
-
-// The change count of a table of a file (case-insensitive), never lower than the file's own:
-// any change gives a higher count.
-std::uint64_t TableCount(const FileKey& file, std::string_view table);
-// A commit changed the table.
-void CountTableChange(const FileKey& file, std::string_view table);
-// Every table of the file may have changed: its definitions, or the file opened again.
-void CountFileChange(const FileKey& file);
-// Tables whose every emptying must be seen: a delete of all their rows goes row by row.
-bool Followed(std::string_view table);
-// The number of times the followed tables grew (statements prepared before do not delete row
-// by row and are prepared again).
-std::uint64_t FollowTurn();
 
 std::shared_ptr<const void> Read(Database& db, const std::string& schema, std::string_view table,
                                  std::string_view what, const std::type_info& type,
