@@ -95,5 +95,4 @@ void Follow(std::string_view table) {
     f.turn.fetch_add(1);
 }
 
-
 } // namespace data::changes
