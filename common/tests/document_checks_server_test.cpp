@@ -63,20 +63,27 @@ protected:
              "DataSch, SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', "
              "2024, 3, 1, 888, '2024-03-10', 1, 1, 1, 1, 2, 20)");
     }
+    // Goods rows of kind 3012 (account, warehouse, article, quantity, name), numbered from 1.
+    void Lines(const std::vector<std::string>& suds) {
+        std::unique_ptr<data::MemoryStream> s;
+        ASSERT_TRUE(data::CreateDocumentRecordSet(rows_, s));
+        for (const auto& sud : suds)
+            rows_->AppendRecord(
+                {static_cast<std::int64_t>(rows_->RecordCount() + 1), std::int64_t{3012}, sud});
+    }
+    // The check of the rows on 5 January 2024, each shortage's message confirmed.
+    bool Enough() {
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        return CheckStockShortage(*rows_, "3012", "0,1,2,999,999,999,3,999,999,4", 789,
+                                  core::EncodeDate(2024, 1, 5));
+    }
+    std::unique_ptr<data::MemTable> rows_;
 };
 
 TEST_P(StockShortageModes, ShortageIsReportedWithTheArticlesName) {
     Exec("UPDATE DBPelva.MS SET MS_Levels = 3 WHERE Ms_id = '304'");
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> s;
-    ASSERT_TRUE(data::CreateDocumentRecordSet(rs, s));
-    rs->AppendRecord(
-        {std::int64_t{1}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n6\r\nСтока A1\r\n")});
-    rs->AppendRecord(
-        {std::int64_t{2}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n5\r\nСтока A1\r\n")});
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    EXPECT_FALSE(CheckStockShortage(*rs, "3012", "0,1,2,999,999,999,3,999,999,4", 789,
-                                    core::EncodeDate(2024, 1, 5)));
+    Lines({"304\r\n01\r\nA1\r\n6\r\nСтока A1\r\n", "304\r\n01\r\nA1\r\n5\r\nСтока A1\r\n"});
+    EXPECT_FALSE(Enough());
     ASSERT_EQ(driver_.Messages().size(), 1u);
     EXPECT_EQ(driver_.Messages()[0].Text,
               "Недостиг на материали(стока):\r\nСклад: 01\r\nАртикул: A1 - Стока A1\r\n"
@@ -89,18 +96,9 @@ TEST_P(StockShortageModes, PositionsCutToOneLevelShareItsBalance) {
     Exec("UPDATE DBPelva.MS SET MS_Levels = 1 WHERE Ms_id = '304'");
     Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES "
          "(2024, '304', '01', 'A2', 3), (2024, '304', '02', 'B1', 2)");
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> s;
-    ASSERT_TRUE(data::CreateDocumentRecordSet(rs, s));
-    rs->AppendRecord(
-        {std::int64_t{1}, std::int64_t{3012}, std::string("304\r\n01\r\nA1\r\n6\r\nСтока A1\r\n")});
-    rs->AppendRecord(
-        {std::int64_t{2}, std::int64_t{3012}, std::string("304\r\n02\r\nB1\r\n2\r\nСтока B1\r\n")});
-    rs->AppendRecord({std::int64_t{3}, std::int64_t{3012},
-                      std::string("304\r\n01\r\nA2\r\n13\r\nСтока A2\r\n")});
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    EXPECT_FALSE(CheckStockShortage(*rs, "3012", "0,1,2,999,999,999,3,999,999,4", 789,
-                                    core::EncodeDate(2024, 1, 5)));
+    Lines({"304\r\n01\r\nA1\r\n6\r\nСтока A1\r\n", "304\r\n02\r\nB1\r\n2\r\nСтока B1\r\n",
+           "304\r\n01\r\nA2\r\n13\r\nСтока A2\r\n"});
+    EXPECT_FALSE(Enough());
     ASSERT_EQ(driver_.Messages().size(), 1u);
     EXPECT_EQ(driver_.Messages()[0].Text,
               "Недостиг на материали(стока):\r\nСклад: 01\r\nАртикул: A2 - Стока A2\r\n"
@@ -112,21 +110,15 @@ TEST_P(StockShortageModes, PositionsCutToOneLevelShareItsBalance) {
 TEST_P(StockShortageModes, TheChartAndSettingsAsTheyStandAtEachCheck) {
     Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES "
          "(2024, '304', '01', 'A2', 20)");
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> s;
-    ASSERT_TRUE(data::CreateDocumentRecordSet(rs, s));
-    rs->AppendRecord({std::int64_t{1}, std::int64_t{3012},
-                      std::string("304\r\n01\r\nA1\r\n12\r\nСтока A1\r\n")});
+    Lines({"304\r\n01\r\nA1\r\n12\r\nСтока A1\r\n"});
     const auto setLevels = [&](const char* levels) {
         Exec(std::string("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, "
                          "Nastr) VALUES (1, 703, 788, 788, '") +
              levels + "')");
     };
     const auto enough = [&] {
-        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
         const std::size_t before = driver_.Messages().size();
-        const bool ok = CheckStockShortage(*rs, "3012", "0,1,2,999,999,999,3,999,999,4", 789,
-                                           core::EncodeDate(2024, 1, 5));
+        const bool ok = Enough();
         EXPECT_EQ(driver_.Messages().size(), before + (ok ? 0 : 1));
         return ok;
     };
