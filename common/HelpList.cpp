@@ -43,8 +43,8 @@ void SetListColumns(TFormHelp& w, const std::string& key, const std::string& sho
     }
 }
 
-// The titles and widths of "Caption#width@..." on the grid's columns; the columns beyond the
-// items get empty titles.
+// The title row, with the centred titles and the widths of "Caption#width@..." on the grid's
+// columns; the columns beyond the items get empty titles.
 void ApplyColumnCaptions(TFormHelp& w, const std::string& captions) {
     const auto items = core::Split(captions + "@", '@');
     auto columns = w.HelpDbGrid.Columns();
@@ -58,8 +58,10 @@ void ApplyColumnCaptions(TFormHelp& w, const std::string& captions) {
                 columns[i].Width = static_cast<int>(std::trunc(width));
         }
         columns[i].Title = title.empty() ? " " : title; // a blank: the grid shows no field name
+        columns[i].TitleAlignment = ui::TextAlignment::Center;
     }
     w.HelpDbGrid.SetColumns(std::move(columns));
+    w.HelpDbGrid.SetShowTitles(true);
     w.TitleRow = true;
 }
 

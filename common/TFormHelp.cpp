@@ -95,6 +95,7 @@ TFormHelp::TFormHelp(ui::Component* owner) : ui::Form(owner, "FormHelp") {
 
     HelpDbGrid.SetAlign(ui::Align::Client);
     HelpDbGrid.SetReadOnly(true);
+    HelpDbGrid.SetShowTitles(false); // the launcher adds the titles it gives
     HelpDbGrid.SetDataSet(&CDSHelp);
     SetActiveControl(&HelpDbGrid);
 

@@ -121,8 +121,11 @@ TEST_F(HelpListLocal, WarehouseListShowsTheWarehousesAndReturnsTheChosenOne) {
         EXPECT_EQ(w.Width(), 320);
         EXPECT_EQ(w.Height(), 350);
         EXPECT_TRUE(w.TitleRow);
+        EXPECT_TRUE(w.HelpDbGrid.ShowTitles());
         const auto columns = w.HelpDbGrid.ShownColumns();
         ASSERT_EQ(columns.size(), 2u);
+        for (const auto& c : columns)
+            EXPECT_EQ(c.TitleAlignment, ui::TextAlignment::Center) << c.FieldName;
         EXPECT_EQ(columns[0].FieldName, "KF");
         EXPECT_EQ(columns[0].Width, 80);
         EXPECT_EQ(w.ColumnTitle(1), "Наименование");
@@ -170,6 +173,7 @@ TEST_F(HelpListLocal, PostingVariantsAreOrderedAsNumbers) {
         auto& w = dynamic_cast<TFormHelp&>(f);
         EXPECT_EQ(Keys(w), (std::vector<std::string>{"1", "2", "10"}));
         EXPECT_FALSE(w.TitleRow); // no captions, no title row
+        EXPECT_FALSE(w.HelpDbGrid.ShowTitles()) << "the field names would stand as titles";
         EXPECT_EQ(w.WinName, "898. Варианти");
         w.CDSHelp.Last();
         driver_.Click(w.OkBtn);

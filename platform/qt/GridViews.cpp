@@ -508,6 +508,7 @@ private:
         });
     }
     void Refresh() {
+        q_->horizontalHeader()->setVisible(grid_.ShowTitles());
         if (model_->Refresh()) {
             const auto& columns = model_->Columns();
             std::vector<QString> bands;

@@ -244,6 +244,13 @@ void DBGrid::SetReadOnly(bool v) {
     Changed(Property::ReadOnly);
 }
 
+void DBGrid::SetShowTitles(bool v) {
+    if (v == showTitles_)
+        return;
+    showTitles_ = v;
+    Changed(Property::Columns);
+}
+
 bool DBGrid::Guarded(const std::function<void()>& f) {
     try {
         f();

@@ -93,6 +93,9 @@ public:
     void SetSelectedIndex(int i);
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v);
+    // Whether the row of column titles is shown (on by default).
+    bool ShowTitles() const { return showTitles_; }
+    void SetShowTitles(bool v);
 
     // A click on a row (1-based): the dataset's cursor moves there; OnClick fires. With
     // MultiSelect, Ctrl toggles the row's selection, Shift selects the rows from the anchor (the
@@ -167,6 +170,7 @@ private:
     std::vector<DBGridColumn> columns_;
     int selectedIndex_ = 0;
     bool readOnly_ = false;
+    bool showTitles_ = true;
     bool editing_ = false;
     int insertAt_ = -1; // where the grid's own Insert or Append put the new row
     std::vector<std::pair<std::string, std::string>> footer_; // field, text

@@ -147,6 +147,13 @@ TEST_F(FrontEndTest, TheDatasetGridStylesItsHeadingsAndPassesMouseMovesOn) {
                   Qt::AlignHorizontal_Mask,
               static_cast<int>(Qt::AlignLeft));
     fe->SaveWindowImage(*form, ShotPath("grid_headings.png").toStdString());
+    EXPECT_TRUE(view->horizontalHeader()->isVisible());
+    form->Grid.SetShowTitles(false);
+    Pump();
+    EXPECT_FALSE(view->horizontalHeader()->isVisible()) << "the title row is hidden";
+    form->Grid.SetShowTitles(true);
+    Pump();
+    EXPECT_TRUE(view->horizontalHeader()->isVisible());
 
     const QPoint at = view->visualRect(model->index(1, 1)).center();
     auto move = [&] {
