@@ -422,25 +422,38 @@ struct FullDisk {
     }
 };
 
-TEST_F(DocumentOperationsTest, ASaveThatFailsOnAFullDiskLeavesTheCounterWhereItWas) {
+// The disk fills up while a save commits, after the record of its commit is on the disk: the
+// save stands, and it is completed before anything else is written to the firm's files.
+TEST_F(DocumentOperationsTest, ASaveCutByAFullDiskIsCompletedBeforeTheNextWrite) {
     FullDisk::Install();
     server_->Firms().CloseIdle(); // the next calls open their connections on it
     const auto first = SaveOk(Manual("15.03.2024", "1", {Line("304", "10", "401", "")}));
-    const auto counter = Count("SELECT SAR1 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1");
     const auto stored = StoredRows();
 
     FullDisk::full = true;
     std::int64_t sar1 = 0, sar2 = 0;
-    const bool saved =
-        Save(*admin_, Manual("15.03.2024", "2", {Line("304", "20", "401", "")}), sar1, sar2);
+    EXPECT_TRUE(
+        Save(*admin_, Manual("15.03.2024", "2", {Line("304", "20", "401", "")}), sar1, sar2));
+    EXPECT_EQ(sar1, first.Sar1 + 1);
+    // While the disk is full nothing more is written.
+    std::int64_t refused1 = 0, refused2 = 0;
+    EXPECT_FALSE(Save(*admin_, Manual("15.03.2024", "3", {Line("304", "30", "401", "")}), refused1,
+                      refused2));
     FullDisk::full = false;
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(Count("SELECT SAR1 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1"), counter);
-    EXPECT_EQ(StoredRows(), stored);
 
-    const auto next = SaveOk(Manual("15.03.2024", "3", {Line("304", "30", "401", "")}));
-    EXPECT_EQ(next.Sar1, first.Sar1 + 1);
+    const auto next = SaveOk(Manual("15.03.2024", "4", {Line("304", "40", "401", "")}));
+    EXPECT_EQ(next.Sar1, first.Sar1 + 2);
     EXPECT_EQ(Count("SELECT SAR1 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1"), next.Sar1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NDoc IN ('2', '4')"), 2);
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NDoc = '3'"), 0);
+    // The cut save has its postings and journal lines like the others.
+    for (const char* t : {"SYS_VS_D", "S_MST_D"})
+        EXPECT_EQ(Count(std::string("SELECT count(*) FROM DbSysD.") + t +
+                        " WHERE SAR1 = " + std::to_string(sar1)),
+                  Count(std::string("SELECT count(*) FROM DbSysD.") + t +
+                        " WHERE SAR1 = " + std::to_string(next.Sar1)))
+            << t;
+    EXPECT_GT(StoredRows(), stored);
 }
 
 TEST_F(DocumentOperationsTest, RefusedSavesStoreNothingAndTakeNoNumber) {

@@ -17,7 +17,7 @@ TEST(SyncWrites, TheProgramsDefaultWaitsForTheDisk) {
     EXPECT_TRUE(appserver::ServerOptions{}.SyncWrites);
     testkit::TestServer server("sync-default",
                                [](appserver::ServerOptions& o) { o.SyncWrites = true; });
-    EXPECT_EQ(Synchronous(server), 1); // NORMAL: the write-ahead log is synced at checkpoints
+    EXPECT_EQ(Synchronous(server), 2); // FULL: the write-ahead log is synced at every commit
 }
 
 TEST(SyncWrites, TestFoldersSkipIt) {

@@ -17,6 +17,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Collation.h"
+#include "platform/data/CommitRecords.h"
 
 namespace data {
 
@@ -138,6 +139,11 @@ void Statement::ClearBindings() {
 }
 
 bool Statement::Step() {
+    if (db_->log_ && !sqlite3_stmt_busy(stmt_)) {
+        if (AnyIncomplete() && !db_->InTransaction() && !ReadOnly())
+            db_->CompleteCutCommits();
+        db_->BeforeStatement();
+    }
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -145,6 +151,7 @@ bool Statement::Step() {
         return false;
     const int ext = sqlite3_extended_errcode(db_->Handle());
     sqlite3_reset(stmt_);
+    db_->StatementFailed();
     Fail(ext ? ext : rc);
 }
 
@@ -297,6 +304,7 @@ struct Database::Hooks {
     std::map<std::string, File, std::less<>> Files;
     std::vector<std::string> Wal; // lower-case schemas this connection set to a log
     bool Deferred = false;
+    ChangeLog* Log = nullptr; // the changes of the open transaction, with commit records kept
     std::map<std::string, std::pair<int, int>> Frames;
 
     std::optional<FileKey> FileOf(const char* schema) {
@@ -359,7 +367,12 @@ struct Database::Hooks {
         return SQLITE_OK;
     }
 
-    static void OnRollback(void* self) { static_cast<Hooks*>(self)->Forget(); }
+    static void OnRollback(void* self) {
+        auto& h = *static_cast<Hooks*>(self);
+        h.Forget();
+        if (h.Log)
+            h.Log->Clear();
+    }
 };
 
 struct Database::Cache {
@@ -428,7 +441,7 @@ void Database::ApplyFilePragmas(const std::string& schema) {
             Fail(rc, sql);
         if (core::SameText(mode, "wal"))
             hooks_->Wal.push_back(core::LowerCase(schema));
-        ExecuteScript("PRAGMA " + q + ".synchronous=" + (options_.Durable ? "NORMAL" : "OFF"));
+        ExecuteScript("PRAGMA " + q + ".synchronous=" + (options_.Durable ? "FULL" : "OFF"));
     } else if (!options_.Durable)
         ExecuteScript("PRAGMA " + q + ".synchronous=OFF");
 }
@@ -564,9 +577,11 @@ std::int64_t Database::Execute(const std::string& sql, const std::vector<Value>&
 }
 
 void Database::ExecuteScript(const std::string& sql) {
+    BeforeStatement();
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
+        StatementFailed();
         std::string msg = err ? err : sqlite3_errstr(rc);
         sqlite3_free(err);
         throw DatabaseError(sqlite3_extended_errcode(db_), msg + "\nSQL: " + sql);
@@ -605,6 +620,100 @@ void Database::Detach(const std::string& schema) {
     ClearStatementCache();
     Execute("DETACH DATABASE " + QuoteIdentifier(schema));
     std::erase(hooks_->Wal, core::LowerCase(schema));
+}
+
+void Database::KeepCommitRecords() {
+    if (options_.ReadOnly || log_)
+        return;
+    const char* main = sqlite3_db_filename(db_, "main");
+    if (!main || !*main)
+        throw core::Error("Записите за съхраняване искат основен файл на връзката");
+    std::vector<std::string> files;
+    {
+        Statement st = Prepare("PRAGMA database_list");
+        while (st.Step()) {
+            const std::string schema = st.ColumnText(1);
+            if (st.ColumnInt(0) >= 2 && !st.ColumnText(2).empty())
+                files.push_back(schema);
+        }
+    }
+    // Record numbers are never used again: a mark left in a file names one record only. A
+    // new main file finds no record for the marks left in the files, which go.
+    const bool fresh = !TableExists("main", kCommitRecordTable);
+    if (fresh)
+        ExecuteScript(std::string("CREATE TABLE IF NOT EXISTS main.") + kCommitRecordTable +
+                      " (Id INTEGER PRIMARY KEY AUTOINCREMENT, Files TEXT NOT NULL, "
+                      "Redo BLOB NOT NULL);"
+                      "CREATE TABLE IF NOT EXISTS main." +
+                      kCommitPartTable +
+                      " (Id INTEGER NOT NULL, Part INTEGER NOT NULL, Redo BLOB NOT NULL, "
+                      "PRIMARY KEY (Id, Part))");
+    for (const auto& schema : files) {
+        const std::string marks = QuoteIdentifier(schema) + "." + kCommitMarkTable;
+        if (!TableExists(schema, kCommitMarkTable))
+            ExecuteScript("CREATE TABLE IF NOT EXISTS " + marks + " (Id INTEGER PRIMARY KEY)");
+        else if (fresh)
+            ExecuteScript("DELETE FROM " + marks);
+    }
+    CompleteCommits(*this);
+    log_ = std::make_unique<ChangeLog>(std::move(files));
+    hooks_->Log = log_.get();
+    sqlite3_preupdate_hook(db_, &Database::PreUpdate, this);
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &Database::TraceStatement, this);
+}
+
+void Database::PreUpdate(void* self, sqlite3* db, int op, const char* schema, const char* table,
+                         long long oldRowid, long long newRowid) {
+    auto& d = *static_cast<Database*>(self);
+    if (d.log_ && !sqlite3_get_autocommit(db))
+        d.log_->RowChange(db, op, schema, table, oldRowid, newRowid);
+}
+
+int Database::TraceStatement(unsigned /*kind*/, void* self, void* /*stmt*/, void* sql) {
+    auto& d = *static_cast<Database*>(self);
+    if (d.log_ && !sqlite3_get_autocommit(d.db_))
+        d.log_->StatementStarts(static_cast<const char*>(sql));
+    return 0;
+}
+
+void Database::BeforeStatement() {
+    // A long transaction's record is written in parts between statements, outside savepoints.
+    if (log_ && savepoints_.size() == 1 && log_->PartDue() && InTransaction())
+        log_->WritePart(*this);
+}
+
+bool Database::CommittedRecord(std::int64_t record) noexcept {
+    try {
+        if (QueryValue(std::string("SELECT 1 FROM main.") + kCommitRecordTable + " WHERE Id = ?",
+                       {Value(record)})
+                .IsNull())
+            return false;
+    } catch (...) {
+        return false;
+    }
+    // The record is on the disk: the commit stands. Until the files it did not reach have it,
+    // every write to them completes it first.
+    MarkIncomplete(sqlite3_db_filename(db_, "main"));
+    try {
+        CompleteCutCommits();
+    } catch (...) {
+    }
+    return true;
+}
+
+void Database::CompleteCutCommits() {
+    if (!log_ || log_->Suspended || !AnyIncomplete())
+        return;
+    const std::string main = sqlite3_db_filename(db_, "main");
+    if (!IsIncomplete(main))
+        return;
+    CompleteCommits(*this);
+    MarkComplete(main);
+}
+
+void Database::StatementFailed() {
+    if (log_ && InTransaction())
+        log_->StatementFailed();
 }
 
 void Database::DeferCheckpoints() {
@@ -654,11 +763,16 @@ bool Database::TableExists(const std::string& schema, const std::string& table) 
 
 Transaction::Transaction(Database& db, Mode mode) : db_(db) {
     if (db_.savepoints_.empty() && !db_.InTransaction()) {
+        db_.CompleteCutCommits();
+        if (db_.log_)
+            db_.log_->Clear();
         db_.ExecuteScript(mode == Mode::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
         savepoint_ = 0;
     } else {
         savepoint_ = db_.nextSavepoint_++;
         db_.ExecuteScript("SAVEPOINT sp" + std::to_string(savepoint_));
+        if (db_.log_)
+            logMark_ = db_.log_->Mark();
     }
     db_.savepoints_.push_back(savepoint_);
     active_ = true;
@@ -688,6 +802,11 @@ void Transaction::End(bool commit) {
     if (db_.savepoints_.empty() || db_.savepoints_.back() != savepoint_)
         throw core::Error("An inner transaction is still open");
     const std::string sp = "sp" + std::to_string(savepoint_);
+    // The record goes into the transaction before it ends; if it cannot, the transaction stays
+    // open for its owner to roll back.
+    const std::int64_t record = savepoint_ == 0 && commit && db_.log_ && db_.InTransaction()
+                                    ? db_.log_->WriteRecord(db_)
+                                    : 0;
     active_ = false;
     db_.savepoints_.pop_back();
     if (savepoint_ == 0) {
@@ -697,8 +816,13 @@ void Transaction::End(bool commit) {
             } catch (...) {
                 if (db_.InTransaction())
                     sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-                throw;
+                // The main file commits first: with the record there, the commit is completed
+                // on the files it did not reach.
+                if (record == 0 || !db_.CommittedRecord(record))
+                    throw;
             }
+            if (db_.log_)
+                db_.log_->Committed(record);
         } else if (db_.InTransaction()) {
             db_.ExecuteScript("ROLLBACK");
         }
@@ -706,6 +830,8 @@ void Transaction::End(bool commit) {
         db_.ExecuteScript("RELEASE " + sp);
     } else {
         db_.ExecuteScript("ROLLBACK TO " + sp + "; RELEASE " + sp);
+        if (db_.log_)
+            db_.log_->RollbackTo(logMark_);
     }
 }
 

@@ -30,6 +30,8 @@ private:
 };
 
 class Database;
+class ChangeLog;
+int CompleteCommits(Database& db);
 
 // What SQLite asks about each table, column and function a statement uses while it prepares it
 // (the callback and argument of sqlite3_set_authorizer). Empty: everything is allowed.
@@ -105,8 +107,9 @@ struct DatabaseOptions {
     bool ForeignKeys = true;
     bool Create = true; // create the file when it is missing
     bool ReadOnly = false;
-    // Commits wait for the disk (fsync at checkpoints of the write-ahead log); off only for data
-    // that may be lost with the machine, such as a test's temporary folder.
+    // A commit returns once it is on the disk (the write-ahead log synced at every commit), so it
+    // survives a power cut; off only for data that may be lost with the machine, such as a
+    // test's temporary folder.
     bool Durable = true;
 };
 
@@ -166,6 +169,11 @@ public:
     // writers; false when another connection is checkpointing it or it has no log.
     bool Checkpoint(const std::string& schema);
 
+    // From now on a transaction that writes more than one of the attached files (those attached
+    // now) keeps a commit record in the main file, which must be a file (CommitRecords.h);
+    // records a crash left incomplete are completed first. Nothing for a read-only connection.
+    void KeepCommitRecords();
+
     // The file under schema when values read from it now may be kept (KeptRead): in
     // write-ahead-log mode, outside a transaction and without an access policy; else nullopt.
     std::optional<FileKey> FollowedFile(const std::string& schema);
@@ -175,11 +183,23 @@ public:
 private:
     friend class Statement;
     friend class Transaction;
+    friend int CompleteCommits(Database& db);
     void GiveBack(sqlite3_stmt* stmt, std::string&& sql, std::uint64_t policyTurn);
     void ApplyFilePragmas(const std::string& schema);
     static int Authorize(void* self, int action, const char* a1, const char* a2, const char* a3,
                          const char* a4);
     void FollowChanges();
+    void BeforeStatement();
+    // After a failed COMMIT: whether the main file holds the record (and the commit has been
+    // completed on the other files).
+    bool CommittedRecord(std::int64_t record) noexcept;
+    // Completes the records a cut commit left, before this connection writes; throws when they
+    // still cannot be completed.
+    void CompleteCutCommits();
+    void StatementFailed();
+    static void PreUpdate(void* self, sqlite3* db, int op, const char* schema, const char* table,
+                          long long oldRowid, long long newRowid);
+    static int TraceStatement(unsigned kind, void* self, void* stmt, void* sql);
 
     sqlite3* db_ = nullptr;
     std::string path_;
@@ -189,9 +209,10 @@ private:
     struct Hooks; // what the open transaction changed, the files, the logs' sizes
     std::unique_ptr<Hooks> hooks_;
     AccessPolicy policy_;
-    std::uint64_t policyTurn_ = 0; // moves on with every change of policy_ and of FollowTurn
-    std::uint64_t followTurn_ = 0; // kept::FollowTurn when statements were last prepared
-    std::vector<int> savepoints_;  // open Transaction levels (0 = outermost BEGIN)
+    std::uint64_t policyTurn_ = 0;   // moves on with every change of policy_ and of FollowTurn
+    std::uint64_t followTurn_ = 0;   // kept::FollowTurn when statements were last prepared
+    std::unique_ptr<ChangeLog> log_; // with commit records kept
+    std::vector<int> savepoints_;    // open Transaction levels (0 = outermost BEGIN)
     int nextSavepoint_ = 1;
 };
 
@@ -213,6 +234,7 @@ private:
     Database& db_;
     int savepoint_ = 0; // 0 for the outermost transaction
     bool active_ = false;
+    std::size_t logMark_ = 0; // the commit record's size when the savepoint began
 };
 
 // Identifiers that vary (table and schema names) must match [A-Za-z_][A-Za-z0-9_]*.

@@ -57,11 +57,14 @@ Session::Session(std::string dataDir, DatabaseOptions options) : dataDir_(std::m
     if (!core::ForceDirectories(dataDir_))
         throw core::Error("Не може да се създаде папката с данни " + dataDir_);
     UseTempRoot();
-    db_ = std::make_unique<Database>(":memory:", options);
+    // The main file holds the records of commits that span alias files (CommitRecords.h).
+    db_ = std::make_unique<Database>(options.ReadOnly ? std::string(":memory:") : CommitFilePath(),
+                                     options);
     db_->ExecuteScript("PRAGMA temp_store=FILE");
     for (const auto& alias : Aliases())
         if (!IsTempAlias(alias))
             db_->Attach(FilePath(alias), alias);
+    db_->KeepCommitRecords();
 }
 
 Session::~Session() = default;
@@ -74,6 +77,10 @@ std::string Session::SchemaName(std::string_view alias) const {
 std::string Session::FilePath(std::string_view alias) const {
     const std::string a = CheckAlias(alias);
     return IsTempAlias(a) ? "" : dataDir_ + "/" + a + ".db";
+}
+
+std::string Session::CommitFilePath() const {
+    return dataDir_ + "/" + kCommitFile;
 }
 
 std::string Session::QualifiedName(std::string_view alias, std::string_view table) const {

@@ -11,8 +11,8 @@
 
 namespace data {
 
-// In WAL mode a transaction that writes to several aliases is atomic for each file, not across
-// the files: a crash in its commit can leave one alias committed and another not.
+// A transaction that writes to several aliases is whole on every file after a crash: the
+// connection keeps commit records in the file kCommitFile of the folder (CommitRecords.h).
 class Session {
 public:
     // Opens (creating when missing) the folder and every alias file "<dataDir>/<Alias>.db".
@@ -37,6 +37,9 @@ public:
 
     // The schema name of an alias in SQL ("temp" for Temp).
     std::string SchemaName(std::string_view alias) const;
+    // The file of the commit records, beside the aliases' files.
+    static constexpr const char* kCommitFile = "Commits.db";
+    std::string CommitFilePath() const;
     // The database file of an alias ("" for Temp).
     std::string FilePath(std::string_view alias) const;
     // "schema"."table", the table name checked against the identifier pattern.
