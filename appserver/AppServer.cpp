@@ -117,7 +117,7 @@ public:
     ~CallSession() override;
 
     data::Session& Data() override;
-    std::unique_ptr<WriterConnection> TakeWriter() override;
+    std::unique_ptr<WriterConnection> TakeWriter(bool shareCommit) override;
     bool LoggedIn() override;
     bool IsAdmin() override;
     bool HasRight(int l1, int l2, int l3) override;
@@ -144,6 +144,7 @@ class PoolWriter : public server::FirmSession::WriterConnection {
 public:
     explicit PoolWriter(std::unique_ptr<FirmWriter> w) : w_(std::move(w)) {}
     data::Session& Data() override { return **w_; }
+    void Commit() override { w_->Commit(); }
 
 private:
     std::unique_ptr<FirmWriter> w_;
@@ -173,10 +174,10 @@ data::Session& CallSession::Data() {
     return *firm_;
 }
 
-std::unique_ptr<server::FirmSession::WriterConnection> CallSession::TakeWriter() {
+std::unique_ptr<server::FirmSession::WriterConnection> CallSession::TakeWriter(bool shareCommit) {
     if (ctx_.FirmId <= 0)
         throw core::Error("Няма избрана фирма");
-    return std::make_unique<PoolWriter>(server_.Firms().OpenWriter(ctx_.FirmId));
+    return std::make_unique<PoolWriter>(server_.Firms().OpenWriter(ctx_.FirmId, shareCommit));
 }
 
 bool CallSession::LoggedIn() {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,10 @@ constexpr int kCheckpointPages = 1000;
 // ...and by the writer itself once a log reaches this size, so that it can start again while
 // writes keep coming.
 constexpr int kLongestWalPages = 10000;
+// Saves that share one commit at most (the others wait for the next).
+constexpr int kMostSharing = 16;
+// Group results kept for the members that have not read theirs yet.
+constexpr std::uint64_t kKeptResults = 1024;
 } // namespace
 
 struct ConnectionSlot::Budget {
@@ -96,6 +101,37 @@ struct FirmHandle::Pool {
     // The writer connection, guarded by its own mutex for as long as a call uses it.
     std::mutex WriterM;
     Entry Writer;
+    std::atomic<int> Waiting{0}; // calls waiting for the writer
+    // The open group of shared commits (guarded by WriterM), and the results of ended groups.
+    std::unique_ptr<data::Transaction> Group;
+    std::uint64_t GroupId = 0;
+    int GroupMembers = 0;
+    std::mutex EndedM;
+    std::condition_variable Ended;
+    std::uint64_t LastEnded = 0;
+    std::map<std::uint64_t, std::string> Failures;
+
+    // Commits the open group (WriterM held); its members learn how it ended.
+    void EndGroup() noexcept {
+        if (!Group)
+            return;
+        std::string failure;
+        try {
+            Group->Commit();
+        } catch (const std::exception& e) {
+            failure = std::string("Документът не е записан: ") + e.what();
+        }
+        Group.reset(); // rolls back what a failed commit left open
+        {
+            std::lock_guard<std::mutex> lock(EndedM);
+            LastEnded = GroupId;
+            if (!failure.empty())
+                Failures[GroupId] = failure;
+            while (!Failures.empty() && Failures.begin()->first + kKeptResults < LastEnded)
+                Failures.erase(Failures.begin());
+        }
+        Ended.notify_all();
+    }
 
     // A free connection, or a new one while the bound allows; else waits for one (without
     // `wait`, gives none back instead).
@@ -244,15 +280,67 @@ void FirmHandle::GiveBack() {
     pool_.reset();
 }
 
-FirmWriter::FirmWriter(std::shared_ptr<FirmHandle::Pool> pool)
-    : pool_(std::move(pool)), lock_(pool_->WriterM) {
+FirmWriter::FirmWriter(std::shared_ptr<FirmHandle::Pool> pool, bool shareCommit)
+    : pool_(std::move(pool)) {
+    ++pool_->Waiting;
+    lock_ = std::unique_lock<std::mutex>(pool_->WriterM);
+    --pool_->Waiting;
     if (!pool_->Writer.Session) {
         pool_->Writer = *pool_->Take(true);
         pool_->Writer.Session->Db().DeferCheckpoints();
     }
+    auto& db = pool_->Writer.Session->Db();
+    // A group whose transaction SQLite ended on an error cannot take more saves.
+    if (!shareCommit || (pool_->Group && !db.InTransaction()))
+        pool_->EndGroup();
+    if (!shareCommit)
+        return;
+    if (!pool_->Group) {
+        pool_->Group = std::make_unique<data::Transaction>(db, data::Transaction::Mode::Immediate);
+        ++pool_->GroupId;
+        pool_->GroupMembers = 0;
+    }
+    ++pool_->GroupMembers;
+    group_ = pool_->GroupId;
+}
+
+void FirmWriter::HandOnOrEnd() {
+    if (pool_->Waiting.load() > 0 && pool_->GroupMembers < kMostSharing) {
+        lock_.unlock(); // the next holder carries the group on
+        return;
+    }
+    pool_->EndGroup();
+}
+
+void FirmWriter::Commit() {
+    if (group_ == 0 || ended_)
+        return;
+    ended_ = true;
+    HandOnOrEnd();
+    auto& p = *pool_;
+    std::unique_lock<std::mutex> lock(p.EndedM);
+    while (p.LastEnded < group_) {
+        if (p.Ended.wait_for(lock, std::chrono::milliseconds(200)) == std::cv_status::no_timeout)
+            continue;
+        // The holder it was handed to may have failed before taking the group on.
+        lock.unlock();
+        if (std::unique_lock<std::mutex> w(p.WriterM, std::try_to_lock); w.owns_lock())
+            if (p.Group && p.GroupId == group_)
+                p.EndGroup();
+        lock.lock();
+    }
+    if (const auto f = p.Failures.find(group_); f != p.Failures.end())
+        throw core::Error(f->second);
 }
 
 FirmWriter::~FirmWriter() {
+    if (group_ != 0 && !ended_) {
+        // The holder's work failed before Commit; its part of the group was undone with it.
+        ended_ = true;
+        HandOnOrEnd();
+    }
+    if (!lock_.owns_lock())
+        return;
     std::vector<std::string> later;
     if (pool_->Writer.Session && !FirmHandle::Pool::Clean(*pool_->Writer.Session))
         pool_->Writer = {};
@@ -365,6 +453,7 @@ void FirmStore::CloseIdle() {
             pool->Idle.clear();
         }
         std::lock_guard<std::mutex> w(pool->WriterM);
+        pool->EndGroup();
         pool->Writer = {};
     }
 }
@@ -391,10 +480,10 @@ FirmHandle FirmStore::Open(int firmId) const {
     return FirmHandle(std::move(pool), std::move(entry.Session), std::move(entry.Slot));
 }
 
-std::unique_ptr<FirmWriter> FirmStore::OpenWriter(int firmId) const {
+std::unique_ptr<FirmWriter> FirmStore::OpenWriter(int firmId, bool shareCommit) const {
     if (!Exists(firmId))
         throw core::Error("Данните на фирма " + std::to_string(firmId) + " липсват на сървъра");
-    return std::make_unique<FirmWriter>(PoolOf(firmId));
+    return std::make_unique<FirmWriter>(PoolOf(firmId), shareCommit);
 }
 
 void FirmStore::PrepareFiles(const std::string& dir) const {
@@ -403,6 +492,7 @@ void FirmStore::PrepareFiles(const std::string& dir) const {
     for (const auto& alias : data::Session::Aliases())
         if (!data::Session::IsTempAlias(alias))
             MakePrivateFile(dir + "/" + alias + ".db");
+    MakePrivateFile(dir + "/" + data::Session::kCommitFile);
 }
 
 admin::SeedResult FirmStore::Prepare(int firmId, const admin::FirmSeed& seed) const {

@@ -3,6 +3,7 @@
 // (aliases attached, schemas parsed, statements prepared) that the calls borrow and give back.
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,18 +71,30 @@ private:
 // each call's connection reading again what the others wrote. Its commits do not checkpoint the
 // write-ahead logs: the holder that gives it back checkpoints a grown log on another connection,
 // after the next call has taken the writer.
+//
+// A holder that shares its commit (saves of documents) writes within the writer's open group
+// transaction and ends with Commit(): while other calls wait for the writer, it hands the group
+// on and waits; the last holder of a group commits it for all, so that the disk is synced once
+// for many saves. A holder that does not share commits the open group first and then works on
+// its own transactions.
 class FirmWriter {
 public:
-    explicit FirmWriter(std::shared_ptr<FirmHandle::Pool> pool);
+    explicit FirmWriter(std::shared_ptr<FirmHandle::Pool> pool, bool shareCommit = false);
     FirmWriter(const FirmWriter&) = delete;
     FirmWriter& operator=(const FirmWriter&) = delete;
     ~FirmWriter();
 
     data::Session& operator*() const;
+    // Returns once what the holder wrote is committed; throws core::Error when that commit
+    // failed (nothing of the holder's is stored then). Only for a holder that shares its commit.
+    void Commit();
 
 private:
+    void HandOnOrEnd();
     std::shared_ptr<FirmHandle::Pool> pool_;
     std::unique_lock<std::mutex> lock_;
+    std::uint64_t group_ = 0; // the group the holder writes in; 0 when it does not share
+    bool ended_ = false;
 };
 
 class FirmStore {
@@ -96,7 +109,7 @@ public:
     // the temporary alias are dropped when it is given back.
     FirmHandle Open(int firmId) const;
     // The firm's writer connection (opened on first use); waits while another call holds it.
-    std::unique_ptr<FirmWriter> OpenWriter(int firmId) const;
+    std::unique_ptr<FirmWriter> OpenWriter(int firmId, bool shareCommit = false) const;
     // Creates the directory when missing, brings the tables up to date and adds what the seed
     // lists and the firm lacks.
     admin::SeedResult Prepare(int firmId, const admin::FirmSeed& seed) const;

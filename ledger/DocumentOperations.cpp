@@ -103,8 +103,9 @@ bool SOBRA(const server::CallContext& ctx, server::FirmSession& firm, const data
         request.MarkForExport = MarkForExportFL;
         request.WrittenAt = DocumentDateTimeArgument(RealDateTimeStr, "дата и час");
         request.Session = server::SessionMarkOf(firm);
-        const auto writer = firm.TakeWriter();
+        const auto writer = firm.TakeWriter(true);
         const auto arh = DocumentStore(writer->Data()).Save(request);
+        writer->Commit();
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
         return true;
@@ -164,11 +165,12 @@ bool MakeStorno(const server::CallContext& ctx, server::FirmSession& firm,
         if (!MayReverse(*db, ctx.UserId))
             throw ReversalRightRefused();
         CheckTypeRight(firm, ned, false);
-        const auto writer = firm.TakeWriter();
+        const auto writer = firm.TakeWriter(true);
         const auto arh =
             DocumentStore(writer->Data())
                 .Reverse(ned, {STAR1, STAR2}, DocumentDateArgument(StrSchData, "счетоводна дата"),
                          ctx.UserId);
+        writer->Commit();
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
         return true;

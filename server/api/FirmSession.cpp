@@ -22,7 +22,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<FirmSession::WriterConnection> FirmSession::TakeWriter() {
+std::unique_ptr<FirmSession::WriterConnection> FirmSession::TakeWriter(bool /*shareCommit*/) {
     return std::make_unique<BorrowedWriter>(Data());
 }
 

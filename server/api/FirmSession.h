@@ -26,6 +26,9 @@ public:
     class WriterConnection : public Scope {
     public:
         virtual data::Session& Data() = 0;
+        // For a writer taken to share its commit: returns once what the holder wrote is
+        // committed; throws core::Error when that commit failed.
+        virtual void Commit() {}
     };
 
     virtual ~FirmSession() = default;
@@ -34,8 +37,9 @@ public:
     // when the session has not entered a firm.
     virtual data::Session& Data();
     // The firm's writer connection for storing documents: calls that write take it in turn.
-    // Defaults to Data().
-    virtual std::unique_ptr<WriterConnection> TakeWriter();
+    // With shareCommit, what the holder writes may be committed together with the writes of the
+    // holders after it; the holder then ends with WriterConnection::Commit(). Defaults to Data().
+    virtual std::unique_ptr<WriterConnection> TakeWriter(bool shareCommit = false);
     // Whether the session's user has logged in, and whether the server marks them administrator.
     virtual bool LoggedIn();
     virtual bool IsAdmin();
