@@ -292,8 +292,12 @@ Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
             d.Sar1 = st.ColumnInt(3);
             d.Sar2 = st.ColumnInt(4);
             d.NDoc = st.ColumnText(5);
-            const DocKey key{a, static_cast<int>(st.ColumnInt(0)), static_cast<int>(st.ColumnInt(1)),
-                             d.Ned, d.Sar1, d.Sar2};
+            const DocKey key{a,
+                             static_cast<int>(st.ColumnInt(0)),
+                             static_cast<int>(st.ColumnInt(1)),
+                             d.Ned,
+                             d.Sar1,
+                             d.Sar2};
             if (!byKey.emplace(key, docs.size()).second) {
                 f.Add(OfKind("document stored twice", d.Ned));
                 continue;
@@ -332,13 +336,13 @@ Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
                   [](Doc& d, std::int64_t, long n) { d.Postings += n; });
         countRows(array, "S_MST", "journal line without document",
                   [](Doc& d, std::int64_t, long n) { d.Journal += n; });
-        countRows(array, "SYS_VR", "screen row without document", [](Doc& d, std::int64_t belR,
-                                                                     long n) {
-            d.Rows += n;
-            const Kind* k = FindKind(d.Ned);
-            if (k && k->VatRowKind != 0 && belR == k->VatRowKind)
-                d.VatExpected += n;
-        });
+        countRows(array, "SYS_VR", "screen row without document",
+                  [](Doc& d, std::int64_t belR, long n) {
+                      d.Rows += n;
+                      const Kind* k = FindKind(d.Ned);
+                      if (k && k->VatRowKind != 0 && belR == k->VatRowKind)
+                          d.VatExpected += n;
+                  });
     }
 
     // The VAT ledgers' rows, each by its document's archive numbers and number.
@@ -366,9 +370,9 @@ Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
             continue;
         const std::string table = k.Register;
         std::set<std::string> numbers;
-        auto st = db.Prepare(std::string("SELECT ") + k.NumberCol + ", " + k.Sar1Col + ", " +
-                             k.Sar2Col + ", " + (k.YearCol ? k.YearCol : "0") + " FROM DBSys." +
-                             table);
+        auto st =
+            db.Prepare(std::string("SELECT ") + k.NumberCol + ", " + k.Sar1Col + ", " + k.Sar2Col +
+                       ", " + (k.YearCol ? k.YearCol : "0") + " FROM DBSys." + table);
         while (st.Step()) {
             const std::string number = Normal(st.ColumnText(0));
             if (!numbers.insert(st.ColumnText(3) + "/" + number).second)
@@ -524,7 +528,7 @@ struct Workstation {
                 doc = Invoice(number);
             } else {
                 number = OwnNumber(run, client, seq);
-                doc = ned == warehouse::kReceiptNed     ? Receipt(number)
+                doc = ned == warehouse::kReceiptNed   ? Receipt(number)
                       : ned == cash::kReceiptOrderNed ? CashReceipt(number)
                                                       : ManualPosting(number);
             }
@@ -596,10 +600,9 @@ void SaveOneOfEach(const std::string& dir) {
     ws.Login();
     std::vector<Ack> acked;
     std::string refusal;
-    const Sink sink{[&](const Ack& a) { acked.push_back(a); },
-                    [&](int ned, const std::string& why) {
-                        refusal = std::to_string(ned) + ": " + why;
-                    }};
+    const Sink sink{
+        [&](const Ack& a) { acked.push_back(a); },
+        [&](int ned, const std::string& why) { refusal = std::to_string(ned) + ": " + why; }};
     long seq = 0;
     for (const Kind& k : kKinds)
         if (!ws.Save(k.Ned, 0, 99, ++seq, sink)) {
@@ -617,8 +620,9 @@ void SaveOneOfEach(const std::string& dir) {
         };
         if (get(f.DocumentsOf) != 1 || get(f.VatRowsOf) != (k.VatRowKind ? 1 : 0) ||
             get(f.RegisterRowsOf) != (k.Register ? 1 : 0)) {
-            std::fprintf(stderr, "the first %s (%d): %ld documents, %ld VAT rows, %ld register rows\n",
-                         k.Name, k.Ned, get(f.DocumentsOf), get(f.VatRowsOf), get(f.RegisterRowsOf));
+            std::fprintf(
+                stderr, "the first %s (%d): %ld documents, %ld VAT rows, %ld register rows\n",
+                k.Name, k.Ned, get(f.DocumentsOf), get(f.VatRowsOf), get(f.RegisterRowsOf));
             ok = false;
         }
     }
@@ -705,8 +709,8 @@ double WaitForFirm(int port, pid_t pid) {
         try {
             Workstation ws;
             ws.User = kCheckerUser;
-            ws.Link.Connect("127.0.0.1", port, Workstation::Identity(ws.User),
-                            Password(ws.User), 1000);
+            ws.Link.Connect("127.0.0.1", port, Workstation::Identity(ws.User), Password(ws.User),
+                            1000);
             ws.Login();
             ws.Link.Close();
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -841,8 +845,7 @@ int LocalChild(const std::string& dir, int clients, int run) {
         for (int i = 0; i < clients; ++i) {
             auto w = std::make_unique<Workstation>();
             w->User = kFirstUser + i;
-            w->Link.ConnectLocal(server.Local(), Workstation::Identity(w->User),
-                                 Password(w->User));
+            w->Link.ConnectLocal(server.Local(), Workstation::Identity(w->User), Password(w->User));
             w->Login();
             ws.push_back(std::move(w));
         }
