@@ -224,7 +224,12 @@ struct Findings {
     long Documents = 0;
     std::map<int, long> DocumentsOf, VatRowsOf, RegisterRowsOf; // by kind
     std::vector<std::pair<std::string, long>> Faults;           // what, how many
+    std::vector<std::string> Examples;                          // the first few, in words
 
+    void Example(std::string text) {
+        if (Examples.size() < 10)
+            Examples.push_back(std::move(text));
+    }
     void Add(const std::string& what, long n = 1) {
         if (n <= 0)
             return;
@@ -265,6 +270,15 @@ struct Doc {
 using DocKey = std::tuple<int, int, int, int, std::int64_t, std::int64_t>; // array, year, month,
                                                                            // ned, sar1, sar2
 using Pair = std::pair<std::int64_t, std::int64_t>;
+
+// "F_PROD row 659, archive numbers 2661-2661: a 303 numbered 208000094 has them".
+std::string Where(const std::string& row, const std::string& number, std::int64_t sar1,
+                  std::int64_t sar2, const Doc* d) {
+    return row + " " + core::Trim(number) + ", archive numbers " + std::to_string(sar1) + "-" +
+           std::to_string(sar2) + ": " +
+           (d ? "a " + std::to_string(d->Ned) + " numbered " + d->NDoc + " has them"
+              : "no document has them");
+}
 
 // Checks the firm in firmDir, opened read-only with its aliases attached, against itself and the
 // acknowledged saves.
@@ -355,12 +369,15 @@ Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
         auto st = db.Prepare(sql);
         while (st.Step()) {
             Doc* d = docOfPair(st.ColumnInt(0), st.ColumnInt(1));
+            if (d && d->VatExpected > 0 && Normal(st.ColumnText(2)) == Normal(d->NDoc)) {
+                ++d->VatRows;
+                continue;
+            }
             if (!d)
                 f.Add("VAT row without document");
-            else if (d->VatExpected == 0 || Normal(st.ColumnText(2)) != Normal(d->NDoc))
-                f.Add(OfKind("VAT row of another document", d->Ned));
             else
-                ++d->VatRows;
+                f.Add(OfKind("VAT row of another document", d->Ned));
+            f.Example(Where("VAT row", st.ColumnText(2), st.ColumnInt(0), st.ColumnInt(1), d));
         }
     }
 
@@ -378,10 +395,12 @@ Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
             if (!numbers.insert(st.ColumnText(3) + "/" + number).second)
                 f.Add(table + " number twice");
             Doc* d = docOfPair(st.ColumnInt(1), st.ColumnInt(2));
-            if (!d || d->Ned != k.Ned || Normal(d->NDoc) != number)
-                f.Add(table + " row without document");
-            else
+            if (d && d->Ned == k.Ned && Normal(d->NDoc) == number) {
                 ++d->RegisterRows;
+                continue;
+            }
+            f.Add(table + " row without document");
+            f.Example(Where(table + " row", st.ColumnText(0), st.ColumnInt(1), st.ColumnInt(2), d));
         }
     }
 
@@ -463,8 +482,12 @@ Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
     // Every acknowledged save is there as it was acknowledged.
     for (const Ack& a : acked) {
         const Doc* d = docOfPair(a.Sar1, a.Sar2);
-        if (!d || d->Ned != a.Ned || Normal(d->NDoc) != Normal(a.NDoc))
+        if (!d || d->Ned != a.Ned || Normal(d->NDoc) != Normal(a.NDoc)) {
             f.Add(OfKind("acknowledged save missing", a.Ned));
+            f.Example("acknowledged " + std::to_string(a.Ned) + " " + a.NDoc +
+                      ", archive numbers " + std::to_string(a.Sar1) + "-" + std::to_string(a.Sar2) +
+                      ": missing");
+        }
     }
     return f;
 }
@@ -639,8 +662,8 @@ struct Tally {
     std::mutex m;
     std::vector<Ack> acked;
     std::map<std::string, long> refusals; // by "ned: text"
-    long faults = 0;
-    int checks = 0;
+    Findings last;                        // of the last check
+    int checks = 0, failedChecks = 0, runsWithNew = 0;
 
     Sink MakeSink() {
         return {[this](const Ack& a) {
@@ -656,24 +679,38 @@ struct Tally {
         std::lock_guard<std::mutex> lock(m);
         return acked;
     }
+    // One line: the restart, the documents, the acknowledged saves, what the check found and
+    // how many of those the last run added.
     void Check(const std::string& dataDir, const std::string& what, double restart) {
         const auto acks = Acked();
         const auto t0 = std::chrono::steady_clock::now();
-        const Findings f = CheckFirm(FirmDir(dataDir), acks);
+        Findings f = CheckFirm(FirmDir(dataDir), acks);
         const double took =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const long added = f.Total() - last.Total();
         ++checks;
-        faults += f.Total();
-        std::printf("%-16s restart %5.2f s | %6ld documents (%s), %6zu acknowledged | check %.2f s "
-                    "| %s\n",
+        failedChecks += f.Total() > 0 ? 1 : 0;
+        runsWithNew += added != 0 ? 1 : 0;
+        std::printf("%-15s restart %5.2f s | %6ld documents (%s), %6zu acknowledged | check %.2f s "
+                    "| %+ld | %s\n",
                     what.c_str(), restart, f.Documents, PerKind(f).c_str(), acks.size(), took,
-                    f.Text().c_str());
+                    added, f.Text().c_str());
         std::fflush(stdout);
+        last = std::move(f);
     }
-    void PrintRefusals() {
+    // The summary of a mode; 0 when every check found nothing.
+    int Summary(const char* mode, bool ran) {
+        std::printf("%s mode: %d checks, %zu saves acknowledged; %d checks found faults, %d runs "
+                    "added some; at the end: %s\n",
+                    mode, checks, Acked().size(), failedChecks, runsWithNew, last.Text().c_str());
+        for (const auto& e : last.Examples)
+            std::printf("  %s\n", e.c_str());
         std::lock_guard<std::mutex> lock(m);
         for (const auto& [why, n] : refusals)
             std::printf("  refused %ld times: %s\n", n, why.c_str());
+        if (!ran)
+            std::printf("  the run was broken off\n");
+        return ran && failedChecks == 0 ? 0 : 1;
     }
 };
 
@@ -1057,13 +1094,6 @@ std::optional<long> Arg(const std::vector<std::string>& args, const std::string&
     return def;
 }
 
-int Summary(const char* mode, Tally& t, bool ran) {
-    std::printf("%s mode: %d checks, %zu saves acknowledged, %ld faults found%s\n", mode, t.checks,
-                t.Acked().size(), t.faults, ran ? "" : " (run broken off)");
-    t.PrintRefusals();
-    return ran && t.faults == 0 ? 0 : 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -1085,6 +1115,8 @@ int main(int argc, char** argv) {
         }
         const Findings f = CheckFirm(dir, {});
         std::printf("%ld documents (%s) | %s\n", f.Documents, PerKind(f).c_str(), f.Text().c_str());
+        for (const auto& e : f.Examples)
+            std::printf("  %s\n", e.c_str());
         return f.Total() == 0 ? 0 : 1;
     }
     const auto serverKills = Arg(args, "--server-kills", 0, 10000, 40);
@@ -1115,8 +1147,8 @@ int main(int argc, char** argv) {
                                          static_cast<int>(*clients), random, server);
     const bool localRan = serverRan && RunLocalMode(localDir, static_cast<int>(*localKills),
                                                     static_cast<int>(*clients), random, local);
-    const int a = Summary("server", server, serverRan);
-    const int b = Summary("local", local, localRan);
+    const int a = server.Summary("server", serverRan);
+    const int b = local.Summary("local", localRan);
     const bool ok = a == 0 && b == 0;
     if (ok && !keep)
         std::filesystem::remove_all(root);
