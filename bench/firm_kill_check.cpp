@@ -13,7 +13,6 @@
 //                         [--server PATH] [--keep]
 //   firm_kill_check_bench --check DIR   (a data folder, or one firm's folder)
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -421,9 +420,11 @@ Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
             f.Add(OfKind("document without postings", d.Ned));
         if (d.VatRows < d.VatExpected)
             f.Add(OfKind("document without its VAT rows", d.Ned));
+        f.Add(OfKind("VAT row twice", d.Ned), d.VatRows - d.VatExpected);
         if (k->Register) {
             if (d.RegisterRows == 0)
                 f.Add(OfKind("document without register row", d.Ned));
+            f.Add(OfKind("register row twice", d.Ned), d.RegisterRows - 1);
             if (!numbersOfKind.insert({d.Ned, Normal(d.NDoc)}).second)
                 f.Add(OfKind("document number twice", d.Ned));
         }
