@@ -653,6 +653,12 @@ bool Complete(Database& db, const std::string& schema, std::int64_t record,
             return false;
         throw;
     }
+    // With the file's write lock held, the record read before may since have been completed,
+    // removed and its mark trimmed by other connections: then there is nothing to apply.
+    if (db.QueryValue(std::string("SELECT 1 FROM main.") + kCommitRecordTable + " WHERE Id = ?",
+                      {Value(record)})
+            .IsNull())
+        return false;
     Replay(db, schema).Run(redo);
     t.Commit();
     return true;
