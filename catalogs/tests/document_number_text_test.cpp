@@ -41,9 +41,20 @@ TEST(DocumentNumberSpelling, TypedNumbersTakeTheCountersSpelling) {
 }
 
 TEST(DocumentNumberSpelling, TextsThatAreNoNumberAreRefusedNamingTheForm) {
-    const std::vector<std::string> refused = {"",    " ",   "+",   "++1", "-1",
-                                              "0",   "0000000000", "12345678901", "1 2",
-                                              "12a", "A1",  "1.0", "١٢", std::string(65, '1'),
+    const std::vector<std::string> refused = {"",
+                                              " ",
+                                              "+",
+                                              "++1",
+                                              "-1",
+                                              "0",
+                                              "0000000000",
+                                              "12345678901",
+                                              "1 2",
+                                              "12a",
+                                              "A1",
+                                              "1.0",
+                                              "١٢",
+                                              std::string(65, '1'),
                                               std::string(80, '0') + "1"};
     for (const auto& typed : refused)
         EXPECT_FALSE(ReadDocumentNumber("000000000", typed)) << "[" << typed << "]";
