@@ -7,6 +7,7 @@
 #include "catalogs/AnalyticCodeNames.h"
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
+#include "catalogs/NumberReservations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -188,6 +189,11 @@ bool FindNumDocument(const server::CallContext& /*ctx*/, server::FirmSession& fi
                      const std::string& tbname, const std::string& NumDoc, const std::string& Alias,
                      const std::string& Sm) {
     data::Session* const db = &firm.Data();
+    // A register the law keeps continuous holds a number in whatever spelling it is typed; a
+    // text that stands for no number of its counter is looked up as it is.
+    if (const auto counter = FindCounterOfRegister(tbname); counter && core::Trim(Sm).empty())
+        if (const auto number = ReadCounterNumber(*db, *counter, NumDoc))
+            return RegisterHolds(*db, *counter, number->N);
     const auto t = ResolveCardTable(*db, core::Trim(Alias).empty() ? "FBDATA" : Alias, tbname);
     const std::string num = ColumnOf(t, {"NumDoc", "NDoc", "NProt", "NoIsk"});
     if (num.empty())

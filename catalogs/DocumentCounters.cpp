@@ -155,7 +155,7 @@ std::int64_t TakeDocumentNumber(data::Session& db, const std::string& tbName, in
             skip.assign(listed.begin(), listed.end());
         }
         const std::int64_t held =
-            HoldNextNumber(db, {table, *row, ActCnt}, last, skip, holder, continuous->Taken);
+            HoldNextNumber(db, *continuous, {table, *row, ActCnt}, last, skip, holder);
         db.Db().Execute("UPDATE " + q + " SET " + dateField + " = CASE WHEN ? = '' THEN " +
                             dateField + " ELSE ? END WHERE rowid = ?",
                         {date, date, *row});

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "catalogs/DocumentNumberText.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -56,9 +57,58 @@ std::optional<ContinuousCounter> FindContinuousCounter(const std::string& name) 
     return it->second;
 }
 
-std::int64_t HoldNextNumber(data::Session& db, const CounterSlot& slot, std::int64_t last,
-                            const std::vector<std::int64_t>& skip, const std::string& holder,
-                            const std::function<bool(data::Session&, std::int64_t)>& taken) {
+std::optional<ContinuousCounter> FindCounterOfRegister(const std::string& table) {
+    const std::string key = Key(table);
+    if (key.empty())
+        return std::nullopt;
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    for (const auto& [name, counter] : Registry())
+        if (Key(counter.Register) == key)
+            return counter;
+    return std::nullopt;
+}
+
+namespace {
+
+std::string PrefixOf(data::Session& db, const ContinuousCounter& counter) {
+    return counter.Prefix ? counter.Prefix(db) : std::string();
+}
+
+} // namespace
+
+std::optional<CounterNumber> ReadCounterNumber(data::Session& db, const ContinuousCounter& counter,
+                                               const std::string& typed) {
+    return ReadDocumentNumber(PrefixOf(db, counter), typed);
+}
+
+CounterNumber CounterNumberOf(data::Session& db, const ContinuousCounter& counter,
+                              const std::string& typed) {
+    if (auto number = ReadCounterNumber(db, counter, typed))
+        return std::move(*number);
+    throw core::Error(DocumentNumberFormError(PrefixOf(db, counter), typed));
+}
+
+bool RegisterHolds(data::Session& db, const ContinuousCounter& counter, std::int64_t n) {
+    if (core::Trim(counter.Register).empty())
+        return false;
+    data::CheckIdentifier(counter.Register);
+    const auto spellings = DocumentNumberSpellings(PrefixOf(db, counter), n);
+    std::string marks;
+    std::vector<data::Value> params;
+    for (const auto& s : spellings) {
+        marks += marks.empty() ? "?" : ", ?";
+        params.emplace_back(s);
+    }
+    return !db.Db()
+                .QueryValue("SELECT 1 FROM DBSys." + data::QuoteIdentifier(counter.Register) +
+                                " WHERE NDoc IN (" + marks + ") LIMIT 1",
+                            params)
+                .IsNull();
+}
+
+std::int64_t HoldNextNumber(data::Session& db, const ContinuousCounter& registered,
+                            const CounterSlot& slot, std::int64_t last,
+                            const std::vector<std::int64_t>& skip, const std::string& holder) {
     if (holder.empty())
         throw core::Error("Номерата на брояча " + slot.Table + " се дават само на сесия");
     auto& d = db.Db();
@@ -66,7 +116,7 @@ std::int64_t HoldNextNumber(data::Session& db, const CounterSlot& slot, std::int
     const auto isSkipped = [&](std::int64_t n) {
         return std::find(skip.begin(), skip.end(), n) != skip.end();
     };
-    const auto isTaken = [&](std::int64_t n) { return taken && taken(db, n); };
+    const auto isTaken = [&](std::int64_t n) { return RegisterHolds(db, registered, n); };
 
     std::vector<std::pair<std::int64_t, std::string>> handedOut;
     {
@@ -114,48 +164,40 @@ std::int64_t HoldNextNumber(data::Session& db, const CounterSlot& slot, std::int
 }
 
 void ConfirmDocumentNumber(data::Session& db, const std::string& counterName,
-                           const std::vector<std::int64_t>& candidates, const std::string& holder,
-                           const std::string& text) {
+                           const CounterNumber& number, const std::string& holder) {
     auto& d = db.Db();
     const std::string counter = Key(counterName);
-    bool heldElsewhere = false;
-    for (const std::int64_t n : candidates) {
-        struct Held {
-            std::int64_t Row;
-            int Cnt;
-            std::string Holder;
-        };
-        std::vector<Held> held;
-        {
-            auto st = d.Prepare("SELECT CounterRow, Cnt, Holder FROM DBSys.DocNumberReservations "
-                                "WHERE Counter = ? AND Num = ? ORDER BY CounterRow, Cnt");
-            st.Bind({data::Value(counter), data::Value(n)});
-            while (st.Step())
-                held.push_back(
-                    {st.ColumnInt(0), static_cast<int>(st.ColumnInt(1)), st.ColumnText(2)});
-        }
-        auto pick = std::find_if(held.begin(), held.end(), [&](const Held& h) {
-            return !holder.empty() && h.Holder == holder;
-        });
-        if (pick == held.end())
-            pick = std::find_if(held.begin(), held.end(),
-                                [](const Held& h) { return Free(h.Holder); });
-        if (pick == held.end()) {
-            heldElsewhere = heldElsewhere || !held.empty();
-            continue;
-        }
-        d.Execute("DELETE FROM DBSys.DocNumberReservations WHERE Counter = ? AND CounterRow = ? "
-                  "AND Cnt = ? AND Num = ?",
-                  {counter, pick->Row, pick->Cnt, n});
-        const std::string field = NumberField(pick->Cnt);
-        d.Execute("UPDATE DBSys." + data::QuoteIdentifier(counter) + " SET " + field + " = max(" +
-                      field + ", ?) WHERE rowid = ?",
-                  {n, pick->Row});
+    const std::int64_t n = number.N;
+    struct Held {
+        std::int64_t Row;
+        int Cnt;
+        std::string Holder;
+    };
+    std::vector<Held> held;
+    {
+        auto st = d.Prepare("SELECT CounterRow, Cnt, Holder FROM DBSys.DocNumberReservations "
+                            "WHERE Counter = ? AND Num = ? ORDER BY CounterRow, Cnt");
+        st.Bind({data::Value(counter), data::Value(n)});
+        while (st.Step())
+            held.push_back({st.ColumnInt(0), static_cast<int>(st.ColumnInt(1)), st.ColumnText(2)});
+    }
+    auto pick = std::find_if(held.begin(), held.end(),
+                             [&](const Held& h) { return !holder.empty() && h.Holder == holder; });
+    if (pick == held.end())
+        pick = std::find_if(held.begin(), held.end(), [](const Held& h) { return Free(h.Holder); });
+    if (pick == held.end()) {
+        if (!held.empty())
+            throw core::Error("Номер " + number.Text +
+                              " е запазен за документ на друго работно място; изберете друг номер");
         return;
     }
-    if (heldElsewhere)
-        throw core::Error("Номер " + text +
-                          " е запазен за документ на друго работно място; изберете друг номер");
+    d.Execute("DELETE FROM DBSys.DocNumberReservations WHERE Counter = ? AND CounterRow = ? AND "
+              "Cnt = ? AND Num = ?",
+              {counter, pick->Row, pick->Cnt, n});
+    const std::string field = NumberField(pick->Cnt);
+    d.Execute("UPDATE DBSys." + data::QuoteIdentifier(counter) + " SET " + field + " = max(" +
+                  field + ", ?) WHERE rowid = ?",
+              {n, pick->Row});
 }
 
 bool GiveBackDocumentNumber(data::Session& db, const std::string& counter, std::int64_t n,

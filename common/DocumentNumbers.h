@@ -2,7 +2,7 @@
 // number is taken in a document table; and the message for a row kind a screen document
 // should not hold.
 #pragma once
-#include "ledger/DocumentNumberText.h"
+#include "catalogs/DocumentNumberText.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,7 +33,7 @@ bool DocNumberExists(const std::string& TableName, const std::string& NumDoc,
 // How many drawn numbers that the register already holds are passed over before giving up.
 inline constexpr int kMaxTakenNumbers = 1000;
 
-using ledger::DocumentNumberText;
+using catalogs::DocumentNumberText;
 
 // The number of a new document: the next number of Counter (GetDocNumber with ActCnt, Res,
 // Extra as the account text and DocDate), drawn again while RegisterTable holds it. Empty after

@@ -187,6 +187,7 @@ private:
     int Counter() const { return s_.Nastr_1_703_789_723 && f_.Cnt2.Checked() ? 1 : 0; }
 
     bool TakeNumber() {
+        const std::string prefix = common::GetNastr(1, 703, 789, 3019);
         const std::string typed = common::TrimmedText(f_.ENDoc);
         if (!typed.empty()) {
             if (!f_.ManualNumberAllowed()) {
@@ -195,15 +196,22 @@ private:
                 f_.ENDoc.SetFocus();
                 return false;
             }
-            if (common::DocNumberExists(kRegister, typed)) {
+            // A typed number takes the counter's spelling, as a drawn one has it.
+            const auto number = catalogs::ReadDocumentNumber(prefix, typed);
+            if (!number) {
+                f_.ShowMessage789(catalogs::DocumentNumberFormError(prefix, typed));
+                f_.ENDoc.SetFocus();
+                return false;
+            }
+            f_.ENDoc.SetText(number->Text);
+            if (common::DocNumberExists(kRegister, f_.ENDoc.Text())) {
                 f_.ShowMessage789("Съществуващ номер фактура за продажба!");
                 f_.ENDoc.SetFocus();
                 return false;
             }
-            common::RemoveFromCommaListField(kInvoiceCounter, typed, Counter());
+            common::RemoveFromCommaListField(kInvoiceCounter, std::to_string(number->N), Counter());
             return true;
         }
-        const std::string prefix = common::GetNastr(1, 703, 789, 3019);
         const std::string extra = common::ReadBoolSetting(1, 703, 789, 4019)
                                       ? "#" + std::to_string(s_.ArhCounter)
                                       : std::string();

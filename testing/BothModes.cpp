@@ -25,6 +25,12 @@ void BothModes::Relogin(const Login& login) {
     ws_ = std::make_unique<Workstation>(*server_, GetParam(), login);
 }
 
+void BothModes::RestartServer() {
+    ws_.reset();
+    server_->Restart();
+    ws_ = std::make_unique<Workstation>(*server_, GetParam(), WhoLogsIn());
+}
+
 std::string ParamName(const ::testing::TestParamInfo<Mode>& info) {
     return ModeName(info.param);
 }

@@ -28,6 +28,8 @@ protected:
     Workstation& Ws() { return *ws_; }
     // Logs in again as another user (the old workstation is closed first).
     void Relogin(const Login& login);
+    // Closes the workstation, restarts the server on the same data directory and logs in again.
+    void RestartServer();
 
 private:
     std::unique_ptr<TestServer> server_;

@@ -42,6 +42,14 @@ TestServer::~TestServer() {
     std::filesystem::remove_all(dir_, ec);
 }
 
+void TestServer::Restart() {
+    const appserver::ServerOptions o = server_->Options();
+    server_.reset();
+    listening_ = false;
+    server_ = std::make_unique<appserver::AppServer>(o);
+    server_->Open();
+}
+
 void TestServer::Listen() {
     if (listening_)
         return;

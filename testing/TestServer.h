@@ -30,6 +30,10 @@ public:
     appserver::AppServer& Server() { return *server_; }
     const std::string& Dir() const { return dir_; }
 
+    // Stops the server and opens it again on the same data directory, as after a restart: the
+    // sessions of the run before are gone. Workstations are to be closed first.
+    void Restart();
+
     // Starts listening on 127.0.0.1 (a free port); idempotent.
     void Listen();
     int Port() const;

@@ -1,12 +1,8 @@
 // The sales invoices' counter kept without gaps.
 #include "sales/posting/InvoiceNumbers.h"
 
-#include <optional>
-#include <vector>
-
-#include "catalogs/NumberReservations.h"
+#include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
-#include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
@@ -20,52 +16,37 @@ std::string InvoicePrefix(data::Session& db) {
     return v.IsNull() ? std::string() : v.AsString();
 }
 
-std::optional<std::int64_t> WholeNumber(const std::string& digits) {
-    if (digits.empty() || digits.size() > 18 || digits[0] == '0' ||
-        digits.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoll(digits);
-}
-
-// The counter numbers a number text may stand for: with the prefix first, then plain.
-std::vector<std::int64_t> CandidatesOf(const std::string& text, const std::string& prefix) {
-    std::vector<std::int64_t> out;
-    if (!prefix.empty())
-        for (std::size_t at = 0; at < text.size(); ++at)
-            if (const auto n = WholeNumber(text.substr(at)))
-                if (DocumentNumberText(prefix, *n) == text)
-                    out.push_back(*n);
-    if (const auto n = WholeNumber(text))
-        out.push_back(*n);
-    return out;
-}
-
-bool InRegister(data::Session& db, std::int64_t n) {
-    const std::string prefix = InvoicePrefix(db);
-    auto& d = db.Db();
-    if (!d.QueryValue("SELECT 1 FROM DBSys.F_PROD WHERE NDoc = ?", {std::to_string(n)}).IsNull())
-        return true;
-    return !prefix.empty() && !d.QueryValue("SELECT 1 FROM DBSys.F_PROD WHERE NDoc = ?",
-                                            {DocumentNumberText(prefix, n)})
-                                   .IsNull();
+catalogs::ContinuousCounter InvoiceCounter() {
+    catalogs::ContinuousCounter counter;
+    counter.Name = kInvoiceCounterTable;
+    counter.Register = kInvoiceRegisterTable;
+    counter.Prefix = &InvoicePrefix;
+    return counter;
 }
 
 } // namespace
 
 void RegisterInvoiceCounter(const std::vector<int>& kinds) {
-    catalogs::ContinuousCounter counter;
-    counter.Name = kInvoiceCounterTable;
+    catalogs::ContinuousCounter counter = InvoiceCounter();
     for (const int ned : kinds)
         if (const auto type = ledger::FindDocumentType(ned))
             counter.Rights.push_back({type->RightL1, type->RightL2, type->RightL3});
-    counter.Taken = &InRegister;
     catalogs::RegisterContinuousCounter(std::move(counter));
 }
 
-void ConfirmInvoiceNumber(data::Session& db, const std::string& nDoc, const std::string& session) {
-    const std::string text = core::Trim(nDoc);
-    catalogs::ConfirmDocumentNumber(db, kInvoiceCounterTable, CandidatesOf(text, InvoicePrefix(db)),
-                                    session, text);
+std::optional<catalogs::CounterNumber> ReadInvoiceNumber(data::Session& db,
+                                                         const std::string& nDoc) {
+    return catalogs::ReadCounterNumber(db, InvoiceCounter(), nDoc);
+}
+
+catalogs::CounterNumber ConfirmInvoiceNumber(data::Session& db, const std::string& nDoc,
+                                             const std::string& session) {
+    const auto counter = InvoiceCounter();
+    auto number = catalogs::CounterNumberOf(db, counter, nDoc);
+    if (catalogs::RegisterHolds(db, counter, number.N))
+        throw ledger::DocumentError("Съществуващ номер фактура за продажба!");
+    catalogs::ConfirmDocumentNumber(db, kInvoiceCounterTable, number, session);
+    return number;
 }
 
 } // namespace sales

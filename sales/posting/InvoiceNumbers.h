@@ -1,9 +1,11 @@
 // The numbers of the sales invoices (counter NumFakt_Prod, register F_PROD), which the law keeps
-// continuous: the text of a number, the counter's registration as one kept without gaps, and
-// the confirmation of an invoice's number by its save.
+// continuous: the text of a number, the counter's registration as one kept without gaps, the
+// reading of an invoice's number into the counter's spelling, and its confirmation by the save.
 #pragma once
-#include "ledger/DocumentNumberText.h"
+#include "catalogs/DocumentNumberText.h"
+#include "catalogs/NumberReservations.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,16 +16,25 @@ class Session;
 namespace sales {
 
 inline constexpr const char* kInvoiceCounterTable = "NumFakt_Prod";
+inline constexpr const char* kInvoiceRegisterTable = "F_PROD";
 
-using ledger::DocumentNumberText;
+using catalogs::DocumentNumberText;
 
 // Registers NumFakt_Prod as a counter kept without gaps, drawn by the users of the given
-// document kinds (those whose saves write F_PROD; their types registered first).
+// document kinds (those whose saves write F_PROD; their types registered first). Its spelling
+// takes the invoice prefix, setting 1/703/789/3019.
 void RegisterInvoiceCounter(const std::vector<int>& kinds);
 
-// In the save's transaction: confirms the counter number that the invoice's number text stands
-// for (with the invoice prefix, setting 1/703/789/3019, or without) for the saving session.
-// Throws when another session holds it.
-void ConfirmInvoiceNumber(data::Session& db, const std::string& nDoc, const std::string& session);
+// The invoice number the text stands for, in the counter's spelling; none when it stands for
+// none.
+std::optional<catalogs::CounterNumber> ReadInvoiceNumber(data::Session& db,
+                                                         const std::string& nDoc);
+
+// In the save's transaction: reads the invoice's number into the counter's spelling (refusing a
+// text that is no number, naming the form), refuses a number F_PROD holds in any spelling, and
+// confirms the number for the saving session, drawn or typed. Throws when another session holds
+// it. The number as the register is to store it.
+catalogs::CounterNumber ConfirmInvoiceNumber(data::Session& db, const std::string& nDoc,
+                                             const std::string& session);
 
 } // namespace sales

@@ -206,6 +206,10 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
     head.NDoc = core::Trim(h.ENDoc());
     if (head.NDoc.empty())
         throw DocumentError("Липсва номер на документа" + OnRow(header));
+    // The document keeps its number in the counter's spelling; a text that is no number is
+    // refused by the register's step (a reversal keeps the number it reverses).
+    if (const auto number = ReadInvoiceNumber(db, head.NDoc))
+        head.NDoc = number->Text;
     head.KWidDoc = core::TryStrToInt(core::Trim(h.WidDoc())).value_or(0);
     head.KVidVal = core::TryStrToInt(core::Trim(h.Valuta())).value_or(0);
 
@@ -285,10 +289,8 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
     const ir::HeaderRow h(HeaderOf(rows));
     auto& d = db.Db();
-    if (!d.QueryValue("SELECT 1 FROM DBSys.F_PROD WHERE NDoc = ?", {built.Head.NDoc}).IsNull())
-        throw DocumentError("Съществуващ номер фактура за продажба!");
     // The number leaves the counter's held numbers and moves the counter on, with the register.
-    ConfirmInvoiceNumber(db, built.Head.NDoc, stored.Session);
+    const auto number = ConfirmInvoiceNumber(db, built.Head.NDoc, stored.Session);
     const core::DateTime date = built.Head.DataDoc.value_or(stored.DataSch);
     const double total =
         core::Currency::FromDouble(Number(h, ir::HeaderRow::Field::SumDDS)).Round(2).ToDouble();
@@ -297,8 +299,8 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
     const auto due = ledger::ParseDocumentDate(core::Trim(h.DueDate()));
     d.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
               "ObSuma, SrokPL, Ned, DDS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {built.Head.NDoc, core::Trim(h.CustId()), built.Head.KWidDoc, stored.Godina,
-               stored.Mesec, core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
+              {number.Text, core::Trim(h.CustId()), built.Head.KWidDoc, stored.Godina, stored.Mesec,
+               core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
                due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned, vat});
 }
 

@@ -36,8 +36,8 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
                                             const InvoicePostingRules& rules);
 
 // The invoice's row in F_PROD, with the header's due date (none when it gives no valid date);
-// DocumentError when its number is there already. The invoices that share it keep the customer,
-// the totals and the due date at the same header positions.
+// its number read into the counter's spelling and confirmed (InvoiceNumbers.h). The invoices that
+// share it keep the customer, the totals and the due date at the same header positions.
 void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);
 

@@ -423,6 +423,34 @@ TEST_P(InvoiceSave, TheNumberFromTheCounter) {
               "1301");
 }
 
+// A typed number takes the counter's spelling before the register is asked: another spelling
+// of a stored number is that number, and a text that is no number is refused naming the form.
+TEST_P(InvoiceSave, ATypedNumberTakesTheCountersSpelling) {
+    Setting(1, 703, 789, 3019, "000000000");
+    auto f = Ready();
+    f->ENDoc.SetText(" +01");
+    AfterSave();
+    EXPECT_TRUE(SaveInvoice(*f));
+    EXPECT_EQ(HeaderValue(LastStored(), ir::HeaderRow::Field::ENDoc), "0000000001");
+    EXPECT_EQ(Value("SELECT group_concat(NDoc) FROM DBSys.F_PROD").AsString(), "0000000001");
+    EXPECT_EQ(Value("SELECT group_concat(NDoc) FROM DBSys.DDSPROD_EURO").AsString(), "0000000001");
+    for (const char* typed : {"1", "00000000001", "+1"}) {
+        auto g = Ready();
+        g->ENDoc.SetText(typed);
+        Ok();
+        EXPECT_FALSE(SaveInvoice(*g));
+        EXPECT_EQ(driver_.LastMessage(), "Съществуващ номер фактура за продажба!") << typed;
+        EXPECT_EQ(g->ENDoc.Text(), "0000000001");
+    }
+    auto h = Ready();
+    h->ENDoc.SetText("12a");
+    Ok();
+    EXPECT_FALSE(SaveInvoice(*h));
+    EXPECT_EQ(driver_.LastMessage(), "Невалиден номер \"12a\": номерът трябва да е цяло число от 1 "
+                                     "до 10 цифри, във вида 0000000001");
+    EXPECT_EQ(StoredCount(), 1);
+}
+
 // While this workstation saves, another draws numbers from the same counter: every number is
 // given once and they follow each other.
 TEST_P(InvoiceSave, TwoWorkstationsSavingAtOnceGetConsecutiveNumbers) {

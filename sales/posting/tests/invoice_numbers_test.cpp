@@ -67,6 +67,29 @@ protected:
         return testkit::SaveThroughSobra(ws.Proxy(), 789, Invoice(std::to_string(n), sum), sar1,
                                          sar2, why, user);
     }
+    // A save of an invoice whose number is typed as `number`; "" when stored, else the refusal.
+    std::string SaveTyped(const std::string& number) {
+        std::int64_t sar1 = 0, sar2 = 0;
+        std::string why;
+        return testkit::SaveThroughSobra(Ws().Proxy(), 789, Invoice(number), sar1, sar2, &why, 1)
+                   ? std::string()
+                   : why;
+    }
+    void SetPrefix(const std::string& prefix) {
+        Server().FirmExec("DELETE FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 703 AND Nomer = "
+                          "789 AND VidNastr = 3019; INSERT INTO DBSys.ASYS (VidRab, SubRab, "
+                          "Nomer, VidNastr, Nastr) VALUES (1, 703, 789, 3019, '" +
+                          prefix + "')");
+    }
+    // The register's number texts in order.
+    std::vector<std::string> RegisterTexts() {
+        std::vector<std::string> out;
+        auto db = Server().OpenFirm();
+        auto st = db->Db().Prepare("SELECT NDoc FROM DBSys.F_PROD ORDER BY Sar1");
+        while (st.Step())
+            out.push_back(st.ColumnText(0));
+        return out;
+    }
     std::int64_t Count(const std::string& sql) {
         return Server().OpenFirm()->Db().QueryValue(sql).AsLargeInt();
     }
@@ -189,6 +212,65 @@ TEST_P(InvoiceNumbers, WorkstationsSavingAtOnceLeaveNoGapAndNoDuplicate) {
     const auto stored = Register();
     EXPECT_EQ(stored, OneTo(static_cast<std::int64_t>(all.size()) * kEach));
     EXPECT_EQ(LastNumber(), static_cast<std::int64_t>(all.size()) * kEach);
+}
+
+TEST_P(InvoiceNumbers, AnotherSpellingOfAStoredNumberIsThatNumber) {
+    constexpr const char* kTaken = "Съществуващ номер фактура за продажба!";
+    // With the ten-digit prefix and with none (the ten digits typed are kept).
+    for (const std::string prefix : {"000000000", ""}) {
+        SCOPED_TRACE("prefix [" + prefix + "]");
+        Server().FirmExec("DELETE FROM DBSys.F_PROD; DELETE FROM DBSys.DocNumberReservations;");
+        SetPrefix(prefix);
+        ASSERT_EQ(SaveTyped("0000000001"), "");
+        ASSERT_EQ(SaveTyped("0000000500"), "");
+        for (const char* typed : {"01", "+1", "00000000001", "1", "500", "0500", " 500", "+0500"})
+            EXPECT_EQ(SaveTyped(typed), kTaken) << "[" << typed << "]";
+        EXPECT_EQ(RegisterTexts(), (std::vector<std::string>{"0000000001", "0000000500"}));
+        // The workstation's check finds them in any spelling too.
+        for (const char* typed : {"01", "+1", " 500"})
+            EXPECT_TRUE(Ws().Proxy().FindNumDocument("F_Prod", typed, "", "")) << typed;
+        EXPECT_FALSE(Ws().Proxy().FindNumDocument("F_Prod", "0002", "", ""));
+    }
+    // A new number in another spelling is stored in the counter's.
+    SetPrefix("000000000");
+    EXPECT_EQ(SaveTyped(" +02"), "");
+    EXPECT_EQ(RegisterTexts().back(), "0000000002");
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NDoc = '0000000002'"), 1);
+}
+
+TEST_P(InvoiceNumbers, ATextThatIsNoNumberIsRefusedNamingTheForm) {
+    SetPrefix("000000000");
+    for (const char* typed : {"12a", "-5", "0", "12345678901", "1 2"})
+        EXPECT_EQ(SaveTyped(typed), "Невалиден номер \"" + std::string(typed) +
+                                        "\": номерът трябва да е цяло число от 1 до 10 цифри, "
+                                        "във вида 0000000001")
+            << typed;
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_PROD"), 0);
+    EXPECT_EQ(Draw(Ws()), 1);
+}
+
+TEST_P(InvoiceNumbers, AHandTypedNumberIsConfirmedAndNotDrawnAgainAfterARestart) {
+    SetPrefix("000000000");
+    ASSERT_EQ(Draw(Ws()), 1);
+    ASSERT_EQ(Draw(Ws()), 2);
+    // 1 typed in other spellings than the counter's, 4 typed ahead of the counter.
+    EXPECT_EQ(SaveTyped("01"), "");
+    EXPECT_EQ(SaveTyped(" +2"), "");
+    EXPECT_EQ(SaveTyped("4"), "");
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DocNumberReservations"), 0);
+    EXPECT_EQ(LastNumber(), 2);
+    // A number held by the session that ends unsaved goes back.
+    ASSERT_EQ(Draw(Ws()), 3);
+    RestartServer();
+    EXPECT_EQ(Draw(Ws()), 3);
+    EXPECT_EQ(Draw(Ws()), 5);
+    EXPECT_EQ(SaveTyped("3"), "");
+    EXPECT_EQ(SaveTyped("0000000005"), "");
+    EXPECT_EQ(RegisterTexts(), (std::vector<std::string>{"0000000001", "0000000002", "0000000004",
+                                                         "0000000003", "0000000005"}));
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DocNumberReservations"), 0);
+    RestartServer();
+    EXPECT_EQ(Draw(Ws()), 6);
 }
 
 PELVA_BOTH_MODES(InvoiceNumbers);
