@@ -1,6 +1,7 @@
 // The real pelva-server on a firm of many posted documents (100,000 unless given), killed with
-// SIGKILL while eight workstations save documents, then started again: prints the time from
-// the start of the program to the first answered call (a login and the server's time), five
+// SIGKILL while sixteen workstations save documents (1.5 s to 9.5 s after they start, so the
+// write-ahead logs are of several sizes), then started again: prints the time from the start of
+// the program to the first answered call (a login into the firm and the server's time), five
 // times, and the largest.
 //   restart_after_kill_bench [documents=100000] [pelva-server]
 #include <signal.h>
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int kClients = 8;
+constexpr int kClients = 16;
 constexpr const char* kAdminPassword = "админ-парола-1";
 
 std::string Password(int user) {
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
                 } catch (const std::exception&) {
                 }
             });
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500 + 2000 * run));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         stop = true;
