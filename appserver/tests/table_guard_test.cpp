@@ -286,17 +286,19 @@ TEST_F(TableGuardTest, AFirmWhoseSettingsLackAColumnIsClosedAndTheOthersWork) {
                              {"Втора фирма ООД", {{kAdminUserId, kAdminName, "", true}}});
     server_.reset();
     // The second firm's settings replaced by a table of another layout, as the issue's
-    // conversion left them; the demo firm gets what the commit records bring (a private table
-    // beside its own and a file of its own), which is no mismatch.
+    // conversion left them; the demo firm has what the commit records bring (a private table
+    // beside its own and a file of its own, made here when the store does not make them),
+    // which is no mismatch.
     Exec("ALTER TABLE DBSys.ASYS RENAME TO ASYS_Old;"
          "CREATE TABLE DBSys.ASYS (RowId INTEGER NOT NULL PRIMARY KEY, ARazd VARCHAR(200), "
          "SubRab INTEGER, Nomer INTEGER, VidNastr INTEGER, Nastr TEXT)",
          kSecondFirm);
-    Exec("CREATE TABLE DBSys.CommitMarks (Id INTEGER PRIMARY KEY, Mark TEXT)");
+    Exec("CREATE TABLE IF NOT EXISTS DBSys.CommitMarks (Id INTEGER PRIMARY KEY, Mark TEXT)");
     {
         data::Database commits(options_.DataDir + "/firms/1/Commits.db");
-        commits.ExecuteScript("CREATE TABLE CommitRecords (Id INTEGER PRIMARY KEY, Body BLOB);"
-                              "CREATE TABLE CommitRecordParts (Id INTEGER, Part BLOB)");
+        commits.ExecuteScript(
+            "CREATE TABLE IF NOT EXISTS CommitRecords (Id INTEGER PRIMARY KEY, Body BLOB);"
+            "CREATE TABLE IF NOT EXISTS CommitRecordParts (Id INTEGER, Part BLOB)");
     }
 
     Start(); // does not throw
