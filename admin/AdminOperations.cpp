@@ -74,14 +74,19 @@ std::string CounterField(data::Session& db, const Entry& e) {
 
 } // namespace
 
-void EmptyFirmData(data::Session& db) {
+void EmptyFirmData(
+    data::Session& db,
+    const std::function<void(const std::string& alias, const std::string& table)>& mayEmpty) {
     data::Database& d = db.Db();
     data::Transaction tx(d, data::Transaction::Mode::Immediate);
     if (!db.TableExists("DBSys", "TbEmpt") || !db.TableExists("DBSys", "TbNumInit"))
         throw core::Error("Липсват списъците за привеждане в експлоатация");
     for (const auto& e : ReadList(d, "SELECT AliasName, TableName FROM DBSys.TbEmpt WHERE "
-                                     "DelFlag ORDER BY rowid"))
-        d.Execute("DELETE FROM " + TableOf(db, e));
+                                     "DelFlag ORDER BY rowid")) {
+        const std::string table = TableOf(db, e);
+        mayEmpty(*data::Session::FindAlias(e.Alias), e.Table);
+        d.Execute("DELETE FROM " + table);
+    }
     for (const auto& e : ReadList(d, "SELECT AliasName, TableName, FirstValue FROM "
                                      "DBSys.TbNumInit WHERE TRIM(COALESCE(AliasName, '')) <> '' "
                                      "AND TRIM(COALESCE(TableName, '')) <> '' ORDER BY rowid")) {
@@ -95,6 +100,8 @@ void EmptyFirmData(data::Session& db) {
 
 namespace {
 
+constexpr const char* kEmptyOperation = "EmptyDataBase";
+
 // Administrators only; the workstation asks its question first.
 bool EmptyDataBase(const server::CallContext& ctx, server::FirmSession& firm) {
     if (!firm.LoggedIn() || ctx.FirmId <= 0)
@@ -104,7 +111,10 @@ bool EmptyDataBase(const server::CallContext& ctx, server::FirmSession& firm) {
         return false;
     }
     try {
-        EmptyFirmData(firm.Data());
+        EmptyFirmData(firm.Data(), [&](const std::string& alias, const std::string& table) {
+            firm.CheckTableChange(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive, alias,
+                                  table);
+        });
     } catch (const core::Error& e) {
         firm.Log("EmptyDataBase", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
         return false;
@@ -130,6 +140,8 @@ bool UserMayUse(const server::CallContext& ctx, server::FirmSession& firm, const
 void RegisterAdminOperations(server::TServerMethods1Registry& registry,
                              server::TableWriteRights& writes) {
     registry.Register<server::TServerMethods1Ops::EmptyDataBase>(&EmptyDataBase);
+    // The tables it empties are those their owners register as erased before going live.
+    writes.WholeTables().Operation(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive);
     registry.Register<server::TServerMethods1Ops::UserMayUse>(&UserMayUse);
     RegisterFirmDataOperations(registry);
     // L1 = 0: the daily processing and the export record the day state from any workstation.

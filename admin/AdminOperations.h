@@ -1,6 +1,7 @@
 // The administration's operations of the application server: the erasing of a firm's data
 // before it goes live.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "server/api/TServerMethods1Ops.h"
@@ -20,7 +21,10 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
 
 // Erases the rows of the tables TbEmpt marks and starts the counters of TbNumInit again at their
 // first values, in one transaction. Throws core::Error naming the first entry that cannot be
-// done (an unknown alias or table, a table of users, rights or settings); then nothing changed.
-void EmptyFirmData(data::Session& db);
+// done (an unknown alias or table, a table of users, rights or settings, a table mayEmpty throws
+// for: one that no owner registered as erased before going live); then nothing changed.
+void EmptyFirmData(
+    data::Session& db,
+    const std::function<void(const std::string& alias, const std::string& table)>& mayEmpty);
 
 } // namespace admin

@@ -499,8 +499,8 @@ void TLogoForm::ServerFirmLogin() {
         PassEdit.Clear();
         StartBtn.SetDown(false);
         StartBtn.SetFlat(true);
-        const std::string text =
-            FirmLoginRefusalText(static_cast<std::int32_t>(static_cast<std::uint32_t>(rightsSize)));
+        const std::string text = FirmLoginRefusalMessage(
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(rightsSize)), dbMsg);
         if (!text.empty())
             ui::ShowPlainMessage(text);
     } catch (const std::exception&) {
@@ -712,9 +712,18 @@ std::string FirmLoginRefusalText(int code) {
         return {};
     case -800:
         return "Грешка! Не са попълнени данните за фирмата! (Firma.db is empty)";
+    case -900:
+        return "Избраната фирма не може да бъде отворена!";
     default:
         return "Избраната фирма не е намерена или текущият потребител няма права в тази фирма!";
     }
+}
+
+std::string FirmLoginRefusalMessage(int code, const std::string& serverMessage) {
+    const std::string text = FirmLoginRefusalText(code);
+    if (text.empty() || serverMessage.empty())
+        return text;
+    return text + "\r\n" + serverMessage;
 }
 
 bool WriteBackupFromVersionReply(const std::string& iniPath, const std::string& reply) {

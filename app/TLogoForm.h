@@ -137,6 +137,9 @@ bool WriteBackupFromVersionReply(const std::string& iniPath, const std::string& 
 
 // The text of the firm-login refusal code; empty for -750.
 std::string FirmLoginRefusalText(int code);
+// What the login window shows for a refused firm login: the code's text, then the server's
+// message (DbMsg) when it gives one (for -900, why the server closed the firm).
+std::string FirmLoginRefusalMessage(int code, const std::string& serverMessage);
 
 void ApplyLoginArguments(TLogoForm& form, const std::vector<std::string>& args);
 

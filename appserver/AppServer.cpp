@@ -13,6 +13,7 @@
 #include "appserver/CallLimits.h"
 #include "appserver/DataWrites.h"
 #include "appserver/Descriptors.h"
+#include "appserver/FirmSchema.h"
 #include "appserver/Operations.h"
 #include "appserver/PrivateFiles.h"
 #include "appserver/SqlGuard.h"
@@ -122,6 +123,8 @@ public:
     bool IsAdmin() override;
     bool HasRight(int l1, int l2, int l3) override;
     std::string WritableTable(const std::string& alias, const std::string& table) override;
+    void CheckTableChange(const std::string& operation, server::TableKind kind,
+                          const std::string& alias, const std::string& table) override;
     std::unique_ptr<Scope> GuardReads() override;
     std::string ImportDir() override;
     void Log(const std::string& kind, const std::string& text) override;
@@ -202,6 +205,11 @@ std::string CallSession::WritableTable(const std::string& alias, const std::stri
     return t.Qualified;
 }
 
+void CallSession::CheckTableChange(const std::string& operation, server::TableKind kind,
+                                   const std::string& alias, const std::string& table) {
+    server_.TableWrites().WholeTables().Check(operation, kind, Data(), ctx_, alias, table);
+}
+
 std::unique_ptr<server::FirmSession::Scope> CallSession::GuardReads() {
     return std::make_unique<ReadScope>(Data(), IsAdmin());
 }
@@ -241,7 +249,7 @@ AppServer::AppServer(ServerOptions options)
     // operations it owns, and the tables it owns with the rights that let users write them.
     methods_ = std::make_unique<server::TServerMethods1Registry>();
     RegisterSessionOperations(*methods_);
-    RegisterDataOperations(*methods_);
+    RegisterDataOperations(*methods_, tableWrites_, sessions_);
     catalogs::RegisterCatalogOperations(*methods_, tableWrites_);
     ledger::RegisterLedgerOperations(*methods_, tableWrites_);
     vat::RegisterVatOperations(*methods_, tableWrites_);
@@ -343,19 +351,59 @@ void AppServer::CreateFirstStart(OpenResult& result) {
 }
 
 void AppServer::PrepareFirm(const FirmRecord& firm) {
-    admin::FirmSeed seed;
-    seed.FirmName = firm.Name;
-    for (int id : store_->UsersOfFirm(firm.Id))
-        if (const auto u = store_->FindUser(id))
-            seed.Users.push_back({u->Id, u->Name, "", u->IsAdmin});
-    const auto r = firms_->Prepare(firm.Id, seed);
-    if (r.Migrations + r.Users + r.Rights + r.FirmaRows + r.Settings + r.SingleRows + r.CodeRows >
-        0)
-        log_->Write("Server", "Фирма " + std::to_string(firm.Id) + ": миграции " +
-                                  std::to_string(r.Migrations) + ", потребители " +
-                                  std::to_string(r.Users) + ", права " + std::to_string(r.Rights) +
-                                  ", данни за фирмата " + std::to_string(r.FirmaRows) +
-                                  ", настройки " + std::to_string(r.Settings));
+    const std::string name = "Фирма " + std::to_string(firm.Id);
+    std::string failure;
+    try {
+        admin::FirmSeed seed;
+        seed.FirmName = firm.Name;
+        for (int id : store_->UsersOfFirm(firm.Id))
+            if (const auto u = store_->FindUser(id))
+                seed.Users.push_back({u->Id, u->Name, "", u->IsAdmin});
+        const auto r = firms_->Prepare(firm.Id, seed);
+        if (r.Migrations + r.Users + r.Rights + r.FirmaRows + r.Settings + r.SingleRows +
+                r.CodeRows >
+            0)
+            log_->Write("Server", name + ": миграции " + std::to_string(r.Migrations) +
+                                      ", потребители " + std::to_string(r.Users) + ", права " +
+                                      std::to_string(r.Rights) + ", данни за фирмата " +
+                                      std::to_string(r.FirmaRows) + ", настройки " +
+                                      std::to_string(r.Settings));
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    // The tables and columns of the migrations, also after a failure: it names what is wrong.
+    std::vector<std::string> mismatches;
+    try {
+        mismatches = FirmSchemaMismatches(*firms_->Open(firm.Id));
+    } catch (const std::exception& e) {
+        if (failure.empty())
+            failure = e.what();
+    }
+    std::lock_guard<std::mutex> lock(closedMutex_);
+    if (failure.empty() && mismatches.empty()) {
+        closedFirms_.erase(firm.Id);
+        return;
+    }
+    std::string why;
+    if (!mismatches.empty())
+        why = "Фирмата е затворена: данните ѝ не съответстват на версията на сървъра (" +
+              MismatchText(mismatches, 5) + ").";
+    else
+        why = "Фирмата е затворена: данните ѝ не могат да бъдат подготвени (" + failure + ").";
+    closedFirms_[firm.Id] = why;
+    log_->Write("FirmClosed", name + " (" + firm.Name + "): " + why);
+    for (const auto& m : mismatches)
+        log_->Write("SchemaMismatch", name + ": " + m);
+    if (!failure.empty())
+        log_->Write("FirmClosed", name + ": " + failure);
+}
+
+std::optional<std::string> AppServer::FirmClosed(int firmId) const {
+    std::lock_guard<std::mutex> lock(closedMutex_);
+    const auto it = closedFirms_.find(firmId);
+    if (it == closedFirms_.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void AppServer::Start() {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,7 +64,10 @@ public:
 
     // Opens the data directory, creating it when missing. On an empty one: the administrator
     // (user 1, all rights) and the demo firm (1, "Демо фирма ЕООД"). Then every firm's tables
-    // are brought up to date and completed (nothing existing is changed). Throws core::Error.
+    // are brought up to date and completed (nothing existing is changed) and checked against
+    // the tables and columns of the migrations: a firm that fails or does not match is closed
+    // (FirmClosed says why, the log names what does not match) and the others open. Throws
+    // core::Error.
     OpenResult Open();
     // Listens on the configured address (Open first). Throws net::ConfigError, core::Error.
     void Start();
@@ -91,6 +95,11 @@ public:
     // that never made a call as well). Runs at each connection and every few seconds while
     // the server listens.
     void SweepSessions();
+
+    // Why the firm is closed: its files do not hold the tables and columns of its migrations,
+    // or preparing them failed at start (Open). Its logins are refused with that text. nullopt
+    // for a firm that is open.
+    std::optional<std::string> FirmClosed(int firmId) const;
 
     // While set, user logins are refused with -999.
     void SetMaintenance(bool on) { maintenance_ = on; }
@@ -164,6 +173,8 @@ private:
     std::atomic<bool> stopRequested_{false};
     std::mutex stopMutex_;
     std::condition_variable stopCv_;
+    mutable std::mutex closedMutex_;
+    std::map<int, std::string> closedFirms_; // firm -> why it is closed
     std::once_flag dummyOnce_;
     std::string dummyHash_;
     LoginGuard logins_;
@@ -177,8 +188,10 @@ private:
 AppServer& ServerOf(server::FirmSession& firm);
 
 // Runs SQLite's integrity check on server.db and every firm's files of a data folder, with
-// the collations of the project; writes one line per file to out. True when every file is
-// whole.
+// the collations of the project, and checks each firm's alias files against the tables and
+// columns of the migrations (a missing file, table or column makes the file not whole; other
+// tables, columns and files are not asked about); writes one line per file to out, then what
+// is wrong with it. True when every file is whole.
 bool CheckDataFolder(const std::string& dataDir, std::ostream& out);
 
 } // namespace appserver

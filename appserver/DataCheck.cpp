@@ -1,14 +1,48 @@
 // The integrity check of a data folder: every SQLite file, opened with the project's
-// collations, through PRAGMA integrity_check.
+// collations, through PRAGMA integrity_check; and each firm's alias files against the tables and
+// columns of the migrations.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "appserver/AppServer.h"
+#include "appserver/FirmSchema.h"
 #include "platform/data/Database.h"
+#include "platform/data/Migrations.h"
+#include "platform/data/Session.h"
 
 namespace appserver {
+
+namespace {
+
+constexpr std::size_t kMostLines = 20;
+
+bool IsFirmFolderName(const std::string& name) {
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The alias of a live file of a firm (<data>/firms/<id>/<Alias>.db), not of an archive's copy.
+std::optional<std::string> FirmAliasFile(const std::filesystem::path& firms,
+                                         const std::filesystem::path& file) {
+    const auto folder = file.lexically_normal().parent_path();
+    if (folder.parent_path() != firms.lexically_normal() ||
+        !IsFirmFolderName(folder.filename().string()))
+        return std::nullopt;
+    return AliasOfFirmFile(file.filename().string());
+}
+
+void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
+    for (std::size_t i = 0; i < lines.size() && i < kMostLines; ++i)
+        out << "  " << lines[i] << "\n";
+    if (lines.size() > kMostLines)
+        out << "  и още " << lines.size() - kMostLines << "\n";
+}
+
+} // namespace
 
 bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
     namespace fs = std::filesystem;
@@ -29,8 +63,30 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
         return false;
     }
     bool allWhole = true;
+    // Each firm's folder holds a file of every alias the migrations declare tables in.
+    const fs::path firms = fs::path(dataDir) / "firms";
+    std::set<std::string> declaredAliases;
+    try {
+        for (const auto& t : data::RegisteredSchema().Tables())
+            declaredAliases.insert(t.Alias);
+    } catch (const std::exception& e) {
+        out << "Схемата на миграциите не може да бъде построена: " << e.what() << "\n";
+        return false;
+    }
+    for (fs::directory_iterator it(firms, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_directory(ec) || !IsFirmFolderName(it->path().filename().string()))
+            continue;
+        for (const auto& alias : declaredAliases) {
+            const fs::path file = it->path() / (alias + ".db");
+            if (!fs::exists(file, ec)) {
+                allWhole = false;
+                out << file.string() << ": ЛИПСВА\n";
+            }
+        }
+    }
     for (const auto& f : files) {
         std::vector<std::string> problems;
+        std::vector<std::string> mismatches;
         try {
             data::DatabaseOptions o;
             o.Create = false;
@@ -44,13 +100,26 @@ bool CheckDataFolder(const std::string& dataDir, std::ostream& out) {
             problems.push_back(e.what());
         }
         if (problems.empty()) {
+            if (const auto alias = FirmAliasFile(firms, fs::path(f))) {
+                try {
+                    mismatches = FileSchemaMismatches(f, *alias);
+                } catch (const std::exception& e) {
+                    problems.push_back(e.what());
+                }
+            }
+        }
+        if (problems.empty() && mismatches.empty()) {
             out << f << ": цял\n";
             continue;
         }
         allWhole = false;
-        out << f << ": ПОВРЕДЕН\n";
-        for (std::size_t i = 0; i < problems.size() && i < 20; ++i)
-            out << "  " << problems[i] << "\n";
+        if (!problems.empty()) {
+            out << f << ": ПОВРЕДЕН\n";
+            WriteLines(out, problems);
+        } else {
+            out << f << ": НЕ Е ЦЯЛ: таблиците не съответстват на миграциите\n";
+            WriteLines(out, mismatches);
+        }
     }
     return allWhole;
 }

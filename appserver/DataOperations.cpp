@@ -310,7 +310,8 @@ bool GetSQLResultFieldsP(const server::CallContext& ctx, server::FirmSession& fi
 
 } // namespace
 
-void RegisterDataOperations(server::TServerMethods1Registry& registry) {
+void RegisterDataOperations(server::TServerMethods1Registry& registry,
+                            server::TableWriteRights& writes, const SessionManager& sessions) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::GetNastrX>(&GetNastrX);
     registry.Register<op::SetNastrX>(&SetNastrX);
@@ -320,7 +321,7 @@ void RegisterDataOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::GetSQLResultFields>(&GetSQLResultFields);
     registry.Register<op::GetSQLResultTbP>(&GetSQLResultTbP);
     registry.Register<op::GetSQLResultFieldsP>(&GetSQLResultFieldsP);
-    RegisterTableOperations(registry);
+    RegisterTableOperations(registry, writes, sessions);
 }
 
 } // namespace appserver

@@ -250,26 +250,41 @@ bool RemoteBorrowTable(const server::CallContext& ctx, server::FirmSession& firm
     }
 }
 
+constexpr const char* kDropOperation = "DeleteRemoteTable";
+constexpr const char* kReplayOperation = "SAVARRet";
+
+// The alias of an attached schema of the firm's.
+std::string AliasOfSchema(data::Session& db, const std::string& schema) {
+    for (const auto& alias : data::Session::Aliases())
+        if (db.SchemaName(alias) == schema)
+            return alias;
+    return schema;
+}
+
+// Drops a work table of the session (its name ends with the session's identity); a table of
+// any other kind is refused by name. A work table that is not there is dropped already.
 bool DeleteRemoteTable(const server::CallContext& ctx, server::FirmSession& firm,
                        const std::string& TempTableName, const std::int32_t& DataBaseId) {
     try {
         if (DataBaseId < 0 || DataBaseId > 3)
             throw core::Error("Непозната база данни " + std::to_string(DataBaseId));
-        const auto s = ServerOf(firm).Sessions().Find(ctx.SessionId);
-        if (!s || s->Identity.empty() || !EndsWith(TempTableName, s->Identity))
-            throw core::Error("Таблицата " + TempTableName + " не е работна таблица на сесията");
         data::CheckIdentifier(TempTableName);
         const auto db = FirmData(ctx, firm);
         catalogs::CardTable t;
         try {
             t = catalogs::ResolveCardTable(*db, kServerAlias, TempTableName);
         } catch (const core::Error&) {
+            if (!IsSessionWorkTable(ServerOf(firm).Sessions(), ctx, TempTableName))
+                throw core::Error(server::TableChangeRefusal(
+                    kDropOperation, server::TableKind::SessionWorkTable, "", TempTableName));
             return true; // nothing to drop
         }
+        firm.CheckTableChange(kDropOperation, server::TableKind::SessionWorkTable,
+                              AliasOfSchema(*db, t.Schema), t.Name);
         db->Db().Execute("DROP TABLE " + t.Qualified);
         return true;
     } catch (const std::exception& e) {
-        LogRefusal(ctx, firm, "DeleteRemoteTable", e.what());
+        LogRefusal(ctx, firm, kDropOperation, e.what());
         return false;
     }
 }
@@ -283,6 +298,8 @@ bool SAVARRet(const server::CallContext& ctx, server::FirmSession& firm, std::st
     Msg.clear();
     try {
         const auto db = FirmData(ctx, firm);
+        // The journal is emptied once replayed.
+        firm.CheckTableChange(kReplayOperation, server::TableKind::DataJournal, "DBSys", "SAVAR");
         const auto done = ReplayJournal(
             *db, [&](const catalogs::CardTable& t) { CheckWrite(ctx, firm, *db, t); });
         Msg = done == JournalReplay::Empty
@@ -299,7 +316,14 @@ bool SAVARRet(const server::CallContext& ctx, server::FirmSession& firm, std::st
 
 } // namespace
 
-void RegisterTableOperations(server::TServerMethods1Registry& registry) {
+bool IsSessionWorkTable(const SessionManager& sessions, const server::CallContext& ctx,
+                        const std::string& table) {
+    const auto s = sessions.Find(ctx.SessionId);
+    return s && !s->Identity.empty() && EndsWith(table, "_" + s->Identity);
+}
+
+void RegisterTableOperations(server::TServerMethods1Registry& registry,
+                             server::TableWriteRights& writes, const SessionManager& sessions) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::GetLogo>(&GetLogo);
     registry.Register<op::SetLogo>(&SetLogo);
@@ -313,6 +337,14 @@ void RegisterTableOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::RemoteBorrowTable>(&RemoteBorrowTable);
     registry.Register<op::DeleteRemoteTable>(&DeleteRemoteTable);
     registry.Register<op::SAVARRet>(&SAVARRet);
+    auto& tables = writes.WholeTables();
+    tables.Operation(kDropOperation, server::TableKind::SessionWorkTable);
+    tables.Operation(kReplayOperation, server::TableKind::DataJournal);
+    const SessionManager* known = &sessions;
+    tables.AllowUndeclared(
+        server::TableKind::SessionWorkTable,
+        [known](data::Session&, const server::CallContext& ctx, const std::string&,
+                const std::string& table) { return IsSessionWorkTable(*known, ctx, table); });
 }
 
 } // namespace appserver

@@ -5,6 +5,7 @@
 #pragma once
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TUpdateServerMethods1Ops.h"
+#include "server/api/TableWriteRights.h"
 
 namespace data {
 class Session;
@@ -13,9 +14,20 @@ class Session;
 namespace appserver {
 
 void RegisterSessionOperations(server::TServerMethods1Registry& registry);
-// The data operations; registers RegisterTableOperations's too.
-void RegisterDataOperations(server::TServerMethods1Registry& registry);
-void RegisterTableOperations(server::TServerMethods1Registry& registry);
+class SessionManager;
+
+// The data operations; registers RegisterTableOperations's too. The tables the work-table and
+// journal operations change whole go to writes (server::TableGuard): the work tables of a
+// session are known by its identity in sessions.
+void RegisterDataOperations(server::TServerMethods1Registry& registry,
+                            server::TableWriteRights& writes, const SessionManager& sessions);
+void RegisterTableOperations(server::TServerMethods1Registry& registry,
+                             server::TableWriteRights& writes, const SessionManager& sessions);
+
+// Whether table is a work table of the session: its name is a stem, "_" and the session's
+// identity (the work tables a workstation asks for carry it).
+bool IsSessionWorkTable(const SessionManager& sessions, const server::CallContext& ctx,
+                        const std::string& table);
 // The update server's operations (UpdateOperations.cpp).
 void RegisterUpdateOperations(server::TUpdateServerMethods1Registry& registry);
 

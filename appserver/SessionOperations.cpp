@@ -122,6 +122,10 @@ bool FirmaLogin(const server::CallContext& ctx, server::FirmSession& call,
         return refuse(kFirmNotFound);
     if (firm->Maintenance)
         return refuse(kFirmMaintenance);
+    if (const auto closed = ServerOf(call).FirmClosed(FrmId)) {
+        DbMsg = *closed;
+        return refuse(kFirmClosed);
+    }
     const auto db = ServerOf(call).Firms().Open(FrmId);
     if (!db->TableExists("DBPelva", "Firma") ||
         db->Db().QueryValue("SELECT count(*) FROM DBPelva.Firma").AsLargeInt() == 0)

@@ -48,6 +48,7 @@ enum FirmRefusal : int {
     kFirmNotFound = -500,
     kFirmMaintenance = -600,
     kFirmDataEmpty = -800,
+    kFirmClosed = -900, // the server closed the firm at start: DbMsg says why
 };
 inline constexpr int kMaxFirmSessions = 3;
 

@@ -37,6 +37,20 @@ constexpr std::array<std::array<const char*, 2>, 4> kDayCopies{{{"S_OV_DK", "S_O
                                                                 {"S_VD_DK", "SYS_VD_D"},
                                                                 {"S_VR_DK", "SYS_VR_D"}}};
 
+constexpr const char* kDayOperation = "NatrupDayToArh";
+
+// Every table the run drops, makes anew or empties, each with its alias.
+std::vector<server::TableName> ChangedTables() {
+    std::vector<server::TableName> out;
+    for (const std::string stem : kArrayTables) {
+        out.push_back({"DbSysA", stem + "_K"}); // the copy of the archive
+        out.push_back({"DbSysD", stem + "_D"}); // the daily array, emptied
+    }
+    for (const auto& [copy, daily] : kDayCopies)
+        out.push_back({"DbSysD", copy});
+    return out;
+}
+
 class StepFailed : public core::Error {
 public:
     using core::Error::Error;
@@ -183,6 +197,14 @@ bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
         firm.LogEvent("NatrupDayToArhRefused", "без права за всекидневна обработка");
         return false;
     }
+    try {
+        for (const auto& t : ChangedTables())
+            firm.CheckTableChange(kDayOperation, server::TableKind::DayProcessing, t.Alias,
+                                  t.Table);
+    } catch (const core::Error& e) {
+        firm.Log("DayProcessing", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        return false;
+    }
     data::Session& db = firm.Data();
     // Immediate: a second run waits here and then sees the state the first one left.
     data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
@@ -222,8 +244,13 @@ bool NatrupDayToArh(const server::CallContext& ctx, server::FirmSession& firm,
 
 } // namespace
 
-void RegisterDailyAccumulation(server::TServerMethods1Registry& registry) {
+void RegisterDailyAccumulation(server::TServerMethods1Registry& registry,
+                               server::TableWriteRights& writes) {
     registry.Register<server::TServerMethods1Ops::NatrupDayToArh>(&NatrupDayToArh);
+    auto& tables = writes.WholeTables();
+    tables.Operation(kDayOperation, server::TableKind::DayProcessing);
+    for (const auto& t : ChangedTables())
+        tables.Allow(server::TableKind::DayProcessing, {t});
 }
 
 } // namespace ledger

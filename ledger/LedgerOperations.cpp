@@ -140,6 +140,21 @@ std::int32_t SwapMesoGroups(const server::CallContext& /*ctx*/, server::FirmSess
 
 } // namespace
 
+// The ledger's tables that operations of other owners empty whole: the daily and the archive
+// arrays, which the erasing before going live empties (EmptyDataBase), the monthly posting
+// records (ClearMonthPostings) and the journal of a bulk change, emptied once it is replayed
+// (SAVARRet).
+void RegisterEmptiedLedgerTables(server::TableWriteRights& writes) {
+    auto& tables = writes.WholeTables();
+    for (const char* stem :
+         {"SYS_VD", "SYS_VR", "SYS_VS", "S_MST", "S_OV", "S_GK", "S_AMS", "S_AMK"}) {
+        tables.Allow(server::TableKind::ErasedBeforeGoingLive,
+                     {{"DbSysD", std::string(stem) + "_D"}, {"DbSysA", std::string(stem) + "_A"}});
+    }
+    tables.Allow(server::TableKind::MonthPostings, {{"DBSys", "MesO"}});
+    tables.Allow(server::TableKind::DataJournal, {{"DBSys", "SAVAR"}});
+}
+
 void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
                               server::TableWriteRights& writes) {
     namespace op = server::TServerMethods1Ops;
@@ -151,7 +166,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterBalanceOperations(registry);
     RegisterDocumentOperations(registry);
     RegisterStornoOperations(registry);
-    RegisterDailyAccumulation(registry);
+    RegisterDailyAccumulation(registry, writes);
     RegisterDocumentRangeExport(registry);
     RegisterYearEnd(registry);
     RegisterStockAvailability(registry);
@@ -165,6 +180,7 @@ void RegisterLedgerOperations(server::TServerMethods1Registry& registry,
     RegisterChronoListOperations(registry);
     RegisterProvisionOperations(registry, writes);
     RegisterStatementDefinitionTables(registry, writes);
+    RegisterEmptiedLedgerTables(writes);
     writes.Allow({
         {"DBPelva", "MS", 4, 802, 804},       // Сметкоплан
         {"DBSys", "DDS_Period", 4, 802, 855}, // a missing VAT period made on the spot

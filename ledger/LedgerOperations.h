@@ -21,7 +21,9 @@ bool MayReadDocumentType(server::FirmSession& firm, int ned);
 void RegisterBalanceOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentOperations(server::TServerMethods1Registry& registry);
 void RegisterStornoOperations(server::TServerMethods1Registry& registry);
-void RegisterDailyAccumulation(server::TServerMethods1Registry& registry);
+// Also the tables the daily processing drops, makes anew or empties (server::TableGuard).
+void RegisterDailyAccumulation(server::TServerMethods1Registry& registry,
+                               server::TableWriteRights& writes);
 void RegisterDocumentRangeExport(server::TServerMethods1Registry& registry);
 void RegisterYearEnd(server::TServerMethods1Registry& registry);
 void RegisterStockAvailability(server::TServerMethods1Registry& registry);
@@ -34,5 +36,6 @@ void RegisterFinancialStatementOperations(server::TServerMethods1Registry& regis
 void RegisterChronoListOperations(server::TServerMethods1Registry& registry);
 void RegisterStatementDefinitionTables(server::TServerMethods1Registry& registry,
                                        server::TableWriteRights& writes);
+void RegisterEmptiedLedgerTables(server::TableWriteRights& writes);
 
 } // namespace ledger

@@ -2,6 +2,8 @@
 // fields, and the layout conversions run in one transaction.
 #include "ledger/StatementDefinitionTables.h"
 
+#include <array>
+
 #include "ledger/LedgerOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -118,23 +120,50 @@ void AddRowId(data::Session& db, const std::string& table) {
     src.DeleteTable();
 }
 
-bool MayConvert(server::FirmSession& firm, data::Session& db, const std::string& table,
-                StatementTableKind kind) {
-    if (firm.IsAdmin())
-        return true;
-    switch (kind) {
-    case StatementTableKind::BalanceSheet:
-        return firm.HasRight(4, 802, 819);
-    case StatementTableKind::IncomeStatement:
-        return firm.HasRight(4, 802, 820);
-    case StatementTableKind::AddRowId:
-        break;
-    }
-    for (const auto& r : StatementTableRights(db, kDefinitionAlias, table))
-        if (firm.HasRight(r.L1, r.L2, r.L3))
+// The definition tables the ledger's migrations make; the others the users name themselves.
+constexpr std::array<const char*, 5> kDefaultDefinitionTables{"balansF", "OtchF", "OtchPPF",
+                                                              "OtchPP_New", "OtchDA"};
+
+bool HasEditorRight(const std::vector<server::TableWriteRight>& rights, int l3) {
+    for (const auto& r : rights)
+        if (r.L1 == 4 && r.L2 == 802 && r.L3 == l3)
             return true;
     return false;
 }
+
+// Throws core::Error unless the conversion fits the table's fields (a balance sheet's or an
+// income statement's layout for its rebuild) and the user holds the right of its editor.
+void CheckMayConvert(server::FirmSession& firm, data::Session& db, const std::string& table,
+                     StatementTableKind kind) {
+    const auto rights = StatementTableRights(db, kDefinitionAlias, table);
+    const auto refuse = [&] { throw core::Error("Нямате право на запис в таблица " + table); };
+    switch (kind) {
+    case StatementTableKind::BalanceSheet:
+        if (!HasEditorRight(rights, 819))
+            throw core::Error("Таблицата " + table + " не е дефиниция на баланс");
+        if (!firm.IsAdmin() && !firm.HasRight(4, 802, 819))
+            refuse();
+        return;
+    case StatementTableKind::IncomeStatement:
+        if (!HasEditorRight(rights, 820))
+            throw core::Error("Таблицата " + table +
+                              " не е дефиниция на отчет за приходите и "
+                              "разходите");
+        if (!firm.IsAdmin() && !firm.HasRight(4, 802, 820))
+            refuse();
+        return;
+    case StatementTableKind::AddRowId:
+        break;
+    }
+    if (firm.IsAdmin())
+        return;
+    for (const auto& r : rights)
+        if (firm.HasRight(r.L1, r.L2, r.L3))
+            return;
+    refuse();
+}
+
+constexpr const char* kConvertOperation = "ConvertStatementTable";
 
 bool ConvertStatementTableOp(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                              const std::string& TableName, const std::int32_t& Kind,
@@ -146,8 +175,10 @@ bool ConvertStatementTableOp(const server::CallContext& /*ctx*/, server::FirmSes
         const auto kind = static_cast<StatementTableKind>(Kind);
         data::Session& db = firm.Data();
         DefinitionFields(db, TableName);
-        if (!MayConvert(firm, db, TableName, kind))
-            throw core::Error("Нямате право на запис в таблица " + TableName);
+        // Never a table of another owner's (the register of invoices, the settings...).
+        firm.CheckTableChange(kConvertOperation, server::TableKind::StatementDefinition,
+                              kDefinitionAlias, TableName);
+        CheckMayConvert(firm, db, TableName, kind);
         if (ConvertStatementTable(db, TableName, kind) == ConvertOutcome::NotNeeded)
             Msg = kNoConversionNeeded;
         return true;
@@ -216,6 +247,16 @@ void RegisterStatementDefinitionTables(server::TServerMethods1Registry& registry
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::ConvertStatementTable>(&ConvertStatementTableOp);
     writes.AllowBy(&StatementTableRights);
+    // The tables ConvertStatementTable rebuilds: the default definitions by name, and the tables
+    // the users named that no migration declares, known by the fields of a definition.
+    auto& tables = writes.WholeTables();
+    tables.Operation(kConvertOperation, server::TableKind::StatementDefinition);
+    for (const char* name : kDefaultDefinitionTables)
+        tables.Allow(server::TableKind::StatementDefinition, {{kDefinitionAlias, name}});
+    tables.AllowUndeclared(
+        server::TableKind::StatementDefinition,
+        [](data::Session& db, const server::CallContext&, const std::string& alias,
+           const std::string& table) { return !StatementTableRights(db, alias, table).empty(); });
 }
 
 } // namespace ledger

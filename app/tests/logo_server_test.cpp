@@ -73,6 +73,15 @@ TEST(FirmRefusal, CodesGiveTheirTexts) {
     EXPECT_EQ(FirmLoginRefusalText(-100),
               "Грешка! Дублирана сесия - вече имате сесия в тази фирма!");
     EXPECT_EQ(FirmLoginRefusalText(-750), "");
+    EXPECT_EQ(FirmLoginRefusalText(-900), "Избраната фирма не може да бъде отворена!");
+    // The server's reason follows the code's text.
+    EXPECT_EQ(FirmLoginRefusalMessage(-900, "Фирмата е затворена: (DBSys.ASYS: липсва полето "
+                                            "VidRab)."),
+              "Избраната фирма не може да бъде отворена!\r\nФирмата е затворена: (DBSys.ASYS: "
+              "липсва полето VidRab).");
+    EXPECT_EQ(FirmLoginRefusalMessage(-200, ""),
+              "Грешка! Нямате делегирани права в избраната фирма!");
+    EXPECT_EQ(FirmLoginRefusalMessage(-750, "x"), "");
     EXPECT_EQ(FirmLoginRefusalText(-1),
               "Избраната фирма не е намерена или текущият потребител няма права в тази фирма!");
 }

@@ -11,6 +11,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
+#include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 
 namespace daily_accumulation_test {
@@ -18,8 +19,13 @@ namespace daily_accumulation_test {
 // A firm session over one data::Session, with the user's standing set by the test.
 class TestFirm : public server::FirmSession {
 public:
-    explicit TestFirm(data::Session& db) : db_(db) {}
+    TestFirm(data::Session& db, const server::TableWriteRights& writes)
+        : db_(db), writes_(writes) {}
     data::Session& Data() override { return db_; }
+    void CheckTableChange(const std::string& operation, server::TableKind kind,
+                          const std::string& alias, const std::string& table) override {
+        writes_.WholeTables().Check(operation, kind, db_, server::CallContext{}, alias, table);
+    }
     bool IsAdmin() override { return admin; }
     bool HasRight(int l1, int l2, int l3) override {
         return right && l1 == 2 && l2 == 890 && (l3 == 800 || l3 == 831);
@@ -29,6 +35,7 @@ public:
 
 private:
     data::Session& db_;
+    const server::TableWriteRights& writes_;
 };
 
 class DailyAccumulationTest : public ::testing::Test {
@@ -42,8 +49,8 @@ protected:
         data::ApplyRegisteredMigrations(*session_);
         Db().Execute("CREATE TABLE DBSys.DayState (State VARCHAR(10), FirmaExport VARCHAR(10))");
         Db().Execute("INSERT INTO DBSys.DayState VALUES ('801', 'False')");
-        ledger::RegisterDailyAccumulation(ops_);
-        firm_ = std::make_unique<TestFirm>(*session_);
+        ledger::RegisterDailyAccumulation(ops_, writes_);
+        firm_ = std::make_unique<TestFirm>(*session_, writes_);
     }
     void TearDown() override {
         firm_.reset();
@@ -117,6 +124,7 @@ protected:
     std::string dir_;
     std::unique_ptr<data::Session> session_;
     server::TServerMethods1Registry ops_;
+    server::TableWriteRights writes_;
     std::unique_ptr<TestFirm> firm_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -201,6 +202,70 @@ int ApplyMigrations(Session& session, const std::vector<Migration>& migrations) 
 
 int ApplyRegisteredMigrations(Session& session) {
     return ApplyMigrations(session, RegisteredMigrations());
+}
+
+DeclaredSchema::DeclaredSchema(std::vector<DeclaredTable> tables) : tables_(std::move(tables)) {}
+
+const DeclaredTable* DeclaredSchema::Find(std::string_view alias, std::string_view table) const {
+    for (const auto& t : tables_)
+        if (core::SameText(std::string(alias), t.Alias) &&
+            core::SameText(std::string(table), t.Name))
+            return &t;
+    return nullptr;
+}
+
+DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations) {
+    // The order of ApplyMigrations: owners as they come, each owner's by Id, then alias.
+    std::vector<std::string> owners;
+    std::map<std::string, std::vector<const Migration*>> byOwner;
+    for (const auto& m : migrations) {
+        if (!byOwner.count(m.Owner))
+            owners.push_back(m.Owner);
+        byOwner[m.Owner].push_back(&m);
+    }
+    std::vector<std::string> aliases; // in the order their first migration ran
+    std::map<std::string, std::unique_ptr<Database>> dbs;
+    for (const auto& owner : owners) {
+        auto& list = byOwner[owner];
+        std::stable_sort(list.begin(), list.end(), [](const Migration* a, const Migration* b) {
+            if (a->Id != b->Id)
+                return a->Id < b->Id;
+            return Session::CheckAlias(a->Alias) < Session::CheckAlias(b->Alias);
+        });
+        for (const Migration* m : list) {
+            const std::string alias = Session::CheckAlias(m->Alias);
+            auto& db = dbs[alias];
+            if (!db) {
+                db = std::make_unique<Database>(":memory:");
+                aliases.push_back(alias);
+            }
+            try {
+                db->ExecuteScript(m->Sql);
+            } catch (const core::Error& e) {
+                throw core::Error("Миграцията " + m->Owner + "/" + m->Id +
+                                  " не е приложена: " + e.Message());
+            }
+        }
+    }
+    std::vector<DeclaredTable> tables;
+    for (const auto& alias : aliases) {
+        Database& db = *dbs[alias];
+        auto st = db.Prepare("SELECT m.name, p.name FROM main.sqlite_master AS m JOIN "
+                             "pragma_table_info(m.name, 'main') AS p WHERE m.type = 'table' AND "
+                             "m.name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY m.rowid, p.cid");
+        while (st.Step()) {
+            const std::string table = st.ColumnText(0);
+            if (tables.empty() || tables.back().Alias != alias || tables.back().Name != table)
+                tables.push_back({alias, table, {}});
+            tables.back().Columns.push_back(st.ColumnText(1));
+        }
+    }
+    return DeclaredSchema(std::move(tables));
+}
+
+const DeclaredSchema& RegisteredSchema() {
+    static const DeclaredSchema schema = DeclareSchema(RegisteredMigrations());
+    return schema;
 }
 
 } // namespace data

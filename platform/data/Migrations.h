@@ -4,6 +4,7 @@
 // files into the target and registers them here.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace data {
@@ -31,5 +32,33 @@ std::vector<Migration> RegisteredMigrations();
 // rolled back and reported as core::Error; the ones before it stay applied.
 int ApplyMigrations(Session& session, const std::vector<Migration>& migrations);
 int ApplyRegisteredMigrations(Session& session);
+
+// A table as the migrations leave it in an empty file.
+struct DeclaredTable {
+    std::string Alias; // the alias's own spelling
+    std::string Name;  // as the migration spells it
+    std::vector<std::string> Columns;
+};
+
+// The tables and columns that migrations declare: what applying them, in the order
+// ApplyMigrations does, to empty files leaves. The tables a firm gets besides (the users'
+// own, work tables, private tables of the server) are not in it.
+class DeclaredSchema {
+public:
+    DeclaredSchema() = default;
+    explicit DeclaredSchema(std::vector<DeclaredTable> tables);
+    const std::vector<DeclaredTable>& Tables() const { return tables_; }
+    // The table alias.table (names compared without case); null when no migration declares it.
+    const DeclaredTable* Find(std::string_view alias, std::string_view table) const;
+
+private:
+    std::vector<DeclaredTable> tables_;
+};
+
+// Applies the migrations to private in-memory databases, one per alias, and reads what they
+// hold. Throws core::Error naming a migration that fails.
+DeclaredSchema DeclareSchema(const std::vector<Migration>& migrations);
+// The schema of RegisteredMigrations(), made on first use and kept.
+const DeclaredSchema& RegisteredSchema();
 
 } // namespace data

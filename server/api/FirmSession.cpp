@@ -42,6 +42,11 @@ std::string FirmSession::WritableTable(const std::string& alias, const std::stri
     throw core::Error("Нямате право да променяте " + alias + "." + table);
 }
 
+void FirmSession::CheckTableChange(const std::string& operation, TableKind kind,
+                                   const std::string& alias, const std::string& table) {
+    throw core::Error(TableChangeRefusal(operation, kind, alias, table));
+}
+
 std::unique_ptr<FirmSession::Scope> FirmSession::GuardReads() {
     throw core::Error("Сървърът не поддържа четене на таблици");
 }

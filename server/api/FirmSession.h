@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "server/api/TableGuard.h"
+
 namespace data {
 class Session;
 }
@@ -47,6 +49,12 @@ public:
     virtual bool HasRight(int l1, int l2, int l3);
     // The qualified name of Alias.Table when the user may write it; throws core::Error otherwise.
     virtual std::string WritableTable(const std::string& alias, const std::string& table);
+    // Asked by every operation that creates, drops, empties, converts or rebuilds a whole table,
+    // before it touches alias.table: throws core::Error naming the table unless the table's
+    // owner registered it as one of the kind the operation changes (server::TableGuard). The
+    // default refuses every table.
+    virtual void CheckTableChange(const std::string& operation, TableKind kind,
+                                  const std::string& alias, const std::string& table);
     // While the returned scope lives, statements prepared on Data() follow the server's read
     // policy for the user (password columns read as null, the rights table for administrators).
     virtual std::unique_ptr<Scope> GuardReads();

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "server/api/TableGuard.h"
+
 namespace data {
 class Session;
 class Value;
@@ -82,7 +84,13 @@ public:
                              const std::vector<std::string>& columns,
                              const std::vector<data::Value>& values) const;
 
+    // The tables the operations that create, drop, empty, convert or rebuild a whole table may
+    // touch, filled by the owners of those tables with their write rights.
+    TableGuard& WholeTables() { return wholeTables_; }
+    const TableGuard& WholeTables() const { return wholeTables_; }
+
 private:
+    TableGuard wholeTables_;
     struct WriteGuard {
         std::string Schema;
         std::string Table;

@@ -7,15 +7,25 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/TableWriteRights.h"
 
 namespace vat {
 
 namespace {
 
+constexpr const char* kClearOperation = "ClearMonthPostings";
+
 bool ClearMonthPostings(const server::CallContext& ctx, server::FirmSession& firm) {
     if (!firm.IsAdmin() && !firm.HasRight(2, 810, 990)) {
         firm.Log("ClearMonthPostings",
                  "потребител " + std::to_string(ctx.UserId) + ": няма право 2/810/990");
+        return false;
+    }
+    try {
+        firm.CheckTableChange(kClearOperation, server::TableKind::MonthPostings, "DBSys", "MesO");
+    } catch (const core::Error& e) {
+        firm.Log("ClearMonthPostings",
+                 "потребител " + std::to_string(ctx.UserId) + ": " + e.what());
         return false;
     }
     auto writer = firm.TakeWriter();
@@ -36,7 +46,9 @@ bool TronvelaSeb(const server::CallContext& ctx, server::FirmSession& firm, cons
 
 } // namespace
 
-void RegisterVatMonthOperations(server::TServerMethods1Registry& registry) {
+void RegisterVatMonthOperations(server::TServerMethods1Registry& registry,
+                                server::TableWriteRights& writes) {
+    writes.WholeTables().Operation(kClearOperation, server::TableKind::MonthPostings);
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::ClearMonthPostings>(&ClearMonthPostings);
     registry.Register<op::TronvelaSeb>(&TronvelaSeb);

@@ -37,7 +37,7 @@ void RegisterVatOperations(server::TServerMethods1Registry& registry,
     RegisterVatLedgerRegeneration(registry);
     RegisterVatLedgerChecks(registry);
     ledger::RegisterDocumentType(VatClosingType());
-    RegisterVatMonthOperations(registry);
+    RegisterVatMonthOperations(registry, writes);
     RegisterTableExportReads(registry);
 }
 

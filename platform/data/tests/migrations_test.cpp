@@ -111,4 +111,37 @@ TEST(Migrations, OneOwnerMayUseTheSameIdInSeveralAliases) {
                  core::Error);
 }
 
+TEST(Migrations, TheDeclaredSchemaIsWhatTheyLeaveInEmptyFiles) {
+    // Another owner's table in another alias, dropped again by a later migration of its own.
+    auto list = Embedded();
+    list.push_back({"other", "DBSys", "0001_a",
+                    "CREATE TABLE Ostatak (Id INTEGER, Gone TEXT);"
+                    "CREATE TABLE Temp1 (X INTEGER)"});
+    list.push_back({"other", "DBSys", "0002_b",
+                    "ALTER TABLE Ostatak DROP COLUMN Gone;"
+                    "DROP TABLE Temp1"});
+    const data::DeclaredSchema schema = data::DeclareSchema(list);
+    ASSERT_EQ(schema.Tables().size(), 2u);
+    const data::DeclaredTable* kart = schema.Find("dbkart", "KART");
+    ASSERT_NE(kart, nullptr);
+    EXPECT_EQ(kart->Alias, "DBKart");
+    EXPECT_EQ(kart->Name, "Kart");
+    EXPECT_EQ(kart->Columns, (std::vector<std::string>{"Kod", "Name", "Cena", "Mqrka"}));
+    ASSERT_NE(schema.Find("DBSys", "Ostatak"), nullptr);
+    EXPECT_EQ(schema.Find("DBSys", "Ostatak")->Columns, std::vector<std::string>{"Id"});
+    EXPECT_EQ(schema.Find("DBSys", "Temp1"), nullptr);
+    EXPECT_EQ(schema.Find("DBSys", "Kart"), nullptr); // another alias's
+    // A migration that fails is named.
+    list.push_back({"other", "DBSys", "0003_c", "ALTER TABLE Nowhere ADD COLUMN X"});
+    try {
+        data::DeclareSchema(list);
+        ADD_FAILURE();
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("other/0003_c"), std::string::npos) << e.what();
+    }
+    // The registered migrations' schema is made once.
+    EXPECT_EQ(&data::RegisteredSchema(), &data::RegisteredSchema());
+    EXPECT_NE(data::RegisteredSchema().Find("DBKart", "Kart"), nullptr);
+}
+
 } // namespace migrations_test
