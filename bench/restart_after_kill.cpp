@@ -105,8 +105,8 @@ pid_t Start(const std::string& program, const std::string& dir, int port) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         const std::string listen = "127.0.0.1:" + std::to_string(port);
-        ::execl(program.c_str(), program.c_str(), "--data", dir.c_str(), "--listen",
-                listen.c_str(), "--insecure", static_cast<char*>(nullptr));
+        ::execl(program.c_str(), program.c_str(), "--data", dir.c_str(), "--listen", listen.c_str(),
+                "--insecure", static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     return pid;

@@ -100,8 +100,8 @@ std::unique_ptr<Workstation> LogIn(int port, int i) {
 
 bool Save(Workstation& w, const data::Bytes& doc) {
     std::int64_t sar1 = 0, sar2 = 0;
-    return w.app->SOBRA(doc, static_cast<std::int64_t>(doc.size()), w.user, 888, sar1, sar2, 0,
-                        "", 0, 0, {}, 0, false, 0, "");
+    return w.app->SOBRA(doc, static_cast<std::int64_t>(doc.size()), w.user, 888, sar1, sar2, 0, "",
+                        0, 0, {}, 0, false, 0, "");
 }
 
 class Server {
@@ -126,8 +126,8 @@ private:
 
 // Documents per second of `clients` workstations saving for `seconds`.
 double Measure(const std::string& program, int clients, int seconds) {
-    const std::string dir = core::TempRoot() + "/pelva-save-throughput-" +
-                            std::to_string(::getpid());
+    const std::string dir =
+        core::TempRoot() + "/pelva-save-throughput-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
     PrepareFolder(dir);
     const int port = 21000 + static_cast<int>(::getpid() % 20000);
@@ -182,8 +182,8 @@ int main(int argc, char** argv) {
              "appserver" / "pelva-server")
                 .string());
     constexpr int kRounds = 3;
-    std::printf("Ten-line documents through SOBRA, %d s a measure, %u hardware threads\n",
-                seconds, std::thread::hardware_concurrency());
+    std::printf("Ten-line documents through SOBRA, %d s a measure, %u hardware threads\n", seconds,
+                std::thread::hardware_concurrency());
     for (const int clients : {1, kClients}) {
         std::vector<std::vector<double>> rates(programs.size());
         for (int round = 0; round < kRounds; ++round)

@@ -70,7 +70,8 @@ TEST_F(SharedCommitsTest, EveryHolderReturnsWithItsWritesCommitted) {
     for (auto& t : threads)
         t.join();
     EXPECT_EQ(seenMissing.load(), 0);
-    EXPECT_EQ(Stored(), std::make_pair(std::int64_t{kThreads * kEach}, std::int64_t{kThreads * kEach}));
+    EXPECT_EQ(Stored(),
+              std::make_pair(std::int64_t{kThreads * kEach}, std::int64_t{kThreads * kEach}));
 }
 
 TEST_F(SharedCommitsTest, AHolderThatFailsTakesNothingOfTheGroupWithIt) {

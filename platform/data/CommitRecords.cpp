@@ -446,9 +446,8 @@ std::int64_t ChangeLog::WriteRecord(Database& db) {
                    {Value(d_->Previous)});
     }
     for (const auto& f : d_->Firsts) {
-        const std::string mark =
-            QuoteIdentifier(d_->Schemas[static_cast<std::size_t>(f.second)]) + "." +
-            kCommitMarkTable;
+        const std::string mark = QuoteIdentifier(d_->Schemas[static_cast<std::size_t>(f.second)]) +
+                                 "." + kCommitMarkTable;
         // Marks below every record left are of records removed: no longer needed.
         db.Execute("DELETE FROM " + mark + " WHERE Id < (SELECT min(Id) FROM main." +
                        kCommitRecordTable + ")",
@@ -542,8 +541,8 @@ public:
             if (n != c.Names.size())
                 throw core::Error("Таблицата " + schema_ + "." + second +
                                   " не съответства на записа за незавършено съхраняване");
-            Statement st = db_.Prepare(kind == kInsert ? InsertSql(second, c)
-                                                       : UpdateSql(second, c));
+            Statement st =
+                db_.Prepare(kind == kInsert ? InsertSql(second, c) : UpdateSql(second, c));
             int p = 1;
             if (kind == kInsert && !c.RowidAlias)
                 sqlite3_bind_int64(st.Handle(), p++, newRowid);

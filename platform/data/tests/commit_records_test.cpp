@@ -183,15 +183,13 @@ TEST_F(CommitRecords, OnlyCommitsSpanningFilesAreRecordedAndRecordsDoNotPileUp) 
     auto& db = s.Db();
     for (int i = 0; i < 5; ++i) {
         Transaction t(db);
-        db.Execute("INSERT INTO DbSysD.Rows VALUES (?, 1, 1, NULL)",
-                   {Value(std::int64_t{50 + i})});
+        db.Execute("INSERT INTO DbSysD.Rows VALUES (?, 1, 1, NULL)", {Value(std::int64_t{50 + i})});
         t.Commit();
     }
     EXPECT_EQ(Count(db, "SELECT count(*) FROM main.CommitRecords"), 0);
     for (int i = 0; i < 5; ++i) {
         Transaction t(db);
-        db.Execute("INSERT INTO DbSysD.Rows VALUES (?, 2, 1, NULL)",
-                   {Value(std::int64_t{50 + i})});
+        db.Execute("INSERT INTO DbSysD.Rows VALUES (?, 2, 1, NULL)", {Value(std::int64_t{50 + i})});
         db.Execute("UPDATE DBSys.Totals SET Dt = Dt + 1");
         t.Commit();
     }
