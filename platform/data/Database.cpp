@@ -17,7 +17,6 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Collation.h"
-#include "platform/data/CommitRecords.h"
 
 namespace data {
 
