@@ -36,6 +36,34 @@ bool IsPasswordHash(std::string_view text) {
     return text.size() < crypto_pwhash_argon2id_STRBYTES && text.substr(0, prefix.size()) == prefix;
 }
 
+namespace {
+// What a check holds beside the hash's own memory: the password, the salt, the state.
+constexpr std::uint64_t kCheckOverhead = 64 * 1024;
+} // namespace
+
+std::uint64_t PasswordCheckBytes(std::string_view hash) {
+    if (!IsPasswordHash(hash))
+        return 0;
+    // "$argon2id$v=19$m=65536,t=2,p=1$salt$hash": m is in KiB.
+    const auto at = hash.find("$m=");
+    std::uint64_t kib = 0;
+    if (at != std::string_view::npos)
+        for (std::size_t i = at + 3; i < hash.size() && hash[i] >= '0' && hash[i] <= '9'; ++i) {
+            kib = kib * 10 + static_cast<std::uint64_t>(hash[i] - '0');
+            if (kib > (1ull << 32))
+                break;
+        }
+    if (kib == 0) // unreadable: as much as the interactive cost
+        kib = crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE / 1024;
+    return kib * 1024 + kCheckOverhead;
+}
+
+std::uint64_t PasswordCheckBytes(PasswordCost cost) {
+    return (cost == PasswordCost::Interactive ? crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE
+                                              : crypto_pwhash_argon2id_MEMLIMIT_MIN) +
+           kCheckOverhead;
+}
+
 bool VerifyPassword(std::string_view hash, std::string_view password) {
     InitSodium();
     if (!IsPasswordHash(hash))

@@ -1,6 +1,7 @@
 // Passwords of the users: stored only as argon2id hashes (libsodium's string form, which carries
 // its own salt and cost) and compared against such a hash, never in clear.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ std::string HashPassword(std::string_view password, PasswordCost cost = Password
 bool VerifyPassword(std::string_view hash, std::string_view password);
 // Whether the text has the form of an argon2id hash.
 bool IsPasswordHash(std::string_view text);
+// The memory a check against this hash takes at once: its own memory cost ("m=65536": 64 MiB
+// at the interactive cost) and a little more; 0 for anything that is not such a hash (its
+// check fails without work).
+std::uint64_t PasswordCheckBytes(std::string_view hash);
+// The same for a hash of the given cost.
+std::uint64_t PasswordCheckBytes(PasswordCost cost);
 
 // A random password of `length` letters and digits (no look-alike characters).
 std::string GeneratePassword(int length = 16);

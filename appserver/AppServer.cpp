@@ -30,10 +30,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/MemoryBudget.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/core/Version.h"
 #include "platform/data/Session.h"
+#include "platform/net/CallControl.h"
 #include "platform/net/LocalServer.h"
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcServer.h"
@@ -90,21 +92,25 @@ LoginGuard::Policy UserPolicy(const ServerOptions& o) {
     return p;
 }
 
-// An address is shared by the users behind it: it is held to ten times the user's counts.
-LoginGuard::Policy AddressPolicy(const ServerOptions& o) {
+// A user failing from many addresses: its attempts wait from ten times the pair's count on,
+// and it is never locked as a whole.
+LoginGuard::Policy UserWidePolicy(const ServerOptions& o) {
     LoginGuard::Policy p = UserPolicy(o);
     p.DelayAfter *= 10;
-    p.LockAfter *= 10;
+    p.LockAfter = 0;
     return p;
 }
 
-// The address of a peer without its port ("ipv4:127.0.0.1:40123" -> "ipv4:127.0.0.1").
-std::string AddressOnly(const std::string& peer) {
-    const auto colon = peer.rfind(':');
-    const auto first = peer.find(':');
-    if (colon == std::string::npos || colon == first)
-        return peer;
-    return peer.substr(0, colon);
+// What the server itself holds beside its calls (the program, the transport's buffers, the
+// caches of the firm connections): taken from the budget at the start.
+constexpr std::uint64_t kOwnMemory = 128ull << 20;
+
+PasswordChecks::Limits CheckLimits(const ServerOptions& o) {
+    PasswordChecks::Limits l;
+    l.Running = LoginChecksFor(o);
+    l.Queued = std::max(0, o.LoginQueue);
+    l.Wait = std::chrono::seconds(std::max(1, o.LoginWaitSeconds));
+    return l;
 }
 
 } // namespace
@@ -239,9 +245,18 @@ AppServer& ServerOf(server::FirmSession& firm) {
 
 AppServer::AppServer(ServerOptions options)
     : options_(std::move(options)), sessions_(options_.SessionIdleSeconds),
-      logins_(UserPolicy(options_), AddressPolicy(options_)) {
+      memory_(std::make_unique<core::MemoryBudget>(
+          MemoryBudgetOf(options_), std::chrono::seconds(std::max(0, options_.MemoryWaitSeconds)))),
+      logins_(UserPolicy(options_), UserWidePolicy(options_)),
+      checks_(CheckLimits(options_), memory_.get()) {
     if (options_.DataDir.empty())
         throw core::Error("Не е посочена папка с данни на сървъра");
+    // The password checks have their part of the budget held back for them; the server's own
+    // memory is taken first.
+    memory_->SetReserve(static_cast<std::uint64_t>(checks_.GetLimits().Running) *
+                        std::max(admin::PasswordCheckBytes(admin::PasswordCost::Interactive),
+                                 admin::PasswordCheckBytes(options_.PasswordCost)));
+    memory_->TryTake(std::min(kOwnMemory, memory_->Limit() / 4));
     while (options_.DataDir.size() > 1 && options_.DataDir.back() == '/')
         options_.DataDir.pop_back();
     log_ = std::make_unique<ServerLog>(options_.DataDir + "/logs/server.log");
@@ -320,6 +335,11 @@ OpenResult AppServer::Open() {
             ? options_.FirmConnections
             : FirmConnectionsFor(CurrentDescriptorLimit().Soft, options_.MaxSessions));
     OpenResult result;
+    // The pairs that logged in during the last month go first among the password checks, from
+    // the start on.
+    for (const auto& [userId, peer] :
+         store_->RecentLogins(core::ToIsoDate(core::DateTime(core::Now().value - 31)), 200000))
+        logins_.Trust(std::to_string(userId), peer);
     if (store_->IsEmpty())
         CreateFirstStart(result);
     for (const auto& firm : store_->Firms())
@@ -424,12 +444,20 @@ void AppServer::Start() {
     limits.MaxCallbacks = options_.MaxCallbacks;
     limits.MaxCallbacksPerUser = options_.MaxCallbacksPerUser;
     limits.MaxThreads = options_.MaxThreads;
+    limits.Budget = memory_.get();
+    // A connection per session, and room for the logins on their way.
+    limits.MaxConnections = options_.MaxSessions > 0 ? options_.MaxSessions + 64 : 0;
     rpc_->SetLimits(limits);
     rpc_->Listen(options_.ListenHost, options_.ListenPort);
     log_->Write("Server", "Слуша на " + options_.ListenHost + ":" + std::to_string(Port()) +
                               (options_.TlsCert.empty() ? "" : " (TLS)"));
     log_->Write("Server", core::TrimRight(DescriptorText()) + " Връзки към фирмите: до " +
                               std::to_string(firms_->ConnectionLimit()) + ".");
+    log_->Write("Server",
+                "Памет за заявки и проверки на пароли: " + core::MegabytesText(memory_->Limit()) +
+                    " (от тях " + core::MegabytesText(memory_->Reserve()) + " за " +
+                    std::to_string(checks_.GetLimits().Running) +
+                    " проверки на пароли едновременно)");
     if (options_.Insecure && options_.TlsCert.empty())
         log_->Write("Warning", "--insecure: връзките не са защитени (без TLS); паролите и "
                                "данните минават по мрежата открито");
@@ -547,7 +575,7 @@ bool AppServer::Authenticate(const net::ConnectRequest& request) {
     const std::string who = user->UpdateOnly ? std::string(kUpdateAccount) + ", " + from
                                              : "потребител " + user->UserText + ", работно място " +
                                                    user->MachineId + ", " + from;
-    const std::string address = AddressOnly(request.Peer);
+    const std::string address = from;
     const auto verdict = logins_.Before(user->UserText, address);
     if (!verdict.Locked.empty()) {
         log_->Write("ConnectLocked", who);
@@ -557,18 +585,44 @@ bool AppServer::Authenticate(const net::ConnectRequest& request) {
         log_->Write("ConnectDelayed", who + ", " + std::to_string(verdict.DelayMs) + " ms");
         core::GetClock().SleepMs(verdict.DelayMs);
     }
-    bool ok = false;
+    // The hash to check against: the same work for an unknown user, so that the answer does not
+    // tell users apart.
+    std::string hash;
+    bool known = false;
     if (user->UpdateOnly) {
         // The update account has its own password; without one it is disabled.
-        const std::string hash = store_->AccountHash(kUpdateAccount);
-        ok = admin::VerifyPassword(hash.empty() ? DummyHash() : hash, request.Password) &&
-             !hash.empty();
+        hash = store_->AccountHash(kUpdateAccount);
+        known = !hash.empty();
     } else {
         const auto record = store_->FindUser(user->UserId);
-        const bool known = record && record->Active;
-        // The same work for an unknown user, so that the answer time does not tell users apart.
-        ok = admin::VerifyPassword(known ? record->PassHash : DummyHash(), request.Password) &&
+        known = record && record->Active;
+        if (known)
+            hash = record->PassHash;
+    }
+    if (!known)
+        hash = DummyHash();
+    // A pair that logged in before, then a known user whose pair has no failures, go before
+    // the storms of unknown users and of wrong passwords.
+    auto turn = PasswordChecks::Turn::Later;
+    std::string holder;
+    if (known && verdict.Trusted) {
+        turn = PasswordChecks::Turn::Trusted;
+        holder = "p:" + user->UserText + '\x01' + address;
+    } else if (known && verdict.Clean) {
+        turn = PasswordChecks::Turn::First;
+        holder = "a:" + address;
+    }
+    bool ok = false;
+    try {
+        ok = checks_.Run(
+                 turn, holder, admin::PasswordCheckBytes(hash),
+                 [&] { return admin::VerifyPassword(hash, request.Password); },
+                 [] { return net::CurrentCallCancelled(); }) &&
              known;
+    } catch (const LoginBusy&) {
+        logins_.Busy(user->UserText, address);
+        log_->Write("ConnectBusy", who);
+        throw net::AuthenticationError(kServerBusy);
     }
     if (!ok) {
         const bool locked = logins_.Failed(user->UserText, address);
@@ -671,7 +725,7 @@ std::vector<net::WireValue> AppServer::HandleCall(const net::SessionInfo& info,
     if (className == kAppClass && !s->LoggedIn && !AllowedBeforeUserInit(operation))
         throw core::Error("Операцията " + operation + " изисква вход на потребител");
     const server::CallContext ctx = ContextFor(*s);
-    CallLimitScope limits(options_);
+    CallLimitScope limits(options_, memory_.get());
     const auto stopped = [&] {
         log_->Write("CallStopped", s->Identity + " " + className + "." + operation +
                                        ": прекратена след " +

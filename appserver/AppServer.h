@@ -25,6 +25,10 @@
 #include "server/api/ProtectedSettings.h"
 #include "server/api/TableWriteRights.h"
 
+namespace core {
+class MemoryBudget;
+}
+
 namespace net {
 class LocalServer;
 class RpcServer;
@@ -113,6 +117,10 @@ public:
     ServerStore& Store() { return *store_; }
     FirmStore& Firms() { return *firms_; }
     SessionManager& Sessions() { return sessions_; }
+    // The one memory budget of the server (ServerOptions::MemoryBudget).
+    core::MemoryBudget& Memory() { return *memory_; }
+    // The password checks before login.
+    PasswordChecks& Checks() { return checks_; }
     ServerLog& Log() { return *log_; }
     // The handlers of the operations, registered at construction by appserver and the
     // subsystems that own them.
@@ -177,7 +185,9 @@ private:
     std::map<int, std::string> closedFirms_; // firm -> why it is closed
     std::once_flag dummyOnce_;
     std::string dummyHash_;
+    std::unique_ptr<core::MemoryBudget> memory_;
     LoginGuard logins_;
+    PasswordChecks checks_;
     std::thread sweeper_;
     std::mutex sweepMutex_;
     std::condition_variable sweepCv_;

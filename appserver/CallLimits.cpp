@@ -25,7 +25,7 @@ int Progress(void*) {
 
 } // namespace
 
-CallLimitScope::CallLimitScope(const ServerOptions& options)
+CallLimitScope::CallLimitScope(const ServerOptions& options, core::MemoryBudget* budget)
     : previous_(deadline), previousStopped_(stopped) {
     deadline = options.StatementSeconds > 0 ? std::chrono::steady_clock::now() +
                                                   std::chrono::seconds(options.StatementSeconds)
@@ -35,7 +35,8 @@ CallLimitScope::CallLimitScope(const ServerOptions& options)
         data::StreamLimits{options.MaxStreamBytes, options.MaxStreamRows, options.MaxStreamCells});
     memory_ = std::make_unique<data::CallMemoryScope>(data::CallMemoryLimits{
         options.MaxCallMemory,
-        options.MaxMessageBytes > 0 ? static_cast<std::uint64_t>(options.MaxMessageBytes) : 0});
+        options.MaxMessageBytes > 0 ? static_cast<std::uint64_t>(options.MaxMessageBytes) : 0,
+        budget});
 }
 
 CallLimitScope::~CallLimitScope() {

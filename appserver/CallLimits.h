@@ -1,12 +1,17 @@
 // The bounds of one call on the server, on both roads: its statements end when the call's time
 // is up (the server's statement time, or the transport's deadline or cancellation), the data
 // set streams it reads are bounded, and so is the memory of what it decodes and of the result it
-// builds (the send limit). Every connection of the firm pools checks them.
+// builds (the send limit), each charged to the server's one memory budget as well. Every
+// connection of the firm pools checks them.
 #pragma once
 #include <chrono>
 #include <memory>
 
 #include "appserver/ServerOptions.h"
+
+namespace core {
+class MemoryBudget;
+}
 
 namespace data {
 class CallMemoryScope;
@@ -18,7 +23,8 @@ namespace appserver {
 
 class CallLimitScope {
 public:
-    explicit CallLimitScope(const ServerOptions& options);
+    // budget: the server's, charged with what the call decodes and builds (null: none).
+    CallLimitScope(const ServerOptions& options, core::MemoryBudget* budget);
     ~CallLimitScope();
     CallLimitScope(const CallLimitScope&) = delete;
     CallLimitScope& operator=(const CallLimitScope&) = delete;

@@ -13,6 +13,9 @@ namespace appserver {
 namespace {
 // The server's database, its log, the listener and the transport's own descriptors.
 constexpr long kServerOwn = 128;
+// A session's connection: the client's socket, and the pair between the transport's gate and
+// gRPC.
+constexpr long kPerSession = 3;
 } // namespace
 
 DescriptorLimit CurrentDescriptorLimit() {
@@ -43,7 +46,7 @@ int DescriptorsPerFirmConnection() {
 }
 
 int FirmConnectionsFor(long descriptors, int maxSessions) {
-    const long room = descriptors - kServerOwn - std::max(0, maxSessions);
+    const long room = descriptors - kServerOwn - kPerSession * std::max(0, maxSessions);
     return static_cast<int>(std::clamp(room / DescriptorsPerFirmConnection(), 2L, 100000L));
 }
 

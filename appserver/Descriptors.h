@@ -17,8 +17,8 @@ DescriptorLimit CurrentDescriptorLimit();
 // Descriptors one firm connection keeps open: each alias file with its write-ahead log and
 // shared memory file.
 int DescriptorsPerFirmConnection();
-// The firm connections that `descriptors` leave room for, after a socket per session and the
-// server's own files; at least 2.
+// The firm connections that `descriptors` leave room for, after the three of each session's
+// connection (its socket and the transport's pair) and the server's own files; at least 2.
 int FirmConnectionsFor(long descriptors, int maxSessions);
 
 // "Файлови дескриптори: в сила са N (твърда граница M)..." for the help and the log.

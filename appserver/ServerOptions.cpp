@@ -3,8 +3,12 @@
 
 #include "appserver/Descriptors.h"
 
+#include <algorithm>
 #include <limits>
+#include <thread>
 #include <type_traits>
+
+#include "platform/core/MemoryBudget.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Ini.h"
@@ -133,6 +137,13 @@ std::string HelpText() {
            "сесия без канал за съобщения, 120) и ограниченията MaxConnectBytes (4096),\n"
            "MaxMessageBytes (256 MB), MaxStreamBytes (64 MB), MaxStreamRows (500000),\n"
            "MaxStreamCells (10000000), MaxCallMemory (64 MB данни от потоци на една заявка),\n"
+           "MemoryBudgetMB (паметта на целия сървър за заявки и проверки на пароли, в MB;\n"
+           "по подразбиране четвърт от паметта на машината, от 1 до 8 GB; сега " +
+           core::MegabytesText(DefaultMemoryBudget(core::MachineMemory())) +
+           "),\n"
+           "MemoryWait (секунди чакане на свободна памет, 5), LoginChecks (проверки на\n"
+           "пароли едновременно; по подразбиране по една на 512 MB от паметта, до 4),\n"
+           "LoginQueue (чакащи проверки, 64), LoginWait (секунди чакане на проверка, 10),\n"
            "StatementSeconds (60), MaxValueBytes (64 MB),\n"
            "MaxSessions (500), MaxSessionsPerUser (6), MaxCallbacks (500),\n"
            "MaxCallbacksPerUser (6), MaxThreads (1024), MaxSettingBytes (65536),\n"
@@ -141,6 +152,25 @@ std::string HelpText() {
            "по подразбиране колкото позволяват файловите дескриптори). Дневник:\n"
            "DIR/logs/server.log.\n" +
            DescriptorText();
+}
+
+std::uint64_t DefaultMemoryBudget(std::uint64_t machine) {
+    constexpr std::uint64_t kGiB = 1ull << 30;
+    if (machine == 0)
+        machine = 4 * kGiB;
+    return std::min(std::max(machine / 4, std::min(kGiB, machine / 2)), 8 * kGiB);
+}
+
+std::uint64_t MemoryBudgetOf(const ServerOptions& o) {
+    return o.MemoryBudget > 0 ? o.MemoryBudget : DefaultMemoryBudget(core::MachineMemory());
+}
+
+int LoginChecksFor(const ServerOptions& o) {
+    if (o.LoginChecks > 0)
+        return o.LoginChecks;
+    const auto perBudget = static_cast<int>(std::min<std::uint64_t>(MemoryBudgetOf(o) >> 29, 4));
+    const int processors = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return std::clamp(perBudget, 1, std::min(4, processors));
 }
 
 void ReadDataDirSettings(ServerOptions& options) {
@@ -183,6 +213,14 @@ void ReadDataDirSettings(ServerOptions& options) {
     positive("FirmPoolIdle", options.FirmPoolIdle);
     positive("FirmConnections", options.FirmConnections);
     positive("MaxCallMemory", options.MaxCallMemory);
+    std::uint64_t budgetMb = 0;
+    positive("MemoryBudgetMB", budgetMb);
+    if (budgetMb > 0 && budgetMb < (1ull << 40))
+        options.MemoryBudget = budgetMb << 20;
+    positive("MemoryWait", options.MemoryWaitSeconds);
+    positive("LoginChecks", options.LoginChecks);
+    positive("LoginQueue", options.LoginQueue);
+    positive("LoginWait", options.LoginWaitSeconds);
 }
 
 } // namespace appserver

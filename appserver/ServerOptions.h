@@ -39,14 +39,20 @@ struct ServerOptions {
     std::uint64_t MaxStreamRows = 500000;       // [MaxStreamRows] rows of a data set stream
     std::uint64_t MaxStreamCells = 10000000;    // [MaxStreamCells] rows times fields
     std::uint64_t MaxCallMemory = 64ull << 20;  // [MaxCallMemory] streams decoded by one call
-    int StatementSeconds = 60;                  // [StatementSeconds] a call's statements
-    int MaxValueBytes = 64 << 20;               // [MaxValueBytes] one text or blob value
-    int MaxSessions = 500;                      // [MaxSessions] sessions in total
-    int MaxSessionsPerUser = 6;                 // [MaxSessionsPerUser]
-    int MaxCallbacks = 500;                     // [MaxCallbacks] open callback streams
-    int MaxCallbacksPerUser = 6;                // [MaxCallbacksPerUser]
-    int MaxThreads = 1024;                      // [MaxThreads] transport threads
-    std::size_t MaxSettingBytes = 65536;        // [MaxSettingBytes] one setting's text
+    // The one memory budget of the whole server: what every call reads, decodes, builds and
+    // sends, and every password check, taken before it is allocated. 0: DefaultMemoryBudget of
+    // the machine. [MemoryBudgetMB], in megabytes.
+    std::uint64_t MemoryBudget = 0;
+    // How long a call waits for the budget before it is refused. [MemoryWait]
+    int MemoryWaitSeconds = 5;
+    int StatementSeconds = 60;           // [StatementSeconds] a call's statements
+    int MaxValueBytes = 64 << 20;        // [MaxValueBytes] one text or blob value
+    int MaxSessions = 500;               // [MaxSessions] sessions in total
+    int MaxSessionsPerUser = 6;          // [MaxSessionsPerUser]
+    int MaxCallbacks = 500;              // [MaxCallbacks] open callback streams
+    int MaxCallbacksPerUser = 6;         // [MaxCallbacksPerUser]
+    int MaxThreads = 1024;               // [MaxThreads] transport threads
+    std::size_t MaxSettingBytes = 65536; // [MaxSettingBytes] one setting's text
     // Login attempts: a failure counts per user and per address; from the DelayAfter-th failure
     // on each attempt waits (1 s, doubling up to LoginMaxDelay), after LockAfter failures the
     // user or address is locked for LoginLockSeconds.
@@ -54,6 +60,12 @@ struct ServerOptions {
     int LoginLockAfter = 10;      // [LoginLockAfter] (an address: ten times as many)
     int LoginMaxDelaySeconds = 8; // [LoginMaxDelay]
     int LoginLockSeconds = 900;   // [LoginLockSeconds]
+    // Password checks run at once; 0: from the memory budget (LoginChecksFor). [LoginChecks]
+    int LoginChecks = 0;
+    // Password checks waiting for their turn; beyond them a login is refused at once with
+    // "Сървърът е зает, опитайте отново", and so is one that waited LoginWait seconds.
+    int LoginQueue = 64;       // [LoginQueue]
+    int LoginWaitSeconds = 10; // [LoginWait]
     // Connections kept open per firm between calls.
     int FirmPoolIdle = 16; // [FirmPoolIdle]
     // Connections of all firms open at once; 0: as many as the descriptor limit leaves room for.
@@ -80,6 +92,15 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // Says the descriptor limit in force.
 std::string HelpText();
+
+// The memory budget of a server on this machine: a quarter of its memory (or of its control
+// group's limit), at least 1 GiB (half the machine when that is less) and at most 8 GiB.
+std::uint64_t DefaultMemoryBudget(std::uint64_t machineMemory);
+// The budget in force: the option, or the default of the machine.
+std::uint64_t MemoryBudgetOf(const ServerOptions& options);
+// The password checks run at once: the option, or one for each 512 MiB of the budget, from 1
+// to 4 (and not more than the processors).
+int LoginChecksFor(const ServerOptions& options);
 
 // Takes BackUpHost, BackUpPort, ExtSessionTime, SessionTimeout and the limits above from
 // DataDir/pelva-server.ini when the file exists; a limit that is not a number above 0 keeps

@@ -268,4 +268,18 @@ std::vector<ServerStore::FirmLogin> ServerStore::FirmLogins(int firmId, const st
     return out;
 }
 
+std::vector<std::pair<int, std::string>> ServerStore::RecentLogins(const std::string& sinceDay,
+                                                                   int events) {
+    std::lock_guard<std::mutex> lock(m_);
+    auto st = db_->Prepare("SELECT UserId, Peer FROM SessionLog WHERE Id > (SELECT "
+                           "coalesce(max(Id), 0) FROM SessionLog) - ? AND Event = 'UserInit' AND "
+                           "At >= ? GROUP BY UserId, Peer");
+    st.Bind(1, data::Value(events));
+    st.Bind(2, data::Value(sinceDay));
+    std::vector<std::pair<int, std::string>> out;
+    while (st.Step())
+        out.emplace_back(static_cast<int>(st.ColumnInt(0)), st.ColumnText(1));
+    return out;
+}
+
 } // namespace appserver

@@ -93,6 +93,9 @@ public:
     };
     // The logins into the firm since the day (ISO date), newest first, at most `limit`.
     std::vector<FirmLogin> FirmLogins(int firmId, const std::string& sinceDay, int limit);
+    // The users and the addresses they logged in from (UserInit) since the day, among the last
+    // `events` events.
+    std::vector<std::pair<int, std::string>> RecentLogins(const std::string& sinceDay, int events);
 
 private:
     std::mutex m_;

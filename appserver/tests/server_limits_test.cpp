@@ -250,14 +250,28 @@ protected:
 };
 
 TEST_F(ListenerLimits, AnOversizedConnectIsRefusedBeforeAuthentication) {
-    net::RpcClient c;
-    try {
-        Connect(c, UserName("7001", kClerk), std::string(8 << 10, 'p'));
-        FAIL() << "accepted";
-    } catch (const net::ConnectionError& e) {
-        EXPECT_NE(std::string(e.what()).find("по-голяма от 4096 байта"), std::string::npos)
-            << e.what();
+    // Within the transport's header limit the server says its own bound; beyond it the
+    // transport refuses the connection before the headers are parsed.
+    struct Case {
+        std::size_t bytes;
+        const char* text;
+    };
+    for (const Case& k : {Case{5000, "по-голяма от 4096 байта"},
+                          Case{8 << 10, "Заявката за връзка е твърде голяма"},
+                          Case{8 << 20, "Заявката за връзка е твърде голяма"}}) {
+        net::RpcClient c;
+        const auto t0 = std::chrono::steady_clock::now();
+        try {
+            Connect(c, UserName("7001", kClerk), std::string(k.bytes, 'p'));
+            FAIL() << "accepted";
+        } catch (const net::AuthenticationError& e) {
+            FAIL() << "checked as a password: " << e.what();
+        } catch (const net::ConnectionError& e) {
+            EXPECT_NE(std::string(e.what()).find(k.text), std::string::npos) << e.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1)) << k.bytes;
     }
+    net::RpcClient c;
     EXPECT_EQ(LogText(*server_).find("ConnectRefused"), std::string::npos); // never checked
     Connect(c, UserName("7001", kClerk), kClerkPassword);
     EXPECT_TRUE(c.Connected());
@@ -278,11 +292,14 @@ TEST_F(ListenerLimits, TheUpdateAccountNeedsItsOwnPassword) {
     EXPECT_TRUE(c.Connected());
 }
 
-TEST_F(ListenerLimits, WrongPasswordsAreDelayedAndThenLockTheUser) {
+// The lock is the user's from one address (the pair): the same user from another address,
+// another user from the same address and the administrator are let in meanwhile.
+TEST_F(ListenerLimits, WrongPasswordsAreDelayedAndThenLockTheUserFromThatAddress) {
     core::SetClock(&clock);
     auto& s = server_->Server();
-    const net::ConnectRequest wrong{UserName("7001", kClerk), "грешна", "ipv4:10.0.0.7:4000"};
-    const net::ConnectRequest right{UserName("7001", kClerk), kClerkPassword, "ipv4:10.0.0.7:4000"};
+    const net::ConnectRequest wrong{UserName("7001", kClerk), "грешна", "ipv4:127.0.0.1:4000"};
+    const net::ConnectRequest right{UserName("7001", kClerk), kClerkPassword,
+                                    "ipv4:127.0.0.1:4000"};
     for (int i = 0; i < 5; ++i) {
         const auto t0 = clock.TickMs();
         EXPECT_FALSE(s.Authenticate(wrong));
@@ -310,6 +327,12 @@ TEST_F(ListenerLimits, WrongPasswordsAreDelayedAndThenLockTheUser) {
         EXPECT_NE(std::string(e.what()).find("временно заключен"), std::string::npos);
         EXPECT_EQ(std::string(e.what()).find(net::kRejectedCredentials), std::string::npos);
     }
+    // Not locked: the clerk from another address, the administrator and an unknown user from
+    // the same address (the last refused for its password, not for the lock).
+    EXPECT_TRUE(s.Authenticate({right.User, right.Password, "ipv4:10.0.0.8:4000"}));
+    const std::string admin = UserName("7009", kAdminUserId);
+    EXPECT_TRUE(s.Authenticate({admin, testkit::kAdminPassword, "ipv4:127.0.0.1:4001"}));
+    EXPECT_FALSE(s.Authenticate({UserName("7002", 99), "грешна", "ipv4:127.0.0.1:4002"}));
     clock.Advance(601 * 1000);
     EXPECT_TRUE(s.Authenticate(right));
 }

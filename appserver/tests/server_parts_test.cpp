@@ -16,6 +16,7 @@
 #include "appserver/Sessions.h"
 #include "appserver/UpdateServer.h"
 #include "platform/core/Clock.h"
+#include "platform/core/MemoryBudget.h"
 #include "platform/core/Paths.h"
 
 using namespace appserver;
@@ -105,11 +106,26 @@ TEST(ServerCommandLine, DataDirectorySettings) {
     ReadDataDirSettings(o);
     EXPECT_EQ(o.MaxCallMemory, 32ull << 20);
     EXPECT_EQ(o.FirmConnections, 40);
+    // The one memory budget (in megabytes) and the password checks.
+    EXPECT_EQ(o.MemoryBudget, 0u);
+    EXPECT_EQ(MemoryBudgetOf(o), DefaultMemoryBudget(core::MachineMemory()));
+    std::ofstream(dir + "/pelva-server.ini")
+        << "MemoryBudgetMB=1536\r\nMemoryWait=3\r\nLoginChecks=2\r\nLoginQueue=16\r\nLoginWait="
+           "4\r\n";
+    ReadDataDirSettings(o);
+    EXPECT_EQ(o.MemoryBudget, 1536ull << 20);
+    EXPECT_EQ(MemoryBudgetOf(o), 1536ull << 20);
+    EXPECT_EQ(o.MemoryWaitSeconds, 3);
+    EXPECT_EQ(o.LoginChecks, 2);
+    EXPECT_EQ(o.LoginQueue, 16);
+    EXPECT_EQ(o.LoginWaitSeconds, 4);
+    EXPECT_NE(HelpText().find("MemoryBudgetMB"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
 // Started under the usual soft limit, the server takes the hard one, says so in its help, and
-// sizes the firms' connections from it: a socket per session and its own files first.
+// sizes the firms' connections from it: three descriptors per session (its socket and the
+// transport's pair) and its own files first.
 TEST(ServerDescriptors, TheSoftLimitIsRaisedAndSizesTheConnections) {
     rlimit original{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
@@ -128,8 +144,8 @@ TEST(ServerDescriptors, TheSoftLimitIsRaisedAndSizesTheConnections) {
         int sessions;
         int connections;
     };
-    for (const Case& k :
-         {Case{1024, 500, 14}, Case{20000, 500, 717}, Case{1024, 0, 33}, Case{600, 500, 2}})
+    for (const Case& k : {Case{1024, 500, 2}, Case{20000, 500, 680}, Case{1024, 0, 33},
+                          Case{1024, 200, 10}, Case{600, 500, 2}})
         EXPECT_EQ(FirmConnectionsFor(k.descriptors, k.sessions), k.connections)
             << k.descriptors << " " << k.sessions;
 }

@@ -1,9 +1,11 @@
 // The per-thread charges of a call's decoded and built data against its bounds.
 #include "platform/data/CallMemory.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Error.h"
+#include "platform/core/MemoryBudget.h"
 
 namespace data {
 
@@ -20,10 +22,13 @@ std::string MegabytesOf(std::uint64_t bytes) {
     return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MB";
 }
 
+// The call's bound first, then the server's budget: nothing is counted when either refuses.
 void Charge(std::uint64_t& used, std::uint64_t limit, std::uint64_t bytes, const char* what) {
     if (limit > 0 && (bytes > limit || used > limit - bytes))
         throw core::Error(std::string(what) + " заемат повече от разрешените " +
                           MegabytesOf(limit) + " памет за една заявка");
+    if (core::MemoryShare* share = core::CurrentMemoryShare())
+        share->Charge(bytes);
     used += bytes;
 }
 
@@ -31,15 +36,34 @@ void Charge(std::uint64_t& used, std::uint64_t limit, std::uint64_t bytes, const
 
 CallMemoryScope::CallMemoryScope(CallMemoryLimits l)
     : previousLimits_(bounds), previousDecoded_(decodedUsed), previousResult_(resultUsed) {
+    const core::MemoryShare* current = core::CurrentMemoryShare();
+    if (l.Budget && (!current || current->Budget() != l.Budget)) {
+        share_ = std::make_unique<core::MemoryShare>(l.Budget);
+        shareScope_ = std::make_unique<core::MemoryShareScope>(share_.get());
+    }
     bounds = l;
     decodedUsed = 0;
     resultUsed = 0;
 }
 
 CallMemoryScope::~CallMemoryScope() {
+    shareScope_.reset();
+    share_.reset();
     bounds = previousLimits_;
     decodedUsed = previousDecoded_;
     resultUsed = previousResult_;
+}
+
+void ReserveResultBuffer(Bytes& buffer, std::size_t capacity) {
+    const std::size_t old = buffer.capacity();
+    if (capacity <= old)
+        return;
+    core::MemoryShare* share = core::CurrentMemoryShare();
+    if (share)
+        share->Charge(capacity); // the old block is still there while the bytes move
+    buffer.reserve(capacity);
+    if (share)
+        share->Hold(share->Charged() - std::min<std::uint64_t>(old, share->Charged()));
 }
 
 void ChargeDecoded(std::uint64_t bytes) {

@@ -262,6 +262,7 @@ private:
         // A reply's stream stops at the call's send limit as it is written.
         CheckResultStream(out_.size() + (z_ ? 0 : n));
         if (!z_) {
+            Grow(n);
             out_.insert(out_.end(), b, b + n);
             return;
         }
@@ -277,9 +278,17 @@ private:
             rc = deflate(z_, flush);
             if (rc == Z_STREAM_ERROR)
                 throw core::Error("Грешка при компресиране на данните");
+            Grow(sizeof zbuf_ - z_->avail_out);
             out_.insert(out_.end(), zbuf_, zbuf_ + (sizeof zbuf_ - z_->avail_out));
         } while (z_->avail_in > 0 || z_->avail_out == 0 ||
                  (flush == Z_FINISH && rc != Z_STREAM_END));
+    }
+
+    // Room for n more bytes, the out buffer doubling when it is full: charged to the call
+    // before it grows.
+    void Grow(std::size_t n) {
+        if (out_.size() + n > out_.capacity())
+            ReserveResultBuffer(out_, std::max(out_.size() + n, 2 * out_.capacity()));
     }
 
     Bytes& out_;
@@ -399,17 +408,18 @@ std::size_t WriteBody(const DataSet& ds, Bytes& out, z_stream* z = nullptr) {
             if (written == nextLook && written < rows) {
                 nextLook *= 16;
                 if (out.size() > packedStart && projectedPacked(1.0) > out.capacity())
-                    out.reserve(projectedPacked(1.25));
+                    ReserveResultBuffer(out, projectedPacked(1.25));
             } else if (written > nextLook / 16 && out.size() > packedStart &&
                        out.capacity() - out.size() < 2 * 65536) {
-                out.reserve(std::max(projectedPacked(1.06), out.size() + out.size() / 8));
+                ReserveResultBuffer(out,
+                                    std::max(projectedPacked(1.06), out.size() + out.size() / 8));
             }
         } else if (written == nextLook && written < rows) {
             nextLook *= 16;
             if (projected(1.0) > out.capacity())
-                out.reserve(projected(1.25));
+                ReserveResultBuffer(out, projected(1.25));
         } else if (written > 0 && out.capacity() - out.size() < 64 * n + 32768) {
-            out.reserve(std::max(projected(1.06), out.size() + out.size() / 8));
+            ReserveResultBuffer(out, std::max(projected(1.06), out.size() + out.size() / 8));
         }
         encoder.Write(w, row);
         ++written;
@@ -841,7 +851,8 @@ void DataSetStreamWriter::AddRow(const DataSet::Row& row) {
         return;
     // The body grows by half as it fills, so that a large result is seldom moved.
     if (d_->body.capacity() - d_->body.size() < 32768)
-        d_->body.reserve(d_->body.size() + std::max<std::size_t>(d_->body.size() / 2, 65536));
+        ReserveResultBuffer(d_->body,
+                            d_->body.size() + std::max<std::size_t>(d_->body.size() / 2, 65536));
     d_->encoder.Write(*d_->w, row);
     ++d_->rows;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <grpcpp/grpcpp.h>
@@ -38,9 +39,12 @@ bool WriteParts(Stream& stream, const std::string& body, WriteLast writeLast) {
 }
 
 // Reads the parts of a request into body. A request above maxBytes (0: no limit) is refused
-// from its first part's declared size.
+// from its first part's declared size; one within it is given to admit (when set) before any
+// room is made for it: admit takes its memory from the server's budget, or throws
+// core::Error, which refuses the request with its text.
 template <class Stream>
-grpc::Status ReadParts(Stream& stream, std::uint64_t maxBytes, std::string& body) {
+grpc::Status ReadParts(Stream& stream, std::uint64_t maxBytes, std::string& body,
+                       const std::function<void(std::uint64_t)>& admit = {}) {
     body.clear();
     pelva::net::CallPart part;
     if (!stream.Read(&part))
@@ -50,6 +54,13 @@ grpc::Status ReadParts(Stream& stream, std::uint64_t maxBytes, std::string& body
         return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
                             "Заявката е " + MegabytesText(total) + " и надвишава разрешените " +
                                 MegabytesText(maxBytes));
+    if (admit) {
+        try {
+            admit(total);
+        } catch (const std::exception& e) {
+            return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED, e.what());
+        }
+    }
     body.reserve(static_cast<std::size_t>(total)); // address space until the parts come
     for (;;) {
         if (part.data().size() > total - body.size())

@@ -90,6 +90,10 @@ void RpcClient::Connect(const std::string& host, int port, const std::string& us
     grpc::ChannelArguments args;
     args.SetMaxReceiveMessageSize(static_cast<int>(kMaxMessageBytes));
     args.SetMaxSendMessageSize(kMaxPartMessageBytes);
+    // A connection of its own: gRPC would otherwise share one among the clients of a process
+    // that talk to the same server, and a connection the server ends (for an oversized header)
+    // would end the others' calls with it.
+    args.SetInt(GRPC_ARG_USE_LOCAL_SUBCHANNEL_POOL, 1);
     std::shared_ptr<grpc::ChannelCredentials> creds;
     if (tls.Enabled) {
         grpc::SslCredentialsOptions options;

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,10 +17,14 @@
 #include <thread>
 
 #include <grpcpp/grpcpp.h>
+#include <grpcpp/server_posix.h>
+#include <grpcpp/support/server_interceptor.h>
 
 #include "pelva.grpc.pb.h"
+#include "platform/core/MemoryBudget.h"
 #include "platform/net/CallControl.h"
 #include "platform/net/CallParts.h"
+#include "platform/net/FrameGate.h"
 #include "platform/net/GrpcSetup.h"
 #include "platform/net/WireProto.h"
 
@@ -30,13 +35,23 @@ namespace {
 // Messages kept for a session whose channel is not reading; the oldest go first beyond it.
 constexpr std::size_t kMaxQueued = 10000;
 
-std::string ReadFile(const std::string& path, const char* what) {
+void CheckReadable(const std::string& path, const char* what) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ConfigError(std::string("Файлът на ") + what + " не може да бъде прочетен: " + path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+}
+
+// The memory a reply's values take on the wire (and in each copy of it).
+std::uint64_t WireBytesOf(const std::vector<WireValue>& values) {
+    std::uint64_t n = 0;
+    for (const WireValue& v : values) {
+        n += 16;
+        if (const auto* t = v.Get<std::string>())
+            n += t->size();
+        else if (const auto* b = v.Get<WireBytes>())
+            n += b->size();
+    }
+    return n;
 }
 
 std::string NewToken() {
@@ -92,7 +107,30 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
     std::map<std::string, std::shared_ptr<Session>> sessions;
     bool stopping = false;
     std::unique_ptr<grpc::Server> server;
+    std::unique_ptr<FrameGate> gate;
+    std::mutex handoverMu;
+    bool handingOver = false; // the gate's connections go to gRPC
     int boundPort = 0;
+    long refusedForHeaders = 0; // of the gates that stopped
+
+    // The memory of replies being sent: held after the call's method has returned, until gRPC
+    // is done with the call (its interceptor ends).
+    std::mutex replyMu;
+    std::map<const grpc::ServerContextBase*, std::unique_ptr<core::MemoryShare>> replies;
+
+    void ReplySent(const grpc::ServerContextBase* ctx) {
+        std::unique_ptr<core::MemoryShare> share;
+        std::lock_guard lock(replyMu);
+        const auto it = replies.find(ctx);
+        if (it != replies.end()) {
+            share = std::move(it->second);
+            replies.erase(it);
+        }
+    }
+
+    std::string PeerOf(const grpc::ServerContext& ctx) const {
+        return gate ? gate->PeerOf(ctx.peer()) : ctx.peer();
+    }
 
     std::shared_ptr<Session> Find(const grpc::ServerContext& ctx) const {
         const auto& md = ctx.client_metadata();
@@ -133,13 +171,15 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
     // The credentials come in the metadata, bounded by the transport; no message is read.
     grpc::Status Connect(grpc::ServerContext* ctx, grpc::ServerReader<pelva::net::ConnectRequest>*,
                          pelva::net::ConnectReply* reply) override {
-        ConnectRequest r{Metadata(*ctx, kUserKey), Metadata(*ctx, kPasswordKey), ctx->peer()};
+        ConnectRequest r{Metadata(*ctx, kUserKey), Metadata(*ctx, kPasswordKey), PeerOf(*ctx)};
         if (limits.MaxConnectBytes > 0 &&
             r.User.size() + r.Password.size() > limits.MaxConnectBytes)
             return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
                                 "Заявката за връзка е по-голяма от " +
                                     std::to_string(limits.MaxConnectBytes) + " байта");
         bool ok = false;
+        // A login that waits for its password check stops waiting once its client gave up.
+        CallCancelScope cancel([ctx] { return ctx->IsCancelled(); });
         try {
             ok = authenticator && authenticator(r);
         } catch (const AuthenticationError& e) {
@@ -182,10 +222,20 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
             return grpc::Status(grpc::StatusCode::UNIMPLEMENTED, "Сървърът не изпълнява операции");
         const std::uint64_t maxBytes =
             limits.MaxMessageBytes > 0 ? static_cast<std::uint64_t>(limits.MaxMessageBytes) : 0;
+        // The call's share of the server's memory: its request is taken before room is made
+        // for it, what it decodes and builds while it runs (the handler charges it), its reply
+        // until gRPC has sent it.
+        auto share = std::make_unique<core::MemoryShare>(limits.Budget);
+        core::MemoryShareScope inCall(share.get());
         pelva::net::CallRequest request;
         {
+            // Twice the request, taken at once before any room is made for it, and held until
+            // the handler returns: its bytes and the parsed message, then the message's values
+            // and the operation's own copy of them.
             std::string body;
-            grpc::Status read = ReadParts(*stream, maxBytes, body);
+            grpc::Status read = ReadParts(*stream, maxBytes, body, [&share](std::uint64_t total) {
+                share->Charge(2 * total);
+            });
             if (!read.ok())
                 return read;
             if (!request.ParseFromString(body))
@@ -195,6 +245,7 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         CallCancelScope cancel([ctx, deadline] {
             return ctx->IsCancelled() || std::chrono::system_clock::now() > deadline;
         });
+        std::uint64_t replyBytes = 0;
         try {
             const std::string className = request.class_name();
             const std::string operation = request.operation();
@@ -202,6 +253,14 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
             request.Clear();
             std::vector<WireValue> out = callHandler(s->info, className, operation, args);
             args.clear();
+            // The values and their message; then the message and its bytes, which gRPC makes
+            // after this method returns.
+            replyBytes = WireBytesOf(out);
+            if (maxBytes > 0 && replyBytes > maxBytes + 16 * out.size())
+                return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
+                                    "Отговорът е " + MegabytesText(replyBytes) +
+                                        " и надвишава разрешените " + MegabytesText(maxBytes));
+            share->Hold(2 * replyBytes);
             ToProto(out, *reply->mutable_values());
         } catch (const std::exception& e) {
             return grpc::Status(grpc::StatusCode::UNKNOWN, e.what());
@@ -214,6 +273,10 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
             return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED,
                                 "Отговорът е " + MegabytesText(size) + " и надвишава разрешените " +
                                     MegabytesText(maxBytes));
+        }
+        if (limits.Budget && share->Charged() > 0) {
+            std::lock_guard lock(replyMu);
+            replies[ctx] = std::move(share);
         }
         return grpc::Status::OK;
     }
@@ -275,6 +338,43 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
     }
 };
 
+namespace {
+
+// Ends with its call, once gRPC has sent the reply: the reply's memory goes back then.
+class ReplyMemory final : public grpc::experimental::Interceptor {
+public:
+    ReplyMemory(RpcServer::Impl& impl, const grpc::ServerContextBase* ctx)
+        : impl_(impl), ctx_(ctx) {}
+    ~ReplyMemory() override { impl_.ReplySent(ctx_); }
+    void Intercept(grpc::experimental::InterceptorBatchMethods* methods) override {
+        methods->Proceed();
+    }
+
+private:
+    RpcServer::Impl& impl_;
+    const grpc::ServerContextBase* ctx_;
+};
+
+class ReplyMemoryFactory final : public grpc::experimental::ServerInterceptorFactoryInterface {
+public:
+    explicit ReplyMemoryFactory(RpcServer::Impl& impl) : impl_(impl) {}
+    grpc::experimental::Interceptor*
+    CreateServerInterceptor(grpc::experimental::ServerRpcInfo* info) override {
+        return new ReplyMemory(impl_, info->server_context());
+    }
+
+private:
+    RpcServer::Impl& impl_;
+};
+
+} // namespace
+
+std::size_t HeaderLimitOf(const ServerLimits& limits) {
+    // "-bin" metadata travel as base64; the path, the session token, the content type and the
+    // rest take well under 2 KiB.
+    return std::max(limits.MaxHeaderBytes, limits.MaxConnectBytes * 4 / 3 + 2048);
+}
+
 RpcServer::RpcServer() : impl_(std::make_unique<Impl>()) {
     PrepareTransport();
 }
@@ -307,36 +407,46 @@ void RpcServer::Listen(const std::string& host, int port) {
         throw core::Error("Сървърът вече слуша на порт " + std::to_string(impl_->boundPort));
     if (port < 0 || port > 65535)
         throw ConfigError("Невалиден порт " + std::to_string(port));
-    std::shared_ptr<grpc::ServerCredentials> creds;
+    // The connections are the gate's: it accepts them, ends TLS and reads each client's frame
+    // headers before gRPC gets the bytes over a socket pair.
+    GateLimits gateLimits;
+    gateLimits.MaxHeaderBytes = HeaderLimitOf(impl_->limits);
+    gateLimits.MaxConnections = impl_->limits.MaxConnections;
+    auto gate = std::make_unique<FrameGate>(gateLimits, [impl = impl_.get()](int fd) {
+        // A connection that comes while the server stops is closed instead.
+        std::lock_guard lock(impl->handoverMu);
+        if (impl->handingOver)
+            grpc::AddInsecureChannelFromFd(impl->server.get(), fd);
+        else
+            ::close(fd);
+    });
     if (impl_->tls.Enabled()) {
         if (impl_->tls.CertFile.empty() || impl_->tls.KeyFile.empty())
             throw ConfigError("За TLS са нужни и сертификат, и ключ");
-        grpc::SslServerCredentialsOptions options;
-        options.pem_key_cert_pairs.push_back(
-            {ReadFile(impl_->tls.KeyFile, "ключа"), ReadFile(impl_->tls.CertFile, "сертификата")});
-        creds = grpc::SslServerCredentials(options);
-    } else {
-        if (!IsLoopbackHost(host) && !impl_->allowInsecure)
-            throw ConfigError("Слушане на " + host +
-                              " без TLS е забранено; задайте сертификат и ключ или --insecure");
-        creds = grpc::InsecureServerCredentials();
+        CheckReadable(impl_->tls.KeyFile, "ключа");
+        CheckReadable(impl_->tls.CertFile, "сертификата");
+        gate->UseTls(impl_->tls.CertFile, impl_->tls.KeyFile);
+    } else if (!IsLoopbackHost(host) && !impl_->allowInsecure) {
+        throw ConfigError("Слушане на " + host +
+                          " без TLS е забранено; задайте сертификат и ключ или --insecure");
     }
     {
         std::lock_guard lock(impl_->mu);
         impl_->stopping = false;
     }
     grpc::ServerBuilder builder;
-    int selected = 0;
-    builder.AddListeningPort(HostPort(host, port), creds, &selected);
     builder.RegisterService(impl_.get());
     // Requests are parts: one larger than a part comes in several, checked against
     // MaxMessageBytes as a whole; so is a reply before it is sent. Credentials and the session
-    // token travel in the metadata, bounded here.
+    // token travel in the metadata, bounded by the gate and again here.
     builder.SetMaxReceiveMessageSize(kMaxPartMessageBytes);
     builder.SetMaxSendMessageSize(static_cast<int>(kMaxMessageBytes));
-    builder.AddChannelArgument(
-        GRPC_ARG_MAX_METADATA_SIZE,
-        static_cast<int>(std::max<std::size_t>(16384, impl_->limits.MaxConnectBytes + 8192)));
+    builder.AddChannelArgument(GRPC_ARG_MAX_METADATA_SIZE,
+                               static_cast<int>(HeaderLimitOf(impl_->limits)) + 2048);
+    // A reply's memory is held until gRPC has sent it.
+    std::vector<std::unique_ptr<grpc::experimental::ServerInterceptorFactoryInterface>> creators;
+    creators.push_back(std::make_unique<ReplyMemoryFactory>(*impl_));
+    builder.experimental().SetInterceptorCreators(std::move(creators));
     // A peer that vanished (killed, unplugged) is noticed by pings and its streams end.
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIME_MS, 30000);
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_TIMEOUT_MS, 10000);
@@ -355,10 +465,27 @@ void RpcServer::Listen(const std::string& host, int port) {
         builder.SetResourceQuota(quota);
     }
     std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
-    if (!server || selected == 0)
+    if (!server)
         throw core::Error("Сървърът не може да слуша на " + HostPort(host, port));
     impl_->server = std::move(server);
-    impl_->boundPort = selected;
+    {
+        std::lock_guard lock(impl_->handoverMu);
+        impl_->handingOver = true;
+    }
+    try {
+        gate->Listen(host, port);
+    } catch (...) {
+        {
+            std::lock_guard lock(impl_->handoverMu);
+            impl_->handingOver = false;
+        }
+        impl_->server->Shutdown();
+        impl_->server->Wait();
+        impl_->server.reset();
+        throw;
+    }
+    impl_->boundPort = gate->Port();
+    impl_->gate = std::move(gate);
 }
 
 int RpcServer::BoundPort() const {
@@ -377,10 +504,23 @@ void RpcServer::Stop() {
     }
     for (auto& s : all)
         s->cv.notify_all();
+    // No new connections; the running calls end within the time, then the connections.
+    impl_->gate->CloseListener();
+    {
+        std::lock_guard lock(impl_->handoverMu);
+        impl_->handingOver = false;
+    }
     impl_->server->Shutdown(std::chrono::system_clock::now() + std::chrono::seconds(5));
     impl_->server->Wait();
+    impl_->gate->Stop();
+    impl_->refusedForHeaders += impl_->gate->Refused();
+    impl_->gate.reset();
     impl_->server.reset();
     impl_->boundPort = 0;
+}
+
+long RpcServer::RefusedForHeaders() const {
+    return impl_->refusedForHeaders + (impl_->gate ? impl_->gate->Refused() : 0);
 }
 
 bool RpcServer::Push(const std::string& sessionToken, const std::string& text) {

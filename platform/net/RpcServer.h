@@ -12,6 +12,10 @@
 #include "platform/net/NetErrors.h"
 #include "platform/net/WireValue.h"
 
+namespace core {
+class MemoryBudget;
+}
+
 namespace net {
 
 // Transport security of the listener: certificate chain and private key (PEM files).
@@ -42,7 +46,18 @@ struct ServerLimits {
     int MaxCallbacks = 0;                    // open callback streams in total
     int MaxCallbacksPerUser = 0;             // of one user (the user text of the connection)
     int MaxThreads = 0;                      // transport threads
+    // The headers (metadata) of one request, as they come: beyond it the connection is refused
+    // before they are parsed (see FrameGate). Never less than the credentials need.
+    std::size_t MaxHeaderBytes = 8192;
+    int MaxConnections = 0; // connections open at once
+    // The server's memory budget: each call takes its request before it is read whole, its
+    // reply until it has been sent, and what it decodes and builds in between (null: none).
+    core::MemoryBudget* Budget = nullptr;
 };
+
+// The header limit in force for limits: MaxHeaderBytes, raised to what the credentials of
+// MaxConnectBytes take as metadata (base64) with the call's own headers.
+std::size_t HeaderLimitOf(const ServerLimits& limits);
 
 class RpcServer {
 public:
@@ -95,9 +110,13 @@ public:
     // Whether the session's last callback stream ended because the peer went away (cancelled
     // or unwritable) and no other has opened since.
     bool ChannelBroken(const std::string& sessionToken) const;
+    // Connections ended because their headers passed the limit.
+    long RefusedForHeaders() const;
+
+    // The transport's state (for its own sources).
+    struct Impl;
 
 private:
-    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -3,7 +3,10 @@
 // built, both its rows and the stream written of it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/core/Error.h"
+#include "platform/core/MemoryBudget.h"
 #include "platform/data/CallMemory.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/LocalSql.h"
@@ -101,6 +104,73 @@ TEST(CallMemoryTest, AResultStopsWhileItIsBuilt) {
         EXPECT_STREQ(e.what(), "Резултатът е по-голям от разрешените 2 MB за един отговор");
     }
     EXPECT_NO_THROW(SaveDataSetToBytes(q, true)); // packed, it fits
+}
+
+// Every charge is also taken from the server's budget: through the share the transport set for
+// the call, or one of the scope's own, given back when the scope ends.
+TEST(CallMemoryTest, ChargesAreTakenFromTheServersBudget) {
+    core::MemoryBudget budget(64 * kMB, std::chrono::milliseconds(10));
+    {
+        CallMemoryScope call({0, 0, &budget});
+        ASSERT_NE(core::CurrentMemoryShare(), nullptr);
+        LocalSql sql;
+        Query q(sql);
+        q.SetSQL("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 20000) "
+                 "SELECT printf('%0100d', i) AS t FROM r");
+        q.Open();
+        EXPECT_GE(budget.Used(), ResultCharged());
+        EXPECT_GT(budget.Used(), 2 * kMB);
+    }
+    EXPECT_EQ(budget.Used(), 0u);
+    EXPECT_EQ(core::CurrentMemoryShare(), nullptr);
+
+    // A share of the same budget set by the transport gets the charges, and keeps them after
+    // the scope: the call has not ended.
+    core::MemoryShare transport(&budget);
+    {
+        core::MemoryShareScope inCall(&transport);
+        CallMemoryScope call({0, 0, &budget});
+        EXPECT_EQ(core::CurrentMemoryShare(), &transport);
+        MemTable t;
+        LoadDataSetFromBytes(EmptyRowsStream(1000, 20), t);
+        EXPECT_GE(transport.Charged(), 1000 * 20 * sizeof(Value));
+    }
+    EXPECT_GT(budget.Used(), 0u);
+    transport.Release();
+    EXPECT_EQ(budget.Used(), 0u);
+}
+
+TEST(CallMemoryTest, AResultBeyondTheServersBudgetIsRefusedBeforeItGrows) {
+    core::MemoryBudget budget(8 * kMB, std::chrono::milliseconds(10));
+    CallMemoryScope call({0, 0, &budget});
+    LocalSql sql;
+    Query q(sql);
+    q.SetSQL("WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 200000) "
+             "SELECT i, printf('%0100d', i) AS t FROM r");
+    try {
+        q.Open();
+        FAIL() << "the whole result was read";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("паметта му за заявки е заета"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_LE(budget.Used(), 8 * kMB);
+}
+
+TEST(CallMemoryTest, AResultBufferIsChargedBeforeItGrowsAndTheOldBlockGoesBack) {
+    core::MemoryBudget budget(64 * kMB, std::chrono::milliseconds(10));
+    core::MemoryShare share(&budget);
+    core::MemoryShareScope inCall(&share);
+    Bytes buffer;
+    ReserveResultBuffer(buffer, 4 * kMB);
+    EXPECT_GE(buffer.capacity(), 4 * kMB);
+    EXPECT_EQ(share.Charged(), 4 * kMB);
+    ReserveResultBuffer(buffer, 10 * kMB);
+    EXPECT_EQ(share.Charged(), 10 * kMB); // the old 4 MB went back once the bytes moved
+    ReserveResultBuffer(buffer, 1 * kMB); // already room: nothing
+    EXPECT_EQ(share.Charged(), 10 * kMB);
+    EXPECT_THROW(ReserveResultBuffer(buffer, 100 * kMB), core::Error);
+    EXPECT_LT(buffer.capacity(), 100 * kMB);
 }
 
 } // namespace call_memory_test
