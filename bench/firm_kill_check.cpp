@@ -37,8 +37,7 @@
 #include <tuple>
 #include <vector>
 
-#include "admin/PasswordHash.h"
-#include "appserver/AppServer.h"
+#include "ServerProcess.h"
 #include "cash/CashOrderPosting.h"
 #include "cash/CashOrderRowViews.h"
 #include "ledger/ArrayTables.h"
@@ -67,15 +66,11 @@ namespace rr = warehouse::receipt_rows;
 namespace co = cash::cash_order_rows;
 namespace mp = ledger::manual_posting_rows;
 
-constexpr const char* kAdminPassword = "админ-парола-1";
+constexpr const char* kPassword = "парола-за-измерване";
 constexpr int kFirstUser = 100;
 constexpr int kCheckerUser = 99; // logs in after a restart so that the server opens the firm
 constexpr const char* kDate = "15.03.2024";
 constexpr const char* kInvoiceCounter = "NumFakt_Prod";
-
-std::string Password(int user) {
-    return "парола-" + std::to_string(user);
-}
 
 // ---------------------------------------------------------------------------------------------
 // The document kinds saved, and what the check expects of each.
@@ -526,18 +521,9 @@ struct Workstation {
 
     void Login() {
         App = std::make_unique<TServerMethods1Client>(Link);
-        std::string session = std::to_string(7000 + User);
-        std::int32_t lang = 0, last = 0, counter = 0, state = 0;
-        std::unique_ptr<data::Stream> firms, rights;
-        std::int64_t size = 0, rsize = 0;
-        std::string msg;
-        App->UserInit(std::to_string(User), session, lang, last, firms, size);
-        if (!App->FirmaLogin(appserver::kDemoFirmId, rights, rsize, counter, state, msg))
-            throw std::runtime_error("FirmaLogin: " + std::to_string(rsize) + " " + msg);
+        benchserver::EnterDemoFirm(*App, User, 7000 + User);
     }
-    static std::string Identity(int user) {
-        return std::to_string(7000 + user) + std::string(1, '\0') + std::to_string(user);
-    }
+    static std::string Identity(int user) { return benchserver::Identity(user, 7000 + user); }
 
     // Saves one document of kind ned numbered by run, client and seq; true when acknowledged.
     // A refusal is reported; a broken link throws.
@@ -580,35 +566,13 @@ int KindOf(int client, long seq) {
 // The data folder.
 
 void PrepareFolder(const std::string& dir, int clients) {
-    ::setenv("PELVA_ADMIN_PASSWORD", kAdminPassword, 1);
-    appserver::ServerOptions o;
-    o.DataDir = dir;
-    appserver::AppServer server(o);
-    server.Open();
-    std::vector<int> users = {kCheckerUser};
-    for (int i = 0; i < clients; ++i)
-        users.push_back(kFirstUser + i);
-    for (const int id : users) {
-        appserver::UserRecord u;
-        u.Id = id;
-        u.Name = "Касиер " + std::to_string(id);
-        u.PassHash = admin::HashPassword(Password(id), admin::PasswordCost::Minimum);
-        server.Store().AddUser(u);
-        server.Store().AddFirmUser(appserver::kDemoFirmId, u.Id);
-        server.Firms().Prepare(appserver::kDemoFirmId, {"", {{u.Id, u.Name, "", true}}});
-    }
-    server.Firms()
-        .Open(appserver::kDemoFirmId)
-        ->Db()
-        .ExecuteScript(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
-            "VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
-            "(4, 802, 700, 5, 'BGN');");
+    std::vector<int> users = benchserver::UserRange(kFirstUser, clients);
+    users.push_back(kCheckerUser);
+    benchserver::PrepareDataFolder(dir,
+                                   {kPassword, users, admin::PasswordCost::Minimum, false, true});
 }
 
-std::string FirmDir(const std::string& dataDir) {
-    return dataDir + "/firms/" + std::to_string(appserver::kDemoFirmId);
-}
+using benchserver::FirmDir;
 
 // One document of each kind saved on the local road before anything is killed: each kind must
 // be stored, with the VAT and register rows the check expects of it. Exits 2 otherwise.
@@ -620,7 +584,7 @@ void SaveOneOfEach(const std::string& dir) {
     server.Open();
     Workstation ws;
     ws.User = kFirstUser;
-    ws.Link.ConnectLocal(server.Local(), Workstation::Identity(ws.User), Password(ws.User));
+    ws.Link.ConnectLocal(server.Local(), Workstation::Identity(ws.User), kPassword);
     ws.Login();
     std::vector<Ack> acked;
     std::string refusal;
@@ -720,21 +684,9 @@ struct Tally {
 
 // The server's own output goes to pelva-server.log beside the data folder.
 pid_t StartServer(const std::string& program, const std::string& dir, int port) {
-    const std::string listen = "127.0.0.1:" + std::to_string(port);
-    const std::string log = dir + "/../pelva-server.log";
-    std::fflush(stdout);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::dup2(fd, 1);
-            ::dup2(fd, 2);
-        }
-        ::execl(program.c_str(), program.c_str(), "--data", dir.c_str(), "--listen", listen.c_str(),
-                "--insecure", static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    return pid;
+    return benchserver::StartServer(
+        program, dir, port, kPassword,
+        {.Output = dir + "/../pelva-server.log", .DescriptorLimit = 0, .HardLimit = false});
 }
 
 // Seconds until the restarted server answers a login into the firm (which opens the firm);
@@ -747,8 +699,7 @@ double WaitForFirm(int port, pid_t pid) {
         try {
             Workstation ws;
             ws.User = kCheckerUser;
-            ws.Link.Connect("127.0.0.1", port, Workstation::Identity(ws.User), Password(ws.User),
-                            1000);
+            ws.Link.Connect("127.0.0.1", port, Workstation::Identity(ws.User), kPassword, 1000);
             ws.Login();
             ws.Link.Close();
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -790,8 +741,7 @@ void NetworkClient(int client, int port, Gate& gate, const Sink& sink) {
         try {
             Workstation ws;
             ws.User = kFirstUser + client;
-            ws.Link.Connect("127.0.0.1", port, Workstation::Identity(ws.User), Password(ws.User),
-                            2000);
+            ws.Link.Connect("127.0.0.1", port, Workstation::Identity(ws.User), kPassword, 2000);
             ws.Login();
             while (gate.go && !gate.stop) {
                 ++seq;
@@ -883,7 +833,7 @@ int LocalChild(const std::string& dir, int clients, int run) {
         for (int i = 0; i < clients; ++i) {
             auto w = std::make_unique<Workstation>();
             w->User = kFirstUser + i;
-            w->Link.ConnectLocal(server.Local(), Workstation::Identity(w->User), Password(w->User));
+            w->Link.ConnectLocal(server.Local(), Workstation::Identity(w->User), kPassword);
             w->Login();
             ws.push_back(std::move(w));
         }

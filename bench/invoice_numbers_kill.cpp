@@ -22,27 +22,21 @@
 #include <thread>
 #include <vector>
 
-#include "admin/PasswordHash.h"
-#include "appserver/AppServer.h"
+#include "ServerProcess.h"
 #include "platform/core/Paths.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "platform/net/RpcClient.h"
 #include "sales/posting/InvoiceRowViews.h"
-#include "server/TServerMethods1Client.h"
 
 namespace {
 
 namespace ir = sales::invoice_rows;
 
-constexpr const char* kAdminPassword = "админ-парола-1";
-
-std::string Password(int user) {
-    return "парола-" + std::to_string(user);
-}
+constexpr int kFirstUser = 100;
+constexpr const char* kPassword = "парола-за-измерване";
 
 // An invoice numbered n: a service of 30.00 at 20 % and its VAT row, as the window sends it.
 data::Bytes Invoice(std::int64_t n) {
@@ -69,42 +63,6 @@ data::Bytes Invoice(std::int64_t n) {
     return data::SaveDataSetToBytes(*rs);
 }
 
-// The data folder: the administrator, the demo firm with its base currency, and a user a client.
-void PrepareFolder(const std::string& dir, int clients) {
-    ::setenv("PELVA_ADMIN_PASSWORD", kAdminPassword, 1);
-    appserver::ServerOptions o;
-    o.DataDir = dir;
-    appserver::AppServer server(o);
-    server.Open();
-    for (int i = 0; i < clients; ++i) {
-        appserver::UserRecord u;
-        u.Id = 100 + i;
-        u.Name = "Касиер " + std::to_string(u.Id);
-        u.PassHash = admin::HashPassword(Password(u.Id), admin::PasswordCost::Minimum);
-        server.Store().AddUser(u);
-        server.Store().AddFirmUser(appserver::kDemoFirmId, u.Id);
-        server.Firms().Prepare(appserver::kDemoFirmId, {"", {{u.Id, u.Name, "", true}}});
-    }
-    server.Firms()
-        .Open(appserver::kDemoFirmId)
-        ->Db()
-        .ExecuteScript(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
-            "VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
-            "(4, 802, 700, 5, 'BGN');");
-}
-
-pid_t StartServer(const std::string& program, const std::string& dir, int port) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const std::string listen = "127.0.0.1:" + std::to_string(port);
-        ::execl(program.c_str(), program.c_str(), "--data", dir.c_str(), "--listen", listen.c_str(),
-                "--insecure", static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    return pid;
-}
-
 struct Shared {
     std::atomic<bool> stop{false};
     std::mutex m;
@@ -114,22 +72,11 @@ struct Shared {
 
 // A workstation: connects (again after every break), draws a number and saves the invoice.
 void Client(int i, int port, Shared& shared) {
-    const int user = 100 + i;
+    const int user = kFirstUser + i;
     while (!shared.stop) {
         try {
-            net::RpcClient c;
-            const std::string machine = std::to_string(7000 + i);
-            c.Connect("127.0.0.1", port, machine + std::string(1, '\0') + std::to_string(user),
-                      Password(user), 2000);
-            TServerMethods1Client app(c);
-            std::string session = machine;
-            std::int32_t lang = 0, last = 0, counter = 0, state = 0;
-            std::unique_ptr<data::Stream> firms, rights;
-            std::int64_t size = 0, rsize = 0;
-            std::string msg;
-            app.UserInit(std::to_string(user), session, lang, last, firms, size);
-            if (!app.FirmaLogin(appserver::kDemoFirmId, rights, rsize, counter, state, msg))
-                throw std::runtime_error("FirmaLogin");
+            const auto c = benchserver::Login(port, user, 7000 + i, kPassword, 2000);
+            auto& app = *c->app;
             while (!shared.stop) {
                 const std::int64_t n = app.GetNumDoc("NumFakt_Prod", 0, false, "", "");
                 const data::Bytes doc = Invoice(n);
@@ -144,7 +91,7 @@ void Client(int i, int port, Shared& shared) {
                     ++shared.refusals;
                 }
             }
-            c.Close();
+            c->rpc.Close();
         } catch (const std::exception&) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -157,13 +104,11 @@ int main(int argc, char** argv) {
     const int kills = argc > 1 ? std::atoi(argv[1]) : 10;
     const int clients = argc > 2 ? std::atoi(argv[2]) : 16;
     const std::string program =
-        argc > 3 ? argv[3]
-                 : (std::filesystem::path(core::ExecutablePath()).parent_path().parent_path() /
-                    "appserver" / "pelva-server")
-                       .string();
+        argc > 3 ? argv[3] : benchserver::ServerOfThisBuild(core::ExecutablePath());
     const std::string dir = core::TempRoot() + "/pelva-kill-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
-    PrepareFolder(dir, clients);
+    benchserver::PrepareDataFolder(dir, {kPassword, benchserver::UserRange(kFirstUser, clients),
+                                         admin::PasswordCost::Minimum, false, true});
     const int port = 20000 + static_cast<int>(::getpid() % 20000);
 
     Shared shared;
@@ -172,14 +117,14 @@ int main(int argc, char** argv) {
         threads.emplace_back(Client, i, port, std::ref(shared));
     std::mt19937 random(static_cast<unsigned>(::getpid()));
     for (int k = 0; k < kills; ++k) {
-        const pid_t pid = StartServer(program, dir, port);
+        const pid_t pid = benchserver::StartServer(program, dir, port, kPassword);
         std::this_thread::sleep_for(std::chrono::milliseconds(1500 + random() % 2000));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
         std::printf("kill %d: %ld saves acknowledged\n", k + 1, shared.saves.load());
     }
     // A last run without kills takes the numbers the killed sessions held.
-    const pid_t pid = StartServer(program, dir, port);
+    const pid_t pid = benchserver::StartServer(program, dir, port, kPassword);
     std::this_thread::sleep_for(std::chrono::seconds(4));
     shared.stop = true;
     for (auto& t : threads)
@@ -187,7 +132,7 @@ int main(int argc, char** argv) {
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
 
-    data::Session firm(dir + "/firms/" + std::to_string(appserver::kDemoFirmId));
+    data::Session firm(benchserver::FirmDir(dir));
     auto& db = firm.Db();
     std::vector<std::int64_t> reg;
     {

@@ -19,97 +19,31 @@
 #include <thread>
 #include <vector>
 
-#include "admin/PasswordHash.h"
-#include "appserver/AppServer.h"
+#include "BenchDocuments.h"
+#include "ServerProcess.h"
 #include "platform/core/Paths.h"
-#include "platform/data/DataStream.h"
-#include "platform/data/DocumentRecordSet.h"
-#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "platform/net/RpcClient.h"
-#include "server/TServerMethods1Client.h"
 #include "testing/LargeFirm.h"
 
 namespace {
 
 constexpr int kClients = 16;
-constexpr const char* kAdminPassword = "админ-парола-1";
-
-std::string Password(int user) {
-    return "парола-" + std::to_string(user);
-}
-
-data::Bytes Document() {
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> s;
-    data::CreateDocumentRecordSet(rs, s);
-    rs->AppendRecord({std::int64_t{1}, std::int64_t{1},
-                      std::string("15.03.2024\r\n\r\nРъчно\r\n1\r\n7\r\n15.03.2024\r\n")});
-    for (int i = 0; i < 10; ++i) {
-        const std::string sum = std::to_string(10 + i) + ".50";
-        rs->AppendRecord({std::int64_t{2 + i}, std::int64_t{2},
-                          "304\r\n1\r\n" + sum + "\r\n0" + std::to_string(1 + i % 5) +
-                              "\r\n0\r\n0\r\n0\r\n0\r\n401\r\n0\r\n" + sum +
-                              "\r\n0\r\n0\r\n0\r\n0\r\n0\r\nред\r\n"});
-    }
-    return data::SaveDataSetToBytes(*rs);
-}
+constexpr int kFirstUser = 100;
+constexpr const char* kPassword = "парола-за-измерване";
 
 void PrepareFolder(const std::string& dir, int documents) {
-    ::setenv("PELVA_ADMIN_PASSWORD", kAdminPassword, 1);
-    appserver::ServerOptions o;
-    o.DataDir = dir;
-    appserver::AppServer server(o);
-    server.Open();
-    for (int i = 0; i < kClients; ++i) {
-        appserver::UserRecord u;
-        u.Id = 100 + i;
-        u.Name = "Счетоводител " + std::to_string(u.Id);
-        u.PassHash = admin::HashPassword(Password(u.Id), admin::PasswordCost::Minimum);
-        server.Store().AddUser(u);
-        server.Store().AddFirmUser(appserver::kDemoFirmId, u.Id);
-        server.Firms().Prepare(appserver::kDemoFirmId, {"", {{u.Id, u.Name, "", true}}});
-    }
-    data::Session firm(server.Firms().FirmDir(appserver::kDemoFirmId));
+    benchserver::PrepareDataFolder(dir, {kPassword, benchserver::UserRange(kFirstUser, kClients),
+                                         admin::PasswordCost::Minimum, false});
+    data::Session firm(benchserver::FirmDir(dir));
     testkit::LargeFirmOptions lo;
     lo.Documents = documents;
     const auto facts = testkit::SeedLargeFirm(firm, lo);
     std::printf("firm: %d documents, %d postings\n", facts.Documents, facts.Postings);
 }
 
-struct Workstation {
-    net::RpcClient rpc;
-    std::unique_ptr<TServerMethods1Client> app;
-};
-
 // Connects and logs in; throws while the server does not answer.
-std::unique_ptr<Workstation> LogIn(int port, int i) {
-    auto w = std::make_unique<Workstation>();
-    const int user = 100 + i;
-    const std::string machine = std::to_string(6200 + i);
-    w->rpc.Connect("127.0.0.1", port, machine + std::string(1, '\0') + std::to_string(user),
-                   Password(user), 2000);
-    w->app = std::make_unique<TServerMethods1Client>(w->rpc);
-    std::string session = machine;
-    std::int32_t lang = 0, last = 0, counter = 0, state = 0;
-    std::unique_ptr<data::Stream> firms, rights;
-    std::int64_t size = 0, rsize = 0;
-    std::string msg;
-    w->app->UserInit(std::to_string(user), session, lang, last, firms, size);
-    if (!w->app->FirmaLogin(appserver::kDemoFirmId, rights, rsize, counter, state, msg))
-        throw std::runtime_error("FirmaLogin");
-    return w;
-}
-
-pid_t Start(const std::string& program, const std::string& dir, int port) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const std::string listen = "127.0.0.1:" + std::to_string(port);
-        ::execl(program.c_str(), program.c_str(), "--data", dir.c_str(), "--listen", listen.c_str(),
-                "--insecure", static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    return pid;
+std::unique_ptr<benchserver::Client> LogIn(int port, int i) {
+    return benchserver::Login(port, kFirstUser + i, 6200 + i, kPassword, 2000);
 }
 
 } // namespace
@@ -117,19 +51,16 @@ pid_t Start(const std::string& program, const std::string& dir, int port) {
 int main(int argc, char** argv) {
     const int documents = argc > 1 ? std::atoi(argv[1]) : 100000;
     const std::string program =
-        argc > 2 ? argv[2]
-                 : (std::filesystem::path(core::ExecutablePath()).parent_path().parent_path() /
-                    "appserver" / "pelva-server")
-                       .string();
+        argc > 2 ? argv[2] : benchserver::ServerOfThisBuild(core::ExecutablePath());
     const std::string dir = core::TempRoot() + "/pelva-restart-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
     PrepareFolder(dir, documents);
     const int port = 22000 + static_cast<int>(::getpid() % 20000);
-    const data::Bytes doc = Document();
+    const data::Bytes doc = benchdocs::ManualPosting(10);
     double longest = 0;
     for (int run = 0; run < 5; ++run) {
-        pid_t pid = Start(program, dir, port);
-        std::vector<std::unique_ptr<Workstation>> ws;
+        pid_t pid = benchserver::StartServer(program, dir, port, kPassword);
+        std::vector<std::unique_ptr<benchserver::Client>> ws;
         while (ws.size() < kClients) {
             try {
                 ws.push_back(LogIn(port, static_cast<int>(ws.size())));
@@ -145,8 +76,8 @@ int main(int argc, char** argv) {
                     while (!stop) {
                         std::int64_t a = 0, b = 0;
                         ws[static_cast<std::size_t>(i)]->app->SOBRA(
-                            doc, static_cast<std::int64_t>(doc.size()), 100 + i, 888, a, b, 0, "",
-                            0, 0, {}, 0, false, 0, "");
+                            doc, static_cast<std::int64_t>(doc.size()), kFirstUser + i, 888, a, b,
+                            0, "", 0, 0, {}, 0, false, 0, "");
                     }
                 } catch (const std::exception&) {
                 }
@@ -160,8 +91,8 @@ int main(int argc, char** argv) {
         ws.clear();
 
         const auto started = std::chrono::steady_clock::now();
-        pid = Start(program, dir, port);
-        std::unique_ptr<Workstation> w;
+        pid = benchserver::StartServer(program, dir, port, kPassword);
+        std::unique_ptr<benchserver::Client> w;
         while (!w) {
             try {
                 w = LogIn(port, 0);

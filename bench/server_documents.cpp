@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "BenchDocuments.h"
+#include "ServerProcess.h"
 #include "platform/core/Paths.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -30,24 +32,6 @@ namespace {
 constexpr int kMaxClients = 8;
 constexpr int kLines = 10;
 
-// A manual posting of ten lines as the document window sends it.
-data::Bytes DocumentStream() {
-    std::unique_ptr<data::MemTable> rs;
-    std::unique_ptr<data::MemoryStream> s;
-    data::CreateDocumentRecordSet(rs, s);
-    rs->AppendRecord({std::int64_t{1}, std::int64_t{1},
-                      std::string("15.03.2024\r\n\r\nРъчно\r\n1\r\n7\r\n15.03.2024\r\n")});
-    for (int i = 0; i < kLines; ++i) {
-        const std::string an = "0" + std::to_string(1 + i % 5);
-        const std::string sum = std::to_string(10 + i) + ".50";
-        rs->AppendRecord({std::int64_t{2 + i}, std::int64_t{2},
-                          "304\r\n1\r\n" + sum + "\r\n" + an +
-                              "\r\n0\r\n0\r\n0\r\n0\r\n401\r\n0\r\n" + sum +
-                              "\r\n0\r\n0\r\n0\r\n0\r\n0\r\nред\r\n"});
-    }
-    return data::SaveDataSetToBytes(*rs);
-}
-
 // The application server, one user and session a client.
 struct App {
     App() : server("bench-documents") {
@@ -56,32 +40,18 @@ struct App {
             const int user = 100 + i;
             const std::string password = "парола-" + std::to_string(user);
             server.AddUser(user, "Потребител " + std::to_string(user), password);
-            auto c = std::make_unique<net::RpcClient>();
-            const std::string machine = std::to_string(6000 + i);
-            c->Connect("127.0.0.1", server.Port(),
-                       machine + std::string(1, '\0') + std::to_string(user), password, 5000);
-            auto app = std::make_unique<TServerMethods1Client>(*c);
-            std::string session = machine;
-            std::int32_t lang = 0, last = 0, counter = 0, state = 0;
-            std::unique_ptr<data::Stream> firms, rights;
-            std::int64_t size = 0, rsize = 0;
-            std::string msg;
-            app->UserInit(std::to_string(user), session, lang, last, firms, size);
-            app->FirmaLogin(appserver::kDemoFirmId, rights, rsize, counter, state, msg);
-            clients.push_back(std::move(c));
-            apps.push_back(std::move(app));
+            apps.push_back(benchserver::Login(server.Port(), user, 6000 + i, password, 5000));
         }
     }
     bool Save(int i) {
         std::int64_t sar1 = 0, sar2 = 0;
-        return apps[static_cast<std::size_t>(i)]->SOBRA(doc, static_cast<std::int64_t>(doc.size()),
-                                                        100 + i, 888, sar1, sar2, 0, "", 0, 0, {},
-                                                        0, false, 0, "");
+        return apps[static_cast<std::size_t>(i)]->app->SOBRA(
+            doc, static_cast<std::int64_t>(doc.size()), 100 + i, 888, sar1, sar2, 0, "", 0, 0, {},
+            0, false, 0, "");
     }
     testkit::TestServer server;
-    data::Bytes doc = DocumentStream();
-    std::vector<std::unique_ptr<net::RpcClient>> clients;
-    std::vector<std::unique_ptr<TServerMethods1Client>> apps;
+    data::Bytes doc = benchdocs::ManualPosting(kLines);
+    std::vector<std::unique_ptr<benchserver::Client>> apps;
 };
 
 // The bare writer: the same transport, one connection to the same tables, one transaction a

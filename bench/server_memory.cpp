@@ -31,130 +31,18 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "admin/PasswordHash.h"
-#include "appserver/AppServer.h"
-#include "platform/net/RpcClient.h"
-#include "server/TServerMethods1Client.h"
+#include "ServerProcess.h"
 #include "testing/StreamPayloads.h"
 
 namespace {
 
+using namespace benchserver;
+
 constexpr const char* kPassword = "парола-за-измерване";
-
-long Status(pid_t pid, const char* key) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(std::strlen(key) + 1));
-    return -1;
-}
-double PeakMb(pid_t pid) {
-    return static_cast<double>(Status(pid, "VmHWM")) / 1024.0;
-}
-void ResetPeak(pid_t pid) {
-    std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5";
-}
-int Descriptors(pid_t pid) {
-    int n = 0;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        ++n;
-    return n;
-}
-
-int FreePort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
-pid_t StartServer(const std::string& dir, int port, bool hard1024) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        rlimit r{};
-        getrlimit(RLIMIT_NOFILE, &r);
-        r.rlim_cur = 1024;
-        if (hard1024)
-            r.rlim_max = 1024;
-        setrlimit(RLIMIT_NOFILE, &r);
-        ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
-        const std::string listen = "127.0.0.1:" + std::to_string(port);
-        const int out = ::open((dir + "/server.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
-        ::execl(PELVA_SERVER_BINARY, "pelva-server", "--data", dir.c_str(), "--listen",
-                listen.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return pid;
-}
-
 constexpr int kFirstUser = 100;
 
-// The data folder made as on a first start, with `users` users of the demo firm besides the
-// administrator (a user works in a firm from one workstation at a time).
-void PrepareDataFolder(const std::string& dir, int users) {
-    appserver::ServerOptions o;
-    o.DataDir = dir;
-    o.AdminPassword = kPassword;
-    o.DemoRows = true;
-    o.PasswordCost = admin::PasswordCost::Minimum;
-    appserver::AppServer server(o);
-    server.Open();
-    admin::FirmSeed seed{appserver::kDemoFirmName, {}, true};
-    const std::string hash = admin::HashPassword(kPassword, admin::PasswordCost::Minimum);
-    for (int id = kFirstUser; id < kFirstUser + users; ++id) {
-        appserver::UserRecord u;
-        u.Id = id;
-        u.Name = "Потребител " + std::to_string(id);
-        u.PassHash = hash;
-        u.LastFid = appserver::kDemoFirmId;
-        server.Store().AddUser(u);
-        server.Store().AddFirmUser(appserver::kDemoFirmId, id);
-        seed.Users.push_back({id, u.Name, "", true});
-    }
-    server.Firms().Prepare(appserver::kDemoFirmId, seed);
-}
-
-struct Client {
-    net::RpcClient rpc;
-    std::unique_ptr<TServerMethods1Client> app;
-};
-
-// A workstation of its own for each user, logged into the demo firm.
 std::unique_ptr<Client> Login(int port, int user) {
-    auto c = std::make_unique<Client>();
-    const std::string id = std::to_string(5000 + user), name = std::to_string(user);
-    c->rpc.Connect("127.0.0.1", port, id + std::string(1, '\0') + name, kPassword, 30000);
-    c->app = std::make_unique<TServerMethods1Client>(c->rpc);
-    std::string session = id, msg;
-    std::int32_t lang = 0, last = 0, counter = 0, state = 0;
-    std::unique_ptr<data::Stream> firms, rights;
-    std::int64_t size = 0, rsize = 0;
-    c->app->UserInit(name, session, lang, last, firms, size);
-    if (!c->app->FirmaLogin(appserver::kDemoFirmId, rights, rsize, counter, state, msg))
-        throw std::runtime_error("FirmaLogin " + name + ": " + std::to_string(rsize));
-    return c;
-}
-
-bool WaitForServer(int port) {
-    for (int i = 0; i < 300; ++i) {
-        try {
-            Login(port, 1)->rpc.Close();
-            return true;
-        } catch (...) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-    }
-    return false;
+    return benchserver::Login(port, user, 5000 + user, kPassword);
 }
 
 // Connects that send `bytes` as their message without valid credentials, `n` at once.
@@ -298,10 +186,11 @@ int main(int argc, char** argv) {
     const std::string dir = std::filesystem::temp_directory_path().string() +
                             "/pelva-server-memory-" + std::to_string(::getpid());
     std::filesystem::create_directories(dir);
-    PrepareDataFolder(dir, 200);
+    PrepareDataFolder(dir, kPassword, kFirstUser, 200, admin::PasswordCost::Minimum);
     const int port = FreePort();
-    const pid_t pid = StartServer(dir, port, hard1024);
-    if (!WaitForServer(port)) {
+    const pid_t pid = StartServer(PELVA_SERVER_BINARY, dir, port, kPassword,
+                                  {.Output = "", .DescriptorLimit = 1024, .HardLimit = hard1024});
+    if (!WaitForServer(port, kPassword)) {
         std::printf("the server did not start; see %s/server.out\n", dir.c_str());
         ::kill(pid, SIGKILL);
         return 1;

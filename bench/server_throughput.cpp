@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "ServerProcess.h"
 #include "platform/net/RpcClient.h"
 #include "platform/net/RpcServer.h"
 #include "server/TServerMethods1Client.h"
@@ -50,31 +51,17 @@ struct App {
             const int user = 100 + i;
             const std::string password = "парола-" + std::to_string(user);
             server.AddUser(user, "Потребител " + std::to_string(user), password);
-            auto c = std::make_unique<net::RpcClient>();
-            const std::string machine = std::to_string(5000 + i);
-            c->Connect("127.0.0.1", server.Port(),
-                       machine + std::string(1, '\0') + std::to_string(user), password, 5000);
-            auto app = std::make_unique<TServerMethods1Client>(*c);
-            std::string session = machine;
-            std::int32_t lang = 0, last = 0, counter = 0, state = 0;
-            std::unique_ptr<data::Stream> firms, rights;
-            std::int64_t size = 0, rsize = 0;
-            std::string msg;
-            app->UserInit(std::to_string(user), session, lang, last, firms, size);
-            app->FirmaLogin(appserver::kDemoFirmId, rights, rsize, counter, state, msg);
-            clients.push_back(std::move(c));
-            apps.push_back(std::move(app));
+            apps.push_back(benchserver::Login(server.Port(), user, 5000 + i, password, 5000));
         }
     }
-    void Call(int i) { apps[static_cast<std::size_t>(i)]->GetNastrX(1, 1, 1, 1); }
+    void Call(int i) { apps[static_cast<std::size_t>(i)]->app->GetNastrX(1, 1, 1, 1); }
     // A card read: the name of an account of the chart by its number.
     void Card(int i) {
         std::string res;
-        apps[static_cast<std::size_t>(i)]->NoToName("DBPelva", "MS", "MS_Text", "411", res);
+        apps[static_cast<std::size_t>(i)]->app->NoToName("DBPelva", "MS", "MS_Text", "411", res);
     }
     testkit::TestServer server;
-    std::vector<std::unique_ptr<net::RpcClient>> clients;
-    std::vector<std::unique_ptr<TServerMethods1Client>> apps;
+    std::vector<std::unique_ptr<benchserver::Client>> apps;
 };
 
 Echo& TheEcho() {
