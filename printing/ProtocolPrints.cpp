@@ -181,11 +181,9 @@ HeadValues FillProtocolHead(data::DataSet& h, const Head& row, bool values,
     }
     SetText(h, "Creator", UserName());
     SetText(h, "SrokPl", row.DueDate());
-    // The recipient's address, pass and personal number print one value early: the recipient,
-    // the address and the pass.
-    SetText(h, "PoluchilAddr", row.Polu());
-    SetText(h, "PoluchilPass", row.PoluAddr());
-    SetText(h, "PoluchilEGN", row.PoluPass());
+    SetText(h, "PoluchilAddr", row.PoluAddr());
+    SetText(h, "PoluchilPass", row.PoluPass());
+    SetText(h, "PoluchilEGN", row.PoluEGN());
     SetText(h, "NachPl",
             Catalogue("FBDATA", "NachPl",
                       ("Text" + common::CurrentSession().LanguageSuffix).c_str(), row.NachPl()));

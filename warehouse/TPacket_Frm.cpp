@@ -723,12 +723,14 @@ bool TPacket_Frm::PackLine() {
             t.Post();
         } catch (const core::Error& e) {
             // The reel already on this pallet is refused; any other error is shown and the row
-            // is not kept either.
-            if (t.Editing())
+            // is not kept either (a pallet that failed has taken its row back out).
+            const bool rowRefused = t.Editing();
+            if (rowRefused)
                 t.Cancel();
             PostResult = false;
             const std::string what = e.what();
-            if (what.find("Запис с такъв ключ вече съществува") != std::string::npos) {
+            if (rowRefused &&
+                what.find("Запис с такъв ключ вече съществува") != std::string::npos) {
                 ThreeBeeps();
                 ui::ShowMessageDialog("ВНИМАНИЕ! Този артикул вече е маркиран!", ui::mtError,
                                       kCaption, {ui::mbOK});
@@ -749,6 +751,29 @@ bool TPacket_Frm::PackLine() {
 void TPacket_Frm::PackTBAfterPost() {
     if (SkipAfterPost || PNumEditFL)
         return;
+    // The packed row and its pallet change together: when the pallet cannot be written, the row
+    // is taken out again and the order keeps its quantity.
+    const std::string counted = ScanedCount.Caption();
+    try {
+        BookPallet();
+    } catch (...) {
+        if (PaletiCDS->Editing())
+            PaletiCDS->Cancel();
+        ScanedCount.SetCaption(counted);
+        PostResult = false;
+        SkipAfterPost = true;
+        try {
+            PackTB->Delete();
+        } catch (...) {
+            SkipAfterPost = false;
+            throw;
+        }
+        SkipAfterPost = false;
+        throw;
+    }
+}
+
+void TPacket_Frm::BookPallet() {
     data::MemTable& t = *PackTB;
     const std::string mat = LineText(t, "Mat_Usl");
     ScanedCount.SetCaption(CountedByPieces(mat) ? std::to_string(t.RecordCount())

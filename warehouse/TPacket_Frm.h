@@ -130,6 +130,8 @@ private:
     void CreateDataSets();
     // One order line packed until the dialog says stop; false when the whole loop stops.
     bool PackLine();
+    // The pallet of the packed row just posted: found or appended, counted one reel more.
+    void BookPallet();
     std::string SchDateText() const;
     std::string barcodeError_;
     bool inExit_ = false;

@@ -17,6 +17,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Collation.h"
+#include "platform/data/CommitNumbers.h"
 
 namespace data {
 
@@ -278,12 +279,29 @@ namespace {
 
 constexpr int kAutoCheckpointPages = 1000; // SQLite's own, which its default hook runs
 
+// The number of commits the file's write-ahead log has taken, from the header of its shared
+// index (every program that writes the file moves it on); nullopt without a log index.
+std::optional<std::uint32_t> CommitNumber(sqlite3* db, const char* schema) {
+    constexpr int kIndexPage = 32768; // the unit the log index is mapped in
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, schema, SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods || file->pMethods->iVersion < 2 || !file->pMethods->xShmMap)
+        return std::nullopt;
+    volatile void* index = nullptr;
+    if (file->pMethods->xShmMap(file, 0, kIndexPage, 0, &index) != SQLITE_OK || !index)
+        return std::nullopt;
+    // The header: the index's version, four bytes unused, then the count of commits.
+    const auto* words =
+        const_cast<const std::uint32_t*>(static_cast<volatile std::uint32_t*>(index));
+    return __atomic_load_n(words + 2, __ATOMIC_ACQUIRE);
+}
+
 } // namespace
 
 // The connection's hooks: the tables the open transaction changed and the schemas whose tables
 // it defined, counted once its commit is in the schema's log; the files under the schemas; and
 // with checkpoints deferred, per schema the log's size at the last commit and at the last time
-// DueCheckpoints named it.
+// DueCheckpoints named it; and the commit number each log takes with the commit under way.
 struct Database::Hooks {
     sqlite3* Db = nullptr;
     struct Table {
@@ -302,6 +320,7 @@ struct Database::Hooks {
     };
     std::map<std::string, File, std::less<>> Files;
     std::vector<std::string> Wal; // lower-case schemas this connection set to a log
+    std::map<std::string, std::uint32_t> Committing; // the commit numbers the commit takes
     bool Deferred = false;
     ChangeLog* Log = nullptr; // the changes of the open transaction, with commit records kept
     std::map<std::string, std::pair<int, int>> Frames;
@@ -345,11 +364,31 @@ struct Database::Hooks {
         h.Tables.push_back({schema, table, schema, table});
     }
 
+    // Before a commit, with the write locks held: the number each written log's commit takes.
+    static int OnCommitting(void* self) {
+        auto& h = *static_cast<Hooks*>(self);
+        h.Committing.clear();
+        try {
+            for (const auto& s : h.Wal)
+                if (sqlite3_txn_state(h.Db, s.c_str()) == SQLITE_TXN_WRITE)
+                    if (const auto n = CommitNumber(h.Db, s.c_str()))
+                        h.Committing[s] = *n + 1;
+        } catch (...) {
+            h.Committing.clear(); // the commit is then seen as another program's
+        }
+        return 0;
+    }
+
     // After a commit, with its write lock released, per schema written.
     static int OnCommit(void* self, sqlite3* db, const char* schema, int frames) {
         auto& h = *static_cast<Hooks*>(self);
         h.LastSchema = h.LastTable = nullptr;
         const auto file = h.FileOf(schema);
+        if (const auto n = h.Committing.find(core::LowerCase(schema)); n != h.Committing.end()) {
+            if (file)
+                changes::OwnCommit(*file, n->second);
+            h.Committing.erase(n);
+        }
         if (std::erase(h.Defined, std::string(schema)) > 0 && file)
             changes::CountFileChange(*file);
         std::erase_if(h.Tables, [&](const Table& t) {
@@ -369,6 +408,7 @@ struct Database::Hooks {
     static void OnRollback(void* self) {
         auto& h = *static_cast<Hooks*>(self);
         h.Forget();
+        h.Committing.clear();
         if (h.Log)
             h.Log->Clear();
     }
@@ -500,6 +540,7 @@ void Database::FollowChanges() {
     sqlite3_update_hook(db_, &Hooks::OnUpdate, hooks_.get());
     sqlite3_wal_hook(db_, &Hooks::OnCommit, hooks_.get());
     sqlite3_rollback_hook(db_, &Hooks::OnRollback, hooks_.get());
+    sqlite3_commit_hook(db_, &Hooks::OnCommitting, hooks_.get());
     // Installed before any statement: SQLite marks every statement of the connection for
     // preparing again whenever an authorizer is installed.
     sqlite3_set_authorizer(db_, &Authorize, this);
@@ -549,7 +590,15 @@ std::optional<FileKey> Database::FollowedFile(const std::string& schema) {
     const auto& wal = hooks_->Wal;
     if (std::find(wal.begin(), wal.end(), core::LowerCase(schema)) == wal.end())
         return std::nullopt;
-    return hooks_->FileOf(schema.c_str());
+    const auto file = hooks_->FileOf(schema.c_str());
+    if (!file)
+        return std::nullopt;
+    // A commit of another program (a second workstation, a repair tool) changes every table.
+    const auto number = CommitNumber(db_, schema.c_str());
+    if (!number)
+        return std::nullopt;
+    changes::SeeCommitNumber(*file, *number);
+    return file;
 }
 
 AccessPolicy Database::SetAccessPolicy(AccessPolicy policy) {

@@ -6,7 +6,9 @@
 // count stands where it stood when the value was read. Changes cannot be followed, and the
 // value is read from the file each time, inside an open transaction (its snapshot and its own
 // changes come first), under an access policy, and for a file not in write-ahead-log mode.
-// Changes made by another process are not seen. Tables without rowids are not followed.
+// A commit of another program (a second workstation, a repair tool) is seen by the count of
+// commits in the file's log index before a kept value is given, and changes every table of the
+// file. Tables without rowids are not followed.
 #pragma once
 #include <functional>
 #include <memory>

@@ -12,6 +12,7 @@
 #include "common/ReportSteps.h"
 #include "common/Settings.h"
 #include "documents/DocumentKinds.h"
+#include "platform/data/Database.h"
 #include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
 #include "printing/tests/LayoutFixture.h"
@@ -175,6 +176,25 @@ TEST_P(ProtocolPrints, ConsignmentWithValuesInTheSingleRowLayout) {
                           "120.00", "С думи ВСИЧКО:", "12-345", "Пелва Фирма АД"})
         EXPECT_TRUE(Has(pdf, t)) << t << "\n" << pdf;
     KeepPng(*preview_, "consignment_values");
+}
+
+TEST_P(ProtocolPrints, ConsignmentHeadTakesTheRecipientsAddressPassAndPersonalNumber) {
+    std::vector<std::string> head = ProtocolHead("BGN");
+    head[18] = "гр. Русе, ул. Липа 3";
+    head[19] = "Л.К. 123456789";
+    head[20] = "8001011234";
+    Post(9716, 12, 345, {{96, head}, {97, GoodsRow("M1", "1", "3", "7")}});
+    std::vector<std::string> printed;
+    report::SetPreviewWindowFactory([&](ui::Component&, report::PageSource&) {
+        data::Statement st = common::WorkSession().Db().Prepare(
+            "SELECT Poluchil, PoluchilAddr, PoluchilPass, PoluchilEGN FROM temp.RPrintProtHead");
+        ASSERT_TRUE(st.Step());
+        for (int i = 0; i < 4; ++i)
+            printed.push_back(st.ColumnText(i));
+    });
+    ASSERT_TRUE(PrintConsignmentProtocol(12, 345, March15()));
+    EXPECT_EQ(printed, (std::vector<std::string>{"Петър Петров", "гр. Русе, ул. Липа 3",
+                                                 "Л.К. 123456789", "8001011234"}));
 }
 
 TEST_P(ProtocolPrints, ConsignmentWithoutValuesPrintsQuantitiesOnly) {

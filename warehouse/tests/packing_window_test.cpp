@@ -19,6 +19,7 @@
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -556,6 +557,55 @@ TEST_P(PackingWindow, ReturnedRowsAndRenumberedPallets) {
     f.BackBtnClick();
     EXPECT_TRUE(f.PackTB->IsEmpty());
     EXPECT_EQ(Lines(*f.ZTB, "Mat_Usl", "MSI", "Kol1"), (Texts{"100 3 5", "200 4 2"}));
+}
+
+// A pallet that cannot be written, new or already there, leaves everything as it was: the
+// packed rows, the pallets, the count and the order's quantity.
+TEST_P(PackingWindow, APalletThatFailsLeavesTheRowUnpackedAndTheOrderWhole) {
+    Order({{"11", "100", "304", 5, 3, "1", "3"}});
+    TPacket_Frm& f = Open();
+    LoadOrder(f);
+    const auto pack = [&](const char* pallet, const char* kol) {
+        driver_.OnModal("FillPack_Frm", [this, pallet, kol](ui::Form& w) {
+            auto& d = dynamic_cast<TFillPack_Frm&>(w);
+            d.MrPack.SetItemIndex(0);
+            d.PackNum.SetText(pallet);
+            d.PackKol.SetText(kol);
+            d.PackKolExit();
+            driver_.Click(d.OKBtn);
+        });
+        driver_.OnModal("FillPack_Frm", [this](ui::Form& w) {
+            driver_.Click(dynamic_cast<TFillPack_Frm&>(w).BreakBtn);
+        });
+        f.ZGrd.ClearSelection();
+        f.ZGrd.UserSelectRow(1, ui::ssCtrl);
+        f.PackBtnClick();
+    };
+    pack("1", "2");
+    ASSERT_EQ(Lines(*f.PackTB, "Mat_Usl", "Kol1", "D4"), (Texts{"100 2 1"}));
+    const std::string counted = f.ScanedCount.Caption();
+
+    f.PaletiCDS->BeforePost = [](data::DataSet&) {
+        throw core::Error("Палетът не може да се запише");
+    };
+    for (const char* pallet : {"1", "2"}) {
+        SCOPED_TRACE(pallet);
+        OkBox();
+        pack(pallet, "3");
+        EXPECT_EQ(driver_.LastMessage(), "Палетът не може да се запише");
+        EXPECT_EQ(Lines(*f.PackTB, "Mat_Usl", "Kol1", "D4"), (Texts{"100 2 1"}));
+        EXPECT_EQ(Lines(*f.ZTB, "Mat_Usl", "MSI", "Kol1"), (Texts{"100 3 3"}));
+        EXPECT_EQ(Lines(*f.PaletiCDS, "PID", "Kol", "MatID"), (Texts{"1 1 100"}));
+        EXPECT_FALSE(f.PaletiCDS->Editing());
+        EXPECT_EQ(f.ScanedCount.Caption(), counted);
+    }
+
+    // Once the pallet can be written the same packing goes through.
+    f.PaletiCDS->BeforePost = nullptr;
+    pack("1", "2");
+    EXPECT_EQ(Lines(*f.PackTB, "Mat_Usl", "Kol1", "D4"), (Texts{"100 2 1", "100 2 1"}));
+    EXPECT_EQ(Lines(*f.ZTB, "Mat_Usl", "MSI", "Kol1"), (Texts{"100 3 1"}));
+    EXPECT_EQ(Lines(*f.PaletiCDS, "PID", "Kol", "MatID"), (Texts{"1 2 100"}));
 }
 
 PELVA_BOTH_MODES(PackingWindow);

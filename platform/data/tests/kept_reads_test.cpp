@@ -117,6 +117,39 @@ TEST_F(KeptReads, ReadEachTimeWhereChangesCannotBeFollowed) {
     EXPECT_EQ(reads_, afterTransaction + 4);
 }
 
+// Another program's commits reach the file without any Database of this process: a repair tool
+// or a second workstation on the same data directory.
+TEST_F(KeptReads, ACommitOfAnotherProgramIsSeen) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto commit = [&](const char* sql) {
+        char* err = nullptr;
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+        sqlite3_free(err);
+    };
+    EXPECT_EQ(Sum(reader_), 30);
+    EXPECT_EQ(Sum(reader_), 30);
+    ASSERT_EQ(reads_, 1);
+
+    commit("UPDATE s SET v = 11 WHERE k = 1");
+    EXPECT_EQ(Sum(reader_), 31);
+    EXPECT_EQ(Sum(reader_), 31);
+    EXPECT_EQ(reads_, 2);
+
+    // Among this process's own commits, and inside one transaction of several statements.
+    writer_.Execute("INSERT INTO other VALUES (1)");
+    commit("BEGIN; UPDATE s SET v = 12 WHERE k = 1; INSERT INTO other VALUES (2); COMMIT");
+    writer_.Execute("INSERT INTO other VALUES (3)");
+    EXPECT_EQ(Sum(reader_), 32);
+    EXPECT_EQ(reads_, 3);
+
+    // The process's own commits alone still change only their tables.
+    writer_.Execute("INSERT INTO other VALUES (4)");
+    EXPECT_EQ(Sum(reader_), 32);
+    EXPECT_EQ(reads_, 3);
+    sqlite3_close(other);
+}
+
 TEST_F(KeptReads, AnErrorKeepsNothing) {
     const auto read = [&](bool fail) {
         return *KeptRead<int>(reader_, "main", "s", "failing", [&] {
