@@ -92,24 +92,24 @@ void RegisterBankFeatures() {
     for (const int ned : {kOneStepLevaNed, kOneStepCurrencyNed}) {
         documents::DocumentKind kind;
         kind.Ned = ned;
-        kind.Extraction = {1, 709, ned, [ned](const documents::ExtractedDocument& doc) {
-                               ui::Form* main = ui::App().MainForm();
-                               ui::Component& owner =
-                                   main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
-                               TfmIzvechenie& f =
-                                   ned == kOneStepLevaNed
-                                       ? ui::CreateForm<TfmIzvechenie>(owner)
-                                       : static_cast<TfmIzvechenie&>(
-                                             ui::CreateForm<TfmIzvechenieVal>(owner));
-                               if (main != nullptr)
-                                   f.SetFormStyle(ui::FormStyle::MDIChild);
-                               if (doc.Records == nullptr || !f.LoadStored(*doc.Records)) {
-                                   f.Release();
-                                   return false;
-                               }
-                               f.Show();
-                               return true;
-                           }};
+        kind.Extraction = {
+            1, 709, ned, [ned](const documents::ExtractedDocument& doc) {
+                ui::Form* main = ui::App().MainForm();
+                ui::Component& owner =
+                    main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
+                TfmIzvechenie& f =
+                    ned == kOneStepLevaNed
+                        ? ui::CreateForm<TfmIzvechenie>(owner)
+                        : static_cast<TfmIzvechenie&>(ui::CreateForm<TfmIzvechenieVal>(owner));
+                if (main != nullptr)
+                    f.SetFormStyle(ui::FormStyle::MDIChild);
+                if (doc.Records == nullptr || !f.LoadStored(*doc.Records, doc.Sar1, doc.Sar2)) {
+                    f.Release();
+                    return false;
+                }
+                f.Show();
+                return true;
+            }};
         documents::RegisterDocumentKind(kind);
     }
     documents::EntryTargets().OpenBankSettings = [](const std::string& caption, int, int, int) {

@@ -292,6 +292,7 @@ void TFBank1Lv::LoadStatement(ui::TreeNode* node) {
         E_IzvlNum.SetText(node->Text());
     for (const StatementLine& line : stored->Lines)
         AppendRow(line);
+    storedShown_ = true;
     if (!stored->HeaderFound) {
         Warn(kNoData);
         return;
@@ -322,6 +323,7 @@ void TFBank1Lv::BtnNewClick() {
 }
 
 void TFBank1Lv::ClearStatement() {
+    storedShown_ = false;
     SchPoslIzvl.SetText("");
     SchDate.SetText("");
     E_IzvlNum.SetText("");
@@ -435,24 +437,39 @@ void TFBank1Lv::ShowCumulativeTurnovers() {
         quantities_.L1Kt = dtQty;
         quantities_.L1Sdo = openingQty + dtQty - ktQty;
     }
+    if (storedShown_) {
+        // Its rows "K" debit the bank account, its rows "D" credit it.
+        Totals ownValues, ownQuantities;
+        SumGrid(ownValues, ownQuantities);
+        for (auto [all, own] :
+             {std::pair{&values_, &ownValues}, std::pair{&quantities_, &ownQuantities}}) {
+            all->L1Dt -= own->L2Dt;
+            all->L1Kt -= own->L2Kt;
+            all->L1Sdo -= own->L2Kt - own->L2Dt;
+        }
+    }
     ShowTotals();
 }
 
-void TFBank1Lv::ShowDayTurnovers() {
-    values_.L2Dt = values_.L2Kt = quantities_.L2Dt = quantities_.L2Kt = 0;
-    if (reds_ && reds_->Active()) {
-        const auto mark = reds_->RecNo();
-        for (reds_->First(); !reds_->Eof(); reds_->Next()) {
-            values_.L2Dt += reds_->FieldByName("SumDt").AsFloat();
-            values_.L2Kt += reds_->FieldByName("SumKt").AsFloat();
-            if (currency_) {
-                quantities_.L2Dt += reds_->FieldByName("KolDt").AsFloat();
-                quantities_.L2Kt += reds_->FieldByName("KolKt").AsFloat();
-            }
+void TFBank1Lv::SumGrid(Totals& values, Totals& quantities) {
+    values.L2Dt = values.L2Kt = quantities.L2Dt = quantities.L2Kt = 0;
+    if (!reds_ || !reds_->Active())
+        return;
+    const auto mark = reds_->RecNo();
+    for (reds_->First(); !reds_->Eof(); reds_->Next()) {
+        values.L2Dt += reds_->FieldByName("SumDt").AsFloat();
+        values.L2Kt += reds_->FieldByName("SumKt").AsFloat();
+        if (currency_) {
+            quantities.L2Dt += reds_->FieldByName("KolDt").AsFloat();
+            quantities.L2Kt += reds_->FieldByName("KolKt").AsFloat();
         }
-        if (mark > 0)
-            reds_->SetRecNo(mark);
     }
+    if (mark > 0)
+        reds_->SetRecNo(mark);
+}
+
+void TFBank1Lv::ShowDayTurnovers() {
+    SumGrid(values_, quantities_);
     ShowNewBalance();
 }
 
@@ -575,7 +592,8 @@ void TFBank1Lv::Zapis() {
                                           false, 0, core::DateTime()))
         return;
     const core::DateTime date = DateOfField(SchDate).value_or(core::DateTime());
-    documents::AfterDocumentSaved(true, "", "", date, Tag(), sar1, sar2, "");
+    // The statement has no print of its own: none is offered.
+    documents::AfterDocumentSaved(false, "", "", date, Tag(), sar1, sar2, "");
     if (Tree1.TopCount() > 0) {
         ui::TreeNode* node = FindInTree(Tree1, 1, s.DataIzv);
         if (node == nullptr)

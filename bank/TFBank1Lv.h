@@ -135,8 +135,13 @@ protected:
     std::unique_ptr<data::MemTable> reds_;
     Totals values_, quantities_;
     std::vector<BankCatalogRow> banks_;
+    // A stored statement is shown: it is posted, and its own rows stay out of the balance before
+    // it.
+    bool storedShown_ = false;
 
 private:
+    // The grid's debit and credit sums into L2Dt and L2Kt of each.
+    void SumGrid(Totals& values, Totals& quantities);
     void BuildControls();
     void BindEvents();
     void LoadStatement(ui::TreeNode* node);

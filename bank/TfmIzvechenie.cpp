@@ -430,6 +430,15 @@ void TfmIzvechenie::MaskEdit1Exit() {
     if (isValuta) {
         bd = bq, bk = bkq, td = tq, tk = tkq;
     }
+    if (stored_ && stored_->Path == path && stored_->Date <= *date &&
+        core::DecodeDate(stored_->Date).year == year) {
+        // Receipts debit the bank account, payments credit it.
+        const double in = static_cast<double>(stored_->Prihod) / 10000;
+        const double out = static_cast<double>(stored_->Razhod) / 10000;
+        td -= in, tk -= out;
+        if (stored_->Date < *date)
+            bd -= in, bk -= out;
+    }
     SDT = td - bd;
     SKT = tk - bk;
     oldSaldo_ = ToUnits(opening) + ToUnits(bd) - ToUnits(bk);
@@ -640,7 +649,7 @@ void TfmIzvechenie::SpeedButton5Click() {
     documents::ShowExtractDocument(Tag(), 0, 0, "", "", "");
 }
 
-bool TfmIzvechenie::LoadStored(data::DataSet& records) {
+bool TfmIzvechenie::LoadStored(data::DataSet& records, std::int64_t sar1, std::int64_t sar2) {
     namespace osr = one_step_rows;
     if (!lines_)
         return false;
@@ -707,6 +716,12 @@ bool TfmIzvechenie::LoadStored(data::DataSet& records) {
         }
         if (!head)
             return false;
+        stored_.reset();
+        if (sar1 > 0 || sar2 > 0) {
+            const DayTotals own = ComputeDayTotals(*lines_, isValuta, 0, 0, 0);
+            stored_ = StoredStatement{date, BalancePath(SmetkaBanka, NIVABanka, NivoZaSaldo),
+                                      own.Prihod, own.Razhod};
+        }
         NDocE.SetText(num);
         NDocEExit();
         MaskEdit1Exit();

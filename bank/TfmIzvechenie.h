@@ -91,8 +91,9 @@ public:
     virtual void UpdateSUMS();
     // Fills the window from a stored statement's rows as the extraction brings them: the header
     // with its exits, the lines, the bank side from the first line, the totals. False when the
-    // rows are not a statement of the window's kind.
-    bool LoadStored(data::DataSet& records);
+    // rows are not a statement of the window's kind. With archive numbers the statement is a posted
+    // one, whose own amounts the posted turnover already holds.
+    bool LoadStored(data::DataSet& records, std::int64_t sar1 = 0, std::int64_t sar2 = 0);
     std::string FindNapr();
     bool CheckRequiredFields();
 
@@ -139,6 +140,14 @@ protected:
     std::string namedNumber_;
     std::int64_t oldSaldo_ = 0;
     DayTotals totals_;
+    // The stored statement the window was filled from: it stays posted until its reversal, so
+    // its own amounts are left out of the posted turnover beside its lines.
+    struct StoredStatement {
+        core::DateTime Date;
+        std::string Path;
+        std::int64_t Prihod = 0, Razhod = 0;
+    };
+    std::optional<StoredStatement> stored_;
 
 private:
     void BuildControls();

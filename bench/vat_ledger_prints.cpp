@@ -57,8 +57,8 @@ int main() {
     std::string reason;
     int salesPages = 0, purchasePages = 0;
     const double renumber = benchutil::MedianSeconds(3, [&] {
-        ws.Proxy().ReNumDDS(2013, 6, 1, vat::kSortByCustomer);
-        ws.Proxy().ReNumDDS(2013, 6, 2, 1);
+        ws.Proxy().ReNumDDS(2013, 6, 1, vat::kSortByCustomer, 3, 308, 8971);
+        ws.Proxy().ReNumDDS(2013, 6, 2, 1, 3, 308, 8972);
     });
     const double read = benchutil::MedianSeconds(3, [&] {
         vat::ReadSalesLedger(2013, 6, vat::kSortByCustomer, 0, false, false, sales, reason);
@@ -73,7 +73,7 @@ int main() {
         purchasePages = LayOut<vat::TFDDSS_Pok_2007>(*purchases);
     });
     const double peak = benchutil::PeakMegabytesInChild([&] {
-        ws.Proxy().ReNumDDS(2013, 6, 1, vat::kSortByCustomer);
+        ws.Proxy().ReNumDDS(2013, 6, 1, vat::kSortByCustomer, 3, 308, 8971);
         std::unique_ptr<data::MemTable> rows;
         std::string why;
         vat::ReadSalesLedger(2013, 6, vat::kSortByCustomer, 0, false, false, rows, why);

@@ -158,6 +158,8 @@ bool CreateNewPartida(const server::CallContext& /*ctx*/, server::FirmSession& f
         NP = code;
         return true;
     }
+    // A new batch is a new article card: the card's write right (throws without it).
+    firm.WritableTable("DBKart", "Mat");
     std::vector<std::string> rest;
     for (const auto& c : t.Columns)
         if (!core::SameText(c, t.Order().front()))

@@ -31,6 +31,7 @@
 #include "server/TServerMethods1Client.h"
 #include "vat/VatLedgerCheck.h"
 #include "vat/posting/VatLedgerColumns.h"
+#include "vat/posting/VatLedgerEditing.h"
 
 namespace vat {
 
@@ -523,8 +524,9 @@ void TDDSManipul_Frm::AutoDelBtnClick() {
 }
 
 void TDDSManipul_Frm::BitBtn1Click() {
-    if (!common::ConnectedServer().ReNumDDS(Godina, Mesec, LedgerKind(),
-                                            LedgerKind() == 1 ? 0 : 1)) {
+    const RenumberingFeature& by = kRenumberByManipulation;
+    if (!common::ConnectedServer().ReNumDDS(Godina, Mesec, LedgerKind(), LedgerKind() == 1 ? 0 : 1,
+                                            by.Menu1, by.Menu2, by.Feature)) {
         ui::ShowPlainMessage("Грешка при преномериране!");
         return;
     }

@@ -20,6 +20,7 @@
 #include "vat/VatFileSet.h"
 #include "vat/VatReturn.h"
 #include "vat/posting/VatLedgerColumns.h"
+#include "vat/posting/VatLedgerEditing.h"
 
 namespace vat {
 
@@ -482,8 +483,11 @@ void CreateVatFiles(int Year, int Period, const std::string& Directory) {
         bool renumbered = false;
         try {
             TServerMethods1Client& server = common::ConnectedServer();
-            renumbered = server.ReNumDDS(Year, Period, kSalesLedger, byNumber ? 3000 : 2000) &&
-                         server.ReNumDDS(Year, Period, kPurchaseLedger, byNumber ? 4 : 2);
+            const RenumberingFeature& by = kRenumberByVatFiles;
+            renumbered = server.ReNumDDS(Year, Period, kSalesLedger, byNumber ? 3000 : 2000,
+                                         by.Menu1, by.Menu2, by.Feature) &&
+                         server.ReNumDDS(Year, Period, kPurchaseLedger, byNumber ? 4 : 2, by.Menu1,
+                                         by.Menu2, by.Feature);
         } catch (const std::exception&) {
             renumbered = false;
         }

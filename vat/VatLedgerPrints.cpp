@@ -14,6 +14,7 @@
 #include "vat/TPrnDDS_Pok_2014.h"
 #include "vat/TPrnDSS_Prod_2014.h"
 #include "vat/posting/VatLedgerColumns.h"
+#include "vat/posting/VatLedgerEditing.h"
 
 namespace vat {
 
@@ -34,9 +35,11 @@ std::string Where(double Threshold, const std::string& total) {
     return s;
 }
 
-bool Renumber(int Year, int Period, int vid, int code) {
+// The print renumbers under the right of its own feature.
+bool Renumber(int Year, int Period, int vid, int code, const RenumberingFeature& by) {
     try {
-        return common::ConnectedServer().ReNumDDS(Year, Period, vid, code);
+        return common::ConnectedServer().ReNumDDS(Year, Period, vid, code, by.Menu1, by.Menu2,
+                                                  by.Feature);
     } catch (const std::exception&) {
         return false;
     }
@@ -197,7 +200,7 @@ void PrintSalesLedger2007(int Year, int Period, const std::string& FromDate,
     const bool keep = LedgerNumberingOf(Year, Period, kSalesLedger) == LedgerNumbering::Keep;
     if (keep)
         NumberingKept();
-    else if (!Renumber(Year, Period, kSalesLedger, Sort)) {
+    else if (!Renumber(Year, Period, kSalesLedger, Sort, kRenumberBySalesPrint)) {
         ui::ShowPlainMessage("Грешка при преномериране на дневник продажби!");
         return;
     }
@@ -238,7 +241,8 @@ void PrintPurchaseLedger2007(int Year, int Period, const std::string& FromDate,
     const bool keep = LedgerNumberingOf(Year, Period, kPurchaseLedger) == LedgerNumbering::Keep;
     if (keep)
         NumberingKept();
-    else if (!Renumber(Year, Period, kPurchaseLedger, PurchaseRenumberingCode(Sort))) {
+    else if (!Renumber(Year, Period, kPurchaseLedger, PurchaseRenumberingCode(Sort),
+                       Imported ? kRenumberByImportedPrint : kRenumberByPurchasePrint)) {
         ui::ShowPlainMessage("Грешка при преномериране на дневник покупки!");
         return;
     }

@@ -57,15 +57,17 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // Table Banks of the catalogue alias, in place of the catalogue's own, with two rows (one
-    // dated 15.03.2019).
+    // Two banks of the catalogue and a statement of each, one dated 15.03.2019.
     void Seed(int firm, const std::string& firstName) {
         data::Session s(server_->Firms().FirmDir(firm));
-        s.Db().ExecuteScript("DROP TABLE IF EXISTS DBKart.Banks;"
-                             "CREATE TABLE DBKart.Banks (Kod INTEGER PRIMARY KEY,"
-                             " Name VARCHAR(40), Datum DATE)");
-        s.Db().Execute("INSERT INTO DBKart.Banks VALUES (1, ?, '2019-03-15')", {firstName});
-        s.Db().Execute("INSERT INTO DBKart.Banks VALUES (2, 'Втора банка', '2020-01-02')");
+        s.Db().Execute(
+            "INSERT INTO DBKart.Banks (ID, BIC, Text_text) VALUES ('901', 'BNBGBGSD', ?),"
+            " ('902', 'UNCRBGSF', 'Втора банка')",
+            {firstName});
+        s.Db().Execute(
+            "INSERT INTO DBSys.ABankIzvlLv (Godina, Num, Bank, BankAcc, DataIzv, DataPosl)"
+            " VALUES (2019, '1', '901', 'A1', '2019-03-15', '2019-03-14'),"
+            " (2020, '1', '902', 'A2', '2020-01-02', '2019-12-31')");
     }
     std::int64_t Count(int firm, const std::string& sql) {
         data::Session s(server_->Firms().FirmDir(firm));
@@ -129,15 +131,16 @@ TEST_F(DataServerTest, SelectWithABoundDateComesBackAsADataSetStream) {
     p.AppendRecord({data::Value(core::EncodeDate(2019, 1, 1))});
     const data::Bytes params = data::SaveDataSetToBytes(p);
 
-    const auto t = Rows("SELECT Kod, Name, Datum FROM Banks WHERE Datum >= :Ot AND Datum < "
-                        "'2020-01-01' ORDER BY Kod",
+    const auto t = Rows("SELECT i.Bank, b.Text_text, i.DataIzv FROM ABankIzvlLv i JOIN Banks b"
+                        " ON b.ID = i.Bank WHERE i.DataIzv >= :Ot AND i.DataIzv < '2020-01-01'"
+                        " ORDER BY i.Bank",
                         &params);
     ASSERT_TRUE(t);
     ASSERT_EQ(t->RecordCount(), 1);
     t->First();
-    EXPECT_EQ(t->FieldByName("Kod").AsInteger(), 1);
-    EXPECT_EQ(t->FieldByName("Name").AsString(), "Първа банка");
-    EXPECT_EQ(t->FieldByName("Datum").AsDateTime(), core::EncodeDate(2019, 3, 15));
+    EXPECT_EQ(t->FieldByName("Bank").AsString(), "901");
+    EXPECT_EQ(t->FieldByName("Text_text").AsString(), "Първа банка");
+    EXPECT_EQ(t->FieldByName("DataIzv").AsDateTime(), core::EncodeDate(2019, 3, 15));
 
     // A value that would break a spliced text is only a value.
     data::MemTable n;
@@ -145,35 +148,36 @@ TEST_F(DataServerTest, SelectWithABoundDateComesBackAsADataSetStream) {
     n.CreateDataSet();
     n.AppendRecord({"x' OR '1'='1"});
     const data::Bytes nameParam = data::SaveDataSetToBytes(n);
-    const auto none = Rows("SELECT * FROM Banks WHERE Name = :N", &nameParam);
+    const auto none = Rows("SELECT * FROM Banks WHERE Text_text = :N", &nameParam);
     ASSERT_TRUE(none);
     EXPECT_EQ(none->RecordCount(), 0);
 }
 
 TEST_F(DataServerTest, AliasFormOfTheOldTextsAndFieldValues) {
-    const auto t = Rows("Select * from \":DbKart:Banks\" Order by Kod");
+    const auto t = Rows("Select * from \":DbKart:Banks\" Where ID In ('901', '902') Order by ID");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->RecordCount(), 2);
 
     std::string res = "stale";
-    EXPECT_TRUE(app_->GetSQLResultFields("Select Kod, Name, Datum from Banks Order by Kod",
-                                         "Name,Kod", res, 1));
-    EXPECT_EQ(res, std::string("Първа банка") + '\0' + "1");
-    EXPECT_TRUE(
-        app_->GetSQLResultFields("Select Count(*) as CNT from \":DBKART:Banks\"", "CNT", res, 0));
+    EXPECT_TRUE(app_->GetSQLResultFields(
+        "Select ID, BIC, Text_text from Banks Where ID In ('901', '902') Order by ID",
+        "Text_text,ID", res, 1));
+    EXPECT_EQ(res, std::string("Първа банка") + '\0' + "901");
+    EXPECT_TRUE(app_->GetSQLResultFields(
+        "Select Count(*) as CNT from \":DBKART:Banks\" Where ID In ('901', '902')", "CNT", res, 0));
     EXPECT_EQ(res, "2");
-    EXPECT_TRUE(app_->GetSQLResultFields("Select Kod from Banks where Kod = 99", "Kod", res, 1));
+    EXPECT_TRUE(app_->GetSQLResultFields("Select ID from Banks where ID = '99'", "ID", res, 1));
     EXPECT_EQ(res, ""); // no row
-    EXPECT_FALSE(app_->GetSQLResultFields("Select Kod from Banks", "Nyama", res, 1));
-    EXPECT_FALSE(app_->GetSQLResultFields("Select Kod from Banks", "Kod", res, 7)); // no such db
+    EXPECT_FALSE(app_->GetSQLResultFields("Select ID from Banks", "Nyama", res, 1));
+    EXPECT_FALSE(app_->GetSQLResultFields("Select ID from Banks", "ID", res, 7)); // no such db
 }
 
 TEST_F(DataServerTest, AnythingButAReadOfTheFirmsDataIsRefusedAndChangesNothing) {
     const std::string other = server_->Firms().FirmDir(2) + "/DBKart.db";
     const std::string cases[] = {
         "DELETE FROM Banks",
-        "UPDATE Banks SET Name = 'x'",
-        "INSERT INTO Banks VALUES (3, 'x', NULL)",
+        "UPDATE Banks SET Text_text = 'x'",
+        "INSERT INTO Banks VALUES ('3', 'x', NULL)",
         "DROP TABLE Banks",
         "CREATE TABLE Zlo (A INTEGER)",
         "ATTACH DATABASE '" + other + "' AS Other",
@@ -196,15 +200,17 @@ TEST_F(DataServerTest, AnythingButAReadOfTheFirmsDataIsRefusedAndChangesNothing)
         std::string res = "stale";
         EXPECT_FALSE(app_->GetSQLResultFields(sql, "", res, 1));
         EXPECT_EQ(res, "");
-        EXPECT_FALSE(app_->GetSQLResultFields(sql, "Kod", res, 0));
+        EXPECT_FALSE(app_->GetSQLResultFields(sql, "ID", res, 0));
     }
-    EXPECT_EQ(Count(1, "SELECT count(*) FROM DBKart.Banks WHERE Name <> 'x'"), 2);
-    EXPECT_EQ(Count(2, "SELECT count(*) FROM DBKart.Banks WHERE Name = 'Чужда банка'"), 1);
+    EXPECT_EQ(Count(1, "SELECT count(*) FROM DBKart.Banks WHERE ID IN ('901', '902') AND"
+                       " Text_text <> 'x'"),
+              2);
+    EXPECT_EQ(Count(2, "SELECT count(*) FROM DBKart.Banks WHERE Text_text = 'Чужда банка'"), 1);
     EXPECT_EQ(Count(1, "SELECT count(*) FROM DBKart.sqlite_master WHERE name = 'Zlo'"), 0);
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/copy.db"));
 
     // The other firm's rows are out of reach: only this firm's databases are attached.
-    const auto t = Rows("SELECT Name FROM Banks WHERE Name = 'Чужда банка'");
+    const auto t = Rows("SELECT Text_text FROM Banks WHERE Text_text = 'Чужда банка'");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->RecordCount(), 0);
 }

@@ -394,10 +394,12 @@ TEST_P(OneStepWindow, ExtractionFromTheWindowReopensTheSavedStatement) {
     EXPECT_EQ(back->Lines()->RecordCount(), 2);
     EXPECT_EQ(back->Totals().Prihod, 100 * 10000);
     EXPECT_EQ(back->Totals().Razhod, 30 * 10000);
-    // The day's receipts are the day's posted turnover plus the window's lines: the stored
-    // statement stays posted until its reversal, so it counts beside its copy.
-    EXPECT_EQ(back->PRIHCap.Caption(), "200.00");
-    EXPECT_EQ(back->RazhCap.Caption(), "60.00");
+    // The stored statement stays posted until its reversal: its copy in the window stands in
+    // its place, so it counts once.
+    EXPECT_EQ(back->PRIHCap.Caption(), "100.00");
+    EXPECT_EQ(back->RazhCap.Caption(), "30.00");
+    EXPECT_EQ(back->StaroSaldo.Caption(), "0.00");
+    EXPECT_EQ(back->NovoSaldo.Caption(), "70.00");
     testkit::AnswerAfterSave(driver_);
     driver_.Click(back->BitBtn1);
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 7098"), 2);

@@ -102,10 +102,8 @@ protected:
         });
     }
     void EndRows() { driver_.OnModal("FBank1EdLv", driver_.PressButton("BtnCancel")); }
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
+    // The archive numbers are shown; no print is offered.
+    void AfterSave() { driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1")); }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     bool Shown(const std::string& text) const {
         return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
@@ -138,6 +136,8 @@ TEST_P(StatementWindow, ALevaStatementEnteredTotalledSavedAndShownAgain) {
     AfterSave();
     driver_.Click(f.BtnSaveIzv);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+    // The statement has no print: none is offered.
+    EXPECT_FALSE(Shown("Желаете ли отпечатване на документа?"));
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ABankRedsLv").AsLargeInt(), 2);
     EXPECT_EQ(Value("SELECT Dt_Kt FROM DBSys.ABankRedsLv WHERE Red = 1").AsString(), "K");
     EXPECT_EQ(Reg("BankPath1") + "|" + Reg("BankPath2") + "|" + Reg("BankIzwlNum") + "|" +
@@ -162,8 +162,11 @@ TEST_P(StatementWindow, ALevaStatementEnteredTotalledSavedAndShownAgain) {
     EXPECT_EQ(r.FieldByName("Text").AsString() + " " + r.FieldByName("Dt_Kt").AsString(),
               "Вноска K");
     EXPECT_EQ(r.FieldByName("SumKt").AsFloat(), 40);
-    // The posted statement is in the cumulative turnovers now.
-    EXPECT_EQ(f.L1SdoS.Caption(), "-110.00");
+    // The statement is posted: its own rows stay out of the turnovers and the balance before it,
+    // and the new balance holds them once.
+    EXPECT_EQ(f.L1DtS.Caption() + " " + f.L1KtS.Caption() + " " + f.L1SdoS.Caption(),
+              "0.00 0.00 0.00");
+    EXPECT_EQ(f.L2SdoS.Caption(), "-110.00");
 
     // The same number in the same year is refused at the value date; in 2023 it is accepted.
     Ok();
@@ -253,6 +256,9 @@ TEST_P(StatementWindow, StornoRemovesTheStatementUnlessARowIsPosted) {
     const auto reverse = [&] {
         driver_.OnModal("TStornoForm", [&](ui::Form& form) {
             auto& d = dynamic_cast<documents::TStornoForm&>(form);
+            // The statement's own document type, locked.
+            EXPECT_EQ(d.NEDL.Text(), "7091");
+            EXPECT_TRUE(d.NEDL.ReadOnly());
             driver_.SetText(d.DataE, "05.03.2024");
             driver_.SetText(d.GodE, "2024");
             driver_.SetText(d.MesE, "3");

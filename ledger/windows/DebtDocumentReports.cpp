@@ -66,8 +66,13 @@ bool PlainCode(const std::string& code) {
     return true;
 }
 
-// "((Grupa='2')Or(Grupa='9'))" over the user's groups; empty without a list.
-std::string GroupCondition(const std::vector<std::string>& groups, const std::string& field) {
+// "((Grupa='2')Or(Grupa='9'))" over the user's groups; empty without a list, and a condition
+// no row meets for a list that names no group.
+std::string GroupCondition(const std::optional<std::vector<std::string>>& restriction,
+                           const std::string& field) {
+    if (!restriction)
+        return {};
+    const std::vector<std::string>& groups = *restriction;
     std::string parts;
     for (const std::string& g : groups) {
         if (!PlainCode(g))
@@ -76,7 +81,7 @@ std::string GroupCondition(const std::vector<std::string>& groups, const std::st
             parts += "Or";
         parts += "(" + field + "='" + g + "')";
     }
-    return parts.empty() ? std::string() : "(" + parts + ")";
+    return parts.empty() ? std::string("(1=0)") : "(" + parts + ")";
 }
 
 // The FastReport variant of 3131: the loaded rows under the names its template orders by.
@@ -128,12 +133,13 @@ void FillCustomerTemplateRows(const data::MemTable& rows, int grouping, data::Me
     out.First();
 }
 
-std::vector<std::string> UserCustomerGroups() {
+std::optional<std::vector<std::string>> UserCustomerGroups() {
     std::string text;
     std::vector<std::string> out;
     if (!common::KartNoToName("FBDATA", "FiltUsrSkl", "CustGroups",
-                              std::to_string(common::CurrentSession().CurrentUserNo), text, true))
-        return out;
+                              std::to_string(common::CurrentSession().CurrentUserNo), text, true) ||
+        core::Trim(text).empty())
+        return std::nullopt;
     for (const std::string& part : core::Split(text, ','))
         if (const std::string g = core::Trim(part); !g.empty())
             out.push_back(g);
@@ -304,8 +310,9 @@ void AskCustomerReceivablesReport() {
     int year = DefaultReportYear(), month = DefaultReportMonth();
     std::string customer, group, text;
     int grouping = 1, filter = 1, info = 1, sort = 1;
-    const std::vector<std::string> groups = UserCustomerGroups();
-    const std::string customerFilter = GroupCondition(groups, "Grupa");
+    const auto restriction = UserCustomerGroups();
+    const std::vector<std::string> groups = restriction.value_or(std::vector<std::string>{});
+    const std::string customerFilter = GroupCondition(restriction, "Grupa");
     DebtReportSteps chain("Задължения на клиенти");
     while (!chain.Done()) {
         switch (chain.Current()) {
@@ -318,8 +325,8 @@ void AskCustomerReceivablesReport() {
                 chain.Add("Месец", std::to_string(month));
             break;
         case kCustomer: {
-            const int r =
-                AskContragentListStep("N Клиент", customer, customerFilter, !groups.empty());
+            const int r = AskContragentListStep("N Клиент", customer, customerFilter,
+                                                restriction.has_value());
             if (chain.Answer(r, customer.empty() ? kGrouping : kFilter)) {
                 if (customer.empty()) {
                     chain.Add("Клиент", "Всички");
@@ -341,8 +348,8 @@ void AskCustomerReceivablesReport() {
         case kGroup: {
             const int r = reporting::AskCatalogCodeStep(
                 group, "Групи контрагенти", "FBDATA", "Cust_grup", "Id", "Text_Text", true,
-                "Група №#85@Наименование#250", 4, 701, 794, 0, GroupCondition(groups, "ID"), 400,
-                nullptr);
+                "Група №#85@Наименование#250", 4, 701, 794, 0, GroupCondition(restriction, "ID"),
+                400, nullptr);
             if (chain.Answer(r, kFilter) && !groups.empty() &&
                 std::find(groups.begin(), groups.end(), core::Trim(group)) == groups.end())
                 group = groups.front();

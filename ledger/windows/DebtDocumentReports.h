@@ -1,6 +1,7 @@
 // The payables and receivables by document (3301, 3131): their step chains, the builders that
 // have the server make the rows and the layout TZadaljKlRF that shows them.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ void BuildCustomerReceivablesReport(int Year, int Month, const std::string& Cust
 // added, in the template's order of the grouping.
 void FillCustomerTemplateRows(const data::MemTable& rows, int grouping, data::MemTable& out);
 
-// The user's customer groups (FiltUsrSkl.CustGroups), the codes in their order.
-std::vector<std::string> UserCustomerGroups();
+// The user's customer groups (FiltUsrSkl.CustGroups), the codes in their order; nullopt for a
+// user not restricted to groups (no row, or a blank list). A list that names no code restricts
+// the user to no customer.
+std::optional<std::vector<std::string>> UserCustomerGroups();
 
 } // namespace ledger

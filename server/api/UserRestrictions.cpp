@@ -13,7 +13,8 @@ namespace server {
 namespace {
 
 // The ","-separated entries of the user's column; empty when the user has none. A user not
-// logged in is refused everything through one entry no code matches.
+// logged in, or whose list names no entry, is refused everything through one entry no code
+// matches.
 std::vector<std::string> RestrictionList(const CallContext& ctx, data::Session& firm,
                                          const char* column) {
     if (ctx.UserId <= 0)
@@ -27,6 +28,8 @@ std::vector<std::string> RestrictionList(const CallContext& ctx, data::Session& 
     for (const std::string& part : core::Split(v.AsString(), ','))
         if (const std::string t = core::Trim(part); !t.empty())
             out.push_back(t);
+    if (out.empty() && !core::Trim(v.AsString()).empty())
+        return {std::string(1, '\0')};
     return out;
 }
 

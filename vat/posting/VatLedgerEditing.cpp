@@ -394,8 +394,9 @@ bool CloseDDS(const server::CallContext&, server::FirmSession& firm, const std::
 }
 
 bool ReNumDDS(const server::CallContext&, server::FirmSession& firm, const std::int32_t& Godina,
-              const std::int32_t& Period, const std::int32_t& Vid, const std::int32_t& Knd) {
-    if (!Allowed(firm, kManipulation))
+              const std::int32_t& Period, const std::int32_t& Vid, const std::int32_t& Knd,
+              const std::int32_t& M1, const std::int32_t& M2, const std::int32_t& M3) {
+    if (!FeatureRenumbers(M1, M2, M3, Vid) || !(firm.IsAdmin() || firm.HasRight(M1, M2, M3)))
         return false;
     const std::string firmKey = FirmKey(firm);
     const std::string mark = server::SessionMarkOf(firm);
@@ -414,6 +415,22 @@ bool ReNumDDS(const server::CallContext&, server::FirmSession& firm, const std::
     firm.LogEvent("ReNumDDS", std::to_string(Godina) + "/" + std::to_string(Period) + " вид " +
                                   std::to_string(Vid) + " ред " + std::to_string(Knd));
     return true;
+}
+
+bool FeatureRenumbers(int m1, int m2, int m3, int vid) {
+    struct Renumbering {
+        RenumberingFeature By;
+        bool Sales, Purchases;
+    };
+    static constexpr Renumbering kFeatures[] = {
+        {kRenumberByManipulation, true, true},   {kRenumberBySalesPrint, true, false},
+        {kRenumberByPurchasePrint, false, true}, {kRenumberByImportedPrint, false, true},
+        {kRenumberByVatFiles, true, true},
+    };
+    for (const Renumbering& r : kFeatures)
+        if (r.By.Menu1 == m1 && r.By.Menu2 == m2 && r.By.Feature == m3)
+            return vid == kSalesLedger ? r.Sales : vid == kPurchaseLedger && r.Purchases;
+    return false;
 }
 
 bool BackUpDDS(const server::CallContext&, server::FirmSession& firm, const std::int32_t& Godina,

@@ -28,6 +28,20 @@ std::int64_t MarkReversedRows(data::Session& db, int year, int period);
 // The renumbering orders: false for a code without one.
 bool RenumberLedger(data::Session& db, int year, int period, int vid, int knd);
 
+// A feature that renumbers the ledgers; its right lets ReNumDDS renumber the ledgers it prints or
+// writes.
+struct RenumberingFeature {
+    int Menu1 = 0, Menu2 = 0, Feature = 0;
+};
+inline constexpr RenumberingFeature kRenumberByManipulation{2, 850, 820};
+inline constexpr RenumberingFeature kRenumberBySalesPrint{3, 308, 8971};
+inline constexpr RenumberingFeature kRenumberByPurchasePrint{3, 308, 8972};
+inline constexpr RenumberingFeature kRenumberByImportedPrint{3, 308, 8973};
+inline constexpr RenumberingFeature kRenumberByVatFiles{5, 50, 579};
+
+// Whether feature m1/m2/m3 is one that renumbers ledger kind vid (1 sales, 2 purchases).
+bool FeatureRenumbers(int m1, int m2, int m3, int vid);
+
 bool OpenDDS(const server::CallContext& ctx, server::FirmSession& firm, const std::string& Filter);
 bool FetchDDS(const server::CallContext& ctx, server::FirmSession& firm, data::Bytes& ResStream,
               std::int64_t& ResSize);
@@ -36,7 +50,8 @@ bool ApplyDDS(const server::CallContext& ctx, server::FirmSession& firm, const d
 bool CloseDDS(const server::CallContext& ctx, server::FirmSession& firm,
               const std::int32_t& Command);
 bool ReNumDDS(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& Godina,
-              const std::int32_t& Period, const std::int32_t& Vid, const std::int32_t& Knd);
+              const std::int32_t& Period, const std::int32_t& Vid, const std::int32_t& Knd,
+              const std::int32_t& M1, const std::int32_t& M2, const std::int32_t& M3);
 bool BackUpDDS(const server::CallContext& ctx, server::FirmSession& firm,
                const std::int32_t& Godina, const std::int32_t& NPeriod, std::int32_t& RS);
 bool RestoreDDS(const server::CallContext& ctx, server::FirmSession& firm,

@@ -417,7 +417,8 @@ TEST_P(VatAgencyFiles, FirmDataAndDirectoryRefusals) {
     EXPECT_EQ(driver_.LastMessage(), "Фирмата не е регистрирана по ДДС!");
 }
 
-// A user who may export the files but not manipulate the ledgers cannot have them renumbered.
+// A user who may write the files but not manipulate the ledgers: the files' own right renumbers
+// them.
 class VatAgencyFilesWithoutManipulation : public VatAgencyFiles {
 protected:
     void Prepare(testkit::TestServer& server) override {
@@ -427,16 +428,17 @@ protected:
     testkit::Login WhoLogsIn() const override { return {12, "x1234"}; }
 };
 
-TEST_P(VatAgencyFilesWithoutManipulation, ARefusedRenumberingWritesNothing) {
+TEST_P(VatAgencyFilesWithoutManipulation, TheFilesRightRenumbersTheLedgers) {
     StoreReturn(2013, 6, 1);
     Add({.RNom = 4});
     driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
     driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     CreateVatFiles(2013, 6, dir_);
-    EXPECT_EQ(driver_.LastMessage(), "Грешка при преномериране!");
-    EXPECT_TRUE(Files().empty());
-    EXPECT_EQ(Value("SELECT RNom FROM DBSys.DDSPROD_EURO").AsInteger(), 4);
+    for (const auto& m : driver_.Messages())
+        EXPECT_EQ(m.Text.find("Грешка при преномериране"), std::string::npos) << m.Text;
+    EXPECT_FALSE(Files().empty());
+    EXPECT_EQ(Value("SELECT RNom FROM DBSys.DDSPROD_EURO").AsInteger(), 1);
 }
 
 PELVA_BOTH_MODES(VatAgencyFiles);

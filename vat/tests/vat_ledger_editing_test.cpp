@@ -84,7 +84,7 @@ TEST_P(VatLedgerEditing, OpeningMarksReversedRowsByBothArchiveNumbersAndLocksThe
     ui::SessionScope mine(Ws().Session());
     EXPECT_FALSE(other.Proxy().OpenDDS("(Godina=2014)And(Period=5)"));
     EXPECT_TRUE(other.Proxy().OpenDDS("(Godina=2014)And(Period=6)"));
-    EXPECT_FALSE(other.Proxy().ReNumDDS(2014, 5, 2, 1));
+    EXPECT_FALSE(other.Proxy().ReNumDDS(2014, 5, 2, 1, 2, 850, 820));
     EXPECT_TRUE(App().CloseDDS(2));
     EXPECT_TRUE(other.Proxy().OpenDDS("(Godina=2014)And(Period=5)"));
     EXPECT_TRUE(other.Proxy().CloseDDS(2));
@@ -153,14 +153,15 @@ TEST_P(VatLedgerEditing, RenumberingFollowsTheOrderOfItsCode) {
         }
         return out;
     };
-    ASSERT_TRUE(App().ReNumDDS(2014, 5, 2, 1)); // purchases by archive number
+    ASSERT_TRUE(App().ReNumDDS(2014, 5, 2, 1, 2, 850, 820)); // purchases by archive number
     EXPECT_EQ(numbers(2), (std::vector<std::string>{"-", "-", "1", "-", "2"}));
-    ASSERT_TRUE(App().ReNumDDS(2014, 5, 2, 2)); // by date: 30 (02.05) before 20 (09.05)
+    ASSERT_TRUE(
+        App().ReNumDDS(2014, 5, 2, 2, 2, 850, 820)); // by date: 30 (02.05) before 20 (09.05)
     EXPECT_EQ(numbers(2), (std::vector<std::string>{"-", "-", "2", "-", "1"}));
-    ASSERT_TRUE(App().ReNumDDS(2014, 5, 1, 0)); // sales by date
+    ASSERT_TRUE(App().ReNumDDS(2014, 5, 1, 0, 2, 850, 820)); // sales by date
     EXPECT_EQ(Value("SELECT RNom FROM DBSys.DDSPROD_EURO WHERE Sar1 = 11").AsInteger(), 3);
-    EXPECT_FALSE(App().ReNumDDS(2014, 5, 1, 7));
-    EXPECT_FALSE(App().ReNumDDS(2014, 5, 2, 0));
+    EXPECT_FALSE(App().ReNumDDS(2014, 5, 1, 7, 2, 850, 820));
+    EXPECT_FALSE(App().ReNumDDS(2014, 5, 2, 0, 2, 850, 820));
 }
 
 TEST_P(VatLedgerEditing, CopyOfAPeriodIsKeptComparedAndRestored) {
@@ -198,7 +199,7 @@ TEST_P(VatLedgerEditing, UsersWithoutTheFeatureRightsAreRefused) {
     ui::SessionScope mine(Ws().Session());
     std::int32_t rs = 0;
     EXPECT_FALSE(clerk.Proxy().OpenDDS("(Godina=2014)And(Period=5)"));
-    EXPECT_FALSE(clerk.Proxy().ReNumDDS(2014, 5, 2, 1));
+    EXPECT_FALSE(clerk.Proxy().ReNumDDS(2014, 5, 2, 1, 2, 850, 820));
     EXPECT_FALSE(clerk.Proxy().BackUpDDS(2014, 5, rs));
     EXPECT_FALSE(clerk.Proxy().RestoreDDS(2014, 5));
     EXPECT_EQ(Flag(10, 1), 0);

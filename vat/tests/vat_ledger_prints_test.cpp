@@ -13,9 +13,11 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "vat/VatLedgerListings.h"
 #include "vat/VatLedgerPrints.h"
+#include "vat/posting/VatLedgerEditing.h"
 
 namespace vat {
 namespace vat_ledger_prints_test {
@@ -391,6 +393,56 @@ TEST_P(VatLedgerPrints, OlderListingByDocumentNumber) {
 }
 
 PELVA_BOTH_MODES(VatLedgerPrints);
+
+// A clerk who prints the ledgers but may not manipulate them (2/850/820).
+class VatLedgerPrintsByAClerk : public VatLedgerPrints {
+protected:
+    void Prepare(testkit::TestServer& s) override {
+        s.AddUser(41, "Счетоводител", "x1234", false);
+        s.FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 41 AND Spotr_L1 = 2 AND"
+                   " Spotr_L2 = 850 AND Spotr_L3 = 820");
+    }
+    testkit::Login WhoLogsIn() const override { return {41, "x1234"}; }
+};
+
+// The print renumbers under the right of its own feature; renumbering on its own, another
+// ledger than the feature's, or a feature that does not renumber are refused.
+TEST_P(VatLedgerPrintsByAClerk, ThePrintsFeatureRenumbersItsLedger) {
+    Row(2013, 6, 1, "12", "16", "2013-06-05");
+    Row(2013, 6, 1, "11", "15", "2013-06-01");
+    Row(2013, 6, 2, "7", "15", "2013-06-04");
+    Preview();
+    PrintSalesLedger2007(2013, 6, "01.06.2013", "30.06.2013", kSortChronology, 0, false);
+    EXPECT_EQ(Numbers(2013, 6, 1), (std::vector<std::string>{"12:2", "11:1"}));
+    Preview();
+    PrintPurchaseLedger2007(2013, 6, "01.06.2013", "30.06.2013", false, 0, kSortChronology);
+    EXPECT_EQ(Numbers(2013, 6, 2), std::vector<std::string>{"7:1"});
+    for (const auto& m : driver_.Messages())
+        EXPECT_EQ(m.Text.find("Грешка при преномериране"), std::string::npos) << m.Text;
+
+    struct Case {
+        int Vid;
+        RenumberingFeature By;
+        bool Renumbers;
+    } cases[] = {
+        {1, kRenumberBySalesPrint, true},    {2, kRenumberByPurchasePrint, true},
+        {2, kRenumberByImportedPrint, true}, {1, kRenumberByVatFiles, true},
+        {2, kRenumberByVatFiles, true},      {1, kRenumberByManipulation, false},
+        {2, kRenumberBySalesPrint, false},   {1, kRenumberByPurchasePrint, false},
+        {1, {1, 703, 789}, false}, // a right the clerk holds, of a feature that does not renumber
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ws().Proxy().ReNumDDS(2013, 6, c.Vid, c.Vid == 1 ? 2000 : 1, c.By.Menu1,
+                                        c.By.Menu2, c.By.Feature),
+                  c.Renumbers)
+            << c.Vid << " " << c.By.Menu1 << "/" << c.By.Menu2 << "/" << c.By.Feature;
+    // Without the print's own right its feature renumbers nothing.
+    Exec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 41 AND Spotr_L1 = 3 AND Spotr_L2 = 308 AND"
+         " Spotr_L3 = 8971");
+    EXPECT_FALSE(Ws().Proxy().ReNumDDS(2013, 6, 1, 2000, 3, 308, 8971));
+}
+
+PELVA_BOTH_MODES(VatLedgerPrintsByAClerk);
 
 } // namespace vat_ledger_prints_test
 } // namespace vat

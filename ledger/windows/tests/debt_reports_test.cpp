@@ -3,6 +3,7 @@
 // the formula items of ForFakt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/ServerAccess.h"
@@ -21,6 +22,7 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextFit.h"
+#include "reporting/FixedCodeForms.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/StepDialog.h"
 #include "reporting/TPreview_form.h"
@@ -67,8 +69,10 @@ class DebtReports : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.AddUser(4, "Мария Иванова", "x1234", false);
+        // User 5 is restricted to customer groups but given none.
+        server.AddUser(5, "Иван Петров", "x1234", false);
         server.FirmExec(
-            "INSERT INTO DBPelva.FiltUsrSkl (UsrId, CustGroups) VALUES (4, '2,9');"
+            "INSERT INTO DBPelva.FiltUsrSkl (UsrId, CustGroups) VALUES (4, '2,9'), (5, ' , ');"
             "INSERT INTO DBKart.Cust_grup (Id, Text_Text) VALUES ('2', 'Търговци'),"
             " ('5', 'Болници'), ('9', 'Училища');"
             "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa, Addr, bankCode) VALUES"
@@ -226,6 +230,25 @@ TEST_P(DebtReports, TheUsersGroupsBindEveryCustomerReport) {
     a = Customers(1);
     a.Kind = 3;
     EXPECT_EQ(Column(LoadDebtsByDocument(a).get(), "An1"), std::vector<std::string>{"20"});
+}
+
+TEST_P(DebtReports, AUserRestrictedToNoGroupSeesNoCustomer) {
+    Relogin({5, "x1234"});
+    EXPECT_EQ(UserCustomerGroups(), std::vector<std::string>{});
+    EXPECT_FALSE(LoadDebtsByDocument(Customers(1)));
+    auto a = Customers(1);
+    a.Contragent = "15";
+    EXPECT_FALSE(LoadDebtsByDocument(a));
+    DebtTotalsArgs t;
+    t.Year = 2012;
+    t.Month = 4;
+    t.Kind = 4;
+    EXPECT_TRUE(Column(LoadDebtTotals(t).get(), "NDost").empty());
+    // A blank list restricts no one.
+    Exec("UPDATE DBPelva.FiltUsrSkl SET CustGroups = '  ' WHERE UsrId = 5");
+    EXPECT_EQ(UserCustomerGroups(), std::nullopt);
+    EXPECT_EQ(Column(LoadDebtsByDocument(Customers(1)).get(), "An1"),
+              (std::vector<std::string>{"15", "15", "16", "17"}));
 }
 
 TEST_P(DebtReports, TotalsPerContragent) {
@@ -532,6 +555,34 @@ TEST_P(DebtReportWindows, CustomerChainRefusesABadListAndGoesBackToTheFilter) {
     ASSERT_TRUE(pages_);
     EXPECT_EQ(Texts("An2"), std::vector<std::string>{"1500"});
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+}
+
+TEST_P(DebtReportWindows, ACustomerChoiceOfAUserWithoutGroupsIsRefused) {
+    Relogin({5, "x1234"});
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        Ok(f);
+    });
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "4");
+        Ok(f);
+    });
+    // All customers, then one of them (each refused, the dialog stays), then "Изход".
+    std::string filter;
+    driver_.OnModal("TNDostForm", [&](ui::Form& f) {
+        filter = dynamic_cast<reporting::TNDostForm&>(f).WStr;
+        Ok(f);
+        driver_.SetText(*f.FindControl("NIzpE"), "15");
+        Ok(f);
+        driver_.Click(*f.FindControl("BitBtn2"));
+    });
+    AskCustomerReceivablesReport();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(filter, "(1=0)"); // the pick list offers no customer
+    EXPECT_EQ(std::count_if(driver_.Messages().begin(), driver_.Messages().end(),
+                            [](const auto& m) { return m.Text == "Ограничен достъп!"; }),
+              2);
+    EXPECT_FALSE(pages_);
 }
 
 TEST_P(DebtReportWindows, CustomerTotalsOrderedByGroupThenName) {
