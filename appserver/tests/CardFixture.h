@@ -1,5 +1,6 @@
-// The server in-process on 127.0.0.1 (port 0) with the demo firm, two customers and a
-// three-field price table, and workstations that log into it: shared by the card tests.
+// The server in-process on 127.0.0.1 (port 0) with the demo firm, two customers and four
+// document counters (a key of name, series and account), and workstations that log into it:
+// shared by the card tests.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -46,10 +47,9 @@ protected:
         db->Db().ExecuteScript(
             "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES "
             "('100', 'Алфа ООД', '3'), ('200', 'Бета АД', '4');"
-            "CREATE TABLE DBKart.Ceni3 (Lista TEXT COLLATE BG NOT NULL, Sklad INTEGER NOT NULL, "
-            "Mat TEXT COLLATE BG NOT NULL, Cena REAL, PRIMARY KEY (Lista, Sklad, Mat));"
-            "INSERT INTO DBKart.Ceni3 VALUES ('A', 1, 'M1', 1.5), ('A', 1, 'M3', 3.25), "
-            "('A', 2, 'M1', 4), ('B', 1, 'M1', 7);");
+            "INSERT INTO DBSys.DocCounters (Name, Alt, Sm, LastNum) VALUES "
+            "('NumA', 0, '411', 15), ('NumA', 0, '501', 32), ('NumA', 1, '411', 40), "
+            "('NumB', 0, '411', 70);");
     }
     void TearDown() override {
         server_.reset();

@@ -44,7 +44,7 @@ TEST_F(CardServerTest, NoToNameOfExistingAndMissingCustomer) {
 
 TEST_F(CardServerTest, FindKeyExactAndNearestOnThreeFields) {
     auto w = Login("2002");
-    const int id = w->app->RemKartArray_OpenKart("DBKart", "Ceni3", false);
+    const int id = w->app->RemKartArray_OpenKart("DBSys", "DocCounters", false);
     ASSERT_GE(id, 1);
     ASSERT_LE(id, 89999);
     struct Case {
@@ -52,41 +52,42 @@ TEST_F(CardServerTest, FindKeyExactAndNearestOnThreeFields) {
         int count;
         bool nearest;
         bool found;
-        std::string cena;
+        std::string lastNum;
     };
     const std::vector<Case> cases = {
-        {Key({{17, "A"}, {0, "1"}, {17, "M3"}}), 3, false, true, "3.25"},
-        {Key({{17, "A"}, {0, "1"}, {17, "M2"}}), 3, false, false, ""},
-        {Key({{17, "A"}, {0, "1"}, {17, "M2"}}), 3, true, true, "3.25"}, // next row
-        {Key({{17, "A"}, {0, "1"}, {17, "M9"}}), 3, true, true, "4"},    // next Sklad
-        {Key({{17, "A"}, {0, "2"}}), 2, false, true, "4"},               // partial key
-        {Key({{17, "Z"}, {0, "9"}, {17, "M9"}}), 3, true, true, "7"},    // after all: last row
+        {Key({{17, "NumA"}, {0, "0"}, {17, "501"}}), 3, false, true, "32"},
+        {Key({{17, "NumA"}, {0, "0"}, {17, "453"}}), 3, false, false, ""},
+        {Key({{17, "NumA"}, {0, "0"}, {17, "453"}}), 3, true, true, "32"}, // next row
+        {Key({{17, "NumA"}, {0, "0"}, {17, "999"}}), 3, true, true, "40"}, // next series
+        {Key({{17, "NumA"}, {0, "1"}}), 2, false, true, "40"},             // partial key
+        {Key({{17, "Z"}, {0, "9"}, {17, "999"}}), 3, true, true, "70"},    // after all: last row
     };
     for (const auto& c : cases) {
         std::string res = "stale";
-        EXPECT_EQ(w->app->RemKartArray_FindKey(id, c.key, c.count, "Cena", res, c.nearest), c.found)
-            << c.cena;
-        EXPECT_EQ(res, c.cena);
+        EXPECT_EQ(w->app->RemKartArray_FindKey(id, c.key, c.count, "LastNum", res, c.nearest),
+                  c.found)
+            << c.lastNum;
+        EXPECT_EQ(res, c.lastNum);
     }
     // Locate by other fields, and a window of rows from a key.
     std::string res;
-    EXPECT_TRUE(
-        w->app->RemKartArray_Locate(id, "Lista;Mat", Key({{17, "B"}, {17, "M1"}}), "Cena", res));
-    EXPECT_EQ(res, "7");
+    EXPECT_TRUE(w->app->RemKartArray_Locate(id, "Name;Sm", Key({{17, "NumB"}, {17, "411"}}),
+                                            "LastNum", res));
+    EXPECT_EQ(res, "70");
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 100;
-    ASSERT_TRUE(w->app->RemKartArray_FindKeyRCDS(id, 3, Key({{17, "A"}, {0, "1"}, {17, "M3"}}),
+    ASSERT_TRUE(w->app->RemKartArray_FindKeyRCDS(id, 3, Key({{17, "NumA"}, {0, "0"}, {17, "501"}}),
                                                  stream, size, idx, -1, 3));
     std::unique_ptr<data::MemTable> rows;
     ASSERT_TRUE(data::StreamToMemTable(stream, rows, size, true));
     ASSERT_EQ(rows->RecordCount(), 3);
     rows->First();
-    EXPECT_EQ(rows->FieldByName("Mat").AsString(), "M1"); // the row before the key first
-    EXPECT_EQ(rows->FieldByName("Sklad").AsInteger(), 1);
+    EXPECT_EQ(rows->FieldByName("Sm").AsString(), "411"); // the row before the key first
+    EXPECT_EQ(rows->FieldByName("Alt").AsInteger(), 0);
     // The direct lookup by typed key.
-    EXPECT_TRUE(w->app->RemNoToNameV("DBKart", "Ceni3", "Cena,Mat",
-                                     Key({{17, "A"}, {0, "2"}, {17, "M1"}}), res));
-    EXPECT_EQ(res, std::string("4\0M1", 4));
+    EXPECT_TRUE(w->app->RemNoToNameV("DBSys", "DocCounters", "LastNum,Sm",
+                                     Key({{17, "NumA"}, {0, "1"}, {17, "411"}}), res));
+    EXPECT_EQ(res, std::string("40") + '\0' + "411");
 }
 
 TEST_F(CardServerTest, ArrayIdsAndClosedArrays) {
@@ -150,8 +151,8 @@ TEST_F(CardServerTest, FirstFreeCodeAndCardFileKey) {
     EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", 0, "K", 1, 10), "K1");
     EXPECT_EQ(w->app->ShowFirstFree("FBDATA", "Klienty", -1, "K", 1, 10), "1");
     std::string idx;
-    EXPECT_TRUE(w->app->SetKartName("DBKart", "Ceni3", idx, ""));
-    EXPECT_EQ(idx, "Lista;Sklad;Mat");
+    EXPECT_TRUE(w->app->SetKartName("DBSys", "DocCounters", idx, ""));
+    EXPECT_EQ(idx, "Name;Alt;Sm");
     std::string res;
     EXPECT_TRUE(w->app->AFind("FBDATA", "Klienty", "Grupa", "4", "Id,Text_Text", res));
     EXPECT_EQ(res, std::string("200\0Бета АД", 4 + std::string("Бета АД").size()));
