@@ -110,6 +110,8 @@ protected:
     // the control focused) when a value does not fit its field.
     void LoadFields();
     bool StoreFields();
+    // Called after the bound controls were filled from the current row (names beside codes).
+    virtual void FieldsLoaded() {}
     // Browse state: fields locked, buttons as the user may use them.
     virtual void SetBrowsing();
     // The first key field's text of the current row.
