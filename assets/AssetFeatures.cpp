@@ -2,6 +2,9 @@
 #include "assets/AssetFeatures.h"
 
 #include "assets/TFmKart_DA.h"
+#include "assets/TManipulDanPlan_Frm.h"
+#include "assets/TfmAmortChange.h"
+#include "assets/TfmAmortChange_Gr.h"
 #include "assets/TfmDA_Izkl.h"
 #include "assets/TfmDA_Params.h"
 #include "features/FeatureRegistry.h"
@@ -27,6 +30,9 @@ void RegisterAssetFeatures() {
     RegisterWindow<TFmKart_DA>("TFmKart_DA");
     RegisterWindow<TfmDA_Izkl>("TfmDA_Izkl");
     RegisterWindow<TfmDA_Params>("TfmDA_Params");
+    RegisterWindow<TfmAmortChange>("TfmAmortChange");
+    RegisterWindow<TfmAmortChange_Gr>("TfmAmortChange_Gr");
+    RegisterWindow<TManipulDanPlan_Frm>("TManipulDanPlan_Frm");
 }
 
 } // namespace assets
