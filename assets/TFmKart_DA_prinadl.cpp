@@ -45,6 +45,7 @@ TFmKart_DA_prinadl::TFmKart_DA_prinadl(ui::Component* owner, std::string invN,
     : TFmKart(owner, "FmKart_DA_prinadl"), invN_(std::move(invN)) {
     SetCaption("Картотека - Принадлежности на ДА");
     tbKart.TableName = "DA_Prinadlej";
+    ShowServerRefusal = true;
     gbAsset.SetCaption("Дълготраен актив");
     gbAsset.SetBounds(8, 36, 544, 48);
     lbInvN.SetCaption("Инв. №");

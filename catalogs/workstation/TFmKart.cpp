@@ -367,9 +367,9 @@ void TFmKart::btnDelClick() {
         ds.Delete();
         PostResult = CDSKart.ApplyUpdates(-1);
     } catch (const core::Error& e) {
-        // The server's reason, when it gave one; the row stays.
+        // The row stays.
         PostResult = 1;
-        ui::ShowPlainMessage(e.what()[0] != '\0' ? e.what() : "POST ERR");
+        ui::ShowPlainMessage(ShowServerRefusal && e.what()[0] != '\0' ? e.what() : "POST ERR");
     }
     LoadFields();
 }
@@ -386,9 +386,9 @@ void TFmKart::btnOKClick() {
         ds.Post();
         PostResult = CDSKart.ApplyUpdates(-1);
     } catch (const core::Error& e) {
-        // The row stays in edit; nothing was stored. The server's reason, when it gave one.
+        // The row stays in edit; nothing was stored.
         PostResult = 1;
-        if (e.what()[0] != '\0')
+        if (ShowServerRefusal && e.what()[0] != '\0')
             refusal = e.what();
     }
     if (PostResult > 0) {
