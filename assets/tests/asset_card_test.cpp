@@ -157,6 +157,27 @@ TEST_P(AssetCard, AccessoriesAreNumberedWithinTheirAsset) {
     EXPECT_EQ(NextAccessoryNumber("9"), "4");
 }
 
+TEST_P(AssetCard, TheFirmFilterShowsTheFirmsAssetsAndGivesNewOnesTheFirm) {
+    Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, FirmaID) VALUES ('1', 'А', 1), ('2', 'Б', 2), "
+         "('3', 'В', 2);"
+         "INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(4, 802, 881, 100, 'True'), (4, 802, 880, 809, '')");
+    {
+        // On, but without a firm: every asset.
+        auto card = Open();
+        EXPECT_EQ(card->CDSKart.RecordCount(), 3);
+        card->Close();
+    }
+    Exec("UPDATE DBSys.ASYS SET Nastr = '2' WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 880 "
+         "AND VidNastr = 809");
+    auto card = Open();
+    EXPECT_EQ(card->CDSKart.RecordCount(), 2);
+    EXPECT_EQ(card->Num.Text(), "2");
+    driver_.Click(card->btnNew);
+    EXPECT_EQ(card->Num.Text(), "4");
+    EXPECT_EQ(card->FirmaID.Text(), "2");
+}
+
 PELVA_BOTH_MODES(AssetCard);
 
 } // namespace asset_card_test
