@@ -4,6 +4,7 @@
 #include "admin/workstation/AdminFeatures.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/ShellFeatures.h"
+#include "assets/AssetFeatures.h"
 #include "bank/BankFeatures.h"
 #include "cash/workstation/CashFeatures.h"
 #include "catalogs/workstation/CatalogFeatures.h"
@@ -40,6 +41,7 @@ void RegisterBuiltFeatures() {
     sales::RegisterSalesFeatures();
     warehouse::RegisterWarehouseFeatures();
     bank::RegisterBankFeatures();
+    assets::RegisterAssetFeatures();
     vat::RegisterVatFeatures();
     VatFilesWriters vatFiles;
     vatFiles.CreateVatFilesBefore2007 = [](int year, int period, const std::string& directory,

@@ -18,6 +18,7 @@
 #include "appserver/PrivateFiles.h"
 #include "appserver/SqlGuard.h"
 #include "appserver/UpdateServer.h"
+#include "assets/posting/AssetOperations.h"
 #include "bank/posting/BankDocumentTypes.h"
 #include "bank/posting/BudgetOperations.h"
 #include "cash/CashOrderOperations.h"
@@ -276,6 +277,7 @@ AppServer::AppServer(ServerOptions options)
     purchases::RegisterPurchaseDocumentTypes(tableWrites_);
     vat::RegisterVatProtocolOperations(*methods_);
     bank::RegisterBudgetOperations(*methods_, tableWrites_);
+    assets::RegisterAssetOperations(*methods_, tableWrites_);
     cash::RegisterCashOperations(*methods_, tableWrites_);
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);

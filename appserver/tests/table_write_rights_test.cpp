@@ -55,6 +55,9 @@ const server::TableWriteRight kExpected[] = {
     {"DBSys", "BUJET", 3, 955, 9551},
     {"DBSys", "BUJLang", 4, 950, 951},
     {"DBSys", "BUJLang", 3, 955, 9551},
+    // The asset card and its accessories.
+    {"DBKart", "DA_Main", 4, 901, 773},
+    {"DBKart", "DA_Prinadlej", 4, 901, 773},
     {"DBSys", "NumFakt_Prod", 1, 703, 789},
     {"DBSys", "NumFakt_Prod", 1, 975, 789},
     {"DBSys", "NumFakt_Prod", 1, 703, 729},

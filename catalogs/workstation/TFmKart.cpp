@@ -239,6 +239,7 @@ void TFmKart::LoadFields() {
             b.Control->SetText(text);
     }
     loading_ = false;
+    FieldsLoaded();
 }
 
 bool TFmKart::StoreFields() {
@@ -365,9 +366,10 @@ void TFmKart::btnDelClick() {
     try {
         ds.Delete();
         PostResult = CDSKart.ApplyUpdates(-1);
-    } catch (const core::Error&) {
+    } catch (const core::Error& e) {
+        // The row stays.
         PostResult = 1;
-        ui::ShowPlainMessage("POST ERR");
+        ui::ShowPlainMessage(ShowServerRefusal && e.what()[0] != '\0' ? e.what() : "POST ERR");
     }
     LoadFields();
 }
@@ -379,15 +381,18 @@ void TFmKart::btnOKClick() {
     if (!StoreFields())
         return;
     common::CurrentSession().LastCardKey = ds.Fields(0).AsString();
+    std::string refusal = "POST ERR";
     try {
         ds.Post();
         PostResult = CDSKart.ApplyUpdates(-1);
-    } catch (const core::Error&) {
+    } catch (const core::Error& e) {
         // The row stays in edit; nothing was stored.
         PostResult = 1;
+        if (ShowServerRefusal && e.what()[0] != '\0')
+            refusal = e.what();
     }
     if (PostResult > 0) {
-        ui::ShowPlainMessage("POST ERR");
+        ui::ShowPlainMessage(refusal);
         return;
     }
     if (FireBirdFL)

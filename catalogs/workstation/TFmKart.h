@@ -65,6 +65,8 @@ public:
     std::set<std::string> NotInherited;
     bool FireBirdFL = false;
     int PostResult = 0; // rows refused by the last write
+    // A refused write or delete shows the server's reason instead of "POST ERR".
+    bool ShowServerRefusal = false;
 
     // The edit shows the field and "Запис" writes it back; Num is bound to the first field.
     void BindField(ui::Control& control, const std::string& field);
@@ -110,6 +112,8 @@ protected:
     // the control focused) when a value does not fit its field.
     void LoadFields();
     bool StoreFields();
+    // Called after the bound controls were filled from the current row (names beside codes).
+    virtual void FieldsLoaded() {}
     // Browse state: fields locked, buttons as the user may use them.
     virtual void SetBrowsing();
     // The first key field's text of the current row.
