@@ -29,4 +29,14 @@ bool WriteAssetRates(const std::vector<AssetRateRow>& rows, std::string& msg) {
     }
 }
 
+bool DropAccessoriesOfUnstoredAsset(const std::string& invN, std::string& msg) {
+    msg.clear();
+    try {
+        return common::ConnectedServer().AssetAccessoriesDrop(invN, msg);
+    } catch (const std::exception& e) {
+        msg = e.what();
+        return false;
+    }
+}
+
 } // namespace assets

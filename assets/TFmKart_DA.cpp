@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "assets/AssetPickLists.h"
+#include "assets/AssetWrites.h"
 #include "assets/TFmKart_DA_prinadl.h"
 #include "catalogs/workstation/FormReadOnly.h"
 #include "common/CataloguePickLists.h"
@@ -442,8 +443,16 @@ void TFmKart_DA::btnOKClick() {
 }
 
 void TFmKart_DA::btnEscClick() {
+    // Accessories entered for an asset being added are stored at once: they go with the asset.
+    const bool adding = HasRows() && Rows().State() == data::DataSetState::Insert;
+    const std::string inv = core::Trim(Num.Text());
     TFmKart::btnEscClick();
     btnPrinadl.SetEnabled(false);
+    if (adding && !inv.empty()) {
+        std::string msg;
+        if (!DropAccessoriesOfUnstoredAsset(inv, msg) && !msg.empty())
+            ui::ShowPlainMessage(msg);
+    }
 }
 
 void TFmKart_DA::btnDelClick() {

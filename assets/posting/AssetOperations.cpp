@@ -200,6 +200,20 @@ bool AssetTaxPlanWrite(const server::CallContext&, server::FirmSession& firm,
     });
 }
 
+// The accessories entered for an asset whose adding was cancelled: they go unless the asset is
+// stored (a stored asset's accessories stay, whoever asks).
+bool AssetAccessoriesDrop(const server::CallContext&, server::FirmSession& firm,
+                          const std::string& InvN, std::string& Msg) {
+    return Guarded(firm, "AssetAccessoriesDrop", {{4, 901, 773}}, Msg, [&](data::Session& db) {
+        const std::string key = core::Trim(InvN);
+        if (key.empty() || core::Length(key) > 15)
+            return;
+        db.Db().Execute("DELETE FROM DBKart.DA_Prinadlej WHERE INV_ID = ?1 AND NOT EXISTS "
+                        "(SELECT 1 FROM DBKart.DA_Main WHERE INV_N = ?1)",
+                        {data::Value(key)});
+    });
+}
+
 } // namespace
 
 void RegisterAssetOperations(server::TServerMethods1Registry& registry,
@@ -208,6 +222,7 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::AssetExclusionsWrite>(&AssetExclusionsWrite);
     registry.Register<op::AssetRatesWrite>(&AssetRatesWrite);
     registry.Register<op::AssetTaxPlanWrite>(&AssetTaxPlanWrite);
+    registry.Register<op::AssetAccessoriesDrop>(&AssetAccessoriesDrop);
     RegisterAssetCardWrites(writes);
 }
 

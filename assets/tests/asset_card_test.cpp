@@ -3,6 +3,7 @@
 // the delete of an asset with its accessories and rates.
 #include <gtest/gtest.h>
 
+#include "assets/AssetWrites.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TFmKart_DA_prinadl.h"
 #include "common/ClientSession.h"
@@ -155,6 +156,32 @@ TEST_P(AssetCard, AccessoriesAreNumberedWithinTheirAsset) {
         Value("SELECT Ime FROM DBKart.DA_Prinadlej WHERE INV_ID = '9' AND Prin_N = '1'").AsString(),
         "Мишка");
     EXPECT_EQ(NextAccessoryNumber("9"), "4");
+}
+
+// Accessories entered while an asset is added are stored at once; a cancelled asset takes them
+// away, so the next asset given its number does not find them. A stored asset keeps its own.
+TEST_P(AssetCard, ACancelledNewAssetLeavesNoAccessoriesBehind) {
+    AddAsset("9");
+    Exec("INSERT INTO DBKart.DA_Prinadlej (INV_ID, Prin_N, Ime) VALUES ('9', '1', 'Монитор')");
+    auto card = Open();
+    driver_.Click(card->btnNew);
+    ASSERT_EQ(card->Num.Text(), "1");
+    {
+        auto accessories = ui::MakeForm<TFmKart_DA_prinadl>("1", "Нов");
+        accessories->Show();
+        driver_.Click(accessories->btnNew);
+        driver_.SetText(accessories->Ime, "Мишка");
+        driver_.Click(accessories->btnOK);
+        ASSERT_EQ(accessories->PostResult, 0);
+        accessories->Close();
+    }
+    ASSERT_EQ(Count("SELECT count(*) FROM DBKart.DA_Prinadlej WHERE INV_ID = '1'"), 1);
+    driver_.Click(card->btnEsc);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBKart.DA_Prinadlej WHERE INV_ID = '1'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBKart.DA_Prinadlej WHERE INV_ID = '9'"), 1);
+    std::string msg;
+    EXPECT_TRUE(DropAccessoriesOfUnstoredAsset("9", msg)) << msg;
+    EXPECT_EQ(Count("SELECT count(*) FROM DBKart.DA_Prinadlej WHERE INV_ID = '9'"), 1);
 }
 
 TEST_P(AssetCard, TheFirmFilterShowsTheFirmsAssetsAndGivesNewOnesTheFirm) {

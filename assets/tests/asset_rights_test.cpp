@@ -57,8 +57,7 @@ protected:
 TEST_P(GroupRateUser, WritesRatesButNotTheTaxPlan) {
     std::string msg;
     EXPECT_TRUE(WriteAssetRates({{"1", {50, 50}}}, msg)) << msg;
-    EXPECT_EQ(Value("SELECT Danni FROM DBKart.DA_Amortiz WHERE INV_N = '1'").AsString(),
-              "50@@50");
+    EXPECT_EQ(Value("SELECT Danni FROM DBKart.DA_Amortiz WHERE INV_N = '1'").AsString(), "50@@50");
     EXPECT_FALSE(Ws().Proxy().AssetTaxPlanWrite(2024, {}, 0, msg));
     EXPECT_EQ(msg, "Нямате права за тази операция!");
 }
