@@ -137,11 +137,13 @@ bool TPrnCheckGK_Frm::LineDiffers() const {
     auto& q = const_cast<data::MemTable&>(Qr);
     if (q.FieldByName("Missing").AsBoolean())
         return true;
+    // Both sides as the line prints them: a figure below the mask's last decimal is no
+    // difference on either side.
     const std::string mask = common::CurrentSession().AmountMask;
     const auto r = [&](const char* f) {
-        return common::RoundUpByMask(mask, q.FieldByName(f).AsFloat());
+        return common::RoundByMask(mask, q.FieldByName(f).AsFloat());
     };
-    return r("dt") != r("dtm1") || r("kt") != r("ktm1");
+    return !common::FloatEquals(r("dt"), r("dtm1")) || !common::FloatEquals(r("kt"), r("ktm1"));
 }
 
 void TPrnCheckGK_Frm::DetailBeforePrint(report::QRBand&, bool& print) {
