@@ -64,26 +64,15 @@ bool IsNotLessByMask(std::string_view Mask, double X, double Y) {
                        core::ParseAmount(core::FormatFloat(Mask, Y)));
 }
 
-namespace {
-
-// The decimals are the characters after the last "."; a mask with no "." after its first
-// character counts all but that first character ("#,##0" keeps four).
-int MaskDecimals(std::string_view Mask) {
-    const std::size_t dot = Mask.rfind('.');
-    if (dot != std::string_view::npos)
-        return static_cast<int>(core::Length(Mask.substr(dot + 1)));
-    return Mask.empty() ? 0 : static_cast<int>(core::Length(Mask)) - 1;
-}
-
-} // namespace
-
-double RoundByMask(std::string_view Mask, double X) {
-    const double r = RoundDecimalValue(X, MaskDecimals(Mask), core::Rounding::HalfAwayFromZero);
-    return r == 0 ? 0.0 : r; // no negative zero
-}
-
 double RoundUpByMask(std::string_view Mask, double X) {
-    const int decimals = MaskDecimals(Mask);
+    // The decimals are the characters after the last "."; a mask with no "." after its first
+    // character counts all but that first character ("#,##0" keeps four).
+    const std::size_t dot = Mask.rfind('.');
+    int decimals = 0;
+    if (dot != std::string_view::npos)
+        decimals = core::Length(Mask.substr(dot + 1));
+    else if (!Mask.empty())
+        decimals = core::Length(Mask) - 1;
     // A sum of stored amounts carries float noise far below a unit of the last decimal
     // (7928.630000000019): that is no fraction to round up.
     if (std::isfinite(X) && decimals >= 0 && decimals <= 15) {

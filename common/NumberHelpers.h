@@ -16,8 +16,6 @@ bool IsNonZeroFloat(double X);
 
 // True when Y > X, or when both read back equal after formatting with Mask.
 bool IsNotLessByMask(std::string_view Mask, double X, double Y);
-// X rounded half away from zero to the decimals of Mask, as the mask prints it.
-double RoundByMask(std::string_view Mask, double X);
 // X rounded towards plus infinity to the decimals of Mask (the characters after its last ".";
 // none without a "."), on X's decimal value (15 significant digits), so 1.1 stays 1.10.
 double RoundUpByMask(std::string_view Mask, double X);
