@@ -7,6 +7,7 @@
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
+#include "documents/RoundingSpread.h"
 #include "ledger/windows/TPrnConsystency.h"
 #include "platform/core/Text.h"
 #include "platform/data/Query.h"
@@ -141,7 +142,7 @@ bool TPrnCheckGK_Frm::LineDiffers() const {
     // difference on either side.
     const std::string mask = common::CurrentSession().AmountMask;
     const auto r = [&](const char* f) {
-        return common::RoundByMask(mask, q.FieldByName(f).AsFloat());
+        return documents::RoundByMask(mask, q.FieldByName(f).AsFloat());
     };
     return !common::FloatEquals(r("dt"), r("dtm1")) || !common::FloatEquals(r("kt"), r("ktm1"));
 }
