@@ -287,6 +287,20 @@ TEST_P(Provisions, ThePrintShowsEachRowOnceUnderItsGroup) {
     // Laid out again (a print or an export from the preview): the same lines and totals.
     preview();
     EXPECT_EQ(items, once);
+
+    // Over several pages each line still prints once, numbered on.
+    for (int i = 0; i < 60; ++i)
+        rows.AppendRecord({"17", std::to_string(1700 + i), "Клиент 17", 2, 1.0});
+    layout->SetRows(rows, {{1, "До 90 дни"}, {2, "Над 90 дни"}}, "за 6.2012г.");
+    preview();
+    std::vector<std::string> numbers, expected;
+    for (const std::string& item : items)
+        if (item.starts_with("RowNo="))
+            numbers.push_back(item.substr(6));
+    for (int n = 1; n <= 63; ++n)
+        expected.push_back(std::to_string(n));
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(items.back(), "SProvizia=150.00");
 }
 
 PELVA_BOTH_MODES(Provisions);
