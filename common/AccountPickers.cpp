@@ -44,11 +44,6 @@ std::optional<PickedRow> PickFullAccount(const std::string& start) {
     return GetCatalogLookup().PickFromCatalog(r);
 }
 
-// A filter text value in single quotes, inner quotes doubled.
-std::string Quoted(const std::string& s) {
-    return "'" + core::StringReplace(s, "'", "''") + "'";
-}
-
 // The name of a code of a kind-1 analytic level in the chosen language; nullopt when the level
 // has no such code.
 std::optional<std::string> LevelCodeName(const std::string& levelId, const std::string& code) {
@@ -126,12 +121,23 @@ bool PickAnalyticCode(const std::string& LevelId, ui::Edit& Edit, ui::Control* N
     const std::string mas = core::Trim(fields[1]);
     if (kind == 1) {
         if (DoPick) {
+            // The level's codes, the level bound; the key is KF as in every catalogue list.
+            const std::string nameField = "MAN" + CurrentSession().LanguageSuffix;
+            data::CheckIdentifier(nameField);
+            std::unique_ptr<data::MemTable> codes;
+            if (!ServerSqlTable("SELECT MAN_zid AS KF, " + data::QuoteIdentifier(nameField) +
+                                    " AS " + data::QuoteIdentifier(nameField) +
+                                    " FROM DBPelva.Man WHERE MAN_id = :lvl ORDER BY MAN_zid",
+                                {{"lvl", LevelId}}, 0, codes) ||
+                !codes)
+                return false;
+            codes->Open();
             CatalogPickRequest r;
             r.Alias = "FBDATA";
             r.Table = "MAN";
-            r.Filter = "(D.MAN_id=" + Quoted(LevelId) + ")";
-            r.KeyField = "MAN_zid";
-            r.TextField = "MAN" + CurrentSession().LanguageSuffix;
+            r.Rows = codes.get();
+            r.KeyField = "KF";
+            r.TextField = nameField;
             r.Titles = "Означение#150@Наименование#500";
             r.Caption = "816. Аналитични нива - шифри";
             r.L1 = 4;

@@ -4,9 +4,14 @@
 #include <optional>
 #include <string>
 
+namespace data {
+class DataSet;
+}
+
 namespace common {
 
-// A catalogue pick-list over Alias.Table, keyed by KeyField and starting at StartText.
+// A catalogue pick-list over Alias.Table, keyed by KeyField and starting at StartText; or, with
+// Rows, over rows the caller read (with its values bound), Alias, Table and Filter unused.
 struct CatalogPickRequest {
     std::string Alias, Table, KeyField, StartText, TextField, Filter, OtherFields, Titles;
     int L1 = 0, L2 = 0, L3 = 0; // the catalogue's feature triple
@@ -15,6 +20,7 @@ struct CatalogPickRequest {
     std::string Caption;
     int Width = 0, Height = 0;
     bool Centered = false;
+    data::DataSet* Rows = nullptr;
 };
 
 struct PickedRow {

@@ -65,11 +65,13 @@ std::optional<PickedRow> CatalogLookupImpl::PickFromCatalog(const CatalogPickReq
         fields += (fields.empty() ? "" : ",") + request.OtherFields;
     const int place = request.Centered ? -2 : -1;
     std::string text, key;
-    ShowHelpListEx(request.StartText, request.Alias, request.Table, request.KeyField, fields,
-                   request.Filter, request.TextField, text, request.L1, request.L2, request.L3,
-                   request.Caption, request.Width > 0 ? request.Width : -1,
-                   request.Height > 0 ? request.Height : -1, place, place, !request.Titles.empty(),
-                   request.Titles, "", "", "", false, "", "", nullptr, key);
+    const bool held = request.Rows != nullptr;
+    ShowHelpListEx(request.StartText, held ? "LocalCDS" : request.Alias, request.Table,
+                   request.KeyField, fields, held ? std::string() : request.Filter,
+                   request.TextField, text, request.L1, request.L2, request.L3, request.Caption,
+                   request.Width > 0 ? request.Width : -1, request.Height > 0 ? request.Height : -1,
+                   place, place, !request.Titles.empty(), request.Titles, "", "", "", false, "", "",
+                   request.Rows, key);
     if (key.empty())
         return std::nullopt;
     return PickedRow{key, text};

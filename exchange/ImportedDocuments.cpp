@@ -76,6 +76,15 @@ void KeepPosted(data::Database& db, const Key& k, std::int64_t sar1, std::int64_
                values);
 }
 
+// A red line's credit is a negative debit: the flag travels with its posting line. An import file
+// made before the flag existed holds no red lines.
+std::string RedFlagColumn(data::Database& db) {
+    const bool kept = db.QueryValue("SELECT COUNT(*) FROM pragma_table_info('SYS_VS_X') WHERE "
+                                    "name = 'RedKt' COLLATE NOCASE")
+                          .AsInteger() > 0;
+    return kept ? "RedKt" : "0 AS RedKt";
+}
+
 bool ServerSave(const data::MemoryStream& rows, std::int64_t rowsSize, int ned,
                 const data::MemoryStream& postings, std::int64_t postingsSize, int importKind,
                 std::int64_t& sar1, std::int64_t& sar2) {
@@ -93,6 +102,7 @@ using imported_documents::kImportCaption;
 using imported_documents::kKeyConditions;
 using imported_documents::OpenPostedRegister;
 using imported_documents::PostedBefore;
+using imported_documents::RedFlagColumn;
 using imported_documents::ServerSave;
 
 ImportedDocumentResult PostImportedDocument(data::Database& ImportData, int Godina, int Mesec,
@@ -129,8 +139,9 @@ ImportedDocumentResult PostImportedDocument(data::Database& ImportData, int Godi
         q.SetSQL(std::string("SELECT DISTINCT Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, "
                              "DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, SumDt, KolDt, KtSm, KtAn1, "
                              "KtAn2, KtAn3, KtAn4, KtAn5, SumKt, KolKt, Text, BelS, BelK, "
-                             "BelStorno\nFROM SYS_VS_X\n") +
-                 kKeyConditions + "ORDER BY Godina, Mesec, NED, SAR1, SAR2, SARN, NStat");
+                             "BelStorno, ") +
+                 RedFlagColumn(ImportData) + "\nFROM SYS_VS_X\n" + kKeyConditions +
+                 "ORDER BY Godina, Mesec, NED, SAR1, SAR2, SARN, NStat");
         BindKey(q, key);
         q.Open();
         postings->CopyDataSet(q, true);

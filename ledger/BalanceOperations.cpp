@@ -60,12 +60,33 @@ std::string TwelveMonthColumns(bool sums) {
     return out;
 }
 
+// The opening and twelve month pairs of the previous year summed into an opening, the months 0.
+std::string CarriedColumns() {
+    std::string dt = "DtNach", kt = "KtNach", months;
+    for (int m = 1; m <= 12; ++m) {
+        dt += " + DtM" + std::to_string(m);
+        kt += " + KtM" + std::to_string(m);
+        months += ", 0, 0";
+    }
+    return dt + ", " + kt + months;
+}
+
+// The year of the firm's accounting period (SchYearMon); 0 when it has none.
+int AccountingYear(server::FirmSession& firm) {
+    const data::Value y = firm.Data().Db().QueryValue("SELECT Year FROM DBSys.SchYearMon LIMIT 1");
+    return y.IsNull() ? 0 : static_cast<int>(y.AsInteger());
+}
+
 // One row per account and analytic values 1-5 of the year's opening and twelve month pairs, the
 // archive's and the day's turnovers added together, with the date of the path's latest posting.
+// A year after the accounting period's is not opened yet: its opening is the previous year's
+// opening and turnovers, debit and credit apart, also for a path with no turnover in it yet.
 // Each account is bound; one ending in "%" is a pattern. Only the non-empty codes filter.
 void MonthlyBalances(server::FirmSession& firm, int year, bool Kol,
                      const std::vector<std::string>& accounts, const std::string (&codes)[5],
                      data::Bytes& ResStream, std::int64_t& ResSize) {
+    const int opened = AccountingYear(firm);
+    const bool carry = opened > 0 && year == opened + 1;
     // The rows of the balance itself, as the month balances read them.
     std::string where = std::string("Godina = ? AND ") + (Kol ? "BelK" : "BelS") + " = 0 AND (";
     std::vector<data::Value> bound{data::Value(year)};
@@ -86,13 +107,23 @@ void MonthlyBalances(server::FirmSession& firm, int year, bool Kol,
     const std::string key = "Smetka, An1 AS AN1, An2 AS AN2, An3 AS AN3, An4 AS AN4, An5 AS AN5";
     std::string lines;
     std::vector<data::Value> params;
+    std::string own = TwelveMonthColumns(false);
+    if (carry) // its own opening is replaced by the carried one
+        own = "0 AS DtNach, 0 AS KtNach" + own.substr(own.find(", DtM1"));
     for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
         if (!lines.empty())
             lines += " UNION ALL ";
-        lines += "SELECT " + key + ", " + TwelveMonthColumns(false) + ", LDate FROM " +
-                 ArrayTable(array, stem) + " WHERE " + where;
+        lines += "SELECT " + key + ", " + own + ", LDate FROM " + ArrayTable(array, stem) +
+                 " WHERE " + where;
         params.insert(params.end(), bound.begin(), bound.end());
     }
+    if (carry)
+        for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
+            lines += " UNION ALL SELECT " + key + ", " + CarriedColumns() + ", NULL FROM " +
+                     ArrayTable(array, stem) + " WHERE " + where;
+            params.emplace_back(year - 1);
+            params.insert(params.end(), bound.begin() + 1, bound.end());
+        }
     data::MemTable rows;
     rows.AddFieldDef("Smetka", data::FieldType::String, 20);
     for (int k = 1; k <= 5; ++k)

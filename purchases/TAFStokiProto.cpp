@@ -39,12 +39,13 @@ std::string Item(const std::vector<std::string>& row, data::RowField f) {
     return f.Pos <= row.size() ? core::Trim(row[f.Pos - 1]) : std::string();
 }
 
-// The account the protocol debited when it credited the protocol account with the material.
+// The account the protocol debited when it credited the protocol account with the material (a
+// red line's credit is a negative debit, no credit).
 std::string StockAccount(const std::string& account, const std::string& supplier,
                          const std::string& material, const std::string& protocol) {
     std::unique_ptr<data::MemTable> rows;
     const std::string where = " WHERE KtSm = :account AND KtAN1 = :supplier AND KtAN2 = :material"
-                              " AND KtAN3 = :protocol AND SumKt > 0";
+                              " AND KtAN3 = :protocol AND SumKt > 0 AND RedKt = 0";
     if (!common::ServerSqlTable("SELECT DtSm FROM DbSysD.SYS_VS_D" + where +
                                     " UNION ALL SELECT DtSm FROM DbSysA.SYS_VS_A" + where,
                                 {{"account", data::Value(account)},

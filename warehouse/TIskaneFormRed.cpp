@@ -295,7 +295,7 @@ bool TIskaneFormRed::AcceptQuantity() {
         SetActiveControl(&Edit2);
         return false;
     }
-    const double q = common::RoundUpByMask(QuantityMask(), *typed);
+    const double q = RoundsQuantityUp() ? common::RoundUpByMask(QuantityMask(), *typed) : *typed;
     const int kind = Doc.Kind;
     const bool belowZeroAllowed = kind >= 0 && kind <= 2 && StockCheckExemptKinds().count(kind);
     if (q > NalKol + 1e-9 && !belowZeroAllowed) {

@@ -80,8 +80,9 @@ public:
 protected:
     // What the two-measure dialog does in its own way: the card's catalogue, the extended codes,
     // the second measure after the stock (false: the article is refused), the quantity taken,
-    // the values written besides the line's, the message of a field that is no number and the
-    // rule of the expense side.
+    // the values written besides the line's, the message of a field that is no number, the
+    // rule of the expense side and whether the typed quantity is rounded up by the quantity mask
+    // (else it is only shown with the mask).
     virtual std::string CardAlias() const { return "FBDATA"; }
     virtual bool ExtendedCodes() const { return true; }
     virtual bool AfterArticle(data::MemTable& /*card*/) { return true; }
@@ -89,12 +90,14 @@ protected:
     virtual void WriteExtra(data::MemTable& /*lines*/) {}
     virtual std::string NotANumber(const char* /*field*/) const { return "Полето е числово!"; }
     virtual ExpenseRule Rule() const { return ExpenseRule::LineDialog; }
+    virtual bool RoundsQuantityUp() const { return true; }
 
 private:
     // The stock side of the found article: its account path in the posting context; false when
     // the article's account or scheme cannot be read.
     bool ResolveStockSide(data::MemTable& card);
-    // The quantity typed (rounded up by the quantity mask), or nullopt after the message.
+    // The quantity typed (rounded up by the quantity mask where the dialog does), or false after
+    // the message.
     bool AcceptQuantity();
     // The article was found and its stock side resolved.
     bool stockSideKnown_ = false;

@@ -27,6 +27,7 @@ protected:
     void WriteExtra(data::MemTable& lines) override;
     std::string NotANumber(const char* field) const override;
     ExpenseRule Rule() const override { return ExpenseRule::TwoMeasures; }
+    bool RoundsQuantityUp() const override { return false; }
 };
 
 } // namespace warehouse

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/CatalogLookup.h"
+#include "platform/data/DataSet.h"
 
 namespace common::testing {
 
@@ -23,6 +24,7 @@ public:
     std::optional<PickedRow> catalogRow;
     std::vector<std::string> calls;
     CatalogPickRequest lastPick;
+    std::vector<std::string> lastRowKeys; // the keys of the rows a pick was given
 
     bool KartNoToName(const std::string& alias, const std::string& table,
                       const std::string& returnFields, const std::string& key,
@@ -55,6 +57,11 @@ public:
     std::optional<PickedRow> PickFromCatalog(const CatalogPickRequest& request) override {
         calls.push_back("PickFromCatalog " + request.Alias + " " + request.Table);
         lastPick = request;
+        lastRowKeys.clear();
+        if (request.Rows)
+            for (request.Rows->First(); !request.Rows->Eof(); request.Rows->Next())
+                lastRowKeys.push_back(request.Rows->FieldByName(request.KeyField).AsString());
+        lastPick.Rows = nullptr; // not kept past the pick
         return catalogRow;
     }
 

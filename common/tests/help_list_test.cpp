@@ -587,5 +587,31 @@ TEST_F(HelpListLocal, TheCatalogueLookupPicksThroughTheWindow) {
     EXPECT_FALSE(lookup.PickFromCatalog(r));
 }
 
+TEST_F(HelpListLocal, TheCatalogueLookupPicksFromRowsTheCallerRead) {
+    CatalogLookupImpl lookup;
+    data::MemTable rows;
+    rows.AddFieldDef("MAN_zid", data::FieldType::String, 20);
+    rows.AddFieldDef("MAN_Text", data::FieldType::String, 40);
+    rows.CreateDataSet();
+    rows.AppendRecord({"01", "Централен"});
+    rows.AppendRecord({"02", "Южен"});
+    CatalogPickRequest r;
+    r.Alias = "FBDATA";
+    r.Table = "MAN";
+    r.KeyField = "MAN_zid";
+    r.TextField = "MAN_Text";
+    r.Rows = &rows;
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TFormHelp&>(f);
+        EXPECT_EQ(Keys(w, "MAN_zid"), (std::vector<std::string>{"01", "02"}));
+        w.CDSHelp.Last();
+        driver_.Click(w.OkBtn);
+    });
+    const auto row = lookup.PickFromCatalog(r);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Key, "02");
+    EXPECT_EQ(row->Text, "Южен");
+}
+
 } // namespace help_list_test
 } // namespace common

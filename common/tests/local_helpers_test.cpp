@@ -313,13 +313,17 @@ TEST_F(LocalPickers, AnalyticCodes) {
     EXPECT_FALSE(PickAnalyticCode("10", edit, &name, false));
     EXPECT_EQ(name.Caption(), "");
 
+    // The list holds the level's codes, read with the level bound; no filter text carries it.
+    Exec("INSERT INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text, MAN_TextGB) VALUES ('11', '02', "
+         "'Друг', 'Other')");
     lookup.catalogRow = PickedRow{"01", ""};
     edit.SetText("0");
     EXPECT_TRUE(PickAnalyticCode("10", edit, &name, true));
     EXPECT_EQ(edit.Text(), "01");
     EXPECT_EQ(lookup.lastPick.Table, "MAN");
-    EXPECT_EQ(lookup.lastPick.KeyField, "MAN_zid");
-    EXPECT_EQ(lookup.lastPick.Filter, "(D.MAN_id='10')");
+    EXPECT_EQ(lookup.lastPick.KeyField, "KF");
+    EXPECT_EQ(lookup.lastPick.Filter, "");
+    EXPECT_EQ(lookup.lastRowKeys, std::vector<std::string>{"01"});
     EXPECT_EQ(lookup.lastPick.Caption, "816. Аналитични нива - шифри");
 
     EXPECT_FALSE(PickAnalyticCode("30", edit, &name, true)); // another kind

@@ -139,6 +139,35 @@ TEST_F(ImportedDocuments, RefusedDocumentIsCountedAndASecondRunPostsNothingTwice
     EXPECT_EQ(Shown(kFailed), 1);
 }
 
+// The red flag of each posting line as the save receives it, in the file's order: an import file
+// with the flag keeps it, one made before it existed sends 0.
+TEST_F(ImportedDocuments, ARedLineKeepsItsFlagInThePostingLines) {
+    const auto flags = [&] {
+        std::vector<std::string> out;
+        const auto save = [&](const data::MemoryStream&, std::int64_t, int,
+                              const data::MemoryStream& postings, std::int64_t, int,
+                              std::int64_t& s1, std::int64_t& s2) {
+            data::MemTable t;
+            data::LoadDataSetFromBytes(postings.Data(), t);
+            for (t.First(); !t.Eof(); t.Next())
+                out.push_back(t.FieldByName("SAR1").AsString() + "/" +
+                              t.FieldByName("NStat").AsString() + ":" +
+                              t.FieldByName("RedKt").AsString());
+            s1 = s2 = 1;
+            return true;
+        };
+        PostImportedDocuments(*import_, 9, save);
+        import_->Execute("DROP TABLE IMPORT_POSTED");
+        return out;
+    };
+    EXPECT_EQ(flags(),
+              (std::vector<std::string>{"1/1:0", "1/2:0", "2/1:0", "2/2:0", "3/1:0", "3/2:0"}));
+    import_->ExecuteScript("ALTER TABLE SYS_VS_X ADD COLUMN RedKt INTEGER NOT NULL DEFAULT 0;"
+                           "UPDATE SYS_VS_X SET RedKt = 1 WHERE SAR1 = 2 AND NStat = 2;");
+    EXPECT_EQ(flags(),
+              (std::vector<std::string>{"1/1:0", "1/2:0", "2/1:0", "2/2:1", "3/1:0", "3/2:0"}));
+}
+
 TEST_F(ImportedDocuments, ServerRefusalsThroughTheSaveAreFailures) {
     // A type the server cannot post: every save is refused with its own window.
     import_->ExecuteScript("UPDATE SYS_VR_X SET NED = 5; UPDATE SYS_VS_X SET NED = 5;");

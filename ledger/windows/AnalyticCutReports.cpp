@@ -8,6 +8,7 @@
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "ledger/AnalyticCuts.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/windows/ReportParameters.h"
@@ -52,20 +53,48 @@ bool LoadOne(std::unique_ptr<data::Stream>& stream, std::int64_t size, std::int6
     return true;
 }
 
+// Whether the invoice names of the cuts carry the VAT ledger's text (local setting 4/802/880/803).
+bool WithVatLedgerText() {
+    try {
+        return common::SettingTextToBool(common::GetNastrLocal(4, 802, 880, 803));
+    } catch (const core::Error&) {
+        return false;
+    }
+}
+
+// The VAT ledger's text of the invoice posted as Sar1-Sar2: the ledger of 2007 on for an invoice
+// dated after 2006, the older one before; empty when there is none or it cannot be read.
+std::string VatLedgerText(int year, const data::Value& sar1, const data::Value& sar2) {
+    const std::string sql =
+        year > 2006 ? "SELECT VidStok FROM DBSys.DDSPROD_EURO WHERE Sar1 = :s1 AND Sar2 = :s2"
+                    : "SELECT PredmSd FROM DBSys.S_DDDS WHERE SAR1 = :s1 AND SAR2 = :s2";
+    std::unique_ptr<data::MemTable> rows;
+    try {
+        if (!common::ServerSqlTable(sql, {{"s1", sar1}, {"s2", sar2}}, 1, rows) || !rows)
+            return {};
+        rows->Open();
+        rows->First();
+        return rows->Eof() ? std::string() : core::Trim(rows->Fields(0).AsString());
+    } catch (const core::Error&) {
+        return {};
+    }
+}
+
 // " / " and the date of the invoice that an invoice code of a settlement account names: for 40x
 // the purchase invoice of the supplier (An1) and number (An2), for 41x the sales invoice of that
-// number; empty when there is none.
+// number; with vatText, a blank and the invoice's VAT ledger text after the date. Empty when
+// there is no such invoice.
 std::string InvoiceDateName(const std::string& account, const std::string& an1,
-                            const std::string& an2) {
+                            const std::string& an2, bool vatText) {
     std::unique_ptr<data::MemTable> rows;
     bool ok = false;
     if (core::Copy(account, 1, 2) == "40")
-        ok = common::ServerSqlTable("SELECT OtData FROM DBSys.F_Dost WHERE NDost = :d AND "
-                                    "NDoc = :n",
+        ok = common::ServerSqlTable("SELECT OtData, Sar1, Sar2 FROM DBSys.F_Dost WHERE NDost = :d "
+                                    "AND NDoc = :n",
                                     {{"d", an1}, {"n", an2}}, 1, rows);
     else if (core::Copy(account, 1, 2) == "41")
-        ok = common::ServerSqlTable("SELECT OtData FROM DBSys.F_PROD WHERE NDoc = :n", {{"n", an2}},
-                                    1, rows);
+        ok = common::ServerSqlTable("SELECT OtData, Sar1, Sar2 FROM DBSys.F_PROD WHERE NDoc = :n",
+                                    {{"n", an2}}, 1, rows);
     if (!ok || !rows)
         return {};
     rows->Open();
@@ -73,7 +102,13 @@ std::string InvoiceDateName(const std::string& account, const std::string& an1,
     if (rows->Eof())
         return {};
     const auto date = ParseDocumentDate(rows->Fields(0).AsString());
-    return date ? " / " + FormatDocumentDate(*date) : std::string();
+    if (!date)
+        return {};
+    std::string name = " / " + FormatDocumentDate(*date);
+    if (vatText)
+        name += " " + VatLedgerText(core::DecodeDate(*date).year, rows->Fields(1).AsValue(),
+                                    rows->Fields(2).AsValue());
+    return name;
 }
 
 // The names of the levels and codes of the rows: for each level of `levels` whose name fields
@@ -84,6 +119,7 @@ void FillAnalyticNames(data::MemTable& rows, const std::vector<std::string>& lev
     std::map<std::tuple<std::string, int, std::string>, std::string> codeNames;
     std::map<std::tuple<std::string, std::string, std::string>, std::string> invoiceNames;
     const bool invoices = levels.size() >= 2 && levels[0] == "An1" && levels[1] == "An2";
+    const bool vatText = invoices && WithVatLedgerText();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const std::string account = rows.FieldByName("Smetka").AsString();
         rows.Edit();
@@ -102,7 +138,7 @@ void FillAnalyticNames(data::MemTable& rows, const std::vector<std::string>& lev
             if (invoices && i == 1) {
                 const auto ik = std::make_tuple(account, rows.FieldByName("An1").AsString(), code);
                 if (!invoiceNames.count(ik))
-                    invoiceNames[ik] = InvoiceDateName(account, std::get<1>(ik), code);
+                    invoiceNames[ik] = InvoiceDateName(account, std::get<1>(ik), code, vatText);
                 name = invoiceNames[ik];
             }
             if (name.empty()) {

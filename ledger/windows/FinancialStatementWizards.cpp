@@ -148,8 +148,13 @@ bool AskStatementParams(const std::vector<StatementSetting>& settings, int prese
         });
     if (withUnits)
         steps.push_back([&](int&) {
-            p.Units = 1;
-            return reporting::AskTwoOptionsStep("Вид справка", "хиляди лв.", "лева", p.Units, true);
+            // The dialog's preset counts from 0: it opens on "хиляди лв."; the answer is 1 or 2.
+            p.Units = 0;
+            const int r =
+                reporting::AskTwoOptionsStep("Вид справка", "хиляди лв.", "лева", p.Units, true);
+            if (p.Units != 2)
+                p.Units = 1;
+            return r;
         });
     else
         steps.push_back([&](int&) { return reporting::ConfirmReportCreationStep(true); });

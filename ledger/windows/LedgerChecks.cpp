@@ -157,12 +157,15 @@ void BuildBadDocs(data::Session& Temp, int Year, bool OnlyDifferences, const std
             " ORDER BY Godina, Mesec, NED, SAR1, SAR2",
         year);
     Advance(Step);
-    auto postings =
-        ReadChecked("SELECT Godina, Mesec, NED, SAR1, SAR2, SUM(SumDt) AS VD, SUM(SumKt) AS "
-                    "VK, COUNT(*) AS Cnt, SUM(SumDt) - SUM(SumKt) AS VDif FROM "
-                    "DbSysA.SYS_VS_A WHERE Godina = :y GROUP BY Godina, Mesec, NED, SAR1, "
-                    "SAR2",
-                    year);
+    // The postings summed as the journal books them: the credit of a red line is a negative
+    // debit.
+    auto postings = ReadChecked(
+        "SELECT Godina, Mesec, NED, SAR1, SAR2, SUM(Dt) AS VD, SUM(Kt) AS VK, COUNT(*) AS Cnt, "
+        "SUM(Dt) - SUM(Kt) AS VDif FROM (SELECT Godina, Mesec, NED, SAR1, SAR2, CASE WHEN "
+        "RedKt <> 0 THEN SumDt - SumKt ELSE SumDt END AS Dt, CASE WHEN RedKt <> 0 THEN 0 ELSE "
+        "SumKt END AS Kt FROM DbSysA.SYS_VS_A WHERE Godina = :y) p GROUP BY Godina, Mesec, NED, "
+        "SAR1, SAR2",
+        year);
     Advance(Step);
     using Key = std::tuple<int, int, int, std::int64_t, std::int64_t>;
     struct Totals {

@@ -8,6 +8,7 @@
 #include "documents/DocumentProcedures.h"
 #include "ledger/ManualPostingRowViews.h"
 #include "ledger/windows/ExtractionTarget.h"
+#include "ledger/windows/ManualPostingLines.h"
 #include "ledger/windows/Tform888.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
@@ -129,9 +130,23 @@ bool LoadManualPostingDocument(Tform888& form, const std::vector<DocumentRow>& r
             ++i;
             continue;
         }
-        AppendArticle(form, ++article, "Dt", dt, "Kt", kt, lines[i].Text());
+        // A line entered credit first comes back as it was entered.
+        const auto entered = lines[i].EnteredFirsts();
+        if (!entered.empty() && core::Trim(entered.front()) == kCreditFirst)
+            AppendArticle(form, ++article, "Kt", kt, "Dt", dt, lines[i].Text());
+        else
+            AppendArticle(form, ++article, "Dt", dt, "Kt", kt, lines[i].Text());
     }
     form.MRow = article;
+    // The document's VAT ledger row, or none, goes back to the window, to be stored with it
+    // again.
+    form.DDSFl = false;
+    form.SLDDS.clear();
+    for (const auto& r : rows)
+        if (r.TipRec == mp::kVat) {
+            form.SLDDS = mp::VatRow(r).Lines();
+            form.DDSFl = true;
+        }
     form.ShowTotals();
     form.OkBtn.SetEnabled(!form.tbW888->IsEmpty());
     return true;

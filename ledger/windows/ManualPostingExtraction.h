@@ -1,6 +1,6 @@
-// A posted manual posting document loaded back into its window: the header from row kind 1 and
-// the posting lines of kind 2 as articles (a red pair of lines as one "-Dt" or "-Kt" row); the
-// VAT ledger row (kind 3) is not read back.
+// A posted manual posting document loaded back into its window: the header from row kind 1, the
+// posting lines of kind 2 as articles (a red pair of lines as one "-Dt" or "-Kt" row, a line
+// entered credit first as a "Kt" row) and the VAT ledger row of kind 3 as the window's VAT row.
 #pragma once
 #include <string>
 #include <vector>

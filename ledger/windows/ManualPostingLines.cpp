@@ -111,7 +111,8 @@ void SpreadLeftSide(data::DataSet& articles) {
     }
 }
 
-void BuildPostingLines(data::DataSet& articles, data::DataSet& lines) {
+std::vector<bool> BuildPostingLines(data::DataSet& articles, data::DataSet& lines) {
+    std::vector<bool> creditFirst;
     for (int i = 0; i < articles.RecordCount(); ++i) {
         const Side left = RowSide(articles, i, "L"), right = RowSide(articles, i, "R");
         const std::string text = Text(articles, i, "Text");
@@ -120,6 +121,8 @@ void BuildPostingLines(data::DataSet& articles, data::DataSet& lines) {
             AppendLine(lines, left, right, text);
         } else if (kind == "Kt") {
             AppendLine(lines, right, left, text);
+            creditFirst.resize(static_cast<std::size_t>(lines.RecordCount()), false);
+            creditFirst.back() = true;
         } else if (kind == "-Dt") {
             Side reduced = left;
             reduced.Kol = Minus(left.Kol);
@@ -136,6 +139,8 @@ void BuildPostingLines(data::DataSet& articles, data::DataSet& lines) {
             AppendLine(lines, Zeroed(left), right, text);
         }
     }
+    creditFirst.resize(static_cast<std::size_t>(lines.RecordCount()), false);
+    return creditFirst;
 }
 
 void FillEmptyAnalytics(data::DataSet& lines) {
@@ -159,7 +164,8 @@ void FillEmptyAnalytics(data::DataSet& lines) {
 }
 
 void FillDocumentRecordSet(data::MemTable& recordSet, const ManualPostingHeader& header,
-                           data::DataSet& lines, const std::vector<std::string>* vatRow) {
+                           data::DataSet& lines, const std::vector<std::string>* vatRow,
+                           const std::vector<bool>* creditFirst) {
     std::int64_t no = 1;
     mp::HeadWriter h;
     h.SetDataSch(header.DataSch)
@@ -188,6 +194,9 @@ void FillDocumentRecordSet(data::MemTable& recordSet, const ManualPostingHeader&
             .SetKtAN4(Text(lines, i, "KtAN4"))
             .SetKtAN5(Text(lines, i, "KtAN5"))
             .SetText(Text(lines, i, "Text"));
+        const auto at = static_cast<std::size_t>(i);
+        if (creditFirst && at < creditFirst->size() && (*creditFirst)[at])
+            p.AddEnteredFirst(kCreditFirst);
         recordSet.AppendRecord({++no, std::int64_t{p.TipRec()}, p.Sud()});
     }
     if (vatRow) {
@@ -205,9 +214,9 @@ void BuildManualPostingRecords(data::DataSet& articles, const ManualPostingHeade
     work.CopyDataSet(articles, true);
     work.Open();
     SpreadLeftSide(work);
-    BuildPostingLines(work, lines);
+    const std::vector<bool> creditFirst = BuildPostingLines(work, lines);
     FillEmptyAnalytics(lines);
-    FillDocumentRecordSet(recordSet, header, lines, vatRow);
+    FillDocumentRecordSet(recordSet, header, lines, vatRow, &creditFirst);
 }
 
 } // namespace ledger

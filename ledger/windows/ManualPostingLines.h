@@ -17,6 +17,9 @@ struct ManualPostingHeader {
     std::string DataSch, KStopOp, StopOp, KWidDoc, NDoc, DataDoc;
 };
 
+// The mark of a posting line entered credit first (the kind-2 row's value after its text).
+inline constexpr const char* kCreditFirst = "Kt";
+
 // True when an article does not balance: the sum of its right amounts and its first row's left
 // amount, both formatted with the amount mask, differ. Article gets the first such MRow.
 bool CheckArticleBalances(data::DataSet& articles, const std::string& amountMask, int& article);
@@ -28,16 +31,19 @@ void SpreadLeftSide(data::DataSet& articles);
 
 // Appends the posting lines of the spread articles to lines (the structure of STemp888) by each
 // row's left kind: "Dt" one line as entered, "Kt" the sides swapped, "-Dt" and "-Kt" two lines
-// each, the reduced side negative and the other side's counter account at 0.
-void BuildPostingLines(data::DataSet& articles, data::DataSet& lines);
+// each, the reduced side negative and the other side's counter account at 0. Returns, per line
+// appended, whether it comes from a "Kt" row (entered credit first).
+std::vector<bool> BuildPostingLines(data::DataSet& articles, data::DataSet& lines);
 
 // Every empty analytic code of the lines becomes "0".
 void FillEmptyAnalytics(data::DataSet& lines);
 
-// Fills an empty record set: row 1 kind 1 the header, then one kind-2 row per posting line,
-// then, when vatRow is given, one kind-3 row with its lines.
+// Fills an empty record set: row 1 kind 1 the header, then one kind-2 row per posting line (a
+// line entered credit first, per creditFirst where given, marked "Kt"), then, when vatRow is
+// given, one kind-3 row with its lines.
 void FillDocumentRecordSet(data::MemTable& recordSet, const ManualPostingHeader& header,
-                           data::DataSet& lines, const std::vector<std::string>* vatRow);
+                           data::DataSet& lines, const std::vector<std::string>* vatRow,
+                           const std::vector<bool>* creditFirst = nullptr);
 
 // The steps above in order over a copy of the articles, so that the entered ones stay as they
 // are: lines receives the posting lines, recordSet the document.

@@ -146,6 +146,11 @@ TFSprNachProv::TFSprNachProv(ui::Component* owner) : ui::Form(owner, "FSprNachPr
     MakeTotals(SummaryBand1, "Общо:", total_, "S");
     SummaryBand1.FrameRef().Top = true;
 
+    // Every run counts afresh: a print or an export from the preview lays the report out again.
+    QuickRep1.BeforePrint = [this](report::Report&, bool&) {
+        row_ = 0;
+        group_ = total_ = {};
+    };
     Header1.BeforePrint = [this](report::QRBand&, bool&) {
         group_ = {};
         const int g = static_cast<int>(NachNumber(TProv, "Grupa"));
@@ -234,8 +239,6 @@ void TFSprNachProv::SetRows(data::DataSet& rows, const std::map<int, std::string
         TProv.Post();
     }
     TProv.SetIndexFieldNames("Grupa;NDost;NDoc");
-    row_ = 0;
-    group_ = total_ = {};
     TProv.First();
     QuickRep1.SetDataSet(&TProv);
 }

@@ -7,6 +7,7 @@
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
+#include "documents/RoundingSpread.h"
 #include "ledger/windows/TPrnConsystency.h"
 #include "platform/core/Text.h"
 #include "platform/data/Query.h"
@@ -137,11 +138,13 @@ bool TPrnCheckGK_Frm::LineDiffers() const {
     auto& q = const_cast<data::MemTable&>(Qr);
     if (q.FieldByName("Missing").AsBoolean())
         return true;
+    // Both sides as the line prints them: a figure below the mask's last decimal is no
+    // difference on either side.
     const std::string mask = common::CurrentSession().AmountMask;
     const auto r = [&](const char* f) {
-        return common::RoundUpByMask(mask, q.FieldByName(f).AsFloat());
+        return documents::RoundByMask(mask, q.FieldByName(f).AsFloat());
     };
-    return r("dt") != r("dtm1") || r("kt") != r("ktm1");
+    return !common::FloatEquals(r("dt"), r("dtm1")) || !common::FloatEquals(r("kt"), r("ktm1"));
 }
 
 void TPrnCheckGK_Frm::DetailBeforePrint(report::QRBand&, bool& print) {

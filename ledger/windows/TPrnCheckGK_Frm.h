@@ -36,7 +36,8 @@ public:
 
     // Reads GkHron and GkCheck of Temp and the accounts' names; the number of pairs.
     int Open(data::Session& Temp);
-    // A journal pair differs from the ledger's after rounding, or the ledger lacks it.
+    // A journal pair differs from the ledger's as both print at the amount mask, or the ledger
+    // lacks it.
     bool LineDiffers() const;
 
 private:

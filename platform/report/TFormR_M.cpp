@@ -56,7 +56,6 @@ TFormR_M::TFormR_M(ui::Component* owner, std::string name) : ui::Form(owner, std
     QRL.SetAutoSize(false);
     QRL.SetAlignment(ui::TextAlignment::Center);
     QRL.SetBounds(0, 10, width, 28);
-    QRL.SetCaption("ОБОРОТНА ВЕДОМОСТ");
     QRLabel5.SetCaption("Година:");
     QRLabel5.SetBounds(12, 56, 56, 17);
     Year.SetBounds(72, 56, 60, 17);

@@ -1,7 +1,8 @@
 // TFormR_M: the base layout of report forms. Its report R833 (A4 landscape) has a page header
 // with the firm's name, the path label and the page number, a title band with the report title,
 // year and month, and a page footer with the program's mark and the printing date and time.
-// Derived forms add their bands and data, set QRL, Year, Mon and PathL, and preview or print.
+// Derived forms add their bands and data, set their own title in QRL (empty by default), Year,
+// Mon and PathL, and preview or print.
 #pragma once
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"

@@ -109,7 +109,8 @@ private:
 };
 
 // The debit path of the protocol's posting that credited the protocol account's path: where the
-// protocol put the goods. Empty when no such posting is found.
+// protocol put the goods (a red line's credit is a negative debit, no credit). Empty when no such
+// posting is found.
 AccountPath ProtocolStockPath(data::Session& db, const AccountPath& protocol) {
     std::string sql;
     for (auto array : {ledger::DocumentArray::Daily, ledger::DocumentArray::Archive}) {
@@ -118,7 +119,7 @@ AccountPath ProtocolStockPath(data::Session& db, const AccountPath& protocol) {
         sql += "SELECT DtSm, DtAN1, DtAN2, DtAN3, DtAN4, DtAn5, DataSch FROM " +
                ledger::ArrayTable(array, "SYS_VS") +
                " WHERE KtSm = ? AND KtAN1 = ? AND KtAN2 = ? AND KtAN3 = ? AND KtAN4 = ? AND"
-               " KtAN5 = ? AND SumKt > 0";
+               " KtAN5 = ? AND SumKt > 0 AND RedKt = 0";
     }
     std::vector<data::Value> params;
     for (int i = 0; i < 2; ++i) {

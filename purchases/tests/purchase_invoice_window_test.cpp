@@ -1162,6 +1162,10 @@ TEST_P(ProtocolGoodsChooser, ASupplierWithoutProtocolsIsTold) {
 
 TEST_P(ProtocolGoodsChooser, ADeliveredGoodsLineTakesTheAveragePriceAndTheStockAccount) {
     RegisterDeliveredGoodsLineDialog();
+    // A red line on the protocol's path is a negative debit of it, not the credit looked for.
+    Exec("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1,"
+         " KtSm, KtAN1, KtAN2, KtAN3, SumKt, SumDt, RedKt) VALUES (2012, 3, 9713, 1, 1, 1, 0,"
+         " '302', '1', '409', '21', '100', 'P7', 5, 5, 1)");
     Exec("INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1,"
          " KtSm, KtAN1, KtAN2, KtAN3, SumKt, SumDt) VALUES (2012, 3, 9713, 1, 1, 1, 1, '304', '1',"
          " '409', '21', '100', 'P7', 25, 25)");

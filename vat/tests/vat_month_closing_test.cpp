@@ -169,12 +169,16 @@ TEST_P(VatMonthClosing, TheFirstMonthAndAMonthWithoutBalances) {
     });
     reporting::InstallPreviewWindow();
     std::string caption;
-    std::vector<std::string> period, numbers;
+    std::vector<std::string> period, numbers, headings;
     driver_.OnModal("Preview_form", [&](ui::Form& f) {
         auto& p = dynamic_cast<reporting::TPreview_form&>(f);
         caption = f.Caption();
         if (const auto pages = p.QR ? p.QR->Prepared() : nullptr)
             for (int i = 0; i < pages->PageCount(); ++i) {
+                for (const char* name : {"QRL", "Title"})
+                    for (const report::PageItem* it : pages->FindItems(i, name))
+                        if (!it->Text.empty())
+                            headings.push_back(it->Text);
                 for (const report::PageItem* it : pages->FindItems(i, "Period"))
                     period.push_back(it->Text);
                 for (const report::PageItem* it : pages->FindItems(i, "QNDoc"))
@@ -186,6 +190,8 @@ TEST_P(VatMonthClosing, TheFirstMonthAndAMonthWithoutBalances) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(caption, " Приключени периоди по ДДС");
     EXPECT_EQ(period, (std::vector<std::string>{"За периода 01.01.2013 - 30.06.2013"}));
+    // Its own heading only: none of the base layout's.
+    EXPECT_EQ(headings, (std::vector<std::string>{" Приключени периоди по ДДС"}));
     EXPECT_EQ(numbers, (std::vector<std::string>{"032013", "042013"}));
 
     // A period without closed months.

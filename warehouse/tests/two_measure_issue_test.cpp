@@ -164,6 +164,25 @@ TEST_P(TwoMeasureIssue, AnArticleWithoutASecondUnitIsNotTaken) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+TEST_P(TwoMeasureIssue, TheTypedQuantityIsShownWithTheMaskNotRoundedUp) {
+    auto f = Ready();
+    std::string quantity, second;
+    driver_.OnModal("IskaneFormRed", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TIskaneFormRed_2M&>(form);
+        driver_.SetText(d.Edit1, "100"); // two kilograms a piece
+        driver_.Focus(d.Edit2);
+        driver_.SetText(d.Edit2, "1.2341");
+        driver_.Focus(d.Edit3);
+        quantity = d.Edit2.Text();
+        second = d.Edit4.Text();
+        driver_.Click(d.BitBtn2);
+    });
+    driver_.Click(f->BitBtn3);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(quantity, "1.234"); // not 1.235
+    EXPECT_EQ(second, "2.468");
+}
+
 TEST_P(TwoMeasureIssue, TheSavedRequestPostsBothMeasuresAndTheReversalIsOfItsType) {
     {
         auto f = Ready();

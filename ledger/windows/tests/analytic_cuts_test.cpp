@@ -10,6 +10,7 @@
 #include "platform/report/TextFit.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 
 namespace ledger {
 namespace analytic_cuts_test {
@@ -97,6 +98,26 @@ TEST_P(AnalyticCuts, OneHeadPerCustomerAndTheFiltersOfZeroBalances) {
     EXPECT_DOUBLE_EQ(Value(*heads, "15", "DtM2", "An1"), 200); // summed before the filter
     ASSERT_TRUE(LoadAnalyticCut(Cut411(2), heads, bodies));
     EXPECT_EQ(bodies->RecordCount(), 2);
+}
+
+// With the local setting 4/802/880/803 the invoice's VAT ledger text follows its date: from the
+// ledger of 2007 on for a later invoice, from the older ledger for one of 2006.
+TEST_P(AnalyticCuts, InvoiceNamesCarryTheVatLedgerTextWhenSet) {
+    Exec("UPDATE DBSys.F_PROD SET Sar1 = 7, Sar2 = 1 WHERE NDoc = '1500'");
+    Exec("INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData, Sar1, Sar2) VALUES "
+         "('1501', '15', 2006, 12, '2006-12-20', 8, 2)");
+    Exec("INSERT INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, NDoc, Sar1, Sar2, VidStok) VALUES "
+         "(2012, 2, 1, '1500', 7, 1, 'Стоки по договор')");
+    Exec("INSERT INTO DBSys.S_DDDS (Godina, NPeriod, WReg, No, SAR1, SAR2, PredmSd) VALUES "
+         "(2006, 12, 1, 1, 8, 2, 'Услуги')");
+    std::unique_ptr<data::MemTable> heads, bodies;
+    ASSERT_TRUE(LoadAnalyticCut(Cut411(1), heads, bodies));
+    EXPECT_EQ(Column(*bodies, "An2Text"),
+              (std::vector<std::string>{" / 10.02.2012", " / 20.12.2006"})); // the setting off
+    testkit::SetFirmSetting(Server(), 4, 802, 880, 803, "1");
+    ASSERT_TRUE(LoadAnalyticCut(Cut411(1), heads, bodies));
+    EXPECT_EQ(Column(*bodies, "An2Text"),
+              (std::vector<std::string>{" / 10.02.2012 Стоки по договор", " / 20.12.2006 Услуги"}));
 }
 
 TEST_P(AnalyticCuts, ThePeriodEndsAtItsOwnMonth) {

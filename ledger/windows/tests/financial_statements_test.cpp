@@ -729,7 +729,9 @@ TEST_P(Statements, AnnexWizardAsksBranchLanguageAndUnits) {
     });
     driver_.OnModal("TStojnKolForm", driver_.PressButton("BitBtn1")); // Bulgarian
     driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
-        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1); // "лева"
+        auto& units = dynamic_cast<reporting::RadioChoiceForm&>(f).Group;
+        EXPECT_EQ(units.ItemIndex(), 0); // opens on "хиляди лв."
+        units.SetItemIndex(1);           // "лева"
         const auto& grid = reporting::ReportInfoWindow()->InfoSG;
         for (int r = 0; r < grid.RowCount(); ++r)
             summary.push_back(grid.Cells(0, r) + "=" + grid.Cells(1, r));

@@ -36,11 +36,11 @@ protected:
             {account, month, ++lineNo_, ned, std::to_string(sar1), sar1, sar1, nstat, dt, kt, koldt,
              kolkt, korsm});
     }
-    void Posting(std::int64_t sar1, int nstat, double dt, double kt) {
+    void Posting(std::int64_t sar1, int nstat, double dt, double kt, bool red = false) {
         Server().OpenFirm()->Db().Execute(
             "INSERT INTO DbSysA.SYS_VS_A (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, "
-            "SumDt, KtSm, SumKt) VALUES (2012, 3, 888, ?, ?, 1, ?, '411', ?, '702', ?)",
-            {sar1, sar1, nstat, dt, kt});
+            "SumDt, KtSm, SumKt, RedKt) VALUES (2012, 3, 888, ?, ?, 1, ?, '411', ?, '702', ?, ?)",
+            {sar1, sar1, nstat, dt, kt, red ? 1 : 0});
     }
     data::Value Work(const std::string& sql) { return common::WorkSession().Db().QueryValue(sql); }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
@@ -237,6 +237,54 @@ TEST_P(LedgerChecks, GeneralLedgerCheckMarksMissingAndDifferingPairs) {
     ask(1); // "Само разлики"
     EXPECT_EQ(Printed("Dkorsm"), std::vector<std::string>{"501"});
     EXPECT_EQ(Printed("SmFoot"), std::vector<std::string>{"Общо за сметка:411"});
+}
+
+TEST_P(LedgerChecks, ARedLineAgreesWithItsJournalLines) {
+    // 50.00 moved from 411 to 411 (another analytic) with the credit as a red debit: the
+    // journal holds +50 and -50 on the debit side.
+    Line(888, 20, 1, "411", "411", 50, 0);
+    Line(888, 20, 1, "411", "411", -50, 0);
+    Posting(20, 1, 50, 50, true);
+    BuildBadDocs(common::WorkSession(), 2012, false, "0.00");
+    EXPECT_DOUBLE_EQ(Work("SELECT SD FROM Temp.BadDocs WHERE Sar1 = 20").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(Work("SELECT VD FROM Temp.BadDocs WHERE Sar1 = 20").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(Work("SELECT VK FROM Temp.BadDocs WHERE Sar1 = 20").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(Work("SELECT Vdif FROM Temp.BadDocs WHERE Sar1 = 20").AsFloat(), 0);
+}
+
+TEST_P(LedgerChecks, GeneralLedgerCheckComparesBothSidesAsTheyPrint) {
+    const struct {
+        const char* korsm;
+        double journalDt, journalKt, ledgerDt, ledgerKt;
+        ui::Color color;
+    } cases[] = {
+        {"702", 500.004, 0, 500, 0, ui::clBlack}, // below the mask's last decimal
+        {"703", 0, 99.996, 0, 100, ui::clBlack},  // the same on the credit side
+        {"704", 500.01, 0, 500, 0, ui::clRed},    // a difference of a stotinka
+        {"705", 0, 10.006, 0, 10, ui::clRed},
+    };
+    std::int64_t sar1 = 50;
+    for (const auto& c : cases) {
+        Line(888, ++sar1, 1, "411", c.korsm, c.journalDt, c.journalKt, 2);
+        Server().OpenFirm()->Db().Execute(
+            "INSERT INTO DbSysA.S_GK_A (Godina, Smetka, KorSm, BelS, DtM2, KtM2) VALUES (2012, "
+            "'411', ?, 0, ?, ?)",
+            {c.korsm, c.ledgerDt, c.ledgerKt});
+    }
+    Year("2012");
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "4");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    Account("");
+    Choose(0);
+    CatchPreview();
+    CheckGeneralLedgerConsistency("Проверка на главната книга");
+    ASSERT_EQ(Printed("Dkorsm"), (std::vector<std::string>{"702", "703", "704", "705"}));
+    const auto cells = Items("Ddt");
+    ASSERT_EQ(cells.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cells[i]->Font.FontColor, cases[i].color) << cases[i].korsm;
 }
 
 TEST_P(LedgerChecks, RepairWindowNotBuiltSaysSo) {

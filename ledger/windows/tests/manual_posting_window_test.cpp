@@ -389,6 +389,48 @@ TEST_P(ManualPostingWindow, ExtractionShowsHeaderAndArticlesWithTheRedPairAsOneR
     EXPECT_TRUE(f->EdBtn.Enabled());
 }
 
+TEST_P(ManualPostingWindow, ExtractionKeepsACreditFirstArticleAndTheVatRow) {
+    RegisterLedgerFeatures();
+    testkit::SetFirmSetting(Server(), 4, 802, 700, 3, "1");
+    {
+        auto f = Open();
+        driver_.Click(f->newBtn);
+        driver_.Click(f->KD); // "Kt/Dt": 401/7 credited first, 602 debited
+        Side(*f, "401", {"7"}, "50");
+        Side(*f, "602", {}, "");
+        SplitArticle(*f);
+        f->DDSFl = true;
+        f->SLDDS = PurchaseRecord("2");
+        AnswerSaved();
+        driver_.Click(f->OkBtn);
+    }
+    const std::int64_t sar1 = common::CurrentSession().Sar1, sar2 = common::CurrentSession().Sar2;
+    documents::Services().ShowExtractDocument = [sar1, sar2](std::int64_t ned, int, int,
+                                                             const std::string&, const std::string&,
+                                                             const std::string&) {
+        return documents::LoadExtractedDocument(ned, 2024, 3, std::to_string(sar1),
+                                                std::to_string(sar2), "");
+    };
+    auto f = Open(false);
+    driver_.Click(f->IzvlBtn);
+    EXPECT_EQ(Column(*f, "LWidSm"), (std::vector<std::string>{"Kt", "Dt", "Dt"}));
+    EXPECT_EQ(Column(*f, "LAN"), (std::vector<std::string>{"401/7", "602", "602"}));
+    EXPECT_EQ(Column(*f, "RWidSm"), (std::vector<std::string>{"Dt", "Kt", "Kt"}));
+    EXPECT_EQ(Column(*f, "RAN"), (std::vector<std::string>{"602", "401/7", "401/7"}));
+    EXPECT_TRUE(f->DDSFl);
+    EXPECT_EQ(f->SLDDS, PurchaseRecord("2"));
+
+    // Stored again as loaded: the same lines, the same VAT row.
+    f->AMEdit.SetText("16.03.2024");
+    AnswerSaved();
+    driver_.Click(f->OkBtn);
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 888);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1].Values.size(), 18u); // marked credit first
+    EXPECT_EQ(rows[2].Values.size(), 17u);
+    EXPECT_EQ(rows.back().TipRec, 3);
+}
+
 TEST_P(ManualPostingWindow, EscapeAsksOnlyWithAnAccountingDate) {
     auto f = Open(false);
     driver_.SetText(f->AMEdit, "15.03.2024");

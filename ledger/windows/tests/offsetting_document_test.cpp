@@ -178,6 +178,40 @@ TEST_P(OffsettingDocument, BalancesOfListedAccountsTakeNoExtraConditions) {
     EXPECT_EQ(paths("' OR 1 = 1 --", ""), (std::vector<std::string>{}));
 }
 
+// A year after the accounting period's is not opened yet: its balances open with the previous
+// year's opening and turnovers, also on a path with no turnover of its own yet.
+TEST_P(OffsettingDocument, AYearNotOpenedYetOpensWithThePreviousYearsBalances) {
+    const auto firm = Server().OpenFirm();
+    data::Database& db = firm->Db();
+    db.Execute("UPDATE DBSys.SchYearMon SET Year = 2012");
+    db.Execute("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, BelS, DtNach, DtM3, KtM5) "
+               "VALUES (2012, '411', '15', '1500', 0, 100, 20, 30)");
+    db.Execute("INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, BelS, DtM2) VALUES (2012, "
+               "'411', '15', '1500', 0, 5)");
+    db.Execute("INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, BelS, DtNach, DtM1) VALUES "
+               "(2013, '411', '15', '1501', 0, 7, 50)");
+    const auto rows = [&](int year) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        std::unique_ptr<data::MemTable> t;
+        std::vector<std::string> out;
+        EXPECT_TRUE(Ws().Proxy().Get12SaldaForSmetka(year, "411", "15", "", "", "", "", stream,
+                                                     size, idx, false, false, ""));
+        if (!stream || !data::StreamToClientDataSet(stream, t, size, idx, true) || !t)
+            return out;
+        for (t->First(); !t->Eof(); t->Next())
+            out.push_back(
+                t->FieldByName("AN2").AsString() + " " + t->FieldByName("DtNach").AsString() + "/" +
+                t->FieldByName("KtNach").AsString() + " " + t->FieldByName("DtM1").AsString() +
+                "/" + t->FieldByName("DtM3").AsString());
+        return out;
+    };
+    EXPECT_EQ(rows(2012), (std::vector<std::string>{"1500 100/0 0/20"}));
+    EXPECT_EQ(rows(2013), (std::vector<std::string>{"1500 125/30 0/0", "1501 0/0 50/0"}));
+    db.Execute("UPDATE DBSys.SchYearMon SET Year = 2013"); // opened: its own opening
+    EXPECT_EQ(rows(2013), (std::vector<std::string>{"1501 7/0 50/0"}));
+}
+
 PELVA_BOTH_MODES(OffsettingDocument);
 
 // A clerk with the right of the manual posting only.

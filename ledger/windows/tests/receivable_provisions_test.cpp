@@ -9,6 +9,7 @@
 #include "common/ServerAccess.h"
 #include "ledger/windows/ProvisionArticles.h"
 #include "ledger/windows/TFProvizObrab.h"
+#include "ledger/windows/TFSprNachProv.h"
 #include "platform/core/Format.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/report/PreparedPages.h"
@@ -234,6 +235,72 @@ TEST_P(Provisions, ThePrintListsTheRowsByGroupWithTheirTotals) {
                          "ProvL=300.00", "SProvizia=300.00", "LZaPeriod=за 6.2012г."}));
     // The window's rows stay as they were.
     EXPECT_EQ(f->TapCDS.RecordCount(), 1);
+}
+
+// Three documents in two groups: each line once, in the order of group, customer and document,
+// with the totals of its group.
+TEST_P(Provisions, ThePrintShowsEachRowOnceUnderItsGroup) {
+    common::CurrentSession().AmountMask = "0.00";
+    data::MemTable rows;
+    for (const char* f : {"NDost", "NDoc", "CustName"})
+        rows.AddFieldDef(f, data::FieldType::String, 20);
+    rows.AddFieldDef("Grupa", data::FieldType::Integer);
+    rows.AddFieldDef("Provizia", data::FieldType::Float);
+    rows.CreateDataSet();
+    rows.AppendRecord({"16", "1600", "Клиент 16", 2, 50.0});
+    rows.AppendRecord({"15", "1500", "Клиент 15", 1, 10.0});
+    rows.AppendRecord({"15", "1501", "Клиент 15", 2, 30.0});
+    auto layout = ui::MakeForm<TFSprNachProv>();
+    layout->SetRows(rows, {{1, "До 90 дни"}, {2, "Над 90 дни"}}, "за 6.2012г.");
+    std::vector<std::string> items;
+    reporting::InstallPreviewWindow();
+    const auto preview = [&] {
+        items.clear();
+        driver_.OnModal("Preview_form", [&](ui::Form& form) {
+            auto& p = dynamic_cast<reporting::TPreview_form&>(form);
+            if (p.QR && p.QR->Prepared()) {
+                const auto pages = p.QR->Prepared();
+                for (int page = 0; page < pages->PageCount(); ++page)
+                    for (const report::PageItem& item : pages->Page(page)->Items)
+                        for (const char* name :
+                             {"GrupaL", "RowNo", "NDocL", "F1Provizia", "SProvizia"})
+                            if (item.Name == name)
+                                items.push_back(std::string(name) + "=" + item.Text);
+            }
+            driver_.PressKey(form, ui::VK_ESCAPE);
+        });
+        layout->QuickRep1.Preview();
+    };
+    const std::vector<std::string> once = {"GrupaL=1 - До 90 дни",
+                                           "RowNo=1",
+                                           "NDocL=1500",
+                                           "F1Provizia=10.00",
+                                           "GrupaL=2 - Над 90 дни",
+                                           "RowNo=2",
+                                           "NDocL=1501",
+                                           "RowNo=3",
+                                           "NDocL=1600",
+                                           "F1Provizia=80.00",
+                                           "SProvizia=90.00"};
+    preview();
+    EXPECT_EQ(items, once);
+    // Laid out again (a print or an export from the preview): the same lines and totals.
+    preview();
+    EXPECT_EQ(items, once);
+
+    // Over several pages each line still prints once, numbered on.
+    for (int i = 0; i < 60; ++i)
+        rows.AppendRecord({"17", std::to_string(1700 + i), "Клиент 17", 2, 1.0});
+    layout->SetRows(rows, {{1, "До 90 дни"}, {2, "Над 90 дни"}}, "за 6.2012г.");
+    preview();
+    std::vector<std::string> numbers, expected;
+    for (const std::string& item : items)
+        if (item.starts_with("RowNo="))
+            numbers.push_back(item.substr(6));
+    for (int n = 1; n <= 63; ++n)
+        expected.push_back(std::to_string(n));
+    EXPECT_EQ(numbers, expected);
+    EXPECT_EQ(items.back(), "SProvizia=150.00");
 }
 
 PELVA_BOTH_MODES(Provisions);

@@ -4,6 +4,7 @@
 // store nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,6 +162,29 @@ TEST_P(PurchaseInvoicePosting, ForeignSelfAssessedVatIsTheRateOfTheLevaBase) {
     EXPECT_EQ(
         db.QueryValue("SELECT Osnova || ' ' || DDS || ' ' || ObSuma FROM DBSys.F_Dost").AsString(),
         "1955.89 0.0 1955.89");
+}
+
+// A row under protocol P7 (book value 90.00, invoice value 100.00): the difference goes where the
+// protocol's posting put the goods. A later red line on the protocol's path is a negative debit
+// of it, not that posting.
+TEST_P(PurchaseInvoicePosting, AProtocolRowsDifferenceGoesWhereTheProtocolPutTheGoods) {
+    Server().OpenFirm()->Db().Execute(
+        "INSERT INTO DbSysD.SYS_VS_D (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1, "
+        "DtAN2, KtSm, KtAN1, KtAN2, KtAN3, SumDt, SumKt, RedKt, DataSch) VALUES (2012, 3, 9713, "
+        "1, 1, 1, 1, '304', '1', '100', '401', '21', '100', 'P7', 90, 90, 0, '2012-03-01'), "
+        "(2012, 3, 9713, 2, 2, 1, 1, '302', '1', '100', '401', '21', '100', 'P7', 5, 5, 1, "
+        "'2012-03-10')");
+    ir::FromProtocolWriter p;
+    p.SetSkld("1").SetMat_Usl("100").SetKol1Text("2").SetCenaSchText("90").SetSumaLv("100");
+    p.SetSmetka("401").SetAn1("21").SetAn2("100").SetAn3("P7").SetNomer("1");
+    Invoice i;
+    i.Add(p).Add(Invoice::Vat());
+    std::string why;
+    ASSERT_TRUE(Save(i, &why)) << why;
+    const auto lines = Postings();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Dt 304/1/100 Kt 401/20/F-9 10.00"),
+              lines.end())
+        << ::testing::PrintToString(lines);
 }
 
 TEST_P(PurchaseInvoicePosting, RefusalsStoreNothingAndSayWhy) {
