@@ -13,6 +13,7 @@
 #include "ledger/windows/LedgerFeatures.h"
 #include "printing/PrintingFeatures.h"
 #include "purchases/PurchaseFeatures.h"
+#include "reports/stock/StockReportFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
 #include "vat/OlderVatDiskette.h"
@@ -41,6 +42,7 @@ void RegisterBuiltFeatures() {
     warehouse::RegisterWarehouseFeatures();
     bank::RegisterBankFeatures();
     vat::RegisterVatFeatures();
+    stock::RegisterStockReportFeatures();
     VatFilesWriters vatFiles;
     vatFiles.CreateVatFilesBefore2007 = [](int year, int period, const std::string& directory,
                                            const std::string& date) {
