@@ -30,9 +30,9 @@ void TfmOpisMat::ColumnCaptions(report::QRBand& band, const std::string& prefix)
     const int w = QRep.PrintableWidth();
     ui::Font bold;
     bold.Bold = true;
+    int n = 0;
     const auto add = [&](const std::string& text, int left, int top, int width) {
-        auto l = std::make_unique<report::QRLabel>(this, prefix + std::to_string(captions_.size()),
-                                                   &band);
+        auto l = std::make_unique<report::QRLabel>(this, prefix + std::to_string(n++), &band);
         l->SetCaption(text);
         l->SetFont(bold);
         l->SetBounds(left, top, width, 16);
