@@ -83,9 +83,9 @@ std::string Statement(const std::vector<ListAccount>& accounts, const StockListR
     const std::string balance = BalanceExpr();
     std::string parts;
     for (std::size_t i = 0; i < accounts.size(); ++i) {
-        const std::string sm = "?" + std::to_string(10 + 3 * i),
-                          wl = "?" + std::to_string(11 + 3 * i),
-                          al = "?" + std::to_string(12 + 3 * i);
+        const std::string sm = "?" + std::to_string(9 + 3 * i),
+                          wl = "?" + std::to_string(10 + 3 * i),
+                          al = "?" + std::to_string(11 + 3 * i);
         const std::string where =
             " WHERE Godina = ?1 AND Smetka = " + sm + " AND (?4 = '' OR " + LevelOf(wl) + " = ?4)";
         const auto part = [&](const std::string& table, bool quantity) {
@@ -112,17 +112,22 @@ std::string Statement(const std::vector<ListAccount>& accounts, const StockListR
         order += "Miasto, " + byArticle;
     else
         order += "length(Grupa), Grupa, " + byArticle;
-    return "WITH b(Sklad, Art, Q, V) AS (" + parts +
-           "), g AS (SELECT Sklad, Art, SUM(Q) AS Q, SUM(V) AS V FROM b GROUP BY Sklad, Art), "
-           "m AS (SELECT Sklad, CASE WHEN ?5 = 1 AND instr(Art, '.') > 0 THEN substr(" +
-           lotCut + ", 1, length(" + lotCut +
-           ") - 1) ELSE Art END AS NoMat, Art, Q, V FROM g), "
-           "r AS (SELECT Sklad, NoMat, COALESCE(MAX(CASE WHEN Art = NoMat THEN Art END), "
-           "MIN(Art)) AS NameMat, SUM(Q) AS Q, SUM(V) AS V FROM m GROUP BY Sklad, NoMat) "
+    // Lots merge in the grouping itself: "code.lot" counts under "code", named by the code's own
+    // row when it has one.
+    const std::string cut = "CASE WHEN instr(Art, '.') > 0 THEN substr(" + lotCut + ", 1, length(" +
+                            lotCut + ") - 1) ELSE Art END";
+    const std::string grouping =
+        r.MergeLots ? "SELECT Sklad, " + cut +
+                          " AS NoMat, COALESCE(MAX(CASE WHEN instr(Art, '.') "
+                          "= 0 THEN Art END), MIN(Art)) AS NameMat, SUM(Q) "
+                          "AS Q, SUM(V) AS V FROM b GROUP BY 1, 2"
+                    : "SELECT Sklad, Art AS NoMat, Art AS NameMat, SUM(Q) AS Q, SUM(V) AS V "
+                      "FROM b GROUP BY Sklad, Art";
+    return "WITH b(Sklad, Art, Q, V) AS (" + parts + "), r AS (" + grouping + ") " +
            "SELECT r.Sklad, Sk.Text_Text AS SKLD_NAME, COALESCE(Mt.Gr, '') AS Grupa, "
-           "Gr.Text_Text AS grName, r.NoMat, CASE ?9 WHEN 2 THEN Mt.Text_EngText WHEN 3 THEN "
+           "Gr.Text_Text AS grName, r.NoMat, CASE ?8 WHEN 2 THEN Mt.Text_EngText WHEN 3 THEN "
            "Mt.Text_AltText ELSE Mt.Text_Text END AS MatName, M1.TextS_Text, r.Q, r.V, "
-           "CASE ?8 WHEN 1 THEN Mk.Mat WHEN 2 THEN Mk.Stoka WHEN 3 THEN Mk.Prod END, "
+           "CASE ?7 WHEN 1 THEN Mk.Mat WHEN 2 THEN Mk.Stoka WHEN 3 THEN Mk.Prod END, "
            "M2.TextS_Text, Mt.Koef, COALESCE((SELECT MAX(E.E3) FROM DBKart.ExtendMat E "
            "WHERE E.ID = r.NameMat), '') AS Miasto, r.NameMat, Mt.GrCh "
            "FROM r LEFT JOIN DBKart.Mat Mt ON Mt.Id = r.NameMat "
@@ -131,9 +136,8 @@ std::string Statement(const std::vector<ListAccount>& accounts, const StockListR
            "LEFT JOIN DBKart.Mrka M1 ON M1.Id = Mt.FirstMr "
            "LEFT JOIN DBKart.Mrka M2 ON M2.Id = Mt.SecondMr "
            "LEFT JOIN DBKart.kartminkols Mk ON Mk.ID = r.NameMat AND Mk.Sklad = r.Sklad "
-           "WHERE (?6 = '' OR trim(Mt.Gr) = ?6) AND (?7 = '' OR trim(Mt.GrCh) = ?7) "
-           "ORDER BY " +
-           order;
+           "WHERE (?5 = '' OR trim(Mt.Gr) = ?5) AND (?6 = '' OR trim(Mt.GrCh) = ?6) " +
+           "ORDER BY " + order;
 }
 
 double Round(double v, int decimals) {
@@ -182,7 +186,6 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
         data::Value(r.Month),
         data::Value(r.Kind == 4 ? 2 : 0),
         data::Value(core::Trim(r.Warehouse)),
-        data::Value(r.MergeLots ? 1 : 0),
         data::Value(core::Trim(r.Group)),
         data::Value(core::Trim(r.Subgroup)),
         data::Value(r.MissingFilter == 1 || r.MissingFilter == 2 ? r.Subject : 0),
@@ -197,6 +200,7 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
     const bool priced = r.Kind == 6 || r.Kind == 7;
     const core::DateTime lastDay = core::EndOfMonth(core::EncodeDate(r.Year, r.Month, 1));
     const int amountDecimals = MaskDecimals(r.AmountMask);
+    const ZeroUnderMask zeroQuantity(r.QuantityMask), zeroAmount(r.AmountMask);
     int rows = 0;
     while (q.Step()) {
         const double amount = static_cast<double>(q.ColumnInt(7)) / 10000;
@@ -213,8 +217,8 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
                                                    "", promo, discount);
             value = Round(amount * (price < 0 ? 0 : price), amountDecimals);
         }
-        const bool noAmount = IsZeroUnderMask(r.QuantityMask, amount);
-        if ((noAmount && IsZeroUnderMask(r.AmountMask, value)) || (r.Kind == 4 && noAmount))
+        const bool noAmount = zeroQuantity(amount);
+        if ((noAmount && zeroAmount(value)) || (r.Kind == 4 && noAmount))
             continue;
         const double minKol = q.ColumnIsNull(9) ? 0 : q.ColumnDouble(9);
         if (r.MissingFilter == 1 && !(minKol != 0 && amount < minKol))

@@ -1,7 +1,8 @@
 // Who sees stock values, and the zero test under a display mask.
 #include "reports/stock/operations/StockListRules.h"
 
-#include "platform/core/Format.h"
+#include <cmath>
+
 #include "platform/core/Text.h"
 
 namespace stock {
@@ -17,10 +18,20 @@ bool HideStockValues(bool firmHides, const std::string& exemptUsers, int userNo)
 }
 
 bool IsZeroUnderMask(const std::string& mask, double value) {
-    std::string text = core::FormatFloat(mask, value);
-    if (!text.empty() && text.front() == '-')
-        text.erase(0, 1);
-    return text == core::FormatFloat(mask, 0.0);
+    return ZeroUnderMask(mask)(value);
+}
+
+ZeroUnderMask::ZeroUnderMask(const std::string& mask) {
+    int decimals = 0;
+    const auto dot = mask.find('.');
+    if (dot != std::string::npos)
+        for (std::size_t i = dot + 1; i < mask.size() && (mask[i] == '0' || mask[i] == '#'); ++i)
+            ++decimals;
+    half_ = 0.5 * std::pow(10.0, -decimals);
+}
+
+bool ZeroUnderMask::operator()(double value) const {
+    return std::fabs(value) < half_;
 }
 
 } // namespace stock

@@ -10,7 +10,18 @@ namespace stock {
 // (setting 1/705/301 key 327, blanks around an item ignored).
 bool HideStockValues(bool firmHides, const std::string& exemptUsers, int userNo);
 
-// A figure is zero when its text under the display mask is the text of 0 ("-0.00" included).
+// A figure is zero when its text under the display mask is the text of 0 ("-0.00" included):
+// when it rounds, half away from zero, to 0 at the mask's decimals.
 bool IsZeroUnderMask(const std::string& mask, double value);
+
+// The same test with the mask's decimals counted once, for many figures.
+class ZeroUnderMask {
+public:
+    explicit ZeroUnderMask(const std::string& mask);
+    bool operator()(double value) const;
+
+private:
+    double half_; // half a unit of the last decimal
+};
 
 } // namespace stock

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
@@ -246,6 +247,16 @@ TEST(StockListRules, HideStockValuesAndTheZeroTest) {
     EXPECT_TRUE(IsZeroUnderMask("#,##0.00", 0.004));
     EXPECT_FALSE(IsZeroUnderMask("#,##0.00", 0.005));
     EXPECT_FALSE(IsZeroUnderMask("#,##0", -0.6));
+    // The same answer as the texts under the mask.
+    for (const char* mask : {"#,##0", "#,##0.00", "#,##0.000", "0.##"})
+        for (int i = -2000; i <= 2000; ++i) {
+            const double v = i / 100000.0 * (i % 3 + 1);
+            std::string text = core::FormatFloat(mask, v);
+            if (!text.empty() && text.front() == '-')
+                text.erase(0, 1);
+            EXPECT_EQ(IsZeroUnderMask(mask, v), text == core::FormatFloat(mask, 0.0))
+                << mask << " " << v;
+        }
 }
 
 PELVA_BOTH_MODES(StockListOperation);
