@@ -70,8 +70,10 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     for (int i = 0; i < 4; ++i) {
         nh[i]->SetCaption(nhText[i]);
         nh[i]->SetFont(bold);
-        Place(*nh[i], nc[i], nWidth(i), 10);
+        nh[i]->SetWordWrap(true);
+        Place(*nh[i], nc[i], nWidth(i), 2, 34);
     }
+    Right(NPriceH);
     NSaldoH.SetCaption("Салдо към момента");
     NSaldoH.SetFont(bold);
     NSaldoH.SetAlignment(ui::TextAlignment::Center);
