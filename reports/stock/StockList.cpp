@@ -204,7 +204,7 @@ bool AskStockListParams(const std::string& title, int kind, int variant, StockLi
             r = reporting::AskWarehouseStep(p.Warehouse, back, "");
             p.Warehouse = core::Trim(p.Warehouse);
             if (r == reporting::kStepOk && !Known("Skld", p.Warehouse)) {
-                Unknown("Склад №" + p.Warehouse + " го няма в картотеката!");
+                Unknown("Няма такъв склад в картотеката!");
                 continue;
             }
             if (!answer(r, {{"Склад",

@@ -337,6 +337,64 @@ TEST_P(StockLists, StockBySupplierIsNotThereYet) {
     EXPECT_EQ(driver_.Messages().size(), 1u);
 }
 
+TEST_P(StockLists, AnUnknownWarehouseAsksItAgain) {
+    MarchAndApril();
+    Year(2024);
+    Month(4);
+    Subject();
+    Group("");
+    Warehouse("99");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    Warehouse("2");
+    Option(1);
+    Confirm();
+    Preview();
+    ReportStockList("717. Наличности", 1, 0);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().front().Text, "Няма такъв склад в картотеката!");
+    EXPECT_EQ(summary_[4], "Склад=2");
+    EXPECT_EQ(Texts("NoMat"), std::vector<std::string>{"A"});
+    EXPECT_TRUE(Texts("SkladTotalL").empty()); // one warehouse: no warehouse total
+}
+
+TEST_P(StockLists, SalePricesAndTheSecondMeasure) {
+    Exec("INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('1', 'Дребно')");
+    Exec("INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('A', '1', 12.5)");
+    Exec("INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES "
+         "('7', 'Кашон', 'каш')");
+    Exec("UPDATE DBKart.Mat SET Koef = '2.5', SecondMr = '7' WHERE Id = 'A'");
+    MarchAndApril();
+    Year(2024);
+    Month(4);
+    Subject();
+    Warehouse("");
+    Option(1);
+    Code("TFVidCena", "Edit", "1");
+    Confirm();
+    Preview();
+    ReportStockList("7173. Наличност по продажни цени", 6, 0);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Texts("Value"), std::vector<std::string>{"75.00"}); // 6 at 12.50
+    EXPECT_EQ(Texts("PriceExpr"), std::vector<std::string>{"12.50"});
+
+    Year(2024);
+    Month(4);
+    Subject();
+    Warehouse("");
+    Option(1);
+    Confirm();
+    Preview();
+    ReportStockList("7171. Наличност по втора мярка с коефициент", 5, 0);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Texts("Amount"), std::vector<std::string>{"6"});
+    EXPECT_EQ(Texts("Measure2"), std::vector<std::string>{"каш"});
+    EXPECT_EQ(Texts("KoefExpr"), std::vector<std::string>{"x 2.5 = "});
+    EXPECT_EQ(Texts("Amount2"), std::vector<std::string>{"15"});
+    EXPECT_EQ(
+        Texts("QRLabel17"),
+        std::vector<std::string>{"(3-312).7171 Наличност по втора мярка с коефициент на стоки"});
+}
+
 TEST(StockReportFeatures, BuiltTargetsAreRegisteredStockRows) {
     RegisterStockReportFeatures();
     std::set<std::string> found;
