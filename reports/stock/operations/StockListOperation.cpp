@@ -123,19 +123,29 @@ std::string Statement(const std::vector<ListAccount>& accounts, const StockListR
                           "AS Q, SUM(V) AS V FROM b GROUP BY 1, 2"
                     : "SELECT Sklad, Art AS NoMat, Art AS NameMat, SUM(Q) AS Q, SUM(V) AS V "
                       "FROM b GROUP BY Sklad, Art";
+    // Only what the kind prints is looked up: minimums, the second unit, the location.
+    const bool minimums = r.MissingFilter == 1 || r.MissingFilter == 2;
+    const bool secondUnit = r.Kind == 4 || r.Kind == 5;
+    const bool location = r.Kind == 2 || r.Kind == 7;
     return "WITH b(Sklad, Art, Q, V) AS (" + parts + "), r AS (" + grouping + ") " +
            "SELECT r.Sklad, Sk.Text_Text AS SKLD_NAME, COALESCE(Mt.Gr, '') AS Grupa, "
            "Gr.Text_Text AS grName, r.NoMat, CASE ?8 WHEN 2 THEN Mt.Text_EngText WHEN 3 THEN "
-           "Mt.Text_AltText ELSE Mt.Text_Text END AS MatName, M1.TextS_Text, r.Q, r.V, "
-           "CASE ?7 WHEN 1 THEN Mk.Mat WHEN 2 THEN Mk.Stoka WHEN 3 THEN Mk.Prod END, "
-           "M2.TextS_Text, Mt.Koef, COALESCE((SELECT MAX(E.E3) FROM DBKart.ExtendMat E "
-           "WHERE E.ID = r.NameMat), '') AS Miasto, r.NameMat, Mt.GrCh "
+           "Mt.Text_AltText ELSE Mt.Text_Text END AS MatName, M1.TextS_Text, r.Q, r.V, " +
+           (minimums ? "CASE ?7 WHEN 1 THEN Mk.Mat WHEN 2 THEN Mk.Stoka WHEN 3 THEN Mk.Prod END"
+                     : "NULL") +
+           ", " + (secondUnit ? "M2.TextS_Text" : "NULL") + ", Mt.Koef, " +
+           (location ? "COALESCE((SELECT MAX(E.E3) FROM DBKart.ExtendMat E WHERE E.ID = "
+                       "r.NameMat), '')"
+                     : "''") +
+           " AS Miasto, r.NameMat, Mt.GrCh "
            "FROM r LEFT JOIN DBKart.Mat Mt ON Mt.Id = r.NameMat "
            "LEFT JOIN DBKart.Skld Sk ON Sk.Id = r.Sklad "
            "LEFT JOIN DBKart.MatGr Gr ON Gr.Id = Mt.Gr "
-           "LEFT JOIN DBKart.Mrka M1 ON M1.Id = Mt.FirstMr "
-           "LEFT JOIN DBKart.Mrka M2 ON M2.Id = Mt.SecondMr "
-           "LEFT JOIN DBKart.kartminkols Mk ON Mk.ID = r.NameMat AND Mk.Sklad = r.Sklad "
+           "LEFT JOIN DBKart.Mrka M1 ON M1.Id = Mt.FirstMr " +
+           (secondUnit ? "LEFT JOIN DBKart.Mrka M2 ON M2.Id = Mt.SecondMr " : "") +
+           (minimums ? "LEFT JOIN DBKart.kartminkols Mk ON Mk.ID = r.NameMat AND Mk.Sklad = "
+                       "r.Sklad "
+                     : "") +
            "WHERE (?5 = '' OR trim(Mt.Gr) = ?5) AND (?6 = '' OR trim(Mt.GrCh) = ?6) " +
            "ORDER BY " + order;
 }
@@ -201,7 +211,7 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
     const core::DateTime lastDay = core::EndOfMonth(core::EncodeDate(r.Year, r.Month, 1));
     const int amountDecimals = MaskDecimals(r.AmountMask);
     const ZeroUnderMask zeroQuantity(r.QuantityMask), zeroAmount(r.AmountMask);
-    int rows = 0;
+    int kept = 0;
     while (q.Step()) {
         const double amount = static_cast<double>(q.ColumnInt(7)) / 10000;
         double value = static_cast<double>(q.ColumnInt(8)) / 10000;
@@ -225,7 +235,7 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
             continue;
         const auto koefText = core::TryStrToFloat(core::Trim(Text(q, 11)));
         const double koef = koefText && *koefText != 0 ? *koefText : 1.0;
-        if (++rows > kMaxRows)
+        if (++kept > kMaxRows)
             throw core::Error(
                 "Справката има твърде много редове! Ограничете я по склад или група.");
         out->AppendRecord({Text(q, 0), Text(q, 1), Text(q, 2), Text(q, 3), Text(q, 4), Text(q, 5),
