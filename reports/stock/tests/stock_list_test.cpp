@@ -395,6 +395,32 @@ TEST_P(StockLists, SalePricesAndTheSecondMeasure) {
         std::vector<std::string>{"(3-312).7171 Наличност по втора мярка с коефициент на стоки"});
 }
 
+TEST_P(StockLists, NamesInTheChosenLanguage) {
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(1, 705, 301, 322, 'True')");
+    Exec("UPDATE DBKart.Mat SET Text_EngText = 'Article A' WHERE Id = 'A'");
+    MarchAndApril();
+    StockListSteps(4);
+    driver_.OnModal("TStojnKolForm", [this](ui::Form& f) {
+        auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+        EXPECT_EQ(r.Group.Caption(), " Отпечатване на ");
+        driver_.Select(r.Group, 1);
+        driver_.Click(r.BitBtn1);
+    });
+    Preview();
+    ReportStockList("717. Наличности", 1, 0);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Texts("MatName"), std::vector<std::string>{"Article A"});
+
+    // Cancelling the language builds nothing.
+    StockListSteps(4);
+    driver_.OnModal("TStojnKolForm", [this](ui::Form& f) { driver_.PressKey(f, ui::VK_ESCAPE); });
+    printed_.clear();
+    ReportStockList("717. Наличности", 1, 0);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(printed_.empty());
+}
+
 TEST(StockReportFeatures, BuiltTargetsAreRegisteredStockRows) {
     RegisterStockReportFeatures();
     std::set<std::string> found;
