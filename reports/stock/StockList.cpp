@@ -314,7 +314,7 @@ void PrintStockList(const StockListParams& p, data::MemTable& rows) {
     StockLayoutOptions options;
     options.ChiefAccountantLabel = "GlavSchet";
     options.TelephoneLabel = "Tel";
-    ApplyStockLayoutOptions(*f, f->QuickRep1, options);
+    ApplyStockLayoutOptions(f->QuickRep1, options);
     if (s.Nastr_4_702_800_10)
         f->HideValues();
     ApplyStockMasks(*f);

@@ -80,8 +80,7 @@ void ShowStockMessageBox(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtInformation, "PELVA '98", {ui::mbOK});
 }
 
-void ApplyStockLayoutOptions(ui::Form& /*layout*/, report::Report& rep,
-                             const StockLayoutOptions& options) {
+void ApplyStockLayoutOptions(report::Report& rep, const StockLayoutOptions& options) {
     const common::ClientSession& s = common::CurrentSession();
     std::string firm = s.FirmText("f_text");
     if (firm.empty())

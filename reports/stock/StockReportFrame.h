@@ -49,8 +49,7 @@ struct StockLayoutOptions {
     report::QRBand* ColumnHeader = nullptr;
     report::QRBand* Continuation = nullptr;
 };
-void ApplyStockLayoutOptions(ui::Form& layout, report::Report& rep,
-                             const StockLayoutOptions& options);
+void ApplyStockLayoutOptions(report::Report& rep, const StockLayoutOptions& options);
 
 // The session's masks on the layout's components by Tag.
 void ApplyStockMasks(ui::Form& layout);

@@ -141,7 +141,7 @@ TPartidiNal::TPartidiNal(ui::Component* owner) : ui::Form(owner, "PartidiNal") {
     SSum.SetMask(s.AmountMask);
     StockLayoutOptions options;
     options.TelephoneLabel = "Tel";
-    ApplyStockLayoutOptions(*this, QRep, options);
+    ApplyStockLayoutOptions(QRep, options);
 }
 
 void TPartidiNal::HideValues() {

@@ -65,7 +65,7 @@ TS9SForm700::TS9SForm700(ui::Component* owner) : ui::Form(owner, "S9SForm700") {
 
     StockLayoutOptions options;
     options.TelephoneLabel = "Tel";
-    ApplyStockLayoutOptions(*this, QuickRep1, options);
+    ApplyStockLayoutOptions(QuickRep1, options);
 }
 
 } // namespace stock

@@ -221,7 +221,7 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
     options.TelephoneLabel = "Tel";
     options.ColumnHeader = &QRBand7;
     options.Continuation = &ChildBand1;
-    ApplyStockLayoutOptions(*this, QRep, options);
+    ApplyStockLayoutOptions(QRep, options);
 }
 
 void TfmOpisMat::Arrange(int kind, int subject, bool byLocation) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/Settings.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/report/PreparedPages.h"
@@ -419,6 +420,31 @@ TEST_P(StockLists, NamesInTheChosenLanguage) {
     ReportStockList("717. Наличности", 1, 0);
     ASSERT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_TRUE(printed_.empty());
+}
+
+TEST_P(StockLists, SubjectPresetFromTheUsersLastChoice) {
+    struct Case {
+        const char* Stored;
+        int Preset;
+    };
+    for (const Case& c : {Case{"1", 1}, Case{"x", 0}, Case{"9", 0}}) {
+        common::WriteRegSetting("matORstok", c.Stored);
+        Year(2024);
+        Month(4);
+        int preset = -1;
+        driver_.OnModal("TFMatOrStoka", [this, &preset](ui::Form& f) {
+            auto& rg = *f.FindControlAs<ui::RadioGroup>("RG");
+            preset = rg.ItemIndex();
+            driver_.Select(rg, 2);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        driver_.OnModal("TFGrupa1",
+                        [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn2")); });
+        ReportStockList("717. Наличности", 1, 0);
+        ASSERT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(preset, c.Preset) << c.Stored;
+        EXPECT_EQ(common::ReadRegSetting("matORstok"), "2") << c.Stored; // products
+    }
 }
 
 TEST(StockReportFeatures, BuiltTargetsAreRegisteredStockRows) {
