@@ -108,7 +108,8 @@ bool AskStockListParams(const std::string& title, int kind, int variant, StockLi
                        ? Step::Grouping
                        : (kind == 6 ? Step::PriceList : (kind == 3 ? Step::Filter : Step::Confirm));
         case Step::Grouping:
-            return Step::Confirm;
+            // The inventory list at sale prices needs its price list as much as kind 6.
+            return kind == 7 ? Step::PriceList : Step::Confirm;
         case Step::PriceList:
             return Step::Confirm;
         case Step::Filter:

@@ -447,6 +447,28 @@ TEST_P(StockLists, SubjectPresetFromTheUsersLastChoice) {
     }
 }
 
+TEST_P(StockLists, InventoryListAtSalePricesAsksItsPriceList) {
+    Exec("INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('1', 'Дребно')");
+    Exec("INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('A', '1', 12.5)");
+    MarchAndApril();
+    Year(2024);
+    Month(4);
+    Subject();
+    Warehouse("");
+    Option(1);
+    Option(2);
+    Code("TFVidCena", "Edit", "1");
+    Confirm();
+    Preview();
+    ReportStockList("726. Инвентаризационен опис по продажни цени", 7, 0);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(summary_.back(), "Групиране по:=Местонахождение");
+    EXPECT_EQ(Texts("Value"), std::vector<std::string>{"75.00"});
+    EXPECT_EQ(Texts("MiastoExpr"), std::vector<std::string>{"Без зададенo местоположение"});
+    EXPECT_TRUE(Texts("MOST").empty()); // kind 2 only
+    EXPECT_EQ(previewCaption_, "ИНВЕНТАРИЗАЦИОНЕН ОПИС ПО ПРОДАЖНИ ЦЕНИ");
+}
+
 TEST(StockReportFeatures, BuiltTargetsAreRegisteredStockRows) {
     RegisterStockReportFeatures();
     std::set<std::string> found;
