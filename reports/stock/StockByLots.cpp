@@ -1,9 +1,12 @@
 // The stock by lots: the lot rows of a stock list chosen by article or by group, printed per
 // article with its total.
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/ServerAccess.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/LocalSql.h"
@@ -113,6 +116,23 @@ void ReportStockByLots(const std::string& Title, int Year, int Month, const std:
     f->PathL.SetCaption("(3-3122)№" + Title);
     f->GD.SetCaption(std::to_string(Year));
     f->MS.SetCaption(std::to_string(Month));
+    // The subgroups' names, one look-up per group and subgroup.
+    std::map<std::pair<std::string, std::string>, std::string> subgroupNames;
+    for (const LotRow& r : lots) {
+        const auto key = std::make_pair(r.Grupa, core::Trim(r.Subgroup));
+        if (key.second.empty() || subgroupNames.count(key))
+            continue;
+        std::unique_ptr<data::MemTable> names;
+        std::string name;
+        if (common::ServerSqlTable(
+                "SELECT Text_Text FROM DBKart.MatGrCh WHERE Id = :g AND Id1 = :sg",
+                {{"g", data::Value(key.first)}, {"sg", data::Value(key.second)}}, 1, names) &&
+            names && !names->IsEmpty()) {
+            names->First();
+            name = LotText(*names, "Text_Text");
+        }
+        subgroupNames[key] = name;
+    }
     bool hidden = false;
     for (const LotRow& r : lots) {
         data::Value price;
@@ -121,7 +141,8 @@ void ReportStockByLots(const std::string& Title, int Year, int Month, const std:
         else
             price = data::Value(r.Amount != 0 ? r.Value.AsFloat() / r.Amount : 0.0);
         f->Qr.AppendRecord({r.Sklad, r.SkladName, r.Grupa, r.GrName, r.Subgroup, r.NoMat, r.MatName,
-                            r.NameMat, r.Lot, r.Unit, r.Amount, price, r.Value});
+                            r.NameMat, r.Lot, r.Unit, r.Amount, price, r.Value,
+                            subgroupNames[std::make_pair(r.Grupa, core::Trim(r.Subgroup))]});
     }
     if (hidden || common::CurrentSession().Nastr_4_702_800_10)
         f->HideValues();

@@ -26,7 +26,7 @@ TPartidiNal::TPartidiNal(ui::Component* owner) : ui::Form(owner, "PartidiNal") {
         {"MatTXT", data::FieldType::String, 120}, {"NameMat", data::FieldType::String, 30},
         {"Mesure", data::FieldType::Integer},     {"MrName", data::FieldType::String, 10},
         {"Amount", data::FieldType::Float},       {"Price", data::FieldType::Float},
-        {"Value", data::FieldType::Float}};
+        {"Value", data::FieldType::Float},        {"SubGrTxt", data::FieldType::String, 80}};
     Qr.CreateDataSet();
     QRep.SetDataSet(&Qr);
     QRep.PrintIfEmpty = false;
@@ -86,7 +86,9 @@ TPartidiNal::TPartidiNal(ui::Component* owner) : ui::Form(owner, "PartidiNal") {
     SubGrL.SetCaption("Подгрупа");
     SubGrL.SetBounds(20, 2, 70, 16);
     SubGr.SetDataField("Miasto");
-    SubGr.SetBounds(92, 2, w - 92, 16);
+    SubGr.SetBounds(92, 2, 80, 16);
+    SubGrTxt.SetDataField("SubGrTxt");
+    SubGrTxt.SetBounds(176, 2, w - 176, 16);
     NoMatGroup.SetExpression("Qr.NoMat");
     NoMatGroup.SetFooterBand(&ArticleFooter);
     NoMatGroup.SetHeight(20);

@@ -16,7 +16,7 @@ public:
     explicit TPartidiNal(ui::Component* owner);
 
     // Sklad, SKLTXT, Grupa, GRTxt, Miasto (the subgroup), NoMat, MatTXT, NameMat, Mesure (the
-    // lot number), MrName, Amount, Price, Value.
+    // lot number), MrName, Amount, Price, Value, SubGrTxt (the subgroup's name).
     data::MemTable Qr;
 
     report::Report QRep{this, "QRep"};
@@ -42,6 +42,7 @@ public:
     report::QRGroup MiastoGroup{this, "MiastoGroup", &QRep};
     report::QRLabel SubGrL{this, "SubGrL", &MiastoGroup};
     report::QRDBText SubGr{this, "SubGr", &MiastoGroup};
+    report::QRDBText SubGrTxt{this, "SubGrTxt", &MiastoGroup};
     report::QRGroup NoMatGroup{this, "NoMatGroup", &QRep};
     report::QRDBText NoMat{this, "NoMat", &NoMatGroup};
     report::QRDBText MatTXT{this, "MatTXT", &NoMatGroup};

@@ -97,7 +97,7 @@ TEST_F(StockLayouts, LongValuesStayInTheirBoxes) {
             f->Qr.AppendRecord({kLong.substr(0, 30), kLong, kLong.substr(0, 20), kLong,
                                 kLong.substr(0, 20), kLong.substr(0, 30), kLong,
                                 kLong.substr(0, 30), i, kLong.substr(0, 10), 123456789.125,
-                                123456789.125, 123456789012.5});
+                                123456789.125, 123456789012.5, kLong.substr(0, 80)});
         f->Qr.First();
         const auto pages = f->QRep.Prepare();
         EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});

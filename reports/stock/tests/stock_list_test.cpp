@@ -308,8 +308,11 @@ TEST_P(StockLists, CardFileEndsWhenTheLanguageIsCancelled) {
 }
 
 TEST_P(StockLists, LotsOfAnArticleUnderOneTotal) {
-    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr) VALUES ('A1', 'А1', '5'), "
-         "('A1.1', 'А1/1', '5'), ('A1.2', 'А1/2', '5'), ('A1.1.5', 'А1/1/5', '5')");
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, GrCh) VALUES "
+         "('A1', 'А1', '5', '3'), ('A1.1', 'А1/1', '5', '3'), ('A1.2', 'А1/2', '5', '3'), "
+         "('A1.1.5', 'А1/1/5', '5', '3')");
+    Exec("INSERT OR REPLACE INTO DBKart.MatGrCh (Id, Id1, Text_Text) VALUES ('5', '3', 'Подгрупа "
+         "3')");
     Move({"304", "2", "A1.1"}, {"401", "", ""}, 10, 1, "05.04.2024");
     Move({"304", "2", "A1.2"}, {"401", "", ""}, 40, 2, "05.04.2024");
     Move({"304", "2", "A1.1.5"}, {"401", "", ""}, 7, 7, "05.04.2024");
@@ -326,6 +329,7 @@ TEST_P(StockLists, LotsOfAnArticleUnderOneTotal) {
     ASSERT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(Texts("NameMat"), (std::vector<std::string>{"A1.1", "A1.2"}));
     EXPECT_EQ(Texts("TotalL"), std::vector<std::string>{"Общо"});
+    EXPECT_EQ(Texts("SubGrTxt"), std::vector<std::string>{"Подгрупа 3"});
     EXPECT_EQ(Texts("SKol"), std::vector<std::string>{"3"});
     EXPECT_EQ(Texts("Cap"), std::vector<std::string>{"Наличност по партиди"});
     EXPECT_EQ(Texts("PathL"), std::vector<std::string>{"(3-3122)№715. Наличност по партиди"});
