@@ -24,8 +24,8 @@ void ReportMaterialCardFile(const std::string& /*Title*/) {
     reporting::AskCheckList("Филтриране", "Материали,Стоки,Продукция,Без Блокирани,Без Партиди",
                             ticked);
     bool flags[6] = {false, false, false, false, false, false};
-    for (const std::string& piece : core::Split(ticked, ',')) {
-        const int n = core::TryStrToInt(core::Trim(piece)).value_or(0);
+    for (const std::string& item : core::Split(ticked, ',')) {
+        const int n = core::TryStrToInt(core::Trim(item)).value_or(0);
         if (n >= 1 && n <= 5)
             flags[n] = true;
     }
