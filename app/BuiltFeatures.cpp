@@ -14,6 +14,7 @@
 #include "ledger/windows/LedgerFeatures.h"
 #include "printing/PrintingFeatures.h"
 #include "purchases/PurchaseFeatures.h"
+#include "reports/stock/StockReportFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
 #include "vat/OlderVatDiskette.h"
@@ -43,6 +44,7 @@ void RegisterBuiltFeatures() {
     bank::RegisterBankFeatures();
     assets::RegisterAssetFeatures();
     vat::RegisterVatFeatures();
+    stock::RegisterStockReportFeatures();
     VatFilesWriters vatFiles;
     vatFiles.CreateVatFilesBefore2007 = [](int year, int period, const std::string& directory,
                                            const std::string& date) {

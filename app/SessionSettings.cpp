@@ -10,6 +10,7 @@
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/MessageDialog.h"
+#include "reports/stock/operations/StockListRules.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
@@ -187,12 +188,8 @@ void LoadSessionSettings() {
     session.Nastr_1_703_789_967 = GetNastr(1, 703, 789, 967);
     session.Nastr_1_703_800_14 = Flag(1, 703, 800, 14);
 
-    session.Nastr_4_702_800_10 = Flag(4, 702, 800, 10);
-    const std::string excluded = GetNastr(1, 705, 301, 327);
-    if (session.Nastr_4_702_800_10 && !core::Trim(excluded).empty())
-        for (const auto& item : core::Split(excluded, ','))
-            if (item == std::to_string(session.CurrentUserNo))
-                session.Nastr_4_702_800_10 = false;
+    session.Nastr_4_702_800_10 = stock::HideStockValues(
+        Flag(4, 702, 800, 10), GetNastr(1, 705, 301, 327), session.CurrentUserNo);
 }
 
 } // namespace app

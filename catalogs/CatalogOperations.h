@@ -4,8 +4,13 @@
 #pragma once
 #include <string>
 
+#include "platform/core/DateTime.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TableWriteRights.h"
+
+namespace data {
+class Session;
+}
 
 namespace catalogs {
 
@@ -18,6 +23,14 @@ void RegisterCatalogOperations(server::TServerMethods1Registry& registry,
 // core::Error for a catalogue the user may not read.
 int OpenCardArray(const server::CallContext& ctx, server::FirmSession& firm,
                   const std::string& alias, const std::string& table, bool newInstance);
+
+// The price of the article in the price list at the day (the promotion's price while it runs),
+// converted to the currency ToValuta (empty: the firm's); -1 when the list has no price for it.
+// PromoFL tells whether the promotion applied and PLOts is the list's discount. Codes longer
+// than the catalogues allow are refused with core::Error.
+double ArticleListPrice(data::Session& db, core::DateTime day, const std::string& MatID,
+                        const std::string& PriceList, const std::string& ToValuta, bool& PromoFL,
+                        double& PLOts);
 
 // The parts RegisterCatalogOperations registers, one per source file.
 void RegisterCardImport(server::TServerMethods1Registry& registry);

@@ -76,13 +76,22 @@ double GetPrice_Stoka(const server::CallContext& /*ctx*/, server::FirmSession& f
     const auto day = ParseDay(FDate);
     if (!day)
         throw core::Error("Невалидна дата!");
+    return ArticleListPrice(firm.Data(), *day, MatID, PriceList, ToValuta, PromoFL, PLOts);
+}
+
+} // namespace
+
+double ArticleListPrice(data::Session& db, core::DateTime day, const std::string& MatID,
+                        const std::string& PriceList, const std::string& ToValuta, bool& PromoFL,
+                        double& PLOts) {
+    PromoFL = false;
+    PLOts = 0;
     const std::string mat = Bounded(MatID, "артикул");
     const std::string list = Bounded(PriceList, "ценова листа");
     const std::string target = Bounded(ToValuta, "валута");
     if (mat.empty() || list.empty())
         return -1;
-    data::Session& db = firm.Data();
-    const std::string iso = core::ToIsoDate(*day);
+    const std::string iso = core::ToIsoDate(day);
     auto row = db.Db().Prepare(
         "SELECT Price, coalesce(Promo, 0), FromDate, ToDate, PromoPrice FROM DBKart.PricesMat "
         "WHERE IdMat = ? AND Id = ?");
@@ -112,8 +121,6 @@ double GetPrice_Stoka(const server::CallContext& /*ctx*/, server::FirmSession& f
         return price;
     return price * Rate(db, listCurrency, local, iso) / Rate(db, to, local, iso);
 }
-
-} // namespace
 
 void RegisterPriceOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;

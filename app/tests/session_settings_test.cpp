@@ -111,6 +111,11 @@ TEST_P(SessionSettingsTest, TextFlagsAndTheUserExclusion) {
     common::CurrentSession().CurrentUserNo = 1;
     LoadSessionSettings();
     EXPECT_TRUE(common::CurrentSession().Nastr_4_702_800_10);
+    // Blanks around an item do not keep its user from being exempted.
+    common::SetNastr(1, 705, 301, 327, "3, 12");
+    common::CurrentSession().CurrentUserNo = 12;
+    LoadSessionSettings();
+    EXPECT_FALSE(common::CurrentSession().Nastr_4_702_800_10);
 }
 
 TEST_P(SessionSettingsTest, AFlagThatIsNoBooleanStopsTheLoad) {

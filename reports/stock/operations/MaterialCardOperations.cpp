@@ -15,6 +15,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "reports/stock/operations/StockListOperation.h"
 #include "server/api/FirmSession.h"
 #include "server/api/TServerMethods1Ops.h"
 
@@ -255,6 +256,7 @@ bool spravka_KartonMoveTranz(const server::CallContext& /*ctx*/, server::FirmSes
 void RegisterStockReportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::spravka_KartonMoveTranz>(&spravka_KartonMoveTranz);
+    RegisterStockListOperation(registry);
 }
 
 } // namespace stock

@@ -1,0 +1,137 @@
+// The stock list on the first day on the Qt front end (offscreen), local mode on a fresh data
+// directory: an article typed into its card, goods brought in as on the first day, then
+// 3/312/717 from the main menu through its steps to the preview, which lists the article with
+// its quantity. Each step is saved as a screenshot under <build>/app/screenshots/stockday-*.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/TMainForm.h"
+#include "app/tests/GuiProgram.h"
+#include "catalogs/workstation/TFmKart_Mat.h"
+#include "common/ServerAccess.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
+#include "reporting/RadioChoiceForms.h"
+#include "reporting/TPreview_form.h"
+#include "testing/SavedDocuments.h"
+
+namespace app {
+namespace gui_first_day_stock_test {
+
+constexpr const char* kPassword = "Първи-ден 2";
+
+class GuiFirstDayStock : public GuiProgram {
+protected:
+    GuiFirstDayStock() : GuiProgram("stockday") {}
+
+    template <class T> static T* ModalAs() { return dynamic_cast<T*>(ui::App().ActiveModalForm()); }
+    void Retype(ui::Control& edit, const std::string& text) {
+        EXPECT_TRUE(fe_->ClickControl(edit)) << edit.Name();
+        if (!edit.Focused())
+            edit.SetFocus();
+        fe_->Flush();
+        fe_->SendKey(ui::VK_END);
+        for (int i = core::Length(edit.Text()); i > 0; --i)
+            fe_->SendKey(ui::VK_BACK);
+        fe_->SendText(text);
+    }
+    void AddOpen(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3) {
+        script.Add(name, MainIdle, [=, this] {
+            ui::MenuItem* leaf = MenuLeaf(m1, m2, m3);
+            ASSERT_NE(leaf, nullptr) << name;
+            leaf->Click();
+        });
+    }
+    // A step of the report: the modal window of that name, set up and confirmed with its button.
+    void AddStep(testkit::GuiScript& script, const std::string& name, const char* window,
+                 const char* button, std::function<void(ui::Form&)> fill = {}) {
+        script.Add(
+            name, [window] { return Modal(window) != nullptr; },
+            [=, this] {
+                ui::Form& f = *Modal(window);
+                if (fill)
+                    fill(f);
+                Shot(f, name);
+                EXPECT_TRUE(fe_->ClickControl(*f.FindControl(button))) << name;
+            });
+    }
+};
+
+TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, goodsWhy, preview;
+    bool goodsIn = false;
+    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateParts day = core::DecodeDate(yesterday);
+
+    script.Add(
+        "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
+    AddOpen(script, "02-open-articles", 4, 702, 755);
+    script.Add(
+        "03-new-article", [] { return ModalAs<catalogs::TFmKart_Mat>() != nullptr; },
+        [&] {
+            auto& c = *ModalAs<catalogs::TFmKart_Mat>();
+            EXPECT_TRUE(fe_->ClickControl(c.btnNew));
+            articleCode = c.Num.Text();
+            Retype(c.edName, "Кафе на зърна");
+            Retype(c.edFirstMr, "2");
+            Retype(c.edSmetka304, "304");
+            Shot(c, "03-new-article");
+            EXPECT_TRUE(fe_->ClickControl(c.btnOK));
+        });
+    script.Add(
+        "04-article-saved",
+        [] {
+            auto* c = ModalAs<catalogs::TFmKart_Mat>();
+            return c != nullptr && !c->Fl;
+        },
+        [&] { EXPECT_TRUE(fe_->ClickControl(ModalAs<catalogs::TFmKart_Mat>()->btnExit)); });
+    script.Add("05-goods-in", MainIdle, [&] {
+        goodsIn = testkit::BringGoodsIn(common::ConnectedServer(), articleCode, 20,
+                                        core::DateToStr(yesterday), &goodsWhy);
+    });
+    AddOpen(script, "06-open-stock-list", 3, 312, 717);
+    AddStep(script, "07-year", "FormGod", "OkBtn",
+            [&](ui::Form& f) { f.FindControl("GodCB")->SetText(std::to_string(day.year)); });
+    AddStep(script, "08-month", "FormMes", "OkBtn",
+            [&](ui::Form& f) { f.FindControl("MesCB")->SetText(std::to_string(day.month)); });
+    AddStep(script, "09-subject", "FMatOrStoka", "BitBtn1", [](ui::Form& f) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
+    });
+    AddStep(script, "10-group", "FGrupa1", "BitBtn1");
+    AddStep(script, "11-warehouse", "SkladForm", "BitBtn1");
+    AddStep(script, "12-sort", "WidDnevnikForm", "BitBtn1");
+    AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
+    script.Add(
+        "14-preview", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+        [&] {
+            auto& p = *ModalAs<reporting::TPreview_form>();
+            preview = p.QRPreview1.Model().Pages()->PageText(0);
+            Shot(p, "14-preview");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+    script.Add("15-main", MainIdle, [&] {
+        Shot(*MainForm, "15-main");
+        ui::App().Terminate();
+    });
+
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    const int code = Run(fe, script, 1500);
+    ui::App().Reset();
+    EXPECT_TRUE(script.Finished()) << "stopped before: " << script.Pending();
+    EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(goodsIn) << goodsWhy;
+    for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
+                                    std::string("Общо за склад 1"), std::string("20")})
+        EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+}
+
+} // namespace gui_first_day_stock_test
+} // namespace app

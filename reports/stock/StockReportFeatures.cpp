@@ -1,0 +1,32 @@
+// The stock reports' registrations on the workstation.
+#include "reports/stock/StockReportFeatures.h"
+
+#include "features/FeatureRegistry.h"
+#include "reports/stock/MaterialCardFile.h"
+#include "reports/stock/StockList.h"
+
+namespace stock {
+
+namespace {
+
+int IntArg(const features::FeatureCall& call, std::size_t i) {
+    return call.Args.size() > i ? static_cast<int>(call.Args[i].AsInteger()) : 0;
+}
+
+} // namespace
+
+const std::set<std::string>& BuiltStockReportTargets() {
+    static const std::set<std::string> targets = {"ReportStockList700", "ReportStockLevels"};
+    return targets;
+}
+
+void RegisterStockReportFeatures() {
+    features::RegisterFeatureProcedure("ReportStockList700", [](features::FeatureCall& call) {
+        ReportMaterialCardFile(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportStockLevels", [](features::FeatureCall& call) {
+        ReportStockList(features::TextArg(call, 0), IntArg(call, 1), IntArg(call, 2));
+    });
+}
+
+} // namespace stock

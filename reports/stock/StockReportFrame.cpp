@@ -1,0 +1,140 @@
+// The subject, language, messages and layout options every stock report shares.
+#include "reports/stock/StockReportFrame.h"
+
+#include "common/ClientSession.h"
+#include "common/Settings.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/report/LayoutSession.h"
+#include "platform/report/NumberMasks.h"
+#include "platform/report/Printables.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/MessageDialog.h"
+#include "reporting/ChoiceAsks.h"
+#include "reporting/TPreview_form.h"
+
+namespace stock {
+
+namespace {
+
+// The account of subjects 4 and 5: key 11 (21), or key 13 (23) when that holds "_30".
+std::string SettingsAccount(int firstKey) {
+    const std::string account = core::Trim(common::GetNastr(6, 30, 311, firstKey));
+    if (account == "_30")
+        return core::Trim(common::GetNastr(6, 30, 311, firstKey + 2));
+    return account;
+}
+
+void SetCaption(report::Report& rep, const std::string& name, const std::string& text) {
+    if (name.empty())
+        return;
+    if (auto* l = rep.FindAs<report::QRCustomLabel>(name))
+        l->SetCaption(text);
+}
+
+} // namespace
+
+std::string StockSubjectCode(int subject, bool forDvijMat) {
+    switch (subject) {
+    case 1:
+        return forDvijMat ? "302" : "M";
+    case 2:
+        return forDvijMat ? "304" : "S";
+    case 3:
+        return forDvijMat ? "303" : "GP";
+    case 4:
+        return SettingsAccount(11);
+    case 5:
+        return SettingsAccount(21);
+    default:
+        return {};
+    }
+}
+
+int StockSubjectPreset() {
+    const auto n = core::TryStrToInt(core::Trim(common::ReadRegSetting("matORstok")));
+    return n && *n >= 0 && *n <= 4 ? *n : 0;
+}
+
+void SaveStockSubject(int subject) {
+    common::WriteRegSetting("matORstok", std::to_string(subject - 1));
+}
+
+bool AskStockLanguage(const std::string& title, int& language) {
+    int choice = language >= 1 && language <= 3 ? language : 1;
+    if (!reporting::AskRadioChoice(title, "Български", "Английски", "Алтернативен", choice, ""))
+        return false;
+    language = choice >= 1 && choice <= 3 ? choice : 1;
+    return true;
+}
+
+std::string NoDataForMonth(int year, int month) {
+    const auto& names = core::ProcessFormatSettings().LongMonthNames;
+    const std::string name = month >= 1 && month <= 12 ? names[month - 1] : std::string();
+    return "Няма  данни за " + name + " " + std::to_string(year) + " година";
+}
+
+void ShowStockMessageBox(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtInformation, "PELVA '98", {ui::mbOK});
+}
+
+void ApplyStockLayoutOptions(report::Report& rep, const StockLayoutOptions& options) {
+    const common::ClientSession& s = common::CurrentSession();
+    std::string firm = s.FirmText("f_text");
+    if (firm.empty())
+        firm = report::LayoutSession().FirmName;
+    SetCaption(rep, "F_Text", firm);
+    SetCaption(rep, options.ChiefAccountantLabel, s.FirmText("fschet_text"));
+    SetCaption(rep, options.TelephoneLabel, report::LayoutSession().SupportPhone);
+    if (auto* logo = rep.FindAs<report::QRCustomLabel>("PelvaLogo")) {
+        logo->SetColor(ui::clBlack);
+        logo->FontRef().FontColor = ui::clWhite;
+    }
+    if (options.ColumnHeader && options.Continuation) {
+        report::QRBand* header = options.ColumnHeader;
+        report::QRBand* next = options.Continuation;
+        next->SetEnabled(false);
+        auto before = rep.BeforePrint;
+        rep.BeforePrint = [before, header, next](report::Report& r, bool& print) {
+            header->SetEnabled(true);
+            next->SetEnabled(false);
+            if (before)
+                before(r, print);
+        };
+        auto start = rep.OnStartPage;
+        rep.OnStartPage = [start, header, next](report::Report& r) {
+            if (r.PageNumber() >= 2) {
+                header->SetEnabled(false);
+                next->SetEnabled(true);
+            }
+            if (start)
+                start(r);
+        };
+    }
+}
+
+void ApplyStockMasks(ui::Form& layout) {
+    const common::ClientSession& s = common::CurrentSession();
+    core::DisplayMasks masks;
+    masks.AmountMask = s.AmountMask;
+    masks.QuantityMask = s.QuantityMask;
+    masks.PriceMask = s.PriceMask;
+    masks.RateMask = s.RateMask;
+    masks.CurrencyAmountMask = s.CurrencyAmountMask;
+    report::ApplyReportNumberMasks(layout, masks, s.LongCodesInReports);
+}
+
+bool PreviewStockReport(report::Report& rep, const std::string& caption) {
+    rep.OnPreview = [caption](report::Report& r) { reporting::ShowPreviewModal(r, caption); };
+    try {
+        rep.Preview();
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace stock

@@ -1,0 +1,61 @@
+// What every stock report shares: the subject and its account family, the subject preset kept
+// per user, the language of article names, the no-data messages, and the layout options (firm
+// captions, the column captions repeated from the second page).
+#pragma once
+#include <string>
+
+namespace ui {
+class Form;
+}
+namespace report {
+class Report;
+class QRBand;
+} // namespace report
+
+namespace stock {
+
+// The code of the subject's account family sent to the stock operations (1 "M", 2 "S", 3 "GP")
+// or, with forDvijMat, the account (1 "302", 2 "304", 3 "303"); subjects 4 and 5 the account of
+// setting 6/30/311 key 11 or 21 (key 13 or 23 when that holds "_30"), either way.
+std::string StockSubjectCode(int subject, bool forDvijMat);
+
+// The 0-based preset of the subject step from the per-user value "matORstok" (0 when it is no
+// number from 0 to 4), and its write-back after the stock lists' subject step.
+int StockSubjectPreset();
+void SaveStockSubject(int subject);
+
+// "Избор на език" (or the title given) with "Български", "Английски", "Алтернативен"; false when
+// it was not confirmed. Language 1..3.
+bool AskStockLanguage(const std::string& title, int& language);
+
+inline constexpr const char* kNoReportData = "Няма  данни за справката!";
+inline constexpr const char* kNoReportDataCriteria =
+    "Няма  данни за справката!\n(отговарящи на посочените критерии)";
+inline constexpr const char* kNoData = "Няма  данни!";
+inline constexpr const char* kStreamLoadFailed =
+    "Възникна грешка при изтегляне на данните от TStream!";
+// "Няма  данни за <long month name> <year> година".
+std::string NoDataForMonth(int year, int month);
+// A message in the program's box captioned "PELVA '98".
+void ShowStockMessageBox(const std::string& text);
+
+// The handlers a stock layout takes: the firm captions (F_Text, the chief accountant's label,
+// the telephone label, the product label) when it is created; with a continuation band, the
+// column header goes off and the continuation band on from the second page, and every run
+// starts again with the header.
+struct StockLayoutOptions {
+    std::string ChiefAccountantLabel;
+    std::string TelephoneLabel;
+    report::QRBand* ColumnHeader = nullptr;
+    report::QRBand* Continuation = nullptr;
+};
+void ApplyStockLayoutOptions(report::Report& rep, const StockLayoutOptions& options);
+
+// The session's masks on the layout's components by Tag.
+void ApplyStockMasks(ui::Form& layout);
+
+// The preview window with the caption over the report, modal; the report's pages are prepared
+// first. False (nothing shown) when the run fails, with its message.
+bool PreviewStockReport(report::Report& rep, const std::string& caption);
+
+} // namespace stock

@@ -1,0 +1,71 @@
+// The card file's layout.
+#include "reports/stock/TS9SForm700.h"
+
+#include "reports/stock/StockReportFrame.h"
+
+namespace stock {
+
+TS9SForm700::TS9SForm700(ui::Component* owner) : ui::Form(owner, "S9SForm700") {
+    MemTb.Name = "MemTb";
+    QuickRep1.SetDataSet(&MemTb);
+    QuickRep1.PrintIfEmpty = false;
+    const int w = QuickRep1.PrintableWidth();
+    ui::Font bold;
+    bold.Bold = true;
+    ui::Font title = bold;
+    title.Size = 12;
+
+    PageHeader.SetHeight(40);
+    PathL.SetBounds(0, 2, w - 120, 16);
+    PageL.SetCaption("стр.");
+    PageL.SetBounds(w - 110, 2, 40, 16);
+    PageNo.SetData(report::SysDataKind::PageNumber);
+    PageNo.SetBounds(w - 68, 2, 68, 16);
+    F_Text.SetBounds(0, 20, w, 16);
+    TitleBand.SetHeight(30);
+    TitleL.SetCaption("КАРТОТЕКА НА СТОКИТЕ И МАТЕРИАЛИТЕ");
+    TitleL.SetFont(title);
+    TitleL.SetAlignment(ui::TextAlignment::Center);
+    TitleL.SetBounds(0, 2, w, 22);
+
+    // Code, name, unit, group, subgroup, kind.
+    const int cols[] = {0, 120, 420, 480, 560, 640};
+    const auto width = [&](int i) { return (i == 5 ? w : cols[i + 1]) - cols[i] - 2; };
+    const char* heads[] = {"Код / Означение", "Наименование", "Мяр ка",
+                           "Група",           "Под - група",  "Вид"};
+    HeadBand.SetHeight(38);
+    HeadBand.FrameRef().Top = true;
+    HeadBand.FrameRef().Bottom = true;
+    for (int i = 0; i < 6; ++i) {
+        auto l = std::make_unique<report::QRLabel>(this, "Head" + std::to_string(i), &HeadBand);
+        l->SetCaption(heads[i]);
+        l->SetFont(bold);
+        l->SetWordWrap(true);
+        l->SetBounds(cols[i], 2, width(i), 34);
+        heads_.push_back(std::move(l));
+    }
+    Detail.SetHeight(18);
+    report::QRDBText* cells[] = {&Id, &Name, &MrName, &Gr, &SubGr, &Vid};
+    const char* fields[] = {"Id", "Name", "MrName", "Gr", "SubGr", "Vid"};
+    for (int i = 0; i < 6; ++i) {
+        cells[i]->SetDataField(fields[i]);
+        cells[i]->SetBounds(cols[i], 1, width(i), 16);
+    }
+    Name.SetWordWrap(true);
+    Name.SetAutoStretch(true);
+
+    PageFooter.SetHeight(22);
+    PelvaLogo.SetCaption(" Pelva v.98W ");
+    PelvaLogo.SetBounds(0, 3, 90, 16);
+    Tel.SetBounds(100, 3, 300, 16);
+    PrintedL.SetCaption("Printed");
+    PrintedL.SetBounds(w - 200, 3, 60, 16);
+    PrintDate.SetData(report::SysDataKind::DateTime);
+    PrintDate.SetBounds(w - 138, 3, 138, 16);
+
+    StockLayoutOptions options;
+    options.TelephoneLabel = "Tel";
+    ApplyStockLayoutOptions(QuickRep1, options);
+}
+
+} // namespace stock
