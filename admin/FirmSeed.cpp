@@ -116,6 +116,8 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"21", "Доставки по чл. 163а ЗДДС, код 01", "Supplies under art. 163a, code 01", 20.0}},
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"22", "Доставки по чл. 163а ЗДДС, код 02", "Supplies under art. 163a, code 02", 20.0}},
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"121", "Получени доставки по чл. 82, ал. 2-4 ЗДДС с протокол", "Supplies received under art. 82(2)-(4) with a protocol", 20.0}},
+        // The invoice windows' column of a firm not registered for VAT: no column of the ledger.
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"13", "Доставки на лице, нерегистрирано по ЗДДС", "Supplies of a person not registered for VAT", 0.0}},
         // The purchase ledger's columns by the codes the ledger row writer and the purchase
         // line dialogs read: 0 full tax credit (the dialogs' default), 1 no tax credit or no
         // tax, 2 partial tax credit, 3 an acquisition in a triangular operation, 4 the annual
@@ -153,6 +155,33 @@ const std::vector<CodeRow>& DemoCodeRows() {
     return rows;
 }
 // clang-format on
+
+// Rows an earlier seed wrote under codes the ledger-row writer reads otherwise (11 its
+// triangular column) or not at all: taken away while they hold the earlier seed's text and rate,
+// so that the seed's own rows take their place; a firm's edited rows stay.
+struct OutdatedRow {
+    const char* Table; // alias-qualified, key Id
+    const char* Id;
+    const char* Text;
+    double Rate;
+};
+constexpr OutdatedRow kOutdatedRows[] = {
+    {"DBKart.DDSOsnovanie", "11", "Облагаеми доставки със ставка 20%", 20.0},
+    {"DBKart.DDSOsnovanie", "17", "Облагаеми доставки със ставка 9%", 9.0},
+    {"DBKart.DDSOsnovanie", "19", "Доставки със ставка 0%", 0.0},
+    {"DBKart.DDSOsnovanie", "25", "Освободени доставки", 0.0},
+};
+
+int RemoveOutdated(data::Database& db) {
+    if (!db.TableExists("DBKart", "DDSOsnovanie"))
+        return 0;
+    int n = 0;
+    for (const auto& o : kOutdatedRows)
+        n += static_cast<int>(db.Execute(std::string("DELETE FROM ") + o.Table +
+                                             " WHERE Id = ? AND Text_Text = ? AND prc = ?",
+                                         {o.Id, o.Text, o.Rate}));
+    return n;
+}
 
 // Adds the row unless a row with its key exists. A table that no registered migration made
 // (a program built without its owner) is left alone.
@@ -248,6 +277,7 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
                "VidNastr = ?",
                codeKey);
 
+    r.CodeRows += RemoveOutdated(db);
     for (const auto& row : SalesCodeRows())
         r.CodeRows += AddMissing(db, row);
     if (seed.DemoRows) {

@@ -143,6 +143,8 @@ TEST_P(SeededBasis, EverySeededCodeReachesItsCellsOfTheReturn) {
         {"1", "21", 20, {{"K_01", 100}, {"K_11", 100}, {"K_20", 20}, {"K_21", 20}}},
         {"1", "22", 20, {{"K_01", 100}, {"K_11", 100}, {"K_20", 20}, {"K_21", 20}}},
         {"1", "121", 20, {{"K_01", 100}, {"K_12", 100}, {"K_20", 20}, {"K_22", 20}}},
+        // The column of a firm not registered for VAT: in this one refused, nothing lost.
+        {"1", "13", 0, {}},
         {"2", "0", 20, {{"K_31", 100}, {"K_41", 20}}},
         {"2", "1", 0, {{"K_30", 100}}},
         {"2", "2", 20, {{"K_32", 100}, {"K_42", 20}}},
@@ -161,9 +163,14 @@ TEST_P(SeededBasis, EverySeededCodeReachesItsCellsOfTheReturn) {
         SCOPED_TRACE(std::string(c.ledger) + "/" + c.code);
         const double vat = c.rate >= 0 ? c.rate : 5;
         std::string why;
-        ASSERT_TRUE(
-            Post(c.ledger, std::string(c.code) + "#100.00#" + core::DotFloatToStr(vat), why))
-            << why;
+        const bool saved =
+            Post(c.ledger, std::string(c.code) + "#100.00#" + core::DotFloatToStr(vat), why);
+        if (c.cells.empty()) {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(why, "Неизвестно основание " + std::string(c.code) + " на ред 3");
+        } else {
+            ASSERT_TRUE(saved) << why;
+        }
         const Cells after = Return();
         for (const auto& [cell, value] : after) {
             if (kDerivedCells.count(cell))
