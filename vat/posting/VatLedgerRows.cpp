@@ -97,15 +97,22 @@ bool FirmVatRegistered(data::Session& db) {
     return text == "1" || core::SameText(text, "TRUE");
 }
 
+// The basis of the whole of an older record, and of an entry without one (the invoices' lines
+// of a registered firm leave it empty): 0 with VAT; without VAT 10 in the sales ledger, 1 in the
+// purchase ledger.
+std::string DefaultBasis(const Record& r, double vat) {
+    return vat != 0 ? "0" : (r.Ledger == kSalesLedger ? "10" : "1");
+}
+
 // The entries of a record; an older record without any is one of the whole base and VAT.
 std::vector<BasisEntry> EntriesOf(const Record& r) {
-    if (!r.Entries.empty())
-        return r.Entries;
-    BasisEntry e;
-    e.Base = r.Base;
-    e.Vat = r.Vat;
-    e.Code = r.Vat != 0 ? "0" : (r.Ledger == kSalesLedger ? "10" : "1");
-    return {e};
+    if (r.Entries.empty())
+        return {{DefaultBasis(r, r.Vat), r.Base, r.Vat}};
+    std::vector<BasisEntry> entries = r.Entries;
+    for (BasisEntry& e : entries)
+        if (e.Code.empty())
+            e.Code = DefaultBasis(r, e.Vat);
+    return entries;
 }
 
 LedgerAmounts AmountsOf(data::Session& db, const Record& r, double rate, int decimals) {
@@ -114,10 +121,9 @@ LedgerAmounts AmountsOf(data::Session& db, const Record& r, double rate, int dec
         if (ApplyBasisEntry(a, r.Ledger,
                             LevaEntry(e, EntryPercent(db, r.Ledger, e), rate, decimals)))
             continue;
-        // A group of lines without a basis and without amounts loses nothing; any other entry
-        // the ledger has no column for would lose its base or its tax. A firm not registered
-        // for VAT files no return: its supplies (basis 13) go to no column.
-        if ((e.Code.empty() && e.Base == 0 && e.Vat == 0) || !FirmVatRegistered(db))
+        // An entry the ledger has no column for would lose its base or its tax. A firm not
+        // registered for VAT files no return: its supplies (basis 13) go to no column.
+        if (!FirmVatRegistered(db))
             continue;
         throw DocumentError(UnknownBasis(e.Code, r.RowNo));
     }

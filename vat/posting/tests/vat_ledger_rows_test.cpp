@@ -256,7 +256,6 @@ TEST_P(VatLedgerRows, RefusedRecordsStoreNothing) {
          {valid, BuildVatRowRecord(SaleRecord("20.05.2014", {"0#100#20", "13#30#0"}))},
          "Неизвестно основание 13 на ред 4"},
         {"a sales code in the purchase ledger", {purchase12}, "Неизвестно основание 12 на ред 3"},
-        {"amounts without a basis", {with(31, "#250#44.5")}, "Неизвестно основание  на ред 3"},
     };
     const auto before = Stored();
     for (const auto& c : cases) {
@@ -298,10 +297,20 @@ TEST_P(VatLedgerRows, DocumentWithoutRecordHasNoRowAndRemovalTakesTheRowAway) {
                     std::to_string(zero1) + " AND DanOsn_VOP = 250 AND ObDanOsn = 0"),
               1);
 
+    // Entries without a basis (an invoice's lines of a registered firm) go the same way.
+    auto noBasis = SaleRecord("22.05.2014", {"#100#20", "#50#0"});
+    noBasis.NDoc = "79";
+    std::int64_t none1 = 0, none2 = 0;
+    ASSERT_TRUE(Save(Document("22.05.2014", 170, {BuildVatRowRecord(noBasis)}), none1, none2));
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE Sar1 = " + std::to_string(none1) +
+              " AND DanOsn20 = 100 AND DDS20 = 20 AND DanOsn_VOP = 50 AND ObDDS = 20"),
+        1);
+
     ASSERT_TRUE(Ws().Proxy().RemoveFromTurnovers(sar1, sar2));
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE Sar1 = " + std::to_string(sar1)),
               0);
-    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO"), 2);
 }
 
 // The invoices of a firm not registered for VAT carry basis 13, which no column takes.
