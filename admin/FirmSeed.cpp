@@ -97,23 +97,36 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"1", "В брой", "Cash", "2", "", 1}},
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"2", "По банков път", "Bank transfer", "1", "", 2}},
         {"DBKart.DDSRejim", "Id, Text_Text, Text_TextGB", 1, {"1", "Облагаем", "Taxable"}},
-        // The invoice windows' default columns: 0 a taxable supply, 5 an export, 6 an
-        // intra-Community supply, 13 a supply of a firm not registered for VAT.
-        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"0", "Облагаеми доставки", "Taxable supplies", 20.0}},
-        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"5", "Износ", "Exports", 0.0}},
-        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"6", "Вътреобщностни доставки", "Intra-Community supplies", 0.0}},
+        // The sales ledger's columns by the codes the ledger row writer reads: 0 at 20 %, 4 at
+        // 9 %; 0, 5 and 6 are also the invoice windows' defaults.
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"0", "Облагаеми доставки със ставка 20%", "Taxable supplies at 20%", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"1", "Вътреобщностни придобивания (ВОП)", "Intra-Community acquisitions", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"2", "Получени доставки по чл. 82, ал. 2-4 ЗДДС", "Supplies received under art. 82(2)-(4)", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"3", "Данък, начислен в други случаи по ЗДДС", "Tax charged in other cases", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"4", "Облагаеми доставки със ставка 9%", "Taxable supplies at 9%", 9.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"5", "Доставки със ставка 0% по глава трета от ЗДДС", "Supplies at 0% under chapter three", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"6", "Вътреобщностни доставки (ВОД)", "Intra-Community supplies", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"7", "Доставки по чл. 140, 146 и чл. 173, ал. 1 и 4 ЗДДС", "Supplies under art. 140, 146 and 173(1) and (4)", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"8", "Услуги по чл. 21, ал. 3 и чл. 22-24 ЗДДС в друга държава членка", "Services supplied in another member state", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"9", "Доставки по чл. 69, ал. 2 ЗДДС", "Supplies under art. 69(2)", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"10", "Освободени доставки и освободени ВОП", "Exempt supplies and exempt acquisitions", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"11", "Доставки като посредник в тристранна операция", "Supplies as intermediary in a triangular operation", 0.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"12", "Облагаеми доставки със ставка 20%, вкл. дистанционни продажби", "Taxable supplies at 20%, distance sales included", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"15", "Облагаеми доставки със ставка 20% в тристранна операция", "Taxable supplies at 20% in a triangular operation", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"21", "Доставки по чл. 163а ЗДДС, код 01", "Supplies under art. 163a, code 01", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"22", "Доставки по чл. 163а ЗДДС, код 02", "Supplies under art. 163a, code 02", 20.0}},
+        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"121", "Получени доставки по чл. 82, ал. 2-4 ЗДДС с протокол", "Supplies received under art. 82(2)-(4) with a protocol", 20.0}},
+        // The invoice windows' column of a firm not registered for VAT: no column of the ledger.
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"13", "Доставки на лице, нерегистрирано по ЗДДС", "Supplies of a person not registered for VAT", 0.0}},
-        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"11", "Облагаеми доставки със ставка 20%", "Taxable supplies at 20%", 20.0}},
-        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"17", "Облагаеми доставки със ставка 9%", "Taxable supplies at 9%", 9.0}},
-        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"19", "Доставки със ставка 0%", "Supplies at 0%", 0.0}},
-        {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"25", "Освободени доставки", "Exempt supplies", 0.0}},
         // The purchase ledger's columns by the codes the ledger row writer and the purchase
         // line dialogs read: 0 full tax credit (the dialogs' default), 1 no tax credit or no
-        // tax, 2 partial tax credit, 3 an acquisition in a triangular operation.
+        // tax, 2 partial tax credit, 3 an acquisition in a triangular operation, 4 the annual
+        // correction (its tax typed: no rate).
         {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"0", "С право на пълен данъчен кредит", "Full tax credit", 20.0}},
         {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"1", "Без право на данъчен кредит или без данък", "No tax credit or no tax", 0.0}},
         {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"2", "С право на частичен данъчен кредит", "Partial tax credit", 20.0}},
         {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"3", "Придобиване от посредник в тристранна операция", "Acquisition from an intermediary in a triangular operation", 0.0}},
+        {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"4", "Годишна корекция по чл. 73, ал. 8 и чл. 147, ал. 3 ЗДДС", "Annual correction under art. 73(8) and 147(3)", -1.0}},
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {1, "4532", "", "", "", "", ""}},
         // The purchase VAT the purchase invoice debits.
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {3, "4531", "", "", "", "", ""}},
@@ -142,6 +155,33 @@ const std::vector<CodeRow>& DemoCodeRows() {
     return rows;
 }
 // clang-format on
+
+// Rows an earlier seed wrote under codes the ledger-row writer reads otherwise (11 its
+// triangular column) or not at all: taken away while they hold the earlier seed's text and rate,
+// so that the seed's own rows take their place; a firm's edited rows stay.
+struct OutdatedRow {
+    const char* Table; // alias-qualified, key Id
+    const char* Id;
+    const char* Text;
+    double Rate;
+};
+constexpr OutdatedRow kOutdatedRows[] = {
+    {"DBKart.DDSOsnovanie", "11", "Облагаеми доставки със ставка 20%", 20.0},
+    {"DBKart.DDSOsnovanie", "17", "Облагаеми доставки със ставка 9%", 9.0},
+    {"DBKart.DDSOsnovanie", "19", "Доставки със ставка 0%", 0.0},
+    {"DBKart.DDSOsnovanie", "25", "Освободени доставки", 0.0},
+};
+
+int RemoveOutdated(data::Database& db) {
+    if (!db.TableExists("DBKart", "DDSOsnovanie"))
+        return 0;
+    int n = 0;
+    for (const auto& o : kOutdatedRows)
+        n += static_cast<int>(db.Execute(std::string("DELETE FROM ") + o.Table +
+                                             " WHERE Id = ? AND Text_Text = ? AND prc = ?",
+                                         {o.Id, o.Text, o.Rate}));
+    return n;
+}
 
 // Adds the row unless a row with its key exists. A table that no registered migration made
 // (a program built without its owner) is left alone.
@@ -237,6 +277,7 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
                "VidNastr = ?",
                codeKey);
 
+    r.CodeRows += RemoveOutdated(db);
     for (const auto& row : SalesCodeRows())
         r.CodeRows += AddMissing(db, row);
     if (seed.DemoRows) {

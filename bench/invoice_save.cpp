@@ -80,7 +80,7 @@ void Goods(sales::TNewOtsFAFakt& f, const std::string& article, double qty, doub
     t.FieldByName("DanOsnova").SetAsFloat(qty * price);
     t.FieldByName("DDS").SetAsFloat(qty * price * 0.2);
     t.FieldByName("SumaDDS").SetAsFloat(qty * price * 1.2);
-    t.FieldByName("DDSOsnovanie").SetAsString("13");
+    t.FieldByName("DDSOsnovanie").SetAsString("0");
     t.FieldByName("Smetka").SetAsString("304");
     t.FieldByName("An1").SetAsString("1");
     t.FieldByName("An2").SetAsString(article);

@@ -100,6 +100,9 @@ struct DocumentType {
                                           // values the builder reads are read
     // The row kind (TipRec) that carries the document's VAT ledger row; 0: the type has none.
     std::int64_t VatRowKind = 0;
+    // Of several rows of that kind only the closing one (its line 30 "1", listing every cost)
+    // goes into the ledger.
+    bool VatClosingRowOnly = false;
 };
 
 } // namespace ledger

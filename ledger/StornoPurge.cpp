@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ledger/ArrayTables.h"
+#include "ledger/DocumentSteps.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
@@ -67,6 +68,12 @@ bool PurgeStornoPair(data::Session& db, DocumentArray array, int year, const Sto
     sums.Reset();
     for (const char* stem : {"S_MST", "SYS_VD", "SYS_VR", "SYS_VS"})
         d.Execute("DELETE FROM " + ArrayTable(array, stem) + pair, keys);
+    // The registers kept per document (the VAT ledgers) let go of both.
+    for (const auto& steps : RegisteredDocumentSteps())
+        if (steps.AfterRemove) {
+            steps.AfterRemove(db, r.Star);
+            steps.AfterRemove(db, r.Arh);
+        }
     tx.Commit();
     return true;
 }

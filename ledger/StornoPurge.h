@@ -1,6 +1,6 @@
 // The purge of cancelling pairs: a reversing document and the document it reverses are deleted
-// from an array (head, rows, postings and journal lines) when their journal lines add up to
-// nothing. Each pair goes in one transaction.
+// from an array (head, rows, postings and journal lines, and the rows of the registers kept per
+// document) when their journal lines add up to nothing. Each pair goes in one transaction.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -648,10 +648,16 @@ void TNewDDSForm::BtnOKClick() {
     in.CustName = common::TrimmedText(KName);
     in.CustAddr = common::TrimmedText(KAddr);
     in.CustVatNo = common::TrimmedText(KDanNum);
-    // Empty texts read as 0; a text that is no number was cleared by the checks.
-    in.Base = EditAmount(Sum);
-    in.Vat = EditAmount(DDS);
-    in.Total = EditAmount(SumDDs);
+    // The amounts of the record are those of its entries: adding an entry clears the fields.
+    for (const std::string& line : DSL)
+        if (const auto e = ParseBasisEntry(line)) {
+            in.Base += e->Base;
+            in.Vat += e->Vat;
+        }
+    const std::string& mask = common::CurrentSession().AmountMask;
+    in.Base = common::RoundUpByMask(mask, in.Base);
+    in.Vat = common::RoundUpByMask(mask, in.Vat);
+    in.Total = common::RoundUpByMask(mask, in.Base + in.Vat);
     in.Entries = DSL;
     SLDDS = BuildVatRowRecord(in);
     DDSFl = true;

@@ -136,6 +136,31 @@ TEST_F(FirmSeedTest, SecondRunChangesNothingAndKeepsTheFirmsEdits) {
     EXPECT_EQ(Text("SELECT ST_Value FROM DBPelva.Firma WHERE ST_Name = 'F_Text'"), "Нова ООД");
 }
 
+// A firm seeded with the earlier VAT bases (20 % under 11, 9 % under 17, 19 and 25 no column)
+// gets the ledger's codes; a basis the firm has retitled stays.
+TEST_F(FirmSeedTest, EarlierVatBasesGiveWayToTheLedgersCodes) {
+    admin::SeedFirmData(*session_, Demo());
+    Db().Execute("DELETE FROM DBKart.DDSOsnovanie");
+    Db().Execute("INSERT INTO DBKart.DDSOsnovanie (Id, Text_Text, prc) VALUES"
+                 " ('0', 'Облагаеми доставки', 20),"
+                 " ('11', 'Облагаеми доставки със ставка 20%', 20),"
+                 " ('17', 'Облагаеми доставки със ставка 9%', 9),"
+                 " ('19', 'Доставки със ставка 0%', 0),"
+                 " ('25', 'Свои освободени доставки', 0)");
+    admin::SeedFirmData(*session_, Demo());
+    const auto text = [&](const char* id) {
+        return Text(std::string("SELECT COALESCE(MAX(Text_Text || ' ' || prc), '-') FROM "
+                                "DBKart.DDSOsnovanie WHERE Id = '") +
+                    id + "'");
+    };
+    EXPECT_EQ(text("0"), "Облагаеми доставки 20.0");
+    EXPECT_EQ(text("4"), "Облагаеми доставки със ставка 9% 9.0");
+    EXPECT_EQ(text("11"), "Доставки като посредник в тристранна операция 0.0");
+    EXPECT_EQ(text("17"), "-");
+    EXPECT_EQ(text("19"), "-");
+    EXPECT_EQ(text("25"), "Свои освободени доставки 0.0");
+}
+
 TEST_F(FirmSeedTest, UsersAddedLaterGetTheirRightsOnlyWhenNew) {
     admin::SeedFirmData(*session_, Demo());
     auto seed = Demo();

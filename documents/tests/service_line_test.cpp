@@ -18,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace documents {
 namespace service_line_test {
@@ -230,6 +231,27 @@ TEST_P(ServiceLine, UnknownServiceWritesNothing) {
     EXPECT_FALSE(EditServiceLine(Request()));
     EXPECT_EQ(doc_->LineCount(), 0);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// The column picked by its name from the seeded list gives the line its code and rate.
+TEST_P(ServiceLine, SeededColumnPickedByNameGivesItsRate) {
+    driver_.OnModal("FmUslug", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TFmUslug&>(form);
+        driver_.SetText(d.edUsl, "8");
+        driver_.Focus(d.mSum);
+        driver_.SetText(d.mSum, "100");
+        driver_.Focus(d.DOS);
+        std::vector<std::string> offered;
+        testkit::AnswerPickList(driver_, "text_text", offered,
+                                data::Value("Облагаеми доставки със ставка 9%"));
+        driver_.DblClick(d.DOS);
+        EXPECT_EQ(d.DOS.Text(), "4");
+        EXPECT_EQ(core::ParseAmount(d.DDSPrc.Text()), 9);
+        driver_.Click(d.OkBtn);
+    });
+    ASSERT_TRUE(EditServiceLine(Request()));
+    EXPECT_EQ(Text("DDSOsnovanie"), "4");
+    EXPECT_DOUBLE_EQ(Num("DDS"), 9);
 }
 
 TEST_P(ServiceLine, UnknownVatColumnIsRefused) {

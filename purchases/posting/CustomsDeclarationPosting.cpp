@@ -11,8 +11,6 @@
 #include "purchases/posting/CustomsDeclarationRowViews.h"
 #include "purchases/posting/SupplierOrderQuantities.h"
 #include "purchases/posting/TemporaryCustomsDeclarationRowViews.h"
-#include "vat/posting/VatLedgerRows.h"
-#include "vat/posting/VatRecordRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 
 namespace purchases {
@@ -61,27 +59,9 @@ void SetProtocolMarks(data::Session& db, const std::vector<ledger::DocumentRow>&
     }
 }
 
-// The declaration's VAT-ledger rows go into the ledger as one: its closing row (line 30 "1")
-// lists every cost's column, base and VAT.
-void WriteClosingVatRow(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
-                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
-    for (const auto& row : rows) {
-        if (row.TipRec != kVatLedgerRow)
-            continue;
-        const vat::vat_record_rows::VatRecordRow r(row);
-        if (core::Trim(r.Zero30()) != "1")
-            continue;
-        ledger::DocumentType type = CustomsDeclarationType();
-        type.VatRowKind = kVatLedgerRow;
-        vat::WriteVatLedgerRows(db, type, {row}, built, stored);
-    }
-}
-
 void StoreCustomsDeclaration(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
-                             const ledger::BuiltDocument& built,
-                             const ledger::StoredDocument& stored) {
+                             const ledger::BuiltDocument&, const ledger::StoredDocument&) {
     SetProtocolMarks(db, rows, "True");
-    WriteClosingVatRow(db, rows, built, stored);
 }
 
 void UnmarkProtocols(data::Session& db, const ledger::StoredDocument& original,
@@ -199,6 +179,10 @@ ledger::DocumentType CustomsDeclarationType() {
     type.Build = &BuildCustomsDeclaration;
     type.AfterStore = &StoreCustomsDeclaration;
     type.AfterReverse = &UnmarkProtocols;
+    // The declaration's VAT-ledger rows go into the ledger as one: its closing row lists every
+    // cost's column, base and VAT.
+    type.VatRowKind = kVatLedgerRow;
+    type.VatClosingRowOnly = true;
     return type;
 }
 

@@ -450,6 +450,12 @@ TEST_P(CustomsDeclarationWindow, TheSaveWritesTheRecordsAndPostsDutyAndImportVat
                     "FROM DBSys.DDSPROD_EURO")
                   .AsString(),
               "1:2:MD-7");
+    // Rebuilt from the stored declaration, the purchase ledger has the same one row.
+    ASSERT_TRUE(Ws().Proxy().RegenerateDDSProd_Euro(2013, 5, 2));
+    EXPECT_EQ(Value("SELECT count(*) || ':' || group_concat(NDoc) || ':' || sum(Dost_DDS20) "
+                    "FROM DBSys.DDSPROD_EURO")
+                  .AsString(),
+              "1:MD-7:80.0");
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 704, 736}}));
     // The reversal frees the protocol for another declaration.

@@ -171,6 +171,17 @@ const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
     return ledger::HeaderRow(rows, ir::kHeader);
 }
 
+// The invoice's counter as the register keeps it: 0 the first, 1 the second; a header without
+// one is of the first.
+int CounterOf(const ir::HeaderRow& h, const DocumentRow& header) {
+    const std::string text = core::Trim(h.Counter());
+    if (text.empty() || text == "0")
+        return 0;
+    if (text == "1")
+        return 1;
+    throw DocumentError("Невалиден брояч \"" + text + "\"" + OnRow(header));
+}
+
 } // namespace
 
 ledger::DocumentType SalesInvoiceType() {
@@ -298,10 +309,11 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
         core::Currency::FromDouble(Number(h, ir::HeaderRow::Field::DDS)).Round(2).ToDouble();
     const auto due = ledger::ParseDocumentDate(core::Trim(h.DueDate()));
     d.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
-              "ObSuma, SrokPL, Ned, DDS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              "ObSuma, SrokPL, Ned, DDS, Counter) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               {number.Text, core::Trim(h.CustId()), built.Head.KWidDoc, stored.Godina, stored.Mesec,
                core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
-               due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned, vat});
+               due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned, vat,
+               CounterOf(h, HeaderOf(rows))});
 }
 
 } // namespace sales

@@ -73,6 +73,10 @@ protected:
     void SetUp() override {
         ledger::RegisterDocumentType({kStockNed, 0, 0, 0, &BuildReceipt, {}, {}});
         FirmModes::SetUp();
+        // The session is of a firm not registered for VAT (its lines take basis 13): so is the
+        // firm.
+        Exec("UPDATE DBSys.ASYS SET Nastr = 'False' WHERE VidRab = 4 AND SubRab = 802 AND"
+             " Nomer = 700 AND VidNastr = 3");
         driver_.Clock().Set(core::DateTime(core::EncodeDate(2026, 3, 5).value + 0.5));
         auto& s = common::CurrentSession();
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";

@@ -53,6 +53,10 @@ class InvoiceSave : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
+        // The session is of a firm not registered for VAT (its lines take basis 13): so is the
+        // firm.
+        Exec("UPDATE DBSys.ASYS SET Nastr = 'False' WHERE VidRab = 4 AND SubRab = 802 AND"
+             " Nomer = 700 AND VidNastr = 3");
         auto& s = common::CurrentSession();
         s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
         s.QuantityMask = "#,##0.000";

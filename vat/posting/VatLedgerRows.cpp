@@ -41,6 +41,7 @@ double Amount(const vr::VatRecordRow& v, data::RowField f) {
 
 // What the writer takes from a record, checked.
 struct Record {
+    std::int64_t RowNo = 0; // the document row that holds the record
     core::DateTime SchDate{};
     int Year = 0;
     int Period = 0;
@@ -52,6 +53,7 @@ struct Record {
 Record ReadRecord(data::Session& db, const ledger::DocumentRow& row) {
     const vr::VatRecordRow v(row.TipRec, row.No, row.Values);
     Record r;
+    r.RowNo = row.No;
     const auto date = ledger::ParseDocumentDate(core::Trim(v.SchDate()));
     if (!date || core::DecodeDate(*date).year < kFirstVatYear ||
         core::DecodeDate(*date).year > kLastVatYear)
@@ -83,26 +85,61 @@ Record ReadRecord(data::Session& db, const ledger::DocumentRow& row) {
     return r;
 }
 
+// Setting (4, 802, 700, 3): the firm is registered for VAT.
+bool FirmVatRegistered(data::Session& db) {
+    const auto v = ReadIfTablePresent(db, "DBSys", "ASYS",
+                                      "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = "
+                                      "802 AND Nomer = 700 AND VidNastr = 3",
+                                      {});
+    if (v.IsNull())
+        return false;
+    const std::string text = core::Trim(v.AsString());
+    return text == "1" || core::SameText(text, "TRUE");
+}
+
+// The basis of the whole of an older record, and of an entry without one (the invoices' lines
+// of a registered firm leave it empty): 0 with VAT; without VAT 10 in the sales ledger, 1 in the
+// purchase ledger.
+std::string DefaultBasis(const Record& r, double vat) {
+    return vat != 0 ? "0" : (r.Ledger == kSalesLedger ? "10" : "1");
+}
+
 // The entries of a record; an older record without any is one of the whole base and VAT.
 std::vector<BasisEntry> EntriesOf(const Record& r) {
-    if (!r.Entries.empty())
-        return r.Entries;
-    BasisEntry e;
-    e.Base = r.Base;
-    e.Vat = r.Vat;
-    e.Code = r.Vat != 0 ? "0" : (r.Ledger == kSalesLedger ? "10" : "1");
-    return {e};
+    if (r.Entries.empty())
+        return {{DefaultBasis(r, r.Vat), r.Base, r.Vat}};
+    std::vector<BasisEntry> entries = r.Entries;
+    for (BasisEntry& e : entries)
+        if (e.Code.empty())
+            e.Code = DefaultBasis(r, e.Vat);
+    return entries;
 }
 
 LedgerAmounts AmountsOf(data::Session& db, const Record& r, double rate, int decimals) {
     LedgerAmounts a;
-    for (const BasisEntry& e : EntriesOf(r))
-        ApplyBasisEntry(a, r.Ledger, LevaEntry(e, EntryPercent(db, r.Ledger, e), rate, decimals));
+    for (const BasisEntry& e : EntriesOf(r)) {
+        if (ApplyBasisEntry(a, r.Ledger,
+                            LevaEntry(e, EntryPercent(db, r.Ledger, e), rate, decimals)))
+            continue;
+        // An entry the ledger has no column for would lose its base or its tax. A firm not
+        // registered for VAT files no return: its supplies (basis 13) go to no column.
+        if (!FirmVatRegistered(db))
+            continue;
+        throw DocumentError(UnknownBasis(e.Code, r.RowNo));
+    }
     if (r.Ledger == kSalesLedger)
         SetSalesTotals(a);
     for (double& x : a.Values)
         x = RoundAmount(x, decimals);
     return a;
+}
+
+// Whether the row is one the type's ledger row is written from.
+bool GoesIntoLedger(const ledger::DocumentType& type, const ledger::DocumentRow& row) {
+    if (row.TipRec != type.VatRowKind)
+        return false;
+    return !type.VatClosingRowOnly ||
+           core::Trim(vr::VatRecordRow(row.TipRec, row.No, row.Values).Zero30()) == "1";
 }
 
 double RateOf(const ledger::BuiltDocument& built) {
@@ -302,6 +339,10 @@ std::string InvalidRecordLine(int line) {
     return "Невалиден ред за дневника по ДДС: ред " + std::to_string(line);
 }
 
+std::string UnknownBasis(const std::string& code, std::int64_t row) {
+    return "Неизвестно основание " + code + " на ред " + std::to_string(row);
+}
+
 double RecordVat(data::Session& db, const ledger::DocumentRow& record, int ledger, double rate,
                  int decimals) {
     return RecordInLeva(db, record, ledger, rate, decimals).Vat;
@@ -330,7 +371,7 @@ void WriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,
     const int decimals = ledger::ReadDecimals(db).Amount;
     const double rate = RateOf(built);
     for (const auto& row : rows) {
-        if (row.TipRec != type.VatRowKind)
+        if (!GoesIntoLedger(type, row))
             continue;
         Record r = ReadRecord(db, row);
         if (r.Year >= kFirstCurrentLedgerYear && r.Ledger == kBothLedgers) {
@@ -388,7 +429,7 @@ int RewriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,
     const int stornoPeriod = original ? VatPeriodOf(db, stored.DataSch) : 0;
     int written = 0;
     for (const auto& row : rows) {
-        if (row.TipRec != type.VatRowKind)
+        if (!GoesIntoLedger(type, row))
             continue;
         Record r = ReadRecord(db, row);
         if (r.Year < kFirstCurrentLedgerYear)

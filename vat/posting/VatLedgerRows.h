@@ -2,6 +2,7 @@
 // gives (DDSPROD_EURO from 2007, S_DDDS before), the storno rows of a reversal and the removal of
 // a document's rows, all in the transaction of the document.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace vat {
 
 // "Невалиден ред за дневника по ДДС: ред N", N the record's line counted from 1.
 std::string InvalidRecordLine(int line);
+// "Неизвестно основание C на ред N": an entry of basis C that the ledger has no column for, in
+// the record of the document's row N.
+std::string UnknownBasis(const std::string& code, std::int64_t row);
 
 // The VAT of the record in leva: each entry (without entries, the whole tax base and VAT as
 // one) converted by LevaEntry at `rate` and rounded to `decimals`, summed whatever columns the
@@ -31,7 +35,8 @@ BasisEntry RecordInLeva(data::Session& db, const ledger::DocumentRow& record, in
 // Writes one ledger row for every row of the type's VatRowKind; nothing for a type without one
 // or a document without such a row. Throws ledger::DocumentError (the save is refused) for a
 // record whose ledger is not "1" or "2", whose accounting date is no date of the firm's years,
-// whose amounts are no numbers, or whose row exists already.
+// whose amounts are no numbers, whose entry names a basis the ledger has no column for
+// (UnknownBasis), or whose row exists already.
 void WriteVatLedgerRows(data::Session& db, const ledger::DocumentType& type,
                         const std::vector<ledger::DocumentRow>& rows,
                         const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);

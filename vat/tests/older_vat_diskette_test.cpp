@@ -13,9 +13,11 @@
 #include "common/DataSetHelpers.h"
 #include "platform/data/Table.h"
 #include "platform/ui/Controls.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/SavedDocuments.h"
 #include "vat/OlderVatDiskette.h"
 #include "vat/OlderWorkLedgers.h"
 
@@ -163,6 +165,53 @@ TEST_P(OlderVatDiskette, SalesLedgerOfCounterOneOnly) {
     std::unique_ptr<data::Table> t;
     common::OpenTable(t, "Temp", "DnProd");
     EXPECT_EQ(t->RecordCount(), 2);
+}
+
+// Two invoices saved on the two counters: the register keeps each one's counter, and the filter
+// of the first counter leaves the second's row out.
+TEST_P(OlderVatDiskette, CounterOfASavedInvoiceReachesTheFilter) {
+    namespace ir = sales::invoice_rows;
+    for (const auto& [number, counter] :
+         {std::pair{"0000000101", "0"}, std::pair{"0000000102", "1"}}) {
+        ir::HeaderWriter h;
+        h.SetSchDate("12.05.2006").SetSdel("1").SetWidDoc("1").SetENDoc(number);
+        h.SetDocDate("12.05.2006").SetGSmetka("411").SetGAn1("1").SetGAn2(number);
+        h.SetCustId("1").SetCustName("Демо клиент ООД").SetCounter(counter);
+        h.SetSumText("100").SetDDSText("20").SetSumDDSText("120").SetDescription("Продажба");
+        ir::ServiceWriter s;
+        s.SetMat_Usl("1").SetKol1Text("1").SetEdCenaText("100").SetSumaText("100");
+        s.SetDDSText("0").SetSmetka("703").SetOrdinal("1");
+        ir::VatLedgerWriter v;
+        v.SetSchDate("12.05.2006").SetWidDoc("1").SetENDoc(number).SetDocDate("12.05.2006");
+        v.SetPeriod("5").SetOne("1").SetSdel("1").SetCustId("1").SetCustName("Демо клиент ООД");
+        v.SetBaseText("100").SetVATText("20").SetTotalText("120").SetVatAccount("4532");
+        v.SetCounter(counter).AddVatGroup("0#100#20");
+        std::int64_t sar1 = 0, sar2 = 0;
+        std::string why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(
+            Ws().Proxy(), 789,
+            testkit::DocumentStream(
+                {{1, h.TipRec(), h.Sud()}, {2, s.TipRec(), s.Sud()}, {3, v.TipRec(), v.Sud()}}),
+            sar1, sar2, &why))
+            << why;
+    }
+    EXPECT_EQ(Value("SELECT group_concat(NDoc || ':' || Counter, ' ') FROM (SELECT NDoc, Counter"
+                    " FROM DBSys.F_PROD ORDER BY NDoc)")
+                  .AsString(),
+              "0000000101:0 0000000102:1");
+    for (bool only : {true, false}) {
+        SCOPED_TRACE(only);
+        BuildSalesWorkLedger(2006, 5, only);
+        std::unique_ptr<data::Table> t;
+        common::OpenTable(t, "Temp", "DnProd");
+        std::vector<std::string> rows;
+        for (t->First(); !t->Eof(); t->Next())
+            rows.push_back(t->FieldByName("NDoc").AsString());
+        const std::vector<std::string> expected =
+            only ? std::vector<std::string>{"0000000101"}
+                 : std::vector<std::string>{"0000000101", "0000000102"};
+        EXPECT_EQ(rows, expected);
+    }
 }
 
 TEST_P(OlderVatDiskette, FilesOfThePeriodInTaxNumberMode) {

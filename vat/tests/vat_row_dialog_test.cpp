@@ -202,6 +202,10 @@ TEST_P(VatRowDialog, SalesEntriesByBasisReachTheLedgerThroughTheSave) {
     EXPECT_EQ(r[9], "5");
     EXPECT_EQ(r[31], "4#50.00#4.50");
     EXPECT_EQ(r[32], "22#100.00#20.00");
+    // The record's base, VAT and total are those of its entries.
+    EXPECT_EQ(r[13], "150");
+    EXPECT_EQ(r[14], "24.5");
+    EXPECT_EQ(r[15], "174.5");
     EXPECT_EQ(form_->AMEdit.Text(), "20.05.2014");
     EXPECT_EQ(form_->Etext.Text(), "Продажба на услуги");
     EXPECT_EQ(form_->ENDoc.Text(), "45");

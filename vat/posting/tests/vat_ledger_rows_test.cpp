@@ -227,6 +227,8 @@ TEST_P(VatLedgerRows, RefusedRecordsStoreNothing) {
         r[line] = value;
         return r;
     };
+    auto purchase12 = with(7, "2");
+    purchase12[31] = "12#100#20";
     const struct {
         const char* what;
         std::vector<std::vector<std::string>> records;
@@ -248,6 +250,12 @@ TEST_P(VatLedgerRows, RefusedRecordsStoreNothing) {
          {with(0, "01.01.2100")},
          "Невалиден ред за дневника по ДДС: ред 1"},
         {"the same ledger row twice", {valid, valid}, "Документът вече има ред в дневника по ДДС"},
+        // A basis the ledger has no column for would lose its base or its tax.
+        {"sales basis 17", {with(31, "17#100#9")}, "Неизвестно основание 17 на ред 3"},
+        {"sales basis 13 after a known one",
+         {valid, BuildVatRowRecord(SaleRecord("20.05.2014", {"0#100#20", "13#30#0"}))},
+         "Неизвестно основание 13 на ред 4"},
+        {"a sales code in the purchase ledger", {purchase12}, "Неизвестно основание 12 на ред 3"},
     };
     const auto before = Stored();
     for (const auto& c : cases) {
@@ -289,10 +297,55 @@ TEST_P(VatLedgerRows, DocumentWithoutRecordHasNoRowAndRemovalTakesTheRowAway) {
                     std::to_string(zero1) + " AND DanOsn_VOP = 250 AND ObDanOsn = 0"),
               1);
 
+    // Entries without a basis (an invoice's lines of a registered firm) go the same way.
+    auto noBasis = SaleRecord("22.05.2014", {"#100#20", "#50#0"});
+    noBasis.NDoc = "79";
+    std::int64_t none1 = 0, none2 = 0;
+    ASSERT_TRUE(Save(Document("22.05.2014", 170, {BuildVatRowRecord(noBasis)}), none1, none2));
+    EXPECT_EQ(
+        Count("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE Sar1 = " + std::to_string(none1) +
+              " AND DanOsn20 = 100 AND DDS20 = 20 AND DanOsn_VOP = 50 AND ObDDS = 20"),
+        1);
+
     ASSERT_TRUE(Ws().Proxy().RemoveFromTurnovers(sar1, sar2));
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE Sar1 = " + std::to_string(sar1)),
               0);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO"), 2);
+}
+
+// The invoices of a firm not registered for VAT carry basis 13, which no column takes.
+TEST_P(VatLedgerRows, FirmNotRegisteredForVatSavesBasis13) {
+    Server().FirmExec("UPDATE DBSys.ASYS SET Nastr = 'False' WHERE VidRab = 4 AND SubRab = 802 "
+                      "AND Nomer = 700 AND VidNastr = 3");
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    ASSERT_TRUE(Save(
+        Document("20.05.2014", 250, {BuildVatRowRecord(SaleRecord("20.05.2014", {"13#250#0"}))}),
+        sar1, sar2, &why))
+        << why;
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO WHERE ObDanOsn = 0"), 1);
+}
+
+TEST_P(VatLedgerRows, PurgedReversalPairTakesBothLedgerRowsAway) {
+    std::int64_t sar1 = 0, sar2 = 0, kept1 = 0, kept2 = 0;
+    ASSERT_TRUE(Save(Document("20.05.2014", 294.5,
+                              {BuildVatRowRecord(SaleRecord("20.05.2014", {"0#250#44.5"}))}),
+                     sar1, sar2));
+    auto other = SaleRecord("21.05.2014", {"0#100#20"});
+    other.NDoc = "78";
+    ASSERT_TRUE(Save(Document("21.05.2014", 120, {BuildVatRowRecord(other)}), kept1, kept2));
+    std::int64_t rev1 = 0, rev2 = 0;
+    ASSERT_TRUE(
+        Ws().Proxy().MakeStorno("25.05.2014", ledger::kManualPostingNed, sar1, sar2, rev1, rev2));
+    ASSERT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO"), 3);
+    // The documents lie in the daily array (1).
+    ASSERT_TRUE(Ws().Proxy().StornoPurgePair(2014, 1, rev1, rev2));
+    EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE SAR1 IN (" + std::to_string(sar1) +
+                    ", " + std::to_string(rev1) + ")"),
+              0);
+    // Only the other document's row is left.
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DDSPROD_EURO"), 1);
+    EXPECT_EQ(Count("SELECT Sar1 FROM DBSys.DDSPROD_EURO"), kept1);
 }
 
 PELVA_BOTH_MODES(VatLedgerRows);
