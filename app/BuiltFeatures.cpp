@@ -13,6 +13,7 @@
 #include "ledger/windows/LedgerFeatures.h"
 #include "printing/PrintingFeatures.h"
 #include "purchases/PurchaseFeatures.h"
+#include "reports/trade/TradeReportFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
 #include "vat/OlderVatDiskette.h"
@@ -52,6 +53,7 @@ void RegisterBuiltFeatures() {
     };
     SetVatFilesWriters(std::move(vatFiles));
     trade::InstallTradeServices();
+    trade::RegisterTradeReportFeatures();
 }
 
 } // namespace app
