@@ -23,7 +23,13 @@ namespace trade {
 
 namespace {
 
-enum AdvanceStep { kDate, kPartners, kAmounts, kOrder, kConfirm };
+enum AdvanceStep {
+    kAdvanceDate,
+    kAdvancePartners,
+    kAdvanceAmounts,
+    kAdvanceOrder,
+    kAdvanceConfirm
+};
 
 const std::vector<std::string> kPartnerKinds{"Клиенти", "Доставчици", "Подотчетни лица", "Заплати"};
 const char* const kAmountKinds[3] = {"Аванси лв.", "Аванси валута", "Аванси общо"};
@@ -84,41 +90,41 @@ void ReportAdvancesReceived(const std::string& /*MenuCaption*/) {
     reporting::ReportStepChain chain("Получени аванси");
     while (!chain.Done()) {
         switch (chain.Current()) {
-        case kDate: {
+        case kAdvanceDate: {
             std::string typed = dateText;
             const int r = reporting::AskDateTextStep(typed, false, 0);
             if (r == reporting::kStepOk && !reporting::FieldDate(typed))
                 break; // not a date: the step again
-            if (chain.Answer(r, kPartners)) {
+            if (chain.Answer(r, kAdvancePartners)) {
                 dateText = core::Trim(typed);
                 chain.Add("Към Дата", dateText);
             }
             break;
         }
-        case kPartners:
+        case kAdvancePartners:
             if (chain.Answer(reporting::AskListChoiceStep("Аванси по:", kPartnerKinds, partners,
                                                           true, 160, 260),
-                             kAmounts))
+                             kAdvanceAmounts))
                 chain.Add("Аванси по", kPartnerKinds[static_cast<std::size_t>(partners - 1)]);
             break;
-        case kAmounts:
+        case kAdvanceAmounts:
             if (chain.Answer(reporting::AskRadioChoiceStep("Вид на справката", kAmountKinds[0],
                                                            kAmountKinds[1], kAmountKinds[2],
                                                            amounts, true, ""),
-                             kOrder))
+                             kAdvanceOrder))
                 chain.Add("Вид на справката", kAmountKinds[amounts - 1]);
             break;
-        case kOrder: {
+        case kAdvanceOrder: {
             int choice = order - 1; // preset by position, answered from 1
             if (chain.Answer(reporting::AskTwoOptionsStep("Сортиране по ...", kOrders[0],
                                                           kOrders[1], choice, true),
-                             kConfirm)) {
+                             kAdvanceConfirm)) {
                 order = choice == 2 ? 2 : 1;
                 chain.Add("Сортиране по", kOrders[order - 1]);
             }
             break;
         }
-        case kConfirm:
+        case kAdvanceConfirm:
             if (chain.Answer(reporting::ConfirmReportCreationStep(true), -1)) {
                 BuildAdvancesReport(dateText, amounts, partners, order);
                 chain.Close();

@@ -5,6 +5,8 @@
 
 #include "features/FeatureRegistry.h"
 #include "reports/trade/AdvancesReport.h"
+#include "reports/trade/BalanceConfirmationLetters.h"
+#include "reports/trade/UncompensatedReceivables.h"
 
 namespace trade {
 
@@ -20,6 +22,11 @@ void RegisterTradeReportFeatures() {
     using features::FeatureCall;
     features::RegisterFeatureProcedure("ReportAdvancesReceived",
                                        [](FeatureCall& c) { ReportAdvancesReceived(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportCustomerSupplierBalances", [](FeatureCall& c) {
+        ReportCustomerSupplierBalances(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportUncompensatedReceivables",
+                                       [](FeatureCall&) { ReportUncompensatedReceivables(); });
 }
 
 } // namespace trade
