@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
+#include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
 namespace trade {
@@ -27,6 +28,10 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportUncompensatedReceivables",
                                        [](FeatureCall&) { ReportUncompensatedReceivables(); });
+    // 3/313/3134 passes 0 (customers), 3/330/3350 passes 1 (suppliers).
+    features::RegisterFeatureProcedure("ReportPaymentHistory", [](FeatureCall& c) {
+        ReportPaymentHistory(Arg(c, 0), Arg(c, 1) == "1" ? 1 : 0);
+    });
 }
 
 } // namespace trade
