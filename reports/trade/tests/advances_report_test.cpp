@@ -27,7 +27,8 @@ protected:
         s.WorkYear = 2012;
         s.AmountMask = "0.00";
         s.CurrencyAmountMask = "0.00";
-        Exec("INSERT INTO DBKart.ForFakt (Nom, Formula) VALUES (8, '412:1'), (9, '4121:1,2'),"
+        Exec("INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (8, '412:1'), (9, "
+             "'4121:1,2'),"
              " (18, '402:1');"
              "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Бета ООД'),"
              " ('16', 'Алфа ЕООД'), ('17', 'Гама АД'), ('20', 'Доставчик 20');"

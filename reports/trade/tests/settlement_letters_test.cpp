@@ -190,7 +190,7 @@ TEST_P(SettlementLetters, LetterFromTheStepsAndNoData) {
 // 15: an opening of 100, a sale of 50, a credit note of 10 and payments of 60 in March; a
 // reversed line and a line of another month do not count.
 TEST_P(SettlementLetters, ReceivablesNotOffsetPerCustomer) {
-    Exec("INSERT INTO DBKart.ForFakt (Nom, Formula) VALUES (4, '411:1,2')");
+    Exec("INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (4, '411:1,2')");
     Balance("DbSysA.S_AMS_A", "411", "15", "", "DtNach", 70);
     Line(1, "15", "2012-02-10", 7011, 30, 0);    // before the period: into the opening
     Line(2, "15", "2012-03-05", 7011, 50, 0);    // sale
