@@ -130,6 +130,15 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {1, "4532", "", "", "", "", ""}},
         // The purchase VAT the purchase invoice debits.
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {3, "4531", "", "", "", "", ""}},
+        // The account formulas of the trade reports: 4 the customers' accounts (the customer on
+        // level 1, the invoice on 2); 8 and 9 the advances received from customers in leva and in
+        // currency, 18 and 19 those given to suppliers (the partner on level 1, the currency
+        // on 2).
+        {"DBKart.ForFakt", "Nom, Formula", 1, {4, "411:1,2"}},
+        {"DBKart.ForFakt", "Nom, Formula", 1, {8, "412:1"}},
+        {"DBKart.ForFakt", "Nom, Formula", 1, {9, "4121:1,2"}},
+        {"DBKart.ForFakt", "Nom, Formula", 1, {18, "402:1"}},
+        {"DBKart.ForFakt", "Nom, Formula", 1, {19, "4021:1,2"}},
     };
     return rows;
 }

@@ -15,6 +15,7 @@
 #include "printing/PrintingFeatures.h"
 #include "purchases/PurchaseFeatures.h"
 #include "reports/stock/StockReportFeatures.h"
+#include "reports/trade/TradeReportFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
 #include "vat/OlderVatDiskette.h"
@@ -56,6 +57,7 @@ void RegisterBuiltFeatures() {
     };
     SetVatFilesWriters(std::move(vatFiles));
     trade::InstallTradeServices();
+    trade::RegisterTradeReportFeatures();
 }
 
 } // namespace app

@@ -38,53 +38,6 @@ bool ReadAmount(const std::string& text, double& amount) {
 
 } // namespace
 
-DebtReportSteps::DebtReportSteps(const std::string& title) {
-    reporting::ReportInfoOpen(title);
-}
-
-DebtReportSteps::~DebtReportSteps() {
-    Close();
-}
-
-bool DebtReportSteps::Answer(int result, int next, int back) {
-    if (result == reporting::kStepOk) {
-        history_.push_back({current_, 0});
-        if (next < 0)
-            done_ = true;
-        else
-            current_ = next;
-        return true;
-    }
-    if (result == reporting::kStepBack && !history_.empty()) {
-        while (!history_.empty()) {
-            const Answered a = history_.back();
-            history_.pop_back();
-            if (a.Rows > 0)
-                reporting::ReportInfoRemoveRows(a.Rows);
-            current_ = a.Step;
-            if (back < 0 || a.Step == back)
-                break;
-        }
-        return false;
-    }
-    done_ = true; // Exit
-    Close();
-    return false;
-}
-
-void DebtReportSteps::Add(const std::string& caption, const std::string& value) {
-    reporting::ReportInfoAdd(caption, value);
-    if (!history_.empty())
-        ++history_.back().Rows;
-}
-
-void DebtReportSteps::Close() {
-    if (closed_)
-        return;
-    closed_ = true;
-    reporting::ReportInfoClose();
-}
-
 int AskContragentListStep(const std::string& label, std::string& code, const std::string& filter,
                           bool restrict) {
     while (true) {

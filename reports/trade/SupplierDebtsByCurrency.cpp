@@ -11,38 +11,11 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "reports/trade/FormulaAccounts.h"
 
 namespace trade {
 
 namespace {
-
-std::vector<std::string> FormulaAccounts(int number) {
-    std::unique_ptr<data::MemTable> rows;
-    std::vector<std::string> out;
-    if (!common::ServerSqlTable("SELECT Formula FROM DBKart.ForFakt WHERE Nom = :n",
-                                {{"n", number}}, 1, rows) ||
-        !rows)
-        return out;
-    rows->Open();
-    rows->First();
-    if (rows->Eof())
-        return out;
-    for (const auto& item : ledger::ParseDebtFormula(rows->Fields(0).AsString()))
-        if (!item.Account.empty())
-            out.push_back(item.Account);
-    return out;
-}
-
-std::string InList(const std::string& prefix, const std::vector<std::string>& accounts,
-                   common::SqlValues& values) {
-    std::string s = "(";
-    for (std::size_t i = 0; i < accounts.size(); ++i) {
-        const std::string name = prefix + std::to_string(i);
-        s += (i ? ", :" : ":") + name;
-        values.emplace_back(name, accounts[i]);
-    }
-    return s + ")";
-}
 
 // The sums per year, supplier and currency of both arrays of one stem (S_AMS or S_AMK).
 void ReadBalances(const std::string& stem, const std::vector<std::string>& levaAccounts,
@@ -58,12 +31,12 @@ void ReadBalances(const std::string& stem, const std::vector<std::string>& levaA
     std::string currency = "'1'";
     std::string accounts;
     if (!currencyAccounts.empty()) {
-        const std::string list = InList("c", currencyAccounts, values);
+        const std::string list = BoundInList("c", currencyAccounts, values);
         currency = "CASE WHEN Smetka IN " + list + " THEN An3 ELSE '1' END";
         accounts = "Smetka IN " + list;
     }
     if (!levaAccounts.empty()) {
-        const std::string list = InList("l", levaAccounts, values);
+        const std::string list = BoundInList("l", levaAccounts, values);
         accounts += (accounts.empty() ? "Smetka IN " : " OR Smetka IN ") + list;
     }
     if (accounts.empty())

@@ -1,0 +1,167 @@
+// The settlement reports on a fresh installation, on both roads: a service invoice on account
+// entered through its window on the seeded firm, then, through their steps, the customers'
+// receivables not offset and the balance confirmation letter show its receivable. The firm is
+// what the first start seeds; the test adds no rows of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/BuiltFeatures.h"
+#include "app/SessionSettings.h"
+#include "common/CatalogLookupImpl.h"
+#include "common/ClientSession.h"
+#include "documents/DocumentProcedures.h"
+#include "documents/DocumentServices.h"
+#include "documents/TFmUslug.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/report/LayoutFile.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Keys.h"
+#include "reporting/TPreviewFR_form.h"
+#include "reports/trade/BalanceConfirmationLetters.h"
+#include "reports/trade/UncompensatedReceivables.h"
+#include "sales/SalesFeatures.h"
+#include "sales/TNewOtsFAFakt.h"
+#include "testing/FirmModes.h"
+
+namespace app {
+namespace first_day_settlements_test {
+
+using Texts = std::vector<std::string>;
+
+class FirstDaySettlements : public testkit::FirmModes {
+protected:
+    void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
+    void SetUp() override {
+        FirmModes::SetUp();
+        LoadSessionSettings();
+        RegisterBuiltFeatures();
+        sales::RegisterSalesFeatures();
+        documents::InstallMaterialAccountLookup();
+        common::SetCatalogLookup(&lookup_);
+        today_ = core::DateToStr(core::Date());
+    }
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        documents::Services() = documents::DocumentServices();
+        FirmModes::TearDown();
+    }
+
+    // A service invoice on account to the demo customer for 80 before VAT, entered in the 789
+    // window and saved without printing.
+    void SellServiceOnAccount() {
+        auto f = ui::MakeForm<sales::TNewOtsFAFakt>();
+        f->SetTag(789);
+        f->Show();
+        f->SchDate.SetText(today_);
+        f->MaskEditd.SetText(today_);
+        f->SrokPL.SetText(today_);
+        driver_.Focus(f->edID);
+        driver_.SetText(f->edID, "1");
+        driver_.Focus(f->edNm);
+        f->Sdel.SetText("1");
+        f->WidDoc.SetText("1");
+        f->edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+        f->LVal.SetText("1");
+        f->DDSRejimEd.SetText("1");
+        f->NachPl.SetText("2");
+        f->Napr.SetText("1");
+        f->NaprExit();
+        driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnUsl"));
+        driver_.OnModal("FmUslug", [this](ui::Form& form) {
+            auto& d = dynamic_cast<documents::TFmUslug&>(form);
+            driver_.SetText(d.edUsl, "1");
+            driver_.Focus(d.mSum);
+            driver_.SetText(d.mSum, "80");
+            driver_.Focus(d.DanOsn);
+            driver_.Click(d.OkBtn);
+        });
+        driver_.OnModal("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
+        driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnExit"));
+        f->btnnewClick();
+        driver_.Focus(f->OkBtn);
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(f->OkBtn);
+    }
+    // The next template preview: the texts of the named items; in local mode the preview's
+    // refusal is answered.
+    void CatchTemplate(const std::vector<std::string>& items) {
+        if (Local()) {
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+            return;
+        }
+        driver_.OnModal("PreviewFR_form", [this, items](ui::Form& f) {
+            auto& w = dynamic_cast<reporting::TPreviewFR_form&>(f);
+            if (w.Layout())
+                if (auto pages = w.Layout()->GetReport().Prepared())
+                    for (int p = 0; p < pages->PageCount(); ++p)
+                        for (const auto& name : items)
+                            for (const report::PageItem* it : pages->FindItems(p, name))
+                                printed_.push_back(name + "=" + it->Text);
+            driver_.PressButton("BitBtn1")(f);
+        });
+    }
+    std::string Shown() const {
+        std::string all;
+        for (const auto& m : driver_.Messages())
+            all += m.Text + "\n";
+        return all;
+    }
+
+    common::CatalogLookupImpl lookup_;
+    std::string today_;
+    Texts printed_;
+};
+
+TEST_P(FirstDaySettlements, AnInvoiceOnAccountIsAReceivableInBothReports) {
+    SellServiceOnAccount();
+    ASSERT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt(), 1)
+        << Shown();
+    const core::DateParts now = core::DecodeDate(core::Date());
+    const std::string first = core::DateToStr(core::EncodeDate(now.year, now.month, 1));
+    const auto ok = driver_.PressButton("BitBtn1");
+
+    // 3/313/3158 for the month so far.
+    driver_.OnModal("TFormPeriodi", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), first);
+        driver_.SetText(*f.FindControl("Fin"), today_);
+        ok(f);
+    });
+    driver_.OnModal("TFormSprCr", ok);
+    CatchTemplate({"IDKl", "Prod", "Plateno"});
+    trade::ReportUncompensatedReceivables();
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    if (!Local()) {
+        EXPECT_EQ(printed_, (Texts{"IDKl=1", "Prod=96.00", "Plateno=0.00"})) << Shown();
+    }
+
+    // 3/315/3155 for this month and the demo customer.
+    printed_.clear();
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), std::to_string(now.year));
+        driver_.PressButton("OkBtn")(f);
+    });
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), std::to_string(now.month));
+        driver_.PressButton("OkBtn")(f);
+    });
+    driver_.OnModal("TUniABoxForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "1");
+        driver_.PressButton("OkBtn")(f);
+    });
+    driver_.OnModal("TFormSprCr", ok);
+    CatchTemplate({"ToPartner", "KDt"});
+    trade::ReportCustomerSupplierBalances("Потвърдително писмо за салда на клиенти и доставчици");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    if (!Local()) {
+        EXPECT_EQ(printed_, (Texts{"ToPartner=До: 1 Демо клиент ООД", "KDt=96.00"})) << Shown();
+    }
+}
+
+PELVA_BOTH_MODES(FirstDaySettlements);
+
+} // namespace first_day_settlements_test
+} // namespace app
