@@ -282,7 +282,7 @@ TEST_P(SeededBasisDialog, RatesPickedByNameReachTheReturnAndDeklar) {
     EXPECT_DOUBLE_EQ(cells.at("K_24"), 9);
 
     // The files number the rows first, as the files feature has the server do.
-    ASSERT_TRUE(Ws().Proxy().ReNumDDS(2014, 5, 1, 0));
+    ASSERT_TRUE(Ws().Proxy().ReNumDDS(2014, 5, 1, 0, 2, 850, 820));
     const auto written = WriteVatAgencyFiles(2014, 5, dir_, ReadVatAgencyFirm(), cells);
     EXPECT_EQ(written.SalesLines, 1);
     const std::string decl = Read("Deklar.txt");
