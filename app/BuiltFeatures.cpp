@@ -12,6 +12,7 @@
 #include "exchange/ExchangeFeatures.h"
 #include "ledger/windows/LedgerFeatures.h"
 #include "printing/PrintingFeatures.h"
+#include "production/ProductionFeatures.h"
 #include "purchases/PurchaseFeatures.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/SalesFeatures.h"
@@ -36,6 +37,7 @@ void RegisterBuiltFeatures() {
     exchange::RegisterExchangeFeatures();
     ledger::RegisterLedgerFeatures();
     printing::RegisterPrintingFeatures();
+    production::RegisterProductionFeatures();
     purchases::RegisterPurchaseFeatures();
     sales::RegisterSalesFeatures();
     warehouse::RegisterWarehouseFeatures();
