@@ -2,6 +2,7 @@
 #include "production/ProductionFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "production/TFmKart_Uk60MSM.h"
 #include "production/TProNasForm.h"
 
 namespace production {
@@ -10,6 +11,10 @@ void RegisterProductionFeatures() {
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));
+        });
+    features::RegisterFeatureProcedure(
+        "OpenExpenseKindAccountsCard", [](features::FeatureCall& call) {
+            OpenExpenseKindAccountsCard(features::TextArg(call, 0), features::TextArg(call, 1));
         });
 }
 
