@@ -2,6 +2,7 @@
 #include "production/ProductionFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TProNasForm.h"
 
@@ -16,6 +17,9 @@ void RegisterProductionFeatures() {
         "OpenExpenseKindAccountsCard", [](features::FeatureCall& call) {
             OpenExpenseKindAccountsCard(features::TextArg(call, 0), features::TextArg(call, 1));
         });
+    features::RegisterFeatureProcedure("OpenCalcItemsCard", [](features::FeatureCall& call) {
+        OpenCalcItemsCard(features::TextArg(call, 0));
+    });
 }
 
 } // namespace production
