@@ -16,6 +16,10 @@ namespace production_settings_test {
 
 class ProductionSettings : public testkit::FirmModes {
 protected:
+    // User 21 has every right of the firm.
+    void Prepare(testkit::TestServer& s) override {
+        s.AddUser(21, "Петър", "x1234", false, {appserver::kDemoFirmId}, true);
+    }
     std::string Setting(int kind) {
         const data::Value v = Value("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 6 AND SubRab = "
                                     "30 AND Nomer = 311 AND VidNastr = ?",
@@ -139,6 +143,20 @@ TEST_P(ProductionSettings, TheMainRowsAreWrittenOnlyAtSave) {
     EXPECT_TRUE(f->Zapis());
     EXPECT_EQ(Value("SELECT Smetka || ':' || Text1 FROM DBProd.SmOsnPro").AsString(),
               "611:Разходи за основна дейност");
+}
+
+TEST_P(ProductionSettings, WithoutTheRightOfTheSettingsTheServerWritesNothing) {
+    Relogin({21, "x1234"});
+    Exec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 21 AND Spotr_L1 = 6 AND Spotr_L2 = 30 AND "
+         "Spotr_L3 = 311");
+    auto f = ui::MakeForm<TProNasForm>();
+    AnswerRow("611", "", "");
+    driver_.Click(f->BtnNewOsn);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(f->Zapis());
+    EXPECT_EQ(driver_.LastMessage(), "Нямате право да променяте настройките на производството!");
+    EXPECT_EQ(Setting(11), "<none>");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBProd.SmOsnPro").AsInteger(), 0);
 }
 
 TEST_P(ProductionSettings, TheRowDialogChecksAccountTextAndClosingAccount) {
