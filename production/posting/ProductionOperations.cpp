@@ -27,7 +27,7 @@ constexpr const char* kRepeated = "Има повтарящи се редове";
 
 void CheckChars(const std::string& text, int max, const char* what) {
     if (core::Length(text) > max)
-        throw core::Error(std::string(what) + " е по-дълг(а) от " + std::to_string(max) + " знака");
+        throw core::Error(std::string(what) + " от " + std::to_string(max) + " знака");
 }
 
 std::string FieldText(data::MemTable& t, const char* name) {
@@ -56,9 +56,9 @@ void CheckRows(const std::vector<ProductionAccountRow>& rows) {
     for (const auto& r : rows) {
         if (r.Smetka.empty())
             throw core::Error("Липсва сметка");
-        CheckChars(r.Smetka, kMaxAccountChars, "Сметката");
-        CheckChars(r.Text1, kMaxTextChars, "Текстът");
-        CheckChars(r.ZakrivaSe, kMaxAccountChars, "Сметката за закриване");
+        CheckChars(r.Smetka, kMaxAccountChars, "Сметката е по-дълга");
+        CheckChars(r.Text1, kMaxTextChars, "Текстът е по-дълъг");
+        CheckChars(r.ZakrivaSe, kMaxAccountChars, "Сметката за закриване е по-дълга");
         if (!seen.insert(core::UpperCase(r.Smetka)).second)
             throw core::Error(kRepeated);
     }
@@ -130,7 +130,7 @@ void WriteProductionSettings(data::Session& db, const ProductionSettingsSave& sa
     for (const auto& [kind, value] : save.Settings) {
         if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
             throw core::Error("Непозната настройка 6/30/311/" + std::to_string(kind));
-        CheckChars(value, kMaxValueChars, "Настройката");
+        CheckChars(value, kMaxValueChars, "Настройката е по-дълга");
     }
     CheckRows(save.Main);
     if (save.WithAux)
