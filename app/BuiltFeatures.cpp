@@ -13,6 +13,7 @@
 #include "exchange/ExchangeFeatures.h"
 #include "ledger/windows/LedgerFeatures.h"
 #include "printing/PrintingFeatures.h"
+#include "production/ProductionFeatures.h"
 #include "purchases/PurchaseFeatures.h"
 #include "reports/stock/StockReportFeatures.h"
 #include "reports/trade/TradeReportFeatures.h"
@@ -39,6 +40,7 @@ void RegisterBuiltFeatures() {
     exchange::RegisterExchangeFeatures();
     ledger::RegisterLedgerFeatures();
     printing::RegisterPrintingFeatures();
+    production::RegisterProductionFeatures();
     purchases::RegisterPurchaseFeatures();
     sales::RegisterSalesFeatures();
     warehouse::RegisterWarehouseFeatures();

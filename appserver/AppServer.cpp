@@ -42,6 +42,7 @@
 #include "platform/net/RpcServer.h"
 #include "printing/posting/FiscalSettings.h"
 #include "printing/posting/SalesPrintOperations.h"
+#include "production/posting/ProductionOperations.h"
 #include "purchases/posting/PurchaseDocumentTypes.h"
 #include "reporting/posting/ReportingSettings.h"
 #include "reports/stock/operations/MaterialCardOperations.h"
@@ -52,6 +53,7 @@
 #include "server/api/ServerDispatch.h"
 #include "server/api/ServerErrors.h"
 #include "server/api/SessionState.h"
+#include "server/api/SettingNotices.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TUpdateServerMethods1Ops.h"
 #include "vat/intrastat/IntrastatOperations.h"
@@ -137,6 +139,7 @@ public:
     void Log(const std::string& kind, const std::string& text) override;
     void LogEvent(const std::string& event, const std::string& detail) override;
     server::SessionState& State() override;
+    void SettingWritten(int VidRab, int SubRab, int Nomer, int VidNastr) override;
 
     AppServer& Server() const { return server_; }
 
@@ -240,6 +243,11 @@ server::SessionState& CallSession::State() {
     return *state_;
 }
 
+void CallSession::SettingWritten(int VidRab, int SubRab, int Nomer, int VidNastr) {
+    server_.PushToFirm(ctx_.FirmId, ctx_.SessionId,
+                       server::SettingNotice({VidRab, SubRab, Nomer, VidNastr}));
+}
+
 AppServer& ServerOf(server::FirmSession& firm) {
     return static_cast<CallSession&>(firm).Server();
 }
@@ -275,6 +283,7 @@ AppServer::AppServer(ServerOptions options)
     warehouse::RegisterWarehouseDocumentTypes(*methods_, tableWrites_);
     bank::RegisterBankDocumentTypes(tableWrites_);
     purchases::RegisterPurchaseDocumentTypes(tableWrites_);
+    production::RegisterProductionOperations(*methods_, tableWrites_);
     vat::RegisterVatProtocolOperations(*methods_);
     bank::RegisterBudgetOperations(*methods_, tableWrites_);
     assets::RegisterAssetOperations(*methods_, tableWrites_);

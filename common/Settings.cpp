@@ -67,6 +67,11 @@ void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string
     ConnectedServer().SetNastrX(VidRab, SubRab, Nomer, VidNastr, Value);
 }
 
+void ForgetSetting(int VidRab, int SubRab, int Nomer, int VidNastr) {
+    if (SettingsCache* kept = KeptSettings())
+        kept->Forget({VidRab, SubRab, Nomer, VidNastr});
+}
+
 std::string GetNastrLocal(int VidRab, int SubRab, int Nomer, int VidNastr) {
     try {
         return GetNastr(VidRab, SubRab, Nomer, VidNastr);

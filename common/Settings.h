@@ -17,6 +17,8 @@ namespace common {
 std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr);
 // SetNastrX: the row is replaced or added. Errors propagate.
 void SetNastr(int VidRab, int SubRab, int Nomer, int VidNastr, const std::string& Value);
+// A key an operation other than SetNastrX has just written: read again at its next use.
+void ForgetSetting(int VidRab, int SubRab, int Nomer, int VidNastr);
 // As GetNastr, but a failed read shows the access error and gives "".
 std::string GetNastrLocal(int VidRab, int SubRab, int Nomer, int VidNastr);
 // As SetNastr (its own table object on the old platform; the same write here).

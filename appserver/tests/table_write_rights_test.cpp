@@ -140,6 +140,13 @@ const server::TableWriteRight kExpected[] = {
     // The VAT return's editor, of the period and of the year.
     {"DBSys", "DDSDeklar", 3, 308, 896},
     {"DBSys", "DDSDeklar", 3, 308, 897},
+    // The production accounts of the settings, the calculation items and the expense-kind
+    // accounts of main and auxiliary production.
+    {"DBProd", "SmOsnPro", 6, 30, 311},
+    {"DBProd", "SmSpomPro", 6, 30, 311},
+    {"DBProd", "SmStatCalc", 4, 337, 3377},
+    {"DBProd", "Ukaz60MSM", 4, 337, 3363},
+    {"DBProd", "Ukaz60MSMSP", 4, 337, 3364},
 };
 
 std::string Row(const server::TableWriteRight& r) {

@@ -59,6 +59,8 @@ void FirmSession::Log(const std::string&, const std::string&) {}
 
 void FirmSession::LogEvent(const std::string&, const std::string&) {}
 
+void FirmSession::SettingWritten(int, int, int, int) {}
+
 SessionState& FirmSession::State() {
     throw core::Error("Сървърът не пази състояние на сесията");
 }

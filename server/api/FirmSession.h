@@ -67,6 +67,9 @@ public:
 
     // What the subsystems keep for the session between calls; dropped when the session ends.
     virtual SessionState& State();
+    // Tells the firm's other workstations that an operation wrote the setting key (VidRab,
+    // SubRab, Nomer, VidNastr), so that what they keep is read again. The default tells none.
+    virtual void SettingWritten(int VidRab, int SubRab, int Nomer, int VidNastr);
 };
 
 } // namespace server

@@ -1,0 +1,21 @@
+// Small shared procedures of production: the expense kind of a material group and the base
+// price of a material.
+#pragma once
+#include <string>
+
+namespace data {
+class DataSet;
+}
+
+namespace production {
+
+// The expense kind of a material group: from Rows (GrMat, StatID) when given, else from the
+// firm's UkazMS through the server on either road. A group with no row shows "Не същестува вид
+// разход за група материали N " + GrMat + " по подразбиране - 2 вид разход!" and gives 2; a
+// stored kind that is no number gives 2 without a message.
+int GetExpenseKindOfMatGroup(const std::string& GrMat, data::DataSet* Rows = nullptr);
+
+// BCena of the material in MatBCena as a number; 0 for an empty code, no row or no price.
+double GetMaterialBasePrice(const std::string& MatCode);
+
+} // namespace production

@@ -1,0 +1,172 @@
+// The production settings save and the expense kind of a material group on the server; the
+// production tables' write rights.
+#include "production/posting/ProductionOperations.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "server/api/CallContext.h"
+#include "server/api/FirmSession.h"
+
+namespace production {
+
+namespace {
+
+constexpr int kVidRab = 6, kSubRab = 30, kNomer = 311;
+constexpr std::size_t kMaxAccountRows = 1000;
+constexpr int kMaxValueChars = 250;
+constexpr int kMaxAccountChars = 30;
+constexpr int kMaxTextChars = 100;
+constexpr const char* kRepeated = "Има повтарящи се редове";
+
+void CheckChars(const std::string& text, int max, const char* what) {
+    if (core::Length(text) > max)
+        throw core::Error(std::string(what) + " от " + std::to_string(max) + " знака");
+}
+
+std::string FieldText(data::MemTable& t, const char* name) {
+    const data::Field* f = t.FindField(name);
+    return f == nullptr ? std::string() : f->AsString();
+}
+
+std::vector<ProductionAccountRow> ReadAccountRows(const data::Bytes& bytes) {
+    std::vector<ProductionAccountRow> rows;
+    if (bytes.empty())
+        return rows;
+    data::MemTable t;
+    data::LoadDataSetFromBytes(bytes, t);
+    if (t.FindField("Smetka") == nullptr)
+        throw core::Error("Липсва полето Smetka");
+    if (static_cast<std::size_t>(t.RecordCount()) > kMaxAccountRows)
+        throw core::Error("Твърде много сметки");
+    for (t.First(); !t.Eof(); t.Next())
+        rows.push_back({core::Trim(FieldText(t, "Smetka")), FieldText(t, "Text1"),
+                        core::Trim(FieldText(t, "ZakrivaSe"))});
+    return rows;
+}
+
+void CheckRows(const std::vector<ProductionAccountRow>& rows) {
+    std::set<std::string> seen;
+    for (const auto& r : rows) {
+        if (r.Smetka.empty())
+            throw core::Error("Липсва сметка");
+        CheckChars(r.Smetka, kMaxAccountChars, "Сметката е по-дълга");
+        CheckChars(r.Text1, kMaxTextChars, "Текстът е по-дълъг");
+        CheckChars(r.ZakrivaSe, kMaxAccountChars, "Сметката за закриване е по-дълга");
+        if (!seen.insert(core::UpperCase(r.Smetka)).second)
+            throw core::Error(kRepeated);
+    }
+}
+
+bool SaveProductionSettings(const server::CallContext& ctx, server::FirmSession& firm,
+                            const data::Bytes& Settings, const std::int64_t&,
+                            const data::Bytes& Main, const std::int64_t&, const bool& WithAux,
+                            const data::Bytes& Aux, const std::int64_t&, std::string& Msg) {
+    Msg.clear();
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return false;
+    if (!firm.IsAdmin() && !firm.HasRight(kVidRab, kSubRab, kNomer)) {
+        firm.LogEvent("SaveProductionSettingsRefused", "без право 6/30/311");
+        Msg = "Нямате право да променяте настройките на производството!";
+        return false;
+    }
+    ProductionSettingsSave save;
+    try {
+        data::MemTable t;
+        data::LoadDataSetFromBytes(Settings, t);
+        const data::Field* kind = t.FindField("VidNastr");
+        const data::Field* value = t.FindField("Nastr");
+        if (kind == nullptr || value == nullptr)
+            throw core::Error("Липсват полетата VidNastr и Nastr");
+        if (static_cast<std::size_t>(t.RecordCount()) > ProductionSettingKinds().size())
+            throw core::Error("Твърде много настройки");
+        for (t.First(); !t.Eof(); t.Next())
+            save.Settings.emplace_back(kind->AsInteger(), value->AsString());
+        save.Main = ReadAccountRows(Main);
+        save.WithAux = WithAux;
+        if (WithAux)
+            save.Aux = ReadAccountRows(Aux);
+        WriteProductionSettings(firm.Data(), save);
+    } catch (const std::exception& e) {
+        Msg = e.what();
+        firm.Log("SaveProductionSettings", "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+        return false;
+    }
+    for (const auto& [kind, value] : save.Settings)
+        firm.SettingWritten(kVidRab, kSubRab, kNomer, kind);
+    firm.LogEvent("SaveProductionSettings", "");
+    return true;
+}
+
+bool Prod_ExpenseKindOfGroup(const server::CallContext&, server::FirmSession& firm,
+                             const std::string& GrMat, std::string& StatID) {
+    StatID.clear();
+    if (!firm.LoggedIn() || core::Length(GrMat) > 20)
+        return false;
+    const data::Value v = firm.Data().Db().QueryValue(
+        "SELECT StatID FROM DBProd.UkazMS WHERE GrMat = ?1", {data::Value(GrMat)});
+    if (v.IsNull())
+        return false;
+    StatID = v.AsString();
+    return true;
+}
+
+} // namespace
+
+const std::vector<int>& ProductionSettingKinds() {
+    static const std::vector<int> kinds = {1,  11, 12, 13, 14,  15,  21,  22,
+                                           23, 24, 25, 99, 525, 611, 5555};
+    return kinds;
+}
+
+void WriteProductionSettings(data::Session& db, const ProductionSettingsSave& save) {
+    const auto& kinds = ProductionSettingKinds();
+    for (const auto& [kind, value] : save.Settings) {
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            throw core::Error("Непозната настройка 6/30/311/" + std::to_string(kind));
+        CheckChars(value, kMaxValueChars, "Настройката е по-дълга");
+    }
+    CheckRows(save.Main);
+    if (save.WithAux)
+        CheckRows(save.Aux);
+    data::Database& d = db.Db();
+    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    for (const auto& [kind, value] : save.Settings)
+        d.Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+                  "VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (VidRab, SubRab, Nomer, VidNastr) "
+                  "DO UPDATE SET Nastr = excluded.Nastr",
+                  {kVidRab, kSubRab, kNomer, kind, value});
+    d.Execute("DELETE FROM DBProd.SmOsnPro");
+    for (const auto& r : save.Main)
+        d.Execute("INSERT INTO DBProd.SmOsnPro (Smetka, Text1) VALUES (?1, ?2)",
+                  {r.Smetka, r.Text1});
+    if (save.WithAux) {
+        d.Execute("DELETE FROM DBProd.SmSpomPro");
+        for (const auto& r : save.Aux)
+            d.Execute("INSERT INTO DBProd.SmSpomPro (Smetka, Text1, ZakrivaSe) VALUES (?1, ?2, ?3)",
+                      {r.Smetka, r.Text1, r.ZakrivaSe});
+    }
+    tx.Commit();
+}
+
+void RegisterProductionOperations(server::TServerMethods1Registry& registry,
+                                  server::TableWriteRights& writes) {
+    namespace op = server::TServerMethods1Ops;
+    registry.Register<op::SaveProductionSettings>(&SaveProductionSettings);
+    registry.Register<op::Prod_ExpenseKindOfGroup>(&Prod_ExpenseKindOfGroup);
+    writes.Allow({
+        {"DBProd", "SmOsnPro", 6, 30, 311},
+        {"DBProd", "SmSpomPro", 6, 30, 311},
+        {"DBProd", "SmStatCalc", 4, 337, 3377},
+        {"DBProd", "Ukaz60MSM", 4, 337, 3363},
+        {"DBProd", "Ukaz60MSMSP", 4, 337, 3364},
+    });
+}
+
+} // namespace production
