@@ -205,6 +205,23 @@ std::size_t RowStore::AddRow() {
     return r;
 }
 
+std::size_t RowStore::AddRows(std::size_t n) {
+    const std::size_t r = rows_;
+    const std::size_t words = (r + n + 63) / 64;
+    for (Column& c : columns_) {
+        if (c.kind == K::Text) {
+            c.text.resize(r + n, nullptr);
+        } else if (c.kind == K::Null) {
+            c.any.resize(r + n);
+        } else {
+            c.num.resize(r + n, 0);
+            c.nulls.resize(words, ~std::uint64_t{0});
+        }
+    }
+    rows_ += n;
+    return r;
+}
+
 std::size_t RowStore::Append(const Row& row) {
     const std::size_t r = AddRow();
     const std::size_t n = std::min(row.size(), columns_.size());
@@ -299,6 +316,14 @@ void RowStore::SetText(std::size_t row, std::size_t column, const char* text, st
         c.text[row] = Keep(text, size);
     else
         SetCell(row, column, Value(std::string(text, size)));
+}
+
+void RowStore::CopyText(std::size_t row, std::size_t column, std::size_t fromRow) {
+    Column& c = columns_[column];
+    if (c.kind == K::Text)
+        c.text[row] = c.text[fromRow];
+    else
+        SetCell(row, column, Get(fromRow, column));
 }
 
 void RowStore::SetInt(std::size_t row, std::size_t column, std::int64_t v) {

@@ -37,6 +37,8 @@ public:
 
     // A row of nulls; returns its number.
     std::size_t AddRow();
+    // n rows of nulls at once; returns the first one's number.
+    std::size_t AddRows(std::size_t n);
     // A row of values (missing ones null); returns its number.
     std::size_t Append(const Row& row);
     void Set(std::size_t row, const Row& values);
@@ -47,6 +49,9 @@ public:
     void SetText(std::size_t row, std::size_t column, const char* text, std::size_t size);
     void SetInt(std::size_t row, std::size_t column, std::int64_t v);
     void SetDouble(std::size_t row, std::size_t column, double v);
+    // The text of an earlier row's cell of the same column, shared rather than copied (a text
+    // repeated on many rows is kept once).
+    void CopyText(std::size_t row, std::size_t column, std::size_t fromRow);
 
     // How a column holds its cells: Text for texts, the number kinds for numbers, Null for
     // a column that keeps whole values (any kind in any cell).

@@ -1,9 +1,12 @@
 // The month-end stock list on the server: one grouped statement over both arrays of balances of
-// every account of the subject, the catalogue's names joined to it, then prices, minimums and
-// the zero rows settled per row.
+// every account of the subject, each article's catalogue row and price read once, the zero rows
+// settled per row, then the rows ordered and handed over as they are held.
 #include "reports/stock/operations/StockListOperation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "catalogs/CatalogOperations.h"
@@ -15,6 +18,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
 #include "reports/stock/operations/StockListRules.h"
 #include "server/api/FirmSession.h"
@@ -78,7 +82,10 @@ std::string BalanceExpr() {
     return "CAST(ROUND((" + e + ") * 10000) AS INTEGER)";
 }
 
-std::string Statement(const std::vector<ListAccount>& accounts, const StockListRequest& r) {
+// The grouped balances: warehouse, article (NoMat), the article code whose catalogue row names
+// it (NameMat), quantity and value in ten-thousandths, and the minimum when the list shows it.
+// Rows come grouped by article first, so that each article's catalogue row is read once.
+std::string GroupedStatement(const std::vector<ListAccount>& accounts, const StockListRequest& r) {
     const bool values = r.Kind != 6 && r.Kind != 7;
     const std::string balance = BalanceExpr();
     std::string parts;
@@ -103,15 +110,6 @@ std::string Statement(const std::vector<ListAccount>& accounts, const StockListR
         }
     }
     const std::string lotCut = "rtrim(Art, replace(Art, '.', ''))";
-    std::string order = "length(r.Sklad), r.Sklad, ";
-    const std::string byArticle =
-        r.Sort == 2 ? "MatName, length(r.NoMat), r.NoMat" : "length(r.NoMat), r.NoMat";
-    if (r.Kind == 3)
-        order += byArticle;
-    else if ((r.Kind == 2 || r.Kind == 7) && r.Grouping == 2)
-        order += "Miasto, " + byArticle;
-    else
-        order += "length(Grupa), Grupa, " + byArticle;
     // Lots merge in the grouping itself: "code.lot" counts under "code", named by the code's own
     // row when it has one.
     const std::string cut = "CASE WHEN instr(Art, '.') > 0 THEN substr(" + lotCut + ", 1, length(" +
@@ -120,34 +118,34 @@ std::string Statement(const std::vector<ListAccount>& accounts, const StockListR
         r.MergeLots ? "SELECT Sklad, " + cut +
                           " AS NoMat, COALESCE(MAX(CASE WHEN instr(Art, '.') "
                           "= 0 THEN Art END), MIN(Art)) AS NameMat, SUM(Q) "
-                          "AS Q, SUM(V) AS V FROM b GROUP BY 1, 2"
+                          "AS Q, SUM(V) AS V FROM b GROUP BY 2, 1"
                     : "SELECT Sklad, Art AS NoMat, Art AS NameMat, SUM(Q) AS Q, SUM(V) AS V "
-                      "FROM b GROUP BY Sklad, Art";
-    // Only what the kind prints is looked up: minimums, the second unit, the location.
+                      "FROM b GROUP BY Art, Sklad";
     const bool minimums = r.MissingFilter == 1 || r.MissingFilter == 2;
+    if (!minimums)
+        return "WITH b(Sklad, Art, Q, V) AS (" + parts + ") " + grouping;
+    return "WITH b(Sklad, Art, Q, V) AS (" + parts + "), r AS (" + grouping +
+           ") SELECT r.Sklad, r.NoMat, r.NameMat, r.Q, r.V, CASE ?7 WHEN 1 THEN Mk.Mat WHEN 2 "
+           "THEN Mk.Stoka WHEN 3 THEN Mk.Prod END FROM r LEFT JOIN DBKart.kartminkols Mk ON "
+           "Mk.ID = r.NameMat AND Mk.Sklad = r.Sklad";
+}
+
+// One article's catalogue row (always one row, nulls when the article has none), and whether
+// it passes the group and subgroup filters.
+std::string ArticleStatement(const StockListRequest& r) {
     const bool secondUnit = r.Kind == 4 || r.Kind == 5;
     const bool location = r.Kind == 2 || r.Kind == 7;
-    return "WITH b(Sklad, Art, Q, V) AS (" + parts + "), r AS (" + grouping + ") " +
-           "SELECT r.Sklad, Sk.Text_Text AS SKLD_NAME, COALESCE(Mt.Gr, '') AS Grupa, "
-           "Gr.Text_Text AS grName, r.NoMat, CASE ?8 WHEN 2 THEN Mt.Text_EngText WHEN 3 THEN "
-           "Mt.Text_AltText ELSE Mt.Text_Text END AS MatName, M1.TextS_Text, r.Q, r.V, " +
-           (minimums ? "CASE ?7 WHEN 1 THEN Mk.Mat WHEN 2 THEN Mk.Stoka WHEN 3 THEN Mk.Prod END"
-                     : "NULL") +
-           ", " + (secondUnit ? "M2.TextS_Text" : "NULL") + ", Mt.Koef, " +
-           (location ? "COALESCE((SELECT MAX(E.E3) FROM DBKart.ExtendMat E WHERE E.ID = "
-                       "r.NameMat), '')"
+    return std::string("SELECT COALESCE(Mt.Gr, ''), Gr.Text_Text, CASE ?2 WHEN 2 THEN "
+                       "Mt.Text_EngText WHEN 3 THEN Mt.Text_AltText ELSE Mt.Text_Text END, "
+                       "M1.TextS_Text, ") +
+           (secondUnit ? "M2.TextS_Text" : "NULL") + ", Mt.Koef, " +
+           (location ? "COALESCE((SELECT MAX(E.E3) FROM DBKart.ExtendMat E WHERE E.ID = k.Id), '')"
                      : "''") +
-           " AS Miasto, r.NameMat, Mt.GrCh "
-           "FROM r LEFT JOIN DBKart.Mat Mt ON Mt.Id = r.NameMat "
-           "LEFT JOIN DBKart.Skld Sk ON Sk.Id = r.Sklad "
+           ", Mt.GrCh, (?3 = '' OR trim(Mt.Gr) = ?3) AND (?4 = '' OR trim(Mt.GrCh) = ?4) "
+           "FROM (SELECT ?1 AS Id) k LEFT JOIN DBKart.Mat Mt ON Mt.Id = k.Id "
            "LEFT JOIN DBKart.MatGr Gr ON Gr.Id = Mt.Gr "
            "LEFT JOIN DBKart.Mrka M1 ON M1.Id = Mt.FirstMr " +
-           (secondUnit ? "LEFT JOIN DBKart.Mrka M2 ON M2.Id = Mt.SecondMr " : "") +
-           (minimums ? "LEFT JOIN DBKart.kartminkols Mk ON Mk.ID = r.NameMat AND Mk.Sklad = "
-                       "r.Sklad "
-                     : "") +
-           "WHERE (?5 = '' OR trim(Mt.Gr) = ?5) AND (?6 = '' OR trim(Mt.GrCh) = ?6) " +
-           "ORDER BY " + order;
+           (secondUnit ? "LEFT JOIN DBKart.Mrka M2 ON M2.Id = Mt.SecondMr" : "");
 }
 
 double Round(double v, int decimals) {
@@ -165,41 +163,87 @@ std::string Text(const data::Statement& q, int i) {
     return q.ColumnIsNull(i) ? std::string() : q.ColumnText(i);
 }
 
+// A text as SQLite orders `length(x), x`: by its count of characters, then byte by byte.
+int CompareByLength(const std::string& a, const std::string& b) {
+    const int la = core::Length(a), lb = core::Length(b);
+    if (la != lb)
+        return la < lb ? -1 : 1;
+    return a.compare(b);
+}
+
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+// What the list shows of one article, read once for all its rows.
+struct Article {
+    std::string NoMat, NameMat;
+    bool Passes = false;
+    std::string Grupa, GrName, MatName, Measure, Measure2, Miasto, SubGr;
+    bool NoName = true; // no name in the catalogue: first when sorted by name
+    double Koef = 1;
+    double Price = 0;               // kinds 6 and 7
+    std::size_t Begin = 0, End = 0; // its rows, read one after another
+    std::size_t FirstRow = kNoRow;  // its first row in the list, whose texts the others share
+};
+
+struct Warehouse {
+    std::string Code, Name;
+    int Rank = 0;
+    std::size_t FirstRow = kNoRow;
+};
+
+struct ListRow {
+    double Amount = 0, Value = 0, MinKol = 0;
+    int Warehouse = 0, Article = 0;
+};
+
+// The list's rows, handed to the data set as they are held (no per-row posting).
+class StockListTable : public data::MemTable {
+public:
+    explicit StockListTable(data::RowStore rows) : rows_(std::move(rows)) {}
+
+protected:
+    void DoOpen() override { AdoptLoadedRows(std::move(rows_)); }
+
+private:
+    data::RowStore rows_;
+};
+
+std::vector<data::FieldDef> ListFields() {
+    return {{"Sklad", FieldType::String, 30},
+            {"SKLD_NAME", FieldType::String, 80},
+            {"Grupa", FieldType::String, 20},
+            {"grName", FieldType::String, 80},
+            {"NoMat", FieldType::String, 30},
+            {"MatName", FieldType::String, 120},
+            {"Measure_name", FieldType::String, 10},
+            {"Amount", FieldType::Float},
+            {"Value", FieldType::Float},
+            {"MinKol", FieldType::Float},
+            {"Measure2_name", FieldType::String, 10},
+            {"Koef", FieldType::Float},
+            {"Amount2", FieldType::Float},
+            {"Miasto", FieldType::String, 40},
+            {"NameMat", FieldType::String, 30},
+            {"SubGr", FieldType::String, 20}};
+}
+
 } // namespace
 
 std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const StockListRequest& r) {
     const std::vector<ListAccount> accounts = SubjectAccounts(db, r);
     if (accounts.empty())
         return nullptr;
-    auto out = std::make_unique<data::MemTable>();
-    out->FieldDefs() = {{"Sklad", FieldType::String, 30},
-                        {"SKLD_NAME", FieldType::String, 80},
-                        {"Grupa", FieldType::String, 20},
-                        {"grName", FieldType::String, 80},
-                        {"NoMat", FieldType::String, 30},
-                        {"MatName", FieldType::String, 120},
-                        {"Measure_name", FieldType::String, 10},
-                        {"Amount", FieldType::Float},
-                        {"Value", FieldType::Float},
-                        {"MinKol", FieldType::Float},
-                        {"Measure2_name", FieldType::String, 10},
-                        {"Koef", FieldType::Float},
-                        {"Amount2", FieldType::Float},
-                        {"Miasto", FieldType::String, 40},
-                        {"NameMat", FieldType::String, 30},
-                        {"SubGr", FieldType::String, 20}};
-    out->CreateDataSet();
 
-    auto q = db.Db().Prepare(Statement(accounts, r));
+    auto q = db.Db().Prepare(GroupedStatement(accounts, r));
     std::vector<data::Value> params = {
         data::Value(r.Year),
         data::Value(r.Month),
         data::Value(r.Kind == 4 ? 2 : 0),
         data::Value(core::Trim(r.Warehouse)),
-        data::Value(core::Trim(r.Group)),
-        data::Value(core::Trim(r.Subgroup)),
+        data::Value(),
+        data::Value(),
         data::Value(r.MissingFilter == 1 || r.MissingFilter == 2 ? r.Subject : 0),
-        data::Value(r.Language)};
+        data::Value()};
     for (const ListAccount& a : accounts) {
         params.emplace_back(a.Account);
         params.emplace_back(a.WarehouseLevel);
@@ -207,42 +251,213 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
     }
     q.Bind(params);
 
+    auto articleQuery = db.Db().Prepare(ArticleStatement(r));
+    const data::Value language(r.Language), group(core::Trim(r.Group)),
+        subgroup(core::Trim(r.Subgroup));
+    auto warehouseQuery = db.Db().Prepare("SELECT Text_Text FROM DBKart.Skld WHERE Id = ?1");
+
     const bool priced = r.Kind == 6 || r.Kind == 7;
+    const bool minimums = r.MissingFilter == 1 || r.MissingFilter == 2;
     const core::DateTime lastDay = core::EndOfMonth(core::EncodeDate(r.Year, r.Month, 1));
     const int amountDecimals = MaskDecimals(r.AmountMask);
     const ZeroUnderMask zeroQuantity(r.QuantityMask), zeroAmount(r.AmountMask);
-    int kept = 0;
-    while (q.Step()) {
-        const double amount = static_cast<double>(q.ColumnInt(7)) / 10000;
-        double value = static_cast<double>(q.ColumnInt(8)) / 10000;
-        const std::string nameMat = Text(q, 13);
-        if (priced) {
+
+    std::vector<Article> articles;
+    std::vector<Warehouse> warehouses;
+    std::vector<int> nextWarehouse; // the warehouse that came after each one last time
+    std::unordered_map<std::string, int> warehouseAt;
+    std::vector<ListRow> rows;
+    const auto readArticle = [&](std::string noMat, std::string nameMat) {
+        if (!articles.empty() && articles.back().NameMat == nameMat) {
+            // Another code merged under the same named row: the same catalogue row.
+            Article a = articles.back();
+            a.NoMat = std::move(noMat);
+            a.Begin = a.End = rows.size();
+            articles.push_back(std::move(a));
+            return;
+        }
+        Article a;
+        a.NoMat = std::move(noMat);
+        a.NameMat = std::move(nameMat);
+        articleQuery.Reset();
+        articleQuery.Bind({data::Value(a.NameMat), language, group, subgroup});
+        if (articleQuery.Step()) {
+            a.Passes = !articleQuery.ColumnIsNull(8) && articleQuery.ColumnInt(8) != 0;
+            a.Grupa = Text(articleQuery, 0);
+            a.GrName = Text(articleQuery, 1);
+            a.NoName = articleQuery.ColumnIsNull(2);
+            a.MatName = Text(articleQuery, 2);
+            a.Measure = Text(articleQuery, 3);
+            a.Measure2 = Text(articleQuery, 4);
+            const auto koef = core::TryStrToFloat(core::Trim(Text(articleQuery, 5)));
+            a.Koef = koef && *koef != 0 ? *koef : 1.0;
+            a.Miasto = Text(articleQuery, 6);
+            a.SubGr = Text(articleQuery, 7);
+        }
+        if (a.Passes && priced) {
             bool promo = false;
             double discount = 0;
-            double price =
-                catalogs::ArticleListPrice(db, lastDay, nameMat, r.PriceList, "", promo, discount);
-            const auto dot = nameMat.rfind('.');
+            double price = catalogs::ArticleListPrice(db, lastDay, a.NameMat, r.PriceList, "",
+                                                      promo, discount);
+            const auto dot = a.NameMat.rfind('.');
             if (price < 0 && dot != std::string::npos)
-                price = catalogs::ArticleListPrice(db, lastDay, nameMat.substr(0, dot), r.PriceList,
-                                                   "", promo, discount);
-            value = Round(amount * (price < 0 ? 0 : price), amountDecimals);
+                price = catalogs::ArticleListPrice(db, lastDay, a.NameMat.substr(0, dot),
+                                                   r.PriceList, "", promo, discount);
+            a.Price = price < 0 ? 0 : price;
         }
-        const bool noAmount = zeroQuantity(amount);
-        if ((noAmount && zeroAmount(value)) || (r.Kind == 4 && noAmount))
+        a.Begin = a.End = rows.size();
+        articles.push_back(std::move(a));
+    };
+    // Each article's rows list the warehouses in the same order, so the warehouse that followed
+    // last time is tried before the lookup.
+    int lastWarehouse = -1;
+    const auto warehouseOf = [&](std::string code) {
+        const int guess = lastWarehouse < 0
+                              ? (warehouses.empty() ? -1 : 0)
+                              : nextWarehouse[static_cast<std::size_t>(lastWarehouse)];
+        int at = -1;
+        if (guess >= 0 && warehouses[static_cast<std::size_t>(guess)].Code == code) {
+            at = guess;
+        } else if (const auto it = warehouseAt.find(code); it != warehouseAt.end()) {
+            at = it->second;
+        } else {
+            Warehouse w;
+            w.Code = code;
+            warehouseQuery.Reset();
+            warehouseQuery.Bind({data::Value(code)});
+            if (warehouseQuery.Step())
+                w.Name = Text(warehouseQuery, 0);
+            at = static_cast<int>(warehouses.size());
+            warehouses.push_back(std::move(w));
+            nextWarehouse.push_back(-1);
+            warehouseAt.emplace(std::move(code), at);
+        }
+        if (lastWarehouse >= 0)
+            nextWarehouse[static_cast<std::size_t>(lastWarehouse)] = at;
+        lastWarehouse = at;
+        return at;
+    };
+
+    while (q.Step()) {
+        std::string noMat = Text(q, 1), nameMat = Text(q, 2);
+        if (articles.empty() || articles.back().NoMat != noMat ||
+            articles.back().NameMat != nameMat)
+            readArticle(std::move(noMat), std::move(nameMat));
+        Article& a = articles.back();
+        if (!a.Passes)
             continue;
-        const double minKol = q.ColumnIsNull(9) ? 0 : q.ColumnDouble(9);
-        if (r.MissingFilter == 1 && !(minKol != 0 && amount < minKol))
+        ListRow row;
+        row.Amount = static_cast<double>(q.ColumnInt(3)) / 10000;
+        row.Value = priced ? Round(row.Amount * a.Price, amountDecimals)
+                           : static_cast<double>(q.ColumnInt(4)) / 10000;
+        const bool noAmount = zeroQuantity(row.Amount);
+        if ((noAmount && zeroAmount(row.Value)) || (r.Kind == 4 && noAmount))
             continue;
-        const auto koefText = core::TryStrToFloat(core::Trim(Text(q, 11)));
-        const double koef = koefText && *koefText != 0 ? *koefText : 1.0;
-        if (++kept > kMaxRows)
+        row.MinKol = minimums && !q.ColumnIsNull(5) ? q.ColumnDouble(5) : 0;
+        if (r.MissingFilter == 1 && !(row.MinKol != 0 && row.Amount < row.MinKol))
+            continue;
+        if (rows.size() >= static_cast<std::size_t>(kMaxRows))
             throw core::Error(
                 "Справката има твърде много редове! Ограничете я по склад или група.");
-        out->AppendRecord({Text(q, 0), Text(q, 1), Text(q, 2), Text(q, 3), Text(q, 4), Text(q, 5),
-                           Text(q, 6), amount, r.HideValues ? data::Value() : data::Value(value),
-                           minKol, Text(q, 10), koef, koef * amount, Text(q, 12), nameMat,
-                           Text(q, 14)});
+        row.Article = static_cast<int>(articles.size()) - 1;
+        row.Warehouse = warehouseOf(Text(q, 0));
+        rows.push_back(row);
+        a.End = rows.size();
     }
+
+    // The order: warehouse, then group (or location, or nothing), then name, then code. The
+    // warehouses and the articles are sorted, not the rows.
+    std::vector<int> order(warehouses.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int x, int y) {
+        return CompareByLength(warehouses[x].Code, warehouses[y].Code) < 0;
+    });
+    for (std::size_t i = 0; i < order.size(); ++i)
+        warehouses[order[i]].Rank = static_cast<int>(i);
+    const bool byLocation = (r.Kind == 2 || r.Kind == 7) && r.Grouping == 2;
+    const bool byGroup = r.Kind != 3 && !byLocation;
+    const auto articleBefore = [&](const Article& x, const Article& y) {
+        if (byGroup) {
+            if (const int c = CompareByLength(x.Grupa, y.Grupa))
+                return c < 0;
+        } else if (byLocation) {
+            if (const int c = x.Miasto.compare(y.Miasto))
+                return c < 0;
+        }
+        if (r.Sort == 2) {
+            if (x.NoName != y.NoName)
+                return x.NoName;
+            if (const int c = x.MatName.compare(y.MatName))
+                return c < 0;
+        }
+        return CompareByLength(x.NoMat, y.NoMat) < 0;
+    };
+    order.resize(articles.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(),
+              [&](int x, int y) { return articleBefore(articles[x], articles[y]); });
+    // Rows placed by counting: each warehouse's share, then the articles in their order.
+    std::vector<std::size_t> place(warehouses.size() + 1, 0);
+    for (const ListRow& row : rows)
+        ++place[static_cast<std::size_t>(warehouses[row.Warehouse].Rank) + 1];
+    for (std::size_t i = 1; i < place.size(); ++i)
+        place[i] += place[i - 1];
+    std::vector<std::uint32_t> sorted(rows.size());
+    for (const int at : order) {
+        const Article& a = articles[static_cast<std::size_t>(at)];
+        for (std::size_t i = a.Begin; i < a.End; ++i)
+            sorted[place[static_cast<std::size_t>(warehouses[rows[i].Warehouse].Rank)]++] =
+                static_cast<std::uint32_t>(i);
+    }
+
+    const std::vector<data::FieldDef> fields = ListFields();
+    data::RowStore store;
+    store.Reset(fields);
+    std::size_t i = store.AddRows(rows.size());
+    const auto text = [&store](std::size_t i, std::size_t column, const std::string& s) {
+        store.SetText(i, column, s.data(), s.size());
+    };
+    for (const std::uint32_t at : sorted) {
+        const ListRow& row = rows[at];
+        Warehouse& w = warehouses[static_cast<std::size_t>(row.Warehouse)];
+        Article& a = articles[static_cast<std::size_t>(row.Article)];
+        // The texts of a warehouse and of an article are kept once and shared by their rows.
+        if (w.FirstRow == kNoRow) {
+            w.FirstRow = i;
+            text(i, 0, w.Code);
+            text(i, 1, w.Name);
+        } else {
+            for (const std::size_t c : {0, 1})
+                store.CopyText(i, c, w.FirstRow);
+        }
+        if (a.FirstRow == kNoRow) {
+            a.FirstRow = i;
+            text(i, 2, a.Grupa);
+            text(i, 3, a.GrName);
+            text(i, 4, a.NoMat);
+            text(i, 5, a.MatName);
+            text(i, 6, a.Measure);
+            text(i, 10, a.Measure2);
+            text(i, 13, a.Miasto);
+            text(i, 14, a.NameMat);
+            text(i, 15, a.SubGr);
+        } else {
+            for (const std::size_t c : {2, 3, 4, 5, 6, 10, 13, 14, 15})
+                store.CopyText(i, c, a.FirstRow);
+        }
+        store.SetDouble(i, 7, row.Amount);
+        if (!r.HideValues)
+            store.SetDouble(i, 8, row.Value);
+        store.SetDouble(i, 9, row.MinKol);
+        store.SetDouble(i, 11, a.Koef);
+        store.SetDouble(i, 12, a.Koef * row.Amount);
+        ++i;
+    }
+    auto out = std::make_unique<StockListTable>(std::move(store));
+    out->FieldDefs() = fields;
+    out->Open();
     return out;
 }
 
