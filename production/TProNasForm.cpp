@@ -130,6 +130,7 @@ void TProNasForm::BuildControls() {
     BtnIzhod.SetCaption("Изход");
     BtnIzhod.SetBounds(528, 518, 100, 28);
     BtnIzhod.SetModalResult(ui::mrCancel);
+    BtnIzhod.SetCancel(true);
 }
 
 void TProNasForm::BindEvents() {

@@ -51,6 +51,7 @@ TSmetkaForm::TSmetkaForm(ui::Component* owner, int kind)
     ExitBtn.SetBounds(350, 120, 100, 28);
     ExitBtn.SetTag(1001);
     ExitBtn.SetModalResult(ui::mrCancel);
+    ExitBtn.SetCancel(true);
 
     for (ui::Control* c : {static_cast<ui::Control*>(&TextE), static_cast<ui::Control*>(&ZakrivaE),
                            static_cast<ui::Control*>(&OKBtn)})

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "production/Launchers.h"
 #include "production/TProNasForm.h"
 #include "production/TSmetkaForm.h"
@@ -135,6 +136,9 @@ TEST_P(ProductionSettings, TheMainRowsAreWrittenOnlyAtSave) {
     AnswerRow("611", "", "");
     driver_.Click(f->BtnNewOsn);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBProd.SmOsnPro").AsInteger(), 0);
+    // Esc leaves the window as "Изход" does: nothing written.
+    driver_.PressKey(*f, ui::VK_ESCAPE);
+    EXPECT_EQ(f->ModalResult(), ui::mrCancel);
     f.reset();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBProd.SmOsnPro").AsInteger(), 0);
     f = ui::MakeForm<TProNasForm>();

@@ -25,12 +25,12 @@ TEST(ProductionSettingsWrite, ARefusedSaveWritesNothing) {
 
     auto state = [&db] {
         return db->Db()
-                   .QueryValue("SELECT (SELECT group_concat(VidNastr || '=' || Nastr) FROM "
-                               "DBSys.ASYS WHERE VidRab = 6 AND SubRab = 30 AND Nomer = 311) || "
-                               "'|' || (SELECT group_concat(Smetka) FROM DBProd.SmOsnPro) || "
-                               "'|' || (SELECT group_concat(Smetka || '>' || ZakrivaSe) FROM "
-                               "DBProd.SmSpomPro)")
-                   .AsString();
+            .QueryValue("SELECT (SELECT group_concat(VidNastr || '=' || Nastr) FROM "
+                        "DBSys.ASYS WHERE VidRab = 6 AND SubRab = 30 AND Nomer = 311) || "
+                        "'|' || (SELECT group_concat(Smetka) FROM DBProd.SmOsnPro) || "
+                        "'|' || (SELECT group_concat(Smetka || '>' || ZakrivaSe) FROM "
+                        "DBProd.SmSpomPro)")
+            .AsString();
     };
     const std::string before = state();
     EXPECT_EQ(before, "1=True,11=_30|611|612>611");
