@@ -33,14 +33,15 @@ TEST(GuiGoodsSearch, F4InTheQuickHelpBoxFindsSoldGoods) {
     fs::create_directories(shots);
     testkit::TestServer server("gui-goods-search");
     // The quick-help box shown.
-    server.FirmExec("INSERT OR REPLACE INTO DBSys.ASYS VALUES (4, 802, 880, 307, '1');"
-                    "INSERT INTO DBKart.ForFakt (Nom, Formula) VALUES (7, '702:Продажби'),"
-                    " (4, '411:Клиенти');"
-                    "INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M7', 'Болт');"
-                    "INSERT INTO DBSysA.S_MST_A (Smetka, Godina, Mesec, \"No\", NED, SAR1, SAR2,"
-                    " SARN, NStat, KorSm, KorAn1, KorAn2, An1, An2, KolKt, SumKt, DataSch)"
-                    " VALUES ('702', 2024, 3, 1, 1, 1, 1, 1, 0, '411', 'K1', 'F1', '1', 'M7', 2,"
-                    " 50, '2024-03-02');");
+    server.FirmExec(
+        "INSERT OR REPLACE INTO DBSys.ASYS VALUES (4, 802, 880, 307, '1');"
+        "INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (7, '702:Продажби'),"
+        " (4, '411:Клиенти');"
+        "INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M7', 'Болт');"
+        "INSERT INTO DBSysA.S_MST_A (Smetka, Godina, Mesec, \"No\", NED, SAR1, SAR2,"
+        " SARN, NStat, KorSm, KorAn1, KorAn2, An1, An2, KolKt, SumKt, DataSch)"
+        " VALUES ('702', 2024, 3, 1, 1, 1, 1, 1, 0, '411', 'K1', 'F1', '1', 'M7', 2,"
+        " 50, '2024-03-02');");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::string start, fin, shownRows;

@@ -144,6 +144,10 @@ void ScanFile(const std::string& file, const std::string& source, Scan& scan) {
     // A common table expression is the statement's own, like a table the program creates.
     static const std::regex withName(R"(\bWITH\s+(RECURSIVE\s+)?([A-Za-z_]\w*)\s*\()",
                                      std::regex::icase);
+    // The statement's further common table expressions: "..., name AS (" or "), name(a, b) AS (".
+    static const std::regex nextWithName(R"((^|[,)])\s*([A-Za-z_]\w*)\s*(\([\w\s,]*\))?\s+AS\s*\()",
+                                         std::regex::icase);
+    static const std::regex localTable(R"(\.Register\(\s*$)");
     static const std::regex identifier(R"([A-Za-z_]\w*)");
     static const std::regex comma(R"(\s*,\s*)");
     auto add = [&](const std::string& alias, const std::string& name) {
@@ -162,6 +166,11 @@ void ScanFile(const std::string& file, const std::string& source, Scan& scan) {
             scan.Created.insert(core::UpperCase((*m)[4].str()));
         for (std::sregex_iterator m(t.begin(), t.end(), withName), e; m != e; ++m)
             scan.Created.insert(core::UpperCase((*m)[2].str()));
+        for (std::sregex_iterator m(t.begin(), t.end(), nextWithName), e; m != e; ++m)
+            scan.Created.insert(core::UpperCase((*m)[2].str()));
+        // A table of the workstation's own SQL over a data set (data::LocalSql::Register).
+        if (i > 0 && std::regex_search(tokens[i - 1].Text, localTable))
+            scan.Created.insert(core::UpperCase(tokens[i].Text));
         for (std::sregex_iterator m(t.begin(), t.end(), qualified), e; m != e; ++m)
             add(FirmAlias((*m)[1].str()), (*m)[2].str());
         if (std::regex_search(t, statement))

@@ -12,7 +12,7 @@ class InvoiceFormulas : public testkit::FirmModes {};
 
 TEST_P(InvoiceFormulas, PrintFormulaFieldNames) {
     ui::TestDriver& driver = driver_;
-    Exec("INSERT INTO DBKart.ForFakt VALUES (3, 'Sum:A+B,Dds:Sum*0.2,Bare'), (4, ''),"
+    Exec("INSERT OR REPLACE INTO DBKart.ForFakt VALUES (3, 'Sum:A+B,Dds:Sum*0.2,Bare'), (4, ''),"
          " (8, 'X:1,,Y:2,');");
     ui::StringList list;
     list.Add("first");

@@ -25,7 +25,7 @@ class GoodsSearchWindow : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec(
-            "INSERT INTO DBKart.ForFakt (Nom, Formula) VALUES (7, '702:Продажби'),"
+            "INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (7, '702:Продажби'),"
             " (4, '411:Клиенти'), (3, '401:Доставчици');"
             "INSERT INTO DBKont.ForGroup30 (Smetka, Kind) VALUES ('304', 'S');"
             "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Алфа ООД');"

@@ -97,8 +97,8 @@ protected:
             "UPDATE DBPelva.Firma SET ST_Value = 'София' WHERE ST_Name = 'City';"
             "UPDATE DBPelva.Firma SET ST_Value = 'ул. Роза 1' WHERE ST_Name = 'FAddr_text';"
             "UPDATE DBPelva.Firma SET ST_Value = '123456789' WHERE ST_Name = 'F_BULSTAT';"
-            "UPDATE DBKart.DDSOsnovanie SET Osnowanie = 'чл. 45 от ЗДДС' WHERE Id = '25';"
-            "UPDATE DBKart.DDSOsnovanie SET Osnowanie = 'чл. 66 от ЗДДС' WHERE Id = '11';");
+            "UPDATE DBKart.DDSOsnovanie SET Osnowanie = 'чл. 45 от ЗДДС' WHERE Id = '10';"
+            "UPDATE DBKart.DDSOsnovanie SET Osnowanie = 'чл. 66 от ЗДДС' WHERE Id = '0';");
     }
 
     // Stored through SOBRA: its archive numbers.
@@ -441,7 +441,7 @@ TEST_P(SalesPrintData, ZeroRateLinesCarryTheLegalBasisOfTheirVatBasis) {
         const char* vat;
     };
     // Lines of no amount, so that the invoice's totals still hold.
-    for (const Line& l : {Line{"11", "20", "0"}, Line{"25", "0", "0"}}) {
+    for (const Line& l : {Line{"0", "20", "0"}, Line{"10", "0", "0"}}) {
         ir::GoodsWriter g;
         g.SetSkld("1").SetMat_Usl("100").SetMrka1("1").SetKol1Text("1").SetEdCenaText("0");
         g.SetSumaText("0").SetDDSText(l.vat).SetSmetka("304").SetAn1("1").SetAn2("100");
