@@ -115,6 +115,18 @@ void ApplyStockLayoutOptions(report::Report& rep, const StockLayoutOptions& opti
     }
 }
 
+void PlaceStockPageHeader(report::QRBand& header, report::QRLabel& path,
+                          report::QRLabel& pageCaption, const std::string& pageText,
+                          report::QRSysData& pageNo, report::QRLabel& firm, int w) {
+    header.SetHeight(40);
+    path.SetBounds(0, 2, w - 120, 16);
+    pageCaption.SetCaption(pageText);
+    pageCaption.SetBounds(w - 110, 2, 40, 16);
+    pageNo.SetData(report::SysDataKind::PageNumber);
+    pageNo.SetBounds(w - 68, 2, 68, 16);
+    firm.SetBounds(0, 20, w, 16);
+}
+
 void ApplyStockMasks(ui::Form& layout) {
     const common::ClientSession& s = common::CurrentSession();
     core::DisplayMasks masks;

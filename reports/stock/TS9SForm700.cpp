@@ -15,13 +15,7 @@ TS9SForm700::TS9SForm700(ui::Component* owner) : ui::Form(owner, "S9SForm700") {
     ui::Font title = bold;
     title.Size = 12;
 
-    PageHeader.SetHeight(40);
-    PathL.SetBounds(0, 2, w - 120, 16);
-    PageL.SetCaption("стр.");
-    PageL.SetBounds(w - 110, 2, 40, 16);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(w - 68, 2, 68, 16);
-    F_Text.SetBounds(0, 20, w, 16);
+    PlaceStockPageHeader(PageHeader, PathL, PageL, "стр.", PageNo, F_Text, w);
     TitleBand.SetHeight(30);
     TitleL.SetCaption("КАРТОТЕКА НА СТОКИТЕ И МАТЕРИАЛИТЕ");
     TitleL.SetFont(title);

@@ -63,13 +63,7 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
     ui::Font title = bold;
     title.Size = 12;
 
-    PageHeader.SetHeight(40);
-    QRLabel17.SetBounds(0, 2, w - 120, 16);
-    PageL.SetCaption("Стр.");
-    PageL.SetBounds(w - 110, 2, 40, 16);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(w - 68, 2, 68, 16);
-    F_Text.SetBounds(0, 20, w, 16);
+    PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
     ColumnCaptions(ChildBand1, "ChildHead");
 
     TitleBand.SetHeight(74);
