@@ -15,6 +15,7 @@
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Text.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
@@ -90,6 +91,28 @@ protected:
                     if (top.Items(i)->Items(j)->Items(k)->Tag() == feature)
                         return top.Items(i)->Items(j)->Items(k);
         return nullptr;
+    }
+    // The active modal window as T, or nullptr.
+    template <class T> static T* ModalAs() { return dynamic_cast<T*>(ui::App().ActiveModalForm()); }
+    // The field's text replaced as a user does it: a click, End, Backspace over the old text,
+    // the new text typed.
+    void Retype(ui::Control& edit, const std::string& text) {
+        EXPECT_TRUE(fe_->ClickControl(edit)) << edit.Name();
+        if (!edit.Focused())
+            edit.SetFocus();
+        fe_->Flush();
+        fe_->SendKey(ui::VK_END);
+        for (int i = core::Length(edit.Text()); i > 0; --i)
+            fe_->SendKey(ui::VK_BACK);
+        fe_->SendText(text);
+    }
+    // A step that opens the menu item from the idle main window.
+    void AddOpen(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3) {
+        script.Add(name, MainIdle, [=, this] {
+            ui::MenuItem* leaf = MenuLeaf(m1, m2, m3);
+            ASSERT_NE(leaf, nullptr) << name;
+            leaf->Click();
+        });
     }
     // The main window shown with no modal window over it.
     static bool MainIdle() {
