@@ -127,6 +127,18 @@ void PlaceStockPageHeader(report::QRBand& header, report::QRLabel& path,
     firm.SetBounds(0, 20, w, 16);
 }
 
+void PlaceStockPageFooter(report::QRBand& footer, report::QRLabel& logo, report::QRLabel& telephone,
+                          report::QRLabel& printed, report::QRSysData& printDate, int w) {
+    footer.SetHeight(22);
+    logo.SetCaption(" Pelva v.98W ");
+    logo.SetBounds(0, 3, 90, 16);
+    telephone.SetBounds(100, 3, 300, 16);
+    printed.SetCaption("Printed");
+    printed.SetBounds(w - 200, 3, 60, 16);
+    printDate.SetData(report::SysDataKind::DateTime);
+    printDate.SetBounds(w - 138, 3, 138, 16);
+}
+
 void ApplyStockMasks(ui::Form& layout) {
     const common::ClientSession& s = common::CurrentSession();
     core::DisplayMasks masks;

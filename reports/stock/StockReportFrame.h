@@ -60,6 +60,11 @@ void PlaceStockPageHeader(report::QRBand& header, report::QRLabel& path,
                           report::QRLabel& pageCaption, const std::string& pageText,
                           report::QRSysData& pageNo, report::QRLabel& firm, int w);
 
+// The page footer of a stock layout across the printable width w, 22 high: the product label and
+// the telephone at the left, "Printed" and the printing date and time at the right.
+void PlaceStockPageFooter(report::QRBand& footer, report::QRLabel& logo, report::QRLabel& telephone,
+                          report::QRLabel& printed, report::QRSysData& printDate, int w);
+
 // The session's masks on the layout's components by Tag.
 void ApplyStockMasks(ui::Form& layout);
 

@@ -48,14 +48,7 @@ TS9SForm700::TS9SForm700(ui::Component* owner) : ui::Form(owner, "S9SForm700") {
     Name.SetWordWrap(true);
     Name.SetAutoStretch(true);
 
-    PageFooter.SetHeight(22);
-    PelvaLogo.SetCaption(" Pelva v.98W ");
-    PelvaLogo.SetBounds(0, 3, 90, 16);
-    Tel.SetBounds(100, 3, 300, 16);
-    PrintedL.SetCaption("Printed");
-    PrintedL.SetBounds(w - 200, 3, 60, 16);
-    PrintDate.SetData(report::SysDataKind::DateTime);
-    PrintDate.SetBounds(w - 138, 3, 138, 16);
+    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 
     StockLayoutOptions options;
     options.TelephoneLabel = "Tel";

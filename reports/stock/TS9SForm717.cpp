@@ -230,14 +230,7 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     PrintedByL.SetCaption("Разпечатал: ................................");
     Place(PrintedByL, 0, 300, 56);
 
-    PageFooter.SetHeight(22);
-    PelvaLogo.SetCaption(" Pelva v.98W ");
-    Place(PelvaLogo, 0, 90, 3);
-    Place(Tel, 100, 300, 3);
-    PrintedL.SetCaption("Printed");
-    Place(PrintedL, w - 200, 60, 3);
-    PrintDate.SetData(report::SysDataKind::DateTime);
-    Place(PrintDate, w - 138, 138, 3);
+    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 }
 
 void TS9SForm717::ShowMinimums() {
