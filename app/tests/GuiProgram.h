@@ -71,6 +71,17 @@ protected:
         fe_ = nullptr;
         return code;
     }
+    // Runs the program on the Qt front end through the whole script: every step done, no message
+    // the script did not wait for, the program ended normally.
+    void RunWholeScript(testkit::GuiScript& script) {
+        qtfe::QtFrontEnd fe;
+        ui::App().Reset();
+        const int code = Run(fe, script, 1500);
+        ui::App().Reset();
+        EXPECT_TRUE(script.Finished()) << "stopped before: " << script.Pending();
+        EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();
+        EXPECT_EQ(code, 0);
+    }
     void Shot(const ui::Form& form, const std::string& name) {
         fe_->Flush();
         EXPECT_TRUE(fe_->SaveWindowImage(form, shots_ + "/" + name_ + "-" + name + ".png")) << name;

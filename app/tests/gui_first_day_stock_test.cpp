@@ -102,13 +102,7 @@ TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
         ui::App().Terminate();
     });
 
-    qtfe::QtFrontEnd fe;
-    ui::App().Reset();
-    const int code = Run(fe, script, 1500);
-    ui::App().Reset();
-    EXPECT_TRUE(script.Finished()) << "stopped before: " << script.Pending();
-    EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();
-    EXPECT_EQ(code, 0);
+    RunWholeScript(script);
     EXPECT_TRUE(goodsIn) << goodsWhy;
     for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
                                     std::string("Общо за склад 1"), std::string("20")})

@@ -275,13 +275,7 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             ui::App().Terminate();
         });
 
-    qtfe::QtFrontEnd fe;
-    ui::App().Reset();
-    const int code = Run(fe, script, 1500);
-    ui::App().Reset();
-    EXPECT_TRUE(script.Finished()) << "stopped before: " << script.Pending();
-    EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();
-    EXPECT_EQ(code, 0);
+    RunWholeScript(script);
     EXPECT_FALSE(firmSaved.empty());
     EXPECT_FALSE(customerCode.empty());
     EXPECT_FALSE(articleCode.empty());
