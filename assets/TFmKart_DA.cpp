@@ -2,6 +2,8 @@
 #include "assets/TFmKart_DA.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "assets/AssetPickLists.h"
 #include "assets/AssetWrites.h"
@@ -46,6 +48,14 @@ const char* const kCopiedFields[] = {
     "Miarka_ID", "Sm_Pok",    "MSm_Pok",    "Vari_Pok",   "Sm_Prod",   "MSm_Prod",
     "Vari_Prod", "AmSmetka",  "AmMsmetka",  "Amvari",     "RezSmetka", "RezMSmetka",
     "RezVari",   "RazAmorSm", "RazAmorMSm", "RazAmorVari"};
+
+// The pick list of a level of the asset classification (group, subgroup, kind): code and name.
+std::string PickClassCode(const std::string& sql, common::SqlValues values, const char* keyField,
+                          const char* caption, const std::string& initial) {
+    return PickFromRows({sql, std::move(values), keyField, "Text_text", caption,
+                         "Шифър/Код#80@Наименование#320", 500, 350, 4, 901, 774},
+                        initial);
+}
 
 } // namespace
 
@@ -309,49 +319,20 @@ void TFmKart_DA::CodeDblClick(const CodeField& f) {
         common::PickPostingVariant(Rows(), edit, f.Field);
         break;
     case CodeKind::Group:
-        chosen = PickFromRows({"SELECT Id, Text_text FROM DBKart.DA_Gr ORDER BY Id",
-                               {},
-                               "Id",
-                               "Text_text",
-                               "Групи ДА",
-                               "Шифър/Код#80@Наименование#320",
-                               500,
-                               350,
-                               4,
-                               901,
-                               774},
-                              edit.Text());
+        chosen = PickClassCode("SELECT Id, Text_text FROM DBKart.DA_Gr ORDER BY Id", {}, "Id",
+                               "Групи ДА", edit.Text());
         break;
     case CodeKind::SubGroup:
-        chosen = PickFromRows({"SELECT Id1, Text_text FROM DBKart.DA_GrGr WHERE Id = :g "
-                               "ORDER BY Id1",
-                               {{"g", data::Value(Gr.Code.Text())}},
-                               "Id1",
-                               "Text_text",
-                               "Подгрупа ДА",
-                               "Шифър/Код#80@Наименование#320",
-                               500,
-                               350,
-                               4,
-                               901,
-                               774},
-                              edit.Text());
+        chosen =
+            PickClassCode("SELECT Id1, Text_text FROM DBKart.DA_GrGr WHERE Id = :g "
+                          "ORDER BY Id1",
+                          {{"g", data::Value(Gr.Code.Text())}}, "Id1", "Подгрупа ДА", edit.Text());
         break;
     case CodeKind::Kind:
-        chosen = PickFromRows(
-            {"SELECT Id2, Text_text FROM DBKart.DA_GrGrGr WHERE Id = :g "
-             "AND Id1 = :s ORDER BY Id2",
-             {{"g", data::Value(Gr.Code.Text())}, {"s", data::Value(GrGr.Code.Text())}},
-             "Id2",
-             "Text_text",
-             "Вид ДА",
-             "Шифър/Код#80@Наименование#320",
-             500,
-             350,
-             4,
-             901,
-             774},
-            edit.Text());
+        chosen = PickClassCode(
+            "SELECT Id2, Text_text FROM DBKart.DA_GrGrGr WHERE Id = :g AND Id1 = :s ORDER BY Id2",
+            {{"g", data::Value(Gr.Code.Text())}, {"s", data::Value(GrGr.Code.Text())}}, "Id2",
+            "Вид ДА", edit.Text());
         break;
     case CodeKind::Unit:
         chosen = PickFromRows({"SELECT Id, Text_Text FROM DBKart.Zvena ORDER BY Id",

@@ -3,16 +3,13 @@
 // sqlite3_step loop that keeps every cell of the same rows (numbers as numbers, texts as
 // strings). Prints the medians and the ratio of each turn, and in local mode each side's peak
 // memory.
-#include <malloc.h>
-#include <sqlite3.h>
-
 #include <cstdio>
-#include <deque>
 #include <functional>
+#include <malloc.h>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "bench/BareRows.h"
 #include "bench/BenchUtil.h"
 #include "catalogs/workstation/KartRows.h"
 #include "platform/data/Database.h"
@@ -24,38 +21,6 @@ namespace {
 
 constexpr int kCustomers = 100000;
 const char* kSql = "SELECT * FROM DBKart.Klienty ORDER BY Id";
-
-using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
-
-std::size_t BareLoad(sqlite3* db) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, kSql, -1, &st, nullptr);
-    const int columns = sqlite3_column_count(st);
-    std::deque<Cell> cells; // no copies as it grows
-    std::size_t rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        for (int i = 0; i < columns; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_INTEGER:
-                cells.emplace_back(sqlite3_column_int64(st, i));
-                break;
-            case SQLITE_FLOAT:
-                cells.emplace_back(sqlite3_column_double(st, i));
-                break;
-            case SQLITE_NULL:
-                cells.emplace_back();
-                break;
-            default:
-                cells.emplace_back(
-                    std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                static_cast<std::size_t>(sqlite3_column_bytes(st, i))));
-            }
-        }
-    }
-    sqlite3_finalize(st);
-    return rows;
-}
 
 int CardLoad() {
     catalogs::KartRows rows;
@@ -95,14 +60,14 @@ int main() {
                 return benchutil::PeakMegabytesInChild(work);
             };
             const double base = peak([] {});
-            const double bare = peak([&] { BareLoad(handle); });
+            const double bare = peak([&] { benchutil::BareLoad(handle, kSql); });
             const double ours = peak([&] { CardLoad(); });
             std::printf("%-36s %-28s %8.1f MB | %-26s %8.1f MB | ratio %.2f\n", road,
                         "sqlite3_step", bare - base, "card file", ours - base,
                         (ours - base) / (bare - base));
         }
         const auto pair = benchutil::PairedMedians(
-            5, [&] { BareLoad(handle); }, [&] { loaded = CardLoad(); });
+            5, [&] { benchutil::BareLoad(handle, kSql); }, [&] { loaded = CardLoad(); });
         benchutil::PrintPair(road, "sqlite3_step", "card file", pair);
         if (loaded != kCustomers)
             std::printf("the card file read %d rows\n", loaded);

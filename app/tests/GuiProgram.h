@@ -15,6 +15,7 @@
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Text.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
@@ -70,6 +71,17 @@ protected:
         fe_ = nullptr;
         return code;
     }
+    // Runs the program on the Qt front end through the whole script: every step done, no message
+    // the script did not wait for, the program ended normally.
+    void RunWholeScript(testkit::GuiScript& script) {
+        qtfe::QtFrontEnd fe;
+        ui::App().Reset();
+        const int code = Run(fe, script, 1500);
+        ui::App().Reset();
+        EXPECT_TRUE(script.Finished()) << "stopped before: " << script.Pending();
+        EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();
+        EXPECT_EQ(code, 0);
+    }
     void Shot(const ui::Form& form, const std::string& name) {
         fe_->Flush();
         EXPECT_TRUE(fe_->SaveWindowImage(form, shots_ + "/" + name_ + "-" + name + ".png")) << name;
@@ -90,6 +102,28 @@ protected:
                     if (top.Items(i)->Items(j)->Items(k)->Tag() == feature)
                         return top.Items(i)->Items(j)->Items(k);
         return nullptr;
+    }
+    // The active modal window as T, or nullptr.
+    template <class T> static T* ModalAs() { return dynamic_cast<T*>(ui::App().ActiveModalForm()); }
+    // The field's text replaced as a user does it: a click, End, Backspace over the old text,
+    // the new text typed.
+    void Retype(ui::Control& edit, const std::string& text) {
+        EXPECT_TRUE(fe_->ClickControl(edit)) << edit.Name();
+        if (!edit.Focused())
+            edit.SetFocus();
+        fe_->Flush();
+        fe_->SendKey(ui::VK_END);
+        for (int i = core::Length(edit.Text()); i > 0; --i)
+            fe_->SendKey(ui::VK_BACK);
+        fe_->SendText(text);
+    }
+    // A step that opens the menu item from the idle main window.
+    void AddOpen(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3) {
+        script.Add(name, MainIdle, [=, this] {
+            ui::MenuItem* leaf = MenuLeaf(m1, m2, m3);
+            ASSERT_NE(leaf, nullptr) << name;
+            leaf->Click();
+        });
     }
     // The main window shown with no modal window over it.
     static bool MainIdle() {

@@ -8,6 +8,7 @@
 
 #include "app/BuiltFeatures.h"
 #include "app/SessionSettings.h"
+#include "app/tests/InvoiceEntry.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "documents/DocumentProcedures.h"
@@ -52,39 +53,7 @@ protected:
     // A service invoice on account to the demo customer for 80 before VAT, entered in the 789
     // window and saved without printing.
     void SellServiceOnAccount() {
-        auto f = ui::MakeForm<sales::TNewOtsFAFakt>();
-        f->SetTag(789);
-        f->Show();
-        f->SchDate.SetText(today_);
-        f->MaskEditd.SetText(today_);
-        f->SrokPL.SetText(today_);
-        driver_.Focus(f->edID);
-        driver_.SetText(f->edID, "1");
-        driver_.Focus(f->edNm);
-        f->Sdel.SetText("1");
-        f->WidDoc.SetText("1");
-        f->edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-        f->LVal.SetText("1");
-        f->DDSRejimEd.SetText("1");
-        f->NachPl.SetText("2");
-        f->Napr.SetText("1");
-        f->NaprExit();
-        driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnUsl"));
-        driver_.OnModal("FmUslug", [this](ui::Form& form) {
-            auto& d = dynamic_cast<documents::TFmUslug&>(form);
-            driver_.SetText(d.edUsl, "1");
-            driver_.Focus(d.mSum);
-            driver_.SetText(d.mSum, "80");
-            driver_.Focus(d.DanOsn);
-            driver_.Click(d.OkBtn);
-        });
-        driver_.OnModal("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
-        driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnExit"));
-        f->btnnewClick();
-        driver_.Focus(f->OkBtn);
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-        driver_.Click(f->OkBtn);
+        EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
     }
     // The next template preview: the texts of the named items; in local mode the preview's
     // refusal is answered.

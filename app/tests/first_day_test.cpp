@@ -16,6 +16,7 @@
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
+#include "app/tests/InvoiceEntry.h"
 #include "catalogs/workstation/TFmKart.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
@@ -43,19 +44,8 @@
 namespace app {
 namespace first_day_test {
 
-// One line of an invoice: a goods line (warehouse 1) or a service line, by its code.
-struct Line {
-    bool Goods;
-    std::string Code, Quantity, Price;
-};
-
-// An invoice as the user enters it: the customer, the way of payment (1 cash, direction 2; 2
-// by bank, direction 1) and its lines.
-struct Invoice {
-    std::string Customer;
-    std::string Payment;
-    std::vector<Line> Lines;
-};
+using Line = InvoiceLine;
+using Invoice = InvoiceEntry;
 
 class FirstDay : public testkit::FirmModes {
 protected:
@@ -101,61 +91,7 @@ protected:
 
     // The invoice entered in the 789 window and its line dialogs and saved; print answers the
     // after-save question.
-    void Sell(const Invoice& inv, bool print) {
-        auto f = ui::MakeForm<sales::TNewOtsFAFakt>();
-        f->SetTag(789);
-        f->Show();
-        f->SchDate.SetText(today_);
-        f->MaskEditd.SetText(today_);
-        f->SrokPL.SetText(today_);
-        driver_.Focus(f->edID);
-        driver_.SetText(f->edID, inv.Customer);
-        driver_.Focus(f->edNm); // the customer's card fills the header
-        f->Sdel.SetText("1");
-        f->WidDoc.SetText("1");
-        f->edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-        f->LVal.SetText("1");
-        f->DDSRejimEd.SetText("1");
-        f->NachPl.SetText(inv.Payment);
-        f->Napr.SetText(inv.Payment == "1" ? "2" : "1");
-        f->NaprExit();
-        for (const Line& l : inv.Lines) {
-            driver_.OnModal("FmMenuForFakt", driver_.PressButton(l.Goods ? "btnStok" : "btnUsl"));
-            if (l.Goods) {
-                driver_.OnModal("AFOtsStoki", [this, l](ui::Form& form) {
-                    auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
-                    driver_.Focus(d.edSklad);
-                    driver_.SetText(d.edSklad, "1");
-                    driver_.Focus(d.edMat);
-                    driver_.SetText(d.edMat, l.Code);
-                    driver_.Focus(d.mKol);
-                    driver_.SetText(d.mKol, l.Quantity);
-                    driver_.Focus(d.mPrice);
-                    driver_.SetText(d.mPrice, l.Price);
-                    driver_.Focus(d.mSum);
-                    driver_.Click(d.OkBtn);
-                });
-                driver_.OnModal("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
-            } else {
-                driver_.OnModal("FmUslug", [this, l](ui::Form& form) {
-                    auto& d = dynamic_cast<documents::TFmUslug&>(form);
-                    driver_.SetText(d.edUsl, l.Code);
-                    driver_.Focus(d.mSum);
-                    driver_.SetText(d.mSum, l.Price);
-                    driver_.Focus(d.DanOsn);
-                    driver_.Click(d.OkBtn);
-                });
-                driver_.OnModal("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
-            }
-            driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnExit"));
-            f->btnnewClick();
-        }
-        ASSERT_EQ(f->LineCount(), static_cast<int>(inv.Lines.size())) << Shown();
-        driver_.Focus(f->OkBtn);
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton(print ? "YesBtn" : "NoBtn"));
-        driver_.Click(f->OkBtn);
-    }
+    void Sell(const Invoice& inv, bool print) { EnterInvoice(driver_, today_, inv, print); }
 
     // A card file opened from its menu row: a new record, filled by `fill`, saved and closed.
     // The code the card gave it.

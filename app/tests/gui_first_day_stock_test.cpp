@@ -28,24 +28,6 @@ class GuiFirstDayStock : public GuiProgram {
 protected:
     GuiFirstDayStock() : GuiProgram("stockday") {}
 
-    template <class T> static T* ModalAs() { return dynamic_cast<T*>(ui::App().ActiveModalForm()); }
-    void Retype(ui::Control& edit, const std::string& text) {
-        EXPECT_TRUE(fe_->ClickControl(edit)) << edit.Name();
-        if (!edit.Focused())
-            edit.SetFocus();
-        fe_->Flush();
-        fe_->SendKey(ui::VK_END);
-        for (int i = core::Length(edit.Text()); i > 0; --i)
-            fe_->SendKey(ui::VK_BACK);
-        fe_->SendText(text);
-    }
-    void AddOpen(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3) {
-        script.Add(name, MainIdle, [=, this] {
-            ui::MenuItem* leaf = MenuLeaf(m1, m2, m3);
-            ASSERT_NE(leaf, nullptr) << name;
-            leaf->Click();
-        });
-    }
     // A step of the report: the modal window of that name, set up and confirmed with its button.
     void AddStep(testkit::GuiScript& script, const std::string& name, const char* window,
                  const char* button, std::function<void(ui::Form&)> fill = {}) {
@@ -120,13 +102,7 @@ TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
         ui::App().Terminate();
     });
 
-    qtfe::QtFrontEnd fe;
-    ui::App().Reset();
-    const int code = Run(fe, script, 1500);
-    ui::App().Reset();
-    EXPECT_TRUE(script.Finished()) << "stopped before: " << script.Pending();
-    EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();
-    EXPECT_EQ(code, 0);
+    RunWholeScript(script);
     EXPECT_TRUE(goodsIn) << goodsWhy;
     for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
                                     std::string("Общо за склад 1"), std::string("20")})

@@ -40,8 +40,6 @@ class GuiFirstDay : public GuiProgram {
 protected:
     GuiFirstDay() : GuiProgram("firstday") {}
 
-    // The field's text replaced as a user does it: a click, End, Backspace over the old text,
-    // the new text typed.
     // A step's readiness that waits for what a click should bring about; when it has not come
     // after a second, the click is given again (on the offscreen platform under load a focus
     // change between the press and the release can cancel a click, as Qt cancels a button's
@@ -60,30 +58,11 @@ protected:
             return false;
         };
     }
-    void Retype(ui::Control& edit, const std::string& text) {
-        EXPECT_TRUE(fe_->ClickControl(edit)) << edit.Name();
-        if (!edit.Focused())
-            edit.SetFocus();
-        fe_->Flush();
-        fe_->SendKey(ui::VK_END);
-        for (int i = core::Length(edit.Text()); i > 0; --i)
-            fe_->SendKey(ui::VK_BACK);
-        fe_->SendText(text);
-    }
-    template <class T> static T* ModalAs() { return dynamic_cast<T*>(ui::App().ActiveModalForm()); }
     static sales::TNewOtsFAFakt* Invoice() {
         for (ui::Form* f : ui::App().MDIChildren())
             if (auto* invoice = dynamic_cast<sales::TNewOtsFAFakt*>(f))
                 return invoice;
         return nullptr;
-    }
-    // A step that opens the menu item from the idle main window.
-    void AddOpen(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3) {
-        script.Add(name, MainIdle, [=, this] {
-            ui::MenuItem* leaf = MenuLeaf(m1, m2, m3);
-            ASSERT_NE(leaf, nullptr) << name;
-            leaf->Click();
-        });
     }
     // A step that closes the message shown next (a message box or the coded message window)
     // with Enter, keeping its text.
@@ -296,13 +275,7 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             ui::App().Terminate();
         });
 
-    qtfe::QtFrontEnd fe;
-    ui::App().Reset();
-    const int code = Run(fe, script, 1500);
-    ui::App().Reset();
-    EXPECT_TRUE(script.Finished()) << "stopped before: " << script.Pending();
-    EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();
-    EXPECT_EQ(code, 0);
+    RunWholeScript(script);
     EXPECT_FALSE(firmSaved.empty());
     EXPECT_FALSE(customerCode.empty());
     EXPECT_FALSE(articleCode.empty());

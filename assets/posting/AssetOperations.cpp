@@ -4,6 +4,7 @@
 #include "assets/posting/AssetOperations.h"
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/GuardedWrite.h"
 
 namespace assets {
 
@@ -31,31 +33,13 @@ struct Right {
     int L1, L2, L3;
 };
 
-template <typename Body>
 bool Guarded(server::FirmSession& firm, const char* name, std::initializer_list<Right> rights,
-             std::string& Msg, Body body) {
-    Msg.clear();
+             std::string& Msg, const std::function<void(data::Session&)>& body) {
     bool allowed = firm.IsAdmin();
     for (const auto& r : rights)
         allowed = allowed || firm.HasRight(r.L1, r.L2, r.L3);
-    if (!allowed) {
-        firm.LogEvent(std::string(name) + "Refused", "без права");
-        Msg = "Нямате права за тази операция!";
-        return false;
-    }
-    data::Session& db = firm.Data();
-    data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
-    try {
-        body(db);
-        tx.Commit();
-    } catch (const std::exception& e) {
-        tx.Rollback();
-        Msg = e.what();
-        firm.Log(name, Msg);
-        return false;
-    }
-    firm.LogEvent(name, "");
-    return true;
+    return server::GuardedWrite(firm, name, allowed,
+                                {"без права", "Нямате права за тази операция!"}, Msg, body);
 }
 
 // The keys of a list, one a line, blank lines left out; each at most width characters.

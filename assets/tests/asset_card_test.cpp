@@ -3,10 +3,13 @@
 // the delete of an asset with its accessories and rates.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "assets/AssetWrites.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TFmKart_DA_prinadl.h"
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "platform/ui/Application.h"
 #include "testing/FirmModes.h"
 
@@ -203,6 +206,37 @@ TEST_P(AssetCard, TheFirmFilterShowsTheFirmsAssetsAndGivesNewOnesTheFirm) {
     driver_.Click(card->btnNew);
     EXPECT_EQ(card->Num.Text(), "4");
     EXPECT_EQ(card->FirmaID.Text(), "2");
+}
+
+// The classification's pick lists offer the rows under the levels chosen above them (the
+// restriction bound, not written into the SQL); the chosen code goes into the field.
+TEST_P(AssetCard, ClassificationPickListsOfferTheRowsUnderTheChosenLevels) {
+    Exec("INSERT INTO DBKart.DA_Gr (Id, Text_Text) VALUES ('1', 'Сгради'), ('2', 'Машини');"
+         "INSERT INTO DBKart.DA_GrGr (Id, Id1, Text_Text) VALUES ('1', '1', 'Жилищни'), "
+         "('1', '2', 'Офиси'), ('2', '1', 'Стругове');"
+         "INSERT INTO DBKart.DA_GrGrGr (Id, Id1, Id2, Text_Text) VALUES ('1', '2', '7', 'Бизнес'),"
+         " ('1', '1', '8', 'Блок'), ('2', '2', '9', 'Друго')");
+    auto card = Open();
+    driver_.Click(card->btnNew);
+    std::vector<int> offered;
+    const auto pickLast = [&](ui::Form& f) {
+        auto& w = dynamic_cast<common::TFormHelp&>(f);
+        offered.push_back(w.CDSHelp.RecordCount());
+        w.CDSHelp.Last();
+        driver_.Click(w.OkBtn);
+    };
+    driver_.OnModal("FormHelp", pickLast);
+    driver_.DblClick(card->Gr.Code);
+    EXPECT_EQ(card->Gr.Code.Text(), "2");
+    card->Gr.Code.SetText("1");
+    driver_.OnModal("FormHelp", pickLast);
+    driver_.DblClick(card->GrGr.Code);
+    EXPECT_EQ(card->GrGr.Code.Text(), "2");
+    driver_.OnModal("FormHelp", pickLast);
+    driver_.DblClick(card->GrGrGr.Code);
+    EXPECT_EQ(card->GrGrGr.Code.Text(), "7");
+    EXPECT_EQ(offered, (std::vector<int>{2, 2, 1}));
+    card->btnEscClick();
 }
 
 PELVA_BOTH_MODES(AssetCard);

@@ -3,6 +3,7 @@
 #include "bank/posting/BudgetOperations.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
+#include "server/api/GuardedWrite.h"
 
 namespace bank {
 
@@ -143,28 +145,11 @@ bool MayAddOn(int kind, int parentKind) {
     }
 }
 
-template <typename Body>
 bool Guarded(server::FirmSession& firm, const char* name, std::string& Msg, bool printing,
-             Body body) {
-    Msg.clear();
-    if (!MayWriteBudget(firm, printing)) {
-        firm.LogEvent(std::string(name) + "Refused", "без права за бюджета");
-        Msg = "Нямате права за работа с бюджета!";
-        return false;
-    }
-    data::Session& db = firm.Data();
-    data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
-    try {
-        body(db);
-        tx.Commit();
-    } catch (const std::exception& e) {
-        tx.Rollback();
-        Msg = e.what();
-        firm.Log(name, Msg);
-        return false;
-    }
-    firm.LogEvent(name, "");
-    return true;
+             const std::function<void(data::Session&)>& body) {
+    return server::GuardedWrite(firm, name, MayWriteBudget(firm, printing),
+                                {"без права за бюджета", "Нямате права за работа с бюджета!"}, Msg,
+                                body);
 }
 
 bool BudgetAddRow(const server::CallContext&, server::FirmSession& firm, const std::int32_t& God,

@@ -115,6 +115,30 @@ void ApplyStockLayoutOptions(report::Report& rep, const StockLayoutOptions& opti
     }
 }
 
+void PlaceStockPageHeader(report::QRBand& header, report::QRLabel& path,
+                          report::QRLabel& pageCaption, const std::string& pageText,
+                          report::QRSysData& pageNo, report::QRLabel& firm, int w) {
+    header.SetHeight(40);
+    path.SetBounds(0, 2, w - 120, 16);
+    pageCaption.SetCaption(pageText);
+    pageCaption.SetBounds(w - 110, 2, 40, 16);
+    pageNo.SetData(report::SysDataKind::PageNumber);
+    pageNo.SetBounds(w - 68, 2, 68, 16);
+    firm.SetBounds(0, 20, w, 16);
+}
+
+void PlaceStockPageFooter(report::QRBand& footer, report::QRLabel& logo, report::QRLabel& telephone,
+                          report::QRLabel& printed, report::QRSysData& printDate, int w) {
+    footer.SetHeight(22);
+    logo.SetCaption(" Pelva v.98W ");
+    logo.SetBounds(0, 3, 90, 16);
+    telephone.SetBounds(100, 3, 300, 16);
+    printed.SetCaption("Printed");
+    printed.SetBounds(w - 200, 3, 60, 16);
+    printDate.SetData(report::SysDataKind::DateTime);
+    printDate.SetBounds(w - 138, 3, 138, 16);
+}
+
 void ApplyStockMasks(ui::Form& layout) {
     const common::ClientSession& s = common::CurrentSession();
     core::DisplayMasks masks;

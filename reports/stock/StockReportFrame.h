@@ -10,6 +10,8 @@ class Form;
 namespace report {
 class Report;
 class QRBand;
+class QRLabel;
+class QRSysData;
 } // namespace report
 
 namespace stock {
@@ -50,6 +52,18 @@ struct StockLayoutOptions {
     report::QRBand* Continuation = nullptr;
 };
 void ApplyStockLayoutOptions(report::Report& rep, const StockLayoutOptions& options);
+
+// The page header of a stock layout across the printable width w, 40 high: the path on the first
+// line with the page caption (pageText) and the page number at its right, the firm's name on the
+// second.
+void PlaceStockPageHeader(report::QRBand& header, report::QRLabel& path,
+                          report::QRLabel& pageCaption, const std::string& pageText,
+                          report::QRSysData& pageNo, report::QRLabel& firm, int w);
+
+// The page footer of a stock layout across the printable width w, 22 high: the product label and
+// the telephone at the left, "Printed" and the printing date and time at the right.
+void PlaceStockPageFooter(report::QRBand& footer, report::QRLabel& logo, report::QRLabel& telephone,
+                          report::QRLabel& printed, report::QRSysData& printDate, int w);
 
 // The session's masks on the layout's components by Tag.
 void ApplyStockMasks(ui::Form& layout);

@@ -125,14 +125,7 @@ TPartidiNal::TPartidiNal(ui::Component* owner) : ui::Form(owner, "PartidiNal") {
         e->SetAlignment(ui::TextAlignment::Right);
     }
 
-    PageFooter.SetHeight(22);
-    PelvaLogo.SetCaption(" Pelva v.98W ");
-    PelvaLogo.SetBounds(0, 3, 90, 16);
-    Tel.SetBounds(100, 3, 300, 16);
-    PrintedL.SetCaption("Printed");
-    PrintedL.SetBounds(w - 200, 3, 60, 16);
-    PrintDate.SetData(report::SysDataKind::DateTime);
-    PrintDate.SetBounds(w - 138, 3, 138, 16);
+    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 
     // The masks of its own fields.
     const auto& s = common::CurrentSession();

@@ -15,13 +15,7 @@ TS9SForm700::TS9SForm700(ui::Component* owner) : ui::Form(owner, "S9SForm700") {
     ui::Font title = bold;
     title.Size = 12;
 
-    PageHeader.SetHeight(40);
-    PathL.SetBounds(0, 2, w - 120, 16);
-    PageL.SetCaption("стр.");
-    PageL.SetBounds(w - 110, 2, 40, 16);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(w - 68, 2, 68, 16);
-    F_Text.SetBounds(0, 20, w, 16);
+    PlaceStockPageHeader(PageHeader, PathL, PageL, "стр.", PageNo, F_Text, w);
     TitleBand.SetHeight(30);
     TitleL.SetCaption("КАРТОТЕКА НА СТОКИТЕ И МАТЕРИАЛИТЕ");
     TitleL.SetFont(title);
@@ -54,14 +48,7 @@ TS9SForm700::TS9SForm700(ui::Component* owner) : ui::Form(owner, "S9SForm700") {
     Name.SetWordWrap(true);
     Name.SetAutoStretch(true);
 
-    PageFooter.SetHeight(22);
-    PelvaLogo.SetCaption(" Pelva v.98W ");
-    PelvaLogo.SetBounds(0, 3, 90, 16);
-    Tel.SetBounds(100, 3, 300, 16);
-    PrintedL.SetCaption("Printed");
-    PrintedL.SetBounds(w - 200, 3, 60, 16);
-    PrintDate.SetData(report::SysDataKind::DateTime);
-    PrintDate.SetBounds(w - 138, 3, 138, 16);
+    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 
     StockLayoutOptions options;
     options.TelephoneLabel = "Tel";

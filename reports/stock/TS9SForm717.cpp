@@ -1,6 +1,8 @@
 // The stock list's layout: bands, columns, the shortage's colours and the hidden values.
 #include "reports/stock/TS9SForm717.h"
 
+#include "reports/stock/StockReportFrame.h"
+
 namespace stock {
 
 namespace {
@@ -35,14 +37,8 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     ui::Font title = bold;
     title.Size = 12;
 
-    PageHeader.SetHeight(40);
     QRLabel17.SetCaption("(3-312-717). Наличности");
-    Place(QRLabel17, 0, w - 120, 2);
-    PageL.SetCaption("Стр.");
-    Place(PageL, w - 110, 40, 2);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    Place(PageNo, w - 68, 68, 2);
-    Place(F_Text, 0, w, 20);
+    PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
 
     TitleBand.SetHeight(70);
     QRLabel1.SetCaption("Наличност на ");
@@ -234,14 +230,7 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     PrintedByL.SetCaption("Разпечатал: ................................");
     Place(PrintedByL, 0, 300, 56);
 
-    PageFooter.SetHeight(22);
-    PelvaLogo.SetCaption(" Pelva v.98W ");
-    Place(PelvaLogo, 0, 90, 3);
-    Place(Tel, 100, 300, 3);
-    PrintedL.SetCaption("Printed");
-    Place(PrintedL, w - 200, 60, 3);
-    PrintDate.SetData(report::SysDataKind::DateTime);
-    Place(PrintDate, w - 138, 138, 3);
+    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 }
 
 void TS9SForm717::ShowMinimums() {

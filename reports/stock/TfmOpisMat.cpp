@@ -63,13 +63,7 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
     ui::Font title = bold;
     title.Size = 12;
 
-    PageHeader.SetHeight(40);
-    QRLabel17.SetBounds(0, 2, w - 120, 16);
-    PageL.SetCaption("Стр.");
-    PageL.SetBounds(w - 110, 2, 40, 16);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(w - 68, 2, 68, 16);
-    F_Text.SetBounds(0, 20, w, 16);
+    PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
     ColumnCaptions(ChildBand1, "ChildHead");
 
     TitleBand.SetHeight(74);
@@ -207,14 +201,7 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
         top += 18;
     }
 
-    PageFooter.SetHeight(22);
-    PelvaLogo.SetCaption(" Pelva v.98W ");
-    PelvaLogo.SetBounds(0, 3, 90, 16);
-    Tel.SetBounds(100, 3, 300, 16);
-    PrintedL.SetCaption("Printed");
-    PrintedL.SetBounds(w - 200, 3, 60, 16);
-    PrintDate.SetData(report::SysDataKind::DateTime);
-    PrintDate.SetBounds(w - 138, 3, 138, 16);
+    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 
     StockLayoutOptions options;
     options.ChiefAccountantLabel = "F_Schet";

@@ -20,6 +20,7 @@
 #include "reporting/StepDialog.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TPreviewFR_form.h"
+#include "reports/trade/ReportRowsPreview.h"
 
 namespace trade {
 
@@ -152,28 +153,10 @@ std::string LetterIssuer() {
 }
 
 bool PreviewBalanceLetters(int Year, int Month, const std::string& Customer) {
-    std::unique_ptr<data::MemTable> rows;
-    try {
-        rows = ReadBalanceLetterRows(Year, Month, Customer);
-    } catch (const std::exception&) {
-        rows.reset();
-    }
-    if (!rows || rows->RecordCount() == 0) {
-        ui::ShowPlainMessage("Липсват данни ");
+    auto w = PreviewOfRows([&] { return ReadBalanceLetterRows(Year, Month, Customer); },
+                           "Липсват данни ");
+    if (!w)
         return false;
-    }
-    auto w = ui::MakeForm<reporting::TPreviewFR_form>();
-    w->MemTable1.Close();
-    w->MemTable1.CopyStructure(*rows);
-    w->MemTable1.CreateDataSet();
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        w->MemTable1.Append();
-        for (int i = 0; i < rows->FieldCount(); ++i)
-            w->MemTable1.Fields(i).SetValue(rows->Fields(i).AsValue());
-        w->MemTable1.Post();
-    }
-    w->MemTable1.First();
-    w->DataSource1 = &w->MemTable1;
     int variant = 0;
     if (common::ReadBoolSetting(3, 315, 1, 3))
         variant = core::TryStrToInt(core::Trim(common::GetNastr(3, 315, 1, 4))).value_or(1);

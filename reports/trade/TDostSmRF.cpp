@@ -4,6 +4,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
 #include "reporting/TPreview_form.h"
+#include "reports/trade/TradeLayoutHeader.h"
 
 namespace trade {
 
@@ -41,15 +42,10 @@ void TDostSmRF::Build() {
     const auto width = [&](std::size_t i) {
         return kAccountCols[i][1] ? kAccountCols[i][1] : w - kAccountCols[i][0];
     };
-    QRSysData2.SetLeft(w - 40);
-    QRLabel3.SetLeft(w - 74);
-    PathL.SetBounds(w - 78 - 320, 10, 320, 17);
+    PlaceHeaderForWidth(*this, 320);
     PathL.SetCaption(customers_ ? "(3-313) №3133 Задължения на клиенти - по сметки"
                                 : "(3-330)№3333 Задължения към доставчици по сметки");
-    F_Text.SetWidth(w - 78 - 330);
     F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
-    QRLabel7.SetLeft(w - 200);
-    QRSysData1.SetLeft(w - 125);
     QRL.SetBounds(0, 6, w, 24);
     QRL.SetCaption(customers_ ? "ЗАДЪЛЖЕНИЯ НА КЛИЕНТИ - ПО СМЕТКИ"
                               : "ЗАДЪЛЖЕНИЯ КЪМ ДОСТАВЧИЦИ - ПО СМЕТКИ");

@@ -2,6 +2,7 @@
 #include "reports/trade/TKlientiAvansFr.h"
 
 #include "common/ClientSession.h"
+#include "reports/trade/TradeLayoutHeader.h"
 
 namespace trade {
 
@@ -23,14 +24,9 @@ TKlientiAvansFr::TKlientiAvansFr(ui::Component* owner) : report::TFormR_M(owner,
     const auto width = [&](std::size_t i) {
         return (i + 1 < kAdvanceCols.size() ? kAdvanceCols[i + 1] : w) - kAdvanceCols[i];
     };
-    QRSysData2.SetLeft(w - 40);
-    QRLabel3.SetLeft(w - 74);
-    PathL.SetBounds(w - 78 - 300, 10, 300, 17);
+    PlaceHeaderForWidth(*this, 300);
     PathL.SetCaption("(3-313) №3220 Получени аванси по клиенти");
-    F_Text.SetWidth(w - 78 - 310);
     F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
-    QRLabel7.SetLeft(w - 200);
-    QRSysData1.SetLeft(w - 125);
     QRL.SetEnabled(false);
     for (report::QRCustomLabel* l : {&QRLabel5, &QRLabel6, &Year, &Mon})
         l->SetEnabled(false);

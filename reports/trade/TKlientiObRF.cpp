@@ -5,6 +5,7 @@
 #include "common/ServerAccess.h"
 #include "platform/core/Format.h"
 #include "reporting/TPreview_form.h"
+#include "reports/trade/TradeLayoutHeader.h"
 
 namespace trade {
 
@@ -42,13 +43,8 @@ void TKlientiObRF::Build() {
     const auto width = [&](std::size_t i) {
         return kTotalCols[i][1] ? kTotalCols[i][1] : w - kTotalCols[i][0];
     };
-    QRSysData2.SetLeft(w - 40);
-    QRLabel3.SetLeft(w - 74);
-    PathL.SetBounds(w - 78 - 300, 10, 300, 17);
-    F_Text.SetWidth(w - 78 - 310);
+    PlaceHeaderForWidth(*this, 300);
     F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
-    QRLabel7.SetLeft(w - 200);
-    QRSysData1.SetLeft(w - 125);
     QRL.SetEnabled(false);
     for (report::QRCustomLabel* l : {&QRLabel5, &QRLabel6})
         l->SetEnabled(false);

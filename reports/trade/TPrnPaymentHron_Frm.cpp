@@ -2,6 +2,7 @@
 #include "reports/trade/TPrnPaymentHron_Frm.h"
 
 #include "common/ClientSession.h"
+#include "reports/trade/TradeLayoutHeader.h"
 #include "reports/trade/posting/PaymentHistory.h"
 
 namespace trade {
@@ -24,13 +25,8 @@ TPrnPaymentHron_Frm::TPrnPaymentHron_Frm(ui::Component* owner)
     const auto width = [&](std::size_t i) {
         return (i + 1 < kPayCols.size() ? kPayCols[i + 1] : w) - kPayCols[i];
     };
-    QRSysData2.SetLeft(w - 40);
-    QRLabel3.SetLeft(w - 74);
-    PathL.SetBounds(w - 78 - 330, 10, 330, 17);
-    F_Text.SetWidth(w - 78 - 340);
+    PlaceHeaderForWidth(*this, 330);
     F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
-    QRLabel7.SetLeft(w - 200);
-    QRSysData1.SetLeft(w - 125);
     // The product label: white on black.
     PelvaLogo.SetColor(ui::clBlack);
     PelvaLogo.FontRef().FontColor = ui::clWhite;

@@ -6,6 +6,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
 #include "reporting/TPreview_form.h"
+#include "reports/trade/TradeLayoutHeader.h"
 
 namespace trade {
 
@@ -36,13 +37,8 @@ TProdPoConsi::TProdPoConsi(ui::Component* owner) : report::TFormR_M(owner, "Prod
     RepMemTB.Name = "RepMemTB";
     R833.SetDataSet(&RepMemTB);
     const int w = R833.PrintableWidth();
-    QRSysData2.SetLeft(w - 40);
-    QRLabel3.SetLeft(w - 74);
-    PathL.SetBounds(w - 78 - 340, 10, 340, 17);
+    PlaceHeaderForWidth(*this, 340);
     PathL.SetCaption("(3.500).506 Продадени стоки от консигнация(неплатени)");
-    F_Text.SetWidth(w - 78 - 350);
-    QRLabel7.SetLeft(w - 200);
-    QRSysData1.SetLeft(w - 125);
     QRL.SetBounds(0, 10, w, 28);
     QRL.SetCaption("Продадени стоки от консигнация(неплатени)");
     for (report::QRCustomLabel* l : {&QRLabel5, &QRLabel6})

@@ -5,6 +5,7 @@
 #include "common/KartLookup.h"
 #include "platform/core/Format.h"
 #include "reporting/TPreview_form.h"
+#include "reports/trade/TradeLayoutHeader.h"
 
 namespace trade {
 
@@ -61,14 +62,9 @@ TZadaljKlRF::TZadaljKlRF(ui::Component* owner) : report::TFormR_M(owner, "Zadalj
     ZadaljTb.Name = "ZadaljTb";
     R833.SetDataSet(&ZadaljTb);
     const int w = R833.PrintableWidth();
-    QRSysData2.SetLeft(w - 40);
-    QRLabel3.SetLeft(w - 74);
-    PathL.SetBounds(w - 78 - 300, 10, 300, 17);
+    PlaceHeaderForWidth(*this, 300);
     PathL.SetCaption("(3-313)№3131. Задължения на клиенти");
-    F_Text.SetWidth(w - 78 - 310);
     F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
-    QRLabel7.SetLeft(w - 200);
-    QRSysData1.SetLeft(w - 125);
     PelvaLogo.SetColor(ui::clBlack);
     PelvaLogo.FontRef().FontColor = ui::clWhite;
     QRL.SetBounds(0, 6, w, 26);

@@ -18,6 +18,7 @@
 #include "reporting/TFormSprCr.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reports/trade/FormulaAccounts.h"
+#include "reports/trade/ReportRowsPreview.h"
 
 namespace trade {
 
@@ -92,28 +93,9 @@ std::unique_ptr<data::MemTable> ReadUncompensatedReceivables(core::DateTime From
 }
 
 bool PreviewUncompensatedReceivables(core::DateTime From, core::DateTime To) {
-    std::unique_ptr<data::MemTable> rows;
-    try {
-        rows = ReadUncompensatedReceivables(From, To);
-    } catch (const std::exception&) {
-        rows.reset();
-    }
-    if (!rows || rows->RecordCount() == 0) {
-        ui::ShowPlainMessage("Няма  данни");
+    auto w = PreviewOfRows([&] { return ReadUncompensatedReceivables(From, To); }, "Няма  данни");
+    if (!w)
         return false;
-    }
-    auto w = ui::MakeForm<reporting::TPreviewFR_form>();
-    w->MemTable1.Close();
-    w->MemTable1.CopyStructure(*rows);
-    w->MemTable1.CreateDataSet();
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        w->MemTable1.Append();
-        for (int i = 0; i < rows->FieldCount(); ++i)
-            w->MemTable1.Fields(i).SetValue(rows->Fields(i).AsValue());
-        w->MemTable1.Post();
-    }
-    w->MemTable1.First();
-    w->DataSource1 = &w->MemTable1;
     if (!w->Inicial(3, 313, 3158, kTitle, "1", 3, 0, "0", "0"))
         return false;
     // The layout's variables are typed texts: the period prints without the quotes of an

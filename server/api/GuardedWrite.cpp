@@ -1,0 +1,35 @@
+// The frame of a write operation: right, one transaction, journal.
+#include "server/api/GuardedWrite.h"
+
+#include <exception>
+
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "server/api/FirmSession.h"
+
+namespace server {
+
+bool GuardedWrite(FirmSession& firm, const char* name, bool allowed, const WriteRefusal& refusal,
+                  std::string& Msg, const std::function<void(data::Session&)>& body) {
+    Msg.clear();
+    if (!allowed) {
+        firm.LogEvent(std::string(name) + "Refused", refusal.Detail);
+        Msg = refusal.Message;
+        return false;
+    }
+    data::Session& db = firm.Data();
+    data::Transaction tx(db.Db(), data::Transaction::Mode::Immediate);
+    try {
+        body(db);
+        tx.Commit();
+    } catch (const std::exception& e) {
+        tx.Rollback();
+        Msg = e.what();
+        firm.Log(name, Msg);
+        return false;
+    }
+    firm.LogEvent(name, "");
+    return true;
+}
+
+} // namespace server
