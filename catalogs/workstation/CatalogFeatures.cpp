@@ -8,59 +8,46 @@
 #include "catalogs/workstation/TFmKart_Mat.h"
 #include "catalogs/workstation/TFmKart_Skld.h"
 #include "catalogs/workstation/TwoLevelCards.h"
+#include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
 
 namespace catalogs {
 
-namespace {
-
-// A card created with the dispatcher's owner, or without one (the dispatcher frees it).
-template <class T> void RegisterCard(const char* className) {
-    features::RegisterFeatureForm(className,
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner != nullptr)
-                                          return ui::CreateForm<T>(*owner);
-                                      return *ui::MakeForm<T>().release();
-                                  });
-}
-
-} // namespace
-
 void RegisterCatalogFeatures() {
-    RegisterCard<TFmKart_Zvena>("TFmKart_Zvena");
-    RegisterCard<TDictWords_Frm>("TDictWords_Frm");
-    RegisterCard<TDictionary_Frm>("TDictionary_Frm");
-    RegisterCard<TBarCodeType_frm>("TBarCodeType_frm");
-    RegisterCard<TFmKart_Mat>("TFmKart_Mat");
-    RegisterCard<TFmKart_Skld>("TFmKart_Skld");
-    RegisterCard<TFmKart_Usl>("TFmKart_Usl");
-    RegisterCard<TKartDilers_Frm>("TKartDilers_Frm");
-    RegisterCard<TFmKart_Customer>("TFmKart_Customer");
-    RegisterCard<TKart_Podelenia_Frm>("TKart_Podelenia_Frm");
-    RegisterCard<TFmKart_MOL>("TFmKart_MOL");
-    RegisterCard<TFmKart_Bank>("TFmKart_Bank");
-    RegisterCard<TFmKart_BankAcc>("TFmKart_BankAcc");
-    RegisterCard<TFmKart_MD>("TFmKart_MD");
-    RegisterCard<TFmKart_Dogovori>("TFmKart_Dogovori");
-    RegisterCard<TKartColor_Frm>("TKartColor_Frm");
-    RegisterCard<TKartSize_Frm>("TKartSize_Frm");
-    RegisterCard<TKartGrpOtstupki>("TKartGrpOtstupki");
-    RegisterCard<TKartOtstupki>("TKartOtstupki");
-    RegisterCard<TCustExtend_Frm>("TCustExtend_Frm");
-    RegisterCard<TFmKartExtendMat>("TFmKartExtendMat");
-    RegisterCard<TFmKart_Akcizi>("TFmKart_Akcizi");
-    RegisterCard<TKart_IzpZaiavki_Frm>("TKart_IzpZaiavki_Frm");
-    RegisterCard<TMitKod_Frm>("TMitKod_Frm");
-    RegisterCard<TFmKart_Email>("TFmKart_Email");
-    RegisterCard<TFmKart_3StIntra>("TFmKart_3StIntra");
-    RegisterCard<TFmKart_Strana>("TFmKart_Strana");
-    RegisterCard<TFmKart_Region>("TFmKart_Region");
-    RegisterCard<TFmKart_VSd>("TFmKart_VSd");
-    RegisterCard<TFmKart_StatProc>("TFmKart_StatProc");
-    RegisterCard<TFmKart_UslDost>("TFmKart_UslDost");
-    RegisterCard<TFmKart_VidTransport>("TFmKart_VidTransport");
-    RegisterCard<TFmKart_SmPoZvena>("TFmKart_SmPoZvena");
+    features::RegisterFeatureWindow<TFmKart_Zvena>("TFmKart_Zvena");
+    features::RegisterFeatureWindow<TDictWords_Frm>("TDictWords_Frm");
+    features::RegisterFeatureWindow<TDictionary_Frm>("TDictionary_Frm");
+    features::RegisterFeatureWindow<TBarCodeType_frm>("TBarCodeType_frm");
+    features::RegisterFeatureWindow<TFmKart_Mat>("TFmKart_Mat");
+    features::RegisterFeatureWindow<TFmKart_Skld>("TFmKart_Skld");
+    features::RegisterFeatureWindow<TFmKart_Usl>("TFmKart_Usl");
+    features::RegisterFeatureWindow<TKartDilers_Frm>("TKartDilers_Frm");
+    features::RegisterFeatureWindow<TFmKart_Customer>("TFmKart_Customer");
+    features::RegisterFeatureWindow<TKart_Podelenia_Frm>("TKart_Podelenia_Frm");
+    features::RegisterFeatureWindow<TFmKart_MOL>("TFmKart_MOL");
+    features::RegisterFeatureWindow<TFmKart_Bank>("TFmKart_Bank");
+    features::RegisterFeatureWindow<TFmKart_BankAcc>("TFmKart_BankAcc");
+    features::RegisterFeatureWindow<TFmKart_MD>("TFmKart_MD");
+    features::RegisterFeatureWindow<TFmKart_Dogovori>("TFmKart_Dogovori");
+    features::RegisterFeatureWindow<TKartColor_Frm>("TKartColor_Frm");
+    features::RegisterFeatureWindow<TKartSize_Frm>("TKartSize_Frm");
+    features::RegisterFeatureWindow<TKartGrpOtstupki>("TKartGrpOtstupki");
+    features::RegisterFeatureWindow<TKartOtstupki>("TKartOtstupki");
+    features::RegisterFeatureWindow<TCustExtend_Frm>("TCustExtend_Frm");
+    features::RegisterFeatureWindow<TFmKartExtendMat>("TFmKartExtendMat");
+    features::RegisterFeatureWindow<TFmKart_Akcizi>("TFmKart_Akcizi");
+    features::RegisterFeatureWindow<TKart_IzpZaiavki_Frm>("TKart_IzpZaiavki_Frm");
+    features::RegisterFeatureWindow<TMitKod_Frm>("TMitKod_Frm");
+    features::RegisterFeatureWindow<TFmKart_Email>("TFmKart_Email");
+    features::RegisterFeatureWindow<TFmKart_3StIntra>("TFmKart_3StIntra");
+    features::RegisterFeatureWindow<TFmKart_Strana>("TFmKart_Strana");
+    features::RegisterFeatureWindow<TFmKart_Region>("TFmKart_Region");
+    features::RegisterFeatureWindow<TFmKart_VSd>("TFmKart_VSd");
+    features::RegisterFeatureWindow<TFmKart_StatProc>("TFmKart_StatProc");
+    features::RegisterFeatureWindow<TFmKart_UslDost>("TFmKart_UslDost");
+    features::RegisterFeatureWindow<TFmKart_VidTransport>("TFmKart_VidTransport");
+    features::RegisterFeatureWindow<TFmKart_SmPoZvena>("TFmKart_SmPoZvena");
     // The accounts of the units: the two-level card with the caption, modal, then freed.
     features::RegisterFeatureProcedure("OpenAccountsByUnitCard", [](features::FeatureCall& call) {
         auto card = ui::MakeForm<TFmKart_SmPoZvena>();

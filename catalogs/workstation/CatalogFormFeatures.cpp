@@ -15,18 +15,13 @@
 #include "catalogs/workstation/TKart_Payment.h"
 #include "catalogs/workstation/TMekotax.h"
 #include "catalogs/workstation/TfmKart_MPolet.h"
+#include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Application.h"
 
 namespace catalogs {
 
 namespace {
-
-template <class T> T& MakeCatalogForm(ui::Component* owner) {
-    if (owner != nullptr)
-        return ui::CreateForm<T>(*owner);
-    return *ui::MakeForm<T>().release();
-}
 
 // The row's "Tag" property, which only the form takes.
 void ApplyRowTag(ui::Form& form, const features::FeatureCall& call) {
@@ -38,7 +33,7 @@ void ApplyRowTag(ui::Form& form, const features::FeatureCall& call) {
 template <class T> void RegisterFormCard(const char* name) {
     features::RegisterFeatureForm(
         name, [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-            T& form = MakeCatalogForm<T>(owner);
+            T& form = features::CreateFeatureForm<T>(owner);
             ApplyRowTag(form, call);
             return form;
         });
@@ -50,7 +45,7 @@ void RegisterCatalogFormFeatures() {
     // The groups window picks its levels by the Tag, which it has before its caption.
     features::RegisterFeatureForm(
         "TFormMatGr", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-            auto& form = MakeCatalogForm<TFormMatGr>(owner);
+            auto& form = features::CreateFeatureForm<TFormMatGr>(owner);
             form.SetTag(call.Feature);
             return form;
         });
@@ -70,7 +65,7 @@ void RegisterCatalogFormFeatures() {
     // The prices of the materials, or of the services with UslugiFL.
     features::RegisterFeatureForm(
         "TFormPrice", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-            auto& form = MakeCatalogForm<TFormPrice>(owner);
+            auto& form = features::CreateFeatureForm<TFormPrice>(owner);
             ApplyRowTag(form, call);
             for (const auto& [name, value] : call.Sets)
                 if (name == "UslugiFL")

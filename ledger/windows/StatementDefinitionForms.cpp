@@ -6,6 +6,7 @@
 
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/windows/StatementDefinitionPrints.h"
 #include "platform/core/Text.h"
@@ -519,16 +520,10 @@ void TBuildOtchetWZPForm::PageControl1Change() {
 
 namespace {
 
-template <class T> T& MakeEditor(ui::Component* owner) {
-    if (owner != nullptr)
-        return ui::CreateForm<T>(*owner);
-    return *ui::MakeForm<T>().release();
-}
-
 template <class T> void RegisterMdiEditor(const char* name) {
     features::RegisterFeatureForm(name,
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      T& f = MakeEditor<T>(owner);
+                                      T& f = features::CreateFeatureForm<T>(owner);
                                       f.SetFormStyle(ui::FormStyle::MDIChild);
                                       return f;
                                   });
@@ -537,14 +532,14 @@ template <class T> void RegisterMdiEditor(const char* name) {
 template <class T> void RegisterModalEditor(const char* name) {
     features::RegisterFeatureForm(name,
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      return MakeEditor<T>(owner);
+                                      return features::CreateFeatureForm<T>(owner);
                                   });
 }
 
 template <class T> void RegisterAnnexEditor(const char* name) {
     features::RegisterFeatureForm(
         name, [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
-            T& f = MakeEditor<T>(owner);
+            T& f = features::CreateFeatureForm<T>(owner);
             for (const auto& [key, value] : call.Sets)
                 if (key == "VidSp")
                     f.VidSp = static_cast<int>(value.AsInteger());
