@@ -6,24 +6,15 @@
 
 #include "assets/AssetPickLists.h"
 #include "catalogs/workstation/FormReadOnly.h"
+#include "catalogs/workstation/KartFields.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace assets {
-
-namespace {
-
-void Place(ui::Label& label, const std::string& caption, ui::Edit& edit, int top, int width) {
-    label.SetCaption(caption);
-    label.SetBounds(16, top + 4, 124, 16);
-    edit.SetBounds(144, top, width, 22);
-    edit.SetTag(100);
-}
-
-} // namespace
 
 std::string NextAccessoryNumber(const std::string& invN) {
     std::set<std::int64_t> used;
@@ -46,28 +37,24 @@ TFmKart_DA_prinadl::TFmKart_DA_prinadl(ui::Component* owner, std::string invN,
     SetCaption("Картотека - Принадлежности на ДА");
     tbKart.TableName = "DA_Prinadlej";
     ShowServerRefusal = true;
+    // The asset on the first two rows, the accessory's fields below it.
     gbAsset.SetCaption("Дълготраен актив");
-    gbAsset.SetBounds(8, 36, 544, 48);
-    lbInvN.SetCaption("Инв. №");
-    lbInvN.SetBounds(8, 20, 50, 16);
+    ui::RowLayout asset(gbAsset, 18);
     InvN.SetCaption(invN_);
-    InvN.SetBounds(60, 20, 100, 16);
-    lbAssetName.SetCaption("Име:");
-    lbAssetName.SetBounds(170, 20, 40, 16);
+    asset.Place(lbInvN, "Инв. №", InvN, 16, 0, 0);
     AssetName.SetCaption(assetName);
-    AssetName.SetBounds(212, 20, 320, 16);
-    Label1.SetCaption("Принадлежност №");
-    Label1.SetBounds(16, 96, 124, 16);
-    Num.SetBounds(144, 92, 100, 22);
+    asset.Place(lbAssetName, "Име:", AssetName, 54, 0, 1);
+    gbAsset.SetBounds(16, catalogs::KartRowTop(0), asset.Width(),
+                      catalogs::KartRowTop(2) - catalogs::KartRowTop(0) - 6);
+    // The code keeps its row, widened for its longer caption.
+    ui::RowLayout code(*this, Num.Top());
+    code.Place(Label1, "Принадлежност №", Num, 20, 0);
     BindField(Num, "Prin_N");
-    Place(lbIme, "Наименование:", Ime, 122, 400);
-    Place(lbOpis, "Описание", Opis, 150, 400);
-    Place(lbFabr_N, "Фабр. №", Fabr_N, 178, 150);
-    Place(lbStoinost, "Стойност", Stoinost, 206, 150);
-    BindField(Ime, "Ime");
-    BindField(Opis, "Opis");
-    BindField(Fabr_N, "Fabr_N");
-    BindField(Stoinost, "Stoinost");
+    using catalogs::PlaceKartField;
+    PlaceKartField(*this, lbIme, "Наименование:", Ime, "Ime", 2);
+    PlaceKartField(*this, lbOpis, "Описание", Opis, "Opis", 3);
+    PlaceKartField(*this, lbFabr_N, "Фабр. №", Fabr_N, "Fabr_N", 4, 0, true);
+    PlaceKartField(*this, lbStoinost, "Стойност", Stoinost, "Stoinost", 4, 1, true);
 }
 
 void TFmKart_DA_prinadl::FormCreate() {

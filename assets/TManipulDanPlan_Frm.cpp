@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
 
 namespace assets {
@@ -24,21 +25,17 @@ constexpr int kFirstYear = 2003;
 TManipulDanPlan_Frm::TManipulDanPlan_Frm(ui::Component* owner)
     : ui::Form(owner, "ManipulDanPlan_Frm") {
     SetCaption("Корекция на данъчния амортизационен план");
-    SetBounds(0, 0, 600, 480);
-    lbYear.SetCaption("Година");
-    lbYear.SetBounds(16, 14, 60, 16);
-    edYear.SetBounds(80, 10, 60, 22);
-    edYear.SetReadOnly(true);
     btnUp.SetCaption("+");
-    btnUp.SetBounds(144, 10, 22, 22);
     btnDown.SetCaption("-");
-    btnDown.SetBounds(168, 10, 22, 22);
-    DBGrid1.SetBounds(8, 44, 584, 360);
+    ui::RowLayout rows(*this);
+    rows.Place(lbYear, "Година", {{&edYear, 8}, {&btnUp, 2}, {&btnDown, 2}}, 0);
+    edYear.SetReadOnly(true);
+    rows.PlaceFree({{&DBGrid1, 98}}, 1, 0, 13);
     btnSave.SetCaption("Запис");
-    btnSave.SetBounds(200, 420, 90, 25);
     btnExit.SetCaption("Изход");
-    btnExit.SetBounds(310, 420, 90, 25);
     btnExit.SetCancel(true);
+    rows.PlaceButtons({&btnSave, &btnExit}, 14);
+    SetBounds(0, 0, rows.Width(), rows.Height());
     OnCreate = [this](ui::Component&) { FormCreate(); };
     btnUp.OnClick = [this](ui::Component&) { SetYear(year_ + 1); };
     btnDown.OnClick = [this](ui::Component&) { SetYear(year_ - 1); };

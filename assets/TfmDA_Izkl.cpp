@@ -4,6 +4,7 @@
 #include "assets/posting/AssetOperations.h"
 #include "common/ServerAccess.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
 
 namespace assets {
@@ -27,7 +28,6 @@ void ShowRows(ui::DBGrid& grid, data::MemTable* rows, std::vector<ui::DBGridColu
 
 TfmDA_Izkl::TfmDA_Izkl(ui::Component* owner) : ui::Form(owner, "fmDA_Izkl") {
     SetCaption("Изключения");
-    SetBounds(0, 0, 640, 560);
     const struct {
         ui::GroupBox& Box;
         const char* Caption;
@@ -37,33 +37,39 @@ TfmDA_Izkl::TfmDA_Izkl(ui::Component* owner) : ui::Form(owner, "fmDA_Izkl") {
         ui::DBGrid& To;
         ui::Button& Exclude;
         ui::Button& Include;
-        int Top;
-    } boxes[] = {
-        {gbInv, "Инвентарни номера", lbInvLeft, lbInvRight, grInv, grInvIzkl, btnInvToIzkl,
-         btnInvFromIzkl, 8},
-        {gbZv, "Звена", lbZvLeft, lbZvRight, grZv, grZvIzkl, btnZvToIzkl, btnZvFromIzkl, 268}};
+        const char* LeftCaption;
+    } boxes[] = {{gbInv, "Инвентарни номера", lbInvLeft, lbInvRight, grInv, grInvIzkl, btnInvToIzkl,
+                  btnInvFromIzkl, "Сиписък активи"},
+                 {gbZv, "Звена", lbZvLeft, lbZvRight, grZv, grZvIzkl, btnZvToIzkl, btnZvFromIzkl,
+                  "Списък звена"}};
+    ui::RowLayout rows(*this);
+    int row = 0;
     for (const auto& b : boxes) {
         b.Box.SetCaption(b.Caption);
-        b.Box.SetBounds(8, b.Top, 616, 252);
-        b.Left.SetCaption("Сиписък активи");
-        b.Left.SetBounds(8, 18, 200, 16);
+        b.Left.SetCaption(b.LeftCaption);
         b.Right.SetCaption("Списък с изключения");
-        b.Right.SetBounds(336, 18, 200, 16);
-        b.From.SetBounds(8, 36, 280, 206);
-        b.To.SetBounds(336, 36, 272, 206);
+        b.Exclude.SetCaption(">");
+        b.Include.SetCaption("<");
+        // Each list under its caption, the two move buttons between them.
+        ui::RowLayout inside(b.Box, rows.RowHeight());
+        inside.PlaceFree({{&b.Left}}, 0, 0);
+        inside.PlaceFree({{&b.From, 46}}, 1, 0, 8);
+        inside.PlaceFree({{&b.Exclude, 4}}, 3, 1);
+        inside.PlaceFree({{&b.Include, 4}}, 5, 1);
+        inside.PlaceFree({{&b.Right}}, 0, 2);
+        inside.PlaceFree({{&b.To, 46}}, 1, 2, 8);
+        b.Box.SetBounds(0, 0, inside.Width(), inside.Height());
+        rows.PlaceFree({{&b.Box, ui::RowLayout::kOwnSize}}, row, 0, rows.RowsFor(b.Box.Height()));
+        row += rows.RowsFor(b.Box.Height());
         b.From.SetReadOnly(true);
         b.To.SetReadOnly(true);
         b.From.SetMultiSelect(true);
         b.To.SetMultiSelect(true);
-        b.Exclude.SetCaption(">");
-        b.Exclude.SetBounds(296, 100, 32, 25);
-        b.Include.SetCaption("<");
-        b.Include.SetBounds(296, 140, 32, 25);
     }
-    lbZvLeft.SetCaption("Списък звена");
     OKBtn.SetCaption("ОК");
-    OKBtn.SetBounds(275, 526, 90, 25);
     OKBtn.SetDefault(true);
+    rows.PlaceButtons({&OKBtn}, row);
+    SetBounds(0, 0, rows.Width(), rows.Height());
     OnCreate = [this](ui::Component&) { FormCreate(); };
     btnInvToIzkl.OnClick = [this](ui::Component&) { MoveInv(true); };
     btnInvFromIzkl.OnClick = [this](ui::Component&) { MoveInv(false); };

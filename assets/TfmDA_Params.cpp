@@ -5,6 +5,7 @@
 #include "common/Settings.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace assets {
 
@@ -42,42 +43,29 @@ std::string AccountName(const std::string& code) {
 
 TfmDA_Params::TfmDA_Params(ui::Component* owner) : ui::Form(owner, "fmDA_Params") {
     SetCaption("Настройки на дълготрайните активи");
-    SetBounds(0, 0, 560, 420);
-    int top = 12;
+    ui::RowLayout rows(*this);
+    int row = 0;
     for (const auto& b : kBools) {
         (this->*b.Box).SetCaption(b.Caption);
-        (this->*b.Box).SetBounds(16, top, 520, 22);
-        top += 26;
+        rows.PlaceFree({{&(this->*b.Box)}}, row++);
     }
-    const auto place = [](ui::Label& l, const char* caption, ui::Edit& e, int left, int y,
-                          int labelWidth) {
-        l.SetCaption(caption);
-        l.SetBounds(left, y + 4, labelWidth, 16);
-        e.SetBounds(left + labelWidth + 4, y, 90, 22);
-    };
-    place(lb5, "Праг на същественост по счетоводна политика", ed5, 16, top, 280);
-    top += 28;
-    place(lb102, "Шифър на \"разход за амортизация\" ", ed102, 16, top, 280);
-    top += 28;
-    place(lb103, "Сметка при покупка на ДА", ed103, 16, top, 280);
-    lb103Name.SetBounds(396, top + 4, 150, 16);
-    top += 34;
+    rows.Place(lb5, "Праг на същественост по счетоводна политика", ed5, 14, row++);
+    rows.Place(lb102, "Шифър на \"разход за амортизация\" ", ed102, 14, row++);
+    rows.Place(lb103, "Сметка при покупка на ДА", {{&ed103, 14}, {&lb103Name, 30}}, row++);
     gbRezerv.SetCaption("Отписване на преоценъчен резерв");
-    gbRezerv.SetBounds(8, top, 540, 110);
-    place(lb104, "Сметка", ed104, 8, 20, 100);
-    lb104Name.SetBounds(210, 24, 320, 16);
-    place(lb105, "Межд. сметка", ed105, 8, 48, 100);
-    lb105Name.SetBounds(210, 52, 320, 16);
-    place(lb106, "Вариант", ed106, 8, 76, 100);
-    lb106Name.SetBounds(210, 80, 320, 16);
-    top += 120;
+    ui::RowLayout reserve(gbRezerv, rows.RowHeight());
+    reserve.Place(lb104, "Сметка", {{&ed104, 14}, {&lb104Name, 54}}, 0);
+    reserve.Place(lb105, "Межд. сметка", {{&ed105, 14}, {&lb105Name, 54}}, 1);
+    reserve.Place(lb106, "Вариант", {{&ed106, 14}, {&lb106Name, 54}}, 2);
+    gbRezerv.SetBounds(0, 0, reserve.Width(), reserve.Height());
+    rows.PlaceFree({{&gbRezerv, ui::RowLayout::kOwnSize}}, row, 0, rows.RowsFor(gbRezerv.Height()));
+    row += rows.RowsFor(gbRezerv.Height());
     OKBtn.SetCaption("OK");
-    OKBtn.SetBounds(180, top, 90, 25);
     OKBtn.SetDefault(true);
     ExitBtn.SetCaption("Изход");
-    ExitBtn.SetBounds(290, top, 90, 25);
     ExitBtn.SetCancel(true);
-    SetBounds(0, 0, 560, top + 70);
+    rows.PlaceButtons({&OKBtn, &ExitBtn}, row);
+    SetBounds(0, 0, rows.Width(), rows.Height());
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     OKBtn.OnClick = [this](ui::Component&) { OKBtnClick(); };

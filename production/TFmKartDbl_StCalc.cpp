@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "production/CalcItems.h"
 
 namespace production {
@@ -46,21 +47,21 @@ TFmKartDbl_StCalc::TFmKartDbl_StCalc(ui::Component* owner)
                           "база произведено количество или други статии; 50 - сбор от "
                           "предходни статии");
     KodPolHelp.SetWordWrap(true);
-    catalogs::FitKartRows(*this, 8);
-    KodPolHelp.SetBounds(8, VzemaSeOtE.Top() + 64, 560, 48);
-    plCalc.SetBounds(8, KodPolHelp.Top() + 52, 560, 44);
+    // The note on rows 5 and 6, the trial calculation below it.
+    KodPolHelp.SetBounds(16, catalogs::KartRowTop(5), 528,
+                         catalogs::KartRowTop(7) - catalogs::KartRowTop(5) - 6);
     lbGodina.SetCaption("За година:");
-    lbGodina.SetBounds(4, 12, 70, 16);
-    GodinaE.SetBounds(76, 8, 50, 22);
     GodinaE.SetMaxLength(4);
     lbMesec.SetCaption("За месец:");
-    lbMesec.SetBounds(136, 12, 70, 16);
-    MesecE.SetBounds(208, 8, 30, 22);
     MesecE.SetMaxLength(2);
     DetailCB.SetHint("Подробен резултат - по елементи");
-    DetailCB.SetBounds(248, 10, 20, 20);
     CalcBtn.SetCaption("Изчисляване \r\nна израза");
-    CalcBtn.SetBounds(420, 2, 130, 38);
+    ui::RowLayout calc(plCalc, 4);
+    calc.Place(lbGodina, "За година:", GodinaE, 6, 0, 0);
+    calc.Place(lbMesec, "За месец:", {{&MesecE, 4}, {&DetailCB, 2}}, 0, 1);
+    calc.PlaceFree({{&CalcBtn, 18}}, 0, 2, 2);
+    plCalc.SetBounds(8, catalogs::KartRowTop(7), calc.Width(), calc.Height());
+    catalogs::FitKartRows(*this, 7 + (plCalc.Height() + 29) / 30);
     CalcBtn.OnClick = [this](ui::Component&) { CalcBtnClick(); };
     VzemaSeOtE.OnDblClick = [this](ui::Component&) { CalcBtnClick(); };
     VzemaSeOtE.OnChange = [](ui::Component&) { common::ResetSessionClock(); };

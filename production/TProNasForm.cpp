@@ -2,6 +2,7 @@
 // account fields, the account rows, and the one save.
 #include "production/TProNasForm.h"
 
+#include <algorithm>
 #include <set>
 
 #include "common/AccountPickers.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "production/ProductionSettings.h"
 #include "production/TSmetkaForm.h"
 
@@ -32,44 +34,45 @@ bool HasRepeats(data::MemTable& rows) {
     return false;
 }
 
-void PlaceAccount(ui::Label& caption, const char* text, ui::Edit& edit, ui::Label& name, int x,
-                  int y) {
-    caption.SetCaption(text);
-    caption.SetBounds(x, y + 4, 200, 16);
-    edit.SetBounds(x + 204, y, 90, 22);
+// Pages' controls are laid out below the page tabs.
+constexpr int kTabsHeight = 28;
+
+void PlaceAccount(ui::RowLayout& rows, ui::Label& caption, const char* text, ui::Edit& edit,
+                  ui::Label& name, int row) {
+    rows.Place(caption, text, {{&edit, 14}, {&name, 44}}, row);
     edit.SetMaxLength(60);
-    name.SetBounds(x + 300, y + 4, 280, 16);
 }
 
-void PlaceGroup(ui::RadioGroup& group, const char* caption, ui::Panel& panel, ui::Edit& edit,
-                ui::Label& name, int y) {
+// A radio group of issue or receipt on three rows, its account panel beside the second.
+void PlaceGroup(ui::RowLayout& rows, ui::RadioGroup& group, const char* caption, ui::Panel& panel,
+                ui::Edit& edit, ui::Label& name, int row) {
     group.SetCaption(caption);
     group.Items().SetText("сметка в картотеката\nсметка за незав. производство");
-    group.SetBounds(8, y, 240, 60);
-    panel.SetBounds(256, y + 16, 360, 30);
-    edit.SetBounds(4, 4, 90, 22);
+    ui::RowLayout inside(panel, 0);
+    inside.PlaceFree({{&edit, 14}, {&name, 40}}, 0);
+    panel.SetBounds(0, 0, inside.Width(), inside.RowHeight());
     edit.SetMaxLength(30);
-    name.SetBounds(100, 8, 250, 16);
+    rows.PlaceFree({{&group, 36}}, row, 0, 3);
+    rows.PlaceFree({{&panel, ui::RowLayout::kOwnSize}}, row + 1, 1);
 }
 
-void PlaceGrid(ui::DBGrid& grid, data::MemTable& rows, bool aux, int y) {
+// The account list on five rows, its buttons beside it.
+void PlaceGrid(ui::RowLayout& rows, ui::DBGrid& grid, data::MemTable& data, bool aux,
+               ui::Button& add, ui::Button& edit, ui::Button& del, int row) {
     std::vector<ui::DBGridColumn> columns = {{"Smetka", "Сметка", 60}, {"Text1", "Текст", 320}};
     if (aux)
         columns.push_back({"ZakrivaSe", "Закрива се", 68});
     grid.SetColumns(columns);
     grid.SetReadOnly(true);
-    grid.SetBounds(8, y, 470, 120);
-    MakeAccountRows(rows);
-    grid.SetDataSet(&rows);
-}
-
-void PlaceButtons(ui::Button& add, ui::Button& edit, ui::Button& del, int y) {
+    MakeAccountRows(data);
+    grid.SetDataSet(&data);
+    rows.PlaceFree({{&grid, 80}}, row, 0, 5);
     add.SetCaption("Нова сметка");
-    add.SetBounds(486, y, 120, 26);
     edit.SetCaption("&КОРЕКЦИЯ");
-    edit.SetBounds(486, y + 32, 120, 26);
     del.SetCaption("&ИЗТРИВАНЕ");
-    del.SetBounds(486, y + 64, 120, 26);
+    rows.PlaceFree({{&add, 18}}, row, 1);
+    rows.PlaceFree({{&edit, 18}}, row + 1, 1);
+    rows.PlaceFree({{&del, 18}}, row + 2, 1);
 }
 
 } // namespace
@@ -84,53 +87,57 @@ TProNasForm::TProNasForm(ui::Component* owner) : ui::Form(owner, "ProNasForm") {
 void TProNasForm::BuildControls() {
     SetCaption("Настройка на модул Производство");
     SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 640, 580);
     SetKeyPreview(true);
-    PageControl1.SetBounds(0, 0, 636, 510);
     TabOsn.SetCaption("Основно производство");
     TabSP.SetCaption("Спомагателно производство");
 
-    PlaceGroup(RGIzp, " Изписване: ", PanIzp, EdIzp, LbIzp, 8);
-    LbFilter.SetCaption("Филтриране на статиите по :");
-    LbFilter.SetBounds(264, 28, 180, 16);
-    EdFilter.SetBounds(448, 24, 80, 22);
+    ui::RowLayout groups(TabOsn);
+    PlaceGroup(groups, RGIzp, " Изписване: ", PanIzp, EdIzp, LbIzp, 0);
+    groups.Place(LbFilter, "Филтриране на статиите по :", EdFilter, 14, 0, 1);
     EdFilter.SetMaxLength(30);
-    PlaceGroup(RGZapr, " Заприхождаване: ", PanZapr, EdZapr, LbZapr, 72);
-    PlaceAccount(CapPro, "Сметка производство:", EdPro, LbPro, 8, 140);
-    PlaceAccount(CapGP, "Сметки за готова продукция:", EdGP, LbGP, 8, 168);
+    PlaceGroup(groups, RGZapr, " Заприхождаване: ", PanZapr, EdZapr, LbZapr, 3);
+    ui::RowLayout fields(TabOsn, groups.Height());
+    PlaceAccount(fields, CapPro, "Сметка производство:", EdPro, LbPro, 0);
+    PlaceAccount(fields, CapGP, "Сметки за готова продукция:", EdGP, LbGP, 1);
     EdGP.SetMaxLength(250);
-    PlaceAccount(CapNP, "Сметкa за незавършено п-во:", EdNP, LbNP, 8, 196);
+    PlaceAccount(fields, CapNP, "Сметкa за незавършено п-во:", EdNP, LbNP, 2);
     CBAuto.SetCaption("Автоматично изписване на количества по рецепта");
-    CBAuto.SetBounds(8, 226, 400, 20);
     CBKor.SetCaption("Корегиране на вложените материали след попълване");
-    CBKor.SetBounds(8, 248, 400, 20);
     CB99.SetCaption("Разпределяне на доп.разходи по код разход №1");
-    CB99.SetBounds(8, 270, 400, 20);
     ui::Font red = CB99.GetFont();
     red.FontColor = ui::clRed;
     CB99.SetFont(red);
     CB525.SetCaption("Без контрол за № изделие в рецептите за  произв-во");
-    CB525.SetBounds(8, 292, 400, 20);
     CBSpom.SetCaption("Спомагателно производство");
-    CBSpom.SetBounds(8, 314, 400, 20);
-    PlaceGrid(GridOsn, OsnRows, false, 342);
-    PlaceButtons(BtnNewOsn, BtnKorOsn, BtnDelOsn, 342);
+    int row = 3;
+    for (ui::CheckBox* box : {&CBAuto, &CBKor, &CB99, &CB525, &CBSpom})
+        fields.PlaceFree({{box}}, row++);
+    ui::RowLayout list(TabOsn, fields.Height());
+    PlaceGrid(list, GridOsn, OsnRows, false, BtnNewOsn, BtnKorOsn, BtnDelOsn, 0);
 
-    PanSP.SetBounds(0, 0, 630, 480);
-    PlaceGroup(RGIzpSP, " Изписване: ", PanIzpSP, EdIzpSP, LbIzpSP, 8);
-    PlaceGroup(RGZaprSP, " Заприхождаване: ", PanZaprSP, EdZaprSP, LbZaprSP, 72);
-    PlaceAccount(CapProSP, "Сметка производство:", EdProSP, LbProSP, 8, 140);
+    ui::RowLayout groupsSP(PanSP);
+    PlaceGroup(groupsSP, RGIzpSP, " Изписване: ", PanIzpSP, EdIzpSP, LbIzpSP, 0);
+    PlaceGroup(groupsSP, RGZaprSP, " Заприхождаване: ", PanZaprSP, EdZaprSP, LbZaprSP, 3);
+    ui::RowLayout fieldsSP(PanSP, groupsSP.Height());
+    PlaceAccount(fieldsSP, CapProSP, "Сметка производство:", EdProSP, LbProSP, 0);
     CBAutoSP.SetCaption("Автоматично изписване на количества по рецепта");
-    CBAutoSP.SetBounds(8, 170, 400, 20);
-    PlaceGrid(GridSP, SPRows, true, 200);
-    PlaceButtons(BtnNewSP, BtnKorSP, BtnDelSP, 200);
+    fieldsSP.PlaceFree({{&CBAutoSP}}, 1);
+    ui::RowLayout listSP(PanSP, fieldsSP.Height());
+    PlaceGrid(listSP, GridSP, SPRows, true, BtnNewSP, BtnKorSP, BtnDelSP, 0);
+    PanSP.SetBounds(0, 0, std::max({groupsSP.Width(), fieldsSP.Width(), listSP.Width()}),
+                    listSP.Height());
 
+    const int pageWidth = std::max({groups.Width(), fields.Width(), list.Width(), PanSP.Width()});
+    const int pageHeight = std::max(list.Height(), PanSP.Height()) + kTabsHeight;
+    PageControl1.SetBounds(0, 0, pageWidth, pageHeight);
+    ui::RowLayout buttons(*this, pageHeight + 4);
+    buttons.SetMinWidth(pageWidth);
     BtnZapis.SetCaption("Запис");
-    BtnZapis.SetBounds(420, 518, 100, 28);
     BtnIzhod.SetCaption("Изход");
-    BtnIzhod.SetBounds(528, 518, 100, 28);
+    buttons.PlaceButtons({&BtnZapis, &BtnIzhod}, 0);
     BtnIzhod.SetModalResult(ui::mrCancel);
     BtnIzhod.SetCancel(true);
+    SetBounds(0, 0, buttons.Width(), buttons.Height());
 }
 
 void TProNasForm::BindEvents() {

@@ -6,6 +6,7 @@
 #include "common/KeyboardHelpers.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace production {
 
@@ -24,31 +25,24 @@ TSmetkaForm::TSmetkaForm(ui::Component* owner, int kind)
     : ui::Form(owner, "SmetkaForm"), kind_(kind) {
     SetCaption("Сметки");
     SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 460, 190);
     SetKeyPreview(true);
-    Label1.SetCaption("Сметка:");
-    Label1.SetBounds(8, 16, 110, 16);
-    SmetkaE.SetBounds(120, 12, 90, 22);
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Сметка:", {{&SmetkaE, 12}, {&SmetkaL, 36}}, 0);
+    rows.Place(Label2, "Текст:", TextE, 54, 1);
+    rows.Place(Label3, "Закрива се в:", ZakrivaE, 12, 2);
+    OKBtn.SetCaption("OK");
+    ExitBtn.SetCaption("&Изход");
+    rows.PlaceButtons({&OKBtn, &ExitBtn}, 4);
+    SetBounds(0, 0, rows.Width(), rows.Height());
     SmetkaE.SetMaxLength(30);
     SmetkaE.SetTag(10);
-    SmetkaL.SetBounds(220, 16, 230, 16);
-    Label2.SetCaption("Текст:");
-    Label2.SetBounds(8, 46, 110, 16);
-    TextE.SetBounds(120, 42, 330, 22);
     TextE.SetMaxLength(100);
     TextE.SetTag(20);
-    Label3.SetCaption("Закрива се в:");
-    Label3.SetBounds(8, 76, 110, 16);
-    ZakrivaE.SetBounds(120, 72, 90, 22);
     ZakrivaE.SetMaxLength(30);
     ZakrivaE.SetTag(30);
     Label3.SetVisible(kind == 2);
     ZakrivaE.SetVisible(kind == 2);
-    OKBtn.SetCaption("OK");
-    OKBtn.SetBounds(240, 120, 100, 28);
     OKBtn.SetTag(100);
-    ExitBtn.SetCaption("&Изход");
-    ExitBtn.SetBounds(350, 120, 100, 28);
     ExitBtn.SetTag(1001);
     ExitBtn.SetModalResult(ui::mrCancel);
     ExitBtn.SetCancel(true);

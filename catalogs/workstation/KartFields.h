@@ -14,6 +14,8 @@ void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption,
 // A check box keeps its caption beside it.
 void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption,
                     const std::string& field, int row, int column = 0);
+// The top of row n, for what a card shows on its rows besides fields (notes, panels).
+int KartRowTop(int row);
 // Makes room for the rows of fields: the window grows and the buttons stay at its foot.
 void FitKartRows(TFmKart& card, int rows);
 
