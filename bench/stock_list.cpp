@@ -1,6 +1,7 @@
 // The month-end stock list of one subject over 200,000 balance positions (10,000 articles in 20
-// warehouses, half of them in each array, quantities and values), beside its grouped statement
-// run bare on SQLite. Prints the medians, their ratio and the rows of the list.
+// warehouses, half of them in each array, quantities and values), beside its own grouped
+// statement (the same text and bound values) run bare on SQLite. Prints the medians, their ratio
+// and the rows of the list.
 #include <cstdio>
 #include <string>
 
@@ -64,27 +65,15 @@ int main() {
     r.Month = 3;
     r.Subject = 2;
     r.Kind = 1;
-    // The grouped statement alone: the positions' balance to March over both arrays.
-    std::string balance = "DtNach - KtNach";
-    for (int m = 1; m <= 3; ++m)
-        balance += " + DtM" + std::to_string(m) + " - KtM" + std::to_string(m);
-    std::string parts;
-    for (const char* table :
-         {"DbSysA.S_AMK_A", "DbSysD.S_AMK_D", "DbSysA.S_AMS_A", "DbSysD.S_AMS_D"}) {
-        const bool quantity = std::string(table).find("AMK") != std::string::npos;
-        if (!parts.empty())
-            parts += " UNION ALL ";
-        parts += "SELECT An1, An2, " + (quantity ? balance + ", 0" : "0, " + balance) + " FROM " +
-                 table + " WHERE Godina = 2026 AND Smetka = '304' AND " +
-                 (quantity ? "BelK = 0" : "BelS = 0");
-    }
-    const std::string grouped = "WITH b(An1, An2, Q, V) AS (" + parts +
-                                ") SELECT An1, An2, SUM(Q), SUM(V) FROM b GROUP BY An1, An2";
+    // The list's own grouped statement with its bound values, run bare: what the list adds to
+    // it is reading the catalogue once per article, the order and the result's table.
+    const stock::StockListStatement grouped = stock::GroupedStockListStatement(*firm, r);
     std::size_t rows = 0;
     const auto pair = benchutil::PairedMedians(
         7,
         [&] {
-            auto st = firm->Db().Prepare(grouped);
+            auto st = firm->Db().Prepare(grouped.Sql);
+            st.Bind(grouped.Values);
             while (st.Step()) {
             }
         },

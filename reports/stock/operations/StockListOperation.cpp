@@ -229,27 +229,34 @@ std::vector<data::FieldDef> ListFields() {
 
 } // namespace
 
-std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const StockListRequest& r) {
+StockListStatement GroupedStockListStatement(data::Session& db, const StockListRequest& r) {
     const std::vector<ListAccount> accounts = SubjectAccounts(db, r);
     if (accounts.empty())
-        return nullptr;
-
-    auto q = db.Db().Prepare(GroupedStatement(accounts, r));
-    std::vector<data::Value> params = {
-        data::Value(r.Year),
-        data::Value(r.Month),
-        data::Value(r.Kind == 4 ? 2 : 0),
-        data::Value(core::Trim(r.Warehouse)),
-        data::Value(),
-        data::Value(),
-        data::Value(r.MissingFilter == 1 || r.MissingFilter == 2 ? r.Subject : 0),
-        data::Value()};
+        return {};
+    StockListStatement s;
+    s.Sql = GroupedStatement(accounts, r);
+    s.Values = {data::Value(r.Year),
+                data::Value(r.Month),
+                data::Value(r.Kind == 4 ? 2 : 0),
+                data::Value(core::Trim(r.Warehouse)),
+                data::Value(),
+                data::Value(),
+                data::Value(r.MissingFilter == 1 || r.MissingFilter == 2 ? r.Subject : 0),
+                data::Value()};
     for (const ListAccount& a : accounts) {
-        params.emplace_back(a.Account);
-        params.emplace_back(a.WarehouseLevel);
-        params.emplace_back(a.ArticleLevel);
+        s.Values.emplace_back(a.Account);
+        s.Values.emplace_back(a.WarehouseLevel);
+        s.Values.emplace_back(a.ArticleLevel);
     }
-    q.Bind(params);
+    return s;
+}
+
+std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const StockListRequest& r) {
+    const StockListStatement grouped = GroupedStockListStatement(db, r);
+    if (grouped.Sql.empty())
+        return nullptr;
+    auto q = db.Db().Prepare(grouped.Sql);
+    q.Bind(grouped.Values);
 
     auto articleQuery = db.Db().Prepare(ArticleStatement(r));
     const data::Value language(r.Language), group(core::Trim(r.Group)),

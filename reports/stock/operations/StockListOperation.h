@@ -3,6 +3,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/data/Value.h"
 
 namespace data {
 class MemTable;
@@ -37,6 +40,14 @@ struct StockListRequest {
 // the balances, and SubGr, its subgroup), ordered by warehouse, group and the sort. Null when the
 // subject has no accounts. Throws core::Error for a list beyond the rows a call may return.
 std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const StockListRequest& r);
+
+// The one grouped statement the list runs over the balances, with its bound values; empty when
+// the subject has no account.
+struct StockListStatement {
+    std::string Sql;
+    std::vector<data::Value> Values;
+};
+StockListStatement GroupedStockListStatement(data::Session& db, const StockListRequest& r);
 
 // S9S717C: the list for the calling user (values hidden as the firm's settings say for them).
 void RegisterStockListOperation(server::TServerMethods1Registry& registry);
