@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -192,8 +194,27 @@ struct Warehouse {
 };
 
 struct ListRow {
-    double Amount = 0, Value = 0, MinKol = 0;
-    int Warehouse = 0, Article = 0;
+    double Amount, Value, MinKol;
+    int Warehouse, Article;
+};
+
+// The rows as they are read, in blocks that never move: a list of a few hundred thousand rows
+// is written once, not copied on every growth.
+class ListRows {
+public:
+    std::size_t size() const { return size_; }
+    void push_back(const ListRow& row) {
+        if (size_ % kBlock == 0)
+            blocks_.push_back(std::make_unique_for_overwrite<ListRow[]>(kBlock));
+        blocks_.back()[size_ % kBlock] = row;
+        ++size_;
+    }
+    const ListRow& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+
+private:
+    static constexpr std::size_t kBlock = 16384;
+    std::vector<std::unique_ptr<ListRow[]>> blocks_;
+    std::size_t size_ = 0;
 };
 
 // The list's rows, handed to the data set as they are held (no per-row posting).
@@ -269,11 +290,11 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
     const int amountDecimals = MaskDecimals(r.AmountMask);
     const ZeroUnderMask zeroQuantity(r.QuantityMask), zeroAmount(r.AmountMask);
 
-    std::vector<Article> articles;
+    std::deque<Article> articles; // never moved as it grows
     std::vector<Warehouse> warehouses;
     std::vector<int> nextWarehouse; // the warehouse that came after each one last time
     std::unordered_map<std::string, int> warehouseAt;
-    std::vector<ListRow> rows;
+    ListRows rows;
     const auto readArticle = [&](std::string noMat, std::string nameMat) {
         if (!articles.empty() && articles.back().NameMat == nameMat) {
             // Another code merged under the same named row: the same catalogue row.
@@ -353,7 +374,7 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
         Article& a = articles.back();
         if (!a.Passes)
             continue;
-        ListRow row;
+        ListRow row{};
         row.Amount = static_cast<double>(q.ColumnInt(3)) / 10000;
         row.Value = priced ? Round(row.Amount * a.Price, amountDecimals)
                            : static_cast<double>(q.ColumnInt(4)) / 10000;
@@ -407,8 +428,8 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
               [&](int x, int y) { return articleBefore(articles[x], articles[y]); });
     // Rows placed by counting: each warehouse's share, then the articles in their order.
     std::vector<std::size_t> place(warehouses.size() + 1, 0);
-    for (const ListRow& row : rows)
-        ++place[static_cast<std::size_t>(warehouses[row.Warehouse].Rank) + 1];
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        ++place[static_cast<std::size_t>(warehouses[rows[i].Warehouse].Rank) + 1];
     for (std::size_t i = 1; i < place.size(); ++i)
         place[i] += place[i - 1];
     std::vector<std::uint32_t> sorted(rows.size());
