@@ -211,6 +211,7 @@ TPRazpad_Per::TPRazpad_Per(ui::Component* owner)
     Captions(*this, Title, {{"От дата", 200, 28, 60}, {"До дата", 380, 28, 60}});
     Cap(OTData, "", 262, 28, 100);
     Cap(DoData, "", 442, 28, 100);
+    Cap(Klient, "", 0, 44, kWidth);
     PeriodTitles(*this, Title, 62);
     GlavaGroup.SetExpression("Query2.ID_Glava");
     GlavaGroup.SetFooterBand(&GroupFooter);
@@ -226,8 +227,8 @@ TPRazpad_Per::TPRazpad_Per(ui::Component* owner)
     Fld(Kol, &Query2, "Kol", 302, 1, 80);
     Fld(Stoinost, &Query2, "Stoinost", 384, 1, 90);
     Cap(Miarka, "", 476, 1, 100);
-    Expr(Share, "Query2.Kol/Query2.Kol_Gl*100", 578, 1, 50);
-    Expr(UnitPrice, "Query2.Stoinost/Query2.Kol", 630, 1, 86);
+    Expr(Share, "IF(Query2.Kol_Gl <> 0, Query2.Kol/Query2.Kol_Gl*100, 0)", 578, 1, 50);
+    Expr(UnitPrice, "IF(Query2.Kol <> 0, Query2.Stoinost/Query2.Kol, 0)", 630, 1, 86);
     Share.SetMask("##0.00");
     UnitPrice.SetMask("##0.00");
     // Long codes and names, the product's too, wrap in their columns and the rows grow with
@@ -248,7 +249,7 @@ TPRazpad_Per::TPRazpad_Per(ui::Component* owner)
     Captions(*this, GroupFooter, {{"ОБЩО :", 84, 3, 216}}, true);
     Expr(SumKol, "SUM(Query2.Kol)", 302, 3, 80);
     Expr(SumStoinost, "SUM(Query2.Stoinost)", 384, 3, 90);
-    Expr(SumShare, "SUM(Query2.Kol / Query2.Kol_Gl * 100)", 578, 3, 50);
+    Expr(SumShare, "SUM(IF(Query2.Kol_Gl <> 0, Query2.Kol / Query2.Kol_Gl * 100, 0))", 578, 3, 50);
     SumShare.SetMask("##0.00");
     for (report::QRExpr* e : {&SumKol, &SumStoinost, &SumShare})
         e->SetResetAfterPrint(true);

@@ -118,6 +118,7 @@ public:
     report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
     report::QRLabel OTData{this, "OTData", &Title};
     report::QRLabel DoData{this, "DoData", &Title};
+    report::QRLabel Klient{this, "Klient", &Title}; // "Доставчик: " and the contractor, or empty
     report::QRGroup GlavaGroup{this, "GlavaGroup", &QRep};
     report::QRLabel Glava{this, "Glava", &GlavaGroup};
     report::QRDBText ID_Glava{this, "ID_Glava", &GlavaGroup};

@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
+#include "reports/trade/BreakdownsForPeriodReport.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
@@ -31,6 +32,10 @@ void RegisterTradeReportFeatures() {
     // 3/313/3134 passes 0 (customers), 3/330/3350 passes 1 (suppliers).
     features::RegisterFeatureProcedure("ReportPaymentHistory", [](FeatureCall& c) {
         ReportPaymentHistory(Arg(c, 0), Arg(c, 1) == "1" ? 1 : 0);
+    });
+    // 3/312/728 passes 1, 729 (by the second unit) 2.
+    features::RegisterFeatureProcedure("ReportBreakdownsForPeriod", [](FeatureCall& c) {
+        ReportBreakdownsForPeriod(Arg(c, 0), Arg(c, 1) == "2" ? 2 : 1);
     });
 }
 
