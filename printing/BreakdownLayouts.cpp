@@ -66,7 +66,8 @@ TPrnRazpadF::TPrnRazpadF(ui::Component* owner) : ui::Form(owner, "PrnRazpadF") {
     QRep.SetDataSet(&RepCDS);
     PageHeader.SetHeight(22);
     Cap(F_Text, "", 0, 2, 400);
-    Captions(*this, PageHeader, {{"Разпад", 420, 2, 200}, {"Стр.", 640, 2, 30}});
+    Cap(QRLabel17, "Разпад", 420, 2, 200);
+    Captions(*this, PageHeader, {{"Стр.", 640, 2, 30}});
     PageNo.SetBounds(670, 2, 48, 16);
     Title.SetHeight(140);
     Cap(TitleL, "РАЗПАД", 0, 2, kWidth, 20, true);
@@ -74,10 +75,10 @@ TPrnRazpadF::TPrnRazpadF(ui::Component* owner) : ui::Form(owner, "PrnRazpadF") {
     Captions(*this, Title,
              {{"Дата:", 0, 30, 110},
               {"N документ:", 360, 30, 110},
-              {"Изделие разпад:", 0, 50, 110},
               {"По рецепта:", 0, 70, 110},
               {"Стойност:", 0, 90, 110},
               {"Количество:", 0, 110, 110}});
+    Cap(QRLabel2, "Изделие разпад:", 0, 50, 110);
     Cap(QRL_Data, "", 110, 30, 200);
     Cap(QRL_NDoc, "", 470, 30, 200);
     Cap(QRL_Mat, "", 110, 50, 600);

@@ -58,8 +58,10 @@ public:
     report::QRBand PageHeader{this, "PageHeader", &QRep, report::BandType::PageHeader};
     report::QRLabel F_Text{this, "F_Text", &PageHeader};
     report::QRSysData PageNo{this, "PageNo", &PageHeader};
+    report::QRLabel QRLabel17{this, "QRLabel17", &PageHeader}; // "Разпад"
     report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
     report::QRLabel TitleL{this, "TitleL", &Title};
+    report::QRLabel QRLabel2{this, "QRLabel2", &Title}; // the caption of the article
     report::QRLabel QRL_Data{this, "QRL_Data", &Title};
     report::QRLabel QRL_NDoc{this, "QRL_NDoc", &Title};
     report::QRLabel QRL_Mat{this, "QRL_Mat", &Title};
