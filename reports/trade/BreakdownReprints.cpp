@@ -27,7 +27,7 @@ namespace trade {
 
 namespace {
 
-void Warn(const std::string& text) {
+void ReprintWarning(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
 
@@ -112,7 +112,7 @@ void ReprintBreakdownDocument(const std::string& Title) {
     }
     documents::PostedDocument doc;
     if (core::Length(number) > 20 || !FindBreakdown(number, doc)) {
-        Warn("Няма такъв номер Документ");
+        ReprintWarning("Няма такъв номер Документ");
         chain.Close();
         return;
     }
@@ -157,7 +157,7 @@ void PrintPreliminaryBreakdown(const std::string& Title) {
                                              {{"i", article}, {"r", code}},
                                              "Rec_Text,Rec_MqrkaID,Rec_Kol", res) ||
                     res.empty()) {
-                    Warn("Некоректен номер рецепта");
+                    ReprintWarning("Некоректен номер рецепта");
                     chain.Answer(reporting::kStepExit, -1);
                     break;
                 }
@@ -174,7 +174,7 @@ void PrintPreliminaryBreakdown(const std::string& Title) {
             const int r = reporting::AskDocumentNumberStep("", "Количество за разпад", quantity,
                                                            false, true, "", false);
             if (r == reporting::kStepOk && !TypedNumber(quantity)) {
-                Warn("Невалидно количество!");
+                ReprintWarning("Невалидно количество!");
                 break; // the field again
             }
             if (chain.Answer(r, kPbPrice))
@@ -185,7 +185,7 @@ void PrintPreliminaryBreakdown(const std::string& Title) {
             const int r = reporting::AskDocumentNumberStep("", "Доставна цена", price, false, true,
                                                            "", false);
             if (r == reporting::kStepOk && !TypedNumber(price)) {
-                Warn("Невалидна цена!");
+                ReprintWarning("Невалидна цена!");
                 break;
             }
             if (chain.Answer(r, -1))

@@ -10,6 +10,7 @@
 #include "reports/trade/BreakdownsForPeriodReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/PaymentHistoryReport.h"
+#include "reports/trade/ProductionCost.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
 namespace trade {
@@ -40,6 +41,8 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure(
         "PrintPreliminaryBreakdown", [](FeatureCall& c) { PrintPreliminaryBreakdown(Arg(c, 0)); });
     InstallKitAssemblyPrint();
+    features::RegisterFeatureProcedure("ReportProductionCost",
+                                       [](FeatureCall& c) { ReportProductionCost(Arg(c, 0)); });
     // 3/312/728 passes 1, 729 (by the second unit) 2.
     features::RegisterFeatureProcedure("ReportBreakdownsForPeriod", [](FeatureCall& c) {
         ReportBreakdownsForPeriod(Arg(c, 0), Arg(c, 1) == "2" ? 2 : 1);
