@@ -10,6 +10,7 @@
 #include "reports/trade/BreakdownsForPeriodReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/PaymentHistoryReport.h"
+#include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
@@ -43,6 +44,8 @@ void RegisterTradeReportFeatures() {
     InstallKitAssemblyPrint();
     features::RegisterFeatureProcedure("ReportProductionCost",
                                        [](FeatureCall& c) { ReportProductionCost(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportProducedItems",
+                                       [](FeatureCall&) { ReportProducedItems(); });
     // 3/312/728 passes 1, 729 (by the second unit) 2.
     features::RegisterFeatureProcedure("ReportBreakdownsForPeriod", [](FeatureCall& c) {
         ReportBreakdownsForPeriod(Arg(c, 0), Arg(c, 1) == "2" ? 2 : 1);
