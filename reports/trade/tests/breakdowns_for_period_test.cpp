@@ -125,8 +125,8 @@ TEST_P(BreakdownsForPeriod, SharesAndUnitPricesPerArticle) {
     EXPECT_EQ(Rows({"ID_Mat", "Kol", "Stoinost", "Share", "UnitPrice", "Miarka"}),
               (Texts{"C1|20.00|60.00|200.00|3.00|брой", "C2|10.00|40.00|100.00|4.00|брой",
                      "C3|5.00|10.00|0.00|2.00|брой", "C4|0.00|3.00|0.00|0.00|брой"}));
-    EXPECT_EQ(Rows({"ID_Glava", "Kol_Gl", "Stoinost_Gl"}),
-              (Texts{"P|10.00|100.00", "Z|0.00|10.00"}));
+    EXPECT_EQ(Rows({"ID_Glava", "Glava", "Kol_Gl", "Stoinost_Gl"}),
+              (Texts{"P|Изделие П|10.00|100.00", "Z||0.00|10.00"}));
 }
 
 TEST_P(BreakdownsForPeriod, FiltersByPrefixContractorLotsAndPeriod) {
