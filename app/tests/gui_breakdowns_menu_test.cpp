@@ -81,5 +81,61 @@ TEST(GuiBreakdownsMenu, PeriodStepOpensBesideTheSummaryWindow) {
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
+// The other production rows open their first step beside the summary window of their title.
+TEST(GuiBreakdownsMenu, TheProductionReportsOpenTheirFirstStep) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    testkit::TestServer server("gui-production-reports-menu");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    const struct {
+        int menu2, feature;
+        const char *caption, *dialog, *title;
+    } rows[] = {
+        {338, 3383, "Повторен печат на документ за разпадане",
+         "UniBoxForm:", "Повторен печат на документ за разпадане"},
+        {333, 3332, "Предварително разпадане по рецепта",
+         "MaterialForm:", "Предварително разпадане по рецепта"},
+        {363, 361, "Себестойност на продукцията по звена",
+         "FormGod:", "Себестойност на продукцията по звена"},
+        {338, 3890, "Произведени изделия", "FormPeriodi:", "Произведени изделия"},
+        {363, 350, "Произведени изделия", "FormPeriodi:", "Произведени изделия"},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> modals;
+        std::string summaryTitle;
+        {
+            testkit::Workstation ws(server, testkit::Mode::Local);
+            common::CurrentSession().CurrentUserNo = 1;
+            auto main = ui::MakeForm<TMainForm>();
+            main->Show();
+            ui::Ref<ui::Form> last;
+            ui::Timer look(nullptr, "LookAtTheDialogs");
+            look.SetInterval(40);
+            look.OnTimer = [&](ui::Component&) {
+                ui::Form* modal = ui::App().ActiveModalForm();
+                if (modal == nullptr)
+                    return;
+                if (last.get() != modal) {
+                    modals.push_back(modal->Name() + ": " + modal->Caption());
+                    if (auto* info = reporting::ReportInfoWindow())
+                        summaryTitle = info->SpravkaTitle.Caption();
+                }
+                last = ui::Ref<ui::Form>(modal);
+                modal->SetModalResult(ui::mrCancel);
+            };
+            look.SetEnabled(true);
+            OpenFeature(3, r.menu2, r.feature, r.caption);
+            ui::App().ProcessMessages();
+            look.SetEnabled(false);
+            main.reset();
+        }
+        ui::App().Reset();
+        ASSERT_FALSE(modals.empty()) << r.feature;
+        EXPECT_EQ(modals[0].rfind(r.dialog, 0), 0u) << r.feature << " " << modals[0];
+        EXPECT_EQ(summaryTitle, r.title) << r.feature;
+        EXPECT_EQ(reporting::ReportInfoWindow(), nullptr) << r.feature;
+    }
+}
+
 } // namespace gui_breakdowns_menu_test
 } // namespace app
