@@ -66,7 +66,8 @@ TPrnRazpadF::TPrnRazpadF(ui::Component* owner) : ui::Form(owner, "PrnRazpadF") {
     QRep.SetDataSet(&RepCDS);
     PageHeader.SetHeight(22);
     Cap(F_Text, "", 0, 2, 400);
-    Captions(*this, PageHeader, {{"Разпад", 420, 2, 200}, {"Стр.", 640, 2, 30}});
+    Cap(QRLabel17, "Разпад", 420, 2, 200);
+    Captions(*this, PageHeader, {{"Стр.", 640, 2, 30}});
     PageNo.SetBounds(670, 2, 48, 16);
     Title.SetHeight(140);
     Cap(TitleL, "РАЗПАД", 0, 2, kWidth, 20, true);
@@ -74,10 +75,10 @@ TPrnRazpadF::TPrnRazpadF(ui::Component* owner) : ui::Form(owner, "PrnRazpadF") {
     Captions(*this, Title,
              {{"Дата:", 0, 30, 110},
               {"N документ:", 360, 30, 110},
-              {"Изделие разпад:", 0, 50, 110},
               {"По рецепта:", 0, 70, 110},
               {"Стойност:", 0, 90, 110},
               {"Количество:", 0, 110, 110}});
+    Cap(QRLabel2, "Изделие разпад:", 0, 50, 110);
     Cap(QRL_Data, "", 110, 30, 200);
     Cap(QRL_NDoc, "", 470, 30, 200);
     Cap(QRL_Mat, "", 110, 50, 600);
@@ -211,6 +212,7 @@ TPRazpad_Per::TPRazpad_Per(ui::Component* owner)
     Captions(*this, Title, {{"От дата", 200, 28, 60}, {"До дата", 380, 28, 60}});
     Cap(OTData, "", 262, 28, 100);
     Cap(DoData, "", 442, 28, 100);
+    Cap(Klient, "", 0, 44, kWidth);
     PeriodTitles(*this, Title, 62);
     GlavaGroup.SetExpression("Query2.ID_Glava");
     GlavaGroup.SetFooterBand(&GroupFooter);
@@ -226,8 +228,8 @@ TPRazpad_Per::TPRazpad_Per(ui::Component* owner)
     Fld(Kol, &Query2, "Kol", 302, 1, 80);
     Fld(Stoinost, &Query2, "Stoinost", 384, 1, 90);
     Cap(Miarka, "", 476, 1, 100);
-    Expr(Share, "Query2.Kol/Query2.Kol_Gl*100", 578, 1, 50);
-    Expr(UnitPrice, "Query2.Stoinost/Query2.Kol", 630, 1, 86);
+    Expr(Share, "IF(Query2.Kol_Gl <> 0, Query2.Kol/Query2.Kol_Gl*100, 0)", 578, 1, 50);
+    Expr(UnitPrice, "IF(Query2.Kol <> 0, Query2.Stoinost/Query2.Kol, 0)", 630, 1, 86);
     Share.SetMask("##0.00");
     UnitPrice.SetMask("##0.00");
     // Long codes and names, the product's too, wrap in their columns and the rows grow with
@@ -248,7 +250,7 @@ TPRazpad_Per::TPRazpad_Per(ui::Component* owner)
     Captions(*this, GroupFooter, {{"ОБЩО :", 84, 3, 216}}, true);
     Expr(SumKol, "SUM(Query2.Kol)", 302, 3, 80);
     Expr(SumStoinost, "SUM(Query2.Stoinost)", 384, 3, 90);
-    Expr(SumShare, "SUM(Query2.Kol / Query2.Kol_Gl * 100)", 578, 3, 50);
+    Expr(SumShare, "SUM(IF(Query2.Kol_Gl <> 0, Query2.Kol / Query2.Kol_Gl * 100, 0))", 578, 3, 50);
     SumShare.SetMask("##0.00");
     for (report::QRExpr* e : {&SumKol, &SumStoinost, &SumShare})
         e->SetResetAfterPrint(true);

@@ -58,8 +58,10 @@ public:
     report::QRBand PageHeader{this, "PageHeader", &QRep, report::BandType::PageHeader};
     report::QRLabel F_Text{this, "F_Text", &PageHeader};
     report::QRSysData PageNo{this, "PageNo", &PageHeader};
+    report::QRLabel QRLabel17{this, "QRLabel17", &PageHeader}; // "Разпад"
     report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
     report::QRLabel TitleL{this, "TitleL", &Title};
+    report::QRLabel QRLabel2{this, "QRLabel2", &Title}; // the caption of the article
     report::QRLabel QRL_Data{this, "QRL_Data", &Title};
     report::QRLabel QRL_NDoc{this, "QRL_NDoc", &Title};
     report::QRLabel QRL_Mat{this, "QRL_Mat", &Title};
@@ -118,6 +120,7 @@ public:
     report::QRBand Title{this, "Title", &QRep, report::BandType::Title};
     report::QRLabel OTData{this, "OTData", &Title};
     report::QRLabel DoData{this, "DoData", &Title};
+    report::QRLabel Klient{this, "Klient", &Title}; // "Доставчик: " and the contractor, or empty
     report::QRGroup GlavaGroup{this, "GlavaGroup", &QRep};
     report::QRLabel Glava{this, "Glava", &GlavaGroup};
     report::QRDBText ID_Glava{this, "ID_Glava", &GlavaGroup};

@@ -137,7 +137,7 @@ protected:
 };
 
 // Materials summed per product over its documents, share and unit price per row, totals per
-// product; a product quantity or a material quantity of 0 leaves the division empty.
+// product; a product quantity or a material quantity of 0 prints 0.00.
 TEST_P(BreakdownPrints, ThePeriodReportGroupsTheMaterialsByProduct) {
     Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text) VALUES ('RZ-100', 'Маса дъбова')");
     Exec("INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('RZ', 'дъска', "
@@ -157,8 +157,8 @@ TEST_P(BreakdownPrints, ThePeriodReportGroupsTheMaterialsByProduct) {
     EXPECT_EQ(Texts(*preview_, 0, "Glava"), (std::vector<std::string>{"Маса дъбова", ""}));
     EXPECT_EQ(Texts(*preview_, 0, "Miarka"), (std::vector<std::string>{"дъска", "", ""}));
     EXPECT_EQ(Texts(*preview_, 0, "Kol"), (std::vector<std::string>{Qty(5), Qty(0), Qty(4)}));
-    EXPECT_EQ(Texts(*preview_, 0, "Share"), (std::vector<std::string>{"50.00", "0.00", ""}));
-    EXPECT_EQ(Texts(*preview_, 0, "UnitPrice"), (std::vector<std::string>{"5.00", "", "2.00"}));
+    EXPECT_EQ(Texts(*preview_, 0, "Share"), (std::vector<std::string>{"50.00", "0.00", "0.00"}));
+    EXPECT_EQ(Texts(*preview_, 0, "UnitPrice"), (std::vector<std::string>{"5.00", "0.00", "2.00"}));
     EXPECT_EQ(Texts(*preview_, 0, "SumKol"), (std::vector<std::string>{Qty(5), Qty(4)}));
     EXPECT_EQ(Texts(*preview_, 0, "SumStoinost"),
               (std::vector<std::string>{Amount(30), Amount(8)}));

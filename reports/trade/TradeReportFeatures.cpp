@@ -6,7 +6,12 @@
 #include "features/FeatureRegistry.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
+#include "reports/trade/BreakdownReprints.h"
+#include "reports/trade/BreakdownsForPeriodReport.h"
+#include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/PaymentHistoryReport.h"
+#include "reports/trade/ProducedItemsReport.h"
+#include "reports/trade/ProductionCost.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
 namespace trade {
@@ -31,6 +36,19 @@ void RegisterTradeReportFeatures() {
     // 3/313/3134 passes 0 (customers), 3/330/3350 passes 1 (suppliers).
     features::RegisterFeatureProcedure("ReportPaymentHistory", [](FeatureCall& c) {
         ReportPaymentHistory(Arg(c, 0), Arg(c, 1) == "1" ? 1 : 0);
+    });
+    features::RegisterFeatureProcedure("ReprintBreakdownDocument",
+                                       [](FeatureCall& c) { ReprintBreakdownDocument(Arg(c, 0)); });
+    features::RegisterFeatureProcedure(
+        "PrintPreliminaryBreakdown", [](FeatureCall& c) { PrintPreliminaryBreakdown(Arg(c, 0)); });
+    InstallKitAssemblyPrint();
+    features::RegisterFeatureProcedure("ReportProductionCost",
+                                       [](FeatureCall& c) { ReportProductionCost(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportProducedItems",
+                                       [](FeatureCall&) { ReportProducedItems(); });
+    // 3/312/728 passes 1, 729 (by the second unit) 2.
+    features::RegisterFeatureProcedure("ReportBreakdownsForPeriod", [](FeatureCall& c) {
+        ReportBreakdownsForPeriod(Arg(c, 0), Arg(c, 1) == "2" ? 2 : 1);
     });
 }
 
