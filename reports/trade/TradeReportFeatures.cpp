@@ -7,6 +7,7 @@
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/PaymentHistoryReport.h"
+#include "reports/trade/RouterPrints.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
 namespace trade {
@@ -21,6 +22,7 @@ std::string Arg(const features::FeatureCall& call, std::size_t i) {
 
 void RegisterTradeReportFeatures() {
     using features::FeatureCall;
+    RegisterRouterPrints();
     features::RegisterFeatureProcedure("ReportAdvancesReceived",
                                        [](FeatureCall& c) { ReportAdvancesReceived(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportCustomerSupplierBalances", [](FeatureCall& c) {
