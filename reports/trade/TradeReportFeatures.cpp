@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/RouterPrints.h"
+#include "reports/trade/TradeProcedures.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
 namespace trade {
@@ -23,6 +25,18 @@ std::string Arg(const features::FeatureCall& call, std::size_t i) {
 void RegisterTradeReportFeatures() {
     using features::FeatureCall;
     RegisterRouterPrints();
+    documents::Services().LockMenuGroup890 = LockMenuGroup890;
+    features::RegisterFeatureProcedure("LockMenuGroup890",
+                                       [](FeatureCall&) { LockMenuGroup890(false); });
+    features::RegisterFeatureProcedure("ShowFtpImport", [](FeatureCall&) { ShowFtpImport(); });
+    // 3/312/7174 passes 1, 5/50/559 passes 2.
+    features::RegisterFeatureProcedure("ShowStockPanelImport", [](FeatureCall& c) {
+        ShowStockGridImport(Arg(c, 0) == "2" ? 2 : 1);
+    });
+    features::RegisterFeatureProcedure("AskCropReportStub",
+                                       [](FeatureCall&) { AskCropReportStub(); });
+    features::RegisterFeatureProcedure("ReportAnalyticOtherCutStub",
+                                       [](FeatureCall&) { ReportAnalyticOtherCutStub(); });
     features::RegisterFeatureProcedure("ReportAdvancesReceived",
                                        [](FeatureCall& c) { ReportAdvancesReceived(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportCustomerSupplierBalances", [](FeatureCall& c) {
