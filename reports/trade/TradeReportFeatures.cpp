@@ -7,6 +7,7 @@
 #include "features/FeatureRegistry.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
+#include "reports/trade/OwnersList.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/RouterPrints.h"
 #include "reports/trade/TradeProcedures.h"
@@ -33,6 +34,9 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ShowStockPanelImport", [](FeatureCall& c) {
         ShowStockGridImport(Arg(c, 0) == "2" ? 2 : 1);
     });
+    // The caption with its "(4-567)№" prefix, which the row's handler puts in front.
+    features::RegisterFeatureProcedure("PrintOwnersList",
+                                       [](FeatureCall& c) { PrintOwnersList(Arg(c, 0)); });
     features::RegisterFeatureProcedure("AskCropReportStub",
                                        [](FeatureCall&) { AskCropReportStub(); });
     features::RegisterFeatureProcedure("ReportAnalyticOtherCutStub",
