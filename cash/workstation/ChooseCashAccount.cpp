@@ -12,15 +12,12 @@ namespace cash {
 
 void ChooseCashAccount(std::string& Account) {
     const std::string listed = core::Trim(common::GetNastr(1, 707, 7073, 0));
-    if (!common::ReadBoolSetting(1, 707, 7073, 10)) {
-        Account = listed;
-        return;
-    }
     std::vector<std::string> accounts;
     for (const auto& part : core::Split(listed, ','))
         if (!core::Trim(part).empty())
             accounts.push_back(core::Trim(part));
-    if (accounts.size() < 2) {
+    // Without the choice the first account listed: the whole list is no account.
+    if (!common::ReadBoolSetting(1, 707, 7073, 10) || accounts.size() < 2) {
         Account = accounts.empty() ? std::string() : accounts.front();
         return;
     }

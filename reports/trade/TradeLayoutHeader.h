@@ -1,9 +1,13 @@
 // The page header and footer of a trade report layout placed for its own printable width.
 #pragma once
+#include <string>
+#include <vector>
 
 namespace report {
+class QRBand;
+class QRLabel;
 class TFormR_M;
-}
+} // namespace report
 
 namespace trade {
 
@@ -12,5 +16,17 @@ namespace trade {
 // right, the path of pathWidth at their left, the firm's name in what is left before it, and the
 // printing date and time at the right of the footer.
 void PlaceHeaderForWidth(report::TFormR_M& layout, int pathWidth);
+
+// A column of a list layout: its heading and width in points (0: what the others leave).
+struct LayoutColumn {
+    std::string Caption;
+    int Width = 0;
+    bool Right = false; // numbers end at the column's right edge
+};
+// The headings on the header band and one text per column on the detail band, side by side over
+// the printable width, framed above and below the headings; the detail texts in column order.
+std::vector<report::QRLabel*> PlaceColumns(report::TFormR_M& layout, report::QRBand& header,
+                                           report::QRBand& detail,
+                                           const std::vector<LayoutColumn>& columns);
 
 } // namespace trade

@@ -3,15 +3,19 @@
 
 #include <string>
 
+#include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/BreakdownReprints.h"
 #include "reports/trade/BreakdownsForPeriodReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
+#include "reports/trade/OwnersList.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
+#include "reports/trade/RouterPrints.h"
+#include "reports/trade/TradeProcedures.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
 namespace trade {
@@ -26,6 +30,22 @@ std::string Arg(const features::FeatureCall& call, std::size_t i) {
 
 void RegisterTradeReportFeatures() {
     using features::FeatureCall;
+    RegisterRouterPrints();
+    documents::Services().LockMenuGroup890 = LockMenuGroup890;
+    features::RegisterFeatureProcedure("LockMenuGroup890",
+                                       [](FeatureCall&) { LockMenuGroup890(false); });
+    features::RegisterFeatureProcedure("ShowFtpImport", [](FeatureCall&) { ShowFtpImport(); });
+    // 3/312/7174 passes 1, 5/50/559 passes 2.
+    features::RegisterFeatureProcedure("ShowStockPanelImport", [](FeatureCall& c) {
+        ShowStockGridImport(Arg(c, 0) == "2" ? 2 : 1);
+    });
+    // The caption with its "(4-567)№" prefix, which the row's handler puts in front.
+    features::RegisterFeatureProcedure("PrintOwnersList",
+                                       [](FeatureCall& c) { PrintOwnersList(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("AskCropReportStub",
+                                       [](FeatureCall&) { AskCropReportStub(); });
+    features::RegisterFeatureProcedure("ReportAnalyticOtherCutStub",
+                                       [](FeatureCall&) { ReportAnalyticOtherCutStub(); });
     features::RegisterFeatureProcedure("ReportAdvancesReceived",
                                        [](FeatureCall& c) { ReportAdvancesReceived(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportCustomerSupplierBalances", [](FeatureCall& c) {

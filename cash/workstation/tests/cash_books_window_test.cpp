@@ -454,6 +454,12 @@ TEST_P(CashBooksWindow, CashAccountIsTheSettingOrTheOneChosenFromItsList) {
     testkit::SetFirmSetting(Server(), 1, 707, 7073, 0, "503");
     ChooseCashAccount(account); // one account: no choice
     EXPECT_EQ(account, "503");
+
+    // The choice off over a list: its first account, never the list itself.
+    testkit::SetFirmSetting(Server(), 1, 707, 7073, 10, "False");
+    testkit::SetFirmSetting(Server(), 1, 707, 7073, 0, "501,502");
+    ChooseCashAccount(account);
+    EXPECT_EQ(account, "501");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 

@@ -1,0 +1,128 @@
+// The protocol of changed settings and the garment barcode texts of a posted document.
+#include "reports/trade/RouterPrints.h"
+
+#include <memory>
+
+#include "common/KartLookup.h"
+#include "common/ServerAccess.h"
+#include "documents/DocumentKinds.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
+#include "reporting/TPreview_form.h"
+#include "reports/trade/TPrn_ChangeNastr_Frm.h"
+
+namespace trade {
+
+namespace {
+
+constexpr const char* kCaption = "PELVA '98";
+constexpr std::size_t kMaxValueChars = 200;
+
+std::string DocField(data::DataSet& ds, const char* field) {
+    const data::Field* f = ds.FindField(field);
+    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
+}
+
+// The head's author and time and the row whose SARN is the first archive number: from the
+// archive array, or from the daily one when the archive has no such head.
+std::unique_ptr<data::MemTable> ReadChangeDocument(int year, int month, std::int64_t sar1,
+                                                   std::int64_t sar2, int ned) {
+    std::string sql;
+    for (const char* a : {"A", "D"}) {
+        const std::string s = a;
+        if (!sql.empty())
+            sql += " UNION ALL ";
+        sql += "SELECT " + std::string(s == "A" ? "0" : "1") +
+               " AS Arr, h.SPOT, h.DataW, h.TimeW, r.SUD FROM DbSys" + s + ".SYS_VD_" + s +
+               " h LEFT JOIN DbSys" + s + ".SYS_VR_" + s +
+               " r ON r.Godina = h.Godina AND r.Mesec = h.Mesec AND r.NED = h.NED AND "
+               "r.SAR1 = h.SAR1 AND r.SAR2 = h.SAR2 AND r.SARN = h.SAR1 WHERE h.Godina = :g AND "
+               "h.Mesec = :m AND h.NED = :n AND h.SAR1 = :s1 AND h.SAR2 = :s2";
+    }
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable("SELECT * FROM (" + sql + ") ORDER BY Arr",
+                                {{"g", data::Value(year)},
+                                 {"m", data::Value(month)},
+                                 {"n", data::Value(ned)},
+                                 {"s1", data::Value(sar1)},
+                                 {"s2", data::Value(sar2)}},
+                                1, rows) ||
+        !rows)
+        return nullptr;
+    rows->First();
+    if (rows->IsEmpty() || rows->FieldByName("SUD").IsNull())
+        return nullptr;
+    return rows;
+}
+
+} // namespace
+
+SettingsChangeLine ParseSettingsChangeLine(const std::string& line) {
+    SettingsChangeLine out;
+    std::string rest = line;
+    if (const auto eq = line.find('='); eq != std::string::npos) {
+        out.Key = core::Trim(line.substr(0, eq));
+        rest = line.substr(eq + 1);
+    }
+    // The old value ends at the arrow, not at its first "-": "5 -> -3" keeps both signs.
+    if (const auto arrow = rest.find(" -> "); arrow != std::string::npos) {
+        out.OldValue = core::Trim(rest.substr(0, arrow));
+        out.NewValue =
+            core::Copy(core::Trim(rest.substr(arrow + 4)), 1, static_cast<int>(kMaxValueChars));
+    } else {
+        out.OldValue = core::Trim(rest);
+    }
+    return out;
+}
+
+void PrintSettingsChangeProtocol(int year, int month, std::int64_t sar1, std::int64_t sar2,
+                                 int ned) {
+    const auto doc = ReadChangeDocument(year, month, sar1, sar2, ned);
+    if (!doc) {
+        ui::ShowMessageDialog("Не съществува документ, извикан за отпечатване.", ui::mtWarning,
+                              kCaption, {ui::mbOK});
+        return;
+    }
+    ui::Owned<TPrn_ChangeNastr_Frm> layout(new TPrn_ChangeNastr_Frm(nullptr));
+    std::string author;
+    common::KartNoToName("FBDATA", "Spotr", "SpotrNm_text", DocField(*doc, "SPOT"), author, true);
+    layout->PerCap.SetCaption("От дата " + DocField(*doc, "DataW") + " - " +
+                              DocField(*doc, "TimeW") + " ч.");
+    layout->Creator.SetCaption("Съставил: " + author);
+    layout->Arh.SetCaption("Арх. номер: " + std::to_string(sar1) + "-" + std::to_string(sar2));
+    std::vector<std::string> lines =
+        core::SplitLines(core::StringReplace(DocField(*doc, "SUD"), "@@", "\n"));
+    if (!lines.empty())
+        lines.erase(lines.begin()); // the date of the change
+    for (const std::string& line : lines) {
+        if (core::Trim(line).empty())
+            continue;
+        layout->AddLine(ParseSettingsChangeLine(line));
+    }
+    layout->Preview();
+}
+
+BarcodeLabelTexts DecodeBarcodeLabel(const std::string& code) {
+    BarcodeLabelTexts t;
+    t.Model = core::Copy(code, 1, 7);
+    t.Color = core::Copy(code, 8, 3);
+    t.BGSize = core::Copy(code, 11, 2);
+    if (const auto size = core::TryStrToInt(t.BGSize)) {
+        t.DSize = " D " + std::to_string(*size - 6);
+        t.USASize = "USA " + std::to_string(*size - 36);
+        t.UKSize = "UK " + std::to_string(*size - 34);
+        t.EISize = "E-I " + std::to_string(*size - 2);
+    }
+    return t;
+}
+
+void RegisterRouterPrints() {
+    documents::RegisterDocumentKind({.Ned = 881, .Print = [](const documents::PostedDocument& d) {
+                                         PrintSettingsChangeProtocol(d.Godina, d.Mesec, d.Sar1,
+                                                                     d.Sar2, d.Ned);
+                                     }});
+}
+
+} // namespace trade

@@ -1,0 +1,136 @@
+// The prints the router reaches in the trade reports: the protocol of changed settings from
+// either array of posted documents, and the texts of a garment barcode label.
+#include <gtest/gtest.h>
+
+#include "common/CatalogLookupImpl.h"
+#include "documents/DocumentKinds.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Keys.h"
+#include "reporting/TPreview_form.h"
+#include "reports/trade/RouterPrints.h"
+#include "reports/trade/TradeReportFeatures.h"
+#include "testing/FirmModes.h"
+
+namespace trade {
+namespace router_prints_test {
+
+using Texts = std::vector<std::string>;
+
+TEST(SettingsChangeLines, KeyOldAndNewValue) {
+    const struct {
+        const char* line;
+        const char *key, *before, *after;
+    } cases[] = {
+        {"1.703.789.3053=0 -> 1", "1.703.789.3053", "0", "1"},
+        {"2.1.1.1=5 -> -3", "2.1.1.1", "5", "-3"},
+        {"3.3.3.3=-5 -> 7", "3.3.3.3", "-5", "7"},
+        {"4.4.4.4= 501, 502 ->  503 ", "4.4.4.4", "501, 502", "503"},
+        {"без равно -> 1", "", "без равно", "1"},
+        {"5.5.5.5=стара", "5.5.5.5", "стара", ""},
+    };
+    for (const auto& c : cases) {
+        const SettingsChangeLine l = ParseSettingsChangeLine(c.line);
+        EXPECT_EQ(l.Key, c.key) << c.line;
+        EXPECT_EQ(l.OldValue, c.before) << c.line;
+        EXPECT_EQ(l.NewValue, c.after) << c.line;
+    }
+    std::string longValue;
+    for (int i = 0; i < 250; ++i)
+        longValue += "я";
+    EXPECT_EQ(ParseSettingsChangeLine("1.1.1.1=0 -> " + longValue).NewValue,
+              longValue.substr(0, 400)); // 200 characters of two bytes
+}
+
+TEST(BarcodeLabelTexts, ModelColourAndConvertedSizes) {
+    const BarcodeLabelTexts t = DecodeBarcodeLabel("917120130240");
+    EXPECT_EQ(t.Model, "9171201");
+    EXPECT_EQ(t.Color, "302");
+    EXPECT_EQ(t.BGSize, "40");
+    EXPECT_EQ(t.DSize, " D 34");
+    EXPECT_EQ(t.USASize, "USA 4");
+    EXPECT_EQ(t.UKSize, "UK 6");
+    EXPECT_EQ(t.EISize, "E-I 38");
+    const BarcodeLabelTexts bad = DecodeBarcodeLabel("9171201302XL");
+    EXPECT_EQ(bad.BGSize, "XL");
+    EXPECT_EQ(bad.DSize, "");
+}
+
+class SettingsChangeProtocol : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        common::SetCatalogLookup(&lookup_);
+        RegisterTradeReportFeatures();
+    }
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        FirmModes::TearDown();
+    }
+    void Document(const std::string& array, const std::string& sud) {
+        Exec("INSERT INTO DbSys" + array + ".SYS_VD_" + array +
+             " (Godina, Mesec, NED, SAR1, SAR2, SPOT, DataW, TimeW) VALUES (2012, 3, 881, 7, 70, 1,"
+             " '2012-03-15', '10:20:30');"
+             "INSERT INTO DbSys" +
+             array + ".SYS_VR_" + array +
+             " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES (2012, 3, 881, 7, 70, 7, 0,"
+             " '" +
+             sud + "')");
+    }
+    void Print() {
+        pages_.reset();
+        reporting::InstallPreviewWindow();
+        driver_.OnModal("Preview_form", [this](ui::Form& f) {
+            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+            pages_ = p.QR ? p.QR->Prepared() : nullptr;
+            driver_.PressKey(f, ui::VK_ESCAPE);
+        });
+        const documents::DocumentKind* kind = documents::FindDocumentKind(881);
+        ASSERT_TRUE(kind && kind->Print);
+        kind->Print(
+            documents::MakePostedDocument(881, 0, "", core::EncodeDate(2012, 3, 15), 7, 70));
+    }
+    Texts Printed(const std::string& name) const {
+        Texts out;
+        for (int p = 0; pages_ && p < pages_->PageCount(); ++p)
+            for (const report::PageItem* it : pages_->FindItems(p, name))
+                out.push_back(it->Text);
+        return out;
+    }
+
+    common::CatalogLookupImpl lookup_;
+    std::shared_ptr<report::PreparedPages> pages_;
+};
+
+TEST_P(SettingsChangeProtocol, EveryChangedSettingWithItsValues) {
+    Document("D", "15.03.2012@@1.703.789.3053=0 -> 1@@2.1.1.1=5 -> -3");
+    Print();
+    ASSERT_TRUE(pages_);
+    EXPECT_EQ(Printed("ColText1"), (Texts{"1.703.789.3053", "2.1.1.1"}));
+    EXPECT_EQ(Printed("ColText3"), (Texts{"0", "5"}));
+    EXPECT_EQ(Printed("ColText4"), (Texts{"1", "-3"}));
+    EXPECT_EQ(Printed("Title"), (Texts{"Протокол за промяна на системни настройки"}));
+    ASSERT_EQ(Printed("PerCap").size(), 1u);
+    EXPECT_EQ(Printed("PerCap")[0].rfind("От дата 15.03.2012 - 10:20", 0), 0u)
+        << Printed("PerCap")[0];
+    EXPECT_EQ(Printed("Arh"), (Texts{"Арх. номер: 7-70"}));
+    ASSERT_EQ(Printed("Creator").size(), 1u);
+    EXPECT_NE(Printed("Creator")[0], "Съставил: ");
+}
+
+TEST_P(SettingsChangeProtocol, TheArchiveArrayFirstAndAMissingDocumentSaysSo) {
+    Document("A", "15.03.2012@@9.9.9.9=a -> b");
+    Print();
+    EXPECT_EQ(Printed("ColText1"), (Texts{"9.9.9.9"}));
+
+    Exec("DELETE FROM DbSysA.SYS_VR_A");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    Print();
+    EXPECT_EQ(driver_.LastMessage(), "Не съществува документ, извикан за отпечатване.");
+    EXPECT_FALSE(pages_);
+}
+
+PELVA_BOTH_MODES(SettingsChangeProtocol);
+
+} // namespace router_prints_test
+} // namespace trade
