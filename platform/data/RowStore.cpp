@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/LargeAllocator.h"
 #include "platform/core/Text.h"
 
 namespace data {
@@ -88,10 +89,11 @@ double Double(std::uint64_t v) {
 } // namespace
 
 struct RowStore::Column {
-    K kind = K::Null;                 // Null: whole values in `any`
-    std::vector<const char*> text;    // Text: null or the packed text
-    std::vector<std::uint64_t> num;   // numbers
-    std::vector<std::uint64_t> nulls; // numbers: a set bit is a null
+    K kind = K::Null; // Null: whole values in `any`
+    template <class T> using Cells = std::vector<T, core::LargeAllocator<T>>;
+    Cells<const char*> text;    // Text: null or the packed text
+    Cells<std::uint64_t> num;   // numbers
+    Cells<std::uint64_t> nulls; // numbers: a set bit is a null
     std::vector<Value> any;
 
     bool Number() const { return kind != K::Null && kind != K::Text; }

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/LargeAllocator.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
@@ -205,15 +205,15 @@ public:
     std::size_t size() const { return size_; }
     void push_back(const ListRow& row) {
         if (size_ % kBlock == 0)
-            blocks_.push_back(std::make_unique_for_overwrite<ListRow[]>(kBlock));
-        blocks_.back()[size_ % kBlock] = row;
+            blocks_.emplace_back().reserve(kBlock);
+        blocks_.back().push_back(row);
         ++size_;
     }
     const ListRow& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
 
 private:
-    static constexpr std::size_t kBlock = 16384;
-    std::vector<std::unique_ptr<ListRow[]>> blocks_;
+    static constexpr std::size_t kBlock = 65536;
+    std::vector<std::vector<ListRow, core::LargeAllocator<ListRow>>> blocks_;
     std::size_t size_ = 0;
 };
 
