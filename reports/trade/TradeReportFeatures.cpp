@@ -4,8 +4,11 @@
 #include <string>
 
 #include "features/FeatureRegistry.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
+#include "reports/trade/ConsignmentProtocolReport.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
@@ -15,6 +18,10 @@ namespace {
 
 std::string Arg(const features::FeatureCall& call, std::size_t i) {
     return i < call.Args.size() ? call.Args[i].AsString() : std::string();
+}
+
+int IntArg(const features::FeatureCall& call, std::size_t i) {
+    return core::TryStrToInt(core::Trim(Arg(call, i))).value_or(0);
 }
 
 } // namespace
@@ -31,6 +38,10 @@ void RegisterTradeReportFeatures() {
     // 3/313/3134 passes 0 (customers), 3/330/3350 passes 1 (suppliers).
     features::RegisterFeatureProcedure("ReportPaymentHistory", [](FeatureCall& c) {
         ReportPaymentHistory(Arg(c, 0), Arg(c, 1) == "1" ? 1 : 0);
+    });
+    // Mode, Consi and Dost of the menu item.
+    features::RegisterFeatureProcedure("ReportConsignmentProtocols", [](FeatureCall& c) {
+        ReportConsignmentProtocols(Arg(c, 0), IntArg(c, 1), IntArg(c, 2), IntArg(c, 3));
     });
 }
 

@@ -7,6 +7,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterCustomerDebtOperations(registry);
     RegisterDocumentListOperations(registry);
     RegisterSettlementOperations(registry);
+    RegisterProtocolDebtOperations(registry);
 }
 
 } // namespace trade

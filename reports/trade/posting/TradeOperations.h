@@ -11,5 +11,6 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry);
 void RegisterCustomerDebtOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentListOperations(server::TServerMethods1Registry& registry);
 void RegisterSettlementOperations(server::TServerMethods1Registry& registry);
+void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry);
 
 } // namespace trade
