@@ -8,8 +8,13 @@
 #include "platform/core/Text.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
+#include "reports/trade/ConsignedGoodsStock.h"
+#include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
+#include "reports/trade/ConsignmentSoldUnpaidReport.h"
+#include "reports/trade/GoodsInvoicedNotIssued.h"
 #include "reports/trade/PaymentHistoryReport.h"
+#include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
 namespace trade {
@@ -42,6 +47,25 @@ void RegisterTradeReportFeatures() {
     // Mode, Consi and Dost of the menu item.
     features::RegisterFeatureProcedure("ReportConsignmentProtocols", [](FeatureCall& c) {
         ReportConsignmentProtocols(Arg(c, 0), IntArg(c, 1), IntArg(c, 2), IntArg(c, 3));
+    });
+    features::RegisterFeatureProcedure("ReportConsignmentSoldUnpaid", [](FeatureCall& c) {
+        ReportConsignmentSoldUnpaid(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportGoodsInvoicedNotIssued", [](FeatureCall& c) {
+        ReportGoodsInvoicedNotIssued(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportGoodsInvoicedNotIssuedMonthly", [](FeatureCall& c) {
+        ReportGoodsInvoicedNotIssuedMonthly(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportSupplierProtocolDebts", [](FeatureCall& c) {
+        ReportSupplierProtocolDebts(Arg(c, 0));
+    });
+    // 3/500/508 passes 1 (by article group), 509 passes 2 (by storage cell).
+    features::RegisterFeatureProcedure("ReportConsignedGoodsStock", [](FeatureCall& c) {
+        ReportConsignedGoodsStock(Arg(c, 0), IntArg(c, 1) == 2 ? 2 : 1);
+    });
+    features::RegisterFeatureProcedure("ExtractConsignmentDocuments", [](FeatureCall& c) {
+        ExtractConsignmentDocuments(Arg(c, 0));
     });
 }
 

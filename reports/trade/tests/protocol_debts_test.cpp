@@ -3,18 +3,26 @@
 // steps with the protocol and price-list checks, and the registration of the menu targets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "common/ClientSession.h"
+#include "common/WorkSession.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "platform/data/Table.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reports/trade/ConsignedGoodsStock.h"
+#include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
+#include "reports/trade/ConsignmentSoldUnpaidReport.h"
+#include "reports/trade/GoodsInvoicedNotIssued.h"
+#include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/TradeReportFeatures.h"
 #include "testing/FirmModes.h"
 
@@ -55,6 +63,19 @@ protected:
         Exec(std::string("INSERT INTO ") + table + " (Godina, Smetka, An1, An2, An3, An4, An5" +
              cols + ") VALUES (2024, '" + account + "', '" + an1 + "', '" + an2 + "', '" + an3 +
              "', '" + an4 + "', '" + an5 + "'" + vals + ")");
+    }
+    // One posting line of an array.
+    void Posting(const char* table, int n, const char* account, const char* an1, const char* an2,
+                 const char* an3, const char* date, double sumDt, double sumKt, double kolDt,
+                 double kolKt) {
+        const std::string d = date, sn = std::to_string(n);
+        Exec(std::string("INSERT INTO ") + table +
+             " (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, DataSch, SAR1, SAR2, SARN,"
+             " NStat, SumDt, SumKt, KolDt, KolKt, KorSm) VALUES ('" +
+             account + "', '" + an1 + "', '" + an2 + "', '" + an3 + "', 2024, " + d.substr(5, 2) +
+             ", " + sn + ", 789, '" + d + "', " + sn + ", " + sn + ", 1, 1, " +
+             std::to_string(sumDt) + ", " + std::to_string(sumKt) + ", " + std::to_string(kolDt) +
+             ", " + std::to_string(kolKt) + ", '702')");
     }
     void CatchPreview() {
         pages_.reset();
@@ -206,12 +227,165 @@ TEST_P(ProtocolDebts, StepsAskAgainForUnknownProtocolAndPriceList) {
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
+// 450: the protocol and the return of the registers with their rows, from either array, once
+// each however often it runs; another document stays out.
+TEST_P(ProtocolDebts, ConsignmentDocumentsCopiedOnceEachRun) {
+    Exec("UPDATE DBSys.S_ProtVal SET Godina = 2024, Mesec = 3, Sar1 = 5, Sar2 = 5;"
+         "INSERT INTO DBSys.S_ProtBack (NProt, NCust, Godina, Mesec, Sar1, Sar2) VALUES"
+         " ('R1', '15', 2024, 3, 6, 6);"
+         "INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc) VALUES"
+         " (2024, 3, 9716, 5, 5, '12'), (2024, 3, 789, 7, 7, '1500');"
+         "INSERT INTO DbSysA.SYS_VD_A (Godina, Mesec, NED, SAR1, SAR2, NDoc) VALUES"
+         " (2024, 3, 9719, 6, 6, 'R1');"
+         "INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES"
+         " (2024, 3, 9716, 5, 5, 1, 97161, 'h'), (2024, 3, 9716, 5, 5, 2, 97162, 'g'),"
+         " (2024, 3, 789, 7, 7, 1, 20, 'x');"
+         "INSERT INTO DbSysA.SYS_VR_A (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) VALUES"
+         " (2024, 3, 9719, 6, 6, 1, 97191, 'r');");
+    const auto column = [](const char* table, const char* field) {
+        data::Table t(common::WorkSession(), "Temp", table);
+        t.Open();
+        Texts out;
+        for (t.First(); !t.Eof(); t.Next())
+            out.push_back(t.FieldByName(field).AsString());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (int run = 0; run < 2; ++run) {
+        ExtractConsignmentDocuments("Извличане на протоколи за консигнация");
+        EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+        EXPECT_EQ(column("ConsiHeads", "NDoc"), (Texts{"12", "R1"})) << run;
+        EXPECT_EQ(column("ConsiRows", "SUD"), (Texts{"g", "h", "r"})) << run;
+    }
+}
+
+// 506: customer 15 sold 6 of E (30.00) and paid for 2 (10.00) up to the date, over both
+// arrays; a later line and another branch's are left out when asked.
+TEST_P(ProtocolDebts, ConsignedGoodsSoldAndNotPaid) {
+    Exec("INSERT OR REPLACE INTO DBSys.ConsiNastr (Kod, Nastr, Smetka) VALUES ('8', '', '9908')");
+    const auto line = [this](const char* table, int n, const char* branch, const char* date,
+                             double sumDt, double sumKt, double kolDt, double kolKt) {
+        Posting(table, n, "9908", "15", "E", branch, date, sumDt, sumKt, kolDt, kolKt);
+    };
+    line("DbSysA.S_MST_A", 1, "1", "2024-03-05", 0, 30, 0, 6);
+    line("DbSysD.S_MST_D", 2, "1", "2024-03-20", 10, 0, 2, 0);
+    line("DbSysD.S_MST_D", 3, "1", "2024-04-02", 0, 50, 0, 10); // after the date
+    line("DbSysD.S_MST_D", 4, "2", "2024-03-03", 0, 7, 0, 1);   // branch 2
+    CatchPreview();
+    ASSERT_TRUE(BuildConsignmentSoldUnpaid("", "1", "", core::EncodeDate(2024, 3, 31),
+                                           "Продадени стоки от консигнация(неплатени)"))
+        << driver_.LastMessage();
+    EXPECT_EQ(Printed("CustCap"), Texts{"15 - Бета ООД"});
+    EXPECT_EQ(Printed("Kol"), Texts{"4.000"});
+    EXPECT_EQ(Printed("Price"), Texts{"5.00"});
+    EXPECT_EQ(Printed("Suma"), Texts{"20.00"});
+    EXPECT_EQ(Printed("PeriodL"), Texts{"към дата 31.03.2024"});
+    CatchPreview();
+    EXPECT_FALSE(BuildConsignmentSoldUnpaid("16", "", "", core::EncodeDate(2024, 3, 31), "506"));
+    EXPECT_FALSE(pages_);
+}
+
+// 409: invoice 1500 of customer 15 for 8 of E with 5 issued leaves 3, its rows of both arrays
+// summed once; invoice 1501 is dated in April and stays out of March, a zero row too. 500 keeps
+// the later invoice and lists per account and article.
+TEST_P(ProtocolDebts, GoodsInvoicedNotIssued) {
+    Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (30, '3021'), (33, '3041'),"
+         " (35, '3031');"
+         "INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData) VALUES"
+         " ('1500', '15', 2024, 3, '2024-03-10'), ('1501', '15', 2024, 4, '2024-04-02'),"
+         " ('1502', '15', 2024, 2, '2024-02-10')");
+    Balance("DbSysD.S_AMK_D", "3041", "15", "1500", "E", "", "", {{"DtM3", 8}, {"KtM3", 2}});
+    Balance("DbSysA.S_AMK_A", "3041", "15", "1500", "E", "", "", {{"KtM3", 3}});
+    Balance("DbSysD.S_AMK_D", "3041", "15", "1501", "E", "", "", {{"DtM3", 4}});
+    Balance("DbSysD.S_AMK_D", "3021", "15", "1502", "K", "", "", {{"DtM2", 1}, {"KtM2", 1}});
+    CatchPreview();
+    ASSERT_TRUE(BuildGoodsInvoicedNotIssued(2024, 3, "", false, "")) << driver_.LastMessage();
+    EXPECT_EQ(Printed("FaktCap"), Texts{"1500"});
+    EXPECT_EQ(Printed("Cell1"), Texts{"С"});
+    EXPECT_EQ(Printed("Cell5"), Texts{"8.000"});
+    EXPECT_EQ(Printed("Cell6"), Texts{"5.000"});
+    EXPECT_EQ(Printed("Cell7"), Texts{"3.000"});
+    EXPECT_EQ(Printed("PathL"),
+              Texts{"(3-405)№409 Стоки, материали и ГП по фактури без изписване"});
+    // "Всички" keeps the zero row of 1502.
+    CatchPreview();
+    ASSERT_TRUE(BuildGoodsInvoicedNotIssued(2024, 3, "15", true, ""));
+    EXPECT_EQ(Printed("FaktCap"), (Texts{"1500", "1502"}));
+
+    CatchPreview();
+    ASSERT_TRUE(BuildGoodsInvoicedNotIssuedMonthly(2024, 3, "", 2, ""));
+    EXPECT_EQ(Printed("KindCap"), Texts{"Стоки"});
+    EXPECT_EQ(Printed("Cell1"), (Texts{"1500", "1501"}));
+    EXPECT_EQ(Printed("Cell6"), (Texts{"3.000", "4.000"}));
+    EXPECT_EQ(Printed("StokaTotal3"), Texts{"7.000"});
+    EXPECT_EQ(Printed("PathL"),
+              Texts{"(3-405)№500 Стоки, материали и ГП по фактури без изписване"});
+}
+
+// 3/410/403 and 404: supplier 7's purchase protocol 31, 10 of K received at 3.00 and 4
+// invoiced: 6 left, 18.00; in 404 the remainder printed positive.
+TEST_P(ProtocolDebts, SupplierProtocolDebts) {
+    Balance("DbSysD.S_AMK_D", "409", "7", "K", "31", "1", "3", {{"KtM3", 10}, {"DtM3", 4}});
+    CatchPreview();
+    ASSERT_TRUE(BuildSupplierProtocolDebts(2024, 3, "7", "")) << driver_.LastMessage();
+    EXPECT_EQ(Printed("CustCap"), Texts{"7 Доставчик 7"});
+    EXPECT_EQ(Printed("ProtL"), Texts{"Протокол 31"});
+    EXPECT_EQ(Printed("Cell4"), Texts{"10.000"});
+    EXPECT_EQ(Printed("Cell5"), Texts{"4.000"});
+    EXPECT_EQ(Printed("Cell6"), Texts{"6.000"});
+    EXPECT_EQ(Printed("Cell8"), Texts{"18.00"});
+    EXPECT_EQ(Printed("PathL"), Texts{"(3-400)№403 Задължения към доставчици по протоколи"});
+    ASSERT_TRUE(Build(2024, 3, 1, 0, 20));
+    EXPECT_EQ(Printed("Cell4"), Texts{"6.000"});
+    Ok();
+    CatchPreview();
+    EXPECT_FALSE(BuildSupplierProtocolDebts(2024, 3, "15", ""));
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+}
+
+// 508: K received 10 (30.00) and 4 of it gone (12.00) up to the date, over both arrays: 6 at
+// 3.00 under its group; E of the second account nets to nothing by the date and its April
+// receipt is after it.
+TEST_P(ProtocolDebts, ConsignedGoodsStockAtADate) {
+    Exec("INSERT OR REPLACE INTO DBSys.ConsiNastr (Kod, Nastr, Smetka) VALUES ('1', '', '9901'),"
+         " ('2', '', '9903');"
+         "UPDATE DBKart.Mat SET GR = 'G1' WHERE Id = 'K';"
+         "INSERT INTO DBKart.MatGr (Id, Text_Text) VALUES ('G1', 'Група едно')");
+    Posting("DbSysA.S_MST_A", 1, "9901", "K", "", "", "2024-03-05", 30, 0, 10, 0);
+    Posting("DbSysD.S_MST_D", 2, "9901", "K", "", "", "2024-03-20", 0, 12, 0, 4);
+    Posting("DbSysD.S_MST_D", 3, "9903", "E", "", "", "2024-03-01", 4, 4, 2, 2);
+    Posting("DbSysD.S_MST_D", 4, "9903", "E", "", "", "2024-04-10", 10, 0, 5, 0);
+    CatchPreview();
+    ASSERT_TRUE(BuildConsignedGoodsStock(core::EncodeDate(2024, 3, 31), "", 1))
+        << driver_.LastMessage();
+    EXPECT_EQ(Printed("GrCap"), Texts{"G1 - Група едно"});
+    EXPECT_EQ(Printed("Cell1"), Texts{"K"});
+    EXPECT_EQ(Printed("Cell3"), Texts{"6.000"});
+    EXPECT_EQ(Printed("Cell4"), Texts{"3.00"});
+    EXPECT_EQ(Printed("Cell5"), Texts{"18.00"});
+    EXPECT_EQ(Printed("period"), Texts{"Към дата 31.03.2024"});
+    EXPECT_EQ(Printed("SprName"), Texts{"(3.500).508 Наличност на получени стоки на консигнация"});
+    CatchPreview();
+    ASSERT_TRUE(BuildConsignedGoodsStock(core::EncodeDate(2024, 4, 30), "E", 2));
+    EXPECT_EQ(Printed("Cell3"), Texts{"5.000"});
+    EXPECT_EQ(Printed("GRNM"), Texts{"Клетка"});
+    EXPECT_EQ(Printed("SprName"),
+              Texts{"(3.500).509 Инвентаризационен опис - стоки получени на консигнация"});
+}
+
 PELVA_BOTH_MODES(ProtocolDebts);
 
 // Every target of the feature table that this folder builds is registered.
 TEST(TradeReportFeatures, BuiltTargetsAreRegistered) {
     RegisterTradeReportFeatures();
-    const std::set<std::string> built{"ReportConsignmentProtocols"};
+    const std::set<std::string> built{"ReportConsignmentProtocols",
+                                      "ExtractConsignmentDocuments",
+                                      "ReportConsignmentSoldUnpaid",
+                                      "ReportGoodsInvoicedNotIssued",
+                                      "ReportGoodsInvoicedNotIssuedMonthly",
+                                      "ReportSupplierProtocolDebts",
+                                      "ReportConsignedGoodsStock"};
     std::set<std::string> found;
     for (const features::FeatureRow& r : features::FeatureTable::Builtin().Rows()) {
         if (!built.count(r.Target))
