@@ -16,6 +16,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "sales/posting/ConsigneeAnalytic.h"
 
 namespace trade {
 
@@ -27,6 +28,9 @@ enum class Levels { CustomerFirst, ArticleFirst };
 struct Source {
     std::string Account;
     Levels Order;
+    // The stock accounts hold the consignees' goods under their analytic only: other paths of
+    // the account are stock itself.
+    bool Consignee = false;
 };
 
 constexpr int kConsigneeCodes[] = {200, 205, 210};
@@ -109,7 +113,7 @@ std::string MonthColumns() {
 
 // The opening and the months up to Month of the year's quantity balances of both arrays.
 void ReadQuantityBalances(data::Database& db, const ProtocolDebtQuery& q, const Source& src,
-                          std::map<RemainderKey, Remainder>& out) {
+                          int consigneeLength, std::map<RemainderKey, Remainder>& out) {
     const std::string columns = MonthColumns();
     std::string where = " WHERE Godina = ? AND Smetka = ? AND BelK = 0";
     std::vector<data::Value> params{q.Year, src.Account};
@@ -130,6 +134,8 @@ void ReadQuantityBalances(data::Database& db, const ProtocolDebtQuery& q, const 
         std::string customer = src.Order == Levels::CustomerFirst ? an1 : an2;
         const std::string article = src.Order == Levels::CustomerFirst ? an2 : an1;
         customer = Before(customer, '-');
+        if (src.Consignee && sales::MakeConsigneeAnalytic(customer, consigneeLength) != an1)
+            continue;
         if (!q.Customer.empty() && customer != q.Customer)
             continue;
         Remainder r{Finite(st.ColumnDouble(6)), Finite(st.ColumnDouble(7))};
@@ -206,17 +212,22 @@ std::unique_ptr<data::MemTable> ProtocolRemainders(data::Session& session,
         sources.push_back({ParamAccount(db, q.Dost), Levels::CustomerFirst});
     else if (q.Consi == 0)
         for (const int code : kConsigneeCodes)
-            sources.push_back({ParamAccount(db, code), Levels::CustomerFirst});
+            sources.push_back({ParamAccount(db, code), Levels::CustomerFirst, true});
     else
         for (const char* code : kConsignorSettings)
             sources.push_back({ConsiAccount(db, code), Levels::ArticleFirst});
+    const int consigneeLength = sales::ConsigneeLengthFromSetting(
+        Text(db,
+             "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 971 AND Nomer = 9723 AND "
+             "VidNastr = 100",
+             {}));
     std::map<RemainderKey, Remainder> rows;
     std::vector<std::string> seen;
     for (const auto& s : sources) {
         if (s.Account.empty() || std::find(seen.begin(), seen.end(), s.Account) != seen.end())
             continue;
         seen.push_back(s.Account);
-        ReadQuantityBalances(db, q, s, rows);
+        ReadQuantityBalances(db, q, s, consigneeLength, rows);
     }
     const core::DateTime monthEnd =
         core::EncodeDate(q.Year, q.Month, core::DaysInMonth(q.Year, q.Month));
