@@ -223,6 +223,12 @@ bool BuildConsignmentProtocolReport(int Year, int Month, const std::string& Cust
     ui::ShowProgress(Consi > 0 ? "Създаване на справка Задължения към доставчици по протоколи"
                                : "Създаване на справка Задължения на клиенти по протоколи",
                      5);
+    // Rows with nothing left go: a protocol fully invoiced is not a debt.
+    for (rows->First(); !rows->Eof();)
+        if (std::fabs(masks::Number(*rows, "Kol")) < 1e-9)
+            rows->Delete();
+        else
+            rows->Next();
     // What is owed to a supplier stands on the credit side: printed positive. The purchase
     // protocols turn every row, so that a negative remainder stays visible as one.
     if (Consi > 0 || Dost > 0)

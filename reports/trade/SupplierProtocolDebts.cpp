@@ -27,6 +27,14 @@ namespace supplier_protocol_debts {
 
 enum Step { kYear, kMonth, kSupplier, kProtocol, kConfirm };
 
+// The purchase protocol of the supplier in its register.
+bool SupplierHasProtocol(const std::string& supplier, const std::string& number) {
+    std::string res;
+    return common::ServerSqlFields("SELECT NDoc FROM DBSys.PrtDost WHERE NDost = :s AND NDoc = :n",
+                                   {{"s", supplier}, {"n", number}}, "NDoc", res) &&
+           !res.empty();
+}
+
 } // namespace supplier_protocol_debts
 
 bool BuildSupplierProtocolDebts(int Year, int Month, const std::string& Supplier,
@@ -91,8 +99,7 @@ void ReportSupplierProtocolDebts(const std::string& Title) {
                                                            protocol, false, false, "", false);
             protocol = core::Trim(protocol);
             if (r == reporting::kStepOk && !protocol.empty() && !supplier.empty() &&
-                !common::ConnectedServer().FindNumDocument("PrtDost", protocol, "FBDATA",
-                                                           supplier)) {
+                !supplier_protocol_debts::SupplierHasProtocol(supplier, protocol)) {
                 ui::ShowPlainMessage("Несъществуващ номер протокол за избрания доставчик!");
                 break; // the step again
             }

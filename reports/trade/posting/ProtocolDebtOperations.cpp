@@ -35,8 +35,8 @@ bool Create_Report1(const server::CallContext& /*ctx*/, server::FirmSession& fir
     q.Month = m;
     q.Customer = Code(k, "контрагент");
     q.Protocol = Code(p, "протокол");
-    // Fl_Zero asks for the rows without a remainder to be left out.
-    q.IncludeZero = !Fl_Zero;
+    // Fl_Zero keeps the rows without a remainder.
+    q.IncludeZero = Fl_Zero;
     q.Consi = Consi;
     q.Dost = Dost;
     q.PriceList = Code(PrcLst, "ценова листа");
@@ -55,7 +55,7 @@ bool Create_Report2(const server::CallContext& /*ctx*/, server::FirmSession& fir
                     const bool& /*VKFL*/, const bool& /*SumFL*/) {
     RSSize = RsIdx = 0;
     const auto rows = SupplierProtocolGoods(firm.Data(), g, m, Code(k, "доставчик"),
-                                            Code(p, "протокол"), !Fl_Zero);
+                                            Code(p, "протокол"), Fl_Zero);
     if (rows->RecordCount() == 0)
         return false;
     RSStream = data::SaveDataSetToBytes(*rows);

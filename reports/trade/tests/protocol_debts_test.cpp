@@ -194,7 +194,7 @@ TEST_P(ProtocolDebts, StepsAskAgainForUnknownProtocolAndPriceList) {
             driver_.SetText(*f.FindControl("NomT"), number);
             ok("BitBtn1")(f);
         });
-    Ok(); // "Несъществуващ номер протокол за избрания клиент!"
+    Ok(); // the price-list dialog refuses 8 in a message box of its own
     driver_.OnModal("TWidDnevnikForm", ok("BitBtn1")); // detailed
     driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
         driver_.Select(*f.FindControl("RedRG"), 1); // by a price list
@@ -372,6 +372,40 @@ TEST_P(ProtocolDebts, ConsignedGoodsStockAtADate) {
     EXPECT_EQ(Printed("GRNM"), Texts{"Клетка"});
     EXPECT_EQ(Printed("SprName"),
               Texts{"(3.500).509 Инвентаризационен опис - стоки получени на консигнация"});
+}
+
+// 3/410/403 from its steps: a protocol number of another supplier is asked again; an empty one
+// takes all of the supplier's protocols.
+TEST_P(ProtocolDebts, SupplierProtocolStepsCheckTheSuppliersProtocol) {
+    Exec("INSERT INTO DBSys.PrtDost (NDost, NDoc) VALUES ('8', '31'), ('7', '32')");
+    Balance("DbSysD.S_AMK_D", "409", "7", "K", "32", "1", "3", {{"KtM3", 2}});
+    const auto ok = [this](const char* button) { return driver_.PressButton(button); };
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2024");
+        ok("OkBtn")(f);
+    });
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        ok("OkBtn")(f);
+    });
+    driver_.OnModal("TNDostForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NIzpE"), "7");
+        ok("BitBtn1")(f);
+    });
+    for (const char* number : {"31", ""})
+        driver_.OnModal("TFormNumber", [&, number](ui::Form& f) {
+            driver_.SetText(*f.FindControl("NomT"), number);
+            ok("OkBtn")(f);
+        });
+    driver_.OnModal("TFormSprCr", ok("BitBtn1"));
+    CatchPreview();
+    ReportSupplierProtocolDebts("Задължения по протоколи за доставка");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    ASSERT_FALSE(driver_.Messages().empty());
+    EXPECT_EQ(driver_.Messages().front().Text,
+              "Несъществуващ номер протокол за избрания доставчик!");
+    EXPECT_EQ(Printed("ProtL"), Texts{"Протокол 32"});
+    EXPECT_EQ(Printed("Cell6"), Texts{"2.000"});
 }
 
 PELVA_BOTH_MODES(ProtocolDebts);
