@@ -278,6 +278,12 @@ bool BuildConsignmentProtocolReport(int Year, int Month, const std::string& Cust
         auto f = ui::MakeForm<TPoValuti>();
         if (Consi == 1)
             f->QRL.SetCaption("Задължения към доставчици по вид валута(обобщена)");
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            const std::string kind = rows->FieldByName("WidVal").AsString();
+            if (!f->CurrencyNames.count(kind))
+                common::KartNoToName("DBKart", "Wid_Valuta", "Text_Text", kind,
+                                     f->CurrencyNames[kind], true);
+        }
         f->SetRows(*rows);
         if ((shown = f->Rows.RecordCount() > 0))
             cp::Show(*f, Year, Month, "Задължения на клиенти по валути");

@@ -90,7 +90,8 @@ TFR_M1::TFR_M1(ui::Component* owner) : report::TFormR_M(owner, "FR_M1") {
 
     Detail.SetHeight(18);
     fr_m1::MakeLabels(*this, Cells, "Cell", Detail, 0, 1);
-    Mr2Child.SetHeight(0);
+    Mr2Child.SetHeight(18);
+    Mr2Child.SetEnabled(false);
     Mr2Unit.SetBounds(fr_m1::kCols[2][0] + 1, 1, fr_m1::kCols[2][1] - 2, 16);
     fr_m1::MakeLabels(*this, Mr2Cells, "Mr2Cell", Mr2Child, 3, 1);
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
@@ -110,7 +111,8 @@ TFR_M1::TFR_M1(ui::Component* owner) : report::TFormR_M(owner, "FR_M1") {
         total_ += v[4];
         const auto second = SecondUnits.find(article);
         const bool child = second != SecondUnits.end();
-        Mr2Child.SetHeight(child ? 18 : 0);
+        // Only an article with a second unit has its line.
+        Mr2Child.SetEnabled(child);
         if (child) {
             Mr2Unit.SetCaption(second->second.first);
             for (std::size_t i = 0; i < 4; ++i)

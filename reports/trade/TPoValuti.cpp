@@ -4,7 +4,6 @@
 #include <map>
 #include <utility>
 
-#include "common/KartLookup.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/LayoutMasks.h"
 #include "reports/trade/TradeLayoutHeader.h"
@@ -82,9 +81,10 @@ void TPoValuti::SetRows(data::DataSet& rows) {
     Rows.AddFieldDef("suma", data::FieldType::Float);
     Rows.CreateDataSet();
     for (const auto& [k, s] : sums) {
-        std::string name;
-        common::KartNoToName("DBKart", "Wid_Valuta", "Text_Text", k.second, name, true);
-        Rows.AppendRecord({k.first, k.second, s.CustTxt, name, s.ValS, s.Suma});
+        const auto name = CurrencyNames.find(k.second);
+        Rows.AppendRecord({k.first, k.second, s.CustTxt,
+                           name == CurrencyNames.end() ? std::string() : name->second, s.ValS,
+                           s.Suma});
     }
     Rows.First();
 }

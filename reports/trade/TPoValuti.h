@@ -1,6 +1,7 @@
 // TPoValuti: the total remainder under protocols per customer and currency.
 #pragma once
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     std::array<std::unique_ptr<report::QRLabel>, 4> Cells;
 
     std::string PreviewCaption;
+    // The currencies' names by kind.
+    std::map<std::string, std::string> CurrencyNames;
 
     // One row per customer and currency of the work table, suma the sum of Kol x ValCena.
     void SetRows(data::DataSet& rows);
