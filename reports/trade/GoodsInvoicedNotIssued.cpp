@@ -314,8 +314,10 @@ bool AskSteps(const std::string& Title, bool monthly, Answers& a,
                 }
                 break;
             }
-            const int r = reporting::AskBalanceFilterStep(a.Filter, false);
+            int choice = a.Filter - 1; // preset by position, answered from 1
+            const int r = reporting::AskBalanceFilterStep(choice, false);
             if (chain.Answer(r, kCustomer)) {
+                a.Filter = choice >= 1 && choice <= 3 ? choice : 1;
                 const char* const names[3] = {"Всички", "Без стари нулеви салда",
                                               "Без нулеви салда"};
                 chain.Add("Ограничение", names[a.Filter >= 1 && a.Filter <= 3 ? a.Filter - 1 : 0]);

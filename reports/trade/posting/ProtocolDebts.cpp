@@ -76,12 +76,12 @@ public:
                    "CAST(u.Id AS TEXT) = CAST(m.FirstMr AS TEXT) WHERE m.Id = ?",
                    article);
     }
-    // The short name of a currency kind given by its number or its short name.
+    // The short name of a currency kind given by its number or its short name; empty for a kind
+    // the catalogue does not have.
     std::string Currency(const std::string& kind) {
-        const std::string s = Get(
-            currencies_,
-            "SELECT SText FROM DBKart.Wid_Valuta WHERE CAST(Id AS TEXT) = ?1 OR SText = ?1", kind);
-        return s.empty() ? kind : s;
+        return Get(currencies_,
+                   "SELECT SText FROM DBKart.Wid_Valuta WHERE CAST(Id AS TEXT) = ?1 OR SText = ?1",
+                   kind);
     }
 
 private:

@@ -151,6 +151,11 @@ TEST_P(ProtocolDebts, PerCurrencyAndTotals) {
                                          "   Остатък за плащане: 4.50"}));
     EXPECT_TRUE(Printed("Cell7").empty());
     EXPECT_EQ(Printed("TotalSuma"), Texts{"12.50"});
+
+    // A currency kind the catalogue does not have heads its group with nothing.
+    Balance("DbSysD.S_AMK_D", "304", "15-15", "E", "14", "9", "1", {{"DtM3", 3}});
+    ASSERT_TRUE(Build(2024, 3, 1, 0, 0));
+    EXPECT_EQ(Printed("ValCap"), (Texts{"лв.", "EUR", ""}));
 }
 
 // 501: 20 of K received on consignment from supplier 7, 5 of them sold: 15 and 45.00, positive.
@@ -406,6 +411,43 @@ TEST_P(ProtocolDebts, SupplierProtocolStepsCheckTheSuppliersProtocol) {
               "Несъществуващ номер протокол за избрания доставчик!");
     EXPECT_EQ(Printed("ProtL"), Texts{"Протокол 32"});
     EXPECT_EQ(Printed("Cell6"), Texts{"2.000"});
+}
+
+// 3/405/409 from its steps: "Всички", customer 15 and any invoice; the summary holds them.
+TEST_P(ProtocolDebts, GoodsInvoicedNotIssuedFromItsSteps) {
+    Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (33, '3041');"
+         "INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData) VALUES"
+         " ('1500', '15', 2024, 3, '2024-03-10')");
+    Balance("DbSysD.S_AMK_D", "3041", "15", "1500", "E", "", "", {{"DtM3", 8}, {"KtM3", 5}});
+    const auto ok = [this](const char* button) { return driver_.PressButton(button); };
+    Texts summary;
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2024");
+        ok("OkBtn")(f);
+    });
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        ok("OkBtn")(f);
+    });
+    driver_.OnModal("TVsSaldaForm", ok("BitBtn1"));
+    driver_.OnModal("TNDostForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NIzpE"), "15");
+        ok("BitBtn1")(f);
+    });
+    driver_.OnModal("TFormNumber", ok("OkBtn"));
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        if (auto* w = reporting::ReportInfoWindow())
+            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
+                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        ok("BitBtn1")(f);
+    });
+    CatchPreview();
+    ReportGoodsInvoicedNotIssued("Стоки, материали и ГП по фактури без изписване");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(summary, (Texts{"Година=2024", "Месец=3", "Ограничение=Всички", "Клиент=15",
+                              "Фактура - номер="}));
+    EXPECT_EQ(Printed("Cell7"), Texts{"3.000"});
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
 PELVA_BOTH_MODES(ProtocolDebts);
