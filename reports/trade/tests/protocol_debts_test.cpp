@@ -450,6 +450,68 @@ TEST_P(ProtocolDebts, GoodsInvoicedNotIssuedFromItsSteps) {
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
+// 3/500/506 from its steps: a date that is not one is asked again; customer 15, every branch
+// and the article E; the summary holds them.
+TEST_P(ProtocolDebts, ConsignedGoodsSoldAndNotPaidFromItsSteps) {
+    Exec("INSERT OR REPLACE INTO DBSys.ConsiNastr (Kod, Nastr, Smetka) VALUES ('8', '', '9908')");
+    Posting("DbSysD.S_MST_D", 1, "9908", "15", "E", "1", "2024-03-05", 0, 30, 0, 6);
+    const auto ok = [this](const char* button) { return driver_.PressButton(button); };
+    Texts summary;
+    for (const char* date : {"31.02.2024", "31.03.2024"})
+        driver_.OnModal("TFormData", [&, date](ui::Form& f) {
+            driver_.SetText(*f.FindControl("kasData"), date);
+            ok("BitBtn1")(f);
+        });
+    driver_.OnModal("TNDostForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NIzpE"), "15");
+        ok("BitBtn1")(f);
+    });
+    driver_.OnModal("TUniBoxForm", ok("BitBtn1"));
+    driver_.OnModal("TMaterialForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "E");
+        ok("BitBtn1")(f);
+    });
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        if (auto* w = reporting::ReportInfoWindow())
+            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
+                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        ok("BitBtn1")(f);
+    });
+    CatchPreview();
+    ReportConsignmentSoldUnpaid("Продадени стоки от консигнация(неплатени)");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(summary, (Texts{"Към дата=31.03.2024", "Клиент=15", "Клон=", "Материал/Стока=E"}));
+    EXPECT_EQ(Printed("Kol"), Texts{"6.000"});
+    EXPECT_EQ(Printed("PeriodL"), Texts{"към дата 31.03.2024"});
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+}
+
+// 3/500/509 from its steps: the date, the article step left without one (every article); the
+// inventory list's heading.
+TEST_P(ProtocolDebts, ConsignedGoodsStockFromItsSteps) {
+    Exec("INSERT OR REPLACE INTO DBSys.ConsiNastr (Kod, Nastr, Smetka) VALUES ('1', '', '9901')");
+    Posting("DbSysD.S_MST_D", 1, "9901", "K", "", "", "2024-03-05", 30, 0, 10, 0);
+    const auto ok = [this](const char* button) { return driver_.PressButton(button); };
+    Texts summary;
+    driver_.OnModal("TFormData", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("kasData"), "31.03.2024");
+        ok("BitBtn1")(f);
+    });
+    driver_.OnModal("TMaterialForm", ok("BitBtn2"));
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        if (auto* w = reporting::ReportInfoWindow())
+            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
+                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        ok("BitBtn1")(f);
+    });
+    CatchPreview();
+    ReportConsignedGoodsStock("Наличност на стоки на консигнация по клетки", 2);
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(summary, Texts{"Към Дата=31.03.2024"});
+    EXPECT_EQ(Printed("Cell3"), Texts{"10.000"});
+    EXPECT_EQ(Printed("CAP"), Texts{"Инвентаризационен опис - стоки получени на консигнация"});
+}
+
 PELVA_BOTH_MODES(ProtocolDebts);
 
 // Every target of the feature table that this folder builds is registered.
