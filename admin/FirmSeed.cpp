@@ -130,6 +130,12 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {1, "4532", "", "", "", "", ""}},
         // The purchase VAT the purchase invoice debits.
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {3, "4531", "", "", "", "", ""}},
+        // The stock accounts under which goods handed over on a consignment protocol stay, by
+        // line kind (200 materials, 205 goods, 210 finished products): the protocol debt
+        // reports read the consignees' remainders there.
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {200, "302", "", "", "", "", ""}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {205, "304", "", "", "", "", ""}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {210, "303", "", "", "", "", ""}},
         // The account formulas of the trade reports: 4 the customers' accounts (the customer on
         // level 1, the invoice on 2); 8 and 9 the advances received from customers in leva and in
         // currency, 18 and 19 those given to suppliers (the partner on level 1, the currency

@@ -5,16 +5,24 @@
 
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/BreakdownReprints.h"
 #include "reports/trade/BreakdownsForPeriodReport.h"
+#include "reports/trade/ConsignedGoodsStock.h"
+#include "reports/trade/ConsignmentDocumentsCopy.h"
+#include "reports/trade/ConsignmentProtocolReport.h"
+#include "reports/trade/ConsignmentSoldUnpaidReport.h"
+#include "reports/trade/GoodsInvoicedNotIssued.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/OwnersList.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
 #include "reports/trade/RouterPrints.h"
+#include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/TradeProcedures.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
@@ -24,6 +32,10 @@ namespace {
 
 std::string Arg(const features::FeatureCall& call, std::size_t i) {
     return i < call.Args.size() ? call.Args[i].AsString() : std::string();
+}
+
+int IntArg(const features::FeatureCall& call, std::size_t i) {
+    return core::TryStrToInt(core::Trim(Arg(call, i))).value_or(0);
 }
 
 } // namespace
@@ -69,7 +81,29 @@ void RegisterTradeReportFeatures() {
     // 3/312/728 passes 1, 729 (by the second unit) 2.
     features::RegisterFeatureProcedure("ReportBreakdownsForPeriod", [](FeatureCall& c) {
         ReportBreakdownsForPeriod(Arg(c, 0), Arg(c, 1) == "2" ? 2 : 1);
-    });
+        // Mode, Consi and Dost of the menu item.
+        features::RegisterFeatureProcedure("ReportConsignmentProtocols", [](FeatureCall& c) {
+            ReportConsignmentProtocols(Arg(c, 0), IntArg(c, 1), IntArg(c, 2), IntArg(c, 3));
+        });
+        features::RegisterFeatureProcedure("ReportConsignmentSoldUnpaid", [](FeatureCall& c) {
+            ReportConsignmentSoldUnpaid(Arg(c, 0));
+        });
+        features::RegisterFeatureProcedure("ReportGoodsInvoicedNotIssued", [](FeatureCall& c) {
+            ReportGoodsInvoicedNotIssued(Arg(c, 0));
+        });
+        features::RegisterFeatureProcedure(
+            "ReportGoodsInvoicedNotIssuedMonthly",
+            [](FeatureCall& c) { ReportGoodsInvoicedNotIssuedMonthly(Arg(c, 0)); });
+        features::RegisterFeatureProcedure("ReportSupplierProtocolDebts", [](FeatureCall& c) {
+            ReportSupplierProtocolDebts(Arg(c, 0));
+        });
+        // 3/500/508 passes 1 (by article group), 509 passes 2 (by storage cell).
+        features::RegisterFeatureProcedure("ReportConsignedGoodsStock", [](FeatureCall& c) {
+            ReportConsignedGoodsStock(Arg(c, 0), IntArg(c, 1) == 2 ? 2 : 1);
+        });
+        features::RegisterFeatureProcedure("ExtractConsignmentDocuments", [](FeatureCall& c) {
+            ExtractConsignmentDocuments(Arg(c, 0));
+        });
 }
 
 } // namespace trade

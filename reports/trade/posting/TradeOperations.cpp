@@ -8,6 +8,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterDocumentListOperations(registry);
     RegisterSettlementOperations(registry);
     RegisterProductionReportOperations(registry);
+    RegisterProtocolDebtOperations(registry);
 }
 
 } // namespace trade

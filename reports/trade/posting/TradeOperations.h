@@ -12,5 +12,6 @@ void RegisterCustomerDebtOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentListOperations(server::TServerMethods1Registry& registry);
 void RegisterSettlementOperations(server::TServerMethods1Registry& registry);
 void RegisterProductionReportOperations(server::TServerMethods1Registry& registry);
+void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry);
 
 } // namespace trade
