@@ -7,6 +7,7 @@
 #include "common/CatalogTexts.h"
 #include "common/Settings.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/AppHost.h"
 #include "platform/ui/Form.h"

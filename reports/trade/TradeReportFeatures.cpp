@@ -81,29 +81,30 @@ void RegisterTradeReportFeatures() {
     // 3/312/728 passes 1, 729 (by the second unit) 2.
     features::RegisterFeatureProcedure("ReportBreakdownsForPeriod", [](FeatureCall& c) {
         ReportBreakdownsForPeriod(Arg(c, 0), Arg(c, 1) == "2" ? 2 : 1);
-        // Mode, Consi and Dost of the menu item.
-        features::RegisterFeatureProcedure("ReportConsignmentProtocols", [](FeatureCall& c) {
-            ReportConsignmentProtocols(Arg(c, 0), IntArg(c, 1), IntArg(c, 2), IntArg(c, 3));
-        });
-        features::RegisterFeatureProcedure("ReportConsignmentSoldUnpaid", [](FeatureCall& c) {
-            ReportConsignmentSoldUnpaid(Arg(c, 0));
-        });
-        features::RegisterFeatureProcedure("ReportGoodsInvoicedNotIssued", [](FeatureCall& c) {
-            ReportGoodsInvoicedNotIssued(Arg(c, 0));
-        });
-        features::RegisterFeatureProcedure(
-            "ReportGoodsInvoicedNotIssuedMonthly",
-            [](FeatureCall& c) { ReportGoodsInvoicedNotIssuedMonthly(Arg(c, 0)); });
-        features::RegisterFeatureProcedure("ReportSupplierProtocolDebts", [](FeatureCall& c) {
-            ReportSupplierProtocolDebts(Arg(c, 0));
-        });
-        // 3/500/508 passes 1 (by article group), 509 passes 2 (by storage cell).
-        features::RegisterFeatureProcedure("ReportConsignedGoodsStock", [](FeatureCall& c) {
-            ReportConsignedGoodsStock(Arg(c, 0), IntArg(c, 1) == 2 ? 2 : 1);
-        });
-        features::RegisterFeatureProcedure("ExtractConsignmentDocuments", [](FeatureCall& c) {
-            ExtractConsignmentDocuments(Arg(c, 0));
-        });
+    });
+    // Mode, Consi and Dost of the menu item.
+    features::RegisterFeatureProcedure("ReportConsignmentProtocols", [](FeatureCall& c) {
+        ReportConsignmentProtocols(Arg(c, 0), IntArg(c, 1), IntArg(c, 2), IntArg(c, 3));
+    });
+    features::RegisterFeatureProcedure("ReportConsignmentSoldUnpaid", [](FeatureCall& c) {
+        ReportConsignmentSoldUnpaid(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportGoodsInvoicedNotIssued", [](FeatureCall& c) {
+        ReportGoodsInvoicedNotIssued(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportGoodsInvoicedNotIssuedMonthly", [](FeatureCall& c) {
+        ReportGoodsInvoicedNotIssuedMonthly(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportSupplierProtocolDebts", [](FeatureCall& c) {
+        ReportSupplierProtocolDebts(Arg(c, 0));
+    });
+    // 3/500/508 passes 1 (by article group), 509 passes 2 (by storage cell).
+    features::RegisterFeatureProcedure("ReportConsignedGoodsStock", [](FeatureCall& c) {
+        ReportConsignedGoodsStock(Arg(c, 0), IntArg(c, 1) == 2 ? 2 : 1);
+    });
+    features::RegisterFeatureProcedure("ExtractConsignmentDocuments", [](FeatureCall& c) {
+        ExtractConsignmentDocuments(Arg(c, 0));
+    });
 }
 
 } // namespace trade
