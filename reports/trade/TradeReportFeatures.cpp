@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
+#include "reports/trade/InvoiceRegisterReport.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
@@ -32,6 +33,12 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportPaymentHistory", [](FeatureCall& c) {
         ReportPaymentHistory(Arg(c, 0), Arg(c, 1) == "1" ? 1 : 0);
     });
+    // 3/313/797 passes 1 (sales), 3/330/345 passes 0 (purchases).
+    features::RegisterFeatureProcedure("ReportInvoiceRegister", [](FeatureCall& c) {
+        ReportInvoiceRegister(Arg(c, 0), Arg(c, 1) == "1");
+    });
+    features::RegisterFeatureProcedure("ReportIssuedInvoices",
+                                       [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });
 }
 
 } // namespace trade

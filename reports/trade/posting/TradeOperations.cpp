@@ -6,6 +6,7 @@ namespace trade {
 void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterCustomerDebtOperations(registry);
     RegisterDocumentListOperations(registry);
+    RegisterInvoiceRegisterOperations(registry);
     RegisterSettlementOperations(registry);
 }
 
