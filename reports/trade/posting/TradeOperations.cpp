@@ -1,6 +1,9 @@
 // The registration of the trade operations.
 #include "reports/trade/posting/TradeOperations.h"
 
+#include "ledger/PostingBuilders.h"
+#include "reports/trade/posting/Article90Protocol.h"
+
 namespace trade {
 
 void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
@@ -8,6 +11,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterDocumentListOperations(registry);
     RegisterInvoiceRegisterOperations(registry);
     RegisterSettlementOperations(registry);
+    ledger::RegisterDocumentType(Article90ProtocolType());
 }
 
 } // namespace trade

@@ -1,0 +1,3 @@
+-- The kind of deal of a registered sales invoice (its header's Sdel; "2" an export), which the
+-- turnover report of the VAT return sums the exports by.
+ALTER TABLE F_PROD ADD COLUMN VidSd VARCHAR(10) COLLATE BG NOT NULL DEFAULT '';
