@@ -12,6 +12,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "reports/trade/posting/Article90Protocol.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/AfterSaveAnswers.h"
@@ -215,6 +216,52 @@ TEST_P(Article90Protocol, DocumentTypesOfTheSetting) {
     EXPECT_EQ(rows2.RecordCount(), 1);
     EXPECT_DOUBLE_EQ(t.Margin, 120);
     EXPECT_DOUBLE_EQ(t.Vat, 20);
+}
+
+// The steps: the year, Back from the period to the year, a period the firm does not keep asked
+// again, then March; the summary rows as the protocol is built, and No posts nothing.
+TEST_P(Article90Protocol, StepsOfYearAndPeriod) {
+    Exec("INSERT OR IGNORE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+         " (2012, 3, '2012-03-01', '2012-03-31')");
+    const auto rows = [] {
+        Texts out;
+        if (auto* w = reporting::ReportInfoWindow())
+            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
+                out.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        return out;
+    };
+    const auto year = [this](ui::Form& f) {
+        EXPECT_FALSE(f.FindControl("BackBtn")->Enabled());
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        driver_.Click(*f.FindControl("OkBtn"));
+    };
+    Texts afterBack, summary;
+    driver_.OnModal("TFormGod", year);
+    driver_.OnModal("TFormPerDDS",
+                    [this](ui::Form& f) { driver_.Click(*f.FindControl("BackBtn")); });
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        afterBack = rows();
+        year(f);
+    });
+    driver_.OnModal("TFormPerDDS", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("PeriodDDS"), "13");
+        driver_.Click(*f.FindControl("BitBtn1"));
+        driver_.SetText(*f.FindControl("PeriodDDS"), "3");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    CatchPreview();
+    driver_.OnModal("MessageForm", [&](ui::Form& f) {
+        summary = rows();
+        driver_.PressButton("No")(f);
+    });
+    ReportVatArticle90Protocol("Протокол по чл.90 ал.2");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(afterBack, Texts{"="});
+    EXPECT_EQ(summary,
+              (Texts{"Година=2012", "N период=3", "  от дата=01.03.2012", "  до дата=31.03.2012"}));
+    EXPECT_EQ(Printed("QPech"), (Texts{"120.00"}));
+    EXPECT_EQ(Count998(), 0);
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
 PELVA_BOTH_MODES(Article90Protocol);
