@@ -7,6 +7,7 @@
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/InvoiceRegisterReport.h"
+#include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/UncompensatedReceivables.h"
 
@@ -37,6 +38,8 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportInvoiceRegister", [](FeatureCall& c) {
         ReportInvoiceRegister(Arg(c, 0), Arg(c, 1) == "1");
     });
+    features::RegisterFeatureProcedure("ReportOrdersForPeriod",
+                                       [](FeatureCall& c) { ReportOrdersForPeriod(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportIssuedInvoices",
                                        [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });
 }
