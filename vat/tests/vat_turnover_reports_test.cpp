@@ -160,6 +160,29 @@ TEST_P(VatTurnoverReports, YearReturnsSideBySide) {
     EXPECT_EQ(Printed("QRL"), (Texts{"Формиране на годишна декларация 2012"}));
 }
 
+// The period step of both reports; Exit builds nothing.
+TEST_P(VatTurnoverReports, PeriodStepThenThePrint) {
+    Sale(1, "1", 1000, 0, 0);
+    driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {
+        EXPECT_EQ(f.FindControl("Label8")->Caption(), "За периода ");
+        EXPECT_FALSE(f.FindControl("BackBtn")->Enabled());
+        driver_.SetText(*f.FindControl("Start"), "01.01.2012");
+        driver_.SetText(*f.FindControl("Fin"), "31.03.2012");
+        driver_.PressButton("BitBtn1")(f);
+    });
+    CatchPreview();
+    ReportVatTaxableTurnover("Облагаем оборот по ДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(Printed("QPSum"), (Texts{"1000.00", "0.00", "0.00"}));
+    EXPECT_EQ(Printed("Percent"), (Texts{"0.00%"}));
+
+    driver_.OnModal("TFormPeriodi", driver_.PressButton("BitBtn2"));
+    pages_.reset();
+    ReportVatTurnoverLastMonths("Обороти по ДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(pages_, nullptr);
+}
+
 PELVA_BOTH_MODES(VatTurnoverReports);
 
 } // namespace vat_turnover_reports_test
