@@ -1,7 +1,8 @@
 // The invoice registers on a fresh installation, on both roads: a service invoice entered through
 // its window on the seeded firm, then, through their steps, the sales register (3/313/797) and
-// the issued invoices (3/313/806) list it with its amounts. The firm is what the first start
-// seeds; the test adds no rows of its own.
+// the issued invoices (3/313/806) list it with its amounts, and the turnover reports of the VAT
+// return (3/308/892, 893) count its tax base in this month's period. The firm is what the first
+// start seeds; the test adds no rows of its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "sales/SalesFeatures.h"
 #include "testing/FirmModes.h"
+#include "vat/VatTurnoverReports.h"
 
 namespace app {
 namespace first_day_registers_test {
@@ -41,6 +43,10 @@ protected:
         today_ = core::DateToStr(core::Date());
         const core::DateParts now = core::DecodeDate(core::Date());
         first_ = core::DateToStr(core::EncodeDate(now.year, now.month, 1));
+        last_ = core::DateToStr(
+            now.month == 12
+                ? core::EncodeDate(now.year, 12, 31)
+                : core::DateTime(core::EncodeDate(now.year, now.month + 1, 1).value - 1));
     }
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
@@ -60,6 +66,14 @@ protected:
             pages_ = p.QR ? p.QR->Prepared() : nullptr;
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
+    }
+    Texts Printed(const std::string& name) const {
+        Texts out;
+        if (pages_)
+            for (int p = 0; p < pages_->PageCount(); ++p)
+                for (const report::PageItem* it : pages_->FindItems(p, name))
+                    out.push_back(it->Text);
+        return out;
     }
     // Number|value|VAT|total of each printed row.
     Texts Rows() const {
@@ -87,7 +101,7 @@ protected:
     }
 
     common::CatalogLookupImpl lookup_;
-    std::string today_, first_;
+    std::string today_, first_, last_;
     std::shared_ptr<report::PreparedPages> pages_;
 };
 
@@ -117,6 +131,28 @@ TEST_P(FirstDayRegisters, AnInvoiceEnteredInItsWindowIsInBothRegisters) {
     trade::ReportIssuedInvoices("Регистър на издадените фактури");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
     EXPECT_EQ(Rows(), (Texts{number + "|80.00|16.00|96.00"})) << Shown();
+}
+
+TEST_P(FirstDayRegisters, AnInvoiceEnteredInItsWindowIsInTheTurnoverReports) {
+    EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
+    ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
+    const auto month = [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), first_);
+        driver_.SetText(*f.FindControl("Fin"), last_);
+        driver_.PressButton("BitBtn1")(f);
+    };
+    driver_.OnModal("TFormPeriodi", month);
+    CatchPreview();
+    vat::ReportVatTaxableTurnover("Облагаем оборот по ДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(Printed("QPSum"), Texts{"80.00"}) << Shown();
+    EXPECT_EQ(Printed("Percent"), Texts{"0.00%"});
+
+    driver_.OnModal("TFormPeriodi", month);
+    CatchPreview();
+    vat::ReportVatTurnoverLastMonths("Обороти по ДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(Printed("QOb6to"), Texts{"80.00"}) << Shown();
 }
 
 PELVA_BOTH_MODES(FirstDayRegisters);
