@@ -113,15 +113,19 @@ Article90Totals ReadArticle90Rows(core::DateTime From, core::DateTime To,
     Article90Totals totals;
     std::map<std::string, std::string> names;
     std::vector<std::unique_ptr<data::MemTable>> arrays;
-    for (const char* suffix : {"A", "D"}) {
-        const std::string s = suffix;
-        std::string sql = "SELECT VR.BelR, VR.SARN, VR.SUD FROM DbSys" + s + ".SYS_VR_" + s +
-                          " VR JOIN DbSys" + s + ".SYS_VD_" + s +
-                          " VD ON VR.Godina = VD.Godina AND VR.Mesec = VD.Mesec AND VR.NED = VD.NED"
-                          " AND VR.SAR1 = VD.SAR1 AND VR.SAR2 = VD.SAR2 WHERE VD.DataSch >= :from"
-                          " AND VD.DataSch <= :to AND VR.BelR = :kind";
+    // The archive's rows first, then the daily array's.
+    for (const char* rowsOfArray :
+         {"SELECT VR.BelR, VR.SARN, VR.SUD FROM DbSysA.SYS_VR_A VR JOIN DbSysA.SYS_VD_A VD"
+          " ON VR.Godina = VD.Godina AND VR.Mesec = VD.Mesec AND VR.NED = VD.NED AND VR.SAR1 ="
+          " VD.SAR1 AND VR.SAR2 = VD.SAR2 WHERE VD.DataSch >= :d1 AND VD.DataSch <= :d2 AND"
+          " VR.BelR = :kind",
+          "SELECT VR.BelR, VR.SARN, VR.SUD FROM DbSysD.SYS_VR_D VR JOIN DbSysD.SYS_VD_D VD"
+          " ON VR.Godina = VD.Godina AND VR.Mesec = VD.Mesec AND VR.NED = VD.NED AND VR.SAR1 ="
+          " VD.SAR1 AND VR.SAR2 = VD.SAR2 WHERE VD.DataSch >= :d1 AND VD.DataSch <= :d2 AND"
+          " VR.BelR = :kind"}) {
+        std::string sql = rowsOfArray;
         common::SqlValues values{
-            {"from", core::ToIsoDate(From)}, {"to", core::ToIsoDate(To)}, {"kind", kGoodsRow}};
+            {"d1", core::ToIsoDate(From)}, {"d2", core::ToIsoDate(To)}, {"kind", kGoodsRow}};
         if (!types.empty()) {
             sql += " AND VD.NED IN (";
             for (std::size_t i = 0; i < types.size(); ++i) {

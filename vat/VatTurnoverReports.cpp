@@ -68,9 +68,9 @@ bool BuildVatTurnoverLastMonths(core::DateTime From, core::DateTime To,
                     " SUM(dds.DanOsn_Chl140), SUM(dds.DanOsn_Chl22), SUM(dds.DanOsn_Chl69),"
                     " SUM(dds.DanOsn_3Str) FROM DBSys.DDS_Period Pr LEFT JOIN DBSys.DDSPROD_EURO"
                     " dds ON dds.Godina = Pr.PYear AND dds.Period = Pr.PID AND dds.Vid = 1"
-                    " WHERE Pr.PStart >= :from AND Pr.PFinish <= :to"
+                    " WHERE Pr.PStart >= :d1 AND Pr.PFinish <= :d2"
                     " GROUP BY Pr.PID, Pr.PYear, Pr.PStart, Pr.PFinish ORDER BY Pr.PYear, Pr.PID",
-                    {{"from", core::ToIsoDate(From)}, {"to", core::ToIsoDate(To)}});
+                    {{"d1", core::ToIsoDate(From)}, {"d2", core::ToIsoDate(To)}});
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
         return false;
@@ -103,30 +103,36 @@ bool BuildVatTaxableTurnover(core::DateTime From, core::DateTime To,
         ui::ShowPlainMessage(kBefore2007);
         return false;
     }
-    const common::SqlValues range{{"from", core::ToIsoDate(From)}, {"to", core::ToIsoDate(To)}};
-    // The periods with their turnover; the exports are added by year and period.
-    const auto periodsSql = [](const std::string& oldKinds) {
-        return std::string("SELECT Pr.PID, Pr.PYear, Pr.PStart, Pr.PFinish, SUM(l.PazSum) FROM"
-                           " DBSys.DDS_Period Pr LEFT JOIN ") +
-               (oldKinds.empty()
-                    ? "(SELECT Godina, Period, ObDanOsn AS PazSum FROM DBSys.DDSPROD_EURO WHERE"
-                      " Vid = 1 AND Sar1 NOT IN (SELECT Sar1 FROM DBSys.PrtDost))"
-                    : "(SELECT Godina, NPeriod AS Period, PazSum FROM DBSys.S_DDDS WHERE WReg = 1"
-                      " AND Wsd IN (" +
-                          oldKinds + "))") +
-               " l ON l.Godina = Pr.PYear AND l.Period = Pr.PID WHERE Pr.PStart >= :from AND"
-               " Pr.PFinish <= :to GROUP BY Pr.PID, Pr.PYear, Pr.PStart, Pr.PFinish"
-               " ORDER BY Pr.PYear, Pr.PID";
+    const common::SqlValues range{{"d1", core::ToIsoDate(From)}, {"d2", core::ToIsoDate(To)}};
+    // The periods with their turnover; the exports are added by year and period. Before 2007
+    // the kinds of supply :wlo to :whi of the old ledger (1 to 3 all, 2 the exports).
+    const std::string newPeriods =
+        "SELECT Pr.PID, Pr.PYear, Pr.PStart, Pr.PFinish, SUM(l.PazSum) FROM DBSys.DDS_Period Pr"
+        " LEFT JOIN (SELECT Godina, Period, ObDanOsn AS PazSum FROM DBSys.DDSPROD_EURO WHERE"
+        " Vid = 1 AND Sar1 NOT IN (SELECT Sar1 FROM DBSys.PrtDost)) l ON l.Godina = Pr.PYear AND"
+        " l.Period = Pr.PID WHERE Pr.PStart >= :d1 AND Pr.PFinish <= :d2 GROUP BY Pr.PID,"
+        " Pr.PYear, Pr.PStart, Pr.PFinish ORDER BY Pr.PYear, Pr.PID";
+    const std::string oldPeriods =
+        "SELECT Pr.PID, Pr.PYear, Pr.PStart, Pr.PFinish, SUM(l.PazSum) FROM DBSys.DDS_Period Pr"
+        " LEFT JOIN (SELECT Godina, NPeriod, PazSum FROM DBSys.S_DDDS WHERE WReg = 1 AND Wsd >="
+        " :wlo AND Wsd <= :whi) l ON l.Godina = Pr.PYear AND l.NPeriod = Pr.PID WHERE"
+        " Pr.PStart >= :d1 AND Pr.PFinish <= :d2 GROUP BY Pr.PID, Pr.PYear, Pr.PStart,"
+        " Pr.PFinish ORDER BY Pr.PYear, Pr.PID";
+    const auto oldKinds = [&range](int lo, int hi) {
+        common::SqlValues v = range;
+        v.emplace_back("wlo", lo);
+        v.emplace_back("whi", hi);
+        return v;
     };
     auto f = ui::MakeForm<TPrnDDSOboroti_Frm>();
     try {
-        const auto periods = Read(periodsSql(newLedger ? "" : "1, 2, 3"), range);
+        const auto periods = newLedger ? Read(newPeriods, range) : Read(oldPeriods, oldKinds(1, 3));
         std::map<std::pair<std::int64_t, std::int64_t>, double> exports;
         for (periods->First(); !periods->Eof(); periods->Next())
             exports[{periods->Fields(1).AsInteger(), periods->Fields(0).AsInteger()}] = 0;
         if (newLedger) {
             const auto invoices = Read("SELECT OtData, ObSuma - DDS FROM DBSys.F_PROD WHERE"
-                                       " VidSd = '2' AND OtData >= :from AND OtData <= :to",
+                                       " VidSd = '2' AND OtData >= :d1 AND OtData <= :d2",
                                        range);
             for (invoices->First(); !invoices->Eof(); invoices->Next()) {
                 const auto d = core::DecodeDate(DateOf(invoices->Fields(0)));
@@ -135,7 +141,7 @@ bool BuildVatTaxableTurnover(core::DateTime From, core::DateTime To,
                     it->second += invoices->Fields(1).AsFloat();
             }
         } else {
-            const auto old = Read(periodsSql("2"), range);
+            const auto old = Read(oldPeriods, oldKinds(2, 2));
             for (old->First(); !old->Eof(); old->Next())
                 exports[{old->Fields(1).AsInteger(), old->Fields(0).AsInteger()}] +=
                     old->Fields(4).IsNull() ? 0 : old->Fields(4).AsFloat();

@@ -234,8 +234,8 @@ bool BuildIssuedInvoices(const IssuedInvoicesParams& P) {
         " COALESCE(k.Grupa, '') AS Grupa, f.ObSuma - f.DDS AS PazSum, f.DDS AS DDSSum,"
         " f.ObSuma AS ObSum, f.Sar1 AS SAR1, f.Sar2 AS SAR2, 0 AS FlagStorno, ' ' AS OsnNaDoc,"
         " '' AS Podelenie, 0 AS Saldo FROM DBSys.F_PROD f LEFT JOIN DBKart.Klienty k"
-        " ON k.Id = f.NCUST WHERE f.OtData >= :from AND f.OtData <= :to AND f.Counter = 0";
-    common::SqlValues values{{"from", core::ToIsoDate(P.From)}, {"to", core::ToIsoDate(P.To)}};
+        " ON k.Id = f.NCUST WHERE f.OtData >= :d1 AND f.OtData <= :d2 AND f.Counter = 0";
+    common::SqlValues values{{"d1", core::ToIsoDate(P.From)}, {"d2", core::ToIsoDate(P.To)}};
     const double n1 = PositiveNumber(P.FromNo), n2 = PositiveNumber(P.ToNo);
     if (n1 > 0 && n2 > 0) {
         sql += " AND CAST(f.NDoc AS REAL) BETWEEN :n1 AND :n2";

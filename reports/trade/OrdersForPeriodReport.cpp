@@ -67,8 +67,8 @@ bool BuildOrdersForPeriod(const OrdersParams& P) {
         " Lines, SUM(CASE WHEN ZKol <> 0 THEN ZSt / ZKol ELSE 0 END) AS PriceSum,"
         " SUM(CASE WHEN DKol < ZKol THEN 1 ELSE 0 END) AS Open FROM DBSys.ZaiaveniKol"
         " GROUP BY God, Mes, NDoc, Cust) ZL ON ZL.God = FZ.Godina AND ZL.Mes = FZ.Mesec AND"
-        " ZL.NDoc = FZ.NDoc AND ZL.Cust = FZ.NCust WHERE FZ.Data >= :from AND FZ.Data <= :to";
-    common::SqlValues values{{"from", core::ToIsoDate(P.From)}, {"to", core::ToIsoDate(P.To)}};
+        " ZL.NDoc = FZ.NDoc AND ZL.Cust = FZ.NCust WHERE FZ.Data >= :d1 AND FZ.Data <= :d2";
+    common::SqlValues values{{"d1", core::ToIsoDate(P.From)}, {"d2", core::ToIsoDate(P.To)}};
     const std::string customer = core::Trim(P.Customer), group = core::Trim(P.Group);
     if (P.Kind == OrdersKind::ByCustomer && !customer.empty()) {
         sql += " AND FZ.NCust = :c";
