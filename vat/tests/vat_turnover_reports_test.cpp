@@ -12,6 +12,9 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
+#include "testing/LayoutOverlaps.h"
+#include "testing/ScopedSession.h"
+#include "vat/TPrnDDSOboroti92_Frm.h"
 #include "vat/VatTurnoverReports.h"
 #include "vat/YearVatReturns.h"
 
@@ -19,6 +22,29 @@ namespace vat {
 namespace vat_turnover_reports_test {
 
 using Texts = std::vector<std::string>;
+
+// The layout by tax bases with long values and amounts: every text stays in its box.
+TEST(TurnoverByBasesLayout, LongValuesStayInTheirBoxes) {
+    testkit::ScopedSession session;
+    session.AmountMask = "#,##0.00";
+    const std::string kLong(120, 'W');
+    auto f = ui::MakeOwned<TPrnDDSOboroti92_Frm>();
+    TPrnDDSOboroti92_Frm::Boxes b;
+    for (double& k : b.Kl)
+        k = -12345678901.99;
+    for (int i = 1; i <= 60; ++i)
+        f->AddPeriod(i, 2012, core::EncodeDate(2012, 1, 1), core::EncodeDate(2012, 1, 31), b);
+    f->Months.SetCaption(kLong);
+    f->DDSData.SetCaption(kLong);
+    f->PathL.SetCaption(kLong);
+    f->F_Text.SetCaption(kLong);
+    f->GLSchetName.SetCaption(kLong);
+    f->BossName.SetCaption(kLong);
+    f->F_VAT.SetCaption(kLong);
+    const auto pages = f->R833.Prepare();
+    ASSERT_GE(pages->PageCount(), 2);
+    EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
+}
 
 class VatTurnoverReports : public testkit::FirmModes {
 protected:
