@@ -33,6 +33,7 @@ enum RegisterStep {
     kRegPeriod,
     kRegSort,
     kRegCounterparty,
+    kRegBranches,
     kRegPaid,
     kRegCreditNotes,
     kRegStorno,
@@ -43,12 +44,29 @@ const char* const kDateKinds[3] = {"Дата на документа", "Счет
 const char* const kDateFields[3] = {"OtData", "DataSch", "SrokPL"};
 
 // The name of a group of counterparties; empty when it is not in the catalogue.
-std::string GroupName(const std::string& code) {
+std::string RegisterGroupName(const std::string& code) {
     std::string res;
     if (!common::ServerSqlFields("SELECT Text_Text FROM DBKart.Cust_Grup WHERE Id = :g",
                                  {{"g", code}}, "Text_Text", res))
         return std::string();
     return core::Trim(core::StringReplace(res, std::string(1, '\0'), "", true));
+}
+
+// A name of a catalogue row by a bound read; empty when it is not there.
+std::string RegisterCatalogText(const std::string& sql, const common::SqlValues& values) {
+    std::string res;
+    if (!common::ServerSqlFields(sql, values, "Text_Text", res))
+        return std::string();
+    return core::Trim(core::StringReplace(res, std::string(1, '\0'), "", true));
+}
+
+std::string RegisterCustomerName(const std::string& code) {
+    return RegisterCatalogText("SELECT Text_Text FROM DBKart.Klienty WHERE Id = :k", {{"k", code}});
+}
+
+std::string RegisterBranchName(const std::string& customer, const std::string& branch) {
+    return RegisterCatalogText("SELECT Text_Text FROM DBKart.Podelenia WHERE CuId = :k AND Id = :b",
+                               {{"k", customer}, {"b", branch}});
 }
 
 // A whole number above 0, or 0.
@@ -71,14 +89,25 @@ bool BuildInvoiceRegister(const InvoiceRegisterParams& P) {
         f->HideBasis();
     if (q.UnpaidOnly)
         f->ShowSaldo();
-    if (q.Order == InvoiceOrder::ByCounterparty)
+    const bool byBranch = P.ByBranch && q.Order == InvoiceOrder::ByCounterparty &&
+                          !core::Trim(q.Counterparty).empty();
+    if (byBranch) {
+        const std::string customer = core::Trim(q.Counterparty);
+        f->SetGrouping("Podelenie", [customer](data::DataSet& r) {
+            const std::string branch = r.FieldByName("Podelenie").AsString();
+            return branch + " - " + RegisterBranchName(customer, branch);
+        });
+        f->KLCap.SetCaption("Поделение №");
+        f->CuLB.SetEnabled(true);
+        f->CuLB.SetCaption("Контрагент №: " + customer + " " + RegisterCustomerName(customer));
+    } else if (q.Order == InvoiceOrder::ByCounterparty)
         f->SetGrouping("NoKl", [](data::DataSet& r) {
             return r.FieldByName("NoKl").AsString() + " - " + r.FieldByName("Klient").AsString();
         });
     else if (q.Order == InvoiceOrder::ByGroup)
         f->SetGrouping("Grupa", [](data::DataSet& r) {
             const std::string g = r.FieldByName("Grupa").AsString();
-            return g + " - " + GroupName(g);
+            return g + " - " + RegisterGroupName(g);
         });
     std::unique_ptr<data::MemTable> rows;
     try {
@@ -106,6 +135,9 @@ bool BuildInvoiceRegister(const InvoiceRegisterParams& P) {
                     rows->Next();
             }
         f->LoadRows(*rows);
+        if (byBranch)
+            f->RCDS.SetIndexFieldNames("NoKl;Podelenie;NDoc");
+        f->RCDS.First();
     }
     const std::string title =
         q.Sales ? "Издадени фактури за продажба" : "Въведени фактури за покупки";
@@ -171,10 +203,19 @@ void ReportInvoiceRegister(const std::string& Title, bool Sales) {
             const int r = reporting::AskCatalogCodeExStep(
                 code, label, "FBDATA", group ? "Cust_grup" : "Klienty", "Id", "Text_Text", "", true,
                 "№@Наименование", "", 999, 999, 999);
-            if (chain.Answer(r, kRegPaid)) {
-                q.Counterparty = core::Trim(code);
+            code = core::Trim(code);
+            if (chain.Answer(r, sort == 2 && !code.empty() ? kRegBranches : kRegPaid)) {
+                q.Counterparty = code;
                 chain.Add(label, q.Counterparty.empty() ? "За всички" : q.Counterparty);
             }
+            break;
+        }
+        case kRegBranches: {
+            int choice = p.ByBranch ? 1 : 0;
+            if (chain.Answer(reporting::AskTwoOptionsStep("Сортиране ...", "Номер фактура",
+                                                          "По поделения,№ фактура", choice, true),
+                             kRegPaid))
+                p.ByBranch = choice == 2;
             break;
         }
         case kRegPaid: {

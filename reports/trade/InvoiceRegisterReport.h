@@ -11,6 +11,7 @@ namespace trade {
 struct InvoiceRegisterParams {
     InvoiceRegisterQuery Query;
     bool WithoutStorno = false; // reversed invoices left out ("Без сторна")
+    bool ByBranch = false;      // one counterparty's invoices grouped by its branches
 };
 
 // Title: the menu caption; Sales true for the sales invoices.

@@ -57,6 +57,8 @@ std::unique_ptr<data::MemTable> InvoiceRegister(data::Session& db, const Invoice
     const std::string base = sales ? "f.ObSuma - f.DDS" : "f.Osnova";
     const std::string accounting = sales ? "COALESCE(h.DataSch, f.OtData)" : "f.DataSch";
     const std::string kind = sales ? "COALESCE(h.KWidDoc, f.WidDoc)" : "COALESCE(h.KWidDoc, 0)";
+    // The customer's branch of a sales invoice; purchases have none.
+    const std::string branch = sales ? "f.Podelenie" : "''";
     std::string date;
     switch (q.DateKind) {
     case InvoiceDateKind::Document:
@@ -77,8 +79,8 @@ std::unique_ptr<data::MemTable> InvoiceRegister(data::Session& db, const Invoice
         "SELECT f.NDoc, f.OtData, f.SrokPL, " + who + ", COALESCE(k.Text_Text, ''), " +
         "COALESCE(h.StopOp, ''), " + base + ", f.DDS, f.ObSuma, f.Sar1, f.Sar2, " +
         "CASE WHEN COALESCE(h.BelStorno, 0) <> 0 THEN " + std::to_string(kInvoiceStorno) +
-        " ELSE 0 END, COALESCE(k.Grupa, ''), f.ObSuma - COALESCE(p.Paid, 0), " + date + " FROM " +
-        reg + " f LEFT JOIN DBKart.Klienty k ON k.Id = " + who +
+        " ELSE 0 END, COALESCE(k.Grupa, ''), f.ObSuma - COALESCE(p.Paid, 0), " + date + ", " +
+        branch + " FROM " + reg + " f LEFT JOIN DBKart.Klienty k ON k.Id = " + who +
         " LEFT JOIN (SELECT Godina, Mesec, SAR1, SAR2, DataSch, StopOp, BelStorno, KWidDoc"
         " FROM DbSysD.SYS_VD_D UNION ALL SELECT Godina, Mesec, SAR1, SAR2, DataSch, StopOp,"
         " BelStorno, KWidDoc FROM DbSysA.SYS_VD_A) h ON h.Godina = f.Godina AND h.Mesec ="
@@ -148,7 +150,7 @@ std::unique_ptr<data::MemTable> InvoiceRegister(data::Session& db, const Invoice
             }
         }
         row.emplace_back(saldo);
-        row.emplace_back(std::string());
+        row.emplace_back(st.ColumnText(15));
         t->AppendRecord(row);
     }
     t->First();

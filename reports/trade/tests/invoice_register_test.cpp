@@ -29,10 +29,12 @@ protected:
         Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('15', 'Бета ООД', 'G1'),"
              " ('20', 'Доставчик 20', '');"
              "INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2,"
-             " ObSuma, DDS, SrokPL, Counter) VALUES"
-             " ('1500', '15', 1, 2012, 3, '2012-03-05', 1, 1, 120, 20, '2012-03-20', 0),"
-             " ('1501', '15', 1, 2012, 3, '2012-03-06', 2, 2, 60, 10, '2012-04-06', 0),"
-             " ('1502', '15', 1, 2012, 3, '2012-03-07', 3, 3, 12, 2, '2012-04-07', 1);"
+             " ObSuma, DDS, SrokPL, Counter, Podelenie) VALUES"
+             " ('1500', '15', 1, 2012, 3, '2012-03-05', 1, 1, 120, 20, '2012-03-20', 0, 'P2'),"
+             " ('1501', '15', 1, 2012, 3, '2012-03-06', 2, 2, 60, 10, '2012-04-06', 0, 'P1'),"
+             " ('1502', '15', 1, 2012, 3, '2012-03-07', 3, 3, 12, 2, '2012-04-07', 1, 'P2');"
+             "INSERT INTO DBKart.Podelenia (CuId, Id, Text_Text) VALUES ('15', 'P1', 'Варна'),"
+             " ('15', 'P2', 'Русе'), ('16', 'P1', 'Друг клиент');"
              "INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc,"
              " DataSch, KWidDoc, StopOp, BelStorno) VALUES"
              " (2012, 3, 789, 1, 1, '1500', '2012-03-05', '2012-03-10', 1, 'Стоки', 0),"
@@ -244,6 +246,41 @@ TEST_P(InvoiceRegisters, StepsWithBackAndWithoutReversals) {
                               "Документи =Без сторна"}));
     EXPECT_EQ(Rows(), (Texts{"1500|120.00|1-1", "1502|12.00|3-3"}));
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+}
+
+// One customer's invoices by its branches: the steps with the customer and "По поделения,№
+// фактура", the branch groups with their names and the customer above them.
+TEST_P(InvoiceRegisters, OneCustomerByBranches) {
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TStojnKolForm", ok); // "Дата на документа"
+    driver_.OnModal("TFormPeriodi", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.03.2012");
+        driver_.SetText(*f.FindControl("Fin"), "31.03.2012");
+        ok(f);
+    });
+    driver_.OnModal("TStojnKolForm", [&](ui::Form& f) {
+        driver_.Select(*f.FindControl("StKolRG"), 1); // by customer
+        ok(f);
+    });
+    driver_.OnModal("TUniABoxForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "15");
+        driver_.PressButton("OkBtn")(f);
+    });
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
+        driver_.Select(*f.FindControl("RedRG"), 1); // "По поделения,№ фактура"
+        ok(f);
+    });
+    for (int i = 0; i < 3; ++i)
+        driver_.OnModal("TWidDnevnikForm", ok);
+    driver_.OnModal("TFormSprCr", ok);
+    CatchPreview();
+    ReportInvoiceRegister("Издадени фактури за продажба", true);
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(Printed("CuExpr"), (Texts{"P1 - Варна", "P2 - Русе"}));
+    EXPECT_EQ(Printed("NDoc"), (Texts{"1501", "1500", "1502"}));
+    EXPECT_EQ(Printed("KLCap"), (Texts{"Поделение №", "Поделение №"}));
+    EXPECT_EQ(Printed("CuLB"), (Texts{"Контрагент №: 15 Бета ООД"}));
+    EXPECT_EQ(Printed("FObSum"), (Texts{"60.00", "132.00"}));
 }
 
 PELVA_BOTH_MODES(InvoiceRegisters);
