@@ -5,12 +5,15 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/ServerAccess.h"
+#include "platform/data/DataStream.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reports/trade/InvoiceRegisterReport.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 
 namespace trade {
@@ -246,6 +249,32 @@ TEST_P(InvoiceRegisters, StepsWithBackAndWithoutReversals) {
                               "Документи =Без сторна"}));
     EXPECT_EQ(Rows(), (Texts{"1500|120.00|1-1", "1502|12.00|3-3"}));
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+}
+
+// The operation takes only the field names it knows and the choices in their ranges.
+TEST_P(InvoiceRegisters, OperationRefusesUnknownFieldsAndChoices) {
+    const struct {
+        const char *cu, *date;
+        int pay, sort, credit;
+    } refused[] = {{"NCust; DROP TABLE F_PROD", "OtData", 2, 1, 1},
+                   {"NDost", "OtData", 2, 1, 1}, // a supplier's field for sales
+                   {"NCust", "Godina", 2, 1, 1},
+                   {"NCust", "OtData", 3, 1, 1},
+                   {"NCust", "OtData", 2, 4, 1},
+                   {"NCust", "OtData", 2, 1, 0}};
+    for (const auto& c : refused) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        EXPECT_ANY_THROW(common::ConnectedServer().Vavedeni_fakturi("01.03.2012", "31.03.2012",
+                                                                    c.cu, c.date, "", true, c.pay,
+                                                                    c.sort, c.credit, stream, size))
+            << c.cu << " " << c.date;
+    }
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    EXPECT_TRUE(common::ConnectedServer().Vavedeni_fakturi(
+        "01.03.2012", "31.03.2012", "ncust", "srokpl", "", true, 2, 1, 1, stream, size));
+    EXPECT_GT(size, 0);
 }
 
 // One customer's invoices by its branches: the steps with the customer and "По поделения,№
