@@ -136,6 +136,8 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {200, "302", "", "", "", "", ""}},
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {205, "304", "", "", "", "", ""}},
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {210, "303", "", "", "", "", ""}},
+        // The VAT account the protocol under art. 90(2) credits with the VAT in the margin.
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {9000, "4532", "", "", "", "", ""}},
         // The account formulas of the trade reports: 4 the customers' accounts (the customer on
         // level 1, the invoice on 2); 8 and 9 the advances received from customers in leva and in
         // currency, 18 and 19 those given to suppliers (the partner on level 1, the currency

@@ -27,10 +27,9 @@ TPrnDDSOboroti_Frm::TPrnDDSOboroti_Frm(ui::Component* owner)
         l->SetEnabled(false);
     QRBand1.SetHeight(110);
     QRL.SetCaption("СПРАВКА");
-    Label(QRBand1, "Line1", "За облагаемия оборот и стойност на износа за последните", 12, 44, 400);
-    Months.SetBounds(416, 44, 200, 16);
-    Label(QRBand1, "Line2", "към справка декларация за ДДС от ", 12, 62, 240);
-    DDSData.SetBounds(256, 62, 200, 16);
+    // The caller writes both lines whole.
+    Months.SetBounds(12, 44, width - 24, 16);
+    DDSData.SetBounds(12, 62, width - 24, 16);
     Label(QRBand1, "VatCap", "Данъчен №", 12, 84, 80);
     F_VAT.SetCaption(s.FirmText("f_dn"));
     F_VAT.SetBounds(96, 84, 200, 16);

@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
 #include "sales/ProformaHooks.h"
+#include "vat/Article90ProtocolReport.h"
 #include "vat/IntrastatGeneration.h"
 #include "vat/IntrastatReportFeatures.h"
 #include "vat/IntrastatXmlExport.h"
@@ -21,8 +22,10 @@
 #include "vat/VatLedgerReconciliations.h"
 #include "vat/VatMonthFeatures.h"
 #include "vat/VatReturnChain.h"
+#include "vat/VatTurnoverReports.h"
 #include "vat/ViesCheck.h"
 #include "vat/ViesDeclaration.h"
+#include "vat/YearVatReturns.h"
 
 namespace vat {
 
@@ -64,6 +67,17 @@ void RegisterVatFeatures() {
     documents::Services().CreateVatRegisterDialog = [](ui::Form& form888) -> ui::Form& {
         return ui::CreateForm<TDDSForm>(form888);
     };
+    features::RegisterFeatureProcedure("ReportVatTurnoverLastMonths", [](features::FeatureCall& c) {
+        ReportVatTurnoverLastMonths(features::TextArg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportVatTaxableTurnover", [](features::FeatureCall& c) {
+        ReportVatTaxableTurnover(features::TextArg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportVatArticle90Protocol", [](features::FeatureCall& c) {
+        ReportVatArticle90Protocol(features::TextArg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportYearVatReturns",
+                                       [](features::FeatureCall&) { ReportYearVatReturns(); });
     features::RegisterFeatureProcedure("AskVatReturn", [](features::FeatureCall& call) {
         AskVatReturn(features::TextArg(call, 0),
                      call.Args.size() > 1 ? call.Args[1].AsInteger() : 0);

@@ -16,7 +16,9 @@
 #include "reports/trade/ConsignmentProtocolReport.h"
 #include "reports/trade/ConsignmentSoldUnpaidReport.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
+#include "reports/trade/InvoiceRegisterReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
+#include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/ProducedItemsReport.h"
@@ -105,6 +107,14 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ExtractConsignmentDocuments", [](FeatureCall& c) {
         ExtractConsignmentDocuments(Arg(c, 0));
     });
+    // 3/313/797 passes 1 (sales), 3/330/345 passes 0 (purchases).
+    features::RegisterFeatureProcedure("ReportInvoiceRegister", [](FeatureCall& c) {
+        ReportInvoiceRegister(Arg(c, 0), Arg(c, 1) == "1");
+    });
+    features::RegisterFeatureProcedure("ReportOrdersForPeriod",
+                                       [](FeatureCall& c) { ReportOrdersForPeriod(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportIssuedInvoices",
+                                       [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });
 }
 
 } // namespace trade

@@ -308,12 +308,14 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
     const double vat =
         core::Currency::FromDouble(Number(h, ir::HeaderRow::Field::DDS)).Round(2).ToDouble();
     const auto due = ledger::ParseDocumentDate(core::Trim(h.DueDate()));
-    d.Execute("INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
-              "ObSuma, SrokPL, Ned, DDS, Counter) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {number.Text, core::Trim(h.CustId()), built.Head.KWidDoc, stored.Godina, stored.Mesec,
-               core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
-               due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned, vat,
-               CounterOf(h, HeaderOf(rows))});
+    d.Execute(
+        "INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "
+        "ObSuma, SrokPL, Ned, DDS, Counter, VidSd, Podelenie) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?)",
+        {number.Text, core::Trim(h.CustId()), built.Head.KWidDoc, stored.Godina, stored.Mesec,
+         core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
+         due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned, vat,
+         CounterOf(h, HeaderOf(rows)), core::Trim(h.Sdel()), core::Trim(h.PodID())});
 }
 
 } // namespace sales

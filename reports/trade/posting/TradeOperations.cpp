@@ -1,14 +1,19 @@
 // The registration of the trade operations.
 #include "reports/trade/posting/TradeOperations.h"
 
+#include "ledger/PostingBuilders.h"
+#include "reports/trade/posting/Article90Protocol.h"
+
 namespace trade {
 
 void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterCustomerDebtOperations(registry);
     RegisterDocumentListOperations(registry);
+    RegisterInvoiceRegisterOperations(registry);
     RegisterSettlementOperations(registry);
     RegisterProductionReportOperations(registry);
     RegisterProtocolDebtOperations(registry);
+    ledger::RegisterDocumentType(Article90ProtocolType());
 }
 
 } // namespace trade

@@ -10,6 +10,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry);
 // The parts RegisterTradeOperations registers, one per source file.
 void RegisterCustomerDebtOperations(server::TServerMethods1Registry& registry);
 void RegisterDocumentListOperations(server::TServerMethods1Registry& registry);
+void RegisterInvoiceRegisterOperations(server::TServerMethods1Registry& registry);
 void RegisterSettlementOperations(server::TServerMethods1Registry& registry);
 void RegisterProductionReportOperations(server::TServerMethods1Registry& registry);
 void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry);
