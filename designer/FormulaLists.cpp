@@ -98,13 +98,17 @@ std::vector<int> Components(const RefGraph& g) {
 bool TableKletka::PopylvaNivo() {
     ErrStr.clear();
     RefGraph g;
+    std::vector<std::pair<int, int>> ids;
+    ids.reserve(entries_.size());
     for (const AKletka& e : entries_) {
         const int l = g.Id(e.L), r = g.Id(e.R);
         g.out[l].push_back(r);
+        ids.push_back({l, r});
     }
     const std::vector<int> comp = Components(g);
-    for (const AKletka& e : entries_) {
-        const int l = g.id.at(e.L), r = g.id.at(e.R);
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        const AKletka& e = entries_[k];
+        const auto [l, r] = ids[k];
         if (l != r && comp[l] != comp[r])
             continue;
         // The cells reachable from R, in the order of the entries, each once: the first whose
@@ -148,8 +152,8 @@ bool TableKletka::PopylvaNivo() {
             work.pop_back();
         }
     }
-    for (AKletka& e : entries_)
-        e.Nivo = 1 + level[g.id.at(e.R)];
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        entries_[k].Nivo = 1 + level[ids[k].second];
     return true;
 }
 

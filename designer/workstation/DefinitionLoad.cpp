@@ -6,6 +6,8 @@
 #include "designer/DesignerOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Stream.h"
 #include "platform/report/GridFile.h"
 #include "platform/ui/MessageDialog.h"
@@ -58,6 +60,18 @@ StoredDefinition Fetch(int id, bool withGrids) {
     return d;
 }
 
+// The rows of a result stream, at most `most`.
+std::unique_ptr<data::MemTable> RowsOf(std::unique_ptr<data::Stream>& s, std::size_t most) {
+    auto t = std::make_unique<data::MemTable>();
+    const std::string bytes = ReadAll(s, kMaxBorderBytes);
+    if (!bytes.empty())
+        data::LoadDataSetFromBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                   bytes.size(), *t);
+    if (static_cast<std::size_t>(t->RecordCount()) > most)
+        throw core::Error("Справката има твърде много операнди или препратки");
+    return t;
+}
+
 } // namespace
 
 std::optional<int> ParseReportNumber(std::string_view text) {
@@ -93,6 +107,22 @@ std::optional<ReportHeader> FindReportHeader(int id) {
     if (!d.Found)
         return std::nullopt;
     return ReportHeader{d.Name, d.VidInfo};
+}
+
+ReportOperands LoadReportOperands(int id) {
+    if (id < 0 || id > kMaxReportNumber)
+        throw core::Error(kBadReportNumber);
+    std::unique_ptr<data::Stream> poleta, kletki;
+    Server().GS_LoadOperands(id, poleta, kletki);
+    ReportOperands r;
+    auto p = RowsOf(poleta, kMaxOperands);
+    for (p->First(); !p->Eof(); p->Next())
+        r.Poleta.push_back({p->FieldByName("Str").AsString(), p->FieldByName("Vid").AsString()});
+    auto k = RowsOf(kletki, kMaxCellReferences);
+    for (k->First(); !k->Eof(); k->Next())
+        r.Kletki.push_back({k->FieldByName("CLL").AsString(), k->FieldByName("CLR").AsString(),
+                            k->FieldByName("Nivo").AsInteger()});
+    return r;
 }
 
 ReportDefinition LoadReportDefinition(int id) {

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "designer/FormulaLists.h"
 #include "designer/ReportDefinition.h"
 
 namespace designer {
@@ -24,6 +26,14 @@ struct ReportHeader {
     int VidInfo = 0;
 };
 std::optional<ReportHeader> FindReportHeader(int id);
+
+// The operands of a report's formulas (L the text, R the class) and its cells that refer to
+// other cells (by level, then cell), through GS_LoadOperands.
+struct ReportOperands {
+    std::vector<OperandEntry> Poleta;
+    std::vector<AKletka> Kletki;
+};
+ReportOperands LoadReportOperands(int id);
 
 // Through GS_LoadReport; throws core::Error when the definition cannot be read.
 ReportDefinition LoadReportDefinition(int id);

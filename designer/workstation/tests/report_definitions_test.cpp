@@ -196,7 +196,50 @@ TEST_P(ReportDefinitions, TheDataDialogLooksUpTheNumberAndRefusesABadOne) {
     EXPECT_EQ(f->Edit2.Text(), "Нова");
 }
 
+TEST_P(ReportDefinitions, TheOperandsAndLevelsOfAReport) {
+    Exec("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (12, '2:1', 'Kletka'), "
+         "(12, 'SD411', 'SSM'), (13, 'X', 'Label');"
+         "INSERT INTO DBStruct.GS_Kletka (ID_Spr, CLL, CLR, Nivo) VALUES (12, '1:1', '', 2), "
+         "(12, '3:1', '', 1), (12, '2:1', '', 1), (14, '1:1', '', 1)");
+    const ReportOperands ops = LoadReportOperands(12);
+    ASSERT_EQ(ops.Poleta.size(), 2u);
+    ASSERT_EQ(ops.Kletki.size(), 3u);
+    EXPECT_EQ(ops.Kletki[0].L, "2:1");
+    EXPECT_EQ(ops.Kletki[1].L, "3:1");
+    EXPECT_EQ(ops.Kletki[2].L, "1:1");
+    EXPECT_EQ(ops.Kletki[2].Nivo, 2);
+    EXPECT_TRUE(LoadReportOperands(57).Poleta.empty());
+}
+
+// A user without the designer's and the viewer's rights reads no definition.
+class ReportDefinitionsWithoutRights : public ReportDefinitions {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(7, "Касиер", "x7777", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (7, 1, 707, 7073)");
+    }
+    testkit::Login WhoLogsIn() const override { return {7, "x7777"}; }
+};
+
+TEST_P(ReportDefinitionsWithoutRights, AreRefused) {
+    Store(12, "Баланс", 1, BulgarianGrid(), "", "");
+    for (int call = 0; call < 2; ++call) {
+        try {
+            if (call == 0)
+                LoadReportDefinition(12);
+            else
+                LoadReportOperands(12);
+            ADD_FAILURE() << call;
+        } catch (const core::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("Нямате право да четете дефинициите на справки"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 PELVA_BOTH_MODES(ReportDefinitions);
+PELVA_BOTH_MODES(ReportDefinitionsWithoutRights);
 
 } // namespace report_definitions_test
 } // namespace designer
