@@ -17,6 +17,7 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TUniBoxForm.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace designer {
 namespace report_definitions_test {
@@ -194,6 +195,20 @@ TEST_P(ReportDefinitions, TheDataDialogLooksUpTheNumberAndRefusesABadOne) {
     EXPECT_EQ(driver_.LastMessage(), "Невалиден номер на справка!");
     EXPECT_EQ(f->ActiveControl(), &f->Edit1);
     EXPECT_EQ(f->Edit2.Text(), "Нова");
+}
+
+TEST_P(ReportDefinitions, F10InTheDataDialogPicksAStoredReport) {
+    Store(12, "Баланс", 2, BulgarianGrid(), "", "");
+    Store(40, "Договори", 10, BulgarianGrid(), "", "");
+    auto f = ui::MakeForm<TGSF_Danni>();
+    f->Show();
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "id", offered, data::Value(12));
+    driver_.PressKey(*f, ui::VK_F10);
+    EXPECT_EQ(offered, std::vector<std::string>({"12", "40"}));
+    EXPECT_EQ(f->Edit1.Text(), "12");
+    EXPECT_EQ(f->Edit2.Text(), "Баланс");
+    EXPECT_EQ(f->RadioGroup1.ItemIndex(), 2);
 }
 
 TEST_P(ReportDefinitions, TheOperandsAndLevelsOfAReport) {
