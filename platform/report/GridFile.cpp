@@ -32,6 +32,8 @@ public:
             else
                 UnknownAttribute(root, a);
         }
+        if (static_cast<long long>(g.Cols) * g.Rows > kMaxGridCells)
+            Refuse("повече от " + std::to_string(kMaxGridCells) + " клетки");
         for (pugi::xml_node n : root.children()) {
             if (n.type() == pugi::node_pcdata && IsBlank(n.value()))
                 continue;

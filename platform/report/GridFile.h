@@ -16,6 +16,8 @@ constexpr int kMaxGridElements = 5000;
 // Columns and rows a grid may declare, header column and row included.
 constexpr int kMaxGridCols = 1000;
 constexpr int kMaxGridRows = 100000;
+// Cells a grid may declare (columns times rows).
+constexpr long long kMaxGridCells = 1000000;
 
 enum class GridAlign { Left, Center, Right };
 enum class GridVAlign { Top, Center, Bottom };
@@ -58,7 +60,8 @@ struct Grid {
 
 // Throws core::Error naming what is wrong: a text over kMaxGridBytes or with more than
 // kMaxGridElements elements, not XML, an unknown element or attribute, a value out of range, a
-// cell outside the grid or given twice. An empty text is an empty grid.
+// cell outside the grid or given twice, more than kMaxGridCells cells. An empty text is an empty
+// grid.
 Grid ReadGrid(std::string_view text);
 std::string WriteGrid(const Grid& grid);
 

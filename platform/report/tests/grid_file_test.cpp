@@ -82,6 +82,8 @@ TEST(GridFile, TextsFromOutsideAreRefusedNamingWhatIsWrong) {
     EXPECT_NE(Refusal(many + "</gsgrid>").find("повече от 5000 елемента"), std::string::npos);
     EXPECT_NE(Refusal(std::string(kMaxGridBytes + 1, ' ')).find("по-голям от 2 MB"),
               std::string::npos);
+    EXPECT_NE(Refusal("<gsgrid cols=\"1000\" rows=\"100000\"/>").find("повече от 1000000 клетки"),
+              std::string::npos);
     EXPECT_EQ(ReadGrid(""), Grid{});
 }
 
