@@ -9,6 +9,7 @@
 #include "cash/workstation/CashFeatures.h"
 #include "catalogs/workstation/CatalogFeatures.h"
 #include "catalogs/workstation/CatalogFormFeatures.h"
+#include "designer/workstation/DesignerFeatures.h"
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
 #include "ledger/windows/LedgerFeatures.h"
@@ -36,6 +37,7 @@ void RegisterBuiltFeatures() {
     cash::RegisterCashFeatures();
     catalogs::RegisterCatalogFeatures();
     catalogs::RegisterCatalogFormFeatures();
+    designer::RegisterDesignerFeatures();
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();
     ledger::RegisterLedgerFeatures();

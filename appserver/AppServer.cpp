@@ -25,6 +25,7 @@
 #include "catalogs/CardTables.h"
 #include "catalogs/CatalogOperations.h"
 #include "catalogs/CatalogSettings.h"
+#include "designer/DesignerOperations.h"
 #include "exchange/posting/ExchangeSettings.h"
 #include "ledger/LedgerOperations.h"
 #include "ledger/LedgerSettings.h"
@@ -292,6 +293,7 @@ AppServer::AppServer(ServerOptions options)
     trade::RegisterTradeOperations(*methods_);
     stock::RegisterStockReportOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);
+    designer::RegisterDesignerOperations(*methods_, tableWrites_);
     // The settings that act as permissions or name files, programs and command lines.
     admin::RegisterServiceCodeSetting(protectedSettings_);
     app::RegisterShellSettings(protectedSettings_);

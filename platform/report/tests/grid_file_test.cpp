@@ -1,0 +1,91 @@
+// Grid texts: what is written reads back unchanged, and a text from outside is refused naming
+// what is wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Error.h"
+#include "platform/report/GridFile.h"
+
+namespace report {
+namespace grid_file_test {
+
+std::string Refusal(const std::string& text) {
+    try {
+        ReadGrid(text);
+    } catch (const core::Error& e) {
+        return e.what();
+    }
+    return "(read)";
+}
+
+TEST(GridFile, RichTextMergesAndSizesReadBackUnchanged) {
+    Grid g;
+    g.Cols = 6;
+    g.Rows = 5;
+    g.ColWidth[0] = 28;
+    g.ColWidth[2] = 140;
+    g.RowHeight[3] = 40;
+    GridCell caption;
+    caption.Runs = {{"Актив", "Arial", 12, true, false, "#FF0000"},
+                    {" общо", "", 0, false, false, ""}};
+    caption.SpanX = 3;
+    caption.SpanY = 2;
+    caption.Align = GridAlign::Center;
+    caption.VAlign = GridVAlign::Bottom;
+    caption.Bg = "#FFFFCC";
+    g.Cells[{1, 1}] = caption;
+    GridCell formula;
+    formula.Text = "SUM(1:1,1:3)";
+    formula.Font = "DejaVu Sans";
+    formula.Size = 9;
+    formula.Italic = true;
+    formula.Align = GridAlign::Right;
+    g.Cells[{4, 2}] = formula;
+    GridCell tokens;
+    tokens.Text = "1:1\n1:3\nSUM\n;\n";
+    g.Cells[{4, 3}] = tokens;
+    GridCell blank;
+    blank.Text = "  ";
+    g.Cells[{5, 4}] = blank;
+
+    const std::string text = WriteGrid(g);
+    const Grid back = ReadGrid(text);
+    EXPECT_EQ(back, g) << text;
+    EXPECT_EQ(WriteGrid(back), text);
+}
+
+TEST(GridFile, TextsFromOutsideAreRefusedNamingWhatIsWrong) {
+    const std::string head = "<gsgrid cols=\"3\" rows=\"3\">";
+    EXPECT_NE(Refusal(head + "<script/></gsgrid>").find("непознат елемент \"script\""),
+              std::string::npos);
+    EXPECT_NE(Refusal(head + "<cell c=\"1\" r=\"1\" onload=\"x\"/></gsgrid>")
+                  .find("непознат атрибут \"onload\""),
+              std::string::npos);
+    EXPECT_NE(Refusal(head + "<cell c=\"3\" r=\"1\"/></gsgrid>").find("невалидна стойност \"3\""),
+              std::string::npos);
+    EXPECT_NE(Refusal(head + "<cell c=\"1\" r=\"1\" spanx=\"3\"/></gsgrid>")
+                  .find("излиза извън таблицата"),
+              std::string::npos);
+    EXPECT_NE(
+        Refusal(head + "<cell c=\"1\" r=\"1\"/><cell c=\"1\" r=\"1\"/></gsgrid>").find("два пъти"),
+        std::string::npos);
+    EXPECT_NE(Refusal(head + "<cell c=\"1\" r=\"1\" color=\"red\"/></gsgrid>")
+                  .find("невалидна стойност \"red\""),
+              std::string::npos);
+    EXPECT_NE(Refusal("<workbook/>").find("непознат елемент \"workbook\""), std::string::npos);
+    EXPECT_NE(Refusal(head).find("не е валиден XML"), std::string::npos);
+
+    std::string many = "<gsgrid cols=\"2\" rows=\"2\">";
+    for (int i = 0; i < kMaxGridElements; ++i)
+        many += "<col c=\"1\" w=\"10\"/>";
+    EXPECT_NE(Refusal(many + "</gsgrid>").find("повече от 5000 елемента"), std::string::npos);
+    EXPECT_NE(Refusal(std::string(kMaxGridBytes + 1, ' ')).find("по-голям от 2 MB"),
+              std::string::npos);
+    EXPECT_NE(Refusal("<gsgrid cols=\"1000\" rows=\"100000\"/>").find("повече от 1000000 клетки"),
+              std::string::npos);
+    EXPECT_EQ(ReadGrid(""), Grid{});
+}
+
+} // namespace grid_file_test
+} // namespace report
