@@ -3,6 +3,7 @@
 
 #include "features/FeatureRegistry.h"
 #include "reports/stock/MaterialCardFile.h"
+#include "reports/stock/StockAtDateReport.h"
 #include "reports/stock/StockList.h"
 
 namespace stock {
@@ -16,7 +17,8 @@ int IntArg(const features::FeatureCall& call, std::size_t i) {
 } // namespace
 
 const std::set<std::string>& BuiltStockReportTargets() {
-    static const std::set<std::string> targets = {"ReportStockList700", "ReportStockLevels"};
+    static const std::set<std::string> targets = {"ReportStockList700", "ReportStockLevels",
+                                                  "ReportStockAtDate"};
     return targets;
 }
 
@@ -26,6 +28,9 @@ void RegisterStockReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportStockLevels", [](features::FeatureCall& call) {
         ReportStockList(features::TextArg(call, 0), IntArg(call, 1), IntArg(call, 2));
+    });
+    features::RegisterFeatureProcedure("ReportStockAtDate", [](features::FeatureCall& call) {
+        ReportStockAtDate(features::TextArg(call, 0), IntArg(call, 1) != 0, IntArg(call, 2));
     });
 }
 
