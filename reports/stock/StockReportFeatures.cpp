@@ -2,6 +2,8 @@
 #include "reports/stock/StockReportFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "reports/stock/ArticleStockByWarehouses.h"
+#include "reports/stock/GrossProfit.h"
 #include "reports/stock/MaterialCardFile.h"
 #include "reports/stock/StockAtDateReport.h"
 #include "reports/stock/StockList.h"
@@ -31,6 +33,12 @@ void RegisterStockReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportStockAtDate", [](features::FeatureCall& call) {
         ReportStockAtDate(features::TextArg(call, 0), IntArg(call, 1) != 0, IntArg(call, 2));
+    });
+    features::RegisterFeatureProcedure("ReportStockMonthly", [](features::FeatureCall& call) {
+        ReportArticleStockByWarehouses(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportStockProfit717", [](features::FeatureCall& call) {
+        ReportGrossProfit(features::TextArg(call, 0));
     });
 }
 

@@ -20,6 +20,8 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reports/stock/ArticleStockByWarehouses.h"
+#include "reports/stock/GrossProfit.h"
 #include "reports/stock/StockAtDateReport.h"
 #include "testing/FirmModes.h"
 #include "testing/StockMovements.h"
@@ -37,7 +39,7 @@ protected:
         s.PriceMask = "#,##0.00";
         s.FirmData["f_text"] = "Фирма ООД";
         Exec("INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) "
-             "VALUES ('304', 'S', 1, 2)");
+             "VALUES ('304', 'S', 1, 2), ('302', 'M', 1, 2)");
         Exec("INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), "
              "('2', 'Склад 2')");
         Exec("INSERT OR REPLACE INTO DBKart.MatGr (Id, Text_Text) VALUES ('5', 'Крепежи')");
@@ -53,14 +55,16 @@ protected:
         ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), dt, kt, sum, qty, date, &why)) << why;
     }
     // The year's opening of an article.
-    void Opening(const std::string& wh, const std::string& code, double qty, double value) {
+    void Opening(const std::string& wh, const std::string& code, double qty, double value,
+                 const std::string& account = "304") {
         char sql[400];
         std::snprintf(sql, sizeof sql,
                       "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, BelK) "
-                      "VALUES (2012, '304', '%s', '%s', %g, 0); INSERT INTO DbSysA.S_AMS_A "
-                      "(Godina, Smetka, An1, An2, DtNach, BelS) VALUES (2012, '304', '%s', "
+                      "VALUES (2012, '%s', '%s', '%s', %g, 0); INSERT INTO DbSysA.S_AMS_A "
+                      "(Godina, Smetka, An1, An2, DtNach, BelS) VALUES (2012, '%s', '%s', "
                       "'%s', %g, 0)",
-                      wh.c_str(), code.c_str(), qty, wh.c_str(), code.c_str(), value);
+                      account.c_str(), wh.c_str(), code.c_str(), qty, account.c_str(), wh.c_str(),
+                      code.c_str(), value);
         Exec(sql);
     }
     // NalKumDen + suffix as "account/warehouse/code qty value" rows, with more columns named.
@@ -316,6 +320,100 @@ TEST_P(StockAtDateReport, InventoryListAsksAnUnknownPriceListAgain) {
     ASSERT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(Texts("Amount"), std::vector<std::string>{"4"});
     EXPECT_TRUE(Texts("Value").empty());
+}
+
+// 715: the article's stock at the month's last day in every warehouse; a warehouse holding a
+// value without quantity prints the price 0.
+TEST_P(StockAtDateReport, AnArticlesStockByWarehouses) {
+    Opening("1", "B", 4, 40, "302");
+    Opening("2", "B", 0, 5, "302");
+    Opening("1", "B", 1, 3);                                       // goods
+    Move({"302", "1", "B"}, {"401", "", ""}, 20, 2, "01.03.2012"); // after February
+    const auto steps = [this](int subject) {
+        driver_.OnModal("TFormGod", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("GodCB"), "2012");
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+        driver_.OnModal("TFormMes", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), "2");
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+        driver_.OnModal("TFMatOrStoka", [this, subject](ui::Form& f) {
+            driver_.Select(*f.FindControlAs<ui::RadioGroup>("RG"), subject - 1);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        Code("TMaterialForm", "Edit1", "B");
+        Confirm();
+        Preview();
+        ReportArticleStockByWarehouses("715. Наличност на материал по складове");
+        ASSERT_EQ(driver_.PendingAnswers(), 0);
+    };
+    steps(1);
+    EXPECT_EQ(summary_, (std::vector<std::string>{"Година=2012", "Месец=2",
+                                                  "Справката е за=Материали", "Материал=B"}));
+    EXPECT_EQ(Texts("PathL"),
+              std::vector<std::string>{"(3-312-715). Наличност на материал по складове"});
+    EXPECT_EQ(Texts("QRLabel14"), std::vector<std::string>{"Наличност на материал по складове"});
+    EXPECT_EQ(Texts("An1"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Texts("SklName"), (std::vector<std::string>{"Централен", "Склад 2"}));
+    EXPECT_EQ(Texts("NalKol"), (std::vector<std::string>{"4", "0"}));
+    EXPECT_EQ(Texts("NalSum"), (std::vector<std::string>{"40.00", "5.00"}));
+    EXPECT_EQ(Texts("PriceExpr"), (std::vector<std::string>{"10.00", "0.00"}));
+    EXPECT_EQ(Texts("SumSt"), std::vector<std::string>{"45.00"});
+    EXPECT_EQ(Texts("QRLabel16"), std::vector<std::string>{"( в брой )"});
+
+    steps(2);
+    EXPECT_EQ(Texts("QRLabel14"), std::vector<std::string>{"Наличност на стока по складове"});
+    EXPECT_EQ(Texts("NalKol"), std::vector<std::string>{"1"});
+}
+
+// 3218: revenue and cost of goods sold per article from both arrays; a zero revenue gives the
+// profit -cost and 0 %; a period across two years is asked again.
+TEST_P(StockAtDateReport, GrossProfitByArticle) {
+    int n = 0;
+    const auto line = [this, &n](const char* table, const char* acc, const char* kor,
+                                 const char* an2, const char* korAn2, double sum, double qty,
+                                 const char* date) {
+        char sql[600];
+        ++n;
+        std::snprintf(sql, sizeof sql,
+                      "INSERT INTO %s (Godina, Mesec, \"No\", NED, SAR1, SAR2, SARN, NStat, "
+                      "Smetka, KorSm, An1, An2, KorAn1, KorAn2, SumDt, KolDt, DataSch, BelK) "
+                      "VALUES (2012, 3, %d, 88, %d, 0, %d, 0, '%s', '%s', 'K1', '%s', '', '%s', "
+                      "%g, %g, '%s', 0)",
+                      table, n, n, n, acc, kor, an2, korAn2, sum, qty, date);
+        Exec(sql);
+    };
+    line("DbSysA.S_MST_A", "411", "7021", "", "B", 20, 0, "2012-03-05");
+    line("DbSysD.S_MST_D", "411", "7021", "", "B", 10, 0, "2012-03-20");
+    line("DbSysA.S_MST_A", "7021", "6061", "B", "", 12, 2, "2012-03-05");
+    line("DbSysA.S_MST_A", "7021", "6061", "A", "", 12, 1, "2012-03-06");
+    line("DbSysA.S_MST_A", "411", "7021", "", "A", 99, 0, "2012-04-01"); // after the period
+    const auto period = [this](const char* from, const char* to) {
+        driver_.OnModal("TFormPeriodi", [this, from, to](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Start"), from);
+            driver_.SetText(*f.FindControl("Fin"), to);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    };
+    period("01.12.2011", "31.03.2012");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    period("01.03.2012", "31.03.2012");
+    driver_.OnModal("TRazrezInfoForm",
+                    [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
+    Preview();
+    ReportGrossProfit("3218. Брутна печалба");
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().front().Text, "Периодът трябва да е в рамките на една година.");
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+    EXPECT_EQ(Texts("NoMat"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Texts("Price"), (std::vector<std::string>{"0.00", "30.00"}));
+    EXPECT_EQ(Texts("Value"), (std::vector<std::string>{"12.00", "12.00"}));
+    EXPECT_EQ(Texts("ProfitExpr"), (std::vector<std::string>{"-12.00", "18.00"}));
+    EXPECT_EQ(Texts("PercentExpr"), (std::vector<std::string>{"0.00", "60.00"}));
+    EXPECT_EQ(Texts("SumProfit"), std::vector<std::string>{"6.00"});
+    EXPECT_EQ(Texts("QRLabel3"), std::vector<std::string>{"от 01.03.2012 до 31.03.2012"});
+    EXPECT_EQ(Texts("GrupaExpr"), std::vector<std::string>{"№5-Крепежи"});
 }
 
 PELVA_BOTH_MODES(StockAtDateReport);
