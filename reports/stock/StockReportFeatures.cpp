@@ -6,6 +6,8 @@
 #include "reports/stock/GrossProfit.h"
 #include "reports/stock/MaterialCardFile.h"
 #include "reports/stock/StockAtDateReport.h"
+#include "reports/stock/StockByLevels.h"
+#include "reports/stock/StockIndex.h"
 #include "reports/stock/StockList.h"
 
 namespace stock {
@@ -39,6 +41,12 @@ void RegisterStockReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportStockProfit717", [](features::FeatureCall& call) {
         ReportGrossProfit(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportStockByKind", [](features::FeatureCall& call) {
+        ReportStockIndex(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportStockByLocation", [](features::FeatureCall& call) {
+        ReportStockByLevels(features::TextArg(call, 0), IntArg(call, 1) != 0, IntArg(call, 2) != 0);
     });
 }
 

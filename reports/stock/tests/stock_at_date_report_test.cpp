@@ -19,10 +19,13 @@
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
+#include "reporting/TRazrezInfoForm.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reports/stock/ArticleStockByWarehouses.h"
 #include "reports/stock/GrossProfit.h"
 #include "reports/stock/StockAtDateReport.h"
+#include "reports/stock/StockByLevels.h"
+#include "reports/stock/StockIndex.h"
 #include "testing/FirmModes.h"
 #include "testing/StockMovements.h"
 
@@ -414,6 +417,84 @@ TEST_P(StockAtDateReport, GrossProfitByArticle) {
     EXPECT_EQ(Texts("SumProfit"), std::vector<std::string>{"6.00"});
     EXPECT_EQ(Texts("QRLabel3"), std::vector<std::string>{"от 01.03.2012 до 31.03.2012"});
     EXPECT_EQ(Texts("GrupaExpr"), std::vector<std::string>{"№5-Крепежи"});
+}
+
+// 720: by group, an article without one under "Без зададена група", and by name in the
+// Bulgarian alphabet without regard to case.
+TEST_P(StockAtDateReport, StockIndexByGroupAndName) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr) VALUES "
+         "('C', 'Бор', '', '7'), ('D', 'ахат', '', '7')");
+    Opening("1", "C", 1, 10);
+    Opening("1", "D", 2, 20);
+    Opening("2", "B", 3, 30);
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TMatOrStokaForm", [this](ui::Form& f) {
+        auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+        driver_.Select(r.Group, 1); // goods
+        driver_.Click(r.BitBtn1);
+    });
+    Code("TSkladForm", "NSkladE", "");
+    Confirm();
+    Preview();
+    ReportStockIndex("720. Азбучник на наличностите");
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(summary_, (std::vector<std::string>{"Година=2012", "Месец=3", "Справката е за=Стоки",
+                                                  "Склад=Общо - за всички складове"}));
+    EXPECT_EQ(Texts("GrupaExpr"), (std::vector<std::string>{"Без зададена група", "№5-Крепежи"}));
+    EXPECT_EQ(Texts("NameMat"), (std::vector<std::string>{"АХАТ", "БОР", "БОЛТ М8"}));
+    EXPECT_EQ(Texts("Sklad"), (std::vector<std::string>{"1", "1", "2"}));
+    EXPECT_EQ(Texts("GrupaTotalL"),
+              (std::vector<std::string>{"ОБЩО Без зададена група", "ОБЩО Крепежи"}));
+    EXPECT_EQ(Texts("GrupaSt"), (std::vector<std::string>{"30.00", "30.00"}));
+    EXPECT_EQ(Texts("SumSt"), std::vector<std::string>{"60.00"});
+}
+
+// 718 by group with a name part: "болт" keeps "Болт М8" and drops "Гайка М8".
+TEST_P(StockAtDateReport, StockByLevelsWithANamePart) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr) VALUES "
+         "('G', 'Гайка М8', '5', '7')");
+    Opening("1", "B", 3, 30);
+    Opening("1", "G", 5, 10);
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    Subject();
+    Code("TSkladForm", "NSkladE", "");
+    driver_.OnModal("TRazrezInfoForm", [this](ui::Form& f) {
+        auto& cut = static_cast<reporting::TRazrezInfoForm&>(f);
+        driver_.Select(cut.SrcList, 3); // "Част от наименование"
+        driver_.Click(cut.IncludeBtn);
+        driver_.Click(cut.BitBtn1);
+    });
+    Code("TFGrupa1", "NIzpE", "5");
+    Code("TFormNomProt", "NomT", "болт");
+    Confirm();
+    Preview();
+    ReportStockByLevels("718. Подробна наличност", false, false);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(summary_, (std::vector<std::string>{"Година=2012", "Месец=3", "Справката е за=стоки",
+                                                  "Склад=Общо - за всички складове", "Ниво 1=Група",
+                                                  "Ниво 2=Част от наименование", "Група=5"}));
+    EXPECT_EQ(Texts("NoMat"), std::vector<std::string>{"B"});
+    EXPECT_EQ(Texts("Mat_Name"), std::vector<std::string>{"Болт М8"});
+    EXPECT_EQ(Texts("GrupaExpr"), std::vector<std::string>{"№5-Крепежи"});
+    EXPECT_EQ(Texts("FGrupaL"), std::vector<std::string>{"Общо за група 5"});
+    EXPECT_EQ(Texts("QRLabel17"), std::vector<std::string>{"(3-312-718). Подробна наличност"});
+    EXPECT_EQ(Texts("QRLabel6"), std::vector<std::string>{"Склад № : 1 - Централен"});
+    EXPECT_EQ(Texts("Amount"), std::vector<std::string>{"3"});
+    EXPECT_EQ(Texts("PriceExpr"), std::vector<std::string>{"10.00"});
 }
 
 PELVA_BOTH_MODES(StockAtDateReport);
