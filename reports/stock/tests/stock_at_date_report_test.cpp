@@ -26,6 +26,7 @@
 #include "reports/stock/StockAtDateReport.h"
 #include "reports/stock/StockByLevels.h"
 #include "reports/stock/StockIndex.h"
+#include "reports/stock/operations/StockByLevelsOperation.h"
 #include "testing/FirmModes.h"
 #include "testing/StockMovements.h"
 
@@ -498,6 +499,24 @@ TEST_P(StockAtDateReport, StockByLevelsWithANamePart) {
 }
 
 PELVA_BOTH_MODES(StockAtDateReport);
+
+// The levels and the filter of the stock by levels travel as names and codes; anything else is
+// refused before a statement is made.
+TEST(StockLevelTexts, OnlyKnownLevelsAndFilterNames) {
+    std::vector<StockLevel> levels;
+    EXPECT_TRUE(ParseStockLevels("Sklad,grupa, Miasto,Nomat", levels));
+    EXPECT_EQ(JoinStockLevels(levels), "Sklad,Grupa,Miasto,Nomat");
+    for (const char* bad : {"Sklad,Grupa DESC", "Sklad;DROP TABLE Mat", "1", "Sklad,(SELECT 1)"})
+        EXPECT_FALSE(ParseStockLevels(bad, levels)) << bad;
+    StockLevelFilter filter;
+    EXPECT_TRUE(ParseStockLevelFilter("Grupa=5\nPodPodGrupa=x' OR '1'='1", filter));
+    EXPECT_EQ(filter.Grupa, "5");
+    EXPECT_EQ(filter.PodPodGrupa, "x' OR '1'='1"); // a code, compared as a value
+    EXPECT_EQ(JoinStockLevelFilter(filter), "Grupa=5\nPodPodGrupa=x' OR '1'='1");
+    for (const char* bad : {"Grupa", "Text_Text=болт"})
+        EXPECT_FALSE(ParseStockLevelFilter(bad, filter)) << bad;
+    EXPECT_FALSE(ParseStockLevelFilter("Grupa=" + std::string(40, '1'), filter));
+}
 
 } // namespace stock_at_date_report_test
 } // namespace stock
