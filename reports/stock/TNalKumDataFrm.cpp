@@ -8,10 +8,10 @@ namespace stock {
 namespace {
 
 // Code, name, quantity, value, unit, unit price.
-constexpr int kNalCols[] = {0, 112, 400, 480, 570, 630};
+constexpr int kNalCols[] = {0, 130, 400, 480, 580, 640};
 
 int NalColWidth(int i, int w) {
-    return i == 5 ? w - kNalCols[5] : kNalCols[i + 1] - kNalCols[i] - 2;
+    return i == 5 ? w - kNalCols[5] : kNalCols[i + 1] - kNalCols[i] - 10;
 }
 
 void NalPlace(report::QRPrintable& p, int col, int w, int top = 1) {

@@ -78,10 +78,15 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
         Caption(*band, "Наименование", c[1], 2, c[2] - c[1] - 2);
         Caption(*band, "Мярка", c[2], 2, c[3] - c[2] - 2);
         Caption(*band, "Цена", c[3], 2, c[4] - c[3] - 2);
-        Caption(*band, "Салдо към момента", c[4], 2, w - c[4])
-            ->SetAlignment(ui::TextAlignment::Center);
-        FullRight(*Caption(*band, "Количество", c[4], 20, c[5] - c[4] - 2));
-        FullRight(*Caption(*band, "Стойност", c[5], 20, w - c[5]));
+        report::QRLabel* saldo = Caption(*band, "Салдо към момента", c[4], 2, w - c[4]);
+        saldo->SetAlignment(ui::TextAlignment::Center);
+        saldo->SetHeight(16);
+        report::QRLabel* qty = Caption(*band, "Количество", c[4], 20, c[5] - c[4] - 2);
+        report::QRLabel* value = Caption(*band, "Стойност", c[5], 20, w - c[5]);
+        for (report::QRLabel* l : {qty, value}) {
+            FullRight(*l);
+            l->SetHeight(16);
+        }
     }
 
     const auto group = [&](report::QRGroup& g, const char* expr, report::QRLabel& label,
