@@ -23,7 +23,8 @@ StockAtDateLoad ReadStockAtDate(const StockAtDateQuery& q, data::MemTable& rows)
     common::NewSessionId("", sid);
     try {
         if (!common::ConnectedServer().NalKumData(
-                q.Subject, q.Warehouse, q.Article, core::DateToStr(q.Date), stream, size, idx,
+                q.Subject, q.Warehouse, q.Article,
+                q.DateText.empty() ? core::DateToStr(q.Date) : q.DateText, stream, size, idx,
                 q.ByBatches, sid, q.WithNames, q.Group, q.SubGroup, q.Kind, q.Blocked, q.OrderNo))
             return StockAtDateLoad::NoRows;
         if (!stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded) {

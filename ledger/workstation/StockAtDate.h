@@ -22,6 +22,7 @@ struct StockAtDateQuery {
     std::string Group, SubGroup, Kind; // of the article; empty: any
     int Blocked = 0;                   // 1: blocked articles only, 2: unblocked only
     std::string OrderNo;               // only the articles of this order
+    std::string DateText;              // when given, the date as sent ("29.2.2012")
 };
 
 enum class StockAtDateLoad { Rows, NoRows, Failed };

@@ -109,6 +109,9 @@ void BuildArticleStockByWarehouses(int Year, int Month, const std::string& Mater
     q.Subject = StockSubjectCode(Subject, false);
     q.Article = Material;
     q.Date = core::EndOfMonth(core::EncodeDate(Year, Month, 1));
+    // The month's last day without leading zeros: "29.2.2012".
+    q.DateText = std::to_string(core::DecodeDate(q.Date).day) + "." + std::to_string(Month) + "." +
+                 std::to_string(Year);
     q.WithNames = true;
     data::MemTable stock;
     const auto loaded = ledger::ReadStockAtDate(q, stock);
