@@ -205,6 +205,29 @@ TEST_P(StockAtDateReport, OpeningAloneAndAReceiptFromItsDayOn) {
               std::vector<std::string>{" За Склад № 1 Централен    Към Дата 16.03.2012"});
 }
 
+// With the order filter on, an order's number keeps the articles of its lines and goes on to the
+// confirmation.
+TEST_P(StockAtDateReport, AnOrdersArticlesOnly) {
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(1, 703, 615, 100, 'True')");
+    Exec("INSERT INTO DBSys.F_Zaiavki (NDoc, NCust, Godina, Mesec) VALUES ('Z1', '1', 2012, 3)");
+    Exec("INSERT INTO DBSys.ZaiaveniKol (God, Mes, NDoc, Skl, St, ZKol) VALUES "
+         "(2012, 3, 'Z1', '1', 'B', 2)");
+    Opening("1", "B", 7, 70);
+    Opening("1", "A", 1, 5);
+    Date("15.03.2012");
+    Subject();
+    Code("TSkladForm", "NSkladE", "");
+    Code("TMaterialForm", "Edit1", "");
+    Code("TZaiavkaForm", "NZaiavkaE", "Z1");
+    Confirm();
+    Preview();
+    ReportStockAtDate("713. Наличност на стоки към дата", false, 0);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(summary_.back(), "По заявка №=Z1");
+    EXPECT_EQ(Texts("MatCode"), std::vector<std::string>{"B"});
+}
+
 TEST_P(StockAtDateReport, LotsMergedUnderTheirArticleWithTheFirstLotsCode) {
     Move({"304", "1", "A.1"}, {"401", "", ""}, 50, 5, "01.03.2012");
     Move({"304", "1", "A.2"}, {"401", "", ""}, 33, 3, "02.03.2012");
