@@ -19,6 +19,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/Table.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
 #include "reporting/FixedCodeAsks.h"
@@ -96,7 +97,7 @@ std::vector<Column> NalKumDenColumns(bool mergeLots, bool fillNames) {
 } // namespace stock_at_date
 
 bool BuildStockAtDate(const std::string& subject, const std::string& warehouse,
-                      const std::string& material, core::DateTime date, bool /*showProgress*/,
+                      const std::string& material, core::DateTime date, bool showProgress,
                       bool mergeLots, const std::string& suffix, bool fillNames, bool silent) {
     if (!stock_at_date::IsTableSuffix(suffix)) {
         ShowStockMessageBox("Невалидно име на работна таблица: NalKumDen" + suffix);
@@ -111,6 +112,22 @@ bool BuildStockAtDate(const std::string& subject, const std::string& warehouse,
     if (!stock_at_date::SubjectHasAccount(subject))
         return false;
 
+    // The progress window steps once when the stock is read and once when the table is written.
+    struct Progress {
+        explicit Progress(bool on) : On(on) {
+            if (On)
+                ui::ShowProgress("Подготовка на данните", 2);
+        }
+        ~Progress() {
+            if (On)
+                ui::CloseProgress();
+        }
+        void Step() const {
+            if (On)
+                ui::StepProgress(2, 1);
+        }
+        bool On;
+    } progress(showProgress);
     ledger::StockAtDateQuery q;
     q.Subject = core::Trim(subject);
     q.Warehouse = core::Trim(warehouse);
@@ -127,6 +144,7 @@ bool BuildStockAtDate(const std::string& subject, const std::string& warehouse,
             ShowStockMessageBox(kNoReportData);
         return false;
     }
+    progress.Step();
     // The loaded columns by name: NalKumDen's Mat and Mrka are the article's name and unit.
     const auto source = [](const char* name) -> std::string {
         const std::string n = name;
@@ -149,6 +167,7 @@ bool BuildStockAtDate(const std::string& subject, const std::string& warehouse,
     }
     tx.Commit();
     table.Close();
+    progress.Step();
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/data/Table.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TRazrezInfoForm.h"
@@ -171,8 +172,9 @@ TEST_P(StockAtDateReport, OpeningAloneAndAReceiptFromItsDayOn) {
     EXPECT_EQ(Table("_x"), "304/1/B 7 70.00;");
     EXPECT_EQ(Columns("_x"), (std::vector<std::string>{"Smetka", "An1", "An2", "Sng", "Kng", "Sdt",
                                                        "Skt", "Kdt", "KKt", "NalKol", "NalSum"}));
-    ASSERT_TRUE(BuildStockAtDate("S", "", "", core::EncodeDate(2012, 3, 16), false, false, "_x",
+    ASSERT_TRUE(BuildStockAtDate("S", "", "", core::EncodeDate(2012, 3, 16), true, false, "_x",
                                  true, false));
+    EXPECT_EQ(ui::ProgressForm(), nullptr); // shown while it ran, closed after
     EXPECT_EQ(Table("_x", {"Kng", "Sng", "Kdt", "Sdt", "Mat", "Mrka"}),
               "304/1/B 10 103.00 7 70 3 33 Болт М8 бр;");
 
