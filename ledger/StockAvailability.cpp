@@ -292,29 +292,65 @@ double RoundUpTo(double v, int decimals) {
     return r == 0 ? 0.0 : r;
 }
 
-int PriceDecimals(data::Session& db) {
+int SettingDecimals(data::Session& db, int key, int fallback) {
     if (!db.TableExists("DBSys", "ASYS"))
-        return 4;
+        return fallback;
     const auto v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND "
-                                      "SubRab = 802 AND Nomer = 700 AND VidNastr = 7");
+                                      "SubRab = 802 AND Nomer = 700 AND VidNastr = ?",
+                                      {data::Value(key)});
     if (v.IsNull())
-        return 4;
+        return fallback;
     const auto n = core::TryStrToInt(core::Trim(v.AsString()));
-    return n && *n >= 0 && *n <= 6 ? *n : 4;
+    return n && *n >= 0 && *n <= 6 ? *n : fallback;
+}
+
+// The codes of a comma-separated warehouse list, blanks dropped.
+std::vector<std::string> WarehouseCodes(const std::string& text) {
+    std::vector<std::string> codes;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto comma = text.find(',', start);
+        const std::string code = core::Trim(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!code.empty())
+            codes.push_back(code);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return codes;
 }
 
 void CheckStockAtDate(const StockAtDateRequest& r) {
     if (core::Trim(r.Subject).empty() || r.Subject.size() > kMaxKindLength)
         throw core::Error("Невалиден вид наличност или сметка");
-    if (r.Warehouse.size() > kMaxKindLength || r.Article.size() > kMaxMaskLength)
+    if (r.Warehouse.size() > kMaxStockWarehouses * (kMaxKindLength + 1) ||
+        WarehouseCodes(r.Warehouse).size() > kMaxStockWarehouses ||
+        r.Article.size() > kMaxMaskLength)
         throw core::Error("Невалиден склад или артикул");
-    for (const auto* f : {&r.Group, &r.SubGroup, &r.Kind})
+    for (const auto* f : {&r.Group, &r.SubGroup, &r.Kind, &r.OrderNo})
         if (f->size() > kMaxKindLength)
             throw core::Error("Невалиден филтър на наличността");
+    for (const auto& code : WarehouseCodes(r.Warehouse))
+        if (code.size() > kMaxKindLength)
+            throw core::Error("Невалиден склад или артикул");
     const int year = core::DecodeDate(r.Date).year;
     if (year < 1900 || year > 9999)
         throw core::Error("Невалидна дата");
 }
+
+// The year's opening and turnovers up to the date of one place.
+struct StockSums {
+    double Kng = 0, Sng = 0, Kdt = 0, KKt = 0, Sdt = 0, Skt = 0;
+    void Add(const StockSums& o) {
+        Kng += o.Kng;
+        Sng += o.Sng;
+        Kdt += o.Kdt;
+        KKt += o.KKt;
+        Sdt += o.Sdt;
+        Skt += o.Skt;
+    }
+};
 
 } // namespace
 
@@ -322,18 +358,24 @@ std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequ
     CheckStockAtDate(r);
     const int year = core::DecodeDate(r.Date).year;
     const std::string date = core::ToIsoDate(core::DateOf(r.Date));
+    const std::vector<std::string> warehouses = WarehouseCodes(r.Warehouse);
     auto& d = db.Db();
 
-    // (account, warehouse, code) -> quantity, value
-    std::map<std::tuple<std::string, std::string, std::string>, std::pair<double, double>> sums;
+    // (account, warehouse, code) -> the opening and the turnovers
+    using Key = std::tuple<std::string, std::string, std::string>;
+    std::map<Key, StockSums> sums;
     for (const auto& acc : SubjectAccounts(db, r.Subject)) {
         const std::string wh = "An" + std::to_string(acc.WarehouseLevel);
         const std::string mat = "An" + std::to_string(acc.MaterialLevel);
         std::string cond = " AND Smetka = ?";
         std::vector<data::Value> filter = {acc.Account};
-        if (!r.Warehouse.empty()) {
-            cond += " AND " + wh + " = ?";
-            filter.emplace_back(r.Warehouse);
+        if (!warehouses.empty()) {
+            std::string list;
+            for (const auto& code : warehouses) {
+                list += list.empty() ? "?" : ", ?";
+                filter.emplace_back(code);
+            }
+            cond += " AND " + wh + " IN (" + list + ")";
         }
         if (!r.Article.empty()) {
             cond += " AND (" + mat + " = ? OR substr(" + mat + ", 1, ?) = ?)";
@@ -341,34 +383,44 @@ std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequ
             filter.emplace_back(static_cast<std::int64_t>(r.Article.size() + 1));
             filter.emplace_back(r.Article + ".");
         }
+        // Kng, Sng, Kdt, KKt, Sdt, Skt from the openings and the lines of both arrays.
         const std::string cols = "SELECT " + wh + " AS Wh, " + mat + " AS Mat, ";
-        const std::string sql =
-            "SELECT Wh, Mat, SUM(Kol), SUM(Sm) FROM (" + cols +
-            "DtNach - KtNach AS Kol, 0 AS Sm FROM " + ArrayTable(DocumentArray::Archive, "S_AMK") +
-            " WHERE Godina = ? AND BelK = 0" + cond + " UNION ALL " + cols +
-            "0, DtNach - KtNach FROM " + ArrayTable(DocumentArray::Archive, "S_AMS") +
-            " WHERE Godina = ? AND BelS = 0" + cond + " UNION ALL " + cols +
-            "KolDt - KolKt, SumDt - SumKt FROM " + ArrayTable(DocumentArray::Archive, "S_MST") +
-            " WHERE Godina = ? AND DataSch <= ? AND BelK = 0" + cond + " UNION ALL " + cols +
-            "KolDt - KolKt, SumDt - SumKt FROM " + ArrayTable(DocumentArray::Daily, "S_MST") +
-            " WHERE Godina = ? AND DataSch <= ? AND BelK = 0" + cond + ") GROUP BY Wh, Mat";
+        const std::string opening = "DtNach - KtNach";
+        std::string sql = "SELECT Wh, Mat, SUM(Kng), SUM(Sng), SUM(Kdt), SUM(KKt), SUM(Sdt), "
+                          "SUM(Skt) FROM (";
         std::vector<data::Value> params;
-        const auto add = [&](bool withDate) {
+        bool first = true;
+        const auto part = [&](const std::string& values, const std::string& table,
+                              const std::string& where, bool withDate) {
+            sql += (first ? "" : " UNION ALL ") + cols + values + " FROM " + table +
+                   " WHERE Godina = ?" + where + cond;
+            first = false;
             params.emplace_back(year);
             if (withDate)
                 params.emplace_back(date);
             params.insert(params.end(), filter.begin(), filter.end());
         };
-        add(false);
-        add(false);
-        add(true);
-        add(true);
+        for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
+            part(opening + " AS Kng, 0 AS Sng, 0 AS Kdt, 0 AS KKt, 0 AS Sdt, 0 AS Skt",
+                 ArrayTable(array, "S_AMK"), " AND BelK = 0", false);
+            part("0, " + opening + ", 0, 0, 0, 0", ArrayTable(array, "S_AMS"), " AND BelS = 0",
+                 false);
+        }
+        for (const auto array : {DocumentArray::Archive, DocumentArray::Daily})
+            part("0, 0, KolDt, KolKt, SumDt, SumKt", ArrayTable(array, "S_MST"),
+                 " AND DataSch <= ? AND BelK = 0", true);
+        sql += ") GROUP BY Wh, Mat";
         auto st = d.Prepare(sql);
         st.Bind(params);
         while (st.Step()) {
-            auto& s = sums[{acc.Account, st.ColumnText(0), st.ColumnText(1)}];
-            s.first += st.ColumnDouble(2);
-            s.second += st.ColumnDouble(3);
+            StockSums s;
+            s.Kng = st.ColumnDouble(2);
+            s.Sng = st.ColumnDouble(3);
+            s.Kdt = st.ColumnDouble(4);
+            s.KKt = st.ColumnDouble(5);
+            s.Sdt = st.ColumnDouble(6);
+            s.Skt = st.ColumnDouble(7);
+            sums[{acc.Account, st.ColumnText(0), st.ColumnText(1)}].Add(s);
             if (sums.size() > kMaxStockRows)
                 throw core::Error("Наличността има повече от " + std::to_string(kMaxStockRows) +
                                   " реда; стеснете търсенето");
@@ -379,10 +431,17 @@ std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequ
         bool Exists = false;
         std::string Name, FirstMr, Unit, Gr, GrCh, GrChCh;
         bool Blocked = false;
+        std::string EngName, AltName, AltNum, GroupName, SubGroupName, KindName, Location;
     };
-    auto lookup = d.Prepare("SELECT M.Text_Text, M.FirstMr, Mr.TextS_Text, M.Gr, M.GrCh, "
-                            "M.GrChCh, M.FlStop FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON "
-                            "Mr.Id = M.FirstMr WHERE M.Id = ?");
+    auto lookup = d.Prepare(
+        "SELECT M.Text_Text, M.FirstMr, Mr.TextS_Text, M.Gr, M.GrCh, M.GrChCh, M.FlStop, "
+        "M.Text_EngText, M.Text_AltText, M.AltNum, G.Text_Text, GC.Text_Text, GCC.Text_Text, "
+        "(SELECT MAX(E.E3) FROM DBKart.ExtendMat E WHERE E.ID = M.Id) "
+        "FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON Mr.Id = M.FirstMr "
+        "LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr "
+        "LEFT JOIN DBKart.MatGrCh GC ON GC.Id = M.Gr AND GC.Id1 = M.GrCh "
+        "LEFT JOIN DBKart.MatGrChCh GCC ON GCC.Id = M.Gr AND GCC.Id1 = M.GrCh AND "
+        "GCC.Id2 = M.GrChCh WHERE M.Id = ?");
     std::map<std::string, Card> cards;
     const auto card = [&](const std::string& code) -> const Card& {
         auto it = cards.find(code);
@@ -401,33 +460,70 @@ std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequ
             c.GrCh = lookup.ColumnText(4);
             c.GrChCh = lookup.ColumnText(5);
             c.Blocked = IsBlockedMark(lookup.ColumnValue(6));
+            c.EngName = lookup.ColumnText(7);
+            c.AltName = lookup.ColumnText(8);
+            c.AltNum = lookup.ColumnText(9);
+            c.GroupName = lookup.ColumnText(10);
+            c.SubGroupName = lookup.ColumnText(11);
+            c.KindName = lookup.ColumnText(12);
+            c.Location = lookup.ColumnText(13);
         }
         return cards.emplace(code, std::move(c)).first->second;
     };
 
-    // Batches fold into their article unless listed by batches.
-    std::map<std::tuple<std::string, std::string, std::string>, std::pair<double, double>> rows;
+    // The articles of the order's lines.
+    std::set<std::string> ordered;
+    const bool byOrder = !core::Trim(r.OrderNo).empty();
+    if (byOrder && db.TableExists("DBSys", "ZaiaveniKol")) {
+        auto st = d.Prepare("SELECT DISTINCT St FROM DBSys.ZaiaveniKol WHERE NDoc = ?");
+        st.Bind({data::Value(core::Trim(r.OrderNo))});
+        while (st.Step())
+            ordered.insert(core::Trim(st.ColumnText(0)));
+    }
+
+    const int qtyDecimals = SettingDecimals(db, 2, 3);
+    const int amountDecimals = SettingDecimals(db, 1, 2);
+    const int priceDecimals = SettingDecimals(db, 7, 4);
+    struct Merged {
+        StockSums Sums;
+        double Qty = 0, Value = 0;
+        std::string FirstBatch;
+    };
+    // A place whose stock is zero in quantity and in value (each at its own decimals) is left
+    // out before batches fold into their article; the first batch kept names the merged row.
+    std::map<Key, Merged> rows;
     for (const auto& [key, v] : sums) {
-        std::string code = std::get<2>(key);
+        StockSums s = v;
+        s.Kng = RoundUpTo(s.Kng, qtyDecimals);
+        s.Sng = RoundUpTo(s.Sng, amountDecimals);
+        const double qty = RoundUpTo(s.Kng + (s.Kdt - s.KKt), qtyDecimals);
+        const double value = RoundUpTo(s.Sng + (s.Sdt - s.Skt), amountDecimals);
+        if (qty == 0 && value == 0)
+            continue;
+        const std::string& full = std::get<2>(key);
+        std::string code = full;
         if (!r.ByBatches) {
             const auto dot = code.rfind('.');
             if (dot != std::string::npos && dot > 0 && card(code.substr(0, dot)).Exists)
                 code = code.substr(0, dot);
         }
-        auto& t = rows[{std::get<0>(key), std::get<1>(key), code}];
-        t.first += v.first;
-        t.second += v.second;
+        auto [it, added] = rows.try_emplace({std::get<0>(key), std::get<1>(key), code});
+        Merged& m = it->second;
+        if (added)
+            m.FirstBatch = full;
+        m.Sums.Add(s);
+        m.Qty += qty;
+        m.Value += value;
     }
     const bool filtered = !r.Group.empty() || !r.SubGroup.empty() || !r.Kind.empty() ||
                           r.Blocked == 1 || r.Blocked == 2;
-    const int priceDecimals = PriceDecimals(db);
     std::vector<StockAtDateRow> out;
-    for (const auto& [key, v] : rows) {
-        const double qty = std::round(v.first * 1e6) / 1e6;
-        const double value = std::round(v.second * 1e6) / 1e6;
-        if (qty == 0 && value == 0)
-            continue;
+    for (const auto& [key, m] : rows) {
         const std::string& code = std::get<2>(key);
+        if (byOrder && !ordered.count(code) && !ordered.count(m.FirstBatch))
+            continue;
+        const double qty = RoundUpTo(m.Qty, qtyDecimals);
+        const double value = RoundUpTo(m.Value, amountDecimals);
         if (filtered || r.WithNames) {
             const Card& c = card(code);
             if ((!r.Group.empty() && c.Gr != r.Group) ||
@@ -443,13 +539,45 @@ std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequ
         row.Qty = qty;
         row.Value = value;
         row.UnitValue = qty == 0 || value == 0 ? 0 : RoundUpTo(value / qty, priceDecimals);
+        row.OpeningQty = m.Sums.Kng;
+        row.OpeningValue = m.Sums.Sng;
+        row.DebitQty = m.Sums.Kdt;
+        row.CreditQty = m.Sums.KKt;
+        row.DebitValue = m.Sums.Sdt;
+        row.CreditValue = m.Sums.Skt;
+        row.FirstBatch = m.FirstBatch;
         if (r.WithNames) {
             const Card& c = card(code);
             row.Name = c.Name;
             row.FirstMr = c.FirstMr;
             row.Unit = c.Unit;
+            row.Gr = c.Gr;
+            row.GrCh = c.GrCh;
+            row.GrChCh = c.GrChCh;
+            row.GroupName = c.GroupName;
+            row.SubGroupName = c.SubGroupName;
+            row.KindName = c.KindName;
+            row.EngName = c.EngName;
+            row.AltName = c.AltName;
+            row.AltNum = c.AltNum;
+            row.Location = c.Location;
         }
         out.push_back(std::move(row));
+    }
+    if (r.WithNames) {
+        auto st = d.Prepare("SELECT Text_Text FROM DBKart.Skld WHERE Id = ?");
+        std::map<std::string, std::string> names;
+        for (auto& row : out) {
+            auto it = names.find(row.Warehouse);
+            if (it == names.end()) {
+                st.Reset();
+                st.ClearBindings();
+                st.Bind({data::Value(row.Warehouse)});
+                it = names.emplace(row.Warehouse, st.Step() ? st.ColumnText(0) : std::string())
+                         .first;
+            }
+            row.WarehouseName = it->second;
+        }
     }
     return out;
 }
@@ -462,7 +590,7 @@ bool NalKumData(const server::CallContext& /*ctx*/, server::FirmSession& firm,
                 std::int64_t& ResIdx, const bool& ObPartidi, const std::string& /*SID*/,
                 const bool& PopylvanePoleta, const std::string& FiltGr,
                 const std::string& FiltSubGr, const std::string& FiltVid,
-                const std::int32_t& BlockedFilt, const std::string& /*FiltZNum*/) {
+                const std::int32_t& BlockedFilt, const std::string& FiltZNum) {
     ResCDS.clear();
     ResSize = 0;
     ResIdx = 0;
@@ -480,9 +608,13 @@ bool NalKumData(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     r.SubGroup = core::Trim(FiltSubGr);
     r.Kind = core::Trim(FiltVid);
     r.Blocked = BlockedFilt;
+    r.OrderNo = core::Trim(FiltZNum);
     const auto rows = StockAtDate(firm.Data(), r);
     if (rows.empty())
         return false;
+    // The first six columns (and the three names after them) are what the older callers read;
+    // the opening, the turnovers and the names of the stock-at-date report follow.
+    const bool merged = !ObPartidi;
     data::MemTable t;
     t.AddFieldDef("Smetka", data::FieldType::String, 20);
     t.AddFieldDef("An1", data::FieldType::String, 30);
@@ -495,6 +627,20 @@ bool NalKumData(const server::CallContext& /*ctx*/, server::FirmSession& firm,
         t.AddFieldDef("FirstMr", data::FieldType::String, 10);
         t.AddFieldDef("TextS_Text", data::FieldType::String, 10);
     }
+    for (const char* f : {"Sng", "Kng", "Sdt", "Skt", "Kdt", "KKt"})
+        t.AddFieldDef(f, data::FieldType::Float);
+    if (merged)
+        t.AddFieldDef("Cod", data::FieldType::String, 30);
+    if (PopylvanePoleta) {
+        for (const char* f : {"Gr", "GrCh", "GrChCh"})
+            t.AddFieldDef(f, data::FieldType::String, 20);
+        for (const char* f : {"Ime_Gr", "Ime_GrCh", "Ime_GrChCh", "Skld", "Mat", "Mrka"})
+            t.AddFieldDef(f, data::FieldType::String, 120);
+        t.AddFieldDef("Text_EngText", data::FieldType::String, 120);
+        t.AddFieldDef("Text_AltText", data::FieldType::String, 120);
+        t.AddFieldDef("AltNum", data::FieldType::String, 30);
+        t.AddFieldDef("Miasto", data::FieldType::String, 40);
+    }
     t.CreateDataSet();
     for (const auto& row : rows) {
         std::vector<data::Value> values = {data::Value(row.Account), data::Value(row.Warehouse),
@@ -504,6 +650,18 @@ bool NalKumData(const server::CallContext& /*ctx*/, server::FirmSession& firm,
             values.emplace_back(row.Name);
             values.emplace_back(row.FirstMr);
             values.emplace_back(row.Unit);
+        }
+        for (const double v : {row.OpeningValue, row.OpeningQty, row.DebitValue, row.CreditValue,
+                               row.DebitQty, row.CreditQty})
+            values.emplace_back(v);
+        if (merged)
+            values.emplace_back(row.FirstBatch);
+        if (PopylvanePoleta) {
+            for (const std::string* s :
+                 {&row.Gr, &row.GrCh, &row.GrChCh, &row.GroupName, &row.SubGroupName, &row.KindName,
+                  &row.WarehouseName, &row.Name, &row.Unit, &row.EngName, &row.AltName, &row.AltNum,
+                  &row.Location})
+                values.emplace_back(*s);
         }
         t.AppendRecord(values);
     }

@@ -58,15 +58,20 @@ struct StockAtDateRequest {
     // "M", "S", "GP", "NZP" (the accounts of forGroup30 of the kind), or "M:", "S:", "GP:"
     // followed by one account.
     std::string Subject;
-    std::string Warehouse; // empty: every one
-    std::string Article;   // empty: every one; otherwise the article and its batches
+    // Empty: every one; otherwise one code or several separated by commas.
+    std::string Warehouse;
+    std::string Article; // empty: every one; otherwise the article and its batches
     core::DateTime Date;
     bool ByBatches = false; // code.batch rows instead of the article's total
-    bool WithNames = false; // the article's name and unit added
+    bool WithNames = false; // the article's names, unit, group names and location added
     // The article's group, subgroup and kind (Gr, GrCh, GrChCh of Mat); empty: any.
     std::string Group, SubGroup, Kind;
     int Blocked = 0; // 1: blocked articles only, 2: unblocked only
+    // An order number: only the articles on that order's lines.
+    std::string OrderNo;
 };
+
+inline constexpr std::size_t kMaxStockWarehouses = 50;
 
 struct StockAtDateRow {
     std::string Account;   // Smetka
@@ -76,11 +81,20 @@ struct StockAtDateRow {
     double Value = 0;      // NalSum
     double UnitValue = 0;  // NalEdc
     std::string Name, FirstMr, Unit;
+    // The year's opening (Sng, Kng) and the year's debit and credit up to the date.
+    double OpeningValue = 0, OpeningQty = 0;
+    double DebitValue = 0, CreditValue = 0, DebitQty = 0, CreditQty = 0;
+    // The full code of the first batch merged into the article (Cod).
+    std::string FirstBatch;
+    // With names: the article's group, subgroup and kind with their names, the warehouse's
+    // name, the English and alternative names, the alternative code and the location.
+    std::string Gr, GrCh, GrChCh, GroupName, SubGroupName, KindName, WarehouseName, EngName,
+        AltName, AltNum, Location;
 };
 
-// The rows ordered by account, warehouse and article; rows with neither quantity nor value are
-// left out. Throws core::Error (Bulgarian) for an argument out of its bounds or a list longer
-// than kMaxStockRows.
+// The rows ordered by account, warehouse and article; a row whose quantity and value are both
+// zero (each at the decimals of its own mask) is left out. Throws core::Error (Bulgarian) for an
+// argument out of its bounds or a list longer than kMaxStockRows.
 std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequest& request);
 
 } // namespace ledger

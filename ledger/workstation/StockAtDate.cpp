@@ -15,30 +15,35 @@
 
 namespace ledger {
 
-bool LoadStockAtDate(const StockAtDateQuery& q, data::MemTable& rows) {
+StockAtDateLoad ReadStockAtDate(const StockAtDateQuery& q, data::MemTable& rows) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> loaded;
     std::string sid;
     common::NewSessionId("", sid);
     try {
-        if (!common::ConnectedServer().NalKumData(q.Subject, q.Warehouse, q.Article,
-                                                  core::DateToStr(q.Date), stream, size, idx,
-                                                  q.ByBatches, sid, q.WithNames, "", "", "", 0, ""))
-            return false;
+        if (!common::ConnectedServer().NalKumData(
+                q.Subject, q.Warehouse, q.Article,
+                q.DateText.empty() ? core::DateToStr(q.Date) : q.DateText, stream, size, idx,
+                q.ByBatches, sid, q.WithNames, q.Group, q.SubGroup, q.Kind, q.Blocked, q.OrderNo))
+            return StockAtDateLoad::NoRows;
         if (!stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded) {
             ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
-            return false;
+            return StockAtDateLoad::Failed;
         }
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
-        return false;
+        return StockAtDateLoad::Failed;
     }
     rows.Close();
     rows.CopyDataSet(*loaded, true);
     rows.Open();
     rows.First();
-    return rows.RecordCount() > 0;
+    return rows.RecordCount() > 0 ? StockAtDateLoad::Rows : StockAtDateLoad::NoRows;
+}
+
+bool LoadStockAtDate(const StockAtDateQuery& q, data::MemTable& rows) {
+    return ReadStockAtDate(q, rows) == StockAtDateLoad::Rows;
 }
 
 } // namespace ledger

@@ -47,18 +47,6 @@ struct StockReportInfo {
     StockReportInfo& operator=(const StockReportInfo&) = delete;
 };
 
-// An empty code means all.
-bool Known(const char* table, const std::string& code) {
-    if (core::Trim(code).empty())
-        return true;
-    std::string name;
-    return common::KartNoToName("FBDATA", table, "Text_Text", core::Trim(code), name, true);
-}
-
-void Unknown(const std::string& what) {
-    ui::ShowMessageDialog(what, ui::mtError, "PELVA '98", {ui::mbOK});
-}
-
 enum class Step {
     Year,
     Month,
@@ -145,7 +133,7 @@ bool AskStockListParams(const std::string& title, int kind, int variant, StockLi
         case Step::Year:
             r = reporting::AskYearStep(p.Year, false);
             if (r == reporting::kStepOk && (p.Year < 1900 || p.Year > 9999)) {
-                Unknown("Невалидна година!");
+                ShowStockError("Невалидна година!");
                 continue;
             }
             if (!answer(r, {{"Година", std::to_string(p.Year)}}))
@@ -154,7 +142,7 @@ bool AskStockListParams(const std::string& title, int kind, int variant, StockLi
         case Step::Month:
             r = reporting::AskMonthStep(p.Month, back);
             if (r == reporting::kStepOk && (p.Month < 1 || p.Month > 12)) {
-                Unknown("Невалиден месец!");
+                ShowStockError("Невалиден месец!");
                 continue;
             }
             if (!answer(r, {{"Месец", std::to_string(p.Month)}}))
@@ -173,8 +161,8 @@ bool AskStockListParams(const std::string& title, int kind, int variant, StockLi
         }
         case Step::Material:
             r = reporting::AskMaterialStep(material, back, "Материал/Стока");
-            if (r == reporting::kStepOk && !Known("Mat", material)) {
-                Unknown("Материал №" + material + " го няма в картотеката!");
+            if (r == reporting::kStepOk && !KnownStockCode("Mat", material)) {
+                ShowStockError("Материал №" + material + " го няма в картотеката!");
                 continue;
             }
             material = core::Trim(material);
@@ -184,8 +172,8 @@ bool AskStockListParams(const std::string& title, int kind, int variant, StockLi
         case Step::Group:
             r = reporting::AskGroupStep("Група материали/стоки", p.Group, back, "mat");
             p.Group = core::Trim(p.Group);
-            if (r == reporting::kStepOk && !Known("MatGr", p.Group)) {
-                Unknown("Няма такава група в картотеката!");
+            if (r == reporting::kStepOk && !KnownStockCode("MatGr", p.Group)) {
+                ShowStockError("Няма такава група в картотеката!");
                 continue;
             }
             if (r == reporting::kStepOk && p.Group.empty())
@@ -204,8 +192,8 @@ bool AskStockListParams(const std::string& title, int kind, int variant, StockLi
         case Step::Warehouse:
             r = reporting::AskWarehouseStep(p.Warehouse, back, "");
             p.Warehouse = core::Trim(p.Warehouse);
-            if (r == reporting::kStepOk && !Known("Skld", p.Warehouse)) {
-                Unknown("Няма такъв склад в картотеката!");
+            if (r == reporting::kStepOk && !KnownStockCode("Skld", p.Warehouse)) {
+                ShowStockError("Няма такъв склад в картотеката!");
                 continue;
             }
             if (!answer(r, {{"Склад",
@@ -233,8 +221,8 @@ bool AskStockListParams(const std::string& title, int kind, int variant, StockLi
             if (!reporting::AskPriceKind("По ценова листа ...", p.PriceList))
                 return false;
             p.PriceList = core::Trim(p.PriceList);
-            if (!Known("Prices", p.PriceList) || p.PriceList.empty()) {
-                Unknown("Няма такава ценова листа!");
+            if (!KnownStockCode("Prices", p.PriceList) || p.PriceList.empty()) {
+                ShowStockError("Няма такава ценова листа!");
                 continue;
             }
             done.emplace_back(step, 0);

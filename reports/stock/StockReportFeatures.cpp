@@ -2,7 +2,12 @@
 #include "reports/stock/StockReportFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "reports/stock/ArticleStockByWarehouses.h"
+#include "reports/stock/GrossProfit.h"
 #include "reports/stock/MaterialCardFile.h"
+#include "reports/stock/StockAtDateReport.h"
+#include "reports/stock/StockByLevels.h"
+#include "reports/stock/StockIndex.h"
 #include "reports/stock/StockList.h"
 
 namespace stock {
@@ -16,7 +21,8 @@ int IntArg(const features::FeatureCall& call, std::size_t i) {
 } // namespace
 
 const std::set<std::string>& BuiltStockReportTargets() {
-    static const std::set<std::string> targets = {"ReportStockList700", "ReportStockLevels"};
+    static const std::set<std::string> targets = {"ReportStockList700", "ReportStockLevels",
+                                                  "ReportStockAtDate"};
     return targets;
 }
 
@@ -26,6 +32,21 @@ void RegisterStockReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportStockLevels", [](features::FeatureCall& call) {
         ReportStockList(features::TextArg(call, 0), IntArg(call, 1), IntArg(call, 2));
+    });
+    features::RegisterFeatureProcedure("ReportStockAtDate", [](features::FeatureCall& call) {
+        ReportStockAtDate(features::TextArg(call, 0), IntArg(call, 1) != 0, IntArg(call, 2));
+    });
+    features::RegisterFeatureProcedure("ReportStockMonthly", [](features::FeatureCall& call) {
+        ReportArticleStockByWarehouses(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportStockProfit717", [](features::FeatureCall& call) {
+        ReportGrossProfit(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportStockByKind", [](features::FeatureCall& call) {
+        ReportStockIndex(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportStockByLocation", [](features::FeatureCall& call) {
+        ReportStockByLevels(features::TextArg(call, 0), IntArg(call, 1) != 0, IntArg(call, 2) != 0);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "reports/stock/StockReportFrame.h"
 
 #include "common/ClientSession.h"
+#include "common/KartLookup.h"
 #include "common/Settings.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
@@ -78,6 +79,17 @@ std::string NoDataForMonth(int year, int month) {
 
 void ShowStockMessageBox(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtInformation, "PELVA '98", {ui::mbOK});
+}
+
+void ShowStockError(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtError, "PELVA '98", {ui::mbOK});
+}
+
+bool KnownStockCode(const char* table, const std::string& code) {
+    if (core::Trim(code).empty())
+        return true;
+    std::string name;
+    return common::KartNoToName("FBDATA", table, "Text_Text", core::Trim(code), name, true);
 }
 
 void ApplyStockLayoutOptions(report::Report& rep, const StockLayoutOptions& options) {

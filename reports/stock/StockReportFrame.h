@@ -40,6 +40,10 @@ inline constexpr const char* kStreamLoadFailed =
 std::string NoDataForMonth(int year, int month);
 // A message in the program's box captioned "PELVA '98".
 void ShowStockMessageBox(const std::string& text);
+// The same as an error, for an answer a step asks again.
+void ShowStockError(const std::string& text);
+// Whether the catalogue of FBDATA holds the code; an empty code means all and is known.
+bool KnownStockCode(const char* table, const std::string& code);
 
 // The handlers a stock layout takes: the firm captions (F_Text, the chief accountant's label,
 // the telephone label, the product label) when it is created; with a continuation band, the

@@ -15,6 +15,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "reports/stock/operations/StockByLevelsOperation.h"
 #include "reports/stock/operations/StockListOperation.h"
 #include "server/api/FirmSession.h"
 #include "server/api/TServerMethods1Ops.h"
@@ -257,6 +258,7 @@ void RegisterStockReportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::spravka_KartonMoveTranz>(&spravka_KartonMoveTranz);
     RegisterStockListOperation(registry);
+    RegisterStockByLevelsOperation(registry);
 }
 
 } // namespace stock

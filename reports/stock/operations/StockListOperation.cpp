@@ -553,13 +553,7 @@ bool S9S717C(const server::CallContext& ctx, server::FirmSession& firm, const st
     r.MissingFilter = MFL == 1 || MFL == 2 ? MFL : 0;
     r.Group = BoundedCode(FltGr);
     r.Subgroup = BoundedCode(FltGr1);
-    const core::DisplayMasks masks =
-        core::BuildDisplayMasks(SettingDecimals(db, 1, 2), SettingDecimals(db, 2, 3), 4, 5, 2);
-    r.AmountMask = masks.AmountMask;
-    r.QuantityMask = masks.QuantityMask;
-    const int user = core::TryStrToInt(core::Trim(ctx.UserNumber)).value_or(-1);
-    r.HideValues = HideStockValues(SettingOn(Setting(db, 4, 702, 800, 10)),
-                                   Setting(db, 1, 705, 301, 327), user);
+    ApplyCallerStockRules(ctx, db, r);
     auto rows = BuildStockListRows(db, r);
     if (!rows || rows->IsEmpty())
         return false;
@@ -570,6 +564,16 @@ bool S9S717C(const server::CallContext& ctx, server::FirmSession& firm, const st
 }
 
 } // namespace
+
+void ApplyCallerStockRules(const server::CallContext& ctx, data::Session& db, StockListRequest& r) {
+    const core::DisplayMasks masks =
+        core::BuildDisplayMasks(SettingDecimals(db, 1, 2), SettingDecimals(db, 2, 3), 4, 5, 2);
+    r.AmountMask = masks.AmountMask;
+    r.QuantityMask = masks.QuantityMask;
+    const int user = core::TryStrToInt(core::Trim(ctx.UserNumber)).value_or(-1);
+    r.HideValues = HideStockValues(SettingOn(Setting(db, 4, 702, 800, 10)),
+                                   Setting(db, 1, 705, 301, 327), user);
+}
 
 void RegisterStockListOperation(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;

@@ -14,7 +14,8 @@ class Session;
 
 namespace server {
 class TServerMethods1Registry;
-}
+struct CallContext;
+} // namespace server
 
 namespace stock {
 
@@ -48,6 +49,9 @@ struct StockListStatement {
     std::vector<data::Value> Values;
 };
 StockListStatement GroupedStockListStatement(data::Session& db, const StockListRequest& r);
+
+// The firm's display masks and, for the calling user, whether values are hidden.
+void ApplyCallerStockRules(const server::CallContext& ctx, data::Session& db, StockListRequest& r);
 
 // S9S717C: the list for the calling user (values hidden as the firm's settings say for them).
 void RegisterStockListOperation(server::TServerMethods1Registry& registry);

@@ -9,9 +9,13 @@
 
 #include "platform/report/LayoutSession.h"
 #include "platform/report/PreparedPages.h"
+#include "reports/stock/TNalKumDataFrm.h"
 #include "reports/stock/TPartidiNal.h"
 #include "reports/stock/TS9SForm700.h"
+#include "reports/stock/TS9SForm715.h"
 #include "reports/stock/TS9SForm717.h"
+#include "reports/stock/TS9SForm717FULL.h"
+#include "reports/stock/TS9SForm720.h"
 #include "reports/stock/TfmOpisMat.h"
 #include "testing/LayoutOverlaps.h"
 #include "testing/ScopedSession.h"
@@ -48,6 +52,25 @@ void FillList(data::MemTable& t, int rows, const std::string& text) {
                         text.substr(0, 10), 123456789.125, 123456789012.5, 987654321.0,
                         text.substr(0, 10), 1234.5, 123456789.125, text.substr(0, 40),
                         text.substr(0, 30), text.substr(0, 20)});
+    t.First();
+}
+
+// Text columns of long values (each cut to its width) and figure columns of large figures.
+void FillNamed(data::MemTable& t, const std::vector<std::string>& texts,
+               const std::vector<std::string>& figures, int rows, const std::string& text) {
+    for (const auto& f : texts)
+        t.AddFieldDef(f, FieldType::String, 60);
+    for (const auto& f : figures)
+        t.AddFieldDef(f, FieldType::Float);
+    t.CreateDataSet();
+    for (int i = 0; i < rows; ++i) {
+        std::vector<data::Value> values;
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            values.emplace_back(text.substr(0, 59) + std::to_string(i % 10));
+        for (std::size_t k = 0; k < figures.size(); ++k)
+            values.emplace_back(123456789.125 * (k + 1));
+        t.AppendRecord(values);
+    }
     t.First();
 }
 
@@ -114,6 +137,55 @@ TEST_F(StockLayouts, LongValuesStayInTheirBoxes) {
                                kLong.substr(0, 20), kLong.substr(0, 20), kLong.substr(0, 20)});
         f->MemTb.First();
         f->PathL.SetCaption(kLong);
+        const auto pages = f->QuickRep1.Prepare();
+        EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
+    }
+}
+
+TEST_F(StockLayouts, StockAtDateLayoutsKeepLongValuesInTheirBoxes) {
+    {
+        auto f = ui::MakeForm<TNalKumDataFrm>();
+        FillNamed(f->CDS_Qr,
+                  {"An1", "An2", "Mat", "Skld", "Mrka", "Gr", "GrCh", "GrChCh", "Ime_Gr",
+                   "Ime_GrCh", "Ime_GrChCh"},
+                  {"NalKol", "NalSum", "NalEdc"}, 3, kLong);
+        f->Cap.SetCaption(kLong);
+        f->period.SetCaption(kLong);
+        const auto pages = f->QRep.Prepare();
+        EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
+    }
+    {
+        auto f = ui::MakeForm<TS9SForm715>();
+        FillNamed(f->Table1, {"An1", "SklName"}, {"NalKol", "NalSum"}, 3, kLong);
+        for (report::QRLabel* l : {&f->QRLabel14, &f->MatNameLB, &f->QRLabel16, &f->QRLabel3,
+                                   &f->QRLabel6, &f->QRLabel7})
+            l->SetCaption(kLong);
+        const auto pages = f->QuickRep1.Prepare();
+        EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
+    }
+    const std::vector<std::string> levelTexts = {
+        "Sklad",     "NoMat",        "Mat_Name",        "Measurename",
+        "Grupa",     "PodGrupa",     "PodPodGrupa",     "Miasto",
+        "SKLD_Name", "MatGrupaName", "MatPodGrupaName", "MatPodPodGrupaName",
+        "KL_NAME",   "Godnost"};
+    for (bool profit : {false, true}) {
+        ui::Owned<TS9SForm717FULL> f;
+        if (profit)
+            f = ui::MakeForm<TS9SForm717Profit>();
+        else
+            f = ui::MakeForm<TS9SForm717FULL>();
+        FillNamed(f->CDS_Qr, levelTexts, {"Amount", "Value", "Price"}, 3, kLong);
+        for (report::QRLabel* l : {&f->QRLabel17, &f->QRLabel1, &f->QRLabel3, &f->QRLabel5})
+            l->SetCaption(kLong);
+        const auto pages = f->QuickRep1.Prepare();
+        EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{}) << profit;
+    }
+    {
+        auto f = ui::MakeForm<TS9SForm720>();
+        FillNamed(f->Table1, {"Sklad", "NoMat", "NameMat", "Grupa", "GrupName", "MiarkaName"},
+                  {"Amount", "Value"}, 3, kLong);
+        f->QRLabel3.SetCaption(kLong);
+        f->QRLabel5.SetCaption(kLong);
         const auto pages = f->QuickRep1.Prepare();
         EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
     }
