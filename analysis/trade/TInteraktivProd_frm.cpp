@@ -809,9 +809,7 @@ void TInteraktivProd_frm::DBGrid1TitleClick(ui::Component&, int col) {
     DaSeSortira = false;
     const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
     DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-    if (BuildLevel(GridOrderText(), false))
-        DBGrid1.SetSortIndicators(DBGrid1.SortIndicators());
-    else
+    if (!BuildLevel(GridOrderText(), false))
         DBGrid1.SetSortIndicators(before);
     DaSeSortira = true;
 }

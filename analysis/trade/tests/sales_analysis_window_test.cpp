@@ -196,6 +196,20 @@ TEST_P(SalesAnalysisWindow, AccountingDataFollowsTheFullAccessListByItsTokens) {
     common::CurrentSession().CurrentUserNo = user;
 }
 
+TEST_P(SalesAnalysisWindow, APreFilterCodeOfNoCustomerShowsNoName) {
+    auto f = Open("Продажби");
+    EXPECT_TRUE(f->RG_PredFil.Visible());
+    EXPECT_TRUE(f->Edit_PredFil.Visible());
+    driver_.Select(f->RG_PredFil, 0);
+    driver_.SetText(f->Edit_PredFil, "NO-SUCH-CODE");
+    driver_.Focus(f->Bdate);
+    EXPECT_EQ(f->Label_PredFil.Caption(), "");
+    Period(*f, "01.03.2024", "31.03.2024");
+    Request(*f, 3);
+    EXPECT_EQ(f->Fills(), 1);
+    EXPECT_FALSE(f->GroupBox6.Enabled()); // locked from the first request on
+}
+
 PELVA_BOTH_MODES(SalesAnalysisWindow);
 
 } // namespace sales_analysis_window_test
