@@ -83,12 +83,12 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     CB_Fil_Plateno.SetCaption("Без инф. за плащанията");
     CB_Fil_Plateno.SetChecked(true);
     ui::RowLayout pre(GroupBox6, 20);
-    pre.PlaceFree({{&CB_PredFil}, {&RG_PredFil, 44}}, 0, 0, 2);
-    pre.PlaceFree({{&Edit_PredFil, 12}, {&Label_PredFil, 30}}, 2);
-    pre.PlaceFree({{&CB_Fil_Plateno}}, 3);
+    pre.PlaceFree({{&CB_PredFil}, {&RG_PredFil, 30}}, 0, 0, 3);
+    pre.PlaceFree({{&Edit_PredFil, 10}, {&Label_PredFil, 20}}, 3);
+    pre.PlaceFree({{&CB_Fil_Plateno}}, 4);
     GroupBox6.SetBounds(0, 0, pre.Width(), pre.Height());
     RGVid.SetCaption("Справка по");
-    RGVid.SetColumns(4);
+    RGVid.SetColumns(3);
     SBBack.SetCaption("Предишна справка");
     SBBack.SetEnabled(false);
     SpeedButton4.SetCaption("Рефреш");
@@ -98,20 +98,20 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     GroupBox2.SetCaption("Филтър по:");
     LFil.SetCaption("Всичко");
     ui::RowLayout filter(GroupBox2, 20);
-    filter.PlaceFree({{&LFil, 50}}, 0);
+    filter.PlaceFree({{&LFil, 30}}, 0);
     GroupBox2.SetBounds(0, 0, filter.Width(), filter.Height());
-    ui::RowLayout top(Panel2);
-    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, top.RowsFor(GroupBox1.Height()));
-    const int preRow = top.RowsFor(GroupBox1.Height());
-    top.PlaceFree({{&GroupBox6, ui::RowLayout::kOwnSize}}, preRow, 0,
-                  top.RowsFor(GroupBox6.Height()));
-    top.PlaceFree({{&RGVid, 64}}, 0, 1, 9);
-    top.PlaceFree({{&BitBtnSpr}}, 0, 2);
-    top.PlaceFree({{&SBBack}}, 1, 2);
-    top.PlaceFree({{&SpeedButton4}}, 2, 2);
-    top.PlaceFree({{&SpeedButton1}}, 3, 2);
-    top.PlaceFree({{&SpeedButton3}}, 4, 2);
-    top.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, 5, 2, top.RowsFor(GroupBox2.Height()));
+    // The buttons on the first row; the period, the filter and the pre-filter beside the
+    // groupings under them.
+    ui::RowLayout buttons(Panel2);
+    buttons.PlaceFree({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}},
+                      0);
+    ui::RowLayout top(Panel2, buttons.Height());
+    int row = 0;
+    for (ui::GroupBox* box : {&GroupBox1, &GroupBox2, &GroupBox6}) {
+        top.PlaceFree({{box, ui::RowLayout::kOwnSize}}, row, 0, top.RowsFor(box->Height()));
+        row += top.RowsFor(box->Height());
+    }
+    top.PlaceFree({{&RGVid, 62}}, 0, 1, row);
 
     // Second panel: the level's settings and the options.
     Panel3.SetHint("Показва настройките за текущата справка");
@@ -154,7 +154,7 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     CB_Arhiv.SetVisible(false);
     ui::RowLayout settings(Panel3);
     settings.PlaceFree({{&Label7, 40}, {&Label8, 40}, {&SpeedButton2}}, 0);
-    settings.PlaceFree({{&Label9, 40}, {&Label10, 60}}, 1);
+    settings.PlaceFree({{&Label9, 36}, {&Label10, 56}}, 1);
     settings.PlaceFree({{&CheckBox1},
                         {&Partidi},
                         {&CB_Plateno},
@@ -169,9 +169,9 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
                         {&CB_PrOtstypka},
                         {&CBData},
                         {&ComboBox_Data, 16},
-                        {&CB_Kol2},
-                        {&RG_Broia4, 36}},
+                        {&CB_Kol2}},
                        3);
+    settings.PlaceFree({{&RG_Broia4, 36}}, 4);
 
     // The level and the totals panel.
     DBGrid1.SetReadOnly(true);
@@ -192,14 +192,14 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     CsvBtn.SetHint("Експорт в Excel");
     ui::RowLayout sums(Panel1);
     sums.PlaceFree({{&Label6}}, 0, 0);
-    sums.Place(Label3, "Сума", ESuma, 12, 0, 1);
-    sums.Place(Label4, "ДДС", EDDS, 12, 0, 2);
-    sums.Place(Label5, "Общо", EObshto, 12, 0, 3);
-    sums.Place(Label12, "Отстъпка", EOtstypka, 12, 0, 4);
-    sums.Place(Label11, "Кол.", EKol, 12, 1, 1);
-    sums.Place(Label13, "Кол.2", EKol2, 12, 1, 2);
-    sums.Place(Label14, "Печалба", EPe4alba, 12, 1, 3);
-    sums.PlaceFree({{&BitBtn1}, {&XlsBtn}, {&CsvBtn}}, 1, 4);
+    sums.Place(Label3, "Сума", ESuma, 11, 0, 1);
+    sums.Place(Label4, "ДДС", EDDS, 11, 0, 2);
+    sums.Place(Label5, "Общо", EObshto, 11, 0, 3);
+    sums.Place(Label12, "Отстъпка", EOtstypka, 11, 1, 1);
+    sums.Place(Label11, "Кол.", EKol, 11, 1, 2);
+    sums.Place(Label13, "Кол.2", EKol2, 11, 1, 3);
+    sums.Place(Label14, "Печалба", EPe4alba, 11, 2, 1);
+    sums.PlaceFree({{&BitBtn1, 10}, {&XlsBtn, 8}, {&CsvBtn, 6}}, 2, 2);
     for (ui::Control* c :
          {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
           static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13),
@@ -207,10 +207,10 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
           static_cast<ui::Control*>(&EPe4alba), static_cast<ui::Control*>(&Label14)})
         c->SetVisible(false);
 
-    const int width = std::max({top.Width(), settings.Width(), sums.Width(), 780});
-    Panel2.SetBounds(0, 0, width, top.Height());
-    Panel3.SetBounds(0, top.Height(), width, settings.Height());
-    const int gridTop = top.Height() + settings.Height();
+    const int width = std::max({top.Width(), buttons.Width(), settings.Width(), sums.Width()});
+    Panel2.SetBounds(0, 0, width, buttons.Height() + top.Height());
+    Panel3.SetBounds(0, Panel2.Height(), width, settings.Height());
+    const int gridTop = Panel2.Height() + settings.Height();
     DBGrid1.SetBounds(0, gridTop, width, 260);
     Panel1.SetBounds(0, gridTop + 260, width, sums.Height());
     SetBounds(0, 0, width, gridTop + 260 + sums.Height());
