@@ -210,6 +210,20 @@ TEST_P(SalesAnalysisWindow, APreFilterCodeOfNoCustomerShowsNoName) {
     EXPECT_FALSE(f->GroupBox6.Enabled()); // locked from the first request on
 }
 
+TEST_P(SalesAnalysisWindow, RefreshFillsAgainAndKeepsTheSortIndicators) {
+    auto f = Open("Продажби");
+    Period(*f, "01.03.2024", "31.03.2024");
+    Request(*f, 3);
+    ASSERT_EQ(f->Fills(), 1);
+    const int suma = Column(*f, "Suma");
+    ASSERT_GE(suma, 0);
+    f->DBGrid1.UserClickTitle(suma);
+    driver_.Click(f->SpeedButton4);
+    EXPECT_EQ(f->Fills(), 2);
+    EXPECT_EQ(f->DBGrid1.SortIndicatorsText(), "Suma:A");
+    EXPECT_EQ(f->Label9.Caption(), "Справка по Контрагенти");
+}
+
 PELVA_BOTH_MODES(SalesAnalysisWindow);
 
 } // namespace sales_analysis_window_test
