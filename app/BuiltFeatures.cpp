@@ -2,6 +2,7 @@
 #include "app/BuiltFeatures.h"
 
 #include "admin/workstation/AdminFeatures.h"
+#include "analysis/trade/AnalysisTradeFeatures.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/ShellFeatures.h"
 #include "assets/AssetFeatures.h"
@@ -62,6 +63,7 @@ void RegisterBuiltFeatures() {
     SetVatFilesWriters(std::move(vatFiles));
     trade::InstallTradeServices();
     trade::RegisterTradeReportFeatures();
+    analysis::RegisterAnalysisTradeFeatures();
 }
 
 } // namespace app

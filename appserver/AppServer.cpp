@@ -9,6 +9,7 @@
 #include "admin/AdminOperations.h"
 #include "admin/PasswordHash.h"
 #include "admin/ServiceAccessCode.h"
+#include "analysis/trade/posting/AnalysisTradeOperations.h"
 #include "app/posting/ShellSettings.h"
 #include "appserver/CallLimits.h"
 #include "appserver/DataWrites.h"
@@ -292,6 +293,7 @@ AppServer::AppServer(ServerOptions options)
     printing::RegisterSalesPrintOperations(*methods_, tableWrites_);
     trade::RegisterTradeOperations(*methods_);
     stock::RegisterStockReportOperations(*methods_);
+    analysis::RegisterAnalysisTradeOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);
     designer::RegisterDesignerOperations(*methods_, tableWrites_);
     // The settings that act as permissions or name files, programs and command lines.

@@ -166,13 +166,25 @@ public:
         return ToQ(grid_.CellText(index.row(), index.column()));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole && grid_.ShowRowNumbers() &&
+            section >= 0 && !IsFooter(section))
+            return section + 1;
         if (orientation != Qt::Horizontal || section < 0 ||
             section >= static_cast<int>(columns_.size()))
             return {};
         const ui::DBGridColumn& column = columns_[static_cast<size_t>(section)];
         switch (role) {
-        case Qt::DisplayRole:
-            return ToQ(column.Title);
+        case Qt::DisplayRole: {
+            // The sort indicator, with its index once several columns sort.
+            bool descending = false;
+            const int index = grid_.SortIndexOf(section, &descending);
+            if (index == 0)
+                return ToQ(column.Title);
+            std::string mark = descending ? " \u25BC" : " \u25B2";
+            if (grid_.SortIndicators().size() > 1)
+                mark += std::to_string(index);
+            return ToQ(column.Title + mark);
+        }
         case Qt::TextAlignmentRole:
             switch (column.TitleAlignment) {
             case ui::TextAlignment::Right:
@@ -400,14 +412,17 @@ public:
                              });
                          });
         // The titles: a click reaches the grid; a width the user drags is kept by the grid.
-        QObject::connect(q_->horizontalHeader(), &QHeaderView::sectionClicked, Context(),
-                         [this](int column) {
-                             ui::Ref<ui::Control> ref = alive_;
-                             Act([ref, column] {
-                                 if (auto* g = dynamic_cast<ui::DBGrid*>(ref.get()))
-                                     g->UserClickTitle(column);
-                             });
-                         });
+        QObject::connect(
+            q_->horizontalHeader(), &QHeaderView::sectionClicked, Context(), [this](int column) {
+                ui::Ref<ui::Control> ref = alive_;
+                const ui::ShiftState shift =
+                    (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) ? ui::ssCtrl
+                                                                                 : ui::ssNone;
+                Act([ref, column, shift] {
+                    if (auto* g = dynamic_cast<ui::DBGrid*>(ref.get()))
+                        g->UserClickTitle(column, shift);
+                });
+            });
         QObject::connect(q_->horizontalHeader(), &QHeaderView::sectionResized, Context(),
                          [this](int column, int, int size) {
                              if (fitting_)
@@ -509,6 +524,7 @@ private:
     }
     void Refresh() {
         q_->horizontalHeader()->setVisible(grid_.ShowTitles());
+        q_->verticalHeader()->setVisible(grid_.ShowRowNumbers());
         if (model_->Refresh()) {
             const auto& columns = model_->Columns();
             std::vector<QString> bands;

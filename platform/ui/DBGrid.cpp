@@ -356,9 +356,106 @@ bool DBGrid::HandleSelectionKey(int key, ShiftState shift) {
     return true;
 }
 
-void DBGrid::UserClickTitle(int col) {
+void DBGrid::UserClickTitle(int col, ShiftState shift) {
+    titleShift_ = shift;
     if (OnTitleClick && col >= 0 && col < static_cast<int>(ShownColumns().size()))
         OnTitleClick(*this, col);
+    titleShift_ = ssNone;
+}
+
+void DBGrid::SetSortIndicators(std::vector<DBGridSort> sort) {
+    sort_ = std::move(sort);
+    Changed(Property::Columns);
+}
+
+int DBGrid::SortIndexOf(int col, bool* descending) const {
+    const std::vector<DBGridColumn> shown = ShownColumns();
+    if (col < 0 || col >= static_cast<int>(shown.size()))
+        return 0;
+    for (std::size_t i = 0; i < sort_.size(); ++i)
+        if (core::SameText(sort_[i].FieldName, shown[static_cast<std::size_t>(col)].FieldName)) {
+            if (descending)
+                *descending = sort_[i].Descending;
+            return static_cast<int>(i) + 1;
+        }
+    return 0;
+}
+
+std::string DBGrid::SortIndicatorsText() const {
+    std::string out;
+    for (const DBGridSort& s : sort_)
+        out += (out.empty() ? "" : ";") + s.FieldName + (s.Descending ? ":D" : ":A");
+    return out;
+}
+
+void DBGrid::SetSortIndicatorsText(const std::string& text) {
+    std::vector<DBGridSort> sort;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find(';', from);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string item = text.substr(from, end - from);
+        const std::size_t colon = item.rfind(':');
+        if (colon == std::string::npos || colon == 0 ||
+            (item.substr(colon) != ":D" && item.substr(colon) != ":A")) {
+            sort.clear();
+            break;
+        }
+        sort.push_back({item.substr(0, colon), item.substr(colon) == ":D"});
+        from = end + 1;
+    }
+    SetSortIndicators(std::move(sort));
+}
+
+std::vector<DBGridSort> DBGrid::SortAfterTitleClick(int col, ShiftState shift) const {
+    const std::vector<DBGridColumn> shown = ShownColumns();
+    if (col < 0 || col >= static_cast<int>(shown.size()))
+        return sort_;
+    const std::string& field = shown[static_cast<std::size_t>(col)].FieldName;
+    std::vector<DBGridSort> sort = (shift & ssCtrl) ? sort_ : std::vector<DBGridSort>{};
+    for (const DBGridSort& s : sort_)
+        if (core::SameText(s.FieldName, field)) {
+            if (!(shift & ssCtrl))
+                return {{s.FieldName, !s.Descending}};
+            for (DBGridSort& t : sort)
+                if (core::SameText(t.FieldName, field))
+                    t.Descending = !t.Descending;
+            return sort;
+        }
+    sort.push_back({field, false});
+    return sort;
+}
+
+void DBGrid::SetShowRowNumbers(bool v) {
+    showRowNumbers_ = v;
+    Changed(Property::Columns);
+}
+
+void DBGrid::AutoSizeColumns(int charWidth, int maxWidth) {
+    std::vector<DBGridColumn> shown = ShownColumns();
+    const int rows = RowCount();
+    for (std::size_t c = 0; c < shown.size(); ++c) {
+        int chars = core::Length(shown[c].Title);
+        for (int r = 0; r < rows; ++r)
+            chars = std::max(chars, core::Length(CellText(r, static_cast<int>(c))));
+        shown[c].Width = std::min(maxWidth, (chars + 2) * charWidth);
+    }
+    SetColumns(std::move(shown));
+}
+
+std::optional<std::pair<int, int>> DBGrid::FindText(const std::string& text, int row,
+                                                    int col) const {
+    if (text.empty())
+        return std::nullopt;
+    const std::string wanted = core::UpperCase(text);
+    const int cols = static_cast<int>(ShownColumns().size());
+    const int rows = RowCount();
+    for (int r = std::max(row, 0); r < rows; ++r)
+        for (int c = r == row ? std::max(col, 0) : 0; c < cols; ++c)
+            if (core::UpperCase(CellText(r, c)).find(wanted) != std::string::npos)
+                return std::make_pair(r, c);
+    return std::nullopt;
 }
 
 DBGridCellStyle DBGrid::TitleStyle(int col) const {

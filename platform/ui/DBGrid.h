@@ -5,6 +5,7 @@
 // outlive the grid or be detached first (SetDataSet(nullptr)).
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,13 @@ struct DBGridCellStyle {
     Color BackColor = clDefault;
     int FontSize = 0;
     TextAlignment Alignment = TextAlignment::Left;
+};
+
+// A sorted column as the heading shows it (its place in the list is its sort index).
+struct DBGridSort {
+    std::string FieldName;
+    bool Descending = false;
+    bool operator==(const DBGridSort&) const = default;
 };
 
 class DBGrid : public Control, private data::DataSetObserver {
@@ -114,9 +122,36 @@ public:
     // A click on a cell (1-based row, 0-based shown column): the row as above, then the column.
     void UserSelectCell(int recNo, int col);
 
-    // A click on the title of a shown column (0-based): OnTitleClick fires.
-    void UserClickTitle(int col);
+    // A click on the title of a shown column (0-based): OnTitleClick fires; TitleClickShift
+    // tells the handler whether Ctrl or Shift was held.
+    void UserClickTitle(int col, ShiftState shift = ssNone);
     std::function<void(Component& sender, int col)> OnTitleClick;
+    ShiftState TitleClickShift() const { return titleShift_; }
+
+    // The sort indicators of the headings (the order itself is the dataset's); a field not
+    // shown keeps its place but draws nothing.
+    const std::vector<DBGridSort>& SortIndicators() const { return sort_; }
+    void SetSortIndicators(std::vector<DBGridSort> sort);
+    // The indicator of a shown column (0-based): its 1-based sort index, 0 when unsorted.
+    int SortIndexOf(int col, bool* descending = nullptr) const;
+    // The indicators as text ("Suma:D;Ime_Klient:A") and back; a text that does not read clears
+    // them.
+    std::string SortIndicatorsText() const;
+    void SetSortIndicatorsText(const std::string& text);
+    // A title click's new indicators: a plain click sorts by the column alone (a second click
+    // turns the direction), Ctrl adds it after the others (or turns it when present).
+    std::vector<DBGridSort> SortAfterTitleClick(int col, ShiftState shift) const;
+
+    // Row numbers in the fixed column (off by default).
+    bool ShowRowNumbers() const { return showRowNumbers_; }
+    void SetShowRowNumbers(bool v);
+    // Given columns, one per field when none, each as wide as its widest text (title or cell),
+    // in design pixels of about charWidth per character, at most maxWidth.
+    void AutoSizeColumns(int charWidth = 7, int maxWidth = 400);
+    // The first cell at or after (row, col) (0-based, row by row) whose text holds `text`
+    // without regard to case; nothing when none. Find first: (0, 0); next: after the last hit.
+    std::optional<std::pair<int, int>> FindText(const std::string& text, int row = 0,
+                                                int col = 0) const;
     // How the heading of a shown column (0-based) is drawn: its column's title alignment and
     // weight.
     DBGridCellStyle TitleStyle(int col) const;
@@ -175,6 +210,9 @@ private:
     int insertAt_ = -1; // where the grid's own Insert or Append put the new row
     std::vector<std::pair<std::string, std::string>> footer_; // field, text
     bool multiSelect_ = false;
+    bool showRowNumbers_ = false;
+    ShiftState titleShift_ = ssNone;
+    std::vector<DBGridSort> sort_;
     struct SelectedRow {
         data::DataSet::Bookmark Mark;
         int RecNo;

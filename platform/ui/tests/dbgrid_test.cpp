@@ -590,5 +590,60 @@ TEST(DBGridSelectTest, CtrlTogglesShiftSelectsARangeAndAPlainMoveClears) {
     EXPECT_FALSE(f->Grid.RowSelected(1));
 }
 
+TEST(DBGridTest, SortIndicatorsFollowTitleClicksAndReadBackFromText) {
+    TestDriver driver;
+    auto f = MakeForm<TGridForm>();
+    std::vector<DBGridSort> after;
+    f->Grid.OnTitleClick = [&](Component&, int col) {
+        after = f->Grid.SortAfterTitleClick(col, f->Grid.TitleClickShift());
+        f->Grid.SetSortIndicators(after);
+    };
+    f->Grid.UserClickTitle(2);
+    EXPECT_EQ(after, (std::vector<DBGridSort>{{"Price", false}}));
+    f->Grid.UserClickTitle(2); // a second click turns it
+    EXPECT_EQ(after, (std::vector<DBGridSort>{{"Price", true}}));
+    f->Grid.UserClickTitle(1, ssCtrl); // Ctrl adds a column
+    EXPECT_EQ(after, (std::vector<DBGridSort>{{"Price", true}, {"Name", false}}));
+    bool desc = false;
+    EXPECT_EQ(f->Grid.SortIndexOf(2, &desc), 1);
+    EXPECT_TRUE(desc);
+    EXPECT_EQ(f->Grid.SortIndexOf(1), 2);
+    EXPECT_EQ(f->Grid.SortIndexOf(0), 0);
+    f->Grid.UserClickTitle(0); // a plain click sorts by that column alone
+    EXPECT_EQ(after, (std::vector<DBGridSort>{{"ID", false}}));
+
+    f->Grid.SetSortIndicators({{"Price", true}, {"Name", false}});
+    const std::string text = f->Grid.SortIndicatorsText();
+    EXPECT_EQ(text, "Price:D;Name:A");
+    f->Grid.SetSortIndicators({});
+    f->Grid.SetSortIndicatorsText(text);
+    EXPECT_EQ(f->Grid.SortIndicators().size(), 2u);
+    f->Grid.SetSortIndicatorsText("Price:X");
+    EXPECT_TRUE(f->Grid.SortIndicators().empty());
+}
+
+TEST(DBGridTest, RowNumbersWidthsFromTextsAndFindingText) {
+    TestDriver driver;
+    auto f = MakeForm<TGridForm>();
+    EXPECT_FALSE(f->Grid.ShowRowNumbers());
+    f->Grid.SetShowRowNumbers(true);
+    EXPECT_TRUE(f->Grid.ShowRowNumbers());
+    f->Mat.AppendRecord({4, "Дълго наименование на стока", 1.5});
+    f->Grid.AutoSizeColumns(7, 400);
+    const auto shown = f->Grid.ShownColumns();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1].Width, (27 + 2) * 7); // the longest name, in characters
+    EXPECT_EQ(shown[0].Width, (2 + 2) * 7);  // the title "ID"
+    const auto first = f->Grid.FindText("гай");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, std::make_pair(1, 1));
+    EXPECT_FALSE(f->Grid.FindText("гай", first->first, first->second + 1));
+    const auto price = f->Grid.FindText("0.");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(*price, std::make_pair(0, 2));
+    EXPECT_EQ(*f->Grid.FindText("0.", 0, 3), std::make_pair(1, 2));
+    EXPECT_FALSE(f->Grid.FindText(""));
+}
+
 } // namespace dbgrid_test
 } // namespace ui

@@ -1,0 +1,21 @@
+// The trade analyses' windows under their feature targets.
+#include "analysis/trade/AnalysisTradeFeatures.h"
+
+#include "analysis/trade/TInteraktivProd_frm.h"
+#include "features/FeatureForms.h"
+
+namespace analysis {
+
+void RegisterAnalysisTradeFeatures() {
+    features::RegisterFeatureForm(
+        "TInteraktivProd_frm", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            auto& f = features::CreateFeatureForm<TInteraktivProd_frm>(owner);
+            if (owner != nullptr)
+                f.SetFormStyle(ui::FormStyle::MDIChild);
+            f.SetCaption(call.Caption);
+            f.SetVidSpr(features::TextArg(call, 0));
+            return f;
+        });
+}
+
+} // namespace analysis

@@ -1,0 +1,849 @@
+// The sales and purchases analysis window: the period, the request of the analysis table, the
+// level cycle over the window's local SQL and the totals panel.
+#include "analysis/trade/TInteraktivProd_frm.h"
+
+#include <algorithm>
+
+#include "analysis/trade/RowCondition.h"
+#include "analysis/trade/posting/SalesAnalysisTable.h"
+#include "common/ClientSession.h"
+#include "common/HelpList.h"
+#include "common/KartLookup.h"
+#include "common/KeyboardHelpers.h"
+#include "common/PeriodOrder.h"
+#include "common/ServerAccess.h"
+#include "common/SessionId.h"
+#include "common/Settings.h"
+#include "common/TCalendar_Frm.h"
+#include "common/Tokens.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/TProgressForm.h"
+#include "server/TServerMethods1Client.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr const char* kLevelFailed = "Справката не може да бъде изпълнена!";
+constexpr const char* kProgressTitle = "Попълва таблицата";
+
+std::string Trimmed(const std::string& s) {
+    return core::Trim(s);
+}
+
+// Whether `token` is one of the comma-separated items of `list`.
+bool ListHolds(const std::string& list, const std::string& token) {
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        std::size_t end = list.find(',', from);
+        if (end == std::string::npos)
+            end = list.size();
+        if (Trimmed(list.substr(from, end - from)) == token)
+            return true;
+        from = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
+    : ui::Form(owner, "TInteraktivProd_frm"), table_(std::make_unique<data::MemTable>()),
+      level_(std::make_unique<data::Query>(sql_)), totals_(std::make_unique<data::Query>(sql_)) {
+    SetCaption("Анализ на Продажбите");
+    SetKeyPreview(true);
+
+    // Top panel: the period, the groupings, the history buttons, the filter and the pre-filter.
+    GroupBox1.SetCaption(" За периода ");
+    ui::RowLayout period(GroupBox1, 20);
+    Bdate.SetEditMask("!99/99/0000;1;_");
+    EDate.SetEditMask("!99/99/0000;1;_");
+    period.Place(Label1, "От", Bdate, 11, 0);
+    period.Place(Label2, "До", EDate, 11, 1);
+    GroupBox1.SetBounds(0, 0, period.Width(), period.Height());
+    GroupBox6.SetCaption(" Предварителен филтър ");
+    CB_PredFil.SetHint("Филтър клиенти");
+    CB_PredFil.SetCaption("Филтър");
+    CB_PredFil.SetVisible(false);
+    for (const char* item :
+         {"Контрагенти", "Гр.Контрагенти", "Контр. гр. по дума", "Клиентски номер"})
+        RG_PredFil.Items().Add(item);
+    RG_PredFil.SetItemIndex(0);
+    RG_PredFil.SetColumns(2);
+    RG_PredFil.SetVisible(false);
+    Edit_PredFil.SetVisible(false);
+    CB_Fil_Plateno.SetCaption("Без инф. за плащанията");
+    CB_Fil_Plateno.SetChecked(true);
+    ui::RowLayout pre(GroupBox6, 20);
+    pre.PlaceFree({{&CB_PredFil}, {&RG_PredFil, 30}}, 0, 0, 3);
+    pre.PlaceFree({{&Edit_PredFil, 10}, {&Label_PredFil, 20}}, 3);
+    pre.PlaceFree({{&CB_Fil_Plateno}}, 4);
+    GroupBox6.SetBounds(0, 0, pre.Width(), pre.Height());
+    RGVid.SetCaption("Справка по");
+    RGVid.SetColumns(3);
+    SBBack.SetCaption("Предишна справка");
+    SBBack.SetEnabled(false);
+    SpeedButton4.SetCaption("Рефреш");
+    BitBtnSpr.SetCaption("СПРАВКА");
+    SpeedButton1.SetCaption("Изчистване на филтрите");
+    SpeedButton3.SetCaption("Изчистване само на текущия филтър");
+    GroupBox2.SetCaption("Филтър по:");
+    LFil.SetCaption("Всичко");
+    ui::RowLayout filter(GroupBox2, 20);
+    filter.PlaceFree({{&LFil, 30}}, 0);
+    GroupBox2.SetBounds(0, 0, filter.Width(), filter.Height());
+    // The buttons on the first row; the period, the filter and the pre-filter beside the
+    // groupings under them.
+    ui::RowLayout buttons(Panel2);
+    buttons.PlaceFree({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}},
+                      0);
+    ui::RowLayout top(Panel2, buttons.Height());
+    int row = 0;
+    for (ui::GroupBox* box : {&GroupBox1, &GroupBox2, &GroupBox6}) {
+        top.PlaceFree({{box, ui::RowLayout::kOwnSize}}, row, 0, top.RowsFor(box->Height()));
+        row += top.RowsFor(box->Height());
+    }
+    top.PlaceFree({{&RGVid, 62}}, 0, 1, row);
+
+    // Second panel: the level's settings and the options.
+    Panel3.SetHint("Показва настройките за текущата справка");
+    Label7.SetCaption("Анализ на Продажбите");
+    Label9.SetCaption("Справка по ...");
+    SpeedButton2.SetCaption("Търсене");
+    for (const char* item : {"Всички", "1-ви брояч", "2-ри брояч"})
+        RG_Broia4.Items().Add(item);
+    RG_Broia4.SetItemIndex(0);
+    RG_Broia4.SetColumns(3);
+    RG_Broia4.SetVisible(false);
+    CheckBox1.SetCaption("Печалба");
+    Partidi.SetCaption("Без партиди");
+    CB_Plateno.SetCaption("Платени");
+    CB_Plateno.SetVisible(false);
+    for (const char* item : {"Всички", "само платените", "само неплатените"})
+        ComboBox_Plateni.Items().Add(item);
+    ComboBox_Plateni.SetStyle(ui::ComboStyle::DropDownList);
+    ComboBox_Plateni.SetItemIndex(0);
+    ComboBox_Plateni.SetVisible(false);
+    CB_Mesec.SetCaption("По месеци");
+    CB_MDDS.SetCaption("Без ДДС");
+    CB_MDDS.SetVisible(false);
+    CB_StKolMes.SetCaption("Ст. и кол.");
+    CB_StKolMes.SetVisible(false);
+    CB_Kol.SetCaption("Количества");
+    CB_PrKol.SetCaption("% Кол.");
+    CB_PrKol.SetVisible(false);
+    CB_PrSuma.SetCaption("% Сума");
+    CB_PrOtstypka.SetCaption("% Отстъпка");
+    CBData.SetCaption("По дати");
+    CBData.SetVisible(false);
+    for (const char* item : {"Счетоводна", "на въвеждане"})
+        ComboBox_Data.Items().Add(item);
+    ComboBox_Data.SetStyle(ui::ComboStyle::DropDownList);
+    ComboBox_Data.SetItemIndex(0);
+    ComboBox_Data.SetVisible(false);
+    CB_Kol2.SetCaption("Количество 2");
+    CB_Kol2.SetVisible(false);
+    CB_Arhiv.SetVisible(false);
+    ui::RowLayout settings(Panel3);
+    settings.PlaceFree({{&Label7, 40}, {&Label8, 40}, {&SpeedButton2}}, 0);
+    settings.PlaceFree({{&Label9, 36}, {&Label10, 56}}, 1);
+    settings.PlaceFree({{&CheckBox1},
+                        {&Partidi},
+                        {&CB_Plateno},
+                        {&ComboBox_Plateni, 18},
+                        {&CB_Mesec},
+                        {&CB_MDDS},
+                        {&CB_StKolMes}},
+                       2);
+    settings.PlaceFree({{&CB_Kol},
+                        {&CB_PrKol},
+                        {&CB_PrSuma},
+                        {&CB_PrOtstypka},
+                        {&CBData},
+                        {&ComboBox_Data, 16},
+                        {&CB_Kol2}},
+                       3);
+    settings.PlaceFree({{&RG_Broia4, 36}}, 4);
+
+    // The level and the totals panel.
+    DBGrid1.SetReadOnly(true);
+    DBGrid1.SetShowRowNumbers(true);
+    for (ui::MenuItem* item : {&N1, &N2, &N4, &N5, &N6, &N11, &N8, &N10})
+        Popup.Items().Add(*item);
+    DBGrid1.SetPopupMenu(&Popup);
+    Label6.SetCaption("ВСИЧКО");
+    ui::Font bold = Label6.GetFont();
+    bold.Bold = true;
+    Label6.SetFont(bold);
+    for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EKol, &EKol2, &EOtstypka, &EPe4alba})
+        e->SetReadOnly(true);
+    BitBtn1.SetCaption("Печат");
+    XlsBtn.SetCaption("Excel");
+    XlsBtn.SetHint("Експорт в Excel");
+    CsvBtn.SetCaption("CSV");
+    CsvBtn.SetHint("Експорт в Excel");
+    ui::RowLayout sums(Panel1);
+    sums.PlaceFree({{&Label6}}, 0, 0);
+    sums.Place(Label3, "Сума", ESuma, 11, 0, 1);
+    sums.Place(Label4, "ДДС", EDDS, 11, 0, 2);
+    sums.Place(Label5, "Общо", EObshto, 11, 0, 3);
+    sums.Place(Label12, "Отстъпка", EOtstypka, 11, 1, 1);
+    sums.Place(Label11, "Кол.", EKol, 11, 1, 2);
+    sums.Place(Label13, "Кол.2", EKol2, 11, 1, 3);
+    sums.Place(Label14, "Печалба", EPe4alba, 11, 2, 1);
+    sums.PlaceFree({{&BitBtn1, 10}, {&XlsBtn, 8}, {&CsvBtn, 6}}, 2, 2);
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
+          static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13),
+          static_cast<ui::Control*>(&EOtstypka), static_cast<ui::Control*>(&Label12),
+          static_cast<ui::Control*>(&EPe4alba), static_cast<ui::Control*>(&Label14)})
+        c->SetVisible(false);
+
+    const int width = std::max({top.Width(), buttons.Width(), settings.Width(), sums.Width()});
+    Panel2.SetBounds(0, 0, width, buttons.Height() + top.Height());
+    Panel3.SetBounds(0, Panel2.Height(), width, settings.Height());
+    const int gridTop = Panel2.Height() + settings.Height();
+    DBGrid1.SetBounds(0, gridTop, width, 260);
+    Panel1.SetBounds(0, gridTop + 260, width, sums.Height());
+    SetBounds(0, 0, width, gridTop + 260 + sums.Height());
+    ClearTotals();
+
+    // Events.
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyDown = [this](ui::Component& s, int& key, ui::ShiftState shift) {
+        FormKeyDown(s, key, shift);
+    };
+    OnClose = [this](ui::Component& s, ui::CloseAction& a) { FormClose(s, a); };
+    BitBtnSpr.OnClick = [this](ui::Component&) { BitBtnSprClick(); };
+    RGVid.OnClick = [this](ui::Component&) { RGVidClick(); };
+    SBBack.OnClick = [this](ui::Component&) { SBBackClick(); };
+    SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
+    SpeedButton1.OnClick = [this](ui::Component&) { ESumaDblClick(); };
+    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
+    for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EOtstypka, &EPe4alba}) {
+        e->OnClick = [this](ui::Component&) { ESumaClick(); };
+        e->OnDblClick = [this](ui::Component&) { ESumaDblClick(); };
+    }
+    for (ui::MaskEdit* d : {&Bdate, &EDate}) {
+        d->OnKeyPress = [this](ui::Component& s, char32_t& k) { BdateKeyPress(s, k); };
+        d->OnExit = [this](ui::Component& s) { BdateExit(s); };
+        d->OnDblClick = [this](ui::Component& s) { BdateDblClick(s); };
+        d->OnChange = [this](ui::Component&) { BdateChange(); };
+    }
+    for (ui::CheckBox* c :
+         {&Partidi, &CB_Plateno, &CB_Mesec, &CB_MDDS, &CB_StKolMes, &CB_Kol, &CB_PrKol})
+        c->OnClick = [this](ui::Component&) { PartidiClick(); };
+    for (ui::CheckBox* c : {&CheckBox1, &CB_PrSuma, &CB_PrOtstypka, &CB_Kol2})
+        c->OnClick = [this](ui::Component&) { CheckBox1Click(); };
+    RG_Broia4.OnClick = [this](ui::Component&) { CheckBox1Click(); };
+    ComboBox_Plateni.OnChange = [this](ui::Component&) { CheckBox1Click(); };
+    ComboBox_Data.OnChange = [this](ui::Component&) { CheckBox1Click(); };
+    CBData.OnClick = [this](ui::Component&) { CBDataClick(); };
+    CB_Fil_Plateno.OnClick = [this](ui::Component&) { CB_Fil_PlatenoClick(); };
+    CB_PredFil.OnClick = [this](ui::Component&) { CB_PredFilClick(); };
+    RG_PredFil.OnClick = [this](ui::Component&) { RG_PredFilClick(); };
+    Edit_PredFil.OnDblClick = [this](ui::Component&) { Edit_PredFilDblClick(); };
+    Edit_PredFil.OnExit = [this](ui::Component&) { Edit_PredFilExit(); };
+    Edit_PredFil.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F10)
+            Edit_PredFilDblClick();
+    };
+    Edit_PredFil.OnKeyPress = [](ui::Component& s, char32_t& k) { common::EnterAsTab(s, k); };
+    DBGrid1.OnClick = [this](ui::Component&) { DBGrid1ClickCell(); };
+    DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { DBGrid1ClickCell(); };
+    DBGrid1.OnTitleClick = [this](ui::Component& s, int col) { DBGrid1TitleClick(s, col); };
+
+    // FormCreate: the session's name and the user's restrictions.
+    const common::ClientSession& session = common::CurrentSession();
+    const std::string user = std::to_string(session.CurrentUserNo);
+    std::string id;
+    common::NewSessionId("", id);
+    ISession = user + "_" + id;
+    Table_Name = "Glava" + ISession;
+    if (!common::ReadBoolSetting(5, 50, 555, 105) && !session.UserFilter.empty()) {
+        Fil_Skl = common::LookupToken(session.UserFilter, 0);
+        Fil_Port = common::LookupToken(session.UserFilter, 6);
+        if (!Fil_Skl.empty()) {
+            Fil_Skl += ",";
+            FlSklad = true;
+        }
+        if (!Fil_Port.empty()) {
+            Fil_Port += ",";
+            FlPotr = true;
+        }
+    }
+    if (common::ReadBoolSetting(3, 310, 3104, 1)) {
+        if (ListHolds(common::GetNastr(3, 310, 3102, 102), user)) {
+            FlPotr = FlSklad = false;
+            Fil_Port.clear();
+            Fil_Skl.clear();
+        } else {
+            FLS4et = false;
+        }
+    }
+}
+
+TInteraktivProd_frm::~TInteraktivProd_frm() {
+    DBGrid1.SetDataSet(nullptr);
+}
+
+void TInteraktivProd_frm::SetVidSpr(const std::string& value) {
+    titl = Caption();
+    Vid = -1;
+    const std::string v = core::UpperCase(Trimmed(value));
+    if (v == "ПРОДАЖБИ" || v == "PRODAJBI") {
+        Vid = 1;
+        FeatureNo = 3102;
+        Doc = common::GetNastr(1, 313, 3139, 1);
+        Label7.SetCaption("Анализ на Продажбите");
+        CheckBox1.SetVisible(FLS4et);
+        withContract_ = common::ReadBoolSetting(1, 703, 789, 4049);
+        RG_Broia4.SetVisible(common::ReadBoolSetting(1, 703, 789, 723));
+    } else if (v == "ПОКУПКИ" || v == "POKUPKI") {
+        Vid = 2;
+        FeatureNo = 3103;
+        Doc = "725,9713";
+        Label7.SetCaption("Анализ на Покупките");
+        CheckBox1.SetVisible(false);
+        RG_Broia4.SetVisible(false);
+    }
+    const bool keep = Contr;
+    Contr = false;
+    RGVid.Items().Clear();
+    for (const std::string& item : GroupingItems(Vid == 2 ? 2 : 1, withContract_))
+        RGVid.Items().Add(item);
+    Contr = keep;
+}
+
+std::string TInteraktivProd_frm::GetVidSpr() const {
+    return Vid == 1 ? "Продажби" : Vid == 2 ? "Покупки" : "";
+}
+
+void TInteraktivProd_frm::FormShow() {
+    CB_PredFil.SetChecked(true);
+    CB_PredFilClick();
+}
+
+void TInteraktivProd_frm::CB_PredFilClick() {
+    RG_PredFil.SetVisible(CB_PredFil.Checked());
+    Edit_PredFil.SetVisible(CB_PredFil.Checked());
+}
+
+void TInteraktivProd_frm::RG_PredFilClick() {
+    Edit_PredFil.SetText("");
+    Label_PredFil.SetCaption("");
+}
+
+void TInteraktivProd_frm::Edit_PredFilDblClick() {
+    Label_PredFil.SetCaption("");
+    std::string result;
+    if (RG_PredFil.ItemIndex() == 0)
+        common::ShowHelpList(Edit_PredFil.Text(), "FBDATA", "Klienty", "Id", "Text_Text", "", "",
+                             "", 4, 702, 777, "777. Картотека - Контрагенти",
+                             "№ Контрагент#100@Наименование", 320, result);
+    else if (RG_PredFil.ItemIndex() == 1)
+        common::ShowHelpList(Edit_PredFil.Text(), "FBDATA", "Cust_Grup", "Id", "Text_Text", "", "",
+                             "", 4, 701, 794, "", "Означение#80@Наименование#300", 320, result);
+    else
+        return;
+    if (!result.empty())
+        Edit_PredFil.SetText(result);
+}
+
+void TInteraktivProd_frm::Edit_PredFilExit() {
+    Label_PredFil.SetCaption("");
+    const std::string code = Trimmed(Edit_PredFil.Text());
+    const int kind = RG_PredFil.ItemIndex();
+    if (code.empty() || (kind != 0 && kind != 1))
+        return;
+    std::string name;
+    try {
+        if (common::KartNoToName("FBDATA", kind == 0 ? "Klienty" : "Cust_Grup", "Text_Text", code,
+                                 name, true))
+            Label_PredFil.SetCaption(name);
+    } catch (const std::exception&) {
+    }
+}
+
+void TInteraktivProd_frm::BdateKeyPress(ui::Component& sender, char32_t& key) {
+    if (key == U'+') {
+        if (auto* field = dynamic_cast<ui::MaskEdit*>(&sender))
+            field->SetText(core::DateToStr(core::Date()));
+        key = U'\r';
+    }
+    common::EnterAsTab(sender, key);
+}
+
+void TInteraktivProd_frm::BdateExit(ui::Component& sender) {
+    auto* field = dynamic_cast<ui::MaskEdit*>(&sender);
+    if (!field)
+        return;
+    if (!core::TryStrToDate(Trimmed(field->Text()))) {
+        ui::ShowPlainMessage("Невалидна дата!");
+        field->SetFocus();
+    }
+}
+
+void TInteraktivProd_frm::BdateDblClick(ui::Component& sender) {
+    if (auto* field = dynamic_cast<ui::MaskEdit*>(&sender))
+        common::PickDate(*field);
+}
+
+void TInteraktivProd_frm::BdateChange() {
+    BitBtnSpr.SetEnabled(true);
+}
+
+void TInteraktivProd_frm::RGVidClick() {
+    const int g = RGVid.ItemIndex();
+    BitBtnSpr.SetEnabled(true);
+    CB_Plateno.SetVisible(g == 0 || (g >= 3 && g <= 24) || g == 26 || g == 27);
+    ComboBox_Plateni.SetVisible(CB_Plateno.Visible() && CB_Plateno.Checked());
+    CBData.SetVisible((g >= 3 && g <= 5) || (g >= 8 && g <= 15) || (g >= 18 && g <= 24) || g == 26);
+    ComboBox_Data.SetVisible(CBData.Visible() && CBData.Checked());
+    CB_Kol2.SetVisible(g == 24);
+}
+
+void TInteraktivProd_frm::PartidiClick() {
+    BitBtnSpr.SetEnabled(true);
+    ComboBox_Plateni.SetVisible(CB_Plateno.Visible() && CB_Plateno.Checked());
+    CB_MDDS.SetVisible(CB_Mesec.Checked());
+    CB_StKolMes.SetVisible(CB_Mesec.Checked());
+    CB_PrKol.SetVisible(CB_Kol.Checked());
+}
+
+void TInteraktivProd_frm::CheckBox1Click() {
+    BitBtnSpr.SetEnabled(true);
+}
+
+void TInteraktivProd_frm::CBDataClick() {
+    BitBtnSpr.SetEnabled(true);
+    ComboBox_Data.SetVisible(CBData.Visible() && CBData.Checked());
+}
+
+void TInteraktivProd_frm::CB_Fil_PlatenoClick() {
+    BitBtnSpr.SetEnabled(true);
+    CB_Plateno.SetVisible(!CB_Fil_Plateno.Checked());
+    PartidiClick();
+}
+
+std::string TInteraktivProd_frm::PeriodIso(const ui::MaskEdit& field) const {
+    const auto d = core::TryStrToDate(Trimmed(field.Text()));
+    return d ? core::ToIsoDate(*d) : std::string();
+}
+
+bool TInteraktivProd_frm::QuantityFlag() const {
+    if (History.Na4alo == "5")
+        return true;
+    for (const HistoryEntry& e : History.Entries())
+        if (e.Grouping == "5")
+            return true;
+    return CB_Kol.Visible() && CB_Kol.Checked();
+}
+
+LevelOptions TInteraktivProd_frm::Options() const {
+    LevelOptions o;
+    o.Vid = Vid == 2 ? 2 : 1;
+    o.Qty = QuantityFlag();
+    o.Months = CB_Mesec.Checked();
+    o.StKol = CB_StKolMes.Visible() && CB_StKolMes.Checked();
+    o.NoVat = CB_MDDS.Visible() && CB_MDDS.Checked();
+    o.Paid = CB_Plateno.Visible() && CB_Plateno.Checked();
+    o.PaidKind = std::max(0, ComboBox_Plateni.ItemIndex());
+    o.Profit = CheckBox1.Visible() && CheckBox1.Checked();
+    o.SumPct = CB_PrSuma.Checked();
+    o.QtyPct = CB_PrKol.Visible() && CB_PrKol.Checked();
+    o.DiscPct = CB_PrOtstypka.Checked();
+    if (CBData.Visible() && CBData.Checked())
+        o.ByDate = ComboBox_Data.ItemIndex() == 1 ? 2 : 1;
+    o.Kol2 = CB_Kol2.Visible() && CB_Kol2.Checked();
+    o.Division = FLPodelenie;
+    o.AnNivo = AnNivo;
+    o.AnNivoDt = AnNivoDt;
+    o.Broia4 = RG_Broia4.Visible() ? std::max(0, RG_Broia4.ItemIndex()) : 0;
+    const auto b = core::TryStrToDate(Trimmed(Bdate.Text()));
+    const auto e = core::TryStrToDate(Trimmed(EDate.Text()));
+    if (b && e)
+        o.MonthList = AnalysisMonths(*b, *e);
+    return o;
+}
+
+bool TInteraktivProd_frm::FillTable() {
+    ui::ShowProgress(kProgressTitle, 3);
+    ++fills_;
+    std::int32_t filterIdx = -2;
+    std::string filterValue;
+    if (CB_PredFil.Checked()) {
+        filterIdx = -1;
+        const int kind = RG_PredFil.ItemIndex();
+        const std::string code = Trimmed(Edit_PredFil.Text());
+        // A code that names no card filters nothing.
+        if (!code.empty() && ((kind != 0 && kind != 1) || !Label_PredFil.Caption().empty())) {
+            filterIdx = kind;
+            filterValue = code;
+        }
+    }
+    std::string id;
+    common::NewSessionId("", id);
+    ISession = id;
+    Table_Name = "Glava" + ISession;
+    ui::StepProgress(3, 1);
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    std::unique_ptr<data::MemTable> rows;
+    try {
+        if (!common::ConnectedServer().Popylvane_Tabl_IntrktvProd(
+                Trimmed(Bdate.Text()), Trimmed(EDate.Text()), Doc, Table_Name, ISession, Vid,
+                Partidi.Checked(), filterIdx, filterValue, !CB_Fil_Plateno.Checked(), stream, size,
+                idx) ||
+            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
+            rows.reset();
+    } catch (const std::exception&) {
+        rows.reset();
+    }
+    ui::CloseProgress();
+    if (!rows)
+        return false;
+    DBGrid1.SetDataSet(nullptr);
+    level_->Close();
+    totals_->Close();
+    sql_.Unregister(kSalesAnalysisSource);
+    table_ = std::move(rows);
+    sql_.Register(kSalesAnalysisSource, *table_);
+    BData = Trimmed(Bdate.Text());
+    EData = Trimmed(EDate.Text());
+    Part = Partidi.Checked();
+    return true;
+}
+
+std::string TInteraktivProd_frm::GridOrderText() const {
+    std::string order;
+    for (const ui::DBGridSort& s : DBGrid1.SortIndicators()) {
+        std::string field = s.FieldName;
+        if (field.size() == 6 && core::SameText(field.substr(0, 5), "ImeAn") && field[5] >= '0' &&
+            field[5] <= '9')
+            field = "RAn" + field.substr(5);
+        order += (order.empty() ? "" : ", ") + field + (s.Descending ? " DESC" : "");
+    }
+    return order.empty() ? std::string() : "Order By " + order;
+}
+
+std::vector<OrderColumn> TInteraktivProd_frm::ParseOrder(const std::string& text) {
+    std::vector<OrderColumn> out;
+    std::string rest = Trimmed(text);
+    if (rest.size() >= 9 && core::SameText(rest.substr(0, 9), "Order By "))
+        rest = rest.substr(9);
+    std::size_t from = 0;
+    while (from < rest.size()) {
+        std::size_t end = rest.find(',', from);
+        if (end == std::string::npos)
+            end = rest.size();
+        std::string item = Trimmed(rest.substr(from, end - from));
+        bool desc = false;
+        if (item.size() > 5 && core::SameText(item.substr(item.size() - 5), " DESC")) {
+            desc = true;
+            item = Trimmed(item.substr(0, item.size() - 5));
+        }
+        if (!item.empty())
+            out.push_back({item, desc});
+        from = end + 1;
+    }
+    return out;
+}
+
+void TInteraktivProd_frm::ClearTotals() {
+    for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EOtstypka, &EPe4alba})
+        e->SetText("0.00");
+    EKol.SetText("0.000");
+    EKol2.SetText("0.000");
+}
+
+bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
+    const Grouping* g = nullptr;
+    try {
+        g = &SalesGrouping(TekSp, Vid == 2 ? 2 : 1);
+        LevelQuery q = BuildLevelQuery(TekSp, Options());
+        q.From = PeriodIso(Bdate);
+        q.To = PeriodIso(EDate);
+        q.Path = History.Filtar;
+        if (!order.empty())
+            q.OrderBy = ParseOrder(order);
+        if (reset) {
+            DBGrid1.SetSortIndicators({});
+            AScrool = false;
+        }
+        ClearTotals();
+        RunRendered(*totals_, RenderTotals(q));
+        ESuma.SetText(TotalText(totals_->FieldByName("Suma").AsValue(), 2, "0.00"));
+        EDDS.SetText(TotalText(totals_->FieldByName("DDS").AsValue(), 2, "0.00"));
+        EObshto.SetText(TotalText(totals_->FieldByName("Obshto").AsValue(), 2, "0.00"));
+        EKol.SetText(TotalText(totals_->FieldByName("Kol").AsValue(), 4, "0.000"));
+        EKol2.SetText(TotalText(totals_->FieldByName("Kol2").AsValue(), 4, "0.000"));
+        EOtstypka.SetText(TotalText(totals_->FieldByName("Otstapka").AsValue(), 2, "0.00"));
+        EPe4alba.SetText(TotalText(totals_->FieldByName("Pecalba").AsValue(), 2, "0.00"));
+        q.SumTotal = totals_->FieldByName("Obshto").AsFloat();
+        q.QtyTotal = totals_->FieldByName("Kol").AsFloat();
+        DBGrid1.SetDataSet(nullptr);
+        RunRendered(*level_, Render(q));
+        DBGrid1.SetDataSet(level_.get());
+    } catch (const std::exception&) {
+        DBGrid1.SetDataSet(nullptr);
+        level_->Close();
+        ClearTotals();
+        AScrool = true;
+        ui::CloseProgress();
+        ui::ShowPlainMessage(kLevelFailed);
+        return false;
+    }
+    if (TekSp == 1)
+        TekAnNivo = AnNivo;
+    if (TekSp == 2)
+        TekAnNivoDt = AnNivoDt;
+    if (TekSp == 12)
+        FLPodelenie = true;
+    Label9.SetCaption(g->Caption);
+    SBBack.SetEnabled(!History.Empty());
+    N1.SetEnabled(TekSp == 0);
+    N4.SetEnabled(TekSp == 0);
+    N5.SetEnabled(TekSp == 0);
+    N2.SetEnabled(TekSp == 0 && FLS4et);
+    N8.SetEnabled(TekSp >= 3 && TekSp <= 5);
+    N8.SetCaption(TekSp == 3   ? "Картотека Контрагенти"
+                  : TekSp == 4 ? "Картотека Складове"
+                  : TekSp == 5 ? "Картотека Стоки"
+                               : "Картотека");
+    const bool qty =
+        g->Totals == QtyTotals::Shown || (g->Totals == QtyTotals::Flag && QuantityFlag());
+    for (ui::Control* c : {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
+                           static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13)})
+        c->SetVisible(qty);
+    if (reset)
+        AScrool = true;
+    DBGrid1.AutoSizeColumns();
+    DBGrid1.SetMultiSelect(!g->OneRow);
+    return true;
+}
+
+void TInteraktivProd_frm::AfterLevelCaptions() {
+    Label10.SetCaption(History.LevelWords());
+    Label10.SetHint(Label10.Caption());
+    const HistoryEntry* top = History.Top();
+    SetCaption(titl + " - " + (top ? top->Names + "->" : std::string()));
+    LFil.SetCaption(History.Filtar2.empty() ? "Всичко" : History.Filtar2);
+    History.AfterLevel();
+    Label8.SetCaption("от: " + Bdate.Text() + " до: " + EDate.Text());
+    const bool discount = Vid == 1 && (TekSp == 0 || (TekSp >= 3 && TekSp <= 5));
+    Label12.SetVisible(discount);
+    EOtstypka.SetVisible(discount);
+    Label14.SetVisible(CheckBox1.Visible() && CheckBox1.Checked());
+    EPe4alba.SetVisible(CheckBox1.Visible() && CheckBox1.Checked());
+    N10.SetEnabled(Vid == 1 && TekSp == 5 &&
+                   Label10.Caption().find("Име контрагент:") != std::string::npos);
+    DBGrid1.ClearSelection();
+    ui::CloseProgress();
+}
+
+void TInteraktivProd_frm::BitBtnSprClick() {
+    GroupBox6.SetEnabled(false);
+    if (CB_PredFil.Checked())
+        GroupBox6.SetColor(ui::Color(182 | (202 << 8) | (234 << 16)));
+    const auto b = core::TryStrToDate(Trimmed(Bdate.Text()));
+    const auto e = core::TryStrToDate(Trimmed(EDate.Text()));
+    if (!b || !e) {
+        ui::ShowPlainMessage("Невалидна дата!");
+        return;
+    }
+    if (!common::CheckPeriodOrder(*b, *e))
+        return;
+    if (PeriodTooLong(*b, *e)) {
+        ui::ShowPlainMessage("Прекалено дълъг период");
+        return;
+    }
+    if (RGVid.ItemIndex() < 0)
+        RGVid.SetItemIndex(0);
+    BitBtnSpr.SetEnabled(false);
+    LeftLevel left{DBGrid1.SortIndicatorsText(), GridOrderText(),
+                   DBGrid1.GetDataSet() ? DBGrid1.Row() : 0};
+    if (Trimmed(Bdate.Text()) != BData || Trimmed(EDate.Text()) != EData ||
+        Partidi.Checked() != Part) {
+        if (!FillTable()) {
+            DBGrid1.SetDataSet(nullptr);
+            level_->Close();
+            ClearTotals();
+            BitBtnSpr.SetEnabled(true);
+            ui::ShowPlainMessage(kLevelFailed);
+            return;
+        }
+    }
+    ui::ShowProgress(kProgressTitle, 5);
+    const DrillHistory before = History;
+    const int oldTek = TekSp, oldOld = OldSp;
+    Order_List.clear();
+    OldSp = TekSp;
+    TekSp = RGVid.ItemIndex();
+    TekAnNivo = TekAnNivoDt = 0;
+    ui::StepProgress(5, 1);
+    History.Request(GroupingEntry(TekSp, AnNivo, AnNivoDt), left);
+    ui::StepProgress(5, 2);
+    if (!BuildLevel("", true)) {
+        History = before;
+        TekSp = oldTek;
+        OldSp = oldOld;
+        BitBtnSpr.SetEnabled(true);
+        return;
+    }
+    ui::StepProgress(5, 3);
+    AfterLevelCaptions();
+}
+
+void TInteraktivProd_frm::SBBackClick() {
+    const DrillHistory before = History;
+    const auto restore = History.Back();
+    if (!restore)
+        return;
+    ui::ShowProgress(kProgressTitle, 5);
+    int mask = 0;
+    const int g = EntryGrouping(restore->Grouping, mask);
+    Contr = false;
+    if (g == 1)
+        AnNivo = mask;
+    if (g == 2)
+        AnNivoDt = mask;
+    RGVid.SetItemIndex(g);
+    Contr = true;
+    TekAnNivo = AnNivo;
+    TekAnNivoDt = AnNivoDt;
+    const int oldTek = TekSp, oldOld = OldSp;
+    OldSp = TekSp;
+    TekSp = g;
+    ui::StepProgress(5, 1);
+    ui::StepProgress(5, 2);
+    if (!BuildLevel(restore->Left.Order, true)) {
+        History = before;
+        TekSp = oldTek;
+        OldSp = oldOld;
+        return;
+    }
+    Label10.SetCaption(History.LevelWords());
+    Label10.SetHint(Label10.Caption());
+    const HistoryEntry* top = History.Top();
+    SetCaption(titl + " - " + (top ? top->Names + "->" : std::string()));
+    DBGrid1.SetSortIndicatorsText(restore->Left.Sort);
+    if (level_->Active() && level_->RecordCount() > 0)
+        level_->SetRecNo(std::min(restore->Left.Row + 1, level_->RecordCount()));
+    History.AfterBack();
+    LFil.SetCaption("Всичко");
+    Label8.SetCaption("от: " + Bdate.Text() + " до: " + EDate.Text());
+    BitBtnSpr.SetEnabled(false);
+    const bool discount = Vid == 1 && (TekSp == 0 || (TekSp >= 3 && TekSp <= 5));
+    Label12.SetVisible(discount);
+    EOtstypka.SetVisible(discount);
+    ui::CloseProgress();
+}
+
+void TInteraktivProd_frm::SpeedButton4Click() {
+    const std::string sort = DBGrid1.SortIndicatorsText();
+    BData = "01.01.2000";
+    EData = "31.12.1999";
+    BitBtnSprClick();
+    DBGrid1.SetSortIndicatorsText(sort);
+}
+
+void TInteraktivProd_frm::ESumaDblClick() {
+    LFil.SetCaption("Всичко");
+    History.ClearAll();
+    BitBtnSpr.SetEnabled(true);
+    FLPodelenie = false;
+}
+
+void TInteraktivProd_frm::SpeedButton3Click() {
+    History.ClearCurrent(Label10.Caption());
+    LFil.SetCaption(History.Filtar2);
+    BitBtnSpr.SetEnabled(true);
+}
+
+void TInteraktivProd_frm::ESumaClick() {
+    LFil.SetCaption(History.Empty() ? "Всичко: " : History.Top()->Words);
+    History.ClickTotal();
+}
+
+void TInteraktivProd_frm::ApplyRowSelection() {
+    if (!AScrool || TekSp < 0 || !level_->Active() || level_->RecordCount() == 0)
+        return;
+    const Grouping& g = SalesGrouping(TekSp, Vid == 2 ? 2 : 1);
+    std::vector<data::DataSet::Bookmark> rows = DBGrid1.SelectedRows();
+    if (rows.empty())
+        rows.push_back(level_->GetBookmark());
+    const int byDate =
+        CBData.Visible() && CBData.Checked() ? (ComboBox_Data.ItemIndex() == 1 ? 2 : 1) : 0;
+    const RowSelection sel =
+        SelectRows(g, *level_, rows, TekSp == 1 ? TekAnNivo : TekAnNivoDt, byDate);
+    if (sel.Unchanged) {
+        History.VidF = 2;
+        return;
+    }
+    if (g.Row == RowKind::None) {
+        History.ClickTotal();
+        LFil.SetCaption("Всичко");
+        return;
+    }
+    History.Select(sel.Path, sel.Words, sel.Name);
+    if (!History.Filtar.empty())
+        LFil.SetCaption(History.PendingWords());
+}
+
+void TInteraktivProd_frm::DBGrid1ClickCell() {
+    ApplyRowSelection();
+}
+
+void TInteraktivProd_frm::DBGrid1TitleClick(ui::Component&, int col) {
+    if (!DaSeSortira || TekSp < 0)
+        return;
+    DaSeSortira = false;
+    const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
+    DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
+    if (!BuildLevel(GridOrderText(), false))
+        DBGrid1.SetSortIndicators(before);
+    DaSeSortira = true;
+}
+
+void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
+    const common::ClientSession& s = common::CurrentSession();
+    if (key == ui::VK_F1 && BitBtnSpr.Enabled()) {
+        BitBtnSpr.SetEnabled(false);
+        Bdate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 1, 1)));
+        EDate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 12, 31)));
+        BitBtnSprClick();
+    } else if (key == ui::VK_F2) {
+        const auto first = core::TryEncodeDate(s.WorkYear, s.WorkMonth, 1);
+        if (!first)
+            return;
+        Bdate.SetText(core::DateToStr(*first));
+        EDate.SetText(core::DateToStr(
+            core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
+        BitBtnSprClick();
+    } else if (key == ui::VK_F5) {
+        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
+                                                                      : ui::WindowState::Maximized);
+    } else if (key == ui::VK_F12 && BitBtnSpr.Enabled()) {
+        BitBtnSprClick();
+    }
+}
+
+void TInteraktivProd_frm::FormClose(ui::Component&, ui::CloseAction& action) {
+    DBGrid1.SetDataSet(nullptr);
+    level_->Close();
+    totals_->Close();
+    sql_.Unregister(kSalesAnalysisSource);
+    table_ = std::make_unique<data::MemTable>();
+    action = ui::CloseAction::Free;
+}
+
+} // namespace analysis

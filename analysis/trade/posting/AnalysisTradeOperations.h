@@ -1,0 +1,13 @@
+// The server's operations of the trade analyses.
+#pragma once
+
+namespace server {
+class TServerMethods1Registry;
+}
+
+namespace analysis {
+
+// Popylvane_Tabl_IntrktvProd: the analysis table of a period as a dataset stream.
+void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry);
+
+} // namespace analysis
