@@ -1,6 +1,7 @@
-// The fixed-asset windows, each under its class name.
+// The fixed-asset windows, each under its class name, and the depreciation procedures.
 #include "assets/AssetFeatures.h"
 
+#include "assets/DepreciationProcessing.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TManipulDanPlan_Frm.h"
 #include "assets/TfmAmortChange.h"
@@ -20,6 +21,11 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureWindow<TfmAmortChange>("TfmAmortChange");
     features::RegisterFeatureWindow<TfmAmortChange_Gr>("TfmAmortChange_Gr");
     features::RegisterFeatureWindow<TManipulDanPlan_Frm>("TManipulDanPlan_Frm");
+    features::RegisterFeatureProcedure(
+        "RunDepreciationProcessing",
+        [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });
+    features::RegisterFeatureProcedure("CalcMonthlyDepreciation",
+                                       [](features::FeatureCall&) { CalcMonthlyDepreciation(); });
 }
 
 } // namespace assets
