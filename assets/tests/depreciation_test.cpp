@@ -2,9 +2,12 @@
 // the month's entries built from it and written as one set.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "assets/DepreciationProcessing.h"
+#include "assets/TfmAM_obr.h"
 #include "assets/posting/DepreciationEngine.h"
 #include "assets/posting/DepreciationRun.h"
 #include "common/ClientSession.h"
@@ -12,6 +15,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/FrontEnd.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 
@@ -297,6 +301,97 @@ TEST_P(DepreciationRun, TheBalanceAtADateNamesTheUnitAndPerson) {
         server.DActiv_GetSaldo("15.01.2024", "2413", "2041", "21", "", zveno, mol, false), -1000);
     EXPECT_THROW(server.DActiv_GetSaldo("не е дата", "2041", "21", "", "", zveno, mol, false),
                  std::exception);
+}
+
+// The run from its procedure: the year and month asked, the assets to note, the window with its
+// totals and red row, the export to CSV and the generation that closes it.
+TEST_P(DepreciationRun, TheWindowShowsTheMonthExportsAndGenerates) {
+    AddAssets();
+    Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Bal_smetka, AmSmetka, Godina_PV, Data_PV) "
+         "VALUES ('31', 'Кран', '2041', '2413', 2024, '2024-03-15');"
+         "INSERT INTO DBKart.DA_Amortiz (INV_N, Srok, Danni, Metod) VALUES ('31', 2, '12@@12', 1);"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, DtNach) VALUES "
+         "(2024, '2041', '31', '1', '2', 1200);"
+         "INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(4, 901, 779, 1, 'True')");
+    const std::string csv = (std::filesystem::temp_directory_path() /
+                             ("depreciation-" + testkit::ParamName({GetParam(), 0}) + ".csv"))
+                                .string();
+    std::string year, month, mesTotal, allTotal, caption;
+    bool red = false, plain = true;
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2024");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.OnSaveFile([&](const ui::SaveFileRequest& r) {
+        EXPECT_EQ(r.Filter, "*.xls|*.csv");
+        return ui::SaveFileAnswer{csv, 2};
+    });
+    driver_.OnModal("fmAM_obr", [&](ui::Form& f) {
+        auto& w = dynamic_cast<TfmAM_obr&>(f);
+        caption = w.Caption();
+        year = w.lbGodina.Caption();
+        month = w.lbMesec.Caption();
+        mesTotal = w.MesTotal.Caption();
+        allTotal = w.AllTotal.Caption();
+        for (int row = 0; row < w.DBGrid1.RowCount(); ++row) {
+            const bool isRed = w.DBGrid1.CellStyle(row, 0).FontColor == ui::clRed;
+            if (w.DBGrid1.FieldTextAt(row, "I_N") == "31")
+                red = isRed;
+            else if (w.DBGrid1.FieldTextAt(row, "I_N") != "23")
+                plain = plain && !isRed;
+        }
+        driver_.Click(w.btnExport);
+        driver_.Click(w.btnGenerate);
+    });
+    RunDepreciationProcessing("Начисляване на амортизации");
+    EXPECT_EQ(caption, "Начисляване на амортизации");
+    EXPECT_EQ(year, "Година: 2024");
+    EXPECT_EQ(month, "Месец: Март");
+    EXPECT_EQ(mesTotal, "130.00");
+    EXPECT_EQ(allTotal, "7 200.00");
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(plain);
+    const auto& shown = driver_.Messages();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0].Text, "Моля, обърнете внимание на следните активи:\r\n31 - Кран\r\n");
+    EXPECT_EQ(shown[1].Text, "Експортирането завърши успешно");
+    EXPECT_EQ(shown[2].Text, "Генерирането на статиите завърши!");
+    std::ifstream in(csv);
+    std::string header, first;
+    std::getline(in, header);
+    std::getline(in, first);
+    EXPECT_EQ(header.substr(0, 20), "Smetka;I_N;Ime;Otch;");
+    EXPECT_EQ(first.rfind("2041;21;Струг;12000", 0), 0u) << first;
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = 1020"), 2);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    std::filesystem::remove(csv);
+}
+
+TEST_P(DepreciationRun, AFailedRunShowsItsMessageAndNoWindow) {
+    Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Bal_smetka, AmSmetka, Godina_PV, Data_PV) "
+         "VALUES ('41', 'Кран', '2041', '2413', 2020, '2020-03-15');"
+         "INSERT INTO DBKart.DA_Amortiz (INV_N, Srok, Danni, Metod) VALUES ('41', 2, '12@@х', 1);"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, DtNach) VALUES "
+         "(2024, '2041', '41', 1200)");
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2024");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    RunDepreciationProcessing("");
+    EXPECT_NE(driver_.LastMessage().find("Грешка при обработка на инв.№ 41"), std::string::npos);
+    for (const auto& form : driver_.ShownForms())
+        EXPECT_NE(form, "fmAM_obr");
 }
 
 PELVA_BOTH_MODES(DepreciationRun);
