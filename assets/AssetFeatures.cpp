@@ -24,6 +24,9 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureWindow<TfmAmortChange>("TfmAmortChange");
     features::RegisterFeatureWindow<TfmAmortChange_Gr>("TfmAmortChange_Gr");
     features::RegisterFeatureWindow<TManipulDanPlan_Frm>("TManipulDanPlan_Frm");
+    features::RegisterFeatureMdiWindow<Tfm_DADan>("Tfm_DADan");
+    features::RegisterFeatureMdiWindow<Tfm_DA_DanGrupi>("Tfm_DA_DanGrupi");
+    features::RegisterFeatureWindow<TfmDA_Dobavki>("TfmDA_Dobavki");
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });

@@ -394,6 +394,66 @@ TEST_P(DepreciationRun, AFailedRunShowsItsMessageAndNoWindow) {
         EXPECT_NE(form, "fmAM_obr");
 }
 
+// The tax rates and the increases are read once by the run that owns them, whatever the number
+// of assets it calculates, and again only after it releases them.
+TEST_P(DepreciationRun, TheCachesAreReadOncePerRun) {
+    Exec("INSERT INTO DBKart.DA_DanGrupi (Godina, Grupa, Ime, Procent) VALUES "
+         "(2023, 3, 'Машини', 30), (2024, 3, 'Машини', 30);"
+         "INSERT INTO DBKart.DA_Dobavki (Godina, Inv_N, M10) VALUES (2023, '5', 1200)");
+    auto firm = Server().OpenFirm();
+    DepreciationCaches caches;
+    caches.Load(*firm);
+    double total = 0;
+    for (int i = 0; i < 50; ++i) {
+        TD_Activ a(std::to_string(i), core::EncodeDate(2023, 1, 1));
+        a.Caches = &caches;
+        a.PStoin = 1200;
+        a.DanGrupa = 3;
+        a.SetDanProcent(30);
+        total += a.CalcDanKvoti(2024);
+        caches.Load(*firm);
+    }
+    EXPECT_EQ(caches.Statements(), 2);
+    // Each: 11 months of 30 and a year of 360; asset 5 also 90 of its increase in 2023 and 30 %
+    // of it in 2024.
+    EXPECT_NEAR(total, 50 * (11 * 30.0 + 360) + 1200 * 30.0 / 100 / 12 * 3 + 1200 * 0.3, 1e-6);
+    caches.Release();
+    caches.Load(*firm);
+    EXPECT_EQ(caches.Statements(), 4);
+}
+
+// 2/893/899: the assets put into service up to 2003 get their tax data from the balances at the
+// end of 2002 and 2003, keyed by the whole inventory number; a second run changes nothing.
+TEST_P(DepreciationRun, TheConversionFillsTheTaxDataByTheWholeNumber) {
+    Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Bal_smetka, AmSmetka, DanNormaID, Godina_PV) "
+         "VALUES ('ABCDEFGHIJ-0001', 'Сграда', '2031', '2413', 1, 2001), "
+         "('ABCDEFGHIJ-0002', 'Склад', '2031', '2413', 1, 2001), "
+         "('33', 'Кран', '2041', '2414', 3, 2003), ('34', 'Нов', '2041', '2414', 3, 2010);"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach, KtNach, DtM5, KtM12) "
+         "VALUES (2002, '2031', 'ABCDEFGHIJ-0001', '', 50000, 0, 0, 0), "
+         "(2002, '2413', '2031', 'ABCDEFGHIJ-0001', 0, 8000, 0, 2000), "
+         "(2002, '2031', 'ABCDEFGHIJ-0002', '', 70000, 0, 0, 0), "
+         "(2003, '2041', '33', '', 0, 0, 9000, 0), (2003, '2414', '2041', '33', 0, 0, 0, 500)");
+    for (int run = 0; run < 2; ++run) {
+        driver_.OnModal("MessageForm", [&](ui::Form& f) {
+            EXPECT_EQ(f.FindControl("Message")->Caption(), "СТАРТ");
+            driver_.Click(*f.FindControl("Yes"));
+        });
+        CalcMonthlyDepreciation();
+        EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
+        EXPECT_EQ(Value("SELECT group_concat(r, ' ') FROM (SELECT INV_N || '=' || "
+                        "coalesce(PStoin, '') || '/' || coalesce(Amort, '') || '/' || Dan_Grupa "
+                        "AS r FROM DBKart.DA_DanDanni ORDER BY INV_N)")
+                      .AsString(),
+                  "33=9000.0//3 ABCDEFGHIJ-0001=50000.0/10000.0/1 ABCDEFGHIJ-0002=70000.0//1")
+            << run;
+    }
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    Exec("DELETE FROM DBKart.DA_DanDanni");
+    CalcMonthlyDepreciation();
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBKart.DA_DanDanni"), 0);
+}
+
 PELVA_BOTH_MODES(DepreciationRun);
 
 } // namespace depreciation_test
