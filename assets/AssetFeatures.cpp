@@ -4,6 +4,7 @@
 #include "assets/DepreciationProcessing.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TManipulDanPlan_Frm.h"
+#include "assets/TfmAM_obr.h"
 #include "assets/TfmAmortChange.h"
 #include "assets/TfmAmortChange_Gr.h"
 #include "assets/TfmDA_Dobavki.h"

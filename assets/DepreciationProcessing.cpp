@@ -5,7 +5,6 @@
 #include <cmath>
 #include <fstream>
 
-#include "assets/TfmAM_obr.h"
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/PostingSchemes.h"
@@ -24,7 +23,6 @@
 #include "platform/report/DataSetSheets.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
-#include "reporting/DateAsks.h"
 #include "server/TServerMethods1Client.h"
 
 namespace assets {
@@ -286,31 +284,6 @@ void ExportDepreciationRows(data::DataSet& rows, const std::string& path) {
     rows.First();
     if (!out.flush())
         throw core::Error("Файлът не може да бъде записан: " + path);
-}
-
-void RunDepreciationProcessing(const std::string& caption) {
-    const common::ClientSession& session = common::CurrentSession();
-    int year = session.WorkYear;
-    int month = session.WorkMonth;
-    if (!reporting::AskYear(year) || !reporting::AskMonth(month))
-        return;
-    std::unique_ptr<data::MemTable> rows;
-    std::string why;
-    if (!LoadMonthlyDepreciation(year, month, rows, why) || !rows) {
-        // The server names an asset whose rates it could not read.
-        const bool named = why.find("инв.№") != std::string::npos;
-        ui::ShowMessageDialog(named ? why : "Възникна грешка при изчисляване на амортизацията!",
-                              ui::mtError, kCaption, {ui::mbOK});
-        return;
-    }
-    const std::string note = AssetsToNote(*rows);
-    if (!note.empty())
-        Warn("Моля, обърнете внимание на следните активи:\r\n" + note);
-    auto form = ui::MakeForm<TfmAM_obr>();
-    form->Fill(year, month, std::move(rows));
-    if (!caption.empty())
-        form->SetCaption(caption);
-    form->ShowModal();
 }
 
 void CalcMonthlyDepreciation() {

@@ -1,4 +1,4 @@
-// The monthly depreciation run of the workstation (2/893/894): the server's result loaded, the
+// The monthly depreciation of the workstation (2/893/894): the server's result loaded, the
 // assets to note, the export, and the month's posting records of kind 1020 built from the rows
 // and written as one set; the conversion of the tax data (2/893/899).
 #pragma once
@@ -57,8 +57,6 @@ bool GenerateDepreciationEntries(int Godina, int Mesec, const std::vector<Deprec
 // The rows written to a ".csv" file (";" between the fields) or else to an XLSX workbook.
 void ExportDepreciationRows(data::DataSet& rows, const std::string& path);
 
-// 2/893/894 under the menu caption.
-void RunDepreciationProcessing(const std::string& caption);
 // 2/893/899.
 void CalcMonthlyDepreciation();
 

@@ -11,10 +11,13 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "reporting/DateAsks.h"
 
 namespace assets {
 
 namespace {
+
+constexpr const char* kRunCaption = "PELVA '98";
 
 double FieldNumber(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
@@ -114,6 +117,32 @@ void TfmAM_obr::btnGenerateClick() {
         return;
     if (GenerateDepreciationEntries(year_, month_, ReadDepreciationRows(*rows_)))
         Close();
+}
+
+void RunDepreciationProcessing(const std::string& caption) {
+    const common::ClientSession& session = common::CurrentSession();
+    int year = session.WorkYear;
+    int month = session.WorkMonth;
+    if (!reporting::AskYear(year) || !reporting::AskMonth(month))
+        return;
+    std::unique_ptr<data::MemTable> rows;
+    std::string why;
+    if (!LoadMonthlyDepreciation(year, month, rows, why) || !rows) {
+        // The server names an asset whose rates it could not read.
+        const bool named = why.find("инв.№") != std::string::npos;
+        ui::ShowMessageDialog(named ? why : "Възникна грешка при изчисляване на амортизацията!",
+                              ui::mtError, kRunCaption, {ui::mbOK});
+        return;
+    }
+    const std::string note = AssetsToNote(*rows);
+    if (!note.empty())
+        ui::ShowMessageDialog("Моля, обърнете внимание на следните активи:\r\n" + note,
+                              ui::mtWarning, kRunCaption, {ui::mbOK});
+    auto form = ui::MakeForm<TfmAM_obr>();
+    form->Fill(year, month, std::move(rows));
+    if (!caption.empty())
+        form->SetCaption(caption);
+    form->ShowModal();
 }
 
 } // namespace assets

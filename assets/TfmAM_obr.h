@@ -2,6 +2,7 @@
 // the export to a spreadsheet and the generation of the month's entries.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
@@ -35,5 +36,9 @@ private:
     int year_ = 0, month_ = 0;
     std::unique_ptr<data::MemTable> rows_;
 };
+
+// 2/893/894 under the menu caption: the year and month asked, the server's rows, the assets to
+// note, then the window.
+void RunDepreciationProcessing(const std::string& caption);
 
 } // namespace assets

@@ -25,10 +25,10 @@ namespace assets {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kTaxDataCaption = "PELVA '98";
 
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+void TaxDataWarn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kTaxDataCaption, {ui::mbOK});
 }
 
 // The balances through the server's DActiv_GetSaldo.
@@ -258,12 +258,12 @@ bool Tfm_DADan::ChooseAsset() {
                            "WHERE INV_N = :inv",
                            {{"inv", data::Value(inv)}}, 1, rows);
     if (!rows || rows->RecordCount() == 0) {
-        Warn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        TaxDataWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
         return false;
     }
     rows->First();
     if (TextOf(*rows, "Godina_PV").empty() && TextOf(*rows, "Data_OTP").empty()) {
-        Warn("Инвентарен номер " + inv + " не е въведен!");
+        TaxDataWarn("Инвентарен номер " + inv + " не е въведен!");
         edInv.SetText("");
         return false;
     }
@@ -300,7 +300,7 @@ bool Tfm_DADan::ChooseAsset() {
             depreciation = asset.GetNabrAmort(at, true);
             reserve = asset.GetPRezerv(at, true);
         } catch (const std::exception& e) {
-            Warn(e.what());
+            TaxDataWarn(e.what());
         }
     }
     Otch.SetCaption(Amount(value));
@@ -346,7 +346,7 @@ bool Tfm_DADan::RefreshGroup() {
             "SELECT Ime, Grupa FROM DBKart.DA_DanGrupi WHERE Godina = :y AND Grupa = :g",
             {{"y", data::Value(year)}, {"g", data::Value(*number)}}, "Ime,Grupa", res);
     if (res.empty()) {
-        Warn("Липсва в картотеката!\r\nЗа година " + std::to_string(year));
+        TaxDataWarn("Липсва в картотеката!\r\nЗа година " + std::to_string(year));
         return false;
     }
     GrupaIme.SetCaption(res.substr(0, res.find('\0')));
@@ -356,7 +356,7 @@ bool Tfm_DADan::RefreshGroup() {
 bool Tfm_DADan::edDataExit() {
     const std::string text = core::Trim(edData.Text());
     if (text.empty() || text == "__/__/____") {
-        Warn("Липсва счетоводна дата!");
+        TaxDataWarn("Липсва счетоводна дата!");
         return false;
     }
     if (common::CheckValueType(text, 'D', true)) {
@@ -395,7 +395,7 @@ void Tfm_DADan::btnSaveClick() {
     for (ui::Edit* e : {&edPStoin, &edAmort, &edPRezerv, &edLikvid}) {
         const double v = core::ParseAmount(e->Text());
         if (v == core::kNotANumber) {
-            Warn("Невалидни данни за числово поле!");
+            TaxDataWarn("Невалидни данни за числово поле!");
             e->SetFocus();
             return;
         }
@@ -422,7 +422,8 @@ void Tfm_DADan::btnDeleteClick() {
         return;
     if (ui::ShowMessageDialog("Сигурни ли сте че желаете изтриване на Инв.№" + inv +
                                   "\r\nот Данъчния aмортизационен план?",
-                              ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+                              ui::mtConfirmation, kTaxDataCaption,
+                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     std::string msg;
     if (!DeleteAssetTaxData(inv, msg)) {

@@ -18,12 +18,12 @@ namespace assets {
 
 namespace {
 
-constexpr int kFirstYear = 1990, kLastYear = 2100;
+constexpr int kFirstGroupYear = 1990, kLastGroupYear = 2100;
 
 // A year typed by the user: a whole number between 1990 and 2100.
 std::optional<int> ReadYear(const std::string& text) {
     const auto y = core::TryStrToInt(core::Trim(text));
-    if (!y || *y < kFirstYear || *y > kLastYear)
+    if (!y || *y < kFirstGroupYear || *y > kLastGroupYear)
         return std::nullopt;
     return y;
 }
