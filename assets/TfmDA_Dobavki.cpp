@@ -6,6 +6,7 @@
 
 #include "assets/AssetWrites.h"
 #include "common/ServerAccess.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
@@ -31,7 +32,8 @@ TfmDA_Dobavki::TfmDA_Dobavki(ui::Component* owner) : ui::Form(owner, "fmDA_Dobav
     DA_Dobavki.AddFieldDef("Inv_N", data::FieldType::String, 20);
     std::vector<ui::DBGridColumn> columns{{"Godina", "Година", 50}, {"Inv_N", "Инв. №", 90}};
     for (int m = 1; m <= 12; ++m) {
-        DA_Dobavki.AddFieldDef(MonthField(m), data::FieldType::Float);
+        // Typed as text: OK reads each amount and names what is no number.
+        DA_Dobavki.AddFieldDef(MonthField(m), data::FieldType::String, 20);
         columns.push_back({MonthField(m), MonthField(m), 60});
     }
     DA_Dobavki.CreateDataSet();
@@ -55,8 +57,13 @@ void TfmDA_Dobavki::FormCreate() {
     if (read)
         for (read->First(); !read->Eof(); read->Next()) {
             std::vector<data::Value> values;
-            for (const auto& def : DA_Dobavki.FieldDefs())
-                values.push_back(read->FieldByName(def.Name).AsValue());
+            for (const auto& def : DA_Dobavki.FieldDefs()) {
+                const data::Field& f = read->FieldByName(def.Name);
+                if (def.Type == data::FieldType::String && !f.IsNull())
+                    values.emplace_back(f.AsString());
+                else
+                    values.push_back(f.AsValue());
+            }
             DA_Dobavki.AppendRecord(values);
             loaded_.insert({read->FieldByName("Godina").AsInteger(),
                             core::Trim(read->FieldByName("Inv_N").AsString())});
@@ -75,8 +82,33 @@ void TfmDA_Dobavki::OKBtnClick() {
     for (const auto& key : loaded_)
         if (kept.count(key) == 0)
             removed += std::to_string(key.first) + ";" + key.second + "\n";
+    data::MemTable rows;
+    rows.AddFieldDef("Godina", data::FieldType::Integer);
+    rows.AddFieldDef("Inv_N", data::FieldType::String, 20);
+    for (int m = 1; m <= 12; ++m)
+        rows.AddFieldDef(MonthField(m), data::FieldType::Float);
+    rows.CreateDataSet();
+    for (DA_Dobavki.First(); !DA_Dobavki.Eof(); DA_Dobavki.Next()) {
+        std::vector<data::Value> values{DA_Dobavki.FieldByName("Godina").AsValue(),
+                                        DA_Dobavki.FieldByName("Inv_N").AsValue()};
+        for (int m = 1; m <= 12; ++m) {
+            const data::Field& f = DA_Dobavki.FieldByName(MonthField(m));
+            const std::string text = f.IsNull() ? std::string() : core::Trim(f.AsString());
+            const double v = core::ParseAmount(text);
+            if (v == core::kNotANumber ||
+                (!text.empty() && text.find_first_of("0123456789") == std::string::npos)) {
+                ui::ShowMessageDialog("Невалидни данни за числово поле!", ui::mtWarning,
+                                      "PELVA '98", {ui::mbOK});
+                return;
+            }
+            values.emplace_back();
+            if (!text.empty())
+                values.back() = data::Value(v);
+        }
+        rows.AppendRecord(values);
+    }
     std::string msg;
-    if (!WriteAssetIncreases(DA_Dobavki, removed, msg)) {
+    if (!WriteAssetIncreases(rows, removed, msg)) {
         ui::ShowPlainMessage(msg.empty() ? "Грешка при запис!" : msg);
         return;
     }

@@ -212,7 +212,14 @@ TEST_P(TaxDataWindows, TheIncreasesAreWrittenByTheirKeys) {
     form->DA_Dobavki.Append();
     form->DA_Dobavki.FieldByName("Godina").SetAsInteger(2024);
     form->DA_Dobavki.FieldByName("Inv_N").SetAsString("21");
-    form->DA_Dobavki.FieldByName("M3").SetAsFloat(300);
+    form->DA_Dobavki.FieldByName("M3").SetAsString("сто");
+    form->DA_Dobavki.Post();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(form->OKBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Невалидни данни за числово поле!");
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBKart.DA_Dobavki"), 2);
+    form->DA_Dobavki.Edit();
+    form->DA_Dobavki.FieldByName("M3").SetAsString("300");
     form->DA_Dobavki.Post();
     driver_.Click(form->OKBtn);
     EXPECT_EQ(Value("SELECT group_concat(Godina || '/' || Inv_N || '/' || coalesce(M3, '') || '/' "
