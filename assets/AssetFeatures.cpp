@@ -1,12 +1,17 @@
-// The fixed-asset windows, each under its class name.
+// The fixed-asset windows, each under its class name, and the depreciation procedures.
 #include "assets/AssetFeatures.h"
 
+#include "assets/DepreciationProcessing.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TManipulDanPlan_Frm.h"
+#include "assets/TfmAM_obr.h"
 #include "assets/TfmAmortChange.h"
 #include "assets/TfmAmortChange_Gr.h"
+#include "assets/TfmDA_Dobavki.h"
 #include "assets/TfmDA_Izkl.h"
 #include "assets/TfmDA_Params.h"
+#include "assets/Tfm_DADan.h"
+#include "assets/Tfm_DA_DanGrupi.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
@@ -20,6 +25,14 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureWindow<TfmAmortChange>("TfmAmortChange");
     features::RegisterFeatureWindow<TfmAmortChange_Gr>("TfmAmortChange_Gr");
     features::RegisterFeatureWindow<TManipulDanPlan_Frm>("TManipulDanPlan_Frm");
+    features::RegisterFeatureMdiWindow<Tfm_DADan>("Tfm_DADan");
+    features::RegisterFeatureMdiWindow<Tfm_DA_DanGrupi>("Tfm_DA_DanGrupi");
+    features::RegisterFeatureWindow<TfmDA_Dobavki>("TfmDA_Dobavki");
+    features::RegisterFeatureProcedure(
+        "RunDepreciationProcessing",
+        [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });
+    features::RegisterFeatureProcedure("CalcMonthlyDepreciation",
+                                       [](features::FeatureCall&) { CalcMonthlyDepreciation(); });
 }
 
 } // namespace assets

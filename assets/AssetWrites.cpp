@@ -39,4 +39,45 @@ bool DropAccessoriesOfUnstoredAsset(const std::string& invN, std::string& msg) {
     }
 }
 
+namespace {
+
+// Runs a write of the server; an exception becomes its text in msg.
+template <class Call> bool ServerWrite(std::string& msg, Call call) {
+    msg.clear();
+    try {
+        return call(common::ConnectedServer());
+    } catch (const std::exception& e) {
+        msg = e.what();
+        return false;
+    }
+}
+
+} // namespace
+
+bool WriteAssetTaxData(data::DataSet& rows, std::string& msg) {
+    const data::Bytes bytes = data::SaveDataSetToBytes(rows);
+    return ServerWrite(msg, [&](TServerMethods1Client& s) {
+        return s.AssetTaxDataWrite(bytes, static_cast<std::int64_t>(bytes.size()), msg);
+    });
+}
+
+bool DeleteAssetTaxData(const std::string& invN, std::string& msg) {
+    return ServerWrite(msg,
+                       [&](TServerMethods1Client& s) { return s.AssetTaxDataDelete(invN, msg); });
+}
+
+bool WriteAssetTaxGroups(int year, data::DataSet& rows, std::string& msg) {
+    const data::Bytes bytes = data::SaveDataSetToBytes(rows);
+    return ServerWrite(msg, [&](TServerMethods1Client& s) {
+        return s.AssetTaxGroupsWrite(year, bytes, static_cast<std::int64_t>(bytes.size()), msg);
+    });
+}
+
+bool WriteAssetIncreases(data::DataSet& rows, const std::string& removed, std::string& msg) {
+    const data::Bytes bytes = data::SaveDataSetToBytes(rows);
+    return ServerWrite(msg, [&](TServerMethods1Client& s) {
+        return s.AssetIncreasesWrite(bytes, static_cast<std::int64_t>(bytes.size()), removed, msg);
+    });
+}
+
 } // namespace assets

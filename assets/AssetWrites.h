@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace data {
+class DataSet;
+}
+
 namespace assets {
 
 struct AssetRateRow {
@@ -16,5 +20,15 @@ bool WriteAssetRates(const std::vector<AssetRateRow>& rows, std::string& msg);
 // Drops the accessories entered for asset invN when the asset is not stored (its adding was
 // cancelled); False with the server's reason in msg.
 bool DropAccessoriesOfUnstoredAsset(const std::string& invN, std::string& msg);
+
+// The tax data of assets (rows INV_N, PStoin, Amort, PRezerv, Likvid, Dan_Grupa, RealDatePV) by
+// their numbers; one asset's tax data deleted.
+bool WriteAssetTaxData(data::DataSet& rows, std::string& msg);
+bool DeleteAssetTaxData(const std::string& invN, std::string& msg);
+// The year's tax groups (rows Grupa, Ime, Procent) in place of those it had.
+bool WriteAssetTaxGroups(int year, data::DataSet& rows, std::string& msg);
+// The value increases (rows Godina, Inv_N, M1..M12) by their keys, and the keys removed
+// ("year;number" a line) deleted.
+bool WriteAssetIncreases(data::DataSet& rows, const std::string& removed, std::string& msg);
 
 } // namespace assets

@@ -21,4 +21,14 @@ template <class T> void RegisterFeatureWindow(const std::string& className) {
     });
 }
 
+// The same for a window the dispatcher opens as an MDI child of its owner.
+template <class T> void RegisterFeatureMdiWindow(const std::string& className) {
+    RegisterFeatureForm(className, [](ui::Component* owner, FeatureCall&) -> ui::Form& {
+        T& form = CreateFeatureForm<T>(owner);
+        if (owner != nullptr)
+            form.SetFormStyle(ui::FormStyle::MDIChild);
+        return form;
+    });
+}
+
 } // namespace features

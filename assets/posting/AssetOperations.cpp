@@ -11,6 +11,7 @@
 
 #include "assets/posting/AssetRateLines.h"
 #include "assets/posting/AssetRegisterWrites.h"
+#include "assets/posting/DepreciationOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -207,6 +208,7 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::AssetRatesWrite>(&AssetRatesWrite);
     registry.Register<op::AssetTaxPlanWrite>(&AssetTaxPlanWrite);
     registry.Register<op::AssetAccessoriesDrop>(&AssetAccessoriesDrop);
+    RegisterDepreciationOperations(registry);
     RegisterAssetCardWrites(writes);
 }
 

@@ -1,0 +1,355 @@
+// The monthly accounting depreciation and the balances of asset accounts, read from the ledger's
+// turnover rows of both arrays in one grouped statement.
+#include "assets/posting/DepreciationRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "assets/posting/AssetRateLines.h"
+#include "assets/posting/DepreciationEngine.h"
+#include "ledger/ArrayTables.h"
+#include "ledger/PostingWriter.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+
+namespace assets {
+
+namespace {
+
+constexpr const char* kRunError = "Грешка при обработка на инв.№ ";
+
+struct BalanceRow {
+    std::string Smetka, An1, An2, An3;
+    double Saldo = 0;
+};
+
+// Debit minus credit of the opening and the months 1..lastMonth of the year, per account and
+// first three levels, both arrays added, ordered by the path. account "" takes the asset
+// accounts (20 to 29); a non-empty level filters.
+std::vector<BalanceRow> Balances(data::Session& db, int year, int lastMonth,
+                                 const std::string& account, const std::string (&levels)[3]) {
+    std::string sum = "DtNach - KtNach";
+    for (int m = 1; m <= std::min(lastMonth, 12); ++m)
+        sum += " + DtM" + std::to_string(m) + " - KtM" + std::to_string(m);
+    std::string where = "Godina = ? AND BelS = 0 AND ";
+    std::vector<data::Value> bound{data::Value(year)};
+    if (account.empty()) {
+        where += "Smetka LIKE '2%'";
+    } else {
+        where += "Smetka = ?";
+        bound.emplace_back(account);
+    }
+    for (int k = 0; k < 3; ++k)
+        if (!levels[k].empty()) {
+            where += " AND An" + std::to_string(k + 1) + " = ?";
+            bound.emplace_back(levels[k]);
+        }
+    std::string lines;
+    std::vector<data::Value> params;
+    for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
+        if (!lines.empty())
+            lines += " UNION ALL ";
+        lines += "SELECT Smetka, An1, An2, An3, " + sum + " AS S FROM " +
+                 ledger::ArrayTable(array, "S_AMS") + " WHERE " + where;
+        params.insert(params.end(), bound.begin(), bound.end());
+    }
+    auto st = db.Db().Prepare("SELECT Smetka, An1, An2, An3, SUM(S) FROM (" + lines +
+                              ") L GROUP BY Smetka, An1, An2, An3 ORDER BY Smetka, An1, An2, An3");
+    st.Bind(params);
+    std::vector<BalanceRow> out;
+    while (st.Step())
+        out.push_back({st.ColumnText(0), st.ColumnText(1), st.ColumnText(2), st.ColumnText(3),
+                       st.ColumnDouble(4)});
+    return out;
+}
+
+bool IsZero(double x) {
+    return std::fabs(x) < 1e-6;
+}
+
+std::string Text(data::Statement& st, int c) {
+    return st.ColumnIsNull(c) ? std::string() : core::Trim(st.ColumnText(c));
+}
+
+// The asset's balances from the rows of the run: the value on the balance account, the unit and
+// person of its last row, the accumulated depreciation on the depreciation account.
+class RunBalances {
+public:
+    explicit RunBalances(std::vector<BalanceRow> rows) : rows_(std::move(rows)) {
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            byAccountAn1_[{rows_[i].Smetka, rows_[i].An1}].push_back(i);
+            depreciation_[{rows_[i].Smetka, rows_[i].An1, rows_[i].An2}] += rows_[i].Saldo;
+        }
+    }
+    // False when the asset has no row on the account.
+    bool Value(const std::string& smetka, const std::string& inv, double& value, std::string& zveno,
+               std::string& mol) const {
+        value = 0;
+        const auto it = byAccountAn1_.find({smetka, inv});
+        if (it == byAccountAn1_.end())
+            return false;
+        for (std::size_t i : it->second) {
+            value += rows_[i].Saldo;
+            zveno = rows_[i].An2;
+            mol = rows_[i].An3;
+        }
+        return true;
+    }
+    double Depreciation(const std::string& amSmetka, const std::string& balSmetka,
+                        const std::string& inv) const {
+        const auto it = depreciation_.find({amSmetka, balSmetka, inv});
+        return it == depreciation_.end() ? 0 : std::fabs(it->second);
+    }
+
+private:
+    std::vector<BalanceRow> rows_;
+    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> byAccountAn1_;
+    std::map<std::tuple<std::string, std::string, std::string>, double> depreciation_;
+};
+
+std::set<std::string> Keys(data::Session& db, const std::string& sql) {
+    std::set<std::string> out;
+    auto st = db.Db().Prepare(sql);
+    while (st.Step())
+        out.insert(core::Trim(st.ColumnText(0)));
+    return out;
+}
+
+// The month's amount of an asset that is neither fully depreciated nor excluded.
+void MonthAmount(DepreciationRow& row, int year, int month, const std::string& dataPV, double srok,
+                 const std::string& danni, int metod, int decimals) {
+    const auto pv = core::FromIso(dataPV);
+    if (!pv)
+        throw core::Error(kRunError + row.I_N);
+    const auto parts = core::DecodeDate(*pv);
+    int k = year - parts.year;
+    const int term = static_cast<int>(srok);
+    if (k < 0 || term <= 0)
+        return; // not in service in the year, or no rates
+    if (k >= term)
+        k = term - 1;
+    if (metod == 0) {
+        row.Procent = row.Mes_st = row.Obsto = 0;
+        return;
+    }
+    double yearly = 0;
+    if (metod == kDecliningBalanceMethod) {
+        const double factor = core::ParseAmount(danni);
+        const auto amounts = DecliningBalanceAmounts(term - 1, factor, row.Otch, decimals);
+        const int line = k == term - 1 ? 0 : k;
+        if (factor == core::kNotANumber || line >= static_cast<int>(amounts.size()) ||
+            IsZero(row.Otch))
+            throw core::Error(kRunError + row.I_N);
+        yearly = amounts[line];
+        row.Procent = yearly / row.Otch * 100;
+    } else {
+        std::vector<double> rates;
+        try {
+            rates = AssetRateLines(row.I_N, danni);
+        } catch (const core::Error&) {
+            throw core::Error(kRunError + row.I_N);
+        }
+        if (k >= static_cast<int>(rates.size()))
+            throw core::Error(kRunError + row.I_N);
+        row.Procent = rates[k];
+        yearly = row.Procent * row.Otch / 100;
+    }
+    const double monthly = yearly / 12;
+    if (year == parts.year) {
+        row.Mes_st = month > parts.month ? monthly : 0;
+    } else {
+        const double rest = row.Otch - row.Natrup;
+        row.Mes_st = rest >= monthly ? monthly : (rest > 0 ? rest : 0);
+    }
+    row.Obsto = row.Natrup + row.Mes_st;
+}
+
+} // namespace
+
+std::vector<DepreciationRow> ComputeMonthlyDepreciation(data::Session& db, int year, int month,
+                                                        int* statements) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12)
+        throw core::Error("Невалиден период: " + std::to_string(month) + "." +
+                          std::to_string(year));
+    const int decimals = ledger::ReadDecimals(db).Amount;
+    const std::string none[3];
+    RunBalances balances(Balances(db, year, month - 1, "", none));
+    const auto excluded = Keys(db, "SELECT INV_N FROM DBSys.DA_Izkl");
+    const auto excludedUnits = Keys(db, "SELECT Zveno FROM DBSys.DA_ZvenaIzkl");
+    auto st = db.Db().Prepare(
+        "SELECT M.INV_N, M.Ime, M.Zveno_ID, M.Mol_ID, M.Bal_smetka, M.AmSmetka, M.AmMsmetka, "
+        "M.Amvari, M.RazAmorSm, M.RazAmorMSm, M.RazAmorVari, M.Zveno_raz, A.Srok, A.Danni, "
+        "A.Metod, M.Data_PV FROM DBKart.DA_Main M JOIN DBKart.DA_Amortiz A ON A.INV_N = M.INV_N "
+        "WHERE M.Godina_PV IS NOT NULL");
+    if (statements)
+        *statements += 5; // decimals, balances, two exclusion lists, assets
+    std::vector<DepreciationRow> rows;
+    while (st.Step()) {
+        DepreciationRow r;
+        r.I_N = Text(st, 0);
+        r.Ime = core::Copy(Text(st, 1), 1, 30);
+        const std::string zvenoId = Text(st, 2), molId = Text(st, 3);
+        r.Smetka = Text(st, 4);
+        r.AmSmetka = Text(st, 5);
+        r.AmMSmetka = Text(st, 6);
+        r.AmVari = Text(st, 7);
+        r.RazSmetka = Text(st, 8);
+        r.RazMSmetka = Text(st, 9);
+        r.RazVari = Text(st, 10);
+        r.Zveno_raz = Text(st, 11);
+        if (r.Zveno_raz.empty())
+            r.Zveno_raz = zvenoId;
+        if (!balances.Value(r.Smetka, r.I_N, r.Otch, r.Zveno, r.Mol)) {
+            r.Zveno = zvenoId;
+            r.Mol = molId;
+        }
+        r.Natrup = balances.Depreciation(r.AmSmetka, r.Smetka, r.I_N);
+        if (IsZero(r.Otch - r.Natrup)) {
+            r.Mes_st = 0;
+            r.Obsto = r.Natrup;
+        } else if (excluded.count(r.I_N) != 0 || excludedUnits.count(zvenoId) != 0) {
+            r.Procent = r.Mes_st = r.Obsto = 0;
+        } else {
+            MonthAmount(r, year, month, Text(st, 15), st.ColumnIsNull(12) ? 0 : st.ColumnDouble(12),
+                        Text(st, 13), st.ColumnIsNull(14) ? 0 : static_cast<int>(st.ColumnInt(14)),
+                        decimals);
+        }
+        rows.push_back(std::move(r));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.Smetka, a.I_N) < std::tie(b.Smetka, b.I_N);
+    });
+    return rows;
+}
+
+namespace {
+
+struct Column {
+    const char* Name;
+    data::FieldType Type;
+    int Size;
+};
+
+const Column kColumns[] = {
+    {"Smetka", data::FieldType::String, 6},    {"I_N", data::FieldType::String, 15},
+    {"Ime", data::FieldType::String, 30},      {"Otch", data::FieldType::Float, 0},
+    {"Natrup", data::FieldType::Float, 0},     {"Mes_st", data::FieldType::Float, 0},
+    {"Obsto", data::FieldType::Float, 0},      {"Zveno", data::FieldType::String, 10},
+    {"Mol", data::FieldType::String, 10},      {"AmSmetka", data::FieldType::String, 6},
+    {"AmMSmetka", data::FieldType::String, 6}, {"AmVari", data::FieldType::String, 10},
+    {"RazSmetka", data::FieldType::String, 6}, {"RazMSmetka", data::FieldType::String, 6},
+    {"RazVari", data::FieldType::String, 10},  {"Zveno_raz", data::FieldType::String, 10},
+    {"Procent", data::FieldType::Float, 0},
+};
+
+} // namespace
+
+std::unique_ptr<data::MemTable> DepreciationTable(const std::vector<DepreciationRow>& rows) {
+    auto t = std::make_unique<data::MemTable>();
+    for (const Column& c : kColumns)
+        t->AddFieldDef(c.Name, c.Type, c.Size);
+    t->CreateDataSet();
+    for (const DepreciationRow& r : rows)
+        t->AppendRecord({data::Value(r.Smetka), data::Value(r.I_N), data::Value(r.Ime),
+                         data::Value(r.Otch), data::Value(r.Natrup), data::Value(r.Mes_st),
+                         data::Value(r.Obsto), data::Value(r.Zveno), data::Value(r.Mol),
+                         data::Value(r.AmSmetka), data::Value(r.AmMSmetka), data::Value(r.AmVari),
+                         data::Value(r.RazSmetka), data::Value(r.RazMSmetka),
+                         data::Value(r.RazVari), data::Value(r.Zveno_raz), data::Value(r.Procent)});
+    t->First();
+    return t;
+}
+
+std::vector<DepreciationRow> ReadDepreciationRows(data::MemTable& table) {
+    std::vector<DepreciationRow> out;
+    const auto text = [&table](const char* name) {
+        const auto* f = table.FindField(name);
+        return f == nullptr || f->IsNull() ? std::string() : core::Trim(f->AsString());
+    };
+    const auto number = [&table](const char* name) {
+        const auto* f = table.FindField(name);
+        return f == nullptr || f->IsNull() ? 0.0 : f->AsFloat();
+    };
+    for (table.First(); !table.Eof(); table.Next()) {
+        DepreciationRow r;
+        r.Smetka = text("Smetka");
+        r.I_N = text("I_N");
+        r.Ime = text("Ime");
+        r.Otch = number("Otch");
+        r.Natrup = number("Natrup");
+        r.Mes_st = number("Mes_st");
+        r.Obsto = number("Obsto");
+        r.Zveno = text("Zveno");
+        r.Mol = text("Mol");
+        r.AmSmetka = text("AmSmetka");
+        r.AmMSmetka = text("AmMSmetka");
+        r.AmVari = text("AmVari");
+        r.RazSmetka = text("RazSmetka");
+        r.RazMSmetka = text("RazMSmetka");
+        r.RazVari = text("RazVari");
+        r.Zveno_raz = text("Zveno_raz");
+        r.Procent = number("Procent");
+        out.push_back(std::move(r));
+    }
+    table.First();
+    return out;
+}
+
+double AssetSaldoAtDate(data::Session& db, core::DateTime date, const std::string& smetka,
+                        const std::string& an1, const std::string& an2, const std::string& an3,
+                        std::string& zveno, std::string& mol, bool doAbs) {
+    const auto parts = core::DecodeDate(date);
+    const std::string levels[3] = {core::Trim(an1), core::Trim(an2), core::Trim(an3)};
+    double total = 0;
+    for (const BalanceRow& r : Balances(db, parts.year, parts.month, core::Trim(smetka), levels)) {
+        total += r.Saldo;
+        if (!IsZero(r.Saldo)) {
+            zveno = r.An2;
+            mol = r.An3;
+        }
+    }
+    return doAbs ? std::fabs(total) : total;
+}
+
+void ConvertTaxData2003(data::Session& db) {
+    const std::string none[3];
+    for (const int year : {2002, 2003}) {
+        RunBalances balances(Balances(db, year, 12, "", none));
+        auto st = db.Db().Prepare(
+            std::string("SELECT INV_N, DanNormaID, Bal_smetka, AmSmetka FROM DBKart.DA_Main "
+                        "WHERE Godina_PV IS NOT NULL AND ") +
+            (year == 2002 ? "Godina_PV < 2003" : "Godina_PV = 2003"));
+        while (st.Step()) {
+            const std::string inv = Text(st, 0);
+            const std::string bal = Text(st, 2);
+            double otch = 0;
+            std::string zveno, mol;
+            balances.Value(bal, inv, otch, zveno, mol);
+            const double natrup = year == 2002 ? balances.Depreciation(Text(st, 3), bal, inv) : 0;
+            std::vector<data::Value> values{data::Value(inv)};
+            values.emplace_back();
+            if (!IsZero(otch))
+                values.back() = data::Value(otch);
+            values.emplace_back();
+            if (!IsZero(natrup))
+                values.back() = data::Value(natrup);
+            values.emplace_back();
+            if (!st.ColumnIsNull(1))
+                values.back() = data::Value(st.ColumnInt(1));
+            db.Db().Execute("INSERT INTO DBKart.DA_DanDanni (INV_N, PStoin, Amort, Dan_Grupa) "
+                            "VALUES (?1, ?2, ?3, ?4) ON CONFLICT (INV_N) DO UPDATE SET "
+                            "PStoin = COALESCE(?2, PStoin), Amort = COALESCE(?3, Amort), "
+                            "Dan_Grupa = ?4",
+                            values);
+        }
+    }
+}
+
+} // namespace assets
