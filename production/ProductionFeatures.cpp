@@ -27,8 +27,7 @@ void RegisterProductionFeatures() {
         OpenCalcItemsCard(features::TextArg(call, 0));
     });
     features::RegisterFeatureProcedure("OpenRecipesForm", [](features::FeatureCall& call) {
-        OpenRecipesForm(core::TryStrToInt(features::TextArg(call, 0)).value_or(333),
-                        features::TextArg(call, 1));
+        OpenRecipesForm(core::TryStrToInt(features::TextArg(call, 0)).value_or(333));
     });
     documents::RegisterDocumentKind(
         {.Ned = 333, .Name = "рецепта", .Print = [](const documents::PostedDocument& d) {

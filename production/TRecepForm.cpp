@@ -111,22 +111,15 @@ TRecepForm::TRecepForm(ui::Component* owner) : ui::Form(owner, "RecepForm") {
     rows.Place(NMatC, BYCustFl ? "Клиент:" : "N изделие:", {{&NMatE, 16}, {&NMatL, 40}}, 0);
     rows.Place(NRecC, BYCustFl ? "Година:" : "№ рецепта:", {{&NRecE, 10}, {&RecTextE, 46}}, 1);
     rows.Place(KolC, "Количество:", {{&KolE, 12}, {&MqrkaCB, 12}}, 2);
-    rows.Place(NormoTC, "Нормовреме:", NormoTE, 12, 3);
-    rows.Place(RascenkaC, "Разценка:", RascenkaE, 12, 4);
-    rows.Place(BrakC, "Брак:", BrakE, 12, 2, 1);
-    rows.Place(TockiC, "Точки:", TockiE, 12, 3, 1);
-    rows.Place(DescC, "Описание:", DescM, 30, 5, 0, 2);
-    rows.PlaceFree({{&ResBtn},
-                    {&KorBtn},
-                    {&DelBtn},
-                    {&ValBtn},
-                    {&ImportBtn},
-                    {&PreviewBtn},
-                    {&DownBtn, 3},
-                    {&UpBtn, 3}},
-                   7);
-    rows.PlaceFree({{&RedSG, 96}}, 8, 0, 10);
-    rows.PlaceFree({{&TotalL, 40}}, 18);
+    // Rejects and points beside norm time and piece rate, their captions as cells of the row.
+    BrakC.SetCaption("Брак:");
+    TockiC.SetCaption("Точки:");
+    rows.Place(NormoTC, "Нормовреме:", {{&NormoTE, 12}, {&BrakC}, {&BrakE, 12}}, 3);
+    rows.Place(RascenkaC, "Разценка:", {{&RascenkaE, 12}, {&TockiC}, {&TockiE, 12}}, 4);
+    rows.Place(DescC, "Описание:", DescM, 60, 5, 0, 2);
+    rows.PlaceFree({{&ResBtn}, {&KorBtn}, {&DelBtn}, {&ValBtn}, {&ImportBtn}, {&PreviewBtn}}, 7);
+    rows.PlaceFree({{&RedSG, 80}}, 8, 0, 10);
+    rows.PlaceFree({{&DownBtn, 3}, {&UpBtn, 3}, {&TotalL, 40}}, 18);
     rows.PlaceButtons({&CopyBtn, &EraseBtn, &ZapisBtn, &IzhodBtn}, 19);
     SetBounds(0, 0, rows.Width(), rows.Height());
     if (BYCustFl) {
@@ -697,12 +690,10 @@ void TRecepForm::CopyBySizes() {
 
 // ---- Opening -----------------------------------------------------------------------------
 
-void OpenRecipesForm(int feature, const std::string& caption) {
+void OpenRecipesForm(int feature) {
     ui::Form* main = ui::App().MainForm();
     TRecepForm& f = features::CreateFeatureForm<TRecepForm>(main);
     f.SetTag(feature > 0 ? feature : kRecipeFeature);
-    if (!caption.empty() && !f.BYCustFl)
-        f.SetCaption(caption);
     if (main != nullptr) {
         f.SetFormStyle(ui::FormStyle::MDIChild);
         f.OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };

@@ -93,8 +93,8 @@ private:
     bool busy_ = false;
 };
 
-// Feature 1/300/333: the window as an MDI child with the menu caption.
-void OpenRecipesForm(int feature, const std::string& caption);
+// Feature 1/300/333: the window as an MDI child under its own caption.
+void OpenRecipesForm(int feature);
 // Closes the window and opens a fresh one in its place.
 void ReopenRecipesForm(TRecepForm& form);
 

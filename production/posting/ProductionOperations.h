@@ -1,6 +1,7 @@
 // The production subsystem's server half: the settings save of feature 6/30/311 with its two
-// account tables, the expense kind of a material group, and the production tables the
-// workstations write through the generic card writes, each with its feature's right.
+// account tables, the expense kind of a material group, the registration of the recipes
+// (RecipeStore.h), and the production tables the workstations write through the generic card
+// writes, each with its feature's right.
 #pragma once
 #include <string>
 #include <vector>
