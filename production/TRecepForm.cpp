@@ -265,10 +265,13 @@ void TRecepForm::SetMqrkaCB() {
         return;
     }
     for (const std::string& unit : {card->FirstMr, card->SecondMr}) {
+        if (unit.empty())
+            continue;
         MqrkaIndxSL.push_back(unit);
         MqrkaCB.Items().Add(UnitShortName(unit));
     }
-    MqrkaCB.SetItemIndex(0);
+    if (!MqrkaIndxSL.empty())
+        MqrkaCB.SetItemIndex(0);
 }
 
 void TRecepForm::NMatEExit() {
@@ -306,7 +309,7 @@ void TRecepForm::FillRecepta() {
         if (MqrkaIndxSL.empty())
             SetMqrkaCB();
         if (!MqrkaIndxSL.empty())
-            MqrkaCB.SetItemIndex(h.MrId == MqrkaIndxSL.front() ? 0 : 1);
+            MqrkaCB.SetItemIndex(h.MrId == MqrkaIndxSL.front() || MqrkaIndxSL.size() < 2 ? 0 : 1);
     } else {
         SayRecipe("Не е намерена рецепта с номер:" + recipe + " за изделие:" + product);
     }
