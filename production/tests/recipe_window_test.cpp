@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
 #include "platform/core/Paths.h"
@@ -340,6 +341,52 @@ TEST_P(RecipeWindow, RefusalsWriteNothing) {
     driver_.Click(g->EraseBtn);
     EXPECT_EQ(Lines(), "");
     EXPECT_EQ(Value("SELECT count(*) FROM DBProd.Recepti").AsInteger(), 0);
+}
+
+TEST_P(RecipeWindow, TheLineDialogChecksTheKindAndTheResourceAndRefreshesLoadedLines) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Thickness) VALUES ('CS-1', 'Лепило', "
+         "'2', '0.8')");
+    common::SetNastr(1, 390, 3912, 114, "True");
+    auto d = ui::MakeForm<TResourcesForm>();
+    d->Show();
+    driver_.SetText(d->NeedIDE, "9");
+    Ok();
+    driver_.Focus(d->NResE);
+    EXPECT_EQ(driver_.LastMessage(), "Не съществува вид ресурс 9");
+    EXPECT_EQ(d->ActiveControl(), &d->NeedIDE);
+    EXPECT_FALSE(d->CanZapis);
+
+    driver_.SetText(d->NeedIDE, "1");
+    driver_.Focus(d->NResE);
+    driver_.SetText(d->NResE, "NOPE");
+    Ok();
+    driver_.Focus(d->KolE);
+    EXPECT_EQ(driver_.LastMessage(), "N ресурс NOPE не фигурира в картотеката.");
+    EXPECT_EQ(d->ActiveControl(), &d->NResE);
+
+    driver_.SetText(d->NResE, "CS-1");
+    driver_.Focus(d->KolE);
+    EXPECT_EQ(d->NResL.Caption(), "Лепило (Покривност:0.8)");
+    EXPECT_EQ(d->MqrkaL.Caption(), "кг");
+    driver_.SetText(d->KolE, "abc1..");
+    driver_.Click(d->OKBtn);
+    EXPECT_FALSE(d->CanZapis);
+    EXPECT_EQ(d->ActiveControl(), &d->KolE);
+
+    // A stored line with an old unit and name comes back with the card's.
+    RecipeLine stored;
+    stored.Kind = "1";
+    stored.NeedID = "M-1";
+    stored.Name = "старо име";
+    stored.MrId = "1";
+    stored.Kol = 2;
+    RefreshRecipeLine(4, stored);
+    EXPECT_EQ(stored.No, 4);
+    EXPECT_EQ(stored.Name, "ПДЧ плоскост");
+    EXPECT_EQ(stored.MrId, "5");
+    EXPECT_EQ(stored.MrName, "кв.м");
+    EXPECT_EQ(stored.GrID, "G1");
+    EXPECT_EQ(stored.Kol, 2);
 }
 
 PELVA_BOTH_MODES(RecipeWindow);
