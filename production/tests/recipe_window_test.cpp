@@ -13,6 +13,9 @@
 #include "common/Settings.h"
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "production/MaterialCalculator.h"
@@ -23,6 +26,7 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/StockMovements.h"
 
 namespace production {
 namespace recipe_window_test {
@@ -191,6 +195,33 @@ TEST_P(RecipeWindow, ValuationByPriceList) {
     EXPECT_EQ(f->TotalL.Caption(), "Обща стойност: 25.00");
     EXPECT_EQ(f->RedSG.Cells(7, 0), "Стойност");
     EXPECT_EQ(f->NeedsTB.RecordCount(), 2);
+}
+
+TEST_P(RecipeWindow, ValuationByAverageStock) {
+    Exec("INSERT INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) SELECT '302', 'M', 1, 2 "
+         "WHERE NOT EXISTS (SELECT 1 FROM DBKont.ForGroup30 WHERE Smetka = '302');"
+         "INSERT INTO DBKart.Skld (Id, Text_Text) SELECT '1', 'Склад' WHERE NOT EXISTS "
+         "(SELECT 1 FROM DBKart.Skld WHERE Id = '1')");
+    std::string why;
+    ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), {"302", "1", "M-1"},
+                                           {"401", "", ""}, 30, 10, core::DateToStr(core::Date()),
+                                           &why))
+        << why;
+    SaveTable();
+    auto f = Open();
+    Type(*f, "P-10", "2", true);
+    driver_.OnModal("TWidDnevnikForm", [this](ui::Form& form) {
+        driver_.Select(*form.FindControlAs<ui::RadioGroup>("RedRG"), 1);
+        driver_.Click(*form.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("TSkladForm", [this](ui::Form& form) {
+        driver_.SetText(*form.FindControl("NSkladE"), "1");
+        driver_.Click(*form.FindControl("BitBtn1"));
+    });
+    driver_.Click(f->ValBtn);
+    EXPECT_EQ(f->RedSG.Cells(7, 1), "37.50");
+    EXPECT_EQ(f->RedSG.Cells(7, 2), "0.00");
+    EXPECT_EQ(f->TotalL.Caption(), "Обща стойност: 37.50");
 }
 
 TEST_P(RecipeWindow, ImportTakesKnownCodesAndCountsTheOthers) {
