@@ -174,6 +174,32 @@ TEST_P(RecipeWindow, ASaveReplacesTheLinesAndARefusedSaveKeepsThem) {
     EXPECT_EQ(Lines(), "1:M-1:12.5:0.5 2:M-2:3.0:0.0");
 }
 
+TEST_P(RecipeWindow, MovedAndDeletedLinesKeepTheirNumbersAndOnePreviewRowEach) {
+    SaveTable();
+    auto f = Open();
+    Type(*f, "P-10", "2", true);
+    f->RedSG.SetRow(1);
+    driver_.Click(f->DownBtn);
+    EXPECT_EQ(f->RedSG.Cells(2, 1) + " " + f->RedSG.Cells(2, 2), "M-2 M-1");
+    EXPECT_EQ(f->RedSG.Cells(0, 2), "2");
+    EXPECT_EQ(f->RedSG.Row(), 2);
+    driver_.Click(f->DownBtn); // the last row stays
+    EXPECT_EQ(f->RedSG.Cells(2, 2), "M-1");
+    EXPECT_EQ(f->NeedsTB.RecordCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        f->RedSG.SetRow(1);
+        Yes();
+        driver_.Click(f->DelBtn);
+    }
+    EXPECT_TRUE(f->Redove.empty());
+    EXPECT_EQ(f->RedSG.RowCount(), 2);
+    EXPECT_EQ(f->RedSG.Cells(2, 1), "");
+    EXPECT_EQ(f->NeedsTB.RecordCount(), 0);
+    Ok();
+    driver_.Click(f->KorBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Няма въведени записи.");
+}
+
 TEST_P(RecipeWindow, ValuationByPriceList) {
     Exec("INSERT INTO DBKart.Prices (Id, Text_Text) VALUES ('1', 'Едро'), ('2', 'Дребно');"
          "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('M-1', '1', 2.00), "
