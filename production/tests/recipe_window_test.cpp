@@ -318,6 +318,28 @@ TEST_P(RecipeWindow, TheCalculatorGivesTheQuantityAndTheDescription) {
         EXPECT_NEAR(CalcMaterialQuantity(c.kind, c.in), c.result, 1e-9) << c.kind;
 }
 
+TEST_P(RecipeWindow, PlusInTheQuantityTakesTheCalculatorsResult) {
+    common::SetNastr(1, 300, 333, 501, "5");
+    auto d = ui::MakeForm<TResourcesForm>();
+    d->Show();
+    d->LastRCIdx = 1;
+    driver_.OnModal("RecCalcMat_Frm", [this](ui::Form& form) {
+        auto& c = dynamic_cast<TRecCalcMat_Frm&>(form);
+        EXPECT_EQ(c.CalcType.ItemIndex(), 1);
+        EXPECT_EQ(c.Waste.Text(), "5");
+        driver_.SetText(c.LenEd, "120");
+        driver_.SetText(c.WidthEd, "60");
+        driver_.SetText(c.CountEd, "2");
+        driver_.Click(c.OKBtn);
+    });
+    char32_t plus = U'+';
+    d->KolEKeyPress(plus);
+    EXPECT_EQ(plus, 0u);
+    EXPECT_EQ(d->KolE.Text(), "1.512");
+    EXPECT_EQ(d->DescrM.Text(), "120x60x  2 бр.  ");
+    EXPECT_EQ(d->LastRCIdx, 1);
+}
+
 TEST_P(RecipeWindow, CopyBySizesWritesTheOtherSizesOfTheStem) {
     {
         auto f = Open();
