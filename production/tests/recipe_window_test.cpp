@@ -17,12 +17,15 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
 #include "production/MaterialCalculator.h"
 #include "production/TRecCalcMat_Frm.h"
 #include "production/TRecepForm.h"
 #include "production/TResourcesForm.h"
 #include "production/posting/RecipeStore.h"
+#include "reporting/TPreview_form.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
@@ -198,6 +201,30 @@ TEST_P(RecipeWindow, MovedAndDeletedLinesKeepTheirNumbersAndOnePreviewRowEach) {
     Ok();
     driver_.Click(f->KorBtn);
     EXPECT_EQ(driver_.LastMessage(), "Няма въведени записи.");
+}
+
+TEST_P(RecipeWindow, ThePreviewShowsTheLinesByGroup) {
+    SaveTable();
+    auto f = Open();
+    Type(*f, "P-10", "2", true);
+    driver_.OnModal("TWidDnevnikForm", [this](ui::Form& form) {
+        driver_.Select(*form.FindControlAs<ui::RadioGroup>("RedRG"), 1);
+        driver_.Click(*form.FindControl("BitBtn1"));
+    });
+    reporting::InstallPreviewWindow();
+    std::string page;
+    driver_.OnModal("*", [&page](ui::Form& form) {
+        if (auto* p = dynamic_cast<reporting::TPreview_form*>(&form))
+            page = p->QRPreview1.Model().Pages()->PageText(0);
+        form.SetModalResult(ui::mrCancel);
+    });
+    driver_.Click(f->PreviewBtn);
+    report::SetPreviewWindowFactory(nullptr);
+    for (const char* want :
+         {"Преглед на рецепта", "За изделие: P-10 - Маса", "Рецепта №: 2 - Маса"})
+        EXPECT_NE(page.find(want), std::string::npos) << want << "\n" << page;
+    // By group: M-1 of group G1 before M-2 of group G2.
+    EXPECT_LT(page.find("M-1"), page.find("M-2")) << page;
 }
 
 TEST_P(RecipeWindow, ValuationByPriceList) {
