@@ -147,6 +147,9 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.ForFakt", "Nom, Formula", 1, {9, "4121:1,2"}},
         {"DBKart.ForFakt", "Nom, Formula", 1, {18, "402:1"}},
         {"DBKart.ForFakt", "Nom, Formula", 1, {19, "4021:1,2"}},
+        // Recipes: the resource kind of materials (imported lines take it) and its group's catalogue.
+        {"DBProd.Needs", "Id, Text_text, GroupID, InOtchPro", 1, {1, "Материали", 1, true}},
+        {"DBProd.NdsGrps", "GroupID, TableName, TableAlias, Text_Field, Mqrka_Field", 1, {1, "Mat", "DBKart", "Text_Text,FLStop", "FirstMr"}},
     };
     return rows;
 }

@@ -621,11 +621,6 @@ void InstallProductionAndPurchasePrints() {
         {.Ned = 725, .Name = "стокова разписка на покупка", .Print = [](const PostedDocument& d) {
              PrintPurchaseGoodsReceipt(d.Ned, d.Sar1Low(), d.Sar2Low(), d.Date);
          }});
-    // The recipes' print is not built yet: a posted recipe says so.
-    RegisterDocumentKind({.Ned = 333, .Name = "рецепта", .Print = [](const PostedDocument& d) {
-                              if (ReadRecipe(d))
-                                  SayPrintNotAvailable(d.Ned);
-                          }});
     // The production papers whose prints are not built yet.
     const std::pair<int, const char*> notBuilt[] = {
         {316, "документ за комплектоване"},

@@ -1,10 +1,16 @@
-// The production subsystem's windows: each registers here under its feature target.
+// The production subsystem's windows: each registers here under its feature target; the recipe
+// document's kind with its reprint through the recipe's preview.
 #include "production/ProductionFeatures.h"
 
+#include "documents/DocumentKinds.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Format.h"
+#include "printing/ProductionAndPurchasePrints.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
+#include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
+#include "production/TRecepForm.h"
 
 namespace production {
 
@@ -20,6 +26,14 @@ void RegisterProductionFeatures() {
     features::RegisterFeatureProcedure("OpenCalcItemsCard", [](features::FeatureCall& call) {
         OpenCalcItemsCard(features::TextArg(call, 0));
     });
+    features::RegisterFeatureProcedure("OpenRecipesForm", [](features::FeatureCall& call) {
+        OpenRecipesForm(core::TryStrToInt(features::TextArg(call, 0)).value_or(333));
+    });
+    documents::RegisterDocumentKind(
+        {.Ned = 333, .Name = "рецепта", .Print = [](const documents::PostedDocument& d) {
+             if (const auto recipe = printing::ReadRecipe(d))
+                 PreviewStoredRecipe(recipe->First, recipe->Third);
+         }});
 }
 
 } // namespace production

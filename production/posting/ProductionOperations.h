@@ -1,6 +1,7 @@
 // The production subsystem's server half: the settings save of feature 6/30/311 with its two
-// account tables, the expense kind of a material group, and the production tables the
-// workstations write through the generic card writes, each with its feature's right.
+// account tables, the expense kind of a material group, the registration of the recipes
+// (RecipeStore.h), and the production tables the workstations write through the generic card
+// writes, each with its feature's right.
 #pragma once
 #include <string>
 #include <vector>
@@ -35,8 +36,9 @@ struct ProductionSettingsSave {
 // account twice in one table ("Има повтарящи се редове").
 void WriteProductionSettings(data::Session& db, const ProductionSettingsSave& save);
 
-// Registers SaveProductionSettings, Prod_ExpenseKindOfGroup and the write rights of the tables
-// of the calculation items (4/337/3377) and the expense-kind accounts (4/337/3363, 3364).
+// Registers SaveProductionSettings, Prod_ExpenseKindOfGroup, the recipes (RecipeStore.h) and the
+// write rights of the tables of the calculation items (4/337/3377) and the expense-kind accounts
+// (4/337/3363, 3364).
 void RegisterProductionOperations(server::TServerMethods1Registry& registry,
                                   server::TableWriteRights& writes);
 

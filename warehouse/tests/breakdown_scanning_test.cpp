@@ -320,8 +320,8 @@ TEST_P(BreakdownScanning, F9ListsTheRollsOfTheOperationsStages) {
 }
 
 TEST_P(BreakdownScanning, TheSpoolsMustBeInStock) {
-    Exec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId, Need_KolBrutto) VALUES"
-         " ('PK1', '1', '70100001', 0.5)");
+    Exec("INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto) VALUES"
+         " ('PK1', '1', 1, '70100001', 0.5)");
     std::string why;
     ASSERT_TRUE(testkit::PostStockMovement(common::ConnectedServer(), {"304", "2", "70100001"},
                                            {"401", "", ""}, 4, 2, "01.10.2024", &why))

@@ -176,8 +176,8 @@ TEST_P(BreakdownWindow, TheValueIsDistributedProportionallyOrByPoints) {
 TEST_P(BreakdownWindow, TheRecipesNeedsAreProposedForTheQuantity) {
     Exec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text, Rec_tochki) VALUES"
          " ('100', 'R1', 2, 'Рязане', 1), ('100', 'R0', 0, 'Празна', 0);"
-         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId, Need_KolBrutto, Need_Tocki)"
-         " VALUES ('100', 'R1', '200', 4, 1), ('100', 'R1', '300', 2, -2.5);");
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto, "
+         "Need_Tocki) VALUES ('100', 'R1', 1, '200', 4, 1), ('100', 'R1', 2, '300', 2, -2.5);");
     std::vector<std::string> asked;
     BreakdownGoodsLine() = [&asked](const documents::GoodsLineRequest& r) {
         asked.push_back(r.ImportCode + " " + core::FormatFloat("0.000", r.ImportQuantity) + " " +

@@ -403,12 +403,13 @@ TEST_P(PackingWindow, AFullPalletAsksAndAnOlderReelMovesItsDateBack) {
 // only once every material is scanned. The materials post onto the reels.
 TEST_P(PackingWindow, PackagingMaterialsAreScannedBeforeTheSave) {
     testkit::SetFirmSetting(Server(), 1, 703, 615, 103, "True");
-    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr, Smetka) VALUES"
-         " ('PK', 'Пакетаж', 'PAC', '1', '302'), ('BOX', 'Кашон', 'M', '1', '302'),"
-         " ('TAPE', 'Лента', 'M', '1', '302');"
-         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId, Need_KolBrutto, PartFL) "
-         "VALUES ('PK', '1', 'BOX', 2, 0), ('PK', '1', 'TAPE', 0.5, 1),"
-         " ('PK', '1', '70100001', 1, 0), ('PK', '2', 'NOPE', 1, 0);");
+    Exec(
+        "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr, Smetka) VALUES"
+        " ('PK', 'Пакетаж', 'PAC', '1', '302'), ('BOX', 'Кашон', 'M', '1', '302'),"
+        " ('TAPE', 'Лента', 'M', '1', '302');"
+        "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto, PartFL) "
+        "VALUES ('PK', '1', 1, 'BOX', 2, 0), ('PK', '1', 2, 'TAPE', 0.5, 1),"
+        " ('PK', '1', 3, '70100001', 1, 0), ('PK', '2', 1, 'NOPE', 1, 0);");
     TPacket_Frm& f = ReelWindow();
     for (const char* m : {"BOX", "TAPE"}) {
         std::string why;

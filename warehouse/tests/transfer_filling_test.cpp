@@ -356,8 +356,8 @@ TEST_P(TransferFilling, GroupedDistributionTakesTheStockAndIgnoreEndsIt) {
 TEST_P(TransferFilling, ProductionOrderProposesEachNeedInTheLineDialog) {
     Setting(1, 705, 301, 101, "True");
     Exec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol) VALUES ('P1', '1', 2);"
-         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId, Need_KolBrutto) VALUES"
-         " ('P1', '1', '100.5', 1.5), ('P1', '1', '200', 0.25);");
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto) VALUES"
+         " ('P1', '1', 1, '100.5', 1.5), ('P1', '1', 2, '200', 0.25);");
     testkit::StoreProductionOrder(Server(), "7", core::EncodeDate(2012, 3, 10),
                                   {{"P1", "1", 4}, {"P2", "9", 1}});
     auto f = Open();
@@ -383,8 +383,8 @@ TEST_P(TransferFilling, TheDialogComesAgainUntilTheNeedIsCovered) {
     Setting(1, 705, 301, 101, "True");
     Exec("UPDATE DBKart.Mat SET Smetka = '302', Vari = 'V1' WHERE Id = '100';"
          "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol) VALUES ('P1', '1', 1);"
-         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId, Need_KolBrutto) VALUES"
-         " ('P1', '1', '100', 3);");
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto) VALUES"
+         " ('P1', '1', 1, '100', 3);");
     documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
         res = "302/1";
     };

@@ -52,6 +52,18 @@ TEST(ProductionRowViews, AStoredPaperReadsBackByName) {
     EXPECT_EQ(recipe.RecNom(), "R-7");
     EXPECT_EQ(recipe.Kol(), 100);
     EXPECT_EQ(recipe.Descr(), "Тесто^^печене");
+
+    const auto line = pr::RecipeLineRow::FromSud(
+        pr::kRecipeLine, 2,
+        "1@@1@@M-1@@ПДЧ@@5@@кв.м@@12.5@@0.5@@0@@ПДЧ@@@@+@@P-10@@2@@True@@а^^б@@G1@@S1@@V1");
+    EXPECT_EQ(line.NoRed(), 1);
+    EXPECT_EQ(line.NeedID(), "M-1");
+    EXPECT_EQ(line.MrId(), "5");
+    EXPECT_EQ(line.KolBrutto(), 12.5);
+    EXPECT_EQ(line.Otpadak(), 0.5);
+    EXPECT_EQ(line.PartFl(), "True");
+    EXPECT_EQ(line.Descr(), "а^^б");
+    EXPECT_EQ(line.VidID(), "V1");
 }
 
 } // namespace production_row_views_test
