@@ -166,6 +166,8 @@ public:
         return ToQ(grid_.CellText(index.row(), index.column()));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (detached_) // the grid may be gone while its view hides
+            return {};
         if (orientation == Qt::Vertical && role == Qt::DisplayRole && grid_.ShowRowNumbers() &&
             section >= 0 && !IsFooter(section))
             return section + 1;

@@ -60,9 +60,9 @@ protected:
              " ('1', 'Централен', '5', 'Иван Петров'), ('2', 'Цех', '6', 'Мария Иванова');"
              "INSERT OR REPLACE INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text,"
              " Rec_MqrkaID) VALUES ('KIT', 'R1', 1, 'Сглобяване', '1');"
-             "INSERT OR REPLACE INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NeedId,"
-             " Need_KolBrutto, Need_Tocki) VALUES ('KIT', 'R1', 'C1', 1, -30),"
-             " ('KIT', 'R1', 'C2', 4, -5)");
+             "INSERT OR REPLACE INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId,"
+             " Need_KolBrutto, Need_Tocki) VALUES ('KIT', 'R1', 1, 'C1', 1, -30),"
+             " ('KIT', 'R1', 2, 'C2', 4, -5)");
     }
     void TearDown() override {
         report::SetPreviewWindowFactory(nullptr);
