@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -124,6 +125,20 @@ protected:
             ASSERT_NE(leaf, nullptr) << name;
             leaf->Click();
         });
+    }
+    // A step of a report: the modal window of that name, set up by fill and confirmed with its
+    // button.
+    void AddStep(testkit::GuiScript& script, const std::string& name, const char* window,
+                 const char* button, std::function<void(ui::Form&)> fill = {}) {
+        script.Add(
+            name, [window] { return Modal(window) != nullptr; },
+            [=, this] {
+                ui::Form& f = *Modal(window);
+                if (fill)
+                    fill(f);
+                Shot(f, name);
+                EXPECT_TRUE(fe_->ClickControl(*f.FindControl(button))) << name;
+            });
     }
     // The main window shown with no modal window over it.
     static bool MainIdle() {

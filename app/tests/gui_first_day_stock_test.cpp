@@ -1,7 +1,8 @@
-// The stock list on the first day on the Qt front end (offscreen), local mode on a fresh data
-// directory: an article typed into its card, goods brought in as on the first day, then
-// 3/312/717 from the main menu through its steps to the preview, which lists the article with
-// its quantity. Each step is saved as a screenshot under <build>/app/screenshots/stockday-*.
+// The stock reports on the first day on the Qt front end (offscreen), local mode on a fresh data
+// directory: an article typed into its card, goods brought in as on the first day, then the
+// stock list 3/312/717 or the stock at a date 3/312/713 from the main menu through its steps to
+// the preview, which lists the article with its quantity. Each step is saved as a screenshot
+// under <build>/app/screenshots/stockday-* and stockdate-*.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,23 +25,67 @@ namespace gui_first_day_stock_test {
 
 constexpr const char* kPassword = "Първи-ден 2";
 
-class GuiFirstDayStock : public GuiProgram {
+class GuiFirstDayStockReport : public GuiProgram {
 protected:
-    GuiFirstDayStock() : GuiProgram("stockday") {}
+    explicit GuiFirstDayStockReport(const char* name) : GuiProgram(name) {}
 
-    // A step of the report: the modal window of that name, set up and confirmed with its button.
-    void AddStep(testkit::GuiScript& script, const std::string& name, const char* window,
-                 const char* button, std::function<void(ui::Form&)> fill = {}) {
+    // Logs in, types a new article "Кафе на зърна" into its card and brings 20 of it in on the
+    // given day.
+    void AddArticleAndGoods(testkit::GuiScript& script, std::string& articleCode, bool& goodsIn,
+                            std::string& goodsWhy, core::DateTime day) {
         script.Add(
-            name, [window] { return Modal(window) != nullptr; },
-            [=, this] {
-                ui::Form& f = *Modal(window);
-                if (fill)
-                    fill(f);
-                Shot(f, name);
-                EXPECT_TRUE(fe_->ClickControl(*f.FindControl(button))) << name;
+            "login", [] { return Logo() != nullptr; },
+            [&] { TypeLogin(*Logo(), kPassword, "local"); });
+        AddOpen(script, "02-open-articles", 4, 702, 755);
+        script.Add(
+            "03-new-article", [] { return ModalAs<catalogs::TFmKart_Mat>() != nullptr; },
+            [&] {
+                auto& c = *ModalAs<catalogs::TFmKart_Mat>();
+                EXPECT_TRUE(fe_->ClickControl(c.btnNew));
+                articleCode = c.Num.Text();
+                Retype(c.edName, "Кафе на зърна");
+                Retype(c.edFirstMr, "2");
+                Retype(c.edSmetka304, "304");
+                Shot(c, "03-new-article");
+                EXPECT_TRUE(fe_->ClickControl(c.btnOK));
             });
+        script.Add(
+            "04-article-saved",
+            [] {
+                auto* c = ModalAs<catalogs::TFmKart_Mat>();
+                return c != nullptr && !c->Fl;
+            },
+            [&] { EXPECT_TRUE(fe_->ClickControl(ModalAs<catalogs::TFmKart_Mat>()->btnExit)); });
+        script.Add("05-goods-in", MainIdle, [&, day] {
+            goodsIn = testkit::BringGoodsIn(common::ConnectedServer(), articleCode, 20,
+                                            core::DateToStr(day), &goodsWhy);
+        });
     }
+    // The preview's first page into `preview`, then the program ends from the main window.
+    void AddPreviewAndEnd(testkit::GuiScript& script, std::string& preview) {
+        script.Add(
+            "14-preview", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+            [&] {
+                auto& p = *ModalAs<reporting::TPreview_form>();
+                preview = p.QRPreview1.Model().Pages()->PageText(0);
+                Shot(p, "14-preview");
+                fe_->SendKey(ui::VK_ESCAPE);
+            });
+        script.Add("15-main", MainIdle, [&] {
+            Shot(*MainForm, "15-main");
+            ui::App().Terminate();
+        });
+    }
+};
+
+class GuiFirstDayStock : public GuiFirstDayStockReport {
+protected:
+    GuiFirstDayStock() : GuiFirstDayStockReport("stockday") {}
+};
+
+class GuiFirstDayStockAtDate : public GuiFirstDayStockReport {
+protected:
+    GuiFirstDayStockAtDate() : GuiFirstDayStockReport("stockdate") {}
 };
 
 TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
@@ -51,32 +96,7 @@ TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
     const core::DateTime yesterday(core::Date().value - 1);
     const core::DateParts day = core::DecodeDate(yesterday);
 
-    script.Add(
-        "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
-    AddOpen(script, "02-open-articles", 4, 702, 755);
-    script.Add(
-        "03-new-article", [] { return ModalAs<catalogs::TFmKart_Mat>() != nullptr; },
-        [&] {
-            auto& c = *ModalAs<catalogs::TFmKart_Mat>();
-            EXPECT_TRUE(fe_->ClickControl(c.btnNew));
-            articleCode = c.Num.Text();
-            Retype(c.edName, "Кафе на зърна");
-            Retype(c.edFirstMr, "2");
-            Retype(c.edSmetka304, "304");
-            Shot(c, "03-new-article");
-            EXPECT_TRUE(fe_->ClickControl(c.btnOK));
-        });
-    script.Add(
-        "04-article-saved",
-        [] {
-            auto* c = ModalAs<catalogs::TFmKart_Mat>();
-            return c != nullptr && !c->Fl;
-        },
-        [&] { EXPECT_TRUE(fe_->ClickControl(ModalAs<catalogs::TFmKart_Mat>()->btnExit)); });
-    script.Add("05-goods-in", MainIdle, [&] {
-        goodsIn = testkit::BringGoodsIn(common::ConnectedServer(), articleCode, 20,
-                                        core::DateToStr(yesterday), &goodsWhy);
-    });
+    AddArticleAndGoods(script, articleCode, goodsIn, goodsWhy, yesterday);
     AddOpen(script, "06-open-stock-list", 3, 312, 717);
     AddStep(script, "07-year", "FormGod", "OkBtn",
             [&](ui::Form& f) { f.FindControl("GodCB")->SetText(std::to_string(day.year)); });
@@ -89,23 +109,39 @@ TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
     AddStep(script, "11-warehouse", "SkladForm", "BitBtn1");
     AddStep(script, "12-sort", "WidDnevnikForm", "BitBtn1");
     AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
-    script.Add(
-        "14-preview", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
-        [&] {
-            auto& p = *ModalAs<reporting::TPreview_form>();
-            preview = p.QRPreview1.Model().Pages()->PageText(0);
-            Shot(p, "14-preview");
-            fe_->SendKey(ui::VK_ESCAPE);
-        });
-    script.Add("15-main", MainIdle, [&] {
-        Shot(*MainForm, "15-main");
-        ui::App().Terminate();
-    });
+    AddPreviewAndEnd(script, preview);
 
     RunWholeScript(script);
     EXPECT_TRUE(goodsIn) << goodsWhy;
     for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
                                     std::string("Общо за склад 1"), std::string("20")})
+        EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+}
+
+TEST_F(GuiFirstDayStockAtDate, StockAtDateOfTheFirstDay) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, goodsWhy, preview;
+    bool goodsIn = false;
+    const core::DateTime yesterday(core::Date().value - 1);
+
+    AddArticleAndGoods(script, articleCode, goodsIn, goodsWhy, yesterday);
+    AddOpen(script, "06-open-stock-at-date", 3, 312, 713);
+    AddStep(script, "07-date", "FormData", "BitBtn1",
+            [&](ui::Form& f) { f.FindControl("kasData")->SetText(core::DateToStr(core::Date())); });
+    AddStep(script, "08-subject", "FMatOrStoka", "BitBtn1", [](ui::Form& f) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
+    });
+    AddStep(script, "09-warehouse", "SkladForm", "BitBtn1");
+    AddStep(script, "10-article", "MaterialForm", "BitBtn1");
+    AddStep(script, "11-group", "FGrupa1", "BitBtn1");
+    AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
+    AddPreviewAndEnd(script, preview);
+
+    RunWholeScript(script);
+    EXPECT_TRUE(goodsIn) << goodsWhy;
+    for (const std::string& want :
+         {articleCode, std::string("Кафе на зърна"), std::string("Склад №"), std::string("20")})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
 }
 

@@ -99,7 +99,8 @@ void PrintSettingsChangeProtocol(int year, int month, std::int64_t sar1, std::in
     for (const std::string& line : lines) {
         if (core::Trim(line).empty())
             continue;
-        layout->AddLine(ParseSettingsChangeLine(line));
+        const SettingsChangeLine l = ParseSettingsChangeLine(line);
+        layout->AddLine(l.Key, l.OldValue, l.NewValue);
     }
     layout->Preview();
 }

@@ -2,7 +2,6 @@
 #include "reports/trade/TPrn_ChangeNastr_Frm.h"
 
 #include "reporting/TPreview_form.h"
-#include "reports/trade/RouterPrints.h"
 #include "reports/trade/TradeLayoutHeader.h"
 
 namespace trade {
@@ -64,9 +63,10 @@ TPrn_ChangeNastr_Frm::TPrn_ChangeNastr_Frm(ui::Component* owner)
     };
 }
 
-void TPrn_ChangeNastr_Frm::AddLine(const SettingsChangeLine& line) {
-    ChangeNastr_prot.AppendRecord({data::Value(line.Key), data::Value(std::string()),
-                                   data::Value(line.OldValue), data::Value(line.NewValue)});
+void TPrn_ChangeNastr_Frm::AddLine(const std::string& key, const std::string& before,
+                                   const std::string& after) {
+    ChangeNastr_prot.AppendRecord(
+        {data::Value(key), data::Value(std::string()), data::Value(before), data::Value(after)});
 }
 
 void TPrn_ChangeNastr_Frm::Preview() {

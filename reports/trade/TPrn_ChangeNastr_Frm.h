@@ -9,8 +9,6 @@
 
 namespace trade {
 
-struct SettingsChangeLine;
-
 class TPrn_ChangeNastr_Frm : public report::TFormR_M {
 public:
     explicit TPrn_ChangeNastr_Frm(ui::Component* owner);
@@ -28,7 +26,7 @@ public:
     report::QRLabel Creator{this, "Creator", &Summary};
 
     // A row of the table. The firm's settings keep no description, so Addr1 stays empty.
-    void AddLine(const SettingsChangeLine& line);
+    void AddLine(const std::string& key, const std::string& before, const std::string& after);
     // The preview window; returns when it is closed.
     void Preview();
 
