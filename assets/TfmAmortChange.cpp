@@ -1,6 +1,8 @@
 // The change of one asset's depreciation rate.
 #include "assets/TfmAmortChange.h"
 
+#include <algorithm>
+
 #include "assets/AssetPickLists.h"
 #include "assets/AssetRateChange.h"
 #include "assets/AssetWrites.h"
@@ -12,6 +14,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace assets {
 
@@ -29,63 +32,53 @@ std::string FieldText(data::DataSet& ds, const char* field) {
     return f.IsNull() ? std::string() : f.AsString();
 }
 
-void Row(ui::Label& caption, const char* text, ui::Label& value, int left, int top) {
-    caption.SetCaption(text);
-    caption.SetBounds(left, top, 150, 16);
-    value.SetBounds(left + 154, top, 260, 16);
-}
-
 } // namespace
 
 TfmAmortChange::TfmAmortChange(ui::Component* owner) : ui::Form(owner, "fmAmortChange") {
-    SetBounds(0, 0, 640, 560);
     SetKeyPreview(true);
-    plFind.SetBounds(0, 0, 640, 34);
     btnPrior.SetCaption("<<");
-    btnPrior.SetBounds(8, 5, 32, 24);
     btnNext.SetCaption(">>");
-    btnNext.SetBounds(44, 5, 32, 24);
-    lbFind.SetCaption("Иди на...");
-    lbFind.SetBounds(90, 10, 60, 16);
-    edFind.SetBounds(154, 6, 160, 22);
     cbInService.SetCaption("Само въведените в експлоатация");
-    cbInService.SetBounds(330, 8, 290, 20);
     cbInService.SetChecked(true);
-    Row(lbYear, "Счетоводна година", Year, 16, 44);
-    Row(lbInvN, "Инв.№", InvN, 16, 68);
-    Row(lbIme, "Име", Ime, 16, 90);
-    Row(lbSmetka, "Сметка", Smetka, 16, 112);
-    Row(lbZveno, "Звено", Zveno, 16, 134);
-    Row(lbMol, "МОЛ", Mol, 16, 156);
-    Row(lbDataPV, "Дата на ПВ", DataPV, 16, 178);
-    Row(lbMetod, "Meтод на аморт.:", Metod, 16, 200); // "Me" in Latin letters, as stored
-    Metod.SetBounds(170, 200, 40, 16);
-    MetodName.SetBounds(214, 200, 300, 16);
-    Row(lbYears, "Години за амортизиране", Years, 16, 230);
-    Row(lbUsed, "години", Used, 16, 252);
-    Row(lbRemYears, "Оставащи години", RemYears, 16, 274);
-    Row(lbDepr, "Амортизиран", Depr, 16, 296);
-    Depr.SetBounds(170, 296, 60, 16);
+    ui::RowLayout find(plFind, 4);
+    find.PlaceFree({{&btnPrior, 4}, {&btnNext, 4}}, 0, 0);
+    find.Place(lbFind, "Иди на...", edFind, 20, 0, 1);
+    find.PlaceFree({{&cbInService}}, 0, 2);
+
+    // The asset's data by rows, its rates beside them.
+    ui::RowLayout rows(*this, find.Height() + 8);
+    const struct {
+        ui::Label& Caption;
+        const char* Text;
+        ui::Label& Value;
+    } data[] = {{lbYear, "Счетоводна година", Year}, {lbInvN, "Инв.№", InvN},   {lbIme, "Име", Ime},
+                {lbSmetka, "Сметка", Smetka},        {lbZveno, "Звено", Zveno}, {lbMol, "МОЛ", Mol},
+                {lbDataPV, "Дата на ПВ", DataPV}};
+    int row = 0;
+    for (const auto& d : data)
+        rows.Place(d.Caption, d.Text, d.Value, 34, row++);
+    rows.Place(lbMetod, "Meтод на аморт.:", {{&Metod, 5}, {&MetodName, 34}},
+               row++); // "Me" in Latin letters, as stored
+    rows.Place(lbYears, "Години за амортизиране", Years, 34, row++);
+    rows.Place(lbUsed, "години", Used, 34, row++);
+    rows.Place(lbRemYears, "Оставащи години", RemYears, 34, row++);
     lbDeprPct.SetCaption("%");
-    lbDeprPct.SetBounds(234, 296, 20, 16);
-    Row(lbRest, "Остатък", Rest, 16, 318);
-    Rest.SetBounds(170, 318, 60, 16);
     lbRestPct.SetCaption("%");
-    lbRestPct.SetBounds(234, 318, 20, 16);
-    lbRates.SetBounds(440, 68, 180, 300);
-    lbNewRate.SetCaption("Нов годишен процент");
-    lbNewRate.SetBounds(16, 384, 150, 16);
-    edNewRate.SetBounds(170, 380, 80, 22);
-    NewYears.SetBounds(260, 384, 100, 16);
+    rows.Place(lbDepr, "Амортизиран", {{&Depr, 8}, {&lbDeprPct}}, row++);
+    rows.Place(lbRest, "Остатък", {{&Rest, 8}, {&lbRestPct}}, row++);
+    rows.PlaceFree({{&lbRates, 24}}, 1, 1, row - 1);
+    ++row;
+    rows.Place(lbNewRate, "Нов годишен процент", {{&edNewRate, 10}, {&NewYears, 14}}, row++);
     btnSave.SetCaption("Запис");
-    btnSave.SetBounds(200, 500, 90, 25);
     btnSave.SetEnabled(false);
     btnExit.SetCaption("Изход");
-    btnExit.SetBounds(310, 500, 90, 25);
     btnExit.SetCancel(true);
     lbSaved.SetCaption("записан");
-    lbSaved.SetBounds(420, 504, 80, 16);
     lbSaved.SetVisible(false);
+    rows.PlaceFree({{&lbSaved}}, row, 0);
+    rows.PlaceButtons({&btnSave, &btnExit}, row);
+    plFind.SetBounds(0, 0, std::max(find.Width(), rows.Width()), find.Height());
+    SetBounds(0, 0, std::max(find.Width(), rows.Width()), rows.Height());
 
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {

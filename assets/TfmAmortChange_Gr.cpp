@@ -15,6 +15,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TProgressForm.h"
 
 namespace assets {
@@ -33,25 +34,19 @@ bool Declining(data::DataSet& ds) {
 } // namespace
 
 TfmAmortChange_Gr::TfmAmortChange_Gr(ui::Component* owner) : ui::Form(owner, "fmAmortChange_Gr") {
-    SetBounds(0, 0, 760, 520);
     SetKeyPreview(true);
-    lbYear.SetCaption("Година");
-    lbYear.SetBounds(16, 14, 60, 16);
-    seYear.SetBounds(80, 10, 60, 22);
     lbGroup.SetCaption("Група");
-    lbGroup.SetBounds(160, 14, 50, 16);
-    edGroup.SetBounds(214, 10, 60, 22);
-    GroupName.SetBounds(284, 14, 460, 16);
-    DBGrid1.SetBounds(8, 44, 744, 380);
     DBGrid1.SetReadOnly(true);
-    lbNewRate.SetCaption("Нов годишен процент");
-    lbNewRate.SetBounds(16, 440, 150, 16);
-    edNewRate.SetBounds(170, 436, 80, 22);
     btnSave.SetCaption("Запис");
-    btnSave.SetBounds(270, 476, 90, 25);
     btnSave.SetEnabled(false);
     btnExit.SetCaption("Изход");
-    btnExit.SetBounds(380, 476, 90, 25);
+    // The year and group on the first row, the group's assets under them, the new rate below.
+    ui::RowLayout rows(*this);
+    rows.Place(lbYear, "Година", {{&seYear, 6}, {&lbGroup}, {&edGroup, 6}, {&GroupName, 50}}, 0);
+    rows.PlaceFree({{&DBGrid1, 100}}, 1, 0, 16);
+    rows.Place(lbNewRate, "Нов годишен процент", edNewRate, 10, 17);
+    rows.PlaceButtons({&btnSave, &btnExit}, 18);
+    SetBounds(0, 0, rows.Width(), rows.Height());
     btnExit.SetCancel(true);
 
     AmortChange_Gr.AddFieldDef("INV_N", data::FieldType::String, 15);
