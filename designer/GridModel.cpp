@@ -15,12 +15,12 @@ void GridModel::Renumber() {
         return;
     grid_.ColWidth[0] = kHeaderColWidth;
     for (int c = 1; c < grid_.Cols; ++c) {
-        report::GridCell& h = grid_.Cells[{c, 0}];
+        report::GridFileCell& h = grid_.Cells[{c, 0}];
         h.Text = std::to_string(c);
         h.Runs.clear();
     }
     for (int r = 1; r < grid_.Rows; ++r) {
-        report::GridCell& h = grid_.Cells[{0, r}];
+        report::GridFileCell& h = grid_.Cells[{0, r}];
         h.Text = std::to_string(r);
         h.Runs.clear();
     }
@@ -45,13 +45,13 @@ int GridModel::RowHeight(int row) const {
     return it == grid_.RowHeight.end() ? 24 : it->second;
 }
 
-const report::GridCell* GridModel::FindCell(int col, int row) const {
+const report::GridFileCell* GridModel::FindCell(int col, int row) const {
     const auto it = grid_.Cells.find({col, row});
     return it == grid_.Cells.end() ? nullptr : &it->second;
 }
 
 std::string GridModel::Cell(int col, int row) const {
-    const report::GridCell* c = FindCell(col, row);
+    const report::GridFileCell* c = FindCell(col, row);
     if (c == nullptr)
         return {};
     if (c->Runs.empty())
@@ -67,17 +67,17 @@ std::string GridModel::Cell(std::string_view name) const {
     return at ? Cell(at->first, at->second) : std::string();
 }
 
-void GridModel::SetCell(int col, int row, report::GridCell cell) {
+void GridModel::SetCell(int col, int row, report::GridFileCell cell) {
     grid_.Cells[{col, row}] = std::move(cell);
 }
 
 int GridModel::CellSpanX(int col, int row) const {
-    const report::GridCell* c = FindCell(col, row);
+    const report::GridFileCell* c = FindCell(col, row);
     return c == nullptr ? 0 : c->SpanX - 1;
 }
 
 int GridModel::CellSpanY(int col, int row) const {
-    const report::GridCell* c = FindCell(col, row);
+    const report::GridFileCell* c = FindCell(col, row);
     return c == nullptr ? 0 : c->SpanY - 1;
 }
 

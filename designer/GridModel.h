@@ -26,8 +26,8 @@ public:
     // The plain text of a cell, or its rich text's pieces joined; "" for none.
     std::string Cell(std::string_view name) const;
     std::string Cell(int col, int row) const;
-    const report::GridCell* FindCell(int col, int row) const;
-    void SetCell(int col, int row, report::GridCell cell);
+    const report::GridFileCell* FindCell(int col, int row) const;
+    void SetCell(int col, int row, report::GridFileCell cell);
     // Columns and rows a merged cell covers beyond its own; 0 when not merged.
     int CellSpanX(int col, int row) const;
     int CellSpanY(int col, int row) const;

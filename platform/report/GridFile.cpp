@@ -122,7 +122,7 @@ private:
     }
 
     void Cell(pugi::xml_node n, Grid& g) {
-        GridCell cell;
+        GridFileCell cell;
         int c = -1, r = -1;
         for (pugi::xml_attribute a : n.attributes()) {
             const std::string_view k = a.name();
@@ -183,7 +183,7 @@ private:
             Refuse("клетка " + std::to_string(c) + ":" + std::to_string(r) + " е дадена два пъти");
     }
 
-    void Runs(pugi::xml_node rtf, GridCell& cell) {
+    void Runs(pugi::xml_node rtf, GridFileCell& cell) {
         if (rtf.first_attribute())
             UnknownAttribute(rtf, rtf.first_attribute());
         for (pugi::xml_node k : rtf.children()) {

@@ -34,7 +34,7 @@ struct GridRun {
     bool operator==(const GridRun&) const = default;
 };
 
-struct GridCell {
+struct GridFileCell {
     int SpanX = 1, SpanY = 1; // columns and rows the cell covers
     std::string Font;
     int Size = 0;
@@ -46,14 +46,14 @@ struct GridCell {
     std::string Text;          // plain text or formula as typed
     std::vector<GridRun> Runs; // rich text in place of Text when not empty
 
-    bool operator==(const GridCell&) const = default;
+    bool operator==(const GridFileCell&) const = default;
 };
 
 struct Grid {
     int Cols = 0, Rows = 0;      // header column 0 and header row 0 included
     std::map<int, int> ColWidth; // column → width; absent: the default
     std::map<int, int> RowHeight;
-    std::map<std::pair<int, int>, GridCell> Cells; // (column, row) → cell
+    std::map<std::pair<int, int>, GridFileCell> Cells; // (column, row) → cell
 
     bool operator==(const Grid&) const = default;
 };

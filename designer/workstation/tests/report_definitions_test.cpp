@@ -29,12 +29,12 @@ std::string BulgarianGrid() {
     g.ColWidth[0] = 50;
     g.ColWidth[2] = 140;
     g.RowHeight[1] = 30;
-    report::GridCell caption;
+    report::GridFileCell caption;
     caption.Runs = {{"Актив", "", 0, true, false, "#FF0000"}, {" общо", "", 0, false, false, ""}};
     caption.SpanX = 3;
     caption.SpanY = 2;
     g.Cells[{1, 1}] = caption;
-    report::GridCell formula;
+    report::GridFileCell formula;
     formula.Text = "1:1+2:1";
     g.Cells[{2, 3}] = formula;
     g.Cells[{1, 0}].Text = "стар";

@@ -26,7 +26,7 @@ TEST(GridFile, RichTextMergesAndSizesReadBackUnchanged) {
     g.ColWidth[0] = 28;
     g.ColWidth[2] = 140;
     g.RowHeight[3] = 40;
-    GridCell caption;
+    GridFileCell caption;
     caption.Runs = {{"Актив", "Arial", 12, true, false, "#FF0000"},
                     {" общо", "", 0, false, false, ""}};
     caption.SpanX = 3;
@@ -35,17 +35,17 @@ TEST(GridFile, RichTextMergesAndSizesReadBackUnchanged) {
     caption.VAlign = GridVAlign::Bottom;
     caption.Bg = "#FFFFCC";
     g.Cells[{1, 1}] = caption;
-    GridCell formula;
+    GridFileCell formula;
     formula.Text = "SUM(1:1,1:3)";
     formula.Font = "DejaVu Sans";
     formula.Size = 9;
     formula.Italic = true;
     formula.Align = GridAlign::Right;
     g.Cells[{4, 2}] = formula;
-    GridCell tokens;
+    GridFileCell tokens;
     tokens.Text = "1:1\n1:3\nSUM\n;\n";
     g.Cells[{4, 3}] = tokens;
-    GridCell blank;
+    GridFileCell blank;
     blank.Text = "  ";
     g.Cells[{5, 4}] = blank;
 
