@@ -20,7 +20,9 @@ build: setup
 test: build
 	ctest --preset default -j $(JOBS) $(CTEST_ARGS)
 
-run: build
+# The program and its server only: the tests and benchmarks are built by `make test`.
+run: setup
+	cmake --build --preset default -j $(JOBS) --target pelva pelva-server
 	@scripts/run.sh
 
 asan:

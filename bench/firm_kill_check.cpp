@@ -1076,7 +1076,7 @@ int main(int argc, char** argv) {
     const auto seed = Arg(args, "--seed", 0, 0xffffffffL, static_cast<long>(::getpid()));
     if (!serverKills || !localKills || !clients || !seed)
         return 2;
-    std::string program = PELVA_SERVER_BINARY;
+    std::string program = benchserver::ServerOfThisBuild(core::ExecutablePath());
     for (std::size_t i = 0; i + 1 < args.size(); ++i)
         if (args[i] == "--server")
             program = args[i + 1];

@@ -27,6 +27,7 @@
 
 #include "RawHttp2.h"
 #include "ServerProcess.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -302,7 +303,9 @@ int main(int argc, char** argv) {
     const int port = FreePort();
     // PELVA_BENCH_SERVER names another build of the program to set beside this one.
     const char* binary = std::getenv("PELVA_BENCH_SERVER");
-    const pid_t pid = StartServer(binary ? binary : PELVA_SERVER_BINARY, dir, port, kPassword);
+    const pid_t pid = StartServer(binary ? std::string(binary)
+                                         : benchserver::ServerOfThisBuild(core::ExecutablePath()),
+                                  dir, port, kPassword);
     if (!WaitForServer(port, kPassword)) {
         std::printf("the server did not start; see %s/server.out\n", dir.c_str());
         ::kill(pid, SIGKILL);

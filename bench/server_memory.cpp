@@ -32,6 +32,7 @@
 #include <sys/socket.h>
 
 #include "ServerProcess.h"
+#include "platform/core/Paths.h"
 #include "testing/StreamPayloads.h"
 
 namespace {
@@ -188,8 +189,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     PrepareDataFolder(dir, kPassword, kFirstUser, 200, admin::PasswordCost::Minimum);
     const int port = FreePort();
-    const pid_t pid = StartServer(PELVA_SERVER_BINARY, dir, port, kPassword,
-                                  {.Output = "", .DescriptorLimit = 1024, .HardLimit = hard1024});
+    const pid_t pid =
+        StartServer(benchserver::ServerOfThisBuild(core::ExecutablePath()), dir, port, kPassword,
+                    {.Output = "", .DescriptorLimit = 1024, .HardLimit = hard1024});
     if (!WaitForServer(port, kPassword)) {
         std::printf("the server did not start; see %s/server.out\n", dir.c_str());
         ::kill(pid, SIGKILL);

@@ -15,6 +15,7 @@
 #include "app/StartUp.h"
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
+#include "app/tests/ShotDir.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/qt/QtFrontEnd.h"
@@ -38,7 +39,7 @@ protected:
         fs::create_directories(dir_ + "/bin");
         ::setenv("PELVA_CONFIG_DIR", (dir_ + "/config").c_str(), 1);
         ::setenv("PELVA_DATA_DIR", (dir_ + "/local").c_str(), 1);
-        shots_ = PELVA_APP_SHOT_DIR;
+        shots_ = apptests::ShotDir();
         fs::create_directories(shots_);
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/ShellServices.h"
 #include "app/TMainForm.h"
+#include "app/tests/ShotDir.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TDlgForm.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 TEST(GuiDailyProcessing, TheSummaryAsksFirstAndNoDoesNothing) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const fs::path shots = fs::path(PELVA_APP_SHOT_DIR) / "daily";
+    const fs::path shots = fs::path(apptests::ShotDir()) / "daily";
     fs::create_directories(shots);
     testkit::TestServer server("gui-daily");
     server.FirmExec("UPDATE DBSys.DayState SET State = '801';"

@@ -13,6 +13,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/ShellServices.h"
 #include "app/TMainForm.h"
+#include "app/tests/ShotDir.h"
 #include "common/ClientSession.h"
 #include "platform/device/FiscalPrinterSimulator.h"
 #include "platform/device/SerialFiscalPrinter.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 
 TEST(GuiFiscalReports, ClosingReportsFromTheMenu) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const fs::path shots = fs::path(PELVA_APP_SHOT_DIR) / "fiscal";
+    const fs::path shots = fs::path(apptests::ShotDir()) / "fiscal";
     fs::create_directories(shots);
     testkit::TestServer server("gui-fiscal");
     device::FiscalPrinterSimulator sim;

@@ -11,6 +11,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/ShellServices.h"
 #include "app/TMainForm.h"
+#include "app/tests/ShotDir.h"
 #include "common/ClientSession.h"
 #include "common/TFormHelp.h"
 #include "platform/qt/QtFrontEnd.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 TEST(GuiPreview, PickListPrintOpensThePreviewMaximisedOnPageOne) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const fs::path shots = fs::path(PELVA_APP_SHOT_DIR) / "preview";
+    const fs::path shots = fs::path(apptests::ShotDir()) / "preview";
     fs::create_directories(shots);
     testkit::TestServer server("gui-preview");
     server.FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Клиент "

@@ -8,6 +8,7 @@
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
+#include "app/tests/ShotDir.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
 #include "common/TFProfFakt.h"
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 
 TEST(GuiReportDialogs, EachKindIsDrawn) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const fs::path shots = fs::path(PELVA_APP_SHOT_DIR) / "report-steps";
+    const fs::path shots = fs::path(apptests::ShotDir()) / "report-steps";
     fs::create_directories(shots);
     testkit::ScopedSession session;
     session.WorkYear = 2019;
@@ -122,7 +123,7 @@ TEST(GuiReportDialogs, EachKindIsDrawn) {
 // closes both.
 TEST(GuiReportDialogs, ReprintOfASalesInvoiceOpensItsSteps) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const fs::path shots = fs::path(PELVA_APP_SHOT_DIR) / "report-steps";
+    const fs::path shots = fs::path(apptests::ShotDir()) / "report-steps";
     fs::create_directories(shots);
     testkit::TestServer server("gui-reprint");
     qtfe::QtFrontEnd fe;
@@ -166,7 +167,7 @@ TEST(GuiReportDialogs, ReprintOfASalesInvoiceOpensItsSteps) {
 // dialog over the summary window on the Qt front end; "Изход" closes both.
 TEST(GuiReportDialogs, ChainAndDocumentReprintsOpenTheirFirstDialog) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const fs::path shots = fs::path(PELVA_APP_SHOT_DIR) / "report-steps";
+    const fs::path shots = fs::path(apptests::ShotDir()) / "report-steps";
     fs::create_directories(shots);
     testkit::TestServer server("gui-chain-reprints");
     qtfe::QtFrontEnd fe;

@@ -12,6 +12,7 @@
 #include "app/StartUp.h"
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"
+#include "app/tests/ShotDir.h"
 #include "appserver/AppServer.h"
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
@@ -40,7 +41,7 @@ TEST(GuiSmoke, LoginThenMainWindow) {
         << "AppServerHost=127.0.0.1\r\nAppServerPort=" << server.Port()
         << "\r\nAppServerName=Локален сървър\r\n";
 
-    const std::string shots = PELVA_APP_SHOT_DIR;
+    const std::string shots = apptests::ShotDir();
     fs::create_directories(shots);
     int exitCode = -1;
     bool loginShot = false, mainShot = false;

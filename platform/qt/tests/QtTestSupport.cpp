@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ChildCascade.h"
 
@@ -36,8 +37,11 @@ void FrontEndTest::Pump() {
 }
 
 QString ShotPath(const char* name) {
-    QDir().mkpath(QStringLiteral(PELVA_QT_SHOT_DIR));
-    return QStringLiteral(PELVA_QT_SHOT_DIR "/") + QLatin1String(name);
+    // Beside the test executable, so that no object carries the checkout's path.
+    const QString dir =
+        QString::fromStdString(core::ExecutableDir()) + QStringLiteral("/screenshots");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + QLatin1String(name);
 }
 
 void TypeText(QWidget* w, const char* utf8) {
