@@ -123,21 +123,31 @@ void AdvanceReportWindow::BuildControls() {
     SpeedButton4.SetCaption("Сторно");
     SpeedButton3.SetCaption("Изход");
 
+    // The advance reported on one row of its own panel.
     ui::RowLayout advance(AvansPanel, 4);
     advance.Place(Label8, "Kъм аванс №", AvansN, 12, 0);
-    advance.Place(Label9, "От дата", {{&MaskEdit3, 11}}, 1);
+    advance.Place(Label9, "От дата", {{&MaskEdit3, 11}}, 0, 1);
     AvansPanel.SetBounds(0, 0, advance.Width(), advance.Height() - 4);
 
     ui::RowLayout rows(*this);
-    rows.Place(Label1, "Счетоводна дата", {{&MaskEdit2, 11}, {&SpeedButton2, 2}}, 0);
-    rows.Place(Label2, "N документ", NumDoc, 14, 0, 1);
-    rows.Place(Label3, "Дата", {{&MaskEdit1, 11}, {&SpeedButton1, 2}}, 1, 1);
-    rows.Place(Label4, "Лице", {{&NIzpE, 8}, {&IzpE, 36}}, 1);
-    rows.Place(Label5, "Адрес", AddrE, 50, 2);
+    Label2.SetCaption("N документ");
+    Label3.SetCaption("Дата");
+    rows.Place(Label1, "Счетоводна дата",
+               {{&MaskEdit2, 11},
+                {&SpeedButton2, 2},
+                {&Label2},
+                {&NumDoc, 14},
+                {&Label3},
+                {&MaskEdit1, 11},
+                {&SpeedButton1, 2}},
+               0);
+    rows.Place(Label4, "Лице", {{&NIzpE, 8}, {&IzpE, 40}}, 1);
+    rows.Place(Label5, "Адрес", AddrE, 52, 2);
     Label7.SetCaption("ЕГН");
-    rows.Place(Label6, "Паспортни данни", {{&PasspE, 22}, {&Label7}, {&EGNE, 14}}, 3);
-    rows.PlaceFree({{&AvansPanel, ui::RowLayout::kOwnSize}}, 2, 1, 2);
-    int row = 4;
+    rows.Place(Label6, "Паспортни данни", {{&PasspE, 24}, {&Label7}, {&EGNE, 14}}, 3);
+    rows.PlaceFree({{&AvansPanel, ui::RowLayout::kOwnSize}}, 4, 0,
+                   rows.RowsFor(AvansPanel.Height()));
+    int row = 4 + rows.RowsFor(AvansPanel.Height());
     const bool currency = InCurrency();
     Label19.SetVisible(currency);
     VidValE.SetVisible(currency);
@@ -400,12 +410,11 @@ void AdvanceReportWindow::NumDocExit() {
 }
 
 void AdvanceReportWindow::NIzpEEnter() {
-    MMol = NIzpE.Text();
-    IsMolChanged = false;
+    MMol = {NIzpE.Text(), false};
 }
 
 void AdvanceReportWindow::NIzpEChange() {
-    IsMolChanged = NIzpE.Text() != MMol;
+    MMol.Changed = NIzpE.Text() != MMol.Text;
 }
 
 void AdvanceReportWindow::NIzpEDblClick() {
@@ -415,7 +424,7 @@ void AdvanceReportWindow::NIzpEDblClick() {
 }
 
 void AdvanceReportWindow::NIzpEExit() {
-    if (!IsMolChanged)
+    if (!MMol.Changed)
         return;
     if (!common::CheckCatalogueCode(2000, &NIzpE, nullptr, nullptr, false, false))
         return;
@@ -435,19 +444,15 @@ void AdvanceReportWindow::NIzpEExit() {
         SetAnalytic(PersonLevel(), code);
     else if (VidNastr < 2)
         SetAnalytic(0, code);
-    MMol = NIzpE.Text();
-    IsMolChanged = false;
-    ViewAvansKT();
-    CalcAvansSaldo();
+    Taken(MMol, NIzpE);
 }
 
 void AdvanceReportWindow::VidValEEnter() {
-    VVal = VidValE.Text();
-    IsValChanged = false;
+    VVal = {VidValE.Text(), false};
 }
 
 void AdvanceReportWindow::VidValEChange() {
-    IsValChanged = VidValE.Text() != VVal;
+    VVal.Changed = VidValE.Text() != VVal.Text;
 }
 
 void AdvanceReportWindow::VidValEDblClick() {
@@ -459,7 +464,7 @@ void AdvanceReportWindow::VidValEDblClick() {
 
 void AdvanceReportWindow::VidValEExit() {
     const std::string code = core::Trim(VidValE.Text());
-    if (!IsValChanged || code.empty())
+    if (!VVal.Changed || code.empty())
         return;
     const std::string name = CurrencyShortName(code);
     for (ui::Label* l : {&ImeValuta, &ImeValuta2, &ImeValuta3})
@@ -469,28 +474,27 @@ void AdvanceReportWindow::VidValEExit() {
         return;
     }
     SetAnalytic(1 - PersonLevel(), code);
-    VVal = VidValE.Text();
-    IsValChanged = false;
-    ViewAvansKT();
-    CalcAvansSaldo();
+    Taken(VVal, VidValE);
 }
 
 void AdvanceReportWindow::AvansNEnter() {
-    AAvans = AvansN.Text();
-    IsAvansNChanged = false;
+    AAvans = {AvansN.Text(), false};
 }
 
 void AdvanceReportWindow::AvansNChange() {
-    IsAvansNChanged = AvansN.Text() != AAvans;
+    AAvans.Changed = AvansN.Text() != AAvans.Text;
 }
 
 void AdvanceReportWindow::AvansNExit() {
     const std::string number = core::Trim(AvansN.Text());
-    if (!IsAvansNChanged || number.empty())
+    if (!AAvans.Changed || number.empty())
         return;
     SetAnalytic(InCurrency() ? 2 : 1, number);
-    AAvans = AvansN.Text();
-    IsAvansNChanged = false;
+    Taken(AAvans, AvansN);
+}
+
+void AdvanceReportWindow::Taken(EnteredText& entered, const ui::Edit& field) {
+    entered = {field.Text(), false};
     ViewAvansKT();
     CalcAvansSaldo();
 }

@@ -94,8 +94,13 @@ public:
     bool MnogoSmetki = false;
     int VidNastr = 0;
     bool SmetkaReady = false;
-    std::string MMol, AAvans, VVal;
-    bool IsMolChanged = false, IsAvansNChanged = false, IsValChanged = false;
+    // The person's, the advance number's and the currency's text when their field was entered:
+    // leaving a field unchanged reads nothing again.
+    struct EnteredText {
+        std::string Text;
+        bool Changed = false;
+    };
+    EnteredText MMol, AAvans, VVal;
     // Set when the window closed itself at creation for want of its setting.
     bool NoSetting = false;
 
@@ -144,6 +149,8 @@ private:
     void AddCurrencyRow();
     void AppendLevaRecords(data::MemTable& records, const std::string& number, double reported);
     void AppendCurrencyRecords(data::MemTable& records, const std::string& number, double reported);
+    // A field's new value taken: its text kept as entered, the path and balances shown again.
+    void Taken(EnteredText& entered, const ui::Edit& field);
     // Analytic i of the advance path, cut to its stored length.
     void SetAnalytic(std::size_t i, const std::string& value);
     // The analytic that holds the person (the currency the other of the first two).

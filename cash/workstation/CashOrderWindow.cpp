@@ -192,12 +192,12 @@ void CashOrderWindow::PlaceControls(ui::Control* block) {
     Label2.SetCaption(currency ? "Номер документ" : payment_ ? "Номер:" : "Документ №:");
     Label3.SetCaption(currency && payment_ ? "Дата на документа" : currency ? "Дата" : "Дата:");
     rows.Place(Label1, currency ? "Счетоводна дата" : "Счетоводна дата:",
-               {{&SchDataE, 11},
+               {{&SchDataE, 10},
                 {&SchDataSB, 2},
                 {&Label2},
-                {&Num_Doc, 14},
+                {&Num_Doc, 12},
                 {&Label3},
-                {&DateDoc, 11},
+                {&DateDoc, 10},
                 {&SpeedButton1, 2}},
                row++);
     rows.Place(Label5, "Лице", {{&NIzpE, 10}, {&IzpE, 40}}, row++);
@@ -227,7 +227,7 @@ void CashOrderWindow::PlaceControls(ui::Control* block) {
         row += blockRows;
     }
     constexpr int kGridRows = 6;
-    rows.PlaceFree({{&DBGrid2, 96}}, row, 0, kGridRows);
+    rows.PlaceFree({{&DBGrid2, 90}}, row, 0, kGridRows);
     row += kGridRows;
     rows.Place(Label12, currency ? "Сума в лева:" : "Обща сума:", LSuma, 20, row++);
     rows.PlaceFree({{&BtnAdd}, {&BtnDel}}, row);
@@ -543,8 +543,54 @@ void CashOrderWindow::ShowCashAccountLabel() {
     CashLabel().SetCaption(text);
 }
 
-bool CashOrderWindow::ControlFields(int tag) {
-    return InCurrency() ? CurrencyControlFields(tag) : LevaControlFields(tag);
+bool CashOrderWindow::ControlFields(int t) {
+    const bool currency = InCurrency();
+    if (!currency && t == 10)
+        ViewKasaNapr();
+    if (t >= 10 && MOLE.Enabled() && core::Trim(MOLE.Text()).empty()) {
+        WarnAt("Не е въведен МОЛ", MOLE);
+        return false;
+    }
+    if (t >= 12 && BlankDate(SchDataE)) {
+        WarnAt("Липсва счетоводна дата!", SchDataE);
+        return false;
+    }
+    if (t >= 25 && BlankDate(DateDoc)) {
+        WarnAt("Липсва дата на документа!", DateDoc);
+        return false;
+    }
+    // The person's data in the order the window asks them; a leva receipt may go without a
+    // person until it is saved.
+    const std::pair<int, ui::Edit*> person[] = {{40, &NIzpE},
+                                                {50, &IzpE},
+                                                {60, currency ? &EGNE : &AddrE},
+                                                {63, currency ? &AddrE : &PasspE},
+                                                {67, currency ? &PasspE : &EGNE}};
+    const bool personExempt =
+        !currency && !payment_ && core::Trim(NIzpE.Text()).empty() && t <= 100;
+    for (const auto& [stage, field] : person) {
+        if (personExempt || t < stage || !core::Trim(field->Text()).empty())
+            continue;
+        const char* text = field == &NIzpE   ? "Липсва код на лицето"
+                           : field == &IzpE  ? "Липсва име на лицето"
+                           : field == &AddrE ? "Липсва адрес на лицето"
+                           : field == &EGNE  ? "Липсва ЕГН на лицето"
+                                            : "Липсват паспортни данни за лицето";
+        WarnAt(text, *field);
+        return false;
+    }
+    // Then the currency payment's direction, or the leva order's typed total.
+    if (currency && payment_ && t > 67 && core::Trim(NaprE.Text()).empty()) {
+        WarnAt("Липсва направление на разхода", NaprE);
+        return false;
+    }
+    if (!currency && t >= 91 && core::Trim(EOSum.Text()).empty()) {
+        WarnAt("Не е въведена обща сума по ордера!", EOSum);
+        return false;
+    }
+    if (!currency && t > 20)
+        ViewKasaNapr();
+    return true;
 }
 
 void CashOrderWindow::SchDataEExit() {
@@ -629,87 +675,6 @@ void CashOrderWindow::Num_DocKeyPress(ui::Component& sender, char32_t& key) {
         return;
     }
     common::CodeKeyPress(sender, key);
-}
-
-bool CashOrderWindow::LevaControlFields(int t) {
-    if (t == 10)
-        ViewKasaNapr();
-    if (t >= 10 && MOLE.Enabled() && core::Trim(MOLE.Text()).empty()) {
-        WarnAt("Не е въведен МОЛ", MOLE);
-        return false;
-    }
-    if (t >= 12 && BlankDate(SchDataE)) {
-        WarnAt("Липсва счетоводна дата!", SchDataE);
-        return false;
-    }
-    if (t >= 25 && BlankDate(DateDoc)) {
-        WarnAt("Липсва дата на документа!", DateDoc);
-        return false;
-    }
-    const bool personExempt = !payment_ && core::Trim(NIzpE.Text()).empty() && t <= 100;
-    if (!personExempt) {
-        if (t >= 40 && core::Trim(NIzpE.Text()).empty()) {
-            WarnAt("Липсва код на лицето", NIzpE);
-            return false;
-        }
-        if (t >= 50 && core::Trim(IzpE.Text()).empty()) {
-            WarnAt("Липсва име на лицето", IzpE);
-            return false;
-        }
-        if (t >= 60 && core::Trim(AddrE.Text()).empty()) {
-            WarnAt("Липсва адрес на лицето", AddrE);
-            return false;
-        }
-        if (t >= 63 && core::Trim(PasspE.Text()).empty()) {
-            WarnAt("Липсват паспортни данни за лицето", PasspE);
-            return false;
-        }
-        if (t >= 67 && core::Trim(EGNE.Text()).empty()) {
-            WarnAt("Липсва ЕГН на лицето", EGNE);
-            return false;
-        }
-    }
-    if (t >= 91 && core::Trim(EOSum.Text()).empty()) {
-        WarnAt("Не е въведена обща сума по ордера!", EOSum);
-        return false;
-    }
-    if (t > 20)
-        ViewKasaNapr();
-    return true;
-}
-
-bool CashOrderWindow::CurrencyControlFields(int t) {
-    if (t > 9 && MOLE.Enabled() && core::Trim(MOLE.Text()).empty()) {
-        WarnAt("Не е въведен МОЛ", MOLE);
-        return false;
-    }
-    if (t > 11 && BlankDate(SchDataE)) {
-        WarnAt("Липсва счетоводна дата!", SchDataE);
-        return false;
-    }
-    if (t > 24 && BlankDate(DateDoc)) {
-        WarnAt("Липсва дата на документа!", DateDoc);
-        return false;
-    }
-    const struct {
-        bool fails;
-        const char* text;
-        ui::Control& focus;
-    } checks[] = {
-        {t >= 40 && core::Trim(NIzpE.Text()).empty(), "Липсва код на лицето", NIzpE},
-        {t >= 50 && core::Trim(IzpE.Text()).empty(), "Липсва име на лицето", IzpE},
-        {t >= 60 && core::Trim(EGNE.Text()).empty(), "Липсва ЕГН на лицето", EGNE},
-        {t > 62 && core::Trim(AddrE.Text()).empty(), "Липсва адрес на лицето", AddrE},
-        {t > 66 && core::Trim(PasspE.Text()).empty(), "Липсват паспортни данни за лицето", PasspE},
-        {payment_ && t > 67 && core::Trim(NaprE.Text()).empty(), "Липсва направление на разхода",
-         NaprE},
-    };
-    for (const auto& c : checks)
-        if (c.fails) {
-            WarnAt(c.text, c.focus);
-            return false;
-        }
-    return true;
 }
 
 void CashOrderWindow::Num_DocExit() {

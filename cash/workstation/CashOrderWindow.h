@@ -202,8 +202,6 @@ protected:
 private:
     void BuildControls();
     void BindEvents();
-    bool LevaControlFields(int t);
-    bool CurrencyControlFields(int t);
     // Whether the typed number is taken; nullopt after the message when it cannot be read.
     std::optional<bool> NumberTaken(const std::string& masiv, int year);
     std::string TakenNumberText() const;
