@@ -61,6 +61,23 @@ bool InList(const std::string& list, const std::string& account) {
     return false;
 }
 
+// The header an order sends in either currency.
+template <class Entry> void FillHead(const CashOrderWindow& w, Entry& o) {
+    o.Payment = w.Payment();
+    o.SchData = core::Trim(w.SchDataE.Text());
+    o.NumDoc = core::Trim(w.Num_Doc.Text());
+    o.DateDoc = core::Trim(w.DateDoc.Text());
+    o.NIzp = core::Trim(w.NIzpE.Text());
+    o.Izp = w.IzpE.Text();
+    o.Addr = w.AddrE.Text();
+    o.Passp = w.PasspE.Text();
+    o.EGN = w.EGNE.Text();
+    o.Text = w.TextE.Text();
+    o.LSuma = w.LSuma.Caption();
+    o.Kasier = w.Kasier;
+    o.KasierId = w.Kasier_Id;
+}
+
 const char* FormName(OrderCurrency currency, bool payment) {
     if (currency == OrderCurrency::Foreign)
         return payment ? "RKOValForm" : "PKOValForm";
@@ -1088,19 +1105,8 @@ void CashOrderWindow::BtnDelClick() {
 
 LevaOrderEntry CashOrderWindow::LevaEntry() const {
     LevaOrderEntry o;
-    o.Payment = payment_;
-    o.SchData = core::Trim(SchDataE.Text());
-    o.NumDoc = core::Trim(Num_Doc.Text());
-    o.DateDoc = core::Trim(DateDoc.Text());
-    o.NIzp = NIzpE.Text();
-    o.Izp = IzpE.Text();
-    o.Addr = AddrE.Text();
-    o.Passp = PasspE.Text();
-    o.EGN = EGNE.Text();
-    o.Text = TextE.Text();
-    o.LSuma = LSuma.Caption();
-    o.Kasier = Kasier;
-    o.KasierId = Kasier_Id;
+    FillHead(*this, o);
+    o.NIzp = NIzpE.Text(); // untrimmed, as the leva order keeps it
     o.LPolu = LPolu.Caption();
     o.NaprL = NaprL.Caption();
     o.Napr = core::Trim(NaprE.Text());
@@ -1128,19 +1134,7 @@ LevaOrderEntry CashOrderWindow::LevaEntry() const {
 
 CurrencyOrderEntry CashOrderWindow::CurrencyEntry() const {
     CurrencyOrderEntry o;
-    o.Payment = payment_;
-    o.SchData = core::Trim(SchDataE.Text());
-    o.NumDoc = core::Trim(Num_Doc.Text());
-    o.DateDoc = core::Trim(DateDoc.Text());
-    o.NIzp = core::Trim(NIzpE.Text());
-    o.Izp = IzpE.Text();
-    o.Addr = AddrE.Text();
-    o.Passp = PasspE.Text();
-    o.EGN = EGNE.Text();
-    o.Text = TextE.Text();
-    o.LSuma = LSuma.Caption();
-    o.Kasier = Kasier;
-    o.KasierId = Kasier_Id;
+    FillHead(*this, o);
     o.CashAccount = GSmetka_Dt;
     o.CashierPart = core::Trim(Kasier);
     o.Branch = BranchText();
