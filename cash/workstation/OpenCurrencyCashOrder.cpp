@@ -9,13 +9,13 @@
 
 namespace cash {
 
-CurrencyCashOrderForm* OpenCurrencyCashOrder(bool payment, const std::string& caption, int menu1,
-                                             int menu2, int feature) {
+CashOrderWindow* OpenCurrencyCashOrder(bool payment, const std::string& caption, int menu1,
+                                       int menu2, int feature) {
     ui::Form* main = ui::App().MainForm();
     ui::Component& owner = main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
-    CurrencyCashOrderForm* f =
-        payment ? static_cast<CurrencyCashOrderForm*>(&ui::CreateForm<TRKOValForm>(owner))
-                : &ui::CreateForm<TPKOValForm>(owner);
+    CashOrderWindow* f = payment
+                             ? static_cast<CashOrderWindow*>(&ui::CreateForm<TRKOValForm>(owner))
+                             : &ui::CreateForm<TPKOValForm>(owner);
     if (main != nullptr)
         f->SetFormStyle(ui::FormStyle::MDIChild);
     if (!f->LoadValKasaSettings()) {

@@ -4,12 +4,12 @@
 
 namespace cash {
 
-class CurrencyCashOrderForm;
+class CashOrderWindow;
 
 // The receipt (payment false) or payment order window captioned by the menu, its Tag the
 // feature; nullptr after the message when the rows' structure cannot be read.
-CurrencyCashOrderForm* OpenCurrencyCashOrder(bool payment, const std::string& caption, int menu1,
-                                             int menu2, int feature);
+CashOrderWindow* OpenCurrencyCashOrder(bool payment, const std::string& caption, int menu1,
+                                       int menu2, int feature);
 
 // Registers the openers under OpenCurrencyCashReceiptOrder and OpenCurrencyCashPaymentOrder.
 void RegisterCurrencyCashOrders();

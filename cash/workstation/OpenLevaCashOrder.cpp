@@ -19,12 +19,11 @@ int IntArg(const features::FeatureCall& call, std::size_t i) {
 }
 
 // A new window of the kind with its settings loaded; nullptr when they are missing.
-LevaCashOrderForm* CreateOrderWindow(bool payment) {
+CashOrderWindow* CreateOrderWindow(bool payment) {
     ui::Form* main = ui::App().MainForm();
     ui::Component& owner = main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
-    LevaCashOrderForm* f = payment
-                               ? static_cast<LevaCashOrderForm*>(&ui::CreateForm<TRKO1Form>(owner))
-                               : &ui::CreateForm<TPKO1Form>(owner);
+    CashOrderWindow* f = payment ? static_cast<CashOrderWindow*>(&ui::CreateForm<TRKO1Form>(owner))
+                                 : &ui::CreateForm<TPKO1Form>(owner);
     if (main != nullptr)
         f->SetFormStyle(ui::FormStyle::MDIChild);
     if (!f->LoadKasaSettings()) {
@@ -41,9 +40,9 @@ LevaCashOrderForm* CreateOrderWindow(bool payment) {
 
 } // namespace
 
-LevaCashOrderForm* OpenLevaCashOrder(bool payment, const std::string& caption, int menu1, int menu2,
-                                     int feature) {
-    LevaCashOrderForm* f = CreateOrderWindow(payment);
+CashOrderWindow* OpenLevaCashOrder(bool payment, const std::string& caption, int menu1, int menu2,
+                                   int feature) {
+    CashOrderWindow* f = CreateOrderWindow(payment);
     if (f == nullptr)
         return nullptr;
     f->SetTag(feature != 0 ? feature : (payment ? 7077 : 7073));
@@ -58,7 +57,7 @@ LevaCashOrderForm* OpenLevaCashOrder(bool payment, const std::string& caption, i
 
 bool LoadExtractedLevaCashOrder(const documents::ExtractedDocument& doc) {
     const bool payment = doc.NED == 7077;
-    LevaCashOrderForm* f = CreateOrderWindow(payment);
+    CashOrderWindow* f = CreateOrderWindow(payment);
     if (f == nullptr)
         return false;
     f->SetTag(static_cast<int>(doc.NED));

@@ -9,12 +9,12 @@ struct ExtractedDocument;
 
 namespace cash {
 
-class LevaCashOrderForm;
+class CashOrderWindow;
 
 // The receipt (payment false) or payment order window captioned by the menu, its Tag the
 // feature; nullptr after the message when a cash setting is missing.
-LevaCashOrderForm* OpenLevaCashOrder(bool payment, const std::string& caption, int menu1, int menu2,
-                                     int feature);
+CashOrderWindow* OpenLevaCashOrder(bool payment, const std::string& caption, int menu1, int menu2,
+                                   int feature);
 
 // A stored order of the extraction in a new window of its kind; false when it holds no head.
 bool LoadExtractedLevaCashOrder(const documents::ExtractedDocument& doc);

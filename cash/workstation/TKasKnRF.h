@@ -1,60 +1,12 @@
-// TKasKnRF: the portrait layout of the cash book of account 501 for a day: the opening row, the
-// posting lines with their correspondent accounts, the turnovers and the closing balance.
+// TKasKnRF: the cash book of account 501 for a day, in leva.
 #pragma once
-#include "platform/data/MemTable.h"
-#include "platform/report/Report.h"
-#include "platform/ui/Form.h"
+#include "cash/workstation/CashBookLayout.h"
 
 namespace cash {
 
-class TKasKnRF : public ui::Form {
+class TKasKnRF : public CashBookLayout {
 public:
-    explicit TKasKnRF(ui::Component* owner);
-
-    // The rows of KasKn: MDS_Text, NDoc, Data, StopText, Prihod, Razhod, Smetka, KWidDoc.
-    data::MemTable KasKnTb;
-    report::Report KasKnQR{this, "KasKnQR"};
-
-    report::QRBand QRBand4{this, "QRBand4", &KasKnQR, report::BandType::PageHeader};
-    report::QRLabel FirmL{this, "FirmL", &QRBand4};
-    report::QRLabel PathL{this, "PathL", &QRBand4};
-    report::QRSysData PageNo{this, "PageNo", &QRBand4};
-
-    report::QRBand QRBand1{this, "QRBand1", &KasKnQR, report::BandType::Title};
-    report::QRLabel KasaZa{this, "KasaZa", &QRBand1};
-    report::QRLabel MesGodL{this, "MesGodL", &QRBand1};
-    report::QRLabel KasierL{this, "KasierL", &QRBand1};
-    report::QRLabel NachCap{this, "NachCap", &QRBand1};
-    report::QRLabel SaldoPrihod{this, "SaldoPrihod", &QRBand1};
-    report::QRLabel SaldoRazhod{this, "SaldoRazhod", &QRBand1};
-
-    report::QRBand QRBand3{this, "QRBand3", &KasKnQR, report::BandType::Detail};
-    report::QRDBText MDS_Text{this, "MDS_Text", &QRBand3};
-    report::QRDBText NDoc{this, "NDoc", &QRBand3};
-    report::QRLabel Data{this, "Data", &QRBand3};
-    report::QRDBText StopText{this, "StopText", &QRBand3};
-    report::QRLabel Prihod{this, "Prihod", &QRBand3};
-    report::QRLabel Razhod{this, "Razhod", &QRBand3};
-    report::QRDBText Smetka{this, "Smetka", &QRBand3};
-
-    report::QRBand QRBand2{this, "QRBand2", &KasKnQR, report::BandType::Summary};
-    report::QRLabel ObCap{this, "ObCap", &QRBand2};
-    report::QRLabel DayPrihod{this, "DayPrihod", &QRBand2};
-    report::QRLabel DayRazhod{this, "DayRazhod", &QRBand2};
-    report::QRLabel ObshtoCap{this, "ObshtoCap", &QRBand2};
-    report::QRLabel ObshtoPrihod{this, "ObshtoPrihod", &QRBand2};
-    report::QRLabel KrajCap{this, "KrajCap", &QRBand2};
-    report::QRLabel Ostatak{this, "Ostatak", &QRBand2};
-    report::QRLabel KasierCap{this, "KasierCap", &QRBand2};
-    report::QRLabel GlavSchetCap{this, "GlavSchetCap", &QRBand2};
-    report::QRLabel FSchet_Text{this, "FSchet_Text", &QRBand2};
-
-    report::QRBand QRBand5{this, "QRBand5", &KasKnQR, report::BandType::PageFooter};
-    report::QRLabel MakerL{this, "MakerL", &QRBand5};
-    report::QRSysData PrintedAt{this, "PrintedAt", &QRBand5};
-    report::QRLabel ProductL{this, "ProductL", &QRBand5};
-
-    void SetFigures(double saldoPrihod, double saldoRazhod, double prihod, double razhod);
+    explicit TKasKnRF(ui::Component* owner) : CashBookLayout(owner, CashBookCurrency::Leva) {}
 };
 
 } // namespace cash

@@ -4,14 +4,16 @@
 #include "common/Settings.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/RowLayout.h"
 
 namespace cash {
 
-TPKO1Form::TPKO1Form(ui::Component* owner) : LevaCashOrderForm(owner, false) {
+TPKO1Form::TPKO1Form(ui::Component* owner) : CashOrderWindow(owner, OrderCurrency::Leva, false) {
     RightRB.SetCaption("");
     LeftRB.SetCaption("");
-    LeftRB.SetBounds(470, 14, 18, 22);
-    RightRB.SetBounds(490, 14, 18, 22);
+    // The two series beside the number's row.
+    Layout().PlaceFree({{&LeftRB, 2}, {&RightRB, 2}}, 1, 1);
+    FitToLayout();
     RightRB.SetVisible(false);
     LeftRB.SetVisible(false);
     RightRB.OnClick = [this](ui::Component&) { RightRBClick(); };
@@ -51,10 +53,6 @@ void TPKO1Form::RightRBClick() {
 void TPKO1Form::LeftRBClick() {
     RightRB.SetChecked(false);
     Num_Doc.SetColor(ui::clWhite);
-}
-
-std::string TPKO1Form::Counter() const {
-    return "PKO" + core::Trim(Kasier);
 }
 
 bool TPKO1Form::AltSeriesChosen() const {

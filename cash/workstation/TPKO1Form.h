@@ -1,11 +1,11 @@
-// The cash receipt order in leva (7073), drawn in blue: the shared order window with the
+// The cash receipt order in leva (7073), drawn in blue: the cash order window with the
 // alternative numbering series.
 #pragma once
-#include "cash/workstation/LevaCashOrderForm.h"
+#include "cash/workstation/CashOrderWindow.h"
 
 namespace cash {
 
-class TPKO1Form : public LevaCashOrderForm {
+class TPKO1Form : public CashOrderWindow {
 public:
     explicit TPKO1Form(ui::Component* owner);
 
@@ -19,8 +19,6 @@ public:
     void LeftRBClick();
 
 protected:
-    std::string Masiv() const override { return "PKOLv"; }
-    std::string Counter() const override;
     bool AltSeriesChosen() const override;
 };
 

@@ -27,7 +27,8 @@ std::string CurrencyField(const std::string& code, const char* field) {
 
 } // namespace
 
-TPKOValForm::TPKOValForm(ui::Component* owner) : CurrencyCashOrderForm(owner, false) {
+TPKOValForm::TPKOValForm(ui::Component* owner)
+    : CashOrderWindow(owner, OrderCurrency::Foreign, false) {
     TextE.OnExit = [this](ui::Component&) { TextEExit(); };
 }
 

@@ -1,13 +1,13 @@
-// The currency cash receipt order (7072): the shared currency order window whose rows come
+// The currency cash receipt order (7072): the cash order window in a currency whose rows come
 // from the receipt row dialog, each with its direction, its currency and the currency paid in.
 #pragma once
-#include "cash/workstation/CurrencyCashOrderForm.h"
+#include "cash/workstation/CashOrderWindow.h"
 
 namespace cash {
 
 class TPKOValInput_Frm;
 
-class TPKOValForm : public CurrencyCashOrderForm {
+class TPKOValForm : public CashOrderWindow {
 public:
     explicit TPKOValForm(ui::Component* owner);
 

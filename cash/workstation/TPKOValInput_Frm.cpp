@@ -2,7 +2,7 @@
 // written into the order, the rate from the value and the paid quantity.
 #include "cash/workstation/TPKOValInput_Frm.h"
 
-#include "cash/workstation/CurrencyCashOrderForm.h"
+#include "cash/workstation/CashOrderWindow.h"
 #include "cash/workstation/OrderFieldReads.h"
 #include "cash/workstation/SessionMasks.h"
 #include "common/ClientSession.h"
@@ -18,7 +18,7 @@
 
 namespace cash {
 
-TPKOValInput_Frm::TPKOValInput_Frm(ui::Component* owner, CurrencyCashOrderForm& order)
+TPKOValInput_Frm::TPKOValInput_Frm(ui::Component* owner, CashOrderWindow& order)
     : TFBank22Lv(owner), order_(order) {
     SetName("PKOValInput_Frm");
     SetCaption("Попълване на ордер");

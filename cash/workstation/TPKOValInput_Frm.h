@@ -6,11 +6,11 @@
 
 namespace cash {
 
-class CurrencyCashOrderForm;
+class CashOrderWindow;
 
 class TPKOValInput_Frm : public TFBank22Lv {
 public:
-    TPKOValInput_Frm(ui::Component* owner, CurrencyCashOrderForm& order);
+    TPKOValInput_Frm(ui::Component* owner, CashOrderWindow& order);
 
     ui::GroupBox PaidBox{this, "PaidBox"};
     ui::Label Label1{this, "Label1", &PaidBox};
@@ -31,7 +31,7 @@ public:
     void ValueExit();
 
 private:
-    CurrencyCashOrderForm& order_;
+    CashOrderWindow& order_;
 };
 
 } // namespace cash

@@ -16,6 +16,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace cash {
 
@@ -29,30 +30,25 @@ int WorkYear() {
 
 } // namespace
 
-TRKO1Form::TRKO1Form(ui::Component* owner) : LevaCashOrderForm(owner, true) {
-    OSCPanel.SetBounds(8, 534, 700, 27);
+TRKO1Form::TRKO1Form(ui::Component* owner) : CashOrderWindow(owner, OrderCurrency::Leva, true) {
     OSC_CB.SetCaption("Осчетоводяване");
-    OSC_CB.SetBounds(4, 4, 140, 20);
-    Label13.SetCaption("Документ за извличане №");
-    Label13.SetBounds(160, 6, 180, 18);
-    OldDocE.SetBounds(344, 2, 100, 22);
     OldDocE.SetTag(30);
     OldDocE.SetMaxLength(20);
+    ui::RowLayout osc(OSCPanel, 2);
+    osc.PlaceFree({{&OSC_CB}}, 0);
+    osc.Place(Label13, "Документ за извличане №", OldDocE, 14, 0, 1);
+    OSCPanel.SetBounds(0, 0, osc.Width(), osc.Height() - 4);
+    // The power of attorney on one row of its group, after the direction.
     GroupBox1.SetCaption("Пълномощно:");
-    GroupBox1.SetBounds(446, 190, 262, 90);
-    Label14.SetCaption("№:");
-    Label14.SetBounds(8, 20, 40, 18);
-    PMNum.SetBounds(50, 18, 100, 22);
-    Label15.SetCaption("Дата:");
-    Label15.SetBounds(8, 44, 40, 18);
-    PMDate.SetBounds(50, 42, 90, 22);
     PMDate.SetEditMask("!99/99/9999;0;_");
     PMDate.SetMaxLength(10);
-    SpeedButton2.SetBounds(142, 42, 22, 22);
-    Label16.SetCaption("От:");
-    Label16.SetBounds(8, 68, 40, 18);
-    PMOt.SetBounds(50, 66, 200, 22);
     PMOt.SetMaxLength(40);
+    ui::RowLayout power(GroupBox1, Layout().RowHeight());
+    power.Place(Label14, "№:", PMNum, 12, 0);
+    power.Place(Label15, "Дата:", {{&PMDate, 11}, {&SpeedButton2, 2}}, 0, 1);
+    power.Place(Label16, "От:", PMOt, 30, 0, 2);
+    GroupBox1.SetBounds(0, 0, power.Width(), power.Height());
+    PlaceControls(&GroupBox1);
     OSCPanel.SetVisible(false);
     OSC_CB.SetChecked(true);
     OldDocE.OnDblClick = [this](ui::Component&) { OldDocEDblClick(); };
@@ -62,7 +58,7 @@ TRKO1Form::TRKO1Form(ui::Component* owner) : LevaCashOrderForm(owner, true) {
     };
     PMDate.OnExit = [this](ui::Component&) { PMDateExit(); };
     PMDate.OnKeyPress =
-        ui::Bind(static_cast<LevaCashOrderForm*>(this), &LevaCashOrderForm::DateKeyPress);
+        ui::Bind(static_cast<CashOrderWindow*>(this), &CashOrderWindow::DateKeyPress);
     SpeedButton2.OnClick = [this](ui::Component&) { common::PickDate(PMDate); };
     PMOt.OnExit = [this](ui::Component&) { PMOtExit(); };
 }
@@ -71,8 +67,10 @@ void TRKO1Form::SetUpTwoPasses() {
     Izvlecheno = false;
     Two_Passes = common::GetNastr(1, 707, 7077, 1) == "1";
     OSCPanel.SetVisible(Two_Passes);
-    if (Two_Passes)
-        SetHeight(Height() + 27);
+    if (Two_Passes) {
+        Layout().PlaceFree({{&OSCPanel, ui::RowLayout::kOwnSize}}, NextRow());
+        FitToLayout();
+    }
     OSC_CB.SetChecked(!Two_Passes);
 }
 
@@ -87,7 +85,7 @@ std::string TRKO1Form::Counter() const {
 void TRKO1Form::OkBtnClick() {
     masiv = Masiv();
     masiv_Count = Counter();
-    LevaCashOrderForm::OkBtnClick();
+    CashOrderWindow::OkBtnClick();
 }
 
 void TRKO1Form::FillPaymentHead(LevaOrderEntry& o) const {

@@ -1,12 +1,12 @@
-// The cash payment order in leva (7077), drawn in red: the shared order window with the power
+// The cash payment order in leva (7077), drawn in red: the cash order window with the power
 // of attorney and the two-pass mode, in which orders are saved as preliminary orders and
 // posted later.
 #pragma once
-#include "cash/workstation/LevaCashOrderForm.h"
+#include "cash/workstation/CashOrderWindow.h"
 
 namespace cash {
 
-class TRKO1Form : public LevaCashOrderForm {
+class TRKO1Form : public CashOrderWindow {
 public:
     explicit TRKO1Form(ui::Component* owner);
 

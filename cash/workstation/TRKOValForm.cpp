@@ -15,16 +15,11 @@
 
 namespace cash {
 
-TRKOValForm::TRKOValForm(ui::Component* owner) : CurrencyCashOrderForm(owner, true) {
-    NaprE.OnDblClick = [this](ui::Component&) { NaprEDblClick(); };
-    NaprE.OnExit = [this](ui::Component&) { NaprEExit(); };
-    NaprE.OnKeyUp = [](ui::Component& sender, int& key, ui::ShiftState shift) {
-        common::F10AsDblClick(sender, key, shift);
-    };
-}
+TRKOValForm::TRKOValForm(ui::Component* owner)
+    : CashOrderWindow(owner, OrderCurrency::Foreign, true) {}
 
 void TRKOValForm::ShowCashAccountLabel() {
-    CurrencyCashOrderForm::ShowCashAccountLabel();
+    CashOrderWindow::ShowCashAccountLabel();
     GAn1_Dt = GAn2_Dt = GAn3_Dt = GAn4_Dt = GAn5_Dt = "";
     if (ValKasaOpt == 1) {
         GAn1_Dt = "vidval";

@@ -1,14 +1,14 @@
-// The currency cash payment order (7076): the shared currency order window with the direction
+// The currency cash payment order (7076): the cash order window in a currency with the direction
 // of expense chosen in the header, its debit side kept, and the rows added through the
 // currency row dialog shown again for each row.
 #pragma once
 #include <string>
 
-#include "cash/workstation/CurrencyCashOrderForm.h"
+#include "cash/workstation/CashOrderWindow.h"
 
 namespace cash {
 
-class TRKOValForm : public CurrencyCashOrderForm {
+class TRKOValForm : public CashOrderWindow {
 public:
     explicit TRKOValForm(ui::Component* owner);
 
@@ -18,8 +18,8 @@ public:
     ExpenseSide Kept;
 
     void ShowCashAccountLabel() override;
-    void NaprEDblClick();
-    void NaprEExit();
+    void NaprEDblClick() override;
+    void NaprEExit() override;
     // The debit side of the direction: the account and levels asked or resolved, kept.
     void SetExpenseAccount();
     // Copies the posting context's account, variant and levels into the kept debit side.

@@ -148,7 +148,7 @@ protected:
         if (!value.empty())
             testkit::SetFirmSetting(Server(), 1, 707, 7072, 0, value);
     }
-    CurrencyCashOrderForm& Open(bool payment) {
+    CashOrderWindow& Open(bool payment) {
         features::FeatureCall call;
         call.Args = {data::Value(std::string("Касов ордер")), data::Value(std::int64_t{1}),
                      data::Value(std::int64_t{707}),
@@ -157,12 +157,12 @@ protected:
                                                                   : "OpenCurrencyCashReceiptOrder");
         EXPECT_NE(open, nullptr);
         (*open)(call);
-        auto* f = dynamic_cast<CurrencyCashOrderForm*>(call.Form);
+        auto* f = dynamic_cast<CashOrderWindow*>(call.Form);
         EXPECT_NE(f, nullptr);
         return *f;
     }
     // Cashier 12 on 15.03.2024, person 7.
-    void Header(CurrencyCashOrderForm& f) {
+    void Header(CashOrderWindow& f) {
         f.MOLE.SetText("12");
         f.MOLEExit();
         f.SchDataE.SetText("15.03.2024");
@@ -183,7 +183,7 @@ protected:
     }
     // A receipt of 100 USD at 1.7 from customer 15, saved as number `number`.
     void SaveReceipt(const std::string& number) {
-        CurrencyCashOrderForm& f = Open(false);
+        CashOrderWindow& f = Open(false);
         Header(f);
         f.Num_Doc.SetText(number);
         f.AppendRow(Receipt(100, 1.7));
@@ -206,7 +206,7 @@ protected:
 TEST_P(CurrencyCashOrder, TheCashModeDecidesTheCashier) {
     for (const char* mode : {"", "0", "4"}) {
         Mode(mode);
-        CurrencyCashOrderForm& f = Open(false);
+        CashOrderWindow& f = Open(false);
         EXPECT_EQ(f.ValKasaOpt, 1) << mode;
         EXPECT_FALSE(f.MOLE.Enabled()) << mode;
         EXPECT_EQ(f.Kasier, common::CurrentSession().CurrentUserName) << mode;
@@ -215,7 +215,7 @@ TEST_P(CurrencyCashOrder, TheCashModeDecidesTheCashier) {
         EXPECT_EQ(f.Tag(), 7072);
     }
     Mode("2");
-    CurrencyCashOrderForm& payment = Open(true);
+    CashOrderWindow& payment = Open(true);
     EXPECT_NE(dynamic_cast<TRKOValForm*>(&payment), nullptr);
     EXPECT_EQ(payment.Tag(), 7076);
     EXPECT_TRUE(payment.MOLE.Enabled());
@@ -258,7 +258,7 @@ TEST_P(CurrencyCashOrder, ReceiptRowsAreRoundedUpAndTotalled) {
 }
 
 TEST_P(CurrencyCashOrder, TheReceiptDialogFillsTheRateAndRequiresThePaidCurrency) {
-    CurrencyCashOrderForm& f = Open(false);
+    CashOrderWindow& f = Open(false);
     auto d = ui::MakeForm<TPKOValInput_Frm>(f);
     d->VEdit.SetText("1955.83");
     d->PlKol.SetText("1000");
@@ -288,7 +288,7 @@ TEST_P(CurrencyCashOrder, TheReceiptDialogFillsTheRateAndRequiresThePaidCurrency
 TEST_P(CurrencyCashOrder, NumbersAreDrawnPastTakenOnesAndATypedTakenNumberIsRefused) {
     Exec("INSERT INTO DBSys.DocCounters (Name, Alt, Sm, LastNum) VALUES ('VALPKO12', 0, '', 2);"
          "INSERT INTO DBSys.S_ValPKO (NPKO, Godina) VALUES ('3', 2024), ('9', 2023)");
-    CurrencyCashOrderForm& f = Open(false);
+    CashOrderWindow& f = Open(false);
     Header(f);
     f.AppendRow(Receipt(100, 1.7));
     AfterSave();
@@ -300,7 +300,7 @@ TEST_P(CurrencyCashOrder, NumbersAreDrawnPastTakenOnesAndATypedTakenNumberIsRefu
     driver_.ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 707, 7072}}));
 
-    CurrencyCashOrderForm& typed = Open(false);
+    CashOrderWindow& typed = Open(false);
     Header(typed);
     typed.Num_Doc.SetText("4");
     Ok();
@@ -320,14 +320,14 @@ TEST_P(CurrencyCashOrder, NumbersAreDrawnPastTakenOnesAndATypedTakenNumberIsRefu
 }
 
 TEST_P(CurrencyCashOrder, RefusedSavesKeepTheRows) {
-    CurrencyCashOrderForm& payment = Open(true);
+    CashOrderWindow& payment = Open(true);
     Header(payment);
     Ok();
     payment.OkBtnClick();
     EXPECT_EQ(LastShown(), "Няма въведени редове!");
 
     // The server refuses an account that is not in the chart; the rows stay for another try.
-    CurrencyCashOrderForm& f = Open(false);
+    CashOrderWindow& f = Open(false);
     Header(f);
     f.Num_Doc.SetText("20");
     CurrencyOrderLine bad = Receipt(100, 1.7);
@@ -404,7 +404,7 @@ TEST_P(CurrencyCashOrder, ReceiptAndPaymentArePostedWithTheCurrencyAsQuantity) {
 }
 
 TEST_P(CurrencyCashOrder, TheIntermediateAccountsArePostedThroughNextToTheirSides) {
-    CurrencyCashOrderForm& f = Open(false);
+    CashOrderWindow& f = Open(false);
     Header(f);
     f.Num_Doc.SetText("2");
     f.MSmetkaDt = "498";

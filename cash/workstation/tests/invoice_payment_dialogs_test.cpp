@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "cash/workstation/CashOrderWindow.h"
 #include "cash/workstation/InvoicePaymentDialogs.h"
-#include "cash/workstation/LevaCashOrderForm.h"
 #include "cash/workstation/OpenLevaCashOrder.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
@@ -124,8 +124,8 @@ protected:
     }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     // An order of 15.03.2012 by cashier 7 in the direction, with the typed total.
-    LevaCashOrderForm& Order(bool payment, const std::string& napr, const std::string& total) {
-        LevaCashOrderForm* f = OpenLevaCashOrder(payment, "", 1, 707, payment ? 7077 : 7073);
+    CashOrderWindow& Order(bool payment, const std::string& napr, const std::string& total) {
+        CashOrderWindow* f = OpenLevaCashOrder(payment, "", 1, 707, payment ? 7077 : 7073);
         EXPECT_NE(f, nullptr);
         f->SchDataE.SetText("15.03.2012");
         f->DateDoc.SetText("15.03.2012");
@@ -139,7 +139,7 @@ protected:
     }
     // The dialogs of one "Добави": each action fills a shown dialog; "Изход" ends the loop.
     template <class Dialog>
-    void Add(LevaCashOrderForm& f, const char* name,
+    void Add(CashOrderWindow& f, const char* name,
              std::vector<std::function<void(Dialog&)>> actions) {
         for (auto& act : actions)
             driver_.OnModal(name, [act](ui::Form& form) { act(dynamic_cast<Dialog&>(form)); });
@@ -147,7 +147,7 @@ protected:
         f.BtnAddClick();
         EXPECT_EQ(driver_.PendingAnswers(), 0);
     }
-    std::vector<std::string> Rows(LevaCashOrderForm& f, const char* field) {
+    std::vector<std::string> Rows(CashOrderWindow& f, const char* field) {
         std::vector<std::string> out;
         for (f.Reds()->First(); !f.Reds()->Eof(); f.Reds()->Next())
             out.push_back(f.Reds()->FieldByName(field).AsString());
@@ -160,7 +160,7 @@ protected:
 };
 
 TEST_P(InvoicePayment, ReceiptPaysCustomerInvoicesUpToTheirBalance) {
-    LevaCashOrderForm& f = Order(false, "8", "");
+    CashOrderWindow& f = Order(false, "8", "");
     std::vector<std::string> shown;
     const auto choose = [&](const std::string& invoice, const std::string& amount) {
         return [&, invoice, amount](TPKO1FaktF& d) {
@@ -210,7 +210,7 @@ TEST_P(InvoicePayment, ReceiptPaysCustomerInvoicesUpToTheirBalance) {
 }
 
 TEST_P(InvoicePayment, ReceiptWithATotalKeepsIt) {
-    LevaCashOrderForm& f = Order(false, "8", "100");
+    CashOrderWindow& f = Order(false, "8", "100");
     Add<TPKO1FaktF>(f, "PKO1FaktF", {[&](TPKO1FaktF& d) {
                         d.Edit1.SetText("1502");
                         d.Edit1Exit();
@@ -239,7 +239,7 @@ TEST_P(InvoicePayment, PaymentKindShownByTheChart) {
 
 TEST_P(InvoicePayment, PaymentOfAnInvoiceTypedWithoutTheOpenItemsIsHeldToItsRemainder) {
     Setting(7077, 2, "1");
-    LevaCashOrderForm& f = Order(true, "8", "");
+    CashOrderWindow& f = Order(true, "8", "");
     std::string rsmet;
     Ok();
     Add<TRKO1FaktF>(f, "RKO1FaktF", {[&](TRKO1FaktF& d) {
@@ -263,7 +263,7 @@ TEST_P(InvoicePayment, PaymentOfAnInvoiceTypedWithoutTheOpenItemsIsHeldToItsRema
 }
 
 TEST_P(InvoicePayment, OlderChooserProposesTheBalanceOfTheInvoicePath) {
-    LevaCashOrderForm& f = Order(true, "8", "");
+    CashOrderWindow& f = Order(true, "8", "");
     std::vector<std::string> proposed;
     Ok();
     Ok();

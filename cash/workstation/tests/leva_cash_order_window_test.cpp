@@ -88,7 +88,7 @@ protected:
             testkit::SetFirmSetting(Server(), 1, 707, nomer, kind, value);
     }
     // The window through its feature target, as the menu opens it.
-    LevaCashOrderForm* OpenFromMenu(bool payment) {
+    CashOrderWindow* OpenFromMenu(bool payment) {
         features::FeatureCall call;
         call.Args = {
             data::Value(std::string(payment ? "Разходен касов ордер" : "Приходен касов ордер")),
@@ -98,15 +98,15 @@ protected:
                                                                   : "OpenCashReceiptOrder");
         EXPECT_NE(open, nullptr);
         (*open)(call);
-        return dynamic_cast<LevaCashOrderForm*>(call.Form);
+        return dynamic_cast<CashOrderWindow*>(call.Form);
     }
-    LevaCashOrderForm& Open(bool payment) {
-        LevaCashOrderForm* f = OpenFromMenu(payment);
+    CashOrderWindow& Open(bool payment) {
+        CashOrderWindow* f = OpenFromMenu(payment);
         EXPECT_NE(f, nullptr);
         return *f;
     }
     // The header of an order by cashier 7 on 15.03.2024 for person 15, direction `napr`.
-    void Header(LevaCashOrderForm& f, const std::string& napr, const std::string& total) {
+    void Header(CashOrderWindow& f, const std::string& napr, const std::string& total) {
         f.SchDataE.SetText("15.03.2024");
         f.DateDoc.SetText("15.03.2024");
         f.MOLE.SetText("7");
@@ -167,13 +167,13 @@ TEST_P(LevaCashOrderWindow, MissingCashSettingsCloseTheWindowAndTheMenuCaptionsI
 
     Setting(7073, 0, "501");
     Setting(7073, 1, "1");
-    LevaCashOrderForm& receipt = Open(false);
+    CashOrderWindow& receipt = Open(false);
     EXPECT_EQ(receipt.Caption(), "Приходен касов ордер");
     EXPECT_EQ(receipt.Tag(), 7073);
     EXPECT_EQ(receipt.menu2, 707);
     EXPECT_EQ(receipt.TopPanel.GetColor(), ui::clBlue);
     EXPECT_NE(dynamic_cast<TPKO1Form*>(&receipt), nullptr);
-    LevaCashOrderForm& payment = Open(true);
+    CashOrderWindow& payment = Open(true);
     EXPECT_EQ(payment.Caption(), "Разходен касов ордер");
     EXPECT_EQ(payment.TopPanel.GetColor(), ui::clRed);
     EXPECT_NE(dynamic_cast<TRKO1Form*>(&payment), nullptr);
@@ -181,7 +181,7 @@ TEST_P(LevaCashOrderWindow, MissingCashSettingsCloseTheWindowAndTheMenuCaptionsI
 }
 
 TEST_P(LevaCashOrderWindow, TheTotalsEnableSavingOnlyWhenTheyAgree) {
-    LevaCashOrderForm& f = Open(false);
+    CashOrderWindow& f = Open(false);
     Header(f, "1", "100");
     EXPECT_EQ(f.EOSum.Text(), "100.00");
     f.AppendRow(Row(100, "411/15/1500/*/*/*"));
@@ -196,7 +196,7 @@ TEST_P(LevaCashOrderWindow, TheTotalsEnableSavingOnlyWhenTheyAgree) {
 }
 
 TEST_P(LevaCashOrderWindow, StagedChecksAndThePersonExemptionOfTheReceipt) {
-    LevaCashOrderForm& receipt = Open(false);
+    CashOrderWindow& receipt = Open(false);
     receipt.SchDataE.SetText("15.03.2024");
     receipt.DateDoc.SetText("15.03.2024");
     receipt.MOLE.SetText("7");
@@ -212,7 +212,7 @@ TEST_P(LevaCashOrderWindow, StagedChecksAndThePersonExemptionOfTheReceipt) {
     EXPECT_EQ(LastShown(), "Липсва код на лицето");
     EXPECT_EQ(receipt.EOSum.Text(), "100.00");
 
-    LevaCashOrderForm& payment = Open(true);
+    CashOrderWindow& payment = Open(true);
     Ok();
     EXPECT_FALSE(payment.ControlFields(10));
     EXPECT_EQ(LastShown(), "Не е въведен МОЛ");
@@ -249,7 +249,7 @@ TEST_P(LevaCashOrderWindow, ANumberIsDrawnPastTheTakenOnesAndATakenTypedNumberIs
     Exec("INSERT INTO DBSys.DocCounters (Name, Alt, Sm, LastNum) VALUES ('PKO7', 0, '', 11),"
          " ('PKO7', 1, '', 40);"
          "INSERT INTO DBSys.PKOLv (Godina, NPKO) VALUES (2024, '12'), (2024, '13')");
-    LevaCashOrderForm& f = Open(false);
+    CashOrderWindow& f = Open(false);
     Header(f, "1", "100");
     f.AppendRow(Row(100, "411/15/1500/*/*/*"));
     AfterSave();
@@ -262,7 +262,7 @@ TEST_P(LevaCashOrderWindow, ANumberIsDrawnPastTheTakenOnesAndATakenTypedNumberIs
 
     // The alternative series chosen.
     Setting(7073, 19, "1");
-    LevaCashOrderForm& alt = Open(false);
+    CashOrderWindow& alt = Open(false);
     auto& receipt = dynamic_cast<TPKO1Form&>(alt);
     receipt.FormShow();
     ASSERT_TRUE(receipt.RightRB.Visible());
@@ -277,7 +277,7 @@ TEST_P(LevaCashOrderWindow, ANumberIsDrawnPastTheTakenOnesAndATakenTypedNumberIs
     EXPECT_EQ(LastHead(7073)[15], "1");
 
     // A typed number that exists in the year of the document date.
-    LevaCashOrderForm& typed = Open(false);
+    CashOrderWindow& typed = Open(false);
     Header(typed, "1", "100");
     typed.AppendRow(Row(100, "411/15/1500/*/*/*"));
     typed.Num_Doc.SetText("14");
@@ -299,7 +299,7 @@ TEST_P(LevaCashOrderWindow, ANumberIsDrawnPastTheTakenOnesAndATakenTypedNumberIs
 }
 
 TEST_P(LevaCashOrderWindow, EachDirectionOpensItsDialog) {
-    LevaCashOrderForm& receipt = Open(false);
+    CashOrderWindow& receipt = Open(false);
     Header(receipt, "2", "30");
     std::string text, amount;
     driver_.OnModal("PKO1MOLF", [&](ui::Form& form) {
@@ -324,7 +324,7 @@ TEST_P(LevaCashOrderWindow, EachDirectionOpensItsDialog) {
     receipt.BtnAddClick();
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 
-    LevaCashOrderForm& payment = Open(true);
+    CashOrderWindow& payment = Open(true);
     Header(payment, "4", "50");
     bool free = false;
     driver_.OnModal("RKO1Komand", [&](ui::Form& form) {
@@ -349,7 +349,7 @@ TEST_P(LevaCashOrderWindow, EachDirectionOpensItsDialog) {
 }
 
 TEST_P(LevaCashOrderWindow, OrdersSavedFromTheWindowArePosted) {
-    LevaCashOrderForm& receipt = Open(false);
+    CashOrderWindow& receipt = Open(false);
     Header(receipt, "1", "100");
     receipt.AppendRow(Row(100, "411/15/1500/*/*/*"));
     AfterSave();
@@ -360,7 +360,7 @@ TEST_P(LevaCashOrderWindow, OrdersSavedFromTheWindowArePosted) {
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.PKOLv WHERE NPKO = '5'").AsLargeInt(), 1);
 
     // A business trip through the intermediate 422.
-    LevaCashOrderForm& payment = Open(true);
+    CashOrderWindow& payment = Open(true);
     Header(payment, "3", "50");
     driver_.OnModal("RKO1Komand", [&](ui::Form& form) {
         driver_.Click(dynamic_cast<TRKO1Komand&>(form).BitBtn1);
@@ -430,7 +430,7 @@ TEST_P(LevaCashOrderWindow, TwoPassPaymentOrdersArePostedOnceFromTheWindowTheyAr
 
 TEST_P(LevaCashOrderWindow, ABasisRowTakesTheCounterAccountOfTheAccountDialog) {
     Exec("UPDATE DBPelva.MS SET MS_Levels = 0 WHERE Ms_id IN ('411', '401')");
-    LevaCashOrderForm& f = Open(false);
+    CashOrderWindow& f = Open(false);
     Header(f, "1", "100");
     // A changed synthetic account is refused and nothing is taken; the loop ends with "Изход".
     driver_.OnModal("PKO1InputF", [&](ui::Form& form) {
@@ -490,10 +490,10 @@ TEST_P(LevaCashOrderWindow, AFixedCashierAndTheExitQuestionOfTheReceipt) {
     Setting(7073, 1, "0");
     Setting(7073, 2, "Мария Касиерка");
     Exec("INSERT INTO DBKart.PKON501 (Id, Text_Text, Vari, MSmetka) VALUES ('0', 'Без', '', '')");
-    LevaCashOrderForm& f = Open(false);
+    CashOrderWindow& f = Open(false);
     EXPECT_FALSE(f.MOLE.Enabled());
     EXPECT_EQ(f.MOLL.Caption(), "Мария Касиерка");
-    EXPECT_EQ(f.kasier_id, "Мария Касиерка");
+    EXPECT_EQ(f.Kasier_Id, "Мария Касиерка");
     f.AppendRow(Row(10, "411/15/*/*/*/*"));
     // With rows the receipt asks before it closes; "No" keeps the window and its rows.
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
@@ -518,7 +518,7 @@ TEST_P(LevaCashOrderWindow, ARememberedCashAccountIsUsedOnlyWhileItIsOffered) {
         for (int i = 0; i < 3 && form.ModalResult() == ui::mrNone; ++i)
             driver_.Click(d.BitBtn1);
     });
-    LevaCashOrderForm& first = Open(false);
+    CashOrderWindow& first = Open(false);
     first.MOLE.SetText("7");
     first.ViewKasaNapr();
     EXPECT_EQ(asked, 1);
@@ -527,7 +527,7 @@ TEST_P(LevaCashOrderWindow, ARememberedCashAccountIsUsedOnlyWhileItIsOffered) {
     EXPECT_EQ(common::ReadRegSetting("SmetkaPKO"), "503/7////");
 
     // The next order takes the remembered account without asking.
-    LevaCashOrderForm& second = Open(false);
+    CashOrderWindow& second = Open(false);
     second.MOLE.SetText("7");
     second.ViewKasaNapr();
     EXPECT_EQ(asked, 1);
@@ -536,7 +536,7 @@ TEST_P(LevaCashOrderWindow, ARememberedCashAccountIsUsedOnlyWhileItIsOffered) {
 }
 
 TEST_P(LevaCashOrderWindow, AStoredPaymentOrderIsLoadedBackByTheExtraction) {
-    LevaCashOrderForm& payment = Open(true);
+    CashOrderWindow& payment = Open(true);
     Header(payment, "3", "50");
     dynamic_cast<TRKO1Form&>(payment).PMNum.SetText("ПМ-2");
     driver_.OnModal("RKO1Komand", [&](ui::Form& form) {

@@ -1,10 +1,11 @@
-// The 501 cash book's layout: bands, the seven columns and the figures in the amount mask.
-#include "cash/workstation/TKasKnRF.h"
+// The cash book's layout in leva and in a currency: bands, the seven columns and the figures.
+#include "cash/workstation/CashBookLayout.h"
 
 #include <array>
 
 #include "cash/workstation/SessionMasks.h"
 #include "common/ClientSession.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "reporting/TPreview_form.h"
 
@@ -12,17 +13,15 @@ namespace cash {
 
 namespace {
 
-std::string AccountBookAmount(double v) {
-    return core::FormatFloat(SessionAmountMask(), v);
-}
-
 struct BookCell {
     int Left, Width;
 };
 
-// Kind, number, date, text, receipt, payment, correspondent account.
-std::array<BookCell, 7> AccountBookColumns(int w) {
-    const int widths[7] = {90, 130, 72, 0, 84, 84, 100};
+// Kind, number, date, text (the rest of the width), receipt, payment, correspondent account;
+// the currency book's kind is a short "ПКО"/"РКО".
+std::array<BookCell, 7> BookColumns(int w, bool currency) {
+    const std::array<int, 7> widths = currency ? std::array<int, 7>{40, 70, 72, 0, 88, 88, 110}
+                                               : std::array<int, 7>{90, 130, 72, 0, 84, 84, 100};
     int fixed = 0;
     for (int x : widths)
         fixed += x;
@@ -43,9 +42,19 @@ void PlaceBookCell(report::QRCustomLabel& l, const BookCell& c, int top, bool ri
         l.SetAlignment(ui::TextAlignment::Right);
 }
 
+// A caption that ends where the receipt column starts.
+void PlaceFigureCaption(report::QRLabel& l, const char* text, const BookCell& receipt, int top) {
+    l.SetCaption(text);
+    l.SetAlignment(ui::TextAlignment::Right);
+    l.SetBounds(2, top, receipt.Left - 6, 16);
+}
+
 } // namespace
 
-TKasKnRF::TKasKnRF(ui::Component* owner) : ui::Form(owner, "KasKnRF") {
+CashBookLayout::CashBookLayout(ui::Component* owner, CashBookCurrency currency)
+    : ui::Form(owner, currency == CashBookCurrency::Foreign ? "QValKasKn" : "KasKnRF"),
+      currency_(currency) {
+    const bool inCurrency = InCurrency();
     KasKnQR.Page.Paper = report::PaperSize::A4;
     KasKnQR.Page.PageOrientation = report::Orientation::Portrait;
     KasKnQR.ReportUnits = report::Units::MM;
@@ -56,15 +65,22 @@ TKasKnRF::TKasKnRF(ui::Component* owner) : ui::Form(owner, "KasKnRF") {
     KasKnQR.Options.FirstPageHeader = true;
     KasKnQR.Options.LastPageFooter = true;
     KasKnQR.PrintIfEmpty = true;
-    KasKnTb.Name = "KasKnTb";
+    KasKnTb.Name = inCurrency ? "ValKasaCDS" : "KasKnTb";
+    for (const char* f : {"MDS_Text", "NDoc", "StopText", "Smetka"})
+        KasKnTb.AddFieldDef(f, data::FieldType::String, 200);
+    KasKnTb.AddFieldDef("Data", data::FieldType::Date);
+    KasKnTb.AddFieldDef("Prihod", data::FieldType::Float);
+    KasKnTb.AddFieldDef("Razhod", data::FieldType::Float);
+    KasKnTb.AddFieldDef("KWidDoc", data::FieldType::Integer);
+    KasKnTb.CreateDataSet();
     KasKnQR.SetDataSet(&KasKnTb);
     const int w = KasKnQR.PrintableWidth();
-    const auto cols = AccountBookColumns(w);
+    const auto cols = BookColumns(w, inCurrency);
 
     QRBand4.SetHeight(26);
     QRBand4.FrameRef().Bottom = true;
     FirmL.SetBounds(0, 4, w / 2, 18);
-    PathL.SetCaption("(3-308)№899. Касова книга");
+    PathL.SetCaption(inCurrency ? "(3-308)№900.Валутна касова книга" : "(3-308)№899. Касова книга");
     PathL.SetAlignment(ui::TextAlignment::Right);
     PathL.SetBounds(w / 2, 4, w / 2 - 80, 18);
     auto& page = Make<report::QRLabel>("PageCap", &QRBand4);
@@ -73,16 +89,25 @@ TKasKnRF::TKasKnRF(ui::Component* owner) : ui::Form(owner, "KasKnRF") {
     PageNo.SetData(report::SysDataKind::PageNumber);
     PageNo.SetBounds(w - 36, 4, 36, 18);
 
+    // The title: "КАСА за " and the day beside it; the currency book's title takes its day or
+    // period in itself, across the page.
     QRBand1.SetHeight(150);
     ui::Font title;
     title.Size = 14;
     title.Bold = true;
     KasaZa.SetFont(title);
-    KasaZa.SetCaption("КАСА за ");
-    KasaZa.SetAlignment(ui::TextAlignment::Right);
-    KasaZa.SetBounds(0, 4, w / 2, 24);
     MesGodL.SetFont(title);
-    MesGodL.SetBounds(w / 2 + 4, 4, w / 2 - 4, 24);
+    if (inCurrency) {
+        KasaZa.SetCaption("Валутна каса за: ");
+        KasaZa.SetAutoSize(false);
+        KasaZa.SetAlignment(ui::TextAlignment::Center);
+        KasaZa.SetBounds(0, 4, w, 24);
+    } else {
+        KasaZa.SetCaption("КАСА за ");
+        KasaZa.SetAlignment(ui::TextAlignment::Right);
+        KasaZa.SetBounds(0, 4, w / 2, 24);
+        MesGodL.SetBounds(w / 2 + 4, 4, w / 2 - 4, 24);
+    }
     KasierL.SetBounds(0, 32, w, 16);
     const struct {
         const char* text;
@@ -96,7 +121,7 @@ TKasKnRF::TKasKnRF(ui::Component* owner) : ui::Form(owner, "KasKnRF") {
         {"Сума", cols[4].Left, 2 * cols[4].Width, 54},
         {"ПРИХОД", cols[4].Left, cols[4].Width, 72},
         {"РАЗХОД", cols[5].Left, cols[5].Width, 72},
-        {"Коресп. сметка", cols[6].Left, cols[6].Width, 63},
+        {inCurrency ? "Кореспондираща сметка" : "Коресп. сметка", cols[6].Left, cols[6].Width, 63},
     };
     int n = 0;
     for (const auto& h : heads) {
@@ -108,22 +133,21 @@ TKasKnRF::TKasKnRF(ui::Component* owner) : ui::Form(owner, "KasKnRF") {
     }
     for (int i = 0; i < 7; ++i) {
         auto& l = Make<report::QRLabel>("ColNo" + std::to_string(i + 1), &QRBand1);
-        l.SetCaption(std::to_string(i + 1));
+        const std::string number = std::to_string(i + 1);
+        l.SetCaption(inCurrency ? "-" + number + "-" : number);
         l.SetAlignment(ui::TextAlignment::Center);
         PlaceBookCell(l, cols[static_cast<std::size_t>(i)], 92);
     }
-    NachCap.SetCaption("Наличност в началото на деня:");
-    NachCap.SetAlignment(ui::TextAlignment::Right);
-    NachCap.SetBounds(2, 118, cols[4].Left - 6, 16);
+    PlaceFigureCaption(NachCap, "Наличност в началото на деня:", cols[4], 118);
     PlaceBookCell(SaldoPrihod, cols[4], 118, true);
     PlaceBookCell(SaldoRazhod, cols[5], 118, true);
 
     QRBand3.SetHeight(18);
-    for (report::QRDBText* t : {&MDS_Text, &NDoc, &StopText, &Smetka}) {
+    for (report::QRDBText* t : {&NDoc, &StopText, &Smetka}) {
         t->SetDataSet(&KasKnTb);
         t->SetDataField(t->Name());
     }
-    PlaceBookCell(MDS_Text, cols[0], 1);
+    PlaceBookCell(Kind, cols[0], 1);
     PlaceBookCell(NDoc, cols[1], 1, true);
     PlaceBookCell(Data, cols[2], 1);
     Data.SetAlignment(ui::TextAlignment::Center);
@@ -132,26 +156,28 @@ TKasKnRF::TKasKnRF(ui::Component* owner) : ui::Form(owner, "KasKnRF") {
     PlaceBookCell(Razhod, cols[5], 1, true);
     PlaceBookCell(Smetka, cols[6], 1);
     QRBand3.BeforePrint = [this](report::QRBand&, bool&) {
+        const bool currencyRow = InCurrency();
+        Kind.SetCaption(currencyRow
+                            ? (KasKnTb.FieldByName("KWidDoc").AsLargeInt() == 24 ? "ПКО" : "РКО")
+                            : KasKnTb.FieldByName("MDS_Text").AsString());
         const data::Field& day = KasKnTb.FieldByName("Data");
         Data.SetCaption(day.IsNull() ? std::string() : core::DateToStr(day.AsDateTime()));
-        Prihod.SetCaption(AccountBookAmount(KasKnTb.FieldByName("Prihod").AsFloat()));
-        Razhod.SetCaption(AccountBookAmount(KasKnTb.FieldByName("Razhod").AsFloat()));
+        // The currency book leaves a zero cell empty.
+        for (report::QRLabel* cell : {&Prihod, &Razhod}) {
+            const std::string text = Figure(KasKnTb.FieldByName(cell->Name()).AsFloat());
+            cell->SetCaption(currencyRow && core::ParseAmountDef(text, 0) == 0 ? std::string()
+                                                                               : text);
+        }
     };
 
     QRBand2.SetHeight(130);
     QRBand2.FrameRef().Top = true;
-    ObCap.SetCaption("Обороти за деня:");
-    ObCap.SetAlignment(ui::TextAlignment::Right);
-    ObCap.SetBounds(2, 4, cols[4].Left - 6, 16);
+    PlaceFigureCaption(ObCap, "Обороти за деня:", cols[4], 4);
     PlaceBookCell(DayPrihod, cols[4], 4, true);
     PlaceBookCell(DayRazhod, cols[5], 4, true);
-    ObshtoCap.SetCaption("Общо приход:");
-    ObshtoCap.SetAlignment(ui::TextAlignment::Right);
-    ObshtoCap.SetBounds(2, 24, cols[4].Left - 6, 16);
+    PlaceFigureCaption(ObshtoCap, "Общо приход:", cols[4], 24);
     PlaceBookCell(ObshtoPrihod, cols[4], 24, true);
-    KrajCap.SetCaption("Наличност в края на деня:");
-    KrajCap.SetAlignment(ui::TextAlignment::Right);
-    KrajCap.SetBounds(2, 44, cols[4].Left - 6, 16);
+    PlaceFigureCaption(KrajCap, "Наличност в края на деня:", cols[4], 44);
     PlaceBookCell(Ostatak, cols[4], 44, true);
     KasierCap.SetCaption("КАСИЕР: ...........................................");
     KasierCap.SetBounds(0, 76, w / 2, 16);
@@ -180,16 +206,29 @@ TKasKnRF::TKasKnRF(ui::Component* owner) : ui::Form(owner, "KasKnRF") {
         FirmL.SetCaption(text("f_text"));
         FSchet_Text.SetCaption(text("fschet_text"));
     }
-    KasKnQR.OnPreview = [](report::Report& r) { reporting::ShowPreviewModal(r, "Касова книга"); };
+    KasKnQR.OnPreview = [inCurrency](report::Report& r) {
+        reporting::ShowPreviewModal(r, inCurrency ? "Валутна касова книга" : "Касова книга");
+    };
 }
 
-void TKasKnRF::SetFigures(double saldoPrihod, double saldoRazhod, double prihod, double razhod) {
-    SaldoPrihod.SetCaption(AccountBookAmount(saldoPrihod));
-    SaldoRazhod.SetCaption(AccountBookAmount(saldoRazhod));
-    DayPrihod.SetCaption(AccountBookAmount(prihod));
-    DayRazhod.SetCaption(AccountBookAmount(razhod));
-    ObshtoPrihod.SetCaption(AccountBookAmount(saldoPrihod + prihod));
-    Ostatak.SetCaption(AccountBookAmount(saldoPrihod + prihod - (razhod + saldoRazhod)));
+std::string CashBookLayout::Figure(double v) const {
+    return core::FormatFloat(InCurrency() ? SessionQuantityMask() : SessionAmountMask(), v);
+}
+
+void CashBookLayout::SetFigures(double saldoPrihod, double saldoRazhod, double prihod,
+                                double razhod) {
+    SaldoPrihod.SetCaption(Figure(saldoPrihod));
+    SaldoRazhod.SetCaption(Figure(saldoRazhod));
+    DayPrihod.SetCaption(Figure(prihod));
+    DayRazhod.SetCaption(Figure(razhod));
+    ObshtoPrihod.SetCaption(Figure(saldoPrihod + prihod));
+    Ostatak.SetCaption(Figure(saldoPrihod + prihod - (razhod + saldoRazhod)));
+}
+
+void CashBookLayout::SetRows(const data::DataSet& rows) {
+    KasKnTb.CopyDataSet(rows, true);
+    KasKnTb.SetIndexFieldNames("Data");
+    KasKnTb.First();
 }
 
 } // namespace cash

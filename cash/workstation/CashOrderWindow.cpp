@@ -1,6 +1,9 @@
-// The cash order windows in leva: settings, cash account, staged checks, field handlers, rows by
-// direction, totals, keys, numbering and the save.
-#include "cash/workstation/LevaCashOrderForm.h"
+// The cash order window in leva and in a currency: settings, cash account, staged checks, field
+// handlers, rows, totals, keys, numbering and the save.
+#include "cash/workstation/CashOrderWindow.h"
+
+#include <utility>
+#include <vector>
 
 #include "cash/CashOrderRowViews.h"
 #include "cash/workstation/CashOrderRowDialogs.h"
@@ -27,6 +30,7 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -34,6 +38,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "reporting/AccountAsks.h"
 
 namespace cash {
@@ -56,75 +61,76 @@ bool InList(const std::string& list, const std::string& account) {
     return false;
 }
 
+// The header an order sends in either currency.
+template <class Entry> void FillHead(const CashOrderWindow& w, Entry& o) {
+    o.Payment = w.Payment();
+    o.SchData = core::Trim(w.SchDataE.Text());
+    o.NumDoc = core::Trim(w.Num_Doc.Text());
+    o.DateDoc = core::Trim(w.DateDoc.Text());
+    o.NIzp = core::Trim(w.NIzpE.Text());
+    o.Izp = w.IzpE.Text();
+    o.Addr = w.AddrE.Text();
+    o.Passp = w.PasspE.Text();
+    o.EGN = w.EGNE.Text();
+    o.Text = w.TextE.Text();
+    o.LSuma = w.LSuma.Caption();
+    o.Kasier = w.Kasier;
+    o.KasierId = w.Kasier_Id;
+}
+
+const char* FormName(OrderCurrency currency, bool payment) {
+    if (currency == OrderCurrency::Foreign)
+        return payment ? "RKOValForm" : "PKOValForm";
+    return payment ? "RKO1Form" : "PKO1Form";
+}
+
+int OrderNed(OrderCurrency currency, bool payment) {
+    if (currency == OrderCurrency::Foreign)
+        return payment ? 7076 : 7072;
+    return payment ? 7077 : 7073;
+}
+
+const char* OrderCaption(OrderCurrency currency, bool payment) {
+    if (currency == OrderCurrency::Foreign)
+        return payment ? "Разходен касов ордер за валута" : "Приходен касов ордер за валута";
+    return payment ? "РКО лева" : "ПКО лева";
+}
+
 } // namespace
 
-LevaCashOrderForm::LevaCashOrderForm(ui::Component* owner, bool payment)
-    : ui::Form(owner, payment ? "RKO1Form" : "PKO1Form"), payment_(payment) {
-    SetTag(payment ? 7077 : 7073);
-    SetCaption(payment ? "РКО лева" : "ПКО лева");
+CashOrderWindow::CashOrderWindow(ui::Component* owner, OrderCurrency currency, bool payment)
+    : ui::Form(owner, FormName(currency, payment)), currency_(currency), payment_(payment) {
+    SetTag(OrderNed(currency, payment));
+    SetCaption(OrderCaption(currency, payment));
     BuildControls();
+    PlaceControls();
     BindEvents();
 }
 
-LevaCashOrderForm::~LevaCashOrderForm() = default;
+CashOrderWindow::~CashOrderWindow() = default;
 
-void LevaCashOrderForm::BuildControls() {
-    SetBounds(10, 10, 720, 560);
+void CashOrderWindow::BuildControls() {
     SetKeyPreview(true);
+    const bool currency = InCurrency();
     const ui::Color colour = payment_ ? ui::clRed : ui::clBlue;
-    TopPanel.SetBounds(0, 0, 720, 8);
     TopPanel.SetColor(colour);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 18);
-    };
-    auto date = [](ui::MaskEdit& e, int x, int y) {
-        e.SetBounds(x, y, 90, 22);
-        e.SetEditMask("!99/99/9999;0;_");
-        e.SetMaxLength(10);
-    };
-    label(Label1, "Счетоводна дата:", 8, 16, 130);
-    date(SchDataE, 140, 14);
-    SchDataSB.SetBounds(232, 14, 22, 22);
-    label(Label2, payment_ ? "Номер:" : "Документ №:", 264, 16, 90);
-    Num_Doc.SetBounds(356, 14, 110, 22);
+    TopPanel.SetVisible(!currency);
+    for (ui::MaskEdit* e : {&SchDataE, &DateDoc}) {
+        e->SetEditMask("!99/99/9999;0;_");
+        e->SetMaxLength(10);
+    }
     Num_Doc.SetMaxLength(20);
-    label(Label3, "Дата:", 476, 16, 50);
-    date(DateDoc, 528, 14);
-    SpeedButton1.SetBounds(620, 14, 22, 22);
-    label(Label4, "МОЛ:", 8, 46, 130);
-    MOLE.SetBounds(140, 44, 90, 22);
-    MOLL.SetBounds(236, 46, 300, 18);
-    label(Label5, "Лице", 8, 76, 130);
-    NIzpE.SetBounds(140, 74, 90, 22);
-    IzpE.SetBounds(236, 74, 400, 22);
     IzpE.SetMaxLength(50);
-    label(Label6, "Адрес", 8, 106, 130);
-    AddrE.SetBounds(140, 104, 496, 22);
     AddrE.SetMaxLength(40);
-    label(Label7, "Паспортни данни", 8, 136, 130);
-    PasspE.SetBounds(140, 134, 300, 22);
     PasspE.SetMaxLength(30);
-    label(Label8, "ЕГН", 448, 136, 40);
-    EGNE.SetBounds(490, 134, 146, 22);
     EGNE.SetMaxLength(15);
-    label(Label9, "Пояснителен текст:", 8, 166, 130);
-    TextE.SetBounds(140, 164, 496, 22);
     TextE.SetMaxLength(50);
-    label(Label10, "Сума:", 8, 196, 130);
-    EOSum.SetBounds(140, 194, 120, 22);
-    label(Label11, payment_ ? "Направление на разхода:" : "Направление на прихода:", 8, 226, 170);
-    NaprE.SetBounds(180, 224, 60, 22);
-    NaprL.SetBounds(246, 226, 400, 18);
     CashBtn.SetCaption(payment_ ? "Направление К-т:" : "Направление Д-т:");
     CashBtn.SetFlat(true);
-    CashBtn.SetBounds(8, 254, 130, 22);
-    LNaprCash.SetBounds(140, 256, 400, 18);
     ui::Font f = LNaprCash.GetFont();
     f.FontColor = colour;
     f.Bold = true;
     LNaprCash.SetFont(f);
-    DBGrid2.SetBounds(8, 284, 700, 180);
     DBGrid2.SetReadOnly(true);
     BtnAdd.SetCaption("Добави");
     BtnDel.SetCaption("Изтриване");
@@ -133,22 +139,47 @@ void LevaCashOrderForm::BuildControls() {
     btnStorno.SetCaption("Сторно!");
     btnStorno.SetHint("Сторниране на документ");
     IzvlBtn.SetCaption("Извличане");
-    int x = 8;
-    for (ui::Button* b : {&BtnAdd, &BtnDel, &OkBtn, &QuitBtn, &btnStorno, &IzvlBtn}) {
-        b->SetBounds(x, 500, 100, 28);
-        x += 106;
-    }
-    label(Label12, "Обща сума:", 8, 472, 90);
-    LSuma.SetBounds(100, 472, 150, 18);
     LPolu.SetVisible(false);
+    // What only one currency shows.
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&Label10, &EOSum, &CashBtn, &LNaprCash, &IzvlBtn})
+        c->SetVisible(!currency);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&DtCaption, &DtL, &KtCaption, &KtL})
+        c->SetVisible(currency);
+    // The currency receipt has no direction in its header.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Label11, &NaprE, &NaprL})
+        c->SetVisible(!currency || payment_);
+    if (currency) {
+        LSuma.SetCaption("0.00");
+        // The cashier comes first, then the header in its stages, the rows and the buttons.
+        int order = 0;
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &MOLE, &SchDataE, &Num_Doc, &DateDoc, &NIzpE, &IzpE, &EGNE, &AddrE, &PasspE,
+                 &NaprE, &TextE, &BtnAdd, &BtnDel, &OkBtn, &QuitBtn, &btnStorno})
+            c->SetTabOrder(order++);
+        // The stages of the entry checks.
+        MOLE.SetTag(5);
+        SchDataE.SetTag(10);
+        Num_Doc.SetTag(12);
+        DateDoc.SetTag(14);
+        NIzpE.SetTag(30);
+        IzpE.SetTag(40);
+        EGNE.SetTag(50);
+        AddrE.SetTag(60);
+        PasspE.SetTag(63);
+        NaprE.SetTag(67);
+        TextE.SetTag(80);
+        if (!payment_)
+            BtnAdd.SetTag(70);
+        OkBtn.SetTag(150);
+        return;
+    }
     OkBtn.SetEnabled(false);
-    // The cashier comes first, then the header in its stages, the rows and the buttons.
     int order = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &MOLE, &SchDataE, &Num_Doc, &DateDoc, &NIzpE, &IzpE, &AddrE, &PasspE, &EGNE, &TextE,
              &EOSum, &NaprE, &BtnAdd, &BtnDel, &OkBtn, &QuitBtn, &btnStorno, &IzvlBtn})
         c->SetTabOrder(order++);
-    // The stages of the entry checks.
     SchDataE.SetTag(10);
     Num_Doc.SetTag(12);
     DateDoc.SetTag(14);
@@ -166,31 +197,103 @@ void LevaCashOrderForm::BuildControls() {
     OkBtn.SetTag(150);
 }
 
-void LevaCashOrderForm::BindEvents() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&SchDataE, &Num_Doc, &DateDoc, &NIzpE,
-                                                              &IzpE, &AddrE, &PasspE, &EGNE, &TextE,
-                                                              &EOSum, &NaprE, &BtnDel, &OkBtn})
+void CashOrderWindow::PlaceControls(ui::Control* block) {
+    const bool currency = InCurrency();
+    // Below the colour strip in leva.
+    constexpr int kStrip = 8;
+    TopPanel.SetBounds(0, 0, 0, kStrip);
+    layout_ = std::make_unique<ui::RowLayout>(*this, currency ? 8 : kStrip + 6);
+    ui::RowLayout& rows = *layout_;
+    int row = 0;
+    rows.Place(Label4, "МОЛ:", {{&MOLE, 10}, {&MOLL, 40}}, row++);
+    Label2.SetCaption(currency ? "Номер документ" : payment_ ? "Номер:" : "Документ №:");
+    Label3.SetCaption(currency && payment_ ? "Дата на документа" : currency ? "Дата" : "Дата:");
+    rows.Place(Label1, currency ? "Счетоводна дата" : "Счетоводна дата:",
+               {{&SchDataE, 10},
+                {&SchDataSB, 2},
+                {&Label2},
+                {&Num_Doc, 12},
+                {&Label3},
+                {&DateDoc, 10},
+                {&SpeedButton1, 2}},
+               row++);
+    rows.Place(Label5, "Лице", {{&NIzpE, 10}, {&IzpE, 40}}, row++);
+    if (currency) {
+        // The person's data in the order the order asks them.
+        rows.Place(Label6, "ЕГН", EGNE, 16, row++);
+        rows.Place(Label7, "Адрес", AddrE, 52, row++);
+        rows.Place(Label8, "Паспортни данни", PasspE, 32, row++);
+        if (payment_)
+            rows.Place(Label11, "Направление на разхода", {{&NaprE, 8}, {&NaprL, 44}}, row++);
+        rows.Place(Label9, "Пояснителен текст", TextE, 52, row++);
+        rows.Place(DtCaption, "Направление Dt", DtL, 64, row++);
+        rows.Place(KtCaption, "Направление Kt", KtL, 64, row++);
+    } else {
+        rows.Place(Label6, "Адрес", AddrE, 52, row++);
+        Label8.SetCaption("ЕГН");
+        rows.Place(Label7, "Паспортни данни", {{&PasspE, 30}, {&Label8}, {&EGNE, 16}}, row++);
+        rows.Place(Label9, "Пояснителен текст:", TextE, 52, row++);
+        rows.Place(Label10, "Сума:", EOSum, 14, row++);
+        rows.Place(Label11, payment_ ? "Направление на разхода:" : "Направление на прихода:",
+                   {{&NaprE, 8}, {&NaprL, 44}}, row++);
+        rows.PlaceFree({{&CashBtn, 0}, {&LNaprCash, 64}}, row++);
+    }
+    if (block != nullptr) {
+        const int blockRows = rows.RowsFor(block->Height());
+        rows.PlaceFree({{block, ui::RowLayout::kOwnSize}}, row, 0, blockRows);
+        row += blockRows;
+    }
+    constexpr int kGridRows = 6;
+    rows.PlaceFree({{&DBGrid2, 90}}, row, 0, kGridRows);
+    row += kGridRows;
+    rows.Place(Label12, currency ? "Сума в лева:" : "Обща сума:", LSuma, 20, row++);
+    rows.PlaceFree({{&BtnAdd}, {&BtnDel}}, row);
+    if (currency)
+        rows.PlaceButtons({&OkBtn, &QuitBtn, &btnStorno}, row);
+    else
+        rows.PlaceButtons({&OkBtn, &QuitBtn, &btnStorno, &IzvlBtn}, row);
+    nextRow_ = row + 1;
+    FitToLayout();
+}
+
+void CashOrderWindow::FitToLayout() {
+    ui::RowLayout& rows = *layout_;
+    TopPanel.SetBounds(0, 0, rows.Width(), TopPanel.Height());
+    SetClientWidth(rows.Width());
+    SetClientHeight(rows.Height());
+}
+
+void CashOrderWindow::BindEvents() {
+    const bool currency = InCurrency();
+    std::vector<ui::Control*> staged{&SchDataE, &Num_Doc, &DateDoc, &NIzpE, &IzpE,
+                                     &AddrE,    &PasspE,  &EGNE,    &TextE, &OkBtn};
+    if (!currency)
+        staged.insert(staged.end(), {&EOSum, &NaprE, &BtnDel});
+    else
+        staged.push_back(payment_ ? static_cast<ui::Control*>(&NaprE) : &BtnAdd);
+    for (ui::Control* c : staged)
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
     SchDataE.OnExit = [this](ui::Component&) { SchDataEExit(); };
     DateDoc.OnExit = [this](ui::Component&) { DateDocExit(); };
-    SchDataE.OnKeyPress = ui::Bind(this, &LevaCashOrderForm::DateKeyPress);
-    DateDoc.OnKeyPress = ui::Bind(this, &LevaCashOrderForm::DateKeyPress);
-    SchDataSB.OnClick = [this](ui::Component&) {
-        if (common::PickDate(SchDataE))
-            ViewKasaNapr();
-    };
-    SpeedButton1.OnClick = [this](ui::Component&) {
-        if (common::PickDate(DateDoc))
-            ViewKasaNapr();
-    };
-    Num_Doc.OnExit = [this](ui::Component&) { Num_DocExit(); };
-    Num_Doc.OnKeyPress = ui::Bind(this, &LevaCashOrderForm::Num_DocKeyPress);
+    SchDataE.OnKeyPress = ui::Bind(this, &CashOrderWindow::DateKeyPress);
+    DateDoc.OnKeyPress = ui::Bind(this, &CashOrderWindow::DateKeyPress);
+    for (auto [button, date] :
+         {std::pair{&SchDataSB, &SchDataE}, std::pair{&SpeedButton1, &DateDoc}})
+        button->OnClick = [this, date](ui::Component&) {
+            if (common::PickDate(*date) && !InCurrency())
+                ViewKasaNapr();
+        };
+    if (!currency)
+        Num_Doc.OnExit = [this](ui::Component&) { Num_DocExit(); };
+    Num_Doc.OnKeyPress = ui::Bind(this, &CashOrderWindow::Num_DocKeyPress);
     auto f10 = [](ui::Component& sender, int& key, ui::ShiftState shift) {
         common::F10AsDblClick(sender, key, shift);
     };
     NIzpE.OnDblClick = [this](ui::Component&) { NIzpEDblClick(); };
     NIzpE.OnExit = [this](ui::Component&) { NIzpEExit(); };
     NIzpE.OnKeyUp = f10;
+    if (currency)
+        NIzpE.OnChange = [this](ui::Component&) { ShowCashAccountLabel(); };
     MOLE.OnDblClick = [this](ui::Component&) { MOLEDblClick(); };
     MOLE.OnExit = [this](ui::Component&) { MOLEExit(); };
     MOLE.OnKeyUp = f10;
@@ -198,7 +301,8 @@ void LevaCashOrderForm::BindEvents() {
     NaprE.OnExit = [this](ui::Component&) { NaprEExit(); };
     NaprE.OnKeyUp = f10;
     EOSum.OnExit = [this](ui::Component&) { EOSumExit(); };
-    BtnAdd.OnEnter = [this](ui::Component&) { BtnAddEnter(); };
+    if (!currency)
+        BtnAdd.OnEnter = [this](ui::Component&) { BtnAddEnter(); };
     BtnAdd.OnClick = [this](ui::Component&) { BtnAddClick(); };
     BtnDel.OnClick = [this](ui::Component&) { BtnDelClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
@@ -206,23 +310,28 @@ void LevaCashOrderForm::BindEvents() {
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
     IzvlBtn.OnClick = [this](ui::Component&) { IzvlBtnClick(); };
     CashBtn.OnClick = [this](ui::Component&) { CashBtnClick(); };
-    OnKeyPress = ui::Bind(this, &LevaCashOrderForm::FormKeyPress);
+    OnKeyPress = ui::Bind(this, &CashOrderWindow::FormKeyPress);
     OnKeyDown = [this](ui::Component& sender, int& key, ui::ShiftState shift) {
         FormKeyDown(sender, key, shift);
     };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
 }
 
-void LevaCashOrderForm::Warn(const std::string& text) {
+void CashOrderWindow::Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kOrderCaption, {ui::mbOK});
 }
 
-void LevaCashOrderForm::WarnAt(const std::string& text, ui::Control& focus) {
+void CashOrderWindow::WarnAt(const std::string& text, ui::Control& focus) {
     Warn(text);
     SetActiveControl(&focus);
 }
 
-bool LevaCashOrderForm::LoadKasaSettings() {
+std::string CashOrderWindow::BranchText() const {
+    const common::ClientSession* s = common::InstalledSession();
+    return std::to_string(s != nullptr ? s->CurrentBranch : 0);
+}
+
+bool CashOrderWindow::LoadKasaSettings() {
     Kasa_Opt = -1;
     KasaTxt.clear();
     KasaSm.clear();
@@ -267,15 +376,15 @@ bool LevaCashOrderForm::LoadKasaSettings() {
     }
     if (Kasa_Opt != 0 && Kasa_Opt != 4) {
         Kasier.clear();
-        kasier_id.clear();
+        Kasier_Id.clear();
         MOLE.SetEnabled(true);
         MOLE.SetText("");
         MOLL.SetCaption("");
     } else {
-        kasier_id = Setting(7073, 2);
+        Kasier_Id = Setting(7073, 2);
         Kasier.clear();
         MOLE.SetEnabled(false);
-        MOLL.SetCaption(kasier_id);
+        MOLL.SetCaption(Kasier_Id);
     }
     if (payment_)
         MOLE.SetText("");
@@ -309,7 +418,7 @@ bool LevaCashOrderForm::LoadKasaSettings() {
     return true;
 }
 
-std::string LevaCashOrderForm::KasaAccountPath() {
+std::string CashOrderWindow::KasaAccountPath() {
     common::PostingContext& ctx = common::CurrentPostingContext();
     ctx.Acc = KasaSm;
     if (Kasa_Opt == 4) {
@@ -333,7 +442,7 @@ std::string LevaCashOrderForm::KasaAccountPath() {
     return res;
 }
 
-void LevaCashOrderForm::ViewKasaNapr() {
+void CashOrderWindow::ViewKasaNapr() {
     if (!LNaprCash.Caption().empty())
         return;
     if (MnogoSmetki) {
@@ -365,14 +474,95 @@ void LevaCashOrderForm::ViewKasaNapr() {
         common::WriteRegSetting(RegistryName(), LNaprCash.Caption());
 }
 
-double LevaCashOrderForm::RemainingSum() const {
+double CashOrderWindow::RemainingSum() const {
     const double typed = core::ParseAmountDef(EOSum.Text(), 0);
     const double rows = core::ParseAmountDef(LSuma.Caption(), 0);
     return typed - rows;
 }
 
-bool LevaCashOrderForm::ControlFields(int t) {
-    if (t == 10)
+void CashOrderWindow::ReadValKasaAccount() {
+    try {
+        ValKasaOpt = common::GetNastr7072Mode();
+    } catch (const core::Error&) {
+        ValKasaOpt = 1;
+    }
+    GSmetka_Dt.clear();
+    GVari_Dt.clear();
+    MSmetkaDt.clear();
+    if (auto row = OneRow("SELECT Smetka, Vari, MSmetka FROM DBKart.PKOValNpr502 WHERE Id = :id",
+                          {{"id", std::to_string(ValKasaOpt)}})) {
+        GSmetka_Dt = core::Trim(row->FieldByName("Smetka").AsString());
+        GVari_Dt = core::Trim(row->FieldByName("Vari").AsString());
+        MSmetkaDt = core::Trim(row->FieldByName("MSmetka").AsString());
+    }
+}
+
+bool CashOrderWindow::LoadValKasaSettings() {
+    ReadValKasaAccount();
+    if (ValKasaOpt == 1) {
+        const common::ClientSession* s = common::InstalledSession();
+        Kasier = s != nullptr ? s->CurrentUserName : "";
+        Kasier_Id.clear();
+        MOLE.SetEnabled(false);
+    } else {
+        Kasier.clear();
+        Kasier_Id.clear();
+        MOLE.SetText("");
+        MOLL.SetCaption("");
+        MOLE.SetEnabled(true);
+    }
+    CashLabel().SetCaption("");
+    MOLL.SetCaption(Kasier);
+    MOLE.SetText(Kasier_Id);
+    if (!common::BorrowServerTable(reds_, payment_ ? "ARKOValR" : "APKOReds", true, 0) || !reds_) {
+        Warn("Грешка при четене от сървъра!");
+        return false;
+    }
+    reds_->Open();
+    reds_->AfterPost = [this](data::DataSet&) { RedsAfterPost(); };
+    reds_->AfterDelete = [this](data::DataSet&) { RedsAfterPost(); };
+    DBGrid2.SetDataSet(reds_.get());
+    const std::string amount = SessionAmountMask();
+    if (payment_)
+        DBGrid2.SetColumns({{.FieldName = "WidVal", .Title = "Вид валута:", .Width = 60},
+                            {.FieldName = "ValName", .Title = "Наименование:", .Width = 110},
+                            {.FieldName = "Kol", .Title = "Количество:", .Width = 80},
+                            {.FieldName = "Kurs", .Title = "Курс:", .Width = 70},
+                            {.FieldName = "Sum",
+                             .Title = "Равностойност в лв.:",
+                             .Width = 90,
+                             .DisplayFormat = amount},
+                            {.FieldName = "OsnVidDok", .Title = "Основание док-т:", .Width = 70},
+                            {.FieldName = "OsnDokNum", .Title = "Док-т №:", .Width = 70},
+                            {.FieldName = "OsnDokTxt", .Title = "Основание текст:", .Width = 120}});
+    else
+        DBGrid2.SetColumns({{.FieldName = "PLV_Text", .Title = "Платено във", .Width = 70},
+                            {.FieldName = "PLKol", .Title = "Платено", .Width = 80},
+                            {.FieldName = "VidVal", .Title = "Вид валута:", .Width = 60},
+                            {.FieldName = "ValName", .Title = "Наименование:", .Width = 110},
+                            {.FieldName = "Kol", .Title = "Количество:", .Width = 80},
+                            {.FieldName = "ValKurs", .Title = "Курс:", .Width = 70},
+                            {.FieldName = "Sum",
+                             .Title = "Равностойност в лв.:",
+                             .Width = 100,
+                             .DisplayFormat = amount}});
+    return true;
+}
+
+void CashOrderWindow::ShowCashAccountLabel() {
+    std::string text = GSmetka_Dt + "/";
+    if (ValKasaOpt == 1)
+        text += "вид валута";
+    else if (ValKasaOpt == 2)
+        text += MOLE.Text() + "/вид валута";
+    else
+        text += MOLE.Text() + "/вид валута/" + BranchText();
+    CashLabel().SetCaption(text);
+}
+
+bool CashOrderWindow::ControlFields(int t) {
+    const bool currency = InCurrency();
+    if (!currency && t == 10)
         ViewKasaNapr();
     if (t >= 10 && MOLE.Enabled() && core::Trim(MOLE.Text()).empty()) {
         WarnAt("Не е въведен МОЛ", MOLE);
@@ -386,58 +576,75 @@ bool LevaCashOrderForm::ControlFields(int t) {
         WarnAt("Липсва дата на документа!", DateDoc);
         return false;
     }
-    const bool personExempt = !payment_ && core::Trim(NIzpE.Text()).empty() && t <= 100;
-    if (!personExempt) {
-        if (t >= 40 && core::Trim(NIzpE.Text()).empty()) {
-            WarnAt("Липсва код на лицето", NIzpE);
-            return false;
-        }
-        if (t >= 50 && core::Trim(IzpE.Text()).empty()) {
-            WarnAt("Липсва име на лицето", IzpE);
-            return false;
-        }
-        if (t >= 60 && core::Trim(AddrE.Text()).empty()) {
-            WarnAt("Липсва адрес на лицето", AddrE);
-            return false;
-        }
-        if (t >= 63 && core::Trim(PasspE.Text()).empty()) {
-            WarnAt("Липсват паспортни данни за лицето", PasspE);
-            return false;
-        }
-        if (t >= 67 && core::Trim(EGNE.Text()).empty()) {
-            WarnAt("Липсва ЕГН на лицето", EGNE);
-            return false;
-        }
+    // The person's data in the order the window asks them; a leva receipt may go without a
+    // person until it is saved.
+    const std::pair<int, ui::Edit*> person[] = {{40, &NIzpE},
+                                                {50, &IzpE},
+                                                {60, currency ? &EGNE : &AddrE},
+                                                {63, currency ? &AddrE : &PasspE},
+                                                {67, currency ? &PasspE : &EGNE}};
+    const bool personExempt =
+        !currency && !payment_ && core::Trim(NIzpE.Text()).empty() && t <= 100;
+    for (const auto& [stage, field] : person) {
+        if (personExempt || t < stage || !core::Trim(field->Text()).empty())
+            continue;
+        const char* text = field == &NIzpE   ? "Липсва код на лицето"
+                           : field == &IzpE  ? "Липсва име на лицето"
+                           : field == &AddrE ? "Липсва адрес на лицето"
+                           : field == &EGNE  ? "Липсва ЕГН на лицето"
+                                            : "Липсват паспортни данни за лицето";
+        WarnAt(text, *field);
+        return false;
     }
-    if (t >= 91 && core::Trim(EOSum.Text()).empty()) {
+    // Then the currency payment's direction, or the leva order's typed total.
+    if (currency && payment_ && t > 67 && core::Trim(NaprE.Text()).empty()) {
+        WarnAt("Липсва направление на разхода", NaprE);
+        return false;
+    }
+    if (!currency && t >= 91 && core::Trim(EOSum.Text()).empty()) {
         WarnAt("Не е въведена обща сума по ордера!", EOSum);
         return false;
     }
-    if (t > 20)
+    if (!currency && t > 20)
         ViewKasaNapr();
     return true;
 }
 
-void LevaCashOrderForm::SchDataEExit() {
-    const std::string text = core::Trim(SchDataE.Text());
+void CashOrderWindow::SchDataEExit() {
     if (BlankDate(SchDataE))
         return;
     int period = 0;
-    if (!common::CheckAccountingPeriod(text, period, false)) {
+    if (!common::CheckAccountingPeriod(core::Trim(SchDataE.Text()), period, false)) {
         SchDataE.SetText("");
         SetActiveControl(&SchDataE);
+        return;
+    }
+    if (InCurrency())
+        ShowCashAccountLabel();
+}
+
+void CashOrderWindow::DateDocExit() {
+    if (BlankDate(DateDoc))
+        return;
+    const auto year = YearOfDate(DateDoc);
+    if (!year) {
+        Warn("Некоректно въведена дата");
+        DateDoc.SetText("");
+        SetActiveControl(&DateDoc);
+        return;
+    }
+    // The currency order checks its typed number by the document's year here.
+    if (!InCurrency() || core::Trim(Num_Doc.Text()).empty())
+        return;
+    const auto taken = NumberTaken(Masiv(), *year);
+    if (taken && *taken) {
+        Warn(TakenNumberText());
+        Num_Doc.SetText("");
+        SetActiveControl(&Num_Doc);
     }
 }
 
-void LevaCashOrderForm::DateDocExit() {
-    if (BlankDate(DateDoc) || ledger::ParseDocumentDate(core::Trim(DateDoc.Text())))
-        return;
-    Warn("Некоректно въведена дата");
-    DateDoc.SetText("");
-    SetActiveControl(&DateDoc);
-}
-
-void LevaCashOrderForm::DateKeyPress(ui::Component& sender, char32_t& key) {
+void CashOrderWindow::DateKeyPress(ui::Component& sender, char32_t& key) {
     if (key != U'+')
         return;
     if (auto* e = dynamic_cast<ui::Edit*>(&sender))
@@ -447,22 +654,47 @@ void LevaCashOrderForm::DateKeyPress(ui::Component& sender, char32_t& key) {
     key = 0;
 }
 
-bool LevaCashOrderForm::NumberFree(const std::string& masiv, int year) {
+std::optional<bool> CashOrderWindow::NumberTaken(const std::string& masiv, int year) {
     const auto used = LevaOrderNumberUsed(masiv, year, core::Trim(Num_Doc.Text()));
-    if (!used) {
+    if (!used)
         Warn("Грешка при четене от сървъра!");
+    return used;
+}
+
+std::string CashOrderWindow::TakenNumberText() const {
+    const std::string kind = payment_ ? "разходен касов ордер" : "приходен касов ордер";
+    return "Съществуващ номер " + kind + (InCurrency() ? " за валута!" : "!");
+}
+
+bool CashOrderWindow::NumberFree(const std::string& masiv, int year) {
+    const auto taken = NumberTaken(masiv, year);
+    if (!taken)
         return false;
-    }
-    if (*used) {
-        WarnAt(payment_ ? "Съществуващ номер разходен касов ордер!"
-                        : "Съществуващ номер приходен касов ордер!",
-               Num_Doc);
+    if (*taken) {
+        WarnAt(TakenNumberText(), Num_Doc);
         return false;
     }
     return true;
 }
 
-void LevaCashOrderForm::Num_DocExit() {
+void CashOrderWindow::Num_DocKeyPress(ui::Component& sender, char32_t& key) {
+    // "+" makes the leva number of the branch, the cashier and the date where the settings
+    // ask for it.
+    if (!InCurrency() && key == U'+' && common::ReadBoolSetting(1, 707, 7073, 16)) {
+        const std::string d = core::Trim(SchDataE.Text());
+        const common::ClientSession* s = common::InstalledSession();
+        const std::string branch = s != nullptr ? std::to_string(s->CurrentBranch) : "";
+        const std::string cashier = core::Trim(MOLE.Enabled() ? MOLE.Text() : Kasier_Id);
+        Num_Doc.SetText(branch + cashier + core::Copy(d, 9, 2) + core::Copy(d, 4, 2) +
+                        core::Copy(d, 1, 2));
+        Num_Doc.SetSelection(core::Length(Num_Doc.Text()), 0);
+        key = 0;
+        return;
+    }
+    common::CodeKeyPress(sender, key);
+}
+
+void CashOrderWindow::Num_DocExit() {
     ViewKasaNapr();
     if (payment_ && core::Trim(Num_Doc.Text()).empty())
         Num_Doc.SetText("");
@@ -474,22 +706,7 @@ void LevaCashOrderForm::Num_DocExit() {
     NumberFree(payment_ ? "RKOLv" : "PKOLv", *year);
 }
 
-void LevaCashOrderForm::Num_DocKeyPress(ui::Component& sender, char32_t& key) {
-    if (key == U'+' && common::ReadBoolSetting(1, 707, 7073, 16)) {
-        const std::string d = core::Trim(SchDataE.Text());
-        const common::ClientSession* s = common::InstalledSession();
-        const std::string branch = s != nullptr ? std::to_string(s->CurrentBranch) : "";
-        const std::string cashier = core::Trim(MOLE.Enabled() ? MOLE.Text() : kasier_id);
-        Num_Doc.SetText(branch + cashier + core::Copy(d, 9, 2) + core::Copy(d, 4, 2) +
-                        core::Copy(d, 1, 2));
-        Num_Doc.SetSelection(core::Length(Num_Doc.Text()), 0);
-        key = 0;
-        return;
-    }
-    common::CodeKeyPress(sender, key);
-}
-
-void LevaCashOrderForm::NIzpEDblClick() {
+void CashOrderWindow::NIzpEDblClick() {
     std::string res;
     common::ShowMolHelp(NIzpE, "", res);
     if (res.empty())
@@ -498,61 +715,7 @@ void LevaCashOrderForm::NIzpEDblClick() {
     NIzpEExit();
 }
 
-void LevaCashOrderForm::NIzpEExit() {
-    const std::string code = core::Trim(NIzpE.Text());
-    if (code.empty() || code == "0")
-        return;
-    auto row =
-        OneRow("SELECT Text_Text, Addr, Pass, EGN FROM DBKart.Mol WHERE Id = :id", {{"id", code}});
-    if (!row) {
-        Warn("Няма такъв МОЛ в картотеката!");
-        for (ui::Edit* e : {&NIzpE, &IzpE, &AddrE, &PasspE, &EGNE})
-            e->SetText("");
-        SetActiveControl(&NIzpE);
-        return;
-    }
-    IzpE.SetText(row->FieldByName("Text_Text").AsString());
-    AddrE.SetText(row->FieldByName("Addr").AsString());
-    PasspE.SetText(row->FieldByName("Pass").AsString());
-    EGNE.SetText(row->FieldByName("EGN").AsString());
-    for (ui::Edit* e : {&IzpE, &AddrE, &EGNE, &PasspE})
-        if (core::Trim(e->Text()).empty()) {
-            SetActiveControl(e);
-            return;
-        }
-    SetActiveControl(&TextE);
-}
-
-void LevaCashOrderForm::MOLEDblClick() {
-    std::string res;
-    const char* filter =
-        common::ReadBoolSetting(1, 707, 7073, 15) ? (payment_ ? " (Kasier=1) " : "(Kasier=1)") : "";
-    common::ShowMolHelp(MOLE, filter, res);
-    if (res.empty())
-        return;
-    MOLE.SetText(res);
-    if (auto row = OneRow("SELECT Text_Text FROM DBKart.Mol WHERE Id = :id", {{"id", res}}))
-        MOLL.SetCaption(row->FieldByName("Text_Text").AsString());
-}
-
-void LevaCashOrderForm::MOLEExit() {
-    Kasier = MOLE.Text();
-    kasier_id = MOLL.Caption();
-    const std::string code = core::Trim(MOLE.Text());
-    if (code.empty())
-        return;
-    auto row = OneRow("SELECT Text_Text FROM DBKart.Mol WHERE Id = :id", {{"id", code}});
-    if (!row) {
-        MOLL.SetCaption("");
-        WarnAt("Некоректно въведен N МОЛ", MOLE);
-        return;
-    }
-    MOLL.SetCaption(row->FieldByName("Text_Text").AsString());
-    Kasier = code;
-    kasier_id = MOLL.Caption();
-}
-
-void LevaCashOrderForm::NaprEDblClick() {
+void CashOrderWindow::NaprEDblClick() {
     std::string res;
     if (payment_)
         common::ShowHelpList(NaprE.Text(), "DBKart", "ARKONapr", "Id", "Text_text", "", "", "", 6,
@@ -566,7 +729,7 @@ void LevaCashOrderForm::NaprEDblClick() {
     NaprEExit();
 }
 
-void LevaCashOrderForm::NaprEExit() {
+void CashOrderWindow::NaprEExit() {
     const std::string code = core::Trim(NaprE.Text());
     if (code.empty()) {
         NaprL.SetCaption("");
@@ -596,27 +759,89 @@ void LevaCashOrderForm::NaprEExit() {
         ControlFields(150);
 }
 
-void LevaCashOrderForm::BtnAddEnter() {
+void CashOrderWindow::BtnAddEnter() {
     if (core::Trim(NaprE.Text()).empty())
         WarnAt("Не е избрано направление!", NaprE);
 }
 
-void LevaCashOrderForm::EOSumExit() {
+void CashOrderWindow::EOSumExit() {
     common::FormatEditAmount(EOSum);
     RedsAfterPost();
 }
 
-void LevaCashOrderForm::RedsAfterPost() {
+void CashOrderWindow::NIzpEExit() {
+    const std::string code = core::Trim(NIzpE.Text());
+    if (code.empty() || code == "0")
+        return;
+    auto row =
+        OneRow("SELECT Text_Text, Addr, Pass, EGN FROM DBKart.Mol WHERE Id = :id", {{"id", code}});
+    if (!row) {
+        Warn("Няма такъв МОЛ в картотеката!");
+        for (ui::Edit* e : {&NIzpE, &IzpE, &AddrE, &PasspE, &EGNE})
+            e->SetText("");
+        SetActiveControl(&NIzpE);
+        return;
+    }
+    IzpE.SetText(row->FieldByName("Text_Text").AsString());
+    AddrE.SetText(row->FieldByName("Addr").AsString());
+    PasspE.SetText(row->FieldByName("Pass").AsString());
+    EGNE.SetText(row->FieldByName("EGN").AsString());
+    for (ui::Edit* e : {&IzpE, &AddrE, &EGNE, &PasspE})
+        if (core::Trim(e->Text()).empty()) {
+            SetActiveControl(e);
+            return;
+        }
+    // The currency payment's direction comes after the person.
+    SetActiveControl(InCurrency() && payment_ ? static_cast<ui::Control*>(&NaprE) : &TextE);
+}
+
+void CashOrderWindow::MOLEDblClick() {
+    std::string res;
+    // In leva the settings may offer cashiers only.
+    const char* filter = !InCurrency() && common::ReadBoolSetting(1, 707, 7073, 15)
+                             ? (payment_ ? " (Kasier=1) " : "(Kasier=1)")
+                             : "";
+    common::ShowMolHelp(MOLE, filter, res);
+    if (res.empty())
+        return;
+    MOLE.SetText(res);
+    if (auto row = OneRow("SELECT Text_Text FROM DBKart.Mol WHERE Id = :id", {{"id", res}}))
+        MOLL.SetCaption(row->FieldByName("Text_Text").AsString());
+}
+
+void CashOrderWindow::MOLEExit() {
+    Kasier = MOLE.Text();
+    Kasier_Id = MOLL.Caption();
+    const std::string code = core::Trim(MOLE.Text());
+    if (code.empty())
+        return;
+    auto row = OneRow("SELECT Text_Text FROM DBKart.Mol WHERE Id = :id", {{"id", code}});
+    if (!row) {
+        MOLL.SetCaption("");
+        WarnAt("Некоректно въведен N МОЛ", MOLE);
+        return;
+    }
+    MOLL.SetCaption(row->FieldByName("Text_Text").AsString());
+    Kasier = code;
+    Kasier_Id = MOLL.Caption();
+    if (InCurrency() && !payment_)
+        SetActiveControl(&SchDataE);
+}
+
+void CashOrderWindow::RedsAfterPost() {
+    // In leva "Запис" waits until the rows make the typed total.
     if (!reds_ || reds_->IsEmpty()) {
-        LSuma.SetCaption("");
-        OkBtn.SetEnabled(false);
+        LSuma.SetCaption(InCurrency() ? "0.00" : "");
+        if (!InCurrency())
+            OkBtn.SetEnabled(false);
         return;
     }
     LSuma.SetCaption(core::FormatFloat(SessionAmountMask(), reds_->Sum("Sum")));
-    OkBtn.SetEnabled(LSuma.Caption() == EOSum.Text());
+    if (!InCurrency())
+        OkBtn.SetEnabled(LSuma.Caption() == EOSum.Text());
 }
 
-void LevaCashOrderForm::AppendRow(const LevaOrderLine& line) {
+void CashOrderWindow::AppendRow(const LevaOrderLine& line) {
     auto& r = *reds_;
     r.Append();
     r.FieldByName("Text").SetAsString(line.Text);
@@ -634,7 +859,33 @@ void LevaCashOrderForm::AppendRow(const LevaOrderLine& line) {
     r.Post();
 }
 
-void LevaCashOrderForm::BtnAddClick() {
+void CashOrderWindow::AppendRow(const CurrencyOrderLine& line) {
+    auto& r = *reds_;
+    r.Append();
+    r.FieldByName("Sum").SetAsFloat(line.Sum);
+    r.FieldByName("Kol").SetAsFloat(line.Kol);
+    r.FieldByName("ValName").SetAsString(line.ValName);
+    if (payment_) {
+        r.FieldByName("WidVal").SetAsString(line.Currency);
+        r.FieldByName("Kurs").SetAsFloat(line.Kurs);
+        if (const auto kind = core::TryStrToInt(core::Trim(line.OsnVidDok)))
+            r.FieldByName("OsnVidDok").SetAsInteger(*kind);
+        r.FieldByName("OsnDokNum").SetAsString(line.OsnDokNum);
+        r.FieldByName("OsnDokTxt").SetAsString(line.OsnDokTxt);
+    } else {
+        r.FieldByName("Text").SetAsString(line.Text);
+        r.FieldByName("VidVal").SetAsString(line.Currency);
+        r.FieldByName("ValKurs").SetAsFloat(line.Kurs);
+        r.FieldByName("SmKt").SetAsString(line.SmKt);
+        r.FieldByName("SmM").SetAsString("");
+        r.FieldByName("PLVal").SetAsString(line.PLVal);
+        r.FieldByName("PLV_Text").SetAsString(line.PLVText);
+        r.FieldByName("PLKol").SetAsFloat(line.PLKol);
+    }
+    r.Post();
+}
+
+void CashOrderWindow::BtnAddClick() {
     const std::string v = Na_Vari;
     const std::string upper = core::UpperCase(v);
     if (v == "108") {
@@ -659,10 +910,10 @@ void LevaCashOrderForm::BtnAddClick() {
     AddBasisRows();
 }
 
-void LevaCashOrderForm::AppendInvoiceRow(LevaOrderLine line, bool totalFromRows, double& paid,
-                                         const std::string& name, const std::string& egn,
-                                         const std::string& addr, const std::string& pass,
-                                         const std::string& polu) {
+void CashOrderWindow::AppendInvoiceRow(LevaOrderLine line, bool totalFromRows, double& paid,
+                                       const std::string& name, const std::string& egn,
+                                       const std::string& addr, const std::string& pass,
+                                       const std::string& polu) {
     line.SmM = Na_MSm;
     line.Vari = Na_Vari;
     if (totalFromRows) {
@@ -681,7 +932,7 @@ void LevaCashOrderForm::AppendInvoiceRow(LevaOrderLine line, bool totalFromRows,
     RedsAfterPost();
 }
 
-void LevaCashOrderForm::AddInvoiceRows() {
+void CashOrderWindow::AddInvoiceRows() {
     const bool totalFromRows = core::ParseAmountDef(EOSum.Text(), 0) == 0;
     double paid = 0;
     const auto date = ledger::ParseDocumentDate(core::Trim(SchDataE.Text()));
@@ -719,7 +970,7 @@ void LevaCashOrderForm::AddInvoiceRows() {
     }
 }
 
-void LevaCashOrderForm::AddInvoiceRowsOld() {
+void CashOrderWindow::AddInvoiceRowsOld() {
     const bool totalFromRows = core::ParseAmountDef(EOSum.Text(), 0) == 0;
     double paid = 0;
     const auto date = ledger::ParseDocumentDate(core::Trim(SchDataE.Text()));
@@ -741,7 +992,7 @@ void LevaCashOrderForm::AddInvoiceRowsOld() {
     }
 }
 
-void LevaCashOrderForm::AddBasisRows() {
+void CashOrderWindow::AddBasisRows() {
     const auto date = ledger::ParseDocumentDate(core::Trim(SchDataE.Text()));
     for (;;) {
         ui::Owned<TPKO1InputF> d = payment_ ? ui::Owned<TPKO1InputF>(ui::MakeForm<TRKO1InputF>())
@@ -783,7 +1034,7 @@ void LevaCashOrderForm::AddBasisRows() {
     }
 }
 
-void LevaCashOrderForm::AddAdvanceRow() {
+void CashOrderWindow::AddAdvanceRow() {
     ui::Owned<TPKO1MOLF> d =
         payment_ ? ui::Owned<TPKO1MOLF>(ui::MakeForm<TRKO1MOLF>()) : ui::MakeForm<TPKO1MOLF>();
     d->RMOL = core::Trim(NIzpE.Text());
@@ -806,7 +1057,7 @@ void LevaCashOrderForm::AddAdvanceRow() {
     AppendRow(line);
 }
 
-void LevaCashOrderForm::AddKomandRow(bool fixedDepartment) {
+void CashOrderWindow::AddKomandRow(bool fixedDepartment) {
     auto d = ui::MakeForm<TRKO1Komand>();
     d->Edit3.SetText(core::Copy(TextE.Text(), 1, 40));
     d->Edit2.SetText(core::FormatFloat(SessionAmountMask(), RemainingSum()));
@@ -840,7 +1091,7 @@ void LevaCashOrderForm::AddKomandRow(bool fixedDepartment) {
     AppendRow(line);
 }
 
-void LevaCashOrderForm::BtnDelClick() {
+void CashOrderWindow::BtnDelClick() {
     if (!reds_ || reds_->IsEmpty()) {
         Warn("Няма данни за изтриване!");
         return;
@@ -852,21 +1103,10 @@ void LevaCashOrderForm::BtnDelClick() {
         reds_->Delete();
 }
 
-LevaOrderEntry LevaCashOrderForm::Entry() const {
+LevaOrderEntry CashOrderWindow::LevaEntry() const {
     LevaOrderEntry o;
-    o.Payment = payment_;
-    o.SchData = core::Trim(SchDataE.Text());
-    o.NumDoc = core::Trim(Num_Doc.Text());
-    o.DateDoc = core::Trim(DateDoc.Text());
-    o.NIzp = NIzpE.Text();
-    o.Izp = IzpE.Text();
-    o.Addr = AddrE.Text();
-    o.Passp = PasspE.Text();
-    o.EGN = EGNE.Text();
-    o.Text = TextE.Text();
-    o.LSuma = LSuma.Caption();
-    o.Kasier = Kasier;
-    o.KasierId = kasier_id;
+    FillHead(*this, o);
+    o.NIzp = NIzpE.Text(); // untrimmed, as the leva order keeps it
     o.LPolu = LPolu.Caption();
     o.NaprL = NaprL.Caption();
     o.Napr = core::Trim(NaprE.Text());
@@ -892,7 +1132,46 @@ LevaOrderEntry LevaCashOrderForm::Entry() const {
     return o;
 }
 
-bool LevaCashOrderForm::LoadStoredOrder(data::DataSet& records) {
+CurrencyOrderEntry CashOrderWindow::CurrencyEntry() const {
+    CurrencyOrderEntry o;
+    FillHead(*this, o);
+    o.CashAccount = GSmetka_Dt;
+    o.CashierPart = core::Trim(Kasier);
+    o.Branch = BranchText();
+    o.Mode = ValKasaOpt;
+    o.MSmetkaDt = MSmetkaDt;
+    o.MSmetkaKt = MSmetkaKt;
+    FillPaymentEntry(o);
+    // The rows stay open: a save the server refuses keeps them for the next attempt.
+    auto& r = *reds_;
+    for (r.First(); !r.Eof(); r.Next()) {
+        CurrencyOrderLine l;
+        l.Sum = r.FieldByName("Sum").AsFloat();
+        l.Kol = r.FieldByName("Kol").AsFloat();
+        l.ValName = r.FieldByName("ValName").AsString();
+        if (payment_) {
+            l.Currency = r.FieldByName("WidVal").AsString();
+            l.Kurs = r.FieldByName("Kurs").AsFloat();
+            l.OsnVidDok = r.FieldByName("OsnVidDok").IsNull()
+                              ? std::string()
+                              : std::to_string(r.FieldByName("OsnVidDok").AsLargeInt());
+            l.OsnDokNum = r.FieldByName("OsnDokNum").AsString();
+            l.OsnDokTxt = r.FieldByName("OsnDokTxt").AsString();
+        } else {
+            l.Text = r.FieldByName("Text").AsString();
+            l.Currency = r.FieldByName("VidVal").AsString();
+            l.Kurs = r.FieldByName("ValKurs").AsFloat();
+            l.SmKt = r.FieldByName("SmKt").AsString();
+            l.PLVal = r.FieldByName("PLVal").AsString();
+            l.PLVText = r.FieldByName("PLV_Text").AsString();
+            l.PLKol = r.FieldByName("PLKol").AsFloat();
+        }
+        o.Lines.push_back(std::move(l));
+    }
+    return o;
+}
+
+bool CashOrderWindow::LoadStoredOrder(data::DataSet& records) {
     namespace co = cash_order_rows;
     const std::int64_t headKind = payment_ ? co::kPaymentHead : co::kReceiptHead;
     bool head = false;
@@ -914,11 +1193,11 @@ bool LevaCashOrderForm::LoadStoredOrder(data::DataSet& records) {
             EGNE.SetText(h.EGN());
             TextE.SetText(h.Text());
             Kasier = h.Kasier();
-            kasier_id = h.Kasier_Id();
+            Kasier_Id = h.Kasier_Id();
             LPolu.SetCaption(h.LPolu());
             if (Kasa_Opt != 0 && Kasa_Opt != 4) {
                 MOLE.SetText(Kasier);
-                MOLL.SetCaption(kasier_id);
+                MOLL.SetCaption(Kasier_Id);
             }
             if (payment_) {
                 const co::PaymentHeadRow p = co::PaymentHeadRow::FromSud(kind, no, sud);
@@ -965,9 +1244,25 @@ bool LevaCashOrderForm::LoadStoredOrder(data::DataSet& records) {
     return head;
 }
 
-void LevaCashOrderForm::OkBtnClick() {
+std::string CashOrderWindow::Masiv() const {
+    if (InCurrency())
+        return payment_ ? "S_ValRKO" : "S_ValPKO";
+    return payment_ ? "RKOLv" : "PKOLv";
+}
+
+std::string CashOrderWindow::Counter() const {
+    if (InCurrency())
+        return (payment_ ? "VALRKO" : "VALPKO") + core::Trim(MOLE.Text());
+    return (payment_ ? "RKO" : "PKO") + core::Trim(Kasier);
+}
+
+void CashOrderWindow::OkBtnClick() {
+    // A currency payment without rows is refused like a receipt: it would post nothing.
     if (!reds_ || reds_->IsEmpty()) {
-        WarnAt("Не са въведени данни!", BtnAdd);
+        if (InCurrency())
+            Warn("Няма въведени редове!");
+        else
+            WarnAt("Не са въведени данни!", BtnAdd);
         return;
     }
     if (!ControlFields(150))
@@ -989,27 +1284,38 @@ void LevaCashOrderForm::OkBtnClick() {
             return;
         Num_Doc.SetText(*number);
     }
-    if (!payment_)
+    if (!InCurrency() && !payment_)
         OkBtn.SetEnabled(false);
     Zapis(alt);
 }
 
-bool LevaCashOrderForm::Zapis(bool alt) {
-    if (core::Trim(Kasier).empty() && Kasa_Opt != 0 && Kasa_Opt != 4) {
+bool CashOrderWindow::Zapis(bool alt) {
+    // The cashier's name and number the cash mode needs for the postings.
+    const bool named = InCurrency() || (Kasa_Opt != 0 && Kasa_Opt != 4);
+    const bool numbered = InCurrency() ? ValKasaOpt != 1 : Kasa_Opt != 0;
+    if (named && core::Trim(Kasier).empty()) {
         Warn("Не е зададено или е празно името на касиера!");
         return false;
     }
-    if (Kasa_Opt != 0 && core::Trim(kasier_id).empty()) {
+    if (numbered && core::Trim(Kasier_Id).empty()) {
         Warn("Не е зададен номер на касиера!\r\nНеобходим е за осчетоводяването!");
         return false;
     }
-    LevaOrderEntry o = Entry();
-    o.AltSeries = alt;
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;
     if (!data::CreateDocumentRecordSet(records, stream))
         return false;
-    AppendLevaOrderRecords(o, SessionAmountMask(), SessionQuantityMask(), *records);
+    std::string schData;
+    if (InCurrency()) {
+        const CurrencyOrderEntry o = CurrencyEntry();
+        schData = o.SchData;
+        AppendCurrencyOrderRecords(o, *records);
+    } else {
+        LevaOrderEntry o = LevaEntry();
+        o.AltSeries = alt;
+        schData = o.SchData;
+        AppendLevaOrderRecords(o, SessionAmountMask(), SessionQuantityMask(), *records);
+    }
     const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
     std::int64_t sar1 = 0, sar2 = 0;
     const common::ClientSession* s = common::InstalledSession();
@@ -1017,32 +1323,34 @@ bool LevaCashOrderForm::Zapis(bool alt) {
                                           sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
                                           0, core::DateTime()))
         return false;
-    const auto date = ledger::ParseDocumentDate(o.SchData).value_or(core::DateTime());
+    const auto date = ledger::ParseDocumentDate(schData).value_or(core::DateTime());
     const int ned = Tag();
+    const int menu = InCurrency() ? menu2 : kCashMenu;
     Close();
     documents::AfterDocumentSaved(true, "", "", date, ned, sar1, sar2, "");
     if (ui::Form* main = ui::App().MainForm())
-        ui::App().PostMessage(*main, kReopenMessage, kCashMenu, ned);
+        ui::App().PostMessage(*main, kReopenMessage, menu, ned);
     return true;
 }
 
-void LevaCashOrderForm::QuitBtnClick() {
-    if (!payment_ && reds_ && !reds_->IsEmpty() &&
+void CashOrderWindow::QuitBtnClick() {
+    // The leva receipt asks before its rows are dropped.
+    if (!InCurrency() && !payment_ && reds_ && !reds_->IsEmpty() &&
         ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
                               kOrderCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     Close();
 }
 
-void LevaCashOrderForm::btnStornoClick() {
+void CashOrderWindow::btnStornoClick() {
     documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
 }
 
-void LevaCashOrderForm::IzvlBtnClick() {
+void CashOrderWindow::IzvlBtnClick() {
     documents::ShowExtractDocument(Tag(), 0, 0, "", "", "");
 }
 
-void LevaCashOrderForm::CashBtnClick() {
+void CashOrderWindow::CashBtnClick() {
     LNaprCash.SetCaption("");
     KasaSm = core::Trim(Setting(7073, 0));
     const bool save = SaveSmetka;
@@ -1053,12 +1361,13 @@ void LevaCashOrderForm::CashBtnClick() {
         common::WriteRegSetting(RegistryName(), LNaprCash.Caption());
 }
 
-void LevaCashOrderForm::FormKeyPress(ui::Component& sender, char32_t& key) {
+void CashOrderWindow::FormKeyPress(ui::Component& sender, char32_t& key) {
     common::EnterAsTab(sender, key);
 }
 
-void LevaCashOrderForm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
-    if (!payment_)
+void CashOrderWindow::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
+    // The leva payment's keys: F5 maximises, F12 saves.
+    if (!payment_ || InCurrency())
         return;
     if (key == ui::VK_F5) {
         SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
