@@ -485,7 +485,7 @@ TEST_P(ManualPostingWindow, F9OffersTheOpenItemsThatASavedPostingLeft) {
         AnswerSaved();
         driver_.Click(f->OkBtn);
     }
-    Exec("INSERT INTO DBKont.AccRazchet (Smetka, L1) VALUES ('401', 'True');");
+    Exec("INSERT OR REPLACE INTO DBKont.AccRazchet (Smetka, L1) VALUES ('401', 'True');");
     cash::RegisterCashFeatures();
     std::vector<std::string> offered;
     driver_.OnModal("FormSprrazchet", [&](ui::Form& form) {
