@@ -1,5 +1,6 @@
-// AInfoForPKO_1: the unpaid invoices of a customer (kind 4) or a supplier (kind 3) at a date,
-// from the posting lines of the daily and the archive array.
+// AInfoForPKO_1: the unpaid invoices of a customer (kind 4) or a supplier (kind 3, or 13 from
+// the customs declaration's lines) at a date, from the posting lines of the daily and the
+// archive array.
 #include "cash/UnpaidInvoices.h"
 
 #include <vector>
@@ -60,8 +61,13 @@ bool AInfoForPKO_1(const server::CallContext& /*ctx*/, server::FirmSession& firm
     ResStream.clear();
     ResSize = 0;
     ResIdx = 0;
-    if (DostOrKl != static_cast<int>(UnpaidInvoiceKind::Supplier) &&
-        DostOrKl != static_cast<int>(UnpaidInvoiceKind::Customer))
+    // The customs declaration's line dialog asks with 13 for the purchase invoices of its deal's
+    // counterparty.
+    constexpr std::int32_t kCustomsLineInvoices = 13;
+    const std::int32_t kind =
+        DostOrKl == kCustomsLineInvoices ? static_cast<int>(UnpaidInvoiceKind::Supplier) : DostOrKl;
+    if (kind != static_cast<int>(UnpaidInvoiceKind::Supplier) &&
+        kind != static_cast<int>(UnpaidInvoiceKind::Customer))
         return false;
     const auto date = ledger::DocumentDateArgument(sDate, "дата");
     if (!date)
@@ -69,7 +75,7 @@ bool AInfoForPKO_1(const server::CallContext& /*ctx*/, server::FirmSession& firm
     UnpaidInvoicesQuery q;
     q.Date = *date;
     q.Counterparty = core::Trim(kl);
-    q.Kind = static_cast<UnpaidInvoiceKind>(DostOrKl);
+    q.Kind = static_cast<UnpaidInvoiceKind>(kind);
     data::MemTable rows;
     ListUnpaidInvoices(firm.Data(), q, rows);
     if (rows.RecordCount() == 0)

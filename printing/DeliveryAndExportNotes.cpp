@@ -4,7 +4,6 @@
 #include "common/WorkSession.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace printing {
 
@@ -222,7 +221,7 @@ void TPrnSklKaufland_Frm::OpenPrintTables(const std::string& headTable,
 bool TPrnSklKaufland_Frm::PreviewDocument() {
     return PreviewLayout(QRep, "TPrnSklKaufland_Frm", {{&RPrn, "Text"}}, [this] {
         try {
-            if (LocalMode())
+            if (!LoadLogo(Logo, LogoSource::ServerLogo1))
                 LoadLogo(Logo, LogoSource::DbSysFLogo);
         } catch (const std::exception&) {
         }

@@ -33,7 +33,6 @@ namespace reporting {
 namespace {
 
 constexpr const char* kNotFound = "Грешка при зареждане на справката!\r\nСправката не е намерена.";
-constexpr const char* kLocalMode = "Този режим на справките не могат да работят с тази версия!";
 constexpr const char* kNoData = "Няма  данни за справката!";
 constexpr const char* kSupportPhone = "тел. за поддръжка: 02/ 000 00 00";
 // User 1 is the firm's administrator.
@@ -229,10 +228,6 @@ bool TPreviewFR_form::LoadTemplate(const std::string& text, const report::Layout
 bool TPreviewFR_form::Inicial(int Svira1, int Svira2, int Svira3, const std::string&,
                               const std::string& Prn_Data, int Vid_Spr, int Tip_Spr,
                               const std::string& SAR1, const std::string& SAR2) {
-    if (LocalMode()) {
-        Message(kLocalMode);
-        return false;
-    }
     auto found = FetchTemplate(Svira1, Svira2, Svira3, Tip_Spr);
     if (!found) {
         Message(kNotFound);

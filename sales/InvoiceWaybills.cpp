@@ -1,4 +1,4 @@
-// Invoice lines from a scanned waybill (server mode only): the user picks a waybill not yet
+// Invoice lines from a scanned waybill: the user picks a waybill not yet
 // invoiced; each item loaded on it becomes a line of finished product, priced from the order line
 // it was produced for, after a stock check. A failed call stops with its message and uses no
 // partly loaded rows; an item whose production record cannot be read is skipped.
@@ -23,7 +23,6 @@
 #include "sales/InvoiceLineSources.h"
 #include "sales/InvoiceSourceCommon.h"
 #include "sales/TNewOtsFAFakt.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace sales {
 
@@ -111,10 +110,6 @@ bool ReadProductionRecord(const wb::ItemRow& item, std::unique_ptr<data::MemTabl
 
 void AddLinesFromWaybill(TNewOtsFAFakt& f) {
     using namespace waybills;
-    if (LocalMode()) {
-        Warning("Фактуриране по товарителница е възможно само при работа със сървър!");
-        return;
-    }
     if (!f.TempCDS)
         return;
     std::unique_ptr<data::MemTable> list;

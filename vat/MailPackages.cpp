@@ -14,7 +14,6 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
 #include "reports/trade/TUpdateDlg_Frm.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace vat {
 
@@ -239,8 +238,7 @@ void RunMailPackageChecksAtStart() {
         return;
     std::set<int> selection;
     CheckPendingImports(0, selection);
-    if (LocalMode())
-        CheckUnsentPackages();
+    CheckUnsentPackages();
 }
 
 void CheckPendingImportsFeature() {

@@ -45,7 +45,7 @@ void CheckPendingImports(int Mode, std::set<int>& Selection);
 // The picker over the list; Selection the ticked rows' numbers up to 255.
 void SelectMailPackages(const std::string& List, std::set<int>& Selection);
 // What the main window runs at its start when setting 1/805/848/512 is on: the waiting check in
-// mode 0, then in local mode the unsent check. Silent without the mail services.
+// mode 0, then the unsent check. Silent without the mail services.
 void RunMailPackageChecksAtStart();
 // Feature 1/805/896: the waiting check in mode 0, or the notice that the exchange is not built.
 void CheckPendingImportsFeature();

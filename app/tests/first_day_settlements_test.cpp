@@ -55,13 +55,8 @@ protected:
     void SellServiceOnAccount() {
         EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
     }
-    // The next template preview: the texts of the named items; in local mode the preview's
-    // refusal is answered.
+    // The next template preview: the texts of the named items.
     void CatchTemplate(const std::vector<std::string>& items) {
-        if (Local()) {
-            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-            return;
-        }
         driver_.OnModal("PreviewFR_form", [this, items](ui::Form& f) {
             auto& w = dynamic_cast<reporting::TPreviewFR_form&>(f);
             if (w.Layout())
@@ -103,9 +98,7 @@ TEST_P(FirstDaySettlements, AnInvoiceOnAccountIsAReceivableInBothReports) {
     CatchTemplate({"IDKl", "Prod", "Plateno"});
     trade::ReportUncompensatedReceivables();
     EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    if (!Local()) {
-        EXPECT_EQ(printed_, (Texts{"IDKl=1", "Prod=96.00", "Plateno=0.00"})) << Shown();
-    }
+    EXPECT_EQ(printed_, (Texts{"IDKl=1", "Prod=96.00", "Plateno=0.00"})) << Shown();
 
     // 3/315/3155 for this month and the demo customer.
     printed_.clear();
@@ -125,9 +118,7 @@ TEST_P(FirstDaySettlements, AnInvoiceOnAccountIsAReceivableInBothReports) {
     CatchTemplate({"ToPartner", "KDt"});
     trade::ReportCustomerSupplierBalances("Потвърдително писмо за салда на клиенти и доставчици");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    if (!Local()) {
-        EXPECT_EQ(printed_, (Texts{"ToPartner=До: 1 Демо клиент ООД", "KDt=96.00"})) << Shown();
-    }
+    EXPECT_EQ(printed_, (Texts{"ToPartner=До: 1 Демо клиент ООД", "KDt=96.00"})) << Shown();
 }
 
 PELVA_BOTH_MODES(FirstDaySettlements);

@@ -714,8 +714,8 @@ protected:
     }
 };
 
-// F9 on the invoice level: the server's open items of the customer, the item's remainder as
-// the amount; local mode has none to offer and says so, with no items left from before.
+// F9 on the invoice level: the server's open items of the customer on either road, the item's
+// remainder as the amount.
 TEST_P(OpenItemDialog, F9OnTheInvoiceLevelOffersTheOpenItems) {
     {
         auto firm = Server().OpenFirm();
@@ -734,15 +734,6 @@ TEST_P(OpenItemDialog, F9OnTheInvoiceLevelOffersTheOpenItems) {
     ASSERT_TRUE(d->EEE[1].Visible());
     driver_.SetText(d->EEE[0], "15");
     driver_.Focus(d->EEE[1]);
-    if (Local()) {
-        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-        driver_.PressKey(*d, ui::VK_F9);
-        EXPECT_EQ(driver_.LastMessage(),
-                  "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
-        EXPECT_EQ(d->EEE[1].Text(), "");
-        EXPECT_FALSE(common::WorkSession().TableExists("Temp", ledger::kOpenItemsTable));
-        return;
-    }
     std::vector<std::string> offered;
     driver_.OnModal("FormSprrazchet", [&](ui::Form& f) {
         auto& w = dynamic_cast<cash::TFormSprrazchet&>(f);

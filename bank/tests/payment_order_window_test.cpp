@@ -150,14 +150,6 @@ TEST_P(PaymentOrderWindow, TheReasonListsTheRecipientsOpenInvoicesUntilTheAmount
     EXPECT_EQ(f.Suma.Text(), "1000.00");
     EXPECT_DOUBLE_EQ(f.Ostatyk, 1000);
 
-    if (Local()) {
-        // The open invoices are the server's: the picker offers none and shows nothing.
-        const std::size_t shown = driver_.ShownForms().size();
-        f.OsnovanieDblClick();
-        EXPECT_EQ(f.Osnovanie.Text(), "");
-        EXPECT_EQ(driver_.ShownForms().size(), shown);
-        return;
-    }
     auto pick = [&](const std::string& invoice) {
         driver_.OnModal("FormSprrazchet_1", [&, invoice](ui::Form& form) {
             auto& w = dynamic_cast<cash::TFormSprrazchet_1&>(form);

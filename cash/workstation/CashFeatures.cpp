@@ -25,7 +25,6 @@
 #include "ledger/workstation/OpenItemFetch.h"
 #include "platform/data/Session.h"
 #include "reporting/AccountItemPick.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace cash {
 
@@ -36,8 +35,6 @@ namespace {
 std::optional<std::string> PickOpenItemOfLevel(const std::string& account,
                                                const reporting::Analytics& levels,
                                                core::DateTime date, int level) {
-    if (LocalMode())
-        return std::nullopt;
     ledger::OpenItemLevels above;
     for (int i = 1; i < level && i <= 5; ++i)
         above[static_cast<std::size_t>(i - 1)] = levels[static_cast<std::size_t>(i - 1)];

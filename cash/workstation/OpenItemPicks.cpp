@@ -15,7 +15,6 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace cash {
@@ -77,9 +76,6 @@ void PickOpenItemWithAccount(double& Remainder, std::string& Account, std::strin
 
 bool PickUnpaidInvoice(const std::string& Counterparty, int Kind, core::DateTime Date,
                        std::string& Remainder, std::string& Invoice, std::string& Code) {
-    // The unpaid invoices are the server's: local mode offers none.
-    if (LocalMode())
-        return false;
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     bool answered = false;

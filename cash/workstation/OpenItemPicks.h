@@ -23,8 +23,8 @@ void PickOpenItemWithAccount(double& Remainder, std::string& Account, std::strin
 
 // The unpaid invoices of the counterparty ("" all) of the kind at the date from the server, in
 // the unpaid-invoices window. True on OK with the chosen row's Ost, NFakt and Id as plain texts;
-// False (texts unchanged) in local mode without a window, with a message when there are none,
-// and when the window is left otherwise.
+// False (texts unchanged) with a message when there are none, and when the window is left
+// otherwise.
 bool PickUnpaidInvoice(const std::string& Counterparty, int Kind, core::DateTime Date,
                        std::string& Remainder, std::string& Invoice, std::string& Code);
 // PickUnpaidInvoice of every customer's invoices (kind 4): the invoice number and remainder.

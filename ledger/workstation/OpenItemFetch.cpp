@@ -17,7 +17,6 @@
 #include "platform/data/Table.h"
 #include "platform/data/TableHelpers.h"
 #include "platform/ui/FrontEnd.h"
-#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace ledger {
@@ -79,9 +78,6 @@ bool IsOpenItemAccount(const std::string& Account, int Level) {
 
 void FetchOpenItems(const std::string& Account, const OpenItemLevels& Levels, core::DateTime Date,
                     int Level) {
-    // The open items come from the server's lines: local mode offers none.
-    if (LocalMode())
-        return;
     auto rows = LoadOpenItems(Account, Levels, Date, Level, 0);
     if (!rows)
         return;
@@ -95,8 +91,6 @@ void FetchOpenItems(const std::string& Account, const OpenItemLevels& Levels, co
 
 bool AppendOpenItems(const std::string& Account, const OpenItemLevels& Levels, core::DateTime Date,
                      int Level) {
-    if (LocalMode())
-        return false;
     auto rows = LoadOpenItems(Account, Levels, Date, Level, 1);
     if (!rows)
         return false;

@@ -18,14 +18,14 @@ constexpr const char* kOpenItemsTable = "RForF9F";
 // missing row, another level or a text that is not a boolean.
 bool IsOpenItemAccount(const std::string& Account, int Level);
 
-// Server mode: RForF9F is made anew with the server's open items of the account at the date and
-// level, narrowed by the codes given (kind 0). Nothing happens in local mode, or when the call
-// or the load fails (the table keeps what it held).
+// RForF9F is made anew with the server's open items of the account at the date and level,
+// narrowed by the codes given (kind 0). Nothing happens when the call or the load fails (the
+// table keeps what it held).
 void FetchOpenItems(const std::string& Account, const OpenItemLevels& Levels, core::DateTime Date,
                     int Level);
 
 // The same call with kind 1 (items of several accounts, each with its account); true when
-// RForF9F was made anew from the answer. False in local mode.
+// RForF9F was made anew from the answer.
 bool AppendOpenItems(const std::string& Account, const OpenItemLevels& Levels, core::DateTime Date,
                      int Level);
 

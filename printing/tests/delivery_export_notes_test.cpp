@@ -1,7 +1,10 @@
-// The Kaufland delivery note in both band sets with its continuation header, and the English
-// export invoice, which prints its head and summary over no rows and numbers pages from 2.
+// The Kaufland delivery note in both band sets with its continuation header and the session's
+// logo, and the English export invoice, which prints its head and summary over no rows and
+// numbers pages from 2.
 #include <gtest/gtest.h>
 
+#include "common/ClientSession.h"
+#include "platform/core/Paths.h"
 #include "platform/ui/Application.h"
 #include "printing/DeliveryAndExportNotes.h"
 #include "printing/tests/LayoutFixture.h"
@@ -46,6 +49,23 @@ TEST_P(DeliveryNotes, KauflandAndCarrefourBandSets) {
     const auto pdf = PdfPages(*pages, "carrefour");
     ASSERT_FALSE(pdf.empty());
     EXPECT_NE(pdf.back().find("Декларирам, че доставените продукти"), std::string::npos);
+}
+
+// The firm's logo of the session prints on both roads; without one the note has none.
+TEST_P(DeliveryNotes, TheKauflandNotePrintsTheSessionsLogoOnBothRoads) {
+    const PrintJobTables& job = NoteJob(2);
+    const std::string bmp = dir_.File("session-logo.bmp");
+    WriteBmp(bmp);
+    common::ClientSession& s = common::CurrentSession();
+    const std::string kept = s.Logo1;
+    for (const bool withLogo : {true, false}) {
+        s.Logo1 = withLogo ? *core::ReadWholeFile(bmp) : std::string();
+        auto l = ui::MakeForm<TPrnSklKaufland_Frm>();
+        l->OpenPrintTables(job.HeadTable(), job.RowsTable());
+        ASSERT_TRUE(l->PreviewDocument());
+        EXPECT_EQ(preview_->FindItems(0, "Logo").size(), withLogo ? 1u : 0u);
+    }
+    s.Logo1 = kept;
 }
 
 TEST_P(DeliveryNotes, TheKauflandNoteFreesItselfAndItsPreviewWhenClosed) {

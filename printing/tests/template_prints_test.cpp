@@ -1,7 +1,7 @@
 // The weighbridge note and the packaging sheet on their shipped templates: the head and rows the
 // note takes from a transfer or a purchase, the branch of the supplier, the packaging quantities
-// of the working year, the empty and failing statement, the missing document, the local mode's
-// refusal of templates, and the roads from the router and the sales print.
+// of the working year, the empty and failing statement, the missing document, and the roads from
+// the router and the sales print.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -32,7 +32,6 @@ using postedtest::StoredDocument;
 using postedtest::StoreDocument;
 using postedtest::Values;
 
-constexpr const char* kLocalMode = "Този режим на справките не могат да работят с тази версия!";
 constexpr const char* kMissing = "Документът не е намерен в SYS_VR!!!";
 
 // What one template preview showed: its tables by field, its variables and its PDF's text.
@@ -119,12 +118,8 @@ protected:
         settings_.push_back({a, b, c, d});
     }
 
-    // The next template preview is read and left; in local mode the refusal is answered.
+    // The next template preview is read and left.
     void ExpectPreview() {
-        if (Local()) {
-            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-            return;
-        }
         driver_.OnModal("PreviewFR_form", [this](ui::Form& f) {
             auto& w = dynamic_cast<reporting::TPreviewFR_form&>(f);
             Shown s;
@@ -142,13 +137,8 @@ protected:
             driver_.PressButton("BitBtn1")(f);
         });
     }
-    // Local mode: the refusal and nothing else; server mode: one preview.
+    // One preview, on either road.
     bool PreviewShown() {
-        if (Local()) {
-            EXPECT_EQ(driver_.LastMessage(), kLocalMode);
-            EXPECT_TRUE(shown_.empty());
-            return false;
-        }
         EXPECT_EQ(shown_.size(), 1u);
         return shown_.size() == 1;
     }
@@ -435,7 +425,7 @@ TEST_P(TemplatePrints, AnEmptyPackagingSheetIsTheTemplatesNoDataAndAFailedOneSay
     Setting(1, 703, 789, 943, "304");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     PrintPackagingSheet("K9");
-    EXPECT_EQ(driver_.LastMessage(), Local() ? kLocalMode : "Няма  данни за справката!");
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за справката!");
     Exec("ALTER TABLE DbSysD.S_MST_D RENAME TO S_MST_D_Away");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     PrintPackagingSheet("K1");

@@ -1,6 +1,6 @@
 // The preview of server-stored templates: the feature's template or its menu level's default
-// with one message, nothing without either, the local mode's refusal, drill-down groups, the
-// print-date switch keeping page and zoom, the data as XLSX, and the layout editor's key.
+// with one message, nothing without either, the same template on the local road, drill-down groups,
+// the print-date switch keeping page and zoom, the data as XLSX, and the layout editor's key.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -315,11 +315,20 @@ protected:
     std::string Name() const override { return "preview-fr"; }
 };
 
-TEST_F(PreviewFrLocal, LocalModeSaysTheTemplatesDoNotWorkHere) {
+TEST_F(PreviewFrLocal, TheLocalRoadLoadsTheFeaturesTemplateFromTheServerInProcess) {
+    s_->Db().Execute("INSERT OR REPLACE INTO DBSys.FastReports (M1, M2, M3, Vid, RepName, Layout) "
+                     "VALUES (3, 410, 408, 0, 'Местна справка', ?)",
+                     {GroupedLayout(false)});
     auto w = ui::MakeForm<TPreviewFR_form>();
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    EXPECT_FALSE(w->Inicial(3, 410, 408, "Справка", "1", 3, 0, "0", "0"));
-    EXPECT_EQ(driver_.LastMessage(), "Този режим на справките не могат да работят с тази версия!");
+    w->Table1.AddFieldDef("Grupa", data::FieldType::String, 5);
+    w->Table1.AddFieldDef("Ime", data::FieldType::String, 20);
+    w->Table1.CreateDataSet();
+    w->Table1.AppendRecord({"A", "ред"});
+    ASSERT_TRUE(w->Inicial(3, 410, 408, "Справка", "1", 3, 0, "0", "0"));
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+    EXPECT_EQ(w->Layout()->Variable("Spr_Name"), "Местна справка");
+    ASSERT_TRUE(w->ShowReport());
+    EXPECT_EQ(w->frxPreview1.Model().PageCount(), 1);
 }
 
 } // namespace preview_fr_window_test

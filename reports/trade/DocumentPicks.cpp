@@ -17,7 +17,6 @@
 #include "platform/ui/MessageDialog.h"
 #include "reports/trade/PackingListPick.h"
 #include "reports/trade/TradeServices.h"
-#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace trade {
@@ -65,9 +64,6 @@ bool ReadList(std::string& NDoc, bool HideUsed, const std::string& TableName,
 
 bool PickProformaOrPackList(std::string& NDoc, bool HideUsed, const std::string& TableName,
                             const std::string& CustomerFilter) {
-    // The list is the server's: local mode offers none.
-    if (LocalMode())
-        return false;
     std::string number = NDoc;
     std::unique_ptr<data::MemTable> rows;
     if (!ReadList(number, HideUsed, TableName, CustomerFilter, rows))

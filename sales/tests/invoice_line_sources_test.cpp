@@ -705,21 +705,14 @@ protected:
     }
 };
 
-TEST_P(Waybills, ItemsArePricedFromTheirOrderLinesOnTheServerOnly) {
+TEST_P(Waybills, ItemsArePricedFromTheirOrderLines) {
     auto f = Open();
     f->edID.SetText("0");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    if (!Local())
-        PickWaybill();
+    PickWaybill();
     f->PoPLSTClick();
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_FALSE(f->SilentMode);
-    if (Local()) {
-        EXPECT_EQ(driver_.LastMessage(),
-                  "Фактуриране по товарителница е възможно само при работа със сървър!");
-        EXPECT_EQ(f->LineCount(), 0);
-        return;
-    }
     // Item 12 has no production record: it is named and adds no line.
     EXPECT_EQ(driver_.LastMessage(), "Error Broken join");
     ASSERT_EQ(f->LineCount(), 1);
@@ -749,8 +742,6 @@ TEST_P(Waybills, ItemsArePricedFromTheirOrderLinesOnTheServerOnly) {
 }
 
 TEST_P(Waybills, AnOrderLineOfQuantityZeroGivesPriceZero) {
-    if (Local())
-        GTEST_SKIP() << "waybills are read from the server only";
     Exec("UPDATE DBSys.ZaiaveniKol SET ZKol = 0 WHERE NDoc = '40';");
     auto f = Open();
     f->edID.SetText("0");
@@ -764,8 +755,6 @@ TEST_P(Waybills, AnOrderLineOfQuantityZeroGivesPriceZero) {
 }
 
 TEST_P(Waybills, AFailedWaybillQueryStopsWithItsMessage) {
-    if (Local())
-        GTEST_SKIP() << "waybills are read from the server only";
     Exec("DROP TABLE DBSys.Prod_Kurs;");
     auto f = Open();
     f->edID.SetText("0");

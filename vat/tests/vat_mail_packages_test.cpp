@@ -2,6 +2,7 @@
 // picked, and the silence of the start checks without the mail services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,20 @@ TEST_P(MailPackages, ReportsOrPicksTheWaitingPackages) {
     waiting_ = 0;
     CheckPendingImports(0, selection);
     EXPECT_EQ(driver_.LastMessage(), "Не са открити данни за импортиране!");
+}
+
+TEST_P(MailPackages, TheStartOffersTheUnsentPackagesOnBothRoads) {
+    Package("d1.rar");
+    std::vector<std::string> captions;
+    driver_.OnModal("UpdateDlg_Frm", [&](ui::Form& f) {
+        captions.push_back(f.Caption());
+        driver_.Click(dynamic_cast<trade::TUpdateDlg_Frm&>(f).CancelBtn);
+    });
+    RunMailPackageChecksAtStart();
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "Проверка за неизпратени данни!"),
+              captions.end());
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(Left(), 1);
 }
 
 TEST_P(MailPackages, WithoutTheServicesTheStartIsSilent) {

@@ -438,8 +438,6 @@ TEST_P(BarcodeLabelWindow, ThePickListsWriteAndCheckTheChoice) {
 // (the one shipped, without a template of its own) with the article and its code at the buyer;
 // any other firm the label of its scheme.
 TEST_P(BarcodeLabelWindow, TheNamedFirmGetsTheFeaturesTemplate) {
-    if (Local())
-        GTEST_SKIP() << "the stored templates are read from the application server";
     Scheme(3);
     common::CurrentSession().FirmData["f_bulstat"] = "201234567";
     testkit::SetFirmSetting(Server(), 1, 705, 3061, 2, "201234567");

@@ -342,12 +342,10 @@ TEST_P(PackingWindow, ReelsAreScannedOntoPalletsSavedReloadedAndPrinted) {
     const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 615);
     EXPECT_EQ(rows[2].Values[10], "Pelva Ltd^^(V77)");
     EXPECT_EQ(rows[2].Values[22], "ABC4A5:^^R307/1");
-    if (!Local()) {
-        // The pick list of packing lists shows it.
-        auto picked = trade::PackingListRows();
-        ASSERT_TRUE(picked);
-        EXPECT_TRUE(picked->Locate("NDoc", {data::Value(number)}));
-    }
+    // The pick list of packing lists shows it.
+    auto picked = trade::PackingListRows();
+    ASSERT_TRUE(picked);
+    EXPECT_TRUE(picked->Locate("NDoc", {data::Value(number)}));
 
     // Reloaded into a new window: the pallets come back with their line breaks, and the list
     // keeps its number, so saving it again is refused.

@@ -367,8 +367,8 @@ TEST_P(AdvanceReport, StornoReversesTheSavedReportAndKeepsItsNumber) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.MAvOtchet").AsLargeInt(), 1);
 }
 
-// F9 on the currency lists the open items of the direction's account by currency (only the
-// server's lines fill it) and takes the one chosen as the currency; the counterparty stays.
+// F9 on the currency lists the open items of the direction's account by currency and takes the
+// one chosen as the currency; the counterparty stays.
 TEST_P(AdvanceReport, F9OnTheCurrencyTakesAnOpenCurrency) {
     Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, NDoc,"
          " DataSch, DataW, DataDoc, SPOT, SAR1, SAR2, SARN, NStat, SumKt, KorSm) VALUES"
@@ -400,12 +400,6 @@ TEST_P(AdvanceReport, F9OnTheCurrencyTakesAnOpenCurrency) {
     d->Valuta.OnKeyUp(d->Valuta, key, ui::ssNone);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(d->Edit1.Text(), "20");
-    if (Local()) {
-        // Local mode has no server lines to list: nothing is taken.
-        EXPECT_EQ(d->Valuta.Text(), "");
-        EXPECT_TRUE(offered.empty());
-        return;
-    }
     EXPECT_EQ(offered, (std::vector<std::string>{"USD"}));
     EXPECT_EQ(d->Valuta.Text(), "USD");
 }

@@ -178,13 +178,6 @@ TEST_P(CorrespondentAccountDialog, F9OnTheLastLevelPutsTheOpenItemsRemainderInto
     EnterAccount("411");
     w_->Edit1.SetText("15");
     std::vector<std::string> offered;
-    if (Local()) {
-        // The open items are the server's: local mode fetches none and offers no list.
-        w_->VEdit.SetText("7");
-        w_->PickOpenItemForLevel(2);
-        EXPECT_EQ(w_->VEdit.Text(), "");
-        return;
-    }
     testkit::AnswerPickList(driver_, "Id", offered, data::Value("1500"));
     w_->PickOpenItemForLevel(2);
     EXPECT_EQ(offered, Texts{"1500"});
@@ -203,8 +196,6 @@ TEST_P(CorrespondentAccountDialog, F9OnTheLastLevelPutsTheOpenItemsRemainderInto
 }
 
 TEST_P(CorrespondentAccountDialog, F9OnAQuantityAccountFillsQuantityAndRateUnlessNoQuantity) {
-    if (Local())
-        return; // the open items are the server's
     Lines({{"304", "15", "A", "", "", "", "2012-03-01", 10, 0, 0, 0},
            {"304", "15", "B", "", "", "", "2012-03-01", 10, 0, 4, 0}});
     struct Case {

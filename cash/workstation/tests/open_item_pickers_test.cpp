@@ -1,6 +1,6 @@
 // The open-items and unpaid-invoice pickers on both roads: the server's items in the windows,
-// the choice and the cancel, the search by account and code, the kept local-mode answers, and
-// the F9 of the report dialogs through the installed hooks.
+// the choice and the cancel, the search by account and code, and the F9 of the report dialogs
+// through the installed hooks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,15 +97,6 @@ TEST_P(OpenItemPickers, TheAccountsMarkingSaysWhichLevelKeepsOpenItems) {
 }
 
 TEST_P(OpenItemPickers, F9OfAReportDialogOffersTheServersOpenItems) {
-    if (Local()) {
-        // The open items are the server's: local mode has none to offer.
-        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-        const auto choice =
-            reporting::PickAccountItem("411", {"15", "", "", "", ""}, Day(), 2, "", "");
-        EXPECT_EQ(choice.Target, 0);
-        EXPECT_NE(driver_.LastMessage().find("Няма  данни за справката!"), std::string::npos);
-        return;
-    }
     AnswerOpenItems("1500");
     const auto choice = reporting::PickAccountItem("411", {"15", "", "", "", ""}, Day(), 2, "", "");
     EXPECT_EQ(offered, (std::vector<std::string>{"1500 120.00 20.00 100.00"}));
@@ -169,12 +160,6 @@ TEST_P(OpenItemPickers, TheSearchLocatesTheCodeUnderTheChosenAccount) {
 
 TEST_P(OpenItemPickers, PickUnpaidInvoiceOffersTheSuppliersOpenInvoices) {
     std::string ost = "keep", invoice = "keep", code = "keep";
-    if (Local()) {
-        EXPECT_FALSE(documents::PickUnpaidInvoice("20", 3, Day(), ost, invoice, code));
-        EXPECT_TRUE(driver_.ShownForms().empty());
-        EXPECT_TRUE(driver_.Messages().empty());
-        return;
-    }
     std::vector<std::string> shown;
     std::string mask;
     driver_.OnModal("FormSprrazchet_1", [&](ui::Form& f) {
@@ -204,6 +189,31 @@ TEST_P(OpenItemPickers, PickUnpaidInvoiceOffersTheSuppliersOpenInvoices) {
     EXPECT_FALSE(documents::PickUnpaidInvoice("21", 3, Day(), ost, invoice, code));
     EXPECT_EQ(driver_.LastMessage(),
               "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+}
+
+// The customs declaration's line dialog asks with kind 13: the supplier's purchase invoices, as
+// the payment documents' kind 3 lists them.
+TEST_P(OpenItemPickers, TheCustomsLineKindListsTheSuppliersInvoices) {
+    for (const int kind : {3, 13}) {
+        std::vector<std::string> shown;
+        driver_.OnModal("FormSprrazchet_1", [&](ui::Form& f) {
+            auto& w = dynamic_cast<TFormSprrazchet_1&>(f);
+            for (w.CDS.First(); !w.CDS.Eof(); w.CDS.Next())
+                shown.push_back(w.CDS.FieldByName("NFakt").AsString() + " " +
+                                core::FormatFloat("0.00", w.CDS.FieldByName("Ost").AsFloat()));
+            w.CDS.First();
+            driver_.Click(w.BitBtn1);
+        });
+        std::string ost, invoice, code;
+        ASSERT_TRUE(documents::PickUnpaidInvoice("20", kind, Day(), ost, invoice, code)) << kind;
+        EXPECT_EQ(shown, (std::vector<std::string>{"123 500.00"})) << kind;
+        EXPECT_EQ(invoice, "123") << kind;
+    }
+    // Any other kind is no list.
+    std::string ost = "keep", invoice = "keep", code = "keep";
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(documents::PickUnpaidInvoice("20", 5, Day(), ost, invoice, code));
+    EXPECT_EQ(invoice, "keep");
 }
 
 PELVA_BOTH_MODES(OpenItemPickers);

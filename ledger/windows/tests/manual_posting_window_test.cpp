@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cash/workstation/CashFeatures.h"
+#include "cash/workstation/TFormSprrazchet.h"
 #include "common/ClientSession.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
@@ -472,6 +474,40 @@ TEST_P(ManualPostingWindow, F9InALevelOfAnOpenItemAccountTakesTheChosenItem) {
     reporting::SetOpenItemHooks({});
     EXPECT_EQ(asked, "401 15.03.2024 1");
     EXPECT_EQ(f->EditL1.Text(), "8");
+}
+
+// The same key with the program's pickers on either road: the open items of the partner level
+// that a saved manual posting left on 401, the chosen one taken.
+TEST_P(ManualPostingWindow, F9OffersTheOpenItemsThatASavedPostingLeft) {
+    {
+        auto f = Open();
+        SplitArticle(*f);
+        AnswerSaved();
+        driver_.Click(f->OkBtn);
+    }
+    Exec("INSERT OR REPLACE INTO DBKont.AccRazchet (Smetka, L1) VALUES ('401', 'True');");
+    cash::RegisterCashFeatures();
+    std::vector<std::string> offered;
+    driver_.OnModal("FormSprrazchet", [&](ui::Form& form) {
+        auto& w = dynamic_cast<cash::TFormSprrazchet&>(form);
+        for (w.DSrc().First(); !w.DSrc().Eof(); w.DSrc().Next())
+            offered.push_back(w.DSrc().FieldByName("Id").AsString() + " " +
+                              core::FormatFloat("0.00", w.DSrc().FieldByName("ost").AsFloat()));
+        ASSERT_TRUE(w.DSrc().Locate("Id", {data::Value("7")}));
+        driver_.Click(w.BitBtn1);
+    });
+    auto f = Open();
+    driver_.Click(f->newBtn);
+    driver_.Click(f->DK);
+    driver_.SetText(f->Accnt, "401");
+    f->AccntExit();
+    driver_.Focus(f->EditL1);
+    driver_.PressKey(*f, ui::VK_F9);
+    reporting::SetOpenItemHooks({});
+    documents::Services().PickUnpaidInvoice = nullptr;
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(offered, (std::vector<std::string>{"7 240.00"}));
+    EXPECT_EQ(f->EditL1.Text(), "7");
 }
 
 } // namespace manual_posting_window_test

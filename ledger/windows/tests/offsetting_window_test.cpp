@@ -354,14 +354,8 @@ TEST_P(OffsettingWindow, F9InTheFirstCodeOfASideOffersTheAccountsOpenItems) {
     driver_.Focus(f->SlotEdit(1));
     driver_.PressKey(*f, ui::VK_F9);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    if (Local()) {
-        // The open items are the server's: local mode offers none and the code stays.
-        EXPECT_TRUE(offered.empty());
-        EXPECT_EQ(f->SlotEdit(1).Text(), "");
-    } else {
-        EXPECT_EQ(offered, (std::vector<std::string>{"15", "16"}));
-        EXPECT_EQ(f->SlotEdit(1).Text(), "16");
-    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"15", "16"}));
+    EXPECT_EQ(f->SlotEdit(1).Text(), "16");
     // Only the first code of a side has the open items.
     Side(*f, f->smE2, "411", 11, {});
     const auto shown = driver_.ShownForms().size();

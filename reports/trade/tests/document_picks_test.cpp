@@ -1,6 +1,6 @@
 // The list of a register's documents on the server and its pick list on the workstation: the
 // registers taken from the program's list, used documents and the customer filter, packing
-// lists, the pick list's choice and the document-number prompt behind it; local mode shows none.
+// lists, the pick list's choice and the document-number prompt behind it, on both roads.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -152,14 +152,8 @@ TEST_P(DocumentPicks, PackingListsHaveTheirOwnColumns) {
     EXPECT_EQ(rows->FieldByName("DData").AsDateTime(), core::EncodeDate(2012, 3, 7));
 }
 
-TEST_P(DocumentPicks, ThePickListChoosesFromTheServersListInServerModeOnly) {
+TEST_P(DocumentPicks, ThePickListChoosesFromTheServersListOnBothRoads) {
     std::string number = "14";
-    if (Local()) {
-        EXPECT_FALSE(documents::PickProformaOrPackList(number, true, "", ""));
-        EXPECT_TRUE(driver_.ShownForms().empty());
-        EXPECT_TRUE(driver_.Messages().empty());
-        return;
-    }
     AnswerPickList("Списък с проформа-фактури");
     EXPECT_TRUE(documents::PickProformaOrPackList(number, true, "", ""));
     EXPECT_EQ(number, "14");
@@ -201,16 +195,11 @@ TEST_P(DocumentPicks, TheNumberPromptOpensTheListOfItsRegister) {
     driver_.OnModal("FormNumber", [this](ui::Form& form) {
         auto& p = dynamic_cast<common::TFormNumber&>(form);
         driver_.DblClick(p.NomT);
-        if (Local())
-            driver_.Click(p.OkBtn);
     });
-    if (!Local())
-        AnswerPickList("Списък с проформа-фактури");
+    AnswerPickList("Списък с проформа-фактури");
     EXPECT_EQ(f->ShowModal(), ui::mrOk);
-    EXPECT_EQ(f->NomT.Text(), Local() ? "" : "40");
-    if (!Local()) {
-        EXPECT_EQ(offered, (Texts{"40", "41"})) << "used orders are offered too";
-    }
+    EXPECT_EQ(f->NomT.Text(), "40");
+    EXPECT_EQ(offered, (Texts{"40", "41"})) << "used orders are offered too";
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 

@@ -21,8 +21,6 @@ namespace settlement_letters_test {
 
 using Texts = std::vector<std::string>;
 
-constexpr const char* kLocalMode = "Този режим на справките не могат да работят с тази версия!";
-
 class SettlementLetters : public testkit::FirmModes {
 protected:
     void SetUp() override {
@@ -54,13 +52,8 @@ protected:
         std::map<std::string, std::string> vars;
         Texts printed;
     };
-    // The next template preview: its rows, variables and printed texts. The templates are the
-    // server's: in local mode the preview refuses, and that is answered.
+    // The next template preview: its rows, variables and printed texts.
     void CatchTemplate(const std::vector<std::string>& items) {
-        if (Local()) {
-            Ok();
-            return;
-        }
         driver_.OnModal("PreviewFR_form", [this, items](ui::Form& f) {
             auto& w = dynamic_cast<reporting::TPreviewFR_form&>(f);
             Shown s;
@@ -175,10 +168,6 @@ TEST_P(SettlementLetters, LetterFromTheStepsAndNoData) {
     Ok();
     EXPECT_FALSE(PreviewBalanceLetters(2012, 3, "16"));
     EXPECT_EQ(driver_.LastMessage(), "Липсват данни ");
-    if (Local()) {
-        EXPECT_EQ(driver_.Messages().front().Text, kLocalMode);
-        return;
-    }
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].rows.size(), 1u);
     EXPECT_EQ(shown_[0].vars["KymData"], "31.03.2012");
@@ -217,11 +206,6 @@ TEST_P(SettlementLetters, ReceivablesNotOffsetPerCustomer) {
 
     CatchTemplate({"IDKl", "NS", "Prod", "Kredit", "Plateno", "PeriodText"});
     const bool shown = PreviewUncompensatedReceivables(from, to);
-    if (Local()) {
-        EXPECT_FALSE(shown);
-        EXPECT_EQ(driver_.LastMessage(), kLocalMode);
-        return;
-    }
     ASSERT_TRUE(shown) << driver_.LastMessage();
     ASSERT_EQ(shown_.size(), 1u);
     EXPECT_EQ(shown_[0].vars["Period"], "От дата 01.03.2012 до дата 31.03.2012");
