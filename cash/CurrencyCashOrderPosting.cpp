@@ -80,7 +80,7 @@ ledger::BuiltDocument BuildCurrencyCashOrder(data::Session& db,
     doc.Head.DataSch = head.DataSch;
     doc.Head.DataDoc = head.DataDoc;
     doc.Head.KWidDoc = head.Payment ? kPaymentKWidDoc : kReceiptKWidDoc;
-    CashPostings postings(db);
+    ledger::PostingCollector postings(db);
     const std::int64_t headKind = head.Payment ? cr::kPaymentHead : cr::kReceiptHead;
     for (const auto& row : rows) {
         if (row.TipRec == headKind)
@@ -88,18 +88,18 @@ ledger::BuiltDocument BuildCurrencyCashOrder(data::Session& db,
         if (!head.Payment && row.TipRec == cr::kReceiptLine) {
             // Cash (in the paid currency) → the cash mode's account → the direction's → credit.
             const cr::ReceiptLineRow l(row);
-            postings.Add(l.RowNo(), l.SmDtPath(), {l.MSmetkaDt(), l.MSmetkaKt()}, l.SmKtPath(),
-                         l.Sum(), l.PLKol(), l.Kol(), core::Trim(l.Text()));
+            PostThrough(postings, l.RowNo(), l.SmDtPath(), {l.MSmetkaDt(), l.MSmetkaKt()},
+                        l.SmKtPath(), l.Sum(), l.PLKol(), l.Kol(), core::Trim(l.Text()));
         } else if (head.Payment && row.TipRec == cr::kPaymentLine) {
             // Expense → the direction's account → the cash mode's → cash.
             const cr::PaymentLineRow l(row);
-            postings.Add(l.RowNo(), l.SmDtPath(), {l.MSmetkaKt(), l.MSmetkaDt()}, l.SmKtPath(),
-                         l.Sum(), l.Kol(), l.KolAgain(), core::Trim(l.OsnDokTxt()));
+            PostThrough(postings, l.RowNo(), l.SmDtPath(), {l.MSmetkaKt(), l.MSmetkaDt()},
+                        l.SmKtPath(), l.Sum(), l.Kol(), l.KolAgain(), core::Trim(l.OsnDokTxt()));
         } else {
             throw DocumentError(WrongKind(row));
         }
     }
-    doc.Postings = std::move(postings.Lines);
+    doc.Postings = postings.Take();
     return doc;
 }
 
