@@ -9,6 +9,7 @@
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentStore.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -20,7 +21,6 @@ namespace {
 
 namespace co = cash_order_rows;
 using ledger::DocumentError;
-using ledger::OnRow;
 
 inline constexpr const char* kPostedMasiv = "RKOLv";
 inline constexpr const char* kPreliminaryMasiv = "PreRKOLv";
@@ -188,8 +188,7 @@ ledger::BuiltDocument BuildCashOrder(data::Session& db,
     for (const auto& row : rows) {
         if (row.TipRec == co::kReceiptHead || row.TipRec == co::kPaymentHead) {
             if ((row.TipRec == co::kPaymentHead) != head.Payment)
-                throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                    OnRow(row.No));
+                ledger::RefuseRowKind(row);
             continue;
         }
         if (head.Payment && row.TipRec == co::kPaymentLine) {
@@ -201,8 +200,7 @@ ledger::BuiltDocument BuildCashOrder(data::Session& db,
                    (row.TipRec == co::kReceiptLine || row.TipRec == co::kReceiptRedLine)) {
             PostRow(postings, co::LineRow(row), "");
         } else {
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                OnRow(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();

@@ -6,6 +6,7 @@
 #include "cash/CashOrderPosting.h"
 #include "cash/CurrencyCashOrderRowViews.h"
 #include "ledger/DocumentError.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Text.h"
 
 namespace cash {
@@ -53,11 +54,6 @@ const char* CurrencyTakenNumber(bool payment) {
                    : "Съществуващ номер приходен касов ордер за валута!";
 }
 
-std::string WrongKind(const ledger::DocumentRow& row) {
-    return "Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-           std::to_string(row.No);
-}
-
 } // namespace
 
 ledger::DocumentType CurrencyCashOrderType(int ned) {
@@ -96,7 +92,7 @@ ledger::BuiltDocument BuildCurrencyCashOrder(data::Session& db,
             PostThrough(postings, l.RowNo(), l.SmDtPath(), {l.MSmetkaKt(), l.MSmetkaDt()},
                         l.SmKtPath(), l.Sum(), l.Kol(), l.KolAgain(), core::Trim(l.OsnDokTxt()));
         } else {
-            throw DocumentError(WrongKind(row));
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();

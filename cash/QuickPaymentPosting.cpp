@@ -5,6 +5,7 @@
 #include "cash/QuickPaymentRowViews.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentRows.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -84,8 +85,7 @@ ledger::BuiltDocument BuildQuickPayment(data::Session& db,
             PostThrough(postings, row.No, SettlementSide(r.Suppliers(), r.Dost(), r.Fakt(), ""), {},
                         r.PayingPath(), r.Plateno(), 0, 0, "");
         } else {
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();

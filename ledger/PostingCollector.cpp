@@ -13,6 +13,10 @@ std::string OnRow(std::int64_t rowNo) {
     return " на ред " + std::to_string(rowNo);
 }
 
+void RefuseRowKind(const DocumentRow& row) {
+    throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + OnRow(row.No));
+}
+
 PostingCollector::PostingCollector(data::Session& db) : db_(db) {}
 
 void PostingCollector::Check(std::int64_t rowNo, const std::string& account) {

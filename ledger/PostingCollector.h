@@ -17,6 +17,10 @@ namespace ledger {
 // " на ред N": where in a document a refused value stands.
 std::string OnRow(std::int64_t rowNo);
 
+// Refuses (DocumentError) a row of a kind the document does not take:
+// "Недопустим тип запис K на ред N".
+[[noreturn]] void RefuseRowKind(const DocumentRow& row);
+
 class PostingCollector {
 public:
     explicit PostingCollector(data::Session& db);

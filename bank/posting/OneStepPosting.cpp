@@ -123,8 +123,7 @@ ledger::BuiltDocument BuildOneStepStatement(data::Session& db,
         if (row.TipRec == headerRow->TipRec)
             continue;
         if (row.TipRec != lineKind)
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                OnRow(row.No));
+            ledger::RefuseRowKind(row);
         const osr::LineRow line(row);
         const double vid = line.Vid();
         if (vid != kReceiptVid && vid != kPaymentVid)

@@ -166,8 +166,7 @@ ledger::BuiltDocument BuildRowPosting(data::Session& db,
         if (row.TipRec == head.TipRec)
             continue;
         if (row.TipRec != lineKind)
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                OnRow(row.No));
+            ledger::RefuseRowKind(row);
         const pr::LineRow line(row);
         using F = pr::LineRow::Field;
         const double amount = AmountOf(line, F::SumDt);

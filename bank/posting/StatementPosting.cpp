@@ -148,8 +148,7 @@ ledger::BuiltDocument BuildStatement(data::Session& db,
         if (row.TipRec == header.TipRec())
             continue;
         if (row.TipRec != lineKind)
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                OnRow(row.No));
+            ledger::RefuseRowKind(row);
         if (currency) {
             const sr::CurrencyLineRow line(row);
             using F = sr::CurrencyLineRow::Field;

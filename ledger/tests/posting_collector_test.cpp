@@ -1,5 +1,6 @@
 // The posting collector of the builders: the refusals of a missing or unknown account on either
-// side, the row a refusal names, and which lines are kept.
+// side and of a row of a kind the document does not take, the row a refusal names, and which
+// lines are kept.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -83,6 +84,11 @@ TEST_F(PostingCollectorTest, AccountRefusalsNameTheAccountAndTheRow) {
          "Несъществуваща сметка 998 на ред 5"},
         {"a check on its own", [](PostingCollector& c) { c.Check(6, ""); },
          "Липсва сметка на ред 6"},
+        {"a row of a kind the document does not take",
+         [](PostingCollector&) {
+             ledger::RefuseRowKind(ledger::DocumentRow{4, 77, {}});
+         },
+         "Недопустим тип запис 77 на ред 4"},
     };
     for (const Case& c : cases) {
         PostingCollector collector(*session_);

@@ -68,8 +68,7 @@ ledger::BuiltDocument BuildConsignmentDelivery(data::Session& db,
         if (row.TipRec == cdr::kHeader)
             continue;
         if (row.TipRec != cdr::kGoods)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const cdr::GoodsRow line(row);
         postings.Post(row.No, ledger::TrimmedPath(line.SmetkaPath()),
                       ledger::TrimmedPath(line.Smetka_PrPath()), line.Suma() * rate, line.Kol1());

@@ -24,11 +24,6 @@ namespace tr = temporary_customs_rows;
 constexpr std::int64_t kVatLedgerRow = 3;
 constexpr int kTemporaryImportNed = 309;
 
-[[noreturn]] void RefuseKind(const ledger::DocumentRow& row) {
-    throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
-}
-
 // Dt to Kt the amount; a negative amount the other way round.
 void PostSigned(ledger::PostingCollector& postings, std::int64_t rowNo,
                 const ledger::AccountPath& dt, const ledger::AccountPath& kt, double amount) {
@@ -105,7 +100,7 @@ ledger::BuiltDocument BuildCustomsDeclaration(data::Session& db,
             break;
         }
         default:
-            RefuseKind(row);
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();
@@ -158,7 +153,7 @@ ledger::BuiltDocument BuildTemporaryDeclaration(data::Session& db,
             break;
         }
         default:
-            RefuseKind(row);
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();

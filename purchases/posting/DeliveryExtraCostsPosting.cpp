@@ -27,8 +27,7 @@ ledger::BuiltDocument BuildDeliveryExtraCosts(data::Session& db,
         if (row.TipRec == ecr::kHeader)
             continue;
         if (row.TipRec != ecr::kShare)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const ecr::ShareRow share(row);
         ledger::PostingLine line;
         line.Dt = ledger::TrimmedPath(share.SmetkaPath());

@@ -175,8 +175,7 @@ ledger::BuiltDocument BuildPurchaseProtocol(data::Session& db,
         case pr::kText:
             break;
         default:
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();

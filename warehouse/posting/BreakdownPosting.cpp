@@ -74,8 +74,7 @@ ledger::BuiltDocument BuildBreakdown(data::Session& db,
         if (br::ComponentRow::IsKind(row.TipRec))
             PostComponent(postings, header, row);
         else if (row.TipRec != br::kHeader && row.TipRec != br::kSpliceSummary)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
     }
     doc.Postings = postings.Take();
     return doc;

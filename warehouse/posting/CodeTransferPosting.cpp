@@ -71,16 +71,14 @@ ledger::BuiltDocument BuildCodeTransfer(data::Session& db,
                                         const std::vector<ledger::DocumentRow>& rows) {
     const ledger::DocumentRow& first = FirstRow(rows);
     if (!tr::CodeToCodeRow::IsKind(first.TipRec))
-        throw ledger::DocumentError("Недопустим тип запис " + std::to_string(first.TipRec) +
-                                    " на ред " + std::to_string(first.No));
+        ledger::RefuseRowKind(first);
     const tr::CodeToCodeRow head(first);
     ledger::BuiltDocument doc;
     doc.Head = WarehouseHead(head.DataSch(), head.NumDoc(), head.DataDoc());
     ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (!tr::CodeToCodeRow::IsKind(row.TipRec))
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const tr::CodeToCodeRow line(row);
         postings.PostMove(row.No, ledger::TrimmedPath(line.SmKtPath()),
                           ledger::TrimmedPath(line.SMDtPath()), line.Suma(), line.KumKol(),

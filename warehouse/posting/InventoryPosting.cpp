@@ -85,8 +85,7 @@ ledger::BuiltDocument BuildInventory(data::Session& db,
         if (row.TipRec == opis::kLine)
             PostOpisLine(postings, opis::LineRow(row));
         else if (row.TipRec != opis::kHeader)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
     }
     doc.Postings = postings.Take();
     return doc;

@@ -47,8 +47,7 @@ ledger::BuiltDocument BuildIssueByInvoice(data::Session& db,
         if (row.TipRec == ibi::kHead)
             continue;
         if (row.TipRec != ibi::kLine)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const ibi::LineRow line(row);
         const double quantity = line.Kol1();
         ledger::PostingLine cost;

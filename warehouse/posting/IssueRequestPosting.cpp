@@ -66,8 +66,7 @@ void PostLowValue(ledger::PostingCollector& postings, const LowValue& row) {
 }
 
 [[noreturn]] void RefuseKind(const ledger::DocumentRow& row) {
-    throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
+    ledger::RefuseRowKind(row);
 }
 
 template <class Header>

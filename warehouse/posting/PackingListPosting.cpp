@@ -75,8 +75,7 @@ ledger::BuiltDocument BuildPackingList(data::Session& db,
             reels.push_back(s);
         } else if (row.TipRec != pl::kHeader && row.TipRec != pl::kPallet &&
                    row.TipRec != pl::kPacked) {
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
     ledger::PostingCollector postings(db);

@@ -35,8 +35,7 @@ ledger::BuiltDocument BuildProtocol(data::Session& db, const std::vector<ledger:
         if (row.TipRec == headerKind)
             continue;
         if (!IsLineOf(ned, row.TipRec))
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const rgr::LineRow line(row);
         const double quantity = line.Kol1();
         postings.Post(row.No, ledger::TrimmedPath(line.Smetka_PrPath()),

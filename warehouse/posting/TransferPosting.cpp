@@ -66,8 +66,7 @@ ledger::BuiltDocument BuildTransfer(data::Session& db,
             SetLevel(to, 1, line.ToSKLMOL());
             postings.Post(row.No, to, source, line.Stoinost(), line.Amount());
         } else if (row.TipRec != tr::kHeader && row.TipRec != tr::kText) {
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();

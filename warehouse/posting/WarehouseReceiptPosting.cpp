@@ -58,8 +58,7 @@ void PostLowValue(ledger::PostingCollector& postings, std::int64_t rowNo, ledger
 }
 
 [[noreturn]] void Unexpected(const ledger::DocumentRow& row) {
-    throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
+    ledger::RefuseRowKind(row);
 }
 
 ledger::DocumentHead ReceiptHead(const std::vector<ledger::DocumentRow>& rows) {
