@@ -5,6 +5,7 @@
 #include "cash/CashOrderPosting.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentRows.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -45,11 +46,6 @@ ledger::BuiltDocument Started(const AdvanceHead& head) {
     doc.Head.DataSch = head.DataSch;
     doc.Head.DataDoc = head.DataDoc;
     return doc;
-}
-
-[[noreturn]] void UnknownKind(const ledger::DocumentRow& row) {
-    throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                        std::to_string(row.No));
 }
 
 bool ReadsTrue(const std::string& text) {
@@ -102,17 +98,17 @@ ledger::DocumentType CurrencyAdvanceReportType() {
 ledger::BuiltDocument BuildAdvanceReport(data::Session& db,
                                          const std::vector<ledger::DocumentRow>& rows) {
     ledger::BuiltDocument doc = Started(ReadHead(ar::HeadRow(ledger::HeaderRow(rows, ar::kHead))));
-    CashPostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == ar::kHead)
             continue;
         if (row.TipRec != ar::kLine)
-            UnknownKind(row);
+            ledger::RefuseRowKind(row);
         const ar::LineRow r(row);
-        postings.Add(row.No, r.SmetkaPath(), {r.MSmetka()}, r.SmetkaAvansPath(), r.Stoin(), r.Kol(),
-                     0, core::Trim(r.Dop()));
+        PostThrough(postings, row.No, r.SmetkaPath(), {r.MSmetka()}, r.SmetkaAvansPath(), r.Stoin(),
+                    r.Kol(), 0, core::Trim(r.Dop()));
     }
-    doc.Postings = std::move(postings.Lines);
+    doc.Postings = postings.Take();
     return doc;
 }
 
@@ -120,18 +116,18 @@ ledger::BuiltDocument BuildCurrencyAdvanceReport(data::Session& db,
                                                  const std::vector<ledger::DocumentRow>& rows) {
     ledger::BuiltDocument doc =
         Started(ReadHead(ar::CurrencyHeadRow(ledger::HeaderRow(rows, ar::kCurrencyHead))));
-    CashPostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == ar::kCurrencyHead)
             continue;
         if (row.TipRec != ar::kCurrencyLine)
-            UnknownKind(row);
+            ledger::RefuseRowKind(row);
         const ar::CurrencyLineRow r(row);
-        postings.Add(row.No, r.SmetkaPath(), {r.MSmetka()}, r.SmetkaAvansPath(), r.Stoin(),
-                     ReadsTrue(r.KolYN()) ? r.KolValuta() : 0, r.KolRealValuta(),
-                     core::Trim(r.Dop()));
+        PostThrough(postings, row.No, r.SmetkaPath(), {r.MSmetka()}, r.SmetkaAvansPath(), r.Stoin(),
+                    ReadsTrue(r.KolYN()) ? r.KolValuta() : 0, r.KolRealValuta(),
+                    core::Trim(r.Dop()));
     }
-    doc.Postings = std::move(postings.Lines);
+    doc.Postings = postings.Take();
     return doc;
 }
 

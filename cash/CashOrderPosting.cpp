@@ -9,6 +9,7 @@
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentStore.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -23,10 +24,6 @@ using ledger::DocumentError;
 
 inline constexpr const char* kPostedMasiv = "RKOLv";
 inline constexpr const char* kPreliminaryMasiv = "PreRKOLv";
-
-std::string OnRow(std::int64_t rowNo) {
-    return " на ред " + std::to_string(rowNo);
-}
 
 // What the registers take from an order's head.
 struct OrderHead {
@@ -78,11 +75,11 @@ OrderHead ReadHead(const std::vector<ledger::DocumentRow>& rows) {
 
 // The postings of one row: from its debit path through the intermediate paths to its credit
 // path; a red row negated.
-void PostRow(CashPostings& postings, const co::LineRow& line, const std::string& ms2) {
+void PostRow(ledger::PostingCollector& postings, const co::LineRow& line, const std::string& ms2) {
     const double sign = line.TipRec() == co::kReceiptRedLine ? -1 : 1;
-    postings.Add(line.RowNo(), line.SmDtPath(), {ms2, line.SmM()}, line.SmKtPath(),
-                 sign * line.SumDt(), sign * line.KolDt(), sign * line.KolKt(),
-                 core::Trim(line.Text()));
+    PostThrough(postings, line.RowNo(), line.SmDtPath(), {ms2, line.SmM()}, line.SmKtPath(),
+                sign * line.SumDt(), sign * line.KolDt(), sign * line.KolKt(),
+                core::Trim(line.Text()));
 }
 
 const char* TakenNumber(bool payment) {
@@ -114,19 +111,9 @@ std::string ReadOrderNumber(const std::string& text) {
     return number;
 }
 
-void CashPostings::Check(std::int64_t rowNo, const std::string& account) {
-    if (account.empty())
-        throw DocumentError("Липсва сметка" + OnRow(rowNo));
-    if (std::find(known_.begin(), known_.end(), account) != known_.end())
-        return;
-    if (db_.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {account}).IsNull())
-        throw DocumentError("Несъществуваща сметка " + account + OnRow(rowNo));
-    known_.push_back(account);
-}
-
-void CashPostings::Add(std::int64_t rowNo, const data::RowAccount& dt,
-                       const std::vector<std::string>& through, const data::RowAccount& kt,
-                       double amount, double kolDt, double kolKt, const std::string& text) {
+void PostThrough(ledger::PostingCollector& postings, std::int64_t rowNo, const data::RowAccount& dt,
+                 const std::vector<std::string>& through, const data::RowAccount& kt, double amount,
+                 double kolDt, double kolKt, const std::string& text) {
     std::vector<ledger::AccountPath> chain{ledger::TrimmedPath(dt)};
     for (const std::string& path : through)
         if (!core::Trim(path).empty())
@@ -134,18 +121,15 @@ void CashPostings::Add(std::int64_t rowNo, const data::RowAccount& dt,
     chain.push_back(ledger::TrimmedPath(kt));
     for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
         ledger::PostingLine p;
-        p.SarN = rowNo;
         p.Dt = chain[i];
         p.Kt = chain[i + 1];
-        Check(rowNo, p.Dt.Sm);
-        Check(rowNo, p.Kt.Sm);
         p.SumDt = p.SumKt = amount;
         if (i == 0)
             p.KolDt = kolDt;
         if (i + 2 == chain.size())
             p.KolKt = kolKt;
         p.Text = text;
-        Lines.push_back(std::move(p));
+        postings.Add(rowNo, std::move(p));
     }
 }
 
@@ -200,12 +184,11 @@ ledger::BuiltDocument BuildCashOrder(data::Session& db,
     doc.Head.DataSch = head.DataSch;
     doc.Head.DataDoc = head.DataDoc;
     doc.Head.KWidDoc = head.Payment ? kPaymentKWidDoc : kReceiptKWidDoc;
-    CashPostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == co::kReceiptHead || row.TipRec == co::kPaymentHead) {
             if ((row.TipRec == co::kPaymentHead) != head.Payment)
-                throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                    OnRow(row.No));
+                ledger::RefuseRowKind(row);
             continue;
         }
         if (head.Payment && row.TipRec == co::kPaymentLine) {
@@ -217,11 +200,10 @@ ledger::BuiltDocument BuildCashOrder(data::Session& db,
                    (row.TipRec == co::kReceiptLine || row.TipRec == co::kReceiptRedLine)) {
             PostRow(postings, co::LineRow(row), "");
         } else {
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                OnRow(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
-    doc.Postings = std::move(postings.Lines);
+    doc.Postings = postings.Take();
     return doc;
 }
 

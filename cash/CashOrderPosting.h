@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ledger/PostingCollector.h"
 #include "ledger/PostingTypes.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/RowView.h"
@@ -48,19 +49,9 @@ std::string ReadOrderNumber(const std::string& text);
 // The postings of one order row: from the debit path through the intermediate paths that are
 // set to the credit path, one step each with the amount, the debit quantity on the first step
 // and the credit quantity on the last. Every account must be in the chart (DocumentError).
-class CashPostings {
-public:
-    explicit CashPostings(data::Session& db) : db_(db) {}
-    void Add(std::int64_t rowNo, const data::RowAccount& dt,
-             const std::vector<std::string>& through, const data::RowAccount& kt, double amount,
-             double kolDt, double kolKt, const std::string& text);
-    std::vector<ledger::PostingLine> Lines;
-
-private:
-    void Check(std::int64_t rowNo, const std::string& account);
-    data::Session& db_;
-    std::vector<std::string> known_;
-};
+void PostThrough(ledger::PostingCollector& postings, std::int64_t rowNo, const data::RowAccount& dt,
+                 const std::vector<std::string>& through, const data::RowAccount& kt, double amount,
+                 double kolDt, double kolKt, const std::string& text);
 
 // Writes an order's register row (Godina, number, Mesec, SAR1, SAR2, Suma, ADate) of the
 // document date's year and month; a number taken in that year refuses the save with the text.

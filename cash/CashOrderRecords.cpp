@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/RowView.h"
 
 namespace cash {
 
@@ -50,7 +51,7 @@ template <class F> void EachRecord(data::DataSet& records, const OrderKey& key, 
         throw core::Error("Записите на документа нямат полета BelR и SUD");
     std::int64_t place = 0;
     for (records.First(); !records.Eof() && BelongsToOrder(records, key); records.Next())
-        f(kind->AsLargeInt(), ++place, SudValues(sud->AsString()));
+        f(kind->AsLargeInt(), ++place, data::SudValues(sud->AsString()));
 }
 
 void Set(data::MemTable& t, const char* field, const std::string& value) {
@@ -107,25 +108,6 @@ void SetLevaHead(data::MemTable& head, const Head& h, bool payment, const OrderT
 }
 
 } // namespace
-
-std::vector<std::string> SudValues(const std::string& sud) {
-    std::string text = core::StringReplace(sud, "@@", "\n");
-    std::vector<std::string> out;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    out.push_back(line);
-    return out;
-}
 
 std::string OrderDate(const std::string& text) {
     const std::string t = core::Trim(text);

@@ -12,8 +12,6 @@
 
 namespace cash {
 
-// The values of a record's SUD: lines apart by "@@" or line breaks; value n is line n.
-std::vector<std::string> SudValues(const std::string& sud);
 // "DD.MM.YYYY" of a stored date ("dd.MM.yyyy" or ISO); "" for an empty text, the text itself
 // when it is no date.
 std::string OrderDate(const std::string& text);

@@ -6,6 +6,7 @@
 #include "cash/CashOrderPosting.h"
 #include "cash/CurrencyCashOrderRowViews.h"
 #include "ledger/DocumentError.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Text.h"
 
 namespace cash {
@@ -53,11 +54,6 @@ const char* CurrencyTakenNumber(bool payment) {
                    : "Съществуващ номер приходен касов ордер за валута!";
 }
 
-std::string WrongKind(const ledger::DocumentRow& row) {
-    return "Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-           std::to_string(row.No);
-}
-
 } // namespace
 
 ledger::DocumentType CurrencyCashOrderType(int ned) {
@@ -80,7 +76,7 @@ ledger::BuiltDocument BuildCurrencyCashOrder(data::Session& db,
     doc.Head.DataSch = head.DataSch;
     doc.Head.DataDoc = head.DataDoc;
     doc.Head.KWidDoc = head.Payment ? kPaymentKWidDoc : kReceiptKWidDoc;
-    CashPostings postings(db);
+    ledger::PostingCollector postings(db);
     const std::int64_t headKind = head.Payment ? cr::kPaymentHead : cr::kReceiptHead;
     for (const auto& row : rows) {
         if (row.TipRec == headKind)
@@ -88,18 +84,18 @@ ledger::BuiltDocument BuildCurrencyCashOrder(data::Session& db,
         if (!head.Payment && row.TipRec == cr::kReceiptLine) {
             // Cash (in the paid currency) → the cash mode's account → the direction's → credit.
             const cr::ReceiptLineRow l(row);
-            postings.Add(l.RowNo(), l.SmDtPath(), {l.MSmetkaDt(), l.MSmetkaKt()}, l.SmKtPath(),
-                         l.Sum(), l.PLKol(), l.Kol(), core::Trim(l.Text()));
+            PostThrough(postings, l.RowNo(), l.SmDtPath(), {l.MSmetkaDt(), l.MSmetkaKt()},
+                        l.SmKtPath(), l.Sum(), l.PLKol(), l.Kol(), core::Trim(l.Text()));
         } else if (head.Payment && row.TipRec == cr::kPaymentLine) {
             // Expense → the direction's account → the cash mode's → cash.
             const cr::PaymentLineRow l(row);
-            postings.Add(l.RowNo(), l.SmDtPath(), {l.MSmetkaKt(), l.MSmetkaDt()}, l.SmKtPath(),
-                         l.Sum(), l.Kol(), l.KolAgain(), core::Trim(l.OsnDokTxt()));
+            PostThrough(postings, l.RowNo(), l.SmDtPath(), {l.MSmetkaKt(), l.MSmetkaDt()},
+                        l.SmKtPath(), l.Sum(), l.Kol(), l.KolAgain(), core::Trim(l.OsnDokTxt()));
         } else {
-            throw DocumentError(WrongKind(row));
+            ledger::RefuseRowKind(row);
         }
     }
-    doc.Postings = std::move(postings.Lines);
+    doc.Postings = postings.Take();
     return doc;
 }
 

@@ -5,6 +5,7 @@
 #include "cash/QuickPaymentRowViews.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentRows.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -70,25 +71,24 @@ ledger::BuiltDocument BuildQuickPayment(data::Session& db,
     doc.Head.NDoc = head.Number;
     doc.Head.DataSch = head.DataSch;
     doc.Head.DataDoc = head.DataDoc;
-    CashPostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == qp::kHead)
             continue;
         if (row.TipRec == qp::kCustomerRow) {
             const qp::CustomerRowRow r(row);
-            postings.Add(row.No, r.ReceivingPath(), {},
-                         SettlementSide(r.Customers(), r.Klient(), r.Fakt(), r.An3()), r.Plateno(),
-                         0, 0, "");
+            PostThrough(postings, row.No, r.ReceivingPath(), {},
+                        SettlementSide(r.Customers(), r.Klient(), r.Fakt(), r.An3()), r.Plateno(),
+                        0, 0, "");
         } else if (row.TipRec == qp::kSupplierRow) {
             const qp::SupplierRowRow r(row);
-            postings.Add(row.No, SettlementSide(r.Suppliers(), r.Dost(), r.Fakt(), ""), {},
-                         r.PayingPath(), r.Plateno(), 0, 0, "");
+            PostThrough(postings, row.No, SettlementSide(r.Suppliers(), r.Dost(), r.Fakt(), ""), {},
+                        r.PayingPath(), r.Plateno(), 0, 0, "");
         } else {
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
-    doc.Postings = std::move(postings.Lines);
+    doc.Postings = postings.Take();
     return doc;
 }
 

@@ -6,10 +6,10 @@
 
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Session.h"
 
 namespace ledger {
 
@@ -22,16 +22,11 @@ std::string RowText(const DocumentRow& row) {
 }
 
 // One side of a posting line: the account and its five codes, trimmed.
-AccountPath Side(data::Session& db, const DocumentRow& row, const std::string& account,
-                 const std::array<std::string, 5>& codes) {
+AccountPath Side(const std::string& account, const std::array<std::string, 5>& codes) {
     AccountPath p;
     p.Sm = core::Trim(account);
     for (std::size_t i = 0; i < 5; ++i)
         p.An[i] = core::Trim(codes[i]);
-    if (p.Sm.empty())
-        throw DocumentError("Липсва сметка на " + RowText(row));
-    if (db.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {p.Sm}).IsNull())
-        throw DocumentError("Несъществуваща сметка " + p.Sm + " на " + RowText(row));
     return p;
 }
 
@@ -51,6 +46,7 @@ DocumentType ManualPostingType() {
 
 BuiltDocument BuildManualPosting(data::Session& db, const std::vector<DocumentRow>& rows) {
     BuiltDocument doc;
+    PostingCollector postings(db);
     bool head = false;
     double debit = 0, credit = 0;
     for (const auto& row : rows) {
@@ -76,19 +72,17 @@ BuiltDocument BuildManualPosting(data::Session& db, const std::vector<DocumentRo
                 throw DocumentError("Непълен ред на статия: " + RowText(row));
             // A number that does not read refuses the document naming the row, kind and value.
             PostingLine p;
-            p.SarN = row.No;
-            p.Dt =
-                Side(db, row, r.DtKSm(), {r.DtAN1(), r.DtAN2(), r.DtAN3(), r.DtAN4(), r.DtAN5()});
+            p.Dt = Side(r.DtKSm(), {r.DtAN1(), r.DtAN2(), r.DtAN3(), r.DtAN4(), r.DtAN5()});
+            postings.Check(row.No, p.Dt.Sm);
             p.KolDt = r.DtKol();
             p.SumDt = r.DtSum();
-            p.Kt =
-                Side(db, row, r.KtKSm(), {r.KtAN1(), r.KtAN2(), r.KtAN3(), r.KtAN4(), r.KtAN5()});
+            p.Kt = Side(r.KtKSm(), {r.KtAN1(), r.KtAN2(), r.KtAN3(), r.KtAN4(), r.KtAN5()});
             p.KolKt = r.KtKol();
             p.SumKt = r.KtSum();
             p.Text = r.Text();
             debit += p.SumDt;
             credit += p.SumKt;
-            doc.Postings.push_back(std::move(p));
+            postings.Add(row.No, std::move(p));
             break;
         }
         case kManualVatRow:
@@ -103,6 +97,7 @@ BuiltDocument BuildManualPosting(data::Session& db, const std::vector<DocumentRo
     if (std::fabs(debit - credit) >= 0.005)
         throw DocumentError("Разлики в стойностите: дебит " + core::FloatToStr(debit) +
                             ", кредит " + core::FloatToStr(credit));
+    doc.Postings = postings.Take();
     return doc;
 }
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "bank/posting/KnownAccounts.h"
 #include "bank/posting/OneStepStatementRowViews.h"
 #include "bank/posting/StatementPosting.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentRows.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
@@ -25,6 +25,7 @@ namespace {
 
 namespace osr = one_step_rows;
 using ledger::DocumentError;
+using ledger::OnRow;
 
 inline constexpr const char* kOneStepSumsDiffer = "Сумата на документа не съответства на редовете";
 
@@ -114,7 +115,7 @@ ledger::BuiltDocument BuildOneStepStatement(data::Session& db,
         doc.Head.VKurs = *rate;
         doc.Head.KVidVal = core::TryStrToInt(core::Trim(ch.Valuta())).value_or(0);
     }
-    KnownAccounts accounts(db);
+    ledger::PostingCollector postings(db);
     const std::int64_t lineKind = currency ? osr::kCurrencyLine : osr::kLevaLine;
     // Sums in ten-thousandths, as the window adds them.
     std::int64_t receipts = 0, payments = 0;
@@ -122,8 +123,7 @@ ledger::BuiltDocument BuildOneStepStatement(data::Session& db,
         if (row.TipRec == headerRow->TipRec)
             continue;
         if (row.TipRec != lineKind)
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                OnRow(row.No));
+            ledger::RefuseRowKind(row);
         const osr::LineRow line(row);
         const double vid = line.Vid();
         if (vid != kReceiptVid && vid != kPaymentVid)
@@ -132,15 +132,16 @@ ledger::BuiltDocument BuildOneStepStatement(data::Session& db,
         p.SarN = row.No;
         p.Dt = ledger::TrimmedPath(line.SmetkaPath());
         p.Kt = ledger::TrimmedPath(line.SmetkaKTPath());
-        accounts.Check(row.No, p.Dt.Sm);
-        accounts.Check(row.No, p.Kt.Sm);
+        postings.Check(row.No, p.Dt.Sm);
+        postings.Check(row.No, p.Kt.Sm);
         p.SumDt = p.SumKt = line.Suma();
         p.KolDt = line.KolDT();
         p.KolKt = line.KolKT();
         p.Text = core::Trim(line.Text());
         (vid == kReceiptVid ? receipts : payments) += std::llround(line.Suma() * 10000);
-        doc.Postings.push_back(p);
+        postings.Add(row.No, std::move(p));
     }
+    doc.Postings = postings.Take();
     if (!currency && (std::llabs(std::llround(header.Prihod() * 10000) - receipts) >= 50 ||
                       std::llabs(std::llround(header.Razhod() * 10000) - payments) >= 50))
         throw DocumentError(kOneStepSumsDiffer);

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "bank/posting/BankRowPostingRowViews.h"
-#include "bank/posting/KnownAccounts.h"
 #include "bank/posting/StatementPosting.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentStore.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -25,6 +25,7 @@ namespace {
 
 namespace pr = row_posting_rows;
 using ledger::DocumentError;
+using ledger::OnRow;
 
 constexpr double kTotalTolerance = 0.005;
 
@@ -160,13 +161,12 @@ ledger::BuiltDocument BuildRowPosting(data::Session& db,
         doc.Head.KVidVal = core::TryStrToInt(key.Valuta).value_or(0);
     }
     const std::int64_t lineKind = key.Currency ? pr::kCurrencyLine : pr::kLevaLine;
-    KnownAccounts accounts(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == head.TipRec)
             continue;
         if (row.TipRec != lineKind)
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                OnRow(row.No));
+            ledger::RefuseRowKind(row);
         const pr::LineRow line(row);
         using F = pr::LineRow::Field;
         const double amount = AmountOf(line, F::SumDt);
@@ -176,28 +176,29 @@ ledger::BuiltDocument BuildRowPosting(data::Session& db,
         p.SarN = row.No;
         p.Dt = ledger::TrimmedPath(line.DtPath());
         p.Kt = ledger::TrimmedPath(line.KtPath());
-        accounts.Check(row.No, p.Dt.Sm);
-        accounts.Check(row.No, p.Kt.Sm);
+        postings.Check(row.No, p.Dt.Sm);
+        postings.Check(row.No, p.Kt.Sm);
         p.SumDt = p.SumKt = amount;
         p.KolDt = AmountOf(line, F::KolDt);
         p.KolKt = AmountOf(line, F::KolKt);
         p.Text = core::Trim(line.Text());
         const std::string through = core::Trim(line.MSmetka());
         if (through.empty()) {
-            doc.Postings.push_back(std::move(p));
+            postings.Add(row.No, std::move(p));
             continue;
         }
         // Through the intermediate account: Dt debit path / Kt intermediate, then
         // Dt intermediate / Kt credit path, each side keeping its own quantity.
-        accounts.Check(row.No, through);
+        postings.Check(row.No, through);
         ledger::PostingLine second = p;
         p.Kt = ledger::AccountPath{through, {}};
         p.KolKt = 0;
         second.Dt = ledger::AccountPath{through, {}};
         second.KolDt = 0;
-        doc.Postings.push_back(std::move(p));
-        doc.Postings.push_back(std::move(second));
+        postings.Add(row.No, std::move(p));
+        postings.Add(row.No, std::move(second));
     }
+    doc.Postings = postings.Take();
     if (doc.Postings.empty())
         throw DocumentError("Не са въведени данни!");
     return doc;

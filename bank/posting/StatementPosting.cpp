@@ -6,10 +6,10 @@
 #include <string>
 
 #include "bank/posting/BankStatementRowViews.h"
-#include "bank/posting/KnownAccounts.h"
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentStore.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
@@ -24,6 +24,7 @@ namespace {
 
 namespace sr = statement_rows;
 using ledger::DocumentError;
+using ledger::OnRow;
 
 inline constexpr const char* kDuplicateStatement =
     "За тази банка, банков код и година \r\nсъществува този номер извлечение!";
@@ -90,19 +91,15 @@ double RowAmount(const data::RowView& line, data::RowField dt, data::RowField kt
     return line.NumberOf(hasDt ? dt : kt);
 }
 
-ledger::PostingLine LinePosting(KnownAccounts& accounts, std::int64_t rowNo,
-                                const data::RowAccount& dt, const data::RowAccount& kt,
-                                double amount, double quantity, const std::string& text) {
+void PostLine(ledger::PostingCollector& postings, std::int64_t rowNo, const data::RowAccount& dt,
+              const data::RowAccount& kt, double amount, double quantity, const std::string& text) {
     ledger::PostingLine p;
-    p.SarN = rowNo;
     p.Dt = ledger::TrimmedPath(dt);
     p.Kt = ledger::TrimmedPath(kt);
-    accounts.Check(rowNo, p.Dt.Sm);
-    accounts.Check(rowNo, p.Kt.Sm);
     p.SumDt = p.SumKt = amount;
     p.KolDt = p.KolKt = quantity;
     p.Text = core::Trim(text);
-    return p;
+    postings.Add(rowNo, std::move(p));
 }
 
 // The bank account's side of a row: the debit column is money paid out.
@@ -145,30 +142,28 @@ ledger::BuiltDocument BuildStatement(data::Session& db,
         doc.Head.VKurs = ReadRate(header);
         doc.Head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
     }
-    KnownAccounts accounts(db);
+    ledger::PostingCollector postings(db);
     const std::int64_t lineKind = currency ? sr::kCurrencyLine : sr::kLevaLine;
     for (const auto& row : rows) {
         if (row.TipRec == header.TipRec())
             continue;
         if (row.TipRec != lineKind)
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                OnRow(row.No));
+            ledger::RefuseRowKind(row);
         if (currency) {
             const sr::CurrencyLineRow line(row);
             using F = sr::CurrencyLineRow::Field;
             const double amount = RowAmount(line, F::SumDt, F::SumKt);
             const bool dt = !core::Trim(line.SumDtText()).empty();
             const double quantity = dt ? line.KolDt() : line.KolKt();
-            doc.Postings.push_back(LinePosting(accounts, row.No, line.DtPath(), line.KtPath(),
-                                               amount, quantity, line.Text()));
+            PostLine(postings, row.No, line.DtPath(), line.KtPath(), amount, quantity, line.Text());
         } else {
             const sr::LevaLineRow line(row);
             using F = sr::LevaLineRow::Field;
             const double amount = RowAmount(line, F::SumDt, F::SumKt);
-            doc.Postings.push_back(LinePosting(accounts, row.No, line.DtPath(), line.KtPath(),
-                                               amount, 0, line.Text()));
+            PostLine(postings, row.No, line.DtPath(), line.KtPath(), amount, 0, line.Text());
         }
     }
+    doc.Postings = postings.Take();
     return doc;
 }
 

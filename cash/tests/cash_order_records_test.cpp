@@ -4,6 +4,7 @@
 
 #include "cash/CashOrderRecords.h"
 #include "platform/core/Error.h"
+#include "platform/data/RowView.h"
 
 namespace cash_order_records_test {
 
@@ -44,8 +45,8 @@ OrderTexts Texts() {
 }
 
 TEST(CashOrderValues, LinesNumbersAndDates) {
-    EXPECT_EQ(SudValues("a@@@@c"), (std::vector<std::string>{"a", "", "c"}));
-    EXPECT_EQ(SudValues("a\r\nb\nc@@"), (std::vector<std::string>{"a", "b", "c", ""}));
+    EXPECT_EQ(data::SudValues("a@@@@c"), (std::vector<std::string>{"a", "", "c"}));
+    EXPECT_EQ(data::SudValues("a\r\nb\nc@@"), (std::vector<std::string>{"a", "b", "c", ""}));
     struct Case {
         const char *in, *number;
     } numbers[] = {{"45", "0000000045"}, {" 7 ", "0000000007"}, {"12345678901", "12345678901"}};
@@ -198,6 +199,55 @@ TEST(CurrencyOrders, DocumentKindRowsAndAmount) {
     MakeCurrencyOrderHead(h2);
     MakeCurrencyOrderRows(r2);
     EXPECT_THROW(FillCurrencyOrder(bad, {2024, 3, 7072, 5, 1}, Texts(), h2, r2), core::Error);
+}
+
+// A record stored as the row writer stores it, every value followed by CR LF, holds the values it
+// was given and no empty one after them: a line stored before the text was kept has no text.
+TEST(CurrencyOrders, RecordEndingInALineBreak) {
+    const std::vector<std::string> head = {"",       "7",      "2024-03-15", "K1", "Петър",
+                                           "Варна",  "6",      "7",          "5",  "",
+                                           "Обмяна", "195.58", "Мария",      "M1"};
+    struct Case {
+        std::size_t values;
+        const char* text; // nullptr: no text value
+    } cases[] = {{22, nullptr}, {23, ""}, {24, "Бележка"}};
+    for (const Case& c : cases) {
+        std::vector<std::string> row(c.values);
+        row[12] = "100";
+        row[15] = "195.58";
+        row[16] = "1";
+        if (c.text)
+            row[22] = c.text;
+        for (const bool lineBreaks : {false, true}) {
+            const auto sud = [&](const std::vector<std::string>& v) {
+                if (!lineBreaks)
+                    return Join(v);
+                std::string s;
+                for (const auto& x : v)
+                    s += x + "\r\n";
+                return s;
+            };
+            data::MemTable records, h, r;
+            for (const char* f : {"Godina", "Mesec", "NED", "SAR1", "SAR2", "BelR"})
+                records.AddFieldDef(f, data::FieldType::LargeInt);
+            records.AddFieldDef("SUD", data::FieldType::Memo);
+            records.CreateDataSet();
+            for (const auto& [kind, values] :
+                 {std::pair{std::int64_t{707201}, head}, std::pair{std::int64_t{707211}, row}})
+                records.AppendRecord({std::int64_t{2024}, std::int64_t{3}, std::int64_t{7072},
+                                      std::int64_t{5}, std::int64_t{1}, kind, sud(values)});
+            MakeCurrencyOrderHead(h);
+            MakeCurrencyOrderRows(r);
+            FillCurrencyOrder(records, {2024, 3, 7072, 5, 1}, Texts(), h, r);
+            h.First();
+            EXPECT_EQ(h.FieldByName("MOL").AsString(), "M1") << lineBreaks;
+            r.First();
+            ASSERT_EQ(r.RecordCount(), 1);
+            EXPECT_EQ(r.FieldByName("Text").IsNull(), c.text == nullptr)
+                << c.values << " values, line breaks " << lineBreaks;
+            EXPECT_EQ(r.FieldByName("Text").AsString(), c.text ? c.text : "") << c.values;
+        }
+    }
 }
 
 } // namespace cash_order_records_test

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ledger/DocumentError.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -59,21 +60,18 @@ ledger::BuiltDocument BuildConsignmentDelivery(data::Session& db,
     ledger::BuiltDocument doc;
     const cdr::HeaderRow header(ConsignmentHeaderOf(rows));
     doc.Head = warehouse::WarehouseHead(header.SchDate(), header.ENDoc(), header.DocDate());
-    double rate = warehouse::RowNumber(header, cdr::HeaderRow::Field::Rate);
+    double rate = header.Rate();
     if (rate == 0)
         rate = 1;
-    warehouse::WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == cdr::kHeader)
             continue;
         if (row.TipRec != cdr::kGoods)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const cdr::GoodsRow line(row);
-        postings.Post(row.No, warehouse::TrimmedAccount(line.SmetkaPath()),
-                      warehouse::TrimmedAccount(line.Smetka_PrPath()),
-                      warehouse::RowNumber(line, cdr::GoodsRow::Field::Suma) * rate,
-                      warehouse::RowNumber(line, cdr::GoodsRow::Field::Kol1));
+        postings.Post(row.No, ledger::TrimmedPath(line.SmetkaPath()),
+                      ledger::TrimmedPath(line.Smetka_PrPath()), line.Suma() * rate, line.Kol1());
     }
     doc.Postings = postings.Take();
     return doc;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ledger/DocumentError.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -23,13 +24,8 @@ namespace tr = temporary_customs_rows;
 constexpr std::int64_t kVatLedgerRow = 3;
 constexpr int kTemporaryImportNed = 309;
 
-[[noreturn]] void RefuseKind(const ledger::DocumentRow& row) {
-    throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
-}
-
 // Dt to Kt the amount; a negative amount the other way round.
-void PostSigned(warehouse::WarehousePostings& postings, std::int64_t rowNo,
+void PostSigned(ledger::PostingCollector& postings, std::int64_t rowNo,
                 const ledger::AccountPath& dt, const ledger::AccountPath& kt, double amount) {
     if (amount < 0)
         postings.Post(rowNo, kt, dt, -amount, 0);
@@ -78,7 +74,7 @@ ledger::BuiltDocument BuildCustomsDeclaration(data::Session& db,
     doc.Head = warehouse::WarehouseHead(header.SchDate(), header.NDek(), header.DocDate());
     if (!doc.Head.DataSch)
         throw ledger::DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
-    warehouse::WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         switch (row.TipRec) {
         case cr::kHeader:
@@ -87,27 +83,24 @@ ledger::BuiltDocument BuildCustomsDeclaration(data::Session& db,
             break;
         case cr::kDuty: {
             const cr::DutyRow d(row);
-            postings.Post(row.No, warehouse::TrimmedAccount(d.DtSmPath()),
-                          warehouse::TrimmedAccount(d.SmetkaPath()),
-                          warehouse::RowNumber(d, cr::DutyRow::Field::Mito), 0);
+            postings.Post(row.No, ledger::TrimmedPath(d.DtSmPath()),
+                          ledger::TrimmedPath(d.SmetkaPath()), d.Mito(), 0);
             break;
         }
         case cr::kImportVat: {
             const cr::ImportVatRow v(row);
-            postings.Post(row.No, warehouse::TrimmedAccount(v.VatSmPath()),
-                          warehouse::TrimmedAccount(v.SmetkaPath()),
-                          warehouse::RowNumber(v, cr::ImportVatRow::Field::Suma), 0);
+            postings.Post(row.No, ledger::TrimmedPath(v.VatSmPath()),
+                          ledger::TrimmedPath(v.SmetkaPath()), v.Suma(), 0);
             break;
         }
         case cr::kExchangeDifference: {
             const cr::ExchangeDifferenceRow x(row);
-            PostSigned(postings, row.No, warehouse::TrimmedAccount(x.DtSmPath()),
-                       warehouse::TrimmedAccount(x.SmetkaPath()),
-                       warehouse::RowNumber(x, cr::ExchangeDifferenceRow::Field::KRazlika));
+            PostSigned(postings, row.No, ledger::TrimmedPath(x.DtSmPath()),
+                       ledger::TrimmedPath(x.SmetkaPath()), x.KRazlika());
             break;
         }
         default:
-            RefuseKind(row);
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();
@@ -121,7 +114,7 @@ ledger::BuiltDocument BuildTemporaryDeclaration(data::Session& db,
     doc.Head = warehouse::WarehouseHead(header.SchDate(), header.NDek(), header.DocDate());
     if (!doc.Head.DataSch)
         throw ledger::DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
-    warehouse::WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     // The goods move once: with the lines of the first duty row; later duty rows repeat the
     // lines for their own duty only.
     bool firstRun = true, inRun = false;
@@ -137,32 +130,30 @@ ledger::BuiltDocument BuildTemporaryDeclaration(data::Session& db,
         case tr::kGoods: {
             inRun = true;
             const tr::GoodsRow g(row);
-            const ledger::AccountPath goods = warehouse::TrimmedAccount(g.Sm304Path());
+            const ledger::AccountPath goods = ledger::TrimmedPath(g.Sm304Path());
             if (firstRun) {
                 const ledger::AccountPath bonded =
                     PathOf(g.SkladSm(), {g.SkladAn(), g.Nmat(), g.NFaktura()});
-                const double book = warehouse::RowNumber(g, tr::GoodsRow::Field::StaraSuma);
-                const double quantity = warehouse::RowNumber(g, tr::GoodsRow::Field::Kol);
+                const double book = g.StaraSuma();
+                const double quantity = g.Kol();
                 postings.Post(row.No, goods, bonded, book, quantity);
-                const double difference = warehouse::RowNumber(g, tr::GoodsRow::Field::Suma) - book;
+                const double difference = g.Suma() - book;
                 if (difference > 0)
                     postings.Post(row.No, goods, PathOf(g.Gain(), {}), difference, 0);
                 else if (difference < 0)
                     postings.Post(row.No, PathOf(g.Loss(), {}), goods, -difference, 0);
             }
-            postings.Post(row.No, goods, warehouse::TrimmedAccount(g.SmetkaPath()),
-                          warehouse::RowNumber(g, tr::GoodsRow::Field::Mito), 0);
+            postings.Post(row.No, goods, ledger::TrimmedPath(g.SmetkaPath()), g.Mito(), 0);
             break;
         }
         case tr::kImportVat: {
             const tr::ImportVatRow v(row);
-            postings.Post(row.No, warehouse::TrimmedAccount(v.VatSmPath()),
-                          warehouse::TrimmedAccount(v.SmetkaPath()),
-                          warehouse::RowNumber(v, tr::ImportVatRow::Field::Suma), 0);
+            postings.Post(row.No, ledger::TrimmedPath(v.VatSmPath()),
+                          ledger::TrimmedPath(v.SmetkaPath()), v.Suma(), 0);
             break;
         }
         default:
-            RefuseKind(row);
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ledger/DocumentError.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Text.h"
 #include "purchases/posting/DeliveryExtraCostsRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
@@ -21,22 +22,21 @@ ledger::BuiltDocument BuildDeliveryExtraCosts(data::Session& db,
     ledger::BuiltDocument doc;
     const ecr::HeaderRow header(warehouse::WarehouseHeaderRow(rows, ecr::kHeader));
     doc.Head = warehouse::WarehouseHead(header.SchDate(), header.NDoc(), header.DocDate());
-    warehouse::WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == ecr::kHeader)
             continue;
         if (row.TipRec != ecr::kShare)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const ecr::ShareRow share(row);
         ledger::PostingLine line;
-        line.Dt = warehouse::TrimmedAccount(share.SmetkaPath());
+        line.Dt = ledger::TrimmedPath(share.SmetkaPath());
         line.Kt.Sm = core::Trim(share.KtSm());
         line.Kt.An[0] = core::Trim(share.KtAn1());
         line.Kt.An[1] = core::Trim(share.KtAn2());
-        line.SumDt = line.SumKt = warehouse::RowNumber(share, ecr::ShareRow::Field::Mito);
+        line.SumDt = line.SumKt = share.Mito();
         line.Text = share.Text();
-        postings.Add(row.No, std::move(line));
+        postings.AddMoving(row.No, std::move(line));
     }
     doc.Postings = postings.Take();
     return doc;

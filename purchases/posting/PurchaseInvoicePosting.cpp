@@ -10,6 +10,7 @@
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentRows.h"
+#include "ledger/PostingCollector.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
@@ -30,8 +31,6 @@ namespace ir = invoice_rows;
 using ledger::AccountPath;
 using ledger::DocumentError;
 using ledger::DocumentRow;
-using warehouse::RowNumber;
-using warehouse::TrimmedAccount;
 
 // The largest difference between the supplier's credit and the header's total.
 constexpr double kSumTolerance = 0.01;
@@ -53,8 +52,8 @@ class Builder {
 public:
     Builder(data::Session& db, const ir::HeaderRow& header)
         : db_(db), postings_(db), decimals_(ledger::ReadDecimals(db).Amount) {
-        supplier_ = TrimmedAccount(header.GSmetkaPath());
-        rate_ = RowNumber(header, ir::HeaderRow::Field::Rate);
+        supplier_ = ledger::TrimmedPath(header.GSmetkaPath());
+        rate_ = header.Rate();
         if (rate_ == 0)
             rate_ = 1;
         if (rate_ < 0)
@@ -101,7 +100,7 @@ public:
 
 private:
     data::Session& db_;
-    warehouse::WarehousePostings postings_;
+    ledger::PostingCollector postings_;
     int decimals_;
     AccountPath supplier_;
     double rate_ = 1;
@@ -215,30 +214,28 @@ ledger::BuiltDocument BuildPurchaseInvoice(data::Session& db,
         switch (row.TipRec) {
         case ir::kGoods: {
             const ir::GoodsRow g(row);
-            using F = ir::GoodsRow::Field;
-            b.ToSupplier(row.No, TrimmedAccount(g.SmetkaPath()), g.MSmetka(),
-                         b.InLeva(RowNumber(g, F::CenaSch)), RowNumber(g, F::Kol1));
+            b.ToSupplier(row.No, ledger::TrimmedPath(g.SmetkaPath()), g.MSmetka(),
+                         b.InLeva(g.CenaSch()), g.Kol1());
             break;
         }
         case ir::kAsset: {
             const ir::AssetRow a(row);
-            using F = ir::AssetRow::Field;
-            b.ToSupplier(row.No, TrimmedAccount(a.SmetkaPath()), a.MSmetka(),
-                         b.InLeva(RowNumber(a, F::CenaSch)), RowNumber(a, F::Kol1));
+            b.ToSupplier(row.No, ledger::TrimmedPath(a.SmetkaPath()), a.MSmetka(),
+                         b.InLeva(a.CenaSch()), a.Kol1());
             break;
         }
         case ir::kService: {
             const ir::ServiceRow s(row);
-            const double left = RowNumber(s, ir::ServiceRow::Field::Uncarried);
-            b.ToSupplier(row.No, TrimmedAccount(s.SmetkaPath()), s.MSmetka(), b.InLeva(left), 0);
+            const double left = s.Uncarried();
+            b.ToSupplier(row.No, ledger::TrimmedPath(s.SmetkaPath()), s.MSmetka(), b.InLeva(left),
+                         0);
             break;
         }
         case ir::kConsignment: {
             const ir::ConsignmentRow c(row);
-            using F = ir::ConsignmentRow::Field;
-            const double amount = b.InLeva(RowNumber(c, F::Suma));
-            const double quantity = RowNumber(c, F::Kol1);
-            b.ToSupplier(row.No, TrimmedAccount(c.SmetkaPath()), "", amount, quantity);
+            const double amount = b.InLeva(c.Suma());
+            const double quantity = c.Kol1();
+            b.ToSupplier(row.No, ledger::TrimmedPath(c.SmetkaPath()), "", amount, quantity);
             const std::array<std::string, 5> levels = {c.D1(), c.D2(), c.D3(), c.D4(), c.D5()};
             b.Between(row.No, WithLevels(c.Smetka_Pr(), levels), WithLevels(c.MSmetka_Pr(), levels),
                       amount, quantity);
@@ -246,12 +243,11 @@ ledger::BuiltDocument BuildPurchaseInvoice(data::Session& db,
         }
         case ir::kFromProtocol: {
             const ir::FromProtocolRow p(row);
-            using F = ir::FromProtocolRow::Field;
-            const AccountPath protocol = TrimmedAccount(p.SmetkaPath());
+            const AccountPath protocol = ledger::TrimmedPath(p.SmetkaPath());
             // The book value and the value are in leva already.
-            const double book = b.Round(RowNumber(p, F::CenaSch));
-            const double value = b.Round(RowNumber(p, F::SumaLv));
-            b.ToSupplier(row.No, protocol, "", book, RowNumber(p, F::Kol1));
+            const double book = b.Round(p.CenaSch());
+            const double value = b.Round(p.NumberOf(ir::FromProtocolRow::Field::SumaLv));
+            b.ToSupplier(row.No, protocol, "", book, p.Kol1());
             const double difference = b.Round(value - book);
             if (difference != 0) {
                 b.Between(row.No, ProtocolStockPath(db, protocol), b.Supplier(), difference, 0);
@@ -264,17 +260,13 @@ ledger::BuiltDocument BuildPurchaseInvoice(data::Session& db,
                 break; // the second record of a protocol posts nothing
             vatRecord = true;
             const ir::VatLedgerRow v(row);
-            using F = ir::VatLedgerRow::Field;
             const AccountPath vat = PathOf(v.VatAccount());
             const int decimals = ledger::ReadDecimals(db).Amount;
             if (core::Trim(v.Kind()) == "3") {
-                b.Between(
-                    row.No, vat, PathOf(v.LedgerAccount()),
-                    LevaVat(db, row, RowNumber(v, F::SelfAssessed) * b.Rate(), b.Rate(), decimals),
-                    0);
+                b.Between(row.No, vat, PathOf(v.LedgerAccount()),
+                          LevaVat(db, row, v.SelfAssessed() * b.Rate(), b.Rate(), decimals), 0);
             } else if (CreditsSupplier(v)) {
-                const double amount =
-                    LevaVat(db, row, RowNumber(v, F::VAT) * b.Rate(), b.Rate(), decimals);
+                const double amount = LevaVat(db, row, v.VAT() * b.Rate(), b.Rate(), decimals);
                 b.ToSupplier(row.No, vat, "", amount, 0);
                 vatToSupplier = amount;
             }
@@ -284,10 +276,8 @@ ledger::BuiltDocument BuildPurchaseInvoice(data::Session& db,
             break; // the header and free text post nothing
         }
     }
-    using HF = ir::HeaderRow::Field;
     // The supplier is owed the total; a VAT the record books elsewhere is not his.
-    const double expected = vatRecord ? b.InLeva(RowNumber(h, HF::Sum)) + vatToSupplier
-                                      : b.InLeva(RowNumber(h, HF::SumDDS));
+    const double expected = vatRecord ? b.InLeva(h.Sum()) + vatToSupplier : b.InLeva(h.SumDDS());
     if (std::fabs(b.SupplierCredit() - expected) > kSumTolerance + 1e-9)
         throw DocumentError("Сумата на документа не съответства на редовете");
     doc.Postings = b.Take();
@@ -307,7 +297,7 @@ void StorePurchaseInvoice(data::Session& db, const std::vector<DocumentRow>& row
     const double rate = built.Head.VKurs == 0 ? 1 : built.Head.VKurs;
     const int decimals = ledger::ReadDecimals(db).Amount;
     const auto leva = [&](data::RowField f) {
-        return core::Currency::FromDouble(RowNumber(h, f) * rate).Round(decimals).ToDouble();
+        return core::Currency::FromDouble(h.NumberOf(f) * rate).Round(decimals).ToDouble();
     };
     using HF = ir::HeaderRow::Field;
     // The VAT in leva is the one the postings and the ledger row hold; the total follows it.
@@ -336,7 +326,7 @@ void StorePurchaseInvoice(data::Session& db, const std::vector<DocumentRow>& row
         const auto day = ledger::ParseDocumentDate(core::Trim(text));
         return day ? data::Value(core::ToIsoDate(*day)) : data::Value();
     };
-    const AccountPath s = TrimmedAccount(h.GSmetkaPath());
+    const AccountPath s = ledger::TrimmedPath(h.GSmetkaPath());
     d.Execute("INSERT INTO DBSys.F_Dost (NDost, NDoc, OtData, DataSch, SrokPl, Osnova, DDS, "
               "ObSuma, Valuta, ValKurs, NachPl, Godina, Mesec, Sar1, Sar2, Invoice, Smetka, An1, "
               "An2, An3, An4, An5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -396,10 +386,8 @@ void StorePurchaseInvoice(data::Session& db, const std::vector<DocumentRow>& row
     if (h.VopFL() == "-1" && !vop.empty()) {
         double selfAssessed = 0;
         if (const DocumentRow* record = BookedVatRecord(rows))
-            selfAssessed = LevaVat(
-                db, *record,
-                RowNumber(ir::VatLedgerRow(*record), ir::VatLedgerRow::Field::SelfAssessed) * rate,
-                rate, decimals);
+            selfAssessed = LevaVat(db, *record, ir::VatLedgerRow(*record).SelfAssessed() * rate,
+                                   rate, decimals);
         const data::Value day = date(h.VopProtData());
         for (const char* table : {"ProtCh82_al5", "Num_VOPProt"})
             d.Execute(std::string("INSERT OR REPLACE INTO DBSys.") + table +

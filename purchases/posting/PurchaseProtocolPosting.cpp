@@ -6,6 +6,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
@@ -27,8 +28,6 @@ namespace pr = protocol_rows;
 using ledger::AccountPath;
 using ledger::DocumentError;
 using ledger::DocumentRow;
-using warehouse::RowNumber;
-using warehouse::TrimmedAccount;
 
 // The account of a parameter row; the save is refused when the firm has none.
 std::string ParamAccount(data::Session& db, int no) {
@@ -119,7 +118,7 @@ ledger::BuiltDocument BuildPurchaseProtocol(data::Session& db,
         throw DocumentError("Липсва номер на документа на ред " + std::to_string(headerRow.No));
     doc.Head.KWidDoc = DealOf(h);
     doc.Head.KVidVal = core::TryStrToInt(core::Trim(h.Valuta())).value_or(0);
-    double rate = RowNumber(h, pr::HeaderRow::Field::Rate);
+    double rate = h.Rate();
     if (rate == 0)
         rate = 1;
     if (rate < 0)
@@ -133,39 +132,34 @@ ledger::BuiltDocument BuildPurchaseProtocol(data::Session& db,
     const std::string supplier = core::Trim(h.NDost());
     const std::string number = doc.Head.NDoc;
     const std::string currency = core::Trim(h.Valuta());
-    warehouse::WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     bool vatRow = false;
     for (const auto& row : rows) {
         switch (row.TipRec) {
         case pr::kReceived: {
             const pr::GoodsRow g(row);
-            using F = pr::GoodsRow::Field;
             const std::string material = core::Trim(g.Mat_Usl());
             const AccountPath protocol =
-                Path(ParamAccount(db, 20), {supplier, material, number, currency,
-                                            core::DotFloatToStr(RowNumber(g, F::EdCena))});
-            postings.Post(row.No, TrimmedAccount(g.SmetkaPath()), protocol,
-                          inLeva(RowNumber(g, F::Suma)), RowNumber(g, F::Kol1));
+                Path(ParamAccount(db, 20),
+                     {supplier, material, number, currency, core::DotFloatToStr(g.EdCena())});
+            postings.Post(row.No, ledger::TrimmedPath(g.SmetkaPath()), protocol, inLeva(g.Suma()),
+                          g.Kol1());
             break;
         }
         case pr::kReturned: {
             const pr::GoodsRow g(row);
-            using F = pr::GoodsRow::Field;
             const AccountPath stock =
                 Path(core::Trim(g.Smetka_Pr()), {g.BSkl(), g.Mat_Usl(), g.An3_Pr()});
-            postings.Post(
-                row.No, TrimmedAccount(g.SmetkaPath()), stock,
-                core::Currency::FromDouble(RowNumber(g, F::CenaSch)).Round(decimals).ToDouble(),
-                RowNumber(g, F::Kol1));
+            postings.Post(row.No, ledger::TrimmedPath(g.SmetkaPath()), stock,
+                          core::Currency::FromDouble(g.CenaSch()).Round(decimals).ToDouble(),
+                          g.Kol1());
             break;
         }
         case pr::kService:
         case pr::kAsset: {
             const pr::ServiceRow s(row);
-            using F = pr::ServiceRow::Field;
-            postings.Post(row.No, TrimmedAccount(s.SmetkaPath()),
-                          Path(ParamAccount(db, 3000), {supplier, number}),
-                          inLeva(RowNumber(s, F::SumaKt)), 0);
+            postings.Post(row.No, ledger::TrimmedPath(s.SmetkaPath()),
+                          Path(ParamAccount(db, 3000), {supplier, number}), inLeva(s.SumaKt()), 0);
             break;
         }
         case pr::kVatLedger: {
@@ -174,16 +168,14 @@ ledger::BuiltDocument BuildPurchaseProtocol(data::Session& db,
             vatRow = true;
             const pr::VatLedgerRow v(row);
             postings.Post(row.No, AccountPathOfText(ParamAccount(db, 3)),
-                          AccountPathOfText(v.Account17()),
-                          inLeva(RowNumber(v, pr::VatLedgerRow::Field::VAT)), 0);
+                          AccountPathOfText(v.Account17()), inLeva(v.VAT()), 0);
             break;
         }
         case pr::kHeader:
         case pr::kText:
             break;
         default:
-            throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();

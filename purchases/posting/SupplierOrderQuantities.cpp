@@ -86,11 +86,9 @@ void StoreOrderLines(data::Session& db, const std::vector<ledger::DocumentRow>& 
         if (!so::GoodsRow::IsKind(row.TipRec))
             continue;
         const so::GoodsRow g(row);
-        using F = so::GoodsRow::Field;
         line.Reset();
         line.Bind({stored.Godina, stored.Mesec, built.Head.NDoc, core::Trim(g.Smetka()),
-                   core::Trim(g.Skld()), core::Trim(g.Mat_Usl()), warehouse::RowNumber(g, F::Kol1),
-                   warehouse::RowNumber(g, F::Suma)});
+                   core::Trim(g.Skld()), core::Trim(g.Mat_Usl()), g.Kol1(), g.Suma()});
         line.Run();
     }
 }
@@ -116,9 +114,7 @@ void ApplyProtocolDeliveries(data::Session& db, const std::vector<ledger::Docume
         const std::string material = core::Trim(g.Mat_Usl());
         if (order.empty() || material.empty())
             continue;
-        using F = pr::GoodsRow::Field;
-        Deliver(db.Db(), order, material, sign * warehouse::RowNumber(g, F::Kol1),
-                sign * warehouse::RowNumber(g, F::Suma));
+        Deliver(db.Db(), order, material, sign * g.Kol1(), sign * g.Suma());
     }
 }
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentRows.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
@@ -30,6 +30,7 @@ namespace ir = invoice_rows;
 using ledger::AccountPath;
 using ledger::DocumentError;
 using ledger::DocumentRow;
+using ledger::OnRow;
 using ledger::PostingLine;
 
 // Goods lines of the second invoice's marked kind.
@@ -37,29 +38,6 @@ constexpr std::int64_t kMarkedGoods = 70621;
 
 // The largest difference between the customer's debit and the header's totals.
 constexpr double kSumTolerance = 0.01;
-
-std::string OnRow(const DocumentRow& row) {
-    return " на ред " + std::to_string(row.No);
-}
-
-// The number of a value; one that does not read refuses the document naming the row, its kind
-// and the value.
-double Number(const data::RowView& row, data::RowField field) {
-    try {
-        return row.NumberOf(field);
-    } catch (const data::RowValueError& e) {
-        throw DocumentError(e.Message());
-    }
-}
-
-// The account path with its levels trimmed.
-AccountPath Trimmed(const data::RowAccount& a) {
-    AccountPath p;
-    p.Sm = core::Trim(a.Sm);
-    for (std::size_t i = 0; i < p.An.size(); ++i)
-        p.An[i] = core::Trim(a.An[i]);
-    return p;
-}
 
 // An account path written as one text: "4532" or "4532/1/2".
 AccountPath PathText(const std::string& text) {
@@ -84,21 +62,21 @@ std::string BaseCurrency(data::Session& db) {
 class Builder {
 public:
     Builder(data::Session& db, const DocumentRow& header)
-        : db_(db), header_(header), amountDecimals_(ledger::ReadDecimals(db).Amount) {
+        : postings_(db), header_(header), amountDecimals_(ledger::ReadDecimals(db).Amount) {
         const ir::HeaderRow h(header);
-        customer_ = Trimmed(h.GSmetkaPath());
+        customer_ = ledger::TrimmedPath(h.GSmetkaPath());
         const std::string currency = core::Trim(h.Valuta());
         if (!currency.empty() && currency != BaseCurrency(db)) {
-            rate_ = Number(h, ir::HeaderRow::Field::Rate);
+            rate_ = h.Rate();
             if (rate_ <= 0)
-                throw DocumentError("Невалидно число \"" + h.RateText() + "\"" + OnRow(header));
+                throw DocumentError("Невалидно число \"" + h.RateText() + "\"" + OnRow(header.No));
         }
         text_ = core::Trim(h.Description());
     }
 
     double Rate() const { return rate_; }
     double CustomerDebit() const { return debit_; }
-    std::vector<PostingLine>& Postings() { return postings_; }
+    std::vector<PostingLine> Take() { return postings_.Take(); }
 
     // Dt the customer, Kt the path; amount in the document's currency.
     void ToCustomer(const DocumentRow& row, double amount, const AccountPath& kt) {
@@ -123,48 +101,34 @@ private:
         const double sum = core::Currency::FromDouble(amount).Round(amountDecimals_).ToDouble();
         if (sum == 0)
             return;
-        Check(dtRow, dt);
-        Check(ktRow, kt);
+        postings_.Check(dtRow.No, dt.Sm);
+        postings_.Check(ktRow.No, kt.Sm);
         PostingLine p;
-        p.SarN = row.No;
         p.Dt = dt;
         p.Kt = kt;
         p.SumDt = p.SumKt = sum;
         p.KolKt = kolKt;
         p.Text = text_;
-        postings_.push_back(std::move(p));
+        postings_.Add(row.No, std::move(p));
     }
 
-    void Check(const DocumentRow& row, const AccountPath& p) {
-        if (p.Sm.empty())
-            throw DocumentError("Липсва сметка" + OnRow(row));
-        if (known_.count(p.Sm))
-            return;
-        if (db_.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {p.Sm}).IsNull())
-            throw DocumentError("Несъществуваща сметка " + p.Sm + OnRow(row));
-        known_.insert(p.Sm);
-    }
-
-    data::Session& db_;
+    ledger::PostingCollector postings_;
     const DocumentRow& header_;
     int amountDecimals_;
     AccountPath customer_;
     double rate_ = 1;
     std::string text_;
     double debit_ = 0;
-    std::vector<PostingLine> postings_;
-    std::set<std::string> known_;
 };
 
 // The goods values 1-25 are the same in every goods kind's row.
 template <class View> void PostGoods(Builder& b, const DocumentRow& row, const View& g) {
-    using F = typename View::Field;
-    const AccountPath sales = Trimmed(g.Smetka_PrPath());
-    b.ToCustomer(row, Number(g, F::Suma), sales);
+    const AccountPath sales = ledger::TrimmedPath(g.Smetka_PrPath());
+    b.ToCustomer(row, g.Suma(), sales);
     // The book value is the stock's, kept in the firm's currency whatever the invoice's.
-    const double book = Number(g, F::CenaSch);
+    const double book = g.CenaSch();
     if (book != 0)
-        b.Between(row, sales, Trimmed(g.SmetkaPath()), book, Number(g, F::Kol1));
+        b.Between(row, sales, ledger::TrimmedPath(g.SmetkaPath()), book, g.Kol1());
 }
 
 const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
@@ -179,7 +143,7 @@ int CounterOf(const ir::HeaderRow& h, const DocumentRow& header) {
         return 0;
     if (text == "1")
         return 1;
-    throw DocumentError("Невалиден брояч \"" + text + "\"" + OnRow(header));
+    throw DocumentError("Невалиден брояч \"" + text + "\"" + OnRow(header.No));
 }
 
 } // namespace
@@ -216,7 +180,7 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
     head.DataDoc = ledger::ParseDocumentDate(h.DocDate());
     head.NDoc = core::Trim(h.ENDoc());
     if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа" + OnRow(header));
+        throw DocumentError("Липсва номер на документа" + OnRow(header.No));
     // The document keeps its number in the counter's spelling; a text that is no number is
     // refused by the register's step (a reversal keeps the number it reverses).
     if (const auto number = ReadInvoiceNumber(db, head.NDoc))
@@ -240,8 +204,7 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
         case ir::kFixedScheme: {
             const ir::FixedSchemeRow f(row);
             PostGoods(b, row, f);
-            b.ToCustomer(row, Number(f, ir::FixedSchemeRow::Field::Akciz),
-                         Trimmed(f.SchemeSmetkaPath()));
+            b.ToCustomer(row, f.Akciz(), ledger::TrimmedPath(f.SchemeSmetkaPath()));
             break;
         }
         case kMarkedGoods:
@@ -250,12 +213,12 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
             break;
         case ir::kService: {
             const ir::ServiceRow v(row);
-            b.ToCustomer(row, Number(v, ir::ServiceRow::Field::Suma), Trimmed(v.SmetkaPath()));
+            b.ToCustomer(row, v.Suma(), ledger::TrimmedPath(v.SmetkaPath()));
             break;
         }
         case ir::kVatLedger: {
             const ir::VatLedgerRow v(row);
-            const double vat = Number(v, ir::VatLedgerRow::Field::VAT);
+            const double vat = v.VAT();
             if (b.Rate() == 1) {
                 b.ToCustomer(row, vat, PathText(v.VatAccount()));
                 break;
@@ -270,29 +233,27 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
         }
         case ir::kCash: {
             const ir::CashRow c(row);
-            b.Between(row, Trimmed(c.CashSmetkaPath()), Trimmed(c.SmetkaPath()),
-                      Number(c, ir::CashRow::Field::Amount) *
-                          (rules.cashInDocumentCurrency ? b.Rate() : 1.0),
-                      0);
+            b.Between(row, ledger::TrimmedPath(c.CashSmetkaPath()),
+                      ledger::TrimmedPath(c.SmetkaPath()),
+                      c.Amount() * (rules.cashInDocumentCurrency ? b.Rate() : 1.0), 0);
             break;
         }
         default:
             break; // the header, text and warranty rows and any other kind post nothing
         }
     }
-    using HF = ir::HeaderRow::Field;
-    double totals = Number(h, HF::Sum) + Number(h, HF::DDS);
+    double totals = h.Sum() + h.DDS();
     if (rules.exciseInTotal)
-        totals += Number(h, HF::SumAkciz);
+        totals += h.SumAkciz();
     if (std::fabs(b.CustomerDebit() - totals) > kSumTolerance + 1e-9)
         throw DocumentError("Сумата на документа не съответства на редовете");
     // The total the invoice states, kept as its register's amount, is what the customer owes.
-    if (std::fabs(b.CustomerDebit() - Number(h, HF::SumDDS)) > kSumTolerance + 1e-9)
-        throw DocumentError("Общата сума \"" + h.SumDDSText() + "\"" + OnRow(header) + ", вид " +
+    if (std::fabs(b.CustomerDebit() - h.SumDDS()) > kSumTolerance + 1e-9)
+        throw DocumentError("Общата сума \"" + h.SumDDSText() + "\"" + OnRow(header.No) + ", вид " +
                             std::to_string(header.TipRec) +
                             ", стойност SumDDS не съответства на редовете (" +
                             core::FormatFloat("0.00", b.CustomerDebit()) + ")");
-    doc.Postings = std::move(b.Postings());
+    doc.Postings = b.Take();
     return doc;
 }
 
@@ -303,10 +264,8 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
     // The number leaves the counter's held numbers and moves the counter on, with the register.
     const auto number = ConfirmInvoiceNumber(db, built.Head.NDoc, stored.Session);
     const core::DateTime date = built.Head.DataDoc.value_or(stored.DataSch);
-    const double total =
-        core::Currency::FromDouble(Number(h, ir::HeaderRow::Field::SumDDS)).Round(2).ToDouble();
-    const double vat =
-        core::Currency::FromDouble(Number(h, ir::HeaderRow::Field::DDS)).Round(2).ToDouble();
+    const double total = core::Currency::FromDouble(h.SumDDS()).Round(2).ToDouble();
+    const double vat = core::Currency::FromDouble(h.DDS()).Round(2).ToDouble();
     const auto due = ledger::ParseDocumentDate(core::Trim(h.DueDate()));
     d.Execute(
         "INSERT INTO DBSys.F_PROD (NDoc, NCUST, WidDoc, Godina, Mesec, OtData, Sar1, Sar2, "

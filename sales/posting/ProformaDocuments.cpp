@@ -26,16 +26,6 @@ using ledger::DocumentRow;
 
 constexpr int kOrder = 610;
 
-// The number of a value; one that does not read refuses the document naming the row, its kind
-// and the value.
-double Number(const data::RowView& row, data::RowField field) {
-    try {
-        return row.NumberOf(field);
-    } catch (const data::RowValueError& e) {
-        throw DocumentError(e.Message());
-    }
-}
-
 double Rounded(double v, int decimals) {
     return core::Currency::FromDouble(v).Round(decimals).ToDouble();
 }
@@ -54,14 +44,13 @@ void StoreRegisterRow(int ned, data::Session& db, const std::vector<DocumentRow>
     const char* table = ProformaRegisterOf(ned);
     const std::string q = "DBSys." + data::QuoteIdentifier(table);
     const pr::HeaderRow h(HeaderOf(rows));
-    using HF = pr::HeaderRow::Field;
     auto& d = db.Db();
     const std::string& nDoc = built.Head.NDoc;
     if (!d.QueryValue("SELECT 1 FROM " + q + " WHERE NDoc = ?", {nDoc}).IsNull())
         throw DocumentError("Съществуващ номер на документ " + nDoc + "!");
     const std::string customer = core::Trim(h.CustId());
     const std::string currency = core::Trim(h.Valuta());
-    const double total = Rounded(Number(h, HF::SumDDS), 2);
+    const double total = Rounded(h.SumDDS(), 2);
     const data::Value date = DateValue(h.DocDate());
     d.Execute("INSERT INTO " + q +
                   " (NDoc, NCust, Godina, Mesec, Sar1, Sar2, Used, Suma, VidVal, Data) VALUES (?, "
@@ -72,7 +61,7 @@ void StoreRegisterRow(int ned, data::Session& db, const std::vector<DocumentRow>
         return;
     d.Execute("UPDATE " + q +
                   " SET ValKurs = ?, osnova = ?, dds = ?, PPC_Nom = ?, PPC_Date = ? WHERE NDoc = ?",
-              {built.Head.VKurs, Rounded(Number(h, HF::Sum), 2), Rounded(Number(h, HF::DDS), 2),
+              {built.Head.VKurs, Rounded(h.Sum(), 2), Rounded(h.DDS(), 2),
                core::Trim(h.OrderNumber()), DateValue(h.OrderDate()), nDoc});
     auto line = d.Prepare("INSERT INTO DBSys.ZaiaveniKol (God, Mes, Cust, NDoc, Skl, Sm, St, ZKol, "
                           "ZSt, DKol, DSt, Perfo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?)");
@@ -80,11 +69,10 @@ void StoreRegisterRow(int ned, data::Session& db, const std::vector<DocumentRow>
         if (!pr::GoodsRow::IsKind(row.TipRec))
             continue;
         const pr::GoodsRow g(row);
-        using GF = pr::GoodsRow::Field;
         line.Reset();
         line.Bind({stored.Godina, stored.Mesec, customer, nDoc, core::Trim(g.Skld()),
-                   core::Trim(g.Smetka()), core::Trim(g.Mat_Usl()), Number(g, GF::Kol1),
-                   Number(g, GF::Suma), core::Trim(g.D5())});
+                   core::Trim(g.Smetka()), core::Trim(g.Mat_Usl()), g.Kol1(), g.Suma(),
+                   core::Trim(g.D5())});
         line.Run();
     }
 }
@@ -164,7 +152,7 @@ ledger::BuiltDocument BuildProformaDocument(data::Session&,
     head.KWidDoc = core::TryStrToInt(core::Trim(header.WidDoc())).value_or(0);
     head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
     const std::string rate = core::Trim(header.RateText());
-    head.VKurs = rate.empty() ? 0 : Number(header, pr::HeaderRow::Field::Rate);
+    head.VKurs = rate.empty() ? 0 : header.Rate();
     return doc;
 }
 

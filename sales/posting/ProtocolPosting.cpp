@@ -2,13 +2,13 @@
 #include "sales/posting/ProtocolPosting.h"
 
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "ledger/DocumentDates.h"
 #include "ledger/DocumentError.h"
 #include "ledger/DocumentRows.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "ledger/PostingWriter.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
@@ -27,11 +27,8 @@ namespace pr = protocol_rows;
 using ledger::AccountPath;
 using ledger::DocumentError;
 using ledger::DocumentRow;
+using ledger::OnRow;
 using ledger::PostingLine;
-
-std::string OnRow(const DocumentRow& row) {
-    return " на ред " + std::to_string(row.No);
-}
 
 int ConsigneeLength(data::Session& db) {
     if (!db.TableExists("DBSys", "ASYS"))
@@ -53,7 +50,7 @@ data::Value DateValue(const std::string& text) {
 class Poster {
 public:
     Poster(data::Session& db, std::string text)
-        : db_(db), decimals_(ledger::ReadDecimals(db).Amount), text_(std::move(text)) {}
+        : postings_(db), decimals_(ledger::ReadDecimals(db).Amount), text_(std::move(text)) {}
 
     // The goods move from kt to dt at their book value, the quantity on both sides.
     void Move(const DocumentRow& row, const AccountPath& dt, const AccountPath& kt, double value,
@@ -61,36 +58,21 @@ public:
         const double sum = core::Currency::FromDouble(value).Round(decimals_).ToDouble();
         if (sum == 0 && quantity == 0)
             return;
-        Check(row, dt);
-        Check(row, kt);
         PostingLine p;
-        p.SarN = row.No;
         p.Dt = dt;
         p.Kt = kt;
         p.SumDt = p.SumKt = sum;
         p.KolDt = p.KolKt = quantity;
         p.Text = text_;
-        postings_.push_back(std::move(p));
+        postings_.Add(row.No, std::move(p));
     }
 
-    std::vector<PostingLine>& Postings() { return postings_; }
+    std::vector<PostingLine> Take() { return postings_.Take(); }
 
 private:
-    void Check(const DocumentRow& row, const AccountPath& p) {
-        if (p.Sm.empty())
-            throw DocumentError("Липсва сметка" + OnRow(row));
-        if (known_.count(p.Sm))
-            return;
-        if (db_.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {p.Sm}).IsNull())
-            throw DocumentError("Несъществуваща сметка " + p.Sm + OnRow(row));
-        known_.insert(p.Sm);
-    }
-
-    data::Session& db_;
+    ledger::PostingCollector postings_;
     int decimals_;
     std::string text_;
-    std::vector<PostingLine> postings_;
-    std::set<std::string> known_;
 };
 
 } // namespace
@@ -124,12 +106,12 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
     head.DataDoc = ledger::ParseDocumentDate(header.DocDate());
     head.NDoc = core::Trim(header.ENDoc());
     if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа" + OnRow(headerRow));
+        throw DocumentError("Липсва номер на документа" + OnRow(headerRow.No));
     head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
     head.VKurs = header.Rate();
     const std::string customer = core::Trim(header.CustId());
     if (customer.empty())
-        throw DocumentError("Липсва код на клиента" + OnRow(headerRow));
+        throw DocumentError("Липсва код на клиента" + OnRow(headerRow.No));
     const std::string consignee = MakeConsigneeAnalytic(customer, ConsigneeLength(db));
     // Consigned goods are held per protocol, currency and unit price.
     const std::string protocol = head.NDoc;
@@ -159,7 +141,7 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
                         ledger::TrimmedPath(f.SmetkaPath()), f.CenaSch(), f.Kol1());
         }
     }
-    doc.Postings = std::move(poster.Postings());
+    doc.Postings = poster.Take();
     return doc;
 }
 

@@ -6,6 +6,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -42,8 +43,7 @@ ledger::BuiltDocument BuildBarcodeLabelPrint(data::Session& /*db*/,
                                              const std::vector<ledger::DocumentRow>& rows) {
     for (const auto& row : rows)
         if (row.TipRec != bl::kLabelPrint)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
     const bl::LabelPrintRow row(WarehouseHeaderRow(rows, bl::kLabelPrint));
     ledger::BuiltDocument doc;
     doc.Head = WarehouseHead(row.Data(), row.NDoc(), row.DocDate());

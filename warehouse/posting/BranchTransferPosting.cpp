@@ -6,6 +6,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Text.h"
 #include "warehouse/posting/TransferRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
@@ -58,7 +59,7 @@ ledger::BuiltDocument BuildBranchTransfer(int ned, data::Session& db,
     const tr::BranchHeaderRow header(headerRow);
     ledger::BuiltDocument doc;
     doc.Head = WarehouseHead(header.DataSch(), header.NomDoc(), header.DataDoc());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == tr::kBranchHeader)
             continue;
@@ -67,13 +68,12 @@ ledger::BuiltDocument BuildBranchTransfer(int ned, data::Session& db,
                                         " при обработка на екранен документ " +
                                         std::to_string(ned) + "!");
         const tr::BranchLineRow line(row);
-        const ledger::AccountPath from = TrimmedAccount(line.SmetkaPath());
+        const ledger::AccountPath from = ledger::TrimmedPath(line.SmetkaPath());
         ledger::AccountPath to;
         to.Sm = from.Sm;
         to.An = {core::Trim(line.ToAN1()), core::Trim(line.ToAN2()), core::Trim(line.ToAN3()),
                  core::Trim(line.ToAN4()), core::Trim(line.ToAN5())};
-        postings.Post(row.No, to, from, RowNumber(line, tr::BranchLineRow::Field::Stoinost),
-                      RowNumber(line, tr::BranchLineRow::Field::Amount));
+        postings.Post(row.No, to, from, line.Stoinost(), line.Amount());
     }
     doc.Postings = postings.Take();
     return doc;

@@ -5,6 +5,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -21,15 +22,14 @@ namespace br = breakdown_rows;
 // The spool a scanned component is wound from; its row says so with this mark.
 constexpr const char* kSpoolMark = "999";
 
-void PostComponent(WarehousePostings& postings, const br::HeaderRow& header,
+void PostComponent(ledger::PostingCollector& postings, const br::HeaderRow& header,
                    const ledger::DocumentRow& row) {
     const br::ComponentRow c(row);
-    using F = br::ComponentRow::Field;
-    const ledger::AccountPath receiving = TrimmedAccount(c.SmetkaPath());
-    const ledger::AccountPath giving = TrimmedAccount(c.NivaIZDPath());
-    const double amount = RowNumber(c, F::Suma);
-    const double quantity = RowNumber(c, F::Kol1);
-    const double broken = RowNumber(c, F::KolRazpad);
+    const ledger::AccountPath receiving = ledger::TrimmedPath(c.SmetkaPath());
+    const ledger::AccountPath giving = ledger::TrimmedPath(c.NivaIZDPath());
+    const double amount = c.Suma();
+    const double quantity = c.Kol1();
+    const double broken = c.KolRazpad();
     if (row.TipRec == br::kProductionComponent) {
         ledger::AccountPath production;
         production.Sm = core::Trim(c.ProdSmetka());
@@ -46,8 +46,7 @@ void PostComponent(WarehousePostings& postings, const br::HeaderRow& header,
         spool.Sm = core::Trim(c.Smetka_pr());
         SetLevel(spool, 1, c.AN1_pr());
         SetLevel(spool, 2, c.AN2_pr());
-        postings.PostMove(row.No, receiving, spool, RowNumber(c, F::FirstEdCena), 0,
-                          RowNumber(c, F::FirstKol));
+        postings.PostMove(row.No, receiving, spool, c.FirstEdCena(), 0, c.FirstKol());
     }
 }
 
@@ -70,13 +69,12 @@ ledger::BuiltDocument BuildBreakdown(data::Session& db,
     const br::HeaderRow header(WarehouseHeaderRow(rows, br::kHeader));
     ledger::BuiltDocument doc;
     doc.Head = WarehouseHead(header.SchData(), header.NDoc(), header.DocData());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (br::ComponentRow::IsKind(row.TipRec))
             PostComponent(postings, header, row);
         else if (row.TipRec != br::kHeader && row.TipRec != br::kSpliceSummary)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
     }
     doc.Postings = postings.Take();
     return doc;

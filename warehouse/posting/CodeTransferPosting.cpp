@@ -5,6 +5,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -70,21 +71,18 @@ ledger::BuiltDocument BuildCodeTransfer(data::Session& db,
                                         const std::vector<ledger::DocumentRow>& rows) {
     const ledger::DocumentRow& first = FirstRow(rows);
     if (!tr::CodeToCodeRow::IsKind(first.TipRec))
-        throw ledger::DocumentError("Недопустим тип запис " + std::to_string(first.TipRec) +
-                                    " на ред " + std::to_string(first.No));
+        ledger::RefuseRowKind(first);
     const tr::CodeToCodeRow head(first);
     ledger::BuiltDocument doc;
     doc.Head = WarehouseHead(head.DataSch(), head.NumDoc(), head.DataDoc());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (!tr::CodeToCodeRow::IsKind(row.TipRec))
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const tr::CodeToCodeRow line(row);
-        using F = tr::CodeToCodeRow::Field;
-        postings.PostMove(row.No, TrimmedAccount(line.SmKtPath()), TrimmedAccount(line.SMDtPath()),
-                          RowNumber(line, F::Suma), RowNumber(line, F::KumKol),
-                          RowNumber(line, F::OtKol), row.TipRec == tr::kRedCodeToCode);
+        postings.PostMove(row.No, ledger::TrimmedPath(line.SmKtPath()),
+                          ledger::TrimmedPath(line.SMDtPath()), line.Suma(), line.KumKol(),
+                          line.OtKol(), row.TipRec == tr::kRedCodeToCode);
     }
     doc.Postings = postings.Take();
     return doc;

@@ -5,6 +5,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Text.h"
 #include "warehouse/posting/TransferRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
@@ -57,7 +58,7 @@ ledger::BuiltDocument BuildDutyFreeTransfer(data::Session& db,
     const tr::ImportHeaderRow header(headerRow);
     ledger::BuiltDocument doc;
     doc.Head = WarehouseHead(header.DataSch(), header.NomDoc(), header.DataDoc());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == tr::kImportHeader || row.TipRec == tr::kImportText)
             continue;
@@ -66,10 +67,9 @@ ledger::BuiltDocument BuildDutyFreeTransfer(data::Session& db,
                                         " при обработка на екранен документ " +
                                         std::to_string(kDutyFreeTransferNed) + "!");
         const tr::ImportLineRow line(row);
-        postings.Post(
-            row.No, TrimmedAccount(line.SmetkaPath()), DutyFreePath(line.DutyFree(), line.MatNo()),
-            RowNumber(line, tr::ImportLineRow::Field::Stoinost),
-            RowNumber(line, tr::ImportLineRow::Field::Amount), row.TipRec == tr::kRedImportLine);
+        postings.Post(row.No, ledger::TrimmedPath(line.SmetkaPath()),
+                      DutyFreePath(line.DutyFree(), line.MatNo()), line.Stoinost(), line.Amount(),
+                      row.TipRec == tr::kRedImportLine);
     }
     doc.Postings = postings.Take();
     return doc;

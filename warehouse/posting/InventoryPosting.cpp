@@ -6,6 +6,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -18,7 +19,6 @@ namespace warehouse {
 namespace {
 
 namespace opis = inventory_rows;
-using OpisField = opis::LineRow::Field;
 
 bool OpisTrue(const std::string& flag) {
     return core::Trim(flag) == "True";
@@ -34,21 +34,20 @@ ledger::AccountPath OpisPath(const std::string& account, const std::string (&lev
 
 // An extra line's path as the window splits it: a part it did not have is "0".
 ledger::AccountPath OpisExtraPath(const data::RowAccount& account) {
-    ledger::AccountPath p = TrimmedAccount(account);
+    ledger::AccountPath p = ledger::TrimmedPath(account);
     for (auto& level : p.An)
         if (level == "0")
             level.clear();
     return p;
 }
 
-void PostOpisLine(WarehousePostings& postings, const opis::LineRow& line) {
+void PostOpisLine(ledger::PostingCollector& postings, const opis::LineRow& line) {
     const bool minus = OpisTrue(line.MinusRow());
     const std::string own[5] = {line.AN1(), line.AN2(), line.AN3(), line.AN4(), line.AN5()};
     const std::string inv[5] = {line.AN1_60(), line.AN2_60(), line.AN3_60(), line.AN4_60(),
                                 line.AN5_60()};
-    const double amount = RowNumber(line, OpisField::Stoinost);
-    const double quantity =
-        std::fabs(RowNumber(line, OpisField::Price) - RowNumber(line, OpisField::Amount));
+    const double amount = line.Stoinost();
+    const double quantity = std::fabs(line.Price() - line.Amount());
 
     ledger::PostingLine p;
     p.SarN = line.RowNo();
@@ -57,7 +56,7 @@ void PostOpisLine(WarehousePostings& postings, const opis::LineRow& line) {
     p.SumDt = p.SumKt = amount;
     (minus ? p.KolKt : p.KolDt) = quantity;
     const ledger::AccountPath inventory = p.Dt;
-    postings.Add(p.SarN, std::move(p));
+    postings.AddMoving(p.SarN, std::move(p));
     if (!minus)
         return;
 
@@ -81,13 +80,12 @@ ledger::BuiltDocument BuildInventory(data::Session& db,
     ledger::BuiltDocument doc;
     const opis::HeaderRow header(WarehouseHeaderRow(rows, opis::kHeader));
     doc.Head = WarehouseHead(header.DataSch(), header.NomDoc(), header.DataDoc());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == opis::kLine)
             PostOpisLine(postings, opis::LineRow(row));
         else if (row.TipRec != opis::kHeader)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
     }
     doc.Postings = postings.Take();
     return doc;

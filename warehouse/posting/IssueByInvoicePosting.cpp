@@ -6,6 +6,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "warehouse/posting/IssueByInvoiceRowViews.h"
@@ -16,7 +17,6 @@ namespace warehouse {
 namespace {
 
 namespace ibi = issue_by_invoice_rows;
-using IssuedLineField = ibi::LineRow::Field;
 
 void StoreIssueByInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                          const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
@@ -42,24 +42,23 @@ ledger::BuiltDocument BuildIssueByInvoice(data::Session& db,
     ledger::BuiltDocument doc;
     const ibi::HeadRow head(WarehouseHeaderRow(rows, ibi::kHead));
     doc.Head = WarehouseHead(head.SchDate(), head.ENDoc(), head.DocDate());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == ibi::kHead)
             continue;
         if (row.TipRec != ibi::kLine)
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const ibi::LineRow line(row);
-        const double quantity = RowNumber(line, IssuedLineField::Kol1);
+        const double quantity = line.Kol1();
         ledger::PostingLine cost;
         cost.SarN = row.No;
-        cost.Dt = TrimmedAccount(line.Smetka_PrPath());
-        cost.Kt = TrimmedAccount(line.SmetkaPath());
-        cost.SumDt = cost.SumKt = RowNumber(line, IssuedLineField::Suma);
+        cost.Dt = ledger::TrimmedPath(line.Smetka_PrPath());
+        cost.Kt = ledger::TrimmedPath(line.SmetkaPath());
+        cost.SumDt = cost.SumKt = line.Suma();
         cost.KolKt = quantity;
-        postings.Add(row.No, std::move(cost));
-        postings.Post(row.No, TrimmedAccount(line.Smetka_YPath()),
-                      TrimmedAccount(line.Smetka_XPath()), 0, quantity);
+        postings.AddMoving(row.No, std::move(cost));
+        postings.Post(row.No, ledger::TrimmedPath(line.Smetka_YPath()),
+                      ledger::TrimmedPath(line.Smetka_XPath()), 0, quantity);
     }
     doc.Postings = postings.Take();
     return doc;

@@ -3,6 +3,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "ledger/Turnovers.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -33,16 +34,16 @@ ledger::AccountPath PathOfText(const std::string& text) {
 
 // A material line: Dt the expense path, Kt the stock path with the quantity on the stock side;
 // the expense carried on to Mej_smetka60 when the line names it.
-template <class Line> void PostLine(WarehousePostings& postings, const Line& line) {
+template <class Line> void PostLine(ledger::PostingCollector& postings, const Line& line) {
     const std::int64_t no = line.RowNo();
-    const ledger::AccountPath expense = TrimmedAccount(line.Smetka60Path());
-    const double value = RowNumber(line, Line::Field::Stoinost);
+    const ledger::AccountPath expense = ledger::TrimmedPath(line.Smetka60Path());
+    const double value = line.Stoinost();
     ledger::PostingLine p;
     p.Dt = expense;
-    p.Kt = TrimmedAccount(line.SmetkaPath());
+    p.Kt = ledger::TrimmedPath(line.SmetkaPath());
     p.SumDt = p.SumKt = value;
-    p.KolKt = RowNumber(line, Line::Field::Amount);
-    postings.Add(no, p);
+    p.KolKt = line.Amount();
+    postings.AddMoving(no, p);
     const std::string carried = core::Trim(line.Mej_smetka60());
     if (carried.empty())
         return;
@@ -50,22 +51,22 @@ template <class Line> void PostLine(WarehousePostings& postings, const Line& lin
     c.Dt = PathOfText(carried);
     c.Kt = expense;
     c.SumDt = c.SumKt = value;
-    postings.Add(no, c);
+    postings.AddMoving(no, c);
 }
 
 // A low-value row: Dt the low-value path, Kt the corresponding account, the quantity on the debit.
-template <class LowValue> void PostLowValue(WarehousePostings& postings, const LowValue& row) {
+template <class LowValue>
+void PostLowValue(ledger::PostingCollector& postings, const LowValue& row) {
     ledger::PostingLine p;
-    p.Dt = TrimmedAccount(row.MMPSmetkaPath());
+    p.Dt = ledger::TrimmedPath(row.MMPSmetkaPath());
     p.Kt.Sm = core::Trim(row.KorSmetka());
-    p.SumDt = p.SumKt = RowNumber(row, LowValue::Field::Stoinost);
-    p.KolDt = RowNumber(row, LowValue::Field::Amount);
-    postings.Add(row.RowNo(), p);
+    p.SumDt = p.SumKt = row.Stoinost();
+    p.KolDt = row.Amount();
+    postings.AddMoving(row.RowNo(), p);
 }
 
 [[noreturn]] void RefuseKind(const ledger::DocumentRow& row) {
-    throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
+    ledger::RefuseRowKind(row);
 }
 
 template <class Header>
@@ -105,7 +106,7 @@ ledger::BuiltDocument BuildIssueRequest(data::Session& db,
     const ir::HeaderRow header(WarehouseHeaderRow(rows, ir::kHeader));
     ledger::BuiltDocument doc;
     doc.Head = WarehouseHead(header.DataSch(), header.NomDoc(), header.DataDoc());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (ir::LineRow::IsKind(row.TipRec))
             PostLine(postings, ir::LineRow(row));
@@ -123,18 +124,18 @@ ledger::BuiltDocument BuildTwoMeasureIssueRequest(data::Session& db,
     const i2::HeaderRow header(WarehouseHeaderRow(rows, i2::kHeader));
     ledger::BuiltDocument doc;
     doc.Head = WarehouseHead(header.DataSch(), header.NomDoc(), header.DataDoc());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == i2::kLine) {
             PostLine(postings, i2::LineRow(row));
         } else if (row.TipRec == i2::kSecondMeasureLine) {
             const i2::LineRow line(row);
             ledger::PostingLine p;
-            p.Dt = TrimmedAccount(line.Smetka60Path());
-            p.Kt = TrimmedAccount(line.SmetkaPath());
-            p.KolKt = RowNumber(line, i2::LineRow::Field::Kol2);
+            p.Dt = ledger::TrimmedPath(line.Smetka60Path());
+            p.Kt = ledger::TrimmedPath(line.SmetkaPath());
+            p.KolKt = line.Kol2();
             p.BelK = kSecondUnit;
-            postings.Add(row.No, p);
+            postings.AddMoving(row.No, p);
         } else if (i2::LowValueRow::IsKind(row.TipRec)) {
             PostLowValue(postings, i2::LowValueRow(row));
         } else if (row.TipRec != i2::kHeader && row.TipRec != i2::kText) {

@@ -7,6 +7,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -60,8 +61,8 @@ ledger::BuiltDocument BuildPackingList(data::Session& db,
             s.Path.Sm = core::Trim(m.Smetka());
             SetLevel(s.Path, 1, core::Trim(m.Sklad()));
             SetLevel(s.Path, 2, core::Trim(m.MatID()));
-            s.Left = Cents(RowNumber(m, pl::MaterialRow::Field::NeedSuma));
-            s.Quantity = RowNumber(m, pl::MaterialRow::Field::NeedKol);
+            s.Left = Cents(m.NeedSuma());
+            s.Quantity = m.NeedKol();
             materials.push_back(s);
         } else if (row.TipRec == pl::kReel) {
             const pl::ReelRow r(row);
@@ -70,15 +71,14 @@ ledger::BuiltDocument BuildPackingList(data::Session& db,
             s.Path.Sm = "611";
             SetLevel(s.Path, 1, core::Trim(r.SkladGP()));
             SetLevel(s.Path, 2, core::Trim(r.Mat_Usl()));
-            s.Left = Cents(RowNumber(r, pl::ReelRow::Field::PackOnlySuma));
+            s.Left = Cents(r.PackOnlySuma());
             reels.push_back(s);
         } else if (row.TipRec != pl::kHeader && row.TipRec != pl::kPallet &&
                    row.TipRec != pl::kPacked) {
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     std::size_t r = 0;
     for (Side& m : materials) {
         while (m.Left > 0) {

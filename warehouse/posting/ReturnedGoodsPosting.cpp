@@ -6,6 +6,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -29,18 +30,17 @@ ledger::BuiltDocument BuildProtocol(data::Session& db, const std::vector<ledger:
     ledger::BuiltDocument doc;
     const rgr::HeaderRow header(WarehouseHeaderRow(rows, headerKind));
     doc.Head = WarehouseHead(header.SchDate(), header.NProt(), header.DocDate());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == headerKind)
             continue;
         if (!IsLineOf(ned, row.TipRec))
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         const rgr::LineRow line(row);
-        const double quantity = RowNumber(line, rgr::LineRow::Field::Kol1);
-        postings.Post(row.No, TrimmedAccount(line.Smetka_PrPath()),
-                      TrimmedAccount(line.SmetkaPath()),
-                      RowNumber(line, rgr::LineRow::Field::CenaSch), quantity);
+        const double quantity = line.Kol1();
+        postings.Post(row.No, ledger::TrimmedPath(line.Smetka_PrPath()),
+                      ledger::TrimmedPath(line.SmetkaPath()),
+                      line.NumberOf(rgr::LineRow::Field::CenaSch), quantity);
     }
     doc.Postings = postings.Take();
     return doc;

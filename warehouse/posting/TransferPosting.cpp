@@ -2,6 +2,7 @@
 #include "warehouse/posting/TransferPosting.h"
 
 #include "ledger/DocumentError.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
@@ -51,24 +52,21 @@ ledger::BuiltDocument BuildTransfer(data::Session& db,
     const tr::HeaderRow header(WarehouseHeaderRow(rows, tr::kHeader));
     ledger::BuiltDocument doc;
     doc.Head = WarehouseHead(header.DataSch(), header.NomDoc(), header.DataDoc());
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (tr::LineRow::IsKind(row.TipRec)) {
             const tr::LineRow line(row);
-            const ledger::AccountPath source = TrimmedAccount(line.SmetkaPath());
-            postings.Post(row.No, Destination(db, line, source), source,
-                          RowNumber(line, tr::LineRow::Field::Stoinost),
-                          RowNumber(line, tr::LineRow::Field::Amount), row.TipRec == tr::kRedLine);
+            const ledger::AccountPath source = ledger::TrimmedPath(line.SmetkaPath());
+            postings.Post(row.No, Destination(db, line, source), source, line.Stoinost(),
+                          line.Amount(), row.TipRec == tr::kRedLine);
         } else if (tr::LowValueLineRow::IsKind(row.TipRec)) {
             const tr::LowValueLineRow line(row);
-            const ledger::AccountPath source = TrimmedAccount(line.SmetkaPath());
+            const ledger::AccountPath source = ledger::TrimmedPath(line.SmetkaPath());
             ledger::AccountPath to = source;
             SetLevel(to, 1, line.ToSKLMOL());
-            postings.Post(row.No, to, source, RowNumber(line, tr::LowValueLineRow::Field::Stoinost),
-                          RowNumber(line, tr::LowValueLineRow::Field::Amount));
+            postings.Post(row.No, to, source, line.Stoinost(), line.Amount());
         } else if (row.TipRec != tr::kHeader && row.TipRec != tr::kText) {
-            throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
-                                        " на ред " + std::to_string(row.No));
+            ledger::RefuseRowKind(row);
         }
     }
     doc.Postings = postings.Take();

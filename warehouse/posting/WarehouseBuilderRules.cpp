@@ -28,10 +28,6 @@ const std::string& RegisterName(const std::string& table) {
     return *it;
 }
 
-std::string OnRow(std::int64_t rowNo) {
-    return " на ред " + std::to_string(rowNo);
-}
-
 } // namespace
 
 ledger::DocumentHead WarehouseHead(const std::string& dataSch, const std::string& number,
@@ -46,22 +42,6 @@ ledger::DocumentHead WarehouseHead(const std::string& dataSch, const std::string
 const ledger::DocumentRow& WarehouseHeaderRow(const std::vector<ledger::DocumentRow>& rows,
                                               std::int64_t kind) {
     return ledger::HeaderRow(rows, kind);
-}
-
-double RowNumber(const data::RowView& row, data::RowField field) {
-    try {
-        return row.NumberOf(field);
-    } catch (const data::RowValueError& e) {
-        throw DocumentError(e.Message());
-    }
-}
-
-ledger::AccountPath TrimmedAccount(const data::RowAccount& account) {
-    ledger::AccountPath p;
-    p.Sm = core::Trim(account.Sm);
-    for (std::size_t i = 0; i < p.An.size(); ++i)
-        p.An[i] = core::Trim(account.An[i]);
-    return p;
 }
 
 MaterialLevels MaterialAccountLevels(data::Session& db, const std::string& account) {
@@ -87,51 +67,6 @@ MaterialLevels MaterialAccountLevels(data::Session& db, const std::string& accou
 void SetLevel(ledger::AccountPath& path, int level, const std::string& code) {
     if (level >= 1 && level <= 5)
         path.An[static_cast<std::size_t>(level - 1)] = core::Trim(code);
-}
-
-WarehousePostings::WarehousePostings(data::Session& db) : db_(db) {}
-
-void WarehousePostings::Check(std::int64_t rowNo, const std::string& account) {
-    if (account.empty())
-        throw DocumentError("Липсва сметка" + OnRow(rowNo));
-    if (std::find(known_.begin(), known_.end(), account) != known_.end())
-        return;
-    if (db_.Db().QueryValue("SELECT 1 FROM DBPelva.MS WHERE Ms_id = ?", {account}).IsNull())
-        throw DocumentError("Несъществуваща сметка " + account + OnRow(rowNo));
-    known_.push_back(account);
-}
-
-void WarehousePostings::Post(std::int64_t rowNo, const ledger::AccountPath& dt,
-                             const ledger::AccountPath& kt, double amount, double quantity,
-                             bool red) {
-    PostMove(rowNo, dt, kt, amount, quantity, quantity, red);
-}
-
-void WarehousePostings::PostMove(std::int64_t rowNo, const ledger::AccountPath& dt,
-                                 const ledger::AccountPath& kt, double amount, double debitQuantity,
-                                 double creditQuantity, bool red) {
-    Check(rowNo, dt.Sm);
-    Check(rowNo, kt.Sm);
-    if (amount == 0 && debitQuantity == 0 && creditQuantity == 0)
-        return;
-    ledger::PostingLine p;
-    p.SarN = rowNo;
-    p.Dt = dt;
-    p.Kt = kt;
-    p.SumDt = p.SumKt = amount;
-    p.KolDt = debitQuantity;
-    p.KolKt = creditQuantity;
-    p.creditAsRedDebit = red;
-    postings_.push_back(std::move(p));
-}
-
-void WarehousePostings::Add(std::int64_t rowNo, ledger::PostingLine line) {
-    Check(rowNo, line.Dt.Sm);
-    Check(rowNo, line.Kt.Sm);
-    if (line.SumDt == 0 && line.SumKt == 0 && line.KolDt == 0 && line.KolKt == 0)
-        return;
-    line.SarN = rowNo;
-    postings_.push_back(std::move(line));
 }
 
 void RequireWarehouse(data::Session& db, int user, const std::string& warehouse) {

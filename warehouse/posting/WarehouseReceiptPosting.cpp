@@ -7,6 +7,7 @@
 
 #include "ledger/DocumentError.h"
 #include "ledger/PostingBuilders.h"
+#include "ledger/PostingCollector.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -18,7 +19,6 @@ namespace warehouse {
 namespace {
 
 namespace rr = receipt_rows;
-using LineField = rr::SecondMeasureLineRow::Field;
 
 // The corresponding account of the low-value items (setting 4/704/705/2).
 std::string LowValueCounterAccount(data::Session& db) {
@@ -34,19 +34,19 @@ ledger::AccountPath PlainAccount(const std::string& account) {
 }
 
 // Dt the stock path, Kt the credit path; the quantity on the debit side.
-template <class Row> void PostMaterialLine(WarehousePostings& postings, const Row& line) {
+template <class Row> void PostMaterialLine(ledger::PostingCollector& postings, const Row& line) {
     ledger::PostingLine p;
     p.SarN = line.RowNo();
-    p.Dt = TrimmedAccount(line.SmetkaPath());
-    p.Kt = TrimmedAccount(line.Smetka60Path());
-    p.SumDt = p.SumKt = RowNumber(line, Row::Field::Stoinost);
-    p.KolDt = RowNumber(line, Row::Field::Amount);
-    postings.Add(p.SarN, std::move(p));
+    p.Dt = ledger::TrimmedPath(line.SmetkaPath());
+    p.Kt = ledger::TrimmedPath(line.Smetka60Path());
+    p.SumDt = p.SumKt = line.Stoinost();
+    p.KolDt = line.Amount();
+    postings.AddMoving(p.SarN, std::move(p));
 }
 
 // The low-value items taken back: Dt the corresponding account, Kt the low-value path with the
 // quantity.
-void PostLowValue(WarehousePostings& postings, std::int64_t rowNo, ledger::AccountPath dt,
+void PostLowValue(ledger::PostingCollector& postings, std::int64_t rowNo, ledger::AccountPath dt,
                   ledger::AccountPath kt, double amount, double quantity) {
     ledger::PostingLine p;
     p.SarN = rowNo;
@@ -54,12 +54,11 @@ void PostLowValue(WarehousePostings& postings, std::int64_t rowNo, ledger::Accou
     p.Kt = std::move(kt);
     p.SumDt = p.SumKt = amount;
     p.KolKt = quantity;
-    postings.Add(p.SarN, std::move(p));
+    postings.AddMoving(p.SarN, std::move(p));
 }
 
 [[noreturn]] void Unexpected(const ledger::DocumentRow& row) {
-    throw ledger::DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) + " на ред " +
-                                std::to_string(row.No));
+    ledger::RefuseRowKind(row);
 }
 
 ledger::DocumentHead ReceiptHead(const std::vector<ledger::DocumentRow>& rows) {
@@ -73,7 +72,7 @@ ledger::BuiltDocument BuildReceipt(data::Session& db,
                                    const std::vector<ledger::DocumentRow>& rows) {
     ledger::BuiltDocument doc;
     doc.Head = ReceiptHead(rows);
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     std::optional<std::string> counterAccount;
     for (const auto& row : rows) {
         if (row.TipRec == rr::kLine) {
@@ -83,19 +82,16 @@ ledger::BuiltDocument BuildReceipt(data::Session& db,
             if (!counterAccount)
                 counterAccount = LowValueCounterAccount(db);
             PostLowValue(postings, row.No, PlainAccount(*counterAccount),
-                         TrimmedAccount(lv.MMPSmetkaPath()),
-                         RowNumber(lv, rr::LowValueRow::Field::Stoinost),
-                         RowNumber(lv, rr::LowValueRow::Field::Amount));
+                         ledger::TrimmedPath(lv.MMPSmetkaPath()), lv.Stoinost(), lv.Amount());
         } else if (row.TipRec == rr::kLowValueOffBalance) {
-            using F = rr::LowValueOffBalanceRow::Field;
             const rr::LowValueOffBalanceRow lv(row);
             ledger::AccountPath dt = PlainAccount(lv.KorSmetka());
             const std::string levels[] = {lv.KodPriAn1(), lv.KodPriAn2(), lv.KodPriAn3(),
                                           lv.KodPriAn4(), lv.KodPriAn5()};
             for (int i = 0; i < 5; ++i)
                 SetLevel(dt, i + 1, levels[i]);
-            PostLowValue(postings, row.No, std::move(dt), TrimmedAccount(lv.MMPSmetkaPath()),
-                         RowNumber(lv, F::Stoinost), RowNumber(lv, F::Amount));
+            PostLowValue(postings, row.No, std::move(dt), ledger::TrimmedPath(lv.MMPSmetkaPath()),
+                         lv.Stoinost(), lv.Amount());
         } else if (row.TipRec != rr::kHeader && row.TipRec != rr::kText) {
             Unexpected(row);
         }
@@ -108,7 +104,7 @@ ledger::BuiltDocument BuildTwoMeasureReceipt(data::Session& db,
                                              const std::vector<ledger::DocumentRow>& rows) {
     ledger::BuiltDocument doc;
     doc.Head = ReceiptHead(rows);
-    WarehousePostings postings(db);
+    ledger::PostingCollector postings(db);
     for (const auto& row : rows) {
         if (row.TipRec == rr::kLine) {
             PostMaterialLine(postings, rr::SecondMeasureLineRow(row));
@@ -116,17 +112,15 @@ ledger::BuiltDocument BuildTwoMeasureReceipt(data::Session& db,
             const rr::SecondMeasureLineRow line(row);
             ledger::PostingLine p;
             p.SarN = row.No;
-            p.Dt = TrimmedAccount(line.SmetkaPath());
-            p.Kt = TrimmedAccount(line.Smetka60Path());
-            p.KolDt = RowNumber(line, LineField::Kol2);
+            p.Dt = ledger::TrimmedPath(line.SmetkaPath());
+            p.Kt = ledger::TrimmedPath(line.Smetka60Path());
+            p.KolDt = line.Kol2();
             p.BelK = 2;
-            postings.Add(p.SarN, std::move(p));
+            postings.AddMoving(p.SarN, std::move(p));
         } else if (row.TipRec == rr::kLowValue) {
-            using F = rr::LowValueTwoMeasuresRow::Field;
             const rr::LowValueTwoMeasuresRow lv(row);
             PostLowValue(postings, row.No, PlainAccount(lv.KorSmetka()),
-                         TrimmedAccount(lv.MMPSmetkaPath()), RowNumber(lv, F::Stoinost),
-                         RowNumber(lv, F::Amount));
+                         ledger::TrimmedPath(lv.MMPSmetkaPath()), lv.Stoinost(), lv.Amount());
         } else if (row.TipRec != rr::kHeader && row.TipRec != rr::kText) {
             Unexpected(row);
         }
