@@ -68,26 +68,24 @@ int StatementWindow::PlaceHeader() {
     header.Place(Label3, "Дата на последното извлечение:", {{&SchPoslIzvl, 11}, {&SpeedButton2, 2}},
                  0, 1);
     if (currency_) {
-        header.Place(Label4, "Валута:", EWidVal, 20, 1, 1);
-        header.Place(Label5, entry ? "Валутен курс:" : "Курс:", EValKurs, 12, 1, 2);
+        header.Place(Label4, "Валута:", EWidVal, 16, 2);
+        header.Place(Label5, entry ? "Валутен курс:" : "Курс:", EValKurs, 12, 2, 1);
     }
     headerWidth_ = header.Width();
     return header.Height();
 }
 
-void StatementWindow::PlaceWindow(std::initializer_list<ui::Control*> belowTrees,
-                                  std::initializer_list<ui::RowLayout::Cell> buttons, int pageWidth,
+void StatementWindow::PlaceWindow(std::initializer_list<CellRow> underTrees, int pageWidth,
                                   int pageHeight) {
     ui::RowLayout rows(*this);
     const int pageRows = rows.RowsFor(pageHeight);
-    int under = static_cast<int>(belowTrees.size()) + 1;
+    const int under = static_cast<int>(underTrees.size());
     const int treeRows = std::max(4, (pageRows - under) / 2);
-    rows.PlaceFree({{&Tree, 30}}, 0, 0, treeRows);
-    rows.PlaceFree({{&Tree1, 30}}, treeRows, 0, pageRows - under - treeRows);
+    rows.PlaceFree({{&Tree, 22}}, 0, 0, treeRows);
+    rows.PlaceFree({{&Tree1, 22}}, treeRows, 0, pageRows - under - treeRows);
     int row = pageRows - under;
-    for (ui::Control* c : belowTrees)
-        rows.PlaceFree({{c, 0}}, row++, 0);
-    rows.PlaceFree(buttons, row, 0);
+    for (const CellRow& cells : underTrees)
+        rows.PlaceFree(cells, row++, 0);
     PageControl1.SetBounds(0, 0, pageWidth, pageHeight);
     rows.PlaceFree({{&PageControl1, ui::RowLayout::kOwnSize}}, 0, 1, pageRows);
     SetBounds(0, 0, rows.Width(), rows.Height());

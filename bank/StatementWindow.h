@@ -80,11 +80,10 @@ protected:
     // the window cannot work and is to close.
     bool ReadSettingsAndRows(const std::string& rowTable);
     // The header fields on the page (the caller's grid, buttons and totals below them start at
-    // the returned height), and the trees on the left with the controls of `below` under them.
+    // the returned height), and the trees on the left with the given rows under them.
     int PlaceHeader();
-    void PlaceWindow(std::initializer_list<ui::Control*> belowTrees,
-                     std::initializer_list<ui::RowLayout::Cell> buttons, int pageWidth,
-                     int pageHeight);
+    using CellRow = std::initializer_list<ui::RowLayout::Cell>;
+    void PlaceWindow(std::initializer_list<CellRow> underTrees, int pageWidth, int pageHeight);
     // The year the statement list is limited to; none for all years.
     virtual std::optional<int> ListYear() const { return std::nullopt; }
     virtual void ClearStatement();

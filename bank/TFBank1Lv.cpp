@@ -75,25 +75,25 @@ void TFBank1Lv::BuildControls() {
     const int top = PlaceHeader();
     ui::RowLayout body(Sheet2, top);
     constexpr int kGridRows = 9;
-    body.PlaceFree({{&DBGrid1, currency_ ? 90 : 80}}, 0, 0, kGridRows);
+    body.PlaceFree({{&DBGrid1, 56}}, 0, 0, kGridRows);
     body.PlaceFree({{&BtnAddIzv}, {&BtnDelIzv}, {&BtnSaveIzv}, {&BtnCancelIzv}}, kGridRows, 0);
     // The totals: the turnovers by side in the first column, the balances in the second.
     ui::RowLayout totals(Sheet2, body.Height());
     int row = 0;
     LDt.SetCaption("Дебит:");
     LKt.SetCaption("Кредит:");
-    totals.Place(LHead, "", {{&LDt, 14}, {&LKt, 14}}, row++);
-    totals.Place(LCum, "Обороти с натрупване:", {{&L1DtS, 14}, {&L1KtS, 14}}, row);
-    totals.Place(LSdo1, "Старо салдо:", L1SdoS, 14, row++, 1);
+    totals.Place(LHead, "", {{&LDt, 11}, {&LKt, 11}}, row++);
+    totals.Place(LCum, "Обороти с натрупване:", {{&L1DtS, 11}, {&L1KtS, 11}}, row);
+    totals.Place(LSdo1, "Старо салдо:", L1SdoS, 11, row++, 1);
     if (currency_) {
-        totals.Place(LQty, "количество:", {{&L1DtK, 14}, {&L1KtK, 14}}, row);
-        totals.Place(LQtySdo1, "количество:", L1SdoK, 14, row++, 1);
+        totals.Place(LQty, "количество:", {{&L1DtK, 11}, {&L1KtK, 11}}, row);
+        totals.Place(LQtySdo1, "количество:", L1SdoK, 11, row++, 1);
     }
-    totals.Place(LDay, "Дневни обороти:", {{&L2DtS, 14}, {&L2KtS, 14}}, row);
-    totals.Place(LSdo2, "Ново салдо:", L2SdoS, 14, row++, 1);
+    totals.Place(LDay, "Дневни обороти:", {{&L2DtS, 11}, {&L2KtS, 11}}, row);
+    totals.Place(LSdo2, "Ново салдо:", L2SdoS, 11, row++, 1);
     if (currency_) {
-        totals.Place(LQtyDay, "количество:", {{&L2DtK, 14}, {&L2KtK, 14}}, row);
-        totals.Place(LQtySdo2, "количество:", L2SdoK, 14, row++, 1);
+        totals.Place(LQtyDay, "количество:", {{&L2DtK, 11}, {&L2KtK, 11}}, row);
+        totals.Place(LQtySdo2, "количество:", L2SdoK, 11, row++, 1);
     }
     for (ui::Label* l : {&L1DtS, &L1KtS, &L1SdoS, &L2DtS, &L2KtS, &L2SdoS, &L1DtK, &L1KtK, &L1SdoK,
                          &L2DtK, &L2KtK, &L2SdoK}) {
@@ -104,7 +104,7 @@ void TFBank1Lv::BuildControls() {
          {&LQty, &LQtyDay, &LQtySdo1, &LQtySdo2, &L1DtK, &L1KtK, &L1SdoK, &L2DtK, &L2KtK, &L2SdoK})
         l->SetVisible(currency_);
     const int width = std::max({headerWidth_, body.Width(), totals.Width()});
-    PlaceWindow({}, {{&BtnNew}, {&BtnDel}, {&BtnExit}}, width + 8, totals.Height() + 8);
+    PlaceWindow({{{&BtnNew}, {&BtnDel}}, {{&BtnExit}}}, width + 8, totals.Height() + 8);
 }
 
 void TFBank1Lv::BindEvents() {

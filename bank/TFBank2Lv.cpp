@@ -60,10 +60,10 @@ void TFBank2Lv::BuildControls() {
     const int top = PlaceHeader();
     ui::RowLayout body(Sheet2, top);
     constexpr int kGridRows = 13;
-    body.PlaceFree({{&DBGrid1, currency_ ? 100 : 86}}, 0, 0, kGridRows);
+    body.PlaceFree({{&DBGrid1, 56}}, 0, 0, kGridRows);
     body.PlaceFree({{&BtnStorno}, {&BtnObrab}}, kGridRows, 0);
-    PlaceWindow({&LoadCurrentYearOnly}, {{&BtnExit}}, std::max(headerWidth_, body.Width()) + 8,
-                body.Height() + 8);
+    PlaceWindow({{{&LoadCurrentYearOnly, 22}}, {{&BtnExit}}},
+                std::max(headerWidth_, body.Width()) + 8, body.Height() + 8);
 }
 
 void TFBank2Lv::BindEvents() {

@@ -41,34 +41,35 @@ TPlatejnoCreditVal_Frm::TPlatejnoCreditVal_Frm(ui::Component* owner)
     top.Place(NewCaption(), "Сума ...", Suma, 14, 1, 1);
     ui::RowLayout rows(*this, top.Height() - 8);
     int row = 0;
-    rows.Place(NewCaption(), "Сумата словом", Slovom, 70, row++);
-    rows.Place(NewCaption(), "Наредител - име и адрес*", Nar, 70, row++);
-    rows.Place(NewCaption(), "Кореспондентска банка на банката на получателя*", KorespBank, 70,
+    rows.Place(NewCaption(), "Сумата словом", Slovom, 44, row++);
+    rows.Place(NewCaption(), "Наредител - име и адрес*", Nar, 44, row++);
+    rows.Place(NewCaption(), "Кореспондентска банка на банката на получателя*", KorespBank, 44,
                row++);
-    rows.Place(NewCaption(), "Банката на получателя име и адрес*", ImeBankaPol, 70, row++);
+    rows.Place(NewCaption(), "Банката на получателя име и адрес*", ImeBankaPol, 44, row++);
     ui::Label& bankCode = NewCaption();
     bankCode.SetCaption("Банков код");
     rows.Place(NewCaption(), "SWIFT код", {{&SWIFT, 14}, {&bankCode}, {&B_Kod, 14}}, row++);
     rows.Place(NewCaption(), "Сметка на получателя", SmPol, 36, row++);
-    rows.Place(NewCaption(), "Получател име и адрес*", PlateteNa, 70, row++);
-    rows.Place(NewCaption(), "Основание за превода*", Osnovanie, 70, row++);
+    rows.Place(NewCaption(), "Получател име и адрес*", PlateteNa, 44, row++);
+    rows.Place(NewCaption(), "Основание за превода*", Osnovanie, 44, row++);
     rows.Place(NewCaption(), "Вашите разноски по превода са:", {{&CheckBox1}, {&CheckBox3}}, row++);
     rows.Place(NewCaption(), "Разноските на чуждите банки са:", {{&CheckBox2}, {&CheckBox4}},
                row++);
-    rows.Place(NewCaption(), "Приложени документи", Desc, 70, row++);
-    rows.Place(NewCaption(), "Допълнителни инструкции", Instrukcii, 70, row++);
-    rows.Place(NewCaption(), "Данни за наредителя", {{&N_Ml}, {&N_4l}}, row++);
-    rows.Place(NewCaption(), "Данни за получателя", {{&P_Ml}, {&P_4l}}, row++);
-    rows.Place(NewCaption(), "Държава на наредителя*", N_Strana, 40, row++);
-    rows.Place(NewCaption(), "Държава на получателя*", P_Strana, 40, row++);
-    rows.Place(NewCaption(), "Описание на икономическата същност на превода", Opisanie, 70, row, 0,
-               2);
-    row += 2;
-    rows.Place(NewCaption(), "Номер на БНБ", Nom_BNB, 14, row);
-    rows.PlaceButtons({&Printbtn}, row);
-    const int width = std::max(top.Width(), rows.Width());
-    rows.SetMinWidth(width);
-    SetBounds(0, 0, width, rows.Height());
+    rows.Place(NewCaption(), "Приложени документи", Desc, 44, row++);
+    rows.Place(NewCaption(), "Допълнителни инструкции", Instrukcii, 44, row++);
+    // The payer's and the recipient's countries side by side.
+    ui::RowLayout sides(*this, rows.Height() - 8);
+    sides.Place(NewCaption(), "Данни за наредителя", {{&N_Ml}, {&N_4l}}, 0);
+    sides.Place(NewCaption(), "Данни за получателя", {{&P_Ml}, {&P_4l}}, 1);
+    sides.Place(NewCaption(), "Държава на наредителя*", N_Strana, 20, 2);
+    sides.Place(NewCaption(), "Държава на получателя*", P_Strana, 20, 2, 1);
+    ui::RowLayout end(*this, sides.Height() - 8);
+    end.Place(NewCaption(), "Описание на икономическата същност на превода", Opisanie, 44, 0, 0, 2);
+    end.Place(NewCaption(), "Номер на БНБ", Nom_BNB, 14, 2);
+    const int width = std::max({top.Width(), rows.Width(), sides.Width(), end.Width()});
+    end.SetMinWidth(width);
+    end.PlaceButtons({&Printbtn}, 2);
+    SetBounds(0, 0, width, end.Height());
     ui::ArrangeTabOrder({&BSM,        &Bkod,        &Valuta,    &Suma,      &Slovom,    &Nar,
                          &KorespBank, &ImeBankaPol, &SWIFT,     &B_Kod,     &SmPol,     &PlateteNa,
                          &Osnovanie,  &CheckBox1,   &CheckBox3, &CheckBox2, &CheckBox4, &Desc,

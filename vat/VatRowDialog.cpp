@@ -16,6 +16,7 @@
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/StornoDocument.h"
+#include "ledger/windows/BusinessOperationPick.h"
 #include "ledger/windows/Tform888.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -141,9 +142,9 @@ void VatRowDialog::PlaceControls() {
     ui::RowLayout rows(*this, head.Height() - 8);
     int row = 0;
     if (basis) {
-        rows.Place(LbRejim, "Режим на облагане", {{&DDSRejimEd, 6}, {&RejimName, 44}}, row++);
-        rows.Place(LbWidDoc, "Вид документ", {{&WidDoc, 6}, {&VidDocT, 44}}, row++);
-        rows.Place(LbStopOp, "Описание ", StopOp, 56, row++);
+        rows.Place(LbRejim, "Режим на облагане", {{&DDSRejimEd, 6}, {&RejimName, 34}}, row++);
+        rows.Place(LbWidDoc, "Вид документ", {{&WidDoc, 6}, {&VidDocT, 34}}, row++);
+        rows.Place(LbStopOp, "Описание ", StopOp, 50, row++);
         ui::RowLayout ledger(DnevGr, rows.RowHeight() / 2 + 4);
         ledger.PlaceFree({{&DnevPK}, {&DnevProd}}, 0);
         DnevGr.SetBounds(0, 0, ledger.Width(), ledger.Height());
@@ -151,20 +152,20 @@ void VatRowDialog::PlaceControls() {
         rows.PlaceFree({{&DnevGr, ui::RowLayout::kOwnSize}}, row, 0, span);
         row += span;
     } else {
-        rows.Place(LbStopOp, "Стопанска операция", {{&eStOp, 6}, {&StopOp, 50}}, row++);
+        rows.Place(LbStopOp, "Стопанска операция", {{&eStOp, 6}, {&StopOp, 44}}, row++);
         rows.Place(LbWidDoc, "Вид документ", {{&WidDoc, 6}, {&VidDocT, 40}}, row++);
         rows.Place(LbSdel, "Вид сделка", {{&Sdel, 6}, {&SdelkaT, 40}}, row++);
         rows.Place(LbNumDoc, "№ документ", NumDoc, 13, row++);
         rows.Place(LbDateDoc, "Дата на документа", {{&DateDoc, 11}, {&SpeedButton2, 2}}, row++);
     }
     rows.Place(LbKZip, "Код", KZip, 12, row++);
-    rows.Place(LbKName, "Име ", KName, 50, row++);
-    rows.Place(LbKAddr, "Адрес", KAddr, 56, row++);
+    rows.Place(LbKName, "Име ", KName, 44, row++);
+    rows.Place(LbKAddr, "Адрес", KAddr, 50, row++);
     rows.Place(LbKDanNum, basis ? "ДДС (VAT) №" : "Данъчен номер (ЕГН)", KDanNum, 20, row++);
     if (basis) {
-        rows.Place(LbOSED, "Колона в дневника", {{&OSED, 6}, {&OsCap, 44}}, row++);
+        rows.Place(LbOSED, "Колона в дневника", {{&OSED, 6}, {&OsCap, 34}}, row++);
         rows.Place(Lb163a, "Код доставка по 163а", Kod163a, 4, row++);
-        rows.Place(LbOsn, "Основание ", FullOsn, 56, row++);
+        rows.Place(LbOsn, "Основание ", FullOsn, 50, row++);
     } else {
         rows.Place(LbAkciz, "Стойност на акциза вкл. в дан. осн.", Akciz, 14, row++);
     }
@@ -178,7 +179,7 @@ void VatRowDialog::PlaceControls() {
     int last = basis ? 1 : 2;
     if (basis) {
         amounts.PlaceFree({{&AddBtn}}, 1);
-        amounts.PlaceFree({{&GRD, 100}}, 2, 0, 5);
+        amounts.PlaceFree({{&GRD, 74}}, 2, 0, 5);
         last = 7;
     }
     amounts.PlaceFree({{&BtnOK}, {&btnStorno}}, last);
@@ -486,28 +487,11 @@ void VatRowDialog::SchDateExit() {
 }
 
 void VatRowDialog::eStOpExit() {
-    const std::string code = common::TrimmedText(eStOp);
-    if (code.empty())
-        return;
-    std::string text;
-    if (common::KartNoToName("DBPelva", "MSOper",
-                             "MSOper" + common::CurrentSession().LanguageSuffix, code, text,
-                             true)) {
-        StopOp.SetText(text);
-        SetActiveControl(&WidDoc);
-        return;
-    }
-    ui::ShowPlainMessage("Липсва ");
-    eStOp.Clear();
-    StopOp.Clear();
-    SetActiveControl(&eStOp);
+    ledger::TakeBusinessOperation(*this, eStOp, StopOp, WidDoc);
 }
 
 void VatRowDialog::eStOpDblClick() {
-    std::string result;
-    common::ShowHelpList(eStOp.Text(), "DBPelva", "MSOper", "MSOper_Id",
-                         "MSOper" + common::CurrentSession().LanguageSuffix, "", "", "", 4, 801,
-                         806, "806. Списък на стопанските операции", "", 320, result);
+    const std::string result = ledger::PickBusinessOperation(eStOp.Text());
     if (result.empty())
         return;
     eStOp.SetText(result);
@@ -600,14 +584,11 @@ void VatRowDialog::WidDocDblClick() {
 }
 
 void VatRowDialog::StopOpDblClick() {
-    const std::string field = "MSOper" + common::CurrentSession().LanguageSuffix;
-    std::string result;
-    common::ShowHelpList("", "DBPelva", "MSOper", "MSOper_Id", field, "", "", "", 4, 801, 806,
-                         "806. Списък на стопанските операции", "", 320, result);
+    const std::string result = ledger::PickBusinessOperation("");
     if (result.empty())
         return;
     std::string text;
-    if (common::KartNoToName("DBPelva", "MSOper", field, result, text, true))
+    if (ledger::BusinessOperationText(result, text))
         StopOp.SetText(text);
     SetActiveControl(&WidDoc);
 }

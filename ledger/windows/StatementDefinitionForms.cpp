@@ -333,6 +333,11 @@ void AnnexDefinitionEditor::SetAnnexColumns(const std::vector<Column>& columns) 
         add(c.Field, c.Title, 110, c.Band);
     add("RId", kIdent, 70, "");
     add("RInSum", kInSum, 80, "");
+    // The window as wide as its columns (within the editors' width) and no taller than needed.
+    int width = 40;
+    for (const ui::DBGridColumn& c : grid)
+        width += c.Width;
+    SetBounds(Left(), Top(), std::clamp(width, 760, Width()), 540);
     SetGridColumns(std::move(grid));
     AddTextMemo(PokDBM, {"Pok", "PokGB", "PokAlt"});
     for (const auto& c : columns)
