@@ -2,6 +2,7 @@
 #include "ledger/windows/StatementDefinitionForms.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "common/ServerAccess.h"
@@ -63,11 +64,17 @@ ConvertibleDefinitionEditor::ConvertibleDefinitionEditor(ui::Component* owner, s
     : StatementDefinitionEditor(owner, std::move(name), 74), setting_(setting), kind_(kind) {
     ConvBtn.SetCaption("Конветриране / Convert");
     ConvBtn.OnClick = [this](ui::Component&) { ConvBtnClick(); };
-    OnResize = [this](ui::Component&) {
-        FormResize();
-        ConvBtn.SetBounds(ClientWidth() - ConvBtn.Width() - 12, 4, 180, 26);
-    };
-    ConvBtn.SetBounds(ClientWidth() - 192, 4, 180, 26);
+    OnResize = [this](ui::Component&) { PlaceConvBtn(); };
+    PlaceConvBtn();
+}
+
+void ConvertibleDefinitionEditor::PlaceConvBtn() {
+    FormResize();
+    // The command closes the row of buttons at the bottom; the others make room for it.
+    constexpr int kWidth = 180;
+    for (ui::Control* b : std::initializer_list<ui::Control*>{&ChTbB, &BitBtn3, &BitBtn2, &BitBtn1})
+        b->SetBounds(b->Left() - kWidth - 8, b->Top(), b->Width(), b->Height());
+    ConvBtn.SetBounds(ClientWidth() - kWidth - 12, BitBtn1.Top(), kWidth, BitBtn1.Height());
 }
 
 std::string ConvertibleDefinitionEditor::ReadTableName() {
