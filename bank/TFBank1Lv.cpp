@@ -1,6 +1,8 @@
-// The leva statement entry window: the trees, the states, the header checks, the totals, the
-// rows, the save, the reversal and the exit question.
+// The statement window's entry mode: the states, the header checks with the currency and the
+// rate, the totals, the rows, the save, the reversal and the exit question.
 #include "bank/TFBank1Lv.h"
+
+#include <algorithm>
 
 #include "bank/BankMessages.h"
 #include "bank/BankTree.h"
@@ -30,6 +32,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace bank {
 
@@ -46,7 +49,7 @@ std::optional<core::DateTime> DateOfField(const ui::Edit& e) {
 TFBank1Lv::TFBank1Lv(ui::Component* owner) : TFBank1Lv(owner, false) {}
 
 TFBank1Lv::TFBank1Lv(ui::Component* owner, bool currency)
-    : ui::Form(owner, currency ? "FBank1" : "FBank1Lv"), currency_(currency) {
+    : StatementWindow(owner, Mode::Entry, currency) {
     SetTag(currency ? 7092 : 7091);
     SetCaption(currency ? "7092. Въвеждане на банкови извлечения - валута"
                         : "7091. Въвеждане на банкови извлечения - лева");
@@ -54,77 +57,57 @@ TFBank1Lv::TFBank1Lv(ui::Component* owner, bool currency)
     BindEvents();
 }
 
-TFBank1Lv::~TFBank1Lv() = default;
-
 void TFBank1Lv::BuildControls() {
-    SetBounds(0, 0, 900, 520);
     SetKeyPreview(true);
-    Tree.SetBounds(8, 8, 200, 240);
-    Tree1.SetBounds(8, 256, 200, 220);
     BtnNew.SetCaption("Ново");
-    BtnNew.SetBounds(8, 484, 64, 28);
     BtnDel.SetCaption("Сторно");
-    BtnDel.SetBounds(76, 484, 64, 28);
     ui::Font red = BtnDel.GetFont();
     red.FontColor = ui::clRed;
     BtnDel.SetFont(red);
     BtnExit.SetCaption(currency_ ? "Изход" : "Cancel");
-    BtnExit.SetBounds(144, 484, 64, 28);
-    PageControl1.SetBounds(216, 8, 676, 504);
-    Sheet1.SetTabVisible(false);
-    Sheet2.SetTabVisible(false);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Извлечение №", 8, 8, 120);
-    E_IzvlNum.SetBounds(8, 26, 120, 22);
-    E_IzvlNum.SetMaxLength(kStatementNumberMax);
-    label(Label2, "Дата:", 136, 8, 100);
-    SchDate.SetBounds(136, 26, 90, 22);
-    SchDate.SetEditMask("!99/99/9999;0;_");
-    SchDate.SetMaxLength(10);
-    SchDate.SetTag(110);
-    SpeedButton1.SetBounds(228, 26, 22, 22);
-    label(Label3, "Дата на последното извлечение:", 258, 8, 220);
-    SchPoslIzvl.SetBounds(258, 26, 90, 22);
-    SchPoslIzvl.SetEditMask("!99/99/9999;0;_");
-    SchPoslIzvl.SetMaxLength(10);
-    SchPoslIzvl.SetTag(120);
-    SpeedButton2.SetBounds(350, 26, 22, 22);
-    DBGrid1.SetBounds(8, 84, 656, 260);
-    DBGrid1.SetReadOnly(true);
     BtnAddIzv.SetCaption("Добавяне");
     BtnDelIzv.SetCaption("Изтриване");
     BtnSaveIzv.SetCaption("Запис");
     BtnCancelIzv.SetCaption("Отказ");
-    int x = 8;
-    for (ui::Button* b : {&BtnAddIzv, &BtnDelIzv, &BtnSaveIzv, &BtnCancelIzv}) {
-        b->SetBounds(x, 352, 90, 28);
+    for (ui::Button* b : {&BtnAddIzv, &BtnDelIzv, &BtnSaveIzv, &BtnCancelIzv})
         b->SetTag(200);
-        x += 96;
+
+    const int top = PlaceHeader();
+    ui::RowLayout body(Sheet2, top);
+    constexpr int kGridRows = 9;
+    body.PlaceFree({{&DBGrid1, 56}}, 0, 0, kGridRows);
+    body.PlaceFree({{&BtnAddIzv}, {&BtnDelIzv}, {&BtnSaveIzv}, {&BtnCancelIzv}}, kGridRows, 0);
+    // The totals: the turnovers by side in the first column, the balances in the second.
+    ui::RowLayout totals(Sheet2, body.Height());
+    int row = 0;
+    LDt.SetCaption("Дебит:");
+    LKt.SetCaption("Кредит:");
+    totals.Place(LHead, "", {{&LDt, 11}, {&LKt, 11}}, row++);
+    totals.Place(LCum, "Обороти с натрупване:", {{&L1DtS, 11}, {&L1KtS, 11}}, row);
+    totals.Place(LSdo1, "Старо салдо:", L1SdoS, 11, row++, 1);
+    if (currency_) {
+        totals.Place(LQty, "количество:", {{&L1DtK, 11}, {&L1KtK, 11}}, row);
+        totals.Place(LQtySdo1, "количество:", L1SdoK, 11, row++, 1);
     }
-    label(LDt, "Дебит:", 200, 388, 100);
-    label(LKt, "Кредит:", 304, 388, 100);
-    label(LSdo1, "Старо салдо:", 408, 388, 100);
-    label(LCum, "Обороти с натрупване:", 8, 406, 190);
-    label(LDay, "Дневни обороти:", 8, 430, 190);
-    label(LSdo2, "Ново салдо:", 408, 430, 100);
-    L1DtS.SetBounds(200, 406, 100, 16);
-    L1KtS.SetBounds(304, 406, 100, 16);
-    L1SdoS.SetBounds(408, 406, 100, 16);
-    L2DtS.SetBounds(200, 448, 100, 16);
-    L2KtS.SetBounds(304, 448, 100, 16);
-    L2SdoS.SetBounds(408, 448, 100, 16);
-    for (ui::Label* l : {&L1DtS, &L1KtS, &L1SdoS, &L2DtS, &L2KtS, &L2SdoS}) {
+    totals.Place(LDay, "Дневни обороти:", {{&L2DtS, 11}, {&L2KtS, 11}}, row);
+    totals.Place(LSdo2, "Ново салдо:", L2SdoS, 11, row++, 1);
+    if (currency_) {
+        totals.Place(LQtyDay, "количество:", {{&L2DtK, 11}, {&L2KtK, 11}}, row);
+        totals.Place(LQtySdo2, "количество:", L2SdoK, 11, row++, 1);
+    }
+    for (ui::Label* l : {&L1DtS, &L1KtS, &L1SdoS, &L2DtS, &L2KtS, &L2SdoS, &L1DtK, &L1KtK, &L1SdoK,
+                         &L2DtK, &L2KtK, &L2SdoK}) {
         l->SetTag(kTotalTag);
         l->SetAlignment(ui::TextAlignment::Right);
     }
+    for (ui::Label* l :
+         {&LQty, &LQtyDay, &LQtySdo1, &LQtySdo2, &L1DtK, &L1KtK, &L1SdoK, &L2DtK, &L2KtK, &L2SdoK})
+        l->SetVisible(currency_);
+    const int width = std::max({headerWidth_, body.Width(), totals.Width()});
+    PlaceWindow({{{&BtnNew}, {&BtnDel}}, {{&BtnExit}}}, width + 8, totals.Height() + 8);
 }
 
 void TFBank1Lv::BindEvents() {
-    Tree.OnChange = [this](ui::Component&) { TreeChange(); };
-    Tree.OnEnter = [this](ui::Component&) { ActivatePart(false, 0); };
     Tree1.OnChange = [this](ui::Component&) { Tree1Change(); };
     BtnNew.OnClick = ui::Bind(this, &TFBank1Lv::BtnNewClick);
     BtnDel.OnClick = ui::Bind(this, &TFBank1Lv::BtnDelClick);
@@ -133,7 +116,13 @@ void TFBank1Lv::BindEvents() {
     SchDate.OnEnter = [this](ui::Component&) { SchDateEnter(); };
     SchDate.OnExit = [this](ui::Component&) { SchDateExit(); };
     SchDate.OnKeyPress = ui::Bind(this, &TFBank1Lv::SchDateKeyPress);
-    SchPoslIzvl.OnEnter = [this](ui::Component&) { SchPoslIzvlEnter(); };
+    // The currency window runs the value date's entry checks on the previous date too.
+    SchPoslIzvl.OnEnter = [this](ui::Component&) {
+        if (currency_)
+            SchDateEnter();
+        else
+            SchPoslIzvlEnter();
+    };
     SchPoslIzvl.OnExit = [this](ui::Component&) { SchPoslIzvlExit(); };
     SchPoslIzvl.OnKeyPress = ui::Bind(this, &TFBank1Lv::SchPoslIzvlKeyPress);
     SpeedButton1.OnClick = [this](ui::Component&) {
@@ -150,30 +139,19 @@ void TFBank1Lv::BindEvents() {
     BtnDelIzv.OnClick = ui::Bind(this, &TFBank1Lv::BtnDelIzvClick);
     BtnSaveIzv.OnClick = ui::Bind(this, &TFBank1Lv::BtnSaveIzvClick);
     BtnCancelIzv.OnClick = ui::Bind(this, &TFBank1Lv::BtnCancelIzvClick);
+    EWidVal.OnEnter = [this](ui::Component&) {
+        CheckHeaderUpTo(130);
+        ResetTotals();
+    };
+    EWidVal.OnExit = [this](ui::Component&) { EWidValExit(); };
+    EValKurs.OnEnter = [this](ui::Component&) { EValKursEnter(); };
+    EValKurs.OnExit = [this](ui::Component&) { EValKursExit(); };
     OnKeyPress = ui::Bind(this, &TFBank1Lv::FormKeyPress);
 }
 
 bool TFBank1Lv::FormCreate() {
-    const int ned = currency_ ? 7092 : 7091;
-    smetkaZbanka = core::Trim(common::GetNastr(1, 709, ned, 2));
-    if (smetkaZbanka.empty()) {
-        Fail(currency_ ? "Няма настроена сметка за задбалансова банка във валута!"
-                       : "Няма настроена сметка за задбалансова банка в лева!");
+    if (!ReadSettingsAndRows(currency_ ? "ABank1" : "ABank1Lv"))
         return false;
-    }
-    SmetkaZobsta = core::Trim(common::GetNastr(1, 709, ned, 1));
-    if (SmetkaZobsta.empty()) {
-        Fail(currency_ ? "Няма настроена обща кореспондираща задбалансова сметка!"
-                       : "Няма настроена обща кореспондираща задбалансова левова сметка!");
-        return false;
-    }
-    ActivatePart(true, -1);
-    if (!common::BorrowServerTable(reds_, currency_ ? "ABank1" : "ABank1Lv", true, 0) || !reds_) {
-        Fail(kServerReadError);
-        return false;
-    }
-    reds_->Open();
-    DBGrid1.SetDataSet(reds_.get());
     if (currency_)
         DBGrid1.SetColumns({{"Text", "текст на операцията:", 150},
                             {"KolDt", "Дебит колич. ", 70},
@@ -185,10 +163,6 @@ bool TFBank1Lv::FormCreate() {
                             {"SumDt", "Дебит сума:", 90},
                             {"SumKt", "Кредит сума:", 90}});
     ResetTotals();
-    return BuildTree();
-}
-
-bool TFBank1Lv::BuildTree() {
     if (!BuildBankTree(Tree, banks_))
         return false;
     Tree.Top(0)->SetExpanded(true);
@@ -196,70 +170,9 @@ bool TFBank1Lv::BuildTree() {
 }
 
 void TFBank1Lv::ActivatePart(bool activate, int kind) {
-    switch (kind) {
-    case -1:
-        Tree1.SetEnabled(activate);
-        PageControl1.SetEnabled(activate);
+    StatementWindow::ActivatePart(activate, kind);
+    if (kind == -1 || kind == 10 || kind == 11)
         BtnNew.SetEnabled(activate);
-        break;
-    case 0:
-    case 1:
-        PageControl1.SetActivePage(&Sheet1);
-        PageControl1.SetEnabled(false);
-        break;
-    case 2:
-        Tree1.SetEnabled(activate);
-        PageControl1.SetActivePage(&Sheet1);
-        break;
-    case 10:
-    case 11:
-        PageControl1.SetActivePage(&Sheet1);
-        BtnNew.SetEnabled(activate);
-        PageControl1.SetEnabled(false);
-        break;
-    case 12:
-        PageControl1.SetActivePage(&Sheet2);
-        PageControl1.SetEnabled(false);
-        break;
-    case 13:
-        PageControl1.SetActivePage(&Sheet2);
-        PageControl1.SetEnabled(activate);
-        break;
-    default:
-        break;
-    }
-}
-
-ui::TreeNode* TFBank1Lv::FindBankaNode(const std::string& name) const {
-    return FindBankNode(Tree, name);
-}
-
-ui::TreeNode* TFBank1Lv::FindInTree(const ui::TreeView& tree, int level, const std::string& text) {
-    return FindTreeNode(tree, level, text);
-}
-
-void TFBank1Lv::TreeChange() {
-    ui::TreeNode* node = Tree.Selected();
-    Tree1.Clear();
-    ActivatePart(false, -1);
-    Tree1.AddChild(nullptr, "Извлечения");
-    if (node == nullptr)
-        return;
-    ActivatePart(true, node->Level());
-    if (node->Level() == 2)
-        GetIzwl(node);
-}
-
-void TFBank1Lv::GetIzwl(ui::TreeNode* node) {
-    Sm = node->Text();
-    Banka = node->Parent() != nullptr ? node->Parent()->Text() : "";
-    idBanka = BankIdOf(banks_, Banka);
-    const auto list = ReadStatementList(currency_, idBanka, Sm);
-    if (!list) {
-        Fail(kServerReadError);
-        return;
-    }
-    AddStatementsToTree(Tree1, *list);
 }
 
 void TFBank1Lv::Tree1Change() {
@@ -279,13 +192,9 @@ void TFBank1Lv::LoadStatement(ui::TreeNode* node) {
     ActivatePart(true, 12);
     ClearStatement();
     PageControl1.SetEnabled(false);
-    const auto date = ledger::ParseDocumentDate(node->Parent()->Text());
-    const int year = date ? core::DecodeDate(*date).year : 0;
-    const auto stored = ReadStoredStatement(currency_, idBanka, Sm, year, node->Text());
-    if (!stored) {
-        Fail(kServerReadError);
+    const auto stored = ReadStatement(node);
+    if (!stored)
         return;
-    }
     if (stored->Lines.empty())
         Warn(kNoData);
     else
@@ -293,12 +202,6 @@ void TFBank1Lv::LoadStatement(ui::TreeNode* node) {
     for (const StatementLine& line : stored->Lines)
         AppendRow(line);
     storedShown_ = true;
-    if (!stored->HeaderFound) {
-        Warn(kNoData);
-        return;
-    }
-    SchDate.SetText(stored->DataIzv);
-    SchPoslIzvl.SetText(stored->DataPosl);
     ShowStoredHeader(*stored);
 }
 
@@ -324,11 +227,7 @@ void TFBank1Lv::BtnNewClick() {
 
 void TFBank1Lv::ClearStatement() {
     storedShown_ = false;
-    SchPoslIzvl.SetText("");
-    SchDate.SetText("");
-    E_IzvlNum.SetText("");
-    if (reds_)
-        reds_->EmptyDataSet();
+    StatementWindow::ClearStatement();
     ShowDayTurnovers();
     if (PageControl1.Enabled())
         SetActiveControl(&E_IzvlNum);
@@ -346,7 +245,50 @@ bool TFBank1Lv::CheckHeaderUpTo(int tag) {
         return refuse("Не е въведен вальор!", SchDate);
     if (tag >= 130 && core::Trim(SchPoslIzvl.Text()).empty())
         return refuse("Не е въведена дата на последното извлечение!", SchPoslIzvl);
+    if (!currency_)
+        return true;
+    if (tag >= 140 && EWidVal.ItemIndex() < 0) {
+        ui::ShowMessageDialog("Не е избрана валута!", ui::mtWarning, kBankCaption, {ui::mbOK});
+        SetActiveControl(&EWidVal);
+        return false;
+    }
+    // A rate that is no number above 0 counts as missing: no row is valued at 0.
+    if (tag >= 200 && EWidVal.ItemIndex() >= 0 && Rate() <= 0) {
+        ui::ShowMessageDialog("Не е въведен валутен курс!", ui::mtWarning, kBankCaption,
+                              {ui::mbOK});
+        SetActiveControl(&EValKurs);
+        return false;
+    }
     return true;
+}
+
+double TFBank1Lv::Rate() const {
+    std::string text = core::Trim(EValKurs.Text());
+    std::erase(text, ' ');
+    const double v = core::ParseAmountDef(text, 0);
+    return v > 0 ? v : 0;
+}
+
+void TFBank1Lv::EWidValExit() {
+    if (EWidVal.ItemIndex() < 0 ||
+        CurrencyCode() != core::Trim(common::CurrentSession().Nastr_4_802_700_5))
+        return;
+    ui::ShowMessageDialog("Не може да избирате основната валута(лева)!", ui::mtWarning,
+                          kBankCaption, {ui::mbOK});
+    SetActiveControl(&EWidVal);
+}
+
+void TFBank1Lv::EValKursEnter() {
+    if (!CheckHeaderUpTo(140))
+        return;
+    ShowCumulativeTurnovers();
+    ShowNewBalance();
+}
+
+void TFBank1Lv::EValKursExit() {
+    if (core::Trim(EValKurs.Text()).empty())
+        return;
+    EValKurs.SetText(core::FormatFloat(common::CurrentSession().RateMask, Rate()));
 }
 
 void TFBank1Lv::SchDateEnter() {
@@ -384,7 +326,8 @@ void TFBank1Lv::SchDateExit() {
 }
 
 void TFBank1Lv::SchPoslIzvlExit() {
-    if (core::Trim(SchPoslIzvl.Text()).empty())
+    // The currency window recomputes its balances on entering the rate.
+    if (currency_ || core::Trim(SchPoslIzvl.Text()).empty())
         return;
     ShowCumulativeTurnovers();
     ShowNewBalance();
@@ -413,10 +356,13 @@ void TFBank1Lv::SchPoslIzvlKeyPress(ui::Component& sender, char32_t& key) {
 }
 
 std::string TFBank1Lv::BalancePath() const {
-    return smetkaZbanka + "/" + idBanka + "/" + Sm;
+    const std::string path = smetkaZbanka + "/" + idBanka + "/" + Sm;
+    return currency_ ? path + "/" + CurrencyCode() : path;
 }
 
 void TFBank1Lv::ShowCumulativeTurnovers() {
+    if (currency_ && CurrencyCode().empty())
+        return;
     ResetTotals();
     const auto date = DateOfField(SchDate);
     if (!date)
@@ -506,10 +452,23 @@ void TFBank1Lv::ShowTotals() {
     PaintTotal(L2DtS, values_.L2Dt, mask);
     PaintTotal(L2KtS, values_.L2Kt, mask);
     PaintTotal(L2SdoS, values_.L2Sdo, mask);
+    if (!currency_)
+        return;
+    const auto& s = common::CurrentSession();
+    PaintTotal(L1DtK, quantities_.L1Dt, s.AmountMask);
+    PaintTotal(L1KtK, quantities_.L1Kt, s.AmountMask);
+    PaintTotal(L1SdoK, quantities_.L1Sdo, s.AmountMask);
+    PaintTotal(L2DtK, quantities_.L2Dt, s.QuantityMask);
+    PaintTotal(L2KtK, quantities_.L2Kt, s.QuantityMask);
+    PaintTotal(L2SdoK, quantities_.L2Sdo, s.QuantityMask);
 }
 
 ui::Owned<TFBank1EdLv> TFBank1Lv::MakeRowDialog() {
-    return ui::MakeForm<TFBank1EdLv>();
+    if (!currency_)
+        return ui::MakeForm<TFBank1EdLv>();
+    auto dialog = ui::MakeForm<TFBank1Ed>();
+    dialog->Wkurs.SetCaption(EValKurs.Text());
+    return ui::Owned<TFBank1EdLv>(dialog.release());
 }
 
 void TFBank1Lv::TakeRow(TFBank1EdLv& dialog) {
@@ -517,6 +476,8 @@ void TFBank1Lv::TakeRow(TFBank1EdLv& dialog) {
     line.Text = dialog.EText.Text();
     const bool kt = dialog.Side() == "Kt";
     (kt ? line.SumKt : line.SumDt) = dialog.Value();
+    if (auto* d = dynamic_cast<TFBank1Ed*>(&dialog))
+        (kt ? line.KolKt : line.KolDt) = d->Quantity();
     line.Dt_Kt = kt ? "K" : "D";
     AppendRow(line);
 }
@@ -552,7 +513,12 @@ void TFBank1Lv::BtnSaveIzvClick() {
 }
 
 void TFBank1Lv::FillHeader(StatementEntry& s) const {
-    s.Valuta = common::CurrentSession().Nastr_4_802_700_5;
+    if (!currency_) {
+        s.Valuta = common::CurrentSession().Nastr_4_802_700_5;
+        return;
+    }
+    s.Valuta = CurrencyCode();
+    s.Kurs = core::DotFloatToStr(Rate());
 }
 
 void TFBank1Lv::Zapis() {

@@ -1,5 +1,6 @@
-// The leva statement posting window: the trees, the statement's rows with their marks, the row
-// state, the row posting dialog, the reversal of a row's document.
+// The statement window's posting mode: the statement's rows with their marks, the row state,
+// the row posting dialog (leva beside the window, currency modal), the reversal of a row's
+// document.
 #include "bank/TFBank2Lv.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "bank/BankMessages.h"
 #include "bank/BankTree.h"
 #include "bank/RowPostingRecords.h"
+#include "bank/TFBank21.h"
 #include "bank/TFBank21Lv.h"
 #include "bank/posting/RowPosting.h"
 #include "common/ClientSession.h"
@@ -21,6 +23,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace bank {
 
@@ -33,9 +36,8 @@ constexpr const char* kPosted = "Ц";
 TFBank2Lv::TFBank2Lv(ui::Component* owner) : TFBank2Lv(owner, false) {}
 
 TFBank2Lv::TFBank2Lv(ui::Component* owner, bool currency)
-    : ui::Form(owner, currency ? "FBank2" : "FBank2Lv"),
-      LoadCurrentYearOnly(this, currency ? "LoadCurrenYearOnly" : "LoadCurrentYearOnly"),
-      currency_(currency) {
+    : StatementWindow(owner, Mode::Posting, currency),
+      LoadCurrentYearOnly(this, currency ? "LoadCurrenYearOnly" : "LoadCurrentYearOnly") {
     SetTag(currency ? kRowPostingCurrencyNed : kRowPostingLevaNed);
     SetCaption(currency ? "7096. Обработка на банкови извлечения - валута"
                         : "7095. Обработка на банкови извлечения - лева");
@@ -43,52 +45,28 @@ TFBank2Lv::TFBank2Lv(ui::Component* owner, bool currency)
     BindEvents();
 }
 
-TFBank2Lv::~TFBank2Lv() {
-    DBGrid1.SetDataSet(nullptr);
-}
-
 void TFBank2Lv::BuildControls() {
-    SetBounds(0, 0, 900, 520);
-    Tree.SetBounds(8, 8, 200, 220);
-    Tree1.SetBounds(8, 236, 200, 200);
     LoadCurrentYearOnly.SetCaption(currency_ ? "Зареждат се само извл. от текущата година"
                                              : "Зареждат се само извлеченията от текущата година");
-    LoadCurrentYearOnly.SetBounds(8, 442, 200, 36);
     LoadCurrentYearOnly.SetChecked(true);
     BtnExit.SetCaption("Изход");
-    BtnExit.SetBounds(8, 484, 90, 28);
-    PageControl1.SetBounds(216, 8, 676, 504);
-    Sheet1.SetTabVisible(false);
-    Sheet2.SetTabVisible(false);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Извлечение №", 8, 8, 120);
-    E_IzvlNum.SetBounds(8, 26, 120, 22);
-    label(Label2, "Дата:", 136, 8, 100);
-    SchDate.SetBounds(136, 26, 90, 22);
-    label(Label3, "Дата на последното извлечение:", 236, 8, 220);
-    SchPoslIzvl.SetBounds(236, 26, 90, 22);
-    for (ui::Edit* e : {&E_IzvlNum, &SchDate, &SchPoslIzvl}) {
-        e->SetReadOnly(true);
-        e->SetEnabled(false);
-    }
-    DBGrid1.SetBounds(8, 84, 656, 340);
-    DBGrid1.SetReadOnly(true);
     BtnStorno.SetCaption("Сторно");
-    BtnStorno.SetBounds(8, 432, 110, 28);
     ui::Font red = BtnStorno.GetFont();
     red.FontColor = ui::clRed;
     BtnStorno.SetFont(red);
     BtnObrab.SetCaption("Обработка на ред");
-    BtnObrab.SetBounds(124, 432, 150, 28);
     BtnObrab.SetEnabled(false);
+
+    const int top = PlaceHeader();
+    ui::RowLayout body(Sheet2, top);
+    constexpr int kGridRows = 13;
+    body.PlaceFree({{&DBGrid1, 56}}, 0, 0, kGridRows);
+    body.PlaceFree({{&BtnStorno}, {&BtnObrab}}, kGridRows, 0);
+    PlaceWindow({{{&LoadCurrentYearOnly, 22}}, {{&BtnExit}}},
+                std::max(headerWidth_, body.Width()) + 8, body.Height() + 8);
 }
 
 void TFBank2Lv::BindEvents() {
-    Tree.OnChange = [this](ui::Component&) { TreeChange(); };
-    Tree.OnEnter = [this](ui::Component&) { ActivatePart(false, 0); };
     Tree1.OnChange = [this](ui::Component&) { Tree1Change(); };
     Tree1.OnExit = [this](ui::Component&) { Tree1Exit(); };
     Tree1.OnKeyDown = ui::Bind(this, &TFBank2Lv::Tree1KeyDown);
@@ -98,25 +76,8 @@ void TFBank2Lv::BindEvents() {
 }
 
 bool TFBank2Lv::FormCreate() {
-    const int ned = currency_ ? 7092 : 7091;
-    smetkaZbanka = core::Trim(common::GetNastr(1, 709, ned, 2));
-    if (smetkaZbanka.empty()) {
-        Fail(currency_ ? "Няма настроена сметка за задбалансова банка във валута!"
-                       : "Няма настроена сметка за задбалансова банка в лева!");
+    if (!ReadSettingsAndRows(currency_ ? "Bank1Reds" : "Bank1RedsLv"))
         return false;
-    }
-    SmetkaZobsta = core::Trim(common::GetNastr(1, 709, ned, 1));
-    if (SmetkaZobsta.empty()) {
-        Fail("Няма настроена обща кореспондираща задбалансова сметка!");
-        return false;
-    }
-    ActivatePart(true, -1);
-    if (!common::BorrowServerTable(reds_, currency_ ? "Bank1Reds" : "Bank1RedsLv", true, 0) ||
-        !reds_) {
-        Fail(kServerReadError);
-        return false;
-    }
-    reds_->Open();
     const std::string& amount = common::CurrentSession().AmountMask;
     const std::string& quantity = common::CurrentSession().QuantityMask;
     std::vector<ui::DBGridColumn> columns = {{"Num", "№", 30},
@@ -131,14 +92,13 @@ bool TFBank2Lv::FormCreate() {
     columns.push_back({"Done", "Обработен:", 70});
     columns.push_back({"Sar1", "Арх.№1", 50});
     columns.push_back({"Sar2", "Арх.№2", 50});
-    DBGrid1.SetDataSet(reds_.get());
     DBGrid1.SetColumns(std::move(columns));
     if (!currency_)
         reds_->AfterScroll = [this](data::DataSet&) { RedsAfterScroll(); };
     if (!BuildBankTree(Tree, banks_))
         return false;
     Preselect();
-    return true;
+    return !currency_ || LoadCurrencies();
 }
 
 void TFBank2Lv::Preselect() {
@@ -156,69 +116,10 @@ void TFBank2Lv::Preselect() {
     }
 }
 
-void TFBank2Lv::ActivatePart(bool activate, int kind) {
-    switch (kind) {
-    case -1:
-        Tree1.SetEnabled(activate);
-        PageControl1.SetEnabled(activate);
-        break;
-    case 0:
-    case 1:
-    case 10:
-    case 11:
-        PageControl1.SetActivePage(&Sheet1);
-        PageControl1.SetEnabled(false);
-        break;
-    case 2:
-        Tree1.SetEnabled(activate);
-        PageControl1.SetActivePage(&Sheet1);
-        break;
-    case 12:
-        PageControl1.SetActivePage(&Sheet2);
-        PageControl1.SetEnabled(true);
-        break;
-    case 13:
-        PageControl1.SetActivePage(&Sheet2);
-        PageControl1.SetEnabled(activate);
-        break;
-    default:
-        break;
-    }
-}
-
-ui::TreeNode* TFBank2Lv::FindBankaNode(const std::string& name) const {
-    return FindBankNode(Tree, name);
-}
-
-ui::TreeNode* TFBank2Lv::FindInTree(const ui::TreeView& tree, int level, const std::string& text) {
-    return FindTreeNode(tree, level, text);
-}
-
-void TFBank2Lv::TreeChange() {
-    ui::TreeNode* node = Tree.Selected();
-    Tree1.Clear();
-    ActivatePart(false, -1);
-    Tree1.AddChild(nullptr, "Извлечения");
-    if (node == nullptr)
-        return;
-    ActivatePart(true, node->Level());
-    if (node->Level() == 2)
-        GetIzwl(node);
-}
-
-void TFBank2Lv::GetIzwl(ui::TreeNode* node) {
-    Sm = node->Text();
-    Banka = node->Parent() != nullptr ? node->Parent()->Text() : "";
-    idBanka = BankIdOf(banks_, Banka);
-    std::optional<int> year;
+std::optional<int> TFBank2Lv::ListYear() const {
     if (LoadCurrentYearOnly.Checked())
-        year = common::CurrentSession().WorkYear;
-    const auto list = ReadStatementList(currency_, idBanka, Sm, year);
-    if (!list) {
-        Fail(kServerReadError);
-        return;
-    }
-    AddStatementsToTree(Tree1, *list);
+        return common::CurrentSession().WorkYear;
+    return std::nullopt;
 }
 
 void TFBank2Lv::Tree1Change() {
@@ -245,24 +146,12 @@ void TFBank2Lv::Tree1KeyDown(ui::Component&, int& key, ui::ShiftState) {
         SetActiveControl(&DBGrid1);
 }
 
-void TFBank2Lv::ClearStatement() {
-    SchDate.SetText("");
-    SchPoslIzvl.SetText("");
-    E_IzvlNum.SetText("");
-    if (reds_)
-        reds_->EmptyDataSet();
-}
-
 void TFBank2Lv::LoadStatement(ui::TreeNode* node) {
     ActivatePart(true, 12);
     ClearStatement();
-    const auto date = ledger::ParseDocumentDate(node->Parent()->Text());
-    const int year = date ? core::DecodeDate(*date).year : 0;
-    const auto stored = ReadStoredStatement(currency_, idBanka, Sm, year, node->Text());
-    if (!stored) {
-        Fail(kServerReadError);
+    const auto stored = ReadStatement(node);
+    if (!stored)
         return;
-    }
     E_IzvlNum.SetText(node->Text());
     auto& r = *reds_;
     for (const StoredLine& line : stored->Lines) {
@@ -287,12 +176,6 @@ void TFBank2Lv::LoadStatement(ui::TreeNode* node) {
         Warn(kNoData);
     r.First();
     ApplyRowState();
-    if (!stored->HeaderFound) {
-        Warn(kNoData);
-        return;
-    }
-    SchDate.SetText(stored->DataIzv);
-    SchPoslIzvl.SetText(stored->DataPosl);
     ShowStoredHeader(*stored);
 }
 
@@ -346,11 +229,35 @@ PostedRow TFBank2Lv::CurrentRow() const {
     row.Bank = idBanka;
     row.Valuta = common::CurrentSession().Nastr_4_802_700_5;
     row.Red = std::to_string(r.FieldByName("Num").AsInteger());
+    if (!currency_)
+        return row;
+    const int i = EWidVal.ItemIndex();
+    const std::string item = i >= 0 ? EWidVal.Items()[i] : std::string();
+    const auto at = item.find(" = ");
+    row.Valuta = CurrencyCode();
+    row.ValutaName =
+        at == std::string::npos ? std::string() : core::Copy(item.substr(at + 3), 1, 100);
+    row.Kurs = EValKurs.Text();
+    row.Kol = core::FormatFloat(common::CurrentSession().QuantityMask,
+                                r.FieldByName(received ? "KolDt" : "KolKt").AsFloat());
     return row;
 }
 
 void TFBank2Lv::OpenRowPosting() {
     const PostedRow row = CurrentRow();
+    if (currency_) {
+        auto dialog = ui::MakeForm<TFBank21>();
+        if (!dialog->FormCreate())
+            return;
+        dialog->Prepare(row);
+        if (dialog->ShowModal() != ui::mrOk)
+            return;
+        const auto sar1 = core::TryStrToInt64(dialog->SSAR1);
+        const auto sar2 = core::TryStrToInt64(dialog->SSAR2);
+        RowPosted(core::TryStrToInt(row.Red).value_or(0), sar1 && sar2, sar1.value_or(0),
+                  sar2.value_or(0));
+        return;
+    }
     auto& dialog = ui::CreateForm<TFBank21Lv>(*this);
     dialog.SetTag(Tag());
     dialog.FRM = this;

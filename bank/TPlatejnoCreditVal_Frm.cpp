@@ -2,11 +2,16 @@
 // lists, the amount put in "##.00" with its words in the order's currency, and the print.
 #include "bank/TPlatejnoCreditVal_Frm.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "bank/BankMessages.h"
 #include "bank/PaymentOrderFill.h"
 #include "bank/TPrnPlatejnoCreditVal_frm.h"
 #include "common/KeyboardHelpers.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/RowLayout.h"
 #include "printing/PaymentOrderBoxes.h"
 
 namespace bank {
@@ -14,57 +19,57 @@ namespace bank {
 TPlatejnoCreditVal_Frm::TPlatejnoCreditVal_Frm(ui::Component* owner)
     : ui::Form(owner, "PlatejnoCreditVal_Frm") {
     SetCaption("Нареждане за валутен кредитен превод");
-    SetBounds(0, 0, 720, 660);
     SetPosition(ui::FormPosition::MainFormCenter);
-    auto field = [&](ui::Edit& e, const char* text, int x, int y, int w, int maxLength = 0) {
-        Caption(text, x, y, w);
-        e.SetBounds(x, y + 16, w, 22);
-        if (maxLength > 0)
-            e.SetMaxLength(maxLength);
-    };
-    field(BSM, "IBAN на наредителя", 8, 8, 260, 22);
-    field(Bkod, "BIC на банката на наредителя", 276, 8, 160, 8);
-    field(Valuta, "Вид валута", 444, 8, 80);
-    Caption("и преведете\r\nand pay", 532, 4, 60, 30);
-    field(Suma, "Сума ...", 596, 8, 112);
-    field(Slovom, "Сумата словом", 8, 52, 700);
-    field(Nar, "Наредител - име и адрес*", 8, 96, 700);
-    field(KorespBank, "Кореспондентска банка на банката на получателя*", 8, 140, 700);
-    field(ImeBankaPol, "Банката на получателя име и адрес*", 8, 184, 400);
-    field(SWIFT, "SWIFT код", 416, 184, 140);
-    field(B_Kod, "Банков код", 564, 184, 144);
-    field(SmPol, "Сметка на получателя", 8, 228, 400, 36);
-    field(PlateteNa, "Получател име и адрес*", 8, 272, 700);
-    field(Osnovanie, "Основание за превода*", 8, 316, 700);
-    Caption("Вашите разноски по превода са:", 8, 364, 240);
+    for (auto [e, maxLength] : {std::pair{&BSM, 22}, {&Bkod, 8}, {&SmPol, 36}, {&Nom_BNB, 10}})
+        e->SetMaxLength(maxLength);
     CheckBox1.SetCaption("За наша сметка");
-    CheckBox1.SetBounds(250, 362, 150, 20);
     CheckBox3.SetCaption("За сметка на получателя");
-    CheckBox3.SetBounds(410, 362, 200, 20);
-    Caption("Разноските на чуждите банки са:", 8, 388, 240);
     CheckBox2.SetCaption("За наша сметка");
-    CheckBox2.SetBounds(250, 386, 150, 20);
     CheckBox4.SetCaption("За сметка на получателя");
-    CheckBox4.SetBounds(410, 386, 200, 20);
-    field(Desc, "Приложени документи", 8, 410, 348);
-    field(Instrukcii, "Допълнителни инструкции", 364, 410, 344);
-    Caption("Данни за наредителя", 8, 456, 300);
     N_Ml.SetCaption("местно лице");
-    N_Ml.SetBounds(8, 474, 130, 20);
     N_4l.SetCaption("чуждестранно лице");
-    N_4l.SetBounds(140, 474, 160, 20);
-    Caption("Данни за получателя", 364, 456, 300);
     P_Ml.SetCaption("местно лице");
-    P_Ml.SetBounds(364, 474, 130, 20);
     P_4l.SetCaption("чуждестранно лице");
-    P_4l.SetBounds(496, 474, 160, 20);
-    field(N_Strana, "Държава на наредителя*", 8, 498, 348);
-    field(P_Strana, "Държава на получателя*", 364, 498, 344);
-    Caption("Описание на икономическата същност на превода", 8, 542, 500);
-    Opisanie.SetBounds(8, 558, 500, 56);
-    field(Nom_BNB, "Номер на БНБ", 516, 542, 120, 10);
     Printbtn.SetCaption("Отпечатване");
-    Printbtn.SetBounds(588, 618, 120, 30);
+    // The payer's account, bank and amount side by side, then one field a row.
+    ui::RowLayout top(*this);
+    top.Place(NewCaption(), "IBAN на наредителя", BSM, 26, 0);
+    top.Place(NewCaption(), "BIC на банката на наредителя", Bkod, 10, 0, 1);
+    ui::Label& pay = NewCaption();
+    pay.SetCaption("и преведете / and pay");
+    top.Place(NewCaption(), "Вид валута", {{&Valuta, 6}, {&pay}}, 1);
+    top.Place(NewCaption(), "Сума ...", Suma, 14, 1, 1);
+    ui::RowLayout rows(*this, top.Height() - 8);
+    int row = 0;
+    rows.Place(NewCaption(), "Сумата словом", Slovom, 44, row++);
+    rows.Place(NewCaption(), "Наредител - име и адрес*", Nar, 44, row++);
+    rows.Place(NewCaption(), "Кореспондентска банка на банката на получателя*", KorespBank, 44,
+               row++);
+    rows.Place(NewCaption(), "Банката на получателя име и адрес*", ImeBankaPol, 44, row++);
+    ui::Label& bankCode = NewCaption();
+    bankCode.SetCaption("Банков код");
+    rows.Place(NewCaption(), "SWIFT код", {{&SWIFT, 14}, {&bankCode}, {&B_Kod, 14}}, row++);
+    rows.Place(NewCaption(), "Сметка на получателя", SmPol, 36, row++);
+    rows.Place(NewCaption(), "Получател име и адрес*", PlateteNa, 44, row++);
+    rows.Place(NewCaption(), "Основание за превода*", Osnovanie, 44, row++);
+    rows.Place(NewCaption(), "Вашите разноски по превода са:", {{&CheckBox1}, {&CheckBox3}}, row++);
+    rows.Place(NewCaption(), "Разноските на чуждите банки са:", {{&CheckBox2}, {&CheckBox4}},
+               row++);
+    rows.Place(NewCaption(), "Приложени документи", Desc, 44, row++);
+    rows.Place(NewCaption(), "Допълнителни инструкции", Instrukcii, 44, row++);
+    // The payer's and the recipient's countries side by side.
+    ui::RowLayout sides(*this, rows.Height() - 8);
+    sides.Place(NewCaption(), "Данни за наредителя", {{&N_Ml}, {&N_4l}}, 0);
+    sides.Place(NewCaption(), "Данни за получателя", {{&P_Ml}, {&P_4l}}, 1);
+    sides.Place(NewCaption(), "Държава на наредителя*", N_Strana, 20, 2);
+    sides.Place(NewCaption(), "Държава на получателя*", P_Strana, 20, 2, 1);
+    ui::RowLayout end(*this, sides.Height() - 8);
+    end.Place(NewCaption(), "Описание на икономическата същност на превода", Opisanie, 44, 0, 0, 2);
+    end.Place(NewCaption(), "Номер на БНБ", Nom_BNB, 14, 2);
+    const int width = std::max({top.Width(), rows.Width(), sides.Width(), end.Width()});
+    end.SetMinWidth(width);
+    end.PlaceButtons({&Printbtn}, 2);
+    SetBounds(0, 0, width, end.Height());
     ui::ArrangeTabOrder({&BSM,        &Bkod,        &Valuta,    &Suma,      &Slovom,    &Nar,
                          &KorespBank, &ImeBankaPol, &SWIFT,     &B_Kod,     &SmPol,     &PlateteNa,
                          &Osnovanie,  &CheckBox1,   &CheckBox3, &CheckBox2, &CheckBox4, &Desc,
@@ -78,14 +83,16 @@ TPlatejnoCreditVal_Frm::TPlatejnoCreditVal_Frm(ui::Component* owner)
     Printbtn.OnClick = [this](ui::Component&) { PrintbtnClick(); };
     SetKeyPreview(true);
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
 }
 
-ui::Label& TPlatejnoCreditVal_Frm::Caption(const char* text, int x, int y, int w, int h) {
-    ui::Label& l =
-        captions_.emplace_back(this, std::string("Cap") + std::to_string(captions_.size()));
-    l.SetCaption(text);
-    l.SetBounds(x, y, w, h);
-    return l;
+ui::Label& TPlatejnoCreditVal_Frm::NewCaption() {
+    return captions_.emplace_back(this, std::string("Cap") + std::to_string(captions_.size()));
 }
 
 void TPlatejnoCreditVal_Frm::PlateteNaDblClick() {

@@ -53,7 +53,8 @@ public:
     CurrencyTransferOrder Order() const;
 
 private:
-    ui::Label& Caption(const char* text, int x, int y, int w, int h = 16);
+    // A new caption label; RowLayout gives it its text and place.
+    ui::Label& NewCaption();
     std::deque<ui::Label> captions_;
 };
 

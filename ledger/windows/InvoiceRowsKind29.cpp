@@ -7,6 +7,8 @@
 #include <exception>
 
 #include "common/ServerAccess.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"

@@ -2,6 +2,7 @@
 #include "ledger/windows/StatementDefinitionForms.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "common/ServerAccess.h"
@@ -63,11 +64,17 @@ ConvertibleDefinitionEditor::ConvertibleDefinitionEditor(ui::Component* owner, s
     : StatementDefinitionEditor(owner, std::move(name), 74), setting_(setting), kind_(kind) {
     ConvBtn.SetCaption("Конветриране / Convert");
     ConvBtn.OnClick = [this](ui::Component&) { ConvBtnClick(); };
-    OnResize = [this](ui::Component&) {
-        FormResize();
-        ConvBtn.SetBounds(ClientWidth() - ConvBtn.Width() - 12, 4, 180, 26);
-    };
-    ConvBtn.SetBounds(ClientWidth() - 192, 4, 180, 26);
+    OnResize = [this](ui::Component&) { PlaceConvBtn(); };
+    PlaceConvBtn();
+}
+
+void ConvertibleDefinitionEditor::PlaceConvBtn() {
+    FormResize();
+    // The command closes the row of buttons at the bottom; the others make room for it.
+    constexpr int kWidth = 180;
+    for (ui::Control* b : std::initializer_list<ui::Control*>{&ChTbB, &BitBtn3, &BitBtn2, &BitBtn1})
+        b->SetBounds(b->Left() - kWidth - 8, b->Top(), b->Width(), b->Height());
+    ConvBtn.SetBounds(ClientWidth() - kWidth - 12, BitBtn1.Top(), kWidth, BitBtn1.Height());
 }
 
 std::string ConvertibleDefinitionEditor::ReadTableName() {
@@ -333,6 +340,11 @@ void AnnexDefinitionEditor::SetAnnexColumns(const std::vector<Column>& columns) 
         add(c.Field, c.Title, 110, c.Band);
     add("RId", kIdent, 70, "");
     add("RInSum", kInSum, 80, "");
+    // The window as wide as its columns (within the editors' width) and no taller than needed.
+    int width = 40;
+    for (const ui::DBGridColumn& c : grid)
+        width += c.Width;
+    SetBounds(Left(), Top(), std::clamp(width, 760, Width()), 540);
     SetGridColumns(std::move(grid));
     AddTextMemo(PokDBM, {"Pok", "PokGB", "PokAlt"});
     for (const auto& c : columns)

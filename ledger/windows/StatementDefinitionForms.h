@@ -15,6 +15,8 @@ class ConvertibleDefinitionEditor : public StatementDefinitionEditor {
 public:
     ui::Button ConvBtn{this, "ConvBtn"};
     void ConvBtnClick();
+    // The row of buttons with "Конветриране / Convert" at its right end.
+    void PlaceConvBtn();
 
 protected:
     ConvertibleDefinitionEditor(ui::Component* owner, std::string name, int setting, int kind);

@@ -16,6 +16,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
+#include "ledger/windows/BusinessOperationPick.h"
 #include "ledger/windows/ExtractionTarget.h"
 #include "ledger/windows/ManualPostingLines.h"
 #include "platform/core/Clock.h"
@@ -435,28 +436,11 @@ bool Tform888::Enbl888(int tag) {
 }
 
 void Tform888::edStOpExit() {
-    const std::string code = common::TrimmedText(edStOp);
-    if (code.empty())
-        return;
-    std::string name;
-    if (common::KartNoToName("DBPelva", "MSOper",
-                             "MSOper" + common::CurrentSession().LanguageSuffix, code, name,
-                             true)) {
-        Etext.SetText(core::Copy(name, 1, 40));
-        SetActiveControl(&WidDoc);
-        return;
-    }
-    ui::ShowPlainMessage("Липсва ");
-    edStOp.Clear();
-    Etext.Clear();
-    SetActiveControl(&edStOp);
+    TakeBusinessOperation(*this, edStOp, Etext, WidDoc, 40);
 }
 
 void Tform888::edStOpDblClick() {
-    std::string result;
-    common::ShowHelpList(edStOp.Text(), "DBPelva", "MSOper", "MSOper_Id",
-                         "MSOper" + common::CurrentSession().LanguageSuffix, "", "", "", 4, 801,
-                         806, "806. Списък на стопанските операции", "", 320, result);
+    const std::string result = PickBusinessOperation(edStOp.Text());
     if (result.empty())
         return;
     edStOp.SetText(result);
