@@ -4,8 +4,8 @@
 #include "purchases/PurchaseLineForm.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
+#include <iterator>
 #include <vector>
 
 #include "catalogs/workstation/StockLookup.h"
@@ -87,13 +87,28 @@ std::string ServiceText(const std::string& code, const char* field) {
     return core::Trim(res);
 }
 
-// The posting context items of a goods or a service row: the account, five analytics and the
-// account the line goes through.
-template <class Row> std::array<std::string, 7> PostingItems(const Row& row) {
+// What a goods and a service row both carry: the row number, the item, the quantities, the
+// value, price and VAT, and the posting context (the account, five analytics and the account the
+// line goes through).
+template <class Row> void ShowCommonItems(const Row& row, PurchaseLineForm& f) {
     using F = typename Row::Field;
-    return {row.ValueText(F::Smetka), row.ValueText(F::An1), row.ValueText(F::An2),
-            row.ValueText(F::An3),    row.ValueText(F::An4), row.ValueText(F::An5),
-            row.ValueText(F::MSmetka)};
+    f.NRL.SetCaption(row.ValueText(F::Nomer));
+    f.NMatE.SetText(row.ValueText(F::Mat_Usl));
+    f.KSML.SetCaption(row.ValueText(F::KSML));
+    const struct {
+        ui::Edit& Field;
+        data::RowField Item;
+    } numbers[] = {{f.KolE, F::Kol1},
+                   {f.SecKolE, F::Kol2},
+                   {f.StojnE, F::Suma},
+                   {f.EdCenaE, F::EdCena},
+                   {f.DDSEd, F::DDS}};
+    for (const auto& n : numbers)
+        n.Field.SetText(row.ValueText(n.Item));
+    std::string* const context[] = {&f.Smetka, &f.An1, &f.An2, &f.An3, &f.An4, &f.An5, &f.MSmetka};
+    const data::RowField items[] = {F::Smetka, F::An1, F::An2, F::An3, F::An4, F::An5, F::MSmetka};
+    for (std::size_t i = 0; i < std::size(items); ++i)
+        *context[i] = row.ValueText(items[i]);
 }
 
 // The line-kind filter of a pick list, applied when its setting is on.
@@ -281,12 +296,10 @@ PurchaseLineForm::PurchaseLineForm(ui::Component* owner, PurchaseLineKind kind)
 
 PurchaseLineForm::~PurchaseLineForm() = default;
 
-// The controls by rows: the item, the quantities, the amounts with the VAT-ledger column beside
-// them, the posting context, and for goods the balance, the scanned barcode and (when the invoice
-// asks for them) the Intrastat codes. Called again on show, when the launcher has said which
-// parts the line has.
+// The controls by rows: the warehouse, the item, the quantities, the amounts with the VAT-ledger
+// column beside them, the posting context, the balance, the scanned barcode and the Intrastat
+// codes. Called again on show, when the launcher has moved the parts it shows or hides.
 void PurchaseLineForm::Arrange() {
-    const bool goods = !IsService();
     ui::RowLayout intr(IntrPan, 4);
     const auto inPanel = [&intr](ui::Label& l, std::initializer_list<ui::RowLayout::Cell> cells,
                                  int row,
@@ -297,15 +310,19 @@ void PurchaseLineForm::Arrange() {
     inPanel(StatStLb, {{&StatSt, 12}, {&StatStCur}}, 2, 0);
     IntrPan.SetBounds(IntrPan.Left(), IntrPan.Top(), intr.Width(), intr.Height());
 
+    // A service has no rows of the goods' warehouse, batch, second measure, contract, balance,
+    // barcode or Intrastat codes: those controls stay hidden, kept beside the buttons (a hidden
+    // control amid a row's shown ones would split the row on screen).
+    const bool goods = !IsService();
     ui::RowLayout rows(*this);
     const auto put = [&rows](ui::Label& l, std::initializer_list<ui::RowLayout::Cell> cells,
                              int row,
                              int column = 0) { rows.Place(l, l.Caption(), cells, row, column); };
     int r = 0;
-    put(NRLC, {{&NRL, 6}}, r, 1);
     if (goods)
         put(NSkladC, {{&NSkladE, 10}, {&NSklL, 30}}, r++);
-    put(MatLabel, {{&NMatE, 20}, {&NMatL, 40}}, r++);
+    put(MatLabel, {{&NMatE, 20}, {&NMatL, 40}}, r);
+    put(NRLC, {{&NRL, 6}}, r++, 1);
     if (goods) {
         put(NPartidaC, {{&NPartidaE, 20}, {&NewPart}}, r++);
         put(SecKolC, {{&SecKolE, 14}, {&SecMrCap, 8}}, r++);
@@ -329,13 +346,27 @@ void PurchaseLineForm::Arrange() {
     put(NaprawlC, {{&NaprawlL, 60}}, r++);
     put(MSmetkaC, {{&MSmetkaL, 60}}, r++);
     if (goods) {
-        put(SaldoC, {{&Skol, 12}, {&SSt, 12}, {&EdCena, 12}}, r++);
-        rows.PlaceFree({{&BarcodeP, 36}}, r++);
+        put(SaldoC, {{&Skol, 12}, {&SSt, 12}, {&EdCena, 12}, {&NSmetkaE, 1}}, r++);
+        rows.PlaceFree({{&BarcodeP, 36}, {&KSML, 6}}, r++);
         if (IntrPan.Visible()) {
             const int high = rows.RowsFor(IntrPan.Height());
             rows.PlaceFree({{&IntrPan, ui::RowLayout::kOwnSize}}, r, 0, high);
             r += high;
         }
+    } else {
+        rows.PlaceFree({{&KSML, 1},
+                        {&NSkladE, 1},
+                        {&NSmetkaE, 1},
+                        {&NPartidaE, 1},
+                        {&NewPart, 1},
+                        {&SecKolE, 1},
+                        {&EZaqw, 1},
+                        {&BarcodeP, 1},
+                        {&IntrPan, 1}},
+                       r, 0);
+        for (ui::Label* l : {&NSkladC, &NSklL, &NPartidaC, &SecKolC, &SecMrCap, &LastPrcCap,
+                             &LastPrice, &EZaqwC, &SaldoC, &Skol, &SSt, &EdCena})
+            rows.PlaceFree({{l, 1}}, r, 0);
     }
     rows.PlaceButtons({&OKBitBtn, &BitBtn1}, r++);
     BarcodeL.SetBounds(4, 2, BarcodeP.Width() - 8, BarcodeP.Height() - 4);
@@ -458,13 +489,6 @@ void PurchaseLineForm::FillFields() {
         FillGoodsFields();
 }
 
-void PurchaseLineForm::SetPostingContext(const std::array<std::string, 7>& items) {
-    std::string* const into[] = {&Smetka, &An1, &An2, &An3, &An4, &An5, &MSmetka};
-    for (std::size_t i = 0; i < items.size(); ++i)
-        *into[i] = items[i];
-    ShowPostingContext();
-}
-
 void PurchaseLineForm::ShowNote(const std::string& stored) {
     const auto at = stored.find(" #");
     if (stored.find('#') != std::string::npos)
@@ -481,17 +505,10 @@ void PurchaseLineForm::FillGoodsFields() {
     const invoice_rows::GoodsRow row(11, 0, RetSud.Strings());
     const auto item = [&row](data::RowField f) { return row.ValueText(f); };
     const std::size_t n = RetSud.Count();
-    NRL.SetCaption(item(GoodsField::Nomer));
+    ShowCommonItems(row, *this);
     NSkladE.SetText(item(GoodsField::Skld));
-    NMatE.SetText(item(GoodsField::Mat_Usl));
     NPartidaE.SetText(item(GoodsField::NoPart));
-    KSML.SetCaption(item(GoodsField::KSML));
-    KolE.SetText(item(GoodsField::Kol1));
-    SecKolE.SetText(item(GoodsField::Kol2));
-    StojnE.SetText(item(GoodsField::Suma));
-    EdCenaE.SetText(item(GoodsField::EdCena));
-    DDSEd.SetText(item(GoodsField::DDS));
-    SetPostingContext(PostingItems(row));
+    ShowPostingContext();
     NewP = item(GoodsField::NewBatch) == "NEW";
     OLdP = item(GoodsField::ModelMat);
     if (common::CurrentSession().Nastr_1_703_789_925 && n > 25)
@@ -529,13 +546,7 @@ void PurchaseLineForm::FillServiceFields() {
     const invoice_rows::ServiceRow row(12, 0, RetSud.Strings());
     const auto item = [&row](data::RowField f) { return row.ValueText(f); };
     const std::size_t n = RetSud.Count();
-    NRL.SetCaption(item(ServiceField::Nomer));
-    NMatE.SetText(item(ServiceField::Mat_Usl));
-    KSML.SetCaption(item(ServiceField::KSML));
-    KolE.SetText(item(ServiceField::Kol1));
-    SecKolE.SetText(item(ServiceField::Kol2));
-    StojnE.SetText(item(ServiceField::Suma));
-    EdCenaE.SetText(item(ServiceField::EdCena));
+    ShowCommonItems(row, *this);
     if (n > 26) {
         DanOsn.SetText(item(ServiceField::DanOsnova));
         ChDosnFL = !common::FloatEquals(EditQuantity(DanOsn), EditQuantity(StojnE));
@@ -544,12 +555,11 @@ void PurchaseLineForm::FillServiceFields() {
         DDSprc.SetText(item(ServiceField::DDSPrc));
         ChDDsFl = core::ParseAmount(item(ServiceField::DDSPrc)) != 20;
     }
-    DDSEd.SetText(item(ServiceField::DDS));
     if (n > 28)
         DDSOsn.SetText(item(ServiceField::DDSOsnovanie));
     if (n > 29)
         DOsnov.SetText(item(ServiceField::Osnovanie));
-    SetPostingContext(PostingItems(row));
+    ShowPostingContext();
     if (common::CurrentSession().Nastr_1_703_789_925 && n > 25)
         ShowNote(item(ServiceField::Note));
     busy_ = true;

@@ -4,7 +4,6 @@
 // second measure, the last delivery price, the delivery contract and Intrastat codes. The kind
 // is the window's option; it also names the controls the launchers reach by name.
 #pragma once
-#include <array>
 #include <memory>
 #include <string>
 
@@ -175,7 +174,6 @@ private:
     void ControlService(int T);
     void FillGoodsFields();
     void FillServiceFields();
-    void SetPostingContext(const std::array<std::string, 7>& items);
     void FillGoodsRow();
     void FillServiceRow();
     // The item's name in the note: the note typed, then " #" and the name.
