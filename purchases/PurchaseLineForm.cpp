@@ -111,6 +111,20 @@ template <class Row> void ShowCommonItems(const Row& row, PurchaseLineForm& f) {
         *context[i] = row.ValueText(items[i]);
 }
 
+// The items of ShowCommonItems written back into a goods or a service row.
+template <class Writer> void WriteCommonItems(Writer& w, const PurchaseLineForm& f) {
+    w.SetNomer(f.NRL.Caption())
+        .SetMat_Usl(core::Trim(f.NMatE.Text()))
+        .SetKSML(f.KSML.Caption())
+        .SetKol1Text(PlainNumber(f.KolE.Text()))
+        .SetKol2Text(PlainNumber(f.SecKolE.Text()))
+        .SetSumaText(PlainNumber(f.StojnE.Text()))
+        .SetEdCenaText(PlainNumber(f.EdCenaE.Text()))
+        .SetDDSText(PlainNumber(f.DDSEd.Text()));
+    w.SetSmetka(f.Smetka).SetAn1(f.An1).SetAn2(f.An2).SetAn3(f.An3).SetAn4(f.An4).SetAn5(f.An5);
+    w.SetMSmetka(f.MSmetka);
+}
+
 // The line-kind filter of a pick list, applied when its setting is on.
 std::string KindFilter(const std::string& variOp, bool warehouses) {
     if (variOp == "303")
@@ -830,24 +844,10 @@ void PurchaseLineForm::FillRetSud() {
 
 void PurchaseLineForm::FillGoodsRow() {
     invoice_rows::GoodsWriter w;
-    w.SetNomer(NRL.Caption())
-        .SetSkld(core::Trim(NSkladE.Text()))
-        .SetMat_Usl(core::Trim(NMatE.Text()))
+    WriteCommonItems(w, *this);
+    w.SetSkld(core::Trim(NSkladE.Text()))
         .SetNoPart(core::Trim(NPartidaE.Text()))
         .SetMrka(KodMqrka)
-        .SetKSML(KSML.Caption())
-        .SetKol1Text(PlainNumber(KolE.Text()))
-        .SetKol2Text(PlainNumber(SecKolE.Text()))
-        .SetSumaText(PlainNumber(StojnE.Text()))
-        .SetEdCenaText(PlainNumber(EdCenaE.Text()))
-        .SetDDSText(PlainNumber(DDSEd.Text()))
-        .SetSmetka(Smetka)
-        .SetAn1(An1)
-        .SetAn2(An2)
-        .SetAn3(An3)
-        .SetAn4(An4)
-        .SetAn5(An5)
-        .SetMSmetka(MSmetka)
         .SetCenaSchText("+")
         .SetSklRazp("+")
         .SetMark21("+")
@@ -873,22 +873,8 @@ void PurchaseLineForm::FillGoodsRow() {
 
 void PurchaseLineForm::FillServiceRow() {
     invoice_rows::ServiceWriter w;
-    w.SetNomer(NRL.Caption())
-        .SetMat_Usl(core::Trim(NMatE.Text()))
-        .SetKSML(KSML.Caption())
-        .SetKol1Text(PlainNumber(KolE.Text()))
-        .SetKol2Text(PlainNumber(SecKolE.Text()))
-        .SetSumaText(PlainNumber(StojnE.Text()))
-        .SetEdCenaText(PlainNumber(EdCenaE.Text()))
-        .SetDDSText(PlainNumber(DDSEd.Text()))
-        .SetSmetka(Smetka)
-        .SetAn1(An1)
-        .SetAn2(An2)
-        .SetAn3(An3)
-        .SetAn4(An4)
-        .SetAn5(An5)
-        .SetMSmetka(MSmetka)
-        .SetNote(NoteText())
+    WriteCommonItems(w, *this);
+    w.SetNote(NoteText())
         .SetDanOsnovaText(DanOsn.Text())
         .SetDDSPrc(DDSprc.Text())
         .SetDDSOsnovanie(DDSOsn.Text())
