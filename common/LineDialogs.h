@@ -22,11 +22,14 @@ public:
     virtual void FillFields() = 0;
 };
 
-// Goods and materials ("Стоки и материали"); controls NRL, DDSOsnLB, DDSOsn, DDSOsnCap, IntrPan,
-// OKBitBtn, BitBtn1, NoteCap, Note.
-class PurchaseGoodsLineDialog : public PurchaseLineDialog {
+// Goods and materials ("Стоки и материали") or a service ("УСЛУГА"): one dialog whose kind
+// decides which of these its launcher fills. Goods: controls NRL, DDSOsnLB, DDSOsn, DDSOsnCap,
+// IntrPan, OKBitBtn, BitBtn1, NoteCap, Note; services: NRL, DOSLb, DDSCod, DOSCap.
+class PurchaseItemLineDialog : public PurchaseLineDialog {
 public:
     using PurchaseLineDialog::PurchaseLineDialog;
+    std::string VVal; // the currency of a new line
+    // Goods.
     int KorFL = 0;
     std::string DocumentNumber; // the invoice's number
     std::string Warehouse;      // the invoice's warehouse
@@ -34,27 +37,23 @@ public:
     std::string ADostaw4ik;     // the supplier
     std::string VariOp;
     int APoDogowor = 0;
-    std::string VVal; // the currency of a new line
+    // Services.
+    std::string DostVidDoc;
+    std::string DostVidSdelka;
+    std::string MaskaVal;
+    std::string PassSDT; // the document date
+    std::string UslCust;
+    // What the dialog does on showing; the service launcher calls it before showing a line.
+    virtual void FormShow() {}
 };
+using PurchaseGoodsLineDialog = PurchaseItemLineDialog;
+using PurchaseServiceLineDialog = PurchaseItemLineDialog;
 
 // Fixed assets; controls NRL, DOSLb, DOS. The dialog reads the open purchase invoice window.
 class PurchaseAssetLineDialog : public PurchaseLineDialog {
 public:
     using PurchaseLineDialog::PurchaseLineDialog;
     std::string VariOp;
-};
-
-// Services ("УСЛУГА"); controls NRL, DOSLb, DDSCod, DOSCap.
-class PurchaseServiceLineDialog : public PurchaseLineDialog {
-public:
-    using PurchaseLineDialog::PurchaseLineDialog;
-    std::string DostVidDoc;
-    std::string DostVidSdelka;
-    std::string MaskaVal;
-    std::string PassSDT; // the document date
-    std::string UslCust;
-    std::string VVal;
-    virtual void FormShow() = 0;
 };
 
 // Free text ("Свободен текст"); the edit edtext.

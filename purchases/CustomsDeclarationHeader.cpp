@@ -46,34 +46,6 @@ bool DateReads(ui::Form& form, ui::MaskEdit& field, const std::string& text) {
 
 } // namespace
 
-void PlaceDeclarationHeader(const DeclarationHeader& h, ui::Label& accountingLabel,
-                            ui::Label& numberLabel, ui::Label& dateLabel, int numberLeft,
-                            int numberWidth, int dateLeft) {
-    constexpr const char* kDateMask = "!99/99/9999;0;_";
-    ui::Form& form = h.Form;
-    form.SetPosition(ui::FormPosition::ScreenCenter);
-    form.SetKeyPreview(true);
-    form.SetBounds(0, 0, 820, 600);
-    const auto label = [](ui::Label& l, const char* text, int x, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, 8, w, 16);
-    };
-    const auto date = [](ui::MaskEdit& e, int x) {
-        e.SetBounds(x, 26, 90, 22);
-        e.SetEditMask(kDateMask);
-        e.SetMaxLength(10);
-    };
-    label(accountingLabel, "Счетоводна дата", 8, 110);
-    date(h.AccountingDate, 8);
-    h.AccountingDatePick.SetBounds(100, 26, 22, 22);
-    label(numberLabel, "N декларация", numberLeft, 110);
-    h.Number.SetBounds(numberLeft, 26, numberWidth, 22);
-    h.Number.SetMaxLength(20);
-    label(dateLabel, "Дата", dateLeft, 60);
-    date(h.DocumentDate, dateLeft);
-    h.DocumentDatePick.SetBounds(dateLeft + 92, 26, 22, 22);
-}
-
 void BindDeclarationHeader(const DeclarationHeader& h) {
     ui::Form& form = h.Form;
     const struct {
@@ -113,11 +85,8 @@ void SetUpDeclarationButtons(ui::SpeedButton& byRates, ui::SpeedButton& byValue,
     byValue.SetTag(kDeclarationByValue);
     byValue.SetHint("Разпределяне на митото на база стойността на стоките");
     save.SetCaption("Запис");
-    save.SetBounds(530, 236, 90, 26);
     storno.SetCaption("Сторно");
-    storno.SetBounds(624, 236, 90, 26);
     quit.SetCaption("Изход");
-    quit.SetBounds(718, 236, 90, 26);
 }
 
 void DeclarationKeyDown(const DeclarationHeader& h, int& key, const std::function<void()>& save) {

@@ -1,4 +1,4 @@
-// What the two customs declaration windows (736 and 739) share: the header's date keys and
+// What the customs declaration window (736 and 739) uses: the header's date keys and
 // checks, the cost rows from the template, the counterparty of a cost row and its account path.
 #pragma once
 #include <functional>
@@ -43,18 +43,12 @@ inline constexpr int kDeclarationByValue = 200;
 // Focuses c on its form when it can take the focus.
 void FocusIfCan(ui::Form& form, ui::Control& c);
 
-// The window's size and the header's first row: the accounting date with its calendar button,
-// the declaration number at numberLeft, numberWidth wide, the document date at dateLeft.
-void PlaceDeclarationHeader(const DeclarationHeader& h, ui::Label& accountingLabel,
-                            ui::Label& numberLabel, ui::Label& dateLabel, int numberLeft,
-                            int numberWidth, int dateLeft);
-
 // "+" in a date puts today there and moves on; the calendar buttons fill their dates; the cost
 // grid takes its keys and posts a pending row when it is left.
 void BindDeclarationHeader(const DeclarationHeader& h);
 
-// The buttons both windows place alike: the distribution by rates (tag 100) and by value (tag
-// 200) with their captions and hints, and the save, reversal and exit buttons in their places.
+// The buttons of the declaration window: the distribution by rates (tag 100) and by value (tag
+// 200) with their captions and hints, and the save, reversal and exit buttons.
 void SetUpDeclarationButtons(ui::SpeedButton& byRates, ui::SpeedButton& byValue, ui::BitBtn& save,
                              ui::SpeedButton& storno, ui::SpeedButton& quit);
 

@@ -46,7 +46,7 @@ namespace {
 
 namespace ecr = extra_cost_rows;
 
-constexpr int kReopenMessage = 2015;
+constexpr int kReopenCostsMessage = 2015;
 constexpr int kPurchasesMenu = 704;
 constexpr const char* kCaption = "PELVA '98";
 // The firm's administrator is user 1 (the installation creates it).
@@ -54,12 +54,12 @@ constexpr int kAdministrator = 1;
 // The amount's tag while its balance check is off.
 constexpr int kBalanceCheckOff = 100;
 
-const std::string& AmountMask() {
+const std::string& FirmAmountMask() {
     return common::CurrentSession().AmountMask;
 }
 
 std::string Amount(double v) {
-    return core::FormatFloat(AmountMask(), v);
+    return core::FormatFloat(FirmAmountMask(), v);
 }
 
 void Warn(const std::string& text) {
@@ -176,7 +176,7 @@ void TDopRazForm::BuildControls() {
 
     DocDBGrid.SetBounds(8, 212, 250, 280);
     DocDBGrid.SetReadOnly(true);
-    const std::string& amount = AmountMask();
+    const std::string& amount = FirmAmountMask();
     const std::string& quantity = common::CurrentSession().QuantityMask;
     const auto column = [](const char* field, const char* title, int width,
                            const std::string& mask = {}) {
@@ -720,7 +720,7 @@ void TDopRazForm::ZapisBtnClick() {
             return;
         if (!writeSM730(*records))
             return;
-        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kReopenMessage,
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kReopenCostsMessage,
                                          kPurchasesMenu);
     } catch (const std::exception& e) {
         Fail(e.what());

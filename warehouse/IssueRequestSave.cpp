@@ -10,6 +10,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -17,32 +18,61 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/IssueRequestFields.h"
-#include "warehouse/TIskaneForm.h"
+#include "warehouse/IssueRequestForm.h"
 #include "warehouse/TransferLineFields.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/IssueRequestRowViews.h"
+#include "warehouse/posting/IssueRequestTwoMeasuresRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 
 namespace warehouse {
 
 namespace {
 
+namespace i2 = issue2m_rows;
 namespace ir = issue_rows;
 
 bool FreeTextLine(data::DataSet& l) {
     return core::Trim(LineText(l, "Part")) == kFreeTextPart;
 }
 
-ir::HeaderWriter HeaderRow(const TIskaneForm& f) {
-    ir::HeaderWriter h;
+// The header row of either request: the dates, number, sides and cost code with their names.
+template <class Writer> Writer HeaderRow(const IssueRequestForm& f) {
+    Writer h;
     h.SetDataSch(f.MaskEdit2.Text()).SetNomDoc(f.NomDoc.Text()).SetDataDoc(f.MaskEdit1.Text());
     h.SetSkl(f.Edit3.Text()).SetSklName(f.Label15.Caption());
     h.SetPrMol(f.Edit1.Text()).SetPrMolName(f.Label16.Caption());
     h.SetZvenoPol(f.ZvenoPol.Text()).SetZvenoPolName(f.Label17.Caption());
     h.SetPolMol(f.Edit10.Text()).SetPolMolName(f.Label18.Caption());
     h.SetKodRaz(f.Edit5.Text()).SetKodRazName(f.Label14.Caption());
-    h.SetNed(std::to_string(f.Tag()));
     return h;
+}
+
+// A material line of either request in the unit mesure.
+template <class Writer> void FillLine(Writer& w, data::DataSet& l, const std::string& mesure) {
+    w.SetMatNo(LineText(l, "MatNo")).SetMatDesc(LineText(l, "MatDesc")).SetMesure(mesure);
+    w.SetPriceText(LineNumberText(l, "Price")).SetAmountText(LineNumberText(l, "Amount"));
+    w.SetStoinostText(LineNumberText(l, "Value"));
+    w.SetSmetka(LineText(l, "Smetka")).SetAN1(LineText(l, "AN1")).SetAN2(LineText(l, "AN2"));
+    w.SetAN3(LineText(l, "AN3")).SetAN4(LineText(l, "AN4")).SetAN5(LineText(l, "AN5"));
+    w.SetMej_smetka(LineText(l, "Mej_smetka")).SetSmetka60(LineText(l, "Smetka60"));
+    w.SetAN1_60(LineText(l, "AN1_60")).SetAN2_60(LineText(l, "AN2_60"));
+    w.SetAN3_60(LineText(l, "AN3_60")).SetAN4_60(LineText(l, "AN4_60"));
+    w.SetAN5_60(LineText(l, "AN5_60")).SetMej_smetka60(LineText(l, "Mej_smetka60"));
+}
+
+template <class Writer>
+void FillTwoMeasureLine(Writer& w, data::DataSet& l, const std::string& mesure) {
+    FillLine(w, l, mesure);
+    w.SetKol2Text(core::DotFloatToStr(LineNumber(l, "Kol2")));
+}
+
+// The low-value posting after a material line: level 2 takes the line's article.
+template <class Writer> void FillLowValue(Writer& m, const LowValuePosting& low, data::DataSet& l) {
+    m.SetMMPSmetka(low.Account).SetMMPAn1(low.Levels[0]).SetMMPAn2(LineText(l, "MatNo"));
+    m.SetMMPAn3(low.Levels[2]).SetMMPAn4(low.Levels[3]).SetMMPAn5(low.Levels[4]);
+    m.SetKorSmetka(low.Corresponding).SetAmountText(LineNumberText(l, "Amount"));
+    m.SetStoinostText(LineNumberText(l, "Value"));
 }
 
 } // namespace
@@ -74,13 +104,13 @@ std::optional<LowValuePosting> FirmLowValuePosting(const std::string& mol,
     return low;
 }
 
-void AppendIssueRequestRecords(const TIskaneForm& f, data::DataSet& records,
+void AppendIssueRequestRecords(const IssueRequestForm& f, data::DataSet& records,
                                const std::optional<LowValuePosting>& low) {
     std::int64_t no = 1;
     const auto append = [&](const data::RowWriter& row) {
         records.AppendRecord({no++, row.TipRec(), row.Sud()});
     };
-    append(HeaderRow(f));
+    append(HeaderRow<ir::HeaderWriter>(f).SetNed(std::to_string(f.Tag())));
     data::DataSet& l = *f.MatTable;
     for (l.First(); !l.Eof(); l.Next()) {
         if (FreeTextLine(l)) {
@@ -89,29 +119,50 @@ void AppendIssueRequestRecords(const TIskaneForm& f, data::DataSet& records,
             continue;
         }
         ir::LineWriter w;
-        w.SetMatNo(LineText(l, "MatNo")).SetMatDesc(LineText(l, "MatDesc"));
-        w.SetMesure(LineText(l, "Mesure")).SetPriceText(LineNumberText(l, "Price"));
-        w.SetAmountText(LineNumberText(l, "Amount")).SetStoinostText(LineNumberText(l, "Value"));
-        w.SetSmetka(LineText(l, "Smetka")).SetAN1(LineText(l, "AN1")).SetAN2(LineText(l, "AN2"));
-        w.SetAN3(LineText(l, "AN3")).SetAN4(LineText(l, "AN4")).SetAN5(LineText(l, "AN5"));
-        w.SetMej_smetka(LineText(l, "Mej_smetka")).SetSmetka60(LineText(l, "Smetka60"));
-        w.SetAN1_60(LineText(l, "AN1_60")).SetAN2_60(LineText(l, "AN2_60"));
-        w.SetAN3_60(LineText(l, "AN3_60")).SetAN4_60(LineText(l, "AN4_60"));
-        w.SetAN5_60(LineText(l, "AN5_60")).SetMej_smetka60(LineText(l, "Mej_smetka60"));
+        FillLine(w, l, LineText(l, "Mesure"));
         append(w);
         if (!low)
             continue;
         ir::LowValueWriter m;
-        m.SetMMPSmetka(low->Account).SetMMPAn1(low->Levels[0]).SetMMPAn2(LineText(l, "MatNo"));
-        m.SetMMPAn3(low->Levels[2]).SetMMPAn4(low->Levels[3]).SetMMPAn5(low->Levels[4]);
-        m.SetKorSmetka(low->Corresponding).SetAmountText(LineNumberText(l, "Amount"));
-        m.SetStoinostText(LineNumberText(l, "Value"));
+        FillLowValue(m, *low, l);
         m.SetMatDesc(low->WithText ? LineText(l, "MatDesc") : std::string());
         append(m);
     }
 }
 
-void TIskaneForm::BitBtn1Click() {
+void AppendTwoMeasureIssueRecords(const IssueRequestForm& f, data::DataSet& records) {
+    std::int64_t no = 1;
+    const auto append = [&](const data::RowWriter& row) {
+        records.AppendRecord({no++, row.TipRec(), row.Sud()});
+    };
+    append(HeaderRow<i2::HeaderWriter>(f));
+    std::optional<LowValuePosting> low;
+    if (f.PanelMAL.Visible() && f.MalCB.Checked())
+        low = FirmLowValuePosting(core::Trim(f.Edit10.Text()), core::Trim(f.ZvenoPol.Text()));
+    data::DataSet& l = *f.MatTable;
+    for (l.First(); !l.Eof(); l.Next()) {
+        const std::string part = core::Trim(LineText(l, "Part"));
+        if (part == kFreeTextPart) {
+            append(i2::TextWriter().SetMatDesc(LineText(l, "MatDesc")));
+            continue;
+        }
+        i2::LineWriter first;
+        FillTwoMeasureLine(first, l, LineText(l, "Mesure"));
+        append(first);
+        if (part != kConvertedPart) {
+            i2::LineWriter second(i2::kSecondMeasureLine);
+            FillTwoMeasureLine(second, l, LineText(l, "Mesure2"));
+            append(second);
+        }
+        if (!low)
+            continue;
+        i2::LowValueWriter m;
+        FillLowValue(m, *low, l);
+        append(m);
+    }
+}
+
+void IssueRequestForm::BitBtn1Click() {
     if (!BitBtn1.Enabled())
         return;
     // 1. The dates: a date the checks refuse or leave empty stops the save.
@@ -128,7 +179,7 @@ void TIskaneForm::BitBtn1Click() {
     // 2. The header; the samples protocol needs its customer.
     ui::Edit* required[] = {&Edit3, &Edit1, &ZvenoPol, &Edit10, Samples() ? &CustID : &Edit5};
     for (ui::Edit* e : required)
-        if (core::Trim(e->Text()).empty()) {
+        if (!IssueFieldFilled(*e)) {
             ui::ShowPlainMessage("Има непопълнени полета!");
             SetActiveControl(e);
             return;
@@ -145,10 +196,7 @@ void TIskaneForm::BitBtn1Click() {
         const std::string typed = StoredDocumentNumber(NomDoc.Text());
         if (!typed.empty()) {
             if (common::DocNumberExists(kIssueRegister, typed)) {
-                ui::ShowMessageDialog("Съществува документ с номер " + typed, ui::mtError, kCaption,
-                                      {ui::mbOK});
-                NomDoc.SetText("");
-                SetActiveControl(&NomDoc);
+                NomDocExit();
                 return;
             }
         } else {
@@ -160,7 +208,7 @@ void TIskaneForm::BitBtn1Click() {
         }
         // 5, 6. The rows with the low-value posting.
         std::optional<LowValuePosting> low;
-        if (PanelMAL.Visible() && MalCB.Checked())
+        if (!TwoMeasures() && PanelMAL.Visible() && MalCB.Checked())
             low = FirmLowValuePosting(core::Trim(Edit10.Text()), core::Trim(ZvenoPol.Text()));
         BitBtn1.SetEnabled(false);
         std::unique_ptr<data::MemTable> records;
@@ -169,7 +217,10 @@ void TIskaneForm::BitBtn1Click() {
             BitBtn1.SetEnabled(true);
             return;
         }
-        AppendIssueRequestRecords(*this, *records, low);
+        if (TwoMeasures())
+            AppendTwoMeasureIssueRecords(*this, *records);
+        else
+            AppendIssueRequestRecords(*this, *records, low);
         // 7, 8. The post.
         const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         std::int64_t sar1 = 0, sar2 = 0;

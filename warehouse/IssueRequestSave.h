@@ -1,6 +1,6 @@
 // The save of the issue requests: the low-value posting of the firm's settings, the
 // screen-document rows of the window (302, 3021) and the window's "Запис"
-// (TIskaneForm::BitBtn1Click).
+// (IssueRequestForm::BitBtn1Click).
 #pragma once
 #include <array>
 #include <optional>
@@ -12,7 +12,7 @@ class DataSet;
 
 namespace warehouse {
 
-class TIskaneForm;
+class IssueRequestForm;
 
 // The counter and the register of the issue requests' numbers.
 inline constexpr const char* kIssueCounter = "MIskCount";
@@ -39,7 +39,13 @@ std::optional<LowValuePosting> FirmLowValuePosting(const std::string& mol, const
 // Appends the header row (No 1, kind 3021) and each line of MatTable in grid order: a material
 // line as 3022, a free-text line as 3023, each material line followed by its 3024 when low
 // is given.
-void AppendIssueRequestRecords(const TIskaneForm& f, data::DataSet& records,
+void AppendIssueRequestRecords(const IssueRequestForm& f, data::DataSet& records,
                                const std::optional<LowValuePosting>& low);
+
+// Appends the header row (No 1, kind 3021, 13 values) and the lines of a two-measure request: a
+// material line as 3022 with its second quantity, then as 30225 in the second unit unless its
+// second quantity follows by the coefficient, a free-text line as 3023, and after each material
+// line its low-value posting (9 values) when "Малоценка" is ticked and the firm names an account.
+void AppendTwoMeasureIssueRecords(const IssueRequestForm& f, data::DataSet& records);
 
 } // namespace warehouse

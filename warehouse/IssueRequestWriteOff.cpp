@@ -38,7 +38,7 @@ std::string WriteOffSubject(int kind) {
 
 } // namespace
 
-void TIskaneForm::AllBtnClick() {
+void IssueRequestForm::AllBtnClick() {
     if (!MatTable || !LimitTb)
         return;
     const int kind = matOrStok.ItemIndex();

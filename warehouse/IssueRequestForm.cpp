@@ -1,6 +1,7 @@
-// The issue request window: its controls, the settings that shape it, the header checks, the
-// cost code, the keyboard, the lines' entry, correction and deletion with the running totals.
-#include "warehouse/TIskaneForm.h"
+// The issue request window in one or two measures: its controls, the settings that shape it, the
+// header checks, the cost code, the keyboard, the lines' entry, correction and deletion with the
+// running totals.
+#include "warehouse/IssueRequestForm.h"
 
 #include <initializer_list>
 
@@ -23,135 +24,166 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/IssueRequestFields.h"
+#include "warehouse/TIskaneForm.h"
 #include "warehouse/TIskaneFormRed.h"
+#include "warehouse/TIskaneFormRed_2M.h"
+#include "warehouse/TIskaneForm_2M.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 
 namespace warehouse {
 
-TIskaneForm::TIskaneForm(ui::Component* owner) : ui::Form(owner, "IskaneForm") {
-    SetTag(kIssueRequestDoc);
-    SetCaption("Искане за разход на материали");
-    BuildControls();
-    BindEvents();
+namespace {
+
+// The name of a code of a catalogue into its label; false (the label cleared) when it is unknown.
+bool CatalogueName(const char* alias, const char* table, const ui::Edit& field, ui::Label& name) {
+    std::string text;
+    const bool found =
+        common::KartNoToName(alias, table, "Text_Text", core::Trim(field.Text()), text, true);
+    name.SetCaption(found ? text : std::string());
+    return found;
 }
 
-TIskaneForm::~TIskaneForm() = default;
+} // namespace
 
-void TIskaneForm::BuildControls() {
+IssueRequestForm::IssueRequestForm(ui::Component* owner, IssueMeasures measures)
+    : ui::Form(owner, measures == IssueMeasures::One ? "IskaneForm" : "IskaneForm_2M"),
+      measures_(measures) {
+    SetTag(TwoMeasures() ? kTwoMeasureIssueDoc : kIssueRequestDoc);
+    SetCaption("Искане за разход на материали");
     SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 700, 470);
+    if (!TwoMeasures())
+        SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Счетоводна дата", 8, 6, 110);
-    MaskEdit2.SetBounds(8, 22, 90, 22);
-    MaskEdit2.SetEditMask("!99/99/9999;0;_");
-    SpeedButton2.SetBounds(100, 22, 22, 22);
-    label(Label2, "№ документ", 134, 6, 100);
-    NomDoc.SetBounds(134, 22, 100, 22);
-    NomDoc.SetMaxLength(kIssueCodeLength);
-    label(Label3, "Дата", 246, 6, 90);
-    MaskEdit1.SetBounds(246, 22, 90, 22);
-    MaskEdit1.SetEditMask("!99/99/9999;0;_");
-    SpeedButton1.SetBounds(338, 22, 22, 22);
-
+    Label1.SetCaption("Счетоводна дата");
+    Label2.SetCaption("№ документ");
+    Label3.SetCaption("Дата");
+    for (ui::MaskEdit* e : {&MaskEdit2, &MaskEdit1})
+        e->SetEditMask("!99/99/9999;0;_");
     GroupBox1.SetCaption("Предал");
-    GroupBox1.SetBounds(8, 50, 340, 70);
-    label(Label5, "Склад", 6, 18, 50);
-    Edit3.SetBounds(60, 16, 60, 22);
-    Label15.SetBounds(126, 20, 210, 16);
-    label(Label6, "МОЛ", 6, 44, 50);
-    Edit1.SetBounds(60, 42, 60, 22);
-    Label16.SetBounds(126, 46, 210, 16);
+    Label5.SetCaption("Склад");
+    Label6.SetCaption("МОЛ");
     GroupBox2.SetCaption("Получил");
-    GroupBox2.SetBounds(352, 50, 340, 70);
-    label(Label7, "Звено", 6, 18, 50);
-    ZvenoPol.SetBounds(60, 16, 60, 22);
-    Label17.SetBounds(126, 20, 210, 16);
-    label(Label8, "МОЛ", 6, 44, 50);
-    Edit10.SetBounds(60, 42, 60, 22);
-    Label18.SetBounds(126, 46, 210, 16);
-    for (ui::Edit* e : {&Edit3, &Edit1, &ZvenoPol, &Edit10, &Edit5, &CustID})
+    Label7.SetCaption("Звено");
+    Label8.SetCaption("МОЛ");
+    for (ui::Edit* e : {&NomDoc, &Edit3, &Edit1, &ZvenoPol, &Edit10, &Edit5, &CustID})
         e->SetMaxLength(kIssueCodeLength);
-
-    label(Label4, "Код разход:", 8, 130, 80);
-    Edit5.SetBounds(92, 126, 80, 22);
-    CustID.SetBounds(92, 126, 80, 22);
+    Label4.SetCaption("Код разход:");
     CustID.Hide();
-    Label14.SetBounds(178, 130, 300, 16);
-
-    matOrStok.SetBounds(8, 154, 440, 60);
     matOrStok.SetColumns(2);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kIssueSemiProductKind; ++i)
         matOrStok.Items().Add(kIssueKindItems[i]);
-    PanelMAL.SetBounds(456, 154, 120, 26);
     MalCB.SetCaption("Малоценка");
-    MalCB.SetBounds(4, 4, 110, 18);
     DogovorSB.SetCaption("По договор №");
-    DogovorSB.SetBounds(456, 186, 100, 24);
-    NDogovor.SetBounds(560, 190, 100, 16);
-
-    DBGrid1.SetBounds(8, 220, 684, 150);
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetTabStop(false);
-    label(Label9, "Общо:", 380, 376, 50);
-    EdKolSum.SetBounds(432, 374, 110, 22);
-    EdSuma.SetBounds(546, 374, 110, 22);
+    Label9.SetCaption("Общо:");
     for (ui::Edit* e : {&EdKolSum, &EdSuma}) {
         e->SetReadOnly(true);
         e->SetTabStop(false);
     }
-
-    const struct {
-        ui::Button& B;
-        const char* Text;
-        int Left, Width;
-    } buttons[] = {{BitBtn3, "Въвеждане", 8, 96},
-                   {BitBtn2, "Корекция", 108, 96},
-                   {BitBtn4, "Изтриване", 208, 96},
-                   {BitBtn1, "Запис", 308, 96}};
-    for (const auto& b : buttons) {
-        b.B.SetCaption(b.Text);
-        b.B.SetBounds(b.Left, 410, b.Width, 30);
-    }
+    BitBtn3.SetCaption("Въвеждане");
+    BitBtn2.SetCaption("Корекция");
+    BitBtn4.SetCaption("Изтриване");
+    BitBtn1.SetCaption("Запис");
     AllBtn.SetCaption("Изписване на\r\nцелия склад");
-    AllBtn.SetBounds(584, 150, 108, 34);
     AllBtn.Hide();
     SpeedButton4.SetCaption("Сторно");
-    SpeedButton4.SetBounds(420, 20, 80, 24);
     IzvlBtn.SetCaption("Извличане");
-    IzvlBtn.SetBounds(504, 20, 90, 24);
     SpeedButton3.SetCaption("Изход");
-    SpeedButton3.SetBounds(612, 410, 80, 30);
     BitBtn1.SetTabOrder(BitBtn3.TabOrder() + 1);
+    // Two measures have no calendar buttons and no extraction.
+    if (TwoMeasures())
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&SpeedButton1, &SpeedButton2, &IzvlBtn})
+            c->Hide();
+    Arrange();
+    BindEvents();
 }
 
-void TIskaneForm::BindEvents() {
-    auto exit = [this](void (TIskaneForm::*f)()) {
+IssueRequestForm::~IssueRequestForm() = default;
+
+// The header by rows (the dates and number with the reversal and extraction beside them, the
+// issuing and receiving sides, the cost code or customer), the kinds with the low-value mark and
+// the contract, the lines with their totals, the buttons.
+void IssueRequestForm::Arrange() {
+    const struct {
+        ui::GroupBox& Box;
+        ui::Label &CodeCaption, &MolCaption;
+        ui::Edit &Code, &Mol;
+        ui::Label &CodeName, &MolName;
+    } sides[] = {{GroupBox1, Label5, Label6, Edit3, Edit1, Label15, Label16},
+                 {GroupBox2, Label7, Label8, ZvenoPol, Edit10, Label17, Label18}};
+    for (const auto& side : sides) {
+        ui::RowLayout box(side.Box, 18);
+        box.Place(side.CodeCaption, side.CodeCaption.Caption(),
+                  {{&side.Code, 8}, {&side.CodeName, 24}}, 0);
+        box.Place(side.MolCaption, side.MolCaption.Caption(), {{&side.Mol, 8}, {&side.MolName, 24}},
+                  1);
+        side.Box.SetBounds(side.Box.Left(), side.Box.Top(), box.Width(), box.Height());
+    }
+    ui::RowLayout mal(PanelMAL, 2);
+    mal.PlaceFree({{&MalCB}}, 0);
+    PanelMAL.SetBounds(PanelMAL.Left(), PanelMAL.Top(), mal.Width(), mal.RowHeight());
+
+    ui::RowLayout rows(*this);
+    int r = 0;
+    rows.Place(Label1, Label1.Caption(), {{&MaskEdit2, 11}, {&SpeedButton2, 2}}, r, 0);
+    rows.Place(Label2, Label2.Caption(), NomDoc, 12, r, 1);
+    rows.Place(Label3, Label3.Caption(), {{&MaskEdit1, 11}, {&SpeedButton1, 2}}, r++, 2);
+    const int high = rows.RowsFor(GroupBox1.Height());
+    rows.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}, {&GroupBox2, ui::RowLayout::kOwnSize}},
+                   r, 0, high);
+    r += high;
+    rows.Place(Label4, Label4.Caption(), {{&Edit5, 10}, {&Label14, 40}, {&CustID, 10}}, r++);
+    rows.PlaceFree({{&matOrStok, 60}}, r, 0, 2);
+    rows.PlaceFree({{&PanelMAL, ui::RowLayout::kOwnSize}, {&AllBtn, 16}}, r, 1);
+    rows.PlaceFree({{&DogovorSB, 14}, {&NDogovor, 12}}, r + 1, 1);
+    r += 2;
+    rows.PlaceFree({{&DBGrid1, 96}}, r, 0, 7);
+    r += 7;
+    rows.PlaceFree({{&Label9}, {&EdKolSum, 14}, {&EdSuma, 14}}, r++, 1);
+    rows.PlaceFree({{&BitBtn3}, {&BitBtn2}, {&BitBtn4}, {&BitBtn1}}, r, 0);
+    rows.PlaceFree({{&SpeedButton4, 10}, {&IzvlBtn, 10}}, r, 1);
+    rows.PlaceButtons({&SpeedButton3}, r++);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+}
+
+void IssueRequestForm::BindEvents() {
+    auto exit = [this](void (IssueRequestForm::*f)()) {
         return [this, f](ui::Component&) { RunExit(f); };
     };
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
-    MaskEdit2.OnExit = exit(&TIskaneForm::MaskEdit2Exit);
-    MaskEdit1.OnExit = exit(&TIskaneForm::MaskEdit1Exit);
+    MaskEdit2.OnExit = exit(&IssueRequestForm::MaskEdit2Exit);
+    MaskEdit1.OnExit = exit(&IssueRequestForm::MaskEdit1Exit);
     for (ui::MaskEdit* e : {&MaskEdit2, &MaskEdit1})
         e->OnKeyPress = [this, e](ui::Component&, char32_t& key) { DateKeyPress(*e, key); };
-    NomDoc.OnExit = exit(&TIskaneForm::NomDocExit);
-    Edit3.OnExit = exit(&TIskaneForm::Edit3Exit);
-    Edit1.OnExit = exit(&TIskaneForm::Edit1Exit);
-    ZvenoPol.OnExit = exit(&TIskaneForm::ZvenoPolExit);
-    Edit10.OnExit = exit(&TIskaneForm::Edit10Exit);
-    CustID.OnExit = exit(&TIskaneForm::CustIDExit);
+    NomDoc.OnExit = exit(&IssueRequestForm::NomDocExit);
+    Edit3.OnExit = exit(&IssueRequestForm::Edit3Exit);
+    Edit1.OnExit = exit(&IssueRequestForm::Edit1Exit);
+    ZvenoPol.OnExit = exit(&IssueRequestForm::ZvenoPolExit);
+    Edit10.OnExit = exit(&IssueRequestForm::Edit10Exit);
+    CustID.OnExit = exit(&IssueRequestForm::CustIDExit);
+    Edit5.OnExit = exit(&IssueRequestForm::Edit5Exit);
+    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
+    SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
+    DogovorSB.OnClick = [this](ui::Component&) { DogovorSBClick(); };
+    matOrStok.OnExit = [this](ui::Component&) { matOrStokExit(); };
+    BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
+    BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
+    BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    // Two measures have no pick lists, calendars, extraction or write-off, and keep a cost code
+    // that is entered again.
+    if (TwoMeasures())
+        return;
     Edit5.OnEnter = [this](ui::Component&) { Edit5Enter(); };
-    Edit5.OnExit = exit(&TIskaneForm::Edit5Exit);
     Edit3.OnDblClick = [this](ui::Component&) { Edit3DblClick(); };
     for (ui::Edit* e : {&Edit1, &Edit10})
         e->OnDblClick = [this, e](ui::Component&) { MolDblClick(*e); };
@@ -164,19 +196,11 @@ void TIskaneForm::BindEvents() {
         };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
-    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
-    SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
     IzvlBtn.OnClick = [this](ui::Component&) { IzvlBtnClick(); };
-    DogovorSB.OnClick = [this](ui::Component&) { DogovorSBClick(); };
-    matOrStok.OnExit = [this](ui::Component&) { matOrStokExit(); };
-    BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
-    BitBtn2.OnClick = [this](ui::Component&) { BitBtn2Click(); };
-    BitBtn4.OnClick = [this](ui::Component&) { BitBtn4Click(); };
-    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     AllBtn.OnClick = [this](ui::Component&) { AllBtnClick(); };
 }
 
-void TIskaneForm::RunExit(void (TIskaneForm::*exit)()) {
+void IssueRequestForm::RunExit(void (IssueRequestForm::*exit)()) {
     if (inExit_)
         return;
     inExit_ = true;
@@ -187,7 +211,7 @@ void TIskaneForm::RunExit(void (TIskaneForm::*exit)()) {
     (this->*exit)();
 }
 
-std::string TIskaneForm::KindText(int index) const {
+std::string IssueRequestForm::KindText(int index) const {
     if (index < 0 || index >= matOrStok.Items().Count())
         return {};
     return core::StringReplace(matOrStok.Items()[index], "&", "");
@@ -195,35 +219,32 @@ std::string TIskaneForm::KindText(int index) const {
 
 // ---- Showing and closing ----
 
-void TIskaneForm::MakeDatasets() {
+void IssueRequestForm::BorrowDatasets() {
     MatTable.reset();
     LimitTb.reset();
     std::unique_ptr<data::MemTable> lines, limits;
-    if (!common::BorrowServerTable(lines, "SPrem", true, 0) || !lines ||
-        !common::BorrowServerTable(limits, "SLimits", true, 0) || !limits) {
+    if (!common::BorrowServerTable(lines, TwoMeasures() ? "SPrem_2M" : "SPrem", true, 0) ||
+        !lines || !common::BorrowServerTable(limits, "SLimits", true, 0) || !limits) {
         ui::ShowPlainMessage("Borrow error");
         DBGrid1.SetDataSet(nullptr);
         return;
     }
     MatTable = std::move(lines);
-    MatTable->Name = "MatTable";
+    MatTable->Name = TwoMeasures() ? "WIsk_2M" : "MatTable";
     LimitTb = std::move(limits);
-    LimitTb->Name = "LimitTb";
+    LimitTb->Name = TwoMeasures() ? "IskaneLimit" : "LimitTb";
     LimitTb->SetIndexFieldNames("Sklad;Mat;Vid");
     MatTable->AfterPost = [this](data::DataSet&) { mattableAfterPost(); };
     MatTable->AfterDelete = [this](data::DataSet&) { RefreshTotals(); };
     DBGrid1.SetDataSet(MatTable.get());
 }
 
-void TIskaneForm::FormShow() {
+void IssueRequestForm::FormShow() {
     auto& session = common::CurrentSession();
     // 1. Low-value items.
-    const bool lowValue = core::Trim(SettingText(4, 704, 705, 0)) == "1";
-    PanelMAL.SetVisible(lowValue);
-    if (lowValue)
-        SetHeight(Height() + 20);
-    // 2. Semi-products.
-    if (core::Trim(SettingText(4, 702, 800, 9)) == "1") {
+    PanelMAL.SetVisible(core::Trim(SettingText(4, 704, 705, 0)) == "1");
+    // 2. Semi-products, in one measure.
+    if (!TwoMeasures() && core::Trim(SettingText(4, 702, 800, 9)) == "1") {
         SmetkaPolufab = core::Trim(SettingText(4, 702, 800, 8));
         if (SmetkaPolufab.empty()) {
             Warn("Липсва сметка  за полуфабрикати");
@@ -243,17 +264,10 @@ void TIskaneForm::FormShow() {
     KodRazVari.clear();
     KodRazPosting = {};
     // 4, 5. The datasets and the grid.
-    MakeDatasets();
-    std::vector<ui::DBGridColumn> columns = {
-        {"MatNo", "N Материал", 80},  {"MatDesc", "Наименование на материала", 230},
-        {"Mesure", "Мярка", 50},      {"Price", "Цена", 80},
-        {"Amount", "Количество", 90}, {"Value", "Стойност", 90}};
-    columns[3].DisplayFormat = session.PriceMask;
-    columns[4].DisplayFormat = session.QuantityMask;
-    columns[5].DisplayFormat = session.AmountMask;
-    DBGrid1.SetColumns(std::move(columns));
+    BorrowDatasets();
+    ShowColumns();
     // 6. The whole-warehouse write-off.
-    AllBtn.SetVisible(Flag(1, 705, 302, 100) && !Samples());
+    AllBtn.SetVisible(!TwoMeasures() && Flag(1, 705, 302, 100) && !Samples());
     // 7. The samples for a customer: the customer in the cost code's place.
     if (Samples()) {
         PanelMAL.Hide();
@@ -273,7 +287,30 @@ void TIskaneForm::FormShow() {
     SetActiveControl(&MaskEdit2);
 }
 
-void TIskaneForm::FormClose(ui::CloseAction& action) {
+// The lines' columns: two measures show the second quantity and its unit instead of the price.
+void IssueRequestForm::ShowColumns() {
+    const auto& session = common::CurrentSession();
+    std::vector<ui::DBGridColumn> columns;
+    if (TwoMeasures()) {
+        columns = {{"MatNo", "N Материал", 80}, {"MatDesc", "Наименование на материала", 200},
+                   {"Mesure", "Мярка", 50},     {"Amount", "Количество", 90},
+                   {"Value", "Стойност", 90},   {"Kol2", "Второ количество", 100},
+                   {"Mesure2", "Мярка", 50}};
+        columns[3].DisplayFormat = session.QuantityMask;
+        columns[4].DisplayFormat = session.AmountMask;
+        columns[5].DisplayFormat = session.QuantityMask;
+    } else {
+        columns = {{"MatNo", "N Материал", 80},  {"MatDesc", "Наименование на материала", 230},
+                   {"Mesure", "Мярка", 50},      {"Price", "Цена", 80},
+                   {"Amount", "Количество", 90}, {"Value", "Стойност", 90}};
+        columns[3].DisplayFormat = session.PriceMask;
+        columns[4].DisplayFormat = session.QuantityMask;
+        columns[5].DisplayFormat = session.AmountMask;
+    }
+    DBGrid1.SetColumns(std::move(columns));
+}
+
+void IssueRequestForm::FormClose(ui::CloseAction& action) {
     DBGrid1.SetDataSet(nullptr);
     if (MatTable)
         MatTable->Close();
@@ -284,7 +321,7 @@ void TIskaneForm::FormClose(ui::CloseAction& action) {
 
 // ---- Dates and number ----
 
-void TIskaneForm::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
+void IssueRequestForm::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
     if (key != U'+')
         return;
     key = 0;
@@ -292,11 +329,11 @@ void TIskaneForm::DateKeyPress(ui::MaskEdit& field, char32_t& key) {
     SetActiveControl(&field == &MaskEdit2 ? static_cast<ui::Control*>(&NomDoc) : &Edit3);
 }
 
-void TIskaneForm::MaskEdit2Exit() {
+void IssueRequestForm::MaskEdit2Exit() {
     CheckAccountingDateField(*this, MaskEdit2, "Липсва дата!");
 }
 
-void TIskaneForm::MaskEdit1Exit() {
+void IssueRequestForm::MaskEdit1Exit() {
     if (DateFieldBlank(MaskEdit1.Text())) {
         ui::ShowPlainMessage("Липсва дата на документа!");
         SetActiveControl(&MaskEdit1);
@@ -310,103 +347,110 @@ void TIskaneForm::MaskEdit1Exit() {
     }
     const auto doc = core::TryStrToDate(text);
     const auto sch = core::TryStrToDate(core::Trim(MaskEdit2.Text()));
-    if (sch && (*doc > *sch || sch->value - doc->value > 364)) {
+    // One measure also refuses a document date more than a year before.
+    if (sch && (*doc > *sch || (!TwoMeasures() && sch->value - doc->value > 364))) {
         ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
         MaskEdit1.SetText("");
         SetActiveControl(&MaskEdit1);
     }
 }
 
-void TIskaneForm::NomDocExit() {
+void IssueRequestForm::NomDocExit() {
     const std::string number = StoredDocumentNumber(NomDoc.Text());
-    if (!number.empty() && common::DocNumberExists("MIsk", number)) {
-        ui::ShowMessageDialog("Съществува документ с номер " + number, ui::mtError, kCaption,
-                              {ui::mbOK});
-        NomDoc.SetText("");
+    if (!number.empty() && common::DocNumberExists(kIssueRegister, number)) {
+        if (TwoMeasures()) {
+            ui::ShowPlainMessage("Съществува документ с номер " + number);
+        } else {
+            ui::ShowMessageDialog("Съществува документ с номер " + number, ui::mtError, kCaption,
+                                  {ui::mbOK});
+            NomDoc.SetText("");
+        }
         SetActiveControl(&NomDoc);
         return;
     }
-    SetActiveControl(&MaskEdit1);
+    if (!TwoMeasures())
+        SetActiveControl(&MaskEdit1);
 }
 
-void TIskaneForm::SpeedButton1Click() {
+void IssueRequestForm::SpeedButton1Click() {
     SetActiveControl(common::PickDate(MaskEdit1) ? static_cast<ui::Control*>(&Edit3) : &MaskEdit1);
 }
 
-void TIskaneForm::SpeedButton2Click() {
+void IssueRequestForm::SpeedButton2Click() {
     SetActiveControl(common::PickDate(MaskEdit2) ? static_cast<ui::Control*>(&NomDoc) : &MaskEdit2);
 }
 
 // ---- Warehouse, unit, MOLs, customer ----
 
-void TIskaneForm::Edit3Exit() {
-    const std::string code = core::Trim(Edit3.Text());
-    std::string name;
-    if (code.empty() || !common::KartNoToName("FBDATA", "Skld", "Text_text", code, name, true)) {
+// Two measures leave an empty field empty and take no MOL from the warehouse or unit.
+void IssueRequestForm::Edit3Exit() {
+    if (TwoMeasures() && !IssueFieldFilled(Edit3)) {
+        Label15.SetCaption("");
+        return;
+    }
+    if (!IssueFieldFilled(Edit3) || !CatalogueName(Alias(), "Skld", Edit3, Label15)) {
         ui::ShowPlainMessage("Няма такъв склад в картотеката!");
         Edit3.SetText("");
         Label15.SetCaption("");
         SetActiveControl(&Edit3);
         return;
     }
-    Label15.SetCaption(name);
+    if (TwoMeasures())
+        return;
     std::string mol;
-    common::KartNoToName("FBDATA", "Skld", "IDMol", code, mol, true);
+    common::KartNoToName("FBDATA", "Skld", "IDMol", core::Trim(Edit3.Text()), mol, true);
     Edit1.SetText(core::Trim(mol));
     Edit1Exit();
 }
 
-void TIskaneForm::Edit1Exit() {
-    const std::string code = core::Trim(Edit1.Text());
-    Label16.SetCaption("");
-    if (code.empty())
+void IssueRequestForm::Edit1Exit() {
+    if (!MolExit(Edit1, Label16))
         return;
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "MOL", "Text_Text", code, name, true)) {
-        ui::ShowPlainMessage("Няма такъв МОЛ в картотеката!");
-        Edit1.SetText("");
-        SetActiveControl(&Edit1);
-        return;
-    }
-    Label16.SetCaption(name);
     SetActiveControl(&ZvenoPol);
 }
 
-void TIskaneForm::Edit10Exit() {
-    const std::string code = core::Trim(Edit10.Text());
-    Label18.SetCaption("");
-    if (code.empty())
-        return;
-    std::string name;
-    if (!common::KartNoToName("FBDATA", "MOL", "Text_Text", code, name, true)) {
+// A MOL: an empty one clears its name; an unknown one is cleared after its message. True when
+// the MOL is known.
+bool IssueRequestForm::MolExit(ui::Edit& field, ui::Label& name) {
+    name.SetCaption("");
+    if (!IssueFieldFilled(field))
+        return false;
+    if (!CatalogueName(Alias(), "MOL", field, name)) {
         ui::ShowPlainMessage("Няма такъв МОЛ в картотеката!");
-        Edit10.SetText("");
-        SetActiveControl(&Edit10);
-        return;
+        field.SetText("");
+        SetActiveControl(&field);
+        return false;
     }
-    Label18.SetCaption(name);
+    return true;
 }
 
-void TIskaneForm::ZvenoPolExit() {
-    const std::string code = core::Trim(ZvenoPol.Text());
-    std::string name;
-    if (code.empty() || !common::KartNoToName("FBDATA", "Zvena", "Text_text", code, name, true)) {
+void IssueRequestForm::Edit10Exit() {
+    MolExit(Edit10, Label18);
+}
+
+void IssueRequestForm::ZvenoPolExit() {
+    if (TwoMeasures() && !IssueFieldFilled(ZvenoPol)) {
+        Label17.SetCaption("");
+        return;
+    }
+    if (!IssueFieldFilled(ZvenoPol) || !CatalogueName(Alias(), "Zvena", ZvenoPol, Label17)) {
         ui::ShowPlainMessage("Няма такова звено в картотеката!");
         ZvenoPol.SetText("");
         Label17.SetCaption("");
         SetActiveControl(&ZvenoPol);
         return;
     }
-    Label17.SetCaption(name);
+    if (TwoMeasures())
+        return;
     std::string mol;
-    if (common::KartNoToName("FBDATA", "Skld", "idmol", code, mol, true) &&
+    if (common::KartNoToName("FBDATA", "Skld", "idmol", core::Trim(ZvenoPol.Text()), mol, true) &&
         !core::Trim(mol).empty()) {
         Edit10.SetText(core::Trim(mol));
         Edit10Exit();
     }
 }
 
-void TIskaneForm::CustIDExit() {
+void IssueRequestForm::CustIDExit() {
     const std::string code = core::Trim(CustID.Text());
     std::string name;
     if (!common::KartNoToName("DBKart", "Klienty", "Text_Text", code, name, false)) {
@@ -418,68 +462,72 @@ void TIskaneForm::CustIDExit() {
     KodRazPosting[1] = code;
 }
 
-void TIskaneForm::Edit3DblClick() {
+void IssueRequestForm::Edit3DblClick() {
     std::string result;
     common::ShowHelpList(Edit3.Text(), "FBDATA", "Skld", "Id", "text_text", "", "", "", 4, 702, 756,
                          "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320, result);
     if (result.empty())
         return;
     Edit3.SetText(result);
-    RunExit(&TIskaneForm::Edit3Exit);
+    RunExit(&IssueRequestForm::Edit3Exit);
     if (IssueFieldFilled(Edit3))
         SetActiveControl(&Edit1);
 }
 
-void TIskaneForm::MolDblClick(ui::Edit& field) {
+void IssueRequestForm::MolDblClick(ui::Edit& field) {
     std::string result;
     common::ShowMolHelp(field, "", result);
     if (result.empty())
         return;
     field.SetText(result);
     if (&field == &Edit1) {
-        RunExit(&TIskaneForm::Edit1Exit);
+        RunExit(&IssueRequestForm::Edit1Exit);
         SetActiveControl(&ZvenoPol);
     } else {
-        RunExit(&TIskaneForm::Edit10Exit);
+        RunExit(&IssueRequestForm::Edit10Exit);
         SetActiveControl(Samples() ? static_cast<ui::Control*>(&CustID) : &Edit5);
     }
 }
 
-void TIskaneForm::ZvenoPolDblClick() {
+void IssueRequestForm::ZvenoPolDblClick() {
     std::string result;
     common::ShowHelpList(Edit3.Text(), "FBDATA", "Zvena", "Id", "text_text", "", "", "", 4, 330,
                          343, "343. Звена", "Звено №#80@Наименование#300", 320, result);
     if (result.empty())
         return;
     ZvenoPol.SetText(result);
-    RunExit(&TIskaneForm::ZvenoPolExit);
+    RunExit(&IssueRequestForm::ZvenoPolExit);
     if (IssueFieldFilled(ZvenoPol))
         SetActiveControl(&Edit10);
 }
 
-void TIskaneForm::CustIDDblClick() {
+void IssueRequestForm::CustIDDblClick() {
     std::string result;
     common::ShowCustomerHelp(CustID, "", result);
     if (result.empty())
         return;
     CustID.SetText(result);
-    RunExit(&TIskaneForm::CustIDExit);
+    RunExit(&IssueRequestForm::CustIDExit);
 }
 
 // ---- Cost code ----
 
-void TIskaneForm::Edit5Enter() {
+void IssueRequestForm::Edit5Enter() {
     if (Samples())
         return;
     Edit5.SetText("");
     Label14.SetCaption("");
 }
 
-void TIskaneForm::Edit5Exit() {
+void IssueRequestForm::Edit5Exit() {
     if (Samples())
         return;
     const std::string code = core::Trim(Edit5.Text());
     const std::string suffix = common::CurrentSession().LanguageSuffix;
+    if (TwoMeasures() && code.empty()) {
+        Label14.SetCaption("");
+        return;
+    }
     std::string name;
     if (code.empty() ||
         !common::KartNoToName("DBKart", "KodRaz", "Text" + suffix, code, name, true)) {
@@ -497,7 +545,7 @@ void TIskaneForm::Edit5Exit() {
     KodRazVari = core::Trim(variant);
     CostCodePosting kp{};
     if (!CostCodePostingOf(core::Trim(account), KodRazVari, core::Trim(correspondent),
-                           core::Trim(ZvenoPol.Text()), true, kp)) {
+                           core::Trim(ZvenoPol.Text()), !TwoMeasures(), kp)) {
         Edit5.SetText("");
         Label14.SetCaption("");
         KodRazVari.clear();
@@ -508,7 +556,7 @@ void TIskaneForm::Edit5Exit() {
     SetActiveControl(&BitBtn3);
 }
 
-void TIskaneForm::Edit5DblClick() {
+void IssueRequestForm::Edit5DblClick() {
     std::string result;
     common::ShowHelpList(Edit5.Text(), "DBKart", "KodRaz", "id",
                          "Text" + common::CurrentSession().LanguageSuffix, "", "", "", 6, 67, 675,
@@ -516,28 +564,28 @@ void TIskaneForm::Edit5DblClick() {
     if (result.empty())
         return;
     Edit5.SetText(result);
-    RunExit(&TIskaneForm::Edit5Exit);
+    RunExit(&IssueRequestForm::Edit5Exit);
 }
 
 // ---- Buttons ----
 
-void TIskaneForm::SpeedButton3Click() {
+void IssueRequestForm::SpeedButton3Click() {
     Close();
 }
 
-void TIskaneForm::SpeedButton4Click() {
+void IssueRequestForm::SpeedButton4Click() {
     // Each feature reverses documents of its own type: a samples protocol is stored as 3021.
     documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
 }
 
-void TIskaneForm::IzvlBtnClick() {
+void IssueRequestForm::IzvlBtnClick() {
     if (documents::Services().ShowExtractDocument)
         documents::Services().ShowExtractDocument(Tag(), 0, 0, "", "", "");
     else
         documents::ShowExtractDocument(Tag(), 0, 0, "", "", "");
 }
 
-void TIskaneForm::DogovorSBClick() {
+void IssueRequestForm::DogovorSBClick() {
     std::string contract = documents::PickContract();
     if (core::Trim(contract).empty())
         contract = "0";
@@ -545,17 +593,17 @@ void TIskaneForm::DogovorSBClick() {
     NDogovor.SetCaption(contract);
 }
 
-void TIskaneForm::matOrStokExit() {
+void IssueRequestForm::matOrStokExit() {
     SetActiveControl(&BitBtn3);
 }
 
 // ---- Keyboard ----
 
-void TIskaneForm::FormKeyPress(char32_t& key) {
+void IssueRequestForm::FormKeyPress(char32_t& key) {
     common::EnterAsTab(*this, key);
 }
 
-void TIskaneForm::FormKeyDown(int& key) {
+void IssueRequestForm::FormKeyDown(int& key) {
     switch (key) {
     case ui::VK_F2:
         key = 0;
@@ -582,12 +630,12 @@ void TIskaneForm::FormKeyDown(int& key) {
 
 // ---- Lines ----
 
-LimitKey TIskaneForm::CurrentLineKey() const {
+LimitKey IssueRequestForm::CurrentLineKey() const {
     return {core::Trim(Edit3.Text()), core::Trim(MatTable->FieldByName("MatNo").AsString()),
             MatTable->FieldByName("MatORstok").AsInteger()};
 }
 
-void TIskaneForm::RefreshTotals() {
+void IssueRequestForm::RefreshTotals() {
     if (!MatTable || !MatTable->Active())
         return;
     const auto& session = common::CurrentSession();
@@ -595,13 +643,18 @@ void TIskaneForm::RefreshTotals() {
     EdSuma.SetText(Fmt(session.AmountMask, MatTable->Sum("Value")));
 }
 
-void TIskaneForm::mattableAfterPost() {
+void IssueRequestForm::mattableAfterPost() {
     RefreshTotals();
     DogovorSB.SetEnabled(false);
 }
 
-int TIskaneForm::RunLineDialog(bool prefilled) {
-    auto d = ui::MakeForm<TIskaneFormRed>();
+int IssueRequestForm::RunLineDialog(bool prefilled) {
+    ui::Owned<TIskaneFormRed> d;
+    if (TwoMeasures())
+        d = ui::MakeForm<TIskaneFormRed_2M>();
+    else
+        d = ui::MakeForm<TIskaneFormRed>();
+    auto* second = dynamic_cast<TIskaneFormRed_2M*>(d.get());
     d->Doc = {core::Trim(Edit3.Text()),
               core::Trim(ZvenoPol.Text()),
               core::Trim(CustID.Text()),
@@ -620,6 +673,8 @@ int TIskaneForm::RunLineDialog(bool prefilled) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&d->Edit1, &d->Label2, &d->Label4,
                                                               &d->Label6, &d->Edit2, &d->Edit3})
         c->SetText("");
+    if (second)
+        second->Edit4.SetText("");
     if (prefilled) {
         const auto& session = common::CurrentSession();
         d->Edit1.SetText(MatTable->FieldByName("MatNo").AsString());
@@ -628,11 +683,14 @@ int TIskaneForm::RunLineDialog(bool prefilled) {
         d->Label6.SetCaption(core::FloatToStr(MatTable->FieldByName("Price").AsFloat()));
         d->Edit2.SetText(Fmt(session.QuantityMask, MatTable->FieldByName("Amount").AsFloat()));
         d->Edit3.SetText(Fmt(session.AmountMask, MatTable->FieldByName("Value").AsFloat()));
+        if (second)
+            second->Edit4.SetText(
+                Fmt(session.QuantityMask, MatTable->FieldByName("Kol2").AsFloat()));
     }
     return d->ShowModal();
 }
 
-void TIskaneForm::BitBtn3Click() {
+void IssueRequestForm::BitBtn3Click() {
     if (!MatTable || !LimitTb)
         return;
     auto& session = common::CurrentSession();
@@ -640,7 +698,7 @@ void TIskaneForm::BitBtn3Click() {
     if (session.Nastr_4_802_880_800 && core::Trim(NDogovor.Caption()) == "0" && DogovorSB.Enabled())
         DogovorSBClick();
     // 2. The cost code first.
-    if (!Samples() && !IssueFieldFilled(Edit5)) {
+    if (!TwoMeasures() && !Samples() && !IssueFieldFilled(Edit5)) {
         SetActiveControl(&Edit5);
         return;
     }
@@ -669,9 +727,10 @@ void TIskaneForm::BitBtn3Click() {
     const int result = RunLineDialog(false);
     if (result != ui::mrOk && MatTable->State() == data::DataSetState::Insert)
         MatTable->Cancel();
+    RefreshTotals();
 }
 
-void TIskaneForm::BitBtn2Click() {
+void IssueRequestForm::BitBtn2Click() {
     if (!MatTable || MatTable->IsEmpty())
         return;
     if (core::Trim(MatTable->FieldByName("Part").AsString()) == kFreeTextPart) {
@@ -696,9 +755,10 @@ void TIskaneForm::BitBtn2Click() {
             MatTable->Cancel();
         ChangeLimits(*LimitTb, key, line, LimitChange::AddBack);
     }
+    RefreshTotals();
 }
 
-void TIskaneForm::BitBtn4Click() {
+void IssueRequestForm::BitBtn4Click() {
     if (!MatTable || MatTable->IsEmpty())
         return;
     if (core::Trim(MatTable->FieldByName("Part").AsString()) != kFreeTextPart)
@@ -712,15 +772,29 @@ void TIskaneForm::BitBtn4Click() {
 
 // ---- Opening ----
 
+namespace {
+
+// The window of the feature target: stays on top of the owner (or an MDI child), or a free form
+// without one.
+template <class F> void RegisterIssueWindow(const char* target, ui::FormStyle style) {
+    features::RegisterFeatureForm(
+        target, [style](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
+            if (owner == nullptr)
+                return *ui::MakeForm<F>().release();
+            F& f = ui::CreateForm<F>(*owner);
+            f.SetFormStyle(style);
+            return f;
+        });
+}
+
+} // namespace
+
 void RegisterIssueRequestWindow() {
-    features::RegisterFeatureForm("TIskaneForm",
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner == nullptr)
-                                          return *ui::MakeForm<TIskaneForm>().release();
-                                      TIskaneForm& f = ui::CreateForm<TIskaneForm>(*owner);
-                                      f.SetFormStyle(ui::FormStyle::StayOnTop);
-                                      return f;
-                                  });
+    RegisterIssueWindow<TIskaneForm>("TIskaneForm", ui::FormStyle::StayOnTop);
+}
+
+void RegisterTwoMeasureIssueWindow() {
+    RegisterIssueWindow<TIskaneForm_2M>("TIskaneForm_2M", ui::FormStyle::MDIChild);
 }
 
 } // namespace warehouse

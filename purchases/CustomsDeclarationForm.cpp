@@ -1,6 +1,7 @@
-// The customs declaration window (736): controls, the header checks, the cost rows, the adding
-// and removing of documents, the duty distribution, the records and the save.
-#include "purchases/TMit_Dekfm.h"
+// The customs declaration window (736, or the temporary 739): controls, the header and currency
+// checks, the cost rows, the documents or goods lines, the duty distribution, the records and the
+// save.
+#include "purchases/CustomsDeclarationForm.h"
 
 #include <exception>
 #include <vector>
@@ -28,12 +29,17 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "purchases/CustomsDeclarationGoods.h"
-#include "purchases/CustomsDeclarationHeader.h"
 #include "purchases/ProtocolFieldHelpers.h"
+#include "purchases/TMitDekRedfm.h"
+#include "purchases/TMit_DekVremfm.h"
+#include "purchases/TMit_Dekfm.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
 #include "purchases/posting/CustomsDeclarationRowViews.h"
+#include "purchases/posting/TemporaryCustomsDeclarationRowViews.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "vat/posting/VatRecordRowViews.h"
 
@@ -42,6 +48,7 @@ namespace purchases {
 namespace {
 
 namespace cr = customs_rows;
+namespace tr = temporary_customs_rows;
 namespace vr = vat::vat_record_rows;
 
 constexpr int kReopenMessage = 2015;
@@ -49,6 +56,7 @@ constexpr int kMenuGroup = 704;
 constexpr int kByRates = kDeclarationByRates;
 constexpr int kByValue = kDeclarationByValue;
 constexpr const char* kCaption = "PELVA '98";
+constexpr const char* kDateMask = "!99/99/9999;0;_";
 
 void Say(const std::string& text, ui::MsgDlgType type) {
     ui::ShowMessageDialog(text, type, kCaption, {ui::mbOK});
@@ -58,64 +66,120 @@ std::string Num(double v) {
     return core::DotFloatToStr(v);
 }
 
+// The import VAT account of the settings as a row's account path.
+data::RowAccount VatAccount(const DeclarationVat& vat) {
+    data::RowAccount a;
+    a.Sm = vat.Account[0];
+    a.An = {vat.Account[1], vat.Account[2], vat.Account[3], vat.Account[4], vat.Account[5]};
+    return a;
+}
+
 } // namespace
 
-TMit_Dekfm::TMit_Dekfm(ui::Component* owner) : ui::Form(owner, "Mit_Dekfm") {
-    SetTag(kCustomsDeclarationNed);
+CustomsDeclarationForm::CustomsDeclarationForm(ui::Component* owner, CustomsDeclarationKind kind)
+    : ui::Form(owner, kind == CustomsDeclarationKind::Import ? "Mit_Dekfm" : "Mit_DekVremfm"),
+      kind_(kind) {
+    SetTag(IsTemporary() ? kTemporaryDeclarationNed : kCustomsDeclarationNed);
     SetCaption("Mитническа декларация");
-    BuildControls();
-    BindEvents();
-    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-}
-
-TMit_Dekfm::~TMit_Dekfm() {
-    DBCtrlGrid1.SetDataSet(nullptr);
-    DBGrid1.SetDataSet(nullptr);
-    DBGrid2.SetDataSet(nullptr);
-}
-
-void TMit_Dekfm::BuildControls() {
-    PlaceDeclarationHeader(Header(), Label1, Label2, Label3, 140, 140, 300);
-
-    DBCtrlGrid1.SetBounds(8, 56, 804, 170);
-    matOrStok.SetBounds(8, 232, 330, 60);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetKeyPreview(true);
+    Label1.SetCaption("Счетоводна дата");
+    Label2.SetCaption("N декларация");
+    Label3.SetCaption("Дата");
+    for (ui::MaskEdit* e : {&DataSch, &DataDoc}) {
+        e->SetEditMask(kDateMask);
+        e->SetMaxLength(10);
+    }
+    Edit2.SetMaxLength(20);
+    Label5.SetCaption("Вид валута");
+    Label6.SetCaption("Валутен курс");
+    Label7.SetCaption("Сума");
+    Label8.SetCaption("Мито");
     matOrStok.SetColumns(2);
     matOrStok.Items().Add("Invoice - &фактура");
     matOrStok.Items().Add("&Временен внос");
     matOrStok.Items().Add("Протокол (9713)");
     matOrStok.SetItemIndex(0);
     BitBtn3.SetCaption("Въвеждане");
-    BitBtn3.SetBounds(346, 236, 100, 26);
     BitBtn4.SetCaption("Изтриване");
-    BitBtn4.SetBounds(346, 266, 100, 26);
     SetUpDeclarationButtons(SpeedButton5, SpeedButton6, BitBtn1, SpeedButton4, SpeedButton3);
-    SpeedButton5.SetBounds(456, 236, 30, 26);
-    SpeedButton6.SetBounds(490, 236, 30, 26);
-
-    DBGrid1.SetBounds(8, 298, 250, 260);
     DBGrid1.SetReadOnly(true);
-    DBGrid2.SetBounds(264, 298, 548, 240);
     DBGrid2.SetReadOnly(true);
-    DBGrid2.SetMultiSelect(true);
-    TotalValue.SetBounds(560, 542, 120, 16);
-    TotalMito.SetBounds(690, 542, 120, 16);
-    PopupMenu1.Items().Add(DeleteGoodsItem);
-    PopupMenu1.Items().Add(CorrectValueItem);
-    DBGrid2.SetPopupMenu(&PopupMenu1);
+    if (!IsTemporary()) {
+        DBGrid2.SetMultiSelect(true);
+        PopupMenu1.Items().Add(DeleteGoodsItem);
+        PopupMenu1.Items().Add(CorrectValueItem);
+        DBGrid2.SetPopupMenu(&PopupMenu1);
+    }
+    // What the other kind has.
+    const std::initializer_list<ui::Control*> importOnly = {&matOrStok, &DBGrid1};
+    const std::initializer_list<ui::Control*> temporaryOnly = {
+        &Label5, &VidValutaE, &Label9, &Label6, &KursEdit, &Label7, &Label8};
+    for (ui::Control* c : IsTemporary() ? importOnly : temporaryOnly)
+        c->SetVisible(false);
+    Arrange();
+    BindEvents();
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
 }
 
-void TMit_Dekfm::BindEvents() {
-    const auto on = [this](void (TMit_Dekfm::*f)()) {
+CustomsDeclarationForm::~CustomsDeclarationForm() {
+    DBCtrlGrid1.SetDataSet(nullptr);
+    DBGrid1.SetDataSet(nullptr);
+    DBGrid2.SetDataSet(nullptr);
+}
+
+// The header (with the currency and rate of a temporary declaration), the cost rows, the
+// buttons, the documents and goods, and their totals, by rows.
+void CustomsDeclarationForm::Arrange() {
+    ui::RowLayout rows(*this);
+    int r = 0;
+    rows.Place(Label1, Label1.Caption(), {{&DataSch, 11}, {&SpeedButton2, 2}}, r, 0);
+    rows.Place(Label2, Label2.Caption(), Edit2, 18, r, 1);
+    rows.Place(Label3, Label3.Caption(), {{&DataDoc, 11}, {&SpeedButton1, 2}}, r++, 2);
+    if (IsTemporary()) {
+        rows.Place(Label5, Label5.Caption(), {{&VidValutaE, 6}, {&Label9, 16}}, r, 0);
+        rows.Place(Label6, Label6.Caption(), KursEdit, 12, r++, 1);
+    }
+    rows.PlaceFree({{&DBCtrlGrid1, 104}}, r, 0, 7);
+    r += 7;
+    const int buttons = r;
+    if (IsTemporary()) {
+        rows.PlaceFree({{&BitBtn3}, {&BitBtn4}, {&SpeedButton5, 3}, {&SpeedButton6, 3}}, r++, 0);
+    } else {
+        rows.PlaceFree({{&matOrStok, 44}}, r, 0, 2);
+        rows.PlaceFree({{&BitBtn3}, {&SpeedButton5, 3}, {&SpeedButton6, 3}}, r, 1);
+        rows.PlaceFree({{&BitBtn4}}, r + 1, 1);
+        r += 2;
+    }
+    rows.PlaceButtons({&BitBtn1, &SpeedButton4, &SpeedButton3}, buttons);
+    if (IsTemporary())
+        rows.PlaceFree({{&DBGrid2, 104}}, r, 0, 10);
+    else
+        rows.PlaceFree({{&DBGrid1, 32}, {&DBGrid2, 70}}, r, 0, 10);
+    r += 10;
+    if (IsTemporary())
+        rows.PlaceFree({{&Label7}, {&TotalValue, 16}, {&Label8}, {&TotalMito, 16}}, r++, 0);
+    else
+        rows.PlaceFree({{&TotalValue, 16}, {&TotalMito, 16}}, r++, 0);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+}
+
+void CustomsDeclarationForm::BindEvents() {
+    const auto on = [this](void (CustomsDeclarationForm::*f)()) {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
-    OnShow = on(&TMit_Dekfm::FormShow);
-    DataSch.OnExit = on(&TMit_Dekfm::DataSchExit);
-    Edit2.OnExit = on(&TMit_Dekfm::Edit2Exit);
-    DataDoc.OnExit = on(&TMit_Dekfm::DataDocExit);
+    OnShow = on(&CustomsDeclarationForm::FormShow);
+    DataSch.OnExit = on(&CustomsDeclarationForm::DataSchExit);
+    Edit2.OnExit = on(&CustomsDeclarationForm::Edit2Exit);
+    DataDoc.OnExit = on(&CustomsDeclarationForm::DataDocExit);
     BindDeclarationHeader(Header());
     DBCtrlGrid1.OnEditButtonClick = [this](ui::Component&) {
         const auto cols = DBCtrlGrid1.ShownColumns();
         const int i = DBCtrlGrid1.SelectedIndex();
+        if (IsTemporary()) {
+            PickCounterparty();
+            return;
+        }
         if (i < 0 || i >= static_cast<int>(cols.size()))
             return;
         if (core::SameText(cols[static_cast<std::size_t>(i)].FieldName, "Kontrag"))
@@ -123,34 +187,48 @@ void TMit_Dekfm::BindEvents() {
         else
             PickVatColumn();
     };
-    BitBtn3.OnClick = on(&TMit_Dekfm::BitBtn3Click);
-    BitBtn4.OnClick = on(&TMit_Dekfm::BitBtn4Click);
+    BitBtn3.OnClick = on(&CustomsDeclarationForm::BitBtn3Click);
+    BitBtn4.OnClick = on(&CustomsDeclarationForm::BitBtn4Click);
     SpeedButton5.OnClick = [this](ui::Component&) { SpeedButton5Click(kByRates); };
     SpeedButton6.OnClick = [this](ui::Component&) { SpeedButton5Click(kByValue); };
-    BitBtn1.OnClick = on(&TMit_Dekfm::BitBtn1Click);
-    SpeedButton4.OnClick = on(&TMit_Dekfm::SpeedButton4Click);
+    BitBtn1.OnClick = on(&CustomsDeclarationForm::BitBtn1Click);
+    SpeedButton4.OnClick = on(&CustomsDeclarationForm::SpeedButton4Click);
     SpeedButton3.OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
+    if (IsTemporary()) {
+        VidValutaE.OnExit = on(&CustomsDeclarationForm::VidValutaEExit);
+        VidValutaE.OnDblClick = on(&CustomsDeclarationForm::PickCurrency);
+        VidValutaE.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+            if (key != ui::VK_F10)
+                return;
+            key = 0;
+            PickCurrency();
+        };
+        KursEdit.OnExit = on(&CustomsDeclarationForm::KursEditExit);
+        OnKeyPress = [this](ui::Component&, char32_t& key) { common::EnterAsTab(*this, key); };
+        return;
+    }
     matOrStok.OnClick = [this](ui::Component&) {
         static const int kinds[] = {kDeclarationInvoice, kDeclarationImportProtocol,
                                     kDeclarationPurchaseProtocol};
         const int i = matOrStok.ItemIndex();
-        kind_ = i >= 0 && i < 3 ? kinds[i] : kDeclarationInvoice;
+        docKind_ = i >= 0 && i < 3 ? kinds[i] : kDeclarationInvoice;
     };
-    DeleteGoodsItem.OnClick = on(&TMit_Dekfm::DeleteSelectedGoods);
-    CorrectValueItem.OnClick = on(&TMit_Dekfm::CorrectGoodsValue);
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
+    DeleteGoodsItem.OnClick = on(&CustomsDeclarationForm::DeleteSelectedGoods);
+    CorrectValueItem.OnClick = on(&CustomsDeclarationForm::CorrectGoodsValue);
+    // On the add button, B or F picks the invoice and L or W the temporary-import protocol.
     OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (ActiveControl() == &BitBtn3) {
             const char32_t k = key;
             if (k == U'B' || k == U'b' || k == U'F' || k == U'f') {
                 matOrStok.SetItemIndex(0);
-                kind_ = kDeclarationInvoice;
+                docKind_ = kDeclarationInvoice;
                 key = 0;
                 return;
             }
             if (k == U'L' || k == U'l' || k == U'W' || k == U'w') {
                 matOrStok.SetItemIndex(1);
-                kind_ = kDeclarationImportProtocol;
+                docKind_ = kDeclarationImportProtocol;
                 key = 0;
                 return;
             }
@@ -159,23 +237,34 @@ void TMit_Dekfm::BindEvents() {
     };
 }
 
-void TMit_Dekfm::Focus(ui::Control& c) {
+void CustomsDeclarationForm::Focus(ui::Control& c) {
     FocusIfCan(*this, c);
 }
 
-DeclarationHeader TMit_Dekfm::Header() {
+DeclarationHeader CustomsDeclarationForm::Header() {
     return {*this, DataSch, SpeedButton2, Edit2, DataDoc, SpeedButton1, DBCtrlGrid1, TBDanni};
 }
 
 // ---- Opening -----------------------------------------------------------------------------
 
-void TMit_Dekfm::FormShow() {
+void CustomsDeclarationForm::FormShow() {
     auto& session = common::CurrentSession();
-    vat_ = LoadDeclarationVat(session.Nastr_4_802_700_3);
-    try {
-        ownAnalytics_ = common::ReadBoolSetting(1, 704, 736, 16);
-    } catch (const std::exception&) {
-        ownAnalytics_ = false;
+    if (IsTemporary()) {
+        vat_ = LoadDeclarationVat(TemporaryDeclarationVatPayer());
+        const auto parts = core::Split(session.Nastr_1_704_736_1, '/');
+        bondedAccount_ = parts.empty() ? std::string() : core::Trim(parts[0]);
+        bondedAnalytic_ = parts.size() > 1 ? core::Trim(parts[1]) : std::string();
+        batchFlag_ = session.Nastr_1_704_736_12;
+        gain_ = core::Trim(common::GetNastrLocal(1, 704, 736, 13));
+        loss_ = core::Trim(common::GetNastrLocal(1, 704, 736, 14));
+        deal_.clear();
+    } else {
+        vat_ = LoadDeclarationVat(session.Nastr_4_802_700_3);
+        try {
+            ownAnalytics_ = common::ReadBoolSetting(1, 704, 736, 16);
+        } catch (const std::exception&) {
+            ownAnalytics_ = false;
+        }
     }
     SomeError = false;
     changed_ = true;
@@ -183,13 +272,24 @@ void TMit_Dekfm::FormShow() {
     DataSch.Clear();
     DataDoc.Clear();
     Edit2.Clear();
-    TotalMito.SetCaption("");
-    TotalValue.SetCaption("");
+    BorrowTables();
+    ShowColumns();
+    UpdateTotals();
+    Focus(DataSch);
+}
+
+// The cost rows (filled from the template), the documents of an import declaration and the
+// goods; a temporary declaration's goods lines carry the material's name beside them.
+void CustomsDeclarationForm::BorrowTables() {
     const struct {
         std::unique_ptr<data::MemTable>& Table;
         const char* Structure;
-    } borrowed[] = {{TBDanni, "SMito"}, {DocTable, "SMitDocs"}, {MatTable, "SMitDekMat"}};
+    } borrowed[] = {{TBDanni, "SMito"},
+                    {DocTable, IsTemporary() ? nullptr : "SMitDocs"},
+                    {MatTable, IsTemporary() ? "SMitDekMatVrem" : "SMitDekMat"}};
     for (const auto& b : borrowed) {
+        if (!b.Structure)
+            continue;
         std::unique_ptr<data::MemTable> t;
         if (!common::BorrowServerTable(t, b.Structure, true, 0) || !t) {
             ui::ShowPlainMessage("Borrow error");
@@ -198,66 +298,139 @@ void TMit_Dekfm::FormShow() {
         b.Table = std::move(t);
     }
     if (TBDanni) {
-        if (!FillCostsFromTemplate(*TBDanni, [this] { CostBeforePost(); }))
+        if (!FillCostsFromTemplate(*TBDanni, [this] { CostBeforePost(); }) && !IsTemporary())
             ui::ShowPlainMessage("Borrow error");
         TBDanni->BeforePost = [this](data::DataSet&) { CostBeforePost(); };
         TBDanni->First();
-        DBCtrlGrid1.SetColumns({{"Text_Text", "Разход", 150, true, true},
-                                {"TextSmetka", "Сметка", 110, true, true},
-                                {"An1", "Аналитичност 1", 50, true, true},
-                                {"Kontrag", "Контрагент", 80, true, false, {}, true},
-                                {"KlText", "Наименование", 150, true, true},
-                                {"Suma", "Сума", 90},
-                                {"DDSCod", "Колона в дневника", 60, true, false, {}, true},
-                                {"DDSText", "Основание", 100, true, true},
-                                {"DanOsn", "Данъчна основа", 90}});
+    }
+    if (MatTable && IsTemporary()) {
+        auto lines = std::make_unique<data::MemTable>();
+        for (const auto& def : MatTable->FieldDefs())
+            lines->FieldDefs().push_back(def);
+        lines->AddFieldDef("MatName", data::FieldType::String, 40);
+        lines->CreateDataSet();
+        lines->Name = "matTable";
+        MatTable = std::move(lines);
+    } else if (MatTable) {
+        MatTable->AfterPost = [this](data::DataSet&) { UpdateTotals(); };
+        MatTable->AfterDelete = [this](data::DataSet&) { UpdateTotals(); };
+    }
+}
+
+void CustomsDeclarationForm::ShowColumns() {
+    if (TBDanni) {
+        if (IsTemporary())
+            DBCtrlGrid1.SetColumns({{"Text_Text", "Разход", 180, true, true},
+                                    {"TextSmetka", "Сметка", 120, true, true},
+                                    {"Kontrag", "Контрагент", 90, true, false, {}, true},
+                                    {"KlText", "Наименование", 220, true, true},
+                                    {"Suma", "Сума", 100}});
+        else
+            DBCtrlGrid1.SetColumns({{"Text_Text", "Разход", 150, true, true},
+                                    {"TextSmetka", "Сметка", 110, true, true},
+                                    {"An1", "Аналитичност 1", 50, true, true},
+                                    {"Kontrag", "Контрагент", 80, true, false, {}, true},
+                                    {"KlText", "Наименование", 150, true, true},
+                                    {"Suma", "Сума", 90},
+                                    {"DDSCod", "Колона в дневника", 60, true, false, {}, true},
+                                    {"DDSText", "Основание", 100, true, true},
+                                    {"DanOsn", "Данъчна основа", 90}});
         DBCtrlGrid1.SetDataSet(TBDanni.get());
     }
     if (DocTable) {
         DBGrid1.SetColumns({{"NDOC", "№ документ", 120}, {"SUMA", "Стойност", 100}});
         DBGrid1.SetDataSet(DocTable.get());
     }
-    if (MatTable) {
+    if (!MatTable)
+        return;
+    if (IsTemporary())
+        DBGrid2.SetColumns({{"NFaktura", "№ фактура", 90},
+                            {"Sklad", "№ склад", 60},
+                            {"Nmat", "№ стока", 90},
+                            {"MatName", "Наименoвание", 250},
+                            {"Suma", "Стойност", 100},
+                            {"Mito", "Мито", 100}});
+    else
         DBGrid2.SetColumns({{"DtAN2", "№", 70},
                             {"NameMat", "Наименoвание", 230},
                             {"SumDt", "Стойност", 100},
                             {"Mito", "Мито", 100}});
-        DBGrid2.SetDataSet(MatTable.get());
-        MatTable->AfterPost = [this](data::DataSet&) { UpdateTotals(); };
-        MatTable->AfterDelete = [this](data::DataSet&) { UpdateTotals(); };
-    }
-    Focus(DataSch);
+    DBGrid2.SetDataSet(MatTable.get());
 }
 
-void TMit_Dekfm::UpdateTotals() {
+void CustomsDeclarationForm::UpdateTotals() {
     if (!MatTable || MatTable->RecordCount() == 0) {
         TotalValue.SetCaption("");
         TotalMito.SetCaption("");
         return;
     }
-    TotalValue.SetCaption(DeclarationAmountText(MatTable->Sum("SumDt")));
+    TotalValue.SetCaption(DeclarationAmountText(MatTable->Sum(IsTemporary() ? "Suma" : "SumDt")));
     TotalMito.SetCaption(DeclarationAmountText(MatTable->Sum("Mito")));
+}
+
+void CustomsDeclarationForm::GoodsLinesChanged() {
+    changed_ = true;
+    UpdateTotals();
 }
 
 // ---- Header ------------------------------------------------------------------------------
 
-void TMit_Dekfm::DataSchExit() {
+void CustomsDeclarationForm::DataSchExit() {
     CheckDeclarationAccountingDate(Header());
 }
 
-void TMit_Dekfm::Edit2Exit() {
+void CustomsDeclarationForm::Edit2Exit() {
     CheckDeclarationNumber(Header());
 }
 
-void TMit_Dekfm::DataDocExit() {
+void CustomsDeclarationForm::DataDocExit() {
     CheckDeclarationDocumentDate(Header());
+}
+
+void CustomsDeclarationForm::VidValutaEExit() {
+    const std::string code = core::Trim(VidValutaE.Text());
+    if (code.empty()) {
+        Label9.SetCaption("");
+        return;
+    }
+    std::string name;
+    if (!common::KartNoToName("DbKart", "Wid_Valuta", "Text_text", code, name, true)) {
+        ui::ShowPlainMessage("Няма такава валута!");
+        Focus(VidValutaE);
+        return;
+    }
+    Label9.SetCaption(name);
+}
+
+void CustomsDeclarationForm::PickCurrency() {
+    std::string res;
+    common::ShowHelpList(VidValutaE.Text(), "DBKart", "Wid_valuta", "ID", "Text_text", "", "", "",
+                         4, 701, 711, "711. Видове валута", "", 320, res);
+    if (core::Trim(res).empty())
+        return;
+    VidValutaE.SetText(core::Trim(res));
+    VidValutaEExit();
+    Focus(KursEdit);
+}
+
+void CustomsDeclarationForm::KursEditExit() {
+    const double rate = core::ParseAmountDef(core::Trim(KursEdit.Text()), 0);
+    const std::string& mask = common::CurrentSession().RateMask;
+    KursEdit.SetText(core::FormatFloat(mask.empty() ? "0.00000" : mask, rate));
 }
 
 // ---- Cost rows ---------------------------------------------------------------------------
 
-void TMit_Dekfm::CostBeforePost() {
+// A temporary declaration's counterparties are in the catalogue; the import declaration's in
+// the firm's, with the VAT-ledger column (0 when none) and the tax base (the sum when none).
+void CustomsDeclarationForm::CostBeforePost() {
     auto& t = *TBDanni;
-    ShowCostCounterparty(t, "FBDATA");
+    ShowCostCounterparty(t, IsTemporary() ? "DBKart" : "FBDATA");
+    if (IsTemporary()) {
+        if (CostKind(t) == 0)
+            deal_ = core::Trim(FieldText(t, "Kontrag"));
+        return;
+    }
     std::string code = core::Trim(FieldText(t, "DDSCod"));
     if (code.empty()) {
         code = "0";
@@ -270,11 +443,11 @@ void TMit_Dekfm::CostBeforePost() {
         t.FieldByName("DanOsn").SetAsFloat(FieldNumber(t, "Suma"));
 }
 
-void TMit_Dekfm::PickCounterparty() {
-    PickCostCounterparty(TBDanni.get(), "FBDATA");
+void CustomsDeclarationForm::PickCounterparty() {
+    PickCostCounterparty(TBDanni.get(), IsTemporary() ? "DBKart" : "FBDATA");
 }
 
-void TMit_Dekfm::PickVatColumn() {
+void CustomsDeclarationForm::PickVatColumn() {
     if (!TBDanni)
         return;
     std::string res;
@@ -289,11 +462,35 @@ void TMit_Dekfm::PickVatColumn() {
     TBDanni->Post();
 }
 
-// ---- Documents ---------------------------------------------------------------------------
+// ---- Documents and goods lines -----------------------------------------------------------
 
-void TMit_Dekfm::BitBtn3Click() {
+void CustomsDeclarationForm::BitBtn3Click() {
+    if (IsTemporary())
+        AddGoodsLine();
+    else
+        AddDocument();
+}
+
+void CustomsDeclarationForm::AddGoodsLine() {
+    if (deal_.empty()) {
+        Say("Не е въведен Контрагент за сделката", ui::mtWarning);
+        Focus(DBCtrlGrid1);
+        return;
+    }
+    if (core::Trim(KursEdit.Text()).empty()) {
+        Say("Не е въведен валутен курс", ui::mtWarning);
+        Focus(KursEdit);
+        return;
+    }
+    EditTemporaryDeclarationLine(
+        {MatTable.get(), deal_, FieldDate(DataSch).value_or(core::DateTime())},
+        core::Trim(KursEdit.Text()));
+    GoodsLinesChanged();
+}
+
+void CustomsDeclarationForm::AddDocument() {
     std::string supplier, number;
-    if (kind_ == kDeclarationInvoice) {
+    if (docKind_ == kDeclarationInvoice) {
         if (!reporting::AskCatalogCodeEx(supplier, "Доставчик №", "FBDATA", "Klienty", "Id",
                                          "Text_Text", "", "№ Контрагент#100@Наименование", "", 0, 0,
                                          0))
@@ -304,7 +501,7 @@ void TMit_Dekfm::BitBtn3Click() {
                                          0))
             return;
         AddInvoice(supplier, number);
-    } else if (kind_ == kDeclarationImportProtocol) {
+    } else if (docKind_ == kDeclarationImportProtocol) {
         if (!reporting::AskCatalogCodeEx(number, "Протокол №", "DBSys", "MPreVnos", "NoIsk",
                                          "NoIsk", "Year,Month", "Протокол №@Година@Месец",
                                          "Mit<>'True'", 0, 0, 0))
@@ -323,7 +520,7 @@ void TMit_Dekfm::BitBtn3Click() {
     }
 }
 
-bool TMit_Dekfm::AddInvoice(const std::string& supplier, const std::string& number) {
+bool CustomsDeclarationForm::AddInvoice(const std::string& supplier, const std::string& number) {
     std::string res;
     const bool ok = common::ServerSqlFields(
         "SELECT Godina, Mesec, Sar1, Sar2, Invoice, DataSch FROM DBSys.F_Dost WHERE NDost = :s AND "
@@ -348,7 +545,7 @@ bool TMit_Dekfm::AddInvoice(const std::string& supplier, const std::string& numb
     return true;
 }
 
-bool TMit_Dekfm::AddImportProtocol(const std::string& number) {
+bool CustomsDeclarationForm::AddImportProtocol(const std::string& number) {
     std::string res;
     if (!common::KartNoToName("DBSys", "MPreVnos", "Year,Month,ArhNo1,ArhNo2,Mit",
                               core::Trim(number), res, true)) {
@@ -372,7 +569,8 @@ bool TMit_Dekfm::AddImportProtocol(const std::string& number) {
     return true;
 }
 
-bool TMit_Dekfm::AddPurchaseProtocol(const std::string& supplier, const std::string& number) {
+bool CustomsDeclarationForm::AddPurchaseProtocol(const std::string& supplier,
+                                                 const std::string& number) {
     std::string res;
     if (!common::KartArrayNoToName("DBSys", "PrtDost", "Godina,Mesec,Sar1,Sar2,DataDoc",
                                    {common::KeyValue::Unicode(core::Trim(supplier)),
@@ -390,9 +588,10 @@ bool TMit_Dekfm::AddPurchaseProtocol(const std::string& supplier, const std::str
     return true;
 }
 
-void TMit_Dekfm::AddPosted(int vid, const std::string& number, const std::string& supplier,
-                           int year, int month, std::int64_t sar1, std::int64_t sar2,
-                           const std::string& dateText) {
+void CustomsDeclarationForm::AddPosted(int vid, const std::string& number,
+                                       const std::string& supplier, int year, int month,
+                                       std::int64_t sar1, std::int64_t sar2,
+                                       const std::string& dateText) {
     if (!DocTable || !MatTable)
         return;
     // The same document twice would take its goods twice.
@@ -432,9 +631,17 @@ void TMit_Dekfm::AddPosted(int vid, const std::string& number, const std::string
     UpdateTotals();
 }
 
-void TMit_Dekfm::BitBtn4Click() {
-    if (!DocTable || DocTable->RecordCount() == 0) {
+// An import declaration removes the current document with its goods; a temporary one the current
+// goods line.
+void CustomsDeclarationForm::BitBtn4Click() {
+    data::MemTable* rows = IsTemporary() ? MatTable.get() : DocTable.get();
+    if (!rows || rows->RecordCount() == 0) {
         ui::ShowPlainMessage("Няма въведени редове!");
+        return;
+    }
+    if (IsTemporary()) {
+        MatTable->Delete();
+        GoodsLinesChanged();
         return;
     }
     const std::string number = FieldText(*DocTable, "NDOC");
@@ -452,11 +659,10 @@ void TMit_Dekfm::BitBtn4Click() {
         }
     }
     DocTable->Delete();
-    changed_ = true;
-    UpdateTotals();
+    GoodsLinesChanged();
 }
 
-void TMit_Dekfm::DeleteSelectedGoods() {
+void CustomsDeclarationForm::DeleteSelectedGoods() {
     if (!MatTable)
         return;
     auto rows = DBGrid2.SelectedRows();
@@ -470,7 +676,7 @@ void TMit_Dekfm::DeleteSelectedGoods() {
     UpdateTotals();
 }
 
-void TMit_Dekfm::CorrectGoodsValue() {
+void CustomsDeclarationForm::CorrectGoodsValue() {
     if (!MatTable || MatTable->RecordCount() == 0)
         return;
     const std::string value =
@@ -485,11 +691,48 @@ void TMit_Dekfm::CorrectGoodsValue() {
 
 // ---- Distribution ------------------------------------------------------------------------
 
-void TMit_Dekfm::SpeedButton5Click(int tag) {
+void CustomsDeclarationForm::SpeedButton5Click(int tag) {
     if (!MatTable || !TBDanni || MatTable->RecordCount() == 0)
         return;
-    Broi_MITA = 0;
     double duty = 0;
+    if (SpreadDuty(tag, duty))
+        changed_ = false;
+    UpdateTotals();
+    if (!IsTemporary() && Razpredeleni)
+        TotalMito.SetCaption(DeclarationAmountText(duty));
+    MatTable->First();
+}
+
+// The import declaration spreads the sum of its duty rows once (kind 4 revalues the goods); the
+// temporary one spreads each duty row in turn and refuses a zero sum by value.
+bool CustomsDeclarationForm::SpreadDuty(int tag, double& duty) {
+    const char* value = IsTemporary() ? "Suma" : "SumDt";
+    const auto spread = [&](double duty) {
+        if (tag == kByRates)
+            return DistributeDutyByRates(*MatTable, duty, value, IsTemporary() ? "Nmat" : "DtAN2");
+        documents::DistributeAmountByField(*MatTable, value, "Mito", duty, false);
+        return true;
+    };
+    if (IsTemporary()) {
+        bool any = false;
+        for (TBDanni->First(); !TBDanni->Eof(); TBDanni->Next()) {
+            const int kind = CostKind(*TBDanni);
+            if (kind == 3)
+                ui::ShowPlainMessage("Under construvtion");
+            if (kind != 1)
+                continue;
+            duty = FieldNumber(*TBDanni, "Suma");
+            if (tag != kByRates && !common::IsNonZeroFloat(duty)) {
+                Say("Сумата за разпределяне е 0!", ui::mtWarning);
+                break;
+            }
+            Razpredeleni = spread(duty);
+            any = true;
+        }
+        return any;
+    }
+    Broi_MITA = 0;
+    duty = 0;
     for (TBDanni->First(); !TBDanni->Eof(); TBDanni->Next()) {
         const int kind = CostKind(*TBDanni);
         const double sum = FieldNumber(*TBDanni, "Suma");
@@ -506,33 +749,22 @@ void TMit_Dekfm::SpeedButton5Click(int tag) {
             TotalValue.SetFont(red);
         }
     }
-    if (tag == kByRates)
-        Razpredeleni = DistributeDutyByRates(*MatTable, duty, "SumDt", "DtAN2");
-    else {
-        documents::DistributeAmountByField(*MatTable, "SumDt", "Mito", duty, false);
-        Razpredeleni = true;
-    }
-    changed_ = false;
-    UpdateTotals();
-    if (Razpredeleni)
-        TotalMito.SetCaption(DeclarationAmountText(duty));
-    MatTable->First();
+    Razpredeleni = spread(duty);
+    return true;
 }
 
 // ---- Save --------------------------------------------------------------------------------
 
-bool TMit_Dekfm::CheckSave() {
+bool CustomsDeclarationForm::CheckSave() {
     SomeError = false;
     const auto date = FieldDate(DataSch);
     // The VAT period of the date as it stands now, not of an earlier check.
     if (date)
         vatPeriod_ = common::FindVatPeriod(*date);
-    if (date && vat_.RegisteredAt(*date)) {
-        if (vatPeriod_ == -999) {
-            Say("Въведената счетоводна дата не попада в никой счетоводен период!", ui::mtWarning);
-            Focus(DataSch);
-            return false;
-        }
+    if (date && vat_.RegisteredAt(*date) && vatPeriod_ == -999) {
+        Say("Въведената счетоводна дата не попада в никой счетоводен период!", ui::mtWarning);
+        Focus(DataSch);
+        return false;
     }
     if (!date) {
         Focus(DataSch);
@@ -547,19 +779,17 @@ bool TMit_Dekfm::CheckSave() {
     if (TBDanni) {
         if (TBDanni->State() != data::DataSetState::Browse)
             TBDanni->Post();
+        // The temporary declaration's cost rows have no VAT-ledger column.
         for (TBDanni->First(); !TBDanni->Eof(); TBDanni->Next())
-            if (core::Trim(FieldText(*TBDanni, "DDSCod")).empty() ||
+            if ((!IsTemporary() && core::Trim(FieldText(*TBDanni, "DDSCod")).empty()) ||
                 core::Trim(FieldText(*TBDanni, "Kontrag")).empty()) {
                 Say("Има непопълнени полета!", ui::mtError);
                 Focus(DBCtrlGrid1);
                 return false;
             }
     }
-    if (!DocTable || DocTable->RecordCount() == 0) {
-        Say("Няма въведени документи!", ui::mtError);
-        Focus(BitBtn3);
+    if (!CheckKindSave())
         return false;
-    }
     if (!Razpredeleni) {
         Say("Няма извършено разпределение!", ui::mtWarning);
         return false;
@@ -573,7 +803,31 @@ bool TMit_Dekfm::CheckSave() {
     return true;
 }
 
-void TMit_Dekfm::BuildRecords(data::DataSet& records) {
+// An import declaration needs a document; a temporary one the accounts of its settings.
+bool CustomsDeclarationForm::CheckKindSave() {
+    if (IsTemporary()) {
+        if (gain_.empty() || loss_.empty() || bondedAccount_.empty() || bondedAnalytic_.empty()) {
+            Say("Няма посочени сметки в \"Параметри на системата ФСД\"", ui::mtError);
+            return false;
+        }
+        return true;
+    }
+    if (!DocTable || DocTable->RecordCount() == 0) {
+        Say("Няма въведени документи!", ui::mtError);
+        Focus(BitBtn3);
+        return false;
+    }
+    return true;
+}
+
+void CustomsDeclarationForm::BuildRecords(data::DataSet& records) {
+    if (IsTemporary())
+        BuildTemporaryRecords(records);
+    else
+        BuildImportRecords(records);
+}
+
+void CustomsDeclarationForm::BuildImportRecords(data::DataSet& records) {
     struct Out {
         std::int64_t TipRec;
         std::string Sud;
@@ -647,10 +901,7 @@ void TMit_Dekfm::BuildRecords(data::DataSet& records) {
             addVat();
         } else if (kind == -1 && registered && CostIsVat(*TBDanni)) {
             cr::ImportVatWriter w;
-            data::RowAccount a;
-            a.Sm = vat_.Account[0];
-            a.An = {vat_.Account[1], vat_.Account[2], vat_.Account[3], vat_.Account[4],
-                    vat_.Account[5]};
+            const data::RowAccount a = VatAccount(vat_);
             w.SetVatSmPath(a).SetSmetkaPath(costPath(ownAnalytics_)).SetSumaText(Num(sum));
             rows.push_back({w.TipRec(), w.Sud()});
             addVat();
@@ -678,7 +929,78 @@ void TMit_Dekfm::BuildRecords(data::DataSet& records) {
         records.AppendRecord({no++, r.TipRec, r.Sud});
 }
 
-void TMit_Dekfm::BitBtn1Click() {
+void CustomsDeclarationForm::BuildTemporaryRecords(data::DataSet& records) {
+    std::int64_t no = 1;
+    const auto add = [&records, &no](const data::RowWriter& w) {
+        records.AppendRecord({no++, w.TipRec(), w.Sud()});
+    };
+    const std::string dateText = core::Trim(DataSch.Text());
+    const std::string docText = core::Trim(DataDoc.Text());
+    const std::string number = core::Trim(Edit2.Text());
+    const std::string currency = core::Trim(VidValutaE.Text());
+    const auto date = FieldDate(DataSch).value_or(core::DateTime());
+    const bool registered = vat_.RegisteredAt(date);
+
+    tr::HeaderWriter h;
+    h.SetSchDate(dateText).SetNDek(number).SetDocDate(docText).SetValuta(currency);
+    h.SetValutaName(Label9.Caption());
+    h.SetRateText(Num(core::ParseAmountDef(core::Trim(KursEdit.Text()), 0)));
+    add(h);
+
+    const auto costPath = [this, &number](bool own) { return CostRowPath(*TBDanni, own, number); };
+    const auto addVat = [&]() {
+        auto& t = *TBDanni;
+        const double sum = FieldNumber(t, "Suma");
+        const bool isVat = CostIsVat(t);
+        const std::string who = core::Trim(FieldText(t, "Kontrag"));
+        const Counterparty c = CounterpartyOf(who);
+        tr::VatLedgerWriter w;
+        w.SetSchDate(dateText).SetRegime("333").SetOperation("Покупка - внос").SetDocKind("7");
+        w.SetNDoc(number).SetDocDate(docText).SetPeriod(std::to_string(vatPeriod_));
+        w.SetLedger("2").SetDeal(FieldText(t, "Sdel")).SetCustId("1").SetCustName(c.Name);
+        w.SetCustAddr(c.Address.empty() ? c.City : c.City + "," + c.Address);
+        w.SetCustVatNo(c.VatNo).SetBase(isVat ? "0" : Num(sum)).SetVat(isVat ? Num(sum) : "0");
+        w.SetTotal(Num(sum)).SetZero18("0").SetZero19("0").SetZero20("0");
+        w.SetZero21("0").SetZero22("0").SetZero23("0");
+        add(w);
+    };
+
+    for (TBDanni->First(); !TBDanni->Eof(); TBDanni->Next()) {
+        const int kind = CostKind(*TBDanni);
+        if (kind == 0) {
+            addVat();
+        } else if (kind == 1) {
+            for (MatTable->First(); !MatTable->Eof(); MatTable->Next()) {
+                auto& g = *MatTable;
+                tr::GoodsWriter w;
+                data::RowAccount goods;
+                goods.Sm = FieldText(g, "Sm304");
+                goods.An = {FieldText(g, "An1"), FieldText(g, "An2"), FieldText(g, "An3"),
+                            FieldText(g, "An4"), FieldText(g, "An5")};
+                const std::string invoice = FieldText(g, "NFaktura");
+                w.SetSmetkaPath(costPath(false)).SetSm304Path(goods).SetGain(gain_).SetLoss(loss_);
+                w.SetDealKontrag(deal_).SetNFaktura(invoice).SetValuta(currency);
+                w.SetSumaText(Num(FieldNumber(g, "Suma"))).SetMitoText(Num(FieldNumber(g, "Mito")));
+                w.SetKolText(Num(FieldNumber(g, "Kol")));
+                w.SetStaraSumaText(Num(FieldNumber(g, "StaraSuma")));
+                w.SetKolValutaText(Num(FieldNumber(g, "KolValuta")));
+                w.SetSkladSm(bondedAccount_).SetNmat(FieldText(g, "Nmat"));
+                w.SetSkladAn(bondedAnalytic_).SetBatch(batchFlag_ ? invoice : "0");
+                add(w);
+            }
+            addVat();
+        } else if (kind == -1 && registered && CostIsVat(*TBDanni)) {
+            tr::ImportVatWriter w;
+            const data::RowAccount a = VatAccount(vat_);
+            w.SetVatSmPath(a).SetSmetkaPath(costPath(false));
+            w.SetSumaText(Num(FieldNumber(*TBDanni, "Suma")));
+            add(w);
+            addVat();
+        }
+    }
+}
+
+void CustomsDeclarationForm::BitBtn1Click() {
     if (!CheckSave())
         return;
     const auto date = FieldDate(DataSch);
@@ -695,23 +1017,36 @@ void TMit_Dekfm::BitBtn1Click() {
     }
 }
 
-void TMit_Dekfm::SpeedButton4Click() {
+void CustomsDeclarationForm::SpeedButton4Click() {
     documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
 }
 
-void TMit_Dekfm::FormKeyDown(int& key, ui::ShiftState) {
+void CustomsDeclarationForm::FormKeyDown(int& key, ui::ShiftState) {
     DeclarationKeyDown(Header(), key, [this] { BitBtn1Click(); });
 }
 
-void RegisterCustomsDeclarationWindow() {
-    features::RegisterFeatureForm("TMit_Dekfm",
+namespace {
+
+// The window of the feature target: an MDI child of the owner, or a free form without one.
+template <class F> void RegisterDeclaration(const char* target) {
+    features::RegisterFeatureForm(target,
                                   [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
                                       if (owner == nullptr)
-                                          return *ui::MakeForm<TMit_Dekfm>().release();
-                                      TMit_Dekfm& f = ui::CreateForm<TMit_Dekfm>(*owner);
+                                          return *ui::MakeForm<F>().release();
+                                      F& f = ui::CreateForm<F>(*owner);
                                       f.SetFormStyle(ui::FormStyle::MDIChild);
                                       return f;
                                   });
+}
+
+} // namespace
+
+void RegisterCustomsDeclarationWindow() {
+    RegisterDeclaration<TMit_Dekfm>("TMit_Dekfm");
+}
+
+void RegisterTemporaryDeclarationWindow() {
+    RegisterDeclaration<TMit_DekVremfm>("TMit_DekVremfm");
 }
 
 } // namespace purchases

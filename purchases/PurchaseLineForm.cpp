@@ -1,8 +1,12 @@
-// The purchase invoice's goods line dialog: the progressive check, the amounts and VAT, the
-// material and its posting context, batches, Intrastat codes and the VAT-ledger column.
-#include "purchases/TStokForm.h"
+// The purchase invoice's line dialog for goods or a service: the progressive check, the amounts
+// and VAT, the item and its posting context, the VAT-ledger column and the note; for goods also
+// batches, the second measure, the last delivery price, the delivery contract and Intrastat codes.
+#include "purchases/PurchaseLineForm.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
+#include <vector>
 
 #include "catalogs/workstation/StockLookup.h"
 #include "catalogs/workstation/TAltHLPFrm.h"
@@ -36,7 +40,9 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "purchases/PurchaseSettings.h"
+#include "purchases/TStokForm.h"
 #include "purchases/TUslugForm.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 
@@ -44,6 +50,7 @@ namespace purchases {
 
 namespace le = documents::line_entry;
 using GoodsField = invoice_rows::GoodsRow::Field;
+using ServiceField = invoice_rows::ServiceRow::Field;
 
 namespace {
 
@@ -55,12 +62,12 @@ std::string Fmt(const std::string& mask, double v) {
 }
 
 // A quantity field: a text that does not read counts as 0.
-double QuantityOf(const ui::Control& c) {
+double EditQuantity(const ui::Control& c) {
     const double v = core::ParseAmount(core::Trim(c.Text()));
     return v == core::kNotANumber ? 0 : v;
 }
 
-double AmountOf(const ui::Control& c) {
+double EditAmount(const ui::Control& c) {
     return core::ParseAmount(core::Trim(c.Text()));
 }
 
@@ -72,6 +79,50 @@ std::string PlainNumber(const std::string& text) {
 bool AfterEuroDate(const std::string& date) {
     const auto d = core::TryStrToDate(core::Trim(date));
     return d && *d > core::EncodeDate(2006, 12, 31);
+}
+
+std::string ServiceText(const std::string& code, const char* field) {
+    std::string res;
+    common::KartNoToName("FBDATA", "Usl", field, code, res, true);
+    return core::Trim(res);
+}
+
+// What a goods and a service row both carry: the row number, the item, the quantities, the
+// value, price and VAT, and the posting context (the account, five analytics and the account the
+// line goes through).
+template <class Row> void ShowCommonItems(const Row& row, PurchaseLineForm& f) {
+    using F = typename Row::Field;
+    f.NRL.SetCaption(row.ValueText(F::Nomer));
+    f.NMatE.SetText(row.ValueText(F::Mat_Usl));
+    f.KSML.SetCaption(row.ValueText(F::KSML));
+    const struct {
+        ui::Edit& Field;
+        data::RowField Item;
+    } numbers[] = {{f.KolE, F::Kol1},
+                   {f.SecKolE, F::Kol2},
+                   {f.StojnE, F::Suma},
+                   {f.EdCenaE, F::EdCena},
+                   {f.DDSEd, F::DDS}};
+    for (const auto& n : numbers)
+        n.Field.SetText(row.ValueText(n.Item));
+    std::string* const context[] = {&f.Smetka, &f.An1, &f.An2, &f.An3, &f.An4, &f.An5, &f.MSmetka};
+    const data::RowField items[] = {F::Smetka, F::An1, F::An2, F::An3, F::An4, F::An5, F::MSmetka};
+    for (std::size_t i = 0; i < std::size(items); ++i)
+        *context[i] = row.ValueText(items[i]);
+}
+
+// The items of ShowCommonItems written back into a goods or a service row.
+template <class Writer> void WriteCommonItems(Writer& w, const PurchaseLineForm& f) {
+    w.SetNomer(f.NRL.Caption())
+        .SetMat_Usl(core::Trim(f.NMatE.Text()))
+        .SetKSML(f.KSML.Caption())
+        .SetKol1Text(PlainNumber(f.KolE.Text()))
+        .SetKol2Text(PlainNumber(f.SecKolE.Text()))
+        .SetSumaText(PlainNumber(f.StojnE.Text()))
+        .SetEdCenaText(PlainNumber(f.EdCenaE.Text()))
+        .SetDDSText(PlainNumber(f.DDSEd.Text()));
+    w.SetSmetka(f.Smetka).SetAn1(f.An1).SetAn2(f.An2).SetAn3(f.An3).SetAn4(f.An4).SetAn5(f.An5);
+    w.SetMSmetka(f.MSmetka);
 }
 
 // The line-kind filter of a pick list, applied when its setting is on.
@@ -97,99 +148,58 @@ template <class F> void Once(bool& busy, F f) {
 
 } // namespace
 
-TStokForm::TStokForm(ui::Component* owner) : common::PurchaseGoodsLineDialog(owner, "StokForm") {
-    SetCaption("Стоки и материали");
+PurchaseLineForm::PurchaseLineForm(ui::Component* owner, PurchaseLineKind kind)
+    : common::PurchaseItemLineDialog(owner,
+                                     kind == PurchaseLineKind::Goods ? "StokForm" : "UslugForm"),
+      kind_(kind) {
+    const bool service = IsService();
+    SetCaption(service ? "УСЛУГА" : "Стоки и материали");
     SetBorderStyle(ui::BorderStyle::Dialog);
-    SetBounds(0, 0, 640, 600);
+    if (service)
+        SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    auto place = [](ui::Label& l, const char* caption, ui::Edit& e, int x, int y, int w) {
-        l.SetCaption(caption);
-        l.SetBounds(x, y + 2, 120, 18);
-        e.SetBounds(x + 125, y, w, 22);
-    };
     NRLC.SetCaption("Ред:");
-    NRLC.SetBounds(500, 10, 40, 18);
-    NRL.SetBounds(545, 10, 60, 18);
-    place(NSkladC, "N склад:", NSkladE, 10, 10, 90);
-    NSklL.SetBounds(230, 12, 260, 18);
-    NSmetkaE.SetVisible(false);
-    place(MatLabel, "N Материал:", NMatE, 10, 38, 160);
-    NMatL.SetBounds(300, 40, 320, 18);
-    place(NPartidaC, "N партида:", NPartidaE, 10, 66, 160);
+    NSkladC.SetCaption("N склад:");
+    MatLabel.SetCaption(Named("N Материал:", "N услуга:"));
+    NPartidaC.SetCaption("N партида:");
     NewPart.SetCaption("Нова партида");
-    NewPart.SetBounds(300, 64, 120, 24);
-    place(SecKolC, "Количество II:", SecKolE, 10, 94, 110);
-    SecMrCap.SetBounds(250, 96, 60, 18);
-    place(KolC, "Количество:", KolE, 10, 122, 110);
-    MqrkaL.SetBounds(250, 124, 60, 18);
-    place(StojnC, "Стойност:", StojnE, 10, 150, 110);
-    ValL.SetBounds(250, 152, 50, 18);
-    place(EdCenaC, "Ед. цена:", EdCenaE, 10, 178, 110);
-    EdCenaL1.SetBounds(250, 180, 50, 18);
+    SecKolC.SetCaption("Количество II:");
+    KolC.SetCaption("Количество:");
+    StojnC.SetCaption("Стойност:");
+    EdCenaC.SetCaption("Ед. цена:");
     LastPrcCap.SetCaption("Последна дост. цена");
-    LastPrcCap.SetBounds(320, 180, 150, 18);
-    LastPrice.SetBounds(475, 180, 100, 18);
-    place(DanOsnC, "Дан. основа", DanOsn, 10, 206, 110);
+    DanOsnC.SetCaption(Named("Дан. основа", "Дан.основа"));
     DanDif.SetCaption("");
-    DanDif.SetBounds(250, 208, 20, 18);
-    place(DDSprcC, "%", DDSprc, 290, 206, 50);
-    place(DDSEdC, "ДДС", DDSEd, 10, 234, 110);
-    place(ObSumC, "Обща сума", ObSum, 10, 262, 110);
-    ValL1.SetBounds(250, 264, 50, 18);
-    place(DDSOsnLB, "Колона в дневника", DDSOsn, 300, 234, 50);
-    // The column's name beside its code.
-    DDSOsnCap.SetBounds(480, 236, 150, 18);
-    place(DOsnovC, "Основание", DOsnov, 300, 282, 150);
-    place(EZaqwC, "№ ред от договор\r\nза доставка:", EZaqw, 10, 290, 100);
+    DDSprcC.SetCaption(Named("%", "%сума"));
+    DDSEdC.SetCaption(Named("ДДС", "ДДС "));
+    ObSumC.SetCaption(Named("Обща сума", "Стойност общо"));
+    DDSOsnLB.SetCaption(Named("Колона в дневника", "Кол.в дневника"));
+    DOsnovC.SetCaption("Основание");
+    EZaqwC.SetCaption("№ ред от договор\r\nза доставка:");
+    NoteCap.SetCaption(Named("Пояснение", "Пояснителен текст"));
     NaprawlC.SetCaption("Направление:");
-    NaprawlC.SetBounds(10, 320, 110, 18);
-    NaprawlL.SetBounds(125, 320, 490, 18);
     MSmetkaC.SetCaption("През:");
-    MSmetkaC.SetBounds(10, 342, 110, 18);
-    MSmetkaL.SetBounds(125, 342, 490, 18);
     SaldoC.SetCaption("Салдо към момента");
-    SaldoC.SetBounds(10, 366, 150, 18);
-    Skol.SetBounds(165, 366, 120, 18);
-    SSt.SetBounds(290, 366, 120, 18);
-    EdCena.SetBounds(415, 366, 120, 18);
-    BarcodeP.SetBounds(10, 388, 300, 22);
-    BarcodeL.SetBounds(5, 2, 290, 18);
-    IntrPan.SetBounds(10, 412, 620, 84);
-    IntrPan.SetTag(70);
-    IntrPan.SetVisible(false); // shown when the invoice asks for Intrastat data
-    place(SndLb, "Страна на изпращане", SndCntr, 5, 4, 50);
-    SndCap.SetBounds(185, 6, 120, 18);
-    place(MadeLb, "Страна на произход", MadeInCntr, 310, 4, 50);
-    MadeCap.SetBounds(490, 6, 125, 18);
-    place(StatLb, "Стат. процедура", StatPrc, 5, 30, 50);
-    StatCap.SetBounds(185, 32, 430, 18);
-    place(StatStLb, "Стат. стойност", StatSt, 5, 56, 100);
+    SndLb.SetCaption("Страна на изпращане");
+    MadeLb.SetCaption("Страна на произход");
+    StatLb.SetCaption("Стат. процедура");
+    StatStLb.SetCaption("Стат. стойност");
     StatStCur.SetCaption("лв.");
-    StatStCur.SetBounds(235, 58, 40, 18);
-    SndCntr.SetTag(5000);
-    MadeInCntr.SetTag(6000);
-    place(NoteCap, "Пояснение", Note, 10, 500, 480);
     OKBitBtn.SetCaption("OK");
-    OKBitBtn.SetBounds(400, 528, 100, 28);
     BitBtn1.SetCaption("&Изход");
-    BitBtn1.SetBounds(510, 528, 100, 28);
     BitBtn1.SetCancel(true);
     BitBtn1.SetModalResult(2);
-    SBPanel.SetBounds(0, 565, 640, 24);
-    SBL.SetBounds(5, 3, 630, 18);
 
-    NSkladE.SetTag(10);
-    NSmetkaE.SetTag(20);
-    NMatE.SetTag(30);
-    NPartidaE.SetTag(40);
-    SecKolE.SetTag(45);
-    KolE.SetTag(50);
-    StojnE.SetTag(60);
-    EdCenaE.SetTag(65);
-    OKBitBtn.SetTag(70);
-    DanOsn.SetTag(70);
-    DDSprc.SetTag(80);
-    BitBtn1.SetTag(1001);
+    const struct {
+        ui::Control* control;
+        int goods, service;
+    } tags[] = {{&NSkladE, 10, 0},   {&NSmetkaE, 20, 0},  {&NMatE, 30, 20},
+                {&NPartidaE, 40, 0}, {&SecKolE, 45, 35},  {&KolE, 50, 30},
+                {&StojnE, 60, 40},   {&EdCenaE, 65, 35},  {&OKBitBtn, 70, 50},
+                {&DanOsn, 70, 45},   {&DDSprc, 80, 0},    {&BitBtn1, 1001, 1001},
+                {&IntrPan, 70, 0},   {&SndCntr, 5000, 0}, {&MadeInCntr, 6000, 0}};
+    for (const auto& t : tags)
+        t.control->SetTag(service ? t.service : t.goods);
     NSkladE.SetMaxLength(20);
     NMatE.SetMaxLength(kMaxCode);
     NPartidaE.SetMaxLength(kMaxCode);
@@ -198,41 +208,75 @@ TStokForm::TStokForm(ui::Component* owner) : common::PurchaseGoodsLineDialog(own
     for (ui::Edit* e : {&SndCntr, &MadeInCntr, &StatPrc, &DDSOsn, &EZaqw})
         e->SetMaxLength(20);
     Note.SetMaxLength(60);
+    if (service)
+        DOsnov.SetMaxLength(60);
     DDSEd.SetReadOnly(true);
     ObSum.SetReadOnly(true);
+    // What neither kind shows until its data asks for it.
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &NPartidaC, &NPartidaE, &NewPart, &SecKolC, &SecKolE, &SecMrCap, &LastPrcCap,
-             &LastPrice, &DanDif, &DDSOsnLB, &DDSOsn, &DOsnovC, &DOsnov, &EZaqwC, &EZaqw, &BarcodeP,
-             &KSML, &NoteCap, &Note})
+             &NSmetkaE,   &NPartidaC, &NPartidaE, &NewPart,  &SecKolC, &SecKolE,   &SecMrCap,
+             &LastPrcCap, &LastPrice, &DanDif,    &DDSOsnLB, &DDSOsn,  &DDSOsnCap, &DOsnovC,
+             &DOsnov,     &EZaqwC,    &EZaqw,     &BarcodeP, &IntrPan, &KSML})
         c->SetVisible(false);
+    if (service) {
+        SecKolE.SetEnabled(false);
+        // A service has no warehouse, batch, price history, contract or balance; its quantity
+        // and unit price show only for services counted in a measure.
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &NSkladC, &NSkladE, &NSklL, &EdCenaL1, &SaldoC, &Skol, &SSt, &EdCena, &KolC, &KolE,
+                 &MqrkaL, &EdCenaC, &EdCenaE})
+            c->SetVisible(false);
+    } else {
+        Vlb1.SetVisible(false);
+        DDSOsnCap.SetVisible(true);
+    }
+    const bool notes = common::CurrentSession().Nastr_1_703_789_925;
+    Note.SetVisible(notes);
+    NoteCap.SetVisible(notes);
+    ChangesFlag = 1;
+    Arrange();
 
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [this](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &NMatE, &NPartidaE, &SecKolE, &KolE, &StojnE, &EdCenaE, &OKBitBtn, &IntrPan})
+    const std::vector<ui::Control*> checked =
+        service ? std::vector<ui::Control*>{&KolE, &SecKolE, &StojnE, &OKBitBtn}
+                : std::vector<ui::Control*>{&NMatE,  &NPartidaE, &SecKolE,  &KolE,
+                                            &StojnE, &EdCenaE,   &OKBitBtn, &IntrPan};
+    for (ui::Control* c : checked)
         c->OnEnter = [this](ui::Component& s) {
             Once(busy_, [&] { ControlFields(static_cast<ui::Control&>(s)); });
         };
+    NMatE.OnDblClick = [this](ui::Component&) { NMatEDblClick(); };
+    if (service) {
+        NMatE.OnEnter = [this](ui::Component&) { RefreshSB(20); };
+        NMatE.OnExit = [this](ui::Component&) { ChangesFlag = 1; };
+        NMatE.OnKeyUp = [](ui::Component& s, int& key, ui::ShiftState shift) {
+            common::F10AsDblClick(s, key, shift);
+        };
+    } else {
+        NMatE.OnExit = [this](ui::Component&) { Once(busy_, [this] { NMatEExit(); }); };
+        NMatE.OnChange = [this](ui::Component&) { NMatEChange(); };
+        NMatE.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NMatEKeyUp(key); };
+        NMatE.OnKeyPress = [this](ui::Component&, char32_t& key) {
+            if (key == U'\r' && NewPart.Visible()) {
+                key = 0;
+                NewPartClick();
+            }
+        };
+    }
     NSkladE.OnEnter = [this](ui::Component&) { RefreshSB(10); };
     NSkladE.OnExit = [this](ui::Component&) { Once(busy_, [this] { NSkladEExit(); }); };
     NSkladE.OnDblClick = [this](ui::Component&) { NSkladEDblClick(); };
-    NMatE.OnExit = [this](ui::Component&) { Once(busy_, [this] { NMatEExit(); }); };
-    NMatE.OnDblClick = [this](ui::Component&) { NMatEDblClick(); };
-    NMatE.OnChange = [this](ui::Component&) { NMatEChange(); };
-    NMatE.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { NMatEKeyUp(key); };
-    NMatE.OnKeyPress = [this](ui::Component&, char32_t& key) {
-        if (key == U'\r' && NewPart.Visible()) {
-            key = 0;
-            NewPartClick();
-        }
-    };
     NSkladE.OnKeyUp = [](ui::Component& s, int& key, ui::ShiftState shift) {
         common::F10AsDblClick(s, key, shift);
     };
     NPartidaE.OnExit = [this](ui::Component&) { Once(busy_, [this] { NPartidaEExit(); }); };
     NPartidaE.OnDblClick = [this](ui::Component&) { NMatEDblClick(); };
     NewPart.OnClick = [this](ui::Component&) { NewPartClick(); };
-    EdCenaE.OnExit = [this](ui::Component&) { Once(busy_, [this] { EdCenaEExit(); }); };
+    EdCenaE.OnExit = [this](ui::Component&) {
+        if (!IsService())
+            Once(busy_, [this] { EdCenaEExit(); });
+    };
     for (ui::Edit* e : {&SndCntr, &MadeInCntr, &StatPrc}) {
         e->OnDblClick = [this, e](ui::Component&) { IntrastatDblClick(*e); };
         e->OnKeyUp = [this, e](ui::Component&, int& key, ui::ShiftState shift) {
@@ -252,30 +296,114 @@ TStokForm::TStokForm(ui::Component* owner) : common::PurchaseGoodsLineDialog(own
     };
     DDSOsn.OnExit = [this](ui::Component&) { Once(busy_, [this] { DDSOsnExit(); }); };
     DanOsn.OnExit = [this](ui::Component&) { Once(busy_, [this] { DanOsnExit(); }); };
-    DDSprc.OnExit = [this](ui::Component&) { Once(busy_, [this] { DanOsnExit(); }); };
+    DDSprc.OnExit = [this](ui::Component&) {
+        Once(busy_, [this] { IsService() ? DDSPrcEdExit() : DanOsnExit(); });
+    };
     DanDif.OnClick = [this](ui::Component&) { DanDifClick(); };
     Note.OnExit = [this](ui::Component&) { le::TryFocus(OKBitBtn); };
+    if (service)
+        DOsnov.OnExit = [this](ui::Component&) { le::TryFocus(OKBitBtn); };
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
-    FormCreate();
+    if (!service)
+        FormCreate();
 }
 
-TStokForm::~TStokForm() = default;
+PurchaseLineForm::~PurchaseLineForm() = default;
 
-std::string TStokForm::Invoice(const char* control) const {
+// The controls by rows: the warehouse, the item, the quantities, the amounts with the VAT-ledger
+// column beside them, the posting context, the balance, the scanned barcode and the Intrastat
+// codes. Called again on show, when the launcher has moved the parts it shows or hides.
+void PurchaseLineForm::Arrange() {
+    ui::RowLayout intr(IntrPan, 4);
+    const auto inPanel = [&intr](ui::Label& l, std::initializer_list<ui::RowLayout::Cell> cells,
+                                 int row,
+                                 int column) { intr.Place(l, l.Caption(), cells, row, column); };
+    inPanel(SndLb, {{&SndCntr, 6}, {&SndCap, 16}}, 0, 0);
+    inPanel(MadeLb, {{&MadeInCntr, 6}, {&MadeCap, 16}}, 0, 1);
+    inPanel(StatLb, {{&StatPrc, 6}, {&StatCap, 40}}, 1, 0);
+    inPanel(StatStLb, {{&StatSt, 12}, {&StatStCur}}, 2, 0);
+    IntrPan.SetBounds(IntrPan.Left(), IntrPan.Top(), intr.Width(), intr.Height());
+
+    // A service has no rows of the goods' warehouse, batch, second measure, contract, balance,
+    // barcode or Intrastat codes: those controls stay hidden, kept beside the buttons (a hidden
+    // control amid a row's shown ones would split the row on screen).
+    const bool goods = !IsService();
+    ui::RowLayout rows(*this);
+    const auto put = [&rows](ui::Label& l, std::initializer_list<ui::RowLayout::Cell> cells,
+                             int row,
+                             int column = 0) { rows.Place(l, l.Caption(), cells, row, column); };
+    int r = 0;
+    if (goods)
+        put(NSkladC, {{&NSkladE, 10}, {&NSklL, 30}}, r++);
+    put(MatLabel, {{&NMatE, 20}, {&NMatL, 40}}, r);
+    put(NRLC, {{&NRL, 6}}, r++, 1);
+    if (goods) {
+        put(NPartidaC, {{&NPartidaE, 20}, {&NewPart}}, r++);
+        put(SecKolC, {{&SecKolE, 14}, {&SecMrCap, 8}}, r++);
+    }
+    put(KolC, {{&KolE, 14}, {&MqrkaL, 8}}, r++);
+    put(StojnC, {{&StojnE, 14}, {&ValL, 6}}, r++);
+    put(EdCenaC, {{&EdCenaE, 14}, {&EdCenaL1, 6}}, r);
+    if (goods)
+        put(LastPrcCap, {{&LastPrice, 12}}, r, 1);
+    ++r;
+    put(DanOsnC, {{&DanOsn, 14}, {&DanDif}}, r);
+    put(DDSprcC, {{&DDSprc, 6}}, r++, 1);
+    put(DDSEdC, {{&DDSEd, 14}, {&Vlb1, 6}}, r);
+    put(DDSOsnLB, {{&DDSOsn, 6}}, r++, 1);
+    put(ObSumC, {{&ObSum, 14}, {&ValL1, 6}}, r);
+    rows.PlaceFree({{&DDSOsnCap, 30}}, r++, 1);
+    put(DOsnovC, {{&DOsnov, 36}}, r++);
+    if (goods)
+        put(EZaqwC, {{&EZaqw, 12}}, r++);
+    put(NoteCap, {{&Note, 50}}, r++);
+    put(NaprawlC, {{&NaprawlL, 60}}, r++);
+    put(MSmetkaC, {{&MSmetkaL, 60}}, r++);
+    if (goods) {
+        put(SaldoC, {{&Skol, 12}, {&SSt, 12}, {&EdCena, 12}, {&NSmetkaE, 1}}, r++);
+        rows.PlaceFree({{&BarcodeP, 36}, {&KSML, 6}}, r++);
+        if (IntrPan.Visible()) {
+            const int high = rows.RowsFor(IntrPan.Height());
+            rows.PlaceFree({{&IntrPan, ui::RowLayout::kOwnSize}}, r, 0, high);
+            r += high;
+        }
+    } else {
+        rows.PlaceFree({{&KSML, 1},
+                        {&NSkladE, 1},
+                        {&NSmetkaE, 1},
+                        {&NPartidaE, 1},
+                        {&NewPart, 1},
+                        {&SecKolE, 1},
+                        {&EZaqw, 1},
+                        {&BarcodeP, 1},
+                        {&IntrPan, 1}},
+                       r, 0);
+        for (ui::Label* l : {&NSkladC, &NSklL, &NPartidaC, &SecKolC, &SecMrCap, &LastPrcCap,
+                             &LastPrice, &EZaqwC, &SaldoC, &Skol, &SSt, &EdCena})
+            rows.PlaceFree({{l, 1}}, r, 0);
+    }
+    rows.PlaceButtons({&OKBitBtn, &BitBtn1}, r++);
+    BarcodeL.SetBounds(4, 2, BarcodeP.Width() - 8, BarcodeP.Height() - 4);
+    SBPanel.SetBounds(0, rows.Height(), rows.Width(), rows.RowHeight());
+    SBL.SetBounds(4, 2, rows.Width() - 8, rows.RowHeight() - 4);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height() + rows.RowHeight());
+}
+
+std::string PurchaseLineForm::Invoice(const char* control) const {
     if (auto* w = dynamic_cast<const common::PurchaseInvoiceWindow*>(Owner()))
         if (const ui::Control* c = w->FindControl(control))
             return core::Trim(c->Text());
     return "";
 }
 
-std::string TStokForm::CurrencyMask() const {
+std::string PurchaseLineForm::CurrencyMask() const {
     if (auto* w = dynamic_cast<const common::PurchaseInvoiceWindow*>(Owner()))
         if (!w->MaskaValuta.empty())
             return w->MaskaValuta;
     return le::AmountMask();
 }
 
-bool TStokForm::VatApplies() const {
+bool PurchaseLineForm::VatApplies() const {
     const std::string date = Invoice("SchDataE").empty() ? ZaData : Invoice("SchDataE");
     if (AfterEuroDate(date))
         return true;
@@ -285,16 +413,13 @@ bool TStokForm::VatApplies() const {
     return kindWithVat && deal != 12;
 }
 
-void TStokForm::FormCreate() {
+// The goods line's settings: an editable unit price, batches, a tax base apart from the value.
+void PurchaseLineForm::FormCreate() {
     ChDDsFl = false;
     const bool priceEditable = SettingOn(1, 703, 725, 25);
     EdCenaE.SetReadOnly(!priceEditable);
     EdCenaE.SetColor(priceEditable ? ui::clWindow : ui::clBtnFace);
-    ChangesFlag = 1;
     SmetkaR = documents::GetParamAccLevel(20, 0);
-    const bool notes = common::CurrentSession().Nastr_1_703_789_925;
-    Note.SetVisible(notes);
-    NoteCap.SetVisible(notes);
     const bool lots = common::CurrentSession().LotTracking;
     const bool manual = SettingOn(4, 802, 880, 768);
     if (lots && !manual)
@@ -313,15 +438,29 @@ void TStokForm::FormCreate() {
     }
 }
 
-void TStokForm::FormShow() {
-    HLPFL = true;
+void PurchaseLineForm::FormShow() {
     const std::string cur = core::Trim(VVal);
-    if (!cur.empty()) {
-        std::string shortName;
+    std::string shortName;
+    if (!cur.empty())
         common::KartNoToName("FBDATA", "Wid_Valuta", "SText", cur, shortName, true);
+    if (IsService()) {
+        PartDDSFL = false;
+        for (ui::Label* l : {&ValL, &Vlb1, &ValL1})
+            l->SetCaption(shortName);
+        FLEuro = AfterEuroDate(PassSDT);
+        if (common::CurrentSession().Nastr_1_703_789_721)
+            StojnE.SetColor(ui::clAqua);
+        const bool priceEditable = SettingOn(1, 703, 725, 25);
+        EdCenaE.SetReadOnly(!priceEditable);
+        EdCenaE.SetColor(priceEditable ? StojnE.GetColor() : ui::clBtnFace);
+        EdCenaE.SetTabStop(priceEditable);
+        Arrange();
+        return;
+    }
+    HLPFL = true;
+    if (!cur.empty())
         for (ui::Label* l : {&EdCenaL1, &ValL, &ValL1})
             l->SetCaption(shortName);
-    }
     if (APoDogowor) {
         EZaqw.SetVisible(true);
         EZaqwC.SetVisible(true);
@@ -329,6 +468,7 @@ void TStokForm::FormShow() {
     const bool goods = VariOp == "304";
     SetCaption(goods ? "Стока" : "Материал");
     MatLabel.SetCaption(goods ? "N Стока:" : "N Материал:");
+    Arrange();
     if (IntrPan.Visible()) {
         const auto& s = common::CurrentSession();
         SndCntr.SetText(s.PurchaseLineSendCountry);
@@ -351,41 +491,42 @@ void TStokForm::FormShow() {
     }
 }
 
-void TStokForm::ShowPostingContext() {
+void PurchaseLineForm::ShowPostingContext() {
     NaprawlL.SetCaption(Smetka + "/" + An1 + "/" + An2 + "/" + An3 + "/" + An4 + "/" + An5);
     MSmetkaL.SetCaption(MSmetka);
 }
 
-void TStokForm::FillFields() {
+void PurchaseLineForm::FillFields() {
+    if (IsService())
+        FillServiceFields();
+    else
+        FillGoodsFields();
+}
+
+void PurchaseLineForm::ShowNote(const std::string& stored) {
+    const auto at = stored.find(" #");
+    if (stored.find('#') != std::string::npos)
+        Note.SetText(at == std::string::npos ? "" : stored.substr(0, at));
+}
+
+std::string PurchaseLineForm::NoteText() const {
+    if (!common::CurrentSession().Nastr_1_703_789_925)
+        return "";
+    return core::Trim(Note.Text()).empty() ? NMatL.Caption() : Note.Text() + " #" + NMatL.Caption();
+}
+
+void PurchaseLineForm::FillGoodsFields() {
     const invoice_rows::GoodsRow row(11, 0, RetSud.Strings());
     const auto item = [&row](data::RowField f) { return row.ValueText(f); };
     const std::size_t n = RetSud.Count();
-    NRL.SetCaption(item(GoodsField::Nomer));
+    ShowCommonItems(row, *this);
     NSkladE.SetText(item(GoodsField::Skld));
-    NMatE.SetText(item(GoodsField::Mat_Usl));
     NPartidaE.SetText(item(GoodsField::NoPart));
-    KSML.SetCaption(item(GoodsField::KSML));
-    KolE.SetText(item(GoodsField::Kol1));
-    SecKolE.SetText(item(GoodsField::Kol2));
-    StojnE.SetText(item(GoodsField::Suma));
-    EdCenaE.SetText(item(GoodsField::EdCena));
-    DDSEd.SetText(item(GoodsField::DDS));
-    Smetka = item(GoodsField::Smetka);
-    An1 = item(GoodsField::An1);
-    An2 = item(GoodsField::An2);
-    An3 = item(GoodsField::An3);
-    An4 = item(GoodsField::An4);
-    An5 = item(GoodsField::An5);
-    MSmetka = item(GoodsField::MSmetka);
     ShowPostingContext();
     NewP = item(GoodsField::NewBatch) == "NEW";
     OLdP = item(GoodsField::ModelMat);
-    if (common::CurrentSession().Nastr_1_703_789_925 && n > 25) {
-        const std::string note = item(GoodsField::Note);
-        const auto at = note.find(" #");
-        if (note.find('#') != std::string::npos)
-            Note.SetText(at == std::string::npos ? "" : note.substr(0, at));
-    }
+    if (common::CurrentSession().Nastr_1_703_789_925 && n > 25)
+        ShowNote(item(GoodsField::Note));
     if (IntrPan.Visible()) {
         SndCntr.SetText(item(GoodsField::IntrSndCntr));
         MadeInCntr.SetText(item(GoodsField::IntrMadeCntr));
@@ -415,21 +556,103 @@ void TStokForm::FillFields() {
     Once(busy_, [this] { ControlFields(OKBitBtn); });
 }
 
-void TStokForm::Refuse(ui::Control& field) {
+void PurchaseLineForm::FillServiceFields() {
+    const invoice_rows::ServiceRow row(12, 0, RetSud.Strings());
+    const auto item = [&row](data::RowField f) { return row.ValueText(f); };
+    const std::size_t n = RetSud.Count();
+    ShowCommonItems(row, *this);
+    if (n > 26) {
+        DanOsn.SetText(item(ServiceField::DanOsnova));
+        ChDosnFL = !common::FloatEquals(EditQuantity(DanOsn), EditQuantity(StojnE));
+    }
+    if (n > 27) {
+        DDSprc.SetText(item(ServiceField::DDSPrc));
+        ChDDsFl = core::ParseAmount(item(ServiceField::DDSPrc)) != 20;
+    }
+    if (n > 28)
+        DDSOsn.SetText(item(ServiceField::DDSOsnovanie));
+    if (n > 29)
+        DOsnov.SetText(item(ServiceField::Osnovanie));
+    ShowPostingContext();
+    if (common::CurrentSession().Nastr_1_703_789_925 && n > 25)
+        ShowNote(item(ServiceField::Note));
+    busy_ = true;
+    ControlFields(OKBitBtn);
+    busy_ = false;
+}
+
+void PurchaseLineForm::Refuse(ui::Control& field) {
     CanZapis = false;
     le::TryFocus(field);
 }
 
-void TStokForm::TaxBaseRule() {
+void PurchaseLineForm::TaxBaseRule() {
     if (ChDDsFl && !core::Trim(DanOsn.Text()).empty() && (!DanDif.Visible() || DanDif.Checked()))
         return;
     DanOsn.SetText(StojnE.Text());
 }
 
-void TStokForm::ControlFields(ui::Control& Sender) {
+void PurchaseLineForm::ControlFields(ui::Control& Sender) {
     const int T = Sender.Tag();
     CanZapis = false;
     RefreshSB(T);
+    if (IsService())
+        ControlService(T);
+    else
+        ControlGoods(T);
+}
+
+// The service line up to the control with tag T: the service, then on OK the quantity, the value
+// and the price between them, the tax base and the VAT.
+void PurchaseLineForm::ControlService(int T) {
+    if (T >= 30) {
+        const std::string code = core::Trim(NMatE.Text());
+        std::string name;
+        if (!common::KartNoToName("FBDATA", "Usl", "Text_text", code, name, false)) {
+            ui::ShowPlainMessage("N услуга " + code + " не фигурира в картотеката.");
+            return Refuse(NMatE);
+        }
+        NUslEproc(2);
+    }
+    if (T < 50) {
+        CanZapis = true;
+        return;
+    }
+    const double Q = EditAmount(KolE);
+    if (Q == core::kNotANumber)
+        return Refuse(KolE);
+    KolE.SetText(Fmt(le::QuantityMask(), Q));
+    const double V = EditAmount(StojnE);
+    if (V == core::kNotANumber)
+        return Refuse(StojnE);
+    const std::string mask = MaskaVal.empty() ? le::AmountMask() : MaskaVal;
+    StojnE.SetText(Fmt(mask, V));
+    if (!PartDDSFL && !ChDosnFL)
+        DanOsn.SetText(StojnE.Text());
+    EdCenaE.SetText(Fmt(le::PriceMask(), Q != 0 ? V / Q : V));
+    if (!PartDDSFL) {
+        const std::string kind = core::Trim(DostVidDoc);
+        const bool vat = ((kind == "4" || kind == "5" || kind == "6") &&
+                          core::ParseAmount(DostVidSdelka) != 12) ||
+                         FLEuro;
+        if (vat) {
+            double rate = core::ParseAmount(
+                FLEuro ? DDSprc.Text() : ServiceText(core::Trim(NMatE.Text()), "PrDDs"));
+            if (rate == core::kNotANumber)
+                rate = 0;
+            DDSEd.SetText(Fmt(mask, EditQuantity(DanOsn) * rate / 100));
+        } else {
+            DDSEd.SetText("0.00");
+        }
+    }
+    ObSum.SetText(Fmt(le::AmountMask(), V + EditQuantity(DDSEd)));
+    CanZapis = true;
+}
+
+// The goods line up to the control with tag T: the warehouse, the material (a scanned barcode
+// read), the second measure, the quantity, the value and price, the supplier's stock in supplier
+// mode, the VAT, and the last delivery price.
+void PurchaseLineForm::ControlGoods(int T) {
     const std::string qMask = le::QuantityMask(), aMask = le::AmountMask(), pMask = le::PriceMask();
     if (T >= 20 && NSkladE.Visible()) {
         std::string name;
@@ -473,7 +696,7 @@ void TStokForm::ControlFields(ui::Control& Sender) {
             NMatEproc(2);
     }
     if (T >= 45 && SecKolE.Visible()) {
-        const double q2 = AmountOf(SecKolE);
+        const double q2 = EditAmount(SecKolE);
         if (q2 == core::kNotANumber)
             SecKolE.SetText("0");
         const double second = q2 == core::kNotANumber ? 0 : q2;
@@ -485,15 +708,15 @@ void TStokForm::ControlFields(ui::Control& Sender) {
                 KolE.SetText(Fmt(qMask, second / KoefMr2));
         }
     }
-    const double Q = QuantityOf(KolE);
+    const double Q = EditQuantity(KolE);
     if (T >= 60) {
         KolE.SetText(Fmt(qMask, Q));
         if (SecKolE.Visible() && KoefMr2 != 0)
             SecKolE.SetText(Fmt(qMask, Q * KoefMr2));
     }
     if (T >= 65) {
-        double V = AmountOf(StojnE);
-        double P = QuantityOf(EdCenaE);
+        double V = EditAmount(StojnE);
+        double P = EditQuantity(EdCenaE);
         if (V == core::kNotANumber)
             V = 0;
         if (Q != 0 && V != 0 && P == 0) {
@@ -501,8 +724,8 @@ void TStokForm::ControlFields(ui::Control& Sender) {
             if (q != 0)
                 EdCenaE.SetText(Fmt(pMask, common::RoundUpByMask(aMask, V) / q));
         }
-        V = AmountOf(StojnE);
-        P = QuantityOf(EdCenaE);
+        V = EditAmount(StojnE);
+        P = EditQuantity(EdCenaE);
         if (Q != 0 && (V == 0 || V == core::kNotANumber) && P != 0) {
             const double price = common::RoundUpByMask(pMask, P);
             EdCenaE.SetText(Fmt(pMask, price));
@@ -524,7 +747,7 @@ void TStokForm::ControlFields(ui::Control& Sender) {
                 }
             }
         }
-        const double V = AmountOf(StojnE);
+        const double V = EditAmount(StojnE);
         if (V == core::kNotANumber)
             return Refuse(StojnE);
         const std::string vMask = CurrencyMask();
@@ -534,30 +757,30 @@ void TStokForm::ControlFields(ui::Control& Sender) {
         if (VatApplies()) {
             double rate = 0;
             if (ChDDsFl) {
-                rate = QuantityOf(DDSprc);
+                rate = EditQuantity(DDSprc);
             } else if (MatCDS) {
                 if (!le::Number(le::FieldText(*MatCDS, "PrDDs"), rate))
                     rate = 0;
             }
             DDSprc.SetText(Fmt("#0", rate));
-            const double base = ChDDsFl ? QuantityOf(DanOsn) : V;
+            const double base = ChDDsFl ? EditQuantity(DanOsn) : V;
             DDSEd.SetText(Fmt(vMask, rate / 100 * base));
         } else {
             DDSEd.SetText("0");
         }
-        ObSum.SetText(Fmt(aMask, V + QuantityOf(DDSEd)));
+        ObSum.SetText(Fmt(aMask, V + EditQuantity(DDSEd)));
     }
     if (!CheckLastPrice())
         return;
     CanZapis = true;
 }
 
-bool TStokForm::CheckLastPrice() {
+bool PurchaseLineForm::CheckLastPrice() {
     const std::string price = core::Trim(EdCenaE.Text());
     if (!LastPrice.Visible() || price.empty())
         return true;
     const std::string pMask = le::PriceMask();
-    const bool differ = !common::FloatEquals(common::RoundUpByMask(pMask, QuantityOf(EdCenaE)),
+    const bool differ = !common::FloatEquals(common::RoundUpByMask(pMask, EditQuantity(EdCenaE)),
                                              common::RoundUpByMask(pMask, lastPrice_));
     ui::Font f = LastPrice.GetFont();
     f.FontColor = differ ? ui::clRed : ui::clGreen;
@@ -579,16 +802,16 @@ bool TStokForm::CheckLastPrice() {
     return false;
 }
 
-void TStokForm::EdCenaEExit() {
+void PurchaseLineForm::EdCenaEExit() {
     const std::string qMask = le::QuantityMask(), aMask = le::AmountMask(), pMask = le::PriceMask();
-    double V = AmountOf(StojnE);
+    double V = EditAmount(StojnE);
     if (V == core::kNotANumber)
         V = 0;
-    const double q = common::RoundUpByMask(qMask, QuantityOf(KolE));
+    const double q = common::RoundUpByMask(qMask, EditQuantity(KolE));
     // With no quantity the price stays 0 and the value stands.
-    if (V != 0 && QuantityOf(EdCenaE) == 0 && q != 0)
+    if (V != 0 && EditQuantity(EdCenaE) == 0 && q != 0)
         EdCenaE.SetText(Fmt(pMask, common::RoundUpByMask(aMask, V) / q));
-    const double P = QuantityOf(EdCenaE);
+    const double P = EditQuantity(EdCenaE);
     if (P != 0 && q != 0) {
         const double price = common::RoundUpByMask(pMask, P);
         EdCenaE.SetText(Fmt(pMask, price));
@@ -598,38 +821,33 @@ void TStokForm::EdCenaEExit() {
     }
 }
 
-void TStokForm::OKBitBtnClick() {
+void PurchaseLineForm::OKBitBtnClick() {
     Once(busy_, [this] { ControlFields(OKBitBtn); });
     if (!CanZapis)
         return;
-    auto& s = common::CurrentSession();
-    s.PurchaseLineSendCountry = core::Trim(SndCntr.Text());
-    s.PurchaseLineOriginCountry = core::Trim(MadeInCntr.Text());
-    s.PurchaseLineStatProc = core::Trim(StatPrc.Text());
+    if (!IsService()) {
+        auto& s = common::CurrentSession();
+        s.PurchaseLineSendCountry = core::Trim(SndCntr.Text());
+        s.PurchaseLineOriginCountry = core::Trim(MadeInCntr.Text());
+        s.PurchaseLineStatProc = core::Trim(StatPrc.Text());
+    }
     FillRetSud();
     SetModalResult(ui::mrOk);
 }
 
-void TStokForm::FillRetSud() {
+void PurchaseLineForm::FillRetSud() {
+    if (IsService())
+        FillServiceRow();
+    else
+        FillGoodsRow();
+}
+
+void PurchaseLineForm::FillGoodsRow() {
     invoice_rows::GoodsWriter w;
-    w.SetNomer(NRL.Caption())
-        .SetSkld(core::Trim(NSkladE.Text()))
-        .SetMat_Usl(core::Trim(NMatE.Text()))
+    WriteCommonItems(w, *this);
+    w.SetSkld(core::Trim(NSkladE.Text()))
         .SetNoPart(core::Trim(NPartidaE.Text()))
         .SetMrka(KodMqrka)
-        .SetKSML(KSML.Caption())
-        .SetKol1Text(PlainNumber(KolE.Text()))
-        .SetKol2Text(PlainNumber(SecKolE.Text()))
-        .SetSumaText(PlainNumber(StojnE.Text()))
-        .SetEdCenaText(PlainNumber(EdCenaE.Text()))
-        .SetDDSText(PlainNumber(DDSEd.Text()))
-        .SetSmetka(Smetka)
-        .SetAn1(An1)
-        .SetAn2(An2)
-        .SetAn3(An3)
-        .SetAn4(An4)
-        .SetAn5(An5)
-        .SetMSmetka(MSmetka)
         .SetCenaSchText("+")
         .SetSklRazp("+")
         .SetMark21("+")
@@ -638,11 +856,7 @@ void TStokForm::FillRetSud() {
         .SetOpCode(VariOp)
         .SetNewBatch(NewP ? "NEW" : "OLD")
         .SetModelMat(NewP ? OLdP : "");
-    std::string note;
-    if (common::CurrentSession().Nastr_1_703_789_925)
-        note = core::Trim(Note.Text()).empty() ? NMatL.Caption()
-                                               : Note.Text() + " #" + NMatL.Caption();
-    w.SetNote(note);
+    w.SetNote(NoteText());
     const bool intr = IntrPan.Visible();
     w.SetIntrSndCntr(intr ? SndCntr.Text() : "0")
         .SetIntrMadeCntr(intr ? MadeInCntr.Text() : "0")
@@ -657,37 +871,53 @@ void TStokForm::FillRetSud() {
     RetSud.Assign(w.Values());
 }
 
-void TStokForm::RefreshSB(int CTag) {
-    switch (CTag / 10) {
-    case 1:
-        SBL.SetCaption("N склад. Tab-следващо поле. F10/Double Click-Избор от списък.");
-        break;
-    case 3:
-        SBL.SetCaption("N материал. F10/Double Click-Избор от списък.");
-        break;
-    case 5:
-        SBL.SetCaption("Количество. Tab(Shift+Tab)-следващо(предишно) поле.");
-        break;
-    case 6:
-        SBL.SetCaption("Стойност. Tab(Shift+Tab)-следващо(предишно) поле.");
-        break;
-    default:
-        SBL.SetCaption("");
-    }
+void PurchaseLineForm::FillServiceRow() {
+    invoice_rows::ServiceWriter w;
+    WriteCommonItems(w, *this);
+    w.SetNote(NoteText())
+        .SetDanOsnovaText(DanOsn.Text())
+        .SetDDSPrc(DDSprc.Text())
+        .SetDDSOsnovanie(DDSOsn.Text())
+        .SetOsnovanie(DOsnov.Text());
+    RetSud.Assign(w.Values());
 }
 
-void TStokForm::ChangesExit() {
+// The status line's hint for the control with tag CTag.
+void PurchaseLineForm::RefreshSB(int CTag) {
+    struct Hint {
+        int tens;
+        const char* text;
+    };
+    static constexpr Hint goods[] = {
+        {1, "N склад. Tab-следващо поле. F10/Double Click-Избор от списък."},
+        {3, "N материал. F10/Double Click-Избор от списък."},
+        {5, "Количество. Tab(Shift+Tab)-следващо(предишно) поле."},
+        {6, "Стойност. Tab(Shift+Tab)-следващо(предишно) поле."}};
+    static constexpr Hint service[] = {
+        {2, "N услуга. Tab-следващо поле. F10/Double Click-Избор от списък."},
+        {3, "Количество. Tab(Shift+Tab)-следващо(предишно) поле."},
+        {4, "Стойност. Tab(Shift+Tab)-следващо(предишно) поле."}};
+    const auto pick = [CTag](const auto& hints) -> const char* {
+        for (const Hint& h : hints)
+            if (h.tens == CTag / 10)
+                return h.text;
+        return "";
+    };
+    SBL.SetCaption(IsService() ? pick(service) : pick(goods));
+}
+
+void PurchaseLineForm::ChangesExit() {
     ChangesFlag = 1;
 }
 
-void TStokForm::NSkladEExit() {
+void PurchaseLineForm::NSkladEExit() {
     ChangesExit();
     std::string name;
     common::KartNoToName("FBDATA", "Skld", "Text_text", core::Trim(NSkladE.Text()), name, true);
     NSklL.SetCaption(name);
 }
 
-void TStokForm::NSkladEDblClick() {
+void PurchaseLineForm::NSkladEDblClick() {
     const std::string filter = SettingOn(4, 702, 756, 1) ? KindFilter(VariOp, true) : "";
     std::string res;
     common::ShowHelpList(NSkladE.Text(), "FBDATA", "Skld", "Id", "Text_text,MOL", "", "", filter, 4,
@@ -700,12 +930,91 @@ void TStokForm::NSkladEDblClick() {
     le::TryFocus(NMatE);
 }
 
-void TStokForm::NMatEDblClick() {
-    NMatEproc(1);
-    le::TryFocus(KolE);
+void PurchaseLineForm::NMatEDblClick() {
+    if (IsService())
+        NUslEproc(1);
+    else
+        NMatEproc(1);
+    le::TryFocus(KolE.Visible() ? static_cast<ui::Control&>(KolE)
+                                : static_cast<ui::Control&>(StojnE));
 }
 
-void TStokForm::NMatEproc(int Op, const std::string& Code) {
+// The service of the line: its name and VAT rate, its quantity fields when it is counted in a
+// measure, and (on a change) its posting context.
+void PurchaseLineForm::NUslEproc(int Op) {
+    if (Op == 1) {
+        std::string res;
+        common::ShowHelpList(NMatE.Text(), "FBDATA", "Usl", "Id", "Text_text", "", "", "", 4, 702,
+                             766, "766. Картотека - Услуги", "Означение#70@Наименование#500", 320,
+                             res);
+        if (!res.empty())
+            NMatE.SetText(res);
+    }
+    const std::string code = core::Trim(NMatE.Text());
+    NMatL.SetCaption(ServiceText(code, "Text_text"));
+    if (!ChDDsFl)
+        DDSprc.SetText(ServiceText(code, "PrDDS"));
+    const bool withQuantity = common::SettingTextToBool(ServiceText(code, "Kol"));
+    const bool wasHidden = !KolC.Visible();
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&KolC, &KolE, &MqrkaL, &EdCenaC, &EdCenaE})
+        c->SetVisible(withQuantity);
+    if (withQuantity) {
+        std::string unit;
+        common::KartNoToName("FBDATA", "Mrka", "Text_text", ServiceText(code, "FirstMr"), unit,
+                             true);
+        MqrkaL.SetCaption(unit);
+        if (wasHidden && Showing())
+            le::TryFocus(KolE);
+    }
+    if (Op == 1 || !ChangesFlag)
+        return;
+    auto& p = common::CurrentPostingContext();
+    MSmetka = ServiceText(code, "MSmetka");
+    MSmetkaL.SetCaption(MSmetka);
+    p.Acc = ServiceText(code, "Smetka");
+    const std::string V = ServiceText(code, "Vari");
+    if (V.find("_10U") != std::string::npos || V == "10U") {
+        p.An1 = UslCust;
+        p.An2 = code;
+        p.An3 = std::to_string(common::CurrentSession().CurrentBranch);
+    } else if (V == "304") {
+        p.An1 = UslCust;
+        p.An2.clear();
+        p.An3.clear();
+    } else {
+        p.An1 = code;
+        p.An2.clear();
+        p.An3.clear();
+    }
+    p.An4.clear();
+    p.An5.clear();
+    std::string C;
+    documents::GetPostingVariant(MSmetka, C);
+    std::string through;
+    documents::ResolvePostingVariant(MSmetka, through);
+    MSmetka = through;
+    std::string res;
+    if (!V.empty())
+        le::ResolveScheme(V, res);
+    else
+        le::AskMethod(res);
+    NaprawlL.SetCaption(res);
+    if (C == "603" || C == "613") {
+        documents::ResolvePostingVariant(ServiceText(code, "MSmetka"), through);
+        MSmetka = through;
+    }
+    Smetka = p.Acc;
+    An1 = p.An1;
+    An2 = p.An2;
+    An3 = p.An3;
+    An4 = p.An4;
+    An5 = p.An5;
+    MSmetkaL.SetCaption(MSmetka);
+    ChangesFlag = 0;
+}
+
+void PurchaseLineForm::NMatEproc(int Op, const std::string& Code) {
     if (Op == 1) {
         const std::string filter = SettingOn(4, 702, 755, 605) ? KindFilter(VariOp, false) : "";
         std::string res;
@@ -794,7 +1103,7 @@ void TStokForm::NMatEproc(int Op, const std::string& Code) {
     }
 }
 
-void TStokForm::NMatEExit() {
+void PurchaseLineForm::NMatEExit() {
     if (!KorFL)
         NewP = false;
     ChangesFlag = 1;
@@ -832,7 +1141,7 @@ void TStokForm::NMatEExit() {
         le::TryFocus(NPartidaE);
 }
 
-void TStokForm::LastDeliveryPrice() {
+void PurchaseLineForm::LastDeliveryPrice() {
     const auto& s = common::CurrentSession();
     const std::string list = core::Trim(common::GetNastr(1, 703, 789, 4003));
     if (!s.Nastr_1_703_789_4004 || !SettingOn(1, 703, 789, 4027) || list.empty())
@@ -856,7 +1165,7 @@ void TStokForm::LastDeliveryPrice() {
     }
 }
 
-void TStokForm::NMatEChange() {
+void PurchaseLineForm::NMatEChange() {
     if (core::Trim(EZaqw.Text()).empty())
         return;
     EZaqw.SetText("");
@@ -865,7 +1174,7 @@ void TStokForm::NMatEChange() {
     ADogNum.clear();
 }
 
-void TStokForm::NMatEKeyUp(int& Key) {
+void PurchaseLineForm::NMatEKeyUp(int& Key) {
     if (Key == ui::VK_F10) {
         NMatEDblClick();
     } else if (Key == ui::VK_F7) {
@@ -883,7 +1192,7 @@ void TStokForm::NMatEKeyUp(int& Key) {
     }
 }
 
-void TStokForm::StockLookup() {
+void PurchaseLineForm::StockLookup() {
     const auto at = core::TryStrToDate(core::Trim(ZaData));
     if (!at)
         return;
@@ -911,7 +1220,7 @@ void TStokForm::StockLookup() {
     le::TryFocus(KolE);
 }
 
-void TStokForm::EZaqwDblClick() {
+void PurchaseLineForm::EZaqwDblClick() {
     const std::string material = core::Trim(NMatE.Text());
     if (material.empty())
         return;
@@ -957,7 +1266,7 @@ void TStokForm::EZaqwDblClick() {
         TakeContractLine(ACnt);
 }
 
-bool TStokForm::TakeContractLine(int cnt) {
+bool PurchaseLineForm::TakeContractLine(int cnt) {
     auto& session = common::WorkSession();
     if (!session.TableExists("Temp", "EmDogowori"))
         return false;
@@ -979,7 +1288,7 @@ bool TStokForm::TakeContractLine(int cnt) {
     return true;
 }
 
-void TStokForm::EZaqwExit() {
+void PurchaseLineForm::EZaqwExit() {
     const std::string text = core::Trim(EZaqw.Text());
     if (text.empty())
         return;
@@ -991,7 +1300,7 @@ void TStokForm::EZaqwExit() {
     }
 }
 
-void TStokForm::NewPartClick() {
+void PurchaseLineForm::NewPartClick() {
     const std::string code = core::Trim(NMatE.Text());
     if (code.empty())
         return;
@@ -1027,7 +1336,7 @@ void TStokForm::NewPartClick() {
     le::TryFocus(KolE);
 }
 
-void TStokForm::NPartidaEExit() {
+void PurchaseLineForm::NPartidaEExit() {
     const std::string text = core::Trim(NPartidaE.Text());
     const std::string code = core::Trim(NMatE.Text());
     if (text.empty() || !SettingOn(4, 802, 880, 768) || code.find('.') != std::string::npos)
@@ -1062,7 +1371,7 @@ void TStokForm::NPartidaEExit() {
     le::TryFocus(KolE);
 }
 
-void TStokForm::IntrastatDblClick(ui::Edit& field) {
+void PurchaseLineForm::IntrastatDblClick(ui::Edit& field) {
     const bool procedure = &field == &StatPrc;
     if (HLPFL) {
         std::string res;
@@ -1092,12 +1401,12 @@ void TStokForm::IntrastatDblClick(ui::Edit& field) {
     }
 }
 
-void TStokForm::IntrastatExit(ui::Edit& field) {
+void PurchaseLineForm::IntrastatExit(ui::Edit& field) {
     HLPFL = false;
     IntrastatDblClick(field);
 }
 
-void TStokForm::DDSOsnDblClick() {
+void PurchaseLineForm::DDSOsnDblClick() {
     std::string res;
     common::ShowHelpList(DDSOsn.Text(), "DBKart", "DDSPokupki_Osnovanie", "Id", "text_text", "", "",
                          "", 4, 801, 878, "878. Картотека - Основания ", "Код @Наименование", 320,
@@ -1107,7 +1416,9 @@ void TStokForm::DDSOsnDblClick() {
     DDSOsnExit();
 }
 
-void TStokForm::DDSOsnExit() {
+// The VAT-ledger column: its name, the rate it implies (a partial tax credit on column 2 when
+// the setting asks for it) and the basis field.
+void PurchaseLineForm::DDSOsnExit() {
     const std::string column = core::Trim(DDSOsn.Text());
     auto missing = [this] {
         if (!SilentFL)
@@ -1118,43 +1429,88 @@ void TStokForm::DDSOsnExit() {
         return missing();
     std::string name;
     if (!common::KartNoToName("DBKart", "DDSPokupki_Osnovanie", "Text_Text", column, name, true)) {
-        DDSOsnCap.SetCaption("");
+        if (!IsService())
+            DDSOsnCap.SetCaption("");
         return missing();
     }
     DDSOsnCap.SetCaption(name);
+    DDSOsnCap.SetVisible(true);
     const std::string rate = core::Trim(DDSprc.Text());
-    if (column == "0" && (rate.empty() || rate == "20"))
+    if (!IsService() && column == "0" && (rate.empty() || rate == "20"))
         return;
-    if (column == "2" && SettingOn(4, 802, 880, 507)) {
-        const double k = core::ParseAmount(common::GetNastr(4, 802, 881, 800));
-        DDSprc.SetText(core::DotFloatToStr(20 * (k == core::kNotANumber ? 0 : k)));
-        DanOsnExit();
-        const double d = QuantityOf(DanOsn);
-        StojnE.SetText(Fmt(le::AmountMask(), d + (d * 0.2 - d * 0.2 * k)));
+    const bool partial = column == "2" && SettingOn(4, 802, 880, 507) &&
+                         (!IsService() || (!PartDDSFL && !core::Trim(NMatE.Text()).empty()));
+    if (partial) {
+        PartialTaxCredit();
     } else {
         std::string prc;
         common::KartNoToName("DBKart", "DDSPokupki_Osnovanie", "Prc", column, prc, true);
-        DDSprc.SetText(core::Trim(prc));
-        DanOsnExit();
+        const double value = core::ParseAmount(core::Trim(prc));
+        if (!IsService()) {
+            DDSprc.SetText(core::Trim(prc));
+            DanOsnExit();
+        } else if (value != core::kNotANumber && value > -1 && !core::Trim(prc).empty()) {
+            DDSprc.SetText(core::Trim(prc));
+            DDSPrcEdExit();
+        }
     }
+    // A service shows its basis only for a column above 0.
+    const double number = core::ParseAmount(column);
+    if (IsService() && (number == core::kNotANumber || number <= 0))
+        return;
     DOsnovC.SetVisible(true);
     DOsnov.SetVisible(true);
-    if (!core::Trim(NMatE.Text()).empty() && !SilentFL)
+    if (!SilentFL && (IsService() || !core::Trim(NMatE.Text()).empty()))
         le::TryFocus(DOsnov);
 }
 
-void TStokForm::DanOsnExit() {
+// Column 2 with the partial-credit setting: the rate is 20 times its coefficient and the value
+// is the tax base with the VAT not credited.
+void PurchaseLineForm::PartialTaxCredit() {
+    double k = core::ParseAmount(common::GetNastr(4, 802, 881, 800));
+    if (k == core::kNotANumber)
+        k = 0;
+    DDSprc.SetText(core::DotFloatToStr(20 * k));
+    if (IsService())
+        DDSPrcEdExit();
+    else
+        DanOsnExit();
+    const double d = EditQuantity(DanOsn);
+    const std::string mask = IsService() && !MaskaVal.empty() ? MaskaVal : le::AmountMask();
+    StojnE.SetText(Fmt(mask, d + (d * 0.2 - d * 0.2 * k)));
+    if (IsService())
+        PartDDSFL = true;
+}
+
+void PurchaseLineForm::DanOsnExit() {
+    if (IsService()) {
+        DanOsn.SetText(Fmt(le::AmountMask(), EditQuantity(DanOsn)));
+        ChDosnFL = !common::FloatEquals(EditQuantity(DanOsn), EditQuantity(StojnE));
+        le::TryFocus(OKBitBtn);
+        return;
+    }
     ChDDsFl = true;
     if (SilentFL)
         return;
     // A tax base passed over empty stays empty, so the check gives it the value: written as
     // 0.00 it would take the line's VAT to nothing.
     if (!core::Trim(DanOsn.Text()).empty())
-        DanOsn.SetText(Fmt(le::AmountMask(), QuantityOf(DanOsn)));
+        DanOsn.SetText(Fmt(le::AmountMask(), EditQuantity(DanOsn)));
     ControlFields(DanOsn);
 }
 
-void TStokForm::DanDifClick() {
+void PurchaseLineForm::DDSPrcEdExit() {
+    ChDDsFl = true;
+    if (SilentFL)
+        return;
+    try {
+        ControlFields(OKBitBtn);
+        le::TryFocus(OKBitBtn);
+    } catch (const std::exception&) {
+    }
+}
+
+void PurchaseLineForm::DanDifClick() {
     const bool on = DanDif.Checked();
     DanOsn.SetEnabled(on);
     DanOsn.SetReadOnly(!on);
