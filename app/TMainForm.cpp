@@ -90,6 +90,8 @@ TMainForm::TMainForm(ui::Component* owner) : ui::Form(owner, "MainForm") {
     OnMessage = [this](ui::Form&, ui::Message& m) {
         if (m.Msg >= WM_FEATURE_FIRST && m.Msg <= WM_FEATURE_LAST)
             WMFeature(m);
+        else if (m.Msg == common::kFirmDataSavedMessage)
+            UpdateDesktop();
     };
 }
 

@@ -9,12 +9,14 @@
 #include "admin/FirmSeed.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
+#include "common/IdentityNumbers.h"
 #include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/ShellHooks.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
 #include "vat/IntrastatAgencyContacts.h"
@@ -23,7 +25,7 @@ namespace admin {
 
 namespace {
 
-constexpr int kRow = 42; // one caption and its field
+constexpr int kRow = 38; // one caption and its field
 constexpr int kLeft = 12, kRight = 396;
 constexpr int kWide = 370;
 
@@ -47,7 +49,7 @@ TFormFirma::TFormFirma(ui::Component* owner) : ui::Form(owner, "FormFirma") {
     SetCaption("Информация за фирмата");
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 780, 734);
+    SetBounds(0, 0, 780, 660);
     SetKeyPreview(true);
 
     int y = 10;
@@ -103,7 +105,7 @@ TFormFirma::TFormFirma(ui::Component* owner) : ui::Form(owner, "FormFirma") {
     Place(LUpaln_City, "Населено място (гр./с.)", FUpaln_City, kRight, y, 250);
     Place(LUpaln_PostCode, "Пощенски код", FUpaln_PostCode, kRight + 256, y, kWide - 256);
 
-    y = 598;
+    y = 14 * kRow + 14;
     Place(LNapAddr, "НАП Интрастат - адрес", NapAddr, kLeft, y);
     Place(LNapTel, "НАП Интрастат - телефони", NapTel, kRight, y);
     y += kRow;
@@ -119,11 +121,13 @@ TFormFirma::TFormFirma(ui::Component* owner) : ui::Form(owner, "FormFirma") {
             e->SetMaxLength(kFirmValueChars);
 
     OkBtn.SetCaption("Запис");
-    OkBtn.SetBounds(560, 686, 100, 28);
+    const int buttons = y + kRow + 6;
+    OkBtn.SetBounds(560, buttons, 100, 28);
     QuitBtn.SetCaption("Изход");
     QuitBtn.SetCancel(true);
     QuitBtn.SetModalResult(ui::mrCancel);
-    QuitBtn.SetBounds(668, 686, 100, 28);
+    QuitBtn.SetBounds(668, buttons, 100, 28);
+    SetClientHeight(buttons + 28 + 10);
 
     int order = 0;
     for (const Bound& b : Controls())
@@ -229,6 +233,39 @@ void TFormFirma::ControlsToRecord() {
     FTB.Post();
 }
 
+bool TFormFirma::CheckNumbers() {
+    const auto bulstat = [](const std::string& s) {
+        return common::IsValidBulstat(s) || common::IsValidEGN(s);
+    };
+    const auto vat = [](const std::string& s) {
+        return s.empty() || common::IsValidBgVatNumber(s);
+    };
+    // "BIC/IBAN" or the IBAN alone.
+    const auto account = [](const std::string& s) {
+        const std::size_t slash = s.rfind('/');
+        const std::string iban = core::Trim(slash == std::string::npos ? s : s.substr(slash + 1));
+        return s.empty() || common::IsValidIban(iban);
+    };
+    const struct {
+        ui::Edit& Field;
+        bool (*Valid)(const std::string&);
+        const char* Refusal;
+    } checks[] = {
+        {F_BULSTAT, +bulstat, "Невалиден ЕИК (БУЛСТАТ)!"},
+        {F_DN, +vat, "Невалиден ДДС номер! Въведете BG и ЕИК (ЕГН)."},
+        {F_BKodSm, +account, "Невалиден IBAN на разплащателната сметка!"},
+        {FDDSSM, +account, "Невалиден IBAN на ДДС сметката!"},
+    };
+    for (const auto& c : checks) {
+        if (c.Valid(core::Trim(c.Field.Text())))
+            continue;
+        ui::ShowPlainMessage(c.Refusal);
+        SetActiveControl(&c.Field);
+        return false;
+    }
+    return true;
+}
+
 bool TFormFirma::CheckDates() {
     for (ui::MaskEdit* d : {&FDDSPoslReg, &FDDSPoslPrekr}) {
         if (BlankDate(d->Text()) || core::TryStrToDate(core::Trim(d->Text())))
@@ -252,7 +289,7 @@ void TFormFirma::OkBtnClick() {
         SetActiveControl(&F_BULSTAT);
         return;
     }
-    if (!CheckDates())
+    if (!CheckNumbers() || !CheckDates())
         return;
     ControlsToRecord();
 
@@ -287,8 +324,11 @@ void TFormFirma::OkBtnClick() {
         ui::ShowPlainMessage(e.what());
         return;
     }
-    // Every window and print reads the firm's data from the session from now on.
+    // Every window and print reads the firm's data from the session from now on; the main
+    // window shows them again.
     common::ReadFirmData(common::CurrentSession());
+    if (ui::Form* main = ui::App().MainForm(); main != nullptr && main != this)
+        ui::App().PostMessage(*main, common::kFirmDataSavedMessage);
     common::ShowCodedError(2000, "");
     SetModalResult(ui::mrOk);
 }
