@@ -512,8 +512,9 @@ KeyOutcome Form::DialogKey(int key, ShiftState shift, KeyOutcome out) {
             b->Click();
             return {true, 0};
         }
-        // An MDI window without a cancel button closes (its close query may keep it open).
-        if (formStyle_ == FormStyle::MDIChild || escCloses_) {
+        // A window without a cancel button closes, MDI or modal (its close query may keep it
+        // open).
+        if (formStyle_ == FormStyle::MDIChild || modal_ || escCloses_) {
             Close();
             return {true, 0};
         }
