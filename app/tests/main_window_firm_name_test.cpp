@@ -32,6 +32,7 @@ protected:
         driver_.OnModal("FormFirma", [&](ui::Form& f) {
             auto& w = static_cast<admin::TFormFirma&>(f);
             driver_.SetText(w.F_Text, name);
+            driver_.SetText(w.F_BULSTAT, "121212121");
             driver_.PressButton(button)(f);
         });
         driver_.OnModal("*", driver_.PressButton("OK"));

@@ -290,7 +290,11 @@ TEST_P(ServiceOperations, VatFilesDirectoryIsChosenByBrowsing) {
     std::string written;
     SetVatFilesWriters(
         {[&](int, int, const std::string& dir, const std::string&) { written = dir; }, {}});
-    driver_.OnModal("ExportForm", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("ExportForm", [](ui::Form& f) {
+        auto& form = static_cast<admin::TExportForm&>(f);
+        form.PeriodDDS.SetText("3");
+        form.BitBtn1.Click();
+    });
     std::string afterCancel;
     driver_.OnModal("DriveSelForm", [&](ui::Form& f) {
         auto& dlg = static_cast<TDriveSelForm&>(f);
