@@ -35,7 +35,10 @@ protected:
             driver_.SetText(w.F_BULSTAT, "121212121");
             driver_.PressButton(button)(f);
         });
-        driver_.OnModal("*", driver_.PressButton("OK"));
+        // The saved message: a message box, or the program's own message window once installed.
+        driver_.OnModal("*", [this](ui::Form& f) {
+            driver_.PressButton(f.FindControl("OK") != nullptr ? "OK" : "OKBtn")(f);
+        });
         ui::MakeForm<admin::TFormFirma>()->ShowModal();
         driver_.ProcessMessages();
     }
