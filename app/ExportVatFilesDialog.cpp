@@ -5,6 +5,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace app {
@@ -34,9 +35,17 @@ TDriveSelForm::TDriveSelForm(ui::Component* owner) : ui::Form(owner, "DriveSelFo
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetBounds(0, 0, 310, 140);
-    DirEdit.SetBounds(16, 16, 274, 21);
+    DirEdit.SetBounds(16, 16, 244, 21);
+    BrowseBtn.SetCaption("...");
+    BrowseBtn.SetHint("Избор на папка");
+    BrowseBtn.SetBounds(264, 15, 26, 23);
     DirLabel.SetBounds(16, 44, 274, 16);
     DirEdit.OnChange = [this](ui::Component&) { DirLabel.SetCaption(DirEdit.Text()); };
+    BrowseBtn.OnClick = [this](ui::Component&) {
+        std::string folder = DirEdit.Text();
+        if (ui::SelectFolderDialog("Избор на директория", folder))
+            DirEdit.SetText(folder);
+    };
     Buttons(OKBtn, CancelBtn, 76);
 }
 

@@ -16,7 +16,8 @@ public:
     explicit TDriveSelForm(ui::Component* owner);
 
     ui::Edit DirEdit{this, "DirEdit"};
-    ui::Label DirLabel{this, "DirLabel"}; // the chosen directory
+    ui::Button BrowseBtn{this, "BrowseBtn"}; // the folder dialog, its choice into DirEdit
+    ui::Label DirLabel{this, "DirLabel"};    // the chosen directory
     ui::Button OKBtn{this, "OKBtn"};
     ui::Button CancelBtn{this, "CancelBtn"};
 };

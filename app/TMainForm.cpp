@@ -13,7 +13,6 @@
 #include "common/KartLookup.h"
 #include "common/SessionId.h"
 #include "common/Settings.h"
-#include "documents/TFmCust_M.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
@@ -85,15 +84,14 @@ TMainForm::TMainForm(ui::Component* owner) : ui::Form(owner, "MainForm") {
     OnActivate = [this](ui::Component&) { FormActivate(); };
     OnResize = [this](ui::Component&) { FormResize(); };
     OnClose = [this](ui::Component& sender, ui::CloseAction& action) { FormClose(sender, action); };
-    // Ending the program asks about every document with unsaved lines, as its Esc does.
-    OnCloseQuery = [](ui::Component&, bool& canClose) {
-        if (!documents::ConfirmProgramEnd())
-            canClose = false;
-    };
+    // Ending the program runs the close query of every child window: a document with unsaved
+    // changes asks as its Esc does (Form::CloseQuery of an MDI form).
     OnDestroy = [this](ui::Component&) { FormDestroy(); };
     OnMessage = [this](ui::Form&, ui::Message& m) {
         if (m.Msg >= WM_FEATURE_FIRST && m.Msg <= WM_FEATURE_LAST)
             WMFeature(m);
+        else if (m.Msg == common::kFirmDataSavedMessage)
+            UpdateDesktop();
     };
 }
 

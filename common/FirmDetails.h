@@ -26,5 +26,7 @@ FirmDataRead FetchFirmRows(std::unique_ptr<data::MemTable>& rows);
 // names the program uses) and in the report layouts' firm name. On a failure the session keeps
 // what it had.
 FirmDataRead ReadFirmData(ClientSession& session);
+// Posted to the main window once the firm's data are saved: it shows the new ones at once.
+constexpr int kFirmDataSavedMessage = 2030;
 
 } // namespace common

@@ -95,4 +95,42 @@ bool IsValidEGN(std::string_view Text) {
     return D(s, 10) == c;
 }
 
+bool IsValidBgVatNumber(std::string_view Text) {
+    const std::string s = core::Trim(Text);
+    if (s.size() < 3 || s.compare(0, 2, "BG") != 0)
+        return false;
+    const std::string_view number = std::string_view(s).substr(2);
+    return IsValidBulstat(number) || IsValidEGN(number);
+}
+
+bool IsValidIban(std::string_view Text) {
+    std::string s;
+    for (char c : Text) {
+        if (c == ' ')
+            continue;
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && !(c >= 'A' && c <= 'Z'))
+            return false;
+        s += c;
+    }
+    if (s.size() < 15 || s.size() > 34)
+        return false;
+    const auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!letter(s[0]) || !letter(s[1]) || !digit(s[2]) || !digit(s[3]))
+        return false;
+    if (s.compare(0, 2, "BG") == 0 && s.size() != 22)
+        return false;
+    // The country and check digits go to the end; letters count as 10 to 35.
+    const std::string moved = s.substr(4) + s.substr(0, 4);
+    int rest = 0;
+    for (char c : moved) {
+        const int value = digit(c) ? c - '0' : c - 'A' + 10;
+        rest = value >= 10 ? (rest * 100 + value) % 97 : (rest * 10 + value) % 97;
+    }
+    return rest == 1;
+}
+
 } // namespace common

@@ -1,5 +1,6 @@
 // Check digits of Bulgarian identity numbers: BULSTAT/EIK of legal entities (9 digits, 13 for a
-// branch) and EGN of natural persons (10 digits), both computed modulo 11.
+// branch) and EGN of natural persons (10 digits), both computed modulo 11; the Bulgarian VAT
+// number built on them, and the IBAN of a bank account (modulo 97).
 #pragma once
 #include <string_view>
 
@@ -14,5 +15,11 @@ bool IsValidBulstat(std::string_view Text);
 // month and day; the month carries the century: 1-12 the 1900s, 21-32 the 1800s, 41-52 the
 // 2000s), ending in the weighted check digit. The year pair "00" (1800, 1900 or 2000) is valid.
 bool IsValidEGN(std::string_view Text);
+// Blanks around the number are ignored. "BG" followed by a valid BULSTAT/EIK or EGN.
+bool IsValidBgVatNumber(std::string_view Text);
+// Blanks anywhere are ignored, letters in either case. A country code of two letters, two check
+// digits and 11 to 30 letters and digits whose ISO 13616 remainder modulo 97 is 1; a Bulgarian
+// IBAN has 22 characters.
+bool IsValidIban(std::string_view Text);
 
 } // namespace common

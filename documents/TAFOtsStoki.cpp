@@ -636,7 +636,8 @@ void TAFOtsStoki::WriteLine() {
         num("DDSPrc", NumberOr(DDSPrc, 0));
         num("DDS", NumberOr(DDS, 0));
         num("SumaDDS", NumberOr(ObSum, 0));
-        text("DDSOsnovanie", r_.DefaultVatColumn);
+        // The journal column as a service line gets it: "0" when the document gives none.
+        text("DDSOsnovanie", r_.DefaultVatColumn.empty() ? "0" : r_.DefaultVatColumn);
         text("Smetka", acc_);
         text("An1", an_[0]);
         text("An2", an_[1]);

@@ -33,6 +33,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "platform/ui/UserInput.h"
 
 namespace documents {
 
@@ -84,6 +85,10 @@ TFmCust_M::TFmCust_M(ui::Component* owner, std::string name) : ui::Form(owner, s
     OnShow = [this](ui::Component&) { FormShow(); };
     OnActivate = [this](ui::Component&) { FormActivate(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    OnCloseQuery = [this](ui::Component&, bool& canClose) {
+        if (HasUnsavedChanges() && !ConfirmDrop())
+            canClose = false;
+    };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     edID.OnExit = [this](ui::Component& s) { edIDExit(&s); };
     edID.OnDblClick = [this](ui::Component&) { edIDDblClick(); };
@@ -367,14 +372,17 @@ void TFmCust_M::FormActivate() {
     common::ResetSessionClock();
 }
 
-bool ConfirmProgramEnd() {
-    for (ui::Form* child : ui::App().MDIChildren()) {
-        const auto* document = dynamic_cast<const TFmCust_M*>(child);
-        if (document != nullptr && document->LineCount() > 0 &&
-            ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
-            return false;
-    }
-    return true;
+bool TFmCust_M::HasUnsavedChanges() const {
+    return !saved_ && (LineCount() > 0 || ui::UserEdited(*this));
+}
+
+void TFmCust_M::CloseAfterSave() {
+    saved_ = true;
+    Close();
+}
+
+bool TFmCust_M::ConfirmDrop() {
+    return ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes;
 }
 
 void TFmCust_M::FormClose(ui::CloseAction& action) {
@@ -863,8 +871,6 @@ void TFmCust_M::DogovorSBClick() {
 }
 
 void TFmCust_M::Button1Click() {
-    if (LineCount() > 0 && ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
-        return;
     Close();
 }
 

@@ -311,6 +311,13 @@ public:
     }
     int LineCount() const;
     void FollowLinesInNameDDS(int lines);
+    // Lines, or a header value the user changed, that no save has taken yet.
+    bool HasUnsavedChanges() const;
+    // Closes the window once its document is stored: nothing is asked.
+    void CloseAfterSave();
+    // Asked before unsaved changes are dropped (Esc, "Изход", the window's or the program's
+    // close): true lets them go.
+    virtual bool ConfirmDrop();
 
 protected:
     bool Full = false;
@@ -333,14 +340,11 @@ private:
     void BuildControls();
     void BorrowLines();
     bool lineEventsOff_ = false;
+    bool saved_ = false;
     // Set while an exit handler runs that moves the focus on: the move fires the same exit
     // again, which must not run twice.
     bool inCustomerExit_ = false;
     bool inDateExit_ = false;
 };
-
-// The end of the program with documents open: each open document with lines asks the question
-// of its own exit (Esc); "Не" to one keeps the program running.
-bool ConfirmProgramEnd();
 
 } // namespace documents

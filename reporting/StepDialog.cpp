@@ -13,6 +13,8 @@ StepDialog::StepDialog(ui::Component* owner, std::string name, int width, int he
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetBorderIcons(ui::biSystemMenu);
     SetBounds(11, 111, width, height);
+    // Esc steps back where "Назад" is on, and otherwise leaves as "Изход" does.
+    SetEscCloses(true);
 }
 
 void StepDialog::SetupButton(ui::Button& b, const char* caption, int modalResult, bool cancel,

@@ -127,7 +127,7 @@ public:
         s_.Sar1 = sar1;
         s_.Sar2 = sar2;
         const auto date = core::TryStrToDate(core::Trim(f_.SchDate.Text()));
-        f_.Close();
+        f_.CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date.value_or(core::DateTime()),
                                       TfmStok_BILLA::kDocType, sar1, sar2, "");
         if (ui::Form* main = ui::App().MainForm())

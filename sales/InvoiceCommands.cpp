@@ -34,7 +34,11 @@ void TNewOtsFAFakt::delBtnClick() {
 }
 
 void TNewOtsFAFakt::Button1Click() {
-    CloseAfterQuestion(*this);
+    Close();
+}
+
+bool TNewOtsFAFakt::ConfirmDrop() {
+    return ConfirmInvoiceDrop();
 }
 
 void TNewOtsFAFakt::IntraBtnClick() {

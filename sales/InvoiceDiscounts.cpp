@@ -27,30 +27,36 @@ void TNewOtsFAFakt::BuildDiscountPanel() {
     // Between the header and the lines, over the whole width; the lines' grid below it.
     GroupBox1.SetBounds(0, 242, 790, 120);
     DBGrid1.SetBounds(0, 366, 790, 60);
-    OtsZaDocument.SetCaption("Отстъпка за целия документ");
-    OtsZaDocument.SetBounds(8, 16, 190, 18);
-    OtsPoPos.SetCaption("Отстъпка по позиции");
-    OtsPoPos.SetBounds(8, 36, 190, 18);
-    OtsPoKlient.SetCaption("Отстъпка по клиенти");
-    OtsPoKlient.SetBounds(8, 56, 190, 18);
-    PoStoki.SetCaption("Отстъпки по клиенти и групи стоки");
-    PoStoki.SetBounds(8, 76, 230, 18);
+    // Three columns, so that Qt's taller radio texts keep apart: the kinds of discount one
+    // under another, the current customer's percent, the discount group.
+    constexpr int kRadioStep = 24, kRadioWidth = 236;
+    const std::pair<ui::RadioButton*, const char*> kinds[] = {
+        {&OtsZaDocument, "Отстъпка за целия документ"},
+        {&OtsPoPos, "Отстъпка по позиции"},
+        {&OtsPoKlient, "Отстъпка по клиенти"},
+        {&PoStoki, "Отстъпки по клиенти и групи стоки"}};
+    int top = 18;
+    for (const auto& [radio, caption] : kinds) {
+        radio->SetCaption(caption);
+        radio->SetBounds(8, top, kRadioWidth, 22);
+        top += kRadioStep;
+    }
     KlOtsCap.SetCaption("За Текущият клиент");
-    KlOtsCap.SetBounds(8, 100, 120, 16);
-    KlOts.SetBounds(130, 96, 60, 22);
+    KlOtsCap.SetBounds(256, 22, 128, 16);
+    KlOts.SetBounds(386, 18, 60, 22);
     KlOts.SetText("0");
     Label27.SetCaption("%");
-    Label27.SetBounds(194, 100, 12, 16);
+    Label27.SetBounds(450, 22, 12, 16);
     GrLabel.SetCaption("Гр.Отстъпки");
-    GrLabel.SetBounds(244, 16, 80, 16);
-    GrEdit.SetBounds(244, 34, 60, 22);
+    GrLabel.SetBounds(484, 18, 100, 16);
+    GrEdit.SetBounds(484, 36, 60, 22);
     PrevB.SetCaption("<<");
-    PrevB.SetBounds(308, 34, 32, 22);
+    PrevB.SetBounds(548, 36, 32, 22);
     NextB.SetCaption(">>");
-    NextB.SetBounds(344, 34, 32, 22);
-    GrpText.SetBounds(244, 60, 132, 50);
+    NextB.SetBounds(584, 36, 32, 22);
+    GrpText.SetBounds(484, 62, 132, 32);
     GrpText.SetReadOnly(true);
-    GrText.SetBounds(244, 114, 132, 16);
+    GrText.SetBounds(484, 98, 132, 16);
     EnableDiscountGroups(false);
 
     OtsZaDocument.OnClick = [this](ui::Component&) { OtsZaDocumentClick(); };

@@ -453,7 +453,7 @@ private:
         const int docType = f_.Tag();
         const int fiscal = f_.FiscalFakt;
         const core::DateTime date(AccountingDate());
-        f_.Close();
+        f_.CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date, docType, sar1, sar2, "");
         for (const std::string& n : packs)
             if (!core::Trim(n).empty())

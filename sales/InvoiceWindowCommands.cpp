@@ -57,10 +57,8 @@ void DeleteCurrentLine(documents::TFmCust_M& f,
     f.TempCDS->Delete();
 }
 
-void CloseAfterQuestion(documents::TFmCust_M& f) {
-    if (f.LineCount() > 0 && !ConfirmedLineCommand("Сигурни ли сте, че желаете изход?"))
-        return;
-    f.Close();
+bool ConfirmInvoiceDrop() {
+    return ConfirmedLineCommand("Сигурни ли сте, че желаете изход?");
 }
 
 bool TakeSupplierBankDetails(documents::TFmCust_M& f) {

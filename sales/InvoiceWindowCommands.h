@@ -24,8 +24,8 @@ void ExtractDocumentOfType(int type);
 // "Изтриване": the current line deleted once the question is answered yes, a protocol line
 // (sign 25) giving its goods back first; without lines say tells so.
 void DeleteCurrentLine(documents::TFmCust_M& f, const std::function<void(const std::string&)>& say);
-// "Изход": the window closed, after the question when it holds lines.
-void CloseAfterQuestion(documents::TFmCust_M& f);
+// The invoice windows' question before an unsaved document is dropped: true to drop it.
+bool ConfirmInvoiceDrop();
 
 // "За доставчика": the firm's bank details shown, and when confirmed taken as the supplier's
 // (Dost_bank, Dost_bankA, Dost_Mol, DDSBank, DDSSM). False when cancelled.

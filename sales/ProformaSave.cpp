@@ -305,7 +305,7 @@ private:
             !MarkProformaUsed(source, common::TrimmedText(f_.ENDoc)))
             ui::ShowPlainMessage("Post Error");
         const core::DateTime date(AccountingDate());
-        f_.Close();
+        f_.CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date, kind, sar1, sar2, "");
         // The supplier documents are features of group 704.
         const int group = kind == kSupplierOfferDoc || kind == kSupplierOrderDoc ? 704 : 703;

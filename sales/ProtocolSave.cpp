@@ -237,7 +237,7 @@ private:
         s_.Sar1 = sar1;
         s_.Sar2 = sar2;
         const core::DateTime date = f_.AccountingDate();
-        f_.Close();
+        f_.CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date, ned, sar1, sar2, "");
         if (ui::Form* main = ui::App().MainForm())
             ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, ned);

@@ -223,8 +223,6 @@ void ProtocolWindow::EdBtnClick() {
 }
 
 void ProtocolWindow::Button1Click() {
-    if (LineCount() > 0 && ui::AskYesNo("Сигурни ли сте, че желаете изход?") != ui::mrYes)
-        return;
     Close();
 }
 

@@ -242,7 +242,7 @@ private:
             f_.LPoProfN.SetCaption("");
         }
         const core::DateTime date = *date_;
-        f_.Close();
+        f_.CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date, docType, sar1, sar2, "");
         ReopenDocumentWindow(703, docType);
         return true;

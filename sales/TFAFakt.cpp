@@ -287,7 +287,11 @@ void TFAFakt::delBtnClick() {
 }
 
 void TFAFakt::Button1Click() {
-    CloseAfterQuestion(*this);
+    Close();
+}
+
+bool TFAFakt::ConfirmDrop() {
+    return ConfirmInvoiceDrop();
 }
 
 // ---- Commands ------------------------------------------------------------------------------

@@ -45,6 +45,7 @@ public:
     void btnnewClick() override;
     void delBtnClick() override;
     void Button1Click() override;
+    bool ConfirmDrop() override;
     void globalenter(ui::Component* Sender);
     void WidDocExit();
     void WidDocDblClick();

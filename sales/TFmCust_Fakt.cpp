@@ -452,7 +452,7 @@ bool TFmCust_Fakt::Save() {
     ShownNumber.Stored();
     const core::DateTime date = DateOrToday(SchDate);
     const int group = MenuGroup();
-    Close();
+    CloseAfterSave();
     documents::AfterDocumentSaved(true, "", "", date, type, sar1, sar2, "");
     if (ui::Form* main = ui::App().MainForm())
         ui::App().PostMessage(*main, kReopenMessage, group, type);

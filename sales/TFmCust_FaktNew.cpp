@@ -481,7 +481,7 @@ void TFmCust_FaktNew::OkBtnClick() {
         s.Sar1 = sar1;
         s.Sar2 = sar2;
         const int feature = Tag();
-        Close();
+        CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date, feature, sar1, sar2, "");
         if (ui::Form* main = ui::App().MainForm())
             ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, feature);

@@ -435,7 +435,7 @@ void TFmCust_FaktPlus::OkBtnClick() {
         s.Sar2 = sar2;
         const int feature = Tag();
         const core::DateTime date = DateOrToday(SchDate);
-        Close();
+        CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date, feature, sar1, sar2, "");
         if (ui::Form* main = ui::App().MainForm())
             ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, feature);

@@ -200,6 +200,7 @@ public:
     // quantity back to the protocol first.
     void delBtnClick() override;
     void Button1Click() override;
+    bool ConfirmDrop() override;
 
     bool Prot_Fl = false;
     bool ZapisPressed = false;

@@ -162,6 +162,13 @@ TOtsPoStoki_Frm::TOtsPoStoki_Frm(ui::Component* owner) : ui::Form(owner, "OtsPoS
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
+    // Esc cancels a pending edit ("Отказ"); with none it leaves the window.
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
+        if (key == ui::VK_ESCAPE && shift == ui::ssNone && !Fl) {
+            key = 0;
+            Close();
+        }
+    };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
     edFind.OnChange = [this](ui::Component&) { edFindChange(); };

@@ -503,7 +503,7 @@ void CreateVatFiles(int Year, int Period, const std::string& Directory) {
             const int answer = ui::ShowMessageDialog(
                 "Не са открити данни за избрания период!\r\nПреди изготвяне на изходите за "
                 "ДДС(дискетата)\r\nтрябва да генерирате ДДС декларация (3.308.896)!\r\r\nЗа да "
-                "изготвите празен изход изберете \"Cancel\"!",
+                "изготвите празен изход изберете \"Отказ\"!",
                 ui::mtWarning, kCaption, {ui::mbOK, ui::mbCancel});
             if (answer != ui::mrCancel)
                 return;

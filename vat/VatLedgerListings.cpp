@@ -389,7 +389,7 @@ void PrintSalesLedgerBefore2007(int Year, int Period, const std::string& FromDat
     FillReversals(f->Table1, f->STORNA);
     f->Year.SetCaption(std::to_string(Year));
     f->Mon.SetCaption(FromDate + " - " + ToDate);
-    f->PathL.SetCaption("(3-308)№894. Дневник на продажбите");
+    f->PathL.SetCaption("(3-308)№8971. Дневник на продажбите по ЗДДС");
     std::unique_ptr<report::QRExpr> group;
     bool ordered = true;
     if (Sort == kSortByDocument) {

@@ -191,7 +191,7 @@ void PrintSalesLedger2007(int Year, int Period, const std::string& FromDate,
         SetCellCaption(*f, "Cell17", "ДО на облага емите доста вки със ставка 7 / 9%");
     else if (Year >= 2012)
         SetCellCaption(*f, "Cell17", "ДО на облага емите доста вки със ставка 9%");
-    f->PathL.SetCaption("(3-308)№894 Дневник на продажбите     стр.");
+    f->PathL.SetCaption("(3-308)№8971 Дневник на продажбите по ЗДДС     стр.");
     f->R833.ReportTitle = "Дневник на продажбите";
     f->QRLabel6.SetCaption("Данъчен период: " + std::to_string(Period) + "/" +
                            std::to_string(Year));

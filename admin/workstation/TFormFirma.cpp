@@ -9,29 +9,22 @@
 #include "admin/FirmSeed.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
+#include "common/IdentityNumbers.h"
 #include "common/KeyboardHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/ShellHooks.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
 #include "vat/IntrastatAgencyContacts.h"
 
 namespace admin {
 
 namespace {
-
-constexpr int kRow = 42; // one caption and its field
-constexpr int kLeft = 12, kRight = 396;
-constexpr int kWide = 370;
-
-void Place(ui::Label& label, const char* caption, ui::Control& field, int x, int y, int w = kWide) {
-    label.SetCaption(caption);
-    label.SetBounds(x, y, w, 16);
-    field.SetBounds(x, y + 17, w, 21);
-}
 
 // A date field with nothing typed (the mask's blanks and separators only).
 bool BlankDate(const std::string& text) {
@@ -47,83 +40,74 @@ TFormFirma::TFormFirma(ui::Component* owner) : ui::Form(owner, "FormFirma") {
     SetCaption("Информация за фирмата");
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 780, 734);
     SetKeyPreview(true);
 
-    int y = 10;
-    const auto left = [&y](ui::Label& l, const char* caption, ui::Control& f) {
-        Place(l, caption, f, kLeft, y);
-        y += kRow;
-    };
-    left(L_Text, "Наименование на фирмата:", F_Text);
-    left(L_textGB, "Изписване на английски:", F_textGB);
-    left(L_textAlt, "Алтернативно наименование:", F_textAlt);
-    left(LAddr_text, "Адрес", FAddr_text);
-    left(LAddr_textGB, "Адрес на английски", FAddr_textGB);
-    left(LCity, "Град", City);
-    left(L_Tel, "Телефон", F_Tel);
-    left(L_fax, "Факс", F_fax);
-    left(L_Email, "E- mail", F_Email);
-    left(L_http, "Интернет страница", F_http);
-    left(L_BULSTAT, "Идентификационен код (БУЛСТАТ)", F_BULSTAT);
-    left(L_DN, "ДДС (VAT) №", F_DN);
-    left(LIzhNum, "Изходящ №", IzhNum);
-    left(LVetNom, "Ветеринарен номер", VetNom);
-
-    y = 10;
-    const auto right = [&y](ui::Label& l, const char* caption, ui::Control& f) {
-        Place(l, caption, f, kRight, y);
-        y += kRow;
-    };
-    right(L_Banka, "Банка", F_Banka);
-    right(L_BKodSm, "BIC / IBAN разпл. сметка", F_BKodSm);
-    right(LDDSBank, "Банка ДДС", FDDSBank);
-    right(LDDSSM, "BIC / IBAN    ДДС сметка", FDDSSM);
-    right(LDDSPoslReg, "Дата на последна регистрация по ДДС", FDDSPoslReg);
-    right(LDDSPoslPrekr, "Дата на последно прекратяване на регистрацията по ДДС", FDDSPoslPrekr);
+    // Two columns of captions beside their fields, by rows, so that the window fits an
+    // 800-pixel screen whatever the font.
+    ui::RowLayout rows(*this);
+    constexpr int kField = 30, kDate = 11;
+    const std::pair<ui::Label*, const char*> leftCaptions[] = {
+        {&L_Text, "Наименование на фирмата:"},
+        {&L_textGB, "Изписване на английски:"},
+        {&L_textAlt, "Алтернативно наименование:"},
+        {&LAddr_text, "Адрес"},
+        {&LAddr_textGB, "Адрес на английски"},
+        {&LCity, "Град"},
+        {&L_Tel, "Телефон"},
+        {&L_fax, "Факс"},
+        {&L_Email, "E- mail"},
+        {&L_http, "Интернет страница"},
+        {&L_BULSTAT, "Идентификационен код (БУЛСТАТ)"},
+        {&L_DN, "ДДС (VAT) №"},
+        {&LIzhNum, "Изходящ №"},
+        {&LVetNom, "Ветеринарен номер"}};
+    ui::Control* const leftFields[] = {
+        &F_Text, &F_textGB, &F_textAlt, &FAddr_text, &FAddr_textGB, &City,   &F_Tel,
+        &F_fax,  &F_Email,  &F_http,    &F_BULSTAT,  &F_DN,         &IzhNum, &VetNom};
+    int row = 0;
+    for (const auto& [label, caption] : leftCaptions) {
+        rows.Place(*label, caption, *leftFields[row], kField, row);
+        ++row;
+    }
+    rows.Place(L_Banka, "Банка", F_Banka, kField, 0, 1);
+    rows.Place(L_BKodSm, "BIC / IBAN разпл. сметка", F_BKodSm, kField, 1, 1);
+    rows.Place(LDDSBank, "Банка ДДС", FDDSBank, kField, 2, 1);
+    rows.Place(LDDSSM, "BIC / IBAN    ДДС сметка", FDDSSM, kField, 3, 1);
+    rows.Place(LDDSPoslReg, "Дата на последна регистрация по ДДС", FDDSPoslReg, kDate, 4, 1);
+    rows.Place(LDDSPoslPrekr, "Дата на последно прекратяване на регистрацията по ДДС",
+               FDDSPoslPrekr, kDate, 5, 1);
     // The manager's title stands before the name, the kind of the authorised person before theirs.
     FBoss_prof.Items().Assign({"УПРАВИТЕЛ", "ДИРЕКТОР", "ПРЕДСЕДАТЕЛ", ""});
     FBoss_prof.SetStyle(ui::ComboStyle::DropDownList);
-    FBoss_prof.SetBounds(kRight, y + 17, 130, 21);
-    FBoss_text.SetBounds(kRight + 136, y + 17, kWide - 136, 21);
-    y += kRow;
-    right(LBoss_EGN, "ЕГН", FBoss_EGN);
-    LSchet_Text.SetCaption("Главен счетоводител/ЕГН");
-    LSchet_Text.SetBounds(kRight, y, kWide, 16);
-    FSchet_Text.SetBounds(kRight, y + 17, 250, 21);
-    FSchet_ENG.SetBounds(kRight + 256, y + 17, kWide - 256, 21);
-    y += kRow;
+    rows.PlaceFree({{&FBoss_prof, 14}, {&FBoss_text, 24}}, 6, 1);
+    rows.Place(LBoss_EGN, "ЕГН", FBoss_EGN, kField, 7, 1);
+    rows.Place(LSchet_Text, "Главен счетоводител/ЕГН", {{&FSchet_Text, 20}, {&FSchet_ENG, 10}}, 8,
+               1);
     FUpaln_Vid.Items().Assign({"Представляващ", "Пълномощник"});
     FUpaln_Vid.SetStyle(ui::ComboStyle::DropDownList);
-    FUpaln_Vid.SetBounds(kRight, y + 17, 130, 21);
-    FUpaln_lice.SetBounds(kRight + 136, y + 17, kWide - 136, 21);
-    y += kRow;
-    right(LUpaln_EGN, "ЕГН", FUpaln_EGN);
-    right(LUpaln_AdrKores, "Адрес за корепонденция", FUpaln_AdrKores);
-    Place(LUpaln_City, "Населено място (гр./с.)", FUpaln_City, kRight, y, 250);
-    Place(LUpaln_PostCode, "Пощенски код", FUpaln_PostCode, kRight + 256, y, kWide - 256);
+    rows.PlaceFree({{&FUpaln_Vid, 14}, {&FUpaln_lice, 24}}, 9, 1);
+    rows.Place(LUpaln_EGN, "ЕГН", FUpaln_EGN, kField, 10, 1);
+    rows.Place(LUpaln_AdrKores, "Адрес за корепонденция", FUpaln_AdrKores, kField, 11, 1);
+    rows.Place(LUpaln_City, "Населено място (гр./с.)", FUpaln_City, kField, 12, 1);
+    rows.Place(LUpaln_PostCode, "Пощенски код", FUpaln_PostCode, 8, 13, 1);
+    rows.Place(LNapAddr, "НАП Интрастат - адрес", NapAddr, kField, 14);
+    rows.Place(LNapFax, "НАП Интрастат - факс", NapFax, kField, 15);
+    rows.Place(LNapTel, "НАП Интрастат - телефони", NapTel, kField, 14, 1);
+    rows.Place(LNapEmail, "НАП Интрастат - e-mail", NapEmail, kField, 15, 1);
 
-    y = 598;
-    Place(LNapAddr, "НАП Интрастат - адрес", NapAddr, kLeft, y);
-    Place(LNapTel, "НАП Интрастат - телефони", NapTel, kRight, y);
-    y += kRow;
-    Place(LNapFax, "НАП Интрастат - факс", NapFax, kLeft, y);
-    Place(LNapEmail, "НАП Интрастат - e-mail", NapEmail, kRight, y);
-
-    for (ui::MaskEdit* d : {&FDDSPoslReg, &FDDSPoslPrekr}) {
+    for (ui::MaskEdit* d : {&FDDSPoslReg, &FDDSPoslPrekr})
         d->SetEditMask("!99/99/9999;1;_");
-        d->SetBounds(kRight, d->Top(), 110, 21);
-    }
     for (const Bound& b : Controls())
         if (auto* e = dynamic_cast<ui::Edit*>(b.Control); e && e->MaxLength() == 0)
             e->SetMaxLength(kFirmValueChars);
 
     OkBtn.SetCaption("Запис");
-    OkBtn.SetBounds(560, 686, 100, 28);
     QuitBtn.SetCaption("Изход");
     QuitBtn.SetCancel(true);
     QuitBtn.SetModalResult(ui::mrCancel);
-    QuitBtn.SetBounds(668, 686, 100, 28);
+    rows.PlaceButtons({&OkBtn, &QuitBtn}, 16);
+    SetClientWidth(rows.Width());
+    SetClientHeight(rows.Height());
 
     int order = 0;
     for (const Bound& b : Controls())
@@ -229,6 +213,39 @@ void TFormFirma::ControlsToRecord() {
     FTB.Post();
 }
 
+bool TFormFirma::CheckNumbers() {
+    const auto bulstat = [](const std::string& s) {
+        return common::IsValidBulstat(s) || common::IsValidEGN(s);
+    };
+    const auto vat = [](const std::string& s) {
+        return s.empty() || common::IsValidBgVatNumber(s);
+    };
+    // "BIC/IBAN" or the IBAN alone.
+    const auto account = [](const std::string& s) {
+        const std::size_t slash = s.rfind('/');
+        const std::string iban = core::Trim(slash == std::string::npos ? s : s.substr(slash + 1));
+        return s.empty() || common::IsValidIban(iban);
+    };
+    const struct {
+        ui::Edit& Field;
+        bool (*Valid)(const std::string&);
+        const char* Refusal;
+    } checks[] = {
+        {F_BULSTAT, +bulstat, "Невалиден ЕИК (БУЛСТАТ)!"},
+        {F_DN, +vat, "Невалиден ДДС номер! Въведете BG и ЕИК (ЕГН)."},
+        {F_BKodSm, +account, "Невалиден IBAN на разплащателната сметка!"},
+        {FDDSSM, +account, "Невалиден IBAN на ДДС сметката!"},
+    };
+    for (const auto& c : checks) {
+        if (c.Valid(core::Trim(c.Field.Text())))
+            continue;
+        ui::ShowPlainMessage(c.Refusal);
+        SetActiveControl(&c.Field);
+        return false;
+    }
+    return true;
+}
+
 bool TFormFirma::CheckDates() {
     for (ui::MaskEdit* d : {&FDDSPoslReg, &FDDSPoslPrekr}) {
         if (BlankDate(d->Text()) || core::TryStrToDate(core::Trim(d->Text())))
@@ -252,7 +269,7 @@ void TFormFirma::OkBtnClick() {
         SetActiveControl(&F_BULSTAT);
         return;
     }
-    if (!CheckDates())
+    if (!CheckNumbers() || !CheckDates())
         return;
     ControlsToRecord();
 
@@ -287,8 +304,11 @@ void TFormFirma::OkBtnClick() {
         ui::ShowPlainMessage(e.what());
         return;
     }
-    // Every window and print reads the firm's data from the session from now on.
+    // Every window and print reads the firm's data from the session from now on; the main
+    // window shows them again.
     common::ReadFirmData(common::CurrentSession());
+    if (ui::Form* main = ui::App().MainForm(); main != nullptr && main != this)
+        ui::App().PostMessage(*main, common::kFirmDataSavedMessage);
     common::ShowCodedError(2000, "");
     SetModalResult(ui::mrOk);
 }

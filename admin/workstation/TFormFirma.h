@@ -96,7 +96,8 @@ public:
 
     // Reads the rows into the record and the record into the controls.
     void FormShow();
-    // Checks the identification number, writes every field back and keeps the firm's data.
+    // Checks the identification and VAT numbers, the IBANs and the dates, writes every field
+    // back and keeps the firm's data; the main window shows the new ones.
     void OkBtnClick();
     void FormKeyPress(char32_t& key);
     void FormClose();
@@ -109,6 +110,9 @@ private:
     std::vector<Bound> Controls();
     void RecordToControls();
     void ControlsToRecord();
+    // EIK/BULSTAT (or EGN), the VAT number and the accounts' IBAN pass their checks; otherwise
+    // the refusal and the field focused.
+    bool CheckNumbers();
     bool CheckDates();
 
     bool loaded_ = false;

@@ -26,6 +26,7 @@
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/TProgressForm.h"
 #include "platform/ui/TestDriver.h"
@@ -278,6 +279,40 @@ TEST_P(ServiceOperations, VatFilesEntryPassesYearPeriodAndDirectoryToTheWriter) 
     driver_.OnModal("ExportForm", driver_.PressButton("QuitBtn"));
     ExportVatFilesDialog("Файлове по ЗДДС", 579);
     EXPECT_TRUE(written.empty());
+    SetVatFilesWriters({});
+}
+
+// The directory of the VAT files is chosen by browsing: the folder dialog starts at what the
+// field holds and its choice fills the field; a cancelled dialog leaves the field alone.
+TEST_P(ServiceOperations, VatFilesDirectoryIsChosenByBrowsing) {
+    common::CurrentSession().Nastr_4_802_700_3 = true;
+    common::CurrentSession().WorkYear = 2019;
+    std::string written;
+    SetVatFilesWriters(
+        {[&](int, int, const std::string& dir, const std::string&) { written = dir; }, {}});
+    driver_.OnModal("ExportForm", [](ui::Form& f) {
+        auto& form = static_cast<admin::TExportForm&>(f);
+        form.PeriodDDS.SetText("3");
+        form.BitBtn1.Click();
+    });
+    std::string afterCancel;
+    driver_.OnModal("DriveSelForm", [&](ui::Form& f) {
+        auto& dlg = static_cast<TDriveSelForm&>(f);
+        driver_.SetText(dlg.DirEdit, "/tmp/typed");
+        ui::ScriptFolderAnswer(std::nullopt);
+        driver_.Click(dlg.BrowseBtn);
+        afterCancel = dlg.DirEdit.Text();
+        ui::ScriptFolderAnswer("/tmp/chosen by browsing");
+        driver_.Click(dlg.BrowseBtn);
+        driver_.Click(dlg.OKBtn);
+    });
+    ExportVatFilesDialog("Файлове по ЗДДС", 579);
+    EXPECT_EQ(afterCancel, "/tmp/typed");
+    EXPECT_EQ(written, "/tmp/chosen by browsing");
+    const auto& asked = ui::ScriptedFolderRequests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].Title, "Избор на директория");
+    EXPECT_EQ(asked[0].Folder, "/tmp/typed");
     SetVatFilesWriters({});
 }
 

@@ -75,5 +75,40 @@ TEST(IdentityNumbers, Egn) {
     }
 }
 
+TEST(IdentityNumbers, BgVatNumber) {
+    for (const Case& c : {
+             Case{"BG204060801", true},   // an EIK
+             Case{" BG204060801 ", true}, // blanks around are ignored
+             Case{"BG7501010010", true},  // an EGN
+             Case{"BG204060802", false},
+             Case{"204060801", false}, // no country
+             Case{"DE204060801", false},
+             Case{"BG", false},
+             Case{"Морска банка АД", false},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsValidBgVatNumber(c.text), c.valid);
+    }
+}
+
+TEST(IdentityNumbers, Iban) {
+    for (const Case& c : {
+             Case{"BG80BNBG96611020345678", true},
+             Case{"BG80 BNBG 9661 1020 3456 78", true}, // printed in groups
+             Case{"bg80bnbg96611020345678", true},
+             Case{"BG81BNBG96611020345678", false}, // wrong check digits
+             Case{"BG80BNBG9661102034567", false},  // a Bulgarian IBAN has 22 characters
+             Case{"DE89370400440532013000", true},
+             Case{"GB82WEST12345698765432", true},
+             Case{"80BGBNBG96611020345678", false},
+             Case{"BG80BNBG9661102034567-", false},
+             Case{"12345", false},
+             Case{"", false},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsValidIban(c.text), c.valid);
+    }
+}
+
 } // namespace identity_numbers_test
 } // namespace common

@@ -103,12 +103,18 @@ TEST_P(GoodsLine, AppendsTheLineWithPathsAndAmounts) {
     EXPECT_DOUBLE_EQ(Num("DDS"), 6);
     EXPECT_DOUBLE_EQ(Num("SumaDDS"), 36);
     EXPECT_DOUBLE_EQ(Num("CenaSch"), 12.51); // 3 x 4.16875 rounded up
-    // A second line goes after the first.
+    // Without a column from the document the line takes "0", as a service line does, so that
+    // goods and services of one column make one journal group.
+    EXPECT_EQ(Text("DDSOsnovanie"), "0");
+    // A second line goes after the first; a column the document gives is kept.
     Enter("100", "1");
-    ASSERT_TRUE(CallEditSalesGoodsLine(Request()));
+    GoodsLineRequest second = Request();
+    second.DefaultVatColumn = "5";
+    ASSERT_TRUE(CallEditSalesGoodsLine(second));
     doc_->TempCDS->Last();
     EXPECT_EQ(doc_->LineCount(), 2);
     EXPECT_DOUBLE_EQ(Num("Kol1"), 1);
+    EXPECT_EQ(Text("DDSOsnovanie"), "5");
 }
 
 TEST_P(GoodsLine, CancelAndBadInputWriteNothing) {

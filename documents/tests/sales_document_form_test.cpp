@@ -141,35 +141,72 @@ TEST_P(SalesDocumentForm, VatLedgerTextFollowsTheLinesPresent) {
     EXPECT_EQ(f->nameDDS, "");
 }
 
-// Ending the program with an open document that has lines asks the question of the
-// document's exit: "Не" keeps the program running, "Да" lets it end. Documents without lines
-// and windows that are not documents ask nothing.
-TEST_P(SalesDocumentForm, EndingTheProgramAsksAboutAnUnsavedDocument) {
-    auto open = [](bool withLine) {
+// Leaving a document asks whenever it holds something unsaved, lines or only a header the
+// user typed: its Esc, its "Изход" and the end of the program (the main window's close) alike.
+// "Не" keeps it open; a document nobody touched and a stored one leave without a question.
+TEST_P(SalesDocumentForm, LeavingAnUnsavedDocumentAsks) {
+    enum class Way { Esc, Exit, ProgramEnd };
+    struct Case {
+        const char* what;
+        bool header, line;
+        Way way;
+        bool asks;
+    } cases[] = {
+        {"untouched, Esc", false, false, Way::Esc, false},
+        {"header only, Esc", true, false, Way::Esc, true},
+        {"header only, Изход", true, false, Way::Exit, true},
+        {"header only, program end", true, false, Way::ProgramEnd, true},
+        {"lines, program end", false, true, Way::ProgramEnd, true},
+        {"untouched, program end", false, false, Way::ProgramEnd, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto main = ui::MakeForm<ui::Form>();
+        main->SetFormStyle(ui::FormStyle::MDIForm);
         auto f = ui::MakeForm<TTestDoc>();
         f->SetFormStyle(ui::FormStyle::MDIChild);
         f->Show();
         f->edID.SetText("0");
-        if (withLine)
+        if (c.header)
+            driver_.SetText(f->edNm, "Клиент ООД");
+        if (c.line)
             AddLine(*f, 22, 205, 10, 2);
-        return f;
-    };
-    auto empty = open(false);
-    auto other = ui::MakeForm<ui::Form>();
-    other->SetFormStyle(ui::FormStyle::MDIChild);
-    other->Show();
-    EXPECT_TRUE(ConfirmProgramEnd());
-    EXPECT_TRUE(driver_.Messages().empty());
+        const std::size_t before = driver_.Messages().size();
+        auto leave = [&] {
+            switch (c.way) {
+            case Way::Esc:
+                driver_.PressKey(*f, ui::VK_ESCAPE);
+                return f->Visible() && f->GetWindowState() != ui::WindowState::Minimized;
+            case Way::Exit:
+                driver_.Click(f->Button1);
+                return f->Visible() && f->GetWindowState() != ui::WindowState::Minimized;
+            case Way::ProgramEnd:
+                return !main->CloseQuery();
+            }
+            return true;
+        };
+        if (c.asks) {
+            driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+            EXPECT_TRUE(leave()) << "\"Не\" keeps the document";
+            ASSERT_EQ(driver_.Messages().size(), before + 1);
+            EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изход?");
+            driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+        }
+        EXPECT_FALSE(leave());
+        EXPECT_EQ(driver_.Messages().size(), before + (c.asks ? 2u : 0u));
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    }
+}
 
-    auto unsaved = open(true);
-    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    EXPECT_FALSE(ConfirmProgramEnd());
-    EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изход?");
-    EXPECT_EQ(unsaved->LineCount(), 1);
-    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
-    EXPECT_TRUE(ConfirmProgramEnd());
-    EXPECT_EQ(driver_.Messages().size(), 2u);
-    EXPECT_EQ(driver_.PendingAnswers(), 0);
+// A stored document closes without a question although its lines are still in the window.
+TEST_P(SalesDocumentForm, AStoredDocumentClosesWithoutAQuestion) {
+    auto f = Open();
+    f->SetFormStyle(ui::FormStyle::MDIChild);
+    AddLine(*f, 22, 205, 10, 2);
+    ASSERT_TRUE(f->HasUnsavedChanges());
+    f->CloseAfterSave();
+    EXPECT_FALSE(f->HasUnsavedChanges());
+    EXPECT_TRUE(driver_.Messages().empty());
 }
 
 TEST_P(SalesDocumentForm, WithoutTheTemplateTheFormHasNoLines) {

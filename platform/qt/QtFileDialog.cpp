@@ -1,4 +1,5 @@
-// The open-file dialog: QFileDialog with the request's title, filters and proposed name.
+// The file dialogs: QFileDialog with the request's title, filters and proposed name; the folder
+// dialog.
 #include "platform/qt/QtFileDialog.h"
 
 #include <QApplication>
@@ -116,6 +117,18 @@ std::optional<ui::SaveFileAnswer> RunSaveFileDialog(const ui::SaveFileRequest& r
     const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return ui::SaveFileAnswer{FromQ(dialog.selectedFiles().constFirst()),
                               index > 0 ? index : request.FilterIndex};
+}
+
+std::optional<std::string> RunSelectFolderDialog(const ui::SelectFolderRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), ToQ(request.Title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    if (!request.Folder.empty())
+        dialog.setDirectory(ToQ(request.Folder));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQ(dialog.selectedFiles().constFirst());
 }
 
 } // namespace qtfe

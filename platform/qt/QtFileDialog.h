@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/FrontEnd.h"
 
 namespace qtfe {
@@ -22,5 +23,8 @@ std::optional<std::string> RunOpenFileDialog(const ui::OpenFileRequest& request)
 // selected first, a name without an extension gets the chosen type's extension (the default
 // extension when the type has none), and replacing an existing file is asked first.
 std::optional<ui::SaveFileAnswer> RunSaveFileDialog(const ui::SaveFileRequest& request);
+
+// Shows Qt's own folder dialog over the active window, modally, at the request's folder.
+std::optional<std::string> RunSelectFolderDialog(const ui::SelectFolderRequest& request);
 
 } // namespace qtfe

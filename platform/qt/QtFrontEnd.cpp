@@ -63,11 +63,17 @@ void QtFrontEnd::Init() {
     bridge_ = std::make_unique<Bridge>();
     previous_ = ui::App().InstalledFrontEnd();
     ui::App().SetFrontEnd(this);
+    ui::SetFolderChooser([this](const ui::SelectFolderRequest& request) {
+        std::optional<std::string> chosen = RunSelectFolderDialog(request);
+        bridge_->Wake();
+        return chosen;
+    });
 }
 
 QtFrontEnd::~QtFrontEnd() {
     if (ui::App().InstalledFrontEnd() == this)
         ui::App().SetFrontEnd(previous_);
+    ui::SetFolderChooser({});
     bridge_.reset();
     if (translator_)
         QCoreApplication::removeTranslator(translator_.get());

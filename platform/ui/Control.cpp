@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/ui/UserInput.h"
 
 namespace ui {
 
@@ -120,6 +121,7 @@ void Control::SetText(std::string v) {
 
 void Control::UserSetText(std::string v) {
     SetText(std::move(v));
+    NoteUserEdit(*this);
 }
 
 void Control::SetHint(std::string v) {

@@ -7,6 +7,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/UserInput.h"
 
 namespace ui {
 
@@ -185,11 +186,13 @@ void ComboBox::TextChanged() {
 
 void ComboBox::UserSetText(std::string v) {
     SetText(std::move(v));
+    NoteUserEdit(*this);
     FireChange();
 }
 
 void ComboBox::UserSelect(int index) {
     SetItemIndex(index);
+    NoteUserEdit(*this);
     FireClick();
     FireChange();
 }
@@ -390,6 +393,7 @@ void DateTimePicker::SetDate(core::DateTime d) {
 
 void DateTimePicker::UserSetDate(core::DateTime d) {
     SetDate(d);
+    NoteUserEdit(*this);
     FireChange();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/UserInput.h"
 
 namespace ui {
 
@@ -568,6 +569,7 @@ void DBGrid::UserSetText(std::string v) {
         else
             f.SetAsString(v);
     });
+    NoteUserEdit(*this);
     Changed(Property::Data);
     if (OnChange)
         OnChange(*this);

@@ -23,6 +23,18 @@ template <class Pred> Button* FindButton(const Control& parent, Pred pred) {
     return nullptr;
 }
 
+// Any button marked Cancel, whatever its state: a window that holds one but has it off (hidden
+// or disabled) keeps Esc from leaving it.
+bool HoldsCancelButton(const Control& parent) {
+    for (Control* c : parent.Controls()) {
+        if (auto* b = dynamic_cast<Button*>(c); b && b->Cancel())
+            return true;
+        if (HoldsCancelButton(*c))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Form::Form(Component* owner, std::string name) : Control(owner, {}, nullptr) {
@@ -512,8 +524,10 @@ KeyOutcome Form::DialogKey(int key, ShiftState shift, KeyOutcome out) {
             b->Click();
             return {true, 0};
         }
-        // An MDI window without a cancel button closes (its close query may keep it open).
-        if (formStyle_ == FormStyle::MDIChild || escCloses_) {
+        // An MDI window without a working cancel button closes, and so does a modal one that
+        // has none at all (its close query may keep either open).
+        if (formStyle_ == FormStyle::MDIChild || escCloses_ ||
+            (modal_ && !HoldsCancelButton(*this))) {
             Close();
             return {true, 0};
         }

@@ -77,7 +77,8 @@ public:
     void SetWindowState(WindowState s);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool v);
-    // Esc that no control and no cancel button took closes the form (MDI windows always).
+    // Esc that no control and no cancel button took closes the form (MDI windows always, modal
+    // ones that hold no cancel button at all).
     bool EscCloses() const { return escCloses_; }
     void SetEscCloses(bool v) { escCloses_ = v; }
     MainMenu* Menu() const { return menu_.get(); }

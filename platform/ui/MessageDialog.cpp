@@ -184,6 +184,14 @@ Owned<MessageForm> CreateMessageDialog(const std::string& msg, const std::string
         if (b == cancelKind)
             button.SetCancel(true);
     }
+    // A box without a cancel answer waits for one of its buttons: Esc does not end it.
+    if (!buttons.Has(cancelKind)) {
+        form->SetKeyPreview(true);
+        form->OnKeyDown = [](Component&, int& key, ShiftState shift) {
+            if (key == VK_ESCAPE && shift == ssNone)
+                key = 0;
+        };
+    }
     return form;
 }
 

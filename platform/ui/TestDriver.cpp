@@ -8,6 +8,7 @@
 #include "platform/ui/ChildCascade.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/MessageDialog.h"
@@ -43,6 +44,7 @@ TestDriver::TestDriver(core::DateTime start, bool installClock) : clock_(start) 
         core::SetClock(&clock_);
     App().Reset();
     ResetChildCascade();
+    UseScriptedFolderAnswers(true);
 }
 
 TestDriver::~TestDriver() {
@@ -51,6 +53,7 @@ TestDriver::~TestDriver() {
     } catch (...) {
     }
     ResetChildCascade();
+    UseScriptedFolderAnswers(false);
     App().SetFrontEnd(previousFrontEnd_);
     core::SetClock(previousClock_);
 }

@@ -137,12 +137,8 @@ TEST_F(ChoiceDialogs, OriginalAndCopy) {
     });
     EXPECT_EQ(AskOriginalAndCopyStep(kind, false, false, false), kStepOk);
     EXPECT_EQ(kind, 0);
-    // Esc: "Назад" when enabled, nothing otherwise ("Изход" is no cancel button).
-    driver.OnModal("TDlgOriginalAndCopy_Frm", [&](ui::Form& f) {
-        driver.PressKey(f, ui::VK_ESCAPE);
-        EXPECT_EQ(f.ModalResult(), ui::mrNone);
-        driver.Click(*f.FindControl("BitBtn2"));
-    });
+    // Esc: "Назад" when enabled, otherwise it leaves as "Изход" does.
+    driver.OnModal("TDlgOriginalAndCopy_Frm", driver.PressKey(ui::VK_ESCAPE));
     EXPECT_EQ(AskOriginalAndCopyStep(kind, true, false, false), kStepExit);
 }
 

@@ -45,14 +45,12 @@ TEST_F(DateDialogs, PeriodF1FillsTheWorkingYearToToday) {
     EXPECT_EQ(end, D(2019, 6, 5));
 }
 
-TEST_F(DateDialogs, PeriodEscIsBackOnlyWhenBackIsEnabled) {
+// Esc is "Назад" when it is on and "Изход" otherwise; no check of the empty period runs.
+TEST_F(DateDialogs, PeriodEscIsBackWhenBackIsEnabledAndExitOtherwise) {
     core::DateTime start(1.0), end(2.0);
-    driver.OnModal("TFormPeriodi", [&](ui::Form& f) {
-        driver.PressKey(f, ui::VK_ESCAPE);
-        EXPECT_EQ(f.ModalResult(), ui::mrNone); // nothing happens
-        driver.Click(*f.FindControl("BitBtn2"));
-    });
+    driver.OnModal("TFormPeriodi", driver.PressKey(ui::VK_ESCAPE));
     EXPECT_EQ(AskPeriodStep(start, end, false, false, ""), kStepExit);
+    EXPECT_TRUE(driver.Messages().empty()) << driver.LastMessage();
     driver.OnModal("TFormPeriodi", driver.PressKey(ui::VK_ESCAPE));
     EXPECT_EQ(AskPeriodStep(start, end, true, false, ""), kStepBack);
     EXPECT_EQ(start.value, 1.0); // nothing written

@@ -472,7 +472,10 @@ TEST_P(ProformaSave, ExtractedProformaOpensFilled) {
                                                   std::to_string(sar2), ""));
     EXPECT_TRUE(driver_.LastMessage().starts_with("Не съществува документ"))
         << driver_.LastMessage();
+    // Its lines are not the user's to lose without a word.
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
     g->Close();
+    EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изход?");
 }
 
 // The stated totals of the override row: the header carries them and the difference goes into

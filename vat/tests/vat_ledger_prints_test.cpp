@@ -158,6 +158,9 @@ TEST_P(VatLedgerPrints, SalesByCustomerRenumbersAndGroups) {
     EXPECT_EQ(Texts("QRLabel6"), std::vector<std::string>{"Данъчен период: 6/2013"});
     EXPECT_EQ(Texts("Mon"), std::vector<std::string>{"(01.06.2013 - 30.06.2013)"});
     EXPECT_EQ(previewCaption_, "Дневник на продажбите");
+    // Its own menu row in the title, not the listing's.
+    EXPECT_EQ(Texts("PathL"),
+              std::vector<std::string>{"(3-308)№8971 Дневник на продажбите по ЗДДС     стр."});
     EXPECT_EQ(Texts("Cell11Cap_Up").size(), 1u);
     EXPECT_TRUE(Texts("Cell11Cap_Down").empty()); // the copy is for an empty ledger
     EXPECT_EQ(driver_.PendingAnswers(), 0);

@@ -26,7 +26,7 @@ protected:
         server.FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L1 = 4 AND "
                         "Spotr_L2 = 802 AND Spotr_L3 = 803;"
                         "UPDATE DBPelva.Firma SET ST_Value = 'Стара фирма ООД' WHERE ST_Name = "
-                        "'F_Text'; UPDATE DBPelva.Firma SET ST_Value = '121212126' WHERE "
+                        "'F_Text'; UPDATE DBPelva.Firma SET ST_Value = '121212121' WHERE "
                         "ST_Name = 'F_BULSTAT'; UPDATE DBPelva.Firma SET ST_Value = 'пазен' "
                         "WHERE ST_Name = 'F_EVRO'; UPDATE DBPelva.Firma SET ST_Value = "
                         "'ДИРЕКТОР' WHERE ST_Name = 'FBoss_prof';");
@@ -48,13 +48,13 @@ TEST_P(FirmDataWindow, StoredRowsAreEditedAndWrittenBack) {
     const int result = Open(
         [this](TFormFirma& f) {
             EXPECT_EQ(f.F_Text.Text(), "Стара фирма ООД");
-            EXPECT_EQ(f.F_BULSTAT.Text(), "121212126");
+            EXPECT_EQ(f.F_BULSTAT.Text(), "121212121");
             EXPECT_EQ(f.FBoss_prof.Text(), "ДИРЕКТОР");
             EXPECT_EQ(f.ActiveControl(), &f.F_Text);
             driver_.SetText(f.F_Text, "Нова фирма 'Кавичка' ЕООД");
             driver_.SetText(f.City, "Пловдив");
             driver_.SetText(f.FAddr_text, "ул. Главна 1");
-            driver_.SetText(f.F_DN, "BG121212126");
+            driver_.SetText(f.F_DN, "BG121212121");
             driver_.Select(f.FBoss_prof, 0);
             driver_.SetText(f.FDDSPoslReg, "01.02.2019");
             driver_.Click(f.OkBtn);
@@ -63,7 +63,7 @@ TEST_P(FirmDataWindow, StoredRowsAreEditedAndWrittenBack) {
     EXPECT_EQ(result, ui::mrOk);
     EXPECT_EQ(Stored("F_Text"), "Нова фирма 'Кавичка' ЕООД");
     EXPECT_EQ(Stored("City"), "Пловдив");
-    EXPECT_EQ(Stored("F_DN"), "BG121212126");
+    EXPECT_EQ(Stored("F_DN"), "BG121212121");
     EXPECT_EQ(Stored("FBoss_prof"), "УПРАВИТЕЛ");
     EXPECT_EQ(Stored("FDDSPoslReg"), "01.02.2019");
     EXPECT_EQ(Stored("F_EVRO"), "пазен"); // not shown, written back as it was
@@ -71,7 +71,7 @@ TEST_P(FirmDataWindow, StoredRowsAreEditedAndWrittenBack) {
     // The other windows and the prints have the new data at once.
     const common::ClientSession& s = common::CurrentSession();
     EXPECT_EQ(s.FirmText("f_text"), "Нова фирма 'Кавичка' ЕООД");
-    EXPECT_EQ(s.FirmText("f_dn"), "BG121212126");
+    EXPECT_EQ(s.FirmText("f_dn"), "BG121212121");
     EXPECT_EQ(s.FirmText("faddr_text"), "ул. Главна 1");
     EXPECT_EQ(report::LayoutSession().FirmName, "Нова фирма 'Кавичка' ЕООД");
 }
@@ -112,7 +112,7 @@ TEST_P(FirmDataWindow, FieldsThatCannotBeStoredKeepTheWindowOpen) {
         const char* Message;
     } cases[] = {
         {"   ", "", "Попълнете полето ЕИК (БУЛСТАТ)"},
-        {"121212126", "31.02.2019", "Невалидна дата: 31.02.2019"},
+        {"121212121", "31.02.2019", "Невалидна дата: 31.02.2019"},
     };
     for (const auto& c : cases) {
         const int result = Open([&](TFormFirma& f) {
@@ -128,8 +128,57 @@ TEST_P(FirmDataWindow, FieldsThatCannotBeStoredKeepTheWindowOpen) {
         });
         EXPECT_EQ(result, ui::mrCancel);
         EXPECT_EQ(Stored("F_Text"), "Стара фирма ООД") << c.Message;
-        EXPECT_EQ(Stored("F_BULSTAT"), "121212126") << c.Message;
+        EXPECT_EQ(Stored("F_BULSTAT"), "121212121") << c.Message;
     }
+}
+
+// The identification and VAT numbers and the accounts' IBAN are checked as on the customer
+// card before anything is written: a refused value keeps the window open on its field; the
+// valid forms (an EGN for a person, "BIC/IBAN" or the IBAN alone, in groups) are stored.
+TEST_P(FirmDataWindow, NumbersThatFailTheirCheckAreRefused) {
+    struct {
+        const char* Field;
+        const char* Value;
+        const char* Message;
+    } refused[] = {
+        {"F_BULSTAT", "Морска банка АД", "Невалиден ЕИК (БУЛСТАТ)!"},
+        {"F_BULSTAT", "121212126", "Невалиден ЕИК (БУЛСТАТ)!"},
+        {"F_DN", "121212121", "Невалиден ДДС номер! Въведете BG и ЕИК (ЕГН)."},
+        {"F_DN", "BG121212126", "Невалиден ДДС номер! Въведете BG и ЕИК (ЕГН)."},
+        {"F_BKodSm", "BNBGBGSF/BG81BNBG96611020345678",
+         "Невалиден IBAN на разплащателната сметка!"},
+        {"F_BKodSm", "12345", "Невалиден IBAN на разплащателната сметка!"},
+        {"FDDSSM", "BG80BNBG9661102034567", "Невалиден IBAN на ДДС сметката!"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.Field) + " " + c.Value);
+        const std::string before = Stored(c.Field);
+        const int result = Open([&](TFormFirma& f) {
+            auto* field = f.FindControlAs<ui::Edit>(c.Field);
+            ASSERT_NE(field, nullptr);
+            driver_.SetText(*field, c.Value);
+            driver_.Click(f.OkBtn);
+            EXPECT_EQ(driver_.LastMessage(), c.Message);
+            EXPECT_EQ(f.ModalResult(), 0);
+            EXPECT_EQ(f.ActiveControl(), field);
+            driver_.Click(f.QuitBtn);
+        });
+        EXPECT_EQ(result, ui::mrCancel);
+        EXPECT_EQ(Stored(c.Field), before);
+    }
+    const int result = Open(
+        [this](TFormFirma& f) {
+            driver_.SetText(f.F_BULSTAT, "7501010010");
+            driver_.SetText(f.F_DN, "BG7501010010");
+            driver_.SetText(f.F_BKodSm, "BNBGBGSF/BG80BNBG96611020345678");
+            driver_.SetText(f.FDDSSM, "BG80 BNBG 9661 1020 3456 78");
+            driver_.Click(f.OkBtn);
+        },
+        1);
+    EXPECT_EQ(result, ui::mrOk);
+    EXPECT_EQ(Stored("F_BULSTAT"), "7501010010");
+    EXPECT_EQ(Stored("F_BKodSm"), "BNBGBGSF/BG80BNBG96611020345678");
+    EXPECT_EQ(Stored("FDDSSM"), "BG80 BNBG 9661 1020 3456 78");
 }
 
 // The server, not only the window, decides who writes the firm's data and what it keeps.

@@ -115,16 +115,16 @@ TEST_P(FreshInstallPrint, TheSupplierBlockShowsTheFirmsDataAsStored) {
 
     driver_.OnModal("FormFirma", [this](ui::Form& f) {
         auto& w = static_cast<TFormFirma&>(f);
-        driver_.SetText(w.F_BULSTAT, "121212126");
-        driver_.SetText(w.F_DN, "BG121212126");
+        driver_.SetText(w.F_BULSTAT, "121212121");
+        driver_.SetText(w.F_DN, "BG121212121");
         driver_.SetText(w.FAddr_text, "бул. Витоша 2");
         driver_.Click(w.OkBtn);
     });
     driver_.OnModal("*", driver_.PressButton("OK"));
     ASSERT_EQ(ui::MakeForm<TFormFirma>()->ShowModal(), ui::mrOk);
     const std::string entered = Printed(SaveServiceInvoice("2"));
-    EXPECT_TRUE(Has(entered, "121212126")) << entered;
-    EXPECT_TRUE(Has(entered, "BG121212126")) << entered;
+    EXPECT_TRUE(Has(entered, "121212121")) << entered;
+    EXPECT_TRUE(Has(entered, "BG121212121")) << entered;
     EXPECT_TRUE(Has(entered, "бул. Витоша 2")) << entered;
     EXPECT_FALSE(Has(entered, "999999995")) << entered;
 }

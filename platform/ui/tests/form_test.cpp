@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/TestDriver.h"
+#include "platform/ui/UserInput.h"
 
 namespace ui {
 namespace form_test {
@@ -268,6 +269,48 @@ TEST(FormTest, CloseQueryCanRefuseTheEndOfAModalRun) {
     EXPECT_EQ(f->ShowModal(), mrCancel);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(seenAction, CloseAction::Hide);
+}
+
+// A modal window without any cancel button leaves on Esc as an MDI window does (its close query
+// still decides); one whose cancel button is off, and a window that is neither, stay.
+TEST(FormTest, EscEndsAModalRunWithoutACancelButton) {
+    TestDriver driver;
+    auto bare = MakeForm<Form>("Bare");
+    driver.OnModal("Bare", driver.PressKey(VK_ESCAPE));
+    EXPECT_EQ(bare->ShowModal(), mrCancel);
+    EXPECT_EQ(driver.PendingAnswers(), 0);
+
+    auto off = MakeForm<TDialog>();
+    off->CancelBtn.SetEnabled(false);
+    driver.OnModal("Dialog", [&](Form& f) {
+        driver.PressKey(f, VK_ESCAPE);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        driver.Click(off->OkBtn);
+    });
+    EXPECT_EQ(off->ShowModal(), mrOk);
+
+    auto plain = MakeForm<Form>("Plain");
+    plain->Show();
+    driver.PressKey(*plain, VK_ESCAPE);
+    EXPECT_TRUE(plain->Visible());
+}
+
+// Only what the user does marks a form as edited: typing, choosing; a program's own changes
+// leave the mark alone, and the mark can be cleared.
+TEST(FormTest, TheUserEditMarkFollowsTheUserOnly) {
+    TestDriver driver;
+    auto f = MakeForm<TDialog>();
+    f->Show();
+    f->Edit1.SetText("set by the program");
+    EXPECT_FALSE(UserEdited(*f));
+    driver.SetText(f->Edit2, "typed");
+    EXPECT_TRUE(UserEdited(*f));
+    ClearUserEdited(*f);
+    EXPECT_FALSE(UserEdited(*f));
+    driver.TypeText(*f, "x");
+    EXPECT_TRUE(UserEdited(*f));
+    auto other = MakeForm<TDialog>();
+    EXPECT_FALSE(UserEdited(*other));
 }
 
 TEST(FormTest, ShowModalRules) {
