@@ -227,8 +227,10 @@ void TfmAvOtchet::FormCreate() {
 
 void TfmAvOtchet::FormShow() {
     if (NoSetting) {
-        ui::ShowMessageDialog("Няма въведена настройка за ", ui::mtError, kAdvanceCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog(
+            "Няма въведена настройка за сметката на авансовите отчети! (Настройки: 4/802/881 "
+            "Настройка на системата, страница \"Авансов отчет\")",
+            ui::mtError, kAdvanceCaption, {ui::mbOK});
         Close();
         return;
     }

@@ -233,8 +233,9 @@ void TfmValOtchet::FormCreate() {
 
 void TfmValOtchet::FormShow() {
     if (NoSetting) {
-        ui::ShowMessageDialog("Няма въведена настройка за  валутни отчети!", ui::mtError,
-                              kValCaption, {ui::mbOK});
+        ui::ShowMessageDialog("Няма въведена настройка за  валутни отчети! (Настройки: 4/802/881 "
+                              "Настройка на системата, страница \"Валутен отчет\")",
+                              ui::mtError, kValCaption, {ui::mbOK});
         Close();
         return;
     }
