@@ -74,11 +74,11 @@ const std::vector<SettingDefault>& DefaultSettings() {
         {1, 707, 7072, 3, "422"},
         // Banks: 503 and 504 by bank and bank account; the statements' off-balance accounts.
         {1, 709, 7091, 0, "503"},
-        {1, 709, 7091, 1, "999"},
+        {1, 709, 7091, 1, "995"},
         {1, 709, 7091, 2, "991"},
         {1, 709, 7091, 3, "0"},
         {1, 709, 7092, 0, "504"},
-        {1, 709, 7092, 1, "998"},
+        {1, 709, 7092, 1, "996"},
         {1, 709, 7092, 2, "992"},
         {1, 709, 7092, 3, "0"},
         // Advance reports: 422 by accountable person.
@@ -233,8 +233,8 @@ const std::vector<CodeRow>& SalesCodeRows() {
         // statement) and their common correspondents.
         {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"991", "Банкови извлечения в лева", "Bank statements in leva", 3, 1, 9}},
         {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"992", "Банкови извлечения във валута", "Bank statements in foreign currency", 3, 1, 9}},
-        {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"998", "Обща кореспондираща сметка за валутни извлечения", "Correspondent of currency statements", 3, 2, 9}},
-        {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"999", "Обща кореспондираща сметка за левови извлечения", "Correspondent of statements in leva", 3, 2, 9}},
+        {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"996", "Обща кореспондираща сметка за валутни извлечения", "Correspondent of currency statements", 3, 2, 9}},
+        {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"995", "Обща кореспондираща сметка за левови извлечения", "Correspondent of statements in leva", 3, 2, 9}},
         // The account formulas of the trade reports: 4 the customers' accounts (the customer on
         // level 1, the invoice on 2); 8 and 9 the advances received from customers in leva and in
         // currency, 18 and 19 those given to suppliers (the partner on level 1, the currency

@@ -15,6 +15,7 @@
 #include "app/SessionSettings.h"
 #include "catalogs/workstation/CodeListCards.h"
 #include "catalogs/workstation/TFmKart.h"
+#include "ledger/windows/Tform888.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -77,8 +78,8 @@ TEST_P(FirstDaySeed, TheSeedHoldsWhatTheFirstDayReads) {
     const std::vector<std::tuple<int, int, int, int, const char*>> settings = {
         {1, 707, 7073, 0, "501"}, {1, 707, 7073, 1, "0"},   {1, 707, 7073, 2, "Касиер"},
         {1, 707, 7072, 1, "502"}, {1, 707, 7072, 0, "1"},   {1, 709, 7091, 0, "503"},
-        {1, 709, 7091, 1, "999"}, {1, 709, 7091, 2, "991"}, {1, 709, 7092, 0, "504"},
-        {1, 709, 7092, 1, "998"}, {1, 709, 7092, 2, "992"}, {4, 702, 7079, 1, "422"},
+        {1, 709, 7091, 1, "995"}, {1, 709, 7091, 2, "991"}, {1, 709, 7092, 0, "504"},
+        {1, 709, 7092, 1, "996"}, {1, 709, 7092, 2, "992"}, {4, 702, 7079, 1, "422"},
         {4, 702, 7078, 1, "422"},
     };
     for (const auto& [a, b, c, d, v] : settings)
@@ -210,6 +211,19 @@ TEST_P(FirstDaySeed, ThePurchaseInvoiceOffersTheKindsAndTakesASeededAcquisitionC
     EXPECT_EQ(f->GSmetka, "401");
     for (const auto& m : driver_.Messages())
         EXPECT_NE(m.Text, "Некоректно въведен код на придобиване");
+}
+
+TEST_P(FirstDaySeed, TheManualPostingOffersTheBusinessOperations) {
+    OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
+    auto* f = dynamic_cast<ledger::Tform888*>(Child(888));
+    ASSERT_NE(f, nullptr);
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "MSOper_Id", offered, data::Value("4"));
+    f->edStOpDblClick();
+    EXPECT_GE(offered.size(), 9u);
+    EXPECT_EQ(f->Etext.Text(), "Плащане към доставчик");
+    f->Close();
+    driver_.ProcessMessages();
 }
 
 PELVA_BOTH_MODES(FirstDaySeed);

@@ -451,9 +451,10 @@ TEST_F(DataWriteTest, WithoutAKeyEveryRowIsWrittenAndAnEmptyTableGetsOne) {
          "('3', 'c')");
     EXPECT_TRUE(app.PostFieldsToTable("DBKart", "PKOValNpr502", "", "Smetka", "5022", false, ","));
     EXPECT_EQ(Text("SELECT group_concat(Smetka, ',') FROM DBKart.PKOValNpr502"), "5022,5022,5022");
+    // A table the seed leaves empty.
     EXPECT_TRUE(
-        app.PostFieldsToTable("DBKart", "PKOValNprKt", "", "Id,Smetka", "1,4222", false, ","));
-    EXPECT_EQ(Text("SELECT Id || ':' || Smetka FROM DBKart.PKOValNprKt"), "1:4222");
+        app.PostFieldsToTable("DBKart", "KodValOtchet", "", "Id,Smetka", "1,4222", false, ","));
+    EXPECT_EQ(Text("SELECT Id || ':' || Smetka FROM DBKart.KodValOtchet"), "1:4222");
 }
 
 } // namespace data_write_test

@@ -42,8 +42,7 @@ protected:
         Exec("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, KtM4) VALUES (2012, '401', 0, "
              "700)");
         Exec("INSERT INTO DbSysD.S_OV_D (Godina, Smetka, BelS, DtM4) VALUES (2012, '411', 0, 50)");
-        Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Vid) VALUES ('998', "
-             "'Задбалансова', 3)");
+        Exec("INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Vid) VALUES ('998', 'Задбалансова', 3)");
     }
 
     // Answers the preview window: keeps its caption and pages and closes it.
