@@ -54,7 +54,7 @@ protected:
              " ('90', '7', 'Алфа'), ('90', '8', 'Бета'), ('91', '1', 'Централен'),"
              " ('92', '100', 'Болт');"
              "UPDATE DBPelva.MS SET MS_L1 = '90', MS_L2 = '0', MS_Levels = 1 WHERE Ms_id = '401';"
-             "UPDATE DBPelva.MS SET MS_Levels = 0 WHERE Ms_id = '302';"
+             "UPDATE DBPelva.MS SET MS_Levels = 0, MS_L1 = '0', MS_L2 = '0' WHERE Ms_id = '302';"
              "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '91', MS_L2 = '92', MS_KolYN = '1', "
              "MS_KolL = '2',"
              " MS_KolSum = 'Dt' WHERE Ms_id = '304';");
