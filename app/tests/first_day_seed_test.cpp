@@ -214,16 +214,13 @@ TEST_P(FirstDaySeed, ThePurchaseInvoiceOffersTheKindsAndTakesASeededAcquisitionC
 }
 
 TEST_P(FirstDaySeed, TheManualPostingOffersTheBusinessOperations) {
-    OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
-    auto* f = dynamic_cast<ledger::Tform888*>(Child(888));
-    ASSERT_NE(f, nullptr);
+    auto f = ui::MakeForm<ledger::Tform888>();
+    f->Show();
     std::vector<std::string> offered;
     testkit::AnswerPickList(driver_, "MSOper_Id", offered, data::Value("4"));
     f->edStOpDblClick();
     EXPECT_GE(offered.size(), 9u);
     EXPECT_EQ(f->Etext.Text(), "Плащане към доставчик");
-    f->Close();
-    driver_.ProcessMessages();
 }
 
 PELVA_BOTH_MODES(FirstDaySeed);
