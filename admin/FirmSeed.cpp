@@ -61,6 +61,32 @@ const std::vector<SettingDefault>& DefaultSettings() {
         {1, 703, 800, 42, "1"},    // card
         {1, 703, 800, 43, "2"},    // bank
         {1, 703, 800, 44, "3"},    // other
+        // Cash in leva: account 501 without levels (a synthetic account, as 4.802.700/9 says), a
+        // fixed cashier.
+        {1, 707, 7073, 0, "501"},
+        {1, 707, 7073, 1, "0"},
+        {1, 707, 7073, 2, "Касиер"},
+        // Cash in currency: 502 by currency, the accountable persons in currency on 422 by
+        // person and currency.
+        {1, 707, 7072, 0, "1"},
+        {1, 707, 7072, 1, "502"},
+        {1, 707, 7072, 2, "1"},
+        {1, 707, 7072, 3, "422"},
+        // Banks: 503 and 504 by bank and bank account; the statements' off-balance accounts.
+        {1, 709, 7091, 0, "503"},
+        {1, 709, 7091, 1, "995"},
+        {1, 709, 7091, 2, "991"},
+        {1, 709, 7091, 3, "0"},
+        {1, 709, 7092, 0, "504"},
+        {1, 709, 7092, 1, "996"},
+        {1, 709, 7092, 2, "992"},
+        {1, 709, 7092, 3, "0"},
+        // Advance reports: 422 by accountable person.
+        {4, 702, 7079, 1, "422"},
+        {4, 702, 7079, 2, "0"},
+        {4, 702, 7079, 3, "0"},
+        // Currency advance reports: 422 as well.
+        {4, 702, 7078, 1, "422"},
     };
     return list;
 }
@@ -81,9 +107,9 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {2, "Вътреобщностна доставка", "Intra-Community supply"}},
         {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {3, "Износ", "Export"}},
         {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {4, "Освободена доставка", "Exempt supply"}},
-        {"DBKart.MD", "MD_id, MD_Text, MD_TextGB, DDSRejim", 1, {1, "Фактура", "Invoice", "1"}},
-        {"DBKart.MD", "MD_id, MD_Text, MD_TextGB, DDSRejim", 1, {2, "Дебитно известие", "Debit note", "1"}},
-        {"DBKart.MD", "MD_id, MD_Text, MD_TextGB, DDSRejim", 1, {3, "Кредитно известие", "Credit note", "1"}},
+        {"DBKart.MD", "MD_id, MD_Text, MD_TextGB, DDSRejim, MD_folder", 1, {1, "Фактура", "Invoice", "1", "1"}},
+        {"DBKart.MD", "MD_id, MD_Text, MD_TextGB, DDSRejim, MD_folder", 1, {2, "Дебитно известие", "Debit note", "1", "1"}},
+        {"DBKart.MD", "MD_id, MD_Text, MD_TextGB, DDSRejim, MD_folder", 1, {3, "Кредитно известие", "Credit note", "1", "1"}},
         {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {1, 1, "True", "False"}},
         {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {1, 2, "True", "False"}},
         {"DBKart.Sdelki_fakt", "Sdelki, VidDoc, DDS, Valuta", 2, {1, 3, "True", "False"}},
@@ -138,6 +164,77 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {210, "303", "", "", "", "", ""}},
         // The VAT account the protocol under art. 90(2) credits with the VAT in the margin.
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {9000, "4532", "", "", "", "", ""}},
+        // The suppliers' account (customs and special settlements, the payment reports), the VAT
+        // to pay and to be refunded that the VAT month's closing books, and the VAT account of
+        // intra-Community acquisitions that the purchase protocols credit.
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {20, "401", "", "", "", "", ""}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {1000, "4539", "", "", "", "", ""}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {2000, "4538", "", "", "", "", ""}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {3000, "4532", "", "", "", "", ""}},
+        // The purchase deals (11 to 26; 14 the deal of every purchase after 2006, 15 and 21 to 26
+        // the intra-Community ones).
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {11, "Покупка с право на пълен данъчен кредит", "Purchase with full tax credit"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {12, "Покупка с право на частичен данъчен кредит", "Purchase with partial tax credit"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {13, "Покупка без право на данъчен кредит", "Purchase without tax credit"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {14, "Покупка от страната", "Domestic purchase"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {15, "Вътреобщностно придобиване", "Intra-Community acquisition"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {16, "Внос", "Import"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {17, "Получени доставки по чл. 82, ал. 2-4 ЗДДС", "Supplies received under art. 82(2)-(4)"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {18, "Освободена покупка", "Exempt purchase"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {19, "Покупка от физическо лице", "Purchase from a private person"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {20, "Покупка от лице, нерегистрирано по ЗДДС", "Purchase from a person not registered for VAT"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {21, "ВОП на стоки", "Intra-Community acquisition of goods"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {22, "ВОП на нови превозни средства", "Intra-Community acquisition of new vehicles"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {23, "ВОП в тристранна операция", "Intra-Community acquisition in a triangular operation"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {24, "ВОП на акцизни стоки", "Intra-Community acquisition of excise goods"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {25, "Получени услуги от доставчик от ЕС", "Services received from an EU supplier"}},
+        {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {26, "Други получени доставки от ЕС", "Other supplies received from the EU"}},
+        // The acquisition codes of purchase invoices: the supplier's account, the scheme by account.
+        {"DBKart.NachPr", "Id, Text_Text, Smetka, MSmetka, Vari", 1, {"1", "Доставка на стоки и материали", "401", "", "10U"}},
+        {"DBKart.NachPr", "Id, Text_Text, Smetka, MSmetka, Vari", 1, {"2", "Доставка на услуги", "401", "", "10U"}},
+        // The business operations of manual postings.
+        {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"1", "Покупка на стоки и материали", "Purchase of goods and materials"}},
+        {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"2", "Продажба на стоки и продукция", "Sale of goods and products"}},
+        {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"3", "Продажба на услуги", "Sale of services"}},
+        {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"4", "Плащане към доставчик", "Payment to a supplier"}},
+        {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"5", "Получено плащане от клиент", "Payment from a customer"}},
+        {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"6", "Начисляване на заплати и осигуровки", "Wages and social security"}},
+        {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"7", "Начисляване на амортизации", "Depreciation"}},
+        {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"8", "Приключване на ДДС", "VAT closing"}},
+        {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"9", "Други стопански операции", "Other business operations"}},
+        // The expense codes of warehouse issues.
+        {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Разходи за материали", "Cost of materials", "601", "", ""}},
+        {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"2", "Разходи за външни услуги", "Cost of external services", "602", "", ""}},
+        // The directions of cash receipts and payments in leva (the posting scheme asked).
+        {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"1", "Получено плащане от клиент", "411", "", ""}},
+        {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"2", "Получен аванс от клиент", "412", "", ""}},
+        {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"3", "Връщане на аванс от подотчетно лице", "422", "", ""}},
+        {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"4", "Теглене от банкова сметка", "503", "", ""}},
+        {"DBKart.ARKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"1", "Плащане на доставчик", "401", "", ""}},
+        {"DBKart.ARKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"2", "Аванс на доставчик", "402", "", ""}},
+        {"DBKart.ARKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"3", "Аванс на подотчетно лице", "422", "", ""}},
+        {"DBKart.ARKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"4", "Внасяне в банкова сметка", "503", "", ""}},
+        // Currency cash: the cash account of each layout, the accountable persons' account, and
+        // the directions (1 and 2 of receipts are the accountable persons').
+        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"1", "502", "", ""}},
+        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"2", "502", "", ""}},
+        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"3", "502", "", ""}},
+        {"DBKart.PKOValNprKt", "Id, Smetka, Vari, MSmetka", 1, {"1", "422", "", ""}},
+        {"DBKart.PKOValNprKt", "Id, Smetka, Vari, MSmetka", 1, {"2", "422", "", ""}},
+        {"DBKart.NprVPKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {1, "Връщане на аванс от подотчетно лице", "", "422", ""}},
+        {"DBKart.NprVPKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {2, "Връщане на аванс за командировка", "", "422", ""}},
+        {"DBKart.NprVPKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {3, "Получено плащане от клиент", "", "411", ""}},
+        {"DBKart.NprVPKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {4, "Теглене от валутна банкова сметка", "", "504", ""}},
+        {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {1, "Аванс на подотчетно лице", "", "422", ""}},
+        {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {2, "Аванс за командировка в чужбина", "", "422", ""}},
+        {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {3, "Плащане на доставчик", "", "401", ""}},
+        {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {4, "Внасяне във валутна банкова сметка", "", "504", ""}},
+        // The off-balance accounts of bank statements (by bank, bank account, [currency,]
+        // statement) and their common correspondents.
+        {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"991", "Банкови извлечения в лева", "Bank statements in leva", 3, 1, 9}},
+        {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"992", "Банкови извлечения във валута", "Bank statements in foreign currency", 3, 1, 9}},
+        {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"996", "Обща кореспондираща сметка за валутни извлечения", "Correspondent of currency statements", 3, 2, 9}},
+        {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"995", "Обща кореспондираща сметка за левови извлечения", "Correspondent of statements in leva", 3, 2, 9}},
         // The account formulas of the trade reports: 4 the customers' accounts (the customer on
         // level 1, the invoice on 2); 8 and 9 the advances received from customers in leva and in
         // currency, 18 and 19 those given to suppliers (the partner on level 1, the currency
@@ -158,8 +255,13 @@ const std::vector<CodeRow>& DemoCodeRows() {
     static const std::vector<CodeRow> rows = {
         {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL, DanN, BulStat, Molfakt, Polfakt, PolfaktPass", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1", "BG000000018", "000000018", "Иван Иванов", "Иван Иванов", "640000001"}},
         {"DBKart.Skld", "Id, Text_Text", 1, {"1", "Основен склад"}},
+        // The demo firm's bank and account (its firm data name them).
+        {"DBKart.Banks", "ID, BIC, Text_text", 1, {"1", "DEMOBGSF", "Демо банка АД"}},
+        {"DBKart.BankSSm", "Id, IBAN, Text_text", 1, {"1", "BG29DEMO12341000000001", "1"}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", "1", 20.0, "304", "702"}},
+        {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka, Smetka_pr", 1, {"2", "Демо материал", "1", 20.0, "302", "706"}},
         {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},
+        {"DBKart.Mol", "Id, Text_Text, Kasier", 1, {"1", "Демо МОЛ", 1}},
         {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"1", "брой", "бр."}},
         {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"2", "килограм", "кг"}},
         {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"3", "литър", "л"}},
@@ -200,6 +302,88 @@ int RemoveOutdated(data::Database& db) {
         n += static_cast<int>(db.Execute(std::string("DELETE FROM ") + o.Table +
                                              " WHERE Id = ? AND Text_Text = ? AND prc = ?",
                                          {o.Id, o.Text, o.Rate}));
+    return n;
+}
+
+// The analytic levels a firm starts with (MA_Zip 2: keys of the catalogue MA_Mas; 0: free codes).
+struct LevelRow {
+    const char* Id;
+    const char* Text;
+    const char* TextGB;
+    int Zip;
+    const char* Mas;
+};
+constexpr LevelRow kLevels[] = {
+    {"SKL", "Склад", "Warehouse", 2, "Skld"},
+    {"MAT", "Материал / стока", "Material / goods", 2, "Mat"},
+    {"KL", "Контрагент", "Counterparty", 2, "Klienty"},
+    {"DOC", "Документ", "Document", 0, ""},
+    {"VAL", "Валута", "Currency", 2, "Wid_Valuta"},
+    {"BNK", "Банка", "Bank", 2, "Banks"},
+    {"BSM", "Банкова сметка", "Bank account", 2, "BankSSm"},
+    {"MOL", "Материално отговорно лице", "Accountable person", 2, "Mol"},
+};
+
+// The accounts the documents post to by levels: stock by warehouse and article (as ForGroup30
+// says), suppliers and customers by partner and document, advances by partner, accountable
+// persons by person, currency cash by currency, banks by bank and account, the statements'
+// off-balance accounts by bank, account and statement.
+struct AccountLevels {
+    const char* Account;
+    std::vector<const char*> Levels;
+};
+const std::vector<AccountLevels>& ChartLevels() {
+    static const std::vector<AccountLevels> list = {
+        {"302", {"SKL", "MAT"}},
+        {"3021", {"SKL", "MAT"}},
+        {"3022", {"SKL", "MAT"}},
+        {"3023", {"SKL", "MAT"}},
+        {"3024", {"SKL", "MAT"}},
+        {"3025", {"SKL", "MAT"}},
+        {"3029", {"SKL", "MAT"}},
+        {"303", {"SKL", "MAT"}},
+        {"3031", {"SKL", "MAT"}},
+        {"3032", {"SKL", "MAT"}},
+        {"304", {"SKL", "MAT"}},
+        {"3041", {"SKL", "MAT"}},
+        {"3042", {"SKL", "MAT"}},
+        {"3043", {"SKL", "MAT"}},
+        {"401", {"KL", "DOC"}},
+        {"411", {"KL", "DOC"}},
+        {"402", {"KL"}},
+        {"412", {"KL"}},
+        {"422", {"MOL"}},
+        {"502", {"VAL"}},
+        {"503", {"BNK", "BSM"}},
+        {"504", {"BNK", "BSM", "VAL"}},
+        {"991", {"BNK", "BSM", "DOC"}},
+        {"992", {"BNK", "BSM", "VAL", "DOC"}},
+    };
+    return list;
+}
+
+// A firm that has no analytic levels yet gets the ones above, and its accounts that have no levels
+// get theirs; a firm that set up its own levels keeps them.
+int AddAnalyticLevels(data::Database& db) {
+    if (!db.TableExists("DBPelva", "MA") ||
+        db.QueryValue("SELECT count(*) FROM DBPelva.MA").AsLargeInt() != 0)
+        return 0;
+    int n = 0;
+    for (const auto& l : kLevels)
+        n += static_cast<int>(
+            db.Execute("INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_TextGB, MA_Zip, MA_Mas) "
+                       "VALUES (?, ?, ?, ?, ?)",
+                       {l.Id, l.Text, l.TextGB, l.Zip, l.Mas}));
+    for (const auto& a : ChartLevels()) {
+        std::vector<data::Value> v = {static_cast<int>(a.Levels.size())};
+        for (std::size_t i = 0; i < 5; ++i)
+            v.emplace_back(i < a.Levels.size() ? a.Levels[i] : "0");
+        v.emplace_back(a.Account);
+        n += static_cast<int>(db.Execute(
+            "UPDATE DBPelva.MS SET MS_Levels = ?, MS_L1 = ?, MS_L2 = ?, MS_L3 = ?, MS_L4 = ?, "
+            "MS_L5 = ? WHERE Ms_id = ? AND MS_Levels = 0",
+            v));
+    }
     return n;
 }
 
@@ -300,6 +484,14 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
     r.CodeRows += RemoveOutdated(db);
     for (const auto& row : SalesCodeRows())
         r.CodeRows += AddMissing(db, row);
+    r.CodeRows += AddAnalyticLevels(db);
+    // The VAT document kinds the seed wrote before without their folder: the purchase invoice
+    // lists the kinds of folder 1.
+    if (db.TableExists("DBKart", "MD"))
+        r.CodeRows += static_cast<int>(
+            db.Execute("UPDATE DBKart.MD SET MD_folder = '1' WHERE MD_folder IS NULL AND "
+                       "((MD_id = 1 AND MD_Text = 'Фактура') OR (MD_id = 2 AND MD_Text = "
+                       "'Дебитно известие') OR (MD_id = 3 AND MD_Text = 'Кредитно известие'))"));
     if (seed.DemoRows) {
         for (const auto& row : DemoCodeRows())
             r.CodeRows += AddMissing(db, row);

@@ -24,8 +24,9 @@ struct FirmSeed {
     std::string FirmName; // F_Text when the firm data are new
     std::vector<SeedUser> Users;
     // What a fresh installation sells from: the firm's data, a customer, a warehouse, an article,
-    // a service, the units of measure, the warehouse and article levels of the stock accounts 302,
-    // 303 and 304, and this year's VAT periods.
+    // a material, a service, a МОЛ, the firm's bank and bank account, the units of measure, the
+    // warehouse and article levels of the stock accounts 302, 303 and 304, and this year's VAT
+    // periods.
     bool DemoRows = false;
 };
 
@@ -45,7 +46,10 @@ struct SeedResult {
 // DayState (800, no export) and SYS_VD (counters at 0), the settings that are read strictly,
 // the code lists without which no sales document can be entered (deal and document kinds of VAT
 // and their pairs, payment ways, sales directions, VAT-ledger columns, VAT regime, the sales VAT
-// account as parameter account 1), the demo rows when asked, and each user that SPOTR does not
+// account as parameter account 1), the code lists of the first day's other documents (purchase
+// deals, acquisition codes, business operations, cash directions, cost codes, parameter accounts,
+// the statements' off-balance accounts), the analytic levels and the chart's levels when the firm
+// has none, the demo rows when asked, and each user that SPOTR does not
 // hold yet, with all rights when asked. Nothing that exists is
 // changed, so a second call adds nothing and keeps the user's data. Throws core::Error.
 SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed);
@@ -59,7 +63,7 @@ struct SettingDefault {
 };
 // The settings a new firm gets: the number precisions, VAT registration, the branch element,
 // the warehouse receipt after a purchase invoice, cash account 501 synthetic, base currency 1,
-// the fiscal device's tax groups and payment types.
+// the fiscal device's tax groups and payment types, the cash, bank and advance report accounts.
 const std::vector<SettingDefault>& DefaultSettings();
 
 } // namespace admin

@@ -162,7 +162,7 @@ bool KartApplyUpdates(const server::CallContext& ctx, server::FirmSession& firm,
         return true;
     } catch (const std::exception& e) {
         LogRefusal(ctx, firm, "KartApplyUpdates", e.what());
-        Msg = e.what();
+        Msg = WriteFailureText(e);
         return false;
     }
 }

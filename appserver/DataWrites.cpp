@@ -320,14 +320,44 @@ void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::strin
         if (db.Db().Execute("UPDATE " + t.Qualified + " SET " + set + " WHERE " + KeyWhere(keys),
                             params) > 0)
             continue;
-        std::string marks;
+        // A new row leaves out its empty fields, so that the columns' defaults apply.
+        std::vector<std::string> given;
+        std::vector<data::Value> givenValues;
         for (std::size_t i = 0; i < names.size(); ++i)
+            if (!values[i].IsNull()) {
+                given.push_back(names[i]);
+                givenValues.push_back(values[i]);
+            }
+        std::string marks;
+        for (std::size_t i = 0; i < given.size(); ++i)
             marks += i ? ", ?" : "?";
-        db.Db().Execute("INSERT INTO " + t.Qualified + " (" + catalogs::QuotedList(names) +
+        db.Db().Execute("INSERT INTO " + t.Qualified + " (" + catalogs::QuotedList(given) +
                             ") VALUES (" + marks + ")",
-                        values);
+                        givenValues);
     }
     tx.Commit();
+}
+
+std::string WriteFailureText(const std::exception& e) {
+    const auto* db = dynamic_cast<const data::DatabaseError*>(&e);
+    if (!db)
+        return e.what();
+    if (db->Busy())
+        return "Записът не е направен: базата данни е заета от друг потребител. Опитайте отново.";
+    switch (db->Code()) {
+    case 1299: // SQLITE_CONSTRAINT_NOTNULL
+        return "Записът не е направен: не е попълнено задължително поле.";
+    case 1555: // SQLITE_CONSTRAINT_PRIMARYKEY
+    case 2067: // SQLITE_CONSTRAINT_UNIQUE
+        return "Записът не е направен: вече има запис със същия код.";
+    case 787: // SQLITE_CONSTRAINT_FOREIGNKEY
+        return "Записът не е направен: записът е свързан с друг запис.";
+    default:
+        break;
+    }
+    if ((db->Code() & 0xFF) == 19) // SQLITE_CONSTRAINT
+        return "Записът не е направен: данните не отговарят на правилата на таблицата.";
+    return "Записът не е направен: грешка при запис в базата данни.";
 }
 
 std::string IndexList(data::Session& db, const catalogs::CardTable& t) {

@@ -2,6 +2,7 @@
 // rights the subsystems registered, and the keyed writes, blob writes and card-file fetch/apply
 // over checked table and column names.
 #pragma once
+#include <exception>
 #include <string>
 
 #include "catalogs/CardTables.h"
@@ -67,6 +68,11 @@ data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t);
 // `writes` refuses (its reason is the message) or a failed statement.
 void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::string& keyFields,
                const data::Bytes& changes, const server::TableWriteRights& writes);
+
+// What a refused write tells the workstation, in Bulgarian: the refusal itself for the server's
+// own checks, a plain account of a broken table rule (a required field left empty, a code that
+// exists already) for a database failure, whose text goes only to the log.
+std::string WriteFailureText(const std::exception& e);
 
 // The table's indexes as "name@F1;F2@options" joined by "#": the key as "Primary@...@PU",
 // unique ones with "U".

@@ -63,7 +63,6 @@ TFmKart_DA::TFmKart_DA(ui::Component* owner) : TFmKart(owner, "FmKart_DA") {
     SetCaption("Дълготрайни активи");
     tbKart.TableName = "DA_Main";
     Label1.SetCaption("Инв. №");
-    ShowServerRefusal = true;
     PlaceRows();
     BindCodes();
     PageControl1.OnChange = [this](ui::Component&) { PageControl1Change(); };

@@ -36,7 +36,6 @@ TFmKart_DA_prinadl::TFmKart_DA_prinadl(ui::Component* owner, std::string invN,
     : TFmKart(owner, "FmKart_DA_prinadl"), invN_(std::move(invN)) {
     SetCaption("Картотека - Принадлежности на ДА");
     tbKart.TableName = "DA_Prinadlej";
-    ShowServerRefusal = true;
     // The asset on the first two rows, the accessory's fields below it.
     gbAsset.SetCaption("Дълготраен актив");
     ui::RowLayout asset(gbAsset, 18);

@@ -200,7 +200,8 @@ bool PostVatArticle90Protocol(core::DateTime ToDate, data::MemTable& Prot90_2,
     ledger::GetParamAccount(9000, false, vatAccount);
     vatAccount = core::Trim(vatAccount);
     if (vatAccount.empty()) {
-        Warn("Липсва (или не пълна) настроика на модула!!!");
+        Warn("Липсва (или не пълна) настроика на модула!!! (Настройки: 4/802/881 Настройка на "
+             "системата, страница \"Протокол по чл.90 ал.2\")");
         return false;
     }
     if (Cents(Totals.Margin) == 0 && Cents(Totals.Vat) == 0) {

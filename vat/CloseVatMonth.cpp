@@ -170,7 +170,8 @@ void CloseVatMonth(core::DateTime D) {
     for (std::string* a : {&acc1, &acc3, &acc1000, &acc2000})
         *a = core::Trim(*a);
     if (acc1.empty() || acc3.empty() || acc1000.empty() || acc2000.empty()) {
-        ui::ShowPlainMessage("Липсва (или не пълна) настроика на модула!!!");
+        ui::ShowPlainMessage("Липсва (или не пълна) настроика на модула!!! (Настройки: 4/802/881 "
+                             "Настройка на системата, страница \"За ДДС и акцизи\")");
         return;
     }
     VatClosingBalances b;

@@ -201,7 +201,8 @@ void CheckVatLedgerAgainstPostings(int year, int month, bool sales) {
     if (read != VatLedgerCheckRead::Ok) {
         reporting::ReportInfoClose();
         if (read == VatLedgerCheckRead::NoAccount)
-            ui::ShowPlainMessage("Няма настроена сметка за ДДС");
+            ui::ShowPlainMessage("Няма настроена сметка за ДДС (Настройки: 4/802/881 Настройка на "
+                                 "системата, страница \"За ДДС и акцизи\")");
         else
             ui::ShowMessageDialog("Няма  данни", ui::mtInformation, "PELVA '98", {ui::mbOK});
         return;

@@ -136,6 +136,17 @@ TEST_F(FirmSeedTest, SecondRunChangesNothingAndKeepsTheFirmsEdits) {
     EXPECT_EQ(Text("SELECT ST_Value FROM DBPelva.Firma WHERE ST_Name = 'F_Text'"), "Нова ООД");
 }
 
+// A firm that set up its own analytic levels keeps its chart as it is.
+TEST_F(FirmSeedTest, AFirmWithItsOwnLevelsKeepsItsChart) {
+    admin::SeedFirmData(*session_, Demo());
+    Db().Execute("DELETE FROM DBPelva.MA");
+    Db().Execute("UPDATE DBPelva.MS SET MS_Levels = 0, MS_L1 = '0', MS_L2 = '0'");
+    Db().Execute("INSERT INTO DBPelva.MA (Ma_Id, MA_Text) VALUES ('1', 'Свое ниво')");
+    admin::SeedFirmData(*session_, Demo());
+    EXPECT_EQ(Count("SELECT count(*) FROM DBPelva.MA"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBPelva.MS WHERE MS_Levels <> 0"), 0);
+}
+
 // A firm seeded with the earlier VAT bases (20 % under 11, 9 % under 17, 19 and 25 no column)
 // gets the ledger's codes; a basis the firm has retitled stays.
 TEST_F(FirmSeedTest, EarlierVatBasesGiveWayToTheLedgersCodes) {

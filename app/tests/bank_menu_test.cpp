@@ -90,7 +90,9 @@ TEST_P(BankMenu, WithoutTheBankAccountSettingTheWindowSaysSoAndCloses) {
     testkit::SetFirmSetting(Server(), 1, 709, 7091, 2, "");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     OpenFeature(1, 709, 7091, "7091. Въвеждане на банкови извлечения - лева");
-    EXPECT_EQ(driver_.LastMessage(), "Няма настроена сметка за задбалансова банка в лева!");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма настроена сметка за задбалансова банка в лева! (Настройки: 4/802/881 Настройка "
+              "на системата, страница \"Банка\")");
     driver_.ProcessMessages();
     auto* leva = Window<bank::TFBank1Lv>();
     EXPECT_TRUE(leva == nullptr || !leva->Visible());

@@ -32,6 +32,9 @@ template <class Window> Window* Opened() {
 TEST(GuiAdvanceReports, TheMenuOpensBothAndTheLevaOneNeedsItsAccount) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testkit::TestServer server("gui-advance-reports");
+    // A firm whose advance settings were taken away.
+    server.FirmExec("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 702 AND Nomer IN "
+                    "(7078, 7079)");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::vector<std::string> modals;

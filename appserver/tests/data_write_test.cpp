@@ -290,6 +290,36 @@ TEST_F(DataWriteTest, CardFileFetchAndApplyRoundTrip) {
     EXPECT_EQ(Text("SELECT count(*) FROM DBKart.Klienty"), "2");
 }
 
+// A new row without a value for a column that has a default takes the default; a broken table
+// rule comes back as a Bulgarian reason without the database's text.
+TEST_F(DataWriteTest, ANewRowTakesTheDefaultsAndARefusalIsInBulgarian) {
+    auto& app = *admin_->app;
+    data::MemTable mol;
+    mol.AddFieldDef("Id", data::FieldType::String, 20);
+    mol.AddFieldDef("Text_Text", data::FieldType::String, 80);
+    mol.AddFieldDef("Kasier", data::FieldType::Boolean);
+    mol.CreateDataSet();
+    mol.AppendRecord({data::Value("M7"), data::Value("Петър Складов"), data::Value()});
+    const data::Bytes molBytes = data::SaveDataSetToBytes(mol);
+    std::string msg;
+    ASSERT_TRUE(app.KartApplyUpdates("DBKart", "Mol", "Id", molBytes,
+                                     static_cast<std::int64_t>(molBytes.size()), msg))
+        << msg;
+    EXPECT_EQ(Text("SELECT Text_Text || '/' || Kasier FROM DBKart.Mol WHERE Id = 'M7'"),
+              "Петър Складов/0");
+
+    data::MemTable list;
+    list.AddFieldDef("ID", data::FieldType::Integer);
+    list.AddFieldDef("NAME", data::FieldType::String, 40);
+    list.CreateDataSet();
+    list.AppendRecord({data::Value(77), data::Value()});
+    const data::Bytes listBytes = data::SaveDataSetToBytes(list);
+    EXPECT_FALSE(app.KartApplyUpdates("DBKart", "KARTMAS", "ID", listBytes,
+                                      static_cast<std::int64_t>(listBytes.size()), msg));
+    EXPECT_EQ(msg, "Записът не е направен: не е попълнено задължително поле.");
+    EXPECT_EQ(Text("SELECT count(*) FROM DBKart.KARTMAS WHERE ID = 77"), "0");
+}
+
 TEST_F(DataWriteTest, BlobGoesIntoTheKeyedRow) {
     Exec("INSERT INTO DBKart.Mat_Pics (Id, PNum) VALUES ('M1', 1);");
     const data::Bytes pic = {0xff, 0xd8, 0, 7};
@@ -417,12 +447,14 @@ TEST_F(DataWriteTest, OnlyTheSessionsOwnWorkTablesAreDropped) {
 
 TEST_F(DataWriteTest, WithoutAKeyEveryRowIsWrittenAndAnEmptyTableGetsOne) {
     auto& app = *admin_->app;
-    Exec("INSERT INTO DBKart.PKOValNpr502 (Id, Smetka) VALUES ('1', 'a'), ('2', 'b'), ('3', 'c')");
+    Exec("INSERT OR REPLACE INTO DBKart.PKOValNpr502 (Id, Smetka) VALUES ('1', 'a'), ('2', 'b'), "
+         "('3', 'c')");
     EXPECT_TRUE(app.PostFieldsToTable("DBKart", "PKOValNpr502", "", "Smetka", "5022", false, ","));
     EXPECT_EQ(Text("SELECT group_concat(Smetka, ',') FROM DBKart.PKOValNpr502"), "5022,5022,5022");
+    // A table the seed leaves empty.
     EXPECT_TRUE(
-        app.PostFieldsToTable("DBKart", "PKOValNprKt", "", "Id,Smetka", "1,4222", false, ","));
-    EXPECT_EQ(Text("SELECT Id || ':' || Smetka FROM DBKart.PKOValNprKt"), "1:4222");
+        app.PostFieldsToTable("DBKart", "KodValOtchet", "", "Id,Smetka", "1,4222", false, ","));
+    EXPECT_EQ(Text("SELECT Id || ':' || Smetka FROM DBKart.KodValOtchet"), "1:4222");
 }
 
 } // namespace data_write_test

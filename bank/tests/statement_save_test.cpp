@@ -65,7 +65,7 @@ std::vector<testkit::ScreenRow> Screen(const StatementEntry& s) {
 class StatementSave : public testkit::FirmModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
+        server.FirmExec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
                         " ('991', 'Банка в лева', 5), ('999', 'Кореспондираща', 0),"
                         " ('992', 'Банка във валута', 5), ('998', 'Кореспондираща вал.', 0)");
     }

@@ -49,7 +49,7 @@ protected:
         testkit::SetFirmSetting(Server(), 1, 709, 7091, 1, "999");
         testkit::SetFirmSetting(Server(), 1, 709, 7092, 2, "992");
         testkit::SetFirmSetting(Server(), 1, 709, 7092, 1, "998");
-        Exec("INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
+        Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
              " ('991', 'Банка в лева', 5), ('999', 'Кореспондираща', 0),"
              " ('992', 'Банка във валута', 5), ('998', 'Кореспондираща вал.', 0);"
              "INSERT INTO DBKart.Banks (ID, Text_text) VALUES ('BNK', 'Банка Пример');"
@@ -324,7 +324,9 @@ TEST_P(StatementWindow, AMissingSettingClosesTheWindow) {
     testkit::SetFirmSetting(Server(), 1, 709, 7091, 2, "");
     Ok();
     EXPECT_EQ(OpenBankStatementEntry(false, "", 1, 709, 7091), nullptr);
-    EXPECT_EQ(driver_.LastMessage(), "Няма настроена сметка за задбалансова банка в лева!");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма настроена сметка за задбалансова банка в лева! (Настройки: 4/802/881 Настройка "
+              "на системата, страница \"Банка\")");
 }
 
 PELVA_BOTH_MODES(StatementWindow);

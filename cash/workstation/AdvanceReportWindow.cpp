@@ -287,8 +287,12 @@ void AdvanceReportWindow::FormCreate() {
 
 void AdvanceReportWindow::FormShow() {
     if (NoSetting) {
-        ui::ShowMessageDialog(InCurrency() ? "Няма въведена настройка за  валутни отчети!"
-                                           : "Няма въведена настройка за ",
+        ui::ShowMessageDialog(InCurrency() ? "Няма въведена настройка за  валутни отчети! (Настройки: "
+                                             "4/802/881 Настройка на системата, страница "
+                                             "\"Валутен отчет\")"
+                                           : "Няма въведена настройка за сметката на авансовите "
+                                             "отчети! (Настройки: 4/802/881 Настройка на "
+                                             "системата, страница \"Авансов отчет\")",
                               ui::mtError, kCaption, {ui::mbOK});
         Close();
         return;

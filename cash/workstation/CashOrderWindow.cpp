@@ -338,8 +338,10 @@ bool CashOrderWindow::LoadKasaSettings() {
     KasaVari.clear();
     KasaMSmetka.clear();
     AN = {};
-    const char* noAnalytics = "Няма настройка на аналитичност за сметка \"Каса в лева\"!";
-    const char* noAccount = "Незаложена настройка за сметка каса!";
+    const char* noAnalytics = "Няма настройка на аналитичност за сметка \"Каса в лева\"! "
+                              "(Настройки: 4/802/881 Настройка на системата, страница \"Каса II\")";
+    const char* noAccount = "Незаложена настройка за сметка каса! (Настройки: 4/802/881 Настройка "
+                            "на системата, страница \"Каса II\")";
     const std::string option = core::Trim(Setting(7073, 1));
     if (payment_) {
         MnogoSmetki = Setting(7073, 10) == "1";

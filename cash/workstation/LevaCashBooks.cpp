@@ -179,7 +179,8 @@ void AskCashBookDay(const std::string& Caption) {
     summary.Add("Сметка каса:", account);
     const int option = CashAnalyticsOption();
     if (option < 0 || option > 3) {
-        CashBookWarning("Незаложена настройка за сметка каса!");
+        CashBookWarning("Незаложена настройка за сметка каса! (Настройки: 4/802/881 Настройка на "
+                        "системата, страница \"Каса II\")");
         return;
     }
     const CodeAsks asks{[](std::string& code, bool back) {
@@ -250,7 +251,8 @@ void AskCashBookPeriod(const std::string& Caption) {
     summary.Add("Сметка каса:", account);
     const int option = CashAnalyticsOption();
     if (option < 0 || option > 3) {
-        CashBookWarning("Незаложена настройка за сметка каса!");
+        CashBookWarning("Незаложена настройка за сметка каса! (Настройки: 4/802/881 Настройка на "
+                        "системата, страница \"Каса II\")");
         return;
     }
     const CodeAsks asks{[](std::string& code, bool back) {

@@ -24,6 +24,8 @@ namespace catalogs {
 namespace {
 
 const char* const kPending = "Направете запис или отказ!";
+// A refused write or delete without a reason from the server.
+const char* const kNotStored = "Записът не е направен!";
 
 // The user numbers of a list setting, whatever separates them.
 std::vector<int> UserNumbers(const std::string& text) {
@@ -369,7 +371,7 @@ void TFmKart::btnDelClick() {
     } catch (const core::Error& e) {
         // The row stays.
         PostResult = 1;
-        ui::ShowPlainMessage(ShowServerRefusal && e.what()[0] != '\0' ? e.what() : "POST ERR");
+        ui::ShowPlainMessage(e.what()[0] != '\0' ? e.what() : kNotStored);
     }
     LoadFields();
 }
@@ -381,14 +383,14 @@ void TFmKart::btnOKClick() {
     if (!StoreFields())
         return;
     common::CurrentSession().LastCardKey = ds.Fields(0).AsString();
-    std::string refusal = "POST ERR";
+    std::string refusal = kNotStored;
     try {
         ds.Post();
         PostResult = CDSKart.ApplyUpdates(-1);
     } catch (const core::Error& e) {
         // The row stays in edit; nothing was stored.
         PostResult = 1;
-        if (ShowServerRefusal && e.what()[0] != '\0')
+        if (e.what()[0] != '\0')
             refusal = e.what();
     }
     if (PostResult > 0) {

@@ -65,8 +65,6 @@ public:
     std::set<std::string> NotInherited;
     bool FireBirdFL = false;
     int PostResult = 0; // rows refused by the last write
-    // A refused write or delete shows the server's reason instead of "POST ERR".
-    bool ShowServerRefusal = false;
 
     // The edit shows the field and "Запис" writes it back; Num is bound to the first field.
     void BindField(ui::Control& control, const std::string& field);

@@ -86,16 +86,16 @@ TEST_P(LocalKeyedWrites, TheFeaturesRightAllowsItsTables) {
     Server().AddUser(13, "Петър", "y1234", false);
     Server().FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 13 AND Spotr_L1 = 4 AND "
                       "Spotr_L2 = 802 AND Spotr_L3 = 881");
-    s_->Db().Execute("INSERT INTO DBKart.PKOValNpr502 (Id, Smetka) VALUES ('1', 'x'), ('2', 'y')");
+    // The seed's three cash accounts of currency receipts.
     Relogin({12, "x1234", appserver::kDemoFirmId});
     EXPECT_TRUE(WriteTableFields("DBKart", "PKOValNpr502", {}, "Smetka", "5022", false, ",", ","));
-    EXPECT_EQ(Text(*s_, "SELECT group_concat(Smetka) FROM DBKart.PKOValNpr502"), "5022,5022");
+    EXPECT_EQ(Text(*s_, "SELECT group_concat(Smetka) FROM DBKart.PKOValNpr502"), "5022,5022,5022");
     EXPECT_TRUE(WriteTableFields("DBSys", "ParamAcc", {KeyValue::Int(8000)}, "No,Sm", "8000,411",
                                  true, ",", ","));
     EXPECT_EQ(Text(*s_, "SELECT Sm FROM DBSys.ParamAcc WHERE No = 8000"), "411");
     Relogin({13, "y1234", appserver::kDemoFirmId});
     EXPECT_FALSE(WriteTableFields("DBKart", "PKOValNpr502", {}, "Smetka", "9999", false, ",", ","));
-    EXPECT_EQ(Text(*s_, "SELECT group_concat(Smetka) FROM DBKart.PKOValNpr502"), "5022,5022");
+    EXPECT_EQ(Text(*s_, "SELECT group_concat(Smetka) FROM DBKart.PKOValNpr502"), "5022,5022,5022");
 }
 
 PELVA_BOTH_MODES(LocalKeyedWrites);

@@ -150,7 +150,7 @@ TEST_F(LocalHelpers, LotsAndLevelNames) {
     std::string res = "keep";
     GetFirstFreeLot("DBKart", "Mat", "M1", res);
     EXPECT_EQ(res, "M1.1");
-    GetAnalyticLevelName("304", 1, res); // no such account
+    GetAnalyticLevelName("3049", 1, res); // no such account
     EXPECT_EQ(res, "");
 }
 

@@ -104,21 +104,20 @@ TEST_P(LocalSettingsTest, CurrencyCashModes) {
 
 TEST_P(LocalSettingsTest, CurrencyCashAccountsGoIntoTheirTables) {
     auto& db = session_->Db();
-    db.Execute("INSERT INTO DBKart.PKOValNpr502 (Id, Smetka) VALUES ('1', 'x'), ('2', 'y')");
-    db.Execute("INSERT INTO DBKart.PKOValNprKt (Id, Smetka) VALUES ('1', 'x')");
-    db.Execute("INSERT INTO DBKart.NprVPKO (Id, Smetka) VALUES (1, 'x'), (2, 'x'), (3, 'x')");
+    // The seed's rows: three cash accounts, two accounts of accountable persons, four directions.
     SetNastr7072Account("5022/1/EUR");
     EXPECT_EQ(GetNastr7072Account(), "5022/1/EUR");
     EXPECT_EQ(db.QueryValue("SELECT count(*) FROM DBKart.PKOValNpr502 WHERE Smetka = '5022/1'")
                   .AsLargeInt(),
-              2);
+              3);
     SetNastr7072Account2("4222/3");
     EXPECT_EQ(GetNastr7072Account2(), "4222/3");
-    EXPECT_EQ(db.QueryValue("SELECT Smetka FROM DBKart.PKOValNprKt").AsString(), "4222/3");
+    EXPECT_EQ(db.QueryValue("SELECT group_concat(Smetka, ',') FROM DBKart.PKOValNprKt").AsString(),
+              "4222/3,4222/3");
     EXPECT_EQ(db.QueryValue("SELECT group_concat(Smetka, ',') FROM (SELECT Smetka FROM "
                             "DBKart.NprVPKO ORDER BY Id)")
                   .AsString(),
-              "4222/3,4222/3,x");
+              "4222/3,4222/3,411,504");
 }
 
 TEST_P(LocalSettingsTest, StatementSetupNameIsStoredByKind) {

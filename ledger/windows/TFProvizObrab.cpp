@@ -25,7 +25,8 @@ namespace ledger {
 namespace {
 
 constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kNoAccount = "Няма настроена сметка -\"Провизии на вземанията\"!";
+constexpr const char* kNoAccount = "Няма настроена сметка -\"Провизии на вземанията\"! (Настройки: "
+                                   "6/67/700 Настройка на провизиите)";
 constexpr const char* kKind = "1610";
 
 void Say(const std::string& text) {

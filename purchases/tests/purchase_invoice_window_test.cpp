@@ -65,22 +65,23 @@ protected:
             Exec("INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES (" +
                  std::to_string(y) + ", 1, '" + std::to_string(y) + "-01-01', '" +
                  std::to_string(y) + "-12-31')");
-        Exec("INSERT INTO DBKart.DDS_SDELKI (SDID, SDELKA_Text) VALUES (12, 'Сделка 12'),"
-             " (13, 'Сделка 13'), (14, 'Сделка 14');"
-             "INSERT INTO DBKart.DDSRejim (Id, Text_Text) VALUES ('2', 'Необлагаем');"
-             "INSERT INTO DBKart.MD (MD_id, MD_Text, DDSRejim) VALUES (9, 'Протокол', '2');"
-             "INSERT INTO DBKart.NachPr (Id, Text_Text, Smetka, MSmetka, Vari) VALUES"
-             " ('01', 'Доставка', '401', '', '10U'), ('02', 'Без вариант', '4019', '', '');"
-             "INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
-             " ('4019', 'Доставчици по фактури', 3);"
-             "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', 'бр.');"
-             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('500', 'Болт М8', 'бр');"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, DanN, BulStat, BlockFl)"
-             " VALUES ('20', 'Доставчик ООД', 'София', 'ул. Роза 1', 'BG121212121',"
-             " '121212121', 0), ('21', 'Втори ООД', 'Русе', 'ул. Липа 2', 'BG2', '2', 0),"
-             " ('22', 'Блокиран ООД', 'Варна', 'ул. Бор 3', 'BG3', '3', 1);"
-             "INSERT INTO DBSys.F_Dost (NDost, NDoc, Invoice, Smetka, An1) VALUES"
-             " ('20', '0000000123', '', '401', '20');");
+        Exec(
+            "INSERT OR REPLACE INTO DBKart.DDS_SDELKI (SDID, SDELKA_Text) VALUES (12, 'Сделка 12'),"
+            " (13, 'Сделка 13'), (14, 'Сделка 14');"
+            "INSERT INTO DBKart.DDSRejim (Id, Text_Text) VALUES ('2', 'Необлагаем');"
+            "INSERT INTO DBKart.MD (MD_id, MD_Text, DDSRejim) VALUES (9, 'Протокол', '2');"
+            "INSERT INTO DBKart.NachPr (Id, Text_Text, Smetka, MSmetka, Vari) VALUES"
+            " ('01', 'Доставка', '401', '', '10U'), ('02', 'Без вариант', '4019', '', '');"
+            "INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
+            " ('4019', 'Доставчици по фактури', 3);"
+            "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', 'бр.');"
+            "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('500', 'Болт М8', 'бр');"
+            "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, DanN, BulStat, BlockFl)"
+            " VALUES ('20', 'Доставчик ООД', 'София', 'ул. Роза 1', 'BG121212121',"
+            " '121212121', 0), ('21', 'Втори ООД', 'Русе', 'ул. Липа 2', 'BG2', '2', 0),"
+            " ('22', 'Блокиран ООД', 'Варна', 'ул. Бор 3', 'BG3', '3', 1);"
+            "INSERT INTO DBSys.F_Dost (NDost, NDoc, Invoice, Smetka, An1) VALUES"
+            " ('20', '0000000123', '', '401', '20');");
         testkit::SetFirmSetting(Server(), 4, 802, 700, 3, "1"); // registered for VAT
         RegisterPurchaseFeatures();
         testkit::InstallPurchaseLineDialogDoubles();

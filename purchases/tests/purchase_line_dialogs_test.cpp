@@ -165,7 +165,7 @@ TEST_P(PurchaseLineDialogs, SupplierModeRefusesMoreThanTheProtocolHolds) {
     auto& s = common::CurrentSession();
     s.WorkYear = 2012;
     s.Nastr_1_703_788_788 = 2;
-    Exec("INSERT INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
+    Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm, An1, An2, An3, An4, An5) VALUES"
          " (20, '409', '', '', '', '', '');"
          "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES"
          " ('409', 'Протоколи', 2);"

@@ -184,7 +184,9 @@ TEST_P(Article90Protocol, NoMeansNothingWritten) {
 TEST_P(Article90Protocol, RefusalsOfThePosting) {
     Exec("DELETE FROM DBSys.ParamAcc WHERE No = 9000");
     March(true, false, true);
-    EXPECT_EQ(driver_.LastMessage(), "Липсва (или не пълна) настроика на модула!!!");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Липсва (или не пълна) настроика на модула!!! (Настройки: 4/802/881 Настройка на "
+              "системата, страница \"Протокол по чл.90 ал.2\")");
     Exec("INSERT INTO DBSys.ParamAcc (No, Sm) VALUES (9000, '4532')");
     CatchPreview();
     driver_.OnModal("MessageForm", driver_.PressButton("Yes"));

@@ -129,7 +129,8 @@ TEST_P(VatLedgerCheckTest, NoVatAccountIsRefused) {
               VatLedgerCheckRead::NoAccount);
     driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
     CheckVatLedgerAgainstPostings(2014, 5, false);
-    EXPECT_EQ(driver_.LastMessage(), "Няма настроена сметка за ДДС");
+    EXPECT_EQ(driver_.LastMessage(), "Няма настроена сметка за ДДС (Настройки: 4/802/881 Настройка "
+                                     "на системата, страница \"За ДДС и акцизи\")");
 }
 
 PELVA_BOTH_MODES(VatLedgerCheckTest);

@@ -112,7 +112,9 @@ TEST_P(VatMonthClosing, RefusesAMonthOutOfOrder) {
     Exec("DELETE FROM DBSys.ParamAcc WHERE No = 1000");
     Exec("DELETE FROM DBSys.DDSFINISH WHERE Mes = 7");
     CloseVatMonth(core::EncodeDate(2013, 6, 30));
-    EXPECT_EQ(driver_.LastMessage(), "Липсва (или не пълна) настроика на модула!!!");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Липсва (или не пълна) настроика на модула!!! (Настройки: 4/802/881 Настройка на "
+              "системата, страница \"За ДДС и акцизи\")");
     EXPECT_EQ(Count999(), 0);
 }
 

@@ -253,7 +253,9 @@ TEST_P(AdvanceReport, WithoutItsSettingTheWindowClosesWithTheMessage) {
     Ok();
     auto f = ui::MakeForm<TfmAvOtchet>();
     f->Show();
-    EXPECT_EQ(driver_.LastMessage(), "Няма въведена настройка за ");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма въведена настройка за сметката на авансовите отчети! (Настройки: 4/802/881 "
+              "Настройка на системата, страница \"Авансов отчет\")");
     EXPECT_FALSE(f->Visible());
 }
 

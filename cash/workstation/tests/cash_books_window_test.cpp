@@ -207,7 +207,8 @@ TEST_P(UnknownCashOption, DayBookRefusesItBeforeAnyQuestion) {
     CatchPreview();
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     documents::CallAskCashBookDay("360. Касова книга II", 3, 350, 360);
-    EXPECT_EQ(driver_.LastMessage(), "Незаложена настройка за сметка каса!");
+    EXPECT_EQ(driver_.LastMessage(), "Незаложена настройка за сметка каса! (Настройки: 4/802/881 "
+                                     "Настройка на системата, страница \"Каса II\")");
     EXPECT_TRUE(captions_.empty());
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }

@@ -120,9 +120,9 @@ protected:
         s.WorkYear = 2024;
         s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
-        Exec("INSERT INTO DBKart.PKOValNpr502 (Id, Smetka, Vari, MSmetka) VALUES"
+        Exec("INSERT OR REPLACE INTO DBKart.PKOValNpr502 (Id, Smetka, Vari, MSmetka) VALUES"
              " ('1', '502', '1', ''), ('2', '502', '2', ''), ('3', '502', '3', '');"
-             "INSERT INTO DBKart.NprVPKO (Id, Text_Text, MSmetka, Smetka, Vari) VALUES"
+             "INSERT OR REPLACE INTO DBKart.NprVPKO (Id, Text_Text, MSmetka, Smetka, Vari) VALUES"
              " (1, 'От клиенти', '', '411', '');"
              "INSERT INTO DBKart.NprVRKO (Id, Text_Text, MSmetka, Smetka, Vari) VALUES"
              " (5, 'Подотчетни лица', '', '422', '42201');"

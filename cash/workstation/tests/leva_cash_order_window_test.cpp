@@ -61,10 +61,11 @@ protected:
              "INSERT INTO DBKart.Mol (Id, Text_Text, Addr, Pass, EGN) VALUES"
              " ('7', 'Мария Касиерка', '', '', ''),"
              " ('15', 'Иван Петров', 'София', 'П-1', '8001010000');"
-             "INSERT INTO DBKart.APKONapr (Id, Text_Text, Smetka, Vari, MSmetka) VALUES"
+             "INSERT OR REPLACE INTO DBKart.APKONapr (Id, Text_Text, Smetka, Vari, MSmetka) VALUES"
              " ('1', 'От клиенти', '411', '', ''), ('2', 'Върнат аванс', '422', '107к', ''),"
              " ('3', 'Разни', '602', '61110z', '');"
-             "INSERT INTO DBKart.ARKONapr (Id, Text_Text, Smetka, Vari, MSmetka, MSM2) VALUES"
+             "INSERT OR REPLACE INTO DBKart.ARKONapr (Id, Text_Text, Smetka, Vari, MSmetka, MSM2) "
+             "VALUES"
              " ('3', 'Командировка', '602', '611100', '422', ''),"
              " ('4', 'Командировка по звена', '602', '61110z', '422', '');"
              "INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
@@ -153,17 +154,20 @@ TEST_P(LevaCashOrderWindow, MissingCashSettingsCloseTheWindowAndTheMenuCaptionsI
     Setting(7073, 1, "");
     Ok();
     EXPECT_EQ(OpenFromMenu(false), nullptr);
-    EXPECT_EQ(LastShown(), "Няма настройка на аналитичност за сметка \"Каса в лева\"!");
+    EXPECT_EQ(LastShown(), "Няма настройка на аналитичност за сметка \"Каса в лева\"! (Настройки: "
+                           "4/802/881 Настройка на системата, страница \"Каса II\")");
     Setting(7073, 1, "1");
     Setting(7073, 0, "");
     Ok();
     EXPECT_EQ(OpenFromMenu(false), nullptr);
-    EXPECT_EQ(LastShown(), "Незаложена настройка за сметка каса!");
+    EXPECT_EQ(LastShown(), "Незаложена настройка за сметка каса! (Настройки: 4/802/881 Настройка "
+                           "на системата, страница \"Каса II\")");
     // The payment order asks for the account first.
     Setting(7073, 1, "");
     Ok();
     EXPECT_EQ(OpenFromMenu(true), nullptr);
-    EXPECT_EQ(LastShown(), "Незаложена настройка за сметка каса!");
+    EXPECT_EQ(LastShown(), "Незаложена настройка за сметка каса! (Настройки: 4/802/881 Настройка "
+                           "на системата, страница \"Каса II\")");
 
     Setting(7073, 0, "501");
     Setting(7073, 1, "1");

@@ -164,20 +164,22 @@ TEST_P(SeededFirm, HoldsTheCodeListsOfSalesAndTheDemoRowsOnce) {
 
 // Every account the seeded rows name is in the chart: the directions' customer accounts and the
 // cash account of their cash scheme, the parameter accounts, the demo article's and service's
-// accounts and the described stock accounts. Units and warehouse are there for the article.
+// accounts and the described stock accounts. Units and warehouse are there for the articles.
 TEST_P(SeededFirm, NamesOnlyAccountsOfTheChart) {
     EXPECT_EQ(
         Count("SELECT A FROM (SELECT Smetka AS A FROM DBKart.Napr_Prod"
               " UNION SELECT '501' FROM DBKart.Napr_Prod WHERE Vari = '20501'"
               " UNION SELECT Sm FROM DBSys.ParamAcc"
               " UNION SELECT Smetka304 FROM DBKart.Mat UNION SELECT Smetka304_pr FROM DBKart.Mat"
+              " UNION SELECT Smetka FROM DBKart.Mat UNION SELECT Smetka_pr FROM DBKart.Mat"
               " UNION SELECT Smetka_pr FROM DBKart.Usl"
               " UNION SELECT Smetka FROM DBKont.ForGroup30)"
               " WHERE A NOT IN (SELECT Ms_id FROM DBPelva.MS)"),
         0);
     EXPECT_EQ(
         Count("SELECT * FROM DBKont.ForGroup30 WHERE Smetka = '304' AND Sklad = 1 AND Mat = 2"), 1);
-    EXPECT_EQ(Count("SELECT * FROM DBKart.Mat M JOIN DBKart.Mrka R ON R.Id = M.FirstMr"), 1);
+    EXPECT_EQ(Count("SELECT * FROM DBKart.Mat M JOIN DBKart.Mrka R ON R.Id = M.FirstMr"),
+              Count("SELECT * FROM DBKart.Mat"));
     EXPECT_EQ(Count("SELECT * FROM DBKart.Skld WHERE Id = '1'"), 1);
 }
 

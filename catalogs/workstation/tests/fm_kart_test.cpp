@@ -254,7 +254,7 @@ TEST_P(FmKartRights, WithoutTheWriteRightNothingIsStoredAndTheEditStaysOpen) {
     driver_.SetText(card->Limit, "500");
     driver_.Click(card->btnOK);
     EXPECT_EQ(card->PostResult, 1);
-    EXPECT_EQ(driver_.LastMessage(), "POST ERR");
+    EXPECT_EQ(driver_.LastMessage(), "Нямате право на запис в таблица ZUQLimit_Kart");
     EXPECT_TRUE(card->Fl);
     EXPECT_EQ(card->CDSKart.State(), data::DataSetState::Insert);
     EXPECT_EQ(Stored("SELECT count(*) FROM DBKart.ZUQLimit_Kart WHERE Cust = '16'"), "0");

@@ -44,7 +44,7 @@ protected:
         s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
         s.WorkYear = 2024;
         s.Nastr_1_703_788_788 = 5;
-        // Account 401 kept by partner at level 1, 304 in quantities at level 2.
+        // Account 401 kept by partner at level 1, 304 in quantities at level 2, 302 synthetic.
         Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2024, 3, '2024-03-01', '2024-03-31'), (2012, 2, '2012-02-01', '2012-02-29');"
              "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (99, 'Бележка');"
@@ -55,7 +55,8 @@ protected:
              "INSERT OR REPLACE INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text) VALUES"
              " ('90', '7', 'Алфа'), ('90', '8', 'Бета'), ('91', '1', 'Централен'),"
              " ('92', '100', 'Болт');"
-             "UPDATE DBPelva.MS SET MS_L1 = '90', MS_Levels = 1 WHERE Ms_id = '401';"
+             "UPDATE DBPelva.MS SET MS_L1 = '90', MS_L2 = '0', MS_Levels = 1 WHERE Ms_id = '401';"
+             "UPDATE DBPelva.MS SET MS_Levels = 0, MS_L1 = '0', MS_L2 = '0' WHERE Ms_id = '302';"
              "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '91', MS_L2 = '92', MS_KolYN = '1', "
              "MS_KolL = '2',"
              " MS_KolSum = 'Dt' WHERE Ms_id = '304';");
