@@ -1,6 +1,8 @@
 // The server's settings by key and as a list, report templates and client SQL under the read guard.
 #include "appserver/Operations.h"
 
+#include <array>
+#include <map>
 #include <optional>
 
 #include "appserver/AppServer.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
+#include "platform/data/KeptReads.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
@@ -59,6 +62,9 @@ void LogRefusal(const server::CallContext& ctx, server::FirmSession& firm,
 
 namespace {
 
+using SettingKey = std::array<std::int32_t, 4>; // VidRab, SubRab, Nomer, VidNastr
+using SettingValues = std::map<SettingKey, std::string>;
+
 std::string GetNastrX(const server::CallContext& ctx, server::FirmSession& firm,
                       const std::int32_t& VidRab, const std::int32_t& SubRab,
                       const std::int32_t& Nomer, const std::int32_t& VidNastr) {
@@ -66,11 +72,34 @@ std::string GetNastrX(const server::CallContext& ctx, server::FirmSession& firm,
     const server::ProtectedSettings& keys = ServerOf(firm).ProtectedKeys();
     if (!keys.MayRead(VidRab, SubRab, Nomer, VidNastr, firm.IsAdmin()))
         return {};
-    const data::Value v = db->Db().QueryValue(
-        std::string("SELECT Nastr FROM DBSys.") + keys.TableOf(VidRab, SubRab, Nomer, VidNastr) +
-            " WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-        {VidRab, SubRab, Nomer, VidNastr});
-    return v.IsNull() ? std::string() : v.AsString();
+    const char* table = keys.TableOf(VidRab, SubRab, Nomer, VidNastr);
+    if (db->Db().InTransaction()) { // its own changes and snapshot come first
+        const data::Value v = db->Db().QueryValue(
+            std::string("SELECT Nastr FROM DBSys.") + table +
+                " WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
+            {VidRab, SubRab, Nomer, VidNastr});
+        return v.IsNull() ? std::string() : v.AsString();
+    }
+    // The whole table is kept in memory until a commit changes it: concurrent reads share it and
+    // take none of the file's locks.
+    const auto values =
+        data::KeptRead<SettingValues>(db->Db(), "DBSys", table, "settings by key", [&] {
+            SettingValues all;
+            auto st = db->Db().Prepare(std::string("SELECT VidRab, SubRab, Nomer, VidNastr, Nastr "
+                                                   "FROM DBSys.") +
+                                       table);
+            while (st.Step()) {
+                const data::Value v = st.ColumnValue(4);
+                all.emplace(SettingKey{static_cast<std::int32_t>(st.ColumnInt(0)),
+                                       static_cast<std::int32_t>(st.ColumnInt(1)),
+                                       static_cast<std::int32_t>(st.ColumnInt(2)),
+                                       static_cast<std::int32_t>(st.ColumnInt(3))},
+                            v.IsNull() ? std::string() : v.AsString());
+            }
+            return all;
+        });
+    const auto it = values->find(SettingKey{VidRab, SubRab, Nomer, VidNastr});
+    return it == values->end() ? std::string() : it->second;
 }
 
 void SetNastrX(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& p1,

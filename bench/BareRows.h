@@ -1,5 +1,6 @@
 // The bare side of the card benchmarks: a sqlite3_step loop that keeps every cell of a SELECT
-// (numbers as numbers, texts as strings), for the same rows a window reads.
+// (numbers as numbers, texts as strings), for the same rows a window reads; and the same loop
+// keeping the rows in column form, the least a column store can do.
 #pragma once
 #include <sqlite3.h>
 
@@ -7,6 +8,7 @@
 #include <deque>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace benchutil {
 
@@ -36,6 +38,52 @@ inline std::size_t BareLoad(sqlite3* db, const char* sql) {
                     std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
                                 static_cast<std::size_t>(sqlite3_column_bytes(st, i))));
             }
+        }
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// One column of BareColumnLoad: a buffer of eight-byte cells (an integer, a double's bits or the
+// end of the cell's text in text), a byte of type per cell, and the column's texts in one string.
+struct BareColumn {
+    std::vector<std::uint64_t> cells;
+    std::vector<std::uint8_t> types; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_NULL
+    std::string text;
+};
+
+// The rows of sql read on db into columns, kept until the end; returns their count.
+inline std::size_t BareColumnLoad(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    const int columns = sqlite3_column_count(st);
+    std::vector<BareColumn> cols(static_cast<std::size_t>(columns));
+    std::size_t rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        for (int i = 0; i < columns; ++i) {
+            BareColumn& c = cols[static_cast<std::size_t>(i)];
+            const int type = sqlite3_column_type(st, i);
+            std::uint64_t cell = 0;
+            switch (type) {
+            case SQLITE_INTEGER:
+                cell = static_cast<std::uint64_t>(sqlite3_column_int64(st, i));
+                break;
+            case SQLITE_FLOAT: {
+                const double d = sqlite3_column_double(st, i);
+                static_assert(sizeof d == sizeof cell);
+                __builtin_memcpy(&cell, &d, sizeof cell);
+                break;
+            }
+            case SQLITE_NULL:
+                break;
+            default:
+                c.text.append(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                              static_cast<std::size_t>(sqlite3_column_bytes(st, i)));
+                cell = c.text.size();
+            }
+            c.cells.push_back(cell);
+            c.types.push_back(static_cast<std::uint8_t>(type));
         }
     }
     sqlite3_finalize(st);

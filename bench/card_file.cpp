@@ -1,8 +1,8 @@
 // The customers card file of 100,000 rows opened as the card window opens it (the server's
 // card fetch and the workstation's decoding), in local and in server mode, beside a bare
-// sqlite3_step loop that keeps every cell of the same rows (numbers as numbers, texts as
-// strings). Prints the medians and the ratio of each turn, and in local mode each side's peak
-// memory.
+// sqlite3_step loop that keeps the same rows in column form (one buffer of cells per column,
+// the texts of a column in one string). Prints the medians and the ratio of each turn, and in
+// local mode each side's peak memory.
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -60,15 +60,15 @@ int main() {
                 return benchutil::PeakMegabytesInChild(work);
             };
             const double base = peak([] {});
-            const double bare = peak([&] { benchutil::BareLoad(handle, kSql); });
+            const double bare = peak([&] { benchutil::BareColumnLoad(handle, kSql); });
             const double ours = peak([&] { CardLoad(); });
             std::printf("%-36s %-28s %8.1f MB | %-26s %8.1f MB | ratio %.2f\n", road,
-                        "sqlite3_step", bare - base, "card file", ours - base,
+                        "bare column load", bare - base, "card file", ours - base,
                         (ours - base) / (bare - base));
         }
         const auto pair = benchutil::PairedMedians(
-            5, [&] { benchutil::BareLoad(handle, kSql); }, [&] { loaded = CardLoad(); });
-        benchutil::PrintPair(road, "sqlite3_step", "card file", pair);
+            5, [&] { benchutil::BareColumnLoad(handle, kSql); }, [&] { loaded = CardLoad(); });
+        benchutil::PrintPair(road, "bare column load", "card file", pair);
         if (loaded != kCustomers)
             std::printf("the card file read %d rows\n", loaded);
     }

@@ -1,5 +1,6 @@
 // Throughput of datasets at a million rows: appending and iterating a MemTable, and writing and
-// reading the binary dataset stream (plain and compressed).
+// reading the binary dataset stream (plain and compressed), the read into a MemTable beside
+// decoding the same bytes alone.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/DateTime.h"
@@ -104,6 +105,32 @@ void BM_StreamRead(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StreamRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Decoding alone, beside the read above: the same bytes into the row packet (a value per cell)
+// and into column storage, kept by no table.
+void BM_StreamDecode(benchmark::State& state) {
+    const bool compress = state.range(0) != 0;
+    const bool columns = state.range(1) != 0;
+    const data::Bytes b = data::SaveDataSetToBytes(Table(), compress);
+    for (auto _ : state) {
+        if (columns) {
+            data::DataSetColumns c = data::DecodeDataSetColumns(b);
+            benchmark::DoNotOptimize(c.Rows.Size());
+        } else {
+            data::DataSetPacket p = data::DecodeDataSet(b);
+            benchmark::DoNotOptimize(p.Rows.size());
+        }
+    }
+    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kRows,
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StreamDecode)
+    ->ArgNames({"packed", "columns"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // A sales invoice of 10 and 100 goods lines saved through its window's "Запис" on both roads:
-// the server calls a save makes and its time, without and with the settings kept by the
-// callback channel, beside SOBRA of a manual posting (888) of as many lines.
+// the server calls of the first three saves after login and of the saves after them, and their
+// time, with the settings kept by the callback channel (as the login window opens it) and
+// without, beside SOBRA of a manual posting (888) of as many lines.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -121,7 +122,8 @@ double Median(std::vector<double> v) {
 }
 
 struct Figures {
-    double Calls = 0, Ms = 0;
+    double First[3] = {0, 0, 0}; // calls of the first three saves after login
+    double Calls = 0, Ms = 0;    // the median save after those
     bool Stored = true;
 };
 
@@ -129,7 +131,7 @@ Figures SaveInvoices(testkit::Workstation& ws, ui::TestDriver& driver, int lines
     net::RpcClient& rpc = ws.Module().ClientSQLCon.DBXConnection();
     std::vector<double> calls, ms;
     Figures out;
-    for (int i = 0; i <= kRuns; ++i) {
+    for (int i = 0; i < kRuns + 3; ++i) {
         auto f = Ready(driver, lines);
         driver.OnModal("TArhNoForm", driver.PressButton("SpeedButton1"));
         driver.OnModal("TDlgForm", driver.PressButton("NoBtn"));
@@ -138,11 +140,14 @@ Figures SaveInvoices(testkit::Workstation& ws, ui::TestDriver& driver, int lines
         const bool stored = sales::SaveInvoice(*f);
         const auto b = std::chrono::steady_clock::now();
         out.Stored = out.Stored && stored;
-        if (i == 0)
-            continue; // the first save of the session reads what later saves find kept
-        calls.push_back(static_cast<double>(rpc.CallCount() - before));
-        ms.push_back(std::chrono::duration<double, std::milli>(b - a).count());
+        const auto made = static_cast<double>(rpc.CallCount() - before);
         driver.ProcessMessages();
+        if (i < 3) {
+            out.First[i] = made;
+            continue;
+        }
+        calls.push_back(made);
+        ms.push_back(std::chrono::duration<double, std::milli>(b - a).count());
     }
     out.Calls = Median(calls);
     out.Ms = Median(ms);
@@ -160,7 +165,7 @@ Figures Save888(testkit::Workstation& ws, int lines) {
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a)
                          .count());
     }
-    out.Calls = 1;
+    out.Calls = out.First[0] = out.First[1] = out.First[2] = 1;
     out.Ms = Median(ms);
     return out;
 }
@@ -180,26 +185,34 @@ int main() {
             if (!testkit::BringGoodsIn(ws.Proxy(), std::to_string(100 + i), 1e6, "01.03.2026"))
                 std::printf("стоката %d не е заведена\n", 100 + i);
     }
-    std::printf("%-8s %-6s %-20s %8s %10s\n", "road", "lines", "what", "calls", "ms/save");
+    std::printf("%-8s %-6s %-20s %6s %6s %6s %8s %10s\n", "road", "lines", "what", "1st", "2nd",
+                "3rd", "calls", "ms/save");
+    auto print = [](const std::string& road, int lines, const char* what, const Figures& f) {
+        std::printf("%-8s %-6d %-20s %6.0f %6.0f %6.0f %8.0f %10.2f%s\n", road.c_str(), lines, what,
+                    f.First[0], f.First[1], f.First[2], f.Calls, f.Ms,
+                    f.Stored ? "" : "  (not stored)");
+    };
     for (const auto mode : {testkit::Mode::Local, testkit::Mode::Server}) {
         for (const int lines : {10, 100}) {
+            const std::string road = testkit::ModeName(mode);
+            Figures kept, plain;
+            {
+                // As the login window leaves it: the callback channel keeps the settings.
+                testkit::Workstation ws(server, mode);
+                SetSession();
+                auto& dm = ws.Module();
+                dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
+                dm.DSCCBManager.RegisterCallback("bench", std::make_unique<TClientCallBack>());
+                kept = SaveInvoices(ws, driver, lines);
+                dm.DSCCBManager.CloseClientChannel();
+            }
             testkit::Workstation ws(server, mode);
             SetSession();
-            const Figures plain = SaveInvoices(ws, driver, lines);
-            auto& dm = ws.Module();
-            dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
-            dm.DSCCBManager.RegisterCallback("bench", std::make_unique<TClientCallBack>());
-            const Figures kept = SaveInvoices(ws, driver, lines);
-            dm.DSCCBManager.CloseClientChannel();
+            plain = SaveInvoices(ws, driver, lines);
             const Figures posting = Save888(ws, lines);
-            const std::string name = testkit::ModeName(mode);
-            const char* road = name.c_str();
-            std::printf("%-8s %-6d %-20s %8.0f %10.2f%s\n", road, lines, "invoice, each read",
-                        plain.Calls, plain.Ms, plain.Stored ? "" : "  (not stored)");
-            std::printf("%-8s %-6d %-20s %8.0f %10.2f%s\n", road, lines, "invoice, kept",
-                        kept.Calls, kept.Ms, kept.Stored ? "" : "  (not stored)");
-            std::printf("%-8s %-6d %-20s %8.0f %10.2f%s\n", road, lines, "SOBRA 888", posting.Calls,
-                        posting.Ms, posting.Stored ? "" : "  (not stored)");
+            print(road, lines, "invoice, kept", kept);
+            print(road, lines, "invoice, each read", plain);
+            print(road, lines, "SOBRA 888", posting);
             std::fflush(stdout);
         }
     }

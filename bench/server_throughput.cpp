@@ -169,9 +169,11 @@ void Summary() {
     std::printf("Median at 1 session: bare echo %.0f us, GetNastrX %.0f us (ratio %.2f), card "
                 "%.0f us (ratio %.2f)\n",
                 echo, nastr, nastr / echo, card, card / echo);
-    constexpr int kRounds = 7, kMs = 300;
+    // Rounds of a second: long enough that a busy machine's other work falls on each kind alike.
+    constexpr int kRounds = 5, kMs = 1000;
     const std::vector<int> counts = {1, 4, 8, 16};
     std::vector<double> rate[3];
+    std::vector<double> load; // the load average after each number of sessions
     for (int n : counts) {
         std::vector<double> r[3];
         for (int round = 0; round < kRounds; ++round) {
@@ -181,14 +183,15 @@ void Summary() {
         }
         for (int k = 0; k < 3; ++k)
             rate[k].push_back(Median(r[k]));
+        load.push_back(LoadAverage());
     }
-    std::printf("%-9s %13s %6s %13s %6s %6s %13s %6s %6s\n", "sessions", "echo calls/s", "gain",
-                "GetNastrX/s", "gain", "/echo", "card/s", "gain", "/echo");
+    std::printf("%-9s %13s %6s %13s %6s %6s %13s %6s %6s %6s\n", "sessions", "echo calls/s", "gain",
+                "GetNastrX/s", "gain", "/echo", "card/s", "gain", "/echo", "load");
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const double ge = rate[0][i] / rate[0][0], gn = rate[1][i] / rate[1][0],
                      gc = rate[2][i] / rate[2][0];
-        std::printf("%-9d %13.0f %6.2f %13.0f %6.2f %6.2f %13.0f %6.2f %6.2f\n", counts[i],
-                    rate[0][i], ge, rate[1][i], gn, gn / ge, rate[2][i], gc, gc / ge);
+        std::printf("%-9d %13.0f %6.2f %13.0f %6.2f %6.2f %13.0f %6.2f %6.2f %6.1f\n", counts[i],
+                    rate[0][i], ge, rate[1][i], gn, gn / ge, rate[2][i], gc, gc / ge, load[i]);
     }
     std::printf("Load average %.2f at the end\n", LoadAverage());
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
+#include "server/ReadAhead.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
@@ -50,8 +51,17 @@ core::SettingsStore& RegStore() {
 std::string GetNastr(int VidRab, int SubRab, int Nomer, int VidNastr) {
     TServerMethods1Client& server = ConnectedServer();
     auto read = [&] { return server.GetNastrX(VidRab, SubRab, Nomer, VidNastr); };
-    if (SettingsCache* kept = KeptSettings())
-        return kept->Get({VidRab, SubRab, Nomer, VidNastr}, read);
+    if (SettingsCache* kept = KeptSettings()) {
+        const SettingsCache::Key key{VidRab, SubRab, Nomer, VidNastr};
+        bool called = false;
+        std::string value = kept->Get(key, [&] {
+            called = true;
+            return read();
+        });
+        if (!called) // a run that finds it not kept asks it ahead with its other reads
+            server::ReadAhead::NoteKeptSetting(DataModule()->ClientSQLCon.DBXConnection(), key);
+        return value;
+    }
     return read();
 }
 

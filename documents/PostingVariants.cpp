@@ -109,9 +109,9 @@ void AskPostingMethodFor(const std::string& Code, std::string& Res) {
 
 bool GetParamAccountParts(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,
                           std::string& An4, std::string& An5, int Id) {
+    // A keyed read: no card array to open on the server once per login.
     std::string res;
-    if (!common::KartArrayNoToName("DBSys", "ParamAcc", kParamFields, {common::KeyValue::Int(Id)},
-                                   res, 0))
+    if (!common::KartNoToName("DBSys", "ParamAcc", kParamFields, std::to_string(Id), res, false))
         return false;
     return SplitParts(res, Sm, An1, An2, An3, An4, An5);
 }

@@ -509,7 +509,8 @@ bool SaveInvoice(TNewOtsFAFakt& form) {
         std::optional<server::ReadAhead> ahead;
         if (DataModule())
             ahead.emplace(DataModule()->ClientSQLCon.DBXConnection(),
-                          "sales-invoice-" + std::to_string(form.Tag()));
+                          "sales-invoice-" + std::to_string(form.Tag()),
+                          DataModule()->DSCCBManager.LiveSettings());
         return invoice_save::InvoiceSave(form).Run();
     } catch (const std::exception& e) {
         // A failing server call: nothing was stored.

@@ -2,14 +2,21 @@
 // that the last run of the same kind made between two writes are asked in one read batch with the
 // first read after each write, and each call made again with the same arguments is answered from
 // the batch. A call whose arguments changed from one run to the next is left out of the next
-// batch; calls that were not foreseen go to the server as before.
+// batch. A stretch that the last run opened with a write it had not foreseen is asked with the
+// stretch before it; a read that was not foreseen where it came, but that the last run made
+// after another write, asks the reads of that stretch with it.
+// Settings the workstation keeps are learnt too: those the run will read and that are not kept
+// (after a login) are asked with the first batch of the run, wherever the last run read them, and
+// kept from there on (the callback channel keeps them current across the run's writes).
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/net/WireBatch.h"
 #include "platform/net/WireValue.h"
+#include "server/SettingsCache.h"
 #include "server/api/WireArgs.h"
 
 namespace net {
@@ -22,7 +29,8 @@ class ReadAhead {
 public:
     // kind names what runs under it (a document's save); one read-ahead per thread at a time
     // (an inner one takes over until it ends).
-    ReadAhead(net::RpcClient& connection, std::string kind);
+    // kept: the settings the workstation keeps (nullptr: none), answered without a call.
+    ReadAhead(net::RpcClient& connection, std::string kind, SettingsCache* kept = nullptr);
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -33,6 +41,10 @@ public:
     // sent and ending the batch's stretch.
     std::vector<net::WireValue> Call(const wire::OperationInfo& frame,
                                      const std::vector<net::WireValue>& args);
+
+    // A setting (GetNastrX) read from the kept settings without a call: the read-ahead of this
+    // thread on the connection learns it, so that a run without it kept asks it ahead.
+    static void NoteKeptSetting(const net::RpcClient& connection, const SettingsCache::Key& key);
 
     // How many calls were answered from batches (for the benchmark and tests).
     std::size_t Answered() const { return answered_; }
@@ -51,19 +63,36 @@ private:
         net::BatchedReply Reply;
         bool Used = false;
     };
-    // The batch of the stretch, with the call being made first.
-    void Fetch(const wire::OperationInfo& frame, const std::vector<net::WireValue>& args);
+    // The batch of the learnt stretch, with the call being made first; false when nothing was
+    // asked.
+    bool Fetch(std::size_t stretch, const wire::OperationInfo& frame,
+               const std::vector<net::WireValue>& args);
+    void Record(const std::string& op, const std::vector<net::WireValue>& args);
+    // The answer of the batch to the call; nullptr when it has none.
+    Answer* Answered(const std::string& op, const std::vector<net::WireValue>& args);
+    // The setting a call reads, when it is one the workstation keeps.
+    std::optional<SettingsCache::Key> KeptKey(const net::BatchedCall& call) const;
     std::vector<net::WireValue> Plain(const wire::OperationInfo& frame,
                                       const std::vector<net::WireValue>& args);
 
     net::RpcClient& connection_;
     std::string kind_;
+    SettingsCache* kept_;
     ReadAhead* outer_;
+    // Per stretch: its reads, the write that opened it ("" for the first) and whether that
+    // write was not foreseen (a write the next run will likely not make, as a card array opened
+    // once per login: the next run asks this stretch's reads with those before it).
     std::vector<std::vector<Recorded>> recorded_{1};
+    std::vector<std::string> recordedOpeners_{""};
+    std::vector<bool> recordedTransient_{false};
     std::vector<std::vector<Recorded>> learnt_;
+    std::vector<std::string> learntOpeners_;
+    std::vector<bool> learntTransient_;
     bool firstLearnt_ = false;
-    std::size_t stretch_ = 0;
-    bool fetched_ = false;
+    bool firstFetch_ = true;    // no batch asked yet in this run
+    std::size_t stretch_ = 0;   // the learnt stretch this part of the run follows
+    bool fetched_ = false;      // the current stretch's batch was asked
+    std::vector<bool> asked_{}; // learnt stretches asked since the last write
     std::vector<Answer> answers_;
     std::size_t answered_ = 0;
 };

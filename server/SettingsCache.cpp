@@ -57,3 +57,19 @@ std::size_t SettingsCache::Size() const {
     std::lock_guard lock(m_);
     return values_.size();
 }
+
+bool SettingsCache::Has(const Key& key) const {
+    std::lock_guard lock(m_);
+    return active_ && values_.count(key) != 0;
+}
+
+std::uint64_t SettingsCache::Mark() const {
+    std::lock_guard lock(m_);
+    return notices_;
+}
+
+void SettingsCache::Offer(const Key& key, std::string value, std::uint64_t mark) {
+    std::lock_guard lock(m_);
+    if (active_ && notices_ == mark)
+        values_.emplace(key, std::move(value));
+}

@@ -26,6 +26,12 @@ public:
     // Applies a notice; false when text is none (it is left for the other handlers).
     bool ApplyNotice(const std::string& text);
     std::size_t Size() const;
+    // Whether the value of key is kept now.
+    bool Has(const Key& key) const;
+    // A value read ahead by other means: Mark() before the read, Offer() after it; kept unless a
+    // notice came in between.
+    std::uint64_t Mark() const;
+    void Offer(const Key& key, std::string value, std::uint64_t mark);
 
 private:
     mutable std::mutex m_;

@@ -708,6 +708,12 @@ DataSetColumns ReadBodyColumns(const std::uint8_t* data, std::size_t size) {
     ChargeDecoded(nr * rowBytes);
     out.Rows.Reset(out.Fields);
     out.Rows.Reserve(static_cast<std::size_t>(nr));
+    // The texts are no longer than what is left of the stream, which is here already.
+    bool texts = false;
+    for (std::size_t i = 0; i < nfields; ++i)
+        texts = texts || st.storage[i] == Storage::Text;
+    if (texts)
+        out.Rows.ReserveText(r.Left());
     for (std::uint64_t k = 0; k < nr; ++k) {
         const std::uint8_t* bitmap = ReadBitmap(r, nfields, k);
         const std::size_t row = out.Rows.AddRow();
@@ -922,13 +928,17 @@ DataSetColumns DecodeDataSetColumns(const std::uint8_t* data, std::size_t size) 
 }
 
 void LoadDataSetFromBytes(const std::uint8_t* data, std::size_t size, DataSet& target) {
-    DataSetPacket pk = DecodeDataSet(data, size);
-    target.Close();
-    target.SetIndexFieldNames("");
     if (auto* mem = dynamic_cast<MemTable*>(&target)) {
+        // Straight into column storage: no value object per cell on the way.
+        DataSetColumns pk = DecodeDataSetColumns(data, size);
+        target.Close();
+        target.SetIndexFieldNames("");
         mem->ReplaceContents(std::move(pk.Fields), std::move(pk.Indexes), std::move(pk.Rows));
         return;
     }
+    DataSetPacket pk = DecodeDataSet(data, size);
+    target.Close();
+    target.SetIndexFieldNames("");
     target.FieldDefs() = std::move(pk.Fields);
     target.IndexDefs() = std::move(pk.Indexes);
     target.Open();

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <tuple>
 
 #include "platform/core/Text.h"
@@ -19,7 +20,7 @@ struct Value {
 };
 
 struct Kept {
-    std::mutex m;
+    std::shared_mutex m; // readers of kept values share it
     // (file, table, what, type) to the value
     std::map<std::tuple<FileKey, std::string, std::string, std::string>, Value> values;
 };
@@ -45,12 +46,12 @@ std::shared_ptr<const void> Read(Database& db, const std::string& schema, std::s
         std::make_tuple(*file, core::LowerCase(table), std::string(what), std::string(type.name()));
     auto& k = TheKept();
     {
-        std::lock_guard lock(k.m);
+        std::shared_lock lock(k.m);
         if (const auto it = k.values.find(key); it != k.values.end() && it->second.Count == count)
             return it->second.Held;
     }
     auto value = read();
-    std::lock_guard lock(k.m);
+    std::unique_lock lock(k.m);
     auto& slot = k.values[std::move(key)];
     if (!slot.Held || slot.Count <= count)
         slot = {count, value};

@@ -64,19 +64,37 @@ void MemTable::CloneFrom(const DataSet& source) {
 
 void MemTable::ReplaceContents(std::vector<FieldDef> fields, std::vector<IndexDef> indexes,
                                std::vector<Row> rows) {
+    pending_ = std::move(rows);
+    OpenWith(std::move(fields), std::move(indexes));
+}
+
+void MemTable::ReplaceContents(std::vector<FieldDef> fields, std::vector<IndexDef> indexes,
+                               RowStore rows) {
+    pendingColumns_.emplace(std::move(rows));
+    OpenWith(std::move(fields), std::move(indexes));
+}
+
+void MemTable::OpenWith(std::vector<FieldDef> fields, std::vector<IndexDef> indexes) {
+    struct Drop {
+        MemTable& t;
+        ~Drop() {
+            t.pending_.clear();
+            t.pendingColumns_.reset();
+        }
+    } drop{*this};
     Close();
     FieldDefs() = std::move(fields);
     IndexDefs() = std::move(indexes);
-    pending_ = std::move(rows);
-    try {
-        Open();
-    } catch (...) {
-        pending_.clear();
-        throw;
-    }
+    Open();
 }
 
 void MemTable::DoOpen() {
+    if (pendingColumns_) {
+        RowStore rows = std::move(*pendingColumns_);
+        pendingColumns_.reset();
+        AdoptLoadedRows(std::move(rows));
+        return;
+    }
     std::vector<Row> rows = std::move(pending_);
     pending_.clear();
     ReserveRows(rows.size());

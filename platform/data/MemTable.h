@@ -1,9 +1,11 @@
 // In-memory table: a dataset whose rows live only in memory (created empty, copied from another
 // dataset or loaded from a dataset stream).
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/data/DataSet.h"
+#include "platform/data/RowStore.h"
 
 namespace data {
 
@@ -28,11 +30,17 @@ public:
     void ReplaceContents(std::vector<FieldDef> fields, std::vector<IndexDef> indexes,
                          std::vector<Row> rows);
 
+    // The same with rows already in column storage (a decoded stream), taken without a copy.
+    void ReplaceContents(std::vector<FieldDef> fields, std::vector<IndexDef> indexes,
+                         RowStore rows);
+
 protected:
     void DoOpen() override;
 
 private:
+    void OpenWith(std::vector<FieldDef> fields, std::vector<IndexDef> indexes);
     std::vector<Row> pending_;
+    std::optional<RowStore> pendingColumns_;
 };
 
 } // namespace data

@@ -114,6 +114,14 @@ struct RowStore::Arena {
     std::size_t left = 0;
     std::size_t next = 4096;
 
+    void Reserve(std::size_t n) {
+        if (n <= left)
+            return;
+        blocks.emplace_back(new char[n]);
+        at = blocks.back().get();
+        left = n;
+    }
+
     char* Take(std::size_t n) {
         if (n > left) {
             if (n > next / 4) {
@@ -187,6 +195,10 @@ void RowStore::Reserve(std::size_t rows) {
         }
     }
     capacity_ = want;
+}
+
+void RowStore::ReserveText(std::size_t bytes) {
+    arena_->Reserve(bytes);
 }
 
 std::size_t RowStore::AddRow() {

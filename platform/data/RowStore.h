@@ -31,6 +31,9 @@ public:
     void AddColumn(FieldType type);
     void Clear(); // drops the rows, keeps the columns
     void Reserve(std::size_t rows);
+    // Room for texts of about this many bytes in all, taken at once (address space until
+    // written).
+    void ReserveText(std::size_t bytes);
 
     std::size_t Size() const { return rows_; }
     std::size_t ColumnCount() const;

@@ -16,7 +16,7 @@ namespace data::changes {
 namespace {
 
 struct Counts {
-    std::mutex m;
+    std::shared_mutex m;    // the readers of counts share it
     std::uint64_t turn = 0; // every change takes the next number
     std::map<FileKey, std::uint64_t> files;
     std::map<std::pair<FileKey, std::string>, std::uint64_t, std::less<>> tables;
@@ -43,7 +43,7 @@ FollowedTables& TheFollowed() {
 std::uint64_t TableCount(const FileKey& file, std::string_view table) {
     auto& c = TheCounts();
     const std::pair<FileKey, std::string> key{file, core::LowerCase(table)};
-    std::lock_guard lock(c.m);
+    std::shared_lock lock(c.m);
     std::uint64_t count = 0;
     if (const auto f = c.files.find(file); f != c.files.end())
         count = f->second;
@@ -55,13 +55,13 @@ std::uint64_t TableCount(const FileKey& file, std::string_view table) {
 void CountTableChange(const FileKey& file, std::string_view table) {
     auto& c = TheCounts();
     std::pair<FileKey, std::string> key{file, core::LowerCase(table)};
-    std::lock_guard lock(c.m);
+    std::unique_lock lock(c.m);
     c.tables[std::move(key)] = ++c.turn;
 }
 
 void CountFileChange(const FileKey& file) {
     auto& c = TheCounts();
-    std::lock_guard lock(c.m);
+    std::unique_lock lock(c.m);
     c.files[file] = ++c.turn;
 }
 

@@ -24,6 +24,7 @@
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/DataModuleSession.h"
+#include "server/ReadAhead.h"
 #include "server/TClientCallBack.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
@@ -57,14 +58,7 @@ protected:
         // firm.
         Exec("UPDATE DBSys.ASYS SET Nastr = 'False' WHERE VidRab = 4 AND SubRab = 802 AND"
              " Nomer = 700 AND VidNastr = 3");
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.Nastr_4_802_700_5 = "BGN";
-        s.Posting = {};
-        s.WorkYear = 2026;
-        s.WorkPeriodStart = core::EncodeDate(2026, 3, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2026, 3, 31);
+        SessionValues();
         RegisterSalesFeatures();
         Exec("DELETE FROM DBKart.Sdelki_fakt;"
              "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
@@ -83,6 +77,17 @@ protected:
              " (2026, 3, '2026-03-01', '2026-03-31');");
         main_ = ui::MakeForm<TMainWindow>();
         ui::App().SetMainForm(main_.get());
+    }
+    // What the login and the main window set in the session.
+    static void SessionValues() {
+        auto& s = common::CurrentSession();
+        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
+        s.QuantityMask = "#,##0.000";
+        s.Nastr_4_802_700_5 = "BGN";
+        s.Posting = {};
+        s.WorkYear = 2026;
+        s.WorkPeriodStart = core::EncodeDate(2026, 3, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2026, 3, 31);
     }
     void TearDown() override {
         ui::App().SetMainForm(nullptr);
@@ -657,6 +662,34 @@ TEST_P(InvoiceSave, ASecondSaveReadsAheadInAFewCalls) {
             EXPECT_EQ(ir::VatLedgerRow(rows.back()).VatAccount(), "4539");
             EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::GSmetka), "411");
         }
+    }
+    EXPECT_EQ(StoredCount(), 4);
+    dm.DSCCBManager.CloseClientChannel();
+}
+
+// After a login the kept settings are empty and the card arrays closed: the first save asks the
+// settings the saves of its kind read with its first batch, so that each of the first three saves
+// makes at most five calls, as every later one does. The program has saved an invoice before the
+// login (what a save reads is learnt from the save before it).
+TEST_P(InvoiceSave, TheFirstThreeSavesAfterALoginMakeAtMostFiveCallsEach) {
+    server::ReadAhead::ForgetAll();
+    {
+        auto f = Ready();
+        AfterSave();
+        ASSERT_TRUE(SaveInvoice(*f));
+    }
+    Relogin({});
+    SessionValues();
+    TDataSnapClient_Frm& dm = *DataModule();
+    dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
+    dm.DSCCBManager.RegisterCallback("settings", std::make_unique<TClientCallBack>());
+    net::RpcClient& link = dm.ClientSQLCon.DBXConnection();
+    for (int i = 1; i <= 3; ++i) {
+        auto f = Ready();
+        AfterSave();
+        const auto before = link.CallCount();
+        EXPECT_TRUE(SaveInvoice(*f));
+        EXPECT_LE(link.CallCount() - before, 5u) << "save " << i << " after the login";
     }
     EXPECT_EQ(StoredCount(), 4);
     dm.DSCCBManager.CloseClientChannel();

@@ -31,7 +31,8 @@ Bytes EmptyRowsStream(int rows, int fields) {
 }
 
 TEST(CallMemoryTest, ManyEmptyRowsFromASmallStreamStopAtTheBudget) {
-    const Bytes stream = EmptyRowsStream(20000, 20);
+    // Eight bytes a cell in column storage: about 6.4 MB of rows.
+    const Bytes stream = EmptyRowsStream(40000, 20);
     EXPECT_LT(stream.size(), 4096u);
     CallMemoryScope budget({4 * kMB, 0});
     MemTable t;
@@ -42,15 +43,15 @@ TEST(CallMemoryTest, ManyEmptyRowsFromASmallStreamStopAtTheBudget) {
         EXPECT_STREQ(e.what(),
                      "Данните от потока заемат повече от разрешените 4 MB памет за една заявка");
     }
+    // The rows are charged as one before any is made: refused with the budget still free.
     EXPECT_LE(DecodedCharged(), 4 * kMB);
-    EXPECT_GT(DecodedCharged(), 3 * kMB);
     EXPECT_FALSE(t.Active());
 
     // A stream within the budget loads, and each row and value is charged.
     CallMemoryScope fresh({4 * kMB, 0});
     LoadDataSetFromBytes(EmptyRowsStream(1000, 20), t);
     EXPECT_EQ(t.RecordCount(), 1000);
-    EXPECT_GE(DecodedCharged(), 1000 * 20 * sizeof(Value));
+    EXPECT_GE(DecodedCharged(), 1000 * 20 * sizeof(std::uint64_t)); // a cell at least
 }
 
 TEST(CallMemoryTest, APackedBodyCostsWhatUnpacksNotWhatItsHeaderSays) {
@@ -133,7 +134,7 @@ TEST(CallMemoryTest, ChargesAreTakenFromTheServersBudget) {
         EXPECT_EQ(core::CurrentMemoryShare(), &transport);
         MemTable t;
         LoadDataSetFromBytes(EmptyRowsStream(1000, 20), t);
-        EXPECT_GE(transport.Charged(), 1000 * 20 * sizeof(Value));
+        EXPECT_GE(transport.Charged(), 1000 * 20 * sizeof(std::uint64_t)); // a cell at least
     }
     EXPECT_GT(budget.Used(), 0u);
     transport.Release();
