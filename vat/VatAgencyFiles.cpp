@@ -135,6 +135,14 @@ std::string Text(data::DataSet& t, const char* field) {
     return t.FieldByName(field).AsString();
 }
 
+// The name on a counterparty's card, "" without one; read only for a refusal's message.
+std::string CardName(const std::string& id) {
+    auto rows =
+        Read("SELECT k.Text_Text AS KName FROM DBKart.Klienty k WHERE k.Id = :id", {{"id", id}});
+    rows->First();
+    return rows->Eof() ? std::string() : rows->FieldByName("KName").AsString();
+}
+
 // The totals of the written rows in cents, by column.
 using Totals = std::map<std::string, std::int64_t>;
 
@@ -165,8 +173,7 @@ public:
 
         std::string sql = "SELECT d.RNom, d.Klon, d.VidDoc, d.NDoc, d.DataDoc, d.IdCust,"
                           " d.CustName, d.VidStok, d.Dost_163a, d.DDSRejim, d.VATIN, d.SFL,"
-                          " k.Id AS KId, k.DanN AS KDanN, k.BulStat AS KBulstat, k.Text_Text AS"
-                          " KName";
+                          " k.Id AS KId, k.DanN AS KDanN, k.BulStat AS KBulstat";
         for (const char* a :
              l.Sales ? std::vector<const char*>(std::begin(kSalesAmounts), std::end(kSalesAmounts))
                      : std::vector<const char*>(std::begin(kPurchaseAmounts),
@@ -349,15 +356,15 @@ private:
               IdCust(&t.FieldByName("IdCust")), KId(&t.FieldByName("KId")),
               SFL(&t.FieldByName("SFL")), VATIN(&t.FieldByName("VATIN")),
               KDanN(&t.FieldByName("KDanN")), KBulstat(&t.FieldByName("KBulstat")),
-              KName(&t.FieldByName("KName")), DataDoc(&t.FieldByName("DataDoc")),
-              VidDoc(&t.FieldByName("VidDoc")), Klon(&t.FieldByName("Klon")),
-              CustName(&t.FieldByName("CustName")), VidStok(&t.FieldByName("VidStok")),
-              DDSRejim(&t.FieldByName("DDSRejim")), Dost_163a(&t.FieldByName("Dost_163a")) {
+              DataDoc(&t.FieldByName("DataDoc")), VidDoc(&t.FieldByName("VidDoc")),
+              Klon(&t.FieldByName("Klon")), CustName(&t.FieldByName("CustName")),
+              VidStok(&t.FieldByName("VidStok")), DDSRejim(&t.FieldByName("DDSRejim")),
+              Dost_163a(&t.FieldByName("Dost_163a")) {
             for (const char* a : Amounts(l))
                 Sums.push_back(&t.FieldByName(a));
         }
-        data::Field *RNom, *NDoc, *IdCust, *KId, *SFL, *VATIN, *KDanN, *KBulstat, *KName, *DataDoc,
-            *VidDoc, *Klon, *CustName, *VidStok, *DDSRejim, *Dost_163a;
+        data::Field *RNom, *NDoc, *IdCust, *KId, *SFL, *VATIN, *KDanN, *KBulstat, *DataDoc, *VidDoc,
+            *Klon, *CustName, *VidStok, *DDSRejim, *Dost_163a;
         std::vector<data::Field*> Sums; // in the order of Amounts
     };
 
@@ -384,11 +391,11 @@ private:
             throw VatFileError(
                 l.Sales ? "ВНИМАНИЕ! Открита е ФАТАЛНА ГРЕШКА в дневник ПРОДАЖБИ!\r\nДДС(VAT) "
                           "номер: " +
-                              number + "\r\nза клиент №: " + cust + " - " + t.KName->AsString() +
+                              number + "\r\nза клиент №: " + cust + " - " + CardName(cust) +
                               "\r\nнадхвърля максимално допустимите 15 символа???"
                         : "ВНИМАНИЕ! Открита е ФАТАЛНА ГРЕШКА в дневник ПОКУПКИ!\r\nДДС(VAT) "
                           "номер:" +
-                              number + "\r\nза доставчик: " + cust + " - " + t.KName->AsString() +
+                              number + "\r\nза доставчик: " + cust + " - " + CardName(cust) +
                               "\r\nнадхвърля максимално допустимите 15 символа???");
         if (!BulgarianNumberChecks(number))
             throw VatFileError(where + ": ДДС номер '" + number + "' не е валиден");
