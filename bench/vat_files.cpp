@@ -1,16 +1,24 @@
 // The VAT files of a period of 100,000 sales and 20,000 purchase rows written as the writer of
 // feature 579 writes them (paged reads through the server, every row checked, the set of files
-// put in place), in local and in server mode; in local mode also the writer's peak memory, which
-// should not grow with the period.
+// put in place), in local and in server mode, beside a bare writer of the same rows (one select of
+// each ledger straight from the firm's store, each row's fields padded to their widths, converted
+// to Windows-1251 and written, nothing checked); in local mode also the writer's peak memory,
+// which should not grow with the period.
 #include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchUtil.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 #include "vat/VatAgencyFiles.h"
@@ -31,6 +39,64 @@ void Rows(testkit::TestServer& server, int vid, int count) {
         ", '0', '1', printf('%d', i), i, '2013-06-' || printf('%02d', 1 + i % 30),"
         " printf('%d', 1 + i % 500), 'Търговска фирма Клиент ' || i || ' ЕООД', 'Стоки и услуги',"
         " i, 250, 50, 250, 50, 250, 50 FROM n");
+}
+
+// The bare writer: one select of the ledger's rows in RNom order straight from the firm's
+// store, texts padded or cut to their widths and amounts as "%15.2f", one line a row.
+void BareLedger(data::Database& db, std::ofstream& out, int vid) {
+    const bool sales = vid == 1;
+    const std::vector<std::string> amounts =
+        sales ? std::vector<std::string>{"ObDanOsn",      "ObDDS",        "DanOsn20",
+                                         "DDS20",         "DanOsnVOP",    "DanOsn82",
+                                         "DDSVop82",      "DDSDr",        "DanOsn7",
+                                         "DDS7",          "DanOsn_Gl3",   "DanOsnVod",
+                                         "DanOsn_Chl140", "DanOsn_Chl22", "DanOsn_Chl69",
+                                         "DanOsn_VOP",    "DanOsn_3Str"}
+              : std::vector<std::string>{"Dost_0",     "Dost_20",     "Dost_DDS20",  "Dost_Ch",
+                                         "Dost_DDSCh", "Dost_GodKor", "Dost_3Strana"};
+    // The texts with their widths, then the date, then the amounts.
+    const std::vector<std::pair<const char*, int>> texts{
+        {"d.Klon", 4},     {"d.RNom", 15},     {"d.VidDoc", 2},  {"d.NDoc", 20},
+        {"k.BulStat", 15}, {"d.CustName", 50}, {"d.VidStok", 30}};
+    std::string sql = "SELECT ";
+    for (const auto& [name, width] : texts)
+        sql += std::string(name) + ", ";
+    sql += "d.DataDoc";
+    for (const auto& a : amounts)
+        sql += ", d." + a;
+    sql += " FROM DBSys.DDSPROD_EURO d LEFT JOIN DBKart.Klienty k ON k.Id = d.IdCust WHERE"
+           " d.Godina = 2013 AND d.Period = 6 AND d.Vid = ? AND d.FlagStorno <> 5"
+           " ORDER BY d.RNom";
+    auto st = db.Prepare(sql);
+    st.Bind({data::Value(vid)});
+    const int date = static_cast<int>(texts.size());
+    std::string line;
+    char buf[32];
+    while (st.Step()) {
+        line = "BG200000002    201306";
+        for (int i = 0; i < date; ++i) {
+            std::string v = core::Utf8ToCp1251(st.ColumnText(i));
+            v.resize(static_cast<std::size_t>(texts[static_cast<std::size_t>(i)].second), ' ');
+            line += v;
+        }
+        const std::string d = st.ColumnText(date); // yyyy-mm-dd
+        line += d.size() >= 10 ? d.substr(8, 2) + "/" + d.substr(5, 2) + "/" + d.substr(0, 4)
+                               : std::string(10, ' ');
+        for (std::size_t i = 0; i < amounts.size(); ++i) {
+            std::snprintf(buf, sizeof buf, "%15.2f",
+                          st.ColumnDouble(date + 1 + static_cast<int>(i)));
+            line += buf;
+        }
+        line += "\r\n";
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
+}
+
+void BareWrite(data::Session& firm, const std::string& dir) {
+    std::ofstream sales(dir + "/bare-sales.txt", std::ios::binary | std::ios::trunc);
+    BareLedger(firm.Db(), sales, 1);
+    std::ofstream purchases(dir + "/bare-purchases.txt", std::ios::binary | std::ios::trunc);
+    BareLedger(firm.Db(), purchases, 2);
 }
 
 } // namespace
@@ -66,9 +132,11 @@ int main() {
             const double peak = benchutil::PeakMegabytesInChild(write);
             std::printf("%-12s peak memory of the writer %8.1f MB\n", road, peak - base);
         }
-        const double seconds = benchutil::MedianSeconds(3, write);
-        std::printf("%-12s %8.2f s (%lld sales lines)\n", road, seconds,
-                    static_cast<long long>(lines));
+        const auto firmData = server.OpenFirm();
+        const auto pair = benchutil::PairedMedians(
+            5, [&] { BareWrite(*firmData, dir); }, write);
+        benchutil::PrintPair(road, "bare select and write", "VAT files", pair);
+        std::printf("%-12s %lld sales lines\n", road, static_cast<long long>(lines));
     }
     std::filesystem::remove_all(dir);
     return 0;

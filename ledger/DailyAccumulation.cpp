@@ -48,6 +48,7 @@ std::vector<server::TableName> ChangedTables() {
     }
     for (const auto& [copy, daily] : kDayCopies)
         out.push_back({"DbSysD", copy});
+    out.push_back({"DbSysA", "ArchiveChanges"}); // emptied as the copy takes the changes
     return out;
 }
 
@@ -79,29 +80,98 @@ std::string JoinQuoted(const std::vector<std::string>& names) {
     return out;
 }
 
-// The table `to` in toAlias made anew with the layout of `from` in fromAlias and all its rows.
+std::string CreateSqlTail(data::Session& db, const char* alias, const std::string& table) {
+    data::Database& d = db.Db();
+    const data::Value create =
+        d.QueryValue("SELECT sql FROM " + data::QuoteIdentifier(db.SchemaName(alias)) +
+                         ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                     {table});
+    const std::string sql = create.IsNull() ? std::string() : create.AsString();
+    const auto open = sql.find('(');
+    return open == std::string::npos ? std::string() : sql.substr(open);
+}
+
+// The table `to` in toAlias made anew with the layout of `from` in fromAlias and all its rows,
+// each under the rowid it has in `from`.
 void CopyTable(data::Session& db, const char* fromAlias, const std::string& from,
                const char* toAlias, const std::string& to) {
     data::Database& d = db.Db();
-    const std::string fromSchema = db.SchemaName(fromAlias);
-    const data::Value create =
-        d.QueryValue("SELECT sql FROM " + data::QuoteIdentifier(fromSchema) +
-                         ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                     {from});
-    const std::string sql = create.IsNull() ? std::string() : create.AsString();
-    const auto open = sql.find('(');
-    if (open == std::string::npos)
-        throw StepFailed("липсва таблица " + fromSchema + "." + from);
+    const std::string layout = CreateSqlTail(db, fromAlias, from);
+    if (layout.empty())
+        throw StepFailed("липсва таблица " + db.SchemaName(fromAlias) + "." + from);
     const std::string target = Qualified(db, toAlias, to);
+    const std::string list = JoinQuoted(ColumnNames(d, db.SchemaName(fromAlias), from));
     d.Execute("DROP TABLE IF EXISTS " + target);
-    d.Execute("CREATE TABLE " + target + " " + sql.substr(open));
-    d.Execute("INSERT INTO " + target + " SELECT * FROM " + Qualified(db, fromAlias, from));
+    d.Execute("CREATE TABLE " + target + " " + layout);
+    d.Execute("INSERT INTO " + target + " (rowid, " + list + ") SELECT rowid, " + list + " FROM " +
+              Qualified(db, fromAlias, from));
+}
+
+// The archive table's triggers that note every changed row in ArchiveChanges.
+const std::array<std::array<const char*, 2>, 3> kChangeTriggers{{
+    {"_Ins", "AFTER INSERT ON @T BEGIN INSERT INTO ArchiveChanges (Tbl, Rid) "
+             "VALUES ('@S', NEW.rowid); END"},
+    {"_Upd", "AFTER UPDATE ON @T BEGIN INSERT INTO ArchiveChanges (Tbl, Rid) "
+             "VALUES ('@S', OLD.rowid), ('@S', NEW.rowid); END"},
+    {"_Del", "AFTER DELETE ON @T BEGIN INSERT INTO ArchiveChanges (Tbl, Rid) "
+             "VALUES ('@S', OLD.rowid); END"},
+}};
+
+std::string TriggerName(const std::string& stem, const char* suffix) {
+    return stem + "_A_Changes" + suffix;
+}
+
+bool HasChangeTriggers(data::Session& db, const std::string& stem) {
+    for (const auto& [suffix, body] : kChangeTriggers)
+        if (db.Db()
+                .QueryValue("SELECT 1 FROM " + data::QuoteIdentifier(db.SchemaName("DbSysA")) +
+                                ".sqlite_master WHERE type = 'trigger' AND name = ? COLLATE "
+                                "NOCASE",
+                            {TriggerName(stem, suffix)})
+                .IsNull())
+            return false;
+    return true;
+}
+
+void CreateChangeTriggers(data::Session& db, const std::string& stem) {
+    for (const auto& [suffix, body] : kChangeTriggers) {
+        std::string sql = body;
+        sql = core::StringReplace(sql, "@T", data::QuoteIdentifier(stem + "_A"));
+        sql = core::StringReplace(sql, "@S", stem);
+        db.Db().Execute("CREATE TRIGGER IF NOT EXISTS " +
+                        Qualified(db, "DbSysA", TriggerName(stem, suffix)) + " " + sql);
+    }
 }
 
 // The copy step: the archive as it is before the day is added, kept beside it (S_OV_K ...).
+// A copy kept in step with its archive table takes only the rows changed since the last copy
+// (noted by the archive table's triggers); any other (the first copy, an archive table made
+// anew or with another layout) is copied whole and the triggers are put on the archive table.
 void CopyArchive(data::Session& db) {
-    for (const std::string stem : kArrayTables)
-        CopyTable(db, "DbSysA", stem + "_A", "DbSysA", stem + "_K");
+    data::Database& d = db.Db();
+    const std::string changes = Qualified(db, "DbSysA", "ArchiveChanges");
+    for (const std::string stem : kArrayTables) {
+        const std::string archive = stem + "_A", copy = stem + "_K";
+        const std::string layout = CreateSqlTail(db, "DbSysA", archive);
+        if (layout.empty())
+            throw StepFailed("липсва таблица " + db.SchemaName("DbSysA") + "." + archive);
+        const std::string changed = "(SELECT Rid FROM " + changes + " WHERE Tbl = ?)";
+        if (HasChangeTriggers(db, stem) && CreateSqlTail(db, "DbSysA", copy) == layout) {
+            const std::string list = JoinQuoted(ColumnNames(d, db.SchemaName("DbSysA"), archive));
+            d.Execute("DELETE FROM " + Qualified(db, "DbSysA", copy) + " WHERE rowid IN " + changed,
+                      {stem});
+            // A row the archive replaced on its key left no note of its own: its successor
+            // replaces it in the copy on the same key.
+            d.Execute("INSERT OR REPLACE INTO " + Qualified(db, "DbSysA", copy) + " (rowid, " +
+                          list + ") SELECT rowid, " + list + " FROM " +
+                          Qualified(db, "DbSysA", archive) + " WHERE rowid IN " + changed,
+                      {stem});
+        } else {
+            CopyTable(db, "DbSysA", archive, "DbSysA", copy);
+            CreateChangeTriggers(db, stem);
+        }
+        d.Execute("DELETE FROM " + changes + " WHERE Tbl = ?", {stem});
+    }
 }
 
 void AccumulateTurnovers(data::Session& db, std::size_t from) {
@@ -116,25 +186,25 @@ void AccumulateTurnovers(data::Session& db, std::size_t from) {
 }
 
 // The day's journal lines appended to the archive's; within an account, its analytics, year
-// and month they go on from the archive's highest number, in the daily table's order.
+// and month they go on from the archive's highest number, in the daily table's order. The
+// highest number is sought on the archive's key for the day's lines alone.
 void AccumulateChronology(data::Session& db) {
     data::Database& d = db.Db();
     const auto columns = ColumnNames(d, db.SchemaName("DbSysD"), "S_MST_D");
-    const std::string key = "Smetka, An1, An2, An3, An4, An5, Godina, Mesec";
+    const std::string archive = Qualified(db, "DbSysA", "S_MST_A");
     std::string select;
     for (const auto& c : columns)
         select += std::string(select.empty() ? "" : ", ") +
                   (core::SameText(c, "No")
-                       ? "COALESCE(m.MxNo, 0) + ROW_NUMBER() OVER (PARTITION BY s.Smetka, "
-                         "s.An1, s.An2, s.An3, s.An4, s.An5, s.Godina, s.Mesec ORDER BY s.rowid)"
+                       ? "COALESCE((SELECT MAX(a.\"No\") FROM " + archive +
+                             " a WHERE a.Smetka = s.Smetka AND a.An1 = s.An1 AND a.An2 = s.An2 "
+                             "AND a.An3 = s.An3 AND a.An4 = s.An4 AND a.An5 = s.An5 AND "
+                             "a.Godina = s.Godina AND a.Mesec = s.Mesec), 0) + ROW_NUMBER() "
+                             "OVER (PARTITION BY s.Smetka, s.An1, s.An2, s.An3, s.An4, s.An5, "
+                             "s.Godina, s.Mesec ORDER BY s.rowid)"
                        : "s." + data::QuoteIdentifier(c));
-    const std::string archive = Qualified(db, "DbSysA", "S_MST_A");
     d.Execute("INSERT INTO " + archive + " (" + JoinQuoted(columns) + ") SELECT * FROM (SELECT " +
-              select + " FROM " + Qualified(db, "DbSysD", "S_MST_D") + " s LEFT JOIN (SELECT " +
-              key + ", MAX(\"No\") AS MxNo FROM " + archive + " GROUP BY " + key +
-              ") m ON m.Smetka = s.Smetka AND m.An1 = s.An1 AND m.An2 = s.An2 AND m.An3 = s.An3 "
-              "AND m.An4 = s.An4 AND m.An5 = s.An5 AND m.Godina = s.Godina AND "
-              "m.Mesec = s.Mesec ORDER BY s.rowid)");
+              select + " FROM " + Qualified(db, "DbSysD", "S_MST_D") + " s ORDER BY s.rowid)");
 }
 
 // The day's heads, rows and postings into the archive: a row whose key the archive has

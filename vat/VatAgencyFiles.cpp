@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "common/ClientSession.h"
@@ -134,6 +135,14 @@ std::string Text(data::DataSet& t, const char* field) {
     return t.FieldByName(field).AsString();
 }
 
+// The name on a counterparty's card, "" without one; read only for a refusal's message.
+std::string CardName(const std::string& id) {
+    auto rows =
+        Read("SELECT k.Text_Text AS KName FROM DBKart.Klienty k WHERE k.Id = :id", {{"id", id}});
+    rows->First();
+    return rows->Eof() ? std::string() : rows->FieldByName("KName").AsString();
+}
+
 // The totals of the written rows in cents, by column.
 using Totals = std::map<std::string, std::int64_t>;
 
@@ -164,8 +173,7 @@ public:
 
         std::string sql = "SELECT d.RNom, d.Klon, d.VidDoc, d.NDoc, d.DataDoc, d.IdCust,"
                           " d.CustName, d.VidStok, d.Dost_163a, d.DDSRejim, d.VATIN, d.SFL,"
-                          " k.Id AS KId, k.DanN AS KDanN, k.BulStat AS KBulstat, k.Text_Text AS"
-                          " KName";
+                          " k.Id AS KId, k.DanN AS KDanN, k.BulStat AS KBulstat";
         for (const char* a :
              l.Sales ? std::vector<const char*>(std::begin(kSalesAmounts), std::end(kSalesAmounts))
                      : std::vector<const char*>(std::begin(kPurchaseAmounts),
@@ -174,16 +182,18 @@ public:
         sql += std::string(kLedgerTable) + " LEFT JOIN DBKart.Klienty k ON k.Id = d.IdCust" +
                kPeriodRows + " AND d.RNom > :after ORDER BY d.RNom LIMIT :rows";
         std::int64_t written = 0, after = 0;
+        sums_.assign(Amounts(l).size(), 0);
         for (;;) {
             common::SqlValues page = values;
             page.emplace_back("after", after);
             page.emplace_back("rows", pageRows_);
             auto rows = Read(sql, page);
+            const RowFields f(*rows, l);
             int n = 0;
             std::string bytes;
             for (rows->First(); !rows->Eof(); rows->Next(), ++n) {
-                bytes += Record(l, *rows);
-                after = rows->FieldByName("RNom").AsLargeInt();
+                bytes += Record(l, f);
+                after = f.RNom->AsLargeInt();
                 ++written;
             }
             set_.Append(l.File, bytes);
@@ -193,6 +203,9 @@ public:
         if (written != count)
             throw VatFileReadError(kReadError + std::string(l.Where) +
                                    " се промени по време на четенето");
+        const auto names = Amounts(l);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            totals_[names[i]] += sums_[i];
         return written;
     }
 
@@ -330,15 +343,40 @@ public:
     }
 
 private:
-    std::string Record(const Ledger& l, data::DataSet& t) {
-        const std::string rnom = Text(t, "RNom");
-        const std::string ndoc = core::Trim(Text(t, "NDoc"));
+    static std::span<const char* const> Amounts(const Ledger& l) {
+        if (l.Sales)
+            return kSalesAmounts;
+        return kPurchaseAmounts;
+    }
+
+    // A page's fields, found by name once.
+    struct RowFields {
+        RowFields(data::DataSet& t, const Ledger& l)
+            : RNom(&t.FieldByName("RNom")), NDoc(&t.FieldByName("NDoc")),
+              IdCust(&t.FieldByName("IdCust")), KId(&t.FieldByName("KId")),
+              SFL(&t.FieldByName("SFL")), VATIN(&t.FieldByName("VATIN")),
+              KDanN(&t.FieldByName("KDanN")), KBulstat(&t.FieldByName("KBulstat")),
+              DataDoc(&t.FieldByName("DataDoc")), VidDoc(&t.FieldByName("VidDoc")),
+              Klon(&t.FieldByName("Klon")), CustName(&t.FieldByName("CustName")),
+              VidStok(&t.FieldByName("VidStok")), DDSRejim(&t.FieldByName("DDSRejim")),
+              Dost_163a(&t.FieldByName("Dost_163a")) {
+            for (const char* a : Amounts(l))
+                Sums.push_back(&t.FieldByName(a));
+        }
+        data::Field *RNom, *NDoc, *IdCust, *KId, *SFL, *VATIN, *KDanN, *KBulstat, *DataDoc, *VidDoc,
+            *Klon, *CustName, *VidStok, *DDSRejim, *Dost_163a;
+        std::vector<data::Field*> Sums; // in the order of Amounts
+    };
+
+    std::string Record(const Ledger& l, const RowFields& t) {
+        const std::string rnom = t.RNom->AsString();
+        const std::string ndoc = core::Trim(t.NDoc->AsString());
         const std::string where = std::string(l.Where) + ", ред " + rnom + ", документ " + ndoc;
-        const std::string cust = Text(t, "IdCust");
-        const bool known = !t.FieldByName("KId").IsNull();
+        const std::string cust = t.IdCust->AsString();
+        const bool known = !t.KId->IsNull();
         std::string number;
-        if (l.Sales && t.FieldByName("SFL").AsInteger() == 1) {
-            number = core::Trim(Text(t, "VATIN"));
+        if (l.Sales && t.SFL->AsInteger() == 1) {
+            number = core::Trim(t.VATIN->AsString());
         } else {
             if (!known)
                 throw VatFileError(l.Sales ? "Контрагент с номер: \"" + cust +
@@ -347,57 +385,52 @@ private:
                                            : "Контрагент с номер:" + cust +
                                                  "  не е открит в картотеката!\r\n (Дневник "
                                                  "Покупки)");
-            number = CardNumber(Text(t, "KDanN"), Text(t, "KBulstat"));
+            number = CardNumber(t.KDanN->AsString(), t.KBulstat->AsString());
         }
         if (core::Length(number) > 15)
             throw VatFileError(
                 l.Sales ? "ВНИМАНИЕ! Открита е ФАТАЛНА ГРЕШКА в дневник ПРОДАЖБИ!\r\nДДС(VAT) "
                           "номер: " +
-                              number + "\r\nза клиент №: " + cust + " - " + Text(t, "KName") +
+                              number + "\r\nза клиент №: " + cust + " - " + CardName(cust) +
                               "\r\nнадхвърля максимално допустимите 15 символа???"
                         : "ВНИМАНИЕ! Открита е ФАТАЛНА ГРЕШКА в дневник ПОКУПКИ!\r\nДДС(VAT) "
                           "номер:" +
-                              number + "\r\nза доставчик: " + cust + " - " + Text(t, "KName") +
+                              number + "\r\nза доставчик: " + cust + " - " + CardName(cust) +
                               "\r\nнадхвърля максимално допустимите 15 символа???");
         if (!BulgarianNumberChecks(number))
             throw VatFileError(where + ": ДДС номер '" + number + "' не е валиден");
-        data::Field& date = t.FieldByName("DataDoc");
+        data::Field& date = *t.DataDoc;
         if (date.IsNull() || date.AsDateTime().value == 0)
             throw VatFileError(where + ": липсва дата на документа");
         if (std::floor(date.AsDateTime().value) > periodEnd_.value)
             throw VatFileError(where + ": датата на документа " +
                                FormatVatFileDate(date.AsDateTime()) + " е след края на периода");
-        const std::string kind = core::Trim(Text(t, "VidDoc"));
+        const std::string kind = core::Trim(t.VidDoc->AsString());
         if (!AllDigits(kind))
             throw VatFileError(where + ": Вид документ '" + kind + "' не е число");
 
         VatRecord r(where, VatCodePage::Ansi);
         r.Value(firm_.Dn, 15, A::Left, "ДДС номер на фирмата")
             .Value(periodText_, 6, A::Left, "Период")
-            .Value(core::Trim(Text(t, "Klon")), 4, A::Left, "Клон")
+            .Value(core::Trim(t.Klon->AsString()), 4, A::Left, "Клон")
             .Value(rnom, 15, A::Right, "№ по ред")
             .Value(ZeroPadding(kind, 2), 2, A::Left, "Вид документ")
             .Value(ZeroPadding(ndoc, 10), 20, A::Left, "№ документ")
             .Date(date.AsDateTime())
             .Value(number, 15, A::Left, "ДДС номер")
-            .Text(core::Trim(Text(t, "CustName")), 50, A::Left, "Име на контрагента")
-            .Text(core::Trim(Text(t, "VidStok")), 30, A::Left, "Вид стока /услуга");
+            .Text(core::Trim(t.CustName->AsString()), 50, A::Left, "Име на контрагента")
+            .Text(core::Trim(t.VidStok->AsString()), 30, A::Left, "Вид стока /услуга");
         // From 2014 a row of a special regime is written but not totalled.
-        const bool totalled = year_ < 2014 || t.FieldByName("DDSRejim").AsInteger() <= 1;
-        auto amounts = [&](const char* const* names, std::size_t n) {
-            for (std::size_t i = 0; i < n; ++i) {
-                const double v = t.FieldByName(names[i]).AsFloat();
-                r.Amount(v, names[i]);
-                if (totalled)
-                    totals_[names[i]] += Cents(v);
-            }
-        };
-        if (l.Sales)
-            amounts(kSalesAmounts, std::size(kSalesAmounts));
-        else
-            amounts(kPurchaseAmounts, std::size(kPurchaseAmounts));
+        const bool totalled = year_ < 2014 || t.DDSRejim->AsInteger() <= 1;
+        const auto names = Amounts(l);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const double v = t.Sums[i]->AsFloat();
+            r.Amount(v, names[i]);
+            if (totalled)
+                sums_[i] += Cents(v);
+        }
         if (year_ >= 2014)
-            r.Value(core::Trim(Text(t, "Dost_163a")), 2, A::Right, "Доставки по чл.163а");
+            r.Value(core::Trim(t.Dost_163a->AsString()), 2, A::Right, "Доставки по чл.163а");
         return r.Line();
     }
 
@@ -408,6 +441,7 @@ private:
     std::string periodText_;
     core::DateTime periodEnd_;
     Totals totals_;
+    std::vector<std::int64_t> sums_; // the ledger being written, in the order of Amounts
 };
 
 void ShowRefusal(const std::string& text) {

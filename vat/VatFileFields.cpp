@@ -36,9 +36,16 @@ std::optional<std::string> ToMikBytes(std::string_view Text) {
 }
 
 std::optional<std::string> ToAnsiBytes(std::string_view Text) {
-    for (char32_t c : core::ToU32(Text))
-        if (c < 0x20 || c == 0x7F)
+    // Control characters are single bytes in UTF-8; a text of printable ASCII is its own bytes.
+    bool ascii = true;
+    for (const char ch : Text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b == 0x7F)
             return std::nullopt;
+        ascii = ascii && b < 0x80;
+    }
+    if (ascii)
+        return std::string(Text);
     try {
         return core::Utf8ToCp1251(Text);
     } catch (const core::ConversionError&) {
@@ -47,7 +54,30 @@ std::optional<std::string> ToAnsiBytes(std::string_view Text) {
 }
 
 std::string VatFileAmountText(double Value) {
-    double r = std::round(Value * 100) / 100;
+    const double cents = std::round(Value * 100);
+    // Below 2^53 the cents are a whole number held exactly, and "%.2f" of cents / 100 writes
+    // them with the point before the last two digits.
+    if (std::fabs(cents) < 1e15) {
+        auto n = static_cast<long long>(cents);
+        char buf[24];
+        char* p = buf + sizeof buf;
+        const bool negative = n < 0;
+        unsigned long long u = negative ? 0ULL - static_cast<unsigned long long>(n)
+                                        : static_cast<unsigned long long>(n);
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+        *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (negative)
+            *--p = '-';
+        return std::string(p, static_cast<std::size_t>(buf + sizeof buf - p));
+    }
+    double r = cents / 100;
     if (r == 0)
         r = 0; // no "-0.00"
     char buf[64];
@@ -76,8 +106,12 @@ void VatRecord::TooLong(std::string_view Value, int Width, std::string_view Fiel
 }
 
 void VatRecord::Put(const std::string& bytes, int Width, Align A) {
-    const std::string pad(Width - static_cast<int>(bytes.size()), ' ');
-    bytes_ += A == Align::Right ? pad + bytes : bytes + pad;
+    const std::size_t pad = static_cast<std::size_t>(Width) - bytes.size();
+    if (A == Align::Right)
+        bytes_.append(pad, ' ');
+    bytes_ += bytes;
+    if (A == Align::Left)
+        bytes_.append(pad, ' ');
 }
 
 VatRecord& VatRecord::Text(std::string_view Value, int Width, Align A, std::string_view Field) {

@@ -172,6 +172,86 @@ TEST_F(DailyAccumulationTest, TheCopyStepKeepsTheArchiveAsItWasBeforeTheDay) {
     EXPECT_EQ(Count("DbSysA.SYS_VD_K", "NDoc = 'old'"), 1);
 }
 
+// Every copy of the archive holds the same rows as its archive table.
+::testing::AssertionResult CopiesMatchArchive(data::Database& db) {
+    for (const char* stem :
+         {"S_OV", "S_GK", "S_AMS", "S_AMK", "S_MST", "SYS_VD", "SYS_VR", "SYS_VS"}) {
+        const std::string a = std::string("DbSysA.") + stem + "_A";
+        const std::string k = std::string("DbSysA.") + stem + "_K";
+        const auto differ =
+            db.QueryValue("SELECT (SELECT count(*) FROM (SELECT * FROM " + a +
+                          " EXCEPT SELECT * FROM " + k +
+                          ")) + (SELECT count(*) "
+                          "FROM (SELECT * FROM " +
+                          k + " EXCEPT SELECT * FROM " + a + ")) + abs((SELECT count(*) FROM " + a +
+                          ") - (SELECT count(*) FROM " + k + "))")
+                .AsLargeInt();
+        if (differ != 0)
+            return ::testing::AssertionFailure() << stem << ": " << differ << " rows differ";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(DailyAccumulationTest, TheNextDaysCopyTakesEveryChangeOfTheArchive) {
+    Seed();
+    SeedDocuments();
+    Db().Execute("UPDATE DBSys.DayState SET State = '800'");
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(Run());
+    // Between the days the archive is changed outside the processing too.
+    Db().Execute("DELETE FROM DbSysA.S_MST_A WHERE \"No\" = 3");
+    Db().Execute("UPDATE DbSysA.S_OV_A SET DtM4 = 7 WHERE Smetka = '702'");
+    Db().Execute("INSERT INTO DbSysA.SYS_VR_A (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR) VALUES "
+                 "(2019, 3, 1, 6, 6, 1, 1)");
+    // The next day replaces document 6's head and adds to 411's turnover.
+    Db().Execute("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc) VALUES "
+                 "(2019, 3, 1, 6, 6, 'six again')");
+    Db().Execute("INSERT INTO DbSysD.S_OV_D (Godina, Smetka, BelS, DtM3) VALUES "
+                 "(2019, '411', 0, 1)");
+    Db().Execute("UPDATE DBSys.DayState SET State = '800'");
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(CopiesMatchArchive(Db()));
+    EXPECT_EQ(Count("DbSysA.S_MST_K"), 9);
+    EXPECT_DOUBLE_EQ(Archive("S_OV_K", "Smetka = '411'"), 140);
+    ASSERT_TRUE(Run());
+    // The day after that the copy follows the replaced head.
+    Db().Execute("UPDATE DBSys.DayState SET State = '800'");
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(CopiesMatchArchive(Db()));
+    EXPECT_EQ(Count("DbSysA.SYS_VD_K", "SAR1 = 6"), 1);
+    EXPECT_EQ(Count("DbSysA.SYS_VD_K", "NDoc = 'six again'"), 1);
+    // An archive table made anew loses its notes; the copy then takes it whole.
+    Db().Execute("DROP TABLE DbSysA.S_GK_A");
+    Db().Execute("CREATE TABLE DbSysA.S_GK_A AS SELECT * FROM DbSysA.S_GK_K WHERE 0");
+    Db().Execute("INSERT INTO DbSysA.S_GK_A (Godina, Smetka, KorSm, BelS, DtM3) VALUES "
+                 "(2020, '501', '411', 0, 3)");
+    Db().Execute("UPDATE DBSys.DayState SET State = '800'");
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(CopiesMatchArchive(Db()));
+}
+
+TEST_F(DailyAccumulationTest, AFailedCopyStepLeavesTheArchiveAndItsCopyAsTheyWere) {
+    Seed();
+    SeedDocuments();
+    Db().Execute("UPDATE DBSys.DayState SET State = '800'");
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(Run());
+    Db().Execute("INSERT INTO DbSysD.S_OV_D (Godina, Smetka, BelS, DtM3) VALUES "
+                 "(2019, '411', 0, 1)");
+    Db().Execute("UPDATE DbSysA.S_OV_A SET DtM4 = 7 WHERE Smetka = '702'");
+    // The last archive table is gone: the copies before it were already brought up to date.
+    Db().Execute("DROP TABLE DbSysA.SYS_VS_A");
+    Db().Execute("UPDATE DBSys.DayState SET State = '800'");
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(State(), "800");
+    EXPECT_EQ(Count("DbSysA.S_OV_A", "Smetka = '702' AND DtM4 = 7"), 1);
+    EXPECT_EQ(Count("DbSysA.S_OV_K", "Smetka = '702' AND DtM4 = 7"), 0);
+    EXPECT_DOUBLE_EQ(Archive("S_OV_K", "Smetka = '411'"), 40);
+    EXPECT_EQ(Count("DbSysA.S_MST_K"), 7);
+    // The notes of the changes are kept for the next copy.
+    EXPECT_GT(Count("DbSysA.ArchiveChanges", "Tbl = 'S_OV'"), 0);
+}
+
 TEST_F(DailyAccumulationTest, GoesOnWhereAStoppedRunLeft) {
     Seed();
     SeedDocuments();

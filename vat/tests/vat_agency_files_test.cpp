@@ -221,6 +221,62 @@ TEST_P(VatAgencyFiles, RowsAreReadInPagesInTheOrderOfTheirNumbers) {
     EXPECT_EQ(Lines(Read("Deklar.txt"))[0].substr(15 + 50 + 6 + 50 + 30, 15), Right("1250.00", 15));
 }
 
+// FNV-1a of a file's bytes, to hold a large file against the bytes it had.
+std::uint64_t Fnv1a(const std::string& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// A month of 2,500 sales and 700 purchase rows in five pages: counterparties of every kind,
+// Cyrillic names cut at their width, negative and odd amounts, special-regime rows from 2014,
+// supplies into the Union (Vies.txt). The files keep the very bytes they had.
+TEST_P(VatAgencyFiles, ALargeMonthKeepsItsBytes) {
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, DanN, BulStat, Strana) VALUES"
+         " ('11', 'Търговия и Услуги ООД', '', '130000007', 'BG')");
+    auto rows = [&](int vid, int count) {
+        Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+             std::to_string(count) +
+             ") INSERT INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, Klon, VidDoc, NDoc, Sar1,"
+             " DataDoc, IdCust, CustName, VidStok, RNom, ObDanOsn, ObDDS, DanOsn20, DDS20,"
+             " DanOsn7, DDS7, DanOsnVod, DanOsn_Chl22, DanOsn_3Str, Dost_0, Dost_20,"
+             " Dost_DDS20, Dost_GodKor, DDSRejim, Dost_163a, SFL, VATIN) SELECT 2014, 6, " +
+             std::to_string(vid) +
+             ", printf('%d', i % 3), printf('%d', 1 + i % 23), printf('%d', 1000 + i), i,"
+             " '2014-06-' || printf('%02d', 1 + i % 30), CASE WHEN i % 7 = 0 THEN '9' WHEN i %"
+             " 5 = 0 THEN '8' WHEN i % 3 = 0 THEN '11' ELSE '7' END, CASE WHEN i % 4 = 0 THEN"
+             " 'Много дълго име на контрагент, което не се побира в полето си ' || i ELSE"
+             " 'Клиент ' || i || ' ЕООД' END, 'Стоки и услуги № ' || i, i,"
+             " (i % 97) * 12.345 - 300, (i % 89) * 2.469 - 60, i * 0.1, i * 0.02, -i * 0.5,"
+             " CASE WHEN i % 7 = 0 THEN round(i * 0.035, 2) ELSE 0 END, CASE WHEN i % 7 = 0 THEN"
+             " i * 1.5 ELSE 0 END, CASE WHEN i %"
+             " 7 = 0 THEN 0.005 * i ELSE 0 END, CASE WHEN i % 14 = 0 THEN 33.33 ELSE 0 END,"
+             " i * 0.07, i * 3.14159, i * 0.628318, -0.004 * i, 1 + i % 3, printf('%d', i % 2),"
+             " CASE WHEN i % 11 = 0 THEN 1 ELSE 0 END, 'DE' || (100000000 + i) FROM n");
+    };
+    rows(1, 2500);
+    rows(2, 700);
+    const auto written = Write(2014, 6, 600);
+    EXPECT_EQ(written.SalesLines, 2500);
+    EXPECT_EQ(written.PurchaseLines, 700);
+    struct Expected {
+        const char* Name;
+        std::size_t Size;
+        std::uint64_t Hash;
+    };
+    for (const Expected& e : {Expected{"Prodagbi.txt", 1065000, 4626538825899606346ull},
+                              Expected{"Pokupki.txt", 193200, 82573840318514825ull},
+                              Expected{"Deklar.txt", 592, 17119767654201596637ull},
+                              Expected{"Vies.txt", 859, 3992839021976983488ull}}) {
+        const std::string bytes = Read(e.Name);
+        EXPECT_EQ(bytes.size(), e.Size) << e.Name;
+        EXPECT_EQ(Fnv1a(bytes), e.Hash) << e.Name;
+    }
+}
+
 TEST_P(VatAgencyFiles, RefusalsLeaveTheDirectoryAsItWas) {
     struct Case {
         const char* Name;

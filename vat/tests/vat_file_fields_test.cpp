@@ -1,7 +1,10 @@
 // The field forms of the older VAT files: MIK bytes, widths, cuts and refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "vat/VatFileFields.h"
 
@@ -67,6 +70,26 @@ TEST(VatFileFields, TextsAreCutAndValuesRefused) {
         EXPECT_STREQ(e.what(),
                      "ПРОДАЖБИ, ред 2: Клиент 'Фирма №1' съдържа знак без код в MIK: '№'");
     }
+}
+
+// The amount text is what "%.2f" writes of the amount rounded to cents, for halves, negatives,
+// long fractions and amounts past what cents can hold exactly.
+TEST(VatFileFields, AmountTextsAreThoseOfTheRoundedAmount) {
+    auto printed = [](double v) {
+        double r = std::round(v * 100) / 100;
+        if (r == 0)
+            r = 0;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.2f", r);
+        return std::string(buf);
+    };
+    std::vector<double> values{0,     -0.0,   0.005,     -0.005,       0.004999,
+                               1.005, -1.005, 2.675,     1e12 + 0.015, -9999999999.995,
+                               1e16,  -3e17,  0.1 + 0.2, 123456.785};
+    for (int i = -3000; i <= 3000; ++i)
+        values.push_back(i * 0.0137 + i * i * 0.131);
+    for (const double v : values)
+        EXPECT_EQ(VatFileAmountText(v), printed(v)) << v;
 }
 
 } // namespace vat_file_fields_test

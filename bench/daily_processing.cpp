@@ -1,0 +1,135 @@
+// The daily processing on archives of 10,000 and 100,000 documents (heads, rows, postings,
+// journal lines and turnovers), each with days of 1 % of the documents and, on the larger
+// archive, days as small as the smaller archive's: the copy step and the accumulation timed
+// separately, the first copy (which takes the archive whole) apart from the later days'.
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ledger/LedgerOperations.h"
+#include "platform/core/Paths.h"
+#include "platform/data/Database.h"
+#include "platform/data/Migrations.h"
+#include "platform/data/Session.h"
+#include "server/api/CallContext.h"
+#include "server/api/FirmSession.h"
+
+namespace {
+
+class BenchFirm : public server::FirmSession {
+public:
+    BenchFirm(data::Session& db, const server::TableWriteRights& writes)
+        : db_(db), writes_(writes) {}
+    data::Session& Data() override { return db_; }
+    void CheckTableChange(const std::string& operation, server::TableKind kind,
+                          const std::string& alias, const std::string& table) override {
+        writes_.WholeTables().Check(operation, kind, db_, server::CallContext{}, alias, table);
+    }
+    bool IsAdmin() override { return true; }
+
+private:
+    data::Session& db_;
+    const server::TableWriteRights& writes_;
+};
+
+// Documents from..to (SAR1) of the array with suffix s: a head, three rows, two postings, four
+// journal lines (numbered within account and month after `no`), and the turnovers of the day.
+void Documents(data::Database& d, const char* s, long from, long to) {
+    const std::string range = "WITH RECURSIVE n(i) AS (SELECT " + std::to_string(from) +
+                              " UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(to) +
+                              ") ";
+    const std::string sfx = s;
+    d.Execute(range + "INSERT INTO DbSys" + sfx + ".SYS_VD_" + sfx +
+              " (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch, KWidDoc, StopOp, DataW,"
+              " TimeW) SELECT 2019, 1 + i % 12, 1, i, i, printf('%010d', i), '2019-03-15',"
+              " '2019-03-15', 1, 'Продажба на стоки по фактура ' || i, '2019-03-15', '10:00:00'"
+              " FROM n");
+    d.Execute(range + ", r(k) AS (VALUES (1), (2), (3)) INSERT INTO DbSys" + sfx + ".SYS_VR_" +
+              sfx +
+              " (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) SELECT 2019, 1 + i % 12, 1, i,"
+              " i, k, 1, printf('%d|Стока %d|бр.|%d|12.50|20|%d', k, i % 977, k, i) FROM n, r");
+    d.Execute(range + ", r(k) AS (VALUES (1), (2)) INSERT INTO DbSys" + sfx + ".SYS_VS_" + sfx +
+              " (Godina, Mesec, NED, SAR1, SAR2, SARN, NStat, DtSm, DtAN1, SumDt, KtSm, SumKt,"
+              " Text) SELECT 2019, 1 + i % 12, 1, i, i, k, 1, '411', printf('%d', i % 500),"
+              " 37.5, CASE k WHEN 1 THEN '702' ELSE '4532' END, 37.5, 'Фактура ' || i FROM n, r");
+    // Journal lines numbered by their document within (account, client, month).
+    d.Execute(range +
+              ", r(k, Sm, An) AS (VALUES (1, '411', 1), (2, '702', 0), (3, '411', 1),"
+              " (4, '4532', 0)) INSERT INTO DbSys" +
+              sfx + ".S_MST_" + sfx +
+              " (Smetka, An1, Godina, Mesec, \"No\", NED, NDoc, SAR1, SAR2, SARN, NStat, SumDt,"
+              " SumKt, KorSm, DataDoc) SELECT Sm, CASE An WHEN 1 THEN printf('%d', i % 500) ELSE"
+              " '' END, 2019, 1 + i % 12, i * 4 + k, 1, printf('%010d', i), i, i, (k + 1) / 2,"
+              " 1, 37.5, 0, '702', '2019-03-15' FROM n, r");
+    d.Execute(range + "INSERT INTO DbSys" + sfx + ".S_OV_" + sfx +
+              " (Godina, Smetka, BelS, DtM3, KtM3) SELECT 2019, printf('%d', 400 + i % 300), 0,"
+              " 75, 75 FROM n WHERE true ON CONFLICT DO UPDATE SET DtM3 = DtM3 + 75");
+    d.Execute(range + "INSERT INTO DbSys" + sfx + ".S_AMS_" + sfx +
+              " (Godina, Smetka, An1, BelS, DtM3) SELECT 2019, '411', printf('%d', i % 500), 0,"
+              " 75 FROM n WHERE true ON CONFLICT DO UPDATE SET DtM3 = DtM3 + 75");
+    d.Execute(range + "INSERT INTO DbSys" + sfx + ".S_GK_" + sfx +
+              " (Godina, Smetka, KorSm, BelS, DtM3) SELECT 2019, '411', printf('%d', 700 + i %"
+              " 50), 0, 75 FROM n WHERE true ON CONFLICT DO UPDATE SET DtM3 = DtM3 + 75");
+}
+
+double Seconds(const std::function<void()>& f) {
+    const auto a = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+}
+
+void Year(long documents, const std::vector<long>& days) {
+    static std::atomic<int> n{0};
+    const std::string dir = core::TempRoot() + "/pelva-bench-daily-" + std::to_string(::getpid()) +
+                            "-" + std::to_string(n++);
+    std::filesystem::remove_all(dir);
+    {
+        data::Session session(dir);
+        data::ApplyRegisteredMigrations(session);
+        data::Database& d = session.Db();
+        d.Execute("CREATE TABLE DBSys.DayState (State VARCHAR(10), FirmaExport VARCHAR(10))");
+        d.Execute("INSERT INTO DBSys.DayState VALUES ('800', 'False')");
+        Documents(d, "A", 1, documents);
+        server::TServerMethods1Registry ops;
+        server::TableWriteRights writes;
+        ledger::RegisterDailyAccumulation(ops, writes);
+        BenchFirm firm(session, writes);
+        auto run = [&] {
+            server::CallContext ctx;
+            ctx.FirmId = 1;
+            if (ops.Dispatch(ctx, firm, "NatrupDayToArh", {net::WireValue(true)}).at(0) !=
+                net::WireValue(true)) {
+                std::fprintf(stderr, "the daily processing failed\n");
+                std::exit(1);
+            }
+        };
+        long next = documents + 1;
+        bool first = true;
+        for (const long day : days) {
+            Documents(d, "D", next, next + day - 1);
+            next += day;
+            d.Execute("UPDATE DBSys.DayState SET State = '800'");
+            const double copy = Seconds(run);
+            const double add = Seconds(run);
+            std::printf("%7ld documents, day of %5ld: copy %7.3f s%s, accumulation %7.3f s\n",
+                        documents, day, copy, first ? " (whole, first)" : "               ", add);
+            first = false;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+int main() {
+    Year(10000, {100, 100, 100, 100});
+    Year(100000, {1000, 1000, 1000, 1000, 100, 100, 100});
+    return 0;
+}
