@@ -35,8 +35,6 @@
 #include "purchases/CustomsDeclarationGoods.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/TMitDekRedfm.h"
-#include "purchases/TMit_DekVremfm.h"
-#include "purchases/TMit_Dekfm.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
 #include "purchases/posting/CustomsDeclarationRowViews.h"
 #include "purchases/posting/TemporaryCustomsDeclarationRowViews.h"
@@ -1023,30 +1021,6 @@ void CustomsDeclarationForm::SpeedButton4Click() {
 
 void CustomsDeclarationForm::FormKeyDown(int& key, ui::ShiftState) {
     DeclarationKeyDown(Header(), key, [this] { BitBtn1Click(); });
-}
-
-namespace {
-
-// The window of the feature target: an MDI child of the owner, or a free form without one.
-template <class F> void RegisterDeclaration(const char* target) {
-    features::RegisterFeatureForm(target,
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner == nullptr)
-                                          return *ui::MakeForm<F>().release();
-                                      F& f = ui::CreateForm<F>(*owner);
-                                      f.SetFormStyle(ui::FormStyle::MDIChild);
-                                      return f;
-                                  });
-}
-
-} // namespace
-
-void RegisterCustomsDeclarationWindow() {
-    RegisterDeclaration<TMit_Dekfm>("TMit_Dekfm");
-}
-
-void RegisterTemporaryDeclarationWindow() {
-    RegisterDeclaration<TMit_DekVremfm>("TMit_DekVremfm");
 }
 
 } // namespace purchases

@@ -42,8 +42,6 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "purchases/PurchaseSettings.h"
-#include "purchases/TStokForm.h"
-#include "purchases/TUslugForm.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 
 namespace purchases {
@@ -1517,17 +1515,6 @@ void PurchaseLineForm::DanDifClick() {
     DanOsn.SetColor(on ? ui::clWindow : ui::clBtnFace);
     if (on)
         le::TryFocus(DanOsn);
-}
-
-void RegisterPurchaseLineDialogs() {
-    common::LineDialogFactories f = common::GetLineDialogFactories();
-    f.Goods = [](ui::Component* owner) {
-        return ui::Owned<common::PurchaseGoodsLineDialog>(new TStokForm(owner));
-    };
-    f.Service = [] {
-        return ui::Owned<common::PurchaseServiceLineDialog>(new TUslugForm(nullptr));
-    };
-    common::SetLineDialogFactories(std::move(f));
 }
 
 } // namespace purchases

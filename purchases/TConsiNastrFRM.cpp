@@ -9,6 +9,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/Settings.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 #include "purchases/ProtocolFieldHelpers.h"

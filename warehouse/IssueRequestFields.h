@@ -9,6 +9,10 @@ class Edit;
 
 namespace warehouse {
 
+// The counter and the register of the issue requests' numbers.
+inline constexpr const char* kIssueCounter = "MIskCount";
+inline constexpr const char* kIssueRegister = "MIsk";
+
 // The issue request of materials and the samples protocol for a customer, with its cost code.
 inline constexpr int kIssueRequestDoc = 302;
 inline constexpr int kSamplesIssueDoc = 3021;

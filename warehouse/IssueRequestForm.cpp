@@ -27,10 +27,8 @@
 #include "platform/ui/RowLayout.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/IssueRequestFields.h"
-#include "warehouse/TIskaneForm.h"
 #include "warehouse/TIskaneFormRed.h"
 #include "warehouse/TIskaneFormRed_2M.h"
-#include "warehouse/TIskaneForm_2M.h"
 #include "warehouse/TransferRules.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 
@@ -771,30 +769,5 @@ void IssueRequestForm::BitBtn4Click() {
 }
 
 // ---- Opening ----
-
-namespace {
-
-// The window of the feature target: stays on top of the owner (or an MDI child), or a free form
-// without one.
-template <class F> void RegisterIssueWindow(const char* target, ui::FormStyle style) {
-    features::RegisterFeatureForm(
-        target, [style](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-            if (owner == nullptr)
-                return *ui::MakeForm<F>().release();
-            F& f = ui::CreateForm<F>(*owner);
-            f.SetFormStyle(style);
-            return f;
-        });
-}
-
-} // namespace
-
-void RegisterIssueRequestWindow() {
-    RegisterIssueWindow<TIskaneForm>("TIskaneForm", ui::FormStyle::StayOnTop);
-}
-
-void RegisterTwoMeasureIssueWindow() {
-    RegisterIssueWindow<TIskaneForm_2M>("TIskaneForm_2M", ui::FormStyle::MDIChild);
-}
 
 } // namespace warehouse

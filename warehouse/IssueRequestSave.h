@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "warehouse/IssueRequestFields.h"
+
 namespace data {
 class DataSet;
 }
@@ -13,10 +15,6 @@ class DataSet;
 namespace warehouse {
 
 class IssueRequestForm;
-
-// The counter and the register of the issue requests' numbers.
-inline constexpr const char* kIssueCounter = "MIskCount";
-inline constexpr const char* kIssueRegister = "MIsk";
 
 // The low-value posting written after each line while "Малоценка" is ticked: the account and
 // levels of the low-value items (level 2 takes each line's article), the corresponding account

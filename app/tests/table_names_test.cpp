@@ -47,8 +47,9 @@ const std::map<std::string, const char*> kNotBuiltYet = {
     {"USERS_GROUP", "the users' groups with their default customer"},
 };
 
-// Words that follow FROM, JOIN, INTO or UPDATE without naming a table of the firm.
-const std::set<std::string> kNotTables = {"SET",  "SELECT", "VALUES",        "WHERE",
+// Words that follow FROM, JOIN, INTO or UPDATE without naming a table of the firm ("AFTER
+// UPDATE ON" of a trigger among them).
+const std::set<std::string> kNotTables = {"SET",  "SELECT", "VALUES",        "WHERE",        "ON",
                                           "MAIN", "TEMP",   "SQLITE_MASTER", "SQLITE_SCHEMA"};
 
 struct TableName {

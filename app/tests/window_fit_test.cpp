@@ -119,8 +119,7 @@ protected:
 
 // Windows (by class) that are still too tall or still ignore Esc.
 const std::set<std::string> kTooTall = {"TInteraktivProd_frm"};
-const std::set<std::string> kEscIgnored = {"TPlatejnoCreditVal_Frm", "TPremCode_form",
-                                           "TPremDogZv_form", "TPremKlon_form"};
+const std::set<std::string> kEscIgnored = {"TPremCode_form", "TPremDogZv_form", "TPremKlon_form"};
 
 TEST_P(WindowFit, EveryWindowFitsTheScreenAndLeavesOnEsc) {
     for (const features::FeatureRow& row : features::FeatureTable::Builtin().Rows()) {

@@ -11,8 +11,6 @@
 #include "cash/workstation/OrderFieldReads.h"
 #include "cash/workstation/SessionMasks.h"
 #include "cash/workstation/TAvOtchetRed.h"
-#include "cash/workstation/TfmAvOtchet.h"
-#include "cash/workstation/TfmValOtchet.h"
 #include "cash/workstation/TfmValOtchetRed.h"
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
@@ -287,12 +285,13 @@ void AdvanceReportWindow::FormCreate() {
 
 void AdvanceReportWindow::FormShow() {
     if (NoSetting) {
-        ui::ShowMessageDialog(InCurrency() ? "Няма въведена настройка за  валутни отчети! (Настройки: "
-                                             "4/802/881 Настройка на системата, страница "
-                                             "\"Валутен отчет\")"
-                                           : "Няма въведена настройка за сметката на авансовите "
-                                             "отчети! (Настройки: 4/802/881 Настройка на "
-                                             "системата, страница \"Авансов отчет\")",
+        ui::ShowMessageDialog(InCurrency()
+                                  ? "Няма въведена настройка за  валутни отчети! (Настройки: "
+                                    "4/802/881 Настройка на системата, страница "
+                                    "\"Валутен отчет\")"
+                                  : "Няма въведена настройка за сметката на авансовите "
+                                    "отчети! (Настройки: 4/802/881 Настройка на "
+                                    "системата, страница \"Авансов отчет\")",
                               ui::mtError, kCaption, {ui::mbOK});
         Close();
         return;
@@ -873,29 +872,6 @@ void AdvanceReportWindow::SpeedButton4Click() {
 
 void AdvanceReportWindow::SpeedButton3Click() {
     Close();
-}
-
-namespace {
-
-template <class Window> void RegisterWindow(const char* target) {
-    features::RegisterFeatureForm(target,
-                                  [](ui::Component* owner, features::FeatureCall&) -> ui::Form& {
-                                      if (owner == nullptr)
-                                          return *ui::MakeForm<Window>().release();
-                                      auto& f = ui::CreateForm<Window>(*owner);
-                                      f.SetFormStyle(ui::FormStyle::MDIChild);
-                                      return f;
-                                  });
-}
-
-} // namespace
-
-void RegisterAdvanceReport() {
-    RegisterWindow<TfmAvOtchet>("TfmAvOtchet");
-}
-
-void RegisterCurrencyAdvanceReport() {
-    RegisterWindow<TfmValOtchet>("TfmValOtchet");
 }
 
 } // namespace cash

@@ -47,7 +47,8 @@ protected:
 TEST_F(ArrayMigrations, EachArrayGetsItsOwnTablesAndIndexNames) {
     EXPECT_EQ(Indexes("DbSysD"), "SYS_VD_D_Arh:SYS_VD_D SYS_VD_D_NDoc:SYS_VD_D "
                                  "SYS_VS_D_Arh:SYS_VS_D S_MST_D_Arh:S_MST_D");
-    EXPECT_EQ(Indexes("DbSysA"), "SYS_VD_A_Arh:SYS_VD_A SYS_VD_A_NDoc:SYS_VD_A "
+    EXPECT_EQ(Indexes("DbSysA"), "ArchiveChanges_Tbl:ArchiveChanges "
+                                 "SYS_VD_A_Arh:SYS_VD_A SYS_VD_A_NDoc:SYS_VD_A "
                                  "SYS_VS_A_Arh:SYS_VS_A S_MST_A_Arh:S_MST_A");
     for (const char* t :
          {"SYS_VD_A", "SYS_VR_A", "SYS_VS_A", "S_MST_A", "S_AMS_A", "S_AMK_A", "S_GK_A", "S_OV_A"})
@@ -101,10 +102,12 @@ TEST_F(ArrayMigrations, AnOlderFirmKeepsItsRowsAndGetsTheArchiveIndexNames) {
                        "INSERT INTO " +
                        a +
                        "SYS_VD_A (Godina, Mesec, NED, SAR1, SAR2) VALUES (2024, 3, 888, 5, 6);");
-    ASSERT_EQ(Indexes("DbSysA"), "SYS_VD_D_Arh:SYS_VD_A SYS_VD_D_NDoc:SYS_VD_A "
+    ASSERT_EQ(Indexes("DbSysA"), "ArchiveChanges_Tbl:ArchiveChanges "
+                                 "SYS_VD_D_Arh:SYS_VD_A SYS_VD_D_NDoc:SYS_VD_A "
                                  "SYS_VS_D_Arh:SYS_VS_A S_MST_D_Arh:S_MST_A");
     EXPECT_EQ(data::ApplyRegisteredMigrations(*session_), 2);
-    EXPECT_EQ(Indexes("DbSysA"), "SYS_VD_A_Arh:SYS_VD_A SYS_VD_A_NDoc:SYS_VD_A "
+    EXPECT_EQ(Indexes("DbSysA"), "ArchiveChanges_Tbl:ArchiveChanges "
+                                 "SYS_VD_A_Arh:SYS_VD_A SYS_VD_A_NDoc:SYS_VD_A "
                                  "SYS_VS_A_Arh:SYS_VS_A S_MST_A_Arh:S_MST_A");
     EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM " + sys + "SAVAR").AsLargeInt(), 1);
     EXPECT_EQ(Db().QueryValue("SELECT count(*) FROM " + a + "SYS_VD_A").AsLargeInt(), 1);

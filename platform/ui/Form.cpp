@@ -1,6 +1,9 @@
 // Forms: showing, modal runs, closing, release, focus and keyboard routing.
 #include "platform/ui/Form.h"
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/Error.h"
 #include "platform/ui/AppHost.h"
 #include "platform/ui/Controls.h"
@@ -555,6 +558,45 @@ void Form::ReleaseKey(int key, ShiftState shift) {
 void Form::Dispatch(Message& m) {
     if (OnMessage)
         OnMessage(*this, m);
+}
+
+// The user's edit marks (UserInput.h).
+namespace {
+
+// The forms the user edited, by their life token: a freed form's entry expires with it.
+std::vector<std::weak_ptr<const void>>& EditedForms() {
+    static std::vector<std::weak_ptr<const void>> forms;
+    return forms;
+}
+
+bool SameLife(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+} // namespace
+
+void NoteUserEdit(const Control& control) {
+    const Form* form = control.ParentForm();
+    if (form == nullptr || UserEdited(*form))
+        return;
+    auto& forms = EditedForms();
+    std::erase_if(forms, [](const std::weak_ptr<const void>& w) { return w.expired(); });
+    forms.push_back(form->LifeToken());
+}
+
+bool UserEdited(const Form& form) {
+    const std::weak_ptr<const void> life = form.LifeToken();
+    for (const auto& w : EditedForms())
+        if (!w.expired() && SameLife(w, life))
+            return true;
+    return false;
+}
+
+void ClearUserEdited(const Form& form) {
+    const std::weak_ptr<const void> life = form.LifeToken();
+    std::erase_if(EditedForms(), [&](const std::weak_ptr<const void>& w) {
+        return w.expired() || SameLife(w, life);
+    });
 }
 
 } // namespace ui

@@ -1,12 +1,7 @@
-// The observer of the user's input.
+// The observer of the user's input (the edit marks of the forms live with the forms).
 #include "platform/ui/UserInput.h"
 
-#include <memory>
 #include <utility>
-#include <vector>
-
-#include "platform/ui/Control.h"
-#include "platform/ui/Form.h"
 
 namespace ui {
 
@@ -17,41 +12,7 @@ std::function<void()>& Observer() {
     return observer;
 }
 
-// The forms the user edited, by their life token: a freed form's entry expires with it.
-std::vector<std::weak_ptr<const void>>& EditedForms() {
-    static std::vector<std::weak_ptr<const void>> forms;
-    return forms;
-}
-
-bool SameLife(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
-    return !a.owner_before(b) && !b.owner_before(a);
-}
-
 } // namespace
-
-void NoteUserEdit(const Control& control) {
-    const Form* form = control.ParentForm();
-    if (form == nullptr || UserEdited(*form))
-        return;
-    auto& forms = EditedForms();
-    std::erase_if(forms, [](const std::weak_ptr<const void>& w) { return w.expired(); });
-    forms.push_back(form->LifeToken());
-}
-
-bool UserEdited(const Form& form) {
-    const std::weak_ptr<const void> life = form.LifeToken();
-    for (const auto& w : EditedForms())
-        if (!w.expired() && SameLife(w, life))
-            return true;
-    return false;
-}
-
-void ClearUserEdited(const Form& form) {
-    const std::weak_ptr<const void> life = form.LifeToken();
-    std::erase_if(EditedForms(), [&](const std::weak_ptr<const void>& w) {
-        return w.expired() || SameLife(w, life);
-    });
-}
 
 void SetUserInputObserver(std::function<void()> observer) {
     Observer() = std::move(observer);

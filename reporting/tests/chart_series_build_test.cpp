@@ -115,6 +115,8 @@ namespace reporting {
 namespace chart_series_build_test {
 
 TEST_P(CashBalances, WithoutTheCashAccountTheReportSaysSo) {
+    // A firm whose cash setting was taken away.
+    Exec("DELETE FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 707 AND Nomer = 7073");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     ShowCashBalanceChart("Наличност в касата");
     EXPECT_EQ(driver_.LastMessage(), "Не е зададена сметка в настройката на касата");

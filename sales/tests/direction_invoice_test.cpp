@@ -78,7 +78,7 @@ protected:
              "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt,"
              " Polfakt, PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5',"
              " '123456789', 'BG123456789', 'Иван', 'Петър', '123');"
-             "INSERT OR IGNORE INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('502', 'Каса валута');"
+             "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('502', 'Каса валута');"
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532'), (50, '502');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');");

@@ -386,6 +386,8 @@ TEST_P(TransferSave, ASavedTransferWithTheInvoiceBoxOpensTheInvoice) {
     ASSERT_TRUE(invoice->TempCDS);
     EXPECT_EQ(invoice->TempCDS->RecordCount(), 1);
     EXPECT_TRUE(main_->Opened.empty());
+    // The invoice is not saved yet: leaving it asks.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     invoice->Close();
     driver_.ProcessMessages();
 }

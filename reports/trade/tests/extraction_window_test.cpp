@@ -113,6 +113,8 @@ TEST_P(ExtractionWindow, AnOfferNamedByItsNumbersComesBackIntoAnOfferWindow) {
     loaded->TempCDS->First();
     EXPECT_EQ(loaded->TempCDS->FieldByName("Mat_Usl").AsString(), "100");
     EXPECT_DOUBLE_EQ(loaded->TempCDS->FieldByName("Kol1").AsFloat(), 2.0);
+    // The loaded offer is not saved: leaving it asks.
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
     loaded->Close();
 }
 
