@@ -7,13 +7,9 @@
 
 #include <string>
 
-#include "app/BuiltFeatures.h"
-#include "app/SessionSettings.h"
+#include "app/tests/DemoFirmDay.h"
 #include "app/tests/InvoiceEntry.h"
-#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
-#include "documents/DocumentProcedures.h"
-#include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"
@@ -21,8 +17,6 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/InvoiceRegisterReport.h"
-#include "sales/SalesFeatures.h"
-#include "testing/FirmModes.h"
 #include "vat/VatTurnoverReports.h"
 
 namespace app {
@@ -30,28 +24,16 @@ namespace first_day_registers_test {
 
 using Texts = std::vector<std::string>;
 
-class FirstDayRegisters : public testkit::FirmModes {
+class FirstDayRegisters : public DemoFirmDay {
 protected:
-    void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
     void SetUp() override {
-        FirmModes::SetUp();
-        LoadSessionSettings();
-        RegisterBuiltFeatures();
-        sales::RegisterSalesFeatures();
-        documents::InstallMaterialAccountLookup();
-        common::SetCatalogLookup(&lookup_);
-        today_ = core::DateToStr(core::Date());
+        DemoFirmDay::SetUp();
         const core::DateParts now = core::DecodeDate(core::Date());
         first_ = core::DateToStr(core::EncodeDate(now.year, now.month, 1));
         last_ = core::DateToStr(
             now.month == 12
                 ? core::EncodeDate(now.year, 12, 31)
                 : core::DateTime(core::EncodeDate(now.year, now.month + 1, 1).value - 1));
-    }
-    void TearDown() override {
-        common::SetCatalogLookup(nullptr);
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
     }
     void Period(ui::Form& f) {
         driver_.SetText(*f.FindControl("Start"), first_);
@@ -93,15 +75,8 @@ protected:
                           cols[3].at(r));
         return out;
     }
-    std::string Shown() const {
-        std::string all;
-        for (const auto& m : driver_.Messages())
-            all += m.Text + "\n";
-        return all;
-    }
 
-    common::CatalogLookupImpl lookup_;
-    std::string today_, first_, last_;
+    std::string first_, last_;
     std::shared_ptr<report::PreparedPages> pages_;
 };
 

@@ -6,13 +6,9 @@
 
 #include <string>
 
-#include "app/BuiltFeatures.h"
-#include "app/SessionSettings.h"
+#include "app/tests/DemoFirmDay.h"
 #include "app/tests/InvoiceEntry.h"
-#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
-#include "documents/DocumentProcedures.h"
-#include "documents/DocumentServices.h"
 #include "documents/TFmUslug.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -23,32 +19,16 @@
 #include "reporting/TPreviewFR_form.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/UncompensatedReceivables.h"
-#include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
-#include "testing/FirmModes.h"
 
 namespace app {
 namespace first_day_settlements_test {
 
 using Texts = std::vector<std::string>;
 
-class FirstDaySettlements : public testkit::FirmModes {
+class FirstDaySettlements : public DemoFirmDay {
 protected:
-    void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
-    void SetUp() override {
-        FirmModes::SetUp();
-        LoadSessionSettings();
-        RegisterBuiltFeatures();
-        sales::RegisterSalesFeatures();
-        documents::InstallMaterialAccountLookup();
-        common::SetCatalogLookup(&lookup_);
-        today_ = core::DateToStr(core::Date());
-    }
-    void TearDown() override {
-        common::SetCatalogLookup(nullptr);
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
-    }
+    void SetUp() override { DemoFirmDay::SetUp(); }
 
     // A service invoice on account to the demo customer for 80 before VAT, entered in the 789
     // window and saved without printing.
@@ -68,15 +48,7 @@ protected:
             driver_.PressButton("BitBtn1")(f);
         });
     }
-    std::string Shown() const {
-        std::string all;
-        for (const auto& m : driver_.Messages())
-            all += m.Text + "\n";
-        return all;
-    }
 
-    common::CatalogLookupImpl lookup_;
-    std::string today_;
     Texts printed_;
 };
 

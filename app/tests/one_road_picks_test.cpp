@@ -7,51 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "app/BuiltFeatures.h"
-#include "app/SessionSettings.h"
+#include "app/tests/DemoFirmDay.h"
 #include "app/tests/InvoiceEntry.h"
 #include "cash/workstation/InvoicePaymentDialogs.h"
 #include "cash/workstation/TFormSprrazchet.h"
 #include "cash/workstation/TFormSprrazchet_1.h"
 #include "cash/workstation/TfmQuickPay.h"
-#include "common/CatalogLookupImpl.h"
-#include "documents/DocumentProcedures.h"
-#include "documents/DocumentServices.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
-#include "sales/SalesFeatures.h"
-#include "testing/FirmModes.h"
 
 namespace app {
 namespace one_road_picks_test {
 
 using Texts = std::vector<std::string>;
 
-class OneRoadPicks : public testkit::FirmModes {
+class OneRoadPicks : public DemoFirmDay {
 protected:
-    void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
     void SetUp() override {
-        FirmModes::SetUp();
-        LoadSessionSettings();
-        RegisterBuiltFeatures();
-        sales::RegisterSalesFeatures();
-        documents::InstallMaterialAccountLookup();
-        common::SetCatalogLookup(&lookup_);
-        today_ = core::DateToStr(core::Date());
+        DemoFirmDay::SetUp();
         // The demo customer owes 96.00 (80.00 and the VAT) on a service invoice on account.
         EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
-    }
-    void TearDown() override {
-        common::SetCatalogLookup(nullptr);
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
-    }
-    std::string Shown() const {
-        std::string all;
-        for (const auto& m : driver_.Messages())
-            all += m.Text + "\n";
-        return all;
     }
     // Answers the open-items window: its rows as "Id ost" into offered_, then OK on the row of
     // code.
@@ -69,8 +45,6 @@ protected:
         });
     }
 
-    common::CatalogLookupImpl lookup_;
-    std::string today_;
     Texts offered_;
 };
 

@@ -1,0 +1,48 @@
+// The program on the demo firm (with its demo rows), on both roads: the features registered and
+// the session's settings loaded as after a login. The base of the tests that walk a clerk's day
+// through the windows.
+#pragma once
+#include <string>
+
+#include "app/BuiltFeatures.h"
+#include "app/SessionSettings.h"
+#include "common/CatalogLookupImpl.h"
+#include "documents/DocumentProcedures.h"
+#include "documents/DocumentServices.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "sales/SalesFeatures.h"
+#include "testing/FirmModes.h"
+
+namespace app {
+
+class DemoFirmDay : public testkit::FirmModes {
+protected:
+    void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
+    void SetUp() override {
+        FirmModes::SetUp();
+        LoadSessionSettings();
+        RegisterBuiltFeatures();
+        sales::RegisterSalesFeatures();
+        documents::InstallMaterialAccountLookup();
+        common::SetCatalogLookup(&lookup_);
+        today_ = core::DateToStr(core::Date());
+    }
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        documents::Services() = documents::DocumentServices();
+        FirmModes::TearDown();
+    }
+    // Every message shown so far, one a line.
+    std::string Shown() const {
+        std::string all;
+        for (const auto& m : driver_.Messages())
+            all += m.Text + "\n";
+        return all;
+    }
+
+    common::CatalogLookupImpl lookup_;
+    std::string today_;
+};
+
+} // namespace app
