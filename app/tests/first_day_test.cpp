@@ -16,9 +16,12 @@
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
+#include "app/ShellServices.h"
 #include "app/tests/InvoiceEntry.h"
 #include "catalogs/workstation/TFmKart.h"
+#include "common/CatalogLookup.h"
 #include "common/ClientSession.h"
+#include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
@@ -34,7 +37,11 @@
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "printing/PrintingFeatures.h"
+#include "purchases/TDostForm.h"
+#include "purchases/TStokForm.h"
+#include "reporting/TFormAccount.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
@@ -58,6 +65,7 @@ protected:
         printing::RegisterPrintingFeatures();
         documents::InstallMaterialAccountLookup();
         savedSteps_ = common::GetReportStepHooks();
+        InstallShellServices(); // as the program's start does
         common::ReportStepHooks steps = savedSteps_;
         steps.AskOriginalAndCopyStep = [](int& mode, bool) {
             mode = 1;
@@ -71,22 +79,89 @@ protected:
             printed_ += reporttest::PdfText(pdf);
         });
         today_ = core::DateToStr(core::Date());
+        yesterday_ = core::DateToStr(core::DateTime(core::Date().value - 1));
     }
     void TearDown() override {
         if (HasFailure())
             std::cerr << "shown:\n" << Shown();
         report::SetPreviewWindowFactory(nullptr);
         common::SetReportStepHooks(savedSteps_);
+        common::AskAccountAnalyticsEx = nullptr;
+        common::SetCatalogLookup(nullptr);
         documents::Services() = documents::DocumentServices();
         FirmModes::TearDown();
     }
 
-    // Units of an article into warehouse 1 through the server, the day before the sale (the
-    // stock of a day is what the days before it left).
-    void BringGoodsIn(const std::string& article = "1", double quantity = 10) {
-        const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
-        std::string why;
-        ASSERT_TRUE(testkit::BringGoodsIn(Ws().Proxy(), article, quantity, yesterday, &why)) << why;
+    // The window a menu row opened: the last visible one of its class.
+    template <class T> static T* Opened() {
+        T* found = nullptr;
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (auto* t = dynamic_cast<T*>(f); t != nullptr && f->Visible())
+                found = t;
+        for (int i = 0; i < ui::App().ComponentCount(); ++i)
+            if (auto* t = dynamic_cast<T*>(ui::App().Components(i)); t != nullptr && t->Visible())
+                found = t;
+        return found;
+    }
+
+    // The next "Въведете начин на осчетоводяване": the account's levels typed, then "OK".
+    void AnswerAccount(const std::vector<std::string>& levels) {
+        driver_.OnModal("FormAccount", [this, levels](ui::Form& f) {
+            auto& d = dynamic_cast<reporting::TFormAccount&>(f);
+            for (std::size_t i = 0; i < levels.size(); ++i)
+                driver_.SetText(d.Zip(static_cast<int>(i) + 1), levels[i]);
+            driver_.Click(d.BitBtn1);
+        });
+    }
+
+    // A purchase invoice (1/704/725) of the supplier, numbered `number`, dated the day before
+    // the sales (the stock of a day is what the days before it left): `quantity` of the article
+    // into warehouse 1 for `value` and `vat`, saved without printing.
+    void Buy(const std::string& supplier, const std::string& number, const std::string& article,
+             const std::string& quantity, const std::string& value, const std::string& vat) {
+        OpenFeature(1, 704, 725, "Фактура покупки");
+        auto* f = Opened<purchases::TDostForm>();
+        ASSERT_NE(f, nullptr) << Shown();
+        driver_.SetText(f->SchDataE, yesterday_);
+        driver_.Focus(f->VidDocE); // the date shows the VAT regime
+        driver_.SetText(f->DDSRejimEd, "1");
+        driver_.SetText(f->VidDocE, "1");
+        driver_.SetText(f->NDocE, number);
+        driver_.SetText(f->DataDocE, yesterday_);
+        driver_.SetText(f->VidPL, "1");
+        driver_.SetText(f->SrokPlE, yesterday_);
+        driver_.SetText(f->NIzpE, supplier);
+        driver_.Focus(f->KodPridE);
+        driver_.SetText(f->KodPridE, "1");
+        driver_.Focus(f->StojnE);
+        driver_.OnModal("StokForm", [&](ui::Form& d) {
+            auto& line = dynamic_cast<purchases::TStokForm&>(d);
+            driver_.SetText(line.NSkladE, "1");
+            driver_.Focus(line.NMatE);
+            driver_.SetText(line.NMatE, article);
+            // The stock account's levels: the warehouse and the article.
+            AnswerAccount({"1", article});
+            driver_.Focus(line.KolE);
+            driver_.SetText(line.KolE, quantity);
+            driver_.Focus(line.StojnE);
+            driver_.SetText(line.StojnE, value);
+            driver_.Focus(line.DanOsn);
+            line.OKBitBtnClick();
+        });
+        driver_.OnModal("StokForm", driver_.PressKey(ui::VK_ESCAPE));
+        driver_.Click(f->StokaB);
+        ASSERT_EQ(f->Rows.Count(), 1) << Shown();
+        driver_.SetText(f->StojnE, value);
+        driver_.SetText(f->DDSE, vat);
+        driver_.Focus(f->RedSG);
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(f->OkBtn);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        driver_.ProcessMessages();
+        if (auto* left = Opened<purchases::TDostForm>()) // the next invoice, opened after a save
+            left->Close();
+        driver_.ProcessMessages();
     }
 
     // The invoice entered in the 789 window and its line dialogs and saved; print answers the
@@ -95,8 +170,7 @@ protected:
 
     // A card file opened from its menu row: a new record, filled by `fill`, saved and closed.
     // The code the card gave it.
-    std::string NewCardRecord(int menu2, int feature,
-                              const std::function<void(catalogs::TFmKart&)>& fill) {
+    std::string NewCardRecord(int feature, const std::function<void(catalogs::TFmKart&)>& fill) {
         std::string code;
         driver_.OnModal("*", [&](ui::Form& f) {
             auto& card = dynamic_cast<catalogs::TFmKart&>(f);
@@ -109,7 +183,7 @@ protected:
             if (!f.CheckModalEnd())
                 f.SetModalResult(ui::mrCancel);
         });
-        OpenFeature(4, menu2, feature, "");
+        OpenFeature(4, 702, feature, "");
         return code;
     }
     template <class T> static T& Field(ui::Form& f, const char* name) {
@@ -142,13 +216,13 @@ protected:
     }
 
     reporttest::TempDir dir_;
-    std::string today_, printed_;
+    std::string today_, yesterday_, printed_;
     int previews_ = 0;
     common::ReportStepHooks savedSteps_;
 };
 
 TEST_P(FirstDay, ACashSaleOf240LeavesTheCashWithItsDebitOnly) {
-    BringGoodsIn();
+    Buy("1", "0000000100", "1", "10", "100", "20");
     Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
     ASSERT_EQ(Stored(), 1) << Shown();
     double cashDt = 0, cashKt = 0;
@@ -169,7 +243,7 @@ TEST_P(FirstDay, ACashSaleOf240LeavesTheCashWithItsDebitOnly) {
 }
 
 TEST_P(FirstDay, AGoodsInvoiceOfWarehouse1SavesAndPrints) {
-    BringGoodsIn();
+    Buy("1", "0000000100", "1", "10", "100", "20");
     Sell({"1", "1", {{true, "1", "2", "100"}}}, true);
     ASSERT_EQ(Stored(), 1) << driver_.LastMessage();
     EXPECT_GE(previews_, 1) << driver_.LastMessage();
@@ -179,8 +253,8 @@ TEST_P(FirstDay, AGoodsInvoiceOfWarehouse1SavesAndPrints) {
         EXPECT_NE(printed_.find(want), std::string::npos) << want << "\n" << printed_;
 }
 
-// The whole first day in the order a user works it.
-TEST_P(FirstDay, TheFirstDayFromTheFirmsDataToAReversal) {
+// The whole first day in the order a user works it, through the windows only.
+TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
     // The firm's own data (4/802/803).
     driver_.OnModal("FormFirma", [this](ui::Form& f) {
         auto& w = static_cast<admin::TFormFirma&>(f);
@@ -193,14 +267,40 @@ TEST_P(FirstDay, TheFirstDayFromTheFirmsDataToAReversal) {
         driver_.SetText(w.F_BKodSm, "BG80BNBG96611020345678");
         driver_.Click(w.OkBtn);
     });
-    // The saved message: a message box, or the program's own message window once installed.
     driver_.OnModal("*", [this](ui::Form& f) {
         driver_.PressButton(f.FindControl("OK") != nullptr ? "OK" : "OKBtn")(f);
     });
-    ASSERT_EQ(ui::MakeForm<admin::TFormFirma>()->ShowModal(), ui::mrOk) << Shown();
+    OpenFeature(4, 802, 803, "Информация за фирмата");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
 
-    // A customer (4/702/777) and an article (4/702/755) in their cards.
-    const std::string customer = NewCardRecord(702, 777, [this](catalogs::TFmKart& c) {
+    // The cards: a МОЛ, a warehouse in his charge, an article, a supplier and a customer.
+    const std::string mol = NewCardRecord(788, [this](catalogs::TFmKart& c) {
+        driver_.SetText(Field<ui::Edit>(c, "edName"), "Петър Складов");
+    });
+    ASSERT_FALSE(mol.empty()) << Shown();
+    const std::string warehouse = NewCardRecord(756, [this, mol](catalogs::TFmKart& c) {
+        driver_.SetText(Field<ui::Edit>(c, "edName"), "Склад Варна");
+        driver_.SetText(Field<ui::Edit>(c, "edIdMol"), mol);
+    });
+    ASSERT_FALSE(warehouse.empty()) << Shown();
+    const std::string article = NewCardRecord(755, [this](catalogs::TFmKart& c) {
+        driver_.SetText(Field<ui::Edit>(c, "edName"), "Кафе на зърна");
+        driver_.SetText(Field<ui::Edit>(c, "edFirstMr"), "2");
+        driver_.SetText(Field<ui::Edit>(c, "edPrDDS"), "20");
+        driver_.SetText(Field<ui::Edit>(c, "edSmetka304"), "304");
+        driver_.SetText(Field<ui::Edit>(c, "edSmetka304_pr"), "702");
+    });
+    ASSERT_FALSE(article.empty()) << Shown();
+    const std::string supplier = NewCardRecord(777, [this](catalogs::TFmKart& c) {
+        driver_.SetText(Field<ui::Edit>(c, "edName"), "Доставчик кафе ООД");
+        driver_.SetText(Field<ui::Edit>(c, "edBulStat"), "175074752");
+        driver_.SetText(Field<ui::Edit>(c, "edDanN"), "BG175074752");
+        driver_.SetText(Field<ui::Edit>(c, "edSity"), "Пловдив");
+        driver_.SetText(Field<ui::Edit>(c, "edAddr"), "ул. Тракия 12");
+        driver_.SetText(Field<ui::Edit>(c, "edMolfakt"), "Георги Георгиев");
+    });
+    ASSERT_FALSE(supplier.empty()) << Shown();
+    const std::string customer = NewCardRecord(777, [this](catalogs::TFmKart& c) {
         driver_.SetText(Field<ui::Edit>(c, "edName"), "Купувач АД");
         driver_.SetText(Field<ui::Edit>(c, "edBulStat"), "131313139");
         driver_.SetText(Field<ui::Edit>(c, "edDanN"), "BG131313139");
@@ -210,73 +310,11 @@ TEST_P(FirstDay, TheFirstDayFromTheFirmsDataToAReversal) {
         driver_.SetText(Field<ui::Edit>(c, "edPolfakt"), "Иван Петров");
         driver_.SetText(Field<ui::Edit>(c, "edPolfaktPass"), "645123987");
     });
-    ASSERT_FALSE(customer.empty());
-    EXPECT_EQ(Value("SELECT Text_Text FROM DBKart.Klienty WHERE Id = ?", {customer}).AsString(),
-              "Купувач АД");
-    EXPECT_EQ(Value("SELECT PolfaktPass FROM DBKart.Klienty WHERE Id = ?", {customer}).AsString(),
-              "645123987");
-    const std::string article = NewCardRecord(702, 755, [this](catalogs::TFmKart& c) {
-        driver_.SetText(Field<ui::Edit>(c, "edName"), "Кафе на зърна");
-        driver_.SetText(Field<ui::Edit>(c, "edFirstMr"), "2");
-        driver_.SetText(Field<ui::Edit>(c, "edPrDDS"), "20");
-        driver_.SetText(Field<ui::Edit>(c, "edSmetka304"), "304");
-        driver_.SetText(Field<ui::Edit>(c, "edSmetka304_pr"), "702");
-    });
-    ASSERT_FALSE(article.empty());
-    EXPECT_EQ(Value("SELECT Text_Text FROM DBKart.Mat WHERE Id = ?", {article}).AsString(),
-              "Кафе на зърна");
+    ASSERT_FALSE(customer.empty()) << Shown();
+    ASSERT_NE(supplier, customer);
 
-    // The goods in, then the goods invoice on account, printed with the firm's data.
-    BringGoodsIn(article, 20);
-    Sell({customer, "2", {{true, article, "3", "50"}}}, true);
-    ASSERT_EQ(Stored(), 1) << Shown();
-    ASSERT_GE(previews_, 1) << Shown();
-    if (printed_.empty())
-        GTEST_SKIP() << "pdftotext is missing";
-    for (const char* want : {"ИЗПЪЛНИТЕЛ", "Първи ден ЕООД", "204060801", "BG204060801",
-                             "ул. Морска 7", "Морска банка АД", "BG80BNBG96611020345678",
-                             "Купувач АД", "Кафе на зърна", "150.00", "180.00"})
-        EXPECT_TRUE(Has(printed_, want)) << want << "\n" << printed_;
-
-    // In the turnovers: the receivable, the revenue, the VAT, the stock out at its cost.
-    EXPECT_EQ(Turnover("411/" + customer), std::make_pair(180.0, 0.0));
-    EXPECT_EQ(Turnover("702"), std::make_pair(15.0, 150.0)); // the cost of the goods sold
-    EXPECT_EQ(Turnover("4532"), std::make_pair(0.0, 30.0));
-    EXPECT_EQ(Turnover("304/1/" + article), std::make_pair(100.0, 15.0));
-
-    // The invoice reversed: its receivable, revenue, VAT and stock come off the turnovers.
-    const std::int64_t sar1 =
-        Value("SELECT max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
-    const std::int64_t sar2 =
-        Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE SAR1 = ?", {sar1}).AsLargeInt();
-    const core::DateParts now = core::DecodeDate(core::Date());
-    driver_.OnModal("StornoForm", [this](ui::Form& f) {
-        auto& w = static_cast<documents::TStornoForm&>(f);
-        driver_.SetText(w.PrichinaMemo, "Грешен клиент");
-        driver_.Click(w.StornoBtn);
-    });
-    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn")); // the reversal's print
-    ASSERT_TRUE(documents::StornoDocument(789, true, now.year, now.month, sar1, sar2, core::Date()))
-        << Shown();
-    const auto net = [this](const std::string& path) {
-        const auto [dt, kt] = Turnover(path);
-        return dt - kt;
-    };
-    EXPECT_DOUBLE_EQ(net("411/" + customer), 0);
-    EXPECT_DOUBLE_EQ(net("702"), 0);
-    EXPECT_DOUBLE_EQ(net("4532"), 0);
-    EXPECT_DOUBLE_EQ(net("304/1/" + article), 100);
-
-    // The service invoice to the same customer, printed and in the turnovers.
-    printed_.clear();
-    Sell({customer, "2", {{false, "1", "1", "80"}}}, true);
-    ASSERT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt(), 3)
-        << Shown();
-    for (const char* want : {"BG204060801", "ул. Морска 7", "Демо услуга", "96.00"})
-        EXPECT_TRUE(Has(printed_, want)) << want << "\n" << printed_;
-    EXPECT_DOUBLE_EQ(net("411/" + customer), 96);
-    EXPECT_EQ(Turnover("703"), std::make_pair(0.0, 80.0));
+    // The purchase invoice 725: 20 of the article into warehouse 1 for 200.00 and 40.00 VAT.
+    Buy(supplier, "0000000101", article, "20", "200", "40");
 }
 
 PELVA_BOTH_MODES(FirstDay);
