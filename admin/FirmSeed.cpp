@@ -203,6 +203,9 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"8", "Приключване на ДДС", "VAT closing"}},
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"9", "Други стопански операции", "Other business operations"}},
         // The expense codes of warehouse issues.
+        // The receipt code of a warehouse receipt from a supplier (the posting dialog asks the
+        // supplier and the document on 401).
+        {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Покупка от доставчик", "Purchase from a supplier", "401", "", ""}},
         {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Разходи за материали", "Cost of materials", "601", "", ""}},
         {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"2", "Разходи за външни услуги", "Cost of external services", "602", "", ""}},
         // The directions of cash receipts and payments in leva (the posting scheme asked).

@@ -47,6 +47,8 @@
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
+#include "warehouse/TZaprihForm.h"
+#include "warehouse/TZaprihFormRed.h"
 
 namespace app {
 namespace first_day_test {
@@ -315,6 +317,40 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
 
     // The purchase invoice 725: 20 of the article into warehouse 1 for 200.00 and 40.00 VAT.
     Buy(supplier, "0000000101", article, "20", "200", "40");
+
+    // The warehouse receipt 303: 5 more of the article from the supplier on his document 102.
+    OpenFeature(1, 705, 303, "Складова разписка за получаване");
+    auto* receipt = Opened<warehouse::TZaprihForm>();
+    ASSERT_NE(receipt, nullptr) << Shown();
+    driver_.SetText(receipt->MaskEdit2, yesterday_);
+    driver_.SetText(receipt->MaskEdit1, yesterday_);
+    driver_.SetText(receipt->Edit8, "1");
+    driver_.SetText(receipt->Edit10, mol);
+    AnswerAccount({supplier, "0000000102"}); // the credit of the receipt code's 401
+    driver_.SetText(receipt->Edit5, "1");
+    driver_.Focus(receipt->BitBtn3);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(receipt->Edit1.Text(), supplier);
+    driver_.Select(receipt->matOrStok, 1); // goods
+    driver_.OnModal("ZaprihFormRed", [&](ui::Form& form) {
+        auto& d = dynamic_cast<warehouse::TZaprihFormRed&>(form);
+        AnswerAccount({"1", article}); // the stock account's levels
+        driver_.SetText(d.EdMat, article);
+        driver_.SetText(d.Edit2, "5");
+        driver_.SetText(d.Edit3, "50");
+        driver_.Click(d.BitBtn1);
+    });
+    driver_.Click(receipt->BitBtn3);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    driver_.Click(receipt->BitBtn1);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    driver_.ProcessMessages();
+    while (auto* left = Opened<warehouse::TZaprihForm>()) {
+        left->Close();
+        driver_.ProcessMessages();
+    }
 }
 
 PELVA_BOTH_MODES(FirstDay);
