@@ -10,6 +10,8 @@
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 
+#include <utility>
+
 namespace admin {
 
 const std::vector<std::string>& FirmaNames() {
@@ -203,6 +205,9 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"8", "Приключване на ДДС", "VAT closing"}},
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"9", "Други стопански операции", "Other business operations"}},
         // The expense codes of warehouse issues.
+        // The open items of the counterparties' accounts: by partner and by document.
+        {"DBKont.AccRazchet", "Smetka, L1, L2", 1, {"401", "True", "True"}},
+        {"DBKont.AccRazchet", "Smetka, L1, L2", 1, {"411", "True", "True"}},
         // The receipt code of a warehouse receipt from a supplier (the posting dialog asks the
         // supplier and the document on 401).
         {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Покупка от доставчик", "Purchase from a supplier", "401", "", ""}},
@@ -387,6 +392,11 @@ int AddAnalyticLevels(data::Database& db) {
             "MS_L5 = ? WHERE Ms_id = ? AND MS_Levels = 0",
             v));
     }
+    // The counterparties' accounts are kept by open items: the customers' on the debit, the
+    // suppliers' on the credit.
+    for (const auto& [account, side] : {std::pair{"411", 1}, std::pair{"401", 2}})
+        n += static_cast<int>(db.Execute(
+            "UPDATE DBPelva.MS SET MS_Raz = ? WHERE Ms_id = ? AND MS_Raz = 0", {side, account}));
     return n;
 }
 

@@ -30,18 +30,16 @@ struct InvoiceEntry {
     std::vector<InvoiceLine> Lines;
 };
 
-// The invoice entered and saved on date day (dd.MM.yyyy); print answers the after-save question.
-inline void EnterInvoice(ui::TestDriver& driver, const std::string& day, const InvoiceEntry& inv,
-                         bool print) {
+// The invoice entered in an open 789 window and saved on date day (dd.MM.yyyy); print answers
+// the after-save question.
+inline void EnterInvoiceIn(ui::TestDriver& driver, sales::TNewOtsFAFakt* f, const std::string& day,
+                           const InvoiceEntry& inv, bool print) {
     const auto shown = [&driver] {
         std::string all;
         for (const auto& m : driver.Messages())
             all += m.Text + "\n";
         return all;
     };
-    auto f = ui::MakeForm<sales::TNewOtsFAFakt>();
-    f->SetTag(789);
-    f->Show();
     f->SchDate.SetText(day);
     f->MaskEditd.SetText(day);
     f->SrokPL.SetText(day);
@@ -92,6 +90,15 @@ inline void EnterInvoice(ui::TestDriver& driver, const std::string& day, const I
     driver.OnModal("TArhNoForm", driver.PressButton("SpeedButton1"));
     driver.OnModal("TDlgForm", driver.PressButton(print ? "YesBtn" : "NoBtn"));
     driver.Click(f->OkBtn);
+}
+
+// The same in a window of its own.
+inline void EnterInvoice(ui::TestDriver& driver, const std::string& day, const InvoiceEntry& inv,
+                         bool print) {
+    auto f = ui::MakeForm<sales::TNewOtsFAFakt>();
+    f->SetTag(789);
+    f->Show();
+    EnterInvoiceIn(driver, f.get(), day, inv, print);
 }
 
 } // namespace app

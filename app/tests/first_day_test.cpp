@@ -18,6 +18,9 @@
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
 #include "app/tests/InvoiceEntry.h"
+#include "cash/workstation/CashOrderRowDialogs.h"
+#include "cash/workstation/CashOrderWindow.h"
+#include "cash/workstation/TFBank22Lv.h"
 #include "catalogs/workstation/TFmKart.h"
 #include "common/CatalogLookup.h"
 #include "common/ClientSession.h"
@@ -35,16 +38,20 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "printing/PrintingFeatures.h"
 #include "purchases/TDostForm.h"
 #include "purchases/TStokForm.h"
+#include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormAccount.h"
+#include "reporting/TPreview_form.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/TZaprihForm.h"
@@ -79,6 +86,8 @@ protected:
             const std::string pdf = dir_.File("invoice" + std::to_string(++previews_) + ".pdf");
             report::SavePdf(*source.Prepared(), pdf);
             printed_ += reporttest::PdfText(pdf);
+            for (int p = 0; p < source.Prepared()->PageCount(); ++p)
+                pages_ += source.Prepared()->PageText(p) + "\n";
         });
         today_ = core::DateToStr(core::Date());
         yesterday_ = core::DateToStr(core::DateTime(core::Date().value - 1));
@@ -104,6 +113,53 @@ protected:
             if (auto* t = dynamic_cast<T*>(ui::App().Components(i)); t != nullptr && t->Visible())
                 found = t;
         return found;
+    }
+
+    // The open items of the customer on 411 as the cash receipt's F9 lists them (the order
+    // left unsaved).
+    std::vector<std::string> OpenItems(const std::string& customer) {
+        std::vector<std::string> offered;
+        OpenFeature(1, 707, 7073, "Приходен касов ордер");
+        auto* order = Opened<cash::CashOrderWindow>();
+        if (order == nullptr) {
+            ADD_FAILURE() << "no cash receipt window\n" << Shown();
+            return offered;
+        }
+        driver_.SetText(order->SchDataE, today_);
+        driver_.SetText(order->DateDoc, today_);
+        driver_.SetText(order->EOSum, "1.00");
+        driver_.SetText(order->NaprE, "1");
+        driver_.Focus(order->EOSum);
+        driver_.OnModal("PKO1InputF", [&](ui::Form& f) {
+            auto& d = dynamic_cast<cash::TPKO1InputF&>(f);
+            driver_.OnModal("FBank22Lv", [&](ui::Form& g) {
+                auto& a = dynamic_cast<cash::TFBank22Lv&>(g);
+                driver_.SetText(a.ED(1), customer);
+                driver_.Focus(a.ED(2));
+                testkit::AnswerPickList(driver_, "Id", offered);
+                a.PickOpenItemForLevel(2);
+                driver_.Click(a.BtnCancel);
+            });
+            driver_.Click(d.BitBtn3);
+            driver_.Click(d.BitBtn2);
+        });
+        driver_.Click(order->BtnAdd);
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        order->Close();
+        driver_.ProcessMessages();
+        return offered;
+    }
+
+    // The next report preview: the text of its pages into pages_, then closed.
+    void CatchPreview() {
+        pages_.clear();
+        driver_.OnModal("Preview_form", [this](ui::Form& f) {
+            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+            if (auto pages = p.QR ? p.QR->Prepared() : nullptr)
+                for (int i = 0; i < pages->PageCount(); ++i)
+                    pages_ += pages->PageText(i) + "\n";
+            driver_.PressKey(f, ui::VK_ESCAPE);
+        });
     }
 
     // The next "Въведете начин на осчетоводяване": the account's levels typed, then "OK".
@@ -206,6 +262,9 @@ protected:
 
     std::string Shown() const {
         std::string all;
+        for (const auto& f : driver_.ShownForms())
+            all += "[" + f + "] ";
+        all += "\n";
         for (const auto& m : driver_.Messages())
             all += m.Text + "\n";
         return all;
@@ -218,7 +277,7 @@ protected:
     }
 
     reporttest::TempDir dir_;
-    std::string today_, yesterday_, printed_;
+    std::string today_, yesterday_, printed_, pages_;
     int previews_ = 0;
     common::ReportStepHooks savedSteps_;
 };
@@ -351,6 +410,99 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
         left->Close();
         driver_.ProcessMessages();
     }
+
+    // The stock by warehouse and article (3/312/717): 25 of the article in warehouse 1 at 10.00.
+    const core::DateParts now = core::DecodeDate(core::Date());
+    driver_.OnModal("FormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), std::to_string(now.year));
+        driver_.PressButton("OkBtn")(f);
+    });
+    driver_.OnModal("FormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), std::to_string(now.month));
+        driver_.PressButton("OkBtn")(f);
+    });
+    driver_.OnModal("FMatOrStoka", [this](ui::Form& f) {
+        driver_.Select(dynamic_cast<reporting::RadioChoiceForm&>(f).Group, 1); // goods
+        driver_.PressButton("BitBtn1")(f);
+    });
+    for (const char* step : {"FGrupa1", "SkladForm", "WidDnevnikForm", "FormSprCr"})
+        driver_.OnModal(step, driver_.PressButton("BitBtn1"));
+    CatchPreview();
+    OpenFeature(3, 312, 717, "Наличности");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    for (const std::string& want :
+         {std::string("№1-Основен склад"), article + "\nКафе на зърна\nкг\n10.0000\n25.000\n250.00",
+          std::string("Общо за склад 1\n25.000\n250.00")})
+        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
+
+    // The sales invoice 789 on account: 3 of the article at 50.00 and the service for 80.00,
+    // printed with the firm's data.
+    printed_.clear();
+    OpenFeature(1, 703, 789, "Издаване на фактура с отстъпки");
+    auto* sale = Opened<sales::TNewOtsFAFakt>();
+    ASSERT_NE(sale, nullptr) << Shown();
+    EnterInvoiceIn(driver_, sale, today_,
+                   {customer, "2", {{true, article, "3", "50"}, {false, "1", "", "80"}}}, true);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    ASSERT_GE(previews_, 1) << Shown();
+    for (const char* want :
+         {"ИЗПЪЛНИТЕЛ", "Първи ден ЕООД", "204060801", "BG204060801", "ул. Морска 7",
+          "Морска банка АД", "BG80BNBG96611020345678", "Купувач АД", "Кафе на зърна", "Демо услуга",
+          "230.00", "46.00", "276.00"})
+        EXPECT_TRUE(Has(printed_, want)) << want << "\n" << printed_;
+    driver_.ProcessMessages();
+    while (auto* left = Opened<sales::TNewOtsFAFakt>()) {
+        left->Close();
+        driver_.ProcessMessages();
+    }
+    // The cash receipt 7073 pays it: the invoice chosen among the customer's open items (F9 on
+    // its level), the remainder taken as the amount.
+    std::vector<std::string> open = OpenItems(customer);
+    ASSERT_EQ(open.size(), 1u) << Shown();
+    const std::string invoice = open[0];
+    OpenFeature(1, 707, 7073, "Приходен касов ордер");
+    auto* order = Opened<cash::CashOrderWindow>();
+    ASSERT_NE(order, nullptr) << Shown();
+    driver_.SetText(order->SchDataE, today_);
+    driver_.SetText(order->DateDoc, today_);
+    driver_.SetText(order->EOSum, "276.00");
+    driver_.SetText(order->NaprE, "1"); // "Получено плащане от клиент"
+    driver_.Focus(order->EOSum);
+    driver_.OnModal("PKO1InputF", [&](ui::Form& f) {
+        auto& d = dynamic_cast<cash::TPKO1InputF&>(f);
+        driver_.SetText(d.Edit3, invoice);
+        driver_.OnModal("FBank22Lv", [&](ui::Form& g) {
+            auto& a = dynamic_cast<cash::TFBank22Lv&>(g);
+            driver_.SetText(a.ED(1), customer);
+            driver_.Focus(a.ED(2));
+            std::vector<std::string> offered;
+            testkit::AnswerPickList(driver_, "Id", offered, data::Value(invoice));
+            a.PickOpenItemForLevel(2);
+            EXPECT_EQ(a.VEdit.Text(), "276.00");
+            driver_.Click(a.BtnOk);
+        });
+        driver_.Click(d.BitBtn3);
+        driver_.Click(d.BitBtn1);
+    });
+    driver_.OnModal("PKO1InputF", driver_.PressButton("BitBtn2"));
+    driver_.Click(order->BtnAdd);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    driver_.SetText(order->NIzpE, "0"); // the person who pays, typed
+    driver_.SetText(order->IzpE, "Иван Петров");
+    driver_.SetText(order->AddrE, "Русе, ул. Дунав 3");
+    driver_.SetText(order->PasspE, "645123987");
+    driver_.SetText(order->EGNE, "7501010010");
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    driver_.Click(order->OkBtn);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    driver_.ProcessMessages();
+    while (auto* left = Opened<cash::CashOrderWindow>()) {
+        left->Close();
+        driver_.ProcessMessages();
+    }
+    // The receivable is closed: the customer has no open item left.
+    EXPECT_TRUE(OpenItems(customer).empty()) << Shown();
 }
 
 PELVA_BOTH_MODES(FirstDay);
