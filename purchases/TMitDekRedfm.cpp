@@ -15,6 +15,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "purchases/ProtocolFieldHelpers.h"
 
 namespace purchases {
@@ -38,43 +39,30 @@ TMitDekRedfm::TMitDekRedfm(ui::Component* owner) : ui::Form(owner, "MitDekRedfm"
 void TMitDekRedfm::BuildControls() {
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 560, 330);
-    const auto row = [](ui::Label& l, const char* text, ui::Control& e, int y) {
-        l.SetCaption(text);
-        l.SetBounds(8, y + 3, 140, 16);
-        e.SetBounds(180, y, 110, 22);
-    };
-    row(Label18, "В склад", Edit4, 8);
-    Label19.SetBounds(300, 11, 250, 16);
-    row(Label20, "№ фактура", Edit5, 36);
-    row(Label1, "Стока", Edit1, 64);
-    Label2.SetBounds(300, 67, 250, 16);
-    row(Label3, "Количество", Edit2, 92);
-    row(Label5, "Цена във валута", Edit3, 120);
-    row(Label7, "Стойност", Edit6, 148);
     Edit6.SetReadOnly(true);
-    Label8.SetCaption("Курс");
-    Label8.SetBounds(8, 179, 140, 16);
-    KursLabel.SetBounds(180, 179, 110, 16);
-    Label9.SetCaption("Стойност по Invoice фактура");
-    Label9.SetBounds(8, 203, 170, 16);
-    Label4.SetBounds(180, 203, 110, 16);
-    Panel1.SetBounds(300, 92, 250, 100);
+    // The availability in the bonded warehouse, its captions beside their values.
+    ui::RowLayout held(Panel1, 4);
     Label10.SetCaption("Наличност в безмитния склад:");
-    Label10.SetBounds(6, 6, 240, 16);
-    Label12.SetCaption("Количество :");
-    Label12.SetBounds(6, 28, 100, 16);
-    Label11.SetBounds(110, 28, 140, 16);
-    Label14.SetCaption("Стойност     :");
-    Label14.SetBounds(6, 50, 100, 16);
-    Label13.SetBounds(110, 50, 140, 16);
-    Label15.SetCaption("Цена            :");
-    Label15.SetBounds(6, 72, 100, 16);
-    Label6.SetBounds(110, 72, 140, 16);
+    held.PlaceFree({{&Label10}}, 0);
+    held.Place(Label12, "Количество:", Label11, 18, 1);
+    held.Place(Label14, "Стойност:", Label13, 18, 2);
+    held.Place(Label15, "Цена:", Label6, 18, 3);
+    Panel1.SetBounds(0, 0, held.Width(), held.Height());
+
+    ui::RowLayout rows(*this);
+    rows.Place(Label18, "В склад", {{&Edit4, 11}, {&Label19, 22}}, 0);
+    rows.Place(Label20, "№ фактура", Edit5, 11, 1);
+    rows.Place(Label1, "Стока", {{&Edit1, 11}, {&Label2, 22}}, 2);
+    rows.Place(Label3, "Количество", Edit2, 11, 3);
+    rows.Place(Label5, "Цена във валута", Edit3, 11, 4);
+    rows.Place(Label7, "Стойност", Edit6, 11, 5);
+    rows.Place(Label8, "Курс", KursLabel, 14, 6);
+    rows.Place(Label9, "Стойност по Invoice фактура", Label4, 14, 7);
+    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 3, 1, rows.RowsFor(Panel1.Height()));
     BitBtn1.SetCaption("ОК");
-    BitBtn1.SetBounds(360, 280, 90, 28);
     SpeedButton1.SetCaption("Отказ");
-    SpeedButton1.SetBounds(460, 280, 90, 28);
+    rows.PlaceButtons({&BitBtn1, &SpeedButton1}, 8);
+    SetBounds(0, 0, rows.Width(), rows.Height());
 }
 
 void TMitDekRedfm::BindEvents() {

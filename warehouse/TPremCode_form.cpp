@@ -20,6 +20,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "platform/ui/UserInput.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TPremCodeRow_Frm.h"
 #include "warehouse/TransferRules.h"
@@ -250,7 +251,9 @@ void TPremCode_form::DelBtnClick() {
 }
 
 void TPremCode_form::SpeedButton3Click() {
-    if (ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
+    // With nothing typed and no rows there is nothing to lose: no question.
+    const bool entered = ui::UserEdited(*this) || (DocCDS && !DocCDS->IsEmpty());
+    if (!entered || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }
 

@@ -28,6 +28,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/UserInput.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TPremKlonFormRed.h"
 #include "warehouse/TransferRules.h"
@@ -260,8 +261,10 @@ void TPremKlon_form::FormKeyDown(int& key) {
 }
 
 void TPremKlon_form::SpeedButton3Click() {
-    if (ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, kCaption,
-                              {ui::mbYes, ui::mbNo}) == ui::mrYes)
+    // With nothing typed and no lines there is nothing to lose: no question.
+    const bool entered = ui::UserEdited(*this) || (TempCDS && !TempCDS->IsEmpty());
+    if (!entered || ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
+                                          kCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes)
         Close();
 }
 

@@ -34,6 +34,8 @@ namespace {
 
 constexpr const char* kLevelFailed = "Справката не може да бъде изпълнена!";
 constexpr const char* kProgressTitle = "Попълва таблицата";
+// The client height that fits an 800-pixel screen under the title bar and the task bar.
+constexpr int kMaxClientHeight = 740;
 
 std::string Trimmed(const std::string& s) {
     return core::Trim(s);
@@ -82,10 +84,11 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     Edit_PredFil.SetVisible(false);
     CB_Fil_Plateno.SetCaption("Без инф. за плащанията");
     CB_Fil_Plateno.SetChecked(true);
+    // The customer pre-filter stays hidden: its row holds the one visible choice.
     ui::RowLayout pre(GroupBox6, 20);
-    pre.PlaceFree({{&CB_PredFil}, {&RG_PredFil, 30}}, 0, 0, 3);
-    pre.PlaceFree({{&Edit_PredFil, 10}, {&Label_PredFil, 20}}, 3);
-    pre.PlaceFree({{&CB_Fil_Plateno}}, 4);
+    pre.PlaceFree({{&CB_Fil_Plateno}}, 0);
+    pre.PlaceFree({{&CB_PredFil, 1}, {&RG_PredFil, 1}, {&Edit_PredFil, 1}, {&Label_PredFil, 1}}, 0,
+                  1);
     GroupBox6.SetBounds(0, 0, pre.Width(), pre.Height());
     RGVid.SetCaption("Справка по");
     RGVid.SetColumns(3);
@@ -100,18 +103,19 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     ui::RowLayout filter(GroupBox2, 20);
     filter.PlaceFree({{&LFil, 30}}, 0);
     GroupBox2.SetBounds(0, 0, filter.Width(), filter.Height());
-    // The buttons on the first row; the period, the filter and the pre-filter beside the
-    // groupings under them.
+    // The buttons on the first row; under them the period over the filter, the pre-filter
+    // beside them, then the groupings.
     ui::RowLayout buttons(Panel2);
     buttons.PlaceFree({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}},
                       0);
     ui::RowLayout top(Panel2, buttons.Height());
-    int row = 0;
-    for (ui::GroupBox* box : {&GroupBox1, &GroupBox2, &GroupBox6}) {
-        top.PlaceFree({{box, ui::RowLayout::kOwnSize}}, row, 0, top.RowsFor(box->Height()));
-        row += top.RowsFor(box->Height());
-    }
-    top.PlaceFree({{&RGVid, 62}}, 0, 1, row);
+    const int periodRows = top.RowsFor(GroupBox1.Height());
+    const int filterRows = top.RowsFor(GroupBox2.Height());
+    const int preRows = top.RowsFor(GroupBox6.Height());
+    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
+    top.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, periodRows, 0, filterRows);
+    top.PlaceFree({{&GroupBox6, ui::RowLayout::kOwnSize}}, 0, 1, preRows);
+    top.PlaceFree({{&RGVid, 62}}, 0, 2, std::max(periodRows + filterRows, preRows));
 
     // Second panel: the level's settings and the options.
     Panel3.SetHint("Показва настройките за текущата справка");
@@ -155,6 +159,7 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     ui::RowLayout settings(Panel3);
     settings.PlaceFree({{&Label7, 40}, {&Label8, 40}, {&SpeedButton2}}, 0);
     settings.PlaceFree({{&Label9, 36}, {&Label10, 56}}, 1);
+    settings.PlaceFree({{&RG_Broia4, 36}}, 1, 1);
     settings.PlaceFree({{&CheckBox1},
                         {&Partidi},
                         {&CB_Plateno},
@@ -171,7 +176,6 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
                         {&ComboBox_Data, 16},
                         {&CB_Kol2}},
                        3);
-    settings.PlaceFree({{&RG_Broia4, 36}}, 4);
 
     // The level and the totals panel.
     DBGrid1.SetReadOnly(true);
@@ -210,10 +214,12 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     const int width = std::max({top.Width(), buttons.Width(), settings.Width(), sums.Width()});
     Panel2.SetBounds(0, 0, width, buttons.Height() + top.Height());
     Panel3.SetBounds(0, Panel2.Height(), width, settings.Height());
+    // The level takes what an 800-pixel screen leaves under the panels.
     const int gridTop = Panel2.Height() + settings.Height();
-    DBGrid1.SetBounds(0, gridTop, width, 260);
-    Panel1.SetBounds(0, gridTop + 260, width, sums.Height());
-    SetBounds(0, 0, width, gridTop + 260 + sums.Height());
+    const int gridHeight = std::clamp(kMaxClientHeight - gridTop - sums.Height(), 160, 260);
+    DBGrid1.SetBounds(0, gridTop, width, gridHeight);
+    Panel1.SetBounds(0, gridTop + gridHeight, width, sums.Height());
+    SetBounds(0, 0, width, gridTop + gridHeight + sums.Height());
     ClearTotals();
 
     // Events.

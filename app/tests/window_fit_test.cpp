@@ -118,8 +118,8 @@ protected:
 };
 
 // Windows (by class) that are still too tall or still ignore Esc.
-const std::set<std::string> kTooTall = {"TInteraktivProd_frm"};
-const std::set<std::string> kEscIgnored = {"TPremCode_form", "TPremDogZv_form", "TPremKlon_form"};
+const std::set<std::string> kTooTall = {};
+const std::set<std::string> kEscIgnored = {};
 
 TEST_P(WindowFit, EveryWindowFitsTheScreenAndLeavesOnEsc) {
     for (const features::FeatureRow& row : features::FeatureTable::Builtin().Rows()) {
