@@ -80,6 +80,106 @@ std::string Fault(const std::string& text) {
     return {};
 }
 
+// What each document row of the menu comes to on the seeded firm when its main path is followed:
+// "записан" (the document is stored), the first message of a refusal, "все още не е изградена"
+// (the row's window is not built yet), or one of the walk's own notes in parentheses: the save
+// button is disabled, the window has none, or the save showed nothing and stored nothing (the
+// windows listed so still have to say why).
+const std::map<std::string, std::string> kOutcomes = {
+    {"1/380/3711", "все още не е изградена"},
+    {"1/380/3712", "все още не е изградена"},
+    {"1/380/3818", "все още не е изградена"},
+    {"1/390/3911", "все още не е изградена"},
+    {"1/390/3912", "все още не е изградена"},
+    {"1/703/605", "(нищо не е показано)"},
+    {"1/703/609", "Попълнете полето: Клиент"},
+    {"1/703/610", "Попълнете полето: Клиент"},
+    {"1/703/628", "Попълнете полето: Клиент"},
+    {"1/703/611", "все още не е изградена"},
+    {"1/703/612", "все още не е изградена"},
+    {"1/703/613", "все още не е изградена"},
+    {"1/703/614", "Попълнете полето: Клиент"},
+    {"1/703/615", "Попълнете необходимите полетата!!!"},
+    {"1/703/616", "все още не е изградена"},
+    {"1/703/727", "Не е зададено счетоводно направление!"},
+    {"1/703/728", "Не е зададено счетоводно направление!"},
+    {"1/703/729", "Попълнете полето: Клиент"},
+    {"1/703/787", "Не е зададено счетоводно направление!"},
+    {"1/703/788", "записан"},
+    {"1/703/789", "записан"},
+    {"1/703/799", "Попълнете полето: Клиент"},
+    {"1/704/709", "Попълнете полето: Клиент"},
+    {"1/704/710", "Попълнете полето: Клиент"},
+    {"1/704/712", "все още не е изградена"},
+    {"1/704/725", "Няма въведени стоки или услуги"},
+    {"1/704/730", "Не е зададена сметка за разпределение!"},
+    {"1/704/736", "Има непопълнени полета!"},
+    {"1/704/739", "Има непопълнени полета!"},
+    {"1/705/301", "Има непопълнени полета!"},
+    {"1/705/302", "Има непопълнени полета!"},
+    {"1/705/3021", "Има непопълнени полета!"},
+    {"1/705/303", "записан"},
+    {"1/705/304", "Няма въведени редове!"},
+    {"1/705/305", "Има непопълнени полета!"},
+    {"1/705/309", "Има непопълнени полета!"},
+    {"1/705/310", "все още не е изградена"},
+    {"1/705/313", "Липсва Сметка за Инвентаризация"},
+    {"1/705/314", "Има непопълнени полета!"},
+    {"1/705/315", "Има непопълнени полета!"},
+    {"1/705/316", "все още не е изградена"},
+    {"1/705/317", "все още не е изградена"},
+    {"1/705/3025", "Има непопълнени полета!"},
+    {"1/705/3035", "Не е въведен склад!"},
+    {"1/705/3039", "Попълнете полето: Клиент"},
+    {"1/705/3059", "Има непопълнени полета!"},
+    {"1/705/3061", "Подготвихте ли принтера за печат?"},
+    {"1/705/3062", "все още не е изградена"},
+    {"1/705/3063", "все още не е изградена"},
+    {"1/706/306", "все още не е изградена"},
+    {"1/706/307", "все още не е изградена"},
+    {"1/706/308", "все още не е изградена"},
+    {"1/706/311", "все още не е изградена"},
+    {"1/707/7072", "Липсва код на лицето"},
+    {"1/707/7073", "записан"},
+    {"1/707/7076", "Липсва код на лицето"},
+    {"1/707/7077", "записан"},
+    {"1/707/7078", "Има непопълнени полета!"},
+    {"1/707/7079", "Има непопълнени полета!"},
+    {"1/707/7080", "Не са въведени данни!"},
+    {"1/707/7081", "Няма  данни"},
+    {"1/709/7091", "(бутонът „Запис“ е недостъпен)"},
+    {"1/709/7092", "(бутонът „Запис“ е недостъпен)"},
+    {"1/709/7093", "(нищо не е показано)"},
+    {"1/709/7094", "(бутонът „Запис“ е недостъпен)"},
+    {"1/709/7095", "(няма бутон за запис)"},
+    {"1/709/7096", "(няма бутон за запис)"},
+    {"1/709/7097", "(няма бутон за запис)"},
+    {"1/709/7098", "Липсва в картотеката!"},
+    {"1/709/7099", "Липсва в картотеката!"},
+    {"1/710/713", "все още не е изградена"},
+    {"1/710/715", "все още не е изградена"},
+    {"1/710/717", "все още не е изградена"},
+    {"1/710/719", "(бутонът „Запис“ е недостъпен)"},
+    {"1/711/713", "все още не е изградена"},
+    {"1/711/735", "(нищо не е показано)"},
+    {"1/711/737", "(нищо не е показано)"},
+    {"1/711/727", "(нищо не е показано)"},
+    {"1/805/888", "Липсва  текст на стопанска операция!"},
+    {"1/910/9101", "все още не е изградена"},
+    {"1/971/9711", "Липсват данни за продадени стоки!"},
+    {"1/971/9712", "Не е зададено счетоводно направление!"},
+    {"1/971/9716", "Липсват данни за продадени стоки!"},
+    {"1/971/9719", "Липсва N Клиент в картотеката?"},
+    {"1/972/9721", "Попълнете полето: Клиент"},
+    {"1/972/9723", "Няма въведени редове!"},
+    {"1/973/725", "Некоректно въведен вид документ!"},
+    {"1/973/9713", "Няма въведени редове!"},
+    {"1/973/9714", "Няма въведени редове!"},
+    {"1/975/789", "Попълнете полето: Клиент"},
+    {"1/975/9750", "Няма въведени редове!"},
+    {"1/975/9755", "Липсва N Клиент в картотеката?"},
+};
+
 struct Outcome {
     std::string Feature;            // "1/705/303"
     std::vector<std::string> Forms; // the windows the row opened
@@ -95,6 +195,7 @@ class DocumentWalk : public DemoFirmDay {
 protected:
     void SetUp() override {
         DemoFirmDay::SetUp();
+        savedServices_ = documents::Services();
         driver_.SetFailOnException(false);
         // The firm's record, as the main window reads it after the login, and the program's
         // account and code dialogs.
@@ -111,6 +212,8 @@ protected:
         common::SetReportStepHooks(savedSteps_);
         common::AskAccountAnalyticsEx = savedAccountDialog_;
         DemoFirmDay::TearDown();
+        // The program's services as the features registered them, for the other road.
+        documents::Services() = savedServices_;
     }
 
     std::vector<ui::Form*> OpenForms() {
@@ -289,9 +392,29 @@ protected:
             Type(f, "DateDoc", today_);
             Type(f, "MOLE", "1");
             Type(f, "NIzpE", "1");
+            // The demo МОЛ's card has no address, passport or EGN: the order takes them.
+            Type(f, "AddrE", "ул. Примерна 1");
+            Type(f, "PasspE", "640000001");
+            Type(f, "EGNE", "7501010010");
             Type(f, "TextE", "Плащане");
             Type(f, "EOSum", "120");
             PickInto(f, "NaprE");
+            // The row: the basis, the account of the direction with the customer and the
+            // document on its levels, the whole sum.
+            const auto row = [this](ui::Form& d) {
+                Type(d, "Edit2", "Плащане по фактура");
+                Type(d, "Edit3", "1");
+                Expect("FBank22Lv", [this](ui::Form& a) {
+                    Type(a, "Edit1", "1");
+                    Type(a, "Edit2", "1");
+                    Type(a, "VEdit", "120");
+                    Press(a, "BtnOk");
+                });
+                Press(d, "BitBtn3");
+                Press(d, "BitBtn1");
+            };
+            Expect("PKO1InputF", row);
+            Expect("RKO1InputF", row);
             Press(f, "BtnAdd");
         };
         fills_["1/707/7073"] = cash;
@@ -324,11 +447,16 @@ protected:
     }
 
     // The window's save button: the one captioned "Запис", else one of the usual names.
+    static bool Usable(const ui::Control* c) {
+        for (const ui::Control* p = c; p != nullptr; p = p->Parent())
+            if (!p->Enabled())
+                return false;
+        return c != nullptr && c->Showing();
+    }
     static ui::Control* SaveButton(ui::Form& f) {
         const auto usable = [](ui::Control* c) {
-            return c != nullptr && c->Showing() && c->Enabled() &&
-                   (dynamic_cast<ui::Button*>(c) != nullptr ||
-                    dynamic_cast<ui::SpeedButton*>(c) != nullptr);
+            return Usable(c) && (dynamic_cast<ui::Button*>(c) != nullptr ||
+                                 dynamic_cast<ui::SpeedButton*>(c) != nullptr);
         };
         ui::Control* loose = nullptr;
         for (int i = 0; i < f.ComponentCount(); ++i) {
@@ -348,9 +476,18 @@ protected:
         if (loose != nullptr)
             return loose;
         for (const std::string& name : kSaveButtons)
-            if (ui::Control* c = f.FindControl(name); c != nullptr && c->Showing() && c->Enabled())
+            if (ui::Control* c = f.FindControl(name); Usable(c))
                 return c;
         return nullptr;
+    }
+
+    // The header a window the walk does not know gets: today in each empty date field.
+    void FillDates(ui::Form& f) {
+        for (int i = 0; i < f.ComponentCount(); ++i)
+            if (auto* d = dynamic_cast<ui::MaskEdit*>(f.Components(i));
+                d != nullptr && d->Showing() && d->Enabled() && !d->ReadOnly() &&
+                core::Trim(d->Text()).empty())
+                d->SetText(today_);
     }
 
     // The main path of a document window: its header filled where the walk knows the window,
@@ -358,12 +495,13 @@ protected:
     void MainPath(ui::Form& f) {
         out_.Forms.push_back(f.ClassName());
         const std::int64_t before = StoredDocuments();
-        if (const auto fill = Fills().find(out_.Feature); fill != Fills().end()) {
-            try {
+        try {
+            if (const auto fill = Fills().find(out_.Feature); fill != Fills().end())
                 fill->second(f);
-            } catch (const std::exception& e) {
-                out_.Faults.push_back(std::string("walk: ") + e.what());
-            }
+            else
+                FillDates(f);
+        } catch (const std::exception& e) {
+            out_.Faults.push_back(std::string("walk: ") + e.what());
         }
         if (ui::Control* b = SaveButton(f)) {
             out_.SaveFound = true;
@@ -387,7 +525,7 @@ protected:
         out_.Result = "(няма бутон за запис)";
         for (int i = 0; i < f.ComponentCount(); ++i)
             if (auto* c = dynamic_cast<ui::Button*>(f.Components(i));
-                c != nullptr && c->Caption() == "Запис" && c->Showing())
+                c != nullptr && c->Caption().rfind("Запис", 0) == 0 && c->Showing())
                 out_.Result = "(бутонът „Запис“ е недостъпен)";
     }
 
@@ -495,6 +633,7 @@ protected:
         return out_;
     }
 
+    documents::DocumentServices savedServices_;
     common::ReportStepHooks savedSteps_;
     common::AccountDialogFn savedAccountDialog_;
     std::map<std::string, Fill> fills_;
@@ -510,17 +649,30 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
         if (IsDocumentRow(row))
             outcomes.push_back(Walk(row));
     std::string table;
+    std::set<std::string> walked;
     for (const Outcome& o : outcomes) {
+        walked.insert(o.Feature);
         std::string forms;
         for (const auto& f : o.Forms)
             forms += (forms.empty() ? "" : ",") + f;
         table += o.Feature + " | " + forms + " | " + o.Result + "\n";
-        for (const auto& m : o.Messages)
-            table += "      msg: " + m + "\n";
         for (const auto& f : o.Faults)
-            table += "      FAULT: " + f + "\n";
+            table += "      " + f + "\n";
+        EXPECT_TRUE(o.Faults.empty()) << o.Feature;
+        const auto expected = kOutcomes.find(o.Feature);
+        if (expected == kOutcomes.end()) {
+            ADD_FAILURE() << o.Feature << " is not in the table: " << o.Result;
+            continue;
+        }
+        EXPECT_NE(o.Result.find(expected->second), std::string::npos)
+            << o.Feature << ": " << o.Result;
+        EXPECT_EQ(o.Saved, expected->second == "записан") << o.Feature;
     }
-    std::cout << table;
+    for (const auto& [feature, outcome] : kOutcomes)
+        EXPECT_EQ(walked.count(feature), 1u) << feature << " is no longer a document row";
+    RecordProperty("Outcomes", table);
+    if (HasFailure())
+        std::cout << table;
 }
 
 PELVA_BOTH_MODES(DocumentWalk);
