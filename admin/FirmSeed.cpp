@@ -213,6 +213,9 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Покупка от доставчик", "Purchase from a supplier", "401", "", ""}},
         {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Разходи за материали", "Cost of materials", "601", "", ""}},
         {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"2", "Разходи за външни услуги", "Cost of external services", "602", "", ""}},
+        // The receipt code of warehouse receipts: goods bought from a supplier (scheme 98: the
+        // supplier is typed on the receipt and credited on 401 by supplier and document).
+        {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Покупка от доставчик", "Purchase from a supplier", "401", "98", ""}},
         // The directions of cash receipts and payments in leva (the posting scheme asked).
         {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"1", "Получено плащане от клиент", "411", "", ""}},
         {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"2", "Получен аванс от клиент", "412", "", ""}},

@@ -96,7 +96,7 @@ void TFAFakt::FormCreate() {
     // The firm's record as the login loaded it.
     const auto& session = common::CurrentSession();
     if (session.FirmData.empty()) {
-        ui::ShowPlainMessage("Error reading firma info");
+        ui::ShowPlainMessage("Грешка при четене на данните на фирмата!");
         return;
     }
     Dost_bank = session.FirmText("f_banka");

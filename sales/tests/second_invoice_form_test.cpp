@@ -123,7 +123,7 @@ TEST_P(SecondInvoiceForm, OpensFromItsRowWithTheFirmsDetails) {
     common::CurrentSession().FirmData.clear();
     driver_.OnModal("*", driver_.PressButton("OK"));
     auto g = Open();
-    EXPECT_EQ(driver_.LastMessage(), "Error reading firma info");
+    EXPECT_EQ(driver_.LastMessage(), "Грешка при четене на данните на фирмата!");
     EXPECT_EQ(g->Dost_bank, "");
     EXPECT_EQ(g->DDSSM, "");
 }

@@ -1,0 +1,681 @@
+// A walk over every document window of the menu on a fresh firm (the program's own seed, its
+// demo rows included), on both roads: each row is opened from the menu, the window's main path is
+// followed (the header filled with the seed's codes where the walk knows the window, then its
+// save button), and the outcome is compared with the table below: the document saves, or the
+// save stops at a named Bulgarian refusal that a clerk mends in another window. No window may end
+// in "POST ERR", an SQL text, an English message or an exception.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/FeatureDispatch.h"
+#include "app/tests/DemoFirmDay.h"
+#include "common/ClientSession.h"
+#include "common/FirmDetails.h"
+#include "common/PostingSchemes.h"
+#include "common/ReportSteps.h"
+#include "common/TFormHelp.h"
+#include "documents/DocumentServices.h"
+#include "documents/TErrorFrm.h"
+#include "features/FeatureRegistry.h"
+#include "features/FeatureTable.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
+#include "platform/ui/TestDriver.h"
+#include "reporting/ReportStepInstall.h"
+#include "sales/TNewOtsFAFakt.h"
+
+namespace app {
+namespace document_walk_test {
+
+// The sub-menus of group 1 whose rows open document windows, and the posting window of 1/805.
+const std::set<int> kDocumentMenus = {380, 390, 703, 704, 705, 706, 707, 709,
+                                      710, 711, 910, 971, 972, 973, 975};
+bool IsDocumentRow(const features::FeatureRow& row) {
+    if (row.Menu1 != 1)
+        return false;
+    return kDocumentMenus.count(row.Menu2) != 0 || (row.Menu2 == 805 && row.Feature == 888);
+}
+
+// The save buttons of the document windows, by the names the windows give them.
+const std::vector<std::string> kSaveButtons = {
+    "OkBtn", "OKBtn", "SaveBtn", "btnSave", "BtnSave", "ZapisBtn", "OKBitBtn", "btnOK", "btnZapis"};
+
+// A message a clerk cannot act on: the server's bare failure, an SQL text, an English text.
+std::string Fault(const std::string& text) {
+    static const std::vector<std::string> sql = {
+        "POST ERR",         "SELECT ",        "INSERT ",
+        "UPDATE ",          "DELETE ",        "SQLITE",
+        "constraint",       "no such table",  "no such column",
+        "syntax error",     "sqlite",         "near \"",
+        "UNIQUE",           "NOT NULL",       "datatype mismatch",
+        "Access violation", "is not a valid", "out of range",
+        "Exception",        "std::"};
+    for (const std::string& s : sql)
+        if (text.find(s) != std::string::npos)
+            return "SQL or program text \"" + s + "\"";
+    bool latin = false, cyrillic = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            latin = true;
+        if (c == 0xD0 || c == 0xD1)
+            cyrillic = true;
+    }
+    if (latin && !cyrillic)
+        return "English text";
+    return {};
+}
+
+// What each document row of the menu comes to on the seeded firm when its main path is followed:
+// "записан" (the document is stored), the first message of a refusal, "все още не е изградена"
+// (the row's window is not built yet), or one of the walk's own notes in parentheses: the save
+// button is disabled, the window has none, or the save showed nothing and stored nothing (the
+// windows listed so still have to say why).
+const std::map<std::string, std::string> kOutcomes = {
+    {"1/380/3711", "все още не е изградена"},
+    {"1/380/3712", "все още не е изградена"},
+    {"1/380/3818", "все още не е изградена"},
+    {"1/390/3911", "все още не е изградена"},
+    {"1/390/3912", "все още не е изградена"},
+    {"1/703/605", "(нищо не е показано)"},
+    {"1/703/609", "Попълнете полето: Клиент"},
+    {"1/703/610", "Попълнете полето: Клиент"},
+    {"1/703/628", "Попълнете полето: Клиент"},
+    {"1/703/611", "все още не е изградена"},
+    {"1/703/612", "все още не е изградена"},
+    {"1/703/613", "все още не е изградена"},
+    {"1/703/614", "Попълнете полето: Клиент"},
+    {"1/703/615", "Попълнете необходимите полетата!!!"},
+    {"1/703/616", "все още не е изградена"},
+    {"1/703/727", "Не е зададено счетоводно направление!"},
+    {"1/703/728", "Не е зададено счетоводно направление!"},
+    {"1/703/729", "Попълнете полето: Клиент"},
+    {"1/703/787", "Не е зададено счетоводно направление!"},
+    {"1/703/788", "записан"},
+    {"1/703/789", "записан"},
+    {"1/703/799", "Попълнете полето: Клиент"},
+    {"1/704/709", "Попълнете полето: Клиент"},
+    {"1/704/710", "Попълнете полето: Клиент"},
+    {"1/704/712", "все още не е изградена"},
+    {"1/704/725", "Няма въведени стоки или услуги"},
+    {"1/704/730", "Не е зададена сметка за разпределение!"},
+    {"1/704/736", "Има непопълнени полета!"},
+    {"1/704/739", "Има непопълнени полета!"},
+    {"1/705/301", "Има непопълнени полета!"},
+    {"1/705/302", "Има непопълнени полета!"},
+    {"1/705/3021", "Има непопълнени полета!"},
+    {"1/705/303", "записан"},
+    {"1/705/304", "Няма въведени редове!"},
+    {"1/705/305", "Има непопълнени полета!"},
+    {"1/705/309", "Има непопълнени полета!"},
+    {"1/705/310", "все още не е изградена"},
+    {"1/705/313", "Липсва Сметка за Инвентаризация"},
+    {"1/705/314", "Има непопълнени полета!"},
+    {"1/705/315", "Има непопълнени полета!"},
+    {"1/705/316", "все още не е изградена"},
+    {"1/705/317", "все още не е изградена"},
+    {"1/705/3025", "Има непопълнени полета!"},
+    {"1/705/3035", "Не е въведен склад!"},
+    {"1/705/3039", "Попълнете полето: Клиент"},
+    {"1/705/3059", "Има непопълнени полета!"},
+    {"1/705/3061", "Подготвихте ли принтера за печат?"},
+    {"1/705/3062", "все още не е изградена"},
+    {"1/705/3063", "все още не е изградена"},
+    {"1/706/306", "все още не е изградена"},
+    {"1/706/307", "все още не е изградена"},
+    {"1/706/308", "все още не е изградена"},
+    {"1/706/311", "все още не е изградена"},
+    {"1/707/7072", "Липсва код на лицето"},
+    {"1/707/7073", "записан"},
+    {"1/707/7076", "Липсва код на лицето"},
+    {"1/707/7077", "записан"},
+    {"1/707/7078", "Има непопълнени полета!"},
+    {"1/707/7079", "Има непопълнени полета!"},
+    {"1/707/7080", "Не са въведени данни!"},
+    {"1/707/7081", "Няма  данни"},
+    {"1/709/7091", "(бутонът „Запис“ е недостъпен)"},
+    {"1/709/7092", "(бутонът „Запис“ е недостъпен)"},
+    {"1/709/7093", "(нищо не е показано)"},
+    {"1/709/7094", "(бутонът „Запис“ е недостъпен)"},
+    {"1/709/7095", "(няма бутон за запис)"},
+    {"1/709/7096", "(няма бутон за запис)"},
+    {"1/709/7097", "(няма бутон за запис)"},
+    {"1/709/7098", "Липсва в картотеката!"},
+    {"1/709/7099", "Липсва в картотеката!"},
+    {"1/710/713", "все още не е изградена"},
+    {"1/710/715", "все още не е изградена"},
+    {"1/710/717", "все още не е изградена"},
+    {"1/710/719", "(бутонът „Запис“ е недостъпен)"},
+    {"1/711/713", "все още не е изградена"},
+    {"1/711/735", "(нищо не е показано)"},
+    {"1/711/737", "(нищо не е показано)"},
+    {"1/711/727", "(нищо не е показано)"},
+    {"1/805/888", "Липсва  текст на стопанска операция!"},
+    {"1/910/9101", "все още не е изградена"},
+    {"1/971/9711", "Липсват данни за продадени стоки!"},
+    {"1/971/9712", "Не е зададено счетоводно направление!"},
+    {"1/971/9716", "Липсват данни за продадени стоки!"},
+    {"1/971/9719", "Липсва N Клиент в картотеката?"},
+    {"1/972/9721", "Попълнете полето: Клиент"},
+    {"1/972/9723", "Няма въведени редове!"},
+    {"1/973/725", "Некоректно въведен вид документ!"},
+    {"1/973/9713", "Няма въведени редове!"},
+    {"1/973/9714", "Няма въведени редове!"},
+    {"1/975/789", "Попълнете полето: Клиент"},
+    {"1/975/9750", "Няма въведени редове!"},
+    {"1/975/9755", "Липсва N Клиент в картотеката?"},
+};
+
+struct Outcome {
+    std::string Feature;            // "1/705/303"
+    std::vector<std::string> Forms; // the windows the row opened
+    std::vector<std::string> Messages;
+    std::vector<std::string> Faults;
+    bool Saved = false;
+    bool SaveFound = false;
+    int Picks = 0;
+    std::string Result; // "записан", the refusal, or what stopped the walk
+};
+
+class DocumentWalk : public DemoFirmDay {
+protected:
+    void SetUp() override {
+        DemoFirmDay::SetUp();
+        savedServices_ = documents::Services();
+        driver_.SetFailOnException(false);
+        // The firm's record, as the main window reads it after the login, and the program's
+        // account and code dialogs.
+        common::ReadFirmData(common::CurrentSession());
+        savedSteps_ = common::GetReportStepHooks();
+        savedAccountDialog_ = common::AskAccountAnalyticsEx;
+        reporting::InstallReportSteps();
+        documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
+                                                       core::DateTime, std::int64_t,
+                                                       std::int64_t) {};
+    }
+
+    void TearDown() override {
+        common::SetReportStepHooks(savedSteps_);
+        common::AskAccountAnalyticsEx = savedAccountDialog_;
+        DemoFirmDay::TearDown();
+        // The program's services as the features registered them, for the other road.
+        documents::Services() = savedServices_;
+    }
+
+    std::vector<ui::Form*> OpenForms() {
+        std::vector<ui::Form*> out;
+        for (int i = 0; i < ui::App().ComponentCount(); ++i)
+            if (auto* f = dynamic_cast<ui::Form*>(ui::App().Components(i)); f && f->Visible())
+                out.push_back(f);
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (f->Visible() && std::find(out.begin(), out.end(), f) == out.end())
+                out.push_back(f);
+        return out;
+    }
+
+    std::int64_t StoredDocuments() {
+        return Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt();
+    }
+
+    static bool IsBox(ui::Form& f) {
+        return dynamic_cast<ui::MessageForm*>(&f) != nullptr ||
+               dynamic_cast<ui::TDlgForm*>(&f) != nullptr;
+    }
+
+    // A message box or question: OK, or Yes to a question (No to a print offer).
+    void AnswerBox(ui::Form& f) {
+        if (auto* q = dynamic_cast<ui::TDlgForm*>(&f)) {
+            const std::string text = q->TextL.Caption();
+            const bool print =
+                text.find("ечат") != std::string::npos || text.find("тпечат") != std::string::npos;
+            driver_.Click(print ? q->NoBtn : q->YesBtn);
+            return;
+        }
+        auto& box = static_cast<ui::MessageForm&>(f);
+        const std::string text = box.MessageText();
+        const bool print = text.find("ечат") != std::string::npos;
+        for (const char* name : print ? std::vector<const char*>{"No", "OK", "Yes", "Cancel"}
+                                      : std::vector<const char*>{"OK", "Yes", "No", "Cancel"})
+            if (auto* b = f.FindControlAs<ui::Button>(name)) {
+                driver_.Click(*b);
+                return;
+            }
+        f.SetModalResult(ui::mrCancel);
+    }
+
+    // A pick list: an empty one is a fault (the seed should fill it); otherwise its first row
+    // is taken.
+    void Pick(common::TFormHelp& help) {
+        help.CDSHelp.First();
+        if (help.CDSHelp.Eof()) {
+            out_.Faults.push_back("empty pick list \"" + help.Caption() + "\"");
+            driver_.Click(help.ExitBtn);
+            return;
+        }
+        ++out_.Picks;
+        driver_.Click(help.OkBtn);
+    }
+
+    // Typing into a field of the window: focus, text, and the focus moved on so that its exit
+    // check runs.
+    void Type(ui::Form& f, const char* name, const std::string& text) {
+        ui::Control* c = f.FindControl(name);
+        if (c == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        if (!c->Showing() || !c->Enabled())
+            return; // the window does not ask for it
+        if (auto* e = dynamic_cast<ui::Edit*>(c); e != nullptr && e->ReadOnly())
+            return; // the window filled it
+        driver_.Focus(*c);
+        driver_.SetText(*c, text);
+    }
+    // F10 on a field: its pick list (answered by Pick).
+    void PickInto(ui::Form& f, const char* name) {
+        ui::Control* c = f.FindControl(name);
+        if (c == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        if (!c->Showing() || !c->Enabled())
+            return;
+        const int picks = out_.Picks;
+        driver_.Focus(*c);
+        driver_.PressKey(f, ui::VK_F10);
+        if (out_.Picks == picks && c->Showing() && c->Enabled())
+            driver_.DblClick(*c); // the windows that list on a double click
+        if (out_.Picks == picks && core::Trim(c->Caption()).empty())
+            out_.Faults.push_back(std::string("F10 on ") + name + " offered nothing");
+    }
+    void Press(ui::Form& f, const char* name) {
+        ui::Control* c = f.FindControl(name);
+        if (c == nullptr)
+            throw std::runtime_error(std::string("no control ") + name);
+        driver_.Click(*c);
+    }
+
+    // The answer to the next modal form of that name or class, ahead of the walk's own answers.
+    void Expect(const std::string& name, ui::TestDriver::Action action) {
+        scripted_.emplace_back(name, std::move(action));
+    }
+
+    using Fill = std::function<void(ui::Form&)>;
+    // The header and one line of the windows the walk knows, with the seed's codes: warehouse 1,
+    // МОЛ 1, customer/supplier 1, goods 1, service 1, the first row of each code list.
+    const std::map<std::string, Fill>& Fills() {
+        if (!fills_.empty())
+            return fills_;
+        const auto invoice = [this](ui::Form& f) {
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            Type(f, "SrokPL", today_);
+            Type(f, "edID", "1");
+            Type(f, "edNm", "Демо клиент ООД");
+            Type(f, "Sdel", "1");
+            Type(f, "WidDoc", "1");
+            Type(f, "edValuta", "1");
+            Type(f, "LVal", "1");
+            Type(f, "NachPl", "1");
+            Type(f, "Napr", "2");
+            // A service line (goods need stock, which the receipt brings).
+            Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
+            Expect("FmUslug", [this](ui::Form& d) {
+                Type(d, "edUsl", "1");
+                Type(d, "mSum", "100");
+                driver_.Focus(*d.FindControl("DanOsn"));
+                Press(d, "OkBtn");
+            });
+            Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // The sales invoice as a clerk enters it: the dates, then the customer (its card fills
+        // the header), the deal, kind, currency and payment, then a service line.
+        fills_["1/703/789"] = [this](ui::Form& form) {
+            auto& f = dynamic_cast<sales::TNewOtsFAFakt&>(form);
+            f.SchDate.SetText(today_);
+            f.MaskEditd.SetText(today_);
+            f.SrokPL.SetText(today_);
+            driver_.Focus(f.edID);
+            driver_.SetText(f.edID, "1");
+            driver_.Focus(f.edNm);
+            f.Sdel.SetText("1");
+            f.WidDoc.SetText("1");
+            f.edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+            f.LVal.SetText("1");
+            f.DDSRejimEd.SetText("1");
+            f.NachPl.SetText("1");
+            f.Napr.SetText("2");
+            f.NaprExit();
+            Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
+            Expect("FmUslug", [this](ui::Form& d) {
+                Type(d, "edUsl", "1");
+                Type(d, "mSum", "100");
+                driver_.Focus(*d.FindControl("DanOsn"));
+                Press(d, "OkBtn");
+            });
+            Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            f.btnnewClick();
+            driver_.Focus(f.OkBtn);
+        };
+        fills_["1/703/788"] = invoice;
+        fills_["1/705/303"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "Edit8", "1");
+            Type(f, "Edit10", "1");
+            PickInto(f, "Edit5");
+            Type(f, "Edit1", "1");
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("ZaprihFormRed", [this](ui::Form& d) {
+                Type(d, "EdMat", "1");
+                Type(d, "Edit2", "10");
+                Type(d, "Edit3", "500");
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        const auto cash = [this](ui::Form& f) {
+            Type(f, "SchDataE", today_);
+            Type(f, "DateDoc", today_);
+            Type(f, "MOLE", "1");
+            Type(f, "NIzpE", "1");
+            // The demo МОЛ's card has no address, passport or EGN: the order takes them.
+            Type(f, "AddrE", "ул. Примерна 1");
+            Type(f, "PasspE", "640000001");
+            Type(f, "EGNE", "7501010010");
+            Type(f, "TextE", "Плащане");
+            Type(f, "EOSum", "120");
+            PickInto(f, "NaprE");
+            // The row: the basis, the account of the direction with the customer and the
+            // document on its levels, the whole sum.
+            const auto row = [this](ui::Form& d) {
+                Type(d, "Edit2", "Плащане по фактура");
+                Type(d, "Edit3", "1");
+                Expect("FBank22Lv", [this](ui::Form& a) {
+                    Type(a, "Edit1", "1");
+                    Type(a, "Edit2", "1");
+                    Type(a, "VEdit", "120");
+                    Press(a, "BtnOk");
+                });
+                Press(d, "BitBtn3");
+                Press(d, "BitBtn1");
+            };
+            Expect("PKO1InputF", row);
+            Expect("RKO1InputF", row);
+            Press(f, "BtnAdd");
+        };
+        fills_["1/707/7073"] = cash;
+        fills_["1/707/7077"] = cash;
+        fills_["1/704/725"] = [this](ui::Form& f) {
+            Type(f, "SchDataE", today_);
+            driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
+            Type(f, "DDSRejimEd", "1");
+            Type(f, "VidDocE", "1");
+            Type(f, "NDocE", "0000000001");
+            Type(f, "DataDocE", today_);
+            Type(f, "VidPL", "1");
+            Type(f, "SrokPlE", today_);
+            Type(f, "NIzpE", "1");
+            PickInto(f, "KodPridE");
+            Type(f, "StojnE", "100");
+        };
+        return fills_;
+    }
+
+    // Leaves a form: Esc, and when it stays, Cancel (a modal one) or Release (a window).
+    void Leave(ui::Form& f) {
+        ui::Ref<ui::Form> alive(&f);
+        try {
+            driver_.PressKey(f, ui::VK_ESCAPE);
+        } catch (const std::exception&) {
+        }
+        if (alive && !f.CheckModalEnd() && f.Visible())
+            f.SetModalResult(ui::mrCancel);
+    }
+
+    // The window's save button: the one captioned "Запис", else one of the usual names.
+    static bool Usable(const ui::Control* c) {
+        for (const ui::Control* p = c; p != nullptr; p = p->Parent())
+            if (!p->Enabled())
+                return false;
+        return c != nullptr && c->Showing();
+    }
+    static ui::Control* SaveButton(ui::Form& f) {
+        const auto usable = [](ui::Control* c) {
+            return Usable(c) && (dynamic_cast<ui::Button*>(c) != nullptr ||
+                                 dynamic_cast<ui::SpeedButton*>(c) != nullptr);
+        };
+        ui::Control* loose = nullptr;
+        for (int i = 0; i < f.ComponentCount(); ++i) {
+            auto* c = dynamic_cast<ui::Control*>(f.Components(i));
+            if (!usable(c))
+                continue;
+            std::string caption = c->Caption();
+            caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+            if (caption == "Запис" || caption == "ЗАПИС")
+                return c;
+            if (loose == nullptr && caption.find("Запис") == 0 &&
+                caption.find("фаил") == std::string::npos &&
+                caption.find("файл") == std::string::npos &&
+                caption.find("шаблон") == std::string::npos)
+                loose = c;
+        }
+        if (loose != nullptr)
+            return loose;
+        for (const std::string& name : kSaveButtons)
+            if (ui::Control* c = f.FindControl(name); Usable(c))
+                return c;
+        return nullptr;
+    }
+
+    // The header a window the walk does not know gets: today in each empty date field.
+    void FillDates(ui::Form& f) {
+        for (int i = 0; i < f.ComponentCount(); ++i)
+            if (auto* d = dynamic_cast<ui::MaskEdit*>(f.Components(i));
+                d != nullptr && d->Showing() && d->Enabled() && !d->ReadOnly() &&
+                core::Trim(d->Text()).empty())
+                d->SetText(today_);
+    }
+
+    // The main path of a document window: its header filled where the walk knows the window,
+    // then the save button.
+    void MainPath(ui::Form& f) {
+        out_.Forms.push_back(f.ClassName());
+        const std::int64_t before = StoredDocuments();
+        try {
+            if (const auto fill = Fills().find(out_.Feature); fill != Fills().end())
+                fill->second(f);
+            else
+                FillDates(f);
+        } catch (const std::exception& e) {
+            out_.Faults.push_back(std::string("walk: ") + e.what());
+        }
+        if (ui::Control* b = SaveButton(f)) {
+            out_.SaveFound = true;
+            out_.Forms.back() += "[" + b->Name() + "]";
+            const std::size_t shown = driver_.Messages().size();
+            try {
+                driver_.Click(*b);
+                driver_.ProcessMessages();
+            } catch (const std::exception& e) {
+                out_.Faults.push_back(std::string("exception: ") + e.what());
+            }
+            out_.Saved = StoredDocuments() > before;
+            if (out_.Saved)
+                out_.Result = "записан";
+            else if (driver_.Messages().size() > shown)
+                out_.Result = driver_.Messages()[shown].Text;
+            else
+                out_.Result = "(нищо не е показано)";
+            return;
+        }
+        out_.Result = "(няма бутон за запис)";
+        for (int i = 0; i < f.ComponentCount(); ++i)
+            if (auto* c = dynamic_cast<ui::Button*>(f.Components(i));
+                c != nullptr && c->Caption().rfind("Запис", 0) == 0 && c->Showing())
+                out_.Result = "(бутонът „Запис“ е недостъпен)";
+    }
+
+    // One answer for any modal form: message boxes are answered, the archive-number window is
+    // confirmed, the first other form is the document window (its main path, then it leaves),
+    // and any further form (a line dialog, a pick list) leaves on Esc.
+    void Arm() {
+        driver_.OnModal("*", [this](ui::Form& f) {
+            if (--modalsLeft_ > 0)
+                Arm();
+            else {
+                out_.Faults.push_back("too many modal forms, last " + f.ClassName());
+                f.SetModalResult(ui::mrCancel);
+                return;
+            }
+            if (IsBox(f)) {
+                AnswerBox(f);
+                return;
+            }
+            const auto scripted =
+                std::find_if(scripted_.begin(), scripted_.end(), [&f](const auto& a) {
+                    return a.first == f.Name() || a.first == f.ClassName();
+                });
+            if (scripted != scripted_.end()) {
+                const ui::TestDriver::Action action = scripted->second;
+                scripted_.erase(scripted);
+                action(f);
+                return;
+            }
+            if (auto* help = dynamic_cast<common::TFormHelp*>(&f)) {
+                Pick(*help);
+                return;
+            }
+            if (auto* error = dynamic_cast<documents::TErrorFrm*>(&f)) {
+                out_.Faults.push_back("error window: " + error->ErrLb.Caption() + " / " +
+                                      error->SBOdy);
+                Leave(f);
+                return;
+            }
+            if (f.ClassName() == "TArhNoForm") {
+                driver_.PressButton("SpeedButton1")(f);
+                return;
+            }
+            if (!inWindow_ && out_.Forms.empty()) {
+                inWindow_ = true;
+                MainPath(f);
+                inWindow_ = false;
+            } else {
+                out_.Forms.push_back(f.ClassName() + " (модален)");
+            }
+            Leave(f);
+        });
+    }
+
+    Outcome Walk(const features::FeatureRow& row) {
+        out_ = Outcome{};
+        scripted_.clear();
+        out_.Feature = std::to_string(row.Menu1) + "/" + std::to_string(row.Menu2) + "/" +
+                       std::to_string(row.Feature);
+        modalsLeft_ = 40;
+        const std::size_t firstMessage = driver_.Messages().size();
+        const std::size_t firstException = driver_.Exceptions().size();
+        if (driver_.PendingAnswers() == 0)
+            Arm();
+        const std::vector<ui::Form*> before = OpenForms();
+        try {
+            OpenFeature(row.Menu1, row.Menu2, row.Feature, row.Text);
+            driver_.ProcessMessages();
+        } catch (const std::exception& e) {
+            out_.Faults.push_back(std::string("exception: ") + e.what());
+        }
+        for (ui::Form* f : OpenForms()) {
+            if (std::find(before.begin(), before.end(), f) != before.end())
+                continue;
+            ui::Ref<ui::Form> left(f);
+            if (out_.Forms.empty()) {
+                try {
+                    MainPath(*f);
+                } catch (const std::exception& e) {
+                    out_.Faults.push_back(std::string("exception: ") + e.what());
+                }
+            }
+            if (left) {
+                try {
+                    driver_.PressKey(*left, ui::VK_ESCAPE);
+                    driver_.ProcessMessages();
+                } catch (const std::exception&) {
+                }
+            }
+            if (left) {
+                left->Release();
+                driver_.ProcessMessages();
+            }
+        }
+        for (std::size_t i = firstMessage; i < driver_.Messages().size(); ++i) {
+            const std::string& text = driver_.Messages()[i].Text;
+            out_.Messages.push_back(text);
+            if (const std::string why = Fault(text); !why.empty())
+                out_.Faults.push_back(why + ": " + text);
+        }
+        for (std::size_t i = firstException; i < driver_.Exceptions().size(); ++i)
+            out_.Faults.push_back("exception: " + driver_.Exceptions()[i]);
+        if (out_.Forms.empty() && out_.Result.empty())
+            out_.Result = out_.Messages.empty() ? "(не се отвори)" : out_.Messages.front();
+        return out_;
+    }
+
+    documents::DocumentServices savedServices_;
+    common::ReportStepHooks savedSteps_;
+    common::AccountDialogFn savedAccountDialog_;
+    std::map<std::string, Fill> fills_;
+    std::vector<std::pair<std::string, ui::TestDriver::Action>> scripted_;
+    Outcome out_;
+    int modalsLeft_ = 0;
+    bool inWindow_ = false;
+};
+
+TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
+    std::vector<Outcome> outcomes;
+    for (const features::FeatureRow& row : features::FeatureTable::Builtin().Rows())
+        if (IsDocumentRow(row))
+            outcomes.push_back(Walk(row));
+    std::string table;
+    std::set<std::string> walked;
+    for (const Outcome& o : outcomes) {
+        walked.insert(o.Feature);
+        std::string forms;
+        for (const auto& f : o.Forms)
+            forms += (forms.empty() ? "" : ",") + f;
+        table += o.Feature + " | " + forms + " | " + o.Result + "\n";
+        for (const auto& f : o.Faults)
+            table += "      " + f + "\n";
+        EXPECT_TRUE(o.Faults.empty()) << o.Feature;
+        const auto expected = kOutcomes.find(o.Feature);
+        if (expected == kOutcomes.end()) {
+            ADD_FAILURE() << o.Feature << " is not in the table: " << o.Result;
+            continue;
+        }
+        EXPECT_NE(o.Result.find(expected->second), std::string::npos)
+            << o.Feature << ": " << o.Result;
+        EXPECT_EQ(o.Saved, expected->second == "записан") << o.Feature;
+    }
+    for (const auto& [feature, outcome] : kOutcomes)
+        EXPECT_EQ(walked.count(feature), 1u) << feature << " is no longer a document row";
+    RecordProperty("Outcomes", table);
+    if (HasFailure())
+        std::cout << table;
+}
+
+PELVA_BOTH_MODES(DocumentWalk);
+
+} // namespace document_walk_test
+} // namespace app
