@@ -17,7 +17,7 @@
 #include "platform/report/Output.h"
 #include "platform/ui/MessageDialog.h"
 #include "purchases/ProtocolFieldHelpers.h"
-#include "purchases/TFmPrtDost.h"
+#include "purchases/PurchaseProtocolWindow.h"
 #include "warehouse/TDunovartaBBC_Frm.h"
 
 namespace purchases {
@@ -146,7 +146,7 @@ ProtocolLabelOutput& ProtocolLabelPrinter() {
 
 namespace purchases {
 
-void TFmPrtDost::PrintBCClick() {
+void PurchaseProtocolWindow::PrintBCClick() {
     if (!TempCDS || TempCDS->RecordCount() == 0 || TempCDS->RecNo() < 1)
         return;
     try {

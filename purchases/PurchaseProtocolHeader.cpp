@@ -24,7 +24,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "purchases/ProtocolFieldHelpers.h"
-#include "purchases/TFmPrtDost.h"
+#include "purchases/PurchaseProtocolWindow.h"
 
 namespace purchases {
 
@@ -46,14 +46,14 @@ std::string Pick(const std::string& init, const std::string& table, const std::s
 
 } // namespace
 
-void TFmPrtDost::ClearSupplier() {
+void PurchaseProtocolWindow::ClearSupplier() {
     for (ui::Edit* e : {&edNm, &edCity, &edAddr, &edBank, &edBankS, &edDanN, &edBULStat})
         e->Clear();
 }
 
 // ---- Supplier ----------------------------------------------------------------------------
 
-void TFmPrtDost::edIDExit() {
+void PurchaseProtocolWindow::edIDExit() {
     const std::string number = core::Trim(edID.Text());
     if (number.empty())
         ClearSupplier();
@@ -108,7 +108,7 @@ void TFmPrtDost::edIDExit() {
     WeighbridgeDefaults(c);
 }
 
-void TFmPrtDost::WeighbridgeDefaults(data::MemTable& card) {
+void PurchaseProtocolWindow::WeighbridgeDefaults(data::MemTable& card) {
     edID.SetTag(1001);
     const std::string number = core::Trim(edID.Text());
     SchDate.SetText(TodayText());
@@ -159,7 +159,7 @@ void TFmPrtDost::WeighbridgeDefaults(data::MemTable& card) {
         Focus(LaborantEd);
 }
 
-void TFmPrtDost::PickSupplier() {
+void PurchaseProtocolWindow::PickSupplier() {
     const std::string res = Pick(edID.Text(), "Klienty", "Id", "text_text,Addr,DanN", "", 702, 777,
                                  "777. Картотека - Контрагенти",
                                  "№ Контрагент#100@Наименование#300@Адрес#300@VAT#100", 600);
@@ -171,16 +171,16 @@ void TFmPrtDost::PickSupplier() {
 
 // ---- Dates -------------------------------------------------------------------------------
 
-void TFmPrtDost::SchDateExit() {
+void PurchaseProtocolWindow::SchDateExit() {
     ApplyAccountingDate(true);
 }
 
-bool TFmPrtDost::ApplyAccountingDate(bool moveFocus) {
+bool PurchaseProtocolWindow::ApplyAccountingDate(bool moveFocus) {
     const auto date = FieldDate(SchDate);
     if (!date)
         return true;
     std::string euro;
-    if (!core::Trim(Cntr.Text()).empty() &&
+    if (!Consignment() && !core::Trim(Cntr.Text()).empty() &&
         common::KartNoToName("FBDATA", "Strana", "Euro", core::Trim(Cntr.Text()), euro, true))
         VOPFL = TrueText(euro) && *date > core::EncodeDate(2006, 12, 31);
     VopLb.SetVisible(VOPFL);
@@ -196,7 +196,7 @@ bool TFmPrtDost::ApplyAccountingDate(bool moveFocus) {
     return true;
 }
 
-void TFmPrtDost::ShowVopMode(core::DateTime date) {
+void PurchaseProtocolWindow::ShowVopMode(core::DateTime date) {
     VopLb.SetVisible(VOPFL);
     if (date >= core::EncodeDate(2013, 12, 1)) {
         const std::string deal = core::Trim(Sdel.Text());
@@ -219,7 +219,7 @@ void TFmPrtDost::ShowVopMode(core::DateTime date) {
     }
 }
 
-void TFmPrtDost::MaskEditdExit() {
+void PurchaseProtocolWindow::MaskEditdExit() {
     if (BlankDateText(MaskEditd.Text()))
         return;
     if (common::CheckValueType(core::Trim(MaskEditd.Text()), 'D', true)) {
@@ -234,7 +234,7 @@ void TFmPrtDost::MaskEditdExit() {
         SrokPL.SetText(core::FormatDateTime("dd.mm.yyyy", core::IncDay(*doc, (VOPFL ? 0 : 5))));
 }
 
-void TFmPrtDost::SrokPLExit() {
+void PurchaseProtocolWindow::SrokPLExit() {
     if (BlankDateText(SrokPL.Text()))
         return;
     if (common::CheckValueType(core::Trim(SrokPL.Text()), 'D', true)) {
@@ -251,7 +251,7 @@ void TFmPrtDost::SrokPLExit() {
     }
 }
 
-void TFmPrtDost::VopFaktDataExit() {
+void PurchaseProtocolWindow::VopFaktDataExit() {
     if (!VopFaktData.Visible() || core::Trim(VopNFakt.Text()).empty())
         return;
     if (BlankDateText(VopFaktData.Text()) || !FieldDate(VopFaktData)) {
@@ -262,8 +262,11 @@ void TFmPrtDost::VopFaktDataExit() {
 
 // ---- Currency and rate -------------------------------------------------------------------
 
-void TFmPrtDost::edValutaExit() {
+void PurchaseProtocolWindow::edValutaExit() {
     const std::string code = core::Trim(edValuta.Text());
+    // On consignment the header check asks for the currency.
+    if (code.empty() && Consignment())
+        return;
     if (code.empty()) {
         ValutaL.SetCaption("");
         edvalK.Clear();
@@ -291,8 +294,10 @@ void TFmPrtDost::edValutaExit() {
     CalcSum();
 }
 
-void TFmPrtDost::edvalKExit() {
+void PurchaseProtocolWindow::edvalKExit() {
     const std::string text = core::Trim(edvalK.Text());
+    if (text.empty() && Consignment())
+        return;
     if (text.empty()) {
         ui::ShowPlainMessage("Въведете курс различен от нула!");
         Focus(edvalK);
@@ -307,7 +312,7 @@ void TFmPrtDost::edvalKExit() {
     Focus(edvalK);
 }
 
-void TFmPrtDost::PickCurrency() {
+void PurchaseProtocolWindow::PickCurrency() {
     const std::string res =
         Pick(edValuta.Text(), "Wid_Valuta", "id", CatalogueTextField(), "", 701, 711,
              "711. Вид валута", "Валута Код#60@Наименование#200@Съкращение#60", 320);
@@ -320,13 +325,15 @@ void TFmPrtDost::PickCurrency() {
 
 // ---- Deal code ---------------------------------------------------------------------------
 
-void TFmPrtDost::SdelExit() {
+void PurchaseProtocolWindow::SdelExit() {
     const std::string text = core::Trim(Sdel.Text());
     const auto refuse = [this] {
         Sdel.Clear();
         SdelName.SetCaption("");
         Focus(Sdel);
     };
+    if (text.empty() && Consignment())
+        return;
     if (text.empty())
         return refuse();
     // The accounting-date step first, so that VOP mode is current; the focus stays here.
@@ -335,8 +342,10 @@ void TFmPrtDost::SdelExit() {
     if (common::CheckValueType(text, 'I', true))
         return refuse();
     const int code = core::TryStrToInt(text).value_or(0);
-    const bool valid =
-        VOPFL ? (code == 15 || (code >= 21 && code <= 26)) : code >= 11 && code <= 26;
+    // Goods on consignment are bought with the deals 11 to 18 only.
+    const bool valid = Consignment() ? code >= 11 && code <= 18
+                       : VOPFL       ? (code == 15 || (code >= 21 && code <= 26))
+                                     : code >= 11 && code <= 26;
     if (!valid) {
         ui::ShowPlainMessage("Невалиден код за покупка!");
         return refuse();
@@ -346,7 +355,7 @@ void TFmPrtDost::SdelExit() {
     if (name.empty())
         return refuse();
     SdelName.SetCaption(name);
-    if (code != 15 && code != 23)
+    if (Consignment() || (code != 15 && code != 23))
         return;
     if (code == 23) {
         VOPFL = true;
@@ -376,11 +385,12 @@ void TFmPrtDost::SdelExit() {
     common::CurrentSession().LastSndCountry = d.SndCntr;
 }
 
-void TFmPrtDost::PickDeal() {
+void PurchaseProtocolWindow::PickDeal() {
     if (Sdel.ReadOnly())
         return;
     const std::string filter =
-        std::string("(GRID=2)") + (VOPFL ? "And(D.VOPFL>=1)" : "And(D.VOPFL<>1)");
+        Consignment() ? std::string("D.GRID=2")
+                      : std::string("(GRID=2)") + (VOPFL ? "And(D.VOPFL>=1)" : "And(D.VOPFL<>1)");
     const std::string res =
         Pick(Sdel.Text(), "DDS_SDELKI", "SDid", "SDELKA" + common::CurrentSession().LanguageSuffix,
              filter, 801, 874, "874. Сделки по ЗДДС", "", 320);
@@ -393,7 +403,7 @@ void TFmPrtDost::PickDeal() {
 
 // ---- Payment, price list, branch, warehouse, technician ------------------------------------
 
-void TFmPrtDost::NachPlExit() {
+void PurchaseProtocolWindow::NachPlExit() {
     const std::string code = core::Trim(NachPl.Text());
     if (code.empty()) {
         NachPlL.SetCaption("");
@@ -410,7 +420,7 @@ void TFmPrtDost::NachPlExit() {
     NachPlL.SetCaption(name);
 }
 
-void TFmPrtDost::PickPayment() {
+void PurchaseProtocolWindow::PickPayment() {
     const std::string res = Pick(NachPl.Text(), "nachPl", "id", CatalogueTextField(), "", 701, 781,
                                  "781. Начин на плащане", "", 320);
     NachPl.SetText(res);
@@ -420,7 +430,7 @@ void TFmPrtDost::PickPayment() {
         NachPlExit();
 }
 
-void TFmPrtDost::EdPriceExit() {
+void PurchaseProtocolWindow::EdPriceExit() {
     const std::string code = core::Trim(EdPrice.Text());
     if (code.empty() || !CatalogueName("FBDATA", "Prices", CatalogueTextField(), code).empty())
         return;
@@ -428,7 +438,7 @@ void TFmPrtDost::EdPriceExit() {
     Focus(EdPrice);
 }
 
-void TFmPrtDost::PickPriceList() {
+void PurchaseProtocolWindow::PickPriceList() {
     const std::string res = Pick(EdPrice.Text(), "Prices", "id", CatalogueTextField(), "", 701, 793,
                                  "793. Вид цена", "Ц. Листа#80@Наименование#200@Валута#60", 320);
     if (core::Trim(res).empty())
@@ -437,7 +447,7 @@ void TFmPrtDost::PickPriceList() {
     EdPriceExit();
 }
 
-void TFmPrtDost::BranchIDExit() {
+void PurchaseProtocolWindow::BranchIDExit() {
     const std::string branch = core::Trim(BranchID.Text());
     if (branch.empty()) {
         BranchName.SetCaption("");
@@ -462,7 +472,7 @@ void TFmPrtDost::BranchIDExit() {
     BranchName.SetCaption(name);
 }
 
-void TFmPrtDost::PickBranch() {
+void PurchaseProtocolWindow::PickBranch() {
     // The supplier goes into the filter as a literal the pick list binds, never as SQL.
     const std::string res =
         Pick(BranchID.Text(), "Podelenia", "Id", "text_text",
@@ -474,7 +484,7 @@ void TFmPrtDost::PickBranch() {
     BranchIDExit();
 }
 
-void TFmPrtDost::BSklExit() {
+void PurchaseProtocolWindow::BSklExit() {
     const std::string code = core::Trim(BSkl.Text());
     if (code.empty())
         return;
@@ -507,7 +517,7 @@ void TFmPrtDost::BSklExit() {
     Focus(BSkl);
 }
 
-void TFmPrtDost::PickWarehouse() {
+void PurchaseProtocolWindow::PickWarehouse() {
     const std::string res = Pick(BSkl.Text(), "Skld", "Id", "text_text", "", 702, 756,
                                  "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320);
     if (core::Trim(res).empty())
@@ -516,7 +526,7 @@ void TFmPrtDost::PickWarehouse() {
     BSklExit();
 }
 
-void TFmPrtDost::LaborantEdExit() {
+void PurchaseProtocolWindow::LaborantEdExit() {
     const std::string code = core::Trim(LaborantEd.Text());
     const std::string name =
         code.empty() ? std::string() : CatalogueName("FBDATA", "MOL", CatalogueTextField(), code);
@@ -537,7 +547,7 @@ void TFmPrtDost::LaborantEdExit() {
         Focus(OkBtn);
 }
 
-void TFmPrtDost::PickTechnician() {
+void PurchaseProtocolWindow::PickTechnician() {
     const std::string res = Pick(LaborantEd.Text(), "MOL", "Id", "text_text", "", 702, 756,
                                  "756. Картотека - МОЛ", "МОЛ №#100,МОЛ - име и фамилия#400", 320);
     if (core::Trim(res).empty())
@@ -548,13 +558,20 @@ void TFmPrtDost::PickTechnician() {
 
 // ---- Protocol number ---------------------------------------------------------------------
 
-void TFmPrtDost::ENDocExit() {
+void PurchaseProtocolWindow::ENDocExit() {
     const std::string number = core::Trim(ENDoc.Text());
     if (number.empty())
         return;
+    if (Consignment() && ForbiddenProtocolNumber(number)) {
+        ui::ShowMessageDialog("Невалиден тип на данните!\n\rЗабранени символи \"-\" и \"*\"",
+                              ui::mtWarning, "PELVA '98", {ui::mbOK});
+        ENDoc.Clear();
+        return;
+    }
     bool taken = false;
     try {
-        taken = ProtocolNumberTaken("PrtDost", core::Trim(edID.Text()), number);
+        taken = ProtocolNumberTaken(Consignment() ? "ConsiPrt" : "PrtDost", core::Trim(edID.Text()),
+                                    number);
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
         return;

@@ -31,7 +31,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "purchases/ProtocolFieldHelpers.h"
-#include "purchases/TFmPrtDost.h"
+#include "purchases/PurchaseProtocolWindow.h"
 #include "reporting/ChoiceAsks.h"
 #include "reporting/FixedCodeAsks.h"
 #include "reporting/StepDialog.h"
@@ -105,8 +105,8 @@ private:
 
 } // namespace
 
-std::pair<std::string, std::string> TFmPrtDost::GenLotnum(const std::string& material,
-                                                          const std::string& date) {
+std::pair<std::string, std::string> PurchaseProtocolWindow::GenLotnum(const std::string& material,
+                                                                      const std::string& date) {
     const std::string code = core::Trim(material);
     if (code.empty())
         return {};
@@ -142,7 +142,7 @@ std::pair<std::string, std::string> TFmPrtDost::GenLotnum(const std::string& mat
     return {*candidate, core::Copy(batch, 1, 200)};
 }
 
-void TFmPrtDost::ImportOrderLinesFromFile() {
+void PurchaseProtocolWindow::ImportOrderLinesFromFile() {
     auto& session = common::CurrentSession();
     for (ui::Control* c : {static_cast<ui::Control*>(&edID), static_cast<ui::Control*>(&SchDate),
                            static_cast<ui::Control*>(&edValuta)}) {
@@ -333,7 +333,7 @@ void TFmPrtDost::ImportOrderLinesFromFile() {
     }
 }
 
-void TFmPrtDost::ImportXLSClick() {
+void PurchaseProtocolWindow::ImportXLSClick() {
     if (core::Trim(edValuta.Text()).empty()) {
         ui::ShowMessageDialog("Посочете вид валута!", ui::mtWarning, kCaption, {ui::mbOK});
         Focus(edValuta);

@@ -23,7 +23,8 @@
 #include "platform/ui/StringList.h"
 #include "platform/ui/TDlgForm.h"
 #include "purchases/ProtocolFieldHelpers.h"
-#include "purchases/TFmPrtDost.h"
+#include "purchases/PurchaseProtocolWindow.h"
+#include "purchases/posting/ConsignmentDeliveryRowViews.h"
 
 namespace purchases {
 
@@ -34,6 +35,17 @@ constexpr int kReturnedLine = 97142;
 constexpr int kServiceLine = 23;
 constexpr int kAssetLine = 27;
 constexpr int kTextLine = 24;
+constexpr int kConsignmentGoods = 9751;
+constexpr int kConsignmentReturn = 9752;
+
+// Raises the program-wide consignment-entry flag for the scope.
+class ConsignmentEntry {
+public:
+    ConsignmentEntry() { common::CurrentSession().ConsiEntryFL = true; }
+    ~ConsignmentEntry() { common::CurrentSession().ConsiEntryFL = false; }
+    ConsignmentEntry(const ConsignmentEntry&) = delete;
+    ConsignmentEntry& operator=(const ConsignmentEntry&) = delete;
+};
 
 double LineAmount(data::DataSet& ds, const char* name) {
     return AmountOf(FieldText(ds, name));
@@ -51,19 +63,19 @@ bool ServiceVat(const std::string& deal) {
 
 } // namespace
 
-std::string TFmPrtDost::AmountMask() const {
+std::string PurchaseProtocolWindow::AmountMask() const {
     std::string mask;
     common::AmountMaskForCurrency(core::Trim(edValuta.Text()), mask);
     return mask;
 }
 
-void TFmPrtDost::LockDeal() {
+void PurchaseProtocolWindow::LockDeal() {
     const bool locked = TempCDS && TempCDS->RecordCount() > 0;
     Sdel.SetReadOnly(locked);
     Sdel.SetColor(locked ? ui::clBtnFace : ui::clWindow);
 }
 
-void TFmPrtDost::TempCDSAfterPost() {
+void PurchaseProtocolWindow::TempCDSAfterPost() {
     SKol += LineAmount(*TempCDS, "Kol1");
     Sum += LineAmount(*TempCDS, "Suma");
     DDS += LineAmount(*TempCDS, "DDS");
@@ -72,7 +84,7 @@ void TFmPrtDost::TempCDSAfterPost() {
     LockDeal();
 }
 
-void TFmPrtDost::TempCDSBeforeDelete() {
+void PurchaseProtocolWindow::TempCDSBeforeDelete() {
     SKol -= LineAmount(*TempCDS, "Kol1");
     Sum -= LineAmount(*TempCDS, "Suma");
     DDS -= LineAmount(*TempCDS, "DDS");
@@ -80,7 +92,7 @@ void TFmPrtDost::TempCDSBeforeDelete() {
     CalcSum();
 }
 
-void TFmPrtDost::CalcSum() {
+void PurchaseProtocolWindow::CalcSum() {
     const std::string mask = AmountMask();
     ObKol.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, SKol));
     if (core::Trim(Sdel.Text()) != "19") {
@@ -97,11 +109,31 @@ void TFmPrtDost::CalcSum() {
     Edit3.SetText(core::FormatFloat(mask, d + d * 0.2));
 }
 
+void PurchaseProtocolWindow::SumLines() {
+    SKol = Sum = DDS = SumDDS = 0;
+    if (TempCDS) {
+        const auto mark = TempCDS->RecNo();
+        for (TempCDS->First(); !TempCDS->Eof(); TempCDS->Next()) {
+            SKol += LineAmount(*TempCDS, "Kol1");
+            Sum += LineAmount(*TempCDS, "Suma");
+            DDS += LineAmount(*TempCDS, "DDS");
+            SumDDS += LineAmount(*TempCDS, "SumaDDS");
+        }
+        if (mark > 0)
+            TempCDS->SetRecNo(mark);
+    }
+    CalcSum();
+}
+
 // ---- Entry -------------------------------------------------------------------------------
 
-void TFmPrtDost::btnnewClick() {
+void PurchaseProtocolWindow::btnnewClick() {
     if (!TempCDS)
         return;
+    if (Consignment()) {
+        AddConsignmentLines();
+        return;
+    }
     if (DOCKIND == kReturnedProtocolDoc) {
         AddReturnedLine();
         return;
@@ -124,7 +156,7 @@ void TFmPrtDost::btnnewClick() {
     }
 }
 
-void TFmPrtDost::AddLine(int kind, bool defaultWarehouse) {
+void PurchaseProtocolWindow::AddLine(int kind, bool defaultWarehouse) {
     auto& session = common::CurrentSession();
     const auto date = core::TryStrToDate(core::Trim(SchDate.Text())).value_or(core::DateTime());
     const std::string currency = core::Trim(edValuta.Text());
@@ -194,7 +226,42 @@ void TFmPrtDost::AddLine(int kind, bool defaultWarehouse) {
     }
 }
 
-void TFmPrtDost::AddReturnedLine() {
+void PurchaseProtocolWindow::AddConsignmentLines() {
+    for (;;) {
+        int kind = 0;
+        {
+            ConsignmentEntry entry;
+            kind = common::ChooseLineKind(true, true, false, false, false, false, false,
+                                          "Доставка...", false, "", this);
+            if (kind == kConsignmentGoods || kind == kConsignmentReturn)
+                EditConsignmentLine(kind, true);
+        }
+        SumLines();
+        if (kind == common::lkExit || kind == 0)
+            return;
+    }
+}
+
+bool PurchaseProtocolWindow::EditConsignmentLine(int kind, bool append) {
+    if (!TempCDS)
+        return false;
+    documents::ConsignmentDeliveryRequest r;
+    r.Currency = core::Trim(edValuta.Text());
+    r.Vat = true;
+    r.Sign = consignment_rows::kGoods;
+    r.Date = FieldDate(SchDate).value_or(core::DateTime());
+    r.Lines = TempCDS.get();
+    const double rate = core::ParseAmount(core::Trim(edvalK.Text()));
+    r.Rate = rate == kAmountNotANumber || rate == 0 ? 1 : rate;
+    r.Kind = kind;
+    r.Append = append;
+    r.DocumentNumber = core::Trim(ENDoc.Text());
+    r.SecondCurrency = r.Currency;
+    documents::EditConsignmentDeliveryLine(r);
+    return true;
+}
+
+void PurchaseProtocolWindow::AddReturnedLine() {
     common::DeliveredGoodsLineRequest r;
     r.PriceKind = "_";
     r.Currency = core::Trim(edValuta.Text());
@@ -263,9 +330,19 @@ void TFmPrtDost::AddReturnedLine() {
 
 // ---- Correction and deletion -------------------------------------------------------------
 
-void TFmPrtDost::EdBtnClick() {
+void PurchaseProtocolWindow::EdBtnClick() {
     if (!TempCDS || TempCDS->RecordCount() == 0)
         return;
+    if (Consignment()) {
+        {
+            ConsignmentEntry entry;
+            const int sign = core::TryStrToInt(core::Trim(FieldText(*TempCDS, "Sign")))
+                                 .value_or(kConsignmentGoods);
+            EditConsignmentLine(sign == kConsignmentReturn ? sign : kConsignmentGoods, false);
+        }
+        SumLines();
+        return;
+    }
     const int wath = core::TryStrToInt(core::Trim(FieldText(*TempCDS, "Wath"))).value_or(0);
     const auto date = core::TryStrToDate(core::Trim(SchDate.Text())).value_or(core::DateTime());
     if (wath == common::lkMaterials || wath == common::lkGoods) {
@@ -300,7 +377,7 @@ void TFmPrtDost::EdBtnClick() {
     }
 }
 
-void TFmPrtDost::btnDelClick() {
+void PurchaseProtocolWindow::btnDelClick() {
     if (!TempCDS || TempCDS->RecordCount() == 0)
         return;
     if (ui::AskYesNo("Сигурни ли сте, че желаете изтриване?") == ui::mrYes)

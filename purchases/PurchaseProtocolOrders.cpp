@@ -57,7 +57,7 @@ void SetLineNumber(data::DataSet& l, const char* name, double v) {
 
 } // namespace
 
-void TFmPrtDost::PoPoruchkaBtnClick() {
+void PurchaseProtocolWindow::PoPoruchkaBtnClick() {
     int choice = 0;
     if (!reporting::AskTwoOptions("Вид на импорта", "Импорт от файл", "По поръчка", choice))
         return;
@@ -69,8 +69,8 @@ void TFmPrtDost::PoPoruchkaBtnClick() {
         FillFromOrder();
 }
 
-bool TFmPrtDost::OrderTotals(const std::string& order, int& year, int& month, double& ordered,
-                             double& delivered) {
+bool PurchaseProtocolWindow::OrderTotals(const std::string& order, int& year, int& month,
+                                         double& ordered, double& delivered) {
     std::string res;
     if (!common::ServerSqlFields(
             "SELECT God, Mes, SUM(ZKol) AS ZKol, SUM(ZSt) AS ZSt, SUM(DKol) AS DKol, SUM(DSt) AS "
@@ -91,7 +91,7 @@ bool TFmPrtDost::OrderTotals(const std::string& order, int& year, int& month, do
     return true;
 }
 
-void TFmPrtDost::FillFromOrder() {
+void PurchaseProtocolWindow::FillFromOrder() {
     auto& session = common::CurrentSession();
     std::string order;
     {

@@ -23,7 +23,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "purchases/ProtocolFieldHelpers.h"
-#include "purchases/TFmPrtDost.h"
+#include "purchases/PurchaseProtocolWindow.h"
 #include "purchases/posting/PurchaseProtocolPosting.h"
 #include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "sales/ProformaRecordSet.h"
@@ -59,7 +59,7 @@ std::string ExtendedAccount(const std::string& account) {
 
 } // namespace
 
-bool TFmPrtDost::NumberProtocol() {
+bool PurchaseProtocolWindow::NumberProtocol() {
     const int deal = core::TryStrToInt(core::Trim(Sdel.Text())).value_or(0);
     const std::string supplier = core::Trim(edID.Text());
     const std::string typed = core::Trim(ENDoc.Text());
@@ -102,7 +102,7 @@ bool TFmPrtDost::NumberProtocol() {
     return true;
 }
 
-void TFmPrtDost::writeSMPrtDost(data::DataSet& records) {
+void PurchaseProtocolWindow::writeSMPrtDost(data::DataSet& records) {
     auto& session = common::CurrentSession();
     const std::string schDate = core::Trim(SchDate.Text());
     const std::string number = core::Trim(ENDoc.Text());
@@ -275,11 +275,13 @@ void TFmPrtDost::writeSMPrtDost(data::DataSet& records) {
     }
 }
 
-void TFmPrtDost::OkBtnClick() {
+void PurchaseProtocolWindow::OkBtnClick() {
     if (!TempCDS || TempCDS->RecordCount() == 0) {
         ui::ShowPlainMessage("Няма въведени редове!");
         return;
     }
+    if (Consignment())
+        return SaveConsignment();
     const auto refuse = [this](ui::Control& c) {
         ui::ShowPlainMessage(kFillField);
         Focus(c);

@@ -32,6 +32,7 @@
 #include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceRecordSet.h"
+#include "sales/SaleSaveSteps.h"
 #include "sales/SecondInvoiceRecordSet.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "server/DataModuleSession.h"
@@ -70,12 +71,6 @@ std::optional<double> DateOf(const ui::MaskEdit& e) {
 
 double Day(int y, int m, int d) {
     return core::EncodeDate(y, m, d).value;
-}
-
-// A stated amount of the totals panel as a fixed-point amount.
-core::Currency Stated(const ui::Memo& memo) {
-    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
-    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
 }
 
 class InvoiceSave {
@@ -266,39 +261,16 @@ private:
         firstLineText_ = lines_->IsEmpty() ? std::string() : lines_->FieldByName("Text").AsString();
         if (common::TrimmedText(f_.Sdel) != "2" && common::ReadBoolSetting(1, 703, 789, 918))
             f_.AddEkotaxa(*lines_);
-        sum_ = f_.Sum;
-        dds_ = f_.DDS;
-        sumDDS_ = f_.SumDDS;
         std::string mask;
         common::AmountMaskForCurrency(common::TrimmedText(f_.edValuta), mask);
-        if (f_.RazlikaFlag) {
-            const core::Currency statedSum = Stated(f_.StojnEx);
-            const core::Currency statedVat = Stated(f_.DDSEx);
-            const double d = (statedSum - sum_).ToDouble();
-            if (d != 0)
-                documents::SpreadRoundingDifference(*lines_, "Kol1", "EdCena", "Suma", d, mask);
-            const double dv = (statedVat - dds_).ToDouble();
-            if (dv != 0)
-                documents::SpreadRoundingDifference(*lines_, "", "", "DDS", dv, mask);
-            sum_ = statedSum;
-            dds_ = statedVat;
-            sumDDS_ = Stated(f_.StojniDDSEx);
-        } else if (s_.Nastr_1_703_789_901) {
-            double base = 0, vat = 0;
-            if (common::RecalcLinesVat(*lines_, "DDS", base, vat)) {
-                sum_ = core::Currency::FromDouble(base);
-                dds_ = core::Currency::FromDouble(vat);
-                sumDDS_ = sum_ + dds_;
-                if (!f_.YOSKFlag) {
-                    f_.edit2.SetText(core::FormatFloat(mask, dds_.ToDouble()));
-                    f_.Edit3.SetText(core::FormatFloat(mask, sumDDS_.ToDouble()));
-                }
-            }
-        }
+        const SaveTotals t = TotalsForSave(f_, *lines_, {mask, true, s_.Nastr_1_703_789_901});
+        sum_ = t.Sum;
+        dds_ = t.DDS;
+        sumDDS_ = t.SumDDS;
         if (f_.YOSKFlag) {
-            sum_ = Stated(f_.Edit1);
-            dds_ = Stated(f_.edit2);
-            sumDDS_ = Stated(f_.Edit3);
+            sum_ = StatedAmount(f_.Edit1);
+            dds_ = StatedAmount(f_.edit2);
+            sumDDS_ = StatedAmount(f_.Edit3);
             const double rate =
                 documents::DocumentVatRate(documents::ComputeLineAggregates(*f_.TempCDS));
             const SchemeDiscount discounts[3] = {{"91", f_.PayDiscount, f_.PayOts.Caption()},
@@ -419,10 +391,7 @@ private:
         in.VatAccount = paths.First;
         in.SecondVatAccount = paths.Second;
         in.MarjFL = f_.MarjFL;
-        in.Cash = f_.fl501;
-        in.CashPath = {f_.GSmetka_501, f_.GAn1_501, f_.GAn2_501,
-                       f_.GAn3_501,    f_.GAn4_501, f_.GAn5_501};
-        in.SalePath = {f_.GSmetka, f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5};
+        SetPostingPaths(f_, in);
         const std::string currency = common::TrimmedText(f_.edValuta);
         in.ForeignCurrency = !currency.empty() && currency != core::Trim(s_.Nastr_4_802_700_5);
         const double rate = core::ParseAmount(common::TrimmedText(f_.LVal));
@@ -433,12 +402,9 @@ private:
 
     bool BuildRecords(std::unique_ptr<data::MemTable>& records,
                       std::unique_ptr<data::MemoryStream>& stream) {
-        return PrepareDocumentRecords(
-            records, stream, [this](data::MemTable& set, std::string& lineMessage) {
-                const auto built = BuildInvoiceRecords(RecordInput(), *lines_, set);
-                lineMessage = built.LineMessage;
-                return built.Ok;
-            });
+        return BuildDocumentRecords(records, stream, [this](data::MemTable& set) {
+            return BuildInvoiceRecords(RecordInput(), *lines_, set);
+        });
     }
 
     bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {

@@ -25,6 +25,7 @@
 #include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/ProformaRecordSet.h"
+#include "sales/SaleSaveSteps.h"
 #include "sales/TProforma.h"
 
 namespace sales {
@@ -53,11 +54,6 @@ std::optional<core::DateTime> DateOf(const ui::MaskEdit& e) {
     if (DateEmpty(e))
         return std::nullopt;
     return core::TryStrToDate(core::Trim(e.Text()), core::DotFormatSettings());
-}
-
-core::Currency Stated(const ui::Memo& memo) {
-    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
-    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
 }
 
 // The orders' counter raised to the month's base when it still holds an earlier month's number.
@@ -181,30 +177,11 @@ private:
     void PrepareLines() {
         lines_ = std::make_unique<data::MemTable>();
         lines_->CloneFrom(*f_.TempCDS);
-        sum_ = f_.Sum;
-        dds_ = f_.DDS;
-        sumDDS_ = f_.SumDDS;
-        if (f_.RazlikaFlag) {
-            const core::Currency stated = Stated(f_.StojnEx);
-            const double d = (stated - sum_).ToDouble();
-            if (d != 0)
-                documents::SpreadRoundingDifference(*lines_, "Kol1", "EdCena", "Suma", d,
-                                                    s_.AmountMask);
-            sum_ = stated;
-            dds_ = Stated(f_.DDSEx);
-            sumDDS_ = Stated(f_.StojniDDSEx);
-        } else if (s_.Nastr_1_703_789_901) {
-            double base = 0, vat = 0;
-            if (common::RecalcLinesVat(*lines_, "DDS", base, vat)) {
-                sum_ = core::Currency::FromDouble(base);
-                dds_ = core::Currency::FromDouble(vat);
-                sumDDS_ = sum_ + dds_;
-                if (!f_.YOSKFlag) {
-                    f_.edit2.SetText(core::FormatFloat(s_.AmountMask, dds_.ToDouble()));
-                    f_.Edit3.SetText(core::FormatFloat(s_.AmountMask, sumDDS_.ToDouble()));
-                }
-            }
-        }
+        const SaveTotals t =
+            TotalsForSave(f_, *lines_, {s_.AmountMask, false, s_.Nastr_1_703_789_901});
+        sum_ = t.Sum;
+        dds_ = t.DDS;
+        sumDDS_ = t.SumDDS;
     }
 
     prows::HeaderWriter Header() const {
@@ -274,21 +251,15 @@ private:
         in.DiscountFlg = f_.DiscountFlg;
         in.Setting880 = common::GetNastr(1, 703, 789, 880);
         in.DocOts = f_.DocOts;
-        in.Cash = f_.fl501;
-        in.CashPath = {f_.GSmetka_501, f_.GAn1_501, f_.GAn2_501,
-                       f_.GAn3_501,    f_.GAn4_501, f_.GAn5_501};
-        in.SalePath = {f_.GSmetka, f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5};
+        SetPostingPaths(f_, in);
         return in;
     }
 
     bool BuildRecords(std::unique_ptr<data::MemTable>& records,
                       std::unique_ptr<data::MemoryStream>& stream) {
-        return PrepareDocumentRecords(
-            records, stream, [this](data::MemTable& set, std::string& lineMessage) {
-                const auto built = BuildProformaRecords(RecordInput(), *lines_, set);
-                lineMessage = built.LineMessage;
-                return built.Ok;
-            });
+        return BuildDocumentRecords(records, stream, [this](data::MemTable& set) {
+            return BuildProformaRecords(RecordInput(), *lines_, set);
+        });
     }
 
     bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {

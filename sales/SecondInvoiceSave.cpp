@@ -23,6 +23,7 @@
 #include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/ProformaSave.h"
+#include "sales/SaleSaveSteps.h"
 #include "sales/SecondInvoiceRecordSet.h"
 #include "sales/TFAFakt.h"
 
@@ -47,11 +48,6 @@ std::optional<core::DateTime> DateOf(const ui::MaskEdit& e) {
     if (t.empty() || t == "__.__.____" || t == ".  ." || t == "  .  .    ")
         return std::nullopt;
     return core::TryStrToDate(t, core::DotFormatSettings());
-}
-
-core::Currency Stated(const ui::Memo& memo) {
-    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
-    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
 }
 
 class Save {
@@ -149,19 +145,10 @@ private:
         lines_ = std::make_unique<data::MemTable>();
         lines_->CloneFrom(*f_.TempCDS);
         lines_->SetFiltered(false);
-        sum_ = f_.Sum;
-        dds_ = f_.DDS;
-        sumDDS_ = f_.SumDDS;
-        if (f_.RazlikaFlag) {
-            const core::Currency stated = Stated(f_.StojnEx);
-            const double d = (stated - sum_).ToDouble();
-            if (d != 0)
-                documents::SpreadRoundingDifference(*lines_, "Kol1", "EdCena", "Suma", d,
-                                                    s_.AmountMask);
-            sum_ = stated;
-            dds_ = Stated(f_.DDSEx);
-            sumDDS_ = Stated(f_.StojniDDSEx);
-        }
+        const SaveTotals t = TotalsForSave(f_, *lines_, {s_.AmountMask, false, false});
+        sum_ = t.Sum;
+        dds_ = t.DDS;
+        sumDDS_ = t.SumDDS;
         if (common::ReadBoolSetting(1, 703, 789, 918))
             f_.AddEkotaxa(*lines_);
     }
@@ -210,21 +197,15 @@ private:
         if (f_.Tag() == 787)
             in.ExcisePath = SchemePathResolver(common::GetNastr(1, 703, 787, 1),
                                                common::GetNastr(1, 703, 787, 2));
-        in.Cash = f_.fl501;
-        in.CashPath = {f_.GSmetka_501, f_.GAn1_501, f_.GAn2_501,
-                       f_.GAn3_501,    f_.GAn4_501, f_.GAn5_501};
-        in.SalePath = {f_.GSmetka, f_.GAn1, f_.GAn2, f_.GAn3, f_.GAn4, f_.GAn5};
+        SetPostingPaths(f_, in);
         return in;
     }
 
     bool BuildRecords(std::unique_ptr<data::MemTable>& records,
                       std::unique_ptr<data::MemoryStream>& stream) {
-        return PrepareDocumentRecords(
-            records, stream, [this](data::MemTable& set, std::string& lineMessage) {
-                const auto built = BuildSecondInvoiceRecords(RecordInput(), *lines_, set);
-                lineMessage = built.LineMessage;
-                return built.Ok;
-            });
+        return BuildDocumentRecords(records, stream, [this](data::MemTable& set) {
+            return BuildSecondInvoiceRecords(RecordInput(), *lines_, set);
+        });
     }
 
     bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {

@@ -225,6 +225,29 @@ TEST_P(ConsignmentDeliveryWindow, TheSaveWritesTheRecordsPostsOffBalanceAndOpens
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ConsiPrt").AsLargeInt(), 0);
 }
 
+TEST_P(ConsignmentDeliveryWindow, OnlyTheConsignmentControlsShowAndTheWindowFitsTheScreen) {
+    auto f = Open();
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&f->Cntr), static_cast<ui::Control*>(&f->EdPrice),
+          static_cast<ui::Control*>(&f->VopLb), static_cast<ui::Control*>(&f->PoPoruchkaBtn),
+          static_cast<ui::Control*>(&f->IzvlBitBtn), static_cast<ui::Control*>(&f->ImportXLS),
+          static_cast<ui::Control*>(&f->ObKol)})
+        EXPECT_FALSE(c->Visible()) << c->Name();
+    EXPECT_TRUE(f->SumE.Visible());
+    EXPECT_EQ(f->SumE.Name(), "SumE");
+    EXPECT_LE(f->Width(), 800);
+    EXPECT_LE(f->Height(), 600);
+    // Deal 15 asks no Intrastat data on consignment.
+    Exec("INSERT OR REPLACE INTO DBKart.DDS_SDELKI (SDID, SDELKA_Text) VALUES (15, 'Сделка 15')");
+    bool asked = false;
+    documents::Services().EditIntrastatData = [&asked](documents::IntrastatData&) { asked = true; };
+    driver_.SetText(f->Sdel, "15");
+    driver_.Focus(f->ENDoc);
+    documents::Services().EditIntrastatData = nullptr;
+    EXPECT_EQ(f->Sdel.Text(), "15");
+    EXPECT_FALSE(asked);
+}
+
 TEST_P(ConsignmentDeliveryWindow, SettingsOnAnEmptyTableWriteThirteenRows) {
     Exec("DELETE FROM DBSys.ConsiNastr");
     testkit::SetFirmSetting(Server(), 4, 802, 880, 300, "0");

@@ -235,6 +235,18 @@ protected:
     std::unique_ptr<core::SettingsStore> store_;
 };
 
+TEST_P(WeighbridgeProtocol, TheWindowFitsTheScreenWithEveryModeShown) {
+    common::WriteRegSetting("KantarNom", "3");
+    testkit::SetFirmSetting(Server(), 1, 973, 9713, 59, "1");
+    testkit::SetFirmSetting(Server(), 1, 973, 9713, 63, "1");
+    auto f = Open();
+    EXPECT_TRUE(f->LaborantPan.Visible());
+    EXPECT_TRUE(f->EdPrice.Visible());
+    EXPECT_TRUE(f->BSkl.Visible());
+    EXPECT_LE(f->Width(), 800);
+    EXPECT_LE(f->Height(), 600);
+}
+
 TEST_P(WeighbridgeProtocol, TheSupplierFillsTheHeader) {
     common::WriteRegSetting("KantarNom", "2");
     const struct {
