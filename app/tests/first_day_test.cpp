@@ -18,9 +18,12 @@
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
 #include "app/tests/InvoiceEntry.h"
+#include "bank/TfmIzvechenie.h"
+#include "bank/TfmIzvlRed.h"
 #include "cash/workstation/CashOrderRowDialogs.h"
 #include "cash/workstation/CashOrderWindow.h"
 #include "cash/workstation/TFBank22Lv.h"
+#include "cash/workstation/TFormSprrazchet.h"
 #include "catalogs/workstation/TFmKart.h"
 #include "common/CatalogLookup.h"
 #include "common/ClientSession.h"
@@ -503,6 +506,50 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
     }
     // The receivable is closed: the customer has no open item left.
     EXPECT_TRUE(OpenItems(customer).empty()) << Shown();
+    // The bank statement 7098 pays the supplier's invoice from the demo bank account: the
+    // invoice chosen among his open items (F9), its remainder paid.
+    OpenFeature(1, 709, 7098, "Банково извлечение в лева");
+    auto* statement = Opened<bank::TfmIzvechenie>();
+    ASSERT_NE(statement, nullptr) << Shown();
+    driver_.SetText(statement->edBank, "1");
+    driver_.SetText(statement->edBankSm, "1");
+    driver_.SetText(statement->MaskEdit1, today_);
+    driver_.SetText(statement->NDocE, "1");
+    driver_.Focus(statement->Button1);
+    std::vector<std::string> payable;
+    driver_.OnModal("fmIzvlRed", [&](ui::Form& f) {
+        auto& d = dynamic_cast<bank::TfmIzvlRed&>(f);
+        driver_.SetText(d.Edit1, "240.00");
+        driver_.Click(d.BitBtn2); // a counter-account line
+        driver_.SetText(d.smE, "401");
+        driver_.Focus(d.edText); // the account shows its levels
+        driver_.SetText(d.EEE[0], supplier);
+        driver_.Focus(d.EEE[1]);
+        driver_.OnModal("FormSprrazchet", [&](ui::Form& w) {
+            auto& items = dynamic_cast<cash::TFormSprrazchet&>(w);
+            for (items.DSrc().First(); !items.DSrc().Eof(); items.DSrc().Next())
+                payable.push_back(items.DSrc().FieldByName("Id").AsString());
+            ASSERT_TRUE(items.DSrc().Locate("Id", {data::Value("0000000101")}));
+            driver_.Click(items.BitBtn1);
+        });
+        driver_.PressKey(d, ui::VK_F9); // the open items of the document level
+        EXPECT_EQ(d.edSum.Text(), "240");
+        driver_.SetText(d.edText, "Плащане на фактура 0000000101");
+        driver_.Click(d.BitBtn5);
+        driver_.Click(d.OKBtn);
+    });
+    driver_.Click(statement->Button2);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(payable, (std::vector<std::string>{"0000000101", "0000000102"}));
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    driver_.Click(statement->BitBtn1);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    driver_.ProcessMessages();
+    while (auto* left = Opened<bank::TfmIzvechenie>()) {
+        left->Close();
+        driver_.ProcessMessages();
+    }
 }
 
 PELVA_BOTH_MODES(FirstDay);
