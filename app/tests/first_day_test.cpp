@@ -36,6 +36,7 @@
 #include "documents/TFmUslug.h"
 #include "documents/TStornoForm.h"
 #include "ledger/Turnovers.h"
+#include "ledger/windows/Tform888.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/report/Output.h"
@@ -73,6 +74,7 @@ protected:
         FirmModes::SetUp();
         LoadSessionSettings();
         RegisterBuiltFeatures();
+        services_ = documents::Services(); // as the program's start leaves them
         sales::RegisterSalesFeatures();
         printing::RegisterPrintingFeatures();
         documents::InstallMaterialAccountLookup();
@@ -102,7 +104,7 @@ protected:
         common::SetReportStepHooks(savedSteps_);
         common::AskAccountAnalyticsEx = nullptr;
         common::SetCatalogLookup(nullptr);
-        documents::Services() = documents::DocumentServices();
+        documents::Services() = services_;
         FirmModes::TearDown();
     }
 
@@ -283,6 +285,7 @@ protected:
     std::string today_, yesterday_, printed_, pages_;
     int previews_ = 0;
     common::ReportStepHooks savedSteps_;
+    documents::DocumentServices services_;
 };
 
 TEST_P(FirstDay, ACashSaleOf240LeavesTheCashWithItsDebitOnly) {
@@ -547,6 +550,38 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
     ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
     driver_.ProcessMessages();
     while (auto* left = Opened<bank::TfmIzvechenie>()) {
+        left->Close();
+        driver_.ProcessMessages();
+    }
+    // The manual posting 888 under a business operation: 30.00 of transport paid from the cash.
+    driver_.OnModal("DDSForm", driver_.PressButton("BtnExit")); // no VAT register row
+    OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
+    auto* posting = Opened<ledger::Tform888>();
+    ASSERT_NE(posting, nullptr) << Shown();
+    driver_.SetText(posting->AMEdit, today_);
+    std::vector<std::string> operations;
+    testkit::AnswerPickList(driver_, "MSOper_Id", operations, data::Value("9"));
+    driver_.DblClick(posting->edStOp);
+    EXPECT_EQ(posting->Etext.Text(), "Други стопански операции");
+    driver_.SetText(posting->Etext, "Транспорт на кафето");
+    driver_.SetText(posting->WidDoc, "1");
+    driver_.SetText(posting->ENDoc, "77");
+    driver_.SetText(posting->MaskEditd, today_);
+    driver_.Click(posting->newBtn);
+    driver_.Click(posting->DK);
+    for (const char* account : {"602", "501"}) {
+        driver_.SetText(posting->Accnt, account);
+        driver_.Focus(posting->VEdit);
+        driver_.SetText(posting->VEdit, "30");
+        driver_.Focus(posting->Accnt);
+        posting->BtnEndKClick();
+    }
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    driver_.Click(posting->OkBtn);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    driver_.ProcessMessages();
+    while (auto* left = Opened<ledger::Tform888>()) {
         left->Close();
         driver_.ProcessMessages();
     }
