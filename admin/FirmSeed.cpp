@@ -266,9 +266,10 @@ const std::vector<CodeRow>& DemoCodeRows() {
     static const std::vector<CodeRow> rows = {
         {"DBKart.Klienty", "Id, Text_Text, Sity, Addr, Strana, NachPL, DanN, BulStat, Molfakt, Polfakt, PolfaktPass", 1, {"1", "Демо клиент ООД", "София", "ул. Примерна 1", "BG", "1", "BG000000018", "000000018", "Иван Иванов", "Иван Иванов", "640000001"}},
         {"DBKart.Skld", "Id, Text_Text", 1, {"1", "Основен склад"}},
-        // The demo firm's bank and account (its firm data name them).
+        // The demo firm's bank and account (its firm data name them), kept on 503 by bank and
+        // account.
         {"DBKart.Banks", "ID, BIC, Text_text", 1, {"1", "DEMOBGSF", "Демо банка АД"}},
-        {"DBKart.BankSSm", "Id, IBAN, Text_text", 1, {"1", "BG29DEMO12341000000001", "1"}},
+        {"DBKart.BankSSm", "Id, IBAN, Text_text, Smetka, NivoBanka, NivoSmetka, NivoZaSaldo", 1, {"1", "BG29DEMO12341000000001", "1", "503", 1, 2, 2}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", "1", 20.0, "304", "702"}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka, Smetka_pr", 1, {"2", "Демо материал", "1", 20.0, "302", "706"}},
         {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},

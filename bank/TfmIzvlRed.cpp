@@ -404,7 +404,7 @@ void TfmIzvlRed::smEExit() {
         std::string name;
         common::ServerSqlFields("SELECT MA_Text FROM DBPelva.MA WHERE MA_ID = :a",
                                 {{"a", data::Value(ma)}}, "MA_Text", name);
-        levelCatalog_[j] = core::TryStrToInt(ma).value_or(0);
+        levelCatalog_[j] = ma;
         LLL[j].SetCaption(name.empty() ? "Ниво " + std::to_string(j + 1) : name);
         LLL[j].SetVisible(true);
         EEE[j].SetVisible(true);
@@ -432,8 +432,7 @@ bool TfmIzvlRed::ZipExit(int i) {
     bool valid = false;
     std::string name;
     if (common::ServerSqlFields("SELECT MA_Zip, Ma_Mas FROM DBPelva.MA WHERE MA_ID = :a",
-                                {{"a", data::Value(std::to_string(levelCatalog_[i]))}},
-                                "MA_Zip,Ma_Mas", res) &&
+                                {{"a", data::Value(levelCatalog_[i])}}, "MA_Zip,Ma_Mas", res) &&
         !res.empty()) {
         const int kind = core::TryStrToInt(core::Trim(Field(res, 0))).value_or(0);
         if (kind == 0) {
@@ -441,13 +440,12 @@ bool TfmIzvlRed::ZipExit(int i) {
         } else if (kind == 1) {
             valid = common::ServerSqlFields(
                         "SELECT Man_Text FROM DBPelva.Man WHERE Man_ID = :a AND Man_ZID = :b",
-                        {{"a", data::Value(std::to_string(levelCatalog_[i]))},
-                         {"b", data::Value(code)}},
+                        {{"a", data::Value(levelCatalog_[i])}, {"b", data::Value(code)}},
                         "Man_Text", name) &&
                     !name.empty();
         } else if (kind == 2) {
-            valid =
-                common::KartNoToName("DBKart", core::Trim(Field(res, 1)), "#1", code, name, true);
+            valid = common::KartNoToName("DBKart", core::Trim(Field(res, 1)), "Text_Text", code,
+                                         name, true);
         }
     }
     if (!valid) {
@@ -603,14 +601,13 @@ void TfmIzvlRed::ZipDblClick(int i) {
 void TfmIzvlRed::PickLevelCode(int i) {
     std::string res;
     if (!common::ServerSqlFields("SELECT MA_Zip, Ma_Mas FROM DBPelva.MA WHERE MA_ID = :a",
-                                 {{"a", data::Value(std::to_string(levelCatalog_[i]))}},
-                                 "MA_Zip,Ma_Mas", res) ||
+                                 {{"a", data::Value(levelCatalog_[i])}}, "MA_Zip,Ma_Mas", res) ||
         res.empty())
         return;
     const int kind = core::TryStrToInt(core::Trim(Field(res, 0))).value_or(0);
     if (kind != 1 && kind != 2)
         return;
-    common::PickAnalyticCode(std::to_string(levelCatalog_[i]), EEE[i], &TTT[i], true);
+    common::PickAnalyticCode(levelCatalog_[i], EEE[i], &TTT[i], true);
     const std::string code = core::Trim(EEE[i].Text());
     if (kind != 2 || code.empty() || core::UpperCase(core::Trim(Field(res, 1))) != "DOGOVORILISING")
         return;

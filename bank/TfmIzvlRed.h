@@ -132,7 +132,8 @@ protected:
     void FocusAfterLevel(int level);
     std::unique_ptr<data::MemTable> tb_;
     std::unique_ptr<data::MemTable> view_;
-    std::array<int, 5> levelCatalog_{};
+    // The analytic level (MA) of each shown level.
+    std::array<std::string, 5> levelCatalog_;
     bool keepsQuantity_ = false;
     // Whether the rate was proposed from the balances (the Part's Tag 99 on ValKurs).
     bool rateFromBalance_ = false;

@@ -23,6 +23,7 @@ protected:
         FirmModes::SetUp();
         LoadSessionSettings();
         RegisterBuiltFeatures();
+        services_ = documents::Services();
         sales::RegisterSalesFeatures();
         documents::InstallMaterialAccountLookup();
         common::SetCatalogLookup(&lookup_);
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
-        documents::Services() = documents::DocumentServices();
+        documents::Services() = services_; // as the program's start left them
         FirmModes::TearDown();
     }
     // Every message shown so far, one a line.
@@ -43,6 +44,7 @@ protected:
 
     common::CatalogLookupImpl lookup_;
     std::string today_;
+    documents::DocumentServices services_;
 };
 
 } // namespace app

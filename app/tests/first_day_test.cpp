@@ -18,9 +18,12 @@
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
 #include "app/tests/InvoiceEntry.h"
+#include "bank/TfmIzvechenie.h"
+#include "bank/TfmIzvlRed.h"
 #include "cash/workstation/CashOrderRowDialogs.h"
 #include "cash/workstation/CashOrderWindow.h"
 #include "cash/workstation/TFBank22Lv.h"
+#include "cash/workstation/TFormSprrazchet.h"
 #include "catalogs/workstation/TFmKart.h"
 #include "common/CatalogLookup.h"
 #include "common/ClientSession.h"
@@ -33,6 +36,7 @@
 #include "documents/TFmUslug.h"
 #include "documents/TStornoForm.h"
 #include "ledger/Turnovers.h"
+#include "ledger/windows/Tform888.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/report/Output.h"
@@ -70,6 +74,7 @@ protected:
         FirmModes::SetUp();
         LoadSessionSettings();
         RegisterBuiltFeatures();
+        services_ = documents::Services(); // as the program's start leaves them
         sales::RegisterSalesFeatures();
         printing::RegisterPrintingFeatures();
         documents::InstallMaterialAccountLookup();
@@ -99,7 +104,7 @@ protected:
         common::SetReportStepHooks(savedSteps_);
         common::AskAccountAnalyticsEx = nullptr;
         common::SetCatalogLookup(nullptr);
-        documents::Services() = documents::DocumentServices();
+        documents::Services() = services_;
         FirmModes::TearDown();
     }
 
@@ -280,6 +285,7 @@ protected:
     std::string today_, yesterday_, printed_, pages_;
     int previews_ = 0;
     common::ReportStepHooks savedSteps_;
+    documents::DocumentServices services_;
 };
 
 TEST_P(FirstDay, ACashSaleOf240LeavesTheCashWithItsDebitOnly) {
@@ -503,6 +509,82 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
     }
     // The receivable is closed: the customer has no open item left.
     EXPECT_TRUE(OpenItems(customer).empty()) << Shown();
+    // The bank statement 7098 pays the supplier's invoice from the demo bank account: the
+    // invoice chosen among his open items (F9), its remainder paid.
+    OpenFeature(1, 709, 7098, "Банково извлечение в лева");
+    auto* statement = Opened<bank::TfmIzvechenie>();
+    ASSERT_NE(statement, nullptr) << Shown();
+    driver_.SetText(statement->edBank, "1");
+    driver_.SetText(statement->edBankSm, "1");
+    driver_.SetText(statement->MaskEdit1, today_);
+    driver_.SetText(statement->NDocE, "1");
+    driver_.Focus(statement->Button1);
+    std::vector<std::string> payable;
+    driver_.OnModal("fmIzvlRed", [&](ui::Form& f) {
+        auto& d = dynamic_cast<bank::TfmIzvlRed&>(f);
+        driver_.SetText(d.Edit1, "240.00");
+        driver_.Click(d.BitBtn2); // a counter-account line
+        driver_.SetText(d.smE, "401");
+        driver_.Focus(d.edText); // the account shows its levels
+        driver_.SetText(d.EEE[0], supplier);
+        driver_.Focus(d.EEE[1]);
+        driver_.OnModal("FormSprrazchet", [&](ui::Form& w) {
+            auto& items = dynamic_cast<cash::TFormSprrazchet&>(w);
+            for (items.DSrc().First(); !items.DSrc().Eof(); items.DSrc().Next())
+                payable.push_back(items.DSrc().FieldByName("Id").AsString());
+            ASSERT_TRUE(items.DSrc().Locate("Id", {data::Value("0000000101")}));
+            driver_.Click(items.BitBtn1);
+        });
+        driver_.PressKey(d, ui::VK_F9); // the open items of the document level
+        EXPECT_EQ(d.edSum.Text(), "240");
+        driver_.SetText(d.edText, "Плащане на фактура 0000000101");
+        driver_.Click(d.BitBtn5);
+        driver_.Click(d.OKBtn);
+    });
+    driver_.Click(statement->Button2);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(payable, (std::vector<std::string>{"0000000101", "0000000102"}));
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    driver_.Click(statement->BitBtn1);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    driver_.ProcessMessages();
+    while (auto* left = Opened<bank::TfmIzvechenie>()) {
+        left->Close();
+        driver_.ProcessMessages();
+    }
+    // The manual posting 888 under a business operation: 30.00 of transport paid from the cash.
+    driver_.OnModal("DDSForm", driver_.PressButton("BtnExit")); // no VAT register row
+    OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
+    auto* posting = Opened<ledger::Tform888>();
+    ASSERT_NE(posting, nullptr) << Shown();
+    driver_.SetText(posting->AMEdit, today_);
+    std::vector<std::string> operations;
+    testkit::AnswerPickList(driver_, "MSOper_Id", operations, data::Value("9"));
+    driver_.DblClick(posting->edStOp);
+    EXPECT_EQ(posting->Etext.Text(), "Други стопански операции");
+    driver_.SetText(posting->Etext, "Транспорт на кафето");
+    driver_.SetText(posting->WidDoc, "1");
+    driver_.SetText(posting->ENDoc, "77");
+    driver_.SetText(posting->MaskEditd, today_);
+    driver_.Click(posting->newBtn);
+    driver_.Click(posting->DK);
+    for (const char* account : {"602", "501"}) {
+        driver_.SetText(posting->Accnt, account);
+        driver_.Focus(posting->VEdit);
+        driver_.SetText(posting->VEdit, "30");
+        driver_.Focus(posting->Accnt);
+        posting->BtnEndKClick();
+    }
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    driver_.Click(posting->OkBtn);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    driver_.ProcessMessages();
+    while (auto* left = Opened<ledger::Tform888>()) {
+        left->Close();
+        driver_.ProcessMessages();
+    }
 }
 
 PELVA_BOTH_MODES(FirstDay);

@@ -81,6 +81,7 @@ class SalesInvoiceReprint : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
+        services_ = documents::Services();
         // The session is of a firm not registered for VAT (its lines take basis 13): so is the
         // firm.
         Exec("UPDATE DBSys.ASYS SET Nastr = 'False' WHERE VidRab = 4 AND SubRab = 802 AND"
@@ -131,7 +132,7 @@ protected:
     }
     void TearDown() override {
         common::SetReportStepHooks(savedSteps_);
-        documents::Services() = documents::DocumentServices();
+        documents::Services() = services_;
         FirmModes::TearDown();
     }
 
@@ -185,6 +186,7 @@ protected:
 
     std::string asked_;
     common::ReportStepHooks savedSteps_;
+    documents::DocumentServices services_;
     FakePrinter printer_;
 };
 
