@@ -194,6 +194,9 @@ const std::vector<CodeRow>& SalesCodeRows() {
         // The acquisition codes of purchase invoices: the supplier's account, the scheme by account.
         {"DBKart.NachPr", "Id, Text_Text, Smetka, MSmetka, Vari", 1, {"1", "Доставка на стоки и материали", "401", "", "10U"}},
         {"DBKart.NachPr", "Id, Text_Text, Smetka, MSmetka, Vari", 1, {"2", "Доставка на услуги", "401", "", "10U"}},
+        // The receipt code of warehouse receipts outside a purchase: a stocktaking surplus
+        // credited to other income.
+        {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka", 1, {"1", "Излишък при инвентаризация", "Stocktaking surplus", "709"}},
         // The business operations of manual postings.
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"1", "Покупка на стоки и материали", "Purchase of goods and materials"}},
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"2", "Продажба на стоки и продукция", "Sale of goods and products"}},

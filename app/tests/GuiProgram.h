@@ -53,9 +53,20 @@ protected:
         fe_ = &fe;
         ui::Timer steps(nullptr, "Steps");
         steps.SetInterval(40);
-        int ticked = 0;
+        int ticked = 0, waited = 0;
+        bool told = false;
+        std::string waitingFor;
         steps.OnTimer = [&](ui::Component&) {
-            if (++ticked > ticks) {
+            // A step that waits half a minute will not come: what is on screen is told.
+            waited = script.Pending() == waitingFor ? waited + 1 : 0;
+            waitingFor = script.Pending();
+            if (++ticked > ticks || waited > 750) {
+                if (ui::Form* f = ui::App().ActiveModalForm(); f && !told) {
+                    told = true;
+                    std::cerr << "waiting for " << waitingFor << " over " << f->Name() << ": "
+                              << f->Caption() << "\n";
+                    Shot(*f, "stuck-" + waitingFor);
+                }
                 ui::App().Terminate();
                 return;
             }
@@ -74,11 +85,11 @@ protected:
         return code;
     }
     // Runs the program on the Qt front end through the whole script: every step done, no message
-    // the script did not wait for, the program ended normally.
-    void RunWholeScript(testkit::GuiScript& script) {
+    // the script did not wait for, the program ended normally; `ticks` bounds the run.
+    void RunWholeScript(testkit::GuiScript& script, int ticks = 1500) {
         qtfe::QtFrontEnd fe;
         ui::App().Reset();
-        const int code = Run(fe, script, 1500);
+        const int code = Run(fe, script, ticks);
         ui::App().Reset();
         EXPECT_TRUE(script.Finished()) << "stopped before: " << script.Pending();
         EXPECT_TRUE(messages_.empty()) << "unexpected message: " << messages_.front();

@@ -1,38 +1,37 @@
 // The stock reports on the first day on the Qt front end (offscreen), local mode on a fresh data
-// directory: an article typed into its card, goods brought in as on the first day, then the
-// stock list 3/312/717 or the stock at a date 3/312/713 from the main menu through its steps to
-// the preview, which lists the article with its quantity. Each step is saved as a screenshot
-// under <build>/app/screenshots/stockday-* and stockdate-*.
+// directory: an article typed into its card, 20 of it bought the day before through the purchase
+// invoice 725 from the seeded counterparty, then the stock list 3/312/717 or the stock at a date
+// 3/312/713 from the main menu through its steps to the preview, which lists the article with
+// its quantity. Each step is saved as a screenshot under <build>/app/screenshots/stockday-* and
+// stockdate-*.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "app/TMainForm.h"
-#include "app/tests/GuiProgram.h"
+#include "app/tests/GuiFirstDaySteps.h"
 #include "catalogs/workstation/TFmKart_Mat.h"
-#include "common/ServerAccess.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
-#include "testing/SavedDocuments.h"
 
 namespace app {
 namespace gui_first_day_stock_test {
 
 constexpr const char* kPassword = "Първи-ден 2";
 
-class GuiFirstDayStockReport : public GuiProgram {
+class GuiFirstDayStockReport : public GuiFirstDaySteps {
 protected:
-    explicit GuiFirstDayStockReport(const char* name) : GuiProgram(name) {}
+    explicit GuiFirstDayStockReport(const char* name) : GuiFirstDaySteps(name) {}
 
-    // Logs in, types a new article "Кафе на зърна" into its card and brings 20 of it in on the
-    // given day.
-    void AddArticleAndGoods(testkit::GuiScript& script, std::string& articleCode, bool& goodsIn,
-                            std::string& goodsWhy, core::DateTime day) {
+    // Logs in, types a new article "Кафе на зърна" into its card and buys 20 of it on the given
+    // day from the seeded counterparty.
+    void AddArticleAndGoods(testkit::GuiScript& script, std::string& articleCode,
+                            core::DateTime day) {
         script.Add(
             "login", [] { return Logo() != nullptr; },
             [&] { TypeLogin(*Logo(), kPassword, "local"); });
@@ -45,6 +44,7 @@ protected:
                 articleCode = c.Num.Text();
                 Retype(c.edName, "Кафе на зърна");
                 Retype(c.edFirstMr, "2");
+                Retype(c.edPrDDS, "20");
                 Retype(c.edSmetka304, "304");
                 Shot(c, "03-new-article");
                 EXPECT_TRUE(fe_->ClickControl(c.btnOK));
@@ -56,11 +56,10 @@ protected:
                 return c != nullptr && !c->Fl;
             },
             [&] { EXPECT_TRUE(fe_->ClickControl(ModalAs<catalogs::TFmKart_Mat>()->btnExit)); });
-        script.Add("05-goods-in", MainIdle, [&, day] {
-            goodsIn = testkit::BringGoodsIn(common::ConnectedServer(), articleCode, 20,
-                                            core::DateToStr(day), &goodsWhy);
-        });
+        AddPurchase(script, "05", core::DateToStr(day), "0000000201", supplier_, articleCode, "20",
+                    "200", "40");
     }
+    const std::string supplier_ = "1";
     // The preview's first page into `preview`, then the program ends from the main window.
     void AddPreviewAndEnd(testkit::GuiScript& script, std::string& preview) {
         script.Add(
@@ -91,12 +90,11 @@ protected:
 TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
-    std::string articleCode, goodsWhy, preview;
-    bool goodsIn = false;
+    std::string articleCode, preview;
     const core::DateTime yesterday(core::Date().value - 1);
     const core::DateParts day = core::DecodeDate(yesterday);
 
-    AddArticleAndGoods(script, articleCode, goodsIn, goodsWhy, yesterday);
+    AddArticleAndGoods(script, articleCode, yesterday);
     AddOpen(script, "06-open-stock-list", 3, 312, 717);
     AddStep(script, "07-year", "FormGod", "OkBtn",
             [&](ui::Form& f) { f.FindControl("GodCB")->SetText(std::to_string(day.year)); });
@@ -112,7 +110,6 @@ TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
     AddPreviewAndEnd(script, preview);
 
     RunWholeScript(script);
-    EXPECT_TRUE(goodsIn) << goodsWhy;
     for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
                                     std::string("Общо за склад 1"), std::string("20")})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
@@ -121,11 +118,10 @@ TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
 TEST_F(GuiFirstDayStockAtDate, StockAtDateOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
-    std::string articleCode, goodsWhy, preview;
-    bool goodsIn = false;
+    std::string articleCode, preview;
     const core::DateTime yesterday(core::Date().value - 1);
 
-    AddArticleAndGoods(script, articleCode, goodsIn, goodsWhy, yesterday);
+    AddArticleAndGoods(script, articleCode, yesterday);
     AddOpen(script, "06-open-stock-at-date", 3, 312, 713);
     AddStep(script, "07-date", "FormData", "BitBtn1",
             [&](ui::Form& f) { f.FindControl("kasData")->SetText(core::DateToStr(core::Date())); });
@@ -139,7 +135,6 @@ TEST_F(GuiFirstDayStockAtDate, StockAtDateOfTheFirstDay) {
     AddPreviewAndEnd(script, preview);
 
     RunWholeScript(script);
-    EXPECT_TRUE(goodsIn) << goodsWhy;
     for (const std::string& want :
          {articleCode, std::string("Кафе на зърна"), std::string("Склад №"), std::string("20")})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;

@@ -1,8 +1,8 @@
-// The first day on the Qt front end (offscreen), local mode on a fresh data directory: the
-// login, the firm's data typed into 4/802/803, a customer and an article typed into their
-// cards, goods brought in through the server, a goods invoice entered in the 789 window, saved
-// and printed to the preview. Each step is saved as a screenshot under
-// <build>/app/screenshots/firstday-*.
+// The first day on the Qt front end (offscreen), local mode on a fresh data directory, through
+// the windows only: the login, the firm's data, the cards (МОЛ, warehouse, article, supplier,
+// customer), the purchase invoice 725 into warehouse 1, the warehouse receipt 303, the stock by
+// warehouse and article, a goods and service invoice 789 saved and previewed. Each step is saved
+// as a screenshot under <build>/app/screenshots/firstday-*.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,13 +13,15 @@
 #include "admin/workstation/TFormFirma.h"
 #include "app/TFormMess.h"
 #include "app/TMainForm.h"
-#include "app/tests/GuiProgram.h"
+#include "app/tests/GuiFirstDaySteps.h"
+#include "catalogs/workstation/CodeListCards.h"
 #include "catalogs/workstation/TFmKart_Customer.h"
 #include "catalogs/workstation/TFmKart_Mat.h"
+#include "catalogs/workstation/TFmKart_Skld.h"
 #include "common/ClientSession.h"
-#include "common/ServerAccess.h"
 #include "documents/TAFOtsStoki.h"
 #include "documents/TArhNoForm.h"
+#include "documents/TFmUslug.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -27,69 +29,39 @@
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "purchases/TDostForm.h"
+#include "purchases/TStokForm.h"
+#include "reporting/RadioChoiceForms.h"
+#include "reporting/TFormAccount.h"
 #include "reporting/TPreview_form.h"
 #include "sales/TNewOtsFAFakt.h"
-#include "testing/SavedDocuments.h"
+#include "warehouse/TZaprihForm.h"
+#include "warehouse/TZaprihFormRed.h"
 
 namespace app {
 namespace gui_first_day_test {
 
 constexpr const char* kPassword = "Първи-ден 1";
 
-class GuiFirstDay : public GuiProgram {
+class GuiFirstDay : public GuiFirstDaySteps {
 protected:
-    GuiFirstDay() : GuiProgram("firstday") {}
-
-    // A step's readiness that waits for what a click should bring about; when it has not come
-    // after a second, the click is given again (on the offscreen platform under load a focus
-    // change between the press and the release can cancel a click, as Qt cancels a button's
-    // click when it loses the focus while pressed).
-    std::function<bool()> After(std::function<bool()> done,
-                                std::function<ui::Control*()> clickAgain) {
-        auto ticks = std::make_shared<int>(0);
-        return [this, done, clickAgain, ticks] {
-            if (done())
-                return true;
-            if (++*ticks % 25 == 0)
-                if (ui::Control* c = clickAgain()) {
-                    std::cerr << "click again: " << c->Name() << "\n";
-                    fe_->ClickControl(*c);
-                }
-            return false;
-        };
-    }
-    static sales::TNewOtsFAFakt* Invoice() {
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* invoice = dynamic_cast<sales::TNewOtsFAFakt*>(f))
-                return invoice;
-        return nullptr;
-    }
-    // A step that closes the message shown next (a message box or the coded message window)
-    // with Enter, keeping its text.
-    void AddMessage(testkit::GuiScript& script, const std::string& name, std::string* text) {
-        script.Add(
-            name,
-            [] { return ModalAs<ui::MessageForm>() != nullptr || ModalAs<TFormMess>() != nullptr; },
-            [=, this] {
-                ui::Form& shown = *ui::App().ActiveModalForm();
-                if (text)
-                    *text = ModalAs<TFormMess>() ? ModalAs<TFormMess>()->MessL.Caption()
-                                                 : ModalAs<ui::MessageForm>()->MessageText();
-                Shot(shown, name);
-                fe_->SendKey(ui::VK_RETURN);
-            });
-    }
+    GuiFirstDay() : GuiFirstDaySteps("firstday") {}
 };
 
 TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
-    std::string firmSaved, customerCode, articleCode, goodsWhy, preview;
-    bool goodsIn = false;
+    std::string firmSaved, molCode, warehouseCode, articleCode, supplierCode, customerCode;
+    std::string stock, preview;
     const std::string today = core::DateToStr(core::Date());
+    // The goods came the day before the first sale: a sale sees the stock up to its day.
+    const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+    const core::DateParts day = core::DecodeDate(core::Date());
 
     script.Add(
         "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
+
+    // The firm's data.
     AddOpen(script, "02-open-firm-data", 4, 802, 803);
     script.Add(
         "03-firm-data", [] { return ModalAs<admin::TFormFirma>() != nullptr; },
@@ -105,13 +77,43 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         });
     AddMessage(script, "04-firm-data-saved", &firmSaved);
 
-    AddOpen(script, "05-open-customers", 4, 702, 777);
-    script.Add(
-        "06-new-customer", [] { return ModalAs<catalogs::TFmKart_Customer>() != nullptr; },
-        [&] {
-            auto& c = *ModalAs<catalogs::TFmKart_Customer>();
-            EXPECT_TRUE(fe_->ClickControl(c.btnNew));
-            customerCode = c.Num.Text();
+    // The cards: the МОЛ first, the warehouse in its charge, the article, the supplier and the
+    // customer.
+    AddCard<catalogs::TFmKart_MOL>(
+        script, "05-mol", 4, 702, 788,
+        [this](catalogs::TFmKart_MOL& c) { Retype(c.edName, "Петър Петров"); }, &molCode);
+    AddCard<catalogs::TFmKart_Skld>(
+        script, "06-warehouse", 4, 702, 756,
+        [&](catalogs::TFmKart_Skld& c) {
+            Retype(c.edName, "Склад Варна");
+            Retype(c.edIdMol, molCode);
+            Retype(c.edMOL, "Петър Петров");
+        },
+        &warehouseCode);
+    AddCard<catalogs::TFmKart_Mat>(
+        script, "07-article", 4, 702, 755,
+        [this](catalogs::TFmKart_Mat& c) {
+            Retype(c.edName, "Кафе на зърна");
+            Retype(c.edFirstMr, "2");
+            Retype(c.edPrDDS, "20");
+            Retype(c.edSmetka304, "304");
+            Retype(c.edSmetka304_pr, "702");
+        },
+        &articleCode);
+    AddCard<catalogs::TFmKart_Customer>(
+        script, "08-supplier", 4, 702, 777,
+        [this](catalogs::TFmKart_Customer& c) {
+            Retype(c.edName, "Доставчик ООД");
+            Retype(c.edBulStat, "121212121");
+            Retype(c.edDanN, "BG121212121");
+            Retype(c.edSity, "София");
+            Retype(c.edAddr, "ул. Роза 1");
+            Retype(c.edMolfakt, "Георги Георгиев");
+        },
+        &supplierCode);
+    AddCard<catalogs::TFmKart_Customer>(
+        script, "09-customer", 4, 702, 777,
+        [this](catalogs::TFmKart_Customer& c) {
             Retype(c.edName, "Купувач АД");
             Retype(c.edBulStat, "131313139");
             Retype(c.edDanN, "BG131313139");
@@ -120,66 +122,99 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             Retype(c.edMolfakt, "Иван Петров");
             Retype(c.edPolfakt, "Иван Петров");
             Retype(c.edPolfaktPass, "645123987");
-            Shot(c, "06-new-customer");
-            EXPECT_TRUE(fe_->ClickControl(c.btnOK));
-        });
-    script.Add("07-customer-saved",
-               After(
-                   [] {
-                       auto* c = ModalAs<catalogs::TFmKart_Customer>();
-                       return c != nullptr && !c->Fl;
-                   },
-                   []() -> ui::Control* {
-                       auto* c = ModalAs<catalogs::TFmKart_Customer>();
-                       return c ? &c->btnOK : nullptr;
-                   }),
-               [&] {
-                   auto& c = *ModalAs<catalogs::TFmKart_Customer>();
-                   Shot(c, "07-customer-saved");
-                   EXPECT_TRUE(fe_->ClickControl(c.btnExit));
-               });
+        },
+        &customerCode);
 
-    AddOpen(script, "08-open-articles", 4, 702, 755);
+    // The purchase invoice: 20 kg of the article into warehouse 1 for 200.00 and 40.00 VAT.
+    AddPurchase(script, "10", yesterday, "0000000101", supplierCode, articleCode, "20", "200",
+                "40");
+    // The warehouse receipt: a stocktaking surplus of 5 kg for 50.00 into warehouse 1.
+    AddOpen(script, "17-open-receipt", 1, 705, 303);
     script.Add(
-        "09-new-article", [] { return ModalAs<catalogs::TFmKart_Mat>() != nullptr; },
+        "18-receipt-header",
+        [] { return Child<warehouse::TZaprihForm>() != nullptr && MainIdle(); },
         [&] {
-            auto& c = *ModalAs<catalogs::TFmKart_Mat>();
-            EXPECT_TRUE(fe_->ClickControl(c.btnNew));
-            articleCode = c.Num.Text();
-            Retype(c.edName, "Кафе на зърна");
-            Retype(c.edFirstMr, "2");
-            Retype(c.edPrDDS, "20");
-            Retype(c.edSmetka304, "304");
-            Retype(c.edSmetka304_pr, "702");
-            Shot(c, "09-new-article");
-            EXPECT_TRUE(fe_->ClickControl(c.btnOK));
+            auto& f = *Child<warehouse::TZaprihForm>();
+            levels_ = {{"Склад", "1"}, {"Материал", articleCode}};
+            TypeDate(f.MaskEdit2, yesterday);
+            fe_->SendKey(ui::VK_RETURN);
+            if (core::Trim(f.NumDoc.Text()).empty())
+                Enter(f.NumDoc, "1");
+            TypeDate(f.MaskEdit1, yesterday);
+            fe_->SendKey(ui::VK_RETURN);
+            Enter(f.Edit8, "1");
+            Enter(f.Edit10, molCode);
+            Enter(f.Edit5, "1");
         });
-    script.Add("10-article-saved",
-               After(
-                   [] {
-                       auto* c = ModalAs<catalogs::TFmKart_Mat>();
-                       return c != nullptr && !c->Fl;
-                   },
-                   []() -> ui::Control* {
-                       auto* c = ModalAs<catalogs::TFmKart_Mat>();
-                       return c ? &c->btnOK : nullptr;
-                   }),
+    script.Add("19-receipt-code",
+               Answering([] { return Child<warehouse::TZaprihForm>() != nullptr && MainIdle(); }),
                [&] {
-                   auto& c = *ModalAs<catalogs::TFmKart_Mat>();
-                   Shot(c, "10-article-saved");
-                   EXPECT_TRUE(fe_->ClickControl(c.btnExit));
+                   auto& f = *Child<warehouse::TZaprihForm>();
+                   f.matOrStok.SetItemIndex(1); // "Стока"
+                   Shot(f, "19-receipt-header");
+                   EXPECT_TRUE(fe_->ClickControl(f.BitBtn3));
                });
-
-    script.Add("11-goods-in", MainIdle, [&] {
-        const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
-        goodsIn =
-            testkit::BringGoodsIn(common::ConnectedServer(), articleCode, 20, yesterday, &goodsWhy);
+    script.Add("20-receipt-line",
+               Answering([] { return ModalAs<warehouse::TZaprihFormRed>() != nullptr; }), [&] {
+                   auto& d = *ModalAs<warehouse::TZaprihFormRed>();
+                   Enter(d.EdMat, articleCode);
+                   Enter(d.Edit2, "5");
+                   Enter(d.Edit3, "50");
+                   Shot(d, "20-receipt-line");
+                   EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
+               });
+    script.Add("21-receipt-lines", Answering([] {
+                   auto* d = ModalAs<warehouse::TZaprihFormRed>();
+                   return (d != nullptr && core::Trim(d->EdMat.Text()).empty()) ||
+                          (Child<warehouse::TZaprihForm>() != nullptr && MainIdle());
+               }),
+               [&] {
+                   if (ModalAs<warehouse::TZaprihFormRed>())
+                       fe_->SendKey(ui::VK_ESCAPE);
+               });
+    script.Add("22-receipt-save",
+               Answering([] { return Child<warehouse::TZaprihForm>() != nullptr && MainIdle(); }),
+               [&] {
+                   auto& f = *Child<warehouse::TZaprihForm>();
+                   Shot(f, "22-receipt-lines");
+                   EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
+               });
+    AddStored(script, "23-receipt", false);
+    script.Add("24-receipt-closed", MainIdle, [&] {
+        if (auto* f = Child<warehouse::TZaprihForm>()) {
+            Shot(*f, "24-receipt-after-save");
+            f->Close();
+        }
     });
-    AddOpen(script, "12-open-invoice", 1, 703, 789);
+
+    // The stock by warehouse and article: 3/312/717 through its steps to the preview.
+    AddOpen(script, "25-open-stock-list", 3, 312, 717);
+    AddStep(script, "26-year", "FormGod", "OkBtn",
+            [&](ui::Form& f) { f.FindControl("GodCB")->SetText(std::to_string(day.year)); });
+    AddStep(script, "27-month", "FormMes", "OkBtn",
+            [&](ui::Form& f) { f.FindControl("MesCB")->SetText(std::to_string(day.month)); });
+    AddStep(script, "28-subject", "FMatOrStoka", "BitBtn1", [](ui::Form& f) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
+    });
+    AddStep(script, "29-group", "FGrupa1", "BitBtn1");
+    AddStep(script, "30-warehouse", "SkladForm", "BitBtn1");
+    AddStep(script, "31-sort", "WidDnevnikForm", "BitBtn1");
+    AddStep(script, "32-confirm", "FormSprCr", "BitBtn1");
     script.Add(
-        "13-invoice-header", [] { return Invoice() != nullptr && MainIdle(); },
+        "33-stock-by-warehouse", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
         [&] {
-            sales::TNewOtsFAFakt& f = *Invoice();
+            auto& p = *ModalAs<reporting::TPreview_form>();
+            stock = p.QRPreview1.Model().Pages()->PageText(0);
+            Shot(p, "33-stock-by-warehouse");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+
+    // The sales invoice: 3 kg of the article and the seeded service, saved and previewed.
+    AddOpen(script, "34-open-invoice", 1, 703, 789);
+    script.Add(
+        "35-invoice-header", [] { return Child<sales::TNewOtsFAFakt>() != nullptr && MainIdle(); },
+        [&] {
+            sales::TNewOtsFAFakt& f = *Child<sales::TNewOtsFAFakt>();
             f.SchDate.SetText(today);
             f.MaskEditd.SetText(today);
             f.SrokPL.SetText(today);
@@ -195,36 +230,32 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             f.NachPlExit();
             f.Napr.SetText("1");
             f.NaprExit();
-            Shot(f, "13-invoice-header");
+            Shot(f, "35-invoice-header");
             f.btnnewClick(); // the line menu runs modally
         });
     script.Add(
-        "14-line-menu", [this] { return Modal("FmMenuForFakt") != nullptr; },
+        "36-line-menu", [this] { return Modal("FmMenuForFakt") != nullptr; },
         [&] {
             ui::Form& m = *Modal("FmMenuForFakt");
-            Shot(m, "14-line-menu");
+            Shot(m, "36-line-menu");
             EXPECT_TRUE(fe_->ClickControl(*m.FindControl("btnStok")));
         });
     script.Add(
-        "15-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
+        "37-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
         [&] {
             auto& d = *ModalAs<documents::TAFOtsStoki>();
-            Retype(d.edSklad, "1");
-            fe_->SendKey(ui::VK_RETURN);
-            Retype(d.edMat, articleCode);
-            fe_->SendKey(ui::VK_RETURN);
-            Retype(d.mKol, "3");
-            fe_->SendKey(ui::VK_RETURN);
-            Retype(d.mPrice, "50");
-            fe_->SendKey(ui::VK_RETURN);
-            Shot(d, "15-goods-line");
+            Enter(d.edSklad, "1");
+            Enter(d.edMat, articleCode);
+            Enter(d.mKol, "3");
+            Enter(d.mPrice, "50");
+            Shot(d, "37-goods-line");
             EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
         });
-    script.Add("16-no-more-goods",
+    script.Add("38-no-more-goods",
                After(
                    [] {
                        return ModalAs<documents::TAFOtsStoki>() != nullptr &&
-                              Invoice()->LineCount() == 1;
+                              Child<sales::TNewOtsFAFakt>()->LineCount() == 1;
                    },
                    []() -> ui::Control* {
                        auto* d = ModalAs<documents::TAFOtsStoki>();
@@ -232,56 +263,79 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
                    }),
                [&] { fe_->SendKey(ui::VK_ESCAPE); });
     script.Add(
-        "17-line-menu-exit", [this] { return Modal("FmMenuForFakt") != nullptr; },
+        "39-line-menu-service", [this] { return Modal("FmMenuForFakt") != nullptr; },
+        [&] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnUsl"))); });
+    script.Add(
+        "40-service-line", [] { return ModalAs<documents::TFmUslug>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<documents::TFmUslug>();
+            Enter(d.edUsl, "1");
+            Enter(d.mSum, "100");
+            Shot(d, "40-service-line");
+            EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
+        });
+    script.Add("41-no-more-services",
+               After(
+                   [] {
+                       return ModalAs<documents::TFmUslug>() != nullptr &&
+                              Child<sales::TNewOtsFAFakt>()->LineCount() == 2;
+                   },
+                   []() -> ui::Control* {
+                       auto* d = ModalAs<documents::TFmUslug>();
+                       return d ? &d->OkBtn : nullptr;
+                   }),
+               [&] { fe_->SendKey(ui::VK_ESCAPE); });
+    script.Add(
+        "42-line-menu-exit", [this] { return Modal("FmMenuForFakt") != nullptr; },
         [&] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit"))); });
     script.Add(
-        "18-invoice-lines", [] { return Invoice() != nullptr && MainIdle(); },
+        "43-invoice-lines", [] { return Child<sales::TNewOtsFAFakt>() != nullptr && MainIdle(); },
         [&] {
-            Shot(*Invoice(), "18-invoice-lines");
-            EXPECT_TRUE(fe_->ClickControl(Invoice()->OkBtn));
+            Shot(*Child<sales::TNewOtsFAFakt>(), "43-invoice-lines");
+            EXPECT_TRUE(fe_->ClickControl(Child<sales::TNewOtsFAFakt>()->OkBtn));
         });
-    script.Add("19-archive-numbers",
-               After([] { return ModalAs<documents::TArhNoForm>() != nullptr; },
-                     []() -> ui::Control* {
-                         sales::TNewOtsFAFakt* f = Invoice();
-                         return f != nullptr && MainIdle() && !f->ZapisPressed ? &f->OkBtn
-                                                                               : nullptr;
-                     }),
-               [&] {
-                   auto& a = *ModalAs<documents::TArhNoForm>();
-                   Shot(a, "19-archive-numbers");
-                   EXPECT_TRUE(fe_->ClickControl(a.SpeedButton1));
-               });
+    AddStored(script, "44-invoice", true);
     script.Add(
-        "20-print-question", [] { return ModalAs<ui::TDlgForm>() != nullptr; },
-        [&] {
-            auto& q = *ModalAs<ui::TDlgForm>();
-            Shot(q, "20-print-question");
-            EXPECT_TRUE(fe_->ClickControl(q.YesBtn));
-        });
-    script.Add(
-        "21-preview", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+        "45-invoice-preview", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
         [&] {
             auto& p = *ModalAs<reporting::TPreview_form>();
             preview = p.QRPreview1.Model().Pages()->PageText(0);
-            Shot(p, "21-preview");
+            Shot(p, "45-invoice-preview");
             fe_->SendKey(ui::VK_ESCAPE);
         });
-    // The main window after the preview, then the program ended.
+
+    // The copies printed after the original are looked through as well.
     script.Add(
-        "22-main", [] { return MainForm != nullptr; },
+        "46-invoice-copies",
+        [this] {
+            if (auto* p = ModalAs<reporting::TPreview_form>();
+                p != nullptr && p->ModalResult() == ui::mrNone) {
+                Shot(*p, "46-invoice-copy");
+                fe_->SendKey(ui::VK_ESCAPE);
+                return false;
+            }
+            return MainIdle();
+        },
         [&] {
-            Shot(*MainForm, "22-main");
-            ui::App().Terminate();
+            if (auto* f = Child<sales::TNewOtsFAFakt>())
+                f->Close();
         });
 
-    RunWholeScript(script);
+    script.Add("99-main", MainIdle, [&] {
+        Shot(*MainForm, "99-main");
+        ui::App().Terminate();
+    });
+
+    RunWholeScript(script, 6000);
     EXPECT_FALSE(firmSaved.empty());
-    EXPECT_FALSE(customerCode.empty());
     EXPECT_FALSE(articleCode.empty());
-    EXPECT_TRUE(goodsIn) << goodsWhy;
+    EXPECT_FALSE(customerCode.empty());
+    // 20 kg bought and 5 kg found in warehouse 1.
+    for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
+                                    std::string("Общо за склад 1"), std::string("25")})
+        EXPECT_NE(stock.find(want), std::string::npos) << want << "\n" << stock;
     for (const char* want :
-         {"204060801", "BG204060801", "ул. Морска 7", "Купувач АД", "Кафе на зърна"})
+         {"204060801", "BG204060801", "ул. Морска 7", "Купувач АД", "Кафе на зърна", "Демо услуга"})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
 }
 

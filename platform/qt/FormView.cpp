@@ -427,8 +427,14 @@ void FormView::Show(bool modal) {
     applyingGeometry_ = true;
     ApplyState();
     applyingGeometry_ = false;
+    // Showing lets the program's messages and timers run: one of them may have dropped the
+    // window (the form closed or rebuilt meanwhile).
+    if (!window_)
+        return;
     if (kind_ == Kind::MdiChild)
         bridge_.MainView()->mdi_->setActiveSubWindow(static_cast<QMdiSubWindow*>(window_));
+    if (!window_)
+        return;
     window_->raise();
     if (kind_ != Kind::MdiChild)
         window_->activateWindow();

@@ -1,0 +1,241 @@
+// The steps of the first day on the Qt front end that several tests take: a card typed into its
+// card file, the purchase invoice that brings goods in, the posting method answered on the way,
+// a stored document's archive numbers and print offer.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/TFormMess.h"
+#include "app/tests/GuiProgram.h"
+#include "documents/TArhNoForm.h"
+#include "platform/core/Text.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/TDlgForm.h"
+#include "purchases/TDostForm.h"
+#include "purchases/TStokForm.h"
+#include "reporting/TFormAccount.h"
+
+namespace app {
+
+template <class T> T* Child() {
+    for (ui::Form* f : ui::App().MDIChildren())
+        if (auto* w = dynamic_cast<T*>(f))
+            return w;
+    return nullptr;
+}
+
+class GuiFirstDaySteps : public GuiProgram {
+protected:
+    using GuiProgram::GuiProgram;
+
+    // A step's readiness that waits for what a click should bring about; when it has not come
+    // after a second, the click is given again (on the offscreen platform under load a focus
+    // change between the press and the release can cancel a click, as Qt cancels a button's
+    // click when it loses the focus while pressed).
+    std::function<bool()> After(std::function<bool()> done,
+                                std::function<ui::Control*()> clickAgain) {
+        auto ticks = std::make_shared<int>(0);
+        return [this, done, clickAgain, ticks] {
+            if (done())
+                return true;
+            if (++*ticks % 25 == 0)
+                if (ui::Control* c = clickAgain()) {
+                    std::cerr << "click again: " << c->Name() << "\n";
+                    fe_->ClickControl(*c);
+                }
+            return false;
+        };
+    }
+    // The level values the posting method's question is answered with, by caption.
+    std::vector<std::pair<std::string, std::string>> levels_;
+    int postingMethods_ = 0;
+    // A step that closes the message shown next (a message box or the coded message window)
+    // with Enter, keeping its text.
+    void AddMessage(testkit::GuiScript& script, const std::string& name, std::string* text) {
+        script.Add(
+            name,
+            [] { return ModalAs<ui::MessageForm>() != nullptr || ModalAs<TFormMess>() != nullptr; },
+            [=, this] {
+                ui::Form& shown = *ui::App().ActiveModalForm();
+                if (text)
+                    *text = ModalAs<TFormMess>() ? ModalAs<TFormMess>()->MessL.Caption()
+                                                 : ModalAs<ui::MessageForm>()->MessageText();
+                Shot(shown, name);
+                fe_->SendKey(ui::VK_RETURN);
+            });
+    }
+    // A new card typed into the card file of the menu row: "Нов", the fields, "Запис", then
+    // "Изход" once it is stored. `code` receives the card's number.
+    template <class Card>
+    void AddCard(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3,
+                 std::function<void(Card&)> fill, std::string* code) {
+        AddOpen(script, name + "-open", m1, m2, m3);
+        script.Add(
+            name, [] { return ModalAs<Card>() != nullptr; },
+            [=, this] {
+                Card& c = *ModalAs<Card>();
+                EXPECT_TRUE(fe_->ClickControl(c.btnNew));
+                if (code)
+                    *code = c.Num.Text();
+                fill(c);
+                Shot(c, name);
+                EXPECT_TRUE(fe_->ClickControl(c.btnOK));
+            });
+        script.Add(name + "-saved",
+                   After(
+                       [] {
+                           auto* c = ModalAs<Card>();
+                           return c != nullptr && !c->Fl;
+                       },
+                       []() -> ui::Control* {
+                           auto* c = ModalAs<Card>();
+                           return c ? &c->btnOK : nullptr;
+                       }),
+                   [=, this] {
+                       Card& c = *ModalAs<Card>();
+                       Shot(c, name + "-saved");
+                       EXPECT_TRUE(fe_->ClickControl(c.btnExit));
+                   });
+    }
+    // The posting method asked for an account's levels: each empty level filled as its caption
+    // names it (the warehouse, the article, the counterparty), then OK. False when not shown.
+    bool AnswerPostingMethod() {
+        auto* f = ModalAs<reporting::TFormAccount>();
+        if (f == nullptr || f->ModalResult() != ui::mrNone)
+            return false;
+        for (int i = 1; i <= 5; ++i) {
+            ui::Edit& zip = f->Zip(i);
+            if (!zip.Visible() || !core::Trim(zip.Text()).empty())
+                continue;
+            const std::string caption = f->LevelLabel(i).Caption();
+            for (const auto& [part, value] : levels_)
+                if (caption.find(part) != std::string::npos) {
+                    Retype(zip, value);
+                    break;
+                }
+        }
+        Shot(*f, "posting-method-" + std::to_string(++postingMethods_));
+        EXPECT_TRUE(fe_->ClickControl(f->BitBtn1));
+        return true;
+    }
+    // A readiness that answers the posting method's question on the way.
+    std::function<bool()> Answering(std::function<bool()> ready) {
+        return [this, ready] { return !AnswerPostingMethod() && ready(); };
+    }
+    // A date field as a user fills it: clicked, the date put in.
+    void TypeDate(ui::Control& edit, const std::string& date) {
+        EXPECT_TRUE(fe_->ClickControl(edit)) << edit.Name();
+        if (!edit.Focused())
+            edit.SetFocus();
+        edit.SetText(date);
+    }
+    // A field retyped and left with Enter (the window moves on and checks it). Typing that went
+    // astray (the focus taken back by the check of the field before) is typed again.
+    void Enter(ui::Control& edit, const std::string& text) {
+        Retype(edit, text);
+        if (edit.Text().find(text) == std::string::npos)
+            Retype(edit, text);
+        fe_->SendKey(ui::VK_RETURN);
+    }
+    // The archive numbers of a stored document closed, then the print offer answered.
+    void AddStored(testkit::GuiScript& script, const std::string& name, bool print) {
+        script.Add(name + "-archive-numbers",
+                   Answering([] { return ModalAs<documents::TArhNoForm>() != nullptr; }),
+                   [=, this] {
+                       auto& a = *ModalAs<documents::TArhNoForm>();
+                       Shot(a, name + "-archive-numbers");
+                       EXPECT_TRUE(fe_->ClickControl(a.SpeedButton1));
+                   });
+        script.Add(
+            name + "-print-question", [] { return ModalAs<ui::TDlgForm>() != nullptr; },
+            [=, this] {
+                auto& q = *ModalAs<ui::TDlgForm>();
+                Shot(q, name + "-print-question");
+                EXPECT_TRUE(fe_->ClickControl(print ? q.YesBtn : q.NoBtn));
+            });
+    }
+    // The purchase invoice 725 of `qty` of the article into warehouse 1 from the supplier, dated
+    // `day`, for `value` and `vat`; stored, not printed, and its window closed. `prefix` numbers
+    // the screenshots.
+    void AddPurchase(testkit::GuiScript& script, const std::string& prefix,
+                     const std::string& day, const std::string& number,
+                     const std::string& supplier, const std::string& article,
+                     const std::string& qty, const std::string& value,
+                     const std::string& vat) {
+        AddOpen(script, prefix + "-open-purchase", 1, 704, 725);
+        script.Add(
+            prefix + "-purchase-header",
+            [] { return Child<purchases::TDostForm>() != nullptr && MainIdle(); },
+            [=, this, &supplier] {
+                auto& f = *Child<purchases::TDostForm>();
+                TypeDate(f.SchDataE, day);
+                fe_->SendKey(ui::VK_RETURN);
+                if (f.DDSRejimEd.Visible())
+                    Enter(f.DDSRejimEd, "1");
+                Enter(f.VidDocE, "1");
+                Enter(f.NDocE, number);
+                TypeDate(f.DataDocE, day);
+                fe_->SendKey(ui::VK_RETURN);
+                if (f.DanData.Visible()) {
+                    TypeDate(f.DanData, day);
+                    fe_->SendKey(ui::VK_RETURN);
+                }
+                Enter(f.VidPL, "2");
+                TypeDate(f.SrokPlE, day);
+                fe_->SendKey(ui::VK_RETURN);
+                Enter(f.NIzpE, supplier);
+                Enter(f.KodPridE, "1");
+                Shot(f, prefix + "-purchase-header");
+                EXPECT_TRUE(fe_->ClickControl(f.StokaB));
+            });
+        script.Add(
+            prefix + "-purchase-goods",
+            [] { return ModalAs<purchases::TStokForm>() != nullptr; },
+            [=, this, &supplier, &article] {
+                auto& d = *ModalAs<purchases::TStokForm>();
+                levels_ = {{"Склад", "1"}, {"Материал", article}, {"Контрагент", supplier},
+                           {"Доставчик", supplier}};
+                Enter(d.NSkladE, "1");
+                Enter(d.NMatE, article);
+                Enter(d.KolE, qty);
+                Enter(d.StojnE, value);
+                Shot(d, prefix + "-purchase-goods");
+                EXPECT_TRUE(fe_->ClickControl(d.OKBitBtn));
+            });
+        script.Add(prefix + "-no-more-goods",
+                   Answering(After(
+                       [] {
+                           auto* f = Child<purchases::TDostForm>();
+                           return ModalAs<purchases::TStokForm>() != nullptr && f != nullptr &&
+                                  f->Rows.Count() == 1;
+                       },
+                       []() -> ui::Control* {
+                           auto* d = ModalAs<purchases::TStokForm>();
+                           return d ? &d->OKBitBtn : nullptr;
+                       })),
+                   [this] { fe_->SendKey(ui::VK_ESCAPE); });
+        // The invoice's value and VAT typed from the paper, then "Запис".
+        script.Add(
+            prefix + "-purchase-lines",
+            Answering([] { return Child<purchases::TDostForm>() != nullptr && MainIdle(); }),
+            [=, this] {
+                auto& f = *Child<purchases::TDostForm>();
+                Enter(f.StojnE, value);
+                Enter(f.DDSE, vat);
+                Shot(f, prefix + "-purchase-lines");
+                EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
+            });
+        AddStored(script, prefix + "-purchase", false);
+        script.Add(prefix + "-purchase-closed", MainIdle, [=, this] {
+            if (auto* f = Child<purchases::TDostForm>()) {
+                Shot(*f, prefix + "-purchase-after-save");
+                f->Close();
+            }
+        });
+    }
+};
+
+} // namespace app
