@@ -115,7 +115,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/730", "Не е зададена сметка за разпределение!"},
     {"1/704/736", "Има непопълнени полета!"},
     {"1/704/739", "Има непопълнени полета!"},
-    {"1/705/301", "Има непопълнени полета!"},
+    {"1/705/301", "Няма такъв склад в картотеката!"},
     {"1/705/302", "Има непопълнени полета!"},
     {"1/705/3021", "Има непопълнени полета!"},
     {"1/705/303", "записан"},
@@ -358,6 +358,19 @@ protected:
             f.NachPl.SetText("1");
             f.Napr.SetText("2");
             f.NaprExit();
+            // Two of the ten the receipt brought into warehouse 1, and a service.
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("AFOtsStoki", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                Type(d, "edMat", "1");
+                Type(d, "mKol", "2");
+                Type(d, "mPrice", "100");
+                driver_.Focus(*d.FindControl("mSum"));
+                Press(d, "OkBtn");
+            });
+            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            f.btnnewClick();
             Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
             Expect("FmUslug", [this](ui::Form& d) {
                 Type(d, "edUsl", "1");
@@ -368,12 +381,16 @@ protected:
             Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             f.btnnewClick();
+            if (f.LineCount() != 2)
+                out_.Faults.push_back("walk: " + std::to_string(f.LineCount()) + " lines of 2");
             driver_.Focus(f.OkBtn);
         };
         fills_["1/703/788"] = invoice;
         fills_["1/705/303"] = [this](ui::Form& f) {
-            Type(f, "MaskEdit2", today_);
-            Type(f, "MaskEdit1", today_);
+            // Yesterday's delivery: the stock a sale takes is what the days before it left.
+            const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+            Type(f, "MaskEdit2", yesterday);
+            Type(f, "MaskEdit1", yesterday);
             Type(f, "Edit8", "1");
             Type(f, "Edit10", "1");
             PickInto(f, "Edit5");
@@ -386,6 +403,13 @@ protected:
                 Press(d, "BitBtn1");
             });
             Press(f, "BitBtn3");
+        };
+        // The transfer of goods 1 from warehouse 1 to warehouse 2, which the seed does not keep.
+        fills_["1/705/301"] = [this](ui::Form& f) {
+            Type(f, "DataSch", today_);
+            Type(f, "DataDoc", today_);
+            Type(f, "FromSKL", "1");
+            Type(f, "ToSKL", "2");
         };
         const auto cash = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
@@ -644,10 +668,17 @@ protected:
 };
 
 TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
-    std::vector<Outcome> outcomes;
+    // The receipt first: the goods it brings in are what the sales and issues take out.
+    std::vector<const features::FeatureRow*> rows;
     for (const features::FeatureRow& row : features::FeatureTable::Builtin().Rows())
         if (IsDocumentRow(row))
-            outcomes.push_back(Walk(row));
+            rows.push_back(&row);
+    std::stable_partition(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
+        return r->Menu2 == 705 && r->Feature == 303;
+    });
+    std::vector<Outcome> outcomes;
+    for (const features::FeatureRow* row : rows)
+        outcomes.push_back(Walk(*row));
     std::string table;
     std::set<std::string> walked;
     for (const Outcome& o : outcomes) {
@@ -671,8 +702,7 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
     for (const auto& [feature, outcome] : kOutcomes)
         EXPECT_EQ(walked.count(feature), 1u) << feature << " is no longer a document row";
     RecordProperty("Outcomes", table);
-    if (HasFailure())
-        std::cout << table;
+    std::cout << table;
 }
 
 PELVA_BOTH_MODES(DocumentWalk);
