@@ -27,6 +27,7 @@
 #include "documents/TErrorFrm.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "ledger/windows/Tform888.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -164,7 +165,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/711/735", "Не е въведен инвентарен номер!"},
     {"1/711/737", "(нищо не е показано)"},
     {"1/711/727", "(нищо не е показано)"},
-    {"1/805/888", "Липсва  текст на стопанска операция!"},
+    {"1/805/888", "записан"},
     {"1/910/9101", "все още не е изградена"},
     {"1/971/9711", "Липсват данни за продадени стоки!"},
     {"1/971/9712", "Не е зададено счетоводно направление!"},
@@ -404,6 +405,36 @@ protected:
             });
             Press(f, "BitBtn3");
         };
+        // The manual posting: the VAT register dialog it opens first is left (no VAT row), then
+        // the header with a business operation and a document kind from their lists and one
+        // article, Dt 602 / Kt 501 (services paid in cash).
+        fills_["1/805/888"] = [this](ui::Form& form) {
+            auto& f = dynamic_cast<ledger::Tform888&>(form);
+            Type(f, "AMEdit", today_);
+            PickInto(f, "edStOp");
+            PickInto(f, "WidDoc");
+            Type(f, "ENDoc", "1");
+            Type(f, "MaskEditd", today_);
+            Press(f, "newBtn");
+            Press(f, "DK");
+            const auto side = [this, &f](const std::string& account,
+                                         const std::vector<std::string>& codes,
+                                         const std::string& amount) {
+                driver_.SetText(f.Accnt, account);
+                f.AccntExit();
+                for (std::size_t i = 0; i < codes.size(); ++i) {
+                    const int level = static_cast<int>(i) + 1;
+                    driver_.SetText(f.LevelEdit(level), codes[i]);
+                    f.EditLExit(level);
+                }
+                if (!amount.empty())
+                    driver_.SetText(f.VEdit, amount);
+                f.VEditExit();
+                f.BtnEndKClick();
+            };
+            side("602", {}, "240");
+            side("501", {}, "");
+        };
         // The transfer of goods 1 from warehouse 1 to warehouse 2, which the seed does not keep.
         fills_["1/705/301"] = [this](ui::Form& f) {
             Type(f, "DataSch", today_);
@@ -607,6 +638,8 @@ protected:
     Outcome Walk(const features::FeatureRow& row) {
         out_ = Outcome{};
         scripted_.clear();
+        if (row.Menu2 == 805 && row.Feature == 888)
+            Expect("TDDSForm", [this](ui::Form& f) { Leave(f); });
         out_.Feature = std::to_string(row.Menu1) + "/" + std::to_string(row.Menu2) + "/" +
                        std::to_string(row.Feature);
         modalsLeft_ = 40;
@@ -687,8 +720,10 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
         for (const auto& f : o.Forms)
             forms += (forms.empty() ? "" : ",") + f;
         table += o.Feature + " | " + forms + " | " + o.Result + "\n";
+        for (const auto& m : o.Messages)
+            table += "      > " + m + "\n";
         for (const auto& f : o.Faults)
-            table += "      " + f + "\n";
+            table += "      ! " + f + "\n";
         EXPECT_TRUE(o.Faults.empty()) << o.Feature;
         const auto expected = kOutcomes.find(o.Feature);
         if (expected == kOutcomes.end()) {
