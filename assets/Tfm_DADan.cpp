@@ -380,8 +380,14 @@ bool Tfm_DADan::edRealDateExit() {
 void Tfm_DADan::btnSaveClick() {
     const std::string inv = core::Trim(edInv.Text());
     const std::string group = core::Trim(edGrupa.Text());
-    if (inv.empty() || group.empty() || core::Trim(edPStoin.Text()).empty())
+    if (inv.empty() || group.empty() || core::Trim(edPStoin.Text()).empty()) {
+        ui::Edit& missing = inv.empty() ? edInv : group.empty() ? edGrupa : edPStoin;
+        TaxDataWarn(inv.empty() ? "Не е въведен инвентарен номер!"
+                    : group.empty() ? "Не е въведена група данъчни амортизационни норми!"
+                                    : "Не е въведена амортизируема стойност!");
+        missing.SetFocus();
         return;
+    }
     if (!RefreshGroup())
         return;
     data::MemTable row;

@@ -27,6 +27,7 @@
 #include "documents/TErrorFrm.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
+#include "ledger/windows/Tform888.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -115,7 +116,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/730", "Не е зададена сметка за разпределение!"},
     {"1/704/736", "Има непопълнени полета!"},
     {"1/704/739", "Има непопълнени полета!"},
-    {"1/705/301", "Има непопълнени полета!"},
+    {"1/705/301", "Няма такъв склад в картотеката!"},
     {"1/705/302", "Има непопълнени полета!"},
     {"1/705/3021", "Има непопълнени полета!"},
     {"1/705/303", "записан"},
@@ -161,10 +162,10 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/710/717", "все още не е изградена"},
     {"1/710/719", "(бутонът „Запис“ е недостъпен)"},
     {"1/711/713", "все още не е изградена"},
-    {"1/711/735", "(нищо не е показано)"},
+    {"1/711/735", "Не е въведен инвентарен номер!"},
     {"1/711/737", "(нищо не е показано)"},
     {"1/711/727", "(нищо не е показано)"},
-    {"1/805/888", "Липсва  текст на стопанска операция!"},
+    {"1/805/888", "записан"},
     {"1/910/9101", "все още не е изградена"},
     {"1/971/9711", "Липсват данни за продадени стоки!"},
     {"1/971/9712", "Не е зададено счетоводно направление!"},
@@ -358,6 +359,19 @@ protected:
             f.NachPl.SetText("1");
             f.Napr.SetText("2");
             f.NaprExit();
+            // Two of the ten the receipt brought into warehouse 1, and a service.
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("AFOtsStoki", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                Type(d, "edMat", "1");
+                Type(d, "mKol", "2");
+                Type(d, "mPrice", "100");
+                driver_.Focus(*d.FindControl("mSum"));
+                Press(d, "OkBtn");
+            });
+            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            f.btnnewClick();
             Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
             Expect("FmUslug", [this](ui::Form& d) {
                 Type(d, "edUsl", "1");
@@ -368,12 +382,16 @@ protected:
             Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             f.btnnewClick();
+            if (f.LineCount() != 2)
+                out_.Faults.push_back("walk: " + std::to_string(f.LineCount()) + " lines of 2");
             driver_.Focus(f.OkBtn);
         };
         fills_["1/703/788"] = invoice;
         fills_["1/705/303"] = [this](ui::Form& f) {
-            Type(f, "MaskEdit2", today_);
-            Type(f, "MaskEdit1", today_);
+            // Yesterday's delivery: the stock a sale takes is what the days before it left.
+            const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+            Type(f, "MaskEdit2", yesterday);
+            Type(f, "MaskEdit1", yesterday);
             Type(f, "Edit8", "1");
             Type(f, "Edit10", "1");
             PickInto(f, "Edit5");
@@ -386,6 +404,43 @@ protected:
                 Press(d, "BitBtn1");
             });
             Press(f, "BitBtn3");
+        };
+        // The manual posting: the VAT register dialog it opens first is left (no VAT row), then
+        // the header with a business operation and a document kind from their lists and one
+        // article, Dt 602 / Kt 501 (services paid in cash).
+        fills_["1/805/888"] = [this](ui::Form& form) {
+            auto& f = dynamic_cast<ledger::Tform888&>(form);
+            Type(f, "AMEdit", today_);
+            PickInto(f, "edStOp");
+            PickInto(f, "WidDoc");
+            Type(f, "ENDoc", "1");
+            Type(f, "MaskEditd", today_);
+            Press(f, "newBtn");
+            Press(f, "DK");
+            const auto side = [this, &f](const std::string& account,
+                                         const std::vector<std::string>& codes,
+                                         const std::string& amount) {
+                driver_.SetText(f.Accnt, account);
+                f.AccntExit();
+                for (std::size_t i = 0; i < codes.size(); ++i) {
+                    const int level = static_cast<int>(i) + 1;
+                    driver_.SetText(f.LevelEdit(level), codes[i]);
+                    f.EditLExit(level);
+                }
+                if (!amount.empty())
+                    driver_.SetText(f.VEdit, amount);
+                f.VEditExit();
+                f.BtnEndKClick();
+            };
+            side("602", {}, "240");
+            side("501", {}, "");
+        };
+        // The transfer of goods 1 from warehouse 1 to warehouse 2, which the seed does not keep.
+        fills_["1/705/301"] = [this](ui::Form& f) {
+            Type(f, "DataSch", today_);
+            Type(f, "DataDoc", today_);
+            Type(f, "FromSKL", "1");
+            Type(f, "ToSKL", "2");
         };
         const auto cash = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
@@ -583,6 +638,8 @@ protected:
     Outcome Walk(const features::FeatureRow& row) {
         out_ = Outcome{};
         scripted_.clear();
+        if (row.Menu2 == 805 && row.Feature == 888)
+            Expect("TDDSForm", [this](ui::Form& f) { Leave(f); });
         out_.Feature = std::to_string(row.Menu1) + "/" + std::to_string(row.Menu2) + "/" +
                        std::to_string(row.Feature);
         modalsLeft_ = 40;
@@ -644,10 +701,17 @@ protected:
 };
 
 TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
-    std::vector<Outcome> outcomes;
+    // The receipt first: the goods it brings in are what the sales and issues take out.
+    std::vector<const features::FeatureRow*> rows;
     for (const features::FeatureRow& row : features::FeatureTable::Builtin().Rows())
         if (IsDocumentRow(row))
-            outcomes.push_back(Walk(row));
+            rows.push_back(&row);
+    std::stable_partition(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
+        return r->Menu2 == 705 && r->Feature == 303;
+    });
+    std::vector<Outcome> outcomes;
+    for (const features::FeatureRow* row : rows)
+        outcomes.push_back(Walk(*row));
     std::string table;
     std::set<std::string> walked;
     for (const Outcome& o : outcomes) {
@@ -656,8 +720,10 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
         for (const auto& f : o.Forms)
             forms += (forms.empty() ? "" : ",") + f;
         table += o.Feature + " | " + forms + " | " + o.Result + "\n";
+        for (const auto& m : o.Messages)
+            table += "      > " + m + "\n";
         for (const auto& f : o.Faults)
-            table += "      " + f + "\n";
+            table += "      ! " + f + "\n";
         EXPECT_TRUE(o.Faults.empty()) << o.Feature;
         const auto expected = kOutcomes.find(o.Feature);
         if (expected == kOutcomes.end()) {
@@ -671,8 +737,7 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
     for (const auto& [feature, outcome] : kOutcomes)
         EXPECT_EQ(walked.count(feature), 1u) << feature << " is no longer a document row";
     RecordProperty("Outcomes", table);
-    if (HasFailure())
-        std::cout << table;
+    std::cout << table;
 }
 
 PELVA_BOTH_MODES(DocumentWalk);

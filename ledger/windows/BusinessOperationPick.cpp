@@ -42,7 +42,7 @@ void TakeBusinessOperation(ui::Form& form, ui::Edit& code, ui::Edit& text, ui::C
         form.SetActiveControl(&next);
         return;
     }
-    ui::ShowPlainMessage("Липсва ");
+    ui::ShowPlainMessage("Липсва такава стопанска операция!");
     code.Clear();
     text.Clear();
     form.SetActiveControl(&code);

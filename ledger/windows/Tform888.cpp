@@ -411,7 +411,7 @@ bool Tform888::Enbl888(int tag) {
         } else {
             WidDoc.Clear();
             VidDocT.SetCaption("");
-            ok = fail(WidDoc, "Липсва ");
+            ok = fail(WidDoc, "Липсва такъв вид документ!");
         }
     }
     if (tag > 13 && common::TrimmedText(ENDoc).empty())

@@ -159,7 +159,7 @@ TEST_P(ManualPostingWindow, HeaderChecksInTheOrderOfTheFields) {
     driver_.Focus(f->WidDoc);
     driver_.SetText(f->WidDoc, "98");
     driver_.Focus(f->ENDoc);
-    EXPECT_EQ(driver_.LastMessage(), "Липсва ");
+    EXPECT_EQ(driver_.LastMessage(), "Липсва такъв вид документ!");
     EXPECT_EQ(f->WidDoc.Text(), "");
     driver_.SetText(f->WidDoc, "99");
     driver_.Focus(f->ENDoc);
