@@ -4,6 +4,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
+#include "reporting/ReportFrame.h"
 #include "reporting/TPreview_form.h"
 
 namespace ledger {
@@ -57,30 +58,11 @@ TFSprNachProv::TFSprNachProv(ui::Component* owner) : ui::Form(owner, "FSprNachPr
     xPredh_ = xPercent + percent;
     xProv_ = xPredh_ + amount_;
 
-    PageHeaderBand1.SetHeight(26);
-    PageHeaderBand1.FrameRef().Bottom = true;
-    F_Text.SetBounds(0, 4, w / 2, 18);
-    PathL.SetCaption("Справка за начисляване на провизии за вземания");
-    PathL.SetAlignment(ui::TextAlignment::Right);
-    PathL.SetBounds(w / 2, 4, w / 2 - 80, 18);
-    auto& page = Make<report::QRLabel>("PageCap", &PageHeaderBand1);
-    page.SetCaption("стр.");
-    page.SetBounds(w - 70, 4, 30, 18);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(w - 36, 4, 36, 18);
+    reporting::PlacePageHeader(PageHeaderBand1, F_Text, PathL,
+                               "Справка за начисляване на провизии за вземания", PageNo, w);
 
     TitleBand1.SetHeight(110);
-    ui::Font title;
-    title.Size = 14;
-    title.Bold = true;
-    TitleL.SetFont(title);
-    TitleL.SetAutoSize(false);
-    TitleL.SetAlignment(ui::TextAlignment::Center);
-    TitleL.SetCaption("Справка за изчисляването на провизии за вземания");
-    TitleL.SetBounds(0, 4, w, 24);
-    LZaPeriod.SetAutoSize(false);
-    LZaPeriod.SetAlignment(ui::TextAlignment::Center);
-    LZaPeriod.SetBounds(0, 32, w, 18);
+    reporting::PlaceTitle(TitleL, "Справка за изчисляването на провизии за вземания", LZaPeriod, w);
     const struct {
         const char* caption;
         int left, top, width;
@@ -176,14 +158,7 @@ TFSprNachProv::TFSprNachProv(ui::Component* owner) : ui::Form(owner, "FSprNachPr
         }
     };
 
-    PageFooterBand1.SetHeight(20);
-    MakerL.SetCaption("Pelva");
-    MakerL.SetBounds(0, 3, 150, 15);
-    PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(w / 2 - 70, 3, 140, 15);
-    ProductL.SetCaption("Printed");
-    ProductL.SetAlignment(ui::TextAlignment::Right);
-    ProductL.SetBounds(w - 90, 3, 90, 15);
+    reporting::PlacePageFooter(PageFooterBand1, MakerL, PrintedAt, ProductL, w);
 
     QuickRep1.OnPreview = [this](report::Report& r) {
         reporting::ShowPreviewModal(r, PreviewCaption);
