@@ -1,6 +1,8 @@
 // The page header, title and page footer of the firm's list reports.
 #include "reporting/ReportFrame.h"
 
+#include "common/ClientSession.h"
+
 namespace reporting {
 
 void PlacePageHeader(report::QRBand& band, report::QRLabel& firm, report::QRLabel& path,
@@ -47,6 +49,42 @@ void PlacePageFooter(report::QRBand& band, report::QRLabel& maker, report::QRSys
     font.FontColor = ui::clWhite;
     product.SetFont(font);
     product.SetColor(ui::clBlack);
+}
+
+void PlaceColumnCaptions(report::QRBand& band, const std::vector<ColumnCaption>& captions,
+                         bool wordWrap) {
+    int n = 0;
+    for (const auto& c : captions) {
+        auto& cap = band.Owner()->Make<report::QRLabel>("ColCap" + std::to_string(++n), &band);
+        cap.SetCaption(c.Caption);
+        cap.SetAlignment(ui::TextAlignment::Center);
+        if (wordWrap)
+            cap.SetWordWrap(true);
+        cap.SetBounds(c.Left + 2, c.Top, c.Width - 4, c.Height);
+        cap.SetShrinkFloor(5);
+    }
+}
+
+void PlaceColumnNumbers(report::QRBand& band, const std::vector<ReportColumn>& columns) {
+    band.SetHeight(20);
+    band.FrameRef().Top = true;
+    band.FrameRef().Bottom = true;
+    int n = 0;
+    for (const auto& c : columns) {
+        ++n;
+        auto& cap = band.Owner()->Make<report::QRLabel>("NumCap" + std::to_string(n), &band);
+        cap.SetCaption("[ " + std::to_string(n) + " ]");
+        cap.SetAlignment(ui::TextAlignment::Center);
+        cap.SetBounds(c.Left + 2, 2, c.Width - 4, 16);
+    }
+}
+
+void ShowFirmName(report::QRLabel& label) {
+    const auto* s = common::InstalledSession();
+    if (!s)
+        return;
+    const auto it = s->FirmData.find("f_text");
+    label.SetCaption(it == s->FirmData.end() ? std::string() : it->second);
 }
 
 } // namespace reporting

@@ -3,6 +3,7 @@
 // with the maker, the printing time and the product mark.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/report/Printables.h"
 #include "platform/report/Report.h"
@@ -23,5 +24,25 @@ void PlaceTitle(report::QRLabel& title, const std::string& text, report::QRLabel
 // "Printed" white on black at the right edge.
 void PlacePageFooter(report::QRBand& band, report::QRLabel& maker, report::QRSysData& printedAt,
                      report::QRLabel& product, int width);
+
+// A caption over a column of the title band; captions of two lines give their height.
+struct ColumnCaption {
+    const char* Caption;
+    int Left, Top, Width, Height = 16;
+};
+// The captions centred over their columns, shrinking to fit (ColCap1, ColCap2, ...), wrapped
+// over their lines with wordWrap.
+void PlaceColumnCaptions(report::QRBand& band, const std::vector<ColumnCaption>& captions,
+                         bool wordWrap);
+
+struct ReportColumn {
+    int Left, Width;
+};
+// The column numbers "[ 1 ]", "[ 2 ]", ... centred over their columns (NumCap1, ...), in a
+// band 20 high framed above and below.
+void PlaceColumnNumbers(report::QRBand& band, const std::vector<ReportColumn>& columns);
+
+// The firm's name of the installed session in the label; nothing without a session.
+void ShowFirmName(report::QRLabel& label);
 
 } // namespace reporting

@@ -246,13 +246,7 @@ private:
 } // namespace protocol_save
 
 bool SaveProtocol(ProtocolWindow& form) {
-    try {
-        return protocol_save::ProtocolSaveRun(form).Run();
-    } catch (const std::exception& e) {
-        // A failing server call: nothing was stored.
-        ui::ShowMessageDialog(e.what(), ui::mtError, protocol_save::kCaption, {ui::mbOK});
-        return false;
-    }
+    return RunDocumentSave([&form] { return protocol_save::ProtocolSaveRun(form).Run(); });
 }
 
 void ProtocolWindow::OkBtnClick() {

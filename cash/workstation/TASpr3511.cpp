@@ -163,11 +163,7 @@ TASpr3511::TASpr3511(ui::Component* owner, bool currency)
 }
 
 void TASpr3511::FormCreate() {
-    const auto* s = common::InstalledSession();
-    if (!s)
-        return;
-    const auto it = s->FirmData.find("f_text");
-    F_Text.SetCaption(it == s->FirmData.end() ? std::string() : it->second);
+    reporting::ShowFirmName(F_Text);
 }
 
 void TASpr3511::SetRows(const data::DataSet& rows) {

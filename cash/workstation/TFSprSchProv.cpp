@@ -66,36 +66,21 @@ TFSprSchProv::TFSprSchProv(ui::Component* owner) : ui::Form(owner, "FSprSchProv"
 
     TitleBand1.SetHeight(100);
     reporting::PlaceTitle(TitleL, "Справка за провизирането на вземания", LZaPeriod, w);
-    const struct {
-        const char* caption;
-        int left, top, width;
-    } caps[] = {{"№ по ред:", 0, 72, red},
-                {"Контрагент:", xKlient, 72, klient},
-                {"№ фактура:", xDoc, 72, doc},
-                {"Провизия / лева /:", xProv0_, 56, 2 * amount_},
-                {"Предишен месец:", xProv0_, 76, amount_},
-                {"Текущ месец:", xProv1_, 76, amount_},
-                {"Разлика:", xRazlika_, 72, amount_}};
-    int n = 0;
-    for (const auto& c : caps) {
-        auto& cap = Make<report::QRLabel>("ColCap" + std::to_string(++n), &TitleBand1);
-        cap.SetCaption(c.caption);
-        cap.SetAlignment(ui::TextAlignment::Center);
-        cap.SetBounds(c.left + 2, c.top, c.width - 4, 16);
-        cap.SetShrinkFloor(5);
-    }
-
-    ColumnHeaderBand1.SetHeight(20);
-    ColumnHeaderBand1.FrameRef().Top = true;
-    ColumnHeaderBand1.FrameRef().Bottom = true;
-    const int lefts[] = {0, xKlient, xDoc, xProv0_, xProv1_, xRazlika_};
-    const int widths[] = {red, klient, doc, amount_, amount_, amount_};
-    for (int i = 0; i < 6; ++i) {
-        auto& cap = Make<report::QRLabel>("NumCap" + std::to_string(i + 1), &ColumnHeaderBand1);
-        cap.SetCaption("[ " + std::to_string(i + 1) + " ]");
-        cap.SetAlignment(ui::TextAlignment::Center);
-        cap.SetBounds(lefts[i] + 2, 2, widths[i] - 4, 16);
-    }
+    reporting::PlaceColumnCaptions(TitleBand1,
+                                   {{"№ по ред:", 0, 72, red},
+                                    {"Контрагент:", xKlient, 72, klient},
+                                    {"№ фактура:", xDoc, 72, doc},
+                                    {"Провизия / лева /:", xProv0_, 56, 2 * amount_},
+                                    {"Предишен месец:", xProv0_, 76, amount_},
+                                    {"Текущ месец:", xProv1_, 76, amount_},
+                                    {"Разлика:", xRazlika_, 72, amount_}},
+                                   false);
+    reporting::PlaceColumnNumbers(ColumnHeaderBand1, {{0, red},
+                                                      {xKlient, klient},
+                                                      {xDoc, doc},
+                                                      {xProv0_, amount_},
+                                                      {xProv1_, amount_},
+                                                      {xRazlika_, amount_}});
 
     Header1.SetExpression("TProv.Grupa");
     Header1.SetFooterBand(&Footer1);
@@ -193,11 +178,7 @@ void TFSprSchProv::MakeTotals(report::QRBand& band, const std::string& caption, 
 }
 
 void TFSprSchProv::FormCreate() {
-    const auto* s = common::InstalledSession();
-    if (!s)
-        return;
-    const auto it = s->FirmData.find("f_text");
-    F_Text.SetCaption(it == s->FirmData.end() ? std::string() : it->second);
+    reporting::ShowFirmName(F_Text);
 }
 
 void TFSprSchProv::SetLines(const std::vector<ProvisionLine>& Lines, const Names& names) {
