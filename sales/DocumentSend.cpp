@@ -1,6 +1,8 @@
 // The send of a sales document's record set and the reopening of its window.
 #include "sales/DocumentSend.h"
 
+#include <exception>
+
 #include "common/ClientSession.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "platform/data/DocumentRecordSet.h"
@@ -44,6 +46,15 @@ bool SendDocumentRecords(std::unique_ptr<data::MemTable>& records, data::MemoryS
     s.Sar1 = sar1;
     s.Sar2 = sar2;
     return true;
+}
+
+bool RunDocumentSave(const std::function<bool()>& save) {
+    try {
+        return save();
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+        return false;
+    }
 }
 
 void ReopenDocumentWindow(int group, int docType) {

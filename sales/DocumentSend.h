@@ -27,6 +27,10 @@ bool PrepareDocumentRecords(
 bool SendDocumentRecords(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream,
                          int docType, std::int64_t& sar1, std::int64_t& sar2);
 
+// Runs a save; a failing server call (an exception) is shown as an error and answers false:
+// nothing was stored.
+bool RunDocumentSave(const std::function<bool()>& save);
+
 // Posts message 2015 to the main window, so that the feature (group, docType) opens again.
 void ReopenDocumentWindow(int group, int docType);
 

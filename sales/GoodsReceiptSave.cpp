@@ -19,6 +19,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/SecondInvoiceRecordSet.h"
 #include "sales/TfmStok_BILLA.h"
@@ -34,7 +35,6 @@ namespace sr = second_invoice_rows;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kCounter = "BILLA_STOK";
-constexpr int kReopenMessage = 2015;
 constexpr int kGroup = 705;
 
 // A refusal of the build with the message to show.
@@ -118,20 +118,14 @@ public:
                                   ui::mtError, kCaption, {ui::mbOK});
             return false;
         }
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, s_.CurrentUserNo, TfmStok_BILLA::kDocType,
-                                              size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr,
-                                              0, false, 0, core::DateTime()))
+        if (!SendDocumentRecords(records, *stream, TfmStok_BILLA::kDocType, sar1, sar2))
             return false;
-        s_.Sar1 = sar1;
-        s_.Sar2 = sar2;
         const auto date = core::TryStrToDate(core::Trim(f_.SchDate.Text()));
         f_.CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date.value_or(core::DateTime()),
                                       TfmStok_BILLA::kDocType, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kGroup, TfmStok_BILLA::kDocType);
+        ReopenDocumentWindow(kGroup, TfmStok_BILLA::kDocType);
         return true;
     }
 

@@ -470,7 +470,7 @@ void AppendSchemeDiscountLines(data::DataSet& lines, const SchemeDiscount (&disc
 }
 
 bool SaveInvoice(TNewOtsFAFakt& form) {
-    try {
+    return RunDocumentSave([&form] {
         // The reads of the save are asked ahead as the last save of the kind made them.
         std::optional<server::ReadAhead> ahead;
         if (DataModule())
@@ -478,11 +478,7 @@ bool SaveInvoice(TNewOtsFAFakt& form) {
                           "sales-invoice-" + std::to_string(form.Tag()),
                           DataModule()->DSCCBManager.LiveSettings());
         return invoice_save::InvoiceSave(form).Run();
-    } catch (const std::exception& e) {
-        // A failing server call: nothing was stored.
-        ui::ShowMessageDialog(e.what(), ui::mtError, invoice_save::kCaption, {ui::mbOK});
-        return false;
-    }
+    });
 }
 
 void TNewOtsFAFakt::OkBtnClick() {

@@ -328,13 +328,7 @@ bool MarkProformaUsed(const std::string& proforma, const std::string& usedIn) {
 }
 
 bool SaveProforma(TProforma& form) {
-    try {
-        return proforma_save::ProformaSaveRun(form).Run();
-    } catch (const std::exception& e) {
-        // A failing server call: nothing was stored.
-        ui::ShowMessageDialog(e.what(), ui::mtError, proforma_save::kCaption, {ui::mbOK});
-        return false;
-    }
+    return RunDocumentSave([&form] { return proforma_save::ProformaSaveRun(form).Run(); });
 }
 
 void TProforma::OkBtnClick() {

@@ -18,6 +18,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceRecordSet.h"
 #include "sales/ProtocolWindow.h"
@@ -35,7 +36,6 @@ namespace pr = protocol_rows;
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kCounter = "Num_Prot";
 constexpr const char* kRegister = "S_ProtVal";
-constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 971;
 
 using LineRefused = LineValueRefused;
@@ -227,20 +227,14 @@ private:
     }
 
     bool Send(std::unique_ptr<data::MemTable>& records, data::MemoryStream& stream) {
-        const std::int64_t size = data::SaveClientDataSetToStream(records, stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
         const int ned = f_.DocType();
-        if (!documents::SaveDocumentViaServer(stream, s_.CurrentUserNo, ned, size, sar1, sar2, 0,
-                                              core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
+        if (!SendDocumentRecords(records, stream, ned, sar1, sar2))
             return false;
-        s_.Sar1 = sar1;
-        s_.Sar2 = sar2;
         const core::DateTime date = f_.AccountingDate();
         f_.CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date, ned, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, ned);
+        ReopenDocumentWindow(kMenuGroup, ned);
         return true;
     }
 
@@ -252,13 +246,7 @@ private:
 } // namespace protocol_save
 
 bool SaveProtocol(ProtocolWindow& form) {
-    try {
-        return protocol_save::ProtocolSaveRun(form).Run();
-    } catch (const std::exception& e) {
-        // A failing server call: nothing was stored.
-        ui::ShowMessageDialog(e.what(), ui::mtError, protocol_save::kCaption, {ui::mbOK});
-        return false;
-    }
+    return RunDocumentSave([&form] { return protocol_save::ProtocolSaveRun(form).Run(); });
 }
 
 void ProtocolWindow::OkBtnClick() {

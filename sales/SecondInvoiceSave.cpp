@@ -240,13 +240,7 @@ private:
 } // namespace second_invoice_save
 
 bool SaveSecondInvoice(TFAFakt& form) {
-    try {
-        return second_invoice_save::Save(form).Run();
-    } catch (const std::exception& e) {
-        // A failing server call: nothing was stored.
-        ui::ShowMessageDialog(e.what(), ui::mtError, second_invoice_save::kCaption, {ui::mbOK});
-        return false;
-    }
+    return RunDocumentSave([&form] { return second_invoice_save::Save(form).Run(); });
 }
 
 void TFAFakt::OkBtnClick() {

@@ -49,6 +49,7 @@
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
+#include "sales/SaleSaveSteps.h"
 #include "sales/TradeHooks.h"
 
 namespace sales {
@@ -61,15 +62,9 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr int kInvoice = 727;
 constexpr int kProforma = 728;
 constexpr int kConsignedGoods = 9712;
-constexpr int kReopenMessage = 2015;
 
 void Box(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-core::Currency Stated(const ui::Memo& memo) {
-    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
-    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
 }
 
 } // namespace
@@ -404,18 +399,10 @@ bool TFmCust_Fakt::Save() {
     data::MemTable lines;
     lines.CloneFrom(*TempCDS);
     DirectionRecordInput in;
-    in.Sum = Sum;
-    in.DDS = DDS;
-    in.SumDDS = SumDDS;
-    if (RazlikaFlag) {
-        const core::Currency stated = Stated(StojnEx);
-        const double d = (stated - in.Sum).ToDouble();
-        if (d != 0)
-            documents::SpreadRoundingDifference(lines, "Kol1", "EdCena", "Suma", d, s.AmountMask);
-        in.Sum = stated;
-        in.DDS = Stated(DDSEx);
-        in.SumDDS = Stated(StojniDDSEx);
-    }
+    const SaveTotals totals = TotalsForSave(*this, lines, {s.AmountMask, false, false});
+    in.Sum = totals.Sum;
+    in.DDS = totals.DDS;
+    in.SumDDS = totals.SumDDS;
     auto& h = in.Header;
     h.SetSchDate(SchDate.Text()).SetSdel(Sdel.Text()).SetWidDoc(WidDoc.Text());
     h.SetENDoc(ENDoc.Text()).SetDocDate(MaskEditd.Text()).SetNachPl(NachPl.Text());
@@ -432,18 +419,13 @@ bool TFmCust_Fakt::Save() {
     h.SetDueDate(SrokPL.Text()).SetPoluAddr(edpoluAddr.Text()).SetPoluPass(edpoluPass.Text());
     h.SetPoluEGN(edPoluEGN.Text()).SetSvobText(SvobText);
     in.Period = std::to_string(Period);
-    in.Cash = fl501;
-    in.CashPath = {GSmetka_501, GAn1_501, GAn2_501, GAn3_501, GAn4_501, GAn5_501};
-    in.SalePath = {GSmetka, GAn1, GAn2, GAn3, GAn4, GAn5};
+    SetPostingPaths(*this, in);
 
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;
-    if (!PrepareDocumentRecords(records, stream,
-                                [&](data::MemTable& set, std::string& lineMessage) {
-                                    const auto built = BuildDirectionRecords(in, lines, set);
-                                    lineMessage = built.LineMessage;
-                                    return built.Ok;
-                                }))
+    if (!BuildDocumentRecords(records, stream, [&](data::MemTable& set) {
+            return BuildDirectionRecords(in, lines, set);
+        }))
         return false;
     std::int64_t sar1 = 0, sar2 = 0;
     const int type = Tag();
@@ -454,8 +436,7 @@ bool TFmCust_Fakt::Save() {
     const int group = MenuGroup();
     CloseAfterSave();
     documents::AfterDocumentSaved(true, "", "", date, type, sar1, sar2, "");
-    if (ui::Form* main = ui::App().MainForm())
-        ui::App().PostMessage(*main, kReopenMessage, group, type);
+    ReopenDocumentWindow(group, type);
     return true;
 }
 

@@ -36,6 +36,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/DirectionInvoiceParts.h"
+#include "sales/DocumentSend.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
@@ -52,7 +53,6 @@ namespace tr = typed_totals_rows;
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kBadNumber = "Невалиден тип на данните!";
-constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 703;
 constexpr int kFeature = 729;
 
@@ -470,21 +470,14 @@ void TFmCust_FaktNew::OkBtnClick() {
             Box("Има недостиг на количество. Корегирайте някой от редовете.");
             return;
         }
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
-        auto& s = common::CurrentSession();
-        if (!documents::SaveDocumentViaServer(*stream, s.CurrentUserNo, Tag(), size, sar1, sar2, 0,
-                                              core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
+        if (!SendDocumentRecords(records, *stream, Tag(), sar1, sar2))
             return;
         shownNumber_.Stored();
-        s.Sar1 = sar1;
-        s.Sar2 = sar2;
         const int feature = Tag();
         CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date, feature, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, feature);
+        ReopenDocumentWindow(kMenuGroup, feature);
     } catch (const std::exception& e) {
         // A failing server call: nothing was stored.
         ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});

@@ -39,6 +39,7 @@
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
 #include "sales/InvoiceWindowCommands.h"
+#include "sales/SaleSaveSteps.h"
 #include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/Invoice9721RowViews.h"
 
@@ -51,15 +52,8 @@ namespace dp = direction_parts;
 namespace nr = invoice_9721_rows;
 
 constexpr const char* kCaption = "PELVA '98";
-constexpr int kReopenMessage = 2015;
 constexpr int kMenuGroup = 972;
 constexpr int kFeature = 9721;
-
-// A total typed in the override row; 0 when empty or not a number.
-core::Currency Stated(const ui::Memo& memo) {
-    const double v = core::ParseAmountDef(core::Trim(memo.Text()), 0);
-    return core::Currency::FromDouble(std::isfinite(v) ? v : 0);
-}
 
 } // namespace
 } // namespace invoice_9721_window
@@ -308,9 +302,7 @@ std::string AdvanceMarker(bool advanceInvoice) {
     return account.empty() ? std::string(nr::kNoAdvance) : account;
 }
 
-struct Totals {
-    core::Currency Sum, DDS, SumDDS;
-};
+using Totals = SaveTotals;
 
 // The rows of the invoice: the header, one row per line, the VAT-ledger row.
 void FillRecords(TFmCust_FaktPlus& f, data::MemTable& lines, data::DataSet& records,
@@ -403,16 +395,8 @@ void TFmCust_FaktPlus::OkBtnClick() {
         // The rows are built from a copy: a refused save leaves the lines as they were.
         data::MemTable lines;
         lines.CloneFrom(*TempCDS);
-        Totals t{Sum, DDS, SumDDS};
-        auto& s = common::CurrentSession();
-        if (RazlikaFlag) {
-            const core::Currency stated = Stated(StojnEx);
-            const double d = (stated - t.Sum).ToDouble();
-            if (d != 0)
-                documents::SpreadRoundingDifference(lines, "Kol1", "EdCena", "Suma", d,
-                                                    s.AmountMask);
-            t = {stated, Stated(DDSEx), Stated(StojniDDSEx)};
-        }
+        const SaveTotals t =
+            TotalsForSave(*this, lines, {common::CurrentSession().AmountMask, false, false});
         const std::string advance = AdvanceMarker(AvansCh.Visible() && AvansCh.Checked());
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
@@ -424,21 +408,15 @@ void TFmCust_FaktPlus::OkBtnClick() {
             ui::ShowPlainMessage(e.what());
             return;
         }
-        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, s.CurrentUserNo, Tag(), size, sar1, sar2, 0,
-                                              core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
+        if (!SendDocumentRecords(records, *stream, Tag(), sar1, sar2))
             return;
         shownNumber_.Stored();
-        s.Sar1 = sar1;
-        s.Sar2 = sar2;
         const int feature = Tag();
         const core::DateTime date = DateOrToday(SchDate);
         CloseAfterSave();
         documents::AfterDocumentSaved(true, "", "", date, feature, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, feature);
+        ReopenDocumentWindow(kMenuGroup, feature);
     } catch (const std::exception& e) {
         // A failing server call: nothing was stored.
         ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});

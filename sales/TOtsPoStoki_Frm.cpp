@@ -350,29 +350,38 @@ void TOtsPoStoki_Frm::SubTbAfterScroll() {
     ShowRows();
 }
 
-void TOtsPoStoki_Frm::SpeedButton1Click() {
-    if (Fl || !CuCDS.Active())
+void TOtsPoStoki_Frm::Step(data::DataSet& ds, bool forward) {
+    if (Fl || !ds.Active())
         return;
-    CuCDS.Prior();
+    if (forward)
+        ds.Next();
+    else
+        ds.Prior();
+}
+
+void TOtsPoStoki_Frm::FindTyped(data::MemTable& ds, const ui::Edit& typed) {
+    if (Fl || typed.Text().empty())
+        return;
+    Nearest(ds, typed.Text());
+}
+
+void TOtsPoStoki_Frm::SpeedButton1Click() {
+    Step(CuCDS, false);
 }
 
 void TOtsPoStoki_Frm::SpeedButton2Click() {
-    if (Fl || !CuCDS.Active())
-        return;
-    CuCDS.Next();
+    Step(CuCDS, true);
 }
 
 void TOtsPoStoki_Frm::edFindChange() {
-    if (Fl || edFind.Text().empty())
-        return;
-    Nearest(CuCDS, edFind.Text());
+    FindTyped(CuCDS, edFind);
 }
 
 void TOtsPoStoki_Frm::edFindKeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
-        edFindDblClick();
-    }
+    if (key != ui::VK_F10)
+        return;
+    key = 0;
+    edFindDblClick();
 }
 
 void TOtsPoStoki_Frm::edFindDblClick() {
@@ -387,28 +396,22 @@ void TOtsPoStoki_Frm::edFindDblClick() {
 }
 
 void TOtsPoStoki_Frm::SpeedButton3Click() {
-    if (Fl || !GRCDS.Active())
-        return;
-    GRCDS.Prior();
+    Step(GRCDS, false);
 }
 
 void TOtsPoStoki_Frm::SpeedButton4Click() {
-    if (Fl || !GRCDS.Active())
-        return;
-    GRCDS.Next();
+    Step(GRCDS, true);
 }
 
 void TOtsPoStoki_Frm::Edit1Change() {
-    if (Fl || Edit1.Text().empty())
-        return;
-    Nearest(GRCDS, Edit1.Text());
+    FindTyped(GRCDS, Edit1);
 }
 
 void TOtsPoStoki_Frm::Edit1KeyUp(int& key) {
-    if (key == ui::VK_F10) {
-        key = 0;
-        Edit1DblClick();
-    }
+    if (key != ui::VK_F10)
+        return;
+    key = 0;
+    Edit1DblClick();
 }
 
 void TOtsPoStoki_Frm::PickGroup(const std::string& start) {
@@ -427,15 +430,11 @@ void TOtsPoStoki_Frm::Edit1DblClick() {
 }
 
 void TOtsPoStoki_Frm::SpeedButton5Click() {
-    if (Fl || !SubGRCDS.Active())
-        return;
-    SubGRCDS.Prior();
+    Step(SubGRCDS, false);
 }
 
 void TOtsPoStoki_Frm::SpeedButton6Click() {
-    if (Fl || !SubGRCDS.Active())
-        return;
-    SubGRCDS.Next();
+    Step(SubGRCDS, true);
 }
 
 void TOtsPoStoki_Frm::Edit2Change() {

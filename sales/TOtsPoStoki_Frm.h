@@ -108,6 +108,10 @@ public:
     void BitBtn2Click();
 
 private:
+    // The previous or next row of a list, and the nearest row to a typed key; nothing while a
+    // row is being edited.
+    void Step(data::DataSet& ds, bool forward);
+    void FindTyped(data::MemTable& ds, const ui::Edit& typed);
     // Both discount tables are open.
     bool Ready() const;
     bool Editing(const data::DataSet& ds) const;

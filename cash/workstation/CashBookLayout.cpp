@@ -7,6 +7,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
+#include "reporting/ReportFrame.h"
 #include "reporting/TPreview_form.h"
 
 namespace cash {
@@ -77,17 +78,9 @@ CashBookLayout::CashBookLayout(ui::Component* owner, CashBookCurrency currency)
     const int w = KasKnQR.PrintableWidth();
     const auto cols = BookColumns(w, inCurrency);
 
-    QRBand4.SetHeight(26);
-    QRBand4.FrameRef().Bottom = true;
-    FirmL.SetBounds(0, 4, w / 2, 18);
-    PathL.SetCaption(inCurrency ? "(3-308)№900.Валутна касова книга" : "(3-308)№899. Касова книга");
-    PathL.SetAlignment(ui::TextAlignment::Right);
-    PathL.SetBounds(w / 2, 4, w / 2 - 80, 18);
-    auto& page = Make<report::QRLabel>("PageCap", &QRBand4);
-    page.SetCaption("стр.");
-    page.SetBounds(w - 70, 4, 30, 18);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(w - 36, 4, 36, 18);
+    reporting::PlacePageHeader(
+        QRBand4, FirmL, PathL,
+        inCurrency ? "(3-308)№900.Валутна касова книга" : "(3-308)№899. Касова книга", PageNo, w);
 
     // The title: "КАСА за " and the day beside it; the currency book's title takes its day or
     // period in itself, across the page.
@@ -185,18 +178,7 @@ CashBookLayout::CashBookLayout(ui::Component* owner, CashBookCurrency currency)
     GlavSchetCap.SetBounds(0, 104, w / 2, 16);
     FSchet_Text.SetBounds(w / 2, 104, w / 2, 16);
 
-    QRBand5.SetHeight(20);
-    MakerL.SetCaption("Pelva");
-    MakerL.SetBounds(0, 3, 150, 15);
-    PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(w / 2 - 70, 3, 140, 15);
-    ProductL.SetCaption("Printed");
-    ProductL.SetAlignment(ui::TextAlignment::Right);
-    ProductL.SetBounds(w - 90, 3, 90, 15);
-    ui::Font product;
-    product.FontColor = ui::clWhite;
-    ProductL.SetFont(product);
-    ProductL.SetColor(ui::clBlack);
+    reporting::PlacePageFooter(QRBand5, MakerL, PrintedAt, ProductL, w);
 
     if (const auto* s = common::InstalledSession()) {
         const auto text = [s](const char* key) {

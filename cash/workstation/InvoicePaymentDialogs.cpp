@@ -207,6 +207,52 @@ std::string PathOfAccountLevels(const std::string& path) {
     return JoinedPath(a);
 }
 
+// The events the supplier-invoice choosers share: the supplier (pick, keys, name), the invoice
+// number, the amount and the confirmation.
+template <class Chooser> void BindSupplierInvoice(Chooser& f) {
+    f.Edit0.OnDblClick = [&f](ui::Component&) { f.Edit0DblClick(); };
+    f.Edit0.OnKeyUp = [&f](ui::Component&, int& key, ui::ShiftState) { f.Edit0KeyUp(key); };
+    f.Edit0.OnChange = [&f](ui::Component&) { f.LDost.SetCaption(""); };
+    f.Edit0.OnExit = [&f](ui::Component&) { f.Edit0Exit(); };
+    f.Edit1.OnEnter = [&f](ui::Component&) { f.Edit1Enter(); };
+    f.Edit1.OnDblClick = [&f](ui::Component&) { f.Edit1DblClick(); };
+    BindInvoiceF10(f.Edit1);
+    f.Edit2.OnExit = [&f](ui::Component&) { f.Edit2Exit(); };
+    f.BitBtn1.OnEnter = [&f](ui::Component&) { f.BitBtn1Enter(); };
+    f.BitBtn1.OnClick = [&f](ui::Component&) { f.BitBtn1Click(); };
+}
+
+// The counterparty typed into code and its name; false after the refusal that clears it.
+bool TakeCounterparty(ui::Form& f, ui::Edit& code, std::string& name) {
+    const auto found = CounterpartyName(core::Trim(code.Text()));
+    if (!found) {
+        InvoiceWarn(kNoCustomer);
+        code.SetText("");
+        f.SetActiveControl(&code);
+        return false;
+    }
+    name = *found;
+    return true;
+}
+
+// Whether the supplier is typed before the invoice; otherwise the refusal and the focus on it.
+bool SupplierFirst(ui::Form& f, ui::Edit& supplier) {
+    if (!core::Trim(supplier.Text()).empty())
+        return true;
+    InvoiceWarn(kNoCustomer);
+    f.SetActiveControl(&supplier);
+    return false;
+}
+
+// A confirmation of an amount of 0 is refused with the message, the focus on the amount.
+bool AmountGiven(ui::Form& f, ui::Edit& amount, const std::string& message) {
+    if (core::ParseAmountDef(amount.Text(), 0) != 0)
+        return true;
+    InvoiceWarn(message);
+    f.SetActiveControl(&amount);
+    return false;
+}
+
 // --- the receipt's customer invoice ---
 
 TPKO1FaktF::TPKO1FaktF(ui::Component* owner) : ui::Form(owner, "PKO1FaktF") {
@@ -336,11 +382,8 @@ void TPKO1FaktF::BitBtn1Click() {
         SetActiveControl(&Edit1);
         return;
     }
-    if (core::ParseAmountDef(Edit2.Text(), 0) == 0) {
-        InvoiceWarn("Сума = 0 ! Невалидна стойност!");
-        SetActiveControl(&Edit2);
+    if (!AmountGiven(*this, Edit2, "Сума = 0 ! Невалидна стойност!"))
         return;
-    }
     if (!AmountWithinLimit(*this, Edit2, MaxSum, true))
         return;
     SetModalResult(ui::mrOk);
@@ -362,13 +405,7 @@ TRKO1FaktF::TRKO1FaktF(ui::Component* owner) : ui::Form(owner, "RKO1FaktF") {
     PlaceInvoiceLabel(Label2, "Сума:", 8, 104, 100);
     Edit2.SetBounds(110, 102, 120, 22);
     InvoiceButtons(*this, BitBtn1, BitBtn2, 150);
-    Edit0.OnDblClick = [this](ui::Component&) { Edit0DblClick(); };
-    Edit0.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { Edit0KeyUp(key); };
-    Edit0.OnChange = [this](ui::Component&) { LDost.SetCaption(""); };
-    Edit0.OnExit = [this](ui::Component&) { Edit0Exit(); };
-    Edit1.OnEnter = [this](ui::Component&) { Edit1Enter(); };
-    Edit1.OnDblClick = [this](ui::Component&) { Edit1DblClick(); };
-    BindInvoiceF10(Edit1);
+    BindSupplierInvoice(*this);
     VidPl.OnDblClick = [this](ui::Component&) { VidPlDblClick(); };
     VidPl.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
         if (key == ui::VK_F9) {
@@ -376,9 +413,6 @@ TRKO1FaktF::TRKO1FaktF(ui::Component* owner) : ui::Form(owner, "RKO1FaktF") {
             VidPlDblClick();
         }
     };
-    Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
-    BitBtn1.OnEnter = [this](ui::Component&) { BitBtn1Enter(); };
-    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     FormCreate();
 }
@@ -460,24 +494,13 @@ void TRKO1FaktF::Edit0KeyUp(int& key) {
 }
 
 void TRKO1FaktF::Edit0Exit() {
-    const std::string code = core::Trim(Edit0.Text());
-    if (code.empty())
-        return;
-    const auto name = CounterpartyName(code);
-    if (!name) {
-        InvoiceWarn(kNoCustomer);
-        Edit0.SetText("");
-        SetActiveControl(&Edit0);
-        return;
-    }
-    LDost.SetCaption(*name);
+    std::string name;
+    if (!core::Trim(Edit0.Text()).empty() && TakeCounterparty(*this, Edit0, name))
+        LDost.SetCaption(name);
 }
 
 void TRKO1FaktF::Edit1Enter() {
-    if (!core::Trim(Edit0.Text()).empty())
-        return;
-    InvoiceWarn(kNoCustomer);
-    SetActiveControl(&Edit0);
+    SupplierFirst(*this, Edit0);
 }
 
 void TRKO1FaktF::Edit1DblClick() {
@@ -554,11 +577,8 @@ void TRKO1FaktF::BitBtn1Click() {
     }
     RSmet = core::Trim(NaprSm) + "/" + core::Trim(Edit0.Text()) + "/" + number + "/" +
             core::Trim(VidPl.Text()) + "/0/0";
-    if (core::ParseAmountDef(Edit2.Text(), 0) == 0) {
-        InvoiceWarn("Сума = 0 ! Не може!");
-        SetActiveControl(&Edit2);
+    if (!AmountGiven(*this, Edit2, "Сума = 0 ! Не може!"))
         return;
-    }
     if (!AmountWithinLimit(*this, Edit2, chosen_ ? MaxSum : TypedRemainder(), false))
         return;
     SetModalResult(ui::mrOk);
@@ -578,17 +598,8 @@ TRKO1FaktF_OLD::TRKO1FaktF_OLD(ui::Component* owner) : ui::Form(owner, "RKO1Fakt
     PlaceInvoiceLabel(Label2, "Сума:", 8, 74, 100);
     Edit2.SetBounds(110, 72, 120, 22);
     InvoiceButtons(*this, BitBtn1, BitBtn2, 120);
-    Edit0.OnDblClick = [this](ui::Component&) { Edit0DblClick(); };
-    Edit0.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { Edit0KeyUp(key); };
-    Edit0.OnChange = [this](ui::Component&) { LDost.SetCaption(""); };
-    Edit0.OnExit = [this](ui::Component&) { Edit0Exit(); };
-    Edit1.OnEnter = [this](ui::Component&) { Edit1Enter(); };
-    Edit1.OnDblClick = [this](ui::Component&) { Edit1DblClick(); };
-    BindInvoiceF10(Edit1);
+    BindSupplierInvoice(*this);
     Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
-    Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
-    BitBtn1.OnEnter = [this](ui::Component&) { BitBtn1Enter(); };
-    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     FormCreate();
 }
 
@@ -626,15 +637,9 @@ void TRKO1FaktF_OLD::Edit0KeyUp(int& key) {
 
 void TRKO1FaktF_OLD::Edit0Exit() {
     const std::string code = core::Trim(Edit0.Text());
-    if (code.empty())
+    std::string name;
+    if (code.empty() || !TakeCounterparty(*this, Edit0, name))
         return;
-    const auto name = CounterpartyName(code);
-    if (!name) {
-        InvoiceWarn(kNoCustomer);
-        Edit0.SetText("");
-        SetActiveControl(&Edit0);
-        return;
-    }
     // A catalogue without the blocking flag blocks nobody.
     std::string blocked;
     if (common::KartNoToName("DBKart", "Klienty", "BlockFL", code, blocked, true) &&
@@ -644,14 +649,11 @@ void TRKO1FaktF_OLD::Edit0Exit() {
         SetActiveControl(&Edit0);
         return;
     }
-    LDost.SetCaption(*name);
+    LDost.SetCaption(name);
 }
 
 void TRKO1FaktF_OLD::Edit1Enter() {
-    if (!core::Trim(Edit0.Text()).empty())
-        return;
-    InvoiceWarn(kNoCustomer);
-    SetActiveControl(&Edit0);
+    SupplierFirst(*this, Edit0);
 }
 
 void TRKO1FaktF_OLD::Edit1DblClick() {
@@ -744,11 +746,8 @@ void TRKO1FaktF_OLD::BitBtn1Click() {
         SetActiveControl(&Edit1);
         return;
     }
-    if (core::ParseAmountDef(Edit2.Text(), 0) == 0) {
-        InvoiceWarn("Сума = 0 ! Не може!");
-        SetActiveControl(&Edit2);
+    if (!AmountGiven(*this, Edit2, "Сума = 0 ! Не може!"))
         return;
-    }
     if (!AmountWithinLimit(*this, Edit2, MaxSum, false))
         return;
     SetModalResult(ui::mrOk);

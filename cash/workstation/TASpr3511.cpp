@@ -5,6 +5,7 @@
 #include "cash/workstation/SessionMasks.h"
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
+#include "reporting/ReportFrame.h"
 #include "reporting/TPreview_form.h"
 
 namespace cash {
@@ -53,32 +54,15 @@ TASpr3511::TASpr3511(ui::Component* owner, bool currency)
     const int text = w - red - 2 * amount - kol;
     const int xText = red, xDt = red + text, xKt = xDt + amount, xKol = xKt + amount;
 
-    PageHeaderBand1.SetHeight(26);
-    PageHeaderBand1.FrameRef().Bottom = true;
-    F_Text.SetBounds(0, 4, w / 2, 18);
-    PathL.SetCaption(currency_ ? "(3-351)№3512 Необработени валутни извлечения"
-                               : "(3-351)№3511 Необработени банкови извлечения");
-    PathL.SetAlignment(ui::TextAlignment::Right);
-    PathL.SetBounds(w / 2, 4, w / 2 - 80, 18);
-    auto& page = Make<report::QRLabel>("PageCap", &PageHeaderBand1);
-    page.SetCaption("стр.");
-    page.SetBounds(w - 70, 4, 30, 18);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(w - 36, 4, 36, 18);
+    reporting::PlacePageHeader(PageHeaderBand1, F_Text, PathL,
+                               currency_ ? "(3-351)№3512 Необработени валутни извлечения"
+                                         : "(3-351)№3511 Необработени банкови извлечения",
+                               PageNo, w);
 
     TitleBand1.SetHeight(56);
-    ui::Font title;
-    title.Size = 14;
-    title.Bold = true;
-    TitleL.SetFont(title);
-    TitleL.SetAutoSize(false);
-    TitleL.SetAlignment(ui::TextAlignment::Center);
-    TitleL.SetCaption(currency_ ? "Необработени валутни извлечения"
-                                : "Необработени левови извлечения");
-    TitleL.SetBounds(0, 4, w, 24);
-    LZaPeriod.SetAutoSize(false);
-    LZaPeriod.SetAlignment(ui::TextAlignment::Center);
-    LZaPeriod.SetBounds(0, 32, w, 18);
+    reporting::PlaceTitle(
+        TitleL, currency_ ? "Необработени валутни извлечения" : "Необработени левови извлечения",
+        LZaPeriod, w);
 
     QRGroup2.SetExpression("CDS_Izvl.ADate");
     QRGroup2.SetHeight(22);
@@ -170,18 +154,7 @@ TASpr3511::TASpr3511(ui::Component* owner, bool currency)
             KolL.SetCaption(core::FormatFloat(SessionQuantityMask(), FieldNumber(CDS_Izvl, "Kol")));
     };
 
-    PageFooterBand1.SetHeight(20);
-    MakerL.SetCaption("Pelva");
-    MakerL.SetBounds(0, 3, 150, 15);
-    PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(w / 2 - 70, 3, 140, 15);
-    ProductL.SetCaption("Printed");
-    ProductL.SetAlignment(ui::TextAlignment::Right);
-    ProductL.SetBounds(w - 90, 3, 90, 15);
-    ui::Font product;
-    product.FontColor = ui::clWhite;
-    ProductL.SetFont(product);
-    ProductL.SetColor(ui::clBlack);
+    reporting::PlacePageFooter(PageFooterBand1, MakerL, PrintedAt, ProductL, w);
 
     QuickRep1.OnPreview = [this](report::Report& r) {
         reporting::ShowPreviewModal(r, PreviewCaption);
@@ -190,11 +163,7 @@ TASpr3511::TASpr3511(ui::Component* owner, bool currency)
 }
 
 void TASpr3511::FormCreate() {
-    const auto* s = common::InstalledSession();
-    if (!s)
-        return;
-    const auto it = s->FirmData.find("f_text");
-    F_Text.SetCaption(it == s->FirmData.end() ? std::string() : it->second);
+    reporting::ShowFirmName(F_Text);
 }
 
 void TASpr3511::SetRows(const data::DataSet& rows) {

@@ -7,6 +7,7 @@
 #include "cash/workstation/SessionMasks.h"
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
+#include "reporting/ReportFrame.h"
 #include "reporting/TPreview_form.h"
 
 namespace cash {
@@ -213,18 +214,7 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
     GlavSchetCap.SetBounds(0, 104, w / 2, 16);
     GlavSchet.SetBounds(w / 2, 104, w / 2, 16);
 
-    QRBand5.SetHeight(20);
-    MakerL.SetCaption("Pelva");
-    MakerL.SetBounds(0, 3, 150, 15);
-    PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(w / 2 - 70, 3, 140, 15);
-    ProductL.SetCaption("Printed");
-    ProductL.SetAlignment(ui::TextAlignment::Right);
-    ProductL.SetBounds(w - 90, 3, 90, 15);
-    ui::Font product;
-    product.FontColor = ui::clWhite;
-    ProductL.SetFont(product);
-    ProductL.SetColor(ui::clBlack);
+    reporting::PlacePageFooter(QRBand5, MakerL, PrintedAt, ProductL, w);
 
     KasKnQR.OnPreview = [this](report::Report& r) {
         reporting::ShowPreviewModal(r, PreviewCaption);

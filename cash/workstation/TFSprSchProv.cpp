@@ -7,6 +7,7 @@
 #include "cash/workstation/SessionMasks.h"
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
+#include "reporting/ReportFrame.h"
 #include "reporting/TPreview_form.h"
 
 namespace cash {
@@ -60,60 +61,26 @@ TFSprSchProv::TFSprSchProv(ui::Component* owner) : ui::Form(owner, "FSprSchProv"
     xProv1_ = xProv0_ + amount_;
     xRazlika_ = xProv1_ + amount_;
 
-    PageHeaderBand1.SetHeight(26);
-    PageHeaderBand1.FrameRef().Bottom = true;
-    F_Text.SetBounds(0, 4, w / 2, 18);
-    PathL.SetCaption("Справка за начисляване на провизии за вземания");
-    PathL.SetAlignment(ui::TextAlignment::Right);
-    PathL.SetBounds(w / 2, 4, w / 2 - 80, 18);
-    auto& page = Make<report::QRLabel>("PageCap", &PageHeaderBand1);
-    page.SetCaption("стр.");
-    page.SetBounds(w - 70, 4, 30, 18);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(w - 36, 4, 36, 18);
+    reporting::PlacePageHeader(PageHeaderBand1, F_Text, PathL,
+                               "Справка за начисляване на провизии за вземания", PageNo, w);
 
     TitleBand1.SetHeight(100);
-    ui::Font title;
-    title.Size = 14;
-    title.Bold = true;
-    TitleL.SetFont(title);
-    TitleL.SetAutoSize(false);
-    TitleL.SetAlignment(ui::TextAlignment::Center);
-    TitleL.SetCaption("Справка за провизирането на вземания");
-    TitleL.SetBounds(0, 4, w, 24);
-    LZaPeriod.SetAutoSize(false);
-    LZaPeriod.SetAlignment(ui::TextAlignment::Center);
-    LZaPeriod.SetBounds(0, 32, w, 18);
-    const struct {
-        const char* caption;
-        int left, top, width;
-    } caps[] = {{"№ по ред:", 0, 72, red},
-                {"Контрагент:", xKlient, 72, klient},
-                {"№ фактура:", xDoc, 72, doc},
-                {"Провизия / лева /:", xProv0_, 56, 2 * amount_},
-                {"Предишен месец:", xProv0_, 76, amount_},
-                {"Текущ месец:", xProv1_, 76, amount_},
-                {"Разлика:", xRazlika_, 72, amount_}};
-    int n = 0;
-    for (const auto& c : caps) {
-        auto& cap = Make<report::QRLabel>("ColCap" + std::to_string(++n), &TitleBand1);
-        cap.SetCaption(c.caption);
-        cap.SetAlignment(ui::TextAlignment::Center);
-        cap.SetBounds(c.left + 2, c.top, c.width - 4, 16);
-        cap.SetShrinkFloor(5);
-    }
-
-    ColumnHeaderBand1.SetHeight(20);
-    ColumnHeaderBand1.FrameRef().Top = true;
-    ColumnHeaderBand1.FrameRef().Bottom = true;
-    const int lefts[] = {0, xKlient, xDoc, xProv0_, xProv1_, xRazlika_};
-    const int widths[] = {red, klient, doc, amount_, amount_, amount_};
-    for (int i = 0; i < 6; ++i) {
-        auto& cap = Make<report::QRLabel>("NumCap" + std::to_string(i + 1), &ColumnHeaderBand1);
-        cap.SetCaption("[ " + std::to_string(i + 1) + " ]");
-        cap.SetAlignment(ui::TextAlignment::Center);
-        cap.SetBounds(lefts[i] + 2, 2, widths[i] - 4, 16);
-    }
+    reporting::PlaceTitle(TitleL, "Справка за провизирането на вземания", LZaPeriod, w);
+    reporting::PlaceColumnCaptions(TitleBand1,
+                                   {{"№ по ред:", 0, 72, red},
+                                    {"Контрагент:", xKlient, 72, klient},
+                                    {"№ фактура:", xDoc, 72, doc},
+                                    {"Провизия / лева /:", xProv0_, 56, 2 * amount_},
+                                    {"Предишен месец:", xProv0_, 76, amount_},
+                                    {"Текущ месец:", xProv1_, 76, amount_},
+                                    {"Разлика:", xRazlika_, 72, amount_}},
+                                   false);
+    reporting::PlaceColumnNumbers(ColumnHeaderBand1, {{0, red},
+                                                      {xKlient, klient},
+                                                      {xDoc, doc},
+                                                      {xProv0_, amount_},
+                                                      {xProv1_, amount_},
+                                                      {xRazlika_, amount_}});
 
     Header1.SetExpression("TProv.Grupa");
     Header1.SetFooterBand(&Footer1);
@@ -178,18 +145,7 @@ TFSprSchProv::TFSprSchProv(ui::Component* owner) : ui::Form(owner, "FSprSchProv"
         }
     };
 
-    PageFooterBand1.SetHeight(20);
-    MakerL.SetCaption("Pelva");
-    MakerL.SetBounds(0, 3, 150, 15);
-    PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(w / 2 - 70, 3, 140, 15);
-    ProductL.SetCaption("Printed");
-    ProductL.SetAlignment(ui::TextAlignment::Right);
-    ProductL.SetBounds(w - 90, 3, 90, 15);
-    ui::Font product;
-    product.FontColor = ui::clWhite;
-    ProductL.SetFont(product);
-    ProductL.SetColor(ui::clBlack);
+    reporting::PlacePageFooter(PageFooterBand1, MakerL, PrintedAt, ProductL, w);
 
     QuickRep1.OnPreview = [this](report::Report& r) {
         reporting::ShowPreviewModal(r, PreviewCaption);
@@ -222,11 +178,7 @@ void TFSprSchProv::MakeTotals(report::QRBand& band, const std::string& caption, 
 }
 
 void TFSprSchProv::FormCreate() {
-    const auto* s = common::InstalledSession();
-    if (!s)
-        return;
-    const auto it = s->FirmData.find("f_text");
-    F_Text.SetCaption(it == s->FirmData.end() ? std::string() : it->second);
+    reporting::ShowFirmName(F_Text);
 }
 
 void TFSprSchProv::SetLines(const std::vector<ProvisionLine>& Lines, const Names& names) {

@@ -4,6 +4,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
+#include "reporting/ReportFrame.h"
 #include "reporting/TPreview_form.h"
 
 namespace ledger {
@@ -57,64 +58,33 @@ TFSprNachProv::TFSprNachProv(ui::Component* owner) : ui::Form(owner, "FSprNachPr
     xPredh_ = xPercent + percent;
     xProv_ = xPredh_ + amount_;
 
-    PageHeaderBand1.SetHeight(26);
-    PageHeaderBand1.FrameRef().Bottom = true;
-    F_Text.SetBounds(0, 4, w / 2, 18);
-    PathL.SetCaption("Справка за начисляване на провизии за вземания");
-    PathL.SetAlignment(ui::TextAlignment::Right);
-    PathL.SetBounds(w / 2, 4, w / 2 - 80, 18);
-    auto& page = Make<report::QRLabel>("PageCap", &PageHeaderBand1);
-    page.SetCaption("стр.");
-    page.SetBounds(w - 70, 4, 30, 18);
-    PageNo.SetData(report::SysDataKind::PageNumber);
-    PageNo.SetBounds(w - 36, 4, 36, 18);
+    reporting::PlacePageHeader(PageHeaderBand1, F_Text, PathL,
+                               "Справка за начисляване на провизии за вземания", PageNo, w);
 
     TitleBand1.SetHeight(110);
-    ui::Font title;
-    title.Size = 14;
-    title.Bold = true;
-    TitleL.SetFont(title);
-    TitleL.SetAutoSize(false);
-    TitleL.SetAlignment(ui::TextAlignment::Center);
-    TitleL.SetCaption("Справка за изчисляването на провизии за вземания");
-    TitleL.SetBounds(0, 4, w, 24);
-    LZaPeriod.SetAutoSize(false);
-    LZaPeriod.SetAlignment(ui::TextAlignment::Center);
-    LZaPeriod.SetBounds(0, 32, w, 18);
-    const struct {
-        const char* caption;
-        int left, top, width;
-    } caps[] = {{"№ по ред:", 0, 70, red},
-                {"Контрагент:", xKlient, 70, klient},
-                {"№ фактура:", xDoc, 70, doc},
-                {"Сума:", xOstatak_, 70, amount_},
-                {"Дата на възн. на вземането:", xSrok, 62, date},
-                {"Закъснение:", xLate, 70, late},
-                {"% провизия:", xPercent, 70, percent},
-                {"Провизия / лева /:", xPredh_, 56, 2 * amount_},
-                {"Предишен месец:", xPredh_, 78, amount_},
-                {"Текущ месец:", xProv_, 78, amount_}};
-    int n = 0;
-    for (const auto& c : caps) {
-        auto& cap = Make<report::QRLabel>("ColCap" + std::to_string(++n), &TitleBand1);
-        cap.SetCaption(c.caption);
-        cap.SetAlignment(ui::TextAlignment::Center);
-        cap.SetWordWrap(true);
-        cap.SetBounds(c.left + 2, c.top, c.width - 4, c.top == 62 ? 40 : 16);
-        cap.SetShrinkFloor(5);
-    }
-
-    ColumnHeaderBand1.SetHeight(20);
-    ColumnHeaderBand1.FrameRef().Top = true;
-    ColumnHeaderBand1.FrameRef().Bottom = true;
-    const int lefts[] = {0, xKlient, xDoc, xOstatak_, xSrok, xLate, xPercent, xPredh_, xProv_};
-    const int widths[] = {red, klient, doc, amount_, date, late, percent, amount_, amount_};
-    for (int i = 0; i < 9; ++i) {
-        auto& cap = Make<report::QRLabel>("NumCap" + std::to_string(i + 1), &ColumnHeaderBand1);
-        cap.SetCaption("[ " + std::to_string(i + 1) + " ]");
-        cap.SetAlignment(ui::TextAlignment::Center);
-        cap.SetBounds(lefts[i] + 2, 2, widths[i] - 4, 16);
-    }
+    reporting::PlaceTitle(TitleL, "Справка за изчисляването на провизии за вземания", LZaPeriod, w);
+    const int twoLines = 40;
+    reporting::PlaceColumnCaptions(TitleBand1,
+                                   {{"№ по ред:", 0, 70, red},
+                                    {"Контрагент:", xKlient, 70, klient},
+                                    {"№ фактура:", xDoc, 70, doc},
+                                    {"Сума:", xOstatak_, 70, amount_},
+                                    {"Дата на възн. на вземането:", xSrok, 62, date, twoLines},
+                                    {"Закъснение:", xLate, 70, late},
+                                    {"% провизия:", xPercent, 70, percent},
+                                    {"Провизия / лева /:", xPredh_, 56, 2 * amount_},
+                                    {"Предишен месец:", xPredh_, 78, amount_},
+                                    {"Текущ месец:", xProv_, 78, amount_}},
+                                   true);
+    reporting::PlaceColumnNumbers(ColumnHeaderBand1, {{0, red},
+                                                      {xKlient, klient},
+                                                      {xDoc, doc},
+                                                      {xOstatak_, amount_},
+                                                      {xSrok, date},
+                                                      {xLate, late},
+                                                      {xPercent, percent},
+                                                      {xPredh_, amount_},
+                                                      {xProv_, amount_}});
 
     Header1.SetExpression("TProv.Grupa");
     Header1.SetFooterBand(&Footer1);
@@ -176,22 +146,12 @@ TFSprNachProv::TFSprNachProv(ui::Component* owner) : ui::Form(owner, "FSprNachPr
         }
     };
 
-    PageFooterBand1.SetHeight(20);
-    MakerL.SetCaption("Pelva");
-    MakerL.SetBounds(0, 3, 150, 15);
-    PrintedAt.SetData(report::SysDataKind::DateTime);
-    PrintedAt.SetBounds(w / 2 - 70, 3, 140, 15);
-    ProductL.SetCaption("Printed");
-    ProductL.SetAlignment(ui::TextAlignment::Right);
-    ProductL.SetBounds(w - 90, 3, 90, 15);
+    reporting::PlacePageFooter(PageFooterBand1, MakerL, PrintedAt, ProductL, w);
 
     QuickRep1.OnPreview = [this](report::Report& r) {
         reporting::ShowPreviewModal(r, PreviewCaption);
     };
-    if (const auto* s = common::InstalledSession()) {
-        const auto it = s->FirmData.find("f_text");
-        F_Text.SetCaption(it == s->FirmData.end() ? std::string() : it->second);
-    }
+    reporting::ShowFirmName(F_Text);
 }
 
 void TFSprNachProv::MakeTotals(report::QRBand& band, const std::string& caption, const Sums& sums,

@@ -1,0 +1,48 @@
+// The frame the firm's list reports share: the page header with the firm, the report's path and
+// the page number; the bold title across the page with the period under it; the page footer
+// with the maker, the printing time and the product mark.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/report/Printables.h"
+#include "platform/report/Report.h"
+
+namespace reporting {
+
+// The page header band, 26 high with a line under it: the firm at the left half, the path
+// right-aligned before "стр." and the page number at the right edge.
+void PlacePageHeader(report::QRBand& band, report::QRLabel& firm, report::QRLabel& path,
+                     const std::string& pathText, report::QRSysData& pageNo, int width);
+
+// The title in bold 14 points across the page at the top of its band and the period line under
+// it, both centred.
+void PlaceTitle(report::QRLabel& title, const std::string& text, report::QRLabel& period,
+                int width);
+
+// The page footer band, 20 high: "Pelva" at the left, the printing time in the middle and
+// "Printed" white on black at the right edge.
+void PlacePageFooter(report::QRBand& band, report::QRLabel& maker, report::QRSysData& printedAt,
+                     report::QRLabel& product, int width);
+
+// A caption over a column of the title band; captions of two lines give their height.
+struct ColumnCaption {
+    const char* Caption;
+    int Left, Top, Width, Height = 16;
+};
+// The captions centred over their columns, shrinking to fit (ColCap1, ColCap2, ...), wrapped
+// over their lines with wordWrap.
+void PlaceColumnCaptions(report::QRBand& band, const std::vector<ColumnCaption>& captions,
+                         bool wordWrap);
+
+struct ReportColumn {
+    int Left, Width;
+};
+// The column numbers "[ 1 ]", "[ 2 ]", ... centred over their columns (NumCap1, ...), in a
+// band 20 high framed above and below.
+void PlaceColumnNumbers(report::QRBand& band, const std::vector<ReportColumn>& columns);
+
+// The firm's name of the installed session in the label; nothing without a session.
+void ShowFirmName(report::QRLabel& label);
+
+} // namespace reporting
