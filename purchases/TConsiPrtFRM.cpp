@@ -13,6 +13,7 @@
 #include "common/PeriodCheck.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "documents/TFmStoki_Dost.h"
@@ -265,7 +266,7 @@ void TConsiPrtFRM::GlobalEnter(int T) {
         if (T >= 106 && (!need(edID, "Липсва номер доставчик!") ||
                          !need(edNm, "Липсва наименование на доставчика!")))
             return;
-        if (T >= 107 && !need(SchDate, "Липсва счетоводна дата!"))
+        if (T >= 107 && !need(SchDate, documents::kMissingAccountingDate))
             return;
         if (T >= 108 && !need(Sdel, "Липсва вид сделка!"))
             return;
@@ -645,7 +646,7 @@ void TConsiPrtFRM::OkBtnClick() {
     }
     const auto date = FieldDate(SchDate);
     if (!date) {
-        ui::ShowPlainMessage("Липсва счетоводна дата!");
+        ui::ShowPlainMessage(documents::kMissingAccountingDate);
         Focus(SchDate);
         return;
     }
