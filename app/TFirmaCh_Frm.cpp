@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/TSearchFrm.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
@@ -12,17 +13,6 @@
 namespace app {
 
 namespace {
-
-// A text as a quoted literal of the dataset filter (quotes doubled).
-std::string FilterLiteral(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
-}
 
 bool IsLetterT(char32_t c) {
     return c == U'T' || c == U't' || c == U'Т' || c == U'т';
@@ -115,13 +105,13 @@ bool TFirmaCh_Frm::ApplySearchFilter(const std::string& text) {
     if (FCDS == nullptr)
         return false;
     const std::string field = FCDS->FindField("SrvName") != nullptr ? "SrvName" : "Name";
-    const std::string quoted = FilterLiteral("%" + text + "%");
+    const std::string quoted = data::FilterLiteral("%" + text + "%");
     FCDS->SetFilter(field + " like " + quoted);
     FCDS->SetFiltered(true);
     if (!FCDS->IsEmpty()) {
         FiltPanel.SetCaption("<FONT face=\"Times New Roman CYR\" size=\"10\"><B><P "
                              "align=\"center\">Филтрирано по: " +
-                             FilterLiteral(text) + "</P></FONT></B>");
+                             data::FilterLiteral(text) + "</P></FONT></B>");
         FiltPanel.Show();
         return true;
     }

@@ -32,6 +32,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace app {
@@ -199,11 +200,7 @@ void TLogoForm::UserEditExit() {
     if (!LocalMode() || UserEdit.Text().empty() || inUserExit_)
         return;
     // Moving the focus from here fires this handler again.
-    inUserExit_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{inUserExit_};
+    const ui::ReentryGuard reset(inUserExit_);
     std::optional<int> number = core::TryStrToInt(UserEdit.Text());
     if (!number) {
         ui::ShowPlainMessage("Невалиден тип на данните!");

@@ -11,6 +11,7 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -355,8 +356,8 @@ bool Tfm_DADan::RefreshGroup() {
 
 bool Tfm_DADan::edDataExit() {
     const std::string text = core::Trim(edData.Text());
-    if (text.empty() || text == "__/__/____") {
-        TaxDataWarn("Липсва счетоводна дата!");
+    if (const std::string refusal = documents::CheckAccountingDate(text); !refusal.empty()) {
+        TaxDataWarn(refusal);
         return false;
     }
     if (common::CheckValueType(text, 'D', true)) {

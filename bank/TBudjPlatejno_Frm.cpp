@@ -17,6 +17,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "printing/PaymentOrderBoxes.h"
@@ -245,8 +246,8 @@ void TBudjPlatejno_Frm::ParagrafDblClick() {
     p.KeyField = "ID";
     p.ShowFields = "Text_Text,Opisanie";
     p.ColumnCaptions = "Код@Вид плащане@Описание";
-    // The account kind is a value, not a name: it goes in quoted, its quotes doubled.
-    p.Filter = "(Wid_Ska='" + core::StringReplace(Wid_Ska, "'", "''") + "')";
+    // The account kind is a value, not a name: it goes in as a literal.
+    p.Filter = "(Wid_Ska=" + data::FilterLiteral(Wid_Ska) + ")";
     p.Caption = "7082. Вид плащане";
     p.Menu1 = 4, p.Menu2 = 708, p.Feature = 7082;
     p.Width = 600, p.Left = -2, p.Top = -2;

@@ -22,6 +22,7 @@
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
@@ -34,6 +35,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
@@ -194,19 +196,12 @@ void TfmIzvechenie::edBankDblClick() {
 }
 
 void TfmIzvechenie::edBankSmDblClick() {
-    // The bank code goes into the filter as a quoted literal, its quotes doubled.
-    std::string bank;
-    for (char c : core::Trim(edBank.Text())) {
-        bank += c;
-        if (c == '\'')
-            bank += c;
-    }
     std::string extra, chosen;
     common::ShowHelpListEx(edBankSm.Text(), "DBKart", "BanksSm", "ID", "Text_Text,Name",
-                           "Text_Text = '" + bank + "'", "", extra, 4, 702, 790,
-                           "790. Картотека-Банкови сметки", 0, 350, -1, -1, true,
-                           "Банкова сметка@Банков код@Наименование на сметката", "", "", "", false,
-                           "", "", nullptr, chosen);
+                           "Text_Text = " + data::FilterLiteral(core::Trim(edBank.Text())), "",
+                           extra, 4, 702, 790, "790. Картотека-Банкови сметки", 0, 350, -1, -1,
+                           true, "Банкова сметка@Банков код@Наименование на сметката", "", "", "",
+                           false, "", "", nullptr, chosen);
     if (chosen.empty())
         return;
     edBankSm.SetText(chosen);
@@ -406,8 +401,8 @@ void TfmIzvechenie::NDocEExit() {
 
 void TfmIzvechenie::MaskEdit1Exit() {
     const std::string text = core::Trim(MaskEdit1.Text());
-    if (text.empty()) {
-        Warn("Липсва счетоводна дата!");
+    if (const std::string refusal = documents::CheckAccountingDate(text); !refusal.empty()) {
+        Warn(refusal);
         SetActiveControl(&MaskEdit1);
         return;
     }

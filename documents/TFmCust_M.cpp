@@ -20,6 +20,7 @@
 #include "common/TCalendar_Frm.h"
 #include "common/TSearchFrm.h"
 #include "documents/CustomerLookup.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/DocumentServices.h"
 #include "documents/ProtocolQuantities.h"
 #include "documents/SalesTotals.h"
@@ -29,9 +30,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/TDlgForm.h"
 #include "platform/ui/UserInput.h"
 
@@ -511,7 +514,7 @@ void TFmCust_M::ClearCustomerFields(const std::vector<ui::Edit*>& fields) {
 }
 
 void TFmCust_M::edIDExit(ui::Component* Sender) {
-    const HandlerGuard running(inCustomerExit_);
+    const ui::ReentryGuard running(inCustomerExit_);
     if (running.Again())
         return;
     const std::string number = core::Trim(edID.Text());
@@ -576,18 +579,10 @@ void TFmCust_M::edIDKeyUp(int& key) {
     key = 0;
     std::string extra, res;
     // The branch card has no fax column, so the list shows none. The customer number goes into
-    // the filter as a quoted literal of the pick list's own
-    // filter language, never into SQL text.
-    std::string quoted = "'";
-    for (char ch : core::Trim(edID.Text())) {
-        quoted += ch;
-        if (ch == '\'')
-            quoted += '\'';
-    }
-    quoted += "'";
+    // the filter as a literal of the pick list's own filter language, never into SQL text.
     common::ShowHelpListEx(
         "", "FBDATA", "Podelenia", "ID", "Text_text,CUID,Text_Text_1,BULSTAT,City,Addr,MOL,Tel",
-        "(CuId=" + quoted + ")",
+        "(CuId=" + data::FilterLiteral(core::Trim(edID.Text())) + ")",
         "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN", extra, 0, 0, 0,
         "Поделения", -1, -1, -1, -1, true,
         "Поделение №#150@Наименование на поделението#300@Контрагент №#100@Конртагент "
@@ -646,7 +641,7 @@ void TFmCust_M::SchDateKeyPress(ui::Component& Sender, char32_t& key) {
 }
 
 void TFmCust_M::MaskEditdExit() {
-    const HandlerGuard running(inDateExit_);
+    const ui::ReentryGuard running(inDateExit_);
     if (running.Again())
         return;
     if (DateEmpty(MaskEditd))
@@ -658,8 +653,11 @@ void TFmCust_M::MaskEditdExit() {
         return;
     }
     double sch = 0;
-    if (DateOf(SchDate, sch) && doc > sch) {
-        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
+    const std::optional<core::DateTime> accounting =
+        DateOf(SchDate, sch) ? std::optional(core::DateTime(sch)) : std::nullopt;
+    if (const std::string refusal = CheckDocumentDate(core::DateTime(doc), accounting);
+        !refusal.empty()) {
+        ui::ShowPlainMessage(refusal);
         MaskEditd.Clear();
         MaskEditd.SetFocus();
         return;

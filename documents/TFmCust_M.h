@@ -188,21 +188,6 @@ public:
         bool old_;
     };
 
-    // Marks a handler as running for its lifetime; Again() when it already runs (a focus move
-    // of its own fires the same exit again).
-    class HandlerGuard {
-    public:
-        explicit HandlerGuard(bool& flag) : flag_(flag), again_(flag) { flag_ = true; }
-        ~HandlerGuard() { flag_ = again_; }
-        HandlerGuard(const HandlerGuard&) = delete;
-        HandlerGuard& operator=(const HandlerGuard&) = delete;
-        bool Again() const { return again_; }
-
-    private:
-        bool& flag_;
-        bool again_;
-    };
-
     // Methods the document windows call.
     void ShowMessage788(const std::string& S);
     // A check message: shown, or collected sorted and once each in silent mode.

@@ -31,6 +31,7 @@
 #include "platform/device/SerialPort.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "server/TServerMethods1Client.h"
 
 namespace documents {
@@ -278,13 +279,9 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     // passed over.
     auto exit = [this](std::function<void()> f) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             f();
         };
     };

@@ -16,6 +16,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/SalesDocumentPrint.h"
@@ -322,8 +323,7 @@ void ReprintConsignmentProtocolByNumber(const std::string& Title) {
     q.IdField = "NProt";
     q.TextField = "NCust,Godina,Mesec";
     q.Titles = "Протокол №#100@Доставчик#120@Година#65@Месец#50";
-    // The supplier as an SQL text literal, its quotes doubled.
-    q.Filter = "(NCust='" + core::StringReplace(supplier, "'", "''") + "')";
+    q.Filter = "(NCust=" + data::FilterLiteral(supplier) + ")";
     if (!RequireHook(Steps().AskCatalogCode, "AskCatalogCode")(number, q))
         return;
     summary.Add("Протокол - номер", number);

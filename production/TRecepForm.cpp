@@ -32,6 +32,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "production/RecipeResources.h"
@@ -219,13 +220,9 @@ void TRecepForm::ControlFields(ui::Control& Sender) {
         CanZapis = true;
         return;
     }
-    if (busy_)
+    const ui::ReentryGuard reset(busy_);
+    if (reset.Again())
         return;
-    busy_ = true;
-    struct Reset {
-        bool& b;
-        ~Reset() { b = false; }
-    } reset{busy_};
     CanZapis = false;
     const std::string q = le::QuantityMask();
     const struct {

@@ -16,6 +16,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "production/TRecCalcMat_Frm.h"
 
@@ -220,13 +221,9 @@ void TResourcesForm::ControlFields(ui::Control& Sender) {
         CanZapis = true;
         return;
     }
-    if (busy_)
+    const ui::ReentryGuard reset(busy_);
+    if (reset.Again())
         return;
-    busy_ = true;
-    struct Reset {
-        bool& b;
-        ~Reset() { b = false; }
-    } reset{busy_};
     CanZapis = false;
     using Check = bool (TResourcesForm::*)();
     const struct {

@@ -11,6 +11,7 @@
 #include "common/PeriodCheck.h"
 #include "common/PostingSchemes.h"
 #include "documents/CustomerLookup.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/DocumentServices.h"
 #include "documents/PostingVariants.h"
 #include "platform/core/Amount.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "purchases/PurchaseSettings.h"
 #include "purchases/TDostForm.h"
 
@@ -90,11 +92,7 @@ void TDostForm::ControlFields(int T) {
     // A stored invoice would find itself as its own duplicate.
     if (checking_ || saved_)
         return;
-    checking_ = true;
-    struct Reset {
-        bool& b;
-        ~Reset() { b = false; }
-    } reset{checking_};
+    const ui::ReentryGuard reset(checking_);
 
     CanZapis = false;
     ShowHint(T);
@@ -225,8 +223,12 @@ void TDostForm::ControlFields(int T) {
             fail("Некоректно въведена дата", DataDocE);
             return;
         }
-        if ((doc->value > sch->value || sch->value - doc->value > 364) && !NoDataCheck) {
-            fail("Некоректна дата на документа (по-голяма от счетоводната)!", DataDocE);
+        if (const std::string refusal =
+                NoDataCheck ? std::string()
+                            : documents::CheckDocumentDate(doc, sch,
+                                                           documents::DocumentDateSpan::WithinYear);
+            !refusal.empty()) {
+            fail(refusal, DataDocE);
             return;
         }
         if (core::Trim(SrokPlE.Text()).empty() || !core::TryStrToDate(core::Trim(SrokPlE.Text()))) {

@@ -40,6 +40,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "purchases/PurchaseSettings.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
@@ -134,13 +135,9 @@ std::string KindFilter(const std::string& variOp, bool warehouses) {
 
 // Runs f unless a handler of the same dialog is already running (focus moves fire exits).
 template <class F> void Once(bool& busy, F f) {
-    if (busy)
+    const ui::ReentryGuard reset(busy);
+    if (reset.Again())
         return;
-    busy = true;
-    struct Reset {
-        bool& b;
-        ~Reset() { b = false; }
-    } reset{busy};
     f();
 }
 

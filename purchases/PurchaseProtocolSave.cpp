@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "common/VatPeriods.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "platform/core/Amount.h"
@@ -294,7 +295,7 @@ void PurchaseProtocolWindow::OkBtnClick() {
         return refuse(BSkl);
     const auto date = core::TryStrToDate(core::Trim(SchDate.Text()));
     if (!date) {
-        ui::ShowPlainMessage("Липсва счетоводна дата!");
+        ui::ShowPlainMessage(documents::kMissingAccountingDate);
         Focus(SchDate);
         return;
     }

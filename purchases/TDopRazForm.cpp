@@ -27,6 +27,7 @@
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
@@ -81,14 +82,6 @@ bool UserInList(const std::string& list, int user) {
         if (core::Trim(entry) == std::to_string(user))
             return true;
     return false;
-}
-
-// A value of a filter text in single quotes.
-std::string Quoted(const std::string& v) {
-    std::string out = "'";
-    for (char c : v)
-        out += c == '\'' ? std::string("''") : std::string(1, c);
-    return out + "'";
 }
 
 } // namespace
@@ -518,7 +511,7 @@ void TDopRazForm::AddDelivery() {
         if (!reporting::AskCatalogCodeEx(number, "Фактура №", "FBDATA",
                                          invoice ? "F_Dost" : "PrtDost", "NDoc", "Godina",
                                          "Godina,Mesec", "Фактура №#100@Година#60@Месец#60",
-                                         "NDost=" + Quoted(supplier), 999, 999, 999) ||
+                                         "NDost=" + data::FilterLiteral(supplier), 999, 999, 999) ||
             core::Trim(number).empty())
             return;
         number = core::Trim(number);

@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
@@ -193,12 +194,8 @@ void TformForHelp2::EditPick(int tag) {
     case 8: {
         const std::string group = core::Trim(edStokaGr.Text());
         std::string filter;
-        if (!group.empty()) {
-            std::string quoted = "'";
-            for (char ch : group)
-                quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
-            filter = "ID=" + quoted + "'";
-        }
+        if (!group.empty())
+            filter = "ID=" + data::FilterLiteral(group);
         common::ShowHelpList(e.Text(), "FBDATA", "MatGrCh", "Id1", "Text_Text", "", "", filter, 4,
                              701, 792, "", "", 320, result);
         break;

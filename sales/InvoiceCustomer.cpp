@@ -17,12 +17,14 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 
 namespace sales {
 
@@ -248,7 +250,7 @@ void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     ctx.Require();
     if (ctx.InCustomerExit)
         return;
-    const documents::TFmCust_M::HandlerGuard running(ctx.InCustomerExit);
+    const ui::ReentryGuard running(ctx.InCustomerExit);
     f.StopFL = false;
     if (ctx.OtsPoKlient->Checked()) {
         ctx.OtsPoKlient->SetChecked(false);
@@ -423,17 +425,10 @@ void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
 void InvoiceContractDblClick(documents::TFmCust_M& f) {
     if (f.edPoluEGN.Tag() != kContractTag)
         return;
-    std::string quoted = "'";
-    for (char ch : core::Trim(f.edID.Text())) {
-        quoted += ch;
-        if (ch == '\'')
-            quoted += '\'';
-    }
-    quoted += "'";
     std::string res;
     common::ShowHelpList(f.edPoluEGN.Text(), "DBKart", "Dogovori", "Id", "Text_Text", "", "",
-                         "(Klient=" + quoted + ")", 4, 702, 793, "Dogovori",
-                         "№ Контрагент@Наименование", 320, res);
+                         "(Klient=" + data::FilterLiteral(core::Trim(f.edID.Text())) + ")", 4, 702,
+                         793, "Dogovori", "№ Контрагент@Наименование", 320, res);
     if (!res.empty())
         f.edPoluEGN.SetText(res);
 }

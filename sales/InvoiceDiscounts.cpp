@@ -13,6 +13,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "sales/TNewOtsFAFakt.h"
 
 namespace sales {
@@ -153,13 +154,9 @@ void TNewOtsFAFakt::KlOtsEnter() {
 
 void TNewOtsFAFakt::KlOtsExit() {
     // Moving the focus on from here fires this exit again.
-    if (inKlOtsExit_)
+    const ui::ReentryGuard reset(inKlOtsExit_);
+    if (reset.Again())
         return;
-    inKlOtsExit_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{inKlOtsExit_};
     const auto typed = core::TryStrToFloat(core::Trim(KlOts.Text()));
     if (OtsPoKlient.Checked() && typed && std::isfinite(*typed) && *typed > 0) {
         DiscountFlg = true;

@@ -12,6 +12,7 @@
 #include "common/KartLookup.h"
 #include "common/PeriodCheck.h"
 #include "common/Tokens.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/TFmCust_M.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -127,7 +128,7 @@ std::vector<HeaderEntryStep> HeaderEntrySteps(documents::TFmCust_M& f, ui::Edit&
                                               ui::Edit& direction, const HeaderEntryRules& rules) {
     auto empty = [](const ui::Control& c) { return common::TrimmedText(c).empty(); };
     std::vector<HeaderEntryStep> steps = {
-        {107, rules.Blank(f.SchDate), &f.SchDate, "Липсва счетоводна дата!"},
+        {107, rules.Blank(f.SchDate), &f.SchDate, documents::kMissingAccountingDate},
         {108, empty(f.Sdel), &f.Sdel, rules.DealText},
         {109, empty(kind), &kind, rules.KindText},
         {112, rules.Blank(f.MaskEditd), &f.MaskEditd, "Липсва дата на документа!"},

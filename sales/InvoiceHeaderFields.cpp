@@ -15,6 +15,7 @@
 #include "common/PeriodCheck.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/DocumentServices.h"
 #include "documents/SalesTotals.h"
 #include "documents/TFmCust_M.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 
 namespace sales {
 
@@ -216,7 +218,7 @@ void InvoiceSchDateExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
 }
 
 void InvoiceMaskEditdExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
-    const documents::TFmCust_M::HandlerGuard running(ctx.InDateExit);
+    const ui::ReentryGuard running(ctx.InDateExit);
     if (running.Again() || DateEmpty(f.MaskEditd))
         return;
     const auto fail = [&f] {
@@ -230,8 +232,13 @@ void InvoiceMaskEditdExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     }
     const double doc = *DateOf(f.MaskEditd);
     const auto sch = DateOf(f.SchDate);
-    if ((sch && doc > *sch) || core::DecodeDate(core::DateTime(doc)).year < 1990) {
-        f.ShowMessage788("Некоректна дата на документа (по-голяма от счетоводната)!");
+    const std::optional<core::DateTime> accounting =
+        sch ? std::optional(core::DateTime(*sch)) : std::nullopt;
+    if (const std::string refusal = documents::CheckDocumentDate(
+            core::DateTime(doc), accounting, documents::DocumentDateSpan::AnyEarlier,
+            core::EncodeDate(1990, 1, 1));
+        !refusal.empty()) {
+        f.ShowMessage788(refusal);
         fail();
         return;
     }

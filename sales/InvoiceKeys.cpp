@@ -15,6 +15,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/TDlgForm.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -80,13 +81,9 @@ void TNewOtsFAFakt::EdTruckDblClick() {
 }
 
 void TNewOtsFAFakt::EdTruckExit() {
-    if (inTruckExit_)
+    const ui::ReentryGuard reset(inTruckExit_);
+    if (reset.Again())
         return;
-    inTruckExit_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{inTruckExit_};
     if (!core::Trim(EdTruck.Text()).empty() || SilentMode) {
         ShowTruckName();
         return;
@@ -220,11 +217,7 @@ void TNewOtsFAFakt::WidDocChange() {
         if (!AvansUser || !(kind == "3" || (kind == "1" && PoFakt.Visible())))
             return;
     }
-    inKindGuard_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{inKindGuard_};
+    const ui::ReentryGuard reset(inKindGuard_);
     if (LineCount() > 0) {
         if (ui::AskYesNo("Не може да променяте типът на доумента, когато има въведени редове!\r\n"
                          "Желаете ли да бъдат изтрити текущо въведените редове?") == ui::mrYes)

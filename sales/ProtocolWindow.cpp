@@ -9,6 +9,7 @@
 #include "common/EditHelpers.h"
 #include "common/KartLookup.h"
 #include "common/PeriodCheck.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
 #include "platform/core/Amount.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/TDlgForm.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
@@ -124,7 +126,7 @@ void ProtocolWindow::GlobalEnter(ui::Component* Sender) {
 // ---- Header fields -------------------------------------------------------------------------
 
 void ProtocolWindow::ENDocExit() {
-    const HandlerGuard running(inNumberExit_);
+    const ui::ReentryGuard running(inNumberExit_);
     if (running.Again())
         return;
     const std::string number = common::TrimmedText(ENDoc);
@@ -171,8 +173,8 @@ void ProtocolWindow::MaskEditdExit() {
     }
     const auto sch =
         BlankDate(SchDate) ? std::nullopt : core::TryStrToDate(common::TrimmedText(SchDate));
-    if (sch && doc->value > sch->value) {
-        ShowMessage788("Некоректна дата на документа (по-голяма от счетоводната)!");
+    if (const std::string refusal = documents::CheckDocumentDate(doc, sch); !refusal.empty()) {
+        ShowMessage788(refusal);
         MaskEditd.Clear();
         MaskEditd.SetFocus();
         return;

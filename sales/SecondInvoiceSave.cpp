@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "common/StockShortage.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/PostingVariants.h"
 #include "documents/RoundingSpread.h"
 #include "platform/core/Amount.h"
@@ -78,7 +79,7 @@ private:
         if (!date_) {
             // A date the check refused and cleared was reported there.
             if (!hadDate)
-                f_.ReportOrCollect("Липсва счетоводна дата!");
+                f_.ReportOrCollect(documents::kMissingAccountingDate);
             f_.SchDate.SetFocus();
             return false;
         }

@@ -18,6 +18,7 @@
 #include "common/Settings.h"
 #include "common/TFmInfoFirma.h"
 #include "common/Tokens.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
@@ -34,6 +35,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceDirection.h"
 #include "sales/InvoiceHeaderChecks.h"
@@ -162,8 +164,8 @@ void TFAFakt::MaskEditdExit() {
     }
     const auto sch =
         DateEmpty(SchDate) ? std::nullopt : core::TryStrToDate(common::TrimmedText(SchDate));
-    if (sch && doc->value > sch->value) {
-        ReportOrCollect("Некоректна дата на документа (по-голяма от счетоводната)!");
+    if (const std::string refusal = documents::CheckDocumentDate(doc, sch); !refusal.empty()) {
+        ReportOrCollect(refusal);
         MaskEditd.Clear();
         MaskEditd.SetFocus();
         return;
@@ -175,7 +177,7 @@ void TFAFakt::MaskEditdExit() {
 }
 
 void TFAFakt::ENDocExit() {
-    const HandlerGuard running(inNumberExit_);
+    const ui::ReentryGuard running(inNumberExit_);
     if (running.Again() || common::TrimmedText(ENDoc).empty())
         return;
     NumberIsFree(ENDoc, "F_Prod", "Съществуващ номер фактура за продажба!", Reply(), true);
@@ -189,7 +191,7 @@ CheckReply TFAFakt::Reply() {
 // ---- Document kind -------------------------------------------------------------------------
 
 void TFAFakt::WidDocExit() {
-    const HandlerGuard running(inKindExit_);
+    const ui::ReentryGuard running(inKindExit_);
     if (running.Again() || !TakeDocumentKind(*this, WidDoc, VidDL, Reply(),
                                              {.UnknownText = "Не е намерен въведения вид документ!",
                                               .ClearsDeal = true}))
@@ -218,7 +220,7 @@ void TFAFakt::WidDocKeyUp(int& key) {
 // ---- Direction and posting -----------------------------------------------------------------
 
 void TFAFakt::NaprExit() {
-    const HandlerGuard running(inDirectionExit_);
+    const ui::ReentryGuard running(inDirectionExit_);
     if (running.Again())
         return;
     const auto d =

@@ -40,6 +40,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/DirectionPosting.h"
 #include "sales/DirectionRecordSet.h"
@@ -198,7 +199,7 @@ void TFmCust_Fakt::edIDExit(ui::Component* Sender) {
 }
 
 void TFmCust_Fakt::ENDocExit() {
-    const HandlerGuard running(inNumberExit_);
+    const ui::ReentryGuard running(inNumberExit_);
     if (running.Again() || common::TrimmedText(ENDoc).empty())
         return;
     NumberIsFree(ENDoc, NumberTable(),
@@ -210,7 +211,7 @@ void TFmCust_Fakt::ENDocExit() {
 // ---- Document kind -------------------------------------------------------------------------
 
 void TFmCust_Fakt::WidDocExit() {
-    const HandlerGuard running(inKindExit_);
+    const ui::ReentryGuard running(inKindExit_);
     if (running.Again() ||
         !TakeDocumentKind(*this, WidDoc, VidDL, {Box, [](ui::Control& c) { c.SetFocus(); }},
                           {.SayUnknown = ui::ShowPlainMessage}))
@@ -233,7 +234,7 @@ void TFmCust_Fakt::WidDocKeyUp(int& key) {
 // ---- Direction and posting -----------------------------------------------------------------
 
 void TFmCust_Fakt::NaprExit() {
-    const HandlerGuard running(inDirectionExit_);
+    const ui::ReentryGuard running(inDirectionExit_);
     if (running.Again())
         return;
     const auto d = ReadTypedDirection(Napr, NaprL, "Липсва  счетоводно направление!",

@@ -31,6 +31,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/TProgressForm.h"
 #include "sales/DirectionInvoiceParts.h"
 #include "sales/InvoiceCustomer.h"
@@ -307,7 +308,7 @@ double TNewOtsFAFakt::LineTotalWithVat() const {
 }
 
 void TNewOtsFAFakt::WidDocExit() {
-    const HandlerGuard running(inKindExit_);
+    const ui::ReentryGuard running(inKindExit_);
     if (running.Again())
         return;
     const std::string kind = common::TrimmedText(WidDoc);
@@ -396,7 +397,7 @@ void TNewOtsFAFakt::WidDocKeyUp(int& key) {
 }
 
 void TNewOtsFAFakt::SdelExit() {
-    const HandlerGuard running(inDealExit_);
+    const ui::ReentryGuard running(inDealExit_);
     if (running.Again())
         return;
     const std::string deal = common::TrimmedText(Sdel);
@@ -476,7 +477,7 @@ bool TNewOtsFAFakt::ManualNumberAllowed() const {
 }
 
 void TNewOtsFAFakt::ENDocExit() {
-    const HandlerGuard running(inNumberExit_);
+    const ui::ReentryGuard running(inNumberExit_);
     if (running.Again())
         return;
     if (ColPn.Visible() && !Cnt1.Checked() && !Cnt2.Checked()) {
@@ -509,7 +510,7 @@ void TNewOtsFAFakt::ENDocExit() {
 // ---- Direction and posting scheme ---------------------------------------------------------
 
 void TNewOtsFAFakt::NaprExit(bool moveToLines) {
-    const HandlerGuard running(inDirectionExit_);
+    const ui::ReentryGuard running(inDirectionExit_);
     if (running.Again())
         return;
     fl501 = false;

@@ -19,6 +19,7 @@
 #include "common/PostingSchemes.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/workstation/AccountLookups.h"
 #include "platform/core/Amount.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "sales/InvoiceDirection.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceWindowCommands.h"
@@ -463,7 +465,7 @@ void TProforma::Timer1Timer() {
 
 void TProforma::globalenter(ui::Component* Sender) {
     // Moving the focus to the missing field enters it: that entry checks nothing again.
-    const HandlerGuard running(inEntryCheck_);
+    const ui::ReentryGuard running(inEntryCheck_);
     if (running.Again() || SilentMode || Sender == nullptr)
         return;
     const int T = Sender->Tag();
@@ -486,7 +488,7 @@ void TProforma::globalenter(ui::Component* Sender) {
         ui::Control& Field;
         const char* Text;
     } header[] = {
-        {T > 106, BlankDate(SchDate), SchDate, "Липсва счетоводна дата!"},
+        {T > 106, BlankDate(SchDate), SchDate, documents::kMissingAccountingDate},
         {T > 107, common::TrimmedText(Sdel).empty(), Sdel, "Не е избран вид сделка!"},
         {T > 108, common::TrimmedText(WidDoc).empty(), WidDoc, "Не е избран вид документ!"},
         {T > 110, BlankDate(MaskEditd), MaskEditd, "Липсва дата на документа!"},
@@ -536,7 +538,7 @@ void TProforma::ClearDealKind() {
 }
 
 void TProforma::SdelExit() {
-    const HandlerGuard running(inDealExit_);
+    const ui::ReentryGuard running(inDealExit_);
     if (running.Again())
         return;
     const std::string deal = common::TrimmedText(Sdel);
@@ -585,7 +587,7 @@ void TProforma::SdelExit() {
 }
 
 void TProforma::WidDocExit() {
-    const HandlerGuard running(inKindExit_);
+    const ui::ReentryGuard running(inKindExit_);
     if (running.Again())
         return;
     const std::string kind = common::TrimmedText(WidDoc);
@@ -642,7 +644,7 @@ void TProforma::WidDocKeyUp(int& key) {
 // ---- Direction and posting account ---------------------------------------------------------
 
 void TProforma::NaprExit(bool moveOn) {
-    const HandlerGuard running(inDirectionExit_);
+    const ui::ReentryGuard running(inDirectionExit_);
     if (running.Again())
         return;
     fl501 = false;
@@ -682,7 +684,7 @@ void TProforma::NaprKeyUp(int& key) {
 // ---- Dates ---------------------------------------------------------------------------------
 
 void TProforma::MaskEditdExit() {
-    const HandlerGuard running(inDocDateExit_);
+    const ui::ReentryGuard running(inDocDateExit_);
     if (running.Again())
         return;
     if (BlankDate(MaskEditd))
@@ -695,8 +697,8 @@ void TProforma::MaskEditdExit() {
         return;
     }
     const auto doc = DateIn(MaskEditd), sch = DateIn(SchDate);
-    if (doc && sch && *doc > *sch) {
-        ReportOrCollect("Некоректна дата на документа (по-голяма от счетоводната)!");
+    if (const std::string refusal = documents::CheckDocumentDate(doc, sch); !refusal.empty()) {
+        ReportOrCollect(refusal);
         MaskEditd.Clear();
         Focus(MaskEditd);
         return;
@@ -707,7 +709,7 @@ void TProforma::MaskEditdExit() {
 }
 
 void TProforma::SrokPLExit() {
-    const HandlerGuard running(inDueExit_);
+    const ui::ReentryGuard running(inDueExit_);
     if (running.Again())
         return;
     if (SilentMode && BlankDate(SrokPL))
@@ -740,7 +742,7 @@ void TProforma::SpeedButton1Click() {
 // ---- Currency, price list, payment way -----------------------------------------------------
 
 void TProforma::edValutaExit() {
-    const HandlerGuard running(inCurrencyExit_);
+    const ui::ReentryGuard running(inCurrencyExit_);
     if (running.Again())
         return;
     const std::string code = common::TrimmedText(edValuta);
@@ -775,7 +777,7 @@ void TProforma::LValExit() {
 }
 
 void TProforma::edpriceExit() {
-    const HandlerGuard running(inPriceExit_);
+    const ui::ReentryGuard running(inPriceExit_);
     if (!running.Again())
         TakeCatalogueCode(
             edprice, PriceL, "Prices", "Липсва такъв вид цена!",
@@ -784,7 +786,7 @@ void TProforma::edpriceExit() {
 }
 
 void TProforma::NachPlExit() {
-    const HandlerGuard running(inPaymentExit_);
+    const ui::ReentryGuard running(inPaymentExit_);
     if (running.Again())
         return;
     if (!TakeCatalogueCode(
@@ -808,7 +810,7 @@ void TProforma::NachPlExit() {
 // ---- Number and counters -------------------------------------------------------------------
 
 void TProforma::ENDocExit() {
-    const HandlerGuard running(inNumberExit_);
+    const ui::ReentryGuard running(inNumberExit_);
     if (running.Again())
         return;
     const std::string number = common::TrimmedText(ENDoc);
@@ -889,7 +891,7 @@ bool TProforma::CustomerOrderShown() const {
 }
 
 void TProforma::DeliveryConditionsExit() {
-    const HandlerGuard running(inDeliveryExit_);
+    const ui::ReentryGuard running(inDeliveryExit_);
     if (running.Again())
         return;
     const std::string text = core::UpperCase(common::TrimmedText(DeliveryConditions));

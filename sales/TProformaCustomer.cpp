@@ -25,6 +25,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "sales/InvoiceCustomer.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/ProformaRules.h"
@@ -64,7 +65,7 @@ bool PfCountryRow(const std::string& code, std::string& name, bool& euro) {
 } // namespace
 
 void TProforma::edIDExit(ui::Component*) {
-    const HandlerGuard running(inProformaCustomerExit_);
+    const ui::ReentryGuard running(inProformaCustomerExit_);
     if (running.Again())
         return;
     StopFL = false;
@@ -337,7 +338,7 @@ void TProforma::edPoluEGNExit() {
 }
 
 void TProforma::SchDateExit() {
-    const HandlerGuard running(inAccountingDateExit_);
+    const ui::ReentryGuard running(inAccountingDateExit_);
     if (running.Again() || StopFL || BlankDate(SchDate) || SilentMode)
         return;
     if (!TakeAccountingPeriod(*this, BlankDate, common::ReadBoolSetting(4, 802, 880, 501)))

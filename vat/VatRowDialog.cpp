@@ -15,6 +15,7 @@
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/StornoDocument.h"
 #include "ledger/windows/BusinessOperationPick.h"
 #include "ledger/windows/Tform888.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
@@ -322,8 +324,9 @@ void VatRowDialog::BuildChecks() {
         return Step::Pass;
     };
     const auto accountingDate = [this, fail, cleared] {
-        if (BlankDate(SchDate))
-            return fail(SchDate, "Липсва счетоводна дата!");
+        if (const std::string refusal = documents::CheckAccountingDate(SchDate.Text());
+            !refusal.empty())
+            return fail(SchDate, refusal);
         if (!common::CheckAccountingPeriod(common::TrimmedText(SchDate), Period, false))
             return cleared(SchDate);
         return Step::Pass;
@@ -369,9 +372,9 @@ void VatRowDialog::BuildChecks() {
             return cleared(DateDoc);
         const auto doc = core::TryStrToDate(common::TrimmedText(DateDoc));
         const auto sch = core::TryStrToDate(common::TrimmedText(SchDate));
-        if (doc && sch && *doc > *sch) {
+        if (const std::string refusal = documents::CheckDocumentDate(doc, sch); !refusal.empty()) {
             DateDoc.Clear();
-            return fail(DateDoc, "Некоректна дата на документа (по-голяма от счетоводната)!");
+            return fail(DateDoc, refusal);
         }
         return Step::Pass;
     };
@@ -563,8 +566,7 @@ void VatRowDialog::WidDocDblClick() {
     if (ByBasis()) {
         std::string filter;
         if (RegimeShown())
-            filter = "D.DDSRejim = '" +
-                     core::StringReplace(common::TrimmedText(DDSRejimEd), "'", "''") + "'";
+            filter = "D.DDSRejim = " + data::FilterLiteral(common::TrimmedText(DDSRejimEd));
         common::ShowHelpList(WidDoc.Text(), "FBDATA", "MD", "MD_id", "MD_Text", "", "", filter, 4,
                              801, 810, "810. Видове първични документи", "", 320, result);
     } else {

@@ -12,6 +12,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/Database.h"
 #include "vat/posting/VatLedgerColumns.h"
 
@@ -104,8 +105,8 @@ std::string PickCounterparty(const std::string& start) {
     std::string result;
     if (!level.empty())
         common::ShowHelpList(start, "DBPelva", "Man", "MAN_zid", "MAN" + suffix, "", "",
-                             "D.MAN_id = '" + core::StringReplace(level, "'", "''") + "'", 4, 802,
-                             816, "816. Аналитични нива - шифри", "", 320, result);
+                             "D.MAN_id = " + data::FilterLiteral(level), 4, 802, 816,
+                             "816. Аналитични нива - шифри", "", 320, result);
     else
         common::ShowHelpList(start, "FBDATA", "Klienty", "Id", "Text" + suffix, "", "", "", 4, 802,
                              777, "777. Картотека - Клиенти", "№ Контрагент#100@Наименование", 320,

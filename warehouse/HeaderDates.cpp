@@ -45,4 +45,29 @@ void CheckAccountingDateField(ui::Form& form, ui::Edit& field, const std::string
     }
 }
 
+void CheckDocumentDateField(ui::Form& form, ui::Edit& field, const ui::Edit& accounting,
+                            BlankDocumentDate blank, documents::DocumentDateSpan span) {
+    if (blank != BlankDocumentDate::NotADate && DateFieldBlank(field.Text())) {
+        if (blank == BlankDocumentDate::Refused) {
+            form.SetActiveControl(&field);
+            ui::ShowPlainMessage("Липсва дата на документа!");
+        }
+        return;
+    }
+    const std::string text = core::Trim(field.Text());
+    if (common::CheckValueType(text, 'D', true)) {
+        field.SetText("");
+        form.SetActiveControl(&field);
+        return;
+    }
+    const auto doc = core::TryStrToDate(text);
+    const auto sch = core::TryStrToDate(core::Trim(accounting.Text()));
+    if (const std::string refusal = documents::CheckDocumentDate(doc, sch, span);
+        !refusal.empty()) {
+        ui::ShowPlainMessage(refusal);
+        field.SetText("");
+        form.SetActiveControl(&field);
+    }
+}
+
 } // namespace warehouse

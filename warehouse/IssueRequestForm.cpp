@@ -15,6 +15,7 @@
 #include "common/PeriodCheck.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
@@ -24,7 +25,9 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/IssueRequestFields.h"
 #include "warehouse/TIskaneFormRed.h"
@@ -108,34 +111,25 @@ IssueRequestForm::~IssueRequestForm() = default;
 // issuing and receiving sides, the cost code or customer), the kinds with the low-value mark and
 // the contract, the lines with their totals, the buttons.
 void IssueRequestForm::Arrange() {
-    const struct {
-        ui::GroupBox& Box;
-        ui::Label &CodeCaption, &MolCaption;
-        ui::Edit &Code, &Mol;
-        ui::Label &CodeName, &MolName;
-    } sides[] = {{GroupBox1, Label5, Label6, Edit3, Edit1, Label15, Label16},
-                 {GroupBox2, Label7, Label8, ZvenoPol, Edit10, Label17, Label18}};
-    for (const auto& side : sides) {
-        ui::RowLayout box(side.Box, 18);
-        box.Place(side.CodeCaption, side.CodeCaption.Caption(),
-                  {{&side.Code, 8}, {&side.CodeName, 24}}, 0);
-        box.Place(side.MolCaption, side.MolCaption.Caption(), {{&side.Mol, 8}, {&side.MolName, 24}},
-                  1);
-        side.Box.SetBounds(side.Box.Left(), side.Box.Top(), box.Width(), box.Height());
-    }
     ui::RowLayout mal(PanelMAL, 2);
     mal.PlaceFree({{&MalCB}}, 0);
     PanelMAL.SetBounds(PanelMAL.Left(), PanelMAL.Top(), mal.Width(), mal.RowHeight());
 
-    ui::RowLayout rows(*this);
+    DocumentHeaderBlock header(*this);
+    header.PlaceDates({{Label1, Label1.Caption(), MaskEdit2, 11, &SpeedButton2},
+                       {Label2, Label2.Caption(), NomDoc, 12},
+                       {Label3, Label3.Caption(), MaskEdit1, 11, &SpeedButton1}});
+    header.PlaceGroup(
+        GroupBox1, GroupBox1.Caption(),
+        {{Label5, Label5.Caption(), Edit3, Label15}, {Label6, Label6.Caption(), Edit1, Label16}},
+        0);
+    header.PlaceGroup(GroupBox2, GroupBox2.Caption(),
+                      {{Label7, Label7.Caption(), ZvenoPol, Label17},
+                       {Label8, Label8.Caption(), Edit10, Label18}},
+                      1);
+
+    ui::RowLayout rows(*this, header.Height() - 8);
     int r = 0;
-    rows.Place(Label1, Label1.Caption(), {{&MaskEdit2, 11}, {&SpeedButton2, 2}}, r, 0);
-    rows.Place(Label2, Label2.Caption(), NomDoc, 12, r, 1);
-    rows.Place(Label3, Label3.Caption(), {{&MaskEdit1, 11}, {&SpeedButton1, 2}}, r++, 2);
-    const int high = rows.RowsFor(GroupBox1.Height());
-    rows.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}, {&GroupBox2, ui::RowLayout::kOwnSize}},
-                   r, 0, high);
-    r += high;
     rows.Place(Label4, Label4.Caption(), {{&Edit5, 10}, {&Label14, 40}, {&CustID, 10}}, r++);
     rows.PlaceFree({{&matOrStok, 60}}, r, 0, 2);
     rows.PlaceFree({{&PanelMAL, ui::RowLayout::kOwnSize}, {&AllBtn, 16}}, r, 1);
@@ -146,6 +140,7 @@ void IssueRequestForm::Arrange() {
     rows.PlaceFree({{&Label9}, {&EdKolSum, 14}, {&EdSuma, 14}}, r++, 1);
     rows.PlaceFree({{&BitBtn3}, {&BitBtn2}, {&BitBtn4}, {&BitBtn1}}, r, 0);
     rows.PlaceFree({{&SpeedButton4, 10}, {&IzvlBtn, 10}}, r, 1);
+    rows.SetMinWidth(header.Width());
     rows.PlaceButtons({&SpeedButton3}, r++);
     SetBounds(Left(), Top(), rows.Width(), rows.Height());
 }
@@ -199,13 +194,9 @@ void IssueRequestForm::BindEvents() {
 }
 
 void IssueRequestForm::RunExit(void (IssueRequestForm::*exit)()) {
-    if (inExit_)
+    const ui::ReentryGuard reset(inExit_);
+    if (reset.Again())
         return;
-    inExit_ = true;
-    struct Reset {
-        bool& b;
-        ~Reset() { b = false; }
-    } reset{inExit_};
     (this->*exit)();
 }
 
@@ -346,8 +337,12 @@ void IssueRequestForm::MaskEdit1Exit() {
     const auto doc = core::TryStrToDate(text);
     const auto sch = core::TryStrToDate(core::Trim(MaskEdit2.Text()));
     // One measure also refuses a document date more than a year before.
-    if (sch && (*doc > *sch || (!TwoMeasures() && sch->value - doc->value > 364))) {
-        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
+    if (const std::string refusal =
+            documents::CheckDocumentDate(doc, sch,
+                                         TwoMeasures() ? documents::DocumentDateSpan::AnyEarlier
+                                                       : documents::DocumentDateSpan::WithinYear);
+        !refusal.empty()) {
+        ui::ShowPlainMessage(refusal);
         MaskEdit1.SetText("");
         SetActiveControl(&MaskEdit1);
     }

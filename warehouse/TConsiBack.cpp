@@ -14,6 +14,7 @@
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/CustomerLookup.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "documents/TFOtsStokiProto.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TransferLineFields.h"
 #include "warehouse/posting/ReturnedGoodsPosting.h"
@@ -99,20 +101,9 @@ void TConsiBack::BuildControls() {
     label(Label9, "МОЛ", 454, 86, 40);
     edMOL.SetBounds(500, 84, 234, 22);
 
-    label(Label10, "Счетоводна дата", 8, 160, 110);
-    SchDate.SetBounds(8, 178, 90, 22);
     SchDate.SetEditMask("!99/99/9999;1;_");
-    SpeedButton1.SetBounds(100, 178, 22, 22);
-    label(Label11, "№ документ", 132, 160, 100);
-    ENDoc.SetBounds(132, 178, 120, 22);
     ENDoc.SetMaxLength(20);
-    label(Label12, "Дата ", 262, 160, 90);
-    MaskEditd.SetBounds(262, 178, 90, 22);
     MaskEditd.SetEditMask("!99/99/9999;1;_");
-    SpeedButton2.SetBounds(354, 178, 22, 22);
-    label(Label13, "Вид валута:", 390, 160, 90);
-    VidValutaE.SetBounds(390, 178, 60, 22);
-    VidValutaL.SetBounds(456, 182, 200, 16);
 
     DBGrid1.SetBounds(8, 210, 744, 212);
     DBGrid1.SetReadOnly(true);
@@ -122,6 +113,13 @@ void TConsiBack::BuildControls() {
     delBtn.SetBounds(124, 430, 110, 28);
     OkBtn.SetCaption("Запис");
     OkBtn.SetBounds(642, 430, 110, 28);
+
+    DocumentHeaderBlock header(*this, 156);
+    header.PlaceDates({{Label10, "Счетоводна дата", SchDate, 11, &SpeedButton1},
+                       {Label11, "№ документ", ENDoc, 12},
+                       {Label12, "Дата ", MaskEditd, 11, &SpeedButton2},
+                       {Label13, "Вид валута:", VidValutaE, 6, &VidValutaL, 24}});
+    header.MoveRestBelow(210);
 }
 
 void TConsiBack::BindEvents() {
@@ -251,20 +249,7 @@ void TConsiBack::SchDateExit() {
 }
 
 void TConsiBack::MaskEditdExit() {
-    if (DateFieldBlank(MaskEditd.Text()))
-        return;
-    if (common::CheckValueType(MaskEditd.Text(), 'D', true)) {
-        MaskEditd.Clear();
-        SetActiveControl(&MaskEditd);
-        return;
-    }
-    const auto doc = core::TryStrToDate(core::Trim(MaskEditd.Text()));
-    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
-    if (doc && sch && *doc > *sch) {
-        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
-        MaskEditd.Clear();
-        SetActiveControl(&MaskEditd);
-    }
+    CheckDocumentDateField(*this, MaskEditd, SchDate, BlankDocumentDate::Allowed);
 }
 
 void TConsiBack::DateKeyPress(ui::MaskEdit& field, char32_t& key) {

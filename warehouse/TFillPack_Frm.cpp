@@ -15,6 +15,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "warehouse/PackingFields.h"
 #include "warehouse/PackingRules.h"
 #include "warehouse/TransferRules.h"
@@ -59,13 +60,9 @@ TFillPack_Frm::TFillPack_Frm(ui::Component* owner) : ui::Form(owner, "FillPack_F
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     auto guarded = [this](auto f) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             f();
         };
     };
@@ -194,11 +191,7 @@ void TFillPack_Frm::PackKolKeyPress(char32_t& key) {
 void TFillPack_Frm::PackKolExit() {
     if (kolBusy_ || ModalResult() != 0)
         return;
-    kolBusy_ = true;
-    struct Reset {
-        bool& b;
-        ~Reset() { b = false; }
-    } reset{kolBusy_};
+    const ui::ReentryGuard reset(kolBusy_);
     const auto& session = common::CurrentSession();
     const double q = core::ParseAmount(core::Trim(PackKol.Text()));
     if (!(q > 0) || !common::IsValidFloatText(core::Trim(PackKol.Text()))) {
@@ -258,11 +251,7 @@ void TFillPack_Frm::PartidaExit() {
     // Focus moved by the checks below does not run the check again, nor does closing.
     if (partidaBusy_ || ModalResult() != 0)
         return;
-    partidaBusy_ = true;
-    struct Reset {
-        bool& b;
-        ~Reset() { b = false; }
-    } reset{partidaBusy_};
+    const ui::ReentryGuard reset(partidaBusy_);
     StopKolFL = false;
     Kol = Sum = Edc = 0;
     std::string text = Partida.Text();

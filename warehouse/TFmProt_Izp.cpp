@@ -10,6 +10,7 @@
 #include "common/PeriodCheck.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
@@ -20,6 +21,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
+#include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/IssueByInvoiceRecords.h"
 #include "warehouse/TFmStoki_9723.h"
@@ -47,10 +49,6 @@ TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") 
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 760, 420);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     QuitSB.SetCaption("Изход");
     QuitSB.SetBounds(8, 4, 80, 24);
     StornoSB.SetCaption("Сторно!");
@@ -58,17 +56,9 @@ TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") 
     ui::Font red = StornoSB.GetFont();
     red.FontColor = ui::clRed;
     StornoSB.SetFont(red);
-    label(Label1, "Счетоводна дата", 8, 36, 110);
-    SchDate.SetBounds(8, 54, 90, 22);
     SchDate.SetEditMask("!99/99/9999;0;_");
-    SpeedButton1.SetBounds(100, 54, 22, 22);
-    label(Label2, "№ протокол", 132, 36, 120);
-    ENDoc.SetBounds(132, 54, 140, 22);
     ENDoc.SetMaxLength(20);
-    label(Label3, "Дата ", 282, 36, 90);
-    MaskEditd.SetBounds(282, 54, 90, 22);
     MaskEditd.SetEditMask("!99/99/9999;0;_");
-    SpeedButton2.SetBounds(374, 54, 22, 22);
     DBGrid1.SetBounds(8, 86, 744, 282);
     DBGrid1.SetReadOnly(true);
     btnnew.SetCaption("Въвеждане");
@@ -80,6 +70,12 @@ TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") 
     delBtn.SetBounds(124, 380, 110, 28);
     OkBtn.SetCaption("Запис");
     OkBtn.SetBounds(642, 380, 110, 28);
+
+    DocumentHeaderBlock header(*this, 32);
+    header.PlaceDates({{Label1, "Счетоводна дата", SchDate, 11, &SpeedButton1},
+                       {Label2, "№ протокол", ENDoc, 14},
+                       {Label3, "Дата ", MaskEditd, 11, &SpeedButton2}});
+    header.MoveRestBelow(86);
 
     const auto on = [this](void (TFmProt_Izp::*f)()) {
         return [this, f](ui::Component&) { (this->*f)(); };
@@ -142,20 +138,7 @@ void TFmProt_Izp::SchDateExit() {
 }
 
 void TFmProt_Izp::MaskEditdExit() {
-    if (DateFieldBlank(MaskEditd.Text()))
-        return;
-    if (common::CheckValueType(MaskEditd.Text(), 'D', true)) {
-        MaskEditd.Clear();
-        SetActiveControl(&MaskEditd);
-        return;
-    }
-    const auto doc = core::TryStrToDate(core::Trim(MaskEditd.Text()));
-    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
-    if (doc && sch && *doc > *sch) {
-        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
-        MaskEditd.Clear();
-        SetActiveControl(&MaskEditd);
-    }
+    CheckDocumentDateField(*this, MaskEditd, SchDate, BlankDocumentDate::Allowed);
 }
 
 void TFmProt_Izp::SchDateKeyPress(ui::MaskEdit& field, char32_t& key) {

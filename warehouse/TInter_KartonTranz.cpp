@@ -20,6 +20,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
@@ -302,8 +303,10 @@ void TInter_KartonTranz::MatFDblClick() {
                                  "името");
             return;
         }
-        const std::string part = typed[0] == '*' ? "(Text_Text like '%" + typed.substr(1) + "%')"
-                                                 : "(ID like '" + typed + "%')";
+        const std::string part =
+            typed[0] == '*'
+                ? "(Text_Text like " + data::FilterLiteral("%" + typed.substr(1) + "%") + ")"
+                : "(ID like " + data::FilterLiteral(typed + "%") + ")";
         filter = filter.empty() ? part : filter + "And" + part;
     }
     std::string res;

@@ -19,6 +19,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/IssueExpenseSide.h"
 #include "warehouse/IssueRequestFields.h"
@@ -112,13 +113,9 @@ TIskaneFormRed::TIskaneFormRed(ui::Component* owner) : ui::Form(owner, "IskaneFo
 
     auto exit = [this](void (TIskaneFormRed::*f)()) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             (this->*f)();
         };
     };

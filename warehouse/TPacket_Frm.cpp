@@ -28,6 +28,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/PackingFields.h"
 #include "warehouse/PackingRules.h"
@@ -62,51 +64,32 @@ TPacket_Frm::~TPacket_Frm() {
 void TPacket_Frm::BuildControls() {
     SetBounds(0, 0, 1180, 720);
     SetKeyPreview(true);
-    TopPanel.SetBounds(0, 0, 1180, 200);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    // Row 1: date, order, number.
-    label(SchDateCap, "Дата", 8, 12, 60);
-    SchDate.SetBounds(70, 8, 90, 22);
+    // The top panel's rows, each with its own columns.
     SchDate.SetEditMask("!99/99/0000;1;_");
-    label(ZnumCap, "Заявка №", 175, 12, 70);
-    Znum.SetBounds(250, 8, 100, 22);
-    ZData.SetBounds(360, 12, 90, 16);
-    ZCust.SetBounds(455, 12, 330, 16);
-    label(EndocCap, "Пак.лист №", 795, 12, 80);
-    Endoc.SetBounds(880, 8, 110, 22);
-    // Row 2: customer's order, warehouse, invoice, packing order.
-    CustOrder.SetBounds(8, 42, 110, 16);
-    CuOrdDate.SetBounds(120, 42, 90, 16);
-    label(SklGPCap, "Склад ГП", 215, 42, 70);
-    SkladGP.SetBounds(290, 38, 80, 22);
-    label(InvCap, "Фактура", 385, 42, 60);
-    InvNum.SetBounds(450, 38, 110, 22);
-    label(PackOrdLb, "Заповед:", 575, 42, 70);
-    PackOrderNum.SetBounds(650, 38, 100, 22);
-    // Row 3: pallets and packaging.
-    label(MaxLb, "Max. бр./палет:", 8, 72, 110);
-    MaxKol.SetBounds(120, 68, 60, 22);
-    label(PalCountCap, "Общ брой палети:", 195, 72, 120);
-    PalCount.SetBounds(320, 68, 60, 22);
-    label(PackIDLb, "Пакетаж:", 395, 72, 70);
-    PackID.SetBounds(470, 68, 110, 22);
-    label(RecCap, "Рецепта:", 590, 72, 70);
-    PackRecID.SetBounds(665, 68, 60, 22);
-    PackIDName.SetBounds(735, 72, 80, 16);
-    PackName.SetBounds(820, 72, 350, 16);
-    // Row 4: note, closing, counts.
-    label(NoteCap, "Забележка", 8, 102, 80);
-    NoteEd.SetBounds(90, 98, 500, 22);
     OrderClosing.SetCaption("Последен пакетаж ( затваряне на поръчката )");
-    OrderClosing.SetBounds(600, 100, 330, 18);
-    label(ScanedBB, "Общо обработени:", 8, 132, 140);
-    ScanedCount.SetBounds(150, 132, 80, 16);
-    SumKolLb.SetBounds(240, 132, 150, 16);
     LstBox.SetCaption("Списък");
-    LstBox.SetBounds(400, 130, 100, 18);
+    TopPanel.SetBounds(0, 0, 1180, 200);
+    ui::RowLayout order(TopPanel, 4);
+    order.Place(SchDateCap, "Дата", SchDate, 11, 0);
+    order.Place(ZnumCap, "Заявка №", {{&Znum, 12}, {&ZData, 11}, {&ZCust, 40}}, 0, 1);
+    order.Place(EndocCap, "Пак.лист №", Endoc, 13, 0, 2);
+    ui::RowLayout store(TopPanel, order.Height() - 8);
+    store.PlaceFree({{&CustOrder, 14}, {&CuOrdDate, 11}}, 0);
+    store.Place(SklGPCap, "Склад ГП", SkladGP, 10, 0, 1);
+    store.Place(InvCap, "Фактура", InvNum, 13, 0, 2);
+    store.Place(PackOrdLb, "Заповед:", PackOrderNum, 12, 0, 3);
+    ui::RowLayout pallets(TopPanel, store.Height() - 8);
+    pallets.Place(MaxLb, "Max. бр./палет:", MaxKol, 7, 0);
+    pallets.Place(PalCountCap, "Общ брой палети:", PalCount, 7, 0, 1);
+    pallets.Place(PackIDLb, "Пакетаж:", PackID, 13, 0, 2);
+    pallets.Place(RecCap, "Рецепта:", {{&PackRecID, 7}, {&PackIDName, 10}, {&PackName, 40}}, 0, 3);
+    ui::RowLayout note(TopPanel, pallets.Height() - 8);
+    note.Place(NoteCap, "Забележка", NoteEd, 60, 0);
+    note.PlaceFree({{&OrderClosing, 0}}, 0, 1);
+    note.Place(ScanedBB, "Общо обработени:", {{&ScanedCount, 10}, {&SumKolLb, 18}, {&LstBox, 0}},
+               1);
+    const int top = note.Height();
+    TopPanel.SetHeight(top + 36);
     // The buttons.
     const struct {
         ui::BitBtn& B;
@@ -119,17 +102,19 @@ void TPacket_Frm::BuildControls() {
                    {BitBtn3, "Изход", 1000}};
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Text);
-        b.B.SetBounds(b.Left, 160, 118, 28);
+        b.B.SetBounds(b.Left, top, 118, 28);
     }
     SearchZBtn.SetTag(10);
     SearchPBtn.SetTag(20);
-    ZGrd.SetBounds(0, 204, 580, 300);
+    const int grids = top + 44;
+    ZGrd.SetBounds(0, grids, 580, 300);
     ZGrd.SetReadOnly(true);
     ZGrd.SetMultiSelect(true);
-    PackGrd.SetBounds(584, 204, 596, 300);
+    PackGrd.SetBounds(584, grids, 596, 300);
     PackGrd.SetReadOnly(true);
     PackGrd.SetMultiSelect(true);
-    DBGrid1.SetBounds(0, 508, 1180, 200);
+    DBGrid1.SetBounds(0, grids + 304, 1180, 200);
+    SetHeight(grids + 304 + 200 + 16);
     // Shown by the settings.
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &SklGPCap, &SkladGP, &InvCap, &InvNum, &PackOrdLb, &PackOrderNum, &MaxLb, &MaxKol,
@@ -141,13 +126,9 @@ void TPacket_Frm::BuildControls() {
 void TPacket_Frm::BindEvents() {
     auto exit = [this](auto f) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             f();
         };
     };

@@ -23,6 +23,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "warehouse/TransferRules.h"
 
 namespace warehouse {
@@ -126,13 +127,9 @@ TPremCodeRow_Frm::TPremCodeRow_Frm(ui::Component* owner) : ui::Form(owner, "Prem
 
     const auto once = [this](auto f) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             f();
         };
     };

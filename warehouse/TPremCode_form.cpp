@@ -10,6 +10,7 @@
 #include "common/LineKindMenu.h"
 #include "common/PeriodCheck.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
@@ -19,8 +20,10 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/TDlgForm.h"
 #include "platform/ui/UserInput.h"
+#include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TPremCodeRow_Frm.h"
 #include "warehouse/TransferRules.h"
@@ -108,23 +111,11 @@ TPremCode_form::~TPremCode_form() = default;
 void TPremCode_form::BuildControls() {
     SetBounds(0, 0, 780, 400);
     SetKeyPreview(true);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Счетоводна дата", 8, 6, 110);
-    DataSch.SetBounds(8, 22, 90, 22);
     DataSch.SetEditMask("!99/99/9999;0;_");
     DataSch.SetMaxLength(10);
-    SpeedButton2.SetBounds(100, 22, 22, 22);
-    label(Label2, "№ документ", 130, 6, 100);
-    NumDoc.SetBounds(130, 22, 100, 22);
     NumDoc.SetMaxLength(20);
-    label(Label3, "Дата на документа", 240, 6, 120);
-    DataDoc.SetBounds(240, 22, 90, 22);
     DataDoc.SetEditMask("!99/99/9999;1;_");
     DataDoc.SetMaxLength(10);
-    SpeedButton1.SetBounds(332, 22, 22, 22);
     DBGrid1.SetBounds(8, 54, 764, 290);
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetTabStop(false);
@@ -141,21 +132,23 @@ void TPremCode_form::BuildControls() {
         b.B.SetBounds(b.Left, 356, 90, 28);
     }
     SpeedButton4.SetCaption("Сторно");
-    SpeedButton4.SetBounds(400, 22, 70, 24);
     SpeedButton3.SetCaption("Изход");
     SpeedButton3.SetBounds(700, 356, 72, 28);
+
+    DocumentHeaderBlock header(*this);
+    header.PlaceDates({{Label1, "Счетоводна дата", DataSch, 11, &SpeedButton2},
+                       {Label2, "№ документ", NumDoc, 12},
+                       {Label3, "Дата на документа", DataDoc, 11, &SpeedButton1}});
+    header.Extra({{&SpeedButton4, 0}}, 0);
+    header.MoveRestBelow(54);
 }
 
 void TPremCode_form::BindEvents() {
     auto exit = [this](void (TPremCode_form::*f)()) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             (this->*f)();
         };
     };
@@ -286,23 +279,11 @@ void TPremCode_form::DataDocKeyPress(char32_t& key) {
 }
 
 void TPremCode_form::DataSchExit() {
-    CheckAccountingDateField(*this, DataSch, "Липсва счетоводна дата!");
+    CheckAccountingDateField(*this, DataSch, documents::kMissingAccountingDate);
 }
 
 void TPremCode_form::DataDocExit() {
-    const std::string text = core::Trim(DataDoc.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        DataDoc.SetText("");
-        SetActiveControl(&DataDoc);
-        return;
-    }
-    const auto doc = core::TryStrToDate(text);
-    const auto sch = core::TryStrToDate(core::Trim(DataSch.Text()));
-    if (sch && *doc > *sch) {
-        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
-        DataDoc.SetText("");
-        SetActiveControl(&DataDoc);
-    }
+    CheckDocumentDateField(*this, DataDoc, DataSch, BlankDocumentDate::NotADate);
 }
 
 void TPremCode_form::NumDocExit() {

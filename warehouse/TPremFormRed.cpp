@@ -22,11 +22,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/TPrem_form.h"
 #include "warehouse/TransferRules.h"
@@ -210,13 +212,9 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
 
     auto exit = [this](std::function<void()> f) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             f();
         };
     };
@@ -597,7 +595,7 @@ void TPremFormRed::MatIDDblClick() {
         add("(FLStop<>1)");
     const std::string typed = core::Trim(MatID.Text());
     if (!typed.empty())
-        add("(id like '" + core::StringReplace(typed, "'", "''") + "%')");
+        add("(id like " + data::FilterLiteral(typed + "%") + ")");
     std::string result;
     common::ShowHelpList(typed, "FBDATA", "mat", "Id", "Text_Text", "", "", filter, 4, 702, 755,
                          "755. Картотека - материали и стоки", "Означение#150@Наименование#500",

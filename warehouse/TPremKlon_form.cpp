@@ -29,6 +29,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/UserInput.h"
+#include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TPremKlonFormRed.h"
 #include "warehouse/TransferRules.h"
@@ -65,37 +66,12 @@ void TPremKlon_form::BuildControls() {
         l.SetCaption(text);
         l.SetBounds(x, y, w, 16);
     };
-    label(Label1, "Счетоводна дата", 8, 6, 110);
-    DataSch.SetBounds(8, 22, 90, 22);
     DataSch.SetEditMask("!99/99/9999;0;_");
-    SpeedButton2.SetBounds(100, 22, 22, 22);
-    label(Label2, "№ документ", 130, 6, 100);
-    NumDoc.SetBounds(130, 22, 100, 22);
     NumDoc.SetMaxLength(20);
-    label(Label3, "Дата", 240, 6, 100);
-    MaskEdit1.SetBounds(240, 22, 90, 22);
     MaskEdit1.SetEditMask("!99/99/9999;1;_");
-    SpeedButton1.SetBounds(332, 22, 22, 22);
 
-    GroupBox1.SetCaption("От склад");
-    GroupBox1.SetBounds(8, 50, 380, 96);
-    GroupBox2.SetCaption("В склад");
-    GroupBox2.SetBounds(392, 50, 380, 96);
-    const struct {
-        ui::Label& Caption;
-        const char* Text;
-        ui::Edit& Field;
-        ui::Label& Name;
-        int Top;
-    } rows[] = {{Label4, "Склад", FromSklad, Label15, 16}, {Label5, "МОЛ", Edit10, Label18, 42},
-                {Label6, "От клон", FromKlon, Label9, 68}, {Label7, "Склад", Edit4, Label17, 16},
-                {Label8, "МОЛ", Edit1, Label16, 42},       {Label10, "В клон", Edit6, Label11, 68}};
-    for (const auto& r : rows) {
-        label(r.Caption, r.Text, 6, r.Top + 2, 70);
-        r.Field.SetBounds(80, r.Top, 60, 22);
-        r.Field.SetMaxLength(20);
-        r.Name.SetBounds(146, r.Top + 4, 230, 16);
-    }
+    for (ui::Edit* e : {&FromSklad, &Edit10, &FromKlon, &Edit4, &Edit1, &Edit6})
+        e->SetMaxLength(20);
 
     matOrStok.SetBounds(8, 150, 560, 40);
     matOrStok.SetColumns(4);
@@ -121,6 +97,22 @@ void TPremKlon_form::BuildControls() {
         b.B.SetText(b.Text);
         b.B.SetBounds(b.Left, 360, 86, 28);
     }
+
+    DocumentHeaderBlock header(*this);
+    header.PlaceDates({{Label1, "Счетоводна дата", DataSch, 11, &SpeedButton2},
+                       {Label2, "№ документ", NumDoc, 12},
+                       {Label3, "Дата", MaskEdit1, 11, &SpeedButton1}});
+    header.PlaceGroup(GroupBox1, "От склад",
+                      {{Label4, "Склад", FromSklad, Label15},
+                       {Label5, "МОЛ", Edit10, Label18},
+                       {Label6, "От клон", FromKlon, Label9}},
+                      0);
+    header.PlaceGroup(GroupBox2, "В склад",
+                      {{Label7, "Склад", Edit4, Label17},
+                       {Label8, "МОЛ", Edit1, Label16},
+                       {Label10, "В клон", Edit6, Label11}},
+                      1);
+    header.MoveRestBelow(150);
 }
 
 void TPremKlon_form::BindEvents() {

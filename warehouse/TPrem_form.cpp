@@ -2,6 +2,7 @@
 // the keyboard, the customer display and the Intrastat data of the header.
 #include "warehouse/TPrem_form.h"
 
+#include <algorithm>
 #include <exception>
 #include <initializer_list>
 
@@ -18,6 +19,7 @@
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
@@ -31,7 +33,9 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/OpenTransfer.h"
 #include "warehouse/TransferRules.h"
@@ -67,34 +71,9 @@ void TPrem_form::BuildControls() {
         l.SetCaption(text);
         l.SetBounds(x, y, w, 16);
     };
-    label(Label1, "Сч. дата", 8, 6, 90);
-    DataSch.SetBounds(8, 22, 90, 22);
     DataSch.SetEditMask("!99/99/9999;0;_");
-    SpeedButton2.SetBounds(100, 22, 22, 22);
-    label(Label2, "Документ №", 130, 6, 100);
-    NomDoc.SetBounds(130, 22, 100, 22);
     NomDoc.SetMaxLength(kHeaderCodeLength);
-    label(Label3, "Дата на документа", 240, 6, 120);
-    DataDoc.SetBounds(240, 22, 90, 22);
     DataDoc.SetEditMask("!99/99/9999;1;_");
-    SpeedButton1.SetBounds(332, 22, 22, 22);
-
-    GroupBox1.SetCaption("От склад");
-    GroupBox1.SetBounds(8, 50, 380, 70);
-    label(Label4, "Склад", 6, 18, 60);
-    FromSKL.SetBounds(70, 16, 60, 22);
-    Label15.SetBounds(136, 20, 240, 16);
-    label(Label10, "МОЛ", 6, 44, 60);
-    FromSKLMOL.SetBounds(70, 42, 60, 22);
-    Label18.SetBounds(136, 46, 240, 16);
-    GroupBox2.SetCaption("В склад");
-    GroupBox2.SetBounds(392, 50, 380, 70);
-    label(Label5, "Склад", 6, 18, 60);
-    ToSKL.SetBounds(70, 16, 60, 22);
-    Label17.SetBounds(136, 20, 240, 16);
-    label(Label11, "МОЛ", 6, 44, 60);
-    ToSKLMOL.SetBounds(70, 42, 60, 22);
-    Label16.SetBounds(136, 46, 240, 16);
     for (ui::Edit* e : {&FromSKL, &FromSKLMOL, &ToSKL, &ToSKLMOL, &Edit5})
         e->SetMaxLength(kHeaderCodeLength);
 
@@ -145,27 +124,32 @@ void TPrem_form::BuildControls() {
         b.B.SetBounds(b.Left, 356, b.Width, 28);
     }
     MoveAllBtn.SetCaption("Премествне на целия склад");
-    MoveAllBtn.SetBounds(560, 6, 210, 26);
     MoveAllBtn.SetVisible(false);
     SpeedButton4.SetCaption("Сторно");
-    SpeedButton4.SetBounds(400, 22, 70, 24);
     SpeedButton5.SetCaption("Извличане");
-    SpeedButton5.SetBounds(474, 22, 80, 24);
     SpeedButton3.SetCaption("Изход");
     SpeedButton3.SetBounds(700, 356, 72, 28);
     BitBtn1.SetTabOrder(BitBtn3.TabOrder() + 1);
+
+    DocumentHeaderBlock header(*this);
+    header.PlaceDates({{Label1, "Сч. дата", DataSch, 11, &SpeedButton2},
+                       {Label2, "Документ №", NomDoc, 12},
+                       {Label3, "Дата на документа", DataDoc, 11, &SpeedButton1}});
+    header.Extra({{&SpeedButton4, 0}, {&SpeedButton5, 0}, {&MoveAllBtn, 0}}, 0);
+    header.PlaceGroup(GroupBox1, "От склад",
+                      {{Label4, "Склад", FromSKL, Label15}, {Label10, "МОЛ", FromSKLMOL, Label18}},
+                      0);
+    header.PlaceGroup(GroupBox2, "В склад",
+                      {{Label5, "Склад", ToSKL, Label17}, {Label11, "МОЛ", ToSKLMOL, Label16}}, 1);
+    header.MoveRestBelow(124);
 }
 
 void TPrem_form::BindEvents() {
     auto exit = [this](void (TPrem_form::*f)()) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             (this->*f)();
         };
     };
@@ -349,7 +333,7 @@ void TPrem_form::FormShow() {
             Label8.SetCaption("Клиент №");
             Edit5.SetTag(100);
         }
-        SetHeight(440);
+        SetHeight(std::max(Height(), 440));
         PrevozPanel.Show();
         Edit5.SetTabStop(true);
     }
@@ -491,28 +475,12 @@ void TPrem_form::DataDocKeyPress(char32_t& key) {
 }
 
 void TPrem_form::DataSchExit() {
-    CheckAccountingDateField(*this, DataSch, "Липсва счетоводна дата!");
+    CheckAccountingDateField(*this, DataSch, documents::kMissingAccountingDate);
 }
 
 void TPrem_form::DataDocExit() {
-    if (DateFieldBlank(DataDoc.Text())) {
-        ui::ShowPlainMessage("Липсва дата на документа!");
-        SetActiveControl(&DataDoc);
-        return;
-    }
-    const std::string text = core::Trim(DataDoc.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        DataDoc.SetText("");
-        SetActiveControl(&DataDoc);
-        return;
-    }
-    const auto doc = core::TryStrToDate(text);
-    const auto sch = core::TryStrToDate(core::Trim(DataSch.Text()));
-    if (sch && (*doc > *sch || sch->value - doc->value > 364)) {
-        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
-        DataDoc.SetText("");
-        SetActiveControl(&DataDoc);
-    }
+    CheckDocumentDateField(*this, DataDoc, DataSch, BlankDocumentDate::Refused,
+                           documents::DocumentDateSpan::WithinYear);
 }
 
 void TPrem_form::NomDocExit() {

@@ -26,6 +26,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TDunovartaBBC_Frm.h"
@@ -166,13 +167,9 @@ void TPrnBarcode_Frm::BuildControls() {
 void TPrnBarcode_Frm::BindEvents() {
     auto exit = [this](auto f) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             f();
         };
     };

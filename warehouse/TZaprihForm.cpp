@@ -2,6 +2,7 @@
 // receipt code, the low-value box, the lines and their totals, the keyboard and the buttons.
 #include "warehouse/TZaprihForm.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "common/CataloguePickLists.h"
@@ -15,6 +16,7 @@
 #include "common/PostingSchemes.h"
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/LineEntry.h"
@@ -26,7 +28,9 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "reporting/CatalogCodeAsks.h"
+#include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/ReceiptLines.h"
 #include "warehouse/TZaprihFormRed.h"
@@ -67,28 +71,11 @@ void TZaprihForm::BuildControls() {
         l.SetCaption(text);
         l.SetBounds(x, y, w, 16);
     };
-    label(Label1, "Счетоводна дата", 8, 6, 110);
-    MaskEdit2.SetBounds(8, 22, 90, 22);
     MaskEdit2.SetEditMask("!99/99/9999;0;_");
     MaskEdit2.SetMaxLength(10);
-    SpeedButton2.SetBounds(100, 22, 22, 22);
-    label(Label2, "N документ", 130, 6, 100);
-    NumDoc.SetBounds(130, 22, 100, 22);
     NumDoc.SetMaxLength(kReceiptCodeLength);
-    label(Label3, "Дата", 240, 6, 90);
-    MaskEdit1.SetBounds(240, 22, 90, 22);
     MaskEdit1.SetEditMask("!99/99/9999;0;_");
     MaskEdit1.SetMaxLength(10);
-    SpeedButton1.SetBounds(332, 22, 22, 22);
-
-    GroupBox1.SetCaption("Приел");
-    GroupBox1.SetBounds(8, 50, 360, 70);
-    label(Label4, "Склад", 6, 18, 50);
-    Edit8.SetBounds(60, 16, 60, 22);
-    Label17.SetBounds(126, 20, 230, 16);
-    label(Label6, "МОЛ", 6, 44, 50);
-    Edit10.SetBounds(60, 42, 60, 22);
-    Label18.SetBounds(126, 46, 230, 16);
     PanelMAL.SetBounds(372, 50, 380, 70);
     MalCB.SetCaption("От малоценка");
     MalCB.SetBounds(6, 4, 150, 18);
@@ -147,21 +134,25 @@ void TZaprihForm::BuildControls() {
         b.B.SetBounds(b.Left, 362, b.Width, 28);
     }
     SpeedButton4.SetCaption("Сторно");
-    SpeedButton4.SetBounds(500, 22, 70, 24);
     IzvlBtn.SetCaption("Извличане");
-    IzvlBtn.SetBounds(574, 22, 80, 24);
     SpeedButton3.SetCaption("Изход");
     SpeedButton3.SetBounds(680, 362, 72, 28);
+
+    DocumentHeaderBlock header(*this);
+    header.PlaceDates({{Label1, "Счетоводна дата", MaskEdit2, 11, &SpeedButton2},
+                       {Label2, "N документ", NumDoc, 12},
+                       {Label3, "Дата", MaskEdit1, 11, &SpeedButton1}});
+    header.Extra({{&SpeedButton4, 0}, {&IzvlBtn, 0}}, 0);
+    header.PlaceGroup(GroupBox1, "Приел",
+                      {{Label4, "Склад", Edit8, Label17}, {Label6, "МОЛ", Edit10, Label18}}, 0);
+    header.PlaceBeside(PanelMAL, 1);
+    header.MoveRestBelow(124);
 }
 
 void TZaprihForm::RunExit(void (TZaprihForm::*f)()) {
-    if (inExit_)
+    const ui::ReentryGuard reset(inExit_);
+    if (reset.Again())
         return;
-    inExit_ = true;
-    struct Reset {
-        bool& b;
-        ~Reset() { b = false; }
-    } reset{inExit_};
     (this->*f)();
 }
 
@@ -265,19 +256,18 @@ void TZaprihForm::FormShow() {
     Label5.Hide();
     // 2. The carrier.
     if (core::Trim(SettingText(4, 702, 800, 2)) == "1") {
-        SetHeight(434);
+        SetHeight(std::max(Height(), 434));
         PrevozPanel.Show();
     }
     // 3. The price kind.
     if (Flag(1, 705, 303, 55)) {
         Edc = true;
-        SetHeight(434);
+        SetHeight(std::max(Height(), 434));
         CenaPanel.Show();
     }
     // 4. Low-value items.
     PanelMAL.SetVisible(Flag(4, 704, 705, 0));
     if (PanelMAL.Visible()) {
-        GroupBox1.SetWidth(433 - 73);
         LowValueSchemeIndex =
             core::TryStrToInt(core::Trim(SettingText(4, 704, 705, 3))).value_or(0);
     }
@@ -320,28 +310,12 @@ void TZaprihForm::MaskEdit1KeyPress(char32_t& key) {
 }
 
 void TZaprihForm::MaskEdit2Exit() {
-    CheckAccountingDateField(*this, MaskEdit2, "Липсва счетоводна дата!");
+    CheckAccountingDateField(*this, MaskEdit2, documents::kMissingAccountingDate);
 }
 
 void TZaprihForm::MaskEdit1Exit() {
-    if (DateFieldBlank(MaskEdit1.Text())) {
-        SetActiveControl(&MaskEdit1);
-        ui::ShowPlainMessage("Липсва дата на документа!");
-        return;
-    }
-    const std::string text = core::Trim(MaskEdit1.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        MaskEdit1.SetText("");
-        SetActiveControl(&MaskEdit1);
-        return;
-    }
-    const auto doc = core::TryStrToDate(text);
-    const auto sch = core::TryStrToDate(core::Trim(MaskEdit2.Text()));
-    if (sch && (*doc > *sch || sch->value - doc->value > 364)) {
-        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
-        MaskEdit1.SetText("");
-        SetActiveControl(&MaskEdit1);
-    }
+    CheckDocumentDateField(*this, MaskEdit1, MaskEdit2, BlankDocumentDate::Refused,
+                           documents::DocumentDateSpan::WithinYear);
 }
 
 void TZaprihForm::NumDocExit() {

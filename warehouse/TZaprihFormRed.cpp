@@ -25,6 +25,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "warehouse/ReceiptBatchCodes.h"
 #include "warehouse/TransferRules.h"
 
@@ -123,13 +124,9 @@ TZaprihFormRed::TZaprihFormRed(ui::Component* owner) : ui::Form(owner, "ZaprihFo
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     const auto once = [this](void (TZaprihFormRed::*f)()) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             (this->*f)();
         };
     };

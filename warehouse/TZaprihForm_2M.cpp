@@ -4,6 +4,7 @@
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
 #include "common/KartLookup.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/LineEntry.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
@@ -63,8 +64,8 @@ void TZaprihForm_2M::MaskEdit1Exit() {
         TZaprihForm::MaskEdit1Exit();
         return;
     }
-    if (sch && *doc > *sch) {
-        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
+    if (const std::string refusal = documents::CheckDocumentDate(doc, sch); !refusal.empty()) {
+        ui::ShowPlainMessage(refusal);
         MaskEdit1.SetText("");
         SetActiveControl(&MaskEdit1);
     }

@@ -28,6 +28,8 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
+#include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TOpisFormRed.h"
 #include "warehouse/TransferRules.h"
@@ -59,26 +61,12 @@ void TfmInventar::BuildControls() {
         l.SetCaption(text);
         l.SetBounds(x, y, w, 16);
     };
-    label(Label3, "Счетоводна дата", 8, 6, 110);
-    MaskEdit2.SetBounds(8, 22, 90, 22);
-    SpeedButton2.SetBounds(100, 22, 22, 22);
-    label(Label2, "N документ", 130, 6, 100);
-    Edit2.SetBounds(130, 22, 100, 22);
     Edit2.SetMaxLength(20);
-    label(Label1, "Дата", 240, 6, 90);
-    MaskEdit1.SetBounds(240, 22, 90, 22);
-    SpeedButton1.SetBounds(332, 22, 22, 22);
     for (ui::MaskEdit* e : {&MaskEdit1, &MaskEdit2}) {
         e->SetEditMask("!99/99/9999;0;_");
         e->SetMaxLength(10);
     }
-    label(Label4, "Склад", 8, 54, 50);
-    SkladED.SetBounds(60, 52, 60, 22);
     SkladED.SetMaxLength(20);
-    Label17.SetBounds(126, 56, 240, 16);
-    label(PrcLb, "Ценова листа", 380, 54, 90);
-    PrcLst.SetBounds(474, 52, 60, 22);
-    PrcName.SetBounds(540, 56, 210, 16);
     matOrStok.SetBounds(8, 80, 744, 40);
     matOrStok.SetColumns(4);
     for (const char* item : kInventoryKindItems)
@@ -106,29 +94,31 @@ void TfmInventar::BuildControls() {
         b.B.SetBounds(b.Left, 390, b.Width, 28);
     }
     SpeedButton4.SetCaption("Сторно");
-    SpeedButton4.SetBounds(500, 22, 70, 24);
     IzvlBtn.SetCaption("Извличане");
-    IzvlBtn.SetBounds(574, 22, 80, 24);
     XlsBtn.SetCaption("Excel");
     XlsBtn.SetHint("Експорт в Excel");
-    XlsBtn.SetBounds(658, 22, 60, 24);
     SearchBtn.SetCaption("Търсене");
     SearchBtn.SetHint("Търсене по № материал/стока.");
-    SearchBtn.SetBounds(658, 52, 60, 24);
     ImportBtn.SetCaption("Импорт от файл");
     ImportBtn.SetBounds(384, 390, 110, 28);
     SpeedButton3.SetCaption("Изход");
     SpeedButton3.SetBounds(680, 390, 72, 28);
+
+    DocumentHeaderBlock header(*this);
+    header.PlaceDates({{Label3, "Счетоводна дата", MaskEdit2, 11, &SpeedButton2},
+                       {Label2, "N документ", Edit2, 12},
+                       {Label1, "Дата", MaskEdit1, 11, &SpeedButton1}});
+    header.Extra({{&SpeedButton4, 0}, {&IzvlBtn, 0}, {&XlsBtn, 0}}, 0);
+    header.PlaceCode({Label4, "Склад", SkladED, Label17}, 0, 0);
+    header.PlaceCode({PrcLb, "Ценова листа", PrcLst, PrcName}, 0, 1);
+    header.PlaceFree({{&SearchBtn, 0}}, 0, 2);
+    header.MoveRestBelow(80);
 }
 
 void TfmInventar::RunExit(void (TfmInventar::*f)()) {
-    if (inExit_)
+    const ui::ReentryGuard reset(inExit_);
+    if (reset.Again())
         return;
-    inExit_ = true;
-    struct Reset {
-        bool& b;
-        ~Reset() { b = false; }
-    } reset{inExit_};
     (this->*f)();
 }
 

@@ -20,6 +20,7 @@
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
 #include "common/Tokens.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
 #include "features/FeatureRegistry.h"
@@ -29,12 +30,15 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSetFilter.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/BreakdownScanCodes.h"
+#include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TransferRules.h"
 
@@ -73,36 +77,9 @@ void TfmRazpad::BuildControls() {
         l.SetCaption(text);
         l.SetBounds(x, y, w, 16);
     };
-    label(Label1, "Счетоводна дата", 8, 6, 110);
-    SchData.SetBounds(8, 22, 90, 22);
     SchData.SetEditMask("!99/99/9999;0;_");
-    SpeedButton2.SetBounds(100, 22, 22, 22);
-    label(Label2, "N документ", 130, 6, 100);
-    NDocEd.SetBounds(130, 22, 100, 22);
     NDocEd.SetMaxLength(20);
-    label(Label3, "Дата", 240, 6, 100);
-    DocData.SetBounds(240, 22, 90, 22);
     DocData.SetEditMask("!99/99/9999;0;_");
-    SpeedButton1.SetBounds(332, 22, 22, 22);
-    label(DostCap, "Доставчик", 370, 6, 100);
-    EDost.SetBounds(370, 22, 90, 22);
-    DostName.SetBounds(466, 26, 320, 16);
-    GroupBox1.SetCaption(" Предал ");
-    GroupBox1.SetBounds(8, 50, 388, 70);
-    label(Label4, "Склад", 6, 18, 50);
-    FromSkl.SetBounds(60, 16, 70, 22);
-    Label17.SetBounds(136, 20, 246, 16);
-    label(Label6, "МОЛ", 6, 44, 50);
-    FromMOL.SetBounds(60, 42, 70, 22);
-    Label18.SetBounds(136, 46, 246, 16);
-    GroupBox2.SetCaption(" Приел ");
-    GroupBox2.SetBounds(404, 50, 388, 70);
-    label(Label8, "Склад", 6, 18, 50);
-    ToSklEd.SetBounds(60, 16, 70, 22);
-    Label5.SetBounds(136, 20, 246, 16);
-    label(Label9, "МОЛ", 6, 44, 50);
-    ToMol.SetBounds(60, 42, 70, 22);
-    Label7.SetBounds(136, 46, 246, 16);
     for (ui::Edit* e : {&EDost, &FromSkl, &FromMOL, &ToSklEd, &ToMol, &FromMat, &RCNum})
         e->SetMaxLength(40);
 
@@ -187,7 +164,6 @@ void TfmRazpad::BuildControls() {
         b.B.SetBounds(b.Left, 556, 90, 28);
     }
     SpeedButton4.SetCaption("Сторно");
-    SpeedButton4.SetBounds(700, 20, 80, 24);
     FromSkl.SetTag(kBreakdownWarehouses);
     ToSklEd.SetTag(kBreakdownWarehouses);
     FromMOL.SetTag(kBreakdownMols);
@@ -222,18 +198,26 @@ void TfmRazpad::BuildControls() {
           static_cast<ui::Control*>(&SplicesPanel), static_cast<ui::Control*>(&ScanCap),
           static_cast<ui::Control*>(&ScanSPL)})
         c->Hide();
+
+    DocumentHeaderBlock header(*this);
+    header.PlaceDates({{Label1, "Счетоводна дата", SchData, 11, &SpeedButton2},
+                       {Label2, "N документ", NDocEd, 12},
+                       {Label3, "Дата", DocData, 11, &SpeedButton1},
+                       {DostCap, "Доставчик", EDost, 10, &DostName, 30}});
+    header.Extra({{&SpeedButton4, 0}}, 0);
+    header.PlaceGroup(GroupBox1, " Предал ",
+                      {{Label4, "Склад", FromSkl, Label17}, {Label6, "МОЛ", FromMOL, Label18}}, 0);
+    header.PlaceGroup(GroupBox2, " Приел ",
+                      {{Label8, "Склад", ToSklEd, Label5}, {Label9, "МОЛ", ToMol, Label7}}, 1);
+    header.MoveRestBelow(124);
 }
 
 void TfmRazpad::BindEvents() {
     auto exit = [this](auto f) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard reset(inExit_);
+            if (reset.Again())
                 return;
-            inExit_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inExit_};
             f();
         };
     };
@@ -438,28 +422,11 @@ void TfmRazpad::DocDataKeyPress(char32_t& key) {
 }
 
 void TfmRazpad::SchDataExit() {
-    CheckAccountingDateField(*this, SchData, "Липсва счетоводна дата!");
+    CheckAccountingDateField(*this, SchData, documents::kMissingAccountingDate);
 }
 
 void TfmRazpad::DocDataExit() {
-    if (DateFieldBlank(DocData.Text())) {
-        SetActiveControl(&DocData);
-        ui::ShowPlainMessage("Липсва дата на документа!");
-        return;
-    }
-    const std::string text = core::Trim(DocData.Text());
-    if (common::CheckValueType(text, 'D', true)) {
-        DocData.SetText("");
-        SetActiveControl(&DocData);
-        return;
-    }
-    const auto doc = core::TryStrToDate(text);
-    const auto sch = core::TryStrToDate(core::Trim(SchData.Text()));
-    if (sch && *doc > *sch) {
-        ui::ShowPlainMessage("Некоректна дата на документа (по-голяма от счетоводната)!");
-        DocData.SetText("");
-        SetActiveControl(&DocData);
-    }
+    CheckDocumentDateField(*this, DocData, SchData, BlankDocumentDate::Refused);
 }
 
 void TfmRazpad::NDocEdExit() {
@@ -702,9 +669,8 @@ void TfmRazpad::RCNumDblClick() {
         product = common::StripAfterLastDot(product);
     std::string result;
     common::ShowHelpList(RCNum.Text(), "DBProd", "Recepti", "ReceptaID", "Rec_Text", "", "",
-                         FL ? "" : "D.IzdelieID='" + core::StringReplace(product, "'", "''") + "'",
-                         9, 999, 999, "Рецепти", "Рецепта №#80@Наименование на рецептата#500@", 320,
-                         result);
+                         FL ? "" : "D.IzdelieID=" + data::FilterLiteral(product), 9, 999, 999,
+                         "Рецепти", "Рецепта №#80@Наименование на рецептата#500@", 320, result);
     if (!core::Trim(result).empty())
         RCNum.SetText(result);
 }

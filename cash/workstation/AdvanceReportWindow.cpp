@@ -22,6 +22,7 @@
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
@@ -371,8 +372,9 @@ void AdvanceReportWindow::FormKeyUp(int& key) {
 }
 
 void AdvanceReportWindow::MaskEdit2Exit() {
-    if (BlankDate(MaskEdit2)) {
-        Refuse("Липсва счетоводна дата!", ui::mtWarning, MaskEdit2);
+    if (const std::string refusal = documents::CheckAccountingDate(MaskEdit2.Text());
+        !refusal.empty()) {
+        Refuse(refusal, ui::mtWarning, MaskEdit2);
         return;
     }
     int period = 0;
@@ -392,10 +394,9 @@ void AdvanceReportWindow::MaskEdit1Exit() {
         return;
     }
     const auto sch = ledger::ParseDocumentDate(core::Trim(MaskEdit2.Text()));
-    if (sch && *doc > *sch) {
+    if (const std::string refusal = documents::CheckDocumentDate(doc, sch); !refusal.empty()) {
         MaskEdit1.SetText("");
-        Refuse("Некоректна дата на документа (по-голяма от счетоводната)!", ui::mtWarning,
-               MaskEdit1);
+        Refuse(refusal, ui::mtWarning, MaskEdit1);
     }
 }
 
@@ -723,7 +724,7 @@ void AdvanceReportWindow::BitBtn1Click() {
     }
     const auto sch = ledger::ParseDocumentDate(core::Trim(MaskEdit2.Text()));
     if (!sch) {
-        Refuse("Липсва счетоводна дата!", ui::mtWarning, MaskEdit2);
+        Refuse(documents::kMissingAccountingDate, ui::mtWarning, MaskEdit2);
         return;
     }
     std::string number = core::Trim(NumDoc.Text());

@@ -22,6 +22,7 @@
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -570,8 +571,9 @@ bool CashOrderWindow::ControlFields(int t) {
         WarnAt("Не е въведен МОЛ", MOLE);
         return false;
     }
-    if (t >= 12 && BlankDate(SchDataE)) {
-        WarnAt("Липсва счетоводна дата!", SchDataE);
+    if (const std::string refusal = documents::CheckAccountingDate(SchDataE.Text());
+        t >= 12 && !refusal.empty()) {
+        WarnAt(refusal, SchDataE);
         return false;
     }
     if (t >= 25 && BlankDate(DateDoc)) {

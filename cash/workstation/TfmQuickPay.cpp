@@ -21,6 +21,7 @@
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
@@ -338,8 +339,9 @@ void TfmQuickPay::FormShow() {
 }
 
 void TfmQuickPay::MaskEdit2Exit() {
-    if (QuickPayBlankDate(MaskEdit2)) {
-        Warn("Липсва счетоводна дата!", MaskEdit2, ui::mtWarning);
+    if (const std::string refusal = documents::CheckAccountingDate(MaskEdit2.Text());
+        !refusal.empty()) {
+        Warn(refusal, MaskEdit2, ui::mtWarning);
         return;
     }
     int period = 0;
@@ -359,9 +361,9 @@ void TfmQuickPay::MaskEdit1Exit() {
         return;
     }
     const auto sch = ledger::ParseDocumentDate(core::Trim(MaskEdit2.Text()));
-    if (sch && *doc > *sch) {
+    if (const std::string refusal = documents::CheckDocumentDate(doc, sch); !refusal.empty()) {
         MaskEdit1.SetText("");
-        Warn("Некоректна дата на документа (по-голяма от счетоводната)!", MaskEdit1, ui::mtWarning);
+        Warn(refusal, MaskEdit1, ui::mtWarning);
     }
 }
 
@@ -755,7 +757,7 @@ void TfmQuickPay::BitBtn1Click() {
     }
     const auto sch = ledger::ParseDocumentDate(core::Trim(MaskEdit2.Text()));
     if (!sch) {
-        Warn("Липсва счетоводна дата!", MaskEdit2, ui::mtWarning);
+        Warn(documents::kMissingAccountingDate, MaskEdit2, ui::mtWarning);
         return;
     }
     if (core::Trim(Edit2.Text()).empty()) {

@@ -19,6 +19,7 @@
 #include "common/ServerTableSource.h"
 #include "common/TCalendar_Frm.h"
 #include "documents/AfterDocumentSaved.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "server/TServerMethods1Client.h"
 
 namespace ledger {
@@ -186,13 +188,9 @@ void TfmPrisZad::BindEvents() {
     // A handler that moves the focus does not run the exits of the controls it passes.
     const auto guarded = [this](auto f) {
         return [this, f](ui::Component&) {
-            if (inHandler_)
+            const ui::ReentryGuard reset(inHandler_);
+            if (reset.Again())
                 return;
-            inHandler_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inHandler_};
             f();
         };
     };
@@ -700,8 +698,8 @@ void TfmPrisZad::RazprBtnClick() {
 
 bool TfmPrisZad::CheckAccountingDate() {
     const std::string text = common::TrimmedText(MaskEdit2);
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        ProgramBox("Липсва счетоводна дата!", ui::mtWarning);
+    if (const std::string refusal = documents::CheckAccountingDate(text); !refusal.empty()) {
+        ProgramBox(refusal, ui::mtWarning);
         SetActiveControl(&MaskEdit2);
         return false;
     }
@@ -736,8 +734,8 @@ void TfmPrisZad::MaskEdit1Exit() {
     }
     const auto doc = core::TryStrToDate(text);
     const auto sch = core::TryStrToDate(common::TrimmedText(MaskEdit2));
-    if (doc && sch && *doc > *sch) {
-        ProgramBox("Некоректна дата на документа (по-голяма от счетоводната)!", ui::mtWarning);
+    if (const std::string refusal = documents::CheckDocumentDate(doc, sch); !refusal.empty()) {
+        ProgramBox(refusal, ui::mtWarning);
         MaskEdit1.Clear();
         SetActiveControl(&MaskEdit1);
     }

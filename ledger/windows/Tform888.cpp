@@ -13,6 +13,7 @@
 #include "common/ServerTableSource.h"
 #include "common/SettingChecks.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 
 namespace ledger {
 
@@ -202,13 +204,9 @@ void Tform888::BindEvents() {
     // A handler that moves the focus does not run the handlers of the controls it passes.
     const auto guarded = [this](auto f) {
         return [this, f](ui::Component&) {
-            if (inHandler_)
+            const ui::ReentryGuard reset(inHandler_);
+            if (reset.Again())
                 return;
-            inHandler_ = true;
-            struct Reset {
-                bool& b;
-                ~Reset() { b = false; }
-            } reset{inHandler_};
             f();
         };
     };
@@ -387,8 +385,9 @@ bool Tform888::Enbl888(int tag) {
         return false;
     };
     if (tag > 10) {
-        if (BlankDate(AMEdit))
-            return fail(AMEdit, "Липсва счетоводна дата!");
+        if (const std::string refusal = documents::CheckAccountingDate(AMEdit.Text());
+            !refusal.empty())
+            return fail(AMEdit, refusal);
         int vatPeriod = 0;
         if (!common::CheckAccountingPeriod(common::TrimmedText(AMEdit), vatPeriod, false)) {
             AMEdit.Clear();
