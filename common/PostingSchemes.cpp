@@ -2,6 +2,7 @@
 #include "common/PostingSchemes.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
@@ -14,9 +15,12 @@
 
 namespace common {
 
-AccountDialogFn AskAccountAnalyticsEx;
-
 namespace {
+
+AccountDialogFn& RegisteredAccountDialog() {
+    static AccountDialogFn dialog;
+    return dialog;
+}
 
 // The posting context of the installed session.
 PostingContext& P() {
@@ -351,6 +355,14 @@ void ResolveFix(const std::string& code, std::string& res) {
 
 } // namespace
 
+void SetPostingAccountDialog(AccountDialogFn dialog) {
+    RegisteredAccountDialog() = std::move(dialog);
+}
+
+const AccountDialogFn& PostingAccountDialog() {
+    return RegisteredAccountDialog();
+}
+
 int AccountLevelCount(const std::string& Acc) {
     std::string v;
     if (!KartNoToName("FBDATA", "Ms", "Ms_levels", Acc, v, true) || core::Trim(v).empty())
@@ -379,7 +391,7 @@ void AskPostingAccount(const std::string& Title, bool UseCurrent, bool CheckFill
     }
     if (ask) {
         ledger::AccountParts parts{P().Acc, P().An1, P().An2, P().An3, P().An4, P().An5};
-        if (!RequireHook(AskAccountAnalyticsEx,
+        if (!RequireHook(PostingAccountDialog(),
                          "AskAccountAnalyticsEx")(Title, parts, levels, UseCurrent, !CheckFilled)) {
             Res.clear();
             return;

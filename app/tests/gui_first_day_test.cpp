@@ -269,9 +269,9 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         });
     // The main window after the preview, then the program ended.
     script.Add(
-        "22-main", [] { return MainForm != nullptr; },
+        "22-main", [] { return MainWindow() != nullptr; },
         [&] {
-            Shot(*MainForm, "22-main");
+            Shot(*MainWindow(), "22-main");
             ui::App().Terminate();
         });
 
