@@ -175,6 +175,11 @@ void SetFeatureShell(FeatureShell* shell) {
     Shell() = shell;
 }
 
+void ForgetFeatureShell(FeatureShell* shell) {
+    if (Shell() == shell)
+        Shell() = nullptr;
+}
+
 void OpenFeature(int menu1, int menu2, int feature, const std::string& caption) {
     common::CurrentSession().CurrentFeature = {menu1, menu2, feature};
     if (Shell() != nullptr)

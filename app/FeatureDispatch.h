@@ -26,6 +26,8 @@ protected:
     ~FeatureShell() = default;
 };
 void SetFeatureShell(FeatureShell* shell);
+// Removes the shell when it is the one set.
+void ForgetFeatureShell(FeatureShell* shell);
 
 // Opens the feature (menu1, menu2, feature) with the caption its window gets: reopens the local
 // settings (local mode), records the current feature, restarts the session countdown, re-applies

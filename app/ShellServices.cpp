@@ -36,8 +36,8 @@ void InstallShellServices() {
                                                                              : std::string();
     };
     hooks.SessionTimer = [](bool run) {
-        if (MainForm != nullptr)
-            MainForm->LockTimer.SetEnabled(run);
+        if (TMainForm* main = MainWindow())
+            main->LockTimer.SetEnabled(run);
     };
     hooks.ResetSessionClock = [] { ResetSessionClock(); };
     hooks.ShowResultList = [](data::MemTable& rows, const exchange::ResultListLayout& layout) {
@@ -61,16 +61,16 @@ void InstallShellServices() {
     exchange::SetCatalogueExportHooks(std::move(hooks));
     exchange::InstallDocumentRowImport();
     documents::Services().SetInactivityTimer = [](bool running) {
-        if (MainForm != nullptr)
-            MainForm->LockTimer.SetEnabled(running);
+        if (TMainForm* main = MainWindow())
+            main->LockTimer.SetEnabled(running);
     };
-    ShowDatabaseError = [](const std::string& message, const std::string& report) {
+    SetDatabaseErrorWindow([](const std::string& message, const std::string& report) {
         auto frm = ui::MakeForm<documents::TErrorFrm>();
         frm->ErrLb.SetCaption(message);
         frm->SBOdy = report;
         frm->FirmaNameCap = common::FirmText("f_text");
         frm->ShowModal();
-    };
+    });
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "admin/PasswordHash.h"
 #include "admin/UserRights.h"
@@ -37,9 +38,12 @@
 
 namespace app {
 
-std::function<void(TLogoForm&)> Updater;
-
 namespace {
+
+std::function<void(TLogoForm&)>& RegisteredUpdater() {
+    static std::function<void(TLogoForm&)> updater;
+    return updater;
+}
 
 constexpr int kLanguageGroup = 1;
 constexpr int kConnectAttempts = 4;
@@ -548,9 +552,13 @@ void TLogoForm::CheckPasswordQuality() {
     PassBtn.Click();
 }
 
+void SetUpdater(std::function<void(TLogoForm&)> updater) {
+    RegisteredUpdater() = std::move(updater);
+}
+
 void TLogoForm::GOUpdate() {
-    if (Updater)
-        Updater(*this);
+    if (const auto& updater = RegisteredUpdater())
+        updater(*this);
 }
 
 void TLogoForm::FChangeBtnClick() {

@@ -83,7 +83,7 @@ public:
     void FormKeyDown(ui::Component& sender, int& key, ui::ShiftState shift);
     void STimerTimer();
     void AutoDisconnectTimerTimer();
-    // The automatic update of a new version (runs Updater when one is installed).
+    // The automatic update of a new version (runs the registered updater, when there is one).
     void GOUpdate();
     // The version comparison after the connection opened (SrvVer against the client's): the
     // mismatch message and, unless ApplyVerssion is "1", the automatic update.
@@ -115,8 +115,9 @@ private:
     std::string clientVersion_;
 };
 
-// The automatic update of the login (the download of a new version); none until installed.
-extern std::function<void(TLogoForm&)> Updater;
+// Registers the automatic update of the login (the download of a new version); none until one
+// is registered, an empty one removes it.
+void SetUpdater(std::function<void(TLogoForm&)> updater);
 
 // The client version text of the running program, as the login shows it.
 std::string ClientVersionText();

@@ -28,8 +28,6 @@
 
 namespace app {
 
-TMainForm* MainForm = nullptr;
-
 namespace {
 
 bool Flag(int a, int b, int c, int d) {
@@ -95,15 +93,31 @@ TMainForm::TMainForm(ui::Component* owner) : ui::Form(owner, "MainForm") {
     };
 }
 
+namespace {
+
+TMainForm*& RegisteredMainWindow() {
+    static TMainForm* main = nullptr;
+    return main;
+}
+
+} // namespace
+
+TMainForm* MainWindow() {
+    return RegisteredMainWindow();
+}
+
 TMainForm::~TMainForm() {
-    if (MainForm == this) {
-        MainForm = nullptr;
-        SetFeatureShell(nullptr);
-    }
+    ForgetMainWindow();
+}
+
+void TMainForm::ForgetMainWindow() {
+    if (RegisteredMainWindow() == this)
+        RegisteredMainWindow() = nullptr;
+    ForgetFeatureShell(this);
 }
 
 void TMainForm::FormCreate() {
-    MainForm = this;
+    RegisteredMainWindow() = this;
     SetFeatureShell(this);
     LoadSessionSettings();
     AdjustPanels();
@@ -403,10 +417,7 @@ void TMainForm::FormDestroy() {
     if (ui::App().OnException)
         ui::App().OnException = nullptr;
     ui::SetUserInputObserver(nullptr);
-    if (MainForm == this) {
-        MainForm = nullptr;
-        SetFeatureShell(nullptr);
-    }
+    ForgetMainWindow();
 }
 
 } // namespace app

@@ -102,6 +102,8 @@ public:
     void FormShow();
     void FormClose(ui::Component& sender, ui::CloseAction& action);
     void FormDestroy();
+    // Leaves the session and the feature dispatch when this is the main window they keep.
+    void ForgetMainWindow();
     void FormResize();
     void FormActivate();
     void FormMouseMove();
@@ -182,8 +184,9 @@ private:
     std::vector<ui::SpeedButton*> extraButtons_;
 };
 
-// The program's main window while it exists.
-extern TMainForm* MainForm;
+// The program's main window while it exists (it registers itself when created); nullptr
+// without one.
+TMainForm* MainWindow();
 
 // Resets the countdown of the main window when there is one (any window may call it).
 void ResetSessionClock();
@@ -191,8 +194,11 @@ void ResetSessionClock();
 // not one).
 int ComputeSessionLength(bool extended, const std::string& setting);
 
-// The database-error window (installed by the program; the message alone without one).
-extern std::function<void(const std::string& message, const std::string& report)> ShowDatabaseError;
+// Registers the database-error window (the program registers it; without one the message is
+// shown alone); an empty one removes it.
+using DatabaseErrorWindow =
+    std::function<void(const std::string& message, const std::string& report)>;
+void SetDatabaseErrorWindow(DatabaseErrorWindow window);
 
 // The text of the database-error report: "***" date time ";" user ";0;" Sar1 ";" Sar2
 // ";(" menu1 "." menu2 "." feature ")*** %0A%0A" message (CR LF as "%0A").

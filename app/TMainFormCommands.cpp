@@ -1,6 +1,8 @@
 // The main window's tool-bar and pop-up commands, its keys and the global error handler.
 #include "app/TMainForm.h"
 
+#include <utility>
+
 #include "app/FeatureDispatch.h"
 #include "app/ServiceCommands.h"
 #include "app/UpdateCheck.h"
@@ -22,9 +24,12 @@
 
 namespace app {
 
-std::function<void(const std::string& message, const std::string& report)> ShowDatabaseError;
-
 namespace {
+
+DatabaseErrorWindow& RegisteredErrorWindow() {
+    static DatabaseErrorWindow window;
+    return window;
+}
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kNoRight = "Липсват права за работа с този документ!";
@@ -60,6 +65,10 @@ void NotAvailable(const std::string& what) {
 }
 
 } // namespace
+
+void SetDatabaseErrorWindow(DatabaseErrorWindow window) {
+    RegisteredErrorWindow() = std::move(window);
+}
 
 std::string ErrorReportLine(core::DateTime when, int user, std::int64_t sar1, std::int64_t sar2,
                             int menu1, int menu2, int feature, const std::string& message) {
@@ -352,8 +361,8 @@ void TMainForm::GlobalExceptionHandler(ui::Component* sender, const std::excepti
         const std::string report = ErrorReportLine(
             core::Now(), common::CurrentSession().CurrentUserNo, common::CurrentSession().Sar1,
             common::CurrentSession().Sar2, f.Menu1, f.Menu2, f.Feature, message);
-        if (ShowDatabaseError)
-            ShowDatabaseError(message, report);
+        if (const DatabaseErrorWindow& window = RegisteredErrorWindow())
+            window(message, report);
         else
             ShowBox(message, ui::mtError);
         return;

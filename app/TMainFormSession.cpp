@@ -29,8 +29,8 @@ int ComputeSessionLength(bool extended, const std::string& setting) {
 }
 
 void ResetSessionClock() {
-    if (MainForm != nullptr)
-        MainForm->ResetSessionClock();
+    if (TMainForm* main = MainWindow())
+        main->ResetSessionClock();
     else
         common::CurrentSession().LastActivity = core::Now();
 }

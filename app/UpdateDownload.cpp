@@ -174,7 +174,7 @@ void RunAutoUpdate(TLogoForm& form, const std::string& exePath) {
 }
 
 void InstallUpdater(const std::string& exePath) {
-    Updater = [exePath](TLogoForm& form) { RunAutoUpdate(form, exePath); };
+    SetUpdater([exePath](TLogoForm& form) { RunAutoUpdate(form, exePath); });
 }
 
 } // namespace app

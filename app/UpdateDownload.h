@@ -28,7 +28,7 @@ PackageCheck CheckAndUnpackPackage(const std::string& dir, std::int64_t packedSi
 // and the form is shown again.
 void RunAutoUpdate(TLogoForm& form, const std::string& exePath);
 
-// Installs RunAutoUpdate for exePath as the login's Updater.
+// Installs RunAutoUpdate for exePath as the login's updater.
 void InstallUpdater(const std::string& exePath);
 
 } // namespace app

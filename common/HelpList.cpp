@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
@@ -20,10 +21,13 @@
 
 namespace common {
 
-TFormHelp* PickListStack[20] = {};
-int PickListLevel = 0;
-
 namespace {
+
+// The open pick-list windows, innermost last.
+std::vector<TFormHelp*>& PickLists() {
+    static std::vector<TFormHelp*> open;
+    return open;
+}
 
 LotPickListBuilder& LotBuilder() {
     static LotPickListBuilder builder;
@@ -111,8 +115,12 @@ std::string ExtraFieldValues(data::DataSet& rows, const std::string& extraFields
 
 } // namespace
 
+int OpenPickListCount() {
+    return static_cast<int>(PickLists().size());
+}
+
 TFormHelp* TopPickList() {
-    return PickListLevel > 0 ? PickListStack[PickListLevel - 1] : nullptr;
+    return PickLists().empty() ? nullptr : PickLists().back();
 }
 
 void SetLotPickListBuilder(LotPickListBuilder builder) {
@@ -183,7 +191,7 @@ void ShowHelpListEx(const std::string& InitValue, const std::string& Alias,
                     const std::string& JoinField, bool UseLotQuery,
                     const std::string& JoinLinkField, const std::string& MainLinkField,
                     data::DataSet* SourceDataSet, std::string& Result) {
-    if (PickListLevel >= kPickListLimit) {
+    if (OpenPickListCount() >= kPickListLimit) {
         ui::ShowMessageDialog("Навлезли сте 19 нива в Help-a . Cъжалявам, повече не може!",
                               ui::mtWarning, "PELVA '98", {ui::mbOK});
         return;
@@ -191,9 +199,9 @@ void ShowHelpListEx(const std::string& InitValue, const std::string& Alias,
     auto window = ui::MakeForm<TFormHelp>();
     TFormHelp& w = *window;
     w.SetCursor(ui::Cursor::HourGlass);
-    PickListStack[PickListLevel++] = &w;
+    PickLists().push_back(&w);
     struct Pop {
-        ~Pop() { PickListStack[--PickListLevel] = nullptr; }
+        ~Pop() { PickLists().pop_back(); }
     } pop;
 
     const bool loaded =

@@ -15,9 +15,8 @@ namespace common {
 class TFormHelp;
 
 constexpr int kPickListLimit = 19;
-// The open pick-list windows, innermost last (slots 0 to 18), and how many are open.
-extern TFormHelp* PickListStack[20];
-extern int PickListLevel;
+// How many pick-list windows are open (0 to 19).
+int OpenPickListCount();
 // The innermost open pick-list window; nullptr when none is open.
 TFormHelp* TopPickList();
 

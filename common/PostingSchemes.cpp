@@ -2,6 +2,7 @@
 #include "common/PostingSchemes.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
@@ -14,9 +15,12 @@
 
 namespace common {
 
-AccountDialogFn AskAccountAnalyticsEx;
-
 namespace {
+
+AccountDialogFn& RegisteredAccountDialog() {
+    static AccountDialogFn dialog;
+    return dialog;
+}
 
 // The posting context of the installed session.
 PostingContext& P() {
@@ -71,221 +75,332 @@ std::string Six() {
     return Join({P().Acc, P().An1, P().An2, P().An3, P().An4, P().An5});
 }
 
-bool Is(const std::string& code, std::initializer_list<const char*> codes) {
-    for (const char* c : codes)
-        if (code == c)
-            return true;
-    return false;
-}
+// One fixed code (or several, blank-separated; a trailing "*" takes any code it starts with): what
+// it does to the posting context and the path it gives.
+struct FixedScheme {
+    const char* Codes;
+    void (*Apply)(const std::string& code, std::string& res);
+};
 
-// The fixed codes; False for a code not among them.
-bool ResolveFixed(const std::string& c, std::string& res) {
-    const std::string e;
-    if (c == "55VT") {
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (c == "56VT") {
-        res = Join({P().Acc, P().An3, P().An2, P().An1, e, e});
-    } else if (c == "1") {
+// An analytic level left empty.
+const std::string kBlank;
+
+// The fixed codes in the order they are tried.
+const FixedScheme kFixedSchemes[] = {
+    {"55VT",
+     [](const std::string&, std::string& res) {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"56VT",
+     [](const std::string&, std::string& res) {
+        res = Join({P().Acc, P().An3, P().An2, P().An1, kBlank, kBlank});
+     }},
+    {"1",
+     [](const std::string&, std::string& res) {
         ApplyRefPath();
         if (!P().KeepAn3)
             P().An3.clear();
         ClearFrom(4);
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (c == "6111P") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"6111P",
+     [](const std::string&, std::string& res) {
         ApplyRefPath();
         P().An3 = P().An2;
         P().An2 = P().An1;
         P().An1 = "99";
         ClearFrom(4);
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (c == "701A") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"701A",
+     [](const std::string&, std::string& res) {
         std::swap(P().An1, P().An2);
         ClearFrom(3);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "701P") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"701P",
+     [](const std::string&, std::string& res) {
         P().An1 = P().An2;
         P().An2 = P().NewDocValue;
         P().An3 = P().SavedAn3;
         ClearFrom(4);
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (c == "701AK") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"701AK",
+     [](const std::string&, std::string& res) {
         std::swap(P().An1, P().An2);
         P().An3 = Branch();
         ClearFrom(4);
-        res = Join({P().Acc, P().An1, P().An2, Branch(), e, e});
-    } else if (c == "701V") {
+        res = Join({P().Acc, P().An1, P().An2, Branch(), kBlank, kBlank});
+     }},
+    {"701V",
+     [](const std::string&, std::string& res) {
         ClearFrom(4);
-        res = Join({P().Acc, P().An1, P().An2, Branch(), e, e});
-    } else if (c == "300") {
+        res = Join({P().Acc, P().An1, P().An2, Branch(), kBlank, kBlank});
+     }},
+    {"300",
+     [](const std::string&, std::string& res) {
         P().An3 = Branch();
         ClearFrom(4);
-        res = Join({P().Acc, P().An1, P().An2, Branch(), e, e});
-    } else if (c == "FIXK3") {
+        res = Join({P().Acc, P().An1, P().An2, Branch(), kBlank, kBlank});
+     }},
+    {"FIXK3",
+     [](const std::string&, std::string& res) {
         P().An2.clear();
         P().An3 = Branch();
         ClearFrom(4);
         Ask(res);
-    } else if (c == "FIXK5") {
+     }},
+    {"FIXK5",
+     [](const std::string&, std::string& res) {
         P().An3.clear();
         P().An4.clear();
         P().An5 = Branch();
         Ask(res);
-    } else if (c == "300Z") {
+     }},
+    {"300Z",
+     [](const std::string&, std::string& res) {
         P().An3 = P().Unit;
         ClearFrom(4);
-        res = Join({P().Acc, P().An1, P().An2, P().Unit, e, e});
-    } else if (Is(c, {"201", "241", "11", "21", "39"})) {
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (Is(c, {"203", "2411"})) {
+        res = Join({P().Acc, P().An1, P().An2, P().Unit, kBlank, kBlank});
+     }},
+    {"201 241 11 21 39",
+     [](const std::string&, std::string& res) {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"203 2411",
+     [](const std::string&, std::string& res) {
         P().An4 = Branch();
-        res = Join({P().Acc, P().An1, P().An2, P().An3, Branch(), e});
-    } else if (Is(c, {"10", "20"})) {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, Branch(), kBlank});
+     }},
+    {"10 20",
+     [](const std::string&, std::string& res) {
         P().An3.clear();
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "10L") {
-        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, e});
-    } else if (Is(c, {"310", "320"})) {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"10L",
+     [](const std::string&, std::string& res) {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, kBlank});
+     }},
+    {"310 320",
+     [](const std::string&, std::string& res) {
         P().An3 = Branch();
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (Is(c, {"311", "321"})) {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"311 321",
+     [](const std::string&, std::string& res) {
         P().An4 = Branch();
-        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, e});
-    } else if (c == "22") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, kBlank});
+     }},
+    {"22",
+     [](const std::string&, std::string& res) {
         std::string g;
         P().An3 = KartNoToName("FBDATA", "Klienty", "Grupa", P().An1, g, true) ? g : "0";
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (c == "23") {
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (Is(c, {"613", "614", "122"})) {
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e});
-    } else if (c == "122K") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"23",
+     [](const std::string&, std::string& res) {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"613 614 122",
+     [](const std::string&, std::string& res) {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank});
+     }},
+    {"122K",
+     [](const std::string&, std::string& res) {
         P().An2 = Branch();
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e});
-    } else if (c == "93") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank});
+     }},
+    {"93",
+     [](const std::string&, std::string& res) {
         P().An5.clear();
-        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, e});
-    } else if (Is(c, {"98", "97"})) {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, kBlank});
+     }},
+    {"98 97",
+     [](const std::string&, std::string& res) {
         res = P().Acc;
-    } else if (c == "9Z") {
+     }},
+    {"9Z",
+     [](const std::string&, std::string& res) {
         P().An1 = P().Unit;
         ClearFrom(2);
         res = Join({P().Acc, P().An1});
-    } else if (c == "99Z") {
+     }},
+    {"99Z",
+     [](const std::string&, std::string& res) {
         P().An1 = P().An2;
         P().An2 = P().Unit;
         ClearFrom(3);
         res = Join({P().Acc, P().An1});
-    } else if (c == "99") {
+     }},
+    {"99",
+     [](const std::string&, std::string& res) {
         P().An2 = Lookup("Mat", "GR", P().An2);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "71") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"71",
+     [](const std::string&, std::string& res) {
         if (P().An1 == "113")
             P().Acc += "3";
         else if (P().An1 == "114")
             P().Acc += "2";
         P().An1.clear();
-        res = Join({P().Acc, e, P().An2, e, e, e});
-    } else if (c == "370") {
+        res = Join({P().Acc, kBlank, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"370",
+     [](const std::string&, std::string& res) {
         P().An1 = Branch();
         ClearFrom(2);
-        res = Join({P().Acc, P().An1, e, e, e, e});
-    } else if (c == "77") {
+        res = Join({P().Acc, P().An1, kBlank, kBlank, kBlank, kBlank});
+     }},
+    {"77",
+     [](const std::string&, std::string& res) {
         P().Acc += P().An1;
         ClearFrom(1);
         res = P().Acc;
-    } else if (c == "301") {
+     }},
+    {"301",
+     [](const std::string&, std::string& res) {
         P().An2 = Branch();
         ClearFrom(3);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "301Z") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"301Z",
+     [](const std::string&, std::string& res) {
         P().An2 = P().Unit;
         ClearFrom(3);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "301ZO") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"301ZO",
+     [](const std::string&, std::string& res) {
         P().An2 = P().An1;
         P().An1 = P().Unit;
         ClearFrom(3);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "603") {
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "603K") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"603",
+     [](const std::string&, std::string& res) {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"603K",
+     [](const std::string&, std::string& res) {
         P().An3 = Branch();
         ClearFrom(4);
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (c == "607") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"607",
+     [](const std::string&, std::string& res) {
         ClearFrom(2);
-        res = Join({P().Acc, P().An1, e, e, e, e});
-    } else if (c == "607K") {
+        res = Join({P().Acc, P().An1, kBlank, kBlank, kBlank, kBlank});
+     }},
+    {"607K",
+     [](const std::string&, std::string& res) {
         P().An2 = Branch();
         ClearFrom(3);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "5010") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"5010",
+     [](const std::string&, std::string& res) {
         ClearFrom(1);
-        res = Join({P().Acc, e, e, e, e, e});
-    } else if (c == "5011") {
+        res = Join({P().Acc, kBlank, kBlank, kBlank, kBlank, kBlank});
+     }},
+    {"5011",
+     [](const std::string&, std::string& res) {
         ClearFrom(2);
-        res = Join({P().Acc, P().An1, e, e, e, e});
-    } else if (c == "5012") {
+        res = Join({P().Acc, P().An1, kBlank, kBlank, kBlank, kBlank});
+     }},
+    {"5012",
+     [](const std::string&, std::string& res) {
         P().An2 = P().An1;
         P().An1 = Branch();
         ClearFrom(3);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "5013") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"5013",
+     [](const std::string&, std::string& res) {
         P().An2 = Branch();
         ClearFrom(3);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "5021") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"5021",
+     [](const std::string&, std::string& res) {
         P().An1 = P().An5;
         P().An5.clear();
-        res = Join({P().Acc, P().An1, e, e, e, e});
-    } else if (c == "5022") {
+        res = Join({P().Acc, P().An1, kBlank, kBlank, kBlank, kBlank});
+     }},
+    {"5022",
+     [](const std::string&, std::string& res) {
         P().An2 = P().An5;
         P().An1 = P().An2;
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "5023") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"5023",
+     [](const std::string&, std::string& res) {
         P().An3 = Branch();
         P().An2 = P().An5;
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (c == "5041") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"5041",
+     [](const std::string&, std::string& res) {
         P().An1 = P().An3;
         P().An2 = P().An4;
         P().An3 = P().An5;
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (c == "504") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"504",
+     [](const std::string&, std::string& res) {
         P().An1 = P().An3;
         P().An2 = P().An5;
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (core::UpperCase(c) == "107K") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"107K",
+     [](const std::string&, std::string& res) {
         P().An2 = Branch();
         ClearFrom(3);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (core::UpperCase(c) == "107") {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"107",
+     [](const std::string&, std::string& res) {
         ClearFrom(2);
-        res = Join({P().Acc, P().An1, e, e, e, e});
-    } else if (c == "42201") {
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c == "42202") {
+        res = Join({P().Acc, P().An1, kBlank, kBlank, kBlank, kBlank});
+     }},
+    {"42201",
+     [](const std::string&, std::string& res) {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"42202",
+     [](const std::string&, std::string& res) {
         std::swap(P().An1, P().An2);
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else if (c == "4221") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+    {"4221",
+     [](const std::string&, std::string& res) {
         P().An1.clear();
         P().An3 = Branch();
         Ask(res);
-    } else if (c == "302" || c == "302Z") {
+     }},
+    {"302 302Z",
+     [](const std::string& c, std::string& res) {
         P().An1 = Lookup("Mat", "Gr", P().An2);
         P().An2 = c == "302" ? Branch() : P().Unit;
         ClearFrom(3);
-        res = Join({P().Acc, P().An1, P().An2, e, e, e});
-    } else if (c.starts_with("6111ZAZ")) {
+        res = Join({P().Acc, P().An1, P().An2, kBlank, kBlank, kBlank});
+     }},
+    {"6111ZAZ*",
+     [](const std::string&, std::string& res) {
         res = Six();
-    } else if (c == "611100") {
+     }},
+    {"611100",
+     [](const std::string&, std::string& res) {
         GetField(P().LinePath, 0, U'/', P().An1);
         P().An2 = "99";
         P().An3 = "99";
         P().An4 = Branch();
         P().An5 = "0";
         res = Six();
-    } else if (Is(c, {"61110Z", "61110ZM", "61110ZD"})) {
+     }},
+    {"61110Z 61110ZM 61110ZD",
+     [](const std::string& c, std::string& res) {
         P().An3 = c == "61110ZM" ? P().An2 : "99";
         if (c != "61110ZD")
             P().An2 = P().An1;
@@ -293,21 +408,43 @@ bool ResolveFixed(const std::string& c, std::string& res) {
         P().An4 = Branch();
         P().An5 = "0";
         res = Six();
-    } else if (c == "30D") {
+     }},
+    {"30D",
+     [](const std::string&, std::string& res) {
         P().An3 = P().Unit;
         P().An4 = P().Contract;
         P().An5.clear();
-        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, e});
-    } else if (c == "70D") {
+        res = Join({P().Acc, P().An1, P().An2, P().An3, P().An4, kBlank});
+     }},
+    {"70D",
+     [](const std::string&, std::string& res) {
         P().An1 = P().An2;
         P().An2 = P().Unit;
         P().An3 = P().Contract;
         ClearFrom(4);
-        res = Join({P().Acc, P().An1, P().An2, P().An3, e, e});
-    } else {
-        return false;
+        res = Join({P().Acc, P().An1, P().An2, P().An3, kBlank, kBlank});
+     }},
+};
+
+bool SchemeMatches(const FixedScheme& scheme, const std::string& c) {
+    for (const std::string& code : core::Split(scheme.Codes, ' ')) {
+        if (code.ends_with('*') ? c.starts_with(code.substr(0, code.size() - 1)) : c == code)
+            return true;
+        // The two codes of 107 are taken in any case.
+        if (code.starts_with("107") && core::UpperCase(c) == code)
+            return true;
     }
-    return true;
+    return false;
+}
+
+// The fixed codes; False for a code not among them.
+bool ResolveFixed(const std::string& c, std::string& res) {
+    for (const FixedScheme& scheme : kFixedSchemes)
+        if (SchemeMatches(scheme, c)) {
+            scheme.Apply(c, res);
+            return true;
+        }
+    return false;
 }
 
 void ResolveFix(const std::string& code, std::string& res) {
@@ -351,6 +488,14 @@ void ResolveFix(const std::string& code, std::string& res) {
 
 } // namespace
 
+void SetPostingAccountDialog(AccountDialogFn dialog) {
+    RegisteredAccountDialog() = std::move(dialog);
+}
+
+const AccountDialogFn& PostingAccountDialog() {
+    return RegisteredAccountDialog();
+}
+
 int AccountLevelCount(const std::string& Acc) {
     std::string v;
     if (!KartNoToName("FBDATA", "Ms", "Ms_levels", Acc, v, true) || core::Trim(v).empty())
@@ -379,7 +524,7 @@ void AskPostingAccount(const std::string& Title, bool UseCurrent, bool CheckFill
     }
     if (ask) {
         ledger::AccountParts parts{P().Acc, P().An1, P().An2, P().An3, P().An4, P().An5};
-        if (!RequireHook(AskAccountAnalyticsEx,
+        if (!RequireHook(PostingAccountDialog(),
                          "AskAccountAnalyticsEx")(Title, parts, levels, UseCurrent, !CheckFilled)) {
             Res.clear();
             return;

@@ -9,12 +9,14 @@
 
 namespace common {
 
-// The account dialog (the program installs it): Title, the account and five levels to show and
+// The account dialog (the program registers it): Title, the account and five levels to show and
 // edit (written back on OK), the number of levels of the account, UseCurrent, AllowEmpty.
 // False when cancelled.
 using AccountDialogFn = std::function<bool(const std::string& Title, ledger::AccountParts& Parts,
                                            int Levels, bool UseCurrent, bool AllowEmpty)>;
-extern AccountDialogFn AskAccountAnalyticsEx;
+void SetPostingAccountDialog(AccountDialogFn dialog);
+// The registered account dialog; empty while none is registered.
+const AccountDialogFn& PostingAccountDialog();
 
 // Resolves Code against the posting context (changing it); an unknown code shows
 // "Незаложен вариант за осчетоводяване: <Code>" and gives "".

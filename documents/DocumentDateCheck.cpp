@@ -3,8 +3,6 @@
 
 namespace documents {
 
-const char* const kMissingAccountingDate = "Липсва счетоводна дата!";
-
 bool DateTextBlank(std::string_view text) {
     return text.find_first_of("0123456789") == std::string_view::npos;
 }
@@ -23,7 +21,7 @@ std::string CheckDocumentDate(std::optional<core::DateTime> document,
                            accounting->value - document->value > 364) ||
                           (earliest && *document < *earliest);
     if (later || tooEarly)
-        return "Некоректна дата на документа (по-голяма от счетоводната)!";
+        return kLaterDocumentDate;
     return {};
 }
 

@@ -10,7 +10,10 @@
 namespace documents {
 
 // The refusal of a header without an accounting date, for windows that list their checks.
-extern const char* const kMissingAccountingDate;
+inline constexpr const char* kMissingAccountingDate = "Липсва счетоводна дата!";
+// The refusal of a document date out of its span before the accounting date.
+inline constexpr const char* kLaterDocumentDate =
+    "Некоректна дата на документа (по-голяма от счетоводната)!";
 
 // A date field holds no date at all: no digit is typed in it (the mask's marks do not count).
 bool DateTextBlank(std::string_view text);

@@ -103,7 +103,7 @@ bool LookupMaterialAccount(const std::string& Account, int& WarehouseLevel, int&
 }
 
 void InstallMaterialAccountLookup() {
-    ledger::LookupMaterialAccount = &LookupMaterialAccount;
+    ledger::SetMaterialAccountLookup(&LookupMaterialAccount);
 }
 
 void GetParamAccountLocal(int Number, std::string& Account) {

@@ -25,7 +25,7 @@ void DistributeAmountByField(data::DataSet& ds, const std::string& SourceField,
 // The warehouse and material analytic levels of a material account (forGroup30); False, the
 // outputs unchanged, when the account is not described.
 bool LookupMaterialAccount(const std::string& Account, int& WarehouseLevel, int& MaterialLevel);
-// Installs LookupMaterialAccount into the ledger's hook of the same name.
+// Registers LookupMaterialAccount as the ledger's material-account lookup.
 void InstallMaterialAccountLookup();
 // The account of parameter Number (ParamAcc), "0" when there is no such parameter.
 void GetParamAccountLocal(int Number, std::string& Account);

@@ -73,7 +73,7 @@ void AccountPath(const std::string& acc, const std::string& variant, const std::
     for (int i = 0; i < 5; ++i)
         an[i].clear();
     int w = 1, m = 2;
-    if (ledger::LookupMaterialAccount && !ledger::LookupMaterialAccount(acc, w, m)) {
+    if (const auto& lookup = ledger::LookupMaterialAccount(); lookup && !lookup(acc, w, m)) {
         w = 1;
         m = 2;
     }

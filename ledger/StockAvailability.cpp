@@ -352,18 +352,16 @@ struct StockSums {
     }
 };
 
-} // namespace
+// (account, warehouse, code) of a place.
+using PlaceKey = std::tuple<std::string, std::string, std::string>;
 
-std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequest& r) {
-    CheckStockAtDate(r);
+// The opening and the turnovers up to the date of every place of the subject's accounts within
+// the request's warehouses and article; refused past kMaxStockRows places.
+std::map<PlaceKey, StockSums> SumStockPlaces(data::Session& db, const StockAtDateRequest& r) {
     const int year = core::DecodeDate(r.Date).year;
     const std::string date = core::ToIsoDate(core::DateOf(r.Date));
     const std::vector<std::string> warehouses = WarehouseCodes(r.Warehouse);
-    auto& d = db.Db();
-
-    // (account, warehouse, code) -> the opening and the turnovers
-    using Key = std::tuple<std::string, std::string, std::string>;
-    std::map<Key, StockSums> sums;
+    std::map<PlaceKey, StockSums> sums;
     for (const auto& acc : SubjectAccounts(db, r.Subject)) {
         const std::string wh = "An" + std::to_string(acc.WarehouseLevel);
         const std::string mat = "An" + std::to_string(acc.MaterialLevel);
@@ -410,7 +408,7 @@ std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequ
             part("0, 0, KolDt, KolKt, SumDt, SumKt", ArrayTable(array, "S_MST"),
                  " AND DataSch <= ? AND BelK = 0", true);
         sql += ") GROUP BY Wh, Mat";
-        auto st = d.Prepare(sql);
+        auto st = db.Db().Prepare(sql);
         st.Bind(params);
         while (st.Step()) {
             StockSums s;
@@ -426,95 +424,190 @@ std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequ
                                   " реда; стеснете търсенето");
         }
     }
+    return sums;
+}
 
-    struct Card {
-        bool Exists = false;
-        std::string Name, FirstMr, Unit, Gr, GrCh, GrChCh;
-        bool Blocked = false;
-        std::string EngName, AltName, AltNum, GroupName, SubGroupName, KindName, Location;
-    };
-    auto lookup = d.Prepare(
-        "SELECT M.Text_Text, M.FirstMr, Mr.TextS_Text, M.Gr, M.GrCh, M.GrChCh, M.FlStop, "
-        "M.Text_EngText, M.Text_AltText, M.AltNum, G.Text_Text, GC.Text_Text, GCC.Text_Text, "
-        "(SELECT MAX(E.E3) FROM DBKart.ExtendMat E WHERE E.ID = M.Id) "
-        "FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON Mr.Id = M.FirstMr "
-        "LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr "
-        "LEFT JOIN DBKart.MatGrCh GC ON GC.Id = M.Gr AND GC.Id1 = M.GrCh "
-        "LEFT JOIN DBKart.MatGrChCh GCC ON GCC.Id = M.Gr AND GCC.Id1 = M.GrCh AND "
-        "GCC.Id2 = M.GrChCh WHERE M.Id = ?");
-    std::map<std::string, Card> cards;
-    const auto card = [&](const std::string& code) -> const Card& {
-        auto it = cards.find(code);
-        if (it != cards.end())
+// An article's card with its group names, read once per code.
+struct ArticleCard {
+    bool Exists = false;
+    std::string Name, FirstMr, Unit, Gr, GrCh, GrChCh;
+    bool Blocked = false;
+    std::string EngName, AltName, AltNum, GroupName, SubGroupName, KindName, Location;
+};
+
+class ArticleCards {
+public:
+    explicit ArticleCards(data::Database& d)
+        : lookup_(d.Prepare(
+              "SELECT M.Text_Text, M.FirstMr, Mr.TextS_Text, M.Gr, M.GrCh, M.GrChCh, M.FlStop, "
+              "M.Text_EngText, M.Text_AltText, M.AltNum, G.Text_Text, GC.Text_Text, "
+              "GCC.Text_Text, (SELECT MAX(E.E3) FROM DBKart.ExtendMat E WHERE E.ID = M.Id) "
+              "FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON Mr.Id = M.FirstMr "
+              "LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr "
+              "LEFT JOIN DBKart.MatGrCh GC ON GC.Id = M.Gr AND GC.Id1 = M.GrCh "
+              "LEFT JOIN DBKart.MatGrChCh GCC ON GCC.Id = M.Gr AND GCC.Id1 = M.GrCh AND "
+              "GCC.Id2 = M.GrChCh WHERE M.Id = ?")) {}
+
+    const ArticleCard& Of(const std::string& code) {
+        auto it = cards_.find(code);
+        if (it != cards_.end())
             return it->second;
-        Card c;
-        lookup.Reset();
-        lookup.ClearBindings();
-        lookup.Bind({data::Value(code)});
-        if (lookup.Step()) {
+        ArticleCard c;
+        lookup_.Reset();
+        lookup_.ClearBindings();
+        lookup_.Bind({data::Value(code)});
+        if (lookup_.Step()) {
             c.Exists = true;
-            c.Name = lookup.ColumnText(0);
-            c.FirstMr = lookup.ColumnText(1);
-            c.Unit = lookup.ColumnText(2);
-            c.Gr = lookup.ColumnText(3);
-            c.GrCh = lookup.ColumnText(4);
-            c.GrChCh = lookup.ColumnText(5);
-            c.Blocked = IsBlockedMark(lookup.ColumnValue(6));
-            c.EngName = lookup.ColumnText(7);
-            c.AltName = lookup.ColumnText(8);
-            c.AltNum = lookup.ColumnText(9);
-            c.GroupName = lookup.ColumnText(10);
-            c.SubGroupName = lookup.ColumnText(11);
-            c.KindName = lookup.ColumnText(12);
-            c.Location = lookup.ColumnText(13);
+            c.Name = lookup_.ColumnText(0);
+            c.FirstMr = lookup_.ColumnText(1);
+            c.Unit = lookup_.ColumnText(2);
+            c.Gr = lookup_.ColumnText(3);
+            c.GrCh = lookup_.ColumnText(4);
+            c.GrChCh = lookup_.ColumnText(5);
+            c.Blocked = IsBlockedMark(lookup_.ColumnValue(6));
+            c.EngName = lookup_.ColumnText(7);
+            c.AltName = lookup_.ColumnText(8);
+            c.AltNum = lookup_.ColumnText(9);
+            c.GroupName = lookup_.ColumnText(10);
+            c.SubGroupName = lookup_.ColumnText(11);
+            c.KindName = lookup_.ColumnText(12);
+            c.Location = lookup_.ColumnText(13);
         }
-        return cards.emplace(code, std::move(c)).first->second;
-    };
-
-    // The articles of the order's lines.
-    std::set<std::string> ordered;
-    const bool byOrder = !core::Trim(r.OrderNo).empty();
-    if (byOrder && db.TableExists("DBSys", "ZaiaveniKol")) {
-        auto st = d.Prepare("SELECT DISTINCT St FROM DBSys.ZaiaveniKol WHERE NDoc = ?");
-        st.Bind({data::Value(core::Trim(r.OrderNo))});
-        while (st.Step())
-            ordered.insert(core::Trim(st.ColumnText(0)));
+        return cards_.emplace(code, std::move(c)).first->second;
     }
 
-    const int qtyDecimals = SettingDecimals(db, 2, 3);
-    const int amountDecimals = SettingDecimals(db, 1, 2);
-    const int priceDecimals = SettingDecimals(db, 7, 4);
-    struct Merged {
-        StockSums Sums;
-        double Qty = 0, Value = 0;
-        std::string FirstBatch;
-    };
-    // A place whose stock is zero in quantity and in value (each at its own decimals) is left
-    // out before batches fold into their article; the first batch kept names the merged row.
-    std::map<Key, Merged> rows;
+private:
+    data::Statement lookup_;
+    std::map<std::string, ArticleCard> cards_;
+};
+
+// The articles of the order's lines; empty without an order.
+std::set<std::string> OrderedArticles(data::Session& db, const std::string& orderNo) {
+    std::set<std::string> ordered;
+    if (core::Trim(orderNo).empty() || !db.TableExists("DBSys", "ZaiaveniKol"))
+        return ordered;
+    auto st = db.Db().Prepare("SELECT DISTINCT St FROM DBSys.ZaiaveniKol WHERE NDoc = ?");
+    st.Bind({data::Value(core::Trim(orderNo))});
+    while (st.Step())
+        ordered.insert(core::Trim(st.ColumnText(0)));
+    return ordered;
+}
+
+// The decimals of quantities, amounts and prices of the firm's settings.
+struct StockDecimals {
+    int Qty = 0, Amount = 0, Price = 0;
+};
+
+// A place's stock once batches have folded into their article.
+struct MergedPlace {
+    StockSums Sums;
+    double Qty = 0, Value = 0;
+    std::string FirstBatch;
+};
+
+// A place whose stock is zero in quantity and in value (each at its own decimals) is left out
+// before batches fold into their article (unless by batches); the first batch kept names the
+// merged row.
+std::map<PlaceKey, MergedPlace> MergeBatches(const std::map<PlaceKey, StockSums>& sums,
+                                             bool byBatches, const StockDecimals& dec,
+                                             ArticleCards& cards) {
+    std::map<PlaceKey, MergedPlace> rows;
     for (const auto& [key, v] : sums) {
         StockSums s = v;
-        s.Kng = RoundUpTo(s.Kng, qtyDecimals);
-        s.Sng = RoundUpTo(s.Sng, amountDecimals);
-        const double qty = RoundUpTo(s.Kng + (s.Kdt - s.KKt), qtyDecimals);
-        const double value = RoundUpTo(s.Sng + (s.Sdt - s.Skt), amountDecimals);
+        s.Kng = RoundUpTo(s.Kng, dec.Qty);
+        s.Sng = RoundUpTo(s.Sng, dec.Amount);
+        const double qty = RoundUpTo(s.Kng + (s.Kdt - s.KKt), dec.Qty);
+        const double value = RoundUpTo(s.Sng + (s.Sdt - s.Skt), dec.Amount);
         if (qty == 0 && value == 0)
             continue;
         const std::string& full = std::get<2>(key);
         std::string code = full;
-        if (!r.ByBatches) {
+        if (!byBatches) {
             const auto dot = code.rfind('.');
-            if (dot != std::string::npos && dot > 0 && card(code.substr(0, dot)).Exists)
+            if (dot != std::string::npos && dot > 0 && cards.Of(code.substr(0, dot)).Exists)
                 code = code.substr(0, dot);
         }
         auto [it, added] = rows.try_emplace({std::get<0>(key), std::get<1>(key), code});
-        Merged& m = it->second;
+        MergedPlace& m = it->second;
         if (added)
             m.FirstBatch = full;
         m.Sums.Add(s);
         m.Qty += qty;
         m.Value += value;
     }
+    return rows;
+}
+
+// Whether the article's card passes the request's group, subgroup, kind and blocked filters.
+bool CardPasses(const ArticleCard& c, const StockAtDateRequest& r) {
+    return !((!r.Group.empty() && c.Gr != r.Group) ||
+             (!r.SubGroup.empty() && c.GrCh != r.SubGroup) ||
+             (!r.Kind.empty() && c.GrChCh != r.Kind) || (r.Blocked == 1 && !c.Blocked) ||
+             (r.Blocked == 2 && c.Blocked));
+}
+
+StockAtDateRow StockRow(const PlaceKey& key, const MergedPlace& m, const StockDecimals& dec) {
+    const double qty = RoundUpTo(m.Qty, dec.Qty);
+    const double value = RoundUpTo(m.Value, dec.Amount);
+    StockAtDateRow row;
+    row.Account = std::get<0>(key);
+    row.Warehouse = std::get<1>(key);
+    row.Article = std::get<2>(key);
+    row.Qty = qty;
+    row.Value = value;
+    row.UnitValue = qty == 0 || value == 0 ? 0 : RoundUpTo(value / qty, dec.Price);
+    row.OpeningQty = m.Sums.Kng;
+    row.OpeningValue = m.Sums.Sng;
+    row.DebitQty = m.Sums.Kdt;
+    row.CreditQty = m.Sums.KKt;
+    row.DebitValue = m.Sums.Sdt;
+    row.CreditValue = m.Sums.Skt;
+    row.FirstBatch = m.FirstBatch;
+    return row;
+}
+
+void NameRow(StockAtDateRow& row, const ArticleCard& c) {
+    row.Name = c.Name;
+    row.FirstMr = c.FirstMr;
+    row.Unit = c.Unit;
+    row.Gr = c.Gr;
+    row.GrCh = c.GrCh;
+    row.GrChCh = c.GrChCh;
+    row.GroupName = c.GroupName;
+    row.SubGroupName = c.SubGroupName;
+    row.KindName = c.KindName;
+    row.EngName = c.EngName;
+    row.AltName = c.AltName;
+    row.AltNum = c.AltNum;
+    row.Location = c.Location;
+}
+
+void NameWarehouses(data::Database& d, std::vector<StockAtDateRow>& out) {
+    auto st = d.Prepare("SELECT Text_Text FROM DBKart.Skld WHERE Id = ?");
+    std::map<std::string, std::string> names;
+    for (auto& row : out) {
+        auto it = names.find(row.Warehouse);
+        if (it == names.end()) {
+            st.Reset();
+            st.ClearBindings();
+            st.Bind({data::Value(row.Warehouse)});
+            it = names.emplace(row.Warehouse, st.Step() ? st.ColumnText(0) : std::string()).first;
+        }
+        row.WarehouseName = it->second;
+    }
+}
+
+} // namespace
+
+std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequest& r) {
+    CheckStockAtDate(r);
+    const std::map<PlaceKey, StockSums> sums = SumStockPlaces(db, r);
+    ArticleCards cards(db.Db());
+    const bool byOrder = !core::Trim(r.OrderNo).empty();
+    const std::set<std::string> ordered = OrderedArticles(db, r.OrderNo);
+    const StockDecimals dec{SettingDecimals(db, 2, 3), SettingDecimals(db, 1, 2),
+                            SettingDecimals(db, 7, 4)};
+    const std::map<PlaceKey, MergedPlace> rows = MergeBatches(sums, r.ByBatches, dec, cards);
     const bool filtered = !r.Group.empty() || !r.SubGroup.empty() || !r.Kind.empty() ||
                           r.Blocked == 1 || r.Blocked == 2;
     std::vector<StockAtDateRow> out;
@@ -522,63 +615,15 @@ std::vector<StockAtDateRow> StockAtDate(data::Session& db, const StockAtDateRequ
         const std::string& code = std::get<2>(key);
         if (byOrder && !ordered.count(code) && !ordered.count(m.FirstBatch))
             continue;
-        const double qty = RoundUpTo(m.Qty, qtyDecimals);
-        const double value = RoundUpTo(m.Value, amountDecimals);
-        if (filtered || r.WithNames) {
-            const Card& c = card(code);
-            if ((!r.Group.empty() && c.Gr != r.Group) ||
-                (!r.SubGroup.empty() && c.GrCh != r.SubGroup) ||
-                (!r.Kind.empty() && c.GrChCh != r.Kind) || (r.Blocked == 1 && !c.Blocked) ||
-                (r.Blocked == 2 && c.Blocked))
-                continue;
-        }
-        StockAtDateRow row;
-        row.Account = std::get<0>(key);
-        row.Warehouse = std::get<1>(key);
-        row.Article = code;
-        row.Qty = qty;
-        row.Value = value;
-        row.UnitValue = qty == 0 || value == 0 ? 0 : RoundUpTo(value / qty, priceDecimals);
-        row.OpeningQty = m.Sums.Kng;
-        row.OpeningValue = m.Sums.Sng;
-        row.DebitQty = m.Sums.Kdt;
-        row.CreditQty = m.Sums.KKt;
-        row.DebitValue = m.Sums.Sdt;
-        row.CreditValue = m.Sums.Skt;
-        row.FirstBatch = m.FirstBatch;
-        if (r.WithNames) {
-            const Card& c = card(code);
-            row.Name = c.Name;
-            row.FirstMr = c.FirstMr;
-            row.Unit = c.Unit;
-            row.Gr = c.Gr;
-            row.GrCh = c.GrCh;
-            row.GrChCh = c.GrChCh;
-            row.GroupName = c.GroupName;
-            row.SubGroupName = c.SubGroupName;
-            row.KindName = c.KindName;
-            row.EngName = c.EngName;
-            row.AltName = c.AltName;
-            row.AltNum = c.AltNum;
-            row.Location = c.Location;
-        }
+        if ((filtered || r.WithNames) && !CardPasses(cards.Of(code), r))
+            continue;
+        StockAtDateRow row = StockRow(key, m, dec);
+        if (r.WithNames)
+            NameRow(row, cards.Of(code));
         out.push_back(std::move(row));
     }
-    if (r.WithNames) {
-        auto st = d.Prepare("SELECT Text_Text FROM DBKart.Skld WHERE Id = ?");
-        std::map<std::string, std::string> names;
-        for (auto& row : out) {
-            auto it = names.find(row.Warehouse);
-            if (it == names.end()) {
-                st.Reset();
-                st.ClearBindings();
-                st.Bind({data::Value(row.Warehouse)});
-                it = names.emplace(row.Warehouse, st.Step() ? st.ColumnText(0) : std::string())
-                         .first;
-            }
-            row.WarehouseName = it->second;
-        }
-    }
+    if (r.WithNames)
+        NameWarehouses(db.Db(), out);
     return out;
 }
 

@@ -2,6 +2,8 @@
 // the supplier with its Intrastat data, the acquisition code that fixes the posting path, the
 // regime and payment-kind exits.
 #include <exception>
+#include <functional>
+#include <optional>
 
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
@@ -88,6 +90,297 @@ void Red(ui::Control& c) {
 
 // ---- The check chain ----
 
+namespace {
+
+// One run of the header checks: the window, the tag reached and the accounting date as it stood
+// when the run began.
+struct HeaderCheckRun {
+    TDostForm& f;
+    int T = 0;
+    std::optional<core::DateTime> Sch;
+    std::function<void(ui::Control&)> Focus;
+
+    std::string Deal() const { return core::Trim(f.VidSdelkaE.Text()); }
+    std::string Supplier() const { return core::Trim(f.NIzpE.Text()); }
+};
+
+// One check of the chain: it runs once the tag reaches FromTag; when it fails, its refusal is
+// shown (as a warning box when AsWarning; nothing when there is none) and Field takes the focus.
+struct HeaderCheck {
+    const char* Name;
+    int FromTag;
+    bool (*Passes)(HeaderCheckRun&);
+    const char* Refusal;
+    bool AsWarning;
+    ui::Control& (*Field)(TDostForm&);
+};
+
+// The accounting date within the open periods; after 2006 the deal is the hidden "14" and the
+// date fields of the tax event are shown, from 2014 the regime instead of the deal.
+bool AccountingDateOpen(HeaderCheckRun& r) {
+    TDostForm& f = r.f;
+    int period = f.Period;
+    if (!r.Sch || !common::CheckAccountingPeriod(core::Trim(f.SchDataE.Text()), period,
+                                                 SettingOn(4, 802, 880, 501))) {
+        f.SchDataE.SetText("");
+        return false;
+    }
+    f.Period = period;
+    f.SchData = core::Trim(f.SchDataE.Text());
+    if (r.Sch->value <= kEndOf2006.value) {
+        f.DanCap.SetVisible(false);
+        f.DanData.SetVisible(false);
+        f.DanBtn.SetVisible(false);
+        f.VidSdelkaE.SetVisible(true);
+        f.SdelLB.SetVisible(true);
+        f.VidSdelkaL.SetVisible(true);
+        return true;
+    }
+    f.DanCap.SetVisible(true);
+    f.DanData.SetVisible(true);
+    f.DanBtn.SetVisible(true);
+    f.VidSdelkaE.SetVisible(false);
+    f.VidSdelkaE.SetText("14");
+    if (r.Sch->value >= kStartOf2014.value) {
+        if (!f.DDSRejimEd.Visible()) {
+            f.SdelLB.SetVisible(true);
+            f.VidSdelkaL.SetVisible(true);
+            f.SdelLB.SetCaption("Режим на облагане:");
+            f.VidSdelkaL.SetCaption("");
+            f.VidSdelkaL.SetBounds(f.DDSRejimEd.Left() + f.DDSRejimEd.Width() + 5,
+                                   f.VidSdelkaL.Top(), 150, f.VidSdelkaL.Height());
+            f.DDSRejimEd.SetVisible(true);
+            r.Focus(f.DDSRejimEd);
+        }
+    } else {
+        f.SdelLB.SetVisible(false);
+        f.VidSdelkaL.SetVisible(false);
+    }
+    if (r.T == 20 && !f.DDSRejimEd.Visible())
+        r.Focus(f.VidDocE);
+    return true;
+}
+
+// After 2006 the deal is the program's hidden "14", which the user cannot mend, so only a deal
+// the user typed is looked up.
+bool DealKnown(HeaderCheckRun& r) {
+    TDostForm& f = r.f;
+    if (!f.VidSdelkaE.Visible())
+        return true;
+    const std::string deal = r.Deal();
+    const auto n = core::TryStrToInt(deal);
+    std::string name;
+    if (!n || *n < 11 || *n > 20 || !Known("FBDATA", "DDS_SDELKI", "SDELKA_text", deal, name)) {
+        f.VidSdelkaE.SetText("");
+        f.VidSdelkaL.SetCaption("");
+        return false;
+    }
+    f.VidSdelkaL.SetCaption(name);
+    return true;
+}
+
+bool DocumentKindKnown(HeaderCheckRun& r) {
+    TDostForm& f = r.f;
+    const std::string kindText = core::Trim(f.VidDocE.Text());
+    const auto kind = core::TryStrToInt(kindText);
+    std::string name;
+    const bool fits = kind && (r.Sch->value > kEndOf2006.value ||
+                               KindFitsDeal(core::TryStrToInt(r.Deal()).value_or(0), *kind));
+    if (!fits || !Known("FBDATA", "MD", "MD_text", kindText, name)) {
+        f.VidDocE.SetText("");
+        f.VidDocL.SetCaption("");
+        return false;
+    }
+    f.VidDocL.SetCaption(name);
+    f.VidDoc = kindText;
+    return true;
+}
+
+bool DocumentKindFitsRegime(HeaderCheckRun& r) {
+    TDostForm& f = r.f;
+    return !f.DDSRejimEd.Visible() ||
+           Lookup("FBDATA", "MD", "DDSRejim", f.VidDocE.Text()) == core::Trim(f.DDSRejimEd.Text());
+}
+
+// The value and VAT of the header; kinds 4 to 6 carry VAT except under deal 12, the others only
+// after 2006.
+bool HeaderAmountsRead(HeaderCheckRun& r) {
+    const int kind = core::TryStrToInt(core::Trim(r.f.VidDocE.Text())).value_or(0);
+    const bool vat = (kind == 4 || kind == 5 || kind == 6) && r.Deal() != "12"
+                         ? true
+                         : r.Sch->value > kEndOf2006.value;
+    return r.f.StoreDDS(vat);
+}
+
+bool DocumentNumberGiven(HeaderCheckRun& r) {
+    return !core::Trim(r.f.NDocE.Text()).empty();
+}
+
+// A known payment kind names itself and sets the acquisition code it proposes; while a posted
+// document loads an unknown one passes unannounced.
+bool PaymentKindKnown(HeaderCheckRun& r) {
+    TDostForm& f = r.f;
+    if (!f.VidPL.Visible())
+        return true;
+    std::string name;
+    const bool known = !core::Trim(f.VidPL.Text()).empty() &&
+                       Known("FBDATA", "NachPL", "Text_Text", f.VidPL.Text(), name);
+    if (!known) {
+        if (f.SilentFL)
+            return true;
+        f.VidPLL.SetCaption("");
+        return false;
+    }
+    f.VidPLL.SetCaption(name);
+    const std::string direction = Lookup("FBDATA", "NachPL", "NaprPrih", f.VidPL.Text());
+    if (!direction.empty()) {
+        f.KodPridE.SetText(direction);
+        f.KodPridEproc(2);
+    }
+    return true;
+}
+
+bool DocumentDateRead(HeaderCheckRun& r) {
+    return core::TryStrToDate(core::Trim(r.f.DataDocE.Text())).has_value();
+}
+
+// Not after the accounting date nor more than 364 days before it, unless the check is off.
+bool DocumentDateInYear(HeaderCheckRun& r) {
+    return r.f.NoDataCheck ||
+           documents::CheckDocumentDate(core::TryStrToDate(core::Trim(r.f.DataDocE.Text())), r.Sch,
+                                        documents::DocumentDateSpan::WithinYear)
+               .empty();
+}
+
+// Proposes the payment term from the document date when none is readable (never fails).
+bool PaymentTermProposed(HeaderCheckRun& r) {
+    TDostForm& f = r.f;
+    const auto doc = core::TryStrToDate(core::Trim(f.DataDocE.Text()));
+    if (!core::Trim(f.SrokPlE.Text()).empty() && core::TryStrToDate(core::Trim(f.SrokPlE.Text())))
+        return true;
+    const std::string days = core::Trim(SettingText(1, 703, 789, 739));
+    if (days.empty())
+        f.SrokPlE.SetText(core::DateToStr(core::DateTime(doc->value + 5)));
+    else if (const auto n = core::TryStrToInt(days); n && *n >= 0)
+        f.SrokPlE.SetText(core::DateToStr(core::DateTime(doc->value + *n)));
+    return true;
+}
+
+bool PaymentTermRead(HeaderCheckRun& r) {
+    return core::TryStrToDate(core::Trim(r.f.SrokPlE.Text())).has_value();
+}
+
+bool CurrencyKnown(HeaderCheckRun& r) {
+    TDostForm& f = r.f;
+    std::string name;
+    const std::string code = core::Trim(f.VVE.Text());
+    if (!core::IsValidInteger(code) || !Known("FBDATA", "Wid_Valuta", "Text_text", code, name)) {
+        f.VVE.SetText("");
+        f.VVL.SetCaption("");
+        return false;
+    }
+    f.VVL.SetCaption(name);
+    common::AmountMaskForCurrency(code, f.MaskaValuta);
+    return true;
+}
+
+bool RatePositive(HeaderCheckRun& r) {
+    TDostForm& f = r.f;
+    const double rate = core::ParseAmount(f.VKursE.Text());
+    if (rate == core::kNotANumber || rate <= 0) {
+        f.VKursE.SetText("");
+        return false;
+    }
+    const std::string mask = common::CurrentSession().RateMask;
+    f.VKursE.SetText(core::FormatFloat(mask.empty() ? "0.00000" : mask, rate));
+    return true;
+}
+
+bool SupplierNamed(HeaderCheckRun& r) {
+    return r.Supplier() == "0" || !core::Trim(r.f.IzpE.Text()).empty();
+}
+
+// No stored invoice of the same supplier and number.
+bool NotDuplicate(HeaderCheckRun& r) {
+    std::string found;
+    try {
+        return !common::KartArrayNoToName("FBDATA", "F_Dost", "NDoc",
+                                          {common::KeyValue::Unicode(r.Supplier()),
+                                           common::KeyValue::Unicode(core::Trim(r.f.NDocE.Text()))},
+                                          found, 0);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+// A supplier entered by hand (number 0) needs the field filled.
+template <ui::Edit TDostForm::*Field> bool HandEnteredFilled(HeaderCheckRun& r) {
+    return r.Supplier() != "0" || !core::Trim((r.f.*Field).Text()).empty();
+}
+
+bool AcquisitionCodeKnown(HeaderCheckRun& r) {
+    TDostForm& f = r.f;
+    std::string name;
+    if (!Known("DBKart", "NachPr", "Text_text", f.KodPridE.Text(), name)) {
+        f.KodPridE.SetText("");
+        f.KodPridL.SetCaption("");
+        return false;
+    }
+    f.KodPridL.SetCaption(name);
+    return true;
+}
+
+template <class C, C TDostForm::*Member> ui::Control& FieldOf(TDostForm& f) {
+    return f.*Member;
+}
+
+// The checks in tag order.
+const HeaderCheck kHeaderChecks[] = {
+    {"accounting date", 20, &AccountingDateOpen, nullptr, false,
+     &FieldOf<ui::MaskEdit, &TDostForm::SchDataE>},
+    {"VAT deal", 30, &DealKnown, "Некоректно въведенa вид сделка", false,
+     &FieldOf<ui::Edit, &TDostForm::VidSdelkaE>},
+    {"document kind", 40, &DocumentKindKnown, "Некоректно въведен вид документ!", false,
+     &FieldOf<ui::Edit, &TDostForm::VidDocE>},
+    {"kind and regime", 40, &DocumentKindFitsRegime,
+     "Несъвместим вид документ с избраният режим на облагане!", false,
+     &FieldOf<ui::Edit, &TDostForm::VidDocE>},
+    {"header amounts", 40, &HeaderAmountsRead, "Некоректно въведени Стойност или ДДС", false,
+     &FieldOf<ui::Edit, &TDostForm::StojnE>},
+    {"document number", 50, &DocumentNumberGiven, "Не е въведен номер документ", false,
+     &FieldOf<ui::Edit, &TDostForm::NDocE>},
+    {"payment kind", 53, &PaymentKindKnown, "Липсва или неправилно попълнено поле \"Вид плащане\"!",
+     true, &FieldOf<ui::Edit, &TDostForm::VidPL>},
+    {"document date", 55, &DocumentDateRead, "Некоректно въведена дата", false,
+     &FieldOf<ui::MaskEdit, &TDostForm::DataDocE>},
+    {"document date in its year", 55, &DocumentDateInYear, documents::kLaterDocumentDate, false,
+     &FieldOf<ui::MaskEdit, &TDostForm::DataDocE>},
+    {"proposed payment term", 55, &PaymentTermProposed, nullptr, false,
+     &FieldOf<ui::MaskEdit, &TDostForm::SrokPlE>},
+    {"payment term", 60, &PaymentTermRead, "Некоректно въведен срок за плащане!", false,
+     &FieldOf<ui::MaskEdit, &TDostForm::SrokPlE>},
+    {"currency", 70, &CurrencyKnown, "Некоректно въведен вид валута", false,
+     &FieldOf<ui::Edit, &TDostForm::VVE>},
+    {"rate", 80, &RatePositive, "Некоректно въведен валутен курс", false,
+     &FieldOf<ui::Edit, &TDostForm::VKursE>},
+    {"supplier", 90, &SupplierNamed, "Липсва N изпълнител", false,
+     &FieldOf<ui::Edit, &TDostForm::NIzpE>},
+    {"duplicate", 90, &NotDuplicate, "Дублиран N документ", false,
+     &FieldOf<ui::Edit, &TDostForm::NIzpE>},
+    {"supplier's name", 100, &HandEnteredFilled<&TDostForm::IzpE>, "Наименованието на изпълнителя",
+     false, &FieldOf<ui::Edit, &TDostForm::IzpE>},
+    {"supplier's town", 110, &HandEnteredFilled<&TDostForm::GradE>,
+     "Липсват данни  за полето 'Град'", false, &FieldOf<ui::Edit, &TDostForm::GradE>},
+    {"supplier's address", 120, &HandEnteredFilled<&TDostForm::AddrE>,
+     "Липсват данни за полето 'Адрес'", false, &FieldOf<ui::Edit, &TDostForm::AddrE>},
+    {"supplier's tax number", 170, &HandEnteredFilled<&TDostForm::DanNE>,
+     "Липсват данни за полето 'Данъчен N'", false, &FieldOf<ui::Edit, &TDostForm::DanNE>},
+    {"acquisition code", 190, &AcquisitionCodeKnown, "Некоректно въведен код на придобиване", false,
+     &FieldOf<ui::Edit, &TDostForm::KodPridE>},
+};
+
+} // namespace
+
 void TDostForm::ControlFields(int T) {
     // A stored invoice would find itself as its own duplicate.
     if (checking_ || saved_)
@@ -100,227 +393,18 @@ void TDostForm::ControlFields(int T) {
         CanZapis = true;
         return;
     }
-    auto fail = [this](const std::string& text, ui::Control& field) {
-        ui::ShowPlainMessage(text);
-        Focus(field);
-    };
-    const auto sch = core::TryStrToDate(AccountingDate());
-    // 2. The accounting date.
-    if (T >= 20) {
-        int period = Period;
-        if (!sch ||
-            !common::CheckAccountingPeriod(AccountingDate(), period, SettingOn(4, 802, 880, 501))) {
-            SchDataE.SetText("");
-            Focus(SchDataE);
-            return;
-        }
-        Period = period;
-        SchData = AccountingDate();
-        if (sch->value > kEndOf2006.value) {
-            DanCap.SetVisible(true);
-            DanData.SetVisible(true);
-            DanBtn.SetVisible(true);
-            VidSdelkaE.SetVisible(false);
-            VidSdelkaE.SetText("14");
-            if (sch->value >= kStartOf2014.value) {
-                if (!DDSRejimEd.Visible()) {
-                    SdelLB.SetVisible(true);
-                    VidSdelkaL.SetVisible(true);
-                    SdelLB.SetCaption("Режим на облагане:");
-                    VidSdelkaL.SetCaption("");
-                    VidSdelkaL.SetBounds(DDSRejimEd.Left() + DDSRejimEd.Width() + 5,
-                                         VidSdelkaL.Top(), 150, VidSdelkaL.Height());
-                    DDSRejimEd.SetVisible(true);
-                    Focus(DDSRejimEd);
-                }
-            } else {
-                SdelLB.SetVisible(false);
-                VidSdelkaL.SetVisible(false);
-            }
-            if (T == 20 && !DDSRejimEd.Visible())
-                Focus(VidDocE);
-        } else {
-            DanCap.SetVisible(false);
-            DanData.SetVisible(false);
-            DanBtn.SetVisible(false);
-            VidSdelkaE.SetVisible(true);
-            SdelLB.SetVisible(true);
-            VidSdelkaL.SetVisible(true);
-        }
-    }
-    // 3. The VAT deal; after 2006 it is the program's hidden "14", which the user cannot mend,
-    // so only a deal the user typed is looked up.
-    const std::string deal = core::Trim(VidSdelkaE.Text());
-    if (T >= 30 && VidSdelkaE.Visible()) {
-        const auto n = core::TryStrToInt(deal);
-        std::string name;
-        if (!n || *n < 11 || *n > 20 || !Known("FBDATA", "DDS_SDELKI", "SDELKA_text", deal, name)) {
-            VidSdelkaE.SetText("");
-            VidSdelkaL.SetCaption("");
-            fail("Некоректно въведенa вид сделка", VidSdelkaE);
-            return;
-        }
-        if (VidSdelkaE.Visible())
-            VidSdelkaL.SetCaption(name);
-    }
-    // 4. The document kind, its regime, the VAT flag and the header amounts.
-    if (T >= 40) {
-        const std::string kindText = core::Trim(VidDocE.Text());
-        const auto kind = core::TryStrToInt(kindText);
-        std::string name;
-        const bool fits = kind && (sch->value > kEndOf2006.value ||
-                                   KindFitsDeal(core::TryStrToInt(deal).value_or(0), *kind));
-        if (!fits || !Known("FBDATA", "MD", "MD_text", kindText, name)) {
-            VidDocE.SetText("");
-            VidDocL.SetCaption("");
-            fail("Некоректно въведен вид документ!", VidDocE);
-            return;
-        }
-        VidDocL.SetCaption(name);
-        VidDoc = kindText;
-        if (DDSRejimEd.Visible() &&
-            Lookup("FBDATA", "MD", "DDSRejim", kindText) != core::Trim(DDSRejimEd.Text())) {
-            fail("Несъвместим вид документ с избраният режим на облагане!", VidDocE);
-            return;
-        }
-        const bool vat = (*kind == 4 || *kind == 5 || *kind == 6) && deal != "12"
-                             ? true
-                             : sch->value > kEndOf2006.value;
-        if (!StoreDDS(vat)) {
-            fail("Некоректно въведени Стойност или ДДС", StojnE);
-            return;
-        }
-    }
-    // 5. The supplier's document number.
-    if (T >= 50 && core::Trim(NDocE.Text()).empty()) {
-        fail("Не е въведен номер документ", NDocE);
+    HeaderCheckRun run{*this, T, core::TryStrToDate(AccountingDate()),
+                       [this](ui::Control& c) { Focus(c); }};
+    for (const HeaderCheck& check : kHeaderChecks) {
+        if (T < check.FromTag || check.Passes(run))
+            continue;
+        if (check.Refusal != nullptr && check.AsWarning)
+            WarnBox(check.Refusal);
+        else if (check.Refusal != nullptr)
+            ui::ShowPlainMessage(check.Refusal);
+        Focus(check.Field(*this));
         return;
     }
-    // 6. The payment kind.
-    if (T >= 53 && VidPL.Visible()) {
-        std::string name;
-        const bool known = !core::Trim(VidPL.Text()).empty() &&
-                           Known("FBDATA", "NachPL", "Text_Text", VidPL.Text(), name);
-        if (!known && !SilentFL) {
-            WarnBox("Липсва или неправилно попълнено поле \"Вид плащане\"!");
-            VidPLL.SetCaption("");
-            Focus(VidPL);
-            return;
-        }
-        if (known) {
-            VidPLL.SetCaption(name);
-            const std::string direction = Lookup("FBDATA", "NachPL", "NaprPrih", VidPL.Text());
-            if (!direction.empty()) {
-                KodPridE.SetText(direction);
-                KodPridEproc(2);
-            }
-        }
-    }
-    // 7. The document date and the payment term it proposes.
-    if (T >= 55) {
-        const auto doc = core::TryStrToDate(core::Trim(DataDocE.Text()));
-        if (!doc) {
-            fail("Некоректно въведена дата", DataDocE);
-            return;
-        }
-        if (const std::string refusal =
-                NoDataCheck ? std::string()
-                            : documents::CheckDocumentDate(doc, sch,
-                                                           documents::DocumentDateSpan::WithinYear);
-            !refusal.empty()) {
-            fail(refusal, DataDocE);
-            return;
-        }
-        if (core::Trim(SrokPlE.Text()).empty() || !core::TryStrToDate(core::Trim(SrokPlE.Text()))) {
-            const std::string days = core::Trim(SettingText(1, 703, 789, 739));
-            if (days.empty())
-                SrokPlE.SetText(core::DateToStr(core::DateTime(doc->value + 5)));
-            else if (const auto n = core::TryStrToInt(days); n && *n >= 0)
-                SrokPlE.SetText(core::DateToStr(core::DateTime(doc->value + *n)));
-        }
-    }
-    // 8. The payment term.
-    if (T >= 60 && !core::TryStrToDate(core::Trim(SrokPlE.Text()))) {
-        fail("Некоректно въведен срок за плащане!", SrokPlE);
-        return;
-    }
-    // 9. The currency.
-    if (T >= 70) {
-        std::string name;
-        const std::string code = core::Trim(VVE.Text());
-        if (!core::IsValidInteger(code) ||
-            !Known("FBDATA", "Wid_Valuta", "Text_text", code, name)) {
-            VVE.SetText("");
-            VVL.SetCaption("");
-            fail("Некоректно въведен вид валута", VVE);
-            return;
-        }
-        VVL.SetCaption(name);
-        common::AmountMaskForCurrency(code, MaskaValuta);
-    }
-    // 10. The rate.
-    if (T >= 80) {
-        const double rate = core::ParseAmount(VKursE.Text());
-        if (rate == core::kNotANumber || rate <= 0) {
-            VKursE.SetText("");
-            fail("Некоректно въведен валутен курс", VKursE);
-            return;
-        }
-        const std::string mask = common::CurrentSession().RateMask;
-        VKursE.SetText(core::FormatFloat(mask.empty() ? "0.00000" : mask, rate));
-    }
-    // 11. The supplier and the duplicate (supplier, number).
-    const std::string supplier = core::Trim(NIzpE.Text());
-    if (T >= 90) {
-        if (supplier != "0" && core::Trim(IzpE.Text()).empty()) {
-            fail("Липсва N изпълнител", NIzpE);
-            return;
-        }
-        std::string found;
-        bool duplicate = false;
-        try {
-            duplicate =
-                common::KartArrayNoToName("FBDATA", "F_Dost", "NDoc",
-                                          {common::KeyValue::Unicode(supplier),
-                                           common::KeyValue::Unicode(core::Trim(NDocE.Text()))},
-                                          found, 0);
-        } catch (const std::exception&) {
-            duplicate = false;
-        }
-        if (duplicate) {
-            fail("Дублиран N документ", NIzpE);
-            return;
-        }
-    }
-    // 12. A supplier entered by hand.
-    if (supplier == "0") {
-        const struct {
-            int Tag;
-            ui::Edit& E;
-            const char* Text;
-        } required[] = {{100, IzpE, "Наименованието на изпълнителя"},
-                        {110, GradE, "Липсват данни  за полето 'Град'"},
-                        {120, AddrE, "Липсват данни за полето 'Адрес'"},
-                        {170, DanNE, "Липсват данни за полето 'Данъчен N'"}};
-        for (const auto& r : required)
-            if (T >= r.Tag && core::Trim(r.E.Text()).empty()) {
-                fail(r.Text, r.E);
-                return;
-            }
-    }
-    // 13. The acquisition code.
-    if (T < 190) {
-        CanZapis = true;
-        return;
-    }
-    std::string name;
-    if (!Known("DBKart", "NachPr", "Text_text", KodPridE.Text(), name)) {
-        KodPridE.SetText("");
-        KodPridL.SetCaption("");
-        fail("Некоректно въведен код на придобиване", KodPridE);
-        return;
-    }
-    KodPridL.SetCaption(name);
     CanZapis = true;
 }
 

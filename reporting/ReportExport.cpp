@@ -425,144 +425,184 @@ void WriteSapProfitFile(data::DataSet& DostObTb, data::DataSet* SubTB, const std
     WriteAnsiLines(path, text);
 }
 
-std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButton) {
-    using namespace report_export;
-    common::ClientSession& session = common::CurrentSession();
-    std::string fileName = common::GetNastr(4, 802, 900, 9);
-    if (Flag(4, 802, 900, 10) && !session.LastDocMailSuffix.empty())
-        fileName += session.LastDocMailSuffix;
+namespace {
 
-    ExportKind kind;
-    int entry = kReportExportInitialType;
-    std::optional<core::WritableFile> checked;
-    if (mailButton && Flag(4, 802, 900, 12) && !fileName.empty()) {
-        // Saved without a dialog: always a PDF.
-        kind = ExportKind::Pdf;
-        if (ExtensionOf(fileName) != ".pdf")
-            fileName += ".pdf";
-        // No dialog shows the name the firm's setting gives: it is written only where this
-        // workstation allows, and through the folders checked.
+// Where and how a report is exported: the file, its kind, the dialog's type entry, and the file
+// checked for writing when no dialog named it.
+struct ExportTarget {
+    std::string FileName;
+    ExportKind Kind{};
+    int Entry = kReportExportInitialType;
+    std::optional<core::WritableFile> Checked;
+};
+
+// The mail button with the firm's setting saves a PDF under the setting's name without a dialog
+// (written only where this workstation allows); otherwise the save dialog names the file and
+// its type. Nothing when cancelled or refused.
+std::optional<ExportTarget> ChooseExportTarget(ReportExportSource& source, bool mailButton) {
+    using namespace report_export;
+    const common::ClientSession& session = common::CurrentSession();
+    ExportTarget target;
+    target.FileName = common::GetNastr(4, 802, 900, 9);
+    if (Flag(4, 802, 900, 10) && !session.LastDocMailSuffix.empty())
+        target.FileName += session.LastDocMailSuffix;
+    if (mailButton && Flag(4, 802, 900, 12) && !target.FileName.empty()) {
+        target.Kind = ExportKind::Pdf;
+        if (ExtensionOf(target.FileName) != ".pdf")
+            target.FileName += ".pdf";
         try {
-            checked = common::OpenFileToWrite(fileName);
+            target.Checked = common::OpenFileToWrite(target.FileName);
         } catch (const core::Error& e) {
             Warn(std::string(kFailed) + "\n" + e.Message());
             return std::nullopt;
         }
-    } else {
-        ui::SaveFileRequest request;
-        request.Title = "Запис на справката";
-        request.Filter = kReportExportFilter;
-        request.FilterIndex = kReportExportInitialType;
-        request.DefaultExt = "QRP";
-        request.FileName = fileName;
-        if (!ui::SaveFileDialog(request))
-            return std::nullopt;
-        fileName = request.FileName;
-        entry = request.FilterIndex;
-        kind = ChooseExport(entry, fileName, source.SAPExp);
+        return target;
     }
-    if (fileName.empty())
+    ui::SaveFileRequest request;
+    request.Title = "Запис на справката";
+    request.Filter = kReportExportFilter;
+    request.FilterIndex = kReportExportInitialType;
+    request.DefaultExt = "QRP";
+    request.FileName = target.FileName;
+    if (!ui::SaveFileDialog(request))
+        return std::nullopt;
+    target.FileName = request.FileName;
+    target.Entry = request.FilterIndex;
+    target.Kind = ChooseExport(target.Entry, target.FileName, source.SAPExp);
+    return target;
+}
+
+// Writes the export; the message to show when it is done (none for the mail button's page
+// exports). Throws what the writers throw.
+const char* WriteExport(ReportExportSource& source, ExportTarget& target, bool mailButton) {
+    using namespace report_export;
+    const common::ClientSession& session = common::CurrentSession();
+    const std::string& fileName = target.FileName;
+    const report::PdfInfo info = DocumentInfo(source);
+    auto pages = [&]() -> const report::PreparedPages& { return PagesOf(source); };
+    auto write = [&](const std::function<void(const std::string&)>& w) {
+        if (target.Checked)
+            WriteThroughChecked(*target.Checked, w);
+        else
+            WriteThroughTemporary(fileName, w);
+    };
+    const char* pageDone = mailButton ? nullptr : kDone;
+    switch (target.Kind) {
+    case ExportKind::PageFile:
+        write([&](const std::string& tmp) { report::SavePageFile(pages(), tmp); });
+        return nullptr;
+    case ExportKind::Html:
+        write([&](const std::string& tmp) { report::SaveHtml(pages(), tmp, info); });
+        return pageDone;
+    case ExportKind::Pdf:
+        write([&](const std::string& tmp) { report::SavePdf(pages(), tmp, info); });
+        return pageDone;
+    case ExportKind::Rtf:
+        write([&](const std::string& tmp) { report::SaveRtf(pages(), tmp, info); });
+        return pageDone;
+    case ExportKind::Text:
+        write([&](const std::string& tmp) { report::SaveText(pages(), tmp, true); });
+        return pageDone;
+    case ExportKind::Csv:
+        write([&](const std::string& tmp) { report::SaveCsv(pages(), tmp, ';'); });
+        return pageDone;
+    case ExportKind::PagesXlsx: {
+        report::XlsxOptions options;
+        AskInputResolution(options);
+        options.Landscape =
+            source.QR && source.QR->Page.PageOrientation == report::Orientation::Landscape;
+        write([&](const std::string& tmp) { report::SaveXlsx(pages(), tmp, options); });
+        return pageDone;
+    }
+    case ExportKind::DataSetXlsx:
+    case ExportKind::Ods: {
+        data::DataSet& ds = DataSetOf(source);
+        report::DataSetSheet sheet;
+        const bool ods = target.Kind == ExportKind::Ods;
+        sheet.FontName = ods ? "Arial" : "Calibri";
+        if (target.Entry == 9)
+            sheet.Footer = kPageFooter;
+        write([&](const std::string& tmp) {
+            if (ods)
+                report::SaveDataSetOds(ds, sheet, tmp);
+            else
+                report::SaveDataSetXlsx(ds, sheet, tmp);
+        });
+        return kSheetDone;
+    }
+    case ExportKind::Budget: {
+        if (!source.QR)
+            throw core::Error("Няма справка за експортиране");
+        report::DataSetSheet sheet = BudgetSheet(*source.QR);
+        sheet.Footer = kPageFooter;
+        data::DataSet& ds = DataSetOf(source);
+        write([&](const std::string& tmp) { report::SaveDataSetXlsx(ds, sheet, tmp); });
+        return kSheetDone;
+    }
+    case ExportKind::SapTurnover:
+        WriteSapTurnoverFile(Needed(source.CDS_OV, "CDS_OV"), common::GetNastr(4, 802, 900, 4),
+                             source.EGod, source.EMes, fileName);
+        return kDone;
+    case ExportKind::SapProfit: {
+        std::string mask = session.AmountMask;
+        if (mask.empty())
+            mask = core::BuildNumberMask(session.AmountDecimals);
+        WriteSapProfitFile(Needed(source.DostObTb, "DostObTb"), source.SubTB,
+                           common::GetNastr(4, 802, 900, 4), mask, source.EGod, source.EMes,
+                           fileName);
+        return kDone;
+    }
+    }
+    return nullptr;
+}
+
+// The exported file handed to the desktop's mail client with the firm's subject and body.
+void MailExport(const std::string& fileName) {
+    const common::ClientSession& session = common::CurrentSession();
+    net::DesktopMail mail;
+    mail.Subject = common::GetNastr(4, 802, 900, 8);
+    if (!mail.Subject.empty() && report_export::Flag(4, 802, 900, 11) &&
+        !session.LastDocMailSuffix.empty())
+        mail.Subject += session.LastDocMailSuffix;
+    mail.Attachment = fileName;
+    // Without an address the user fills it in the mail client.
+    if (!core::Trim(session.LastDocMailAddress).empty())
+        mail.To = core::Trim(session.LastDocMailAddress);
+    mail.Body = common::GetNastr(4, 802, 900, 14);
+    try {
+        net::OpenInMailClient(mail);
+    } catch (const std::exception&) {
+        ui::ShowPlainMessage(report_export::kMailFailed);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButton) {
+    using namespace report_export;
+    std::optional<ExportTarget> target = ChooseExportTarget(source, mailButton);
+    if (!target || target->FileName.empty())
         return std::nullopt;
 
     // There is no writer of the old binary spreadsheet format: its types write XLSX.
     std::string note;
-    const bool spreadsheet = kind == ExportKind::PagesXlsx || kind == ExportKind::DataSetXlsx ||
-                             kind == ExportKind::Budget;
-    if (spreadsheet && ExtensionOf(fileName) == ".xls") {
-        fileName += "x";
+    const bool spreadsheet = target->Kind == ExportKind::PagesXlsx ||
+                             target->Kind == ExportKind::DataSetXlsx ||
+                             target->Kind == ExportKind::Budget;
+    if (spreadsheet && ExtensionOf(target->FileName) == ".xls") {
+        target->FileName += "x";
         // The dialog asked about the name it showed, not about this one.
         std::error_code ec;
-        if (std::filesystem::exists(fileName, ec) &&
-            ui::AskYesNo("Файлът " + fileName + " съществува. Да бъде ли заменен?") != ui::mrYes)
+        if (std::filesystem::exists(target->FileName, ec) &&
+            ui::AskYesNo("Файлът " + target->FileName + " съществува. Да бъде ли заменен?") !=
+                ui::mrYes)
             return std::nullopt;
-        note = "\nФайлът е записан във формат XLSX: " + fileName;
+        note = "\nФайлът е записан във формат XLSX: " + target->FileName;
     }
 
     const char* done = nullptr;
     try {
-        const report::PdfInfo info = DocumentInfo(source);
-        auto pages = [&]() -> const report::PreparedPages& { return PagesOf(source); };
-        auto write = [&](const std::function<void(const std::string&)>& w) {
-            if (checked)
-                WriteThroughChecked(*checked, w);
-            else
-                WriteThroughTemporary(fileName, w);
-        };
-        switch (kind) {
-        case ExportKind::PageFile:
-            write([&](const std::string& tmp) { report::SavePageFile(pages(), tmp); });
-            break;
-        case ExportKind::Html:
-            write([&](const std::string& tmp) { report::SaveHtml(pages(), tmp, info); });
-            done = mailButton ? nullptr : kDone;
-            break;
-        case ExportKind::Pdf:
-            write([&](const std::string& tmp) { report::SavePdf(pages(), tmp, info); });
-            done = mailButton ? nullptr : kDone;
-            break;
-        case ExportKind::Rtf:
-            write([&](const std::string& tmp) { report::SaveRtf(pages(), tmp, info); });
-            done = mailButton ? nullptr : kDone;
-            break;
-        case ExportKind::Text:
-            write([&](const std::string& tmp) { report::SaveText(pages(), tmp, true); });
-            done = mailButton ? nullptr : kDone;
-            break;
-        case ExportKind::Csv:
-            write([&](const std::string& tmp) { report::SaveCsv(pages(), tmp, ';'); });
-            done = mailButton ? nullptr : kDone;
-            break;
-        case ExportKind::PagesXlsx: {
-            report::XlsxOptions options;
-            AskInputResolution(options);
-            options.Landscape =
-                source.QR && source.QR->Page.PageOrientation == report::Orientation::Landscape;
-            write([&](const std::string& tmp) { report::SaveXlsx(pages(), tmp, options); });
-            done = mailButton ? nullptr : kDone;
-            break;
-        }
-        case ExportKind::DataSetXlsx:
-        case ExportKind::Ods: {
-            data::DataSet& ds = DataSetOf(source);
-            report::DataSetSheet sheet;
-            sheet.FontName = kind == ExportKind::Ods ? "Arial" : "Calibri";
-            if (entry == 9)
-                sheet.Footer = kPageFooter;
-            write([&](const std::string& tmp) {
-                if (kind == ExportKind::Ods)
-                    report::SaveDataSetOds(ds, sheet, tmp);
-                else
-                    report::SaveDataSetXlsx(ds, sheet, tmp);
-            });
-            done = kSheetDone;
-            break;
-        }
-        case ExportKind::Budget: {
-            if (!source.QR)
-                throw core::Error("Няма справка за експортиране");
-            report::DataSetSheet sheet = BudgetSheet(*source.QR);
-            sheet.Footer = kPageFooter;
-            data::DataSet& ds = DataSetOf(source);
-            write([&](const std::string& tmp) { report::SaveDataSetXlsx(ds, sheet, tmp); });
-            done = kSheetDone;
-            break;
-        }
-        case ExportKind::SapTurnover:
-            WriteSapTurnoverFile(Needed(source.CDS_OV, "CDS_OV"), common::GetNastr(4, 802, 900, 4),
-                                 source.EGod, source.EMes, fileName);
-            done = kDone;
-            break;
-        case ExportKind::SapProfit: {
-            std::string mask = session.AmountMask;
-            if (mask.empty())
-                mask = core::BuildNumberMask(session.AmountDecimals);
-            WriteSapProfitFile(Needed(source.DostObTb, "DostObTb"), source.SubTB,
-                               common::GetNastr(4, 802, 900, 4), mask, source.EGod, source.EMes,
-                               fileName);
-            done = kDone;
-            break;
-        }
-        }
+        done = WriteExport(source, *target, mailButton);
     } catch (const std::exception& e) {
         Warn(std::string(kFailed) + "\n" + e.what());
         return std::nullopt;
@@ -571,24 +611,9 @@ std::optional<std::string> SaveBTClick(ReportExportSource& source, bool mailButt
         Warn(done + note);
     else if (!note.empty() && !mailButton)
         Warn(note.substr(1));
-
-    if (mailButton) {
-        net::DesktopMail mail;
-        mail.Subject = common::GetNastr(4, 802, 900, 8);
-        if (!mail.Subject.empty() && Flag(4, 802, 900, 11) && !session.LastDocMailSuffix.empty())
-            mail.Subject += session.LastDocMailSuffix;
-        mail.Attachment = fileName;
-        // Without an address the user fills it in the mail client.
-        if (!core::Trim(session.LastDocMailAddress).empty())
-            mail.To = core::Trim(session.LastDocMailAddress);
-        mail.Body = common::GetNastr(4, 802, 900, 14);
-        try {
-            net::OpenInMailClient(mail);
-        } catch (const std::exception&) {
-            ui::ShowPlainMessage(kMailFailed);
-        }
-    }
-    return fileName;
+    if (mailButton)
+        MailExport(target->FileName);
+    return target->FileName;
 }
 
 } // namespace reporting

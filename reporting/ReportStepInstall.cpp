@@ -60,7 +60,7 @@ void InstallReportSteps() {
                                       backAllowed);
     };
     common::SetReportStepHooks(std::move(hooks));
-    common::AskAccountAnalyticsEx = [](const std::string& title, ledger::AccountParts& parts,
+    common::SetPostingAccountDialog([](const std::string& title, ledger::AccountParts& parts,
                                        int levels, bool useCurrent, bool allowEdit) {
         std::string account = parts[0];
         Analytics an{parts[1], parts[2], parts[3], parts[4], parts[5]};
@@ -70,7 +70,7 @@ void InstallReportSteps() {
         for (std::size_t i = 0; i < an.size(); ++i)
             parts[i + 1] = an[i];
         return true;
-    };
+    });
 }
 
 } // namespace reporting

@@ -5,16 +5,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "common/ProgramLaunch.h"
+#include "common/Settings.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Text.h"
 #include "platform/core/TextDecoding.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/TransferRules.h"
 
 namespace warehouse {
 
@@ -125,6 +130,38 @@ bool IsExecutableFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec) &&
            ::access(path.c_str(), X_OK) == 0;
+}
+
+void RunCollectorProgram() {
+    const std::string reader = core::Trim(common::ReadRegSetting("BarcodeReader"));
+    if (IsExecutableFile(reader)) {
+        std::uint32_t code = 0;
+        common::RunAndWaitArgs(reader, {}, code);
+    }
+}
+
+void OfferRejectedCodesFile(const std::vector<std::string>& rejected) {
+    if (rejected.empty() ||
+        ui::ShowMessageDialog("Открити са " + std::to_string(rejected.size()) +
+                                  " невалидни позици!" + "\r\n" +
+                                  "Желаете ли да запиште отхвърлените номера във файл?",
+                              ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+        return;
+    ui::SaveFileRequest request;
+    request.Filter = "Text files (*.txt)|*.txt";
+    request.DefaultExt = "txt";
+    const std::string folder = core::Trim(common::ReadRegSetting("ImportPath"));
+    namespace fs = std::filesystem;
+    request.FileName =
+        (folder.empty() ? fs::path("InvalidCodes.txt") : fs::path(folder) / "InvalidCodes.txt")
+            .string();
+    if (!ui::SaveFileDialog(request))
+        return;
+    std::ofstream out(request.FileName, std::ios::binary | std::ios::trunc);
+    for (const auto& r : rejected)
+        out << r << "\r\n";
+    if (!out)
+        ui::ShowPlainMessage("Файлът: " + request.FileName + " не може да бъде записан!");
 }
 
 std::vector<CollectorScan> ReadCollectorScans(const std::string& text) {

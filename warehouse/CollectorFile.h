@@ -35,6 +35,12 @@ std::vector<CollectorScan> ReadFixedColumnScans(const std::string& text);
 std::optional<std::string> ReadCollectorFileText(const std::string& path);
 // A regular file this user may run.
 bool IsExecutableFile(const std::string& path);
+// Runs the collector's own transfer program when one is set and runnable; its failures are
+// ignored.
+void RunCollectorProgram();
+// Offers to write the codes an import left out ("code;line", one a line) to a file the user
+// names.
+void OfferRejectedCodesFile(const std::vector<std::string>& rejected);
 
 // The heading line of the site format.
 inline constexpr const char* kSiteHeading =

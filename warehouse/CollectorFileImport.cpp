@@ -3,16 +3,15 @@
 // of the site format valued at a price list, its batch cards made on the server.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/ClientSession.h"
 #include "common/FreeNumbers.h"
 #include "common/NumberHelpers.h"
-#include "common/ProgramLaunch.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "platform/core/Amount.h"
@@ -82,6 +81,226 @@ std::optional<double> ListPrice(const std::string& code, const std::string& list
     return AnswerNumber(AnswerFields(res, 1)[0]);
 }
 
+// The printed stock list of the site format valued at the price list, a batch card made on
+// the server for each line; False when an unknown article or a missing price stops it.
+bool ImportSiteScans(TPrem_form& f, const std::string& text, const std::string& from,
+                     const std::string& list, std::vector<std::string>& rejected) {
+    const auto& session = common::CurrentSession();
+    const int kind = f.matOrStok.ItemIndex();
+    for (const auto& s : ReadSiteScans(text)) {
+        const auto article = FindArticle(s.Code);
+        if (!article) {
+            ui::ShowMessageDialog("Не разпознат артикулен код: " + s.Code +
+                                      "  в ред:" + std::to_string(s.Index + 1) + "\r\n" +
+                                      "Обработката на документа ще бъде прекъсната!",
+                                  ui::mtError, kCaption, {ui::mbOK});
+            return false;
+        }
+        if (s.BadQty) {
+            rejected.push_back(s.Code + ";" + std::to_string(s.Index + 1));
+            continue;
+        }
+        const auto price = ListPrice(s.Code, list);
+        if (!price) {
+            ui::ShowPlainMessage("Не е намерена цена за артикул: " + s.Code + " - " + s.ShortText +
+                                 "\r\n" + "Файлът не може да бъде обработен!");
+            return false;
+        }
+        FilledLine l;
+        l.MatNo = s.Code + "." + s.Batch;
+        l.Part = s.Batch;
+        l.MatDesc = article->Name;
+        l.Mesure = article->Unit;
+        l.Smetka = article->Account(kind);
+        l.AN1 = from;
+        l.AN2 = l.MatNo;
+        l.Kind = kind;
+        l.Amount = s.Qty;
+        l.Price = *price;
+        l.Value = common::RoundUpByMask(session.AmountMask, *price * s.Qty);
+        AppendFilledLine(f, l);
+        std::string made;
+        common::CreateNewPartidaViaServer(l.MatNo, s.Code, false, false, made);
+    }
+    return true;
+}
+
+// How the ordinary file's lines are valued: at book value or at the price list, and with the
+// sale price of the sale list when the firm keeps sale prices.
+struct Valuation {
+    bool BookValue = true;
+    std::string List;
+    bool SalePrices = false;
+    std::string SaleList;
+};
+
+// The valuation asked (unless the setting fixes book value) and the sale list; False when the
+// user cancels.
+bool AskValuation(Valuation& v) {
+    if (!Flag(1, 705, 301, 324)) {
+        int choice = 0;
+        if (!reporting::AskTwoOptions("Остойностяване по ", "Себестойност", "По ценова листа",
+                                      choice))
+            return false;
+        v.BookValue = choice != 2;
+        if (!v.BookValue && !reporting::AskPriceKind("Избор на ценова листа", v.List))
+            return false;
+    }
+    v.SalePrices = core::Trim(SettingText(4, 702, 800, 1)) == "1";
+    if (v.SalePrices)
+        while (v.SaleList.empty())
+            if (!reporting::AskPriceKind("Посочете продажна ценова листа!", v.SaleList))
+                return false;
+    return true;
+}
+
+// The reading of the ordinary file into the transfer's lines.
+class CollectorLines {
+public:
+    CollectorLines(TPrem_form& f, std::string from, core::DateTime date, Valuation valuation)
+        : f_(f), t_(*f.TempCDS), from_(std::move(from)), date_(date),
+          valuation_(std::move(valuation)), kind_(f.matOrStok.ItemIndex()) {}
+
+    // False when the user stops at a code the catalogue lacks.
+    bool Read(const std::vector<CollectorScan>& scans, std::vector<std::string>& rejected);
+
+private:
+    struct Stock {
+        double Qty = 0, Value = 0, Price = 0;
+    };
+    Stock StockOf(const std::string& account, const std::string& code) const {
+        Stock s;
+        if (TransferStock())
+            TransferStock()(account + "/" + from_ + "/" + code + "/*/*/*", date_, s.Qty, s.Value,
+                            s.Price);
+        return s;
+    }
+    static void Shortage(const std::string& code, const std::string& name, double needed,
+                         double available) {
+        const std::string& mask = common::CurrentSession().QuantityMask;
+        ui::ShowPlainMessage("Недостиг на количество за позиция:" + code + " - " + name + "\r\n" +
+                             "Необходимо кол.:" + Fmt(mask, needed) +
+                             " налично:" + Fmt(mask, available));
+    }
+    // A code already on the current line: its quantity grows unless the stock falls short.
+    void AddToLine(const std::string& code, double qty);
+    void AppendLine(const std::string& code, const Article& article, double qty);
+    void SetSalePrice(const std::string& code, const Article& article, double amount);
+
+    TPrem_form& f_;
+    data::MemTable& t_;
+    const std::string from_;
+    const core::DateTime date_;
+    const Valuation valuation_;
+    const int kind_;
+};
+
+bool CollectorLines::Read(const std::vector<CollectorScan>& scans,
+                          std::vector<std::string>& rejected) {
+    for (const auto& s : scans) {
+        if (s.BadQty) {
+            rejected.push_back(s.Code + ";" + std::to_string(s.LineNo));
+            continue;
+        }
+        std::string code = s.Code;
+        auto article = FindArticle(code);
+        // A code read with a check digit is found without it.
+        if (!article && core::Length(code) > 1) {
+            const std::string shorter = core::Copy(code, 1, core::Length(code) - 1);
+            article = FindArticle(shorter);
+            if (article)
+                code = shorter;
+        }
+        if (!article) {
+            rejected.push_back(code + ";" + std::to_string(s.LineNo));
+            if (ui::ShowMessageDialog(
+                    "На " + std::to_string(s.LineNo) + " позиция е открит код: " + code +
+                        " - липсващ в картотеката?" + "\r\n" + "Желаете ли да продължите инмпорта?",
+                    ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+                return false;
+            continue;
+        }
+        if (t_.Locate("MatNo", {data::Value(code)}))
+            AddToLine(code, s.Qty);
+        else
+            AppendLine(code, *article, s.Qty);
+    }
+    return true;
+}
+
+void CollectorLines::AddToLine(const std::string& code, double qty) {
+    const auto& session = common::CurrentSession();
+    const double before = t_.FieldByName("Amount").AsFloat();
+    const double beforeValue = t_.FieldByName("Value").AsFloat();
+    const double amount = before + qty;
+    if (valuation_.BookValue) {
+        const Stock stock = StockOf(t_.FieldByName("Smetka").AsString(), code);
+        if (amount > stock.Qty) {
+            // The line keeps what it had.
+            Shortage(code, t_.FieldByName("MatDesc").AsString(), amount, stock.Qty);
+            return;
+        }
+    }
+    const double value =
+        common::RoundUpByMask(session.AmountMask, t_.FieldByName("Price").AsFloat() * amount);
+    const LimitKey key{t_.FieldByName("AN1").AsString(), code,
+                       t_.FieldByName("MatORstok").AsInteger()};
+    ChangeLimits(*f_.LimitTB, key, {before, beforeValue}, LimitChange::Release);
+    t_.Edit();
+    t_.FieldByName("Amount").SetAsFloat(amount);
+    t_.FieldByName("Value").SetAsFloat(value);
+    t_.Post();
+    ChangeLimits(*f_.LimitTB, key, {amount, value}, LimitChange::Confirm);
+}
+
+void CollectorLines::AppendLine(const std::string& code, const Article& article, double qty) {
+    const auto& session = common::CurrentSession();
+    FilledLine l;
+    l.MatNo = code;
+    l.MatDesc = article.Name;
+    l.Mesure = article.Unit;
+    l.Smetka = article.Account(kind_);
+    l.AN1 = from_;
+    l.AN2 = code;
+    l.Kind = kind_;
+    l.Amount = qty;
+    if (valuation_.BookValue) {
+        const Stock stock = StockOf(l.Smetka, code);
+        if (l.Amount > stock.Qty) {
+            Shortage(code, l.MatDesc, l.Amount, stock.Qty);
+            return;
+        }
+        l.Price = stock.Price;
+        l.Value = common::RoundUpByMask(session.AmountMask, l.Amount * stock.Price);
+    } else if (const auto price = ListPrice(code, valuation_.List)) {
+        l.Price = *price;
+        l.Value = common::RoundUpByMask(session.AmountMask, l.Amount * *price);
+    }
+    AppendFilledLine(f_, l);
+    if (valuation_.SalePrices)
+        SetSalePrice(code, article, l.Amount);
+}
+
+void CollectorLines::SetSalePrice(const std::string& code, const Article& article, double amount) {
+    bool promo = false;
+    double ots = 0;
+    double price2 = common::ConnectedServer().GetPrice_Stoka(
+        core::FormatDateTime("dd.mm.yyyy", date_), code, valuation_.SaleList, promo, ots, "",
+        article.Gr, article.GrCh, article.GrChCh);
+    if (price2 == -1) {
+        ui::ShowPlainMessage("Не е заложена продажна цена за арт: " + code + "\r\n" +
+                             "В ценова листа: " + valuation_.SaleList);
+        price2 = 0;
+    }
+    t_.Edit();
+    t_.FieldByName("IsPrice2").SetAsBoolean(true);
+    t_.FieldByName("Price2").SetAsFloat(price2);
+    t_.FieldByName("ProdSum").SetAsFloat(
+        common::RoundUpByMask(common::CurrentSession().AmountMask, price2 * amount));
+    t_.FieldByName("VidPrice2").SetAsString(valuation_.SaleList);
+    t_.Post();
+}
+
 } // namespace
 
 void TPrem_form::ZebexImpClick() {
@@ -95,12 +314,7 @@ void TPrem_form::ZebexImpClick() {
         ui::ShowPlainMessage("Попълнете необходимите полета !");
         return;
     }
-    // The collector's own transfer program, when it is there; its failures are ignored.
-    const std::string reader = core::Trim(common::ReadRegSetting("BarcodeReader"));
-    if (IsExecutableFile(reader)) {
-        std::uint32_t code = 0;
-        common::RunAndWaitArgs(reader, {}, code);
-    }
+    RunCollectorProgram();
     std::string path = core::Trim(common::ReadRegSetting("ImportBarcodeFile"));
     if (path.empty() &&
         !ui::OpenFileDialog("", "Coma Separated (*.csv)|*.csv|Text files |*.txt", false, path))
@@ -118,204 +332,26 @@ void TPrem_form::ZebexImpClick() {
     if (!text)
         return;
 
-    auto& session = common::CurrentSession();
-    const int kind = matOrStok.ItemIndex();
     std::vector<std::string> rejected;
-    bool stopped = false;
-    auto& t = *TempCDS;
-
+    bool completed = true;
     if (siteFormatAllowed && IsSiteFormat(*text)) {
-        for (const auto& s : ReadSiteScans(*text)) {
-            const auto article = FindArticle(s.Code);
-            if (!article) {
-                ui::ShowMessageDialog("Не разпознат артикулен код: " + s.Code +
-                                          "  в ред:" + std::to_string(s.Index + 1) + "\r\n" +
-                                          "Обработката на документа ще бъде прекъсната!",
-                                      ui::mtError, kCaption, {ui::mbOK});
-                stopped = true;
-                break;
-            }
-            if (s.BadQty) {
-                rejected.push_back(s.Code + ";" + std::to_string(s.Index + 1));
-                continue;
-            }
-            const auto price = ListPrice(s.Code, list);
-            if (!price) {
-                ui::ShowPlainMessage("Не е намерена цена за артикул: " + s.Code + " - " +
-                                     s.ShortText + "\r\n" + "Файлът не може да бъде обработен!");
-                stopped = true;
-                break;
-            }
-            FilledLine l;
-            l.MatNo = s.Code + "." + s.Batch;
-            l.Part = s.Batch;
-            l.MatDesc = article->Name;
-            l.Mesure = article->Unit;
-            l.Smetka = article->Account(kind);
-            l.AN1 = from;
-            l.AN2 = l.MatNo;
-            l.Kind = kind;
-            l.Amount = s.Qty;
-            l.Price = *price;
-            l.Value = common::RoundUpByMask(session.AmountMask, *price * s.Qty);
-            AppendFilledLine(*this, l);
-            std::string made;
-            common::CreateNewPartidaViaServer(l.MatNo, s.Code, false, false, made);
-        }
+        completed = ImportSiteScans(*this, *text, from, list, rejected);
     } else {
-        // The valuation: book value, or a price list.
-        bool bookValue = true;
-        if (!Flag(1, 705, 301, 324)) {
-            int choice = 0;
-            if (!reporting::AskTwoOptions("Остойностяване по ", "Себестойност", "По ценова листа",
-                                          choice))
-                return;
-            bookValue = choice != 2;
-            if (!bookValue && !reporting::AskPriceKind("Избор на ценова листа", list))
-                return;
-        }
-        std::string saleList;
-        const bool salePrices = core::Trim(SettingText(4, 702, 800, 1)) == "1";
-        if (salePrices)
-            while (saleList.empty())
-                if (!reporting::AskPriceKind("Посочете продажна ценова листа!", saleList))
-                    return;
-        const std::string day = core::FormatDateTime("dd.mm.yyyy", *date);
-        const auto stockOf = [&](const std::string& account, const std::string& code, double& q,
-                                 double& v, double& p) {
-            q = v = p = 0;
-            if (TransferStock())
-                TransferStock()(account + "/" + from + "/" + code + "/*/*/*", *date, q, v, p);
-        };
-        for (const auto& s : ReadCollectorScans(*text)) {
-            if (s.BadQty) {
-                rejected.push_back(s.Code + ";" + std::to_string(s.LineNo));
-                continue;
-            }
-            std::string code = s.Code;
-            auto article = FindArticle(code);
-            // A code read with a check digit is found without it.
-            if (!article && core::Length(code) > 1) {
-                const std::string shorter = core::Copy(code, 1, core::Length(code) - 1);
-                article = FindArticle(shorter);
-                if (article)
-                    code = shorter;
-            }
-            if (!article) {
-                rejected.push_back(code + ";" + std::to_string(s.LineNo));
-                if (ui::ShowMessageDialog(
-                        "На " + std::to_string(s.LineNo) + " позиция е открит код: " + code +
-                            " - липсващ в картотеката?" + "\r\n" +
-                            "Желаете ли да продължите инмпорта?",
-                        ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes) {
-                    stopped = true;
-                    break;
-                }
-                continue;
-            }
-            if (t.Locate("MatNo", {data::Value(code)})) {
-                const double before = t.FieldByName("Amount").AsFloat();
-                const double beforeValue = t.FieldByName("Value").AsFloat();
-                const double amount = before + s.Qty;
-                if (bookValue) {
-                    double q = 0, v = 0, p = 0;
-                    stockOf(t.FieldByName("Smetka").AsString(), code, q, v, p);
-                    if (amount > q) {
-                        // The line keeps what it had.
-                        ui::ShowPlainMessage(
-                            "Недостиг на количество за позиция:" + code + " - " +
-                            t.FieldByName("MatDesc").AsString() + "\r\n" +
-                            "Необходимо кол.:" + Fmt(session.QuantityMask, amount) +
-                            " налично:" + Fmt(session.QuantityMask, q));
-                        continue;
-                    }
-                }
-                const double value = common::RoundUpByMask(
-                    session.AmountMask, t.FieldByName("Price").AsFloat() * amount);
-                const LimitKey key{t.FieldByName("AN1").AsString(), code,
-                                   t.FieldByName("MatORstok").AsInteger()};
-                ChangeLimits(*LimitTB, key, {before, beforeValue}, LimitChange::Release);
-                t.Edit();
-                t.FieldByName("Amount").SetAsFloat(amount);
-                t.FieldByName("Value").SetAsFloat(value);
-                t.Post();
-                ChangeLimits(*LimitTB, key, {amount, value}, LimitChange::Confirm);
-                continue;
-            }
-            FilledLine l;
-            l.MatNo = code;
-            l.MatDesc = article->Name;
-            l.Mesure = article->Unit;
-            l.Smetka = article->Account(kind);
-            l.AN1 = from;
-            l.AN2 = code;
-            l.Kind = kind;
-            l.Amount = s.Qty;
-            if (bookValue) {
-                double q = 0, v = 0, p = 0;
-                stockOf(l.Smetka, code, q, v, p);
-                if (l.Amount > q) {
-                    ui::ShowPlainMessage("Недостиг на количество за позиция:" + code + " - " +
-                                         l.MatDesc + "\r\n" +
-                                         "Необходимо кол.:" + Fmt(session.QuantityMask, l.Amount) +
-                                         " налично:" + Fmt(session.QuantityMask, q));
-                    continue;
-                }
-                l.Price = p;
-                l.Value = common::RoundUpByMask(session.AmountMask, l.Amount * p);
-            } else if (const auto price = ListPrice(code, list)) {
-                l.Price = *price;
-                l.Value = common::RoundUpByMask(session.AmountMask, l.Amount * *price);
-            }
-            AppendFilledLine(*this, l);
-            if (salePrices) {
-                bool promo = false;
-                double ots = 0;
-                double price2 = common::ConnectedServer().GetPrice_Stoka(
-                    day, code, saleList, promo, ots, "", article->Gr, article->GrCh,
-                    article->GrChCh);
-                if (price2 == -1) {
-                    ui::ShowPlainMessage("Не е заложена продажна цена за арт: " + code + "\r\n" +
-                                         "В ценова листа: " + saleList);
-                    price2 = 0;
-                }
-                t.Edit();
-                t.FieldByName("IsPrice2").SetAsBoolean(true);
-                t.FieldByName("Price2").SetAsFloat(price2);
-                t.FieldByName("ProdSum").SetAsFloat(
-                    common::RoundUpByMask(session.AmountMask, price2 * l.Amount));
-                t.FieldByName("VidPrice2").SetAsString(saleList);
-                t.Post();
-            }
-        }
+        Valuation valuation;
+        valuation.List = list;
+        if (!AskValuation(valuation))
+            return;
+        completed = CollectorLines(*this, from, *date, std::move(valuation))
+                        .Read(ReadCollectorScans(*text), rejected);
     }
 
     // A file read to its end is put aside under a new name, so that it is not read twice.
-    if (!stopped) {
+    if (completed) {
         fs::rename(path, path + ".imported", ec);
         if (ec)
             ui::ShowPlainMessage("Файлът: " + path + " не може да бъде преименуван!");
     }
-    if (!rejected.empty() &&
-        ui::ShowMessageDialog("Открити са " + std::to_string(rejected.size()) +
-                                  " невалидни позици!" + "\r\n" +
-                                  "Желаете ли да запиште отхвърлените номера във файл?",
-                              ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes) {
-        ui::SaveFileRequest request;
-        request.Filter = "Text files (*.txt)|*.txt";
-        request.DefaultExt = "txt";
-        const std::string folder = core::Trim(common::ReadRegSetting("ImportPath"));
-        request.FileName =
-            (folder.empty() ? fs::path("InvalidCodes.txt") : fs::path(folder) / "InvalidCodes.txt")
-                .string();
-        if (ui::SaveFileDialog(request)) {
-            std::ofstream out(request.FileName, std::ios::binary | std::ios::trunc);
-            for (const auto& r : rejected)
-                out << r << "\r\n";
-            if (!out)
-                ui::ShowPlainMessage("Файлът: " + request.FileName + " не може да бъде записан!");
-        }
-    }
+    OfferRejectedCodesFile(rejected);
 }
 
 } // namespace warehouse

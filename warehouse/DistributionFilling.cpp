@@ -156,39 +156,45 @@ void TPrem_form::FillByProductionOrder(core::DateTime /*date*/) {
     }
 }
 
-void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
+namespace {
+
+// The choice of the orders to distribute.
+struct OrderFilter {
+    core::DateTime First, Last;
+    std::string Group, Subgroup, Warehouse;
+};
+
+// The steps: 1 period, 2 group, 3 subgroup, 4 warehouse; Back returns, Exit ends (False).
+bool AskOrderFilter(OrderFilter& f) {
     using reporting::kStepBack;
     using reporting::kStepOk;
-    core::DateTime first = date, last = date;
-    std::string group, subgroup, warehouse = core::Trim(ToSKL.Text());
-    // The steps: 1 period, 2 group, 3 subgroup, 4 warehouse; Back returns, Exit ends.
     int step = 1;
     while (step <= 4) {
         int r = kStepOk;
         switch (step) {
         case 1:
-            r = reporting::AskPeriodStep(first, last, false, false, "");
+            r = reporting::AskPeriodStep(f.First, f.Last, false, false, "");
             break;
         case 2:
             r = reporting::AskCatalogCodeStep(
-                group, "Група контрагенти", "FBDATA", "Cust_grup", "Id", "Text_Text", true,
+                f.Group, "Група контрагенти", "FBDATA", "Cust_grup", "Id", "Text_Text", true,
                 "Група №#85@Наименование#250", 794, 701, 4, 0, "", 400, nullptr);
-            group = core::Trim(group);
+            f.Group = core::Trim(f.Group);
             break;
         case 3:
-            if (group.empty()) {
-                subgroup.clear();
+            if (f.Group.empty()) {
+                f.Subgroup.clear();
                 break;
             }
             r = reporting::AskCatalogCodeStep(
-                subgroup, "Подгрупа контрагенти", "FBDATA", "Cust_SubGrp", "Id1", "Text_Text", true,
-                "Код#85@Наименование#250", 794, 701, 4, 0,
-                "(Id=" + data::FilterLiteral(group) + ")", 400, nullptr);
-            subgroup = core::Trim(subgroup);
+                f.Subgroup, "Подгрупа контрагенти", "FBDATA", "Cust_SubGrp", "Id1", "Text_Text",
+                true, "Код#85@Наименование#250", 794, 701, 4, 0,
+                "(Id=" + data::FilterLiteral(f.Group) + ")", 400, nullptr);
+            f.Subgroup = core::Trim(f.Subgroup);
             break;
         default:
-            r = reporting::AskWarehouseStep(warehouse, true, "");
-            warehouse = core::Trim(warehouse);
+            r = reporting::AskWarehouseStep(f.Warehouse, true, "");
+            f.Warehouse = core::Trim(f.Warehouse);
             break;
         }
         if (r == kStepBack) {
@@ -196,11 +202,15 @@ void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
             continue;
         }
         if (r != kStepOk)
-            return;
+            return false;
         ++step;
     }
+    return true;
+}
 
-    const bool detailed = Flag(1, 705, 301, 326);
+// The ordered and delivered quantities of the period's orders: per order and article when
+// detailed, else per customer group and article. Nothing when the query fails.
+std::unique_ptr<data::MemTable> LoadCustomerOrders(const OrderFilter& f, bool detailed) {
     std::string sql =
         detailed ? "SELECT A.NDoc, A.NCust, A.Data, B.Skl, B.Sm, B.St, SUM(B.ZKol) AS ZKol, "
                    "SUM(B.ZSt) AS ZSt, SUM(B.DKol) AS DKol, SUM(B.DSt) AS DSt FROM F_Zaiavki A "
@@ -210,34 +220,162 @@ void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
                    "SUM(B.DKol) AS DKol, SUM(B.DSt) AS DSt, B.PoFakt FROM F_Zaiavki A LEFT JOIN "
                    "Klienty KL ON KL.Id = A.NCust JOIN ZaiaveniKol B ON B.NDoc = A.NDoc";
     sql += " WHERE A.Data BETWEEN :d1 AND :d2";
-    common::SqlValues values = {{"d1", data::Value(core::ToIsoDate(core::DateOf(first)))},
-                                {"d2", data::Value(core::ToIsoDate(core::DateOf(last)))}};
-    if (!group.empty()) {
+    common::SqlValues values = {{"d1", data::Value(core::ToIsoDate(core::DateOf(f.First)))},
+                                {"d2", data::Value(core::ToIsoDate(core::DateOf(f.Last)))}};
+    if (!f.Group.empty()) {
         sql += " AND KL.Grupa = :g";
-        values.push_back({"g", data::Value(group)});
-        if (!subgroup.empty()) {
+        values.push_back({"g", data::Value(f.Group)});
+        if (!f.Subgroup.empty()) {
             sql += " AND KL.PodGrupa = :sg";
-            values.push_back({"sg", data::Value(subgroup)});
+            values.push_back({"sg", data::Value(f.Subgroup)});
         }
     }
-    if (!warehouse.empty()) {
+    if (!f.Warehouse.empty()) {
         sql += " AND B.Skl = :skl";
-        values.push_back({"skl", data::Value(warehouse)});
+        values.push_back({"skl", data::Value(f.Warehouse)});
     }
     sql += detailed ? " GROUP BY A.NDoc, A.NCust, A.Data, B.Skl, B.St, B.Sm ORDER BY A.NDoc, "
                       "B.St"
                     : " GROUP BY KL.Grupa, B.Skl, B.St, B.Sm, B.PoFakt ORDER BY B.St";
     std::unique_ptr<data::MemTable> orders;
-    if (!common::ServerSqlTable(sql, values, 1, orders) || !orders)
+    if (!common::ServerSqlTable(sql, values, 1, orders))
+        return nullptr;
+    return orders;
+}
+
+// The heading row "По заявка номер:..." that opens an order's lines.
+void AppendOrderHeading(data::DataSet& t, data::DataSet& orders, const std::string& order,
+                        int kind) {
+    t.Append();
+    t.FieldByName("MatDesc").SetAsString("По заявка номер:" + order + " от " +
+                                         DateText(orders.FieldByName("Data").AsString()));
+    t.FieldByName("Part").SetAsString("999999");
+    t.FieldByName("MatORstok").SetAsInteger(kind);
+    for (const char* f : {"Price", "Amount", "Value", "Price2", "OtsSum"})
+        t.FieldByName(f).SetAsFloat(0);
+    t.Post();
+}
+
+// What is left of the batch a line takes.
+struct BatchLeft {
+    double Qty = 0, Value = 0;
+};
+
+// The batch of the line's article: the first one the document has not taken whole (else the
+// last); the line takes its code and the kind of its account. Nothing left without stock.
+BatchLeft TakeOpenBatch(FilledLine& l, data::DataSet& limits, bool detailed, core::DateTime date) {
+    const auto parts = core::DecodeDate(date);
+    catalogs::StockAvailabilityRequest request;
+    request.Kind = l.Smetka;
+    request.Year = parts.year;
+    request.Month = parts.month;
+    request.Warehouse = l.AN1;
+    request.MatMasks = {detailed ? l.AN2 + "." : l.AN2};
+    request.PoPartidi = detailed;
+    data::MemTable stock;
+    BatchLeft left;
+    if (!catalogs::LoadStockAvailability(request, stock) || stock.RecordCount() == 0)
+        return left;
+    if (const int k = KindOfAccount(l.Smetka); k >= 0)
+        l.Kind = k;
+    bool found = false;
+    for (stock.First(); !stock.Eof(); stock.Next()) {
+        const double kol = stock.FieldByName("Kol").AsFloat();
+        if (kol < 0)
+            continue;
+        const double taken =
+            TakenByDocument(limits, {l.AN1, stock.FieldByName("Shiff").AsString(), l.Kind}).Kol;
+        if (kol > taken) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        stock.Last();
+    const std::string batch = stock.FieldByName("Shiff").AsString();
+    const double kol = stock.FieldByName("Kol").AsFloat();
+    const double stojn = stock.FieldByName("Stojn").AsFloat();
+    const double taken = TakenByDocument(limits, {l.AN1, batch, l.Kind}).Kol;
+    l.MatNo = l.AN2 = batch;
+    left.Qty = kol - taken;
+    left.Value = taken == 0 || kol == 0 ? stojn
+                                        : common::RoundUpByMask(common::CurrentSession().AmountMask,
+                                                                stojn / kol * left.Qty);
+    return left;
+}
+
+// The line takes what the batch has (the rest is carried to the next batch) and its price;
+// True when the batch falls short (nothing is carried then).
+bool FitLineToBatch(FilledLine& l, const BatchLeft& left, double& carried) {
+    const auto& session = common::CurrentSession();
+    if (carried > 0) {
+        l.Amount = carried;
+        carried = 0;
+    } else {
+        carried = l.Amount - left.Qty;
+        if (carried > 0)
+            l.Amount = left.Qty;
+        else
+            carried = 0;
+    }
+    const double unitPrice = left.Qty == 0 || left.Value == 0
+                                 ? 0
+                                 : common::RoundUpByMask(session.PriceMask, left.Value / left.Qty);
+    const bool shortage = left.Qty <= 0 || l.Amount > left.Qty;
+    if (!shortage) {
+        l.Price = unitPrice;
+        l.Value = common::RoundUpByMask(session.AmountMask, l.Amount * l.Price);
+    } else {
+        carried = 0;
+    }
+    return shortage;
+}
+
+// Appends the line (not posted); a detailed line keeps its order.
+void AppendOrderLine(data::DataSet& t, const FilledLine& l, data::DataSet& orders, bool detailed) {
+    t.Append();
+    t.FieldByName("MatNo").SetAsString(l.MatNo);
+    t.FieldByName("MatDesc").SetAsString(l.MatDesc);
+    t.FieldByName("Mesure").SetAsString(l.Mesure);
+    t.FieldByName("Smetka").SetAsString(l.Smetka);
+    t.FieldByName("AN1").SetAsString(l.AN1);
+    t.FieldByName("AN2").SetAsString(l.AN2);
+    for (const char* f : {"AN3", "AN4", "AN5"})
+        t.FieldByName(f).SetAsString("");
+    t.FieldByName("MatORstok").SetAsInteger(l.Kind);
+    t.FieldByName("Amount").SetAsFloat(l.Amount);
+    t.FieldByName("Price").SetAsFloat(l.Price);
+    t.FieldByName("Value").SetAsFloat(l.Value);
+    t.FieldByName("Price2").SetAsFloat(0);
+    t.FieldByName("OtsSum").SetAsFloat(0);
+    if (!detailed)
+        return;
+    if (const auto d = StoredDate(orders.FieldByName("Data").AsString())) {
+        t.FieldByName("Zgod").SetAsInteger(core::DecodeDate(*d).year);
+        t.FieldByName("ZMes").SetAsInteger(core::DecodeDate(*d).month);
+    }
+    t.FieldByName("ZNom").SetAsString(orders.FieldByName("NDoc").AsString());
+    t.FieldByName("ZCust").SetAsString(orders.FieldByName("NCust").AsString());
+    t.FieldByName("ZSkl").SetAsString(orders.FieldByName("Skl").AsString());
+}
+
+} // namespace
+
+void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
+    OrderFilter filter{date, date, "", "", core::Trim(ToSKL.Text())};
+    if (!AskOrderFilter(filter))
+        return;
+    const bool detailed = Flag(1, 705, 301, 326);
+    const std::unique_ptr<data::MemTable> orders = LoadCustomerOrders(filter, detailed);
+    if (!orders)
         return;
 
-    auto& session = common::CurrentSession();
+    const auto& session = common::CurrentSession();
     const bool fixedAccount = Flag(1, 705, 303, 71);
     const std::string fixed = fixedAccount ? core::Trim(SettingText(1, 705, 303, 72)) : "";
     const bool noQuestion = Flag(1, 705, 303, 73);
     const bool stopOnShortage = Flag(1, 705, 303, 75);
     const std::string from = core::Trim(FromSKL.Text());
-    const auto parts = core::DecodeDate(date);
     auto& t = *TempCDS;
     std::string previousOrder;
     bool first_ = true;
@@ -250,17 +388,8 @@ void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
                 const std::string st = core::Trim(orders->FieldByName("St").AsString());
                 if (detailed) {
                     const std::string order = core::Trim(orders->FieldByName("NDoc").AsString());
-                    if (pass == 0 && (first_ || order != previousOrder)) {
-                        t.Append();
-                        t.FieldByName("MatDesc").SetAsString(
-                            "По заявка номер:" + order + " от " +
-                            DateText(orders->FieldByName("Data").AsString()));
-                        t.FieldByName("Part").SetAsString("999999");
-                        t.FieldByName("MatORstok").SetAsInteger(matOrStok.ItemIndex());
-                        for (const char* f : {"Price", "Amount", "Value", "Price2", "OtsSum"})
-                            t.FieldByName(f).SetAsFloat(0);
-                        t.Post();
-                    }
+                    if (pass == 0 && (first_ || order != previousOrder))
+                        AppendOrderHeading(t, *orders, order, matOrStok.ItemIndex());
                     previousOrder = order;
                     first_ = false;
                 }
@@ -277,107 +406,20 @@ void TPrem_form::DistributeCustomerOrders(core::DateTime date) {
                 l.AN1 = from;
                 l.AN2 = st;
                 l.Kind = matOrStok.ItemIndex();
-
-                // The batch: the first one the document has not taken whole.
-                catalogs::StockAvailabilityRequest request;
-                request.Kind = l.Smetka;
-                request.Year = parts.year;
-                request.Month = parts.month;
-                request.Warehouse = l.AN1;
-                request.MatMasks = {detailed ? l.AN2 + "." : l.AN2};
-                request.PoPartidi = detailed;
-                data::MemTable stock;
-                double available = 0, availableValue = 0;
-                if (catalogs::LoadStockAvailability(request, stock) && stock.RecordCount() > 0) {
-                    if (const int k = KindOfAccount(l.Smetka); k >= 0)
-                        l.Kind = k;
-                    bool found = false;
-                    for (stock.First(); !stock.Eof(); stock.Next()) {
-                        const double kol = stock.FieldByName("Kol").AsFloat();
-                        if (kol < 0)
-                            continue;
-                        const double taken =
-                            TakenByDocument(*LimitTB,
-                                            {l.AN1, stock.FieldByName("Shiff").AsString(), l.Kind})
-                                .Kol;
-                        if (kol > taken) {
-                            found = true;
-                            break;
-                        }
-                    }
-                    if (!found)
-                        stock.Last();
-                    const std::string batch = stock.FieldByName("Shiff").AsString();
-                    const double kol = stock.FieldByName("Kol").AsFloat();
-                    const double stojn = stock.FieldByName("Stojn").AsFloat();
-                    const double taken = TakenByDocument(*LimitTB, {l.AN1, batch, l.Kind}).Kol;
-                    l.MatNo = l.AN2 = batch;
-                    available = kol - taken;
-                    availableValue =
-                        taken == 0 || kol == 0
-                            ? stojn
-                            : common::RoundUpByMask(session.AmountMask, stojn / kol * available);
-                }
-                if (carried > 0) {
-                    l.Amount = carried;
-                    carried = 0;
-                } else {
-                    carried = l.Amount - available;
-                    if (carried > 0)
-                        l.Amount = available;
-                    else
-                        carried = 0;
-                }
-                const double unitPrice =
-                    available == 0 || availableValue == 0
-                        ? 0
-                        : common::RoundUpByMask(session.PriceMask, availableValue / available);
-                const bool shortage = available <= 0 || l.Amount > available;
-                if (!shortage) {
-                    l.Price = unitPrice;
-                    l.Value = common::RoundUpByMask(session.AmountMask, l.Amount * l.Price);
-                } else {
-                    carried = 0;
-                }
+                const BatchLeft left = TakeOpenBatch(l, *LimitTB, detailed, date);
+                const bool shortage = FitLineToBatch(l, left, carried);
                 if (shortage && noQuestion)
                     break;
-                t.Append();
-                t.FieldByName("MatNo").SetAsString(l.MatNo);
-                t.FieldByName("MatDesc").SetAsString(l.MatDesc);
-                t.FieldByName("Mesure").SetAsString(l.Mesure);
-                t.FieldByName("Smetka").SetAsString(l.Smetka);
-                t.FieldByName("AN1").SetAsString(l.AN1);
-                t.FieldByName("AN2").SetAsString(l.AN2);
-                for (const char* f : {"AN3", "AN4", "AN5"})
-                    t.FieldByName(f).SetAsString("");
-                t.FieldByName("MatORstok").SetAsInteger(l.Kind);
-                t.FieldByName("Amount").SetAsFloat(l.Amount);
-                t.FieldByName("Price").SetAsFloat(l.Price);
-                t.FieldByName("Value").SetAsFloat(l.Value);
-                t.FieldByName("Price2").SetAsFloat(0);
-                t.FieldByName("OtsSum").SetAsFloat(0);
-                if (detailed) {
-                    if (const auto d = StoredDate(orders->FieldByName("Data").AsString())) {
-                        t.FieldByName("Zgod").SetAsInteger(core::DecodeDate(*d).year);
-                        t.FieldByName("ZMes").SetAsInteger(core::DecodeDate(*d).month);
-                    }
-                    t.FieldByName("ZNom").SetAsString(orders->FieldByName("NDoc").AsString());
-                    t.FieldByName("ZCust").SetAsString(orders->FieldByName("NCust").AsString());
-                    t.FieldByName("ZSkl").SetAsString(orders->FieldByName("Skl").AsString());
-                }
+                AppendOrderLine(t, l, *orders, detailed);
                 if (!shortage) {
                     t.Post();
                     ChangeLimits(*LimitTB, {l.AN1, l.MatNo, l.Kind}, {l.Amount, l.Value},
                                  LimitChange::Confirm);
                     again = carried > 0;
                 } else {
-                    const std::string q =
-                        "Има недостиг на количество.\r\nЗа " + l.MatNo + " - " + l.MatDesc +
-                        "\r\n" + "Заявено кол-во:" + Fmt(session.QuantityMask, l.Amount) +
-                        "   Налично кол-во:" + Fmt(session.QuantityMask, available) + "\r\n" +
-                        "Игнориране на позицията (изтриване)?";
-                    const int answer = ui::ShowMessageDialog(q, ui::mtConfirmation, kCaption,
-                                                             {ui::mbYes, ui::mbNo, ui::mbIgnore});
+                    const int answer =
+                        ui::ShowMessageDialog(ShortageQuestion(l, left.Qty), ui::mtConfirmation,
+                                              kCaption, {ui::mbYes, ui::mbNo, ui::mbIgnore});
                     if (answer == ui::mrIgnore) {
                         t.Cancel();
                         return;

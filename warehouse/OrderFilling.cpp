@@ -1,5 +1,6 @@
 // "По заявка": the transfer filled with the lines of a posted customer order (610), each line
 // the quantity still to deliver within the stock of the source warehouse, marked with the order.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,20 +91,8 @@ std::vector<std::string> CardRow(const std::string& sql, const std::string& key,
     return AnswerFields(res, 2);
 }
 
-} // namespace
-
-void TPrem_form::PoZaiavkaClick() {
-    if (!TempCDS || !LimitTB || !HeaderFilled(*this))
-        return;
-    const auto date = FillingDate(*this);
-    if (!date)
-        return;
-    auto& session = common::CurrentSession();
-    const auto parts = core::DecodeDate(*date);
-
-    // The order number; a prompt closed without OK pulls nothing.
-    std::string number;
-    OrderState state{parts.year, parts.month, "", false};
+// The order number asked until one is given; nothing when the prompt closes without OK.
+std::optional<std::string> AskOrderNumber(const OrderState& state) {
     for (;;) {
         auto prompt = ui::MakeForm<common::TFormNumber>();
         prompt->ZHGod = state.Year;
@@ -112,29 +101,24 @@ void TPrem_form::PoZaiavkaClick() {
         prompt->HLPInd = 1;
         prompt->TopL.SetCaption("По заявка №");
         const int result = prompt->ShowModal();
-        number = core::Trim(prompt->NomT.Text());
+        const std::string number = core::Trim(prompt->NomT.Text());
         if (result != ui::mrOk)
-            return;
-        if (number.empty()) {
-            ui::ShowPlainMessage("Не е въведен номер ");
-            continue;
-        }
-        break;
+            return std::nullopt;
+        if (!number.empty())
+            return number;
+        ui::ShowPlainMessage("Не е въведен номер ");
     }
-    if (const auto s = ReadOrderState(number)) {
-        if (s->Fulfilled) {
-            ui::ShowMessageDialog("Тази заявка вече е изпълнена !!!", ui::mtError, "", {ui::mbNo});
-            return;
-        }
-        state = *s;
-    }
+}
 
-    // The order's head and its stored lines.
+// The goods lines stored with the order's head; nothing (with a message when the order is
+// found) when there are none.
+std::optional<std::vector<pr::GoodsRow>> OrderGoodsLines(const std::string& number,
+                                                         const OrderState& state) {
     std::string res;
     if (!common::ServerSqlFields("SELECT Sar1, Sar2, Data FROM F_Zaiavki WHERE NDoc = :n",
                                  {{"n", data::Value(number)}}, "Sar1,Sar2,Data", res) ||
         res.empty())
-        return;
+        return std::nullopt;
     const auto head = AnswerFields(res, 3);
     const auto sar1 = core::TryStrToInt64(core::Trim(head[0]));
     const auto sar2 = core::TryStrToInt64(core::Trim(head[1]));
@@ -143,7 +127,7 @@ void TPrem_form::PoZaiavkaClick() {
         sales::source::FetchDocumentRows(state.Year, state.Month, kOrderNed, *sar1, *sar2, rows) <
             1) {
         ui::ShowPlainMessage("Документът не е намерен в SYS_VR!!!");
-        return;
+        return std::nullopt;
     }
     std::vector<pr::GoodsRow> lines;
     std::int64_t no = 0;
@@ -154,18 +138,111 @@ void TPrem_form::PoZaiavkaClick() {
     }
     if (lines.empty()) {
         ui::ShowPlainMessage("Грешка!!! Не са открити документо редове!!!");
-        return;
+        return std::nullopt;
     }
-    PoZaiavki = PoZaiavki.empty() ? number : PoZaiavki + "," + number;
+    return lines;
+}
+
+// The line's stock in the source warehouse at the date.
+struct LineStock {
+    double Qty = 0, Value = 0, AvgPrice = 0;
+};
+
+// The line takes at most what the warehouse has, at its average price; False when nothing is
+// there and the line is to be dropped (without a question when the setting says so).
+bool FitLineToStock(FilledLine& l, const LineStock& stock, bool noQuestion) {
+    const auto& session = common::CurrentSession();
+    const std::string& qmask = session.QuantityMask;
+    if (stock.Qty <= 0) {
+        if (noQuestion)
+            return false;
+        if (ui::ShowMessageDialog(ShortageQuestion(l, stock.Qty), ui::mtConfirmation, kCaption,
+                                  {ui::mbYes, ui::mbNo}) == ui::mrYes)
+            return false;
+        l.Kind = std::max(KindOfAccount(l.Smetka), 0);
+        l.Value = 0;
+        return true;
+    }
+    if (l.Amount > stock.Qty) {
+        ui::ShowPlainMessage("Въведеното количество е по-голямо от наличното! за код:" + l.AN2 +
+                             "\r\n" + "Заявено кол-во:" + Fmt(qmask, l.Amount) +
+                             "   Налично кол-во:" + Fmt(qmask, stock.Qty));
+        l.Amount = common::RoundUpByMask(qmask, stock.Qty);
+    }
+    l.Price = common::RoundUpByMask(session.PriceMask, stock.AvgPrice);
+    l.Value = l.Amount == stock.Qty ? stock.Value
+                                    : common::RoundUpByMask(session.AmountMask, l.Amount * l.Price);
+    return true;
+}
+
+// The order's mark on a transfer line.
+struct OrderMark {
+    int Year = 0, Month = 0;
+    std::string Number, Customer, Warehouse;
+};
+
+// Appends and posts the line with the order's mark (and, when the articles move to their own
+// account, the card's account).
+void AppendMarkedLine(data::DataSet& t, const FilledLine& l, const OrderMark& mark,
+                      const std::string* cardAccount) {
+    t.Append();
+    t.FieldByName("MatNo").SetAsString(l.MatNo);
+    t.FieldByName("Part").SetAsString(l.Part);
+    t.FieldByName("MatDesc").SetAsString(l.MatDesc);
+    t.FieldByName("Mesure").SetAsString(l.Mesure);
+    if (cardAccount != nullptr)
+        t.FieldByName("Smetka60").SetAsString(*cardAccount);
+    t.FieldByName("Smetka").SetAsString(l.Smetka);
+    t.FieldByName("AN1").SetAsString(l.AN1);
+    t.FieldByName("AN2").SetAsString(l.AN2);
+    for (const char* f : {"AN3", "AN4", "AN5"})
+        t.FieldByName(f).SetAsString("");
+    t.FieldByName("MatORstok").SetAsInteger(l.Kind);
+    t.FieldByName("Amount").SetAsFloat(l.Amount);
+    t.FieldByName("Price").SetAsFloat(l.Price);
+    t.FieldByName("Value").SetAsFloat(l.Value);
+    t.FieldByName("Price2").SetAsFloat(0);
+    t.FieldByName("OtsSum").SetAsFloat(0);
+    t.FieldByName("Zgod").SetAsInteger(mark.Year);
+    t.FieldByName("ZMes").SetAsInteger(mark.Month);
+    t.FieldByName("ZNom").SetAsString(mark.Number);
+    t.FieldByName("ZCust").SetAsString(mark.Customer);
+    t.FieldByName("ZSkl").SetAsString(mark.Warehouse);
+    t.Post();
+}
+
+} // namespace
+
+void TPrem_form::PoZaiavkaClick() {
+    if (!TempCDS || !LimitTB || !HeaderFilled(*this))
+        return;
+    const auto date = FillingDate(*this);
+    if (!date)
+        return;
+    const auto parts = core::DecodeDate(*date);
+    OrderState state{parts.year, parts.month, "", false};
+    const auto number = AskOrderNumber(state);
+    if (!number)
+        return;
+    if (const auto s = ReadOrderState(*number)) {
+        if (s->Fulfilled) {
+            ui::ShowMessageDialog("Тази заявка вече е изпълнена !!!", ui::mtError, "", {ui::mbNo});
+            return;
+        }
+        state = *s;
+    }
+    const auto lines = OrderGoodsLines(*number, state);
+    if (!lines)
+        return;
+    PoZaiavki = PoZaiavki.empty() ? *number : PoZaiavki + "," + *number;
 
     const bool noQuestion = Flag(1, 705, 303, 73);
     const bool fixedAccount = Flag(1, 705, 303, 71);
     const std::string fixed = fixedAccount ? core::Trim(SettingText(1, 705, 303, 72)) : "";
     const std::string from = core::Trim(FromSKL.Text());
-    const std::string& qmask = session.QuantityMask;
+    const std::string& qmask = common::CurrentSession().QuantityMask;
     const int kind = matOrStok.ItemIndex();
-
-    for (const auto& g : lines) {
+    for (const auto& g : *lines) {
         const std::string article = core::Trim(g.Mat_Usl());
         const std::string orderAccount = core::Trim(g.Smetka());
         const std::string orderWarehouse = core::Trim(g.Skld());
@@ -184,74 +261,28 @@ void TPrem_form::PoZaiavkaClick() {
         l.AN1 = from;
         l.AN2 = article;
         l.Kind = kind >= 0 && kind <= 3 ? kind : std::max(KindOfAccount(l.Smetka), 0);
-        const double ordered = core::ParseAmountDef(core::Trim(g.Kol1Text()), 0);
-        l.Amount = common::RoundUpByMask(qmask, ordered);
-
-        double avail = 0, availValue = 0, avgPrice = 0;
+        l.Amount = common::RoundUpByMask(qmask, core::ParseAmountDef(core::Trim(g.Kol1Text()), 0));
+        LineStock stock;
         if (TransferStock())
-            TransferStock()(l.Smetka + "/" + l.AN1 + "/" + l.AN2 + "/*/*/*", *date, avail,
-                            availValue, avgPrice);
+            TransferStock()(l.Smetka + "/" + l.AN1 + "/" + l.AN2 + "/*/*/*", *date, stock.Qty,
+                            stock.Value, stock.AvgPrice);
         // The order line's own account, warehouse and article find its delivery state.
-        if (const auto left = Remaining(state, number, orderAccount, orderWarehouse, article)) {
+        if (const auto left = Remaining(state, *number, orderAccount, orderWarehouse, article)) {
             if (*left <= 0)
                 continue;
             l.Amount = common::RoundUpByMask(qmask, *left);
         }
-        if (avail <= 0) {
-            if (noQuestion)
-                continue;
-            const std::string q = "Има недостиг на количество.\r\nЗа " + l.MatNo + " - " +
-                                  l.MatDesc + "\r\n" + "Заявено кол-во:" + Fmt(qmask, l.Amount) +
-                                  "   Налично кол-во:" + Fmt(qmask, avail) + "\r\n" +
-                                  "Игнориране на позицията (изтриване)?";
-            if (ui::ShowMessageDialog(q, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) ==
-                ui::mrYes)
-                continue;
-            l.Kind = std::max(KindOfAccount(l.Smetka), 0);
-            l.Value = 0;
-        } else {
-            if (l.Amount > avail) {
-                ui::ShowPlainMessage("Въведеното количество е по-голямо от наличното! за код:" +
-                                     article + "\r\n" + "Заявено кол-во:" + Fmt(qmask, l.Amount) +
-                                     "   Налично кол-во:" + Fmt(qmask, avail));
-                l.Amount = common::RoundUpByMask(qmask, avail);
-            }
-            l.Price = common::RoundUpByMask(session.PriceMask, avgPrice);
-            l.Value = l.Amount == avail
-                          ? availValue
-                          : common::RoundUpByMask(session.AmountMask, l.Amount * l.Price);
-        }
-        const bool correct = avail <= 0;
-        auto& t = *TempCDS;
-        t.Append();
-        t.FieldByName("MatNo").SetAsString(l.MatNo);
-        t.FieldByName("Part").SetAsString(l.Part);
-        t.FieldByName("MatDesc").SetAsString(l.MatDesc);
-        t.FieldByName("Mesure").SetAsString(l.Mesure);
-        if (MoveToMatFL)
-            t.FieldByName("Smetka60").SetAsString(mat.empty() ? "" : mat[1]);
-        t.FieldByName("Smetka").SetAsString(l.Smetka);
-        t.FieldByName("AN1").SetAsString(l.AN1);
-        t.FieldByName("AN2").SetAsString(l.AN2);
-        for (const char* f : {"AN3", "AN4", "AN5"})
-            t.FieldByName(f).SetAsString("");
-        t.FieldByName("MatORstok").SetAsInteger(l.Kind);
-        t.FieldByName("Amount").SetAsFloat(l.Amount);
-        t.FieldByName("Price").SetAsFloat(l.Price);
-        t.FieldByName("Value").SetAsFloat(l.Value);
-        t.FieldByName("Price2").SetAsFloat(0);
-        t.FieldByName("OtsSum").SetAsFloat(0);
-        t.FieldByName("Zgod").SetAsInteger(state.Year);
-        t.FieldByName("ZMes").SetAsInteger(state.Month);
-        t.FieldByName("ZNom").SetAsString(number);
-        t.FieldByName("ZCust").SetAsString(state.Customer);
-        t.FieldByName("ZSkl").SetAsString(orderWarehouse);
-        t.Post();
-        if (correct) {
+        if (!FitLineToStock(l, stock, noQuestion))
+            continue;
+        const std::string cardAccount = mat.empty() ? "" : mat[1];
+        AppendMarkedLine(*TempCDS, l,
+                         {state.Year, state.Month, *number, state.Customer, orderWarehouse},
+                         MoveToMatFL ? &cardAccount : nullptr);
+        if (stock.Qty <= 0) {
             // The correction of the line; a cancelled one drops it.
             BitBtn2Click();
             if (MrRes != ui::mrOk)
-                t.Delete();
+                TempCDS->Delete();
             continue;
         }
         ChangeLimits(*LimitTB, {l.AN1, l.MatNo, l.Kind}, {l.Amount, l.Value}, LimitChange::Confirm);

@@ -284,6 +284,120 @@ void TPacket_Frm::PackIDExit() {
     SaveBtn.SetEnabled(scan->ShowModal() == ui::mrOk);
 }
 
+namespace {
+
+// The number: a typed one must be free, an empty one takes the next free counter value. False
+// when neither is to be had.
+bool TakePackingNumber(TPacket_Frm& f) {
+    const std::string typed = PackingTyped(f.Endoc);
+    if (!typed.empty()) {
+        if (!common::DocNumberExists(kPackListRegister, typed, "", ""))
+            return true;
+        ui::ShowMessageDialog("Съществува документ с номер  " + typed, ui::mtWarning, kCaption,
+                              {ui::mbOK});
+        f.SetActiveControl(&f.Endoc);
+        return false;
+    }
+    std::optional<std::string> drawn;
+    for (int tries = 0; tries < common::kMaxTakenNumbers && !drawn; ++tries) {
+        const std::int64_t n = common::GetDocNumber(kPackListCounter, 0, false, "", "");
+        if (n <= 0)
+            return false;
+        if (!common::DocNumberExists(kPackListRegister, std::to_string(n), "", ""))
+            drawn = std::to_string(n);
+    }
+    if (!drawn)
+        return false;
+    f.Endoc.SetText(*drawn);
+    return true;
+}
+
+// The packed lines: plain ones, or the reels with their weights (the net total spread at the
+// average over the scanned reels, the last one taking what is left).
+void AppendPackedLines(TPacket_Frm& f, data::MemTable& records, std::int64_t& no, double average) {
+    double nettoLeft = f.NettoTotal;
+    const int rows = f.PackTB->RecordCount();
+    int row = 0;
+    for (f.PackTB->First(); !f.PackTB->Eof(); f.PackTB->Next(), ++row) {
+        if (!f.DunovartaFL) {
+            pl::PackedWriter w;
+            w.SetMat_Usl(LineText(*f.PackTB, "Mat_Usl")).SetSkld(LineText(*f.PackTB, "SKLD"));
+            w.SetKol1(LineNumber(*f.PackTB, "Kol1")).SetMSI(PackedNumberText(*f.PackTB, "MSI"));
+            w.SetD2(LineText(*f.PackTB, "D2")).SetD3(LineText(*f.PackTB, "D3"));
+            w.SetD4(LineText(*f.PackTB, "D4")).SetD5(LineText(*f.PackTB, "D5"));
+            records.AppendRecord({no++, w.TipRec(), w.Sud()});
+            continue;
+        }
+        pl::ReelWriter w;
+        w.SetSkladGP(PackingTyped(f.SkladGP));
+        w.SetMat_Usl(LineText(*f.PackTB, "Mat_Usl") + "." + LineText(*f.PackTB, "NoPart"));
+        w.SetKol1(LineNumber(*f.PackTB, "Kol1")).SetEdCena(LineNumber(*f.PackTB, "EdCena"));
+        w.SetSuma(LineNumber(*f.PackTB, "Suma")).SetMSI(PackedNumberText(*f.PackTB, "MSI"));
+        w.SetD1(LineText(*f.PackTB, "D1"))
+            .SetD2(LineText(*f.PackTB, "D2"))
+            .SetD3(LineText(*f.PackTB, "D3"));
+        w.SetD4(LineText(*f.PackTB, "D4")).SetD5(LineText(*f.PackTB, "D5"));
+        w.SetSampleFL(PackedFlag(*f.PackTB, "SampleFL"))
+            .SetSpliceFL(PackedFlag(*f.PackTB, "SpliceFL"));
+        w.SetTeglo(LineNumber(*f.PackTB, "Teglo")).SetMSmetka(LineText(*f.PackTB, "MSmetka"));
+        w.SetPackIncludedSuma(LineNumber(*f.PackTB, "PackIncludedSuma"));
+        w.SetPackOnlySuma(LineNumber(*f.PackTB, "PackOnlySuma"));
+        if (f.WeightStatFL) {
+            const double net = row + 1 < rows ? average : nettoLeft;
+            nettoLeft -= average;
+            w.SetWeightKol(net).SetWeightStatFL("True");
+        } else {
+            w.SetWeightKol(LineNumber(*f.PackTB, "Kol1")).SetWeightStatFL("False");
+        }
+        w.SetEmpty20("");
+        records.AppendRecord({no++, w.TipRec(), w.Sud()});
+    }
+}
+
+void AppendPallets(data::MemTable& p, data::MemTable& records, std::int64_t& no) {
+    for (p.First(); !p.Eof(); p.Next()) {
+        pl::PalletWriter w;
+        w.SetPID(PackedNumberText(p, "PID")).SetPStatus(LineText(p, "PStatus"));
+        w.SetNeto(LineNumber(p, "Neto"))
+            .SetBruto(LineNumber(p, "Bruto"))
+            .SetNote(LineText(p, "Note"));
+        w.SetPMICode(LineText(p, "PMICode"));
+        w.SetPDate(p.FieldByName("PDate").IsNull()
+                       ? std::string()
+                       : core::DateToStr(p.FieldByName("PDate").AsDateTime()));
+        w.SetKol(LineNumber(p, "Kol"))
+            .SetMatId(LineText(p, "MatID"))
+            .SetCallOff(LineText(p, "CallOff"));
+        w.SetVendor(WithHats(LineText(p, "Vendor"))).SetMF_ID(WithHats(LineText(p, "MF_Id")));
+        w.SetReceiver(WithHats(LineText(p, "Receiver"))).SetPMIOrder(LineText(p, "PMIOrder"));
+        w.SetBC_I(LineText(p, "BC_I")).SetBC_H(LineText(p, "BC_H")).SetBC_Q(LineText(p, "BC_Q"));
+        w.SetPDescr(LineText(p, "PDescr")).SetCFOAnalysis(LineText(p, "CFOAnalysis"));
+        w.SetRemark(LineText(p, "Remark")).SetMFBatchID(LineText(p, "MFBatchID"));
+        w.SetReceiverID(LineText(p, "ReceiverID")).SetBBList(WithHats(LineText(p, "BBList")));
+        w.SetSamples(WithHats(LineText(p, "Samples")))
+            .SetPaletWeight(PackedNumberText(p, "PaletWeight"));
+        w.SetPaletSize(LineText(p, "PaletSize")).SetPaletsCount(PackedNumberText(p, "PaletsCount"));
+        w.SetBWSplices(WithHats(LineText(p, "BWSplices")))
+            .SetPaletHeight(PackedNumberText(p, "PaletHeight"));
+        w.SetMatName(LineText(p, "MatName")).SetBBDimension(LineText(p, "BBDimension"));
+        w.SetPerfoInfo(LineText(p, "PerfoInfo")).SetPackType(LineText(p, "PackType"));
+        w.SetBBCount(PackedNumberText(p, "BBCount"));
+        records.AppendRecord({no++, w.TipRec(), w.Sud()});
+    }
+}
+
+void AppendMaterials(data::MemTable& mats, data::MemTable& records, std::int64_t& no) {
+    for (mats.First(); !mats.Eof(); mats.Next()) {
+        pl::MaterialWriter w;
+        w.SetSmetka(LineText(mats, "Smetka")).SetSklad(LineText(mats, "Sklad"));
+        w.SetMatID(LineText(mats, "MatID")).SetNeedKol(LineNumber(mats, "NeedKol"));
+        w.SetNeedSuma(LineNumber(mats, "NeedSuma"));
+        records.AppendRecord({no++, w.TipRec(), w.Sud()});
+    }
+}
+
+} // namespace
+
 void TPacket_Frm::SaveBtnClick() {
     auto& session = common::CurrentSession();
     const bool needsWarehouse = SkladGP.Visible() || DunovartaFL;
@@ -323,28 +437,8 @@ void TPacket_Frm::SaveBtnClick() {
         return;
     }
     try {
-        // The number: a typed one must be free, an empty one takes the next free counter value.
-        const std::string typed = PackingTyped(Endoc);
-        if (!typed.empty()) {
-            if (common::DocNumberExists(kPackListRegister, typed, "", "")) {
-                ui::ShowMessageDialog("Съществува документ с номер  " + typed, ui::mtWarning,
-                                      kCaption, {ui::mbOK});
-                SetActiveControl(&Endoc);
-                return;
-            }
-        } else {
-            std::optional<std::string> drawn;
-            for (int tries = 0; tries < common::kMaxTakenNumbers && !drawn; ++tries) {
-                const std::int64_t n = common::GetDocNumber(kPackListCounter, 0, false, "", "");
-                if (n <= 0)
-                    return;
-                if (!common::DocNumberExists(kPackListRegister, std::to_string(n), "", ""))
-                    drawn = std::to_string(n);
-            }
-            if (!drawn)
-                return;
-            Endoc.SetText(*drawn);
-        }
+        if (!TakePackingNumber(*this))
+            return;
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
         if (!data::CreateDocumentRecordSet(records, stream))
@@ -370,83 +464,9 @@ void TPacket_Frm::SaveBtnClick() {
         h.SetOrderClosing(OrderClosing.Checked() ? "True" : "False");
         h.SetPallets(std::to_string(PaletiCDS->RecordCount()));
         records->AppendRecord({no++, h.TipRec(), h.Sud()});
-        double nettoLeft = NettoTotal;
-        const int rows = PackTB->RecordCount();
-        int row = 0;
-        for (PackTB->First(); !PackTB->Eof(); PackTB->Next(), ++row) {
-            if (!DunovartaFL) {
-                pl::PackedWriter w;
-                w.SetMat_Usl(LineText(*PackTB, "Mat_Usl")).SetSkld(LineText(*PackTB, "SKLD"));
-                w.SetKol1(LineNumber(*PackTB, "Kol1")).SetMSI(PackedNumberText(*PackTB, "MSI"));
-                w.SetD2(LineText(*PackTB, "D2")).SetD3(LineText(*PackTB, "D3"));
-                w.SetD4(LineText(*PackTB, "D4")).SetD5(LineText(*PackTB, "D5"));
-                records->AppendRecord({no++, w.TipRec(), w.Sud()});
-                continue;
-            }
-            pl::ReelWriter w;
-            w.SetSkladGP(PackingTyped(SkladGP));
-            w.SetMat_Usl(LineText(*PackTB, "Mat_Usl") + "." + LineText(*PackTB, "NoPart"));
-            w.SetKol1(LineNumber(*PackTB, "Kol1")).SetEdCena(LineNumber(*PackTB, "EdCena"));
-            w.SetSuma(LineNumber(*PackTB, "Suma")).SetMSI(PackedNumberText(*PackTB, "MSI"));
-            w.SetD1(LineText(*PackTB, "D1"))
-                .SetD2(LineText(*PackTB, "D2"))
-                .SetD3(LineText(*PackTB, "D3"));
-            w.SetD4(LineText(*PackTB, "D4")).SetD5(LineText(*PackTB, "D5"));
-            w.SetSampleFL(PackedFlag(*PackTB, "SampleFL"))
-                .SetSpliceFL(PackedFlag(*PackTB, "SpliceFL"));
-            w.SetTeglo(LineNumber(*PackTB, "Teglo")).SetMSmetka(LineText(*PackTB, "MSmetka"));
-            w.SetPackIncludedSuma(LineNumber(*PackTB, "PackIncludedSuma"));
-            w.SetPackOnlySuma(LineNumber(*PackTB, "PackOnlySuma"));
-            if (WeightStatFL) {
-                const double net = row + 1 < rows ? average : nettoLeft;
-                nettoLeft -= average;
-                w.SetWeightKol(net).SetWeightStatFL("True");
-            } else {
-                w.SetWeightKol(LineNumber(*PackTB, "Kol1")).SetWeightStatFL("False");
-            }
-            w.SetEmpty20("");
-            records->AppendRecord({no++, w.TipRec(), w.Sud()});
-        }
-        data::MemTable& p = *PaletiCDS;
-        for (p.First(); !p.Eof(); p.Next()) {
-            pl::PalletWriter w;
-            w.SetPID(PackedNumberText(p, "PID")).SetPStatus(LineText(p, "PStatus"));
-            w.SetNeto(LineNumber(p, "Neto"))
-                .SetBruto(LineNumber(p, "Bruto"))
-                .SetNote(LineText(p, "Note"));
-            w.SetPMICode(LineText(p, "PMICode"));
-            w.SetPDate(p.FieldByName("PDate").IsNull()
-                           ? std::string()
-                           : core::DateToStr(p.FieldByName("PDate").AsDateTime()));
-            w.SetKol(LineNumber(p, "Kol"))
-                .SetMatId(LineText(p, "MatID"))
-                .SetCallOff(LineText(p, "CallOff"));
-            w.SetVendor(WithHats(LineText(p, "Vendor"))).SetMF_ID(WithHats(LineText(p, "MF_Id")));
-            w.SetReceiver(WithHats(LineText(p, "Receiver"))).SetPMIOrder(LineText(p, "PMIOrder"));
-            w.SetBC_I(LineText(p, "BC_I"))
-                .SetBC_H(LineText(p, "BC_H"))
-                .SetBC_Q(LineText(p, "BC_Q"));
-            w.SetPDescr(LineText(p, "PDescr")).SetCFOAnalysis(LineText(p, "CFOAnalysis"));
-            w.SetRemark(LineText(p, "Remark")).SetMFBatchID(LineText(p, "MFBatchID"));
-            w.SetReceiverID(LineText(p, "ReceiverID")).SetBBList(WithHats(LineText(p, "BBList")));
-            w.SetSamples(WithHats(LineText(p, "Samples")))
-                .SetPaletWeight(PackedNumberText(p, "PaletWeight"));
-            w.SetPaletSize(LineText(p, "PaletSize"))
-                .SetPaletsCount(PackedNumberText(p, "PaletsCount"));
-            w.SetBWSplices(WithHats(LineText(p, "BWSplices")))
-                .SetPaletHeight(PackedNumberText(p, "PaletHeight"));
-            w.SetMatName(LineText(p, "MatName")).SetBBDimension(LineText(p, "BBDimension"));
-            w.SetPerfoInfo(LineText(p, "PerfoInfo")).SetPackType(LineText(p, "PackType"));
-            w.SetBBCount(PackedNumberText(p, "BBCount"));
-            records->AppendRecord({no++, w.TipRec(), w.Sud()});
-        }
-        for (PackMats->First(); !PackMats->Eof(); PackMats->Next()) {
-            pl::MaterialWriter w;
-            w.SetSmetka(LineText(*PackMats, "Smetka")).SetSklad(LineText(*PackMats, "Sklad"));
-            w.SetMatID(LineText(*PackMats, "MatID")).SetNeedKol(LineNumber(*PackMats, "NeedKol"));
-            w.SetNeedSuma(LineNumber(*PackMats, "NeedSuma"));
-            records->AppendRecord({no++, w.TipRec(), w.Sud()});
-        }
+        AppendPackedLines(*this, *records, no, average);
+        AppendPallets(*PaletiCDS, *records, no);
+        AppendMaterials(*PackMats, *records, no);
         documents::SaveDocumentAndReopen(*this, records, *stream, *date, 2015, 703);
     } catch (const std::exception& e) {
         Warn(e.what());

@@ -1,6 +1,7 @@
 // The shared steps of the transfer's fillers.
 #include "warehouse/TransferFilling.h"
 
+#include "common/ClientSession.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/TPrem_form.h"
+#include "warehouse/TransferRules.h"
 
 namespace warehouse {
 
@@ -78,6 +80,13 @@ void AppendFilledLine(TPrem_form& f, const FilledLine& l) {
     t.FieldByName("OtsSum").SetAsFloat(0);
     t.Post();
     ChangeLimits(*f.LimitTB, {l.AN1, l.MatNo, l.Kind}, {l.Amount, l.Value}, LimitChange::Confirm);
+}
+
+std::string ShortageQuestion(const FilledLine& l, double available) {
+    const std::string& mask = common::CurrentSession().QuantityMask;
+    return "Има недостиг на количество.\r\nЗа " + l.MatNo + " - " + l.MatDesc + "\r\n" +
+           "Заявено кол-во:" + Fmt(mask, l.Amount) + "   Налично кол-во:" + Fmt(mask, available) +
+           "\r\n" + "Игнориране на позицията (изтриване)?";
 }
 
 } // namespace warehouse

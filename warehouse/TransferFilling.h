@@ -37,5 +37,8 @@ struct FilledLine {
 
 // Appends and posts the line with its share in LimitTB (warehouse AN1, article MatNo, kind).
 void AppendFilledLine(TPrem_form& f, const FilledLine& line);
+// The question whether a line the stock cannot cover is dropped: the ordered and the available
+// quantity.
+std::string ShortageQuestion(const FilledLine& line, double available);
 
 } // namespace warehouse

@@ -106,7 +106,7 @@ protected:
     static TLogoForm* Logo() { return dynamic_cast<TLogoForm*>(ui::App().ActiveModalForm()); }
     // The menu item of the main window with the three tags, or nullptr.
     static ui::MenuItem* MenuLeaf(int menu1, int menu2, int feature) {
-        const ui::MenuItem& top = MainForm->MainM.Items();
+        const ui::MenuItem& top = MainWindow()->MainM.Items();
         for (int i = 0; i < top.Count(); ++i)
             for (int j = 0; top.Items(i)->Tag() == menu1 && j < top.Items(i)->Count(); ++j)
                 for (int k = 0;
@@ -154,7 +154,7 @@ protected:
     }
     // The main window shown with no modal window over it.
     static bool MainIdle() {
-        return MainForm != nullptr && MainForm->Visible() && !ui::App().ActiveModalForm();
+        return MainWindow() != nullptr && MainWindow()->Visible() && !ui::App().ActiveModalForm();
     }
     // The login as a user types it: the number, Enter, the password, Enter.
     void TypeLogin(TLogoForm& logo, const std::string& password, const std::string& mode) {

@@ -71,7 +71,7 @@ protected:
                 fe_->SendKey(ui::VK_ESCAPE);
             });
         script.Add("15-main", MainIdle, [&] {
-            Shot(*MainForm, "15-main");
+            Shot(*MainWindow(), "15-main");
             ui::App().Terminate();
         });
     }

@@ -322,7 +322,7 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         });
 
     script.Add("99-main", MainIdle, [&] {
-        Shot(*MainForm, "99-main");
+        Shot(*MainWindow(), "99-main");
         ui::App().Terminate();
     });
 

@@ -63,9 +63,9 @@ TEST(GuiSmoke, LoginThenMainWindow) {
                     }
                     return;
                 }
-                if (MainForm != nullptr && MainForm->Visible() && ticks > 2 && !mainShot) {
-                    mainShot = fe.SaveWindowImage(*MainForm, shots + "/main.png");
-                    MainForm->Close();
+                if (MainWindow() != nullptr && MainWindow()->Visible() && ticks > 2 && !mainShot) {
+                    mainShot = fe.SaveWindowImage(*MainWindow(), shots + "/main.png");
+                    MainWindow()->Close();
                 }
             },
             400);

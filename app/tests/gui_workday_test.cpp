@@ -89,10 +89,11 @@ protected:
         script.Add(
             "open the currencies",
             [] {
-                return MainForm != nullptr && MainForm->Visible() && !ui::App().ActiveModalForm();
+                return MainWindow() != nullptr && MainWindow()->Visible() &&
+                       !ui::App().ActiveModalForm();
             },
             [this, mode] {
-                Shot(*MainForm, mode + "-07-main");
+                Shot(*MainWindow(), mode + "-07-main");
                 ui::MenuItem* leaf = MenuLeaf(4, 701, 711);
                 ASSERT_NE(leaf, nullptr);
                 leaf->Click(); // the table editor runs modally
@@ -145,9 +146,10 @@ protected:
         script.Add(
             "exit",
             [] {
-                return MainForm != nullptr && MainForm->Visible() && !ui::App().ActiveModalForm();
+                return MainWindow() != nullptr && MainWindow()->Visible() &&
+                       !ui::App().ActiveModalForm();
             },
-            [this] { EXPECT_TRUE(fe_->ClickControl(MainForm->SpeedButton2)); });
+            [this] { EXPECT_TRUE(fe_->ClickControl(MainWindow()->SpeedButton2)); });
     }
     static void ExpectCurrencies(const CurrencyRun& run) {
         EXPECT_EQ(run.titles, (std::vector<std::string>{"Код", "Наименование", "Съкращение"}));
@@ -239,7 +241,7 @@ TEST_F(GuiWorkday, ServerModeLoginPasswordChooserAndCurrencies) {
         });
     CurrencyRun currencies;
     AddCurrencySteps(script, "server", currencies, [&] {
-        mainCaption = MainForm->Caption();
+        mainCaption = MainWindow()->Caption();
         return StoredCurrencies(server, firmChosen);
     });
     qtfe::QtFrontEnd fe;

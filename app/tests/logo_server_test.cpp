@@ -97,7 +97,7 @@ protected:
         common::SetRegSettingsStore(store_.get());
     }
     void TearDown() override {
-        Updater = nullptr;
+        SetUpdater(nullptr);
         common::SetRegSettingsStore(nullptr);
         form_.reset();
         dm_.reset();
@@ -191,7 +191,7 @@ TEST_F(LogoServerTest, BothHostsRefusingEndsAfterFourAttempts) {
 TEST_F(LogoServerTest, SameVersionsStartNoUpdate) {
     Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
     int updates = 0;
-    Updater = [&](TLogoForm&) { ++updates; };
+    SetUpdater([&](TLogoForm&) { ++updates; });
     Login("1", kAdminPassword);
     EXPECT_EQ(form_->SrvVer, ClientVersionText());
     EXPECT_EQ(form_->Version.Caption(), "Client Version: " + ClientVersionText());
@@ -202,7 +202,7 @@ TEST_F(LogoServerTest, SameVersionsStartNoUpdate) {
 TEST_F(LogoServerTest, VersionMismatchStartsTheUpdateUnlessApplyVersionIsOne) {
     Start("AppServerHost=127.0.0.1\r\nAppServerPort=" + Port() + "\r\n");
     int updates = 0;
-    Updater = [&](TLogoForm&) { ++updates; };
+    SetUpdater([&](TLogoForm&) { ++updates; });
     form_->SrvVer = "5.0.13.001";
     form_->CheckVersions("01.02.2020");
     EXPECT_EQ(updates, 1);

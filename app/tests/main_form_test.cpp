@@ -203,7 +203,7 @@ TEST_P(MainFormTest, ErrorHandlerTable) {
     Rights({});
     Open();
     std::string report;
-    ShowDatabaseError = [&](const std::string&, const std::string& r) { report = r; };
+    SetDatabaseErrorWindow([&](const std::string&, const std::string& r) { report = r; });
     driver_.OnModal("*", driver_.PressButton("OK"));
     form_->GlobalExceptionHandler(nullptr, core::ConversionError("'x' не е число"));
     EXPECT_EQ(driver_.LastMessage(), "'x' не е число\r\nНекоректно въведени числови стойностти!");
@@ -221,7 +221,7 @@ TEST_P(MainFormTest, ErrorHandlerTable) {
     form_->GlobalExceptionHandler(nullptr, core::Error("друго"));
     EXPECT_EQ(driver_.LastMessage(), "друго");
     EXPECT_FALSE(ui::App().Terminated());
-    ShowDatabaseError = nullptr;
+    SetDatabaseErrorWindow(nullptr);
 }
 
 TEST_P(MainFormTest, ExitPanelAndExitMenu) {

@@ -137,7 +137,7 @@ TEST(StartUp, CancelledLoginEndsWithoutMainWindow) {
         });
         EXPECT_EQ(RunProgram({}, dir + "/pelva"), 0);
         EXPECT_TRUE(loginShown);
-        EXPECT_EQ(MainForm, nullptr);
+        EXPECT_EQ(MainWindow(), nullptr);
         EXPECT_EQ(ui::App().MainForm(), nullptr);
         EXPECT_TRUE(ui::App().Terminated());
     }
@@ -165,7 +165,7 @@ TEST(StartUp, LocalLoginOpensTheMainWindow) {
         EXPECT_EQ(RunProgram({"/l", "1", "Админ-1"}, dir + "/pelva"), 0);
         const auto& shown = driver.ShownForms();
         EXPECT_NE(std::find(shown.begin(), shown.end(), "MainForm"), shown.end());
-        EXPECT_EQ(MainForm, nullptr); // freed when closed
+        EXPECT_EQ(MainWindow(), nullptr); // freed when closed
     }
     ::unsetenv("PELVA_ADMIN_PASSWORD");
     ::unsetenv("PELVA_CONFIG_DIR");

@@ -209,7 +209,7 @@ protected:
         InstallUpdater(Exe());
     }
     void TearDown() override {
-        Updater = nullptr;
+        SetUpdater(nullptr);
         common::SetRegSettingsStore(nullptr);
         form_.reset();
         dm_.reset();

@@ -167,7 +167,7 @@ TEST_F(HelpListServer, NothingFromTheServerOpensNoWindow) {
     EXPECT_EQ(result, "");
     EXPECT_EQ(driver_.LastMessage(), "Няма данни!");
     EXPECT_TRUE(driver_.ShownForms().empty());
-    EXPECT_EQ(PickListLevel, 0);
+    EXPECT_EQ(OpenPickListCount(), 0);
 }
 
 } // namespace help_list_server_test

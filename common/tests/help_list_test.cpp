@@ -130,14 +130,14 @@ TEST_F(HelpListLocal, WarehouseListShowsTheWarehousesAndReturnsTheChosenOne) {
         EXPECT_EQ(columns[0].Width, 80);
         EXPECT_EQ(w.ColumnTitle(1), "Наименование");
         EXPECT_EQ(columns[1].Width, 500);
-        EXPECT_EQ(PickListLevel, 1);
+        EXPECT_EQ(OpenPickListCount(), 1);
         w.HelpDbGrid.UserSelectRow(2);
         driver_.Click(w.OkBtn);
     });
     std::string result;
     ShowWarehouseHelp(edit_, result);
     EXPECT_EQ(result, "10");
-    EXPECT_EQ(PickListLevel, 0);
+    EXPECT_EQ(OpenPickListCount(), 0);
 }
 
 TEST_F(HelpListLocal, CancelGivesTheEmptyText) {
@@ -343,7 +343,7 @@ TEST_F(HelpListLocal, NineteenListsNestAndTheTwentiethIsRefused) {
     std::string inner = "kept";
     std::function<void(ui::Form&)> open = [&](ui::Form& f) {
         ++opened;
-        EXPECT_EQ(PickListLevel, opened);
+        EXPECT_EQ(OpenPickListCount(), opened);
         EXPECT_EQ(TopPickList(), &f);
         if (opened < kPickListLimit) {
             driver_.OnModal("FormHelp", open);
@@ -360,7 +360,7 @@ TEST_F(HelpListLocal, NineteenListsNestAndTheTwentiethIsRefused) {
     EXPECT_EQ(opened, 19);
     EXPECT_EQ(inner, "kept"); // the refused call leaves the result alone
     EXPECT_EQ(driver_.LastMessage(), "Навлезли сте 19 нива в Help-a . Cъжалявам, повече не може!");
-    EXPECT_EQ(PickListLevel, 0);
+    EXPECT_EQ(OpenPickListCount(), 0);
 }
 
 TEST_F(HelpListLocal, ExtraFieldsCaptionAndGeometryOfTheFullForm) {

@@ -15,7 +15,7 @@ protected:
         LocalFixture::SetUp();
         Ctx().Acc = "411";
         Ctx().Branch = 3;
-        AskAccountAnalyticsEx = [this](const std::string& title, ledger::AccountParts& parts,
+        SetPostingAccountDialog([this](const std::string& title, ledger::AccountParts& parts,
                                        int levels, bool, bool allowEmpty) {
             ++dialogs_;
             title_ = title;
@@ -25,10 +25,10 @@ protected:
                 return false;
             parts[1] = "ENTERED";
             return true;
-        };
+        });
     }
     void TearDown() override {
-        AskAccountAnalyticsEx = nullptr;
+        SetPostingAccountDialog(nullptr);
         LocalFixture::TearDown();
     }
     // The posting context of the workstation's session.

@@ -70,12 +70,12 @@ protected:
              "INSERT INTO DBSys.ConsiNastr (Kod, Smetka) VALUES ('1', '3021'), ('2', '3041'),"
              " ('3', '4011'), ('4', '4012'), ('7', '4019');");
         InstallMaterialAccountLookup();
-        ledger::AccountStockAtDate = [this](const std::string& path, core::DateTime, double& q,
-                                            double& v) {
-            stockPaths_.push_back(path);
-            q = path == "302/1/MAT1/*/*/*" ? 8 : 0;
-            v = q * 2;
-        };
+        ledger::SetAccountStockAtDate(
+            [this](const std::string& path, core::DateTime, double& q, double& v) {
+                stockPaths_.push_back(path);
+                q = path == "302/1/MAT1/*/*/*" ? 8 : 0;
+                v = q * 2;
+            });
         Services().ResolvePostingScheme = [this](const std::string& code, std::string& res) {
             schemes_.push_back(code);
             common::CurrentPostingContext().An3 = "R3";
@@ -89,8 +89,8 @@ protected:
     }
     void TearDown() override {
         DeliveryScalePort() = nullptr;
-        ledger::AccountStockAtDate = nullptr;
-        ledger::LookupMaterialAccount = nullptr;
+        ledger::SetAccountStockAtDate(nullptr);
+        ledger::SetMaterialAccountLookup(nullptr);
         Services().ResolvePostingScheme = nullptr;
         Services().AskPostingMethod = nullptr;
         FirmModes::TearDown();

@@ -111,7 +111,7 @@ protected:
         Services().CreateManualPostingForm = nullptr;
         Services().CreateNewVatRegisterDialog = nullptr;
         Services().CreateVatRegisterDialog = nullptr;
-        ledger::LookupMaterialAccount = nullptr;
+        ledger::SetMaterialAccountLookup(nullptr);
         FirmModes::TearDown();
     }
 };
@@ -134,9 +134,9 @@ TEST_P(DocumentProcedures, MaterialAccountLevelsThroughTheLedgerHook) {
     Exec("INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('302', 'M', 1, 2),"
          " ('304', 'M', NULL, NULL);");
     InstallMaterialAccountLookup();
-    ASSERT_TRUE(ledger::LookupMaterialAccount);
+    ASSERT_TRUE(ledger::LookupMaterialAccount());
     int sklad = -1, mat = -1;
-    EXPECT_TRUE(ledger::LookupMaterialAccount("302", sklad, mat));
+    EXPECT_TRUE(ledger::LookupMaterialAccount()("302", sklad, mat));
     EXPECT_EQ(sklad, 1);
     EXPECT_EQ(mat, 2);
     for (const char* account : {"304", "999", "302' OR '1'='1"}) {

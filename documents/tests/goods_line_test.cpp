@@ -37,18 +37,18 @@ protected:
              "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
              " ('304', 'M', 1, 2), ('702', 'M', 1, 2);");
         InstallMaterialAccountLookup();
-        ledger::AccountStockAtDate = [](const std::string& path, core::DateTime, double& q,
-                                        double& v) {
-            q = path == "304/1/100/*/*/*" ? 8 : 0;
-            v = path == "304/1/100/*/*/*" ? 33.35 : 0; // average price 4.16875
-        };
+        ledger::SetAccountStockAtDate(
+            [](const std::string& path, core::DateTime, double& q, double& v) {
+                q = path == "304/1/100/*/*/*" ? 8 : 0;
+                v = path == "304/1/100/*/*/*" ? 33.35 : 0; // average price 4.16875
+            });
         doc_ = ui::MakeForm<TFmCust_M>();
         doc_->Show();
         ASSERT_TRUE(doc_->TempCDS);
     }
     void TearDown() override {
-        ledger::AccountStockAtDate = nullptr;
-        ledger::LookupMaterialAccount = nullptr;
+        ledger::SetAccountStockAtDate(nullptr);
+        ledger::SetMaterialAccountLookup(nullptr);
         doc_.reset();
         FirmModes::TearDown();
     }

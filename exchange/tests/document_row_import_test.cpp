@@ -76,7 +76,7 @@ protected:
     }
     void TearDown() override {
         sales::SetProformaHooks({});
-        ledger::LookupMaterialAccount = nullptr;
+        ledger::SetMaterialAccountLookup(nullptr);
         common::SetCatalogLookup(nullptr);
         documents::Services() = documents::DocumentServices();
         fs::remove_all(dir_);

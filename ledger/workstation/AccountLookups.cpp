@@ -1,6 +1,8 @@
 // Rate and account lookups.
 #include "ledger/workstation/AccountLookups.h"
 
+#include <utility>
+
 #include "common/ClientSession.h"
 #include "common/Hooks.h"
 #include "common/KartLookup.h"
@@ -22,11 +24,23 @@ namespace ledger {
 
 using namespace common;
 
-std::function<bool(const std::string&, int&, int&)> LookupMaterialAccount;
-std::function<void(const std::string&, core::DateTime, double&, double&)> AccountStockAtDate;
-std::function<bool(AccountParts&)> AskAccountAnalytics;
-
 namespace {
+
+// The services other subsystems register (see the header).
+MaterialAccountLookup& MaterialAccountService() {
+    static MaterialAccountLookup lookup;
+    return lookup;
+}
+
+AccountStockLookup& StockAtDateService() {
+    static AccountStockLookup lookup;
+    return lookup;
+}
+
+AccountAnalyticsDialog& AnalyticsDialogService() {
+    static AccountAnalyticsDialog dialog;
+    return dialog;
+}
 
 int IntOr(const std::string& s, int def) {
     const auto v = core::TryStrToInt64(core::Trim(s));
@@ -34,6 +48,30 @@ int IntOr(const std::string& s, int def) {
 }
 
 } // namespace
+
+void SetMaterialAccountLookup(MaterialAccountLookup lookup) {
+    MaterialAccountService() = std::move(lookup);
+}
+
+void SetAccountStockAtDate(AccountStockLookup lookup) {
+    StockAtDateService() = std::move(lookup);
+}
+
+void SetAccountAnalyticsDialog(AccountAnalyticsDialog dialog) {
+    AnalyticsDialogService() = std::move(dialog);
+}
+
+const MaterialAccountLookup& LookupMaterialAccount() {
+    return MaterialAccountService();
+}
+
+const AccountStockLookup& AccountStockAtDate() {
+    return StockAtDateService();
+}
+
+const AccountAnalyticsDialog& AskAccountAnalytics() {
+    return AnalyticsDialogService();
+}
 
 bool GetCurrencyRate(const std::string& Currency, double& Rate, core::DateTime Date) {
     Rate = 1.0;
@@ -75,15 +113,15 @@ void GetMaterialStockOnAccount(const std::string& Warehouse, const std::string& 
         return;
     }
     int w = 0, m = 0;
-    if (!RequireHook(LookupMaterialAccount, "LookupMaterialAccount")(acc, w, m)) {
+    if (!RequireHook(LookupMaterialAccount(), "LookupMaterialAccount")(acc, w, m)) {
         ui::ShowPlainMessage("Зададената сметка не е посочена в таблицата на материалните сметки!");
         return;
     }
     std::string path = acc;
     for (int level = 1; level <= 5; ++level)
         path += "/" + (level == w ? Warehouse : level == m ? MatCode : std::string("*"));
-    if (AccountStockAtDate) {
-        AccountStockAtDate(path, Date, Qty, Value);
+    if (const AccountStockLookup& stock = AccountStockAtDate()) {
+        stock(path, Date, Qty, Value);
         AvgPrice = Qty != 0 ? Value / Qty : 0;
     } else {
         GetAccountStockAtDate(path, Qty, Value, Date, AvgPrice);
@@ -111,7 +149,7 @@ void EditParamAccount(int No) {
     AccountParts parts;
     for (std::size_t i = 0; i < parts.size(); ++i)
         GetDelimitedPart(row, U'\0', static_cast<int>(i) + 1, parts[i]);
-    if (!RequireHook(AskAccountAnalytics, "AskAccountAnalytics")(parts))
+    if (!RequireHook(AskAccountAnalytics(), "AskAccountAnalytics")(parts))
         return;
     if (No == 10)
         for (std::size_t i = 1; i < parts.size(); ++i)

@@ -14,15 +14,22 @@ class StringList;
 
 namespace ledger {
 
-// Services of other subsystems the program installs. The material account's warehouse and
+// Services of other subsystems, registered by them. The material account's warehouse and
 // material levels (False when the account is not described); the quantity and value of an
 // account path at a date (when none is set, the ledger's own stock at the start of the date);
-// the account dialog on the six parts (False when cancelled).
-extern std::function<bool(const std::string& Account, int& WarehouseLevel, int& MaterialLevel)>
-    LookupMaterialAccount;
-extern std::function<void(const std::string& Path, core::DateTime Date, double& Qty, double& Value)>
-    AccountStockAtDate;
-extern std::function<bool(AccountParts& Parts)> AskAccountAnalytics;
+// the account dialog on the six parts (False when cancelled). Setting an empty one removes it.
+using MaterialAccountLookup =
+    std::function<bool(const std::string& Account, int& WarehouseLevel, int& MaterialLevel)>;
+using AccountStockLookup =
+    std::function<void(const std::string& Path, core::DateTime Date, double& Qty, double& Value)>;
+using AccountAnalyticsDialog = std::function<bool(AccountParts& Parts)>;
+void SetMaterialAccountLookup(MaterialAccountLookup lookup);
+void SetAccountStockAtDate(AccountStockLookup lookup);
+void SetAccountAnalyticsDialog(AccountAnalyticsDialog dialog);
+// The registered services; empty while none is registered.
+const MaterialAccountLookup& LookupMaterialAccount();
+const AccountStockLookup& AccountStockAtDate();
+const AccountAnalyticsDialog& AskAccountAnalytics();
 
 // Rate 1 and True for the local currency; the stored rate of the day; the fixed rate of the
 // fixed-rate currency; else the message, rate 1 and False.

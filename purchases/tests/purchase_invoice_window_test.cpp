@@ -85,15 +85,15 @@ protected:
         testkit::SetFirmSetting(Server(), 4, 802, 700, 3, "1"); // registered for VAT
         RegisterPurchaseFeatures();
         testkit::InstallPurchaseLineDialogDoubles();
-        common::AskAccountAnalyticsEx = [this](const std::string& title,
-                                               ledger::AccountParts& parts, int, bool, bool) {
-            asked_.push_back(title + "|" + parts[1] + "|" + parts[2] + "|" + parts[3]);
-            return true;
-        };
+        common::SetPostingAccountDialog(
+            [this](const std::string& title, ledger::AccountParts& parts, int, bool, bool) {
+                asked_.push_back(title + "|" + parts[1] + "|" + parts[2] + "|" + parts[3]);
+                return true;
+            });
     }
     void TearDown() override {
         testkit::RemovePurchaseLineDialogDoubles();
-        common::AskAccountAnalyticsEx = nullptr;
+        common::SetPostingAccountDialog(nullptr);
         FirmModes::TearDown();
     }
 

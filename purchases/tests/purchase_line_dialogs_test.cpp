@@ -46,12 +46,12 @@ protected:
         documents::Services().ResolvePostingScheme = [](const std::string&, std::string& res) {
             res = "ok";
         };
-        common::AskAccountAnalyticsEx = [](const std::string&, ledger::AccountParts&, int, bool,
-                                           bool) { return true; };
+        common::SetPostingAccountDialog(
+            [](const std::string&, ledger::AccountParts&, int, bool, bool) { return true; });
     }
     void TearDown() override {
         documents::Services().ResolvePostingScheme = nullptr;
-        common::AskAccountAnalyticsEx = nullptr;
+        common::SetPostingAccountDialog(nullptr);
         FirmModes::TearDown();
     }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }

@@ -78,7 +78,7 @@ protected:
         services.AskPostingMethod = [](bool, std::string&) {};
     }
     void TearDown() override {
-        ledger::LookupMaterialAccount = nullptr;
+        ledger::SetMaterialAccountLookup(nullptr);
         documents::Services().ResolvePostingScheme = nullptr;
         documents::Services().AskPostingMethod = nullptr;
         FirmModes::TearDown();

@@ -239,7 +239,7 @@ TEST_P(AccountDialogs, F9OnAMaterialAccountOffersItsStock) {
 TEST_P(AccountDialogs, StartUpInstallsThePostingContextsAccountDialog) {
     const common::ReportStepHooks saved = common::GetReportStepHooks();
     InstallReportSteps();
-    ASSERT_TRUE(common::AskAccountAnalyticsEx);
+    ASSERT_TRUE(common::PostingAccountDialog());
     common::PostingContext& ctx = common::CurrentPostingContext();
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok);
@@ -264,7 +264,7 @@ TEST_P(AccountDialogs, StartUpInstallsThePostingContextsAccountDialog) {
         EXPECT_EQ(driver_.PendingAnswers(), 0);
     }
     ctx = {};
-    common::AskAccountAnalyticsEx = nullptr;
+    common::SetPostingAccountDialog(nullptr);
     common::SetReportStepHooks(saved);
 }
 

@@ -63,6 +63,265 @@ enum class Step {
     Done
 };
 
+// The steps of ReportStockList: each step asks, and its answer moves on with the summary rows it
+// adds, goes back to the last accepted step (taking its rows away), asks again after a refusal,
+// or leaves.
+class StockListSteps {
+public:
+    StockListSteps(int kind, int variant, StockListParams& p, std::string& material)
+        : kind_(kind), variant_(variant), p_(p), material_(material) {}
+
+    // False when the user left them.
+    bool Run();
+
+private:
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    // What a step came to.
+    enum class Outcome { Next, Again, Left, Finished };
+
+    Step NextOf(Step from) const;
+    // OK moves on with its rows, Back returns, anything else leaves.
+    Outcome Answer(int r, const Rows& rows);
+    bool Back() const { return !done_.empty(); }
+    Outcome Ask(Step step);
+    Outcome AskYear();
+    Outcome AskMonth();
+    Outcome AskSubject();
+    Outcome AskMaterial();
+    Outcome AskGroup();
+    Outcome AskSubgroup();
+    Outcome AskWarehouse();
+    Outcome AskSort();
+    Outcome AskGrouping();
+    Outcome AskPriceList();
+    Outcome AskFilter();
+    Outcome AskConfirm();
+
+    const int kind_, variant_;
+    StockListParams& p_;
+    std::string& material_;
+    Step step_ = Step::Year;
+    // Each accepted step with the summary rows it added; Back goes to the last one.
+    std::vector<std::pair<Step, int>> done_;
+};
+
+Step StockListSteps::NextOf(Step from) const {
+    switch (from) {
+    case Step::Year:
+        return Step::Month;
+    case Step::Month:
+        return Step::Subject;
+    case Step::Subject:
+        return variant_ == 4 ? Step::Material
+                             : (kind_ == 1 || kind_ == 2 ? Step::Group : Step::Warehouse);
+    case Step::Material:
+        return kind_ == 1 || kind_ == 2 ? Step::Group : Step::Warehouse;
+    case Step::Group:
+        return core::Trim(p_.Group).empty() ? Step::Warehouse : Step::Subgroup;
+    case Step::Subgroup:
+        return Step::Warehouse;
+    case Step::Warehouse:
+        return Step::Sort;
+    case Step::Sort:
+        return kind_ == 2 || kind_ == 7
+                   ? Step::Grouping
+                   : (kind_ == 6 ? Step::PriceList : (kind_ == 3 ? Step::Filter : Step::Confirm));
+    case Step::Grouping:
+        // The inventory list at sale prices needs its price list as much as kind 6.
+        return kind_ == 7 ? Step::PriceList : Step::Confirm;
+    case Step::PriceList:
+        return Step::Confirm;
+    case Step::Filter:
+        return Step::Confirm;
+    default:
+        return Step::Done;
+    }
+}
+
+StockListSteps::Outcome StockListSteps::Answer(int r, const Rows& rows) {
+    if (r == reporting::kStepOk) {
+        for (const auto& [caption, value] : rows)
+            reporting::ReportInfoAdd(caption, value);
+        done_.emplace_back(step_, static_cast<int>(rows.size()));
+        step_ = NextOf(step_);
+        return Outcome::Next;
+    }
+    if (r == reporting::kStepBack && !done_.empty()) {
+        const auto [previous, count] = done_.back();
+        done_.pop_back();
+        if (count > 0)
+            reporting::ReportInfoRemoveRows(count);
+        step_ = previous;
+        return Outcome::Next;
+    }
+    return Outcome::Left;
+}
+
+StockListSteps::Outcome StockListSteps::AskYear() {
+    const int r = reporting::AskYearStep(p_.Year, false);
+    if (r == reporting::kStepOk && (p_.Year < 1900 || p_.Year > 9999)) {
+        ShowStockError("Невалидна година!");
+        return Outcome::Again;
+    }
+    return Answer(r, {{"Година", std::to_string(p_.Year)}});
+}
+
+StockListSteps::Outcome StockListSteps::AskMonth() {
+    const int r = reporting::AskMonthStep(p_.Month, Back());
+    if (r == reporting::kStepOk && (p_.Month < 1 || p_.Month > 12)) {
+        ShowStockError("Невалиден месец!");
+        return Outcome::Again;
+    }
+    return Answer(r, {{"Месец", std::to_string(p_.Month)}});
+}
+
+StockListSteps::Outcome StockListSteps::AskSubject() {
+    int choice = p_.Subject;
+    const int r = reporting::AskReportSubjectStep(choice, p_.SubjectText, Back());
+    if (r == reporting::kStepOk) {
+        p_.Subject = choice;
+        SaveStockSubject(choice);
+    }
+    return Answer(r, {{"Справката е за", core::LowerCase(p_.SubjectText)}});
+}
+
+StockListSteps::Outcome StockListSteps::AskMaterial() {
+    const int r = reporting::AskMaterialStep(material_, Back(), "Материал/Стока");
+    if (r == reporting::kStepOk && !KnownStockCode("Mat", material_)) {
+        ShowStockError("Материал №" + material_ + " го няма в картотеката!");
+        return Outcome::Again;
+    }
+    material_ = core::Trim(material_);
+    return Answer(r, {{"За мат./стока", material_.empty() ? kAll : material_}});
+}
+
+StockListSteps::Outcome StockListSteps::AskGroup() {
+    const int r = reporting::AskGroupStep("Група материали/стоки", p_.Group, Back(), "mat");
+    p_.Group = core::Trim(p_.Group);
+    if (r == reporting::kStepOk && !KnownStockCode("MatGr", p_.Group)) {
+        ShowStockError("Няма такава група в картотеката!");
+        return Outcome::Again;
+    }
+    if (r == reporting::kStepOk && p_.Group.empty())
+        p_.Subgroup.clear();
+    return Answer(r, {{"Група м-ли/стоки", p_.Group.empty() ? kAll : p_.Group}});
+}
+
+StockListSteps::Outcome StockListSteps::AskSubgroup() {
+    const int r = reporting::AskSubgroupStep("Подгрупа материали/стоки", p_.Group, p_.Subgroup,
+                                             Back(), "mat");
+    p_.Subgroup = core::Trim(p_.Subgroup);
+    return Answer(r, {{"Подгрупа м-ли/стоки", p_.Subgroup.empty() ? kAll : p_.Subgroup}});
+}
+
+StockListSteps::Outcome StockListSteps::AskWarehouse() {
+    const int r = reporting::AskWarehouseStep(p_.Warehouse, Back(), "");
+    p_.Warehouse = core::Trim(p_.Warehouse);
+    if (r == reporting::kStepOk && !KnownStockCode("Skld", p_.Warehouse)) {
+        ShowStockError("Няма такъв склад в картотеката!");
+        return Outcome::Again;
+    }
+    return Answer(r,
+                  {{"Склад", p_.Warehouse.empty() ? "Общо - за всички складове" : p_.Warehouse}});
+}
+
+StockListSteps::Outcome StockListSteps::AskSort() {
+    int sort = p_.Sort - 1; // preset by position from 0, answer from 1
+    const int r = reporting::AskTwoOptionsStep("Сортиране по:", "Склад, Артикулен код",
+                                               "Склад, Име на артикул ", sort, Back());
+    const Outcome o = Answer(
+        r, {{"Сортиране по:", sort == 2 ? "Склад, Име на артикул" : "Склад, Артикулен код"}});
+    if (o != Outcome::Left)
+        p_.Sort = sort == 2 ? 2 : 1;
+    return o;
+}
+
+StockListSteps::Outcome StockListSteps::AskGrouping() {
+    int grouping = p_.Grouping == "2" ? 1 : 0;
+    const int r =
+        reporting::AskTwoOptionsStep("Групиране по:", "Група", "Местонахождение", grouping, Back());
+    const Outcome o = Answer(r, {{"Групиране по:", grouping == 2 ? "Местонахождение" : "Група"}});
+    if (o != Outcome::Left)
+        p_.Grouping = grouping == 2 ? "2" : "1";
+    return o;
+}
+
+StockListSteps::Outcome StockListSteps::AskPriceList() {
+    if (!reporting::AskPriceKind("По ценова листа ...", p_.PriceList))
+        return Outcome::Left;
+    p_.PriceList = core::Trim(p_.PriceList);
+    if (!KnownStockCode("Prices", p_.PriceList) || p_.PriceList.empty()) {
+        ShowStockError("Няма такава ценова листа!");
+        return Outcome::Again;
+    }
+    done_.emplace_back(step_, 0);
+    step_ = NextOf(step_);
+    return Outcome::Next;
+}
+
+StockListSteps::Outcome StockListSteps::AskFilter() {
+    int filter = 1; // the second item
+    const int r = reporting::AskTwoOptionsStep("Филтър", "Само липсващи",
+                                               "Общо (липсващи + налични)", filter, Back());
+    const Outcome o = Answer(r, filter == 1 ? Rows{{"Филтър ", "Само липсваши"}} : Rows{});
+    if (o != Outcome::Left)
+        p_.MissingFilter = filter == 1 ? 1 : 2;
+    return o;
+}
+
+StockListSteps::Outcome StockListSteps::AskConfirm() {
+    const int r = reporting::ConfirmReportCreationStep(true);
+    if (r == reporting::kStepOk)
+        return Outcome::Finished;
+    return Answer(r, {});
+}
+
+StockListSteps::Outcome StockListSteps::Ask(Step step) {
+    switch (step) {
+    case Step::Year:
+        return AskYear();
+    case Step::Month:
+        return AskMonth();
+    case Step::Subject:
+        return AskSubject();
+    case Step::Material:
+        return AskMaterial();
+    case Step::Group:
+        return AskGroup();
+    case Step::Subgroup:
+        return AskSubgroup();
+    case Step::Warehouse:
+        return AskWarehouse();
+    case Step::Sort:
+        return AskSort();
+    case Step::Grouping:
+        return AskGrouping();
+    case Step::PriceList:
+        return AskPriceList();
+    case Step::Filter:
+        return AskFilter();
+    case Step::Confirm:
+        return AskConfirm();
+    case Step::Done:
+        break;
+    }
+    return Outcome::Finished;
+}
+
+bool StockListSteps::Run() {
+    for (;;) {
+        switch (Ask(step_)) {
+        case Outcome::Finished:
+            return true;
+        case Outcome::Left:
+            return false;
+        case Outcome::Next:
+        case Outcome::Again:
+            break;
+        }
+    }
+}
+
 // The steps of ReportStockList; false when the user left them.
 bool AskStockListParams(const std::string& title, int kind, int variant, StockListParams& p,
                         std::string& material) {
@@ -71,185 +330,7 @@ bool AskStockListParams(const std::string& title, int kind, int variant, StockLi
     p.Year = s.WorkYear;
     p.Month = s.WorkMonth;
     p.Subject = StockSubjectPreset();
-    int sort = 0, grouping = 0, filter = 1;
-    // Each accepted step with the summary rows it added; Back goes to the last one.
-    std::vector<std::pair<Step, int>> done;
-    const auto next = [&](Step from) {
-        switch (from) {
-        case Step::Year:
-            return Step::Month;
-        case Step::Month:
-            return Step::Subject;
-        case Step::Subject:
-            return variant == 4 ? Step::Material
-                                : (kind == 1 || kind == 2 ? Step::Group : Step::Warehouse);
-        case Step::Material:
-            return kind == 1 || kind == 2 ? Step::Group : Step::Warehouse;
-        case Step::Group:
-            return core::Trim(p.Group).empty() ? Step::Warehouse : Step::Subgroup;
-        case Step::Subgroup:
-            return Step::Warehouse;
-        case Step::Warehouse:
-            return Step::Sort;
-        case Step::Sort:
-            return kind == 2 || kind == 7
-                       ? Step::Grouping
-                       : (kind == 6 ? Step::PriceList : (kind == 3 ? Step::Filter : Step::Confirm));
-        case Step::Grouping:
-            // The inventory list at sale prices needs its price list as much as kind 6.
-            return kind == 7 ? Step::PriceList : Step::Confirm;
-        case Step::PriceList:
-            return Step::Confirm;
-        case Step::Filter:
-            return Step::Confirm;
-        default:
-            return Step::Done;
-        }
-    };
-    Step step = Step::Year;
-    // The answer of a step: OK moves on with its rows, Back returns, anything else ends.
-    const auto answer = [&](int r, std::vector<std::pair<std::string, std::string>> rows) {
-        if (r == reporting::kStepOk) {
-            for (const auto& [caption, value] : rows)
-                reporting::ReportInfoAdd(caption, value);
-            done.emplace_back(step, static_cast<int>(rows.size()));
-            step = next(step);
-            return true;
-        }
-        if (r == reporting::kStepBack && !done.empty()) {
-            const auto [previous, count] = done.back();
-            done.pop_back();
-            if (count > 0)
-                reporting::ReportInfoRemoveRows(count);
-            step = previous;
-            return true;
-        }
-        return false;
-    };
-    for (;;) {
-        const bool back = !done.empty();
-        int r = reporting::kStepExit;
-        switch (step) {
-        case Step::Year:
-            r = reporting::AskYearStep(p.Year, false);
-            if (r == reporting::kStepOk && (p.Year < 1900 || p.Year > 9999)) {
-                ShowStockError("Невалидна година!");
-                continue;
-            }
-            if (!answer(r, {{"Година", std::to_string(p.Year)}}))
-                return false;
-            break;
-        case Step::Month:
-            r = reporting::AskMonthStep(p.Month, back);
-            if (r == reporting::kStepOk && (p.Month < 1 || p.Month > 12)) {
-                ShowStockError("Невалиден месец!");
-                continue;
-            }
-            if (!answer(r, {{"Месец", std::to_string(p.Month)}}))
-                return false;
-            break;
-        case Step::Subject: {
-            int choice = p.Subject;
-            r = reporting::AskReportSubjectStep(choice, p.SubjectText, back);
-            if (r == reporting::kStepOk) {
-                p.Subject = choice;
-                SaveStockSubject(choice);
-            }
-            if (!answer(r, {{"Справката е за", core::LowerCase(p.SubjectText)}}))
-                return false;
-            break;
-        }
-        case Step::Material:
-            r = reporting::AskMaterialStep(material, back, "Материал/Стока");
-            if (r == reporting::kStepOk && !KnownStockCode("Mat", material)) {
-                ShowStockError("Материал №" + material + " го няма в картотеката!");
-                continue;
-            }
-            material = core::Trim(material);
-            if (!answer(r, {{"За мат./стока", material.empty() ? kAll : material}}))
-                return false;
-            break;
-        case Step::Group:
-            r = reporting::AskGroupStep("Група материали/стоки", p.Group, back, "mat");
-            p.Group = core::Trim(p.Group);
-            if (r == reporting::kStepOk && !KnownStockCode("MatGr", p.Group)) {
-                ShowStockError("Няма такава група в картотеката!");
-                continue;
-            }
-            if (r == reporting::kStepOk && p.Group.empty())
-                p.Subgroup.clear();
-            if (!answer(r, {{"Група м-ли/стоки", p.Group.empty() ? kAll : p.Group}}))
-                return false;
-            break;
-        case Step::Subgroup: {
-            r = reporting::AskSubgroupStep("Подгрупа материали/стоки", p.Group, p.Subgroup, back,
-                                           "mat");
-            p.Subgroup = core::Trim(p.Subgroup);
-            if (!answer(r, {{"Подгрупа м-ли/стоки", p.Subgroup.empty() ? kAll : p.Subgroup}}))
-                return false;
-            break;
-        }
-        case Step::Warehouse:
-            r = reporting::AskWarehouseStep(p.Warehouse, back, "");
-            p.Warehouse = core::Trim(p.Warehouse);
-            if (r == reporting::kStepOk && !KnownStockCode("Skld", p.Warehouse)) {
-                ShowStockError("Няма такъв склад в картотеката!");
-                continue;
-            }
-            if (!answer(r, {{"Склад",
-                             p.Warehouse.empty() ? "Общо - за всички складове" : p.Warehouse}}))
-                return false;
-            break;
-        case Step::Sort:
-            sort = p.Sort - 1; // preset by position from 0, answer from 1
-            r = reporting::AskTwoOptionsStep("Сортиране по:", "Склад, Артикулен код",
-                                             "Склад, Име на артикул ", sort, back);
-            if (!answer(r, {{"Сортиране по:",
-                             sort == 2 ? "Склад, Име на артикул" : "Склад, Артикулен код"}}))
-                return false;
-            p.Sort = sort == 2 ? 2 : 1;
-            break;
-        case Step::Grouping:
-            grouping = p.Grouping == "2" ? 1 : 0;
-            r = reporting::AskTwoOptionsStep("Групиране по:", "Група", "Местонахождение", grouping,
-                                             back);
-            if (!answer(r, {{"Групиране по:", grouping == 2 ? "Местонахождение" : "Група"}}))
-                return false;
-            p.Grouping = grouping == 2 ? "2" : "1";
-            break;
-        case Step::PriceList:
-            if (!reporting::AskPriceKind("По ценова листа ...", p.PriceList))
-                return false;
-            p.PriceList = core::Trim(p.PriceList);
-            if (!KnownStockCode("Prices", p.PriceList) || p.PriceList.empty()) {
-                ShowStockError("Няма такава ценова листа!");
-                continue;
-            }
-            done.emplace_back(step, 0);
-            step = next(step);
-            break;
-        case Step::Filter:
-            filter = 1; // the second item
-            r = reporting::AskTwoOptionsStep("Филтър", "Само липсващи", "Общо (липсващи + налични)",
-                                             filter, back);
-            if (!answer(r, filter == 1
-                               ? std::vector<std::pair<std::string, std::string>>{{"Филтър ",
-                                                                                   "Само липсваши"}}
-                               : std::vector<std::pair<std::string, std::string>>{}))
-                return false;
-            p.MissingFilter = filter == 1 ? 1 : 2;
-            break;
-        case Step::Confirm:
-            r = reporting::ConfirmReportCreationStep(true);
-            if (r == reporting::kStepOk)
-                return true;
-            if (!answer(r, {}))
-                return false;
-            break;
-        case Step::Done:
-            return true;
-        }
-    }
+    return StockListSteps(kind, variant, p, material).Run();
 }
 
 // The kind's print, or the month's no-data message.

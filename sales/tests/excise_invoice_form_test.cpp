@@ -38,8 +38,8 @@ protected:
     }
     void TearDown() override {
         documents::Services() = documents::DocumentServices();
-        ledger::AccountStockAtDate = nullptr;
-        ledger::LookupMaterialAccount = nullptr;
+        ledger::SetAccountStockAtDate(nullptr);
+        ledger::SetMaterialAccountLookup(nullptr);
         FirmModes::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
@@ -159,10 +159,10 @@ TEST_P(ExciseInvoiceForm, GoodsLinesInTheExciseMode) {
          " ('304', 'M', 1, 2), ('702', 'M', 1, 2);"
          "INSERT INTO DBKart.Akcizi (Id, Suma) VALUES ('100', 0.50);");
     documents::InstallMaterialAccountLookup();
-    ledger::AccountStockAtDate = [](const std::string&, core::DateTime, double& q, double& v) {
+    ledger::SetAccountStockAtDate([](const std::string&, core::DateTime, double& q, double& v) {
         q = 100;
         v = 400;
-    };
+    });
     auto f = Open();
     f->edID.SetText("0");
     f->Fl_DDS = true;

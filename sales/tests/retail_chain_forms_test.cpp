@@ -84,8 +84,8 @@ protected:
         ui::App().SetMainForm(nullptr);
         main_.reset();
         documents::Services() = documents::DocumentServices();
-        ledger::AccountStockAtDate = nullptr;
-        ledger::LookupMaterialAccount = nullptr;
+        ledger::SetAccountStockAtDate(nullptr);
+        ledger::SetMaterialAccountLookup(nullptr);
         FirmModes::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
@@ -110,10 +110,10 @@ protected:
              "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
              " ('304', 'M', 1, 2), ('702', 'M', 1, 2);");
         documents::InstallMaterialAccountLookup();
-        ledger::AccountStockAtDate = [](const std::string&, core::DateTime, double& q, double& v) {
+        ledger::SetAccountStockAtDate([](const std::string&, core::DateTime, double& q, double& v) {
             q = 1000;
             v = 4000;
-        };
+        });
     }
     // The next goods dialog: consumer units per dispatch unit, dispatch units, the price, and
     // the consumer units when typed (else proposed from the others).

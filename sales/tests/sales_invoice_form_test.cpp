@@ -658,10 +658,10 @@ TEST_P(SalesInvoiceForm, GoodsLinesTakeTheLastLinesDefaults) {
          "INSERT INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES"
          " ('304', 'M', 1, 2), ('702', 'M', 1, 2);");
     documents::InstallMaterialAccountLookup();
-    ledger::AccountStockAtDate = [](const std::string&, core::DateTime, double& q, double& v) {
+    ledger::SetAccountStockAtDate([](const std::string&, core::DateTime, double& q, double& v) {
         q = 50;
         v = 200;
-    };
+    });
     auto f = Open();
     FillHeader(*f);
     f->edprice.SetText("1");
@@ -685,8 +685,8 @@ TEST_P(SalesInvoiceForm, GoodsLinesTakeTheLastLinesDefaults) {
     });
     driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnExit"));
     f->btnnewClick();
-    ledger::AccountStockAtDate = nullptr;
-    ledger::LookupMaterialAccount = nullptr;
+    ledger::SetAccountStockAtDate(nullptr);
+    ledger::SetMaterialAccountLookup(nullptr);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     ASSERT_EQ(f->LineCount(), 1);
     EXPECT_EQ(f->TempCDS->FieldByName("Skld").AsString(), "7");

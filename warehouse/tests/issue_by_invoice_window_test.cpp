@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
-        ledger::LookupMaterialAccount = nullptr;
+        ledger::SetMaterialAccountLookup(nullptr);
         auto& services = documents::Services();
         services.PrintPostedDocument = nullptr;
         services.ResolvePostingScheme = nullptr;

@@ -274,16 +274,15 @@ TEST_P(IssueRequestWindow, TheExpenseSideOfEachRule) {
 // an account with five levels; another the unit at level 1 only.
 TEST_P(IssueRequestWindow, TheCostCodesPostingByItsScheme) {
     Exec("UPDATE DBPelva.MS SET MS_Levels = 5 WHERE Ms_id = '602';");
-    common::AskAccountAnalyticsEx = [](const std::string&, ledger::AccountParts&, int, bool, bool) {
-        return true;
-    };
+    common::SetPostingAccountDialog(
+        [](const std::string&, ledger::AccountParts&, int, bool, bool) { return true; });
     CostCodePosting kp{};
     common::CurrentPostingContext().An3 = "3";
     ASSERT_TRUE(CostCodePostingOf("602", "6111ZDV,55", "611", "7", true, kp));
     EXPECT_EQ(kp, (CostCodePosting{"602", "55", "7", "3", "0", "", "611"}));
     ASSERT_TRUE(CostCodePostingOf("602", "6111ZDV,55", "", "7", false, kp));
     EXPECT_EQ(kp, (CostCodePosting{"602", "7", "", "", "", "", ""}));
-    common::AskAccountAnalyticsEx = nullptr;
+    common::SetPostingAccountDialog(nullptr);
 }
 
 // A correction starts from the stock less the other lines; cancelled, it leaves the line and its

@@ -34,9 +34,9 @@ protected:
             " ('303', 'P');");
     }
     void TearDown() override {
-        LookupMaterialAccount = nullptr;
-        AccountStockAtDate = nullptr;
-        AskAccountAnalytics = nullptr;
+        SetMaterialAccountLookup(nullptr);
+        SetAccountStockAtDate(nullptr);
+        SetAccountAnalyticsDialog(nullptr);
         FirmModes::TearDown();
     }
     const core::DateTime day_ = core::EncodeDate(2024, 3, 1);
@@ -81,16 +81,16 @@ TEST_P(AccountLookups, ParameterAccounts) {
 }
 
 TEST_P(AccountLookups, EditParamAccountCreatesTheRowAndStores) {
-    AskAccountAnalytics = [](AccountParts&) { return false; };
+    SetAccountAnalyticsDialog([](AccountParts&) { return false; });
     EditParamAccount(7);
     std::string res = "x";
     GetParamAccount(7, false, res);
     EXPECT_EQ(res, ""); // the row exists, empty
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.ParamAcc WHERE No = 7").AsInteger(), 1);
-    AskAccountAnalytics = [](AccountParts& p) {
+    SetAccountAnalyticsDialog([](AccountParts& p) {
         p = {"602", "A", "B", "", "", ""};
         return true;
-    };
+    });
     EditParamAccount(7);
     GetParamAccount(7, true, res);
     EXPECT_EQ(res, "602/A/B/*/*/*");
@@ -113,18 +113,18 @@ TEST_P(AccountLookups, SettlementInfo) {
 
 TEST_P(AccountLookups, MaterialStockOnItsAccount) {
     Exec("INSERT INTO DBKart.Mat (Id, Smetka) VALUES ('M1', '304'), ('M2', '');");
-    LookupMaterialAccount = [](const std::string&, int& w, int& m) {
+    SetMaterialAccountLookup([](const std::string&, int& w, int& m) {
         w = 1;
         m = 2;
         return true;
-    };
+    });
     std::string asked;
     double qty = 4, value = 10;
-    AccountStockAtDate = [&](const std::string& path, core::DateTime, double& q, double& v) {
+    SetAccountStockAtDate([&](const std::string& path, core::DateTime, double& q, double& v) {
         asked = path;
         q = qty;
         v = value;
-    };
+    });
     double q = -1, v = -1, avg = -1;
     GetMaterialStockOnAccount("S1", "M1", q, day_, v, avg, 200);
     EXPECT_EQ(asked, "304/S1/M1/*/*/*");

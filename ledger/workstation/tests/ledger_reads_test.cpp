@@ -100,15 +100,15 @@ TEST_P(LedgerModes, MaterialStockOnItsAccountReadsTheLedgerWithoutAnInstalledRea
     Stock(10);
     Posting("2024-02-15", 2, 2, 20, 1);
     Exec("INSERT INTO DBKart.Mat (Id, Smetka) VALUES ('A1', '304');");
-    LookupMaterialAccount = [](const std::string&, int& w, int& m) {
+    SetMaterialAccountLookup([](const std::string&, int& w, int& m) {
         w = 1;
         m = 2;
         return true;
-    };
-    AccountStockAtDate = nullptr;
+    });
+    SetAccountStockAtDate(nullptr);
     double qty = 0, value = 0, price = 0;
     GetMaterialStockOnAccount("01", "A1", qty, core::EncodeDate(2024, 3, 1), value, price, 200);
-    LookupMaterialAccount = nullptr;
+    SetMaterialAccountLookup(nullptr);
     EXPECT_DOUBLE_EQ(qty, 12);
     EXPECT_DOUBLE_EQ(value, 120);
     EXPECT_DOUBLE_EQ(price, 10);

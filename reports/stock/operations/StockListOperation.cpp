@@ -272,129 +272,130 @@ StockListStatement GroupedStockListStatement(data::Session& db, const StockListR
     return s;
 }
 
-std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const StockListRequest& r) {
-    const StockListStatement grouped = GroupedStockListStatement(db, r);
-    if (grouped.Sql.empty())
-        return nullptr;
-    auto q = db.Db().Prepare(grouped.Sql);
-    q.Bind(grouped.Values);
+namespace {
 
-    auto articleQuery = db.Db().Prepare(ArticleStatement(r));
-    const data::Value language(r.Language), group(core::Trim(r.Group)),
-        subgroup(core::Trim(r.Subgroup));
-    auto warehouseQuery = db.Db().Prepare("SELECT Text_Text FROM DBKart.Skld WHERE Id = ?1");
+// The articles in the order the rows name them, each read from the catalogue (with its list
+// price for kinds 6 and 7) once for its run of rows.
+class ArticleReader {
+public:
+    ArticleReader(data::Session& db, const StockListRequest& r)
+        : db_(db), r_(r), query_(db.Db().Prepare(ArticleStatement(r))), language_(r.Language),
+          group_(core::Trim(r.Group)), subgroup_(core::Trim(r.Subgroup)),
+          priced_(r.Kind == 6 || r.Kind == 7),
+          lastDay_(core::EndOfMonth(core::EncodeDate(r.Year, r.Month, 1))) {}
 
-    const bool priced = r.Kind == 6 || r.Kind == 7;
-    const bool minimums = r.MissingFilter == 1 || r.MissingFilter == 2;
-    const core::DateTime lastDay = core::EndOfMonth(core::EncodeDate(r.Year, r.Month, 1));
-    const int amountDecimals = MaskDecimals(r.AmountMask);
-    const ZeroUnderMask zeroQuantity(r.QuantityMask), zeroAmount(r.AmountMask);
-
-    std::deque<Article> articles; // never moved as it grows
-    std::vector<Warehouse> warehouses;
-    std::vector<int> nextWarehouse; // the warehouse that came after each one last time
-    std::unordered_map<std::string, int> warehouseAt;
-    ListRows rows;
-    const auto readArticle = [&](std::string noMat, std::string nameMat) {
-        if (!articles.empty() && articles.back().NameMat == nameMat) {
-            // Another code merged under the same named row: the same catalogue row.
-            Article a = articles.back();
-            a.NoMat = std::move(noMat);
-            a.Begin = a.End = rows.size();
-            articles.push_back(std::move(a));
-            return;
-        }
-        Article a;
-        a.NoMat = std::move(noMat);
-        a.NameMat = std::move(nameMat);
-        articleQuery.Reset();
-        articleQuery.Bind({data::Value(a.NameMat), language, group, subgroup});
-        if (articleQuery.Step()) {
-            a.Passes = !articleQuery.ColumnIsNull(8) && articleQuery.ColumnInt(8) != 0;
-            a.Grupa = Text(articleQuery, 0);
-            a.GrName = Text(articleQuery, 1);
-            a.NoName = articleQuery.ColumnIsNull(2);
-            a.MatName = Text(articleQuery, 2);
-            a.Measure = Text(articleQuery, 3);
-            a.Measure2 = Text(articleQuery, 4);
-            const auto koef = core::TryStrToFloat(core::Trim(Text(articleQuery, 5)));
-            a.Koef = koef && *koef != 0 ? *koef : 1.0;
-            a.Miasto = Text(articleQuery, 6);
-            a.SubGr = Text(articleQuery, 7);
-        }
-        if (a.Passes && priced) {
-            bool promo = false;
-            double discount = 0;
-            double price = catalogs::ArticleListPrice(db, lastDay, a.NameMat, r.PriceList, "",
-                                                      promo, discount);
-            const auto dot = a.NameMat.rfind('.');
-            if (price < 0 && dot != std::string::npos)
-                price = catalogs::ArticleListPrice(db, lastDay, a.NameMat.substr(0, dot),
-                                                   r.PriceList, "", promo, discount);
-            a.Price = price < 0 ? 0 : price;
-        }
-        a.Begin = a.End = rows.size();
-        articles.push_back(std::move(a));
-    };
-    // Each article's rows list the warehouses in the same order, so the warehouse that followed
-    // last time is tried before the lookup.
-    int lastWarehouse = -1;
-    const auto warehouseOf = [&](std::string code) {
-        const int guess = lastWarehouse < 0
-                              ? (warehouses.empty() ? -1 : 0)
-                              : nextWarehouse[static_cast<std::size_t>(lastWarehouse)];
-        int at = -1;
-        if (guess >= 0 && warehouses[static_cast<std::size_t>(guess)].Code == code) {
-            at = guess;
-        } else if (const auto it = warehouseAt.find(code); it != warehouseAt.end()) {
-            at = it->second;
-        } else {
-            Warehouse w;
-            w.Code = code;
-            warehouseQuery.Reset();
-            warehouseQuery.Bind({data::Value(code)});
-            if (warehouseQuery.Step())
-                w.Name = Text(warehouseQuery, 0);
-            at = static_cast<int>(warehouses.size());
-            warehouses.push_back(std::move(w));
-            nextWarehouse.push_back(-1);
-            warehouseAt.emplace(std::move(code), at);
-        }
-        if (lastWarehouse >= 0)
-            nextWarehouse[static_cast<std::size_t>(lastWarehouse)] = at;
-        lastWarehouse = at;
-        return at;
-    };
-
-    while (q.Step()) {
-        std::string noMat = Text(q, 1), nameMat = Text(q, 2);
-        if (articles.empty() || articles.back().NoMat != noMat ||
-            articles.back().NameMat != nameMat)
-            readArticle(std::move(noMat), std::move(nameMat));
-        Article& a = articles.back();
-        if (!a.Passes)
-            continue;
-        ListRow row{};
-        row.Amount = static_cast<double>(q.ColumnInt(3)) / 10000;
-        row.Value = priced ? Round(row.Amount * a.Price, amountDecimals)
-                           : static_cast<double>(q.ColumnInt(4)) / 10000;
-        const bool noAmount = zeroQuantity(row.Amount);
-        if ((noAmount && zeroAmount(row.Value)) || (r.Kind == 4 && noAmount))
-            continue;
-        row.MinKol = minimums && !q.ColumnIsNull(5) ? q.ColumnDouble(5) : 0;
-        if (r.MissingFilter == 1 && !(row.MinKol != 0 && row.Amount < row.MinKol))
-            continue;
-        if (rows.size() >= static_cast<std::size_t>(kMaxRows))
-            throw core::Error(
-                "Справката има твърде много редове! Ограничете я по склад или група.");
-        row.Article = static_cast<int>(articles.size()) - 1;
-        row.Warehouse = warehouseOf(Text(q, 0));
-        rows.push_back(row);
-        a.End = rows.size();
+    // The article of a row, read when it is not the current one; its rows begin at firstRow.
+    Article& Current(std::string noMat, std::string nameMat, std::size_t firstRow) {
+        if (articles_.empty() || articles_.back().NoMat != noMat ||
+            articles_.back().NameMat != nameMat)
+            Read(std::move(noMat), std::move(nameMat), firstRow);
+        return articles_.back();
     }
+    std::deque<Article>& All() { return articles_; }
 
-    // The order: warehouse, then group (or location, or nothing), then name, then code. The
-    // warehouses and the articles are sorted, not the rows.
+private:
+    void Read(std::string noMat, std::string nameMat, std::size_t firstRow);
+
+    data::Session& db_;
+    const StockListRequest& r_;
+    data::Statement query_;
+    const data::Value language_, group_, subgroup_;
+    const bool priced_;
+    const core::DateTime lastDay_;
+    std::deque<Article> articles_; // never moved as it grows
+};
+
+void ArticleReader::Read(std::string noMat, std::string nameMat, std::size_t firstRow) {
+    if (!articles_.empty() && articles_.back().NameMat == nameMat) {
+        // Another code merged under the same named row: the same catalogue row.
+        Article a = articles_.back();
+        a.NoMat = std::move(noMat);
+        a.Begin = a.End = firstRow;
+        articles_.push_back(std::move(a));
+        return;
+    }
+    Article a;
+    a.NoMat = std::move(noMat);
+    a.NameMat = std::move(nameMat);
+    query_.Reset();
+    query_.Bind({data::Value(a.NameMat), language_, group_, subgroup_});
+    if (query_.Step()) {
+        a.Passes = !query_.ColumnIsNull(8) && query_.ColumnInt(8) != 0;
+        a.Grupa = Text(query_, 0);
+        a.GrName = Text(query_, 1);
+        a.NoName = query_.ColumnIsNull(2);
+        a.MatName = Text(query_, 2);
+        a.Measure = Text(query_, 3);
+        a.Measure2 = Text(query_, 4);
+        const auto koef = core::TryStrToFloat(core::Trim(Text(query_, 5)));
+        a.Koef = koef && *koef != 0 ? *koef : 1.0;
+        a.Miasto = Text(query_, 6);
+        a.SubGr = Text(query_, 7);
+    }
+    if (a.Passes && priced_) {
+        bool promo = false;
+        double discount = 0;
+        double price =
+            catalogs::ArticleListPrice(db_, lastDay_, a.NameMat, r_.PriceList, "", promo, discount);
+        const auto dot = a.NameMat.rfind('.');
+        if (price < 0 && dot != std::string::npos)
+            price = catalogs::ArticleListPrice(db_, lastDay_, a.NameMat.substr(0, dot),
+                                               r_.PriceList, "", promo, discount);
+        a.Price = price < 0 ? 0 : price;
+    }
+    a.Begin = a.End = firstRow;
+    articles_.push_back(std::move(a));
+}
+
+// The warehouses the rows name, each named once. Each article's rows list the warehouses in the
+// same order, so the warehouse that followed last time is tried before the lookup.
+class WarehouseIndex {
+public:
+    explicit WarehouseIndex(data::Database& d)
+        : query_(d.Prepare("SELECT Text_Text FROM DBKart.Skld WHERE Id = ?1")) {}
+
+    int At(std::string code);
+    std::vector<Warehouse>& All() { return warehouses_; }
+
+private:
+    data::Statement query_;
+    std::vector<Warehouse> warehouses_;
+    std::vector<int> next_; // the warehouse that came after each one last time
+    std::unordered_map<std::string, int> at_;
+    int last_ = -1;
+};
+
+int WarehouseIndex::At(std::string code) {
+    const int guess =
+        last_ < 0 ? (warehouses_.empty() ? -1 : 0) : next_[static_cast<std::size_t>(last_)];
+    int at = -1;
+    if (guess >= 0 && warehouses_[static_cast<std::size_t>(guess)].Code == code) {
+        at = guess;
+    } else if (const auto it = at_.find(code); it != at_.end()) {
+        at = it->second;
+    } else {
+        Warehouse w;
+        w.Code = code;
+        query_.Reset();
+        query_.Bind({data::Value(code)});
+        if (query_.Step())
+            w.Name = Text(query_, 0);
+        at = static_cast<int>(warehouses_.size());
+        warehouses_.push_back(std::move(w));
+        next_.push_back(-1);
+        at_.emplace(std::move(code), at);
+    }
+    if (last_ >= 0)
+        next_[static_cast<std::size_t>(last_)] = at;
+    last_ = at;
+    return at;
+}
+
+// The rows' order: warehouse, then group (or location, or nothing), then name, then code. The
+// warehouses and the articles are sorted, not the rows; the rows are placed by counting: each
+// warehouse's share, then the articles in their order.
+std::vector<std::uint32_t> SortedRows(const StockListRequest& r, std::vector<Warehouse>& warehouses,
+                                      const std::deque<Article>& articles, const ListRows& rows) {
     std::vector<int> order(warehouses.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
@@ -426,7 +427,6 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
         order[i] = static_cast<int>(i);
     std::sort(order.begin(), order.end(),
               [&](int x, int y) { return articleBefore(articles[x], articles[y]); });
-    // Rows placed by counting: each warehouse's share, then the articles in their order.
     std::vector<std::size_t> place(warehouses.size() + 1, 0);
     for (std::size_t i = 0; i < rows.size(); ++i)
         ++place[static_cast<std::size_t>(warehouses[rows[i].Warehouse].Rank) + 1];
@@ -439,7 +439,15 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
             sorted[place[static_cast<std::size_t>(warehouses[rows[i].Warehouse].Rank)]++] =
                 static_cast<std::uint32_t>(i);
     }
+    return sorted;
+}
 
+// The list's table in the sorted order; the texts of a warehouse and of an article are kept
+// once and shared by their rows.
+std::unique_ptr<data::MemTable> ListTable(const StockListRequest& r,
+                                          const std::vector<std::uint32_t>& sorted,
+                                          const ListRows& rows, std::vector<Warehouse>& warehouses,
+                                          std::deque<Article>& articles) {
     const std::vector<data::FieldDef> fields = ListFields();
     data::RowStore store;
     store.Reset(fields);
@@ -451,7 +459,6 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
         const ListRow& row = rows[at];
         Warehouse& w = warehouses[static_cast<std::size_t>(row.Warehouse)];
         Article& a = articles[static_cast<std::size_t>(row.Article)];
-        // The texts of a warehouse and of an article are kept once and shared by their rows.
         if (w.FirstRow == kNoRow) {
             w.FirstRow = i;
             text(i, 0, w.Code);
@@ -487,6 +494,48 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
     out->FieldDefs() = fields;
     out->Open();
     return out;
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const StockListRequest& r) {
+    const StockListStatement grouped = GroupedStockListStatement(db, r);
+    if (grouped.Sql.empty())
+        return nullptr;
+    auto q = db.Db().Prepare(grouped.Sql);
+    q.Bind(grouped.Values);
+
+    const bool priced = r.Kind == 6 || r.Kind == 7;
+    const bool minimums = r.MissingFilter == 1 || r.MissingFilter == 2;
+    const int amountDecimals = MaskDecimals(r.AmountMask);
+    const ZeroUnderMask zeroQuantity(r.QuantityMask), zeroAmount(r.AmountMask);
+    ArticleReader articles(db, r);
+    WarehouseIndex warehouses(db.Db());
+    ListRows rows;
+    while (q.Step()) {
+        Article& a = articles.Current(Text(q, 1), Text(q, 2), rows.size());
+        if (!a.Passes)
+            continue;
+        ListRow row{};
+        row.Amount = static_cast<double>(q.ColumnInt(3)) / 10000;
+        row.Value = priced ? Round(row.Amount * a.Price, amountDecimals)
+                           : static_cast<double>(q.ColumnInt(4)) / 10000;
+        const bool noAmount = zeroQuantity(row.Amount);
+        if ((noAmount && zeroAmount(row.Value)) || (r.Kind == 4 && noAmount))
+            continue;
+        row.MinKol = minimums && !q.ColumnIsNull(5) ? q.ColumnDouble(5) : 0;
+        if (r.MissingFilter == 1 && !(row.MinKol != 0 && row.Amount < row.MinKol))
+            continue;
+        if (rows.size() >= static_cast<std::size_t>(kMaxRows))
+            throw core::Error(
+                "Справката има твърде много редове! Ограничете я по склад или група.");
+        row.Article = static_cast<int>(articles.All().size()) - 1;
+        row.Warehouse = warehouses.At(Text(q, 0));
+        rows.push_back(row);
+        a.End = rows.size();
+    }
+    const std::vector<std::uint32_t> sorted = SortedRows(r, warehouses.All(), articles.All(), rows);
+    return ListTable(r, sorted, rows, warehouses.All(), articles.All());
 }
 
 } // namespace stock
