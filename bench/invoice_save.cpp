@@ -203,7 +203,8 @@ int main() {
         auto& dm = ws.Module();
         dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
         dm.DSCCBManager.RegisterCallback("bench", std::make_unique<TClientCallBack>());
-        print("local", 10, "invoice, first use", SaveInvoices(ws, driver, 10));
+        print(testkit::ModeName(testkit::Mode::Local), 10, "invoice, first use",
+              SaveInvoices(ws, driver, 10));
         dm.DSCCBManager.CloseClientChannel();
     }
     for (const auto mode : {testkit::Mode::Local, testkit::Mode::Server}) {
