@@ -47,7 +47,17 @@ CREATE TABLE IF NOT EXISTS SessionLog (
     Detail VARCHAR(250)
 );
 CREATE INDEX IF NOT EXISTS SessionLog_Firm ON SessionLog (FirmId, Event, Id);
+CREATE TABLE IF NOT EXISTS ReadAheads (
+    UserId INTEGER NOT NULL,
+    FirmId INTEGER NOT NULL,
+    Kind VARCHAR(64) NOT NULL,
+    Reads BLOB NOT NULL,
+    PRIMARY KEY (UserId, FirmId, Kind)
+);
 )sql";
+
+// The most kinds whose read-ahead lists are kept for one user in one firm.
+constexpr int kMaxReadAheadKinds = 256;
 
 UserRecord ReadUser(data::Statement& st) {
     UserRecord u;
@@ -280,6 +290,28 @@ std::vector<std::pair<int, std::string>> ServerStore::RecentLogins(const std::st
     while (st.Step())
         out.emplace_back(static_cast<int>(st.ColumnInt(0)), st.ColumnText(1));
     return out;
+}
+
+data::Bytes ServerStore::ReadAheadOf(int userId, int firmId, const std::string& kind) {
+    std::lock_guard<std::mutex> lock(m_);
+    const data::Value v =
+        db_->QueryValue("SELECT Reads FROM ReadAheads WHERE UserId = ? AND FirmId = ? AND Kind = ?",
+                        {userId, firmId, kind});
+    return v.IsNull() ? data::Bytes{} : v.AsBytes();
+}
+
+void ServerStore::KeepReadAhead(int userId, int firmId, const std::string& kind,
+                                const data::Bytes& reads) {
+    std::lock_guard<std::mutex> lock(m_);
+    const data::Value kinds = db_->QueryValue(
+        "SELECT COUNT(*) FROM ReadAheads WHERE UserId = ? AND FirmId = ? AND Kind <> ?",
+        {userId, firmId, kind});
+    if (kinds.AsInteger() >= kMaxReadAheadKinds)
+        throw core::Error("Списъците за четене напред на потребителя са повече от " +
+                          std::to_string(kMaxReadAheadKinds));
+    db_->Execute("INSERT INTO ReadAheads (UserId, FirmId, Kind, Reads) VALUES (?, ?, ?, ?) "
+                 "ON CONFLICT (UserId, FirmId, Kind) DO UPDATE SET Reads = excluded.Reads",
+                 {userId, firmId, kind, reads});
 }
 
 } // namespace appserver

@@ -97,6 +97,12 @@ public:
     // `events` events.
     std::vector<std::pair<int, std::string>> RecentLogins(const std::string& sinceDay, int events);
 
+    // What the user's workstation learnt that a run of the kind reads in the firm (a read-ahead
+    // list); empty when none is kept. Keeping one replaces the kind's; throws core::Error past
+    // the most kinds a user keeps in a firm.
+    data::Bytes ReadAheadOf(int userId, int firmId, const std::string& kind);
+    void KeepReadAhead(int userId, int firmId, const std::string& kind, const data::Bytes& reads);
+
 private:
     std::mutex m_;
     std::shared_mutex adminsM_;

@@ -22,6 +22,7 @@
 #include "platform/data/DatabaseBackup.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "server/api/ReadAheadList.h"
 
 namespace appserver {
 
@@ -342,6 +343,54 @@ bool CreateArchive(const server::CallContext& ctx, server::FirmSession& call,
     return true;
 }
 
+// The first read batch of a run: keeps the workstation's list, or gives back the kept one and
+// answers its first reads with the calls.
+bool ReadAheadBatch(const server::CallContext& ctx, server::FirmSession& call,
+                    const std::string& Kind, const data::Bytes& Keep, const std::int64_t& KeepSize,
+                    const data::Bytes& Calls, const std::int64_t& CallsSize, data::Bytes& Answers,
+                    std::int64_t& AnswersSize, data::Bytes& Learnt, std::int64_t& LearntSize) {
+    (void)KeepSize;
+    (void)CallsSize;
+    FirmData(ctx, call);
+    Answers.clear();
+    AnswersSize = 0;
+    Learnt.clear();
+    LearntSize = 0;
+    if (Kind.empty() || Kind.size() > server::kMaxReadAheadKind)
+        throw core::Error("Невалиден вид на списъка за четене напред");
+    AppServer& app = ServerOf(call);
+    const auto& ops = app.Operations();
+    std::vector<net::BatchedCall> calls =
+        net::DecodeCalls(Calls, ops.ClassName(), server::OperationRegistry::kMaxBatchedCalls);
+    if (!Keep.empty()) {
+        server::DecodeReadAheadList(Keep, ops.ClassName()); // refuses what it cannot read
+        app.Store().KeepReadAhead(ctx.UserId, ctx.FirmId, Kind, Keep);
+    } else {
+        Learnt = app.Store().ReadAheadOf(ctx.UserId, ctx.FirmId, Kind);
+        LearntSize = static_cast<std::int64_t>(Learnt.size());
+        try {
+            calls = server::WithFirstReads(
+                std::move(calls), server::DecodeReadAheadList(Learnt, ops.ClassName()).First,
+                server::OperationRegistry::kMaxBatchedCalls);
+        } catch (const core::Error&) {
+            Learnt.clear(); // kept by an older program: learnt anew
+            LearntSize = 0;
+        }
+    }
+    net::WireBytes batch = net::EncodeCalls(ops.ClassName(), calls);
+    const auto size = static_cast<std::int64_t>(batch.size());
+    std::vector<net::WireValue> reply =
+        ops.Dispatch(ctx, call, server::OperationRegistry::kReadBatch,
+                     {net::WireValue(std::move(batch)), net::WireValue(size), net::WireValue(),
+                      net::WireValue(std::int64_t{0})});
+    auto* answers = reply.empty() ? nullptr : reply.front().Get<net::WireBytes>();
+    if (answers == nullptr)
+        throw core::Error("Пакетът за четене не върна отговори");
+    Answers = std::move(*answers);
+    AnswersSize = static_cast<std::int64_t>(Answers.size());
+    return true;
+}
+
 } // namespace
 
 void RegisterSessionOperations(server::TServerMethods1Registry& registry) {
@@ -359,6 +408,7 @@ void RegisterSessionOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::SaveUserPlace>(&SaveUserPlace);
     registry.Register<op::SetDefaultYear>(&SetDefaultYear);
     registry.Register<op::CreateArchive>(&CreateArchive);
+    registry.Register<op::ReadAheadBatch>(&ReadAheadBatch);
 }
 
 } // namespace appserver

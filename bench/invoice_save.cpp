@@ -1,7 +1,9 @@
 // A sales invoice of 10 and 100 goods lines saved through its window's "Запис" on both roads:
-// the server calls of the first three saves after login and of the saves after them, and their
+// the server calls of the first three saves after the program starts (nothing learnt in the
+// process; the server keeps what earlier runs learnt) and of the saves after them, and their
 // time, with the settings kept by the callback channel (as the login window opens it) and
-// without, beside SOBRA of a manual posting (888) of as many lines.
+// without, beside SOBRA of a manual posting (888) of as many lines. The first row is the firm's
+// first use: nothing kept on the server either.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "sales/InvoiceSave.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "server/ReadAhead.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/InvoiceHeaderFill.h"
@@ -192,12 +195,26 @@ int main() {
                     f.First[0], f.First[1], f.First[2], f.Calls, f.Ms,
                     f.Stored ? "" : "  (not stored)");
     };
+    {
+        // The firm's first use: nothing learnt anywhere.
+        server::ReadAhead::ForgetAll();
+        testkit::Workstation ws(server, testkit::Mode::Local);
+        SetSession();
+        auto& dm = ws.Module();
+        dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
+        dm.DSCCBManager.RegisterCallback("bench", std::make_unique<TClientCallBack>());
+        print(testkit::ModeName(testkit::Mode::Local), 10, "invoice, first use",
+              SaveInvoices(ws, driver, 10));
+        dm.DSCCBManager.CloseClientChannel();
+    }
     for (const auto mode : {testkit::Mode::Local, testkit::Mode::Server}) {
         for (const int lines : {10, 100}) {
             const std::string road = testkit::ModeName(mode);
             Figures kept, plain;
             {
-                // As the login window leaves it: the callback channel keeps the settings.
+                // As the login window leaves it in a program just started: the callback channel
+                // keeps the settings.
+                server::ReadAhead::ForgetAll();
                 testkit::Workstation ws(server, mode);
                 SetSession();
                 auto& dm = ws.Module();
@@ -210,7 +227,7 @@ int main() {
             SetSession();
             plain = SaveInvoices(ws, driver, lines);
             const Figures posting = Save888(ws, lines);
-            print(road, lines, "invoice, kept", kept);
+            print(road, lines, "invoice, started", kept);
             print(road, lines, "invoice, each read", plain);
             print(road, lines, "SOBRA 888", posting);
             std::fflush(stdout);

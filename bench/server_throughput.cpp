@@ -148,10 +148,10 @@ double LoadAverage() {
     return load;
 }
 
-// The three kinds of call in turns at each number of sessions, several short rounds each, so
-// that the load of other processes falls on all three alike; the median rate of the rounds.
-// The gain is the rate at n sessions over the rate at one; the server's gain is also shown as a
-// share of the bare echo's gain in the same run.
+// The three kinds of call in turns at each number of sessions, in rounds that each hold every
+// number of sessions; the median rate of the rounds. The gain is the rate at n sessions over the
+// rate at one; the server's gain is also shown as a share of the bare echo's gain, in the medians
+// and round by round.
 void Summary() {
     auto& e = TheEcho();
     auto& a = TheApp();
@@ -169,30 +169,49 @@ void Summary() {
     std::printf("Median at 1 session: bare echo %.0f us, GetNastrX %.0f us (ratio %.2f), card "
                 "%.0f us (ratio %.2f)\n",
                 echo, nastr, nastr / echo, card, card / echo);
-    // Rounds of a second: long enough that a busy machine's other work falls on each kind alike.
+    // Rounds of a second, each number of sessions in every round and the three kinds in turns
+    // at each, so that the load of other processes falls on all alike; a round's gains are taken
+    // against its own one-session rates, and its GetNastrX gain against its own echo gain.
     constexpr int kRounds = 5, kMs = 1000;
     const std::vector<int> counts = {1, 4, 8, 16};
-    std::vector<double> rate[3];
-    std::vector<double> load; // the load average after each number of sessions
-    for (int n : counts) {
-        std::vector<double> r[3];
-        for (int round = 0; round < kRounds; ++round) {
-            r[0].push_back(CallsPerSecond([&](int i) { e.Call(i); }, n, kMs));
-            r[1].push_back(CallsPerSecond([&](int i) { a.Call(i); }, n, kMs));
-            r[2].push_back(CallsPerSecond([&](int i) { a.Card(i); }, n, kMs));
+    std::vector<std::vector<double>> r[3]; // [kind][count][round]
+    for (auto& k : r)
+        k.assign(counts.size(), {});
+    std::vector<double> load, paired[2]; // per round: the load, /echo of GetNastrX and card at 16
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            const int n = counts[c];
+            r[0][c].push_back(CallsPerSecond([&](int i) { e.Call(i); }, n, kMs));
+            r[1][c].push_back(CallsPerSecond([&](int i) { a.Call(i); }, n, kMs));
+            r[2][c].push_back(CallsPerSecond([&](int i) { a.Card(i); }, n, kMs));
         }
-        for (int k = 0; k < 3; ++k)
-            rate[k].push_back(Median(r[k]));
+        const std::size_t last = counts.size() - 1;
+        auto gain = [&](int k) { return r[k][last].back() / r[k][0].back(); };
+        paired[0].push_back(gain(1) / gain(0));
+        paired[1].push_back(gain(2) / gain(0));
         load.push_back(LoadAverage());
     }
-    std::printf("%-9s %13s %6s %13s %6s %6s %13s %6s %6s %6s\n", "sessions", "echo calls/s", "gain",
-                "GetNastrX/s", "gain", "/echo", "card/s", "gain", "/echo", "load");
+    std::vector<double> rate[3];
+    for (int k = 0; k < 3; ++k)
+        for (std::size_t c = 0; c < counts.size(); ++c)
+            rate[k].push_back(Median(r[k][c]));
+    std::printf("%-9s %13s %6s %13s %6s %6s %13s %6s %6s\n", "sessions", "echo calls/s", "gain",
+                "GetNastrX/s", "gain", "/echo", "card/s", "gain", "/echo");
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const double ge = rate[0][i] / rate[0][0], gn = rate[1][i] / rate[1][0],
                      gc = rate[2][i] / rate[2][0];
-        std::printf("%-9d %13.0f %6.2f %13.0f %6.2f %6.2f %13.0f %6.2f %6.2f %6.1f\n", counts[i],
-                    rate[0][i], ge, rate[1][i], gn, gn / ge, rate[2][i], gc, gc / ge, load[i]);
+        std::printf("%-9d %13.0f %6.2f %13.0f %6.2f %6.2f %13.0f %6.2f %6.2f\n", counts[i],
+                    rate[0][i], ge, rate[1][i], gn, gn / ge, rate[2][i], gc, gc / ge);
     }
+    std::printf("Gain at %d sessions over the echo's, round by round (load after each round):\n",
+                counts.back());
+    for (int round = 0; round < kRounds; ++round)
+        std::printf("  round %d: GetNastrX %.2f, card %.2f  (load %.1f)\n", round + 1,
+                    paired[0][static_cast<std::size_t>(round)],
+                    paired[1][static_cast<std::size_t>(round)],
+                    load[static_cast<std::size_t>(round)]);
+    std::printf("Median of the rounds: GetNastrX %.2f, card %.2f of the echo's gain\n",
+                Median(paired[0]), Median(paired[1]));
     std::printf("Load average %.2f at the end\n", LoadAverage());
 }
 

@@ -7,12 +7,14 @@
 
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcClient.h"
+#include "server/api/ReadAheadList.h"
 
 namespace server {
 
 namespace {
 
 constexpr const char* kReadBatch = "ReadBatch";
+constexpr const char* kReadAheadBatch = "ReadAheadBatch";
 constexpr std::size_t kMaxCalls = 64;
 constexpr const char* kGetSetting = "GetNastrX";
 
@@ -23,12 +25,16 @@ std::mutex& LearntMutex() {
     return m;
 }
 
-// Per kind, the reads of each stretch of its last run, and how many runs it has had.
+// Per kind, the reads of each stretch of its last run, and how many runs it has had; the list the
+// server keeps for it as this process knows it, and one to keep there with the next first batch.
 struct Learning {
     std::vector<std::vector<ReadAhead::Recorded>> Stretches;
     std::vector<std::string> Openers;
     std::vector<bool> Transient;
     int Runs = 0;
+    bool Asked = false; // the server's list was asked (or kept) in this process
+    net::WireBytes Kept;
+    net::WireBytes Pending;
 };
 std::map<std::string, Learning>& Learnt() {
     static std::map<std::string, Learning> learnt;
@@ -38,6 +44,36 @@ std::map<std::string, Learning>& Learnt() {
 bool Same(const net::BatchedCall& a, const std::string& op,
           const std::vector<net::WireValue>& args) {
     return a.Operation == op && a.Args == args;
+}
+
+// Whether the kept list foresees every read of list (then it is not sent again: a read that one
+// run makes and the next does not leaves no churn).
+bool Covers(const net::WireBytes& kept, const net::WireBytes& list, const std::string& className) {
+    if (kept.empty())
+        return false;
+    try {
+        const ReadAheadList a = DecodeReadAheadList(kept, className);
+        const ReadAheadList b = DecodeReadAheadList(list, className);
+        if (a.Stretches.size() != b.Stretches.size())
+            return false;
+        auto within = [](const std::vector<net::BatchedCall>& from,
+                         const std::vector<net::BatchedCall>& in) {
+            return std::all_of(from.begin(), from.end(), [&](const net::BatchedCall& c) {
+                return std::any_of(in.begin(), in.end(), [&](const net::BatchedCall& k) {
+                    return Same(k, c.Operation, c.Args);
+                });
+            });
+        };
+        if (!within(b.First, a.First))
+            return false;
+        for (std::size_t j = 0; j < b.Stretches.size(); ++j)
+            if (b.Stretches[j].Opener != a.Stretches[j].Opener ||
+                !within(b.Stretches[j].Reads, a.Stretches[j].Reads))
+                return false;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -52,18 +88,64 @@ ReadAhead::ReadAhead(net::RpcClient& connection, std::string kind, SettingsCache
         learntOpeners_ = found->second.Openers;
         learntTransient_ = found->second.Transient;
         firstLearnt_ = found->second.Runs == 1;
+        keep_ = found->second.Pending;
     }
+    askKept_ = learnt_.empty() && (found == Learnt().end() || !found->second.Asked);
     asked_.assign(learnt_.size(), false);
 }
 
 ReadAhead::~ReadAhead() {
     tActive = outer_;
+    net::WireBytes list;
+    if (!kind_.empty() && kind_.size() <= kMaxReadAheadKind)
+        list = ListToKeep();
     std::lock_guard<std::mutex> lock(LearntMutex());
     Learning& l = Learnt()[kind_];
     l.Stretches = std::move(recorded_);
     l.Openers = std::move(recordedOpeners_);
     l.Transient = std::move(recordedTransient_);
     ++l.Runs;
+    if (keptSent_ || keptGot_) {
+        l.Asked = true;
+        l.Kept = std::move(keptNow_);
+        l.Pending.clear();
+    }
+    if (!list.empty() && !Covers(l.Kept, list, className_))
+        l.Pending = std::move(list);
+}
+
+net::WireBytes ReadAhead::ListToKeep() const {
+    // What the next run can foresee: the reads this run made as the run before it did.
+    if (className_.empty())
+        return {};
+    // The first batch asks the first stretch with the unforeseen ones after it (as Fetch does)
+    // and every setting the run reads.
+    std::size_t leading = 1;
+    while (leading < recorded_.size() && recordedTransient_[leading])
+        ++leading;
+    ReadAheadList list;
+    bool any = false;
+    for (std::size_t j = 0; j < recorded_.size(); ++j) {
+        ReadAheadList::Stretch s{recordedOpeners_[j], recordedTransient_[j], {}};
+        for (const Recorded& r : recorded_[j]) {
+            if (!r.Stable)
+                continue;
+            any = true;
+            s.Reads.push_back(r.Call);
+            const bool listed =
+                std::any_of(list.First.begin(), list.First.end(), [&](const net::BatchedCall& c) {
+                    return Same(c, r.Call.Operation, r.Call.Args);
+                });
+            if ((j < leading || r.Call.Operation == kGetSetting) && !listed &&
+                list.First.size() < kMaxCalls)
+                list.First.push_back(r.Call);
+        }
+        list.Stretches.push_back(std::move(s));
+    }
+    if (!any)
+        return {};
+    net::WireBytes bytes = EncodeReadAheadList(className_, list);
+    return bytes.size() <= kMaxReadAheadBytes ? bytes : net::WireBytes{};
 }
 
 ReadAhead* ReadAhead::ActiveOn(const net::RpcClient& connection) {
@@ -116,6 +198,8 @@ std::vector<net::WireValue> ReadAhead::Plain(const wire::OperationInfo& frame,
 
 bool ReadAhead::Fetch(std::size_t stretch, const wire::OperationInfo& frame,
                       const std::vector<net::WireValue>& args) {
+    if (askKept_ && firstFetch_)
+        return FetchKept(frame, args);
     if (stretch >= learnt_.size() || asked_[stretch])
         return false;
     asked_[stretch] = true;
@@ -155,22 +239,91 @@ bool ReadAhead::Fetch(std::size_t stretch, const wire::OperationInfo& frame,
                 if (!asked)
                     calls.push_back(r.Call);
             }
+    // The list learnt in the last run goes to the server with the first batch of this one.
+    const bool keep = firstFetch_ && !keep_.empty();
     firstFetch_ = false;
-    if (calls.size() < 2)
+    if (calls.size() < 2 && !keep)
         return false; // one call asked alone costs the same
-    const std::uint64_t mark = kept_ != nullptr ? kept_->Mark() : 0;
     std::vector<net::WireValue> reply;
+    const std::uint64_t mark = kept_ != nullptr ? kept_->Mark() : 0;
     try {
         net::WireBytes bytes = net::EncodeCalls(frame.ClassName, calls);
         const auto size = static_cast<std::int64_t>(bytes.size());
-        reply = connection_.Call(frame.ClassName, kReadBatch,
-                                 {net::WireValue(std::move(bytes)), net::WireValue(size),
-                                  net::WireValue(), net::WireValue(std::int64_t{0})});
+        if (keep) {
+            const auto keepSize = static_cast<std::int64_t>(keep_.size());
+            reply = connection_.Call(frame.ClassName, kReadAheadBatch,
+                                     {net::WireValue(kind_), net::WireValue(keep_),
+                                      net::WireValue(keepSize), net::WireValue(std::move(bytes)),
+                                      net::WireValue(size), net::WireValue(),
+                                      net::WireValue(std::int64_t{0}), net::WireValue(),
+                                      net::WireValue(std::int64_t{0})});
+            keptSent_ = true;
+            keptNow_ = keep_;
+        } else {
+            reply = connection_.Call(frame.ClassName, kReadBatch,
+                                     {net::WireValue(std::move(bytes)), net::WireValue(size),
+                                      net::WireValue(), net::WireValue(std::int64_t{0})});
+        }
     } catch (const net::ConnectionError&) {
         throw;
     } catch (const std::exception&) {
         return false; // a server that cannot batch answers each call by itself
     }
+    return TakeReplies(std::move(calls), reply, mark);
+}
+
+bool ReadAhead::FetchKept(const wire::OperationInfo& frame,
+                          const std::vector<net::WireValue>& args) {
+    askKept_ = false;
+    firstFetch_ = false;
+    if (kind_.empty() || kind_.size() > kMaxReadAheadKind)
+        return false;
+    std::vector<net::BatchedCall> calls{{frame.Name, args}};
+    std::vector<net::WireValue> reply;
+    const std::uint64_t mark = kept_ != nullptr ? kept_->Mark() : 0;
+    try {
+        net::WireBytes bytes = net::EncodeCalls(frame.ClassName, calls);
+        const auto size = static_cast<std::int64_t>(bytes.size());
+        reply = connection_.Call(frame.ClassName, kReadAheadBatch,
+                                 {net::WireValue(kind_), net::WireValue(net::WireBytes{}),
+                                  net::WireValue(std::int64_t{0}), net::WireValue(std::move(bytes)),
+                                  net::WireValue(size), net::WireValue(),
+                                  net::WireValue(std::int64_t{0}), net::WireValue(),
+                                  net::WireValue(std::int64_t{0})});
+    } catch (const net::ConnectionError&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+    keptGot_ = true;
+    // The kept list: what this run foresees from here on, and the first reads answered with it.
+    const auto* learnt = reply.size() > 2 ? reply[2].Get<net::WireBytes>() : nullptr;
+    if (learnt != nullptr && !learnt->empty()) {
+        try {
+            ReadAheadList list = DecodeReadAheadList(*learnt, frame.ClassName);
+            calls = WithFirstReads(std::move(calls), list.First, kMaxCalls);
+            for (ReadAheadList::Stretch& st : list.Stretches) {
+                learnt_.emplace_back();
+                for (net::BatchedCall& c : st.Reads)
+                    learnt_.back().push_back({std::move(c), true});
+                learntOpeners_.push_back(std::move(st.Opener));
+                learntTransient_.push_back(st.Transient);
+            }
+            keptNow_ = *learnt;
+        } catch (const std::exception&) {
+            learnt_.clear();
+            learntOpeners_.clear();
+            learntTransient_.clear();
+        }
+    }
+    asked_.assign(learnt_.size(), false);
+    if (stretch_ < asked_.size())
+        asked_[stretch_] = true;
+    return TakeReplies(std::move(calls), reply, mark);
+}
+
+bool ReadAhead::TakeReplies(std::vector<net::BatchedCall> calls,
+                            const std::vector<net::WireValue>& reply, std::uint64_t mark) {
     const auto* answers = reply.empty() ? nullptr : reply.front().Get<net::WireBytes>();
     if (answers == nullptr)
         return false;
@@ -204,6 +357,7 @@ ReadAhead::Answer* ReadAhead::Answered(const std::string& op,
 
 std::vector<net::WireValue> ReadAhead::Call(const wire::OperationInfo& frame,
                                             const std::vector<net::WireValue>& args) {
+    className_ = frame.ClassName;
     if (!frame.ReadOnly) {
         // What was read before a write may not answer what is read after it.
         auto reply = Plain(frame, args);

@@ -5,11 +5,15 @@
 // batch. A stretch that the last run opened with a write it had not foreseen is asked with the
 // stretch before it; a read that was not foreseen where it came, but that the last run made
 // after another write, asks the reads of that stretch with it.
+// What a kind's runs read is kept on the server per user and firm: a process that has not run the
+// kind asks it with its first read and gets the first reads answered in that call; a run that
+// learnt a different list sends it with the next run's first batch.
 // Settings the workstation keeps are learnt too: those the run will read and that are not kept
 // (after a login) are asked with the first batch of the run, wherever the last run read them, and
 // kept from there on (the callback channel keeps them current across the run's writes).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +71,14 @@ private:
     // asked.
     bool Fetch(std::size_t stretch, const wire::OperationInfo& frame,
                const std::vector<net::WireValue>& args);
+    // The first batch of a kind this process has not run: the server's kept list comes with the
+    // answers of its first reads.
+    bool FetchKept(const wire::OperationInfo& frame, const std::vector<net::WireValue>& args);
+    // The replies of a batch of calls become the run's answers.
+    bool TakeReplies(std::vector<net::BatchedCall> calls, const std::vector<net::WireValue>& reply,
+                     std::uint64_t mark);
+    // This run's foreseeable reads as a list for the server to keep; empty when none.
+    net::WireBytes ListToKeep() const;
     void Record(const std::string& op, const std::vector<net::WireValue>& args);
     // The answer of the batch to the call; nullptr when it has none.
     Answer* Answered(const std::string& op, const std::vector<net::WireValue>& args);
@@ -95,6 +107,12 @@ private:
     std::vector<bool> asked_{}; // learnt stretches asked since the last write
     std::vector<Answer> answers_;
     std::size_t answered_ = 0;
+    std::string className_;  // of the calls made
+    bool askKept_ = false;   // nothing learnt in this process: the server's list is asked
+    net::WireBytes keep_;    // the last run's list, to keep on the server
+    bool keptSent_ = false;  // keep_ went with this run's first batch
+    bool keptGot_ = false;   // the server's list was asked
+    net::WireBytes keptNow_; // the list the server keeps now, as far as this run knows
 };
 
 } // namespace server

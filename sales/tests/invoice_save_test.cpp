@@ -695,6 +695,43 @@ TEST_P(InvoiceSave, TheFirstThreeSavesAfterALoginMakeAtMostFiveCallsEach) {
     dm.DSCCBManager.CloseClientChannel();
 }
 
+// What a save reads is kept on the server for the user in the firm: when the program starts again
+// (nothing learnt in the process), the first save asks it with its first read, so that each of
+// the first three saves makes at most five calls, as every later one does.
+TEST_P(InvoiceSave, TheFirstSavesAfterTheProgramStartsMakeAtMostFiveCallsEach) {
+    auto openChannel = [this] {
+        TDataSnapClient_Frm& dm = *DataModule();
+        dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
+        dm.DSCCBManager.RegisterCallback("settings", std::make_unique<TClientCallBack>());
+        return &dm;
+    };
+    server::ReadAhead::ForgetAll();
+    TDataSnapClient_Frm* dm = openChannel();
+    for (int i = 0; i < 3; ++i) { // the clerk's work before the program ended
+        auto f = Ready();
+        AfterSave();
+        ASSERT_TRUE(SaveInvoice(*f));
+    }
+    dm->DSCCBManager.CloseClientChannel();
+    Relogin({});
+    server::ReadAhead::ForgetAll();
+    SessionValues();
+    dm = openChannel();
+    net::RpcClient& link = dm->ClientSQLCon.DBXConnection();
+    for (int i = 1; i <= 3; ++i) {
+        auto f = Ready();
+        AfterSave();
+        const auto before = link.CallCount();
+        EXPECT_TRUE(SaveInvoice(*f));
+        EXPECT_LE(link.CallCount() - before, 5u) << "save " << i << " after the start";
+    }
+    const auto rows = LastStored();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::GSmetka), "411");
+    EXPECT_EQ(StoredCount(), 6);
+    dm->DSCCBManager.CloseClientChannel();
+}
+
 PELVA_BOTH_MODES(InvoiceSave);
 
 } // namespace invoice_save_test
