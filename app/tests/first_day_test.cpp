@@ -29,6 +29,8 @@
 #include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
+#include "common/TFormGod.h"
+#include "common/TFormMes.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/StornoDocument.h"
@@ -51,6 +53,7 @@
 #include "purchases/TStokForm.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormAccount.h"
+#include "reporting/TFormPerDDS.h"
 #include "reporting/TPreview_form.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -153,6 +156,52 @@ protected:
         order->Close();
         driver_.ProcessMessages();
         return offered;
+    }
+
+    // The next n steps of a report answered as a clerk answers them for this month: the year,
+    // the month or the VAT period, the offered choices, the confirmation; the preview's pages
+    // into pages_. The names of the steps shown go into steps_.
+    void ReportSteps(int n) {
+        pages_.clear();
+        steps_.clear();
+        const core::DateParts now = core::DecodeDate(core::Date());
+        for (int i = 0; i < n; ++i)
+            driver_.OnModal("*", [this, now](ui::Form& f) {
+                steps_.push_back(f.Name());
+                if (auto* y = dynamic_cast<common::TFormGod*>(&f)) {
+                    driver_.SetText(y->GodCB, std::to_string(now.year));
+                    driver_.Click(y->OkBtn);
+                } else if (auto* m = dynamic_cast<common::TFormMes*>(&f)) {
+                    driver_.SetText(m->MesCB, std::to_string(now.month));
+                    driver_.Click(m->OkBtn);
+                } else if (auto* p = dynamic_cast<reporting::TFormPerDDS*>(&f)) {
+                    driver_.SetText(p->PeriodDDS, std::to_string(now.month));
+                    driver_.Focus(p->BitBtn1);
+                    driver_.Click(p->BitBtn1);
+                } else if (auto* v = dynamic_cast<reporting::TPreview_form*>(&f)) {
+                    if (auto pages = v->QR ? v->QR->Prepared() : nullptr)
+                        for (int i = 0; i < pages->PageCount(); ++i)
+                            pages_ += pages->PageText(i) + "\n";
+                    driver_.PressKey(f, ui::VK_ESCAPE);
+                } else if (f.FindControl("BitBtn1") != nullptr) {
+                    driver_.PressButton("BitBtn1")(f);
+                } else {
+                    driver_.PressButton(f.FindControl("OkBtn") ? "OkBtn" : "OK")(f);
+                }
+            });
+    }
+
+    // The next year and month steps of a report: this month.
+    void YearAndMonth() {
+        const core::DateParts now = core::DecodeDate(core::Date());
+        driver_.OnModal("FormGod", [this, now](ui::Form& f) {
+            driver_.SetText(*f.FindControl("GodCB"), std::to_string(now.year));
+            driver_.PressButton("OkBtn")(f);
+        });
+        driver_.OnModal("FormMes", [this, now](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), std::to_string(now.month));
+            driver_.PressButton("OkBtn")(f);
+        });
     }
 
     // The next report preview: the text of its pages into pages_, then closed.
@@ -277,12 +326,20 @@ protected:
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
     }
+    // A page text with its lines joined by "|".
+    static std::string Lines(std::string text) {
+        for (char& c : text)
+            if (c == '\n')
+                c = '|';
+        return text;
+    }
     static bool Has(const std::string& text, const std::string& what) {
         return text.find(what) != std::string::npos;
     }
 
     reporttest::TempDir dir_;
     std::string today_, yesterday_, printed_, pages_;
+    std::vector<std::string> steps_;
     int previews_ = 0;
     common::ReportStepHooks savedSteps_;
     documents::DocumentServices services_;
@@ -418,15 +475,7 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
     }
 
     // The stock by warehouse and article (3/312/717): 25 of the article in warehouse 1 at 10.00.
-    const core::DateParts now = core::DecodeDate(core::Date());
-    driver_.OnModal("FormGod", [&](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), std::to_string(now.year));
-        driver_.PressButton("OkBtn")(f);
-    });
-    driver_.OnModal("FormMes", [&](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), std::to_string(now.month));
-        driver_.PressButton("OkBtn")(f);
-    });
+    YearAndMonth();
     driver_.OnModal("FMatOrStoka", [this](ui::Form& f) {
         driver_.Select(dynamic_cast<reporting::RadioChoiceForm&>(f).Group, 1); // goods
         driver_.PressButton("BitBtn1")(f);
@@ -585,6 +634,46 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
         left->Close();
         driver_.ProcessMessages();
     }
+    // The turnover sheet of the month (3/308/833) shows each of the day's postings.
+    YearAndMonth();
+    driver_.OnModal("FormSprCr", driver_.PressButton("BitBtn1"));
+    CatchPreview();
+    OpenFeature(3, 308, 833, "833. Оборотна ведомост");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    // Each account: the opening balances (none), the turnovers of the day and of the month,
+    // the closing balance.
+    const std::vector<std::pair<const char*, const char*>> sheet = {
+        {"304", "250.00|30.00|250.00|30.00|220.00|0.00"},
+        {"401", "240.00|290.00|240.00|290.00|0.00|50.00"},
+        {"411", "276.00|276.00|276.00|276.00|0.00|0.00"},
+        {"4531", "40.00|0.00|40.00|0.00|40.00|0.00"},
+        {"4532", "0.00|46.00|0.00|46.00|0.00|46.00"},
+        {"501", "276.00|30.00|276.00|30.00|246.00|0.00"},
+        {"503", "0.00|240.00|0.00|240.00|0.00|240.00"},
+        {"602", "30.00|0.00|30.00|0.00|30.00|0.00"},
+        {"702", "30.00|150.00|30.00|150.00|0.00|120.00"},
+        {"703", "0.00|80.00|0.00|80.00|0.00|80.00"},
+        {"ОБЩО", "1 142.00|1 142.00|1 142.00|1 142.00|536.00|536.00"}};
+    for (const auto& [account, figures] : sheet)
+        EXPECT_TRUE(Has(Lines(pages_), std::string(account) + "|0.00|0.00|0.00|0.00|" + figures))
+            << account << "\n"
+            << pages_;
+
+    // The sales and the purchases ledgers of the month (3/308/8971, 8972).
+    ReportSteps(6);
+    OpenFeature(3, 308, 8971, "Дневник на продажбите по ЗДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_TRUE(Has(Lines(pages_), "1|0|1|0000000001|" + today_ +
+                                       "|BG131313139|Купувач АД|Кафе на зърна|230.00|46.00|"
+                                       "230.00|46.00|"))
+        << pages_;
+    ReportSteps(6);
+    OpenFeature(3, 308, 8972, "Дневник на покупките по ЗДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_TRUE(Has(Lines(pages_), "1|0|1|0000000101|" + yesterday_ +
+                                       "|BG175074752|Доставчик кафе ООД|"
+                                       "Покупка-стока-Кафе на зърна|0.00|200.00|40.00|"))
+        << pages_;
 }
 
 PELVA_BOTH_MODES(FirstDay);
