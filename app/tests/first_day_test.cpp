@@ -61,6 +61,7 @@
 #include "testing/PickLists.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
+#include "vat/TNewSprDDS_Frm.h"
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TZaprihFormRed.h"
 
@@ -164,6 +165,7 @@ protected:
     void ReportSteps(int n) {
         pages_.clear();
         steps_.clear();
+        cells_.clear();
         const core::DateParts now = core::DecodeDate(core::Date());
         for (int i = 0; i < n; ++i)
             driver_.OnModal("*", [this, now](ui::Form& f) {
@@ -178,6 +180,11 @@ protected:
                     driver_.SetText(p->PeriodDDS, std::to_string(now.month));
                     driver_.Focus(p->BitBtn1);
                     driver_.Click(p->BitBtn1);
+                } else if (auto* r = dynamic_cast<vat::TNewSprDDS_Frm*>(&f)) {
+                    for (const char* cell : {"K_01", "K_11", "K_20", "K_21", "K_30", "K_31", "K_40",
+                                             "K_41", "K_50", "K_60"})
+                        cells_ += std::string(cell) + "=" + r->CellEdit(cell).Text() + " ";
+                    driver_.Click(r->BitBtn1);
                 } else if (auto* v = dynamic_cast<reporting::TPreview_form*>(&f)) {
                     if (auto pages = v->QR ? v->QR->Prepared() : nullptr)
                         for (int i = 0; i < pages->PageCount(); ++i)
@@ -340,6 +347,7 @@ protected:
     reporttest::TempDir dir_;
     std::string today_, yesterday_, printed_, pages_;
     std::vector<std::string> steps_;
+    std::string cells_;
     int previews_ = 0;
     common::ReportStepHooks savedSteps_;
     documents::DocumentServices services_;
@@ -673,6 +681,17 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
     EXPECT_TRUE(Has(Lines(pages_), "1|0|1|0000000101|" + yesterday_ +
                                        "|BG175074752|Доставчик кафе ООД|"
                                        "Покупка-стока-Кафе на зърна|0.00|200.00|40.00|"))
+        << pages_;
+
+    // The VAT return of the month (3/308/896), stored from its editor.
+    ReportSteps(5);
+    OpenFeature(3, 308, 896, "Справка-декларация по ЗДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(steps_, (std::vector<std::string>{"FormGod", "FormPerDDS", "FormSprCr",
+                                                "NewSprDDS_Frm", "Preview_form"}));
+    EXPECT_EQ(cells_, "K_01=230.00 K_11=230.00 K_20=46.00 K_21=46.00 K_30=0.00 K_31=200.00 "
+                      "K_40=40.00 K_41=40.00 K_50=6.00 K_60=0.00 ");
+    EXPECT_TRUE(Has(Lines(pages_), "|01|Общ размер на данъчните основи за облагане с ДДС|230.00|"))
         << pages_;
 }
 
