@@ -5,15 +5,20 @@
 // firm is what the first start seeds; the test adds no rows of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "admin/workstation/TExportForm.h"
 #include "admin/workstation/TFormFirma.h"
 #include "app/BuiltFeatures.h"
+#include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
@@ -41,6 +46,7 @@
 #include "ledger/windows/Tform888.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
@@ -48,6 +54,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TDlgForm.h"
 #include "printing/PrintingFeatures.h"
 #include "purchases/TDostForm.h"
 #include "purchases/TStokForm.h"
@@ -332,6 +339,13 @@ protected:
     }
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
+    }
+    // The bytes of a written file.
+    static std::string FileBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
     }
     // A page text with its lines joined by "|".
     static std::string Lines(std::string text) {
@@ -693,6 +707,121 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
                       "K_40=40.00 K_41=40.00 K_50=6.00 K_60=0.00 ");
     EXPECT_TRUE(Has(Lines(pages_), "|01|Общ размер на данъчните основи за облагане с ДДС|230.00|"))
         << pages_;
+
+    // The VAT files of the month (5/50/579) into a folder, then read back from the disk.
+    const core::DateParts now = core::DecodeDate(core::Date());
+    const std::string folder = dir_.File("vat");
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i)
+        driver_.OnModal("*", [&, this](ui::Form& f) {
+            if (auto* e = dynamic_cast<admin::TExportForm*>(&f)) {
+                driver_.SetText(e->GodCB, std::to_string(now.year));
+                driver_.SetText(e->PeriodDDS, std::to_string(now.month));
+                driver_.Focus(e->BitBtn1);
+                seen.push_back("export " + e->LDate.Caption());
+                driver_.Click(e->BitBtn1);
+            } else if (auto* d = dynamic_cast<TDriveSelForm*>(&f)) {
+                driver_.SetText(d->DirEdit, folder);
+                seen.push_back("folder");
+                driver_.Click(d->OKBtn);
+            } else if (auto* q = dynamic_cast<ui::TDlgForm*>(&f)) {
+                seen.push_back(q->TextL.Caption());
+                driver_.Click(q->YesBtn);
+            } else if (auto* m = dynamic_cast<reporting::TWidDnevnikForm*>(&f)) {
+                seen.push_back(m->RedRG.Caption());
+                driver_.Click(m->BitBtn1);
+            } else {
+                seen.push_back(f.Name());
+                driver_.PressButton(f.FindControl("OK") ? "OK" : "OKBtn")(f);
+            }
+        });
+    OpenFeature(5, 50, 579, "579. Файлове по ЗДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "export " + core::DateToStr(core::EncodeDate(now.year, now.month, 30)), "folder",
+                  "Създаването на ДДС дискета ще преномерира дневниците на покупките и "
+                  "продажбите. Сигурен ли сте?",
+                  "Метод на преномериране ...", ""}));
+    // Each file is one record in windows-1251 ended by CR LF; its fields in order.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
+        {"Prodagbi.txt",
+         {"BG204060801    ",
+          "2019060                 ",
+          "1010000000001          ",
+          "05/06/2019BG131313139    ",
+          "Купувач АД                                        ",
+          "Кафе на зърна                          ",
+          "230.00          ",
+          "46.00         ",
+          "230.00          ",
+          "46.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00  "}},
+        {"Pokupki.txt",
+         {"BG204060801    ", "2019060                 ", "1010000000101          ",
+          "04/06/2019BG175074752    ", "Доставчик кафе ООД                                ",
+          "Покупка-стока-Кафе на зърна              ", "0.00         ", "200.00          ",
+          "40.00           ", "0.00           ", "0.00           ", "0.00           ", "0.00  "}},
+        {"Deklar.txt",
+         {"BG204060801    ",
+          "Първи ден ЕООД                                    ",
+          "201906/Иван Примеров                                                  ",
+          "1              ",
+          "1         ",
+          "230.00          ",
+          "46.00         ",
+          "230.00          ",
+          "46.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00         ",
+          "200.00          ",
+          "40.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.000.00          ",
+          "40.00           ",
+          "6.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00"}},
+    };
+    for (const auto& [name, record] : files) {
+        const std::string bytes = FileBytes(folder + "/" + name);
+        ASSERT_TRUE(bytes.ends_with("\r\n")) << name;
+        const std::string text = core::Cp1251ToUtf8(bytes.substr(0, bytes.size() - 2));
+        std::size_t at = 0;
+        for (const std::string& field : record) {
+            EXPECT_EQ(text.substr(at, field.size()), field) << name << " at " << at;
+            at += field.size();
+        }
+        EXPECT_EQ(at, text.size()) << name;
+    }
 }
 
 PELVA_BOTH_MODES(FirstDay);
