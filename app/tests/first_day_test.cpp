@@ -197,6 +197,14 @@ protected:
                         for (int i = 0; i < pages->PageCount(); ++i)
                             pages_ += pages->PageText(i) + "\n";
                     driver_.PressKey(f, ui::VK_ESCAPE);
+                } else if (f.Name() == "ArhNoForm") {
+                    driver_.PressButton("SpeedButton1")(f);
+                } else if (auto* q = dynamic_cast<ui::TDlgForm*>(&f)) {
+                    steps_.back() += ": " + q->TextL.Caption();
+                    driver_.Click(q->NoBtn); // no print
+                } else if (f.Name() == "FormData") {
+                    driver_.SetText(*f.FindControl("kasData"), today_);
+                    driver_.PressButton("BitBtn1")(f);
                 } else if (f.FindControl("BitBtn1") != nullptr) {
                     driver_.PressButton("BitBtn1")(f);
                 } else {
@@ -822,6 +830,46 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
         }
         EXPECT_EQ(at, text.size()) << name;
     }
+
+    // The daily processing: the copy of the ledger (2/890/800), then the day's work summed up
+    // (2/890/831).
+    const std::size_t before = driver_.Messages().size();
+    steps_.clear();
+    const auto yes = [this](ui::Form& f) {
+        steps_.push_back(static_cast<ui::TDlgForm&>(f).TextL.Caption());
+        driver_.Click(static_cast<ui::TDlgForm&>(f).YesBtn);
+    };
+    driver_.OnModal("TDlgForm", yes);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    OpenFeature(2, 890, 800, "Създаване на копие на счетоводните масиви");
+    driver_.OnModal("TDlgForm", yes);
+    OpenFeature(2, 890, 831, "Обобщаване на работата през деня");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(steps_, (std::vector<std::string>{"Създаване копие на счетоводните масиви?",
+                                                "Обобщаване на работата през деня?"}));
+    std::vector<std::string> told;
+    for (std::size_t i = before; i < driver_.Messages().size(); ++i)
+        told.push_back(driver_.Messages()[i].Text);
+    ASSERT_EQ(told.size(), 4u) << Shown();
+    EXPECT_EQ(told[1], "Обработката завърши успешно!");
+    EXPECT_TRUE(told[3].starts_with("Дневната обработка e завършила УСПЕШНО")) << told[3];
+
+    // The VAT month closed (2/891/891).
+    ReportSteps(4);
+    OpenFeature(2, 891, 891, "Приключване на месец по ДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(steps_, (std::vector<std::string>{"FormData", "FormSprCr", "ArhNoForm",
+                                                "DlgForm: Желаете ли отпечатване на документа?"}));
+    // The VAT accounts are closed into the VAT to pay.
+    YearAndMonth();
+    driver_.OnModal("FormSprCr", driver_.PressButton("BitBtn1"));
+    CatchPreview();
+    OpenFeature(3, 308, 833, "833. Оборотна ведомост");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    for (const char* row : {"|4531|0.00|0.00|40.00|0.00|0.00|40.00|40.00|40.00|0.00|0.00|",
+                            "|4532|0.00|0.00|0.00|46.00|46.00|0.00|46.00|46.00|0.00|0.00|",
+                            "|4539|0.00|0.00|0.00|0.00|0.00|6.00|0.00|6.00|0.00|6.00|"})
+        EXPECT_TRUE(Has(Lines(pages_), row)) << row << "\n" << pages_;
 }
 
 PELVA_BOTH_MODES(FirstDay);
