@@ -1,8 +1,11 @@
-// The first day on a fresh installation, on both roads, through the windows as a user works:
-// the firm's data entered, a customer and an article created in their cards, goods brought into
-// warehouse 1 by a posted manual posting, a goods invoice and a service invoice saved and
-// printed (the supplier block shows the firm's data), their turnovers, and one reversal. The
-// firm is what the first start seeds; the test adds no rows of its own.
+// The first day on a fresh installation, on both roads, through the windows only, each opened
+// from its menu row: the firm's data; the cards of a МОЛ, a warehouse, an article, a supplier and
+// a customer; goods bought on a purchase invoice and a warehouse receipt; the stock by warehouse
+// and article; a sales invoice with a goods and a service line printed to PDF; its payment by a
+// cash receipt (the open item gone); the supplier paid by a bank statement; a manual posting
+// under a business operation; the turnover sheet, the sales and purchases ledgers, the VAT
+// return and the VAT files read back from the disk; the daily processing and the VAT month
+// closed. The firm is what the first start seeds; the test adds no rows of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
