@@ -1,19 +1,27 @@
-// The first day on a fresh installation, on both roads, through the windows as a user works:
-// the firm's data entered, a customer and an article created in their cards, goods brought into
-// warehouse 1 by a posted manual posting, a goods invoice and a service invoice saved and
-// printed (the supplier block shows the firm's data), their turnovers, and one reversal. The
-// firm is what the first start seeds; the test adds no rows of its own.
+// The first day on a fresh installation, on both roads, through the windows only, each opened
+// from its menu row: the firm's data; the cards of a МОЛ, a warehouse, an article, a supplier and
+// a customer; goods bought on a purchase invoice and a warehouse receipt; the stock by warehouse
+// and article; a sales invoice with a goods and a service line printed to PDF; its payment by a
+// cash receipt (the open item gone); the supplier paid by a bank statement; a manual posting
+// under a business operation; the turnover sheet, the sales and purchases ledgers, the VAT
+// return and the VAT files read back from the disk; the daily processing and the VAT month
+// closed. The firm is what the first start seeds; the test adds no rows of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "admin/workstation/TExportForm.h"
 #include "admin/workstation/TFormFirma.h"
 #include "app/BuiltFeatures.h"
+#include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
@@ -29,6 +37,8 @@
 #include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
+#include "common/TFormGod.h"
+#include "common/TFormMes.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/StornoDocument.h"
@@ -39,6 +49,7 @@
 #include "ledger/windows/Tform888.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
@@ -46,11 +57,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TDlgForm.h"
 #include "printing/PrintingFeatures.h"
 #include "purchases/TDostForm.h"
 #include "purchases/TStokForm.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormAccount.h"
+#include "reporting/TFormPerDDS.h"
 #include "reporting/TPreview_form.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
@@ -58,6 +71,7 @@
 #include "testing/PickLists.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
+#include "vat/TNewSprDDS_Frm.h"
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TZaprihFormRed.h"
 
@@ -153,6 +167,66 @@ protected:
         order->Close();
         driver_.ProcessMessages();
         return offered;
+    }
+
+    // The next n steps of a report answered as a clerk answers them for this month: the year,
+    // the month or the VAT period, the offered choices, the confirmation; the preview's pages
+    // into pages_. The names of the steps shown go into steps_.
+    void ReportSteps(int n) {
+        pages_.clear();
+        steps_.clear();
+        cells_.clear();
+        const core::DateParts now = core::DecodeDate(core::Date());
+        for (int i = 0; i < n; ++i)
+            driver_.OnModal("*", [this, now](ui::Form& f) {
+                steps_.push_back(f.Name());
+                if (auto* y = dynamic_cast<common::TFormGod*>(&f)) {
+                    driver_.SetText(y->GodCB, std::to_string(now.year));
+                    driver_.Click(y->OkBtn);
+                } else if (auto* m = dynamic_cast<common::TFormMes*>(&f)) {
+                    driver_.SetText(m->MesCB, std::to_string(now.month));
+                    driver_.Click(m->OkBtn);
+                } else if (auto* p = dynamic_cast<reporting::TFormPerDDS*>(&f)) {
+                    driver_.SetText(p->PeriodDDS, std::to_string(now.month));
+                    driver_.Focus(p->BitBtn1);
+                    driver_.Click(p->BitBtn1);
+                } else if (auto* r = dynamic_cast<vat::TNewSprDDS_Frm*>(&f)) {
+                    for (const char* cell : {"K_01", "K_11", "K_20", "K_21", "K_30", "K_31", "K_40",
+                                             "K_41", "K_50", "K_60"})
+                        cells_ += std::string(cell) + "=" + r->CellEdit(cell).Text() + " ";
+                    driver_.Click(r->BitBtn1);
+                } else if (auto* v = dynamic_cast<reporting::TPreview_form*>(&f)) {
+                    if (auto pages = v->QR ? v->QR->Prepared() : nullptr)
+                        for (int i = 0; i < pages->PageCount(); ++i)
+                            pages_ += pages->PageText(i) + "\n";
+                    driver_.PressKey(f, ui::VK_ESCAPE);
+                } else if (f.Name() == "ArhNoForm") {
+                    driver_.PressButton("SpeedButton1")(f);
+                } else if (auto* q = dynamic_cast<ui::TDlgForm*>(&f)) {
+                    steps_.back() += ": " + q->TextL.Caption();
+                    driver_.Click(q->NoBtn); // no print
+                } else if (f.Name() == "FormData") {
+                    driver_.SetText(*f.FindControl("kasData"), today_);
+                    driver_.PressButton("BitBtn1")(f);
+                } else if (f.FindControl("BitBtn1") != nullptr) {
+                    driver_.PressButton("BitBtn1")(f);
+                } else {
+                    driver_.PressButton(f.FindControl("OkBtn") ? "OkBtn" : "OK")(f);
+                }
+            });
+    }
+
+    // The next year and month steps of a report: this month.
+    void YearAndMonth() {
+        const core::DateParts now = core::DecodeDate(core::Date());
+        driver_.OnModal("FormGod", [this, now](ui::Form& f) {
+            driver_.SetText(*f.FindControl("GodCB"), std::to_string(now.year));
+            driver_.PressButton("OkBtn")(f);
+        });
+        driver_.OnModal("FormMes", [this, now](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), std::to_string(now.month));
+            driver_.PressButton("OkBtn")(f);
+        });
     }
 
     // The next report preview: the text of its pages into pages_, then closed.
@@ -277,12 +351,28 @@ protected:
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
     }
+    // The bytes of a written file.
+    static std::string FileBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    // A page text with its lines joined by "|".
+    static std::string Lines(std::string text) {
+        for (char& c : text)
+            if (c == '\n')
+                c = '|';
+        return text;
+    }
     static bool Has(const std::string& text, const std::string& what) {
         return text.find(what) != std::string::npos;
     }
 
     reporttest::TempDir dir_;
     std::string today_, yesterday_, printed_, pages_;
+    std::vector<std::string> steps_;
+    std::string cells_;
     int previews_ = 0;
     common::ReportStepHooks savedSteps_;
     documents::DocumentServices services_;
@@ -418,15 +508,7 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
     }
 
     // The stock by warehouse and article (3/312/717): 25 of the article in warehouse 1 at 10.00.
-    const core::DateParts now = core::DecodeDate(core::Date());
-    driver_.OnModal("FormGod", [&](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), std::to_string(now.year));
-        driver_.PressButton("OkBtn")(f);
-    });
-    driver_.OnModal("FormMes", [&](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), std::to_string(now.month));
-        driver_.PressButton("OkBtn")(f);
-    });
+    YearAndMonth();
     driver_.OnModal("FMatOrStoka", [this](ui::Form& f) {
         driver_.Select(dynamic_cast<reporting::RadioChoiceForm&>(f).Group, 1); // goods
         driver_.PressButton("BitBtn1")(f);
@@ -585,6 +667,212 @@ TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
         left->Close();
         driver_.ProcessMessages();
     }
+    // The turnover sheet of the month (3/308/833) shows each of the day's postings.
+    YearAndMonth();
+    driver_.OnModal("FormSprCr", driver_.PressButton("BitBtn1"));
+    CatchPreview();
+    OpenFeature(3, 308, 833, "833. Оборотна ведомост");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    // Each account: the opening balances (none), the turnovers of the day and of the month,
+    // the closing balance.
+    const std::vector<std::pair<const char*, const char*>> sheet = {
+        {"304", "250.00|30.00|250.00|30.00|220.00|0.00"},
+        {"401", "240.00|290.00|240.00|290.00|0.00|50.00"},
+        {"411", "276.00|276.00|276.00|276.00|0.00|0.00"},
+        {"4531", "40.00|0.00|40.00|0.00|40.00|0.00"},
+        {"4532", "0.00|46.00|0.00|46.00|0.00|46.00"},
+        {"501", "276.00|30.00|276.00|30.00|246.00|0.00"},
+        {"503", "0.00|240.00|0.00|240.00|0.00|240.00"},
+        {"602", "30.00|0.00|30.00|0.00|30.00|0.00"},
+        {"702", "30.00|150.00|30.00|150.00|0.00|120.00"},
+        {"703", "0.00|80.00|0.00|80.00|0.00|80.00"},
+        {"ОБЩО", "1 142.00|1 142.00|1 142.00|1 142.00|536.00|536.00"}};
+    for (const auto& [account, figures] : sheet)
+        EXPECT_TRUE(Has(Lines(pages_), std::string(account) + "|0.00|0.00|0.00|0.00|" + figures))
+            << account << "\n"
+            << pages_;
+
+    // The sales and the purchases ledgers of the month (3/308/8971, 8972).
+    ReportSteps(6);
+    OpenFeature(3, 308, 8971, "Дневник на продажбите по ЗДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_TRUE(Has(Lines(pages_), "1|0|1|0000000001|" + today_ +
+                                       "|BG131313139|Купувач АД|Кафе на зърна|230.00|46.00|"
+                                       "230.00|46.00|"))
+        << pages_;
+    ReportSteps(6);
+    OpenFeature(3, 308, 8972, "Дневник на покупките по ЗДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_TRUE(Has(Lines(pages_), "1|0|1|0000000101|" + yesterday_ +
+                                       "|BG175074752|Доставчик кафе ООД|"
+                                       "Покупка-стока-Кафе на зърна|0.00|200.00|40.00|"))
+        << pages_;
+
+    // The VAT return of the month (3/308/896), stored from its editor.
+    ReportSteps(5);
+    OpenFeature(3, 308, 896, "Справка-декларация по ЗДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(steps_, (std::vector<std::string>{"FormGod", "FormPerDDS", "FormSprCr",
+                                                "NewSprDDS_Frm", "Preview_form"}));
+    EXPECT_EQ(cells_, "K_01=230.00 K_11=230.00 K_20=46.00 K_21=46.00 K_30=0.00 K_31=200.00 "
+                      "K_40=40.00 K_41=40.00 K_50=6.00 K_60=0.00 ");
+    EXPECT_TRUE(Has(Lines(pages_), "|01|Общ размер на данъчните основи за облагане с ДДС|230.00|"))
+        << pages_;
+
+    // The VAT files of the month (5/50/579) into a folder, then read back from the disk.
+    const core::DateParts now = core::DecodeDate(core::Date());
+    const std::string folder = dir_.File("vat");
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i)
+        driver_.OnModal("*", [&, this](ui::Form& f) {
+            if (auto* e = dynamic_cast<admin::TExportForm*>(&f)) {
+                driver_.SetText(e->GodCB, std::to_string(now.year));
+                driver_.SetText(e->PeriodDDS, std::to_string(now.month));
+                driver_.Focus(e->BitBtn1);
+                seen.push_back("export " + e->LDate.Caption());
+                driver_.Click(e->BitBtn1);
+            } else if (auto* d = dynamic_cast<TDriveSelForm*>(&f)) {
+                driver_.SetText(d->DirEdit, folder);
+                seen.push_back("folder");
+                driver_.Click(d->OKBtn);
+            } else if (auto* q = dynamic_cast<ui::TDlgForm*>(&f)) {
+                seen.push_back(q->TextL.Caption());
+                driver_.Click(q->YesBtn);
+            } else if (auto* m = dynamic_cast<reporting::TWidDnevnikForm*>(&f)) {
+                seen.push_back(m->RedRG.Caption());
+                driver_.Click(m->BitBtn1);
+            } else {
+                seen.push_back(f.Name());
+                driver_.PressButton(f.FindControl("OK") ? "OK" : "OKBtn")(f);
+            }
+        });
+    OpenFeature(5, 50, 579, "579. Файлове по ЗДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "export " + core::DateToStr(core::EncodeDate(now.year, now.month, 30)), "folder",
+                  "Създаването на ДДС дискета ще преномерира дневниците на покупките и "
+                  "продажбите. Сигурен ли сте?",
+                  "Метод на преномериране ...", ""}));
+    // Each file is one record in windows-1251 ended by CR LF; its fields in order.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
+        {"Prodagbi.txt",
+         {"BG204060801    ",
+          "2019060                 ",
+          "1010000000001          ",
+          "05/06/2019BG131313139    ",
+          "Купувач АД                                        ",
+          "Кафе на зърна                          ",
+          "230.00          ",
+          "46.00         ",
+          "230.00          ",
+          "46.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00  "}},
+        {"Pokupki.txt",
+         {"BG204060801    ", "2019060                 ", "1010000000101          ",
+          "04/06/2019BG175074752    ", "Доставчик кафе ООД                                ",
+          "Покупка-стока-Кафе на зърна              ", "0.00         ", "200.00          ",
+          "40.00           ", "0.00           ", "0.00           ", "0.00           ", "0.00  "}},
+        {"Deklar.txt",
+         {"BG204060801    ",
+          "Първи ден ЕООД                                    ",
+          "201906/Иван Примеров                                                  ",
+          "1              ",
+          "1         ",
+          "230.00          ",
+          "46.00         ",
+          "230.00          ",
+          "46.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00         ",
+          "200.00          ",
+          "40.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.000.00          ",
+          "40.00           ",
+          "6.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00           ",
+          "0.00"}},
+    };
+    for (const auto& [name, record] : files) {
+        const std::string bytes = FileBytes(folder + "/" + name);
+        ASSERT_TRUE(bytes.ends_with("\r\n")) << name;
+        const std::string text = core::Cp1251ToUtf8(bytes.substr(0, bytes.size() - 2));
+        std::size_t at = 0;
+        for (const std::string& field : record) {
+            EXPECT_EQ(text.substr(at, field.size()), field) << name << " at " << at;
+            at += field.size();
+        }
+        EXPECT_EQ(at, text.size()) << name;
+    }
+
+    // The daily processing: the copy of the ledger (2/890/800), then the day's work summed up
+    // (2/890/831).
+    const std::size_t before = driver_.Messages().size();
+    steps_.clear();
+    const auto yes = [this](ui::Form& f) {
+        steps_.push_back(static_cast<ui::TDlgForm&>(f).TextL.Caption());
+        driver_.Click(static_cast<ui::TDlgForm&>(f).YesBtn);
+    };
+    driver_.OnModal("TDlgForm", yes);
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    OpenFeature(2, 890, 800, "Създаване на копие на счетоводните масиви");
+    driver_.OnModal("TDlgForm", yes);
+    OpenFeature(2, 890, 831, "Обобщаване на работата през деня");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(steps_, (std::vector<std::string>{"Създаване копие на счетоводните масиви?",
+                                                "Обобщаване на работата през деня?"}));
+    std::vector<std::string> told;
+    for (std::size_t i = before; i < driver_.Messages().size(); ++i)
+        told.push_back(driver_.Messages()[i].Text);
+    ASSERT_EQ(told.size(), 4u) << Shown();
+    EXPECT_EQ(told[1], "Обработката завърши успешно!");
+    EXPECT_TRUE(told[3].starts_with("Дневната обработка e завършила УСПЕШНО")) << told[3];
+
+    // The VAT month closed (2/891/891).
+    ReportSteps(4);
+    OpenFeature(2, 891, 891, "Приключване на месец по ДДС");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    EXPECT_EQ(steps_, (std::vector<std::string>{"FormData", "FormSprCr", "ArhNoForm",
+                                                "DlgForm: Желаете ли отпечатване на документа?"}));
+    // The VAT accounts are closed into the VAT to pay.
+    YearAndMonth();
+    driver_.OnModal("FormSprCr", driver_.PressButton("BitBtn1"));
+    CatchPreview();
+    OpenFeature(3, 308, 833, "833. Оборотна ведомост");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    for (const char* row : {"|4531|0.00|0.00|40.00|0.00|0.00|40.00|40.00|40.00|0.00|0.00|",
+                            "|4532|0.00|0.00|0.00|46.00|46.00|0.00|46.00|46.00|0.00|0.00|",
+                            "|4539|0.00|0.00|0.00|0.00|0.00|6.00|0.00|6.00|0.00|6.00|"})
+        EXPECT_TRUE(Has(Lines(pages_), row)) << row << "\n" << pages_;
 }
 
 PELVA_BOTH_MODES(FirstDay);

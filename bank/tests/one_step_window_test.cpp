@@ -709,7 +709,7 @@ protected:
                         " ('F', 'Фактура', 0);"
                         "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L2 = 'F', MS_Raz = 1"
                         " WHERE Ms_id = '411';"
-                        "INSERT INTO DBKont.AccRazchet (Smetka, L1, L2) VALUES"
+                        "INSERT OR REPLACE INTO DBKont.AccRazchet (Smetka, L1, L2) VALUES"
                         " ('411', 'False', 'True');");
     }
 };

@@ -56,7 +56,7 @@ protected:
              "INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('7', 'Иванов');"
              "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Доставчик ООД');"
              "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', 'бр.');"
-             "INSERT INTO DBKart.KodPri (Id, Text_Text, Smetka, Vari, MSmetka) VALUES"
+             "INSERT OR REPLACE INTO DBKart.KodPri (Id, Text_Text, Smetka, Vari, MSmetka) VALUES"
              " ('5', 'Покупка', '401', '', 'K1'), ('98', 'От доставчик', '401', '98', ''),"
              " ('1', 'От склад', '304', '1', '');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Vari, Smetka304, Vari304)"

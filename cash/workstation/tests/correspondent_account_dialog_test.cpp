@@ -40,7 +40,8 @@ protected:
              " MS_Raz = 1 WHERE Ms_id = '304';"
              "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, BlockFl) VALUES"
              " ('15', 'Алфа ООД', 0), ('16', 'Блокиран ЕООД', 1);"
-             "INSERT INTO DBKont.AccRazchet (Smetka, L1, L2) VALUES ('411', 'False', 'True'),"
+             "INSERT OR REPLACE INTO DBKont.AccRazchet (Smetka, L1, L2) VALUES ('411', 'False', "
+             "'True'),"
              " ('304', 'False', 'True');");
         w_ = std::make_unique<TFBank22Lv>(nullptr);
         w_->sDate = core::StrToDate("31.03.2012");

@@ -37,7 +37,8 @@ protected:
              " ('411', '401');"
              "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД'),"
              " ('20', 'Доставчик ЕООД');"
-             "INSERT INTO DBKont.AccRazchet (Smetka, L1, L2) VALUES ('411', 'False', 'True');"
+             "INSERT OR REPLACE INTO DBKont.AccRazchet (Smetka, L1, L2) VALUES ('411', 'False', "
+             "'True');"
              "INSERT INTO DBSys.F_Dost (NDost, NDoc, OtData, Smetka, An1, An2) VALUES"
              " ('20', '123', '2012-03-03', '401', '20', '123'),"
              " ('20', '124', '2012-03-04', '401', '20', '124');");
