@@ -155,7 +155,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/709/7095", "(няма бутон за запис)"},
     {"1/709/7096", "(няма бутон за запис)"},
     {"1/709/7097", "(няма бутон за запис)"},
-    {"1/709/7098", "Липсва в картотеката!"},
+    {"1/709/7098", "Няма въведени редове!"},
     {"1/709/7099", "Липсва в картотеката!"},
     {"1/710/713", "все още не е изградена"},
     {"1/710/715", "все още не е изградена"},
@@ -173,7 +173,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/971/9719", "Липсва N Клиент в картотеката?"},
     {"1/972/9721", "Попълнете полето: Клиент"},
     {"1/972/9723", "Няма въведени редове!"},
-    {"1/973/725", "Некоректно въведен вид документ!"},
+    {"1/973/725", "Няма въведени стоки или услуги"},
     {"1/973/9713", "Няма въведени редове!"},
     {"1/973/9714", "Няма въведени редове!"},
     {"1/975/789", "Попълнете полето: Клиент"},
@@ -435,6 +435,29 @@ protected:
             side("602", {}, "240");
             side("501", {}, "");
         };
+        // An issue of one piece of goods 1 from warehouse 1 to МОЛ 1 on the first cost code.
+        fills_["1/705/302"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "Edit3", "1");
+            Type(f, "Edit10", "1");
+            PickInto(f, "Edit5");
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("IskaneFormRed", [this](ui::Form& d) {
+                Type(d, "Edit1", "1");
+                Type(d, "Edit2", "1");
+                driver_.Focus(*d.FindControl("Edit3"));
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        // The bank statement in leva of the demo bank and account.
+        fills_["1/709/7098"] = [this](ui::Form& f) {
+            FillDates(f);
+            Type(f, "edBank", "1");
+            Type(f, "edBankSm", "1");
+            Type(f, "NDocE", "1");
+        };
         // The transfer of goods 1 from warehouse 1 to warehouse 2, which the seed does not keep.
         fills_["1/705/301"] = [this](ui::Form& f) {
             Type(f, "DataSch", today_);
@@ -474,7 +497,7 @@ protected:
         };
         fills_["1/707/7073"] = cash;
         fills_["1/707/7077"] = cash;
-        fills_["1/704/725"] = [this](ui::Form& f) {
+        fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
             driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
             Type(f, "DDSRejimEd", "1");
