@@ -1,9 +1,10 @@
 // A walk over every document window of the menu on a fresh firm (the program's own seed, its
 // demo rows included), on both roads: each row is opened from the menu, the window's main path is
-// followed (the header filled with the seed's codes where the walk knows the window, then its
-// save button), and the outcome is compared with the table below: the document saves, or the
-// save stops at a named Bulgarian refusal that a clerk mends in another window. No window may end
-// in "POST ERR", an SQL text, an English message or an exception.
+// followed (the header and a line filled with the seed's codes where the walk knows the window,
+// today in the date fields of the others, then its save button), and the outcome is compared with
+// the table below: the document saves, or the save stops at a named Bulgarian refusal. No window
+// may end in "POST ERR", an SQL text, an English message, an exception, an error window or an
+// empty pick list on its main path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,7 +93,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/380/3818", "все още не е изградена"},
     {"1/390/3911", "все още не е изградена"},
     {"1/390/3912", "все още не е изградена"},
-    {"1/703/605", "(нищо не е показано)"},
+    {"1/703/605", "(нищо не е показано)"}, // its save is not built: the lines have no table
     {"1/703/609", "Попълнете полето: Клиент"},
     {"1/703/610", "Попълнете полето: Клиент"},
     {"1/703/628", "Попълнете полето: Клиент"},
@@ -148,9 +149,9 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/707/7079", "Има непопълнени полета!"},
     {"1/707/7080", "Не са въведени данни!"},
     {"1/707/7081", "Няма  данни"},
-    {"1/709/7091", "(бутонът „Запис“ е недостъпен)"},
-    {"1/709/7092", "(бутонът „Запис“ е недостъпен)"},
-    {"1/709/7093", "(нищо не е показано)"},
+    {"1/709/7091", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
+    {"1/709/7092", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
+    {"1/709/7093", "(нищо не е показано)"}, // a printed order: "Запис" enables the print
     {"1/709/7094", "(бутонът „Запис“ е недостъпен)"},
     {"1/709/7095", "(няма бутон за запис)"},
     {"1/709/7096", "(няма бутон за запис)"},
@@ -163,8 +164,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/710/719", "(бутонът „Запис“ е недостъпен)"},
     {"1/711/713", "все още не е изградена"},
     {"1/711/735", "Не е въведен инвентарен номер!"},
-    {"1/711/737", "(нищо не е показано)"},
-    {"1/711/727", "(нищо не е показано)"},
+    {"1/711/737", "(нищо не е показано)"}, // a table editor: OK posts the grid and closes
+    {"1/711/727", "(нищо не е показано)"}, // a table editor: OK posts the grid and closes
     {"1/805/888", "записан"},
     {"1/910/9101", "все още не е изградена"},
     {"1/971/9711", "Липсват данни за продадени стоки!"},
