@@ -69,6 +69,9 @@ std::string Fault(const std::string& text) {
     for (const std::string& s : sql)
         if (text.find(s) != std::string::npos)
             return "SQL or program text \"" + s + "\"";
+    const std::string trimmed = core::Trim(text);
+    if (trimmed.empty() || trimmed == "Липсва")
+        return "an empty or cut-off message";
     bool latin = false, cyrillic = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -408,7 +411,7 @@ protected:
         };
         // The manual posting: the VAT register dialog it opens first is left (no VAT row), then
         // the header with a business operation and a document kind from their lists and one
-        // article, Dt 602 / Kt 501 (services paid in cash).
+        // article, Dt 602 / Kt 401 by the demo supplier and a document number (a free code).
         fills_["1/805/888"] = [this](ui::Form& form) {
             auto& f = dynamic_cast<ledger::Tform888&>(form);
             Type(f, "AMEdit", today_);
@@ -434,7 +437,7 @@ protected:
                 f.BtnEndKClick();
             };
             side("602", {}, "240");
-            side("501", {}, "");
+            side("401", {"1", "1"}, "");
         };
         // An issue of one piece of goods 1 from warehouse 1 to МОЛ 1 on the first cost code.
         fills_["1/705/302"] = [this](ui::Form& f) {
