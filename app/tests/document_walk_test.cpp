@@ -19,6 +19,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
+#include "catalogs/workstation/TFmKart.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
 #include "common/PostingSchemes.h"
@@ -120,8 +121,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/730", "Не е зададена сметка за разпределение!"},
     {"1/704/736", "Има непопълнени полета!"},
     {"1/704/739", "Има непопълнени полета!"},
-    {"1/705/301", "Няма такъв склад в картотеката!"},
-    {"1/705/302", "Има непопълнени полета!"},
+    {"1/705/301", "Има непопълнени полета!"},
+    {"1/705/302", "записан"},
     {"1/705/3021", "Има непопълнени полета!"},
     {"1/705/303", "записан"},
     {"1/705/304", "Няма въведени редове!"},
@@ -310,6 +311,34 @@ protected:
         driver_.Click(*c);
     }
 
+    // A new row entered in a card window of the menu (4/702/...): its code, its fields by name
+    // (a check box is ticked), then "Запис"; fails when the card refuses it.
+    void NewCard(int feature, const std::string& code,
+                 const std::vector<std::pair<std::string, std::string>>& fields) {
+        int refused = -1;
+        driver_.OnModal("*", [&](ui::Form& f) {
+            auto& card = dynamic_cast<catalogs::TFmKart&>(f);
+            driver_.Click(card.btnNew);
+            driver_.SetText(card.Num, code);
+            for (const auto& [name, text] : fields) {
+                if (auto* box = f.FindControlAs<ui::CheckBox>(name))
+                    driver_.Click(*box);
+                else
+                    driver_.SetText(*f.FindControl(name), text);
+            }
+            driver_.Click(card.btnOK);
+            refused = card.PostResult;
+            if (card.Fl)
+                driver_.Click(card.btnEsc);
+            driver_.Click(card.btnExit);
+            if (!f.CheckModalEnd())
+                f.SetModalResult(ui::mrCancel);
+        });
+        OpenFeature(4, 702, feature, "card");
+        driver_.ProcessMessages();
+        ASSERT_EQ(refused, 0) << "card " << feature << " row " << code;
+    }
+
     // The answer to the next modal form of that name or class, ahead of the walk's own answers.
     void Expect(const std::string& name, ui::TestDriver::Action action) {
         scripted_.emplace_back(name, std::move(action));
@@ -439,15 +468,21 @@ protected:
             side("602", {}, "240");
             side("401", {"1", "1"}, "");
         };
-        // An issue of one piece of goods 1 from warehouse 1 to МОЛ 1 on the first cost code.
+        // An issue of one piece of goods 1 from warehouse 1 (МОЛ 1) to the walk's unit and МОЛ 1
+        // on the first cost code.
         fills_["1/705/302"] = [this](ui::Form& f) {
             Type(f, "MaskEdit2", today_);
             Type(f, "MaskEdit1", today_);
             Type(f, "Edit3", "1");
+            Type(f, "Edit1", "1");
+            PickInto(f, "ZvenoPol");
             Type(f, "Edit10", "1");
             PickInto(f, "Edit5");
             driver_.Select(*f.FindControl("matOrStok"), 1); // goods
             Expect("IskaneFormRed", [this](ui::Form& d) {
+                // The article's card keeps no posting variant: the line asks for the stock
+                // account, which comes filled with the warehouse and the article.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
                 Type(d, "Edit1", "1");
                 Type(d, "Edit2", "1");
                 driver_.Focus(*d.FindControl("Edit3"));
@@ -462,7 +497,7 @@ protected:
             Type(f, "edBankSm", "1");
             Type(f, "NDocE", "1");
         };
-        // The transfer of goods 1 from warehouse 1 to warehouse 2, which the seed does not keep.
+        // The transfer of goods 1 from warehouse 1 to warehouse 2 (entered in its card first).
         fills_["1/705/301"] = [this](ui::Form& f) {
             Type(f, "DataSch", today_);
             Type(f, "DataDoc", today_);
@@ -736,6 +771,10 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
     std::stable_partition(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
         return r->Menu2 == 705 && r->Feature == 303;
     });
+    // The cards a clerk enters before the documents: a second warehouse for the transfer and a
+    // unit that receives the issue.
+    NewCard(756, "2", {{"edName", "Склад 2"}, {"edIdMol", "1"}, {"cbStock", ""}});
+    NewCard(757, "1", {{"edName", "Цех 1"}});
     std::vector<Outcome> outcomes;
     for (const features::FeatureRow* row : rows)
         outcomes.push_back(Walk(*row));
