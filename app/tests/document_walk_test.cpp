@@ -117,7 +117,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/709", "записан"},
     {"1/704/710", "записан"},
     {"1/704/712", "все още не е изградена"},
-    {"1/704/725", "Няма въведени стоки или услуги"},
+    {"1/704/725", "записан"},
     {"1/704/730", "Не е зададена сметка за разпределение!"},
     {"1/704/736", "Има непопълнени полета!"},
     {"1/704/739", "Има непопълнени полета!"},
@@ -548,13 +548,31 @@ protected:
             driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
             Type(f, "DDSRejimEd", "1");
             Type(f, "VidDocE", "1");
-            Type(f, "NDocE", "0000000001");
+            // The second row of the menu that opens it enters the supplier's next invoice.
+            Type(f, "NDocE", out_.Feature == "1/704/725" ? "0000000001" : "0000000002");
             Type(f, "DataDocE", today_);
             Type(f, "VidPL", "1");
             Type(f, "SrokPlE", today_);
             Type(f, "NIzpE", "1");
             PickInto(f, "KodPridE");
             Type(f, "StojnE", "100");
+            Type(f, "DDSE", "20");
+            // A service line of 100 on the VAT code of the list's first row, booked to 602.
+            Expect("UslugForm", [this](ui::Form& d) {
+                Expect("TFormAccount", [this](ui::Form& a) {
+                    Type(a, "Sm", "602");
+                    driver_.PressKey(a, ui::VK_RETURN);
+                    Press(a, "BitBtn1");
+                });
+                Type(d, "NUslugaE", "1");
+                Type(d, "DanOsn", "100");
+                PickInto(d, "DDSCod");
+                driver_.Focus(*d.FindControl("OKBitBtn"));
+                Press(d, "OKBitBtn");
+            });
+            Expect("UslugForm", driver_.PressKey(ui::VK_ESCAPE));
+            if (Usable(f.FindControl("UslugaB")))
+                Press(f, "UslugaB"); // the row of 973 offers no service button
         };
         return fills_;
     }
