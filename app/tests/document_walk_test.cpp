@@ -121,7 +121,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/730", "Не е зададена сметка за разпределение!"},
     {"1/704/736", "Има непопълнени полета!"},
     {"1/704/739", "Има непопълнени полета!"},
-    {"1/705/301", "Има непопълнени полета!"},
+    {"1/705/301", "записан"},
     {"1/705/302", "записан"},
     {"1/705/3021", "Има непопълнени полета!"},
     {"1/705/303", "записан"},
@@ -509,7 +509,25 @@ protected:
             Type(f, "DataSch", today_);
             Type(f, "DataDoc", today_);
             Type(f, "FromSKL", "1");
+            Type(f, "FromSKLMOL", "1");
             Type(f, "ToSKL", "2");
+            Type(f, "ToSKLMOL", "1");
+            // One piece of goods 1; the line asks for the stock account with its levels.
+            Expect("PremFormRed", [this](ui::Form& d) {
+                Expect("TFormAccount", [this](ui::Form& a) {
+                    Type(a, "Sm", "304");
+                    driver_.PressKey(a, ui::VK_RETURN);
+                    Type(a, "Zip1", "1");
+                    Type(a, "Zip2", "1");
+                    Press(a, "BitBtn1");
+                });
+                Type(d, "MatID", "1");
+                Type(d, "Kol1", "1");
+                driver_.Focus(*d.FindControl("Suma"));
+                Press(d, "BitBtn1");
+            });
+            Expect("PremFormRed", driver_.PressKey(ui::VK_ESCAPE));
+            Press(f, "BitBtn3");
         };
         const auto cash = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
