@@ -238,6 +238,8 @@ std::optional<std::string> AnalyticCodeName(data::Session& db, const std::string
     const auto zip = ma.ColumnInt(0);
     const std::string mas = core::Trim(ma.ColumnText(1));
     ma.Reset();
+    if (zip == 0)
+        return std::string(); // a level of free codes: any code, no name
     data::Value name;
     if (zip == 1) {
         name = db.Db().QueryValue(

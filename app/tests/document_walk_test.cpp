@@ -1,9 +1,10 @@
 // A walk over every document window of the menu on a fresh firm (the program's own seed, its
 // demo rows included), on both roads: each row is opened from the menu, the window's main path is
-// followed (the header filled with the seed's codes where the walk knows the window, then its
-// save button), and the outcome is compared with the table below: the document saves, or the
-// save stops at a named Bulgarian refusal that a clerk mends in another window. No window may end
-// in "POST ERR", an SQL text, an English message or an exception.
+// followed (the header and a line filled with the seed's codes where the walk knows the window,
+// today in the date fields of the others, then its save button), and the outcome is compared with
+// the table below: the document saves, or the save stops at a named Bulgarian refusal. No window
+// may end in "POST ERR", an SQL text, an English message, an exception, an error window or an
+// empty pick list on its main path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
+#include "catalogs/workstation/TFmKart.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
 #include "common/PostingSchemes.h"
@@ -68,6 +70,9 @@ std::string Fault(const std::string& text) {
     for (const std::string& s : sql)
         if (text.find(s) != std::string::npos)
             return "SQL or program text \"" + s + "\"";
+    const std::string trimmed = core::Trim(text);
+    if (trimmed.empty() || trimmed == "Липсва")
+        return "an empty or cut-off message";
     bool latin = false, cyrillic = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -92,32 +97,32 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/380/3818", "все още не е изградена"},
     {"1/390/3911", "все още не е изградена"},
     {"1/390/3912", "все още не е изградена"},
-    {"1/703/605", "(нищо не е показано)"},
-    {"1/703/609", "Попълнете полето: Клиент"},
-    {"1/703/610", "Попълнете полето: Клиент"},
-    {"1/703/628", "Попълнете полето: Клиент"},
+    {"1/703/605", "(нищо не е показано)"}, // its save is not built: the lines have no table
+    {"1/703/609", "записан"},
+    {"1/703/610", "записан"},
+    {"1/703/628", "записан"},
     {"1/703/611", "все още не е изградена"},
     {"1/703/612", "все още не е изградена"},
     {"1/703/613", "все още не е изградена"},
-    {"1/703/614", "Попълнете полето: Клиент"},
+    {"1/703/614", "записан"},
     {"1/703/615", "Попълнете необходимите полетата!!!"},
     {"1/703/616", "все още не е изградена"},
     {"1/703/727", "Не е зададено счетоводно направление!"},
     {"1/703/728", "Не е зададено счетоводно направление!"},
-    {"1/703/729", "Попълнете полето: Клиент"},
+    {"1/703/729", "Трябва да въведете номер фактура за продажба!"},
     {"1/703/787", "Не е зададено счетоводно направление!"},
     {"1/703/788", "записан"},
     {"1/703/789", "записан"},
-    {"1/703/799", "Попълнете полето: Клиент"},
-    {"1/704/709", "Попълнете полето: Клиент"},
-    {"1/704/710", "Попълнете полето: Клиент"},
+    {"1/703/799", "записан"},
+    {"1/704/709", "записан"},
+    {"1/704/710", "записан"},
     {"1/704/712", "все още не е изградена"},
-    {"1/704/725", "Няма въведени стоки или услуги"},
+    {"1/704/725", "записан"},
     {"1/704/730", "Не е зададена сметка за разпределение!"},
     {"1/704/736", "Има непопълнени полета!"},
     {"1/704/739", "Има непопълнени полета!"},
-    {"1/705/301", "Няма такъв склад в картотеката!"},
-    {"1/705/302", "Има непопълнени полета!"},
+    {"1/705/301", "записан"},
+    {"1/705/302", "записан"},
     {"1/705/3021", "Има непопълнени полета!"},
     {"1/705/303", "записан"},
     {"1/705/304", "Няма въведени редове!"},
@@ -148,14 +153,14 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/707/7079", "Има непопълнени полета!"},
     {"1/707/7080", "Не са въведени данни!"},
     {"1/707/7081", "Няма  данни"},
-    {"1/709/7091", "(бутонът „Запис“ е недостъпен)"},
-    {"1/709/7092", "(бутонът „Запис“ е недостъпен)"},
-    {"1/709/7093", "(нищо не е показано)"},
+    {"1/709/7091", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
+    {"1/709/7092", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
+    {"1/709/7093", "(нищо не е показано)"}, // a printed order: "Запис" enables the print
     {"1/709/7094", "(бутонът „Запис“ е недостъпен)"},
     {"1/709/7095", "(няма бутон за запис)"},
     {"1/709/7096", "(няма бутон за запис)"},
     {"1/709/7097", "(няма бутон за запис)"},
-    {"1/709/7098", "Липсва в картотеката!"},
+    {"1/709/7098", "Няма въведени редове!"},
     {"1/709/7099", "Липсва в картотеката!"},
     {"1/710/713", "все още не е изградена"},
     {"1/710/715", "все още не е изградена"},
@@ -163,20 +168,20 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/710/719", "(бутонът „Запис“ е недостъпен)"},
     {"1/711/713", "все още не е изградена"},
     {"1/711/735", "Не е въведен инвентарен номер!"},
-    {"1/711/737", "(нищо не е показано)"},
-    {"1/711/727", "(нищо не е показано)"},
+    {"1/711/737", "(нищо не е показано)"}, // a table editor: OK posts the grid and closes
+    {"1/711/727", "(нищо не е показано)"}, // a table editor: OK posts the grid and closes
     {"1/805/888", "записан"},
     {"1/910/9101", "все още не е изградена"},
     {"1/971/9711", "Липсват данни за продадени стоки!"},
     {"1/971/9712", "Не е зададено счетоводно направление!"},
     {"1/971/9716", "Липсват данни за продадени стоки!"},
     {"1/971/9719", "Липсва N Клиент в картотеката?"},
-    {"1/972/9721", "Попълнете полето: Клиент"},
+    {"1/972/9721", "Липсват въведени редове!"},
     {"1/972/9723", "Няма въведени редове!"},
-    {"1/973/725", "Некоректно въведен вид документ!"},
+    {"1/973/725", "Няма въведени стоки или услуги"},
     {"1/973/9713", "Няма въведени редове!"},
     {"1/973/9714", "Няма въведени редове!"},
-    {"1/975/789", "Попълнете полето: Клиент"},
+    {"1/975/789", "записан"},
     {"1/975/9750", "Няма въведени редове!"},
     {"1/975/9755", "Липсва N Клиент в картотеката?"},
 };
@@ -306,6 +311,34 @@ protected:
         driver_.Click(*c);
     }
 
+    // A new row entered in a card window of the menu (4/702/...): its code, its fields by name
+    // (a check box is ticked), then "Запис"; fails when the card refuses it.
+    void NewCard(int feature, const std::string& code,
+                 const std::vector<std::pair<std::string, std::string>>& fields) {
+        int refused = -1;
+        driver_.OnModal("*", [&](ui::Form& f) {
+            auto& card = dynamic_cast<catalogs::TFmKart&>(f);
+            driver_.Click(card.btnNew);
+            driver_.SetText(card.Num, code);
+            for (const auto& [name, text] : fields) {
+                if (auto* box = f.FindControlAs<ui::CheckBox>(name))
+                    driver_.Click(*box);
+                else
+                    driver_.SetText(*f.FindControl(name), text);
+            }
+            driver_.Click(card.btnOK);
+            refused = card.PostResult;
+            if (card.Fl)
+                driver_.Click(card.btnEsc);
+            driver_.Click(card.btnExit);
+            if (!f.CheckModalEnd())
+                f.SetModalResult(ui::mrCancel);
+        });
+        OpenFeature(4, 702, feature, "card");
+        driver_.ProcessMessages();
+        ASSERT_EQ(refused, 0) << "card " << feature << " row " << code;
+    }
+
     // The answer to the next modal form of that name or class, ahead of the walk's own answers.
     void Expect(const std::string& name, ui::TestDriver::Action action) {
         scripted_.emplace_back(name, std::move(action));
@@ -318,14 +351,17 @@ protected:
         if (!fills_.empty())
             return fills_;
         const auto invoice = [this](ui::Form& f) {
+            // The customer first: the windows that open on it check it as the focus leaves.
+            Type(f, "edID", "1");
+            Type(f, "edNm", "Демо клиент ООД");
             Type(f, "SchDate", today_);
             Type(f, "MaskEditd", today_);
             Type(f, "SrokPL", today_);
-            Type(f, "edID", "1");
-            Type(f, "edNm", "Демо клиент ООД");
             Type(f, "Sdel", "1");
             Type(f, "WidDoc", "1");
-            Type(f, "edValuta", "1");
+            if (auto* currency = f.FindControlAs<ui::Edit>("edValuta");
+                currency != nullptr && core::Trim(currency->Text()).empty())
+                Type(f, "edValuta", "1");
             Type(f, "LVal", "1");
             Type(f, "NachPl", "1");
             Type(f, "Napr", "2");
@@ -387,6 +423,10 @@ protected:
             driver_.Focus(f.OkBtn);
         };
         fills_["1/703/788"] = invoice;
+        for (const char* row : {"1/703/609", "1/703/610", "1/703/628", "1/703/614", "1/703/729",
+                                "1/703/799", "1/704/709", "1/704/710", "1/972/9721"})
+            fills_[row] = invoice;
+        fills_["1/975/789"] = fills_["1/703/789"];
         fills_["1/705/303"] = [this](ui::Form& f) {
             // Yesterday's delivery: the stock a sale takes is what the days before it left.
             const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
@@ -407,7 +447,7 @@ protected:
         };
         // The manual posting: the VAT register dialog it opens first is left (no VAT row), then
         // the header with a business operation and a document kind from their lists and one
-        // article, Dt 602 / Kt 501 (services paid in cash).
+        // article, Dt 602 / Kt 401 by the demo supplier and a document number (a free code).
         fills_["1/805/888"] = [this](ui::Form& form) {
             auto& f = dynamic_cast<ledger::Tform888&>(form);
             Type(f, "AMEdit", today_);
@@ -433,14 +473,61 @@ protected:
                 f.BtnEndKClick();
             };
             side("602", {}, "240");
-            side("501", {}, "");
+            side("401", {"1", "1"}, "");
         };
-        // The transfer of goods 1 from warehouse 1 to warehouse 2, which the seed does not keep.
+        // An issue of one piece of goods 1 from warehouse 1 (МОЛ 1) to the walk's unit and МОЛ 1
+        // on the first cost code.
+        fills_["1/705/302"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "Edit3", "1");
+            Type(f, "Edit1", "1");
+            PickInto(f, "ZvenoPol");
+            Type(f, "Edit10", "1");
+            PickInto(f, "Edit5");
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("IskaneFormRed", [this](ui::Form& d) {
+                // The article's card keeps no posting variant: the line asks for the stock
+                // account, which comes filled with the warehouse and the article.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "Edit1", "1");
+                Type(d, "Edit2", "1");
+                driver_.Focus(*d.FindControl("Edit3"));
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        // The bank statement in leva of the demo bank and account.
+        fills_["1/709/7098"] = [this](ui::Form& f) {
+            FillDates(f);
+            Type(f, "edBank", "1");
+            Type(f, "edBankSm", "1");
+            Type(f, "NDocE", "1");
+        };
+        // The transfer of goods 1 from warehouse 1 to warehouse 2 (entered in its card first).
         fills_["1/705/301"] = [this](ui::Form& f) {
             Type(f, "DataSch", today_);
             Type(f, "DataDoc", today_);
             Type(f, "FromSKL", "1");
+            Type(f, "FromSKLMOL", "1");
             Type(f, "ToSKL", "2");
+            Type(f, "ToSKLMOL", "1");
+            // One piece of goods 1; the line asks for the stock account with its levels.
+            Expect("PremFormRed", [this](ui::Form& d) {
+                Expect("TFormAccount", [this](ui::Form& a) {
+                    Type(a, "Sm", "304");
+                    driver_.PressKey(a, ui::VK_RETURN);
+                    Type(a, "Zip1", "1");
+                    Type(a, "Zip2", "1");
+                    Press(a, "BitBtn1");
+                });
+                Type(d, "MatID", "1");
+                Type(d, "Kol1", "1");
+                driver_.Focus(*d.FindControl("Suma"));
+                Press(d, "BitBtn1");
+            });
+            Expect("PremFormRed", driver_.PressKey(ui::VK_ESCAPE));
+            Press(f, "BitBtn3");
         };
         const auto cash = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
@@ -474,18 +561,36 @@ protected:
         };
         fills_["1/707/7073"] = cash;
         fills_["1/707/7077"] = cash;
-        fills_["1/704/725"] = [this](ui::Form& f) {
+        fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
             driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
             Type(f, "DDSRejimEd", "1");
             Type(f, "VidDocE", "1");
-            Type(f, "NDocE", "0000000001");
+            // The second row of the menu that opens it enters the supplier's next invoice.
+            Type(f, "NDocE", out_.Feature == "1/704/725" ? "0000000001" : "0000000002");
             Type(f, "DataDocE", today_);
             Type(f, "VidPL", "1");
             Type(f, "SrokPlE", today_);
             Type(f, "NIzpE", "1");
             PickInto(f, "KodPridE");
             Type(f, "StojnE", "100");
+            Type(f, "DDSE", "20");
+            // A service line of 100 on the VAT code of the list's first row, booked to 602.
+            Expect("UslugForm", [this](ui::Form& d) {
+                Expect("TFormAccount", [this](ui::Form& a) {
+                    Type(a, "Sm", "602");
+                    driver_.PressKey(a, ui::VK_RETURN);
+                    Press(a, "BitBtn1");
+                });
+                Type(d, "NUslugaE", "1");
+                Type(d, "DanOsn", "100");
+                PickInto(d, "DDSCod");
+                driver_.Focus(*d.FindControl("OKBitBtn"));
+                Press(d, "OKBitBtn");
+            });
+            Expect("UslugForm", driver_.PressKey(ui::VK_ESCAPE));
+            if (Usable(f.FindControl("UslugaB")))
+                Press(f, "UslugaB"); // the row of 973 offers no service button
         };
         return fills_;
     }
@@ -709,6 +814,10 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
     std::stable_partition(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
         return r->Menu2 == 705 && r->Feature == 303;
     });
+    // The cards a clerk enters before the documents: a second warehouse for the transfer and a
+    // unit that receives the issue.
+    NewCard(756, "2", {{"edName", "Склад 2"}, {"edIdMol", "1"}, {"cbStock", ""}});
+    NewCard(757, "1", {{"edName", "Цех 1"}});
     std::vector<Outcome> outcomes;
     for (const features::FeatureRow* row : rows)
         outcomes.push_back(Walk(*row));

@@ -66,10 +66,10 @@ TEST_F(CardMoreTest, AnalyticNameByLevelKind) {
         {"411T", 1, "100", "Алфа ООД"},   // catalogue level: the customer's name
         {"411T", 1, "999", "няма"},       // missing customer
         {"411T", 2, "01", "Склад София"}, // level with its own codes
-        {"411T", 2, "02", "няма"},        {"411T", 3, "01", "няма"}, // free codes have no names
-        {"411T", 4, "01", "няма"},                                   // no such level on the account
-        {"411T", 6, "01", "няма"},                                   // out of range
-        {"999", 1, "100", "няма"},                                   // no such account
+        {"411T", 2, "02", "няма"},        {"411T", 3, "01", ""}, // a free code: valid, no name
+        {"411T", 4, "01", "няма"},                               // no such level on the account
+        {"411T", 6, "01", "няма"},                               // out of range
+        {"999", 1, "100", "няма"},                               // no such account
         {"411T", 1, "", "няма"},
     };
     for (const auto& c : cases)

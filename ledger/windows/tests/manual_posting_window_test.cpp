@@ -212,6 +212,7 @@ TEST_P(ManualPostingWindow, ArticlesSplitAndRedAndTheirChecks) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK")); // coded error 300
     driver_.SetText(f->EditL1, "99");
     driver_.Focus(f->VEdit);
+    EXPECT_EQ(driver_.LastMessage(), "Няма такъв код в картотеката на аналитичното ниво! ");
     EXPECT_EQ(f->EditL1.Text(), "");
     EXPECT_TRUE(f->EditL1.Focused());
     // An amount that is not a number is cleared; "100*" is its VAT at 20 %.
