@@ -157,14 +157,14 @@ void PurchaseProtocolWindow::BuildControls() {
 
 void PurchaseProtocolWindow::PlaceControls() {
     ui::RowLayout supplier(CustP, 4);
-    supplier.Place(Label1, "Доставчик", {{&edID, 12}, {&edNm, 40}}, 0);
-    supplier.Place(CntrLb, "Държава", {{&Cntr, 4}, {&CntrCap, 20}}, 0, 1);
-    supplier.Place(Label2, "Град", edCity, 20, 1);
-    supplier.Place(Label3, "Адрес", edAddr, 36, 1, 1);
-    supplier.Place(BankLb, "Банка", edBank, 24, 2);
-    supplier.Place(BankSLb, "Б. сметка", edBankS, 24, 2, 1);
-    supplier.Place(Label5, "Данъчен (VAT) №", {{&edDanN, 12}, {&Label7}, {&edBULStat, 12}}, 3);
-    supplier.Place(BrCap, "Поделение", {{&BranchID, 6}, {&BranchName, 28}}, 3, 1);
+    supplier.Place(Label1, "Доставчик", {{&edID, 8}, {&edNm, 24}}, 0);
+    supplier.Place(CntrLb, "Държава", {{&Cntr, 4}, {&CntrCap, 10}}, 0, 1);
+    supplier.Place(Label2, "Град", edCity, 16, 1);
+    supplier.Place(Label3, "Адрес", edAddr, 20, 1, 1);
+    supplier.Place(BankLb, "Банка", edBank, 20, 2);
+    supplier.Place(BankSLb, "Б. сметка", edBankS, 18, 2, 1);
+    supplier.Place(Label5, "Данъчен (VAT) №", {{&edDanN, 10}, {&Label7}, {&edBULStat, 10}}, 3);
+    supplier.Place(BrCap, "Поделение", {{&BranchID, 5}, {&BranchName, 12}}, 3, 1);
     Label7.SetCaption("БУЛСТАТ");
     CustP.SetWidth(supplier.Width());
     CustP.SetHeight(supplier.Height());
@@ -176,9 +176,9 @@ void PurchaseProtocolWindow::PlaceControls() {
 
     ui::RowLayout sums(TotP, 4);
     sums.PlaceFree({{&ImportXLS, 3}}, 0);
-    sums.Place(Label6, "Общо кол-во", ObKol, 12, 0, 1);
-    sums.PlaceFree({{&DanLB, 26}}, 0, 2);
-    sums.Place(Label13, "Общо ст.", {{&ObSuma, 14}, {&ObDDS, 14}, {&Edit3, 14}}, 0, 3);
+    sums.Place(Label6, "Общо кол-во", ObKol, 10, 0, 1);
+    sums.PlaceFree({{&DanLB, 18}}, 0, 2);
+    sums.Place(Label13, "Общо ст.", {{&ObSuma, 11}, {&ObDDS, 11}, {&Edit3, 11}}, 0, 3);
     TotP.SetWidth(sums.Width());
     TotP.SetHeight(sums.Height());
 
@@ -189,20 +189,19 @@ void PurchaseProtocolWindow::PlaceControls() {
 
     ui::RowLayout header(*this, top.RowTop(0) + CustP.Height());
     header.Place(Label10, "Счетоводна дата", {{&SchDate, 11}, {&SpeedButton1, 2}}, 0);
-    header.Place(Label11, "Вид сделка", {{&Sdel, 4}, {&SdelName, 14}}, 0, 1);
-    header.Place(Label14, Consignment() ? "№ документ" : "Протокол №", ENDoc, 14, 0, 2);
+    header.Place(Label11, "Вид сделка", {{&Sdel, 4}, {&SdelName, 8}}, 0, 1);
+    header.Place(Label14, Consignment() ? "№ документ" : "Протокол №", ENDoc, 10, 0, 2);
     header.Place(Label15, Consignment() ? "Дата" : "Дата на документа",
                  {{&MaskEditd, 11}, {&SpeedButton2, 2}}, 1);
     header.Place(Label18, "Срок за плащане", {{&SrokPL, 11}, {&BtnSrok, 2}}, 1, 1);
-    header.Place(VopFaktLb, "По фактура №:", {{&VopNFakt, 8}, {&VopOtLb}, {&VopFaktData, 11}}, 1,
-                 2);
-    VopOtLb.SetCaption("От Дата");
-    header.Place(Label16, "Вид валута", {{&edValuta, 5}, {&ValutaL, 10}}, 2);
+    header.Place(VopFaktLb, "По фактура №:", VopNFakt, 10, 1, 2);
+    header.Place(Label16, "Вид валута", {{&edValuta, 4}, {&ValutaL, 8}}, 2);
     header.Place(Label17, "Вал. курс", edvalK, 11, 2, 1);
-    header.Place(Label12, "Вид плащане", {{&NachPl, 4}, {&NachPlL, 16}}, 2, 2);
+    header.Place(Label12, "Вид плащане", {{&NachPl, 4}, {&NachPlL, 8}}, 2, 2);
     header.Place(Label4, "Цен. листа", EdPrice, 6, 3);
-    header.Place(BCap, vehicleMode_ ? "Превозно средство" : "От склад", {{&BSkl, 6}, {&SklCap, 12}},
+    header.Place(BCap, vehicleMode_ ? "Превозно средство" : "От склад", {{&BSkl, 5}, {&SklCap, 6}},
                  3, 1);
+    header.Place(VopOtLb, "От Дата", VopFaktData, 11, 3, 2);
 
     ui::RowLayout modes(*this, header.Height());
     const int technicianRows = modes.RowsFor(LaborantPan.Height());
@@ -213,7 +212,7 @@ void PurchaseProtocolWindow::PlaceControls() {
 
     ui::RowLayout lines(*this, modes.Height());
     constexpr int kGridRows = 6;
-    lines.PlaceFree({{&GRD, 120}}, 0, 0, kGridRows);
+    lines.PlaceFree({{&GRD, 90}}, 0, 0, kGridRows);
     const int totalRows = lines.RowsFor(TotP.Height());
     lines.PlaceFree({{&TotP, ui::RowLayout::kOwnSize}}, kGridRows, 0, totalRows);
     lines.PlaceButtons({&OkBtn, &btnStorno, &IzvlBitBtn, &BitBtn1}, kGridRows + totalRows);

@@ -79,6 +79,25 @@ void PlaceColumnNumbers(report::QRBand& band, const std::vector<ReportColumn>& c
     }
 }
 
+std::vector<report::QRLabel*> PlaceTotalsRow(report::QRBand& band, const std::string& caption,
+                                             const std::string& prefix,
+                                             const std::vector<TotalColumn>& columns, int width) {
+    band.SetHeight(20);
+    auto& cap = band.Owner()->Make<report::QRLabel>(prefix + "Cap", &band);
+    cap.SetCaption(caption);
+    cap.SetAlignment(ui::TextAlignment::Right);
+    cap.SetBounds(0, 2, (columns.empty() ? width : columns.front().Left) - 4, 16);
+    std::vector<report::QRLabel*> amounts;
+    for (const auto& c : columns) {
+        auto& l = band.Owner()->Make<report::QRLabel>(prefix + c.Name, &band);
+        l.SetAlignment(ui::TextAlignment::Right);
+        l.SetShrinkFloor(5);
+        l.SetBounds(c.Left + 2, 2, width - 4, 16);
+        amounts.push_back(&l);
+    }
+    return amounts;
+}
+
 void ShowFirmName(report::QRLabel& label) {
     const auto* s = common::InstalledSession();
     if (!s)

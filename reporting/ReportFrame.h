@@ -42,6 +42,19 @@ struct ReportColumn {
 // band 20 high framed above and below.
 void PlaceColumnNumbers(report::QRBand& band, const std::vector<ReportColumn>& columns);
 
+// An amount column of a totals row: the name its label takes after the row's prefix, and its
+// left edge.
+struct TotalColumn {
+    std::string Name;
+    int Left;
+};
+// A totals row in a band 20 high: the caption right-aligned up to the first amount column, then
+// one right-aligned amount label per column (prefix + "Cap", prefix + name), each width wide.
+// Returns the amount labels in the columns' order.
+std::vector<report::QRLabel*> PlaceTotalsRow(report::QRBand& band, const std::string& caption,
+                                             const std::string& prefix,
+                                             const std::vector<TotalColumn>& columns, int width);
+
 // The firm's name of the installed session in the label; nothing without a session.
 void ShowFirmName(report::QRLabel& label);
 

@@ -77,10 +77,8 @@ bool Amount(const std::string& text, double& v) {
 using namespace typed_totals_window;
 
 TFmCust_FaktNew::TFmCust_FaktNew(ui::Component* owner)
-    : documents::TFmCust_M(owner, "FmCust_FaktNew") {
+    : KindDirectionWindow(owner, "FmCust_FaktNew") {
     BuildControls();
-    Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
-    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
     BindKindAndDirection(*this);
     Memo1.OnExit = [this](ui::Component&) { Memo1Exit(); };
     Memo2.OnExit = [this](ui::Component&) { Memo2Exit(); };
@@ -169,20 +167,6 @@ void TFmCust_FaktNew::FormShow() {
     quiet_.Move(edID);
 }
 
-void TFmCust_FaktNew::FormClose(ui::CloseAction& action) {
-    TFmCust_M::FormClose(action);
-    Timer1.SetEnabled(false);
-}
-
-void TFmCust_FaktNew::Timer1Timer() {
-    Timer1.SetInterval(90);
-    ScrollTitle(TopLabel, topLeft_);
-}
-
-void TFmCust_FaktNew::SpeedButton3Click() {
-    TakeSupplierBankDetails(*this);
-}
-
 // ---- Entry order ---------------------------------------------------------------------------
 
 void TFmCust_FaktNew::globalenter(ui::Component* Sender) {
@@ -229,15 +213,6 @@ void TFmCust_FaktNew::WidDocExit() {
         return;
     if (Visible())
         quiet_.Move(ENDoc);
-}
-
-void TFmCust_FaktNew::WidDocDblClick() {
-    PickDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_), [this] { WidDocExit(); });
-}
-
-void TFmCust_FaktNew::WidDocKeyUp(int& key) {
-    if (key == ui::VK_F10)
-        WidDocDblClick();
 }
 
 void TFmCust_FaktNew::NaprExit() {

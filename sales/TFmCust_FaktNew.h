@@ -5,30 +5,20 @@
 #pragma once
 #include <string>
 
-#include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
+#include "sales/KindDirectionWindow.h"
 
 namespace sales {
 
-class TFmCust_FaktNew : public documents::TFmCust_M {
+class TFmCust_FaktNew : public KindDirectionWindow {
 public:
     explicit TFmCust_FaktNew(ui::Component* owner);
     ~TFmCust_FaktNew() override;
 
-    ui::Timer Timer1{this, "Timer1"};
-    ui::Panel Panel1{this, "Panel1"};
-    ui::Label TopLabel{this, "TopLabel", &Panel1};
-    ui::Button SpeedButton3{this, "SpeedButton3", &Panel1};
-    ui::Label WidDocCap{this, "WidDocCap"};
-    ui::Edit WidDoc{this, "WidDoc"};
-    ui::Label VidDL{this, "VidDL"};
-    ui::Label NaprCap{this, "NaprCap"};
-    ui::Edit Napr{this, "Napr"};
-    ui::Label NaprL{this, "NaprL"};
     ui::Button IzvlBitBtn{this, "IzvlBitBtn"};
     ui::Label Memo1Cap{this, "Memo1Cap"};
     ui::Memo Memo1{this, "Memo1"};
@@ -39,14 +29,9 @@ public:
 
     void FormCreate() override;
     void FormShow() override;
-    void FormClose(ui::CloseAction& action) override;
     void SdelExit() override;
     void btnnewClick() override;
-    void Timer1Timer();
-    void SpeedButton3Click();
-    void WidDocExit();
-    void WidDocDblClick();
-    void WidDocKeyUp(int& key);
+    void WidDocExit() override;
     void NaprExit();
     void NaprDblClick();
     void NaprKeyUp(int& key);
@@ -69,12 +54,6 @@ private:
     InvoiceLineKinds LineKinds();
     void DrawNumber();
     std::string TotalsMask() const;
-    // Focus moves that run none of the window's exits and entry checks on the way.
-    documents::QuietFocus quiet_;
-    int topLeft_ = 125;
-    // The invoice number the window drew and shows, held for the session until the window
-    // stores it or closes.
-    HeldNumber shownNumber_;
 };
 
 // Registers the window as the target of the feature table's row.

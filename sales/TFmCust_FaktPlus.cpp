@@ -61,10 +61,8 @@ constexpr int kFeature = 9721;
 using namespace invoice_9721_window;
 
 TFmCust_FaktPlus::TFmCust_FaktPlus(ui::Component* owner)
-    : documents::TFmCust_M(owner, "FmCust_FaktPlus") {
+    : KindDirectionWindow(owner, "FmCust_FaktPlus") {
     BuildControls();
-    Timer1.OnTimer = [this](ui::Component&) { Timer1Timer(); };
-    SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
     BindKindAndDirection(*this);
     quiet_.QuietExits({&WidDoc, &Napr, &ENDoc});
     EdBtn.OnClick = [this](ui::Component&) { EdBtnClick(); };
@@ -131,8 +129,7 @@ void TFmCust_FaktPlus::FormShow() {
 }
 
 void TFmCust_FaktPlus::FormClose(ui::CloseAction& action) {
-    TFmCust_M::FormClose(action);
-    Timer1.SetEnabled(false);
+    KindDirectionWindow::FormClose(action);
     SaveLastChoices();
 }
 
@@ -154,15 +151,6 @@ void TFmCust_FaktPlus::SaveLastChoices() {
         return;
     common::WriteRegSetting("VDoc", common::TrimmedText(WidDoc), kRegistryKey);
     common::WriteRegSetting("Napr", common::TrimmedText(Napr), kRegistryKey);
-}
-
-void TFmCust_FaktPlus::Timer1Timer() {
-    Timer1.SetInterval(90);
-    ScrollTitle(TopLabel, topLeft_);
-}
-
-void TFmCust_FaktPlus::SpeedButton3Click() {
-    TakeSupplierBankDetails(*this);
 }
 
 // ---- Entry order ---------------------------------------------------------------------------
@@ -207,15 +195,6 @@ void TFmCust_FaktPlus::ENDocExit() {
 
 void TFmCust_FaktPlus::WidDocExit() {
     TakeDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_));
-}
-
-void TFmCust_FaktPlus::WidDocDblClick() {
-    PickDocumentKind(*this, WidDoc, VidDL, PlainReply(quiet_), [this] { WidDocExit(); });
-}
-
-void TFmCust_FaktPlus::WidDocKeyUp(int& key) {
-    if (key == ui::VK_F10)
-        WidDocDblClick();
 }
 
 void TFmCust_FaktPlus::NaprExit() {

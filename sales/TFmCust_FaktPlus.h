@@ -6,12 +6,12 @@
 #pragma once
 #include <string>
 
-#include "documents/TFmCust_M.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Timer.h"
 #include "sales/InvoiceCounters.h"
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/InvoiceLineEntry.h"
+#include "sales/KindDirectionWindow.h"
 
 namespace documents {
 struct GoodsLine9721Request;
@@ -19,21 +19,11 @@ struct GoodsLine9721Request;
 
 namespace sales {
 
-class TFmCust_FaktPlus : public documents::TFmCust_M {
+class TFmCust_FaktPlus : public KindDirectionWindow {
 public:
     explicit TFmCust_FaktPlus(ui::Component* owner);
     ~TFmCust_FaktPlus() override;
 
-    ui::Timer Timer1{this, "Timer1"};
-    ui::Panel Panel1{this, "Panel1"};
-    ui::Label TopLabel{this, "TopLabel", &Panel1};
-    ui::Button SpeedButton3{this, "SpeedButton3", &Panel1};
-    ui::Label WidDocCap{this, "WidDocCap"};
-    ui::Edit WidDoc{this, "WidDoc"};
-    ui::Label VidDL{this, "VidDL"};
-    ui::Label NaprCap{this, "NaprCap"};
-    ui::Edit Napr{this, "Napr"};
-    ui::Label NaprL{this, "NaprL"};
     ui::CheckBox AvansCh{this, "AvansCh"};
 
     void FormCreate() override;
@@ -42,11 +32,7 @@ public:
     void SdelExit() override;
     void btnnewClick() override;
     void Button1Click() override;
-    void Timer1Timer();
-    void SpeedButton3Click();
-    void WidDocExit();
-    void WidDocDblClick();
-    void WidDocKeyUp(int& key);
+    void WidDocExit() override;
     void NaprExit();
     void NaprDblClick();
     void NaprKeyUp(int& key);
@@ -74,12 +60,6 @@ private:
     void BuildControls();
     documents::GoodsLine9721Request GoodsLine(int kind);
     InvoiceLineKinds LineKinds();
-    // Focus moves that run none of the window's exits and entry checks on the way.
-    documents::QuietFocus quiet_;
-    int topLeft_ = 125;
-    // The invoice number the window drew and shows, held for the session until the window
-    // stores it or closes.
-    HeldNumber shownNumber_;
 };
 
 // Registers the window as the target of the feature table's row.

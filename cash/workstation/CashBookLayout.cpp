@@ -14,19 +14,15 @@ namespace cash {
 
 namespace {
 
-struct BookCell {
-    int Left, Width;
-};
-
 // Kind, number, date, text (the rest of the width), receipt, payment, correspondent account;
 // the currency book's kind is a short "ПКО"/"РКО".
-std::array<BookCell, 7> BookColumns(int w, bool currency) {
+std::array<BookColumn, 7> BookColumns(int w, bool currency) {
     const std::array<int, 7> widths = currency ? std::array<int, 7>{40, 70, 72, 0, 88, 88, 110}
                                                : std::array<int, 7>{90, 130, 72, 0, 84, 84, 100};
     int fixed = 0;
     for (int x : widths)
         fixed += x;
-    std::array<BookCell, 7> out{};
+    std::array<BookColumn, 7> out{};
     int left = 0;
     for (std::size_t i = 0; i < 7; ++i) {
         const int width = widths[i] ? widths[i] : w - fixed;
@@ -36,21 +32,46 @@ std::array<BookCell, 7> BookColumns(int w, bool currency) {
     return out;
 }
 
-void PlaceBookCell(report::QRCustomLabel& l, const BookCell& c, int top, bool right = false) {
-    l.SetBounds(c.Left + 2, top, c.Width - 4, 16);
-    l.SetShrinkFloor(5);
-    if (right)
-        l.SetAlignment(ui::TextAlignment::Right);
-}
-
 // A caption that ends where the receipt column starts.
-void PlaceFigureCaption(report::QRLabel& l, const char* text, const BookCell& receipt, int top) {
+void PlaceFigureCaption(report::QRLabel& l, const char* text, const BookColumn& receipt, int top) {
     l.SetCaption(text);
     l.SetAlignment(ui::TextAlignment::Right);
     l.SetBounds(2, top, receipt.Left - 6, 16);
 }
 
 } // namespace
+
+void PlaceBookCell(report::QRCustomLabel& l, const BookColumn& c, int top, bool right) {
+    l.SetBounds(c.Left + 2, top, c.Width - 4, 16);
+    l.SetShrinkFloor(5);
+    if (right)
+        l.SetAlignment(ui::TextAlignment::Right);
+}
+
+int PlaceCashBookHeads(report::QRBand& band, const BookColumn (&cols)[6]) {
+    const struct {
+        const char* text;
+        int left, width, top;
+    } heads[] = {
+        {"ДОКУМЕНТ (основание)", cols[0].Left, cols[3].Left, 54},
+        {"ВИД", cols[0].Left, cols[0].Width, 72},
+        {"Номер", cols[1].Left, cols[1].Width, 72},
+        {"Дата", cols[2].Left, cols[2].Width, 72},
+        {"Пояснителен текст", cols[3].Left, cols[3].Width, 63},
+        {"Сума", cols[4].Left, 2 * cols[4].Width, 54},
+        {"ПРИХОД", cols[4].Left, cols[4].Width, 72},
+        {"РАЗХОД", cols[5].Left, cols[5].Width, 72},
+    };
+    int n = 0;
+    for (const auto& h : heads) {
+        auto& l = band.Owner()->Make<report::QRLabel>("Head" + std::to_string(++n), &band);
+        l.SetCaption(h.text);
+        l.SetAlignment(ui::TextAlignment::Center);
+        l.SetBounds(h.left + 2, h.top, h.width - 4, 16);
+        l.SetShrinkFloor(5);
+    }
+    return n;
+}
 
 CashBookLayout::CashBookLayout(ui::Component* owner, CashBookCurrency currency)
     : ui::Form(owner, currency == CashBookCurrency::Foreign ? "QValKasKn" : "KasKnRF"),
@@ -102,28 +123,12 @@ CashBookLayout::CashBookLayout(ui::Component* owner, CashBookCurrency currency)
         MesGodL.SetBounds(w / 2 + 4, 4, w / 2 - 4, 24);
     }
     KasierL.SetBounds(0, 32, w, 16);
-    const struct {
-        const char* text;
-        int left, width, top;
-    } heads[] = {
-        {"ДОКУМЕНТ (основание)", cols[0].Left, cols[3].Left, 54},
-        {"ВИД", cols[0].Left, cols[0].Width, 72},
-        {"Номер", cols[1].Left, cols[1].Width, 72},
-        {"Дата", cols[2].Left, cols[2].Width, 72},
-        {"Пояснителен текст", cols[3].Left, cols[3].Width, 63},
-        {"Сума", cols[4].Left, 2 * cols[4].Width, 54},
-        {"ПРИХОД", cols[4].Left, cols[4].Width, 72},
-        {"РАЗХОД", cols[5].Left, cols[5].Width, 72},
-        {inCurrency ? "Кореспондираща сметка" : "Коресп. сметка", cols[6].Left, cols[6].Width, 63},
-    };
-    int n = 0;
-    for (const auto& h : heads) {
-        auto& l = Make<report::QRLabel>("Head" + std::to_string(++n), &QRBand1);
-        l.SetCaption(h.text);
-        l.SetAlignment(ui::TextAlignment::Center);
-        l.SetBounds(h.left + 2, h.top, h.width - 4, 16);
-        l.SetShrinkFloor(5);
-    }
+    const BookColumn first[6] = {cols[0], cols[1], cols[2], cols[3], cols[4], cols[5]};
+    const int heads = PlaceCashBookHeads(QRBand1, first);
+    auto& account = Make<report::QRLabel>("Head" + std::to_string(heads + 1), &QRBand1);
+    account.SetCaption(inCurrency ? "Кореспондираща сметка" : "Коресп. сметка");
+    account.SetAlignment(ui::TextAlignment::Center);
+    PlaceBookCell(account, cols[6], 63);
     for (int i = 0; i < 7; ++i) {
         auto& l = Make<report::QRLabel>("ColNo" + std::to_string(i + 1), &QRBand1);
         const std::string number = std::to_string(i + 1);

@@ -12,6 +12,19 @@ namespace cash {
 
 enum class CashBookCurrency { Leva, Foreign };
 
+// A column of a printed cash book: its left edge and width.
+struct BookColumn {
+    int Left, Width;
+};
+
+// A cell in its column at top, shrinking to fit; right-aligned for amounts.
+void PlaceBookCell(report::QRCustomLabel& l, const BookColumn& c, int top, bool right = false);
+
+// The heads over the first six columns of a cash book in the title band (Head1, Head2, ...):
+// the document with its kind, number, date and text, the amount with its receipt and payment.
+// Returns the number of heads placed.
+int PlaceCashBookHeads(report::QRBand& band, const BookColumn (&cols)[6]);
+
 class CashBookLayout : public ui::Form {
     // First, so that the parts below can take their names from it.
     const CashBookCurrency currency_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "cash/workstation/CashBookLayout.h"
 #include "cash/workstation/SessionMasks.h"
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
@@ -19,11 +20,7 @@ std::string BookAmount(double v) {
 }
 
 // Document kind, number, date, text, receipt, payment: left edge and width.
-struct Column {
-    int Left, Width;
-};
-
-std::array<Column, 6> BookColumns(int w) {
+std::array<BookColumn, 6> BookColumns(int w) {
     const int kind = 110, number = 70, date = 72, amount = 92;
     const int text = w - kind - number - date - 2 * amount;
     return {{{0, kind},
@@ -32,13 +29,6 @@ std::array<Column, 6> BookColumns(int w) {
              {kind + number + date, text},
              {w - 2 * amount, amount},
              {w - amount, amount}}};
-}
-
-void PlaceInColumn(report::QRCustomLabel& l, const Column& c, int top, bool right = false) {
-    l.SetBounds(c.Left + 2, top, c.Width - 4, 16);
-    l.SetShrinkFloor(5);
-    if (right)
-        l.SetAlignment(ui::TextAlignment::Right);
 }
 
 long long DayNumber(data::DataSet& rows) {
@@ -89,7 +79,7 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
         auto* l = &Make<report::QRLabel>("ColNo" + std::to_string(i + 1), &ChildBand1);
         l->SetCaption(std::to_string(i + 1));
         l->SetAlignment(ui::TextAlignment::Center);
-        PlaceInColumn(*l, cols[static_cast<std::size_t>(i)], 1);
+        PlaceBookCell(*l, cols[static_cast<std::size_t>(i)], 1);
     }
     KasKnQR.OnStartPage = [this](report::Report& r) { ChildBand1.SetEnabled(r.PageNumber() > 1); };
 
@@ -106,37 +96,18 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
     LKlon.SetCaption(" ");
     LKlon.SetAlignment(ui::TextAlignment::Right);
     LKlon.SetBounds(w / 2, 32, w / 2, 16);
-    const struct {
-        const char* text;
-        int left, width, top;
-    } heads[] = {
-        {"ДОКУМЕНТ (основание)", cols[0].Left, cols[3].Left, 54},
-        {"ВИД", cols[0].Left, cols[0].Width, 72},
-        {"Номер", cols[1].Left, cols[1].Width, 72},
-        {"Дата", cols[2].Left, cols[2].Width, 72},
-        {"Пояснителен текст", cols[3].Left, cols[3].Width, 63},
-        {"Сума", cols[4].Left, 2 * cols[4].Width, 54},
-        {"ПРИХОД", cols[4].Left, cols[4].Width, 72},
-        {"РАЗХОД", cols[5].Left, cols[5].Width, 72},
-    };
-    int n = 0;
-    for (const auto& h : heads) {
-        auto* l = &Make<report::QRLabel>("Head" + std::to_string(++n), &QRBand1);
-        l->SetCaption(h.text);
-        l->SetAlignment(ui::TextAlignment::Center);
-        l->SetBounds(h.left + 2, h.top, h.width - 4, 16);
-        l->SetShrinkFloor(5);
-    }
+    const BookColumn heads[6] = {cols[0], cols[1], cols[2], cols[3], cols[4], cols[5]};
+    PlaceCashBookHeads(QRBand1, heads);
     for (int i = 0; i < 6; ++i) {
         auto* l = &Make<report::QRLabel>("HeadNo" + std::to_string(i + 1), &QRBand1);
         l->SetCaption(std::to_string(i + 1));
         l->SetAlignment(ui::TextAlignment::Center);
-        PlaceInColumn(*l, cols[static_cast<std::size_t>(i)], 92);
+        PlaceBookCell(*l, cols[static_cast<std::size_t>(i)], 92);
     }
     QTextNach.SetCaption("Наличност в началото на деня:");
     QTextNach.SetBounds(cols[3].Left + 2, 118, cols[3].Width - 4, 16);
-    PlaceInColumn(SaldoPrihod, cols[4], 118, true);
-    PlaceInColumn(SaldoRazhod, cols[5], 118, true);
+    PlaceBookCell(SaldoPrihod, cols[4], 118, true);
+    PlaceBookCell(SaldoRazhod, cols[5], 118, true);
 
     DayBand.SetEnabled(false);
     DayBand.SetExpression("QKasaCDS.Data");
@@ -148,7 +119,7 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
     DSaldoCap.SetCaption("Салдо в началото на деня :");
     DSaldoCap.SetBounds(cols[3].Left + 2, 2, cols[3].Width - 4, 16);
     DSaldoCap.SetAlignment(ui::TextAlignment::Right);
-    PlaceInColumn(DSaldo, cols[4], 2, true);
+    PlaceBookCell(DSaldo, cols[4], 2, true);
     DayBand.BeforePrint = [this](report::QRBand&, bool&) {
         // Each day starts from the opening plus the net of the days before it.
         currentDay_ = DayNumber(QKasaCDS);
@@ -166,13 +137,13 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
         t->SetDataSet(&QKasaCDS);
         t->SetDataField(t->Name());
     }
-    PlaceInColumn(MD_Text, cols[0], 1);
-    PlaceInColumn(NDoc, cols[1], 1, true);
-    PlaceInColumn(Data, cols[2], 1);
+    PlaceBookCell(MD_Text, cols[0], 1);
+    PlaceBookCell(NDoc, cols[1], 1, true);
+    PlaceBookCell(Data, cols[2], 1);
     Data.SetAlignment(ui::TextAlignment::Center);
-    PlaceInColumn(StopText, cols[3], 1);
-    PlaceInColumn(Prihod, cols[4], 1, true);
-    PlaceInColumn(Razhod, cols[5], 1, true);
+    PlaceBookCell(StopText, cols[3], 1);
+    PlaceBookCell(Prihod, cols[4], 1, true);
+    PlaceBookCell(Razhod, cols[5], 1, true);
     DetailBnd.BeforePrint = [this](report::QRBand&, bool&) {
         const long long day = DayNumber(QKasaCDS);
         Data.SetCaption(day ? core::DateToStr(core::DateTime(static_cast<double>(day))) : "");
@@ -186,8 +157,8 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
     FTCap.SetCaption("Обороти за деня");
     FTCap.SetAlignment(ui::TextAlignment::Right);
     FTCap.SetBounds(cols[3].Left + 2, 2, cols[3].Width - 4, 16);
-    PlaceInColumn(FTPrihod, cols[4], 2, true);
-    PlaceInColumn(FTRazhod, cols[5], 2, true);
+    PlaceBookCell(FTPrihod, cols[4], 2, true);
+    PlaceBookCell(FTRazhod, cols[5], 2, true);
     FTBand.BeforePrint = [this](report::QRBand&, bool&) {
         const auto it = days_.find(currentDay_);
         const auto sums = it == days_.end() ? std::make_pair(0.0, 0.0) : it->second;
@@ -199,14 +170,14 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
     QRBand2.FrameRef().Top = true;
     QTextOb.SetCaption("Обороти за деня:");
     QTextOb.SetBounds(cols[3].Left + 2, 4, cols[3].Width - 4, 16);
-    PlaceInColumn(DayPrihod, cols[4], 4, true);
-    PlaceInColumn(DayRazhod, cols[5], 4, true);
+    PlaceBookCell(DayPrihod, cols[4], 4, true);
+    PlaceBookCell(DayRazhod, cols[5], 4, true);
     ObshtoCap.SetCaption("Общо приход:");
     ObshtoCap.SetBounds(cols[3].Left + 2, 24, cols[3].Width - 4, 16);
-    PlaceInColumn(ObshtoPrihod, cols[4], 24, true);
+    PlaceBookCell(ObshtoPrihod, cols[4], 24, true);
     QTextKraj.SetCaption("Наличност в края на деня:");
     QTextKraj.SetBounds(cols[3].Left + 2, 44, cols[3].Width - 4, 16);
-    PlaceInColumn(Ostatak, cols[4], 44, true);
+    PlaceBookCell(Ostatak, cols[4], 44, true);
     KasierCap.SetCaption("КАСИЕР: ...........................................");
     KasierCap.SetBounds(0, 76, w / 2, 16);
     KasierL1.SetBounds(w / 2, 76, w / 2, 16);

@@ -155,25 +155,13 @@ TFSprSchProv::TFSprSchProv(ui::Component* owner) : ui::Form(owner, "FSprSchProv"
 
 void TFSprSchProv::MakeTotals(report::QRBand& band, const std::string& caption, const Sums& sums,
                               const std::string& prefix) {
-    band.SetHeight(20);
-    auto& cap = Make<report::QRLabel>(prefix + "Cap", &band);
-    cap.SetCaption(caption);
-    cap.SetAlignment(ui::TextAlignment::Right);
-    cap.SetBounds(0, 2, xProv0_ - 4, 16);
-    auto& p0 = Make<report::QRLabel>(prefix + "Prov0", &band);
-    auto& p1 = Make<report::QRLabel>(prefix + "Prov1", &band);
-    auto& r = Make<report::QRLabel>(prefix + "Razlika", &band);
-    const int lefts[] = {xProv0_, xProv1_, xRazlika_};
-    report::QRLabel* labels[] = {&p0, &p1, &r};
-    for (int i = 0; i < 3; ++i) {
-        labels[i]->SetAlignment(ui::TextAlignment::Right);
-        labels[i]->SetShrinkFloor(5);
-        labels[i]->SetBounds(lefts[i] + 2, 2, amount_ - 4, 16);
-    }
-    band.BeforePrint = [&sums, &p0, &p1, &r](report::QRBand&, bool&) {
-        p0.SetCaption(ProvAmount(sums.Prov0));
-        p1.SetCaption(ProvAmount(sums.Prov1));
-        r.SetCaption(ProvAmount(sums.Razlika));
+    const auto l = reporting::PlaceTotalsRow(
+        band, caption, prefix, {{"Prov0", xProv0_}, {"Prov1", xProv1_}, {"Razlika", xRazlika_}},
+        amount_);
+    band.BeforePrint = [&sums, l](report::QRBand&, bool&) {
+        l[0]->SetCaption(ProvAmount(sums.Prov0));
+        l[1]->SetCaption(ProvAmount(sums.Prov1));
+        l[2]->SetCaption(ProvAmount(sums.Razlika));
     };
 }
 

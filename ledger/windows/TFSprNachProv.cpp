@@ -156,25 +156,13 @@ TFSprNachProv::TFSprNachProv(ui::Component* owner) : ui::Form(owner, "FSprNachPr
 
 void TFSprNachProv::MakeTotals(report::QRBand& band, const std::string& caption, const Sums& sums,
                                const std::string& prefix) {
-    band.SetHeight(20);
-    auto& cap = Make<report::QRLabel>(prefix + "Cap", &band);
-    cap.SetCaption(caption);
-    cap.SetAlignment(ui::TextAlignment::Right);
-    cap.SetBounds(0, 2, xOstatak_ - 4, 16);
-    auto& o = Make<report::QRLabel>(prefix + "Ostatak", &band);
-    auto& p0 = Make<report::QRLabel>(prefix + "PredhProv", &band);
-    auto& p1 = Make<report::QRLabel>(prefix + "Provizia", &band);
-    const int lefts[] = {xOstatak_, xPredh_, xProv_};
-    report::QRLabel* labels[] = {&o, &p0, &p1};
-    for (int i = 0; i < 3; ++i) {
-        labels[i]->SetAlignment(ui::TextAlignment::Right);
-        labels[i]->SetShrinkFloor(5);
-        labels[i]->SetBounds(lefts[i] + 2, 2, amount_ - 4, 16);
-    }
-    band.BeforePrint = [&sums, &o, &p0, &p1](report::QRBand&, bool&) {
-        o.SetCaption(NachAmount(sums.Ostatak));
-        p0.SetCaption(NachAmount(sums.PredhProv));
-        p1.SetCaption(NachAmount(sums.Provizia));
+    const auto l = reporting::PlaceTotalsRow(
+        band, caption, prefix,
+        {{"Ostatak", xOstatak_}, {"PredhProv", xPredh_}, {"Provizia", xProv_}}, amount_);
+    band.BeforePrint = [&sums, l](report::QRBand&, bool&) {
+        l[0]->SetCaption(NachAmount(sums.Ostatak));
+        l[1]->SetCaption(NachAmount(sums.PredhProv));
+        l[2]->SetCaption(NachAmount(sums.Provizia));
     };
 }
 
