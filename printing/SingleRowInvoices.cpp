@@ -395,6 +395,32 @@ void TPrintOtsFaktSRow::QRepPreview() {
 namespace {
 constexpr int k2007Width = 1047; // A4 landscape between margins of 10 mm
 constexpr int k2007Columns = 807;
+
+// The summary's right column and the page texts move to the landscape width.
+void WidenToLandscape(TSingleRowInvoice& f) {
+    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
+             &f.StoinCap, &f.SumaDoc, &f.DDSCap, &f.DDSDoc, &f.VSS, &f.AllCap, &f.VS})
+        p->SetLeft(p->Left() + k2007Width - k2007Columns);
+    f.PageCap.SetLeft(k2007Width - 110);
+    f.PageNo.SetLeft(k2007Width - 30);
+    f.Logo.SetLeft(k2007Width - 120);
+    f.Info.SetLeft(k2007Width - 120);
+    f.PCount.SetLeft(k2007Width - 220);
+}
+
+// The page footer of the landscape layouts (off until a setting turns it on): when printed,
+// the support phone and the program's name.
+void PlacePageFooter(report::QRBand& footer, report::QRLabel& printedCap,
+                     report::QRSysData& printedAt, report::QRLabel& phone, report::QRLabel& name) {
+    footer.SetEnabled(false);
+    footer.SetHeight(22);
+    Cap(printedCap, "Printed", 0, 4, 45);
+    printedAt.SetData(report::SysDataKind::DateTime);
+    printedAt.SetBounds(45, 4, 140, 16);
+    Cap(phone, "", 190, 4, 205);
+    Cap(name, " Pelva v.98W ", 530, 4, 80);
+}
+
 } // namespace
 
 TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner)
@@ -458,22 +484,8 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     Fld(Predal, h, "Predal", 130, 58, 240);
     FitText(Predal);
     // The summary's right column and the page texts move to the landscape width.
-    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
-             &StoinCap, &SumaDoc, &DDSCap, &DDSDoc, &VSS, &AllCap, &VS})
-        p->SetLeft(p->Left() + k2007Width - k2007Columns);
-    PageCap.SetLeft(k2007Width - 110);
-    PageNo.SetLeft(k2007Width - 30);
-    Logo.SetLeft(k2007Width - 120);
-    Info.SetLeft(k2007Width - 120);
-    PCount.SetLeft(k2007Width - 220);
-
-    PGFooter.SetEnabled(false);
-    PGFooter.SetHeight(22);
-    Cap(PgPrintedCap, "Printed", 0, 4, 45);
-    PgPrintedAt.SetData(report::SysDataKind::DateTime);
-    PgPrintedAt.SetBounds(45, 4, 140, 16);
-    Cap(Tel2, "", 190, 4, 205);
-    Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
+    WidenToLandscape(*this);
+    PlacePageFooter(PGFooter, PgPrintedCap, PgPrintedAt, Tel2, PelvaLogo1);
     WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, &PGFooter, &QRBand2});
 
     // The guide lines stand on the left edges of the value columns from the unit to the VAT
@@ -667,22 +679,8 @@ TPrintOtsFaktSRow_BARCODE::TPrintOtsFaktSRow_BARCODE(ui::Component* owner)
     Cap(BDDSCap, "ДДС сметка", 610, yb, 150);
     Fld(DDSIBAN, h, "DDSSM", 760, yb, k2007Width - 760);
     FitText(DDSIBAN);
-    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
-             &StoinCap, &SumaDoc, &DDSCap, &DDSDoc, &VSS, &AllCap, &VS})
-        p->SetLeft(p->Left() + k2007Width - k2007Columns);
-    PageCap.SetLeft(k2007Width - 110);
-    PageNo.SetLeft(k2007Width - 30);
-    Logo.SetLeft(k2007Width - 120);
-    Info.SetLeft(k2007Width - 120);
-    PCount.SetLeft(k2007Width - 220);
-
-    PGFooter.SetEnabled(false);
-    PGFooter.SetHeight(22);
-    Cap(PgPrintedCap, "Printed", 0, 4, 45);
-    PgPrintedAt.SetData(report::SysDataKind::DateTime);
-    PgPrintedAt.SetBounds(45, 4, 140, 16);
-    Cap(Tel2, "", 190, 4, 205);
-    Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
+    WidenToLandscape(*this);
+    PlacePageFooter(PGFooter, PgPrintedCap, PgPrintedAt, Tel2, PelvaLogo1);
     PGFooter.BeforePrint = [this](report::QRBand&, bool&) {
         Tel2.SetCaption(report::LayoutSession().SupportPhone);
     };
