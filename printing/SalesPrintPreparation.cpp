@@ -62,11 +62,6 @@ void Caption(report::Report& rep, std::string_view name, const std::string& text
         l->SetCaption(text);
 }
 
-std::string HeadText(data::DataSet& head, const char* field) {
-    data::Field* f = head.FindField(field);
-    return f ? f->AsString() : std::string();
-}
-
 // Writes one field of the head row (the first) of an open head dataset.
 void EditHead(data::DataSet& head, const char* field, const std::string& value) {
     data::Field* f = head.FindField(field);
@@ -453,11 +448,12 @@ void ShowWeights(TSingleRowInvoice& layout, report::Report& rep, const std::stri
     rows.SetTableName(rowsTable);
     rows.Open();
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        if (HeadText(rows, "RowType") != "22")
+        if (FieldTextOrEmpty(rows, "RowType") != "22")
             continue;
         std::string teglo;
         try {
-            if (!common::KartNoToName("FBDATA", "Mat", "Teglo", HeadText(rows, "Id"), teglo, true))
+            if (!common::KartNoToName("FBDATA", "Mat", "Teglo", FieldTextOrEmpty(rows, "Id"), teglo,
+                                      true))
                 teglo.clear();
         } catch (const std::exception&) {
             teglo.clear();
@@ -485,7 +481,7 @@ void ShowWeights(TSingleRowInvoice& layout, report::Report& rep, const std::stri
 // The request text over the rows of orders, offers and documents to suppliers.
 void SetRequestText(TSingleRowInvoice& layout, int ned, int items, const std::string& holdHeadSt) {
     layout.KrIzvBnd.SetEnabled(true);
-    const std::string term = HeadText(layout.HeadTb, "SrokPL");
+    const std::string term = FieldTextOrEmpty(layout.HeadTb, "SrokPL");
     if (ned == 709)
         layout.KrCap.SetCaption("Моля да ни бъде изготвена оферта за :");
     else if (ned == 710)
@@ -573,7 +569,8 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         }
         layout.OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
         if ((ned == 709 && Flag(1, 703, 789, 4033)) || (ned == 710 && Flag(1, 703, 789, 4034)))
-            Caption(rep, "QRLabel31", "Лице за контакт: " + HeadText(layout.HeadTb, "Creator"));
+            Caption(rep, "QRLabel31",
+                    "Лице за контакт: " + FieldTextOrEmpty(layout.HeadTb, "Creator"));
         Enable(rep, {"ValutaTextL"}, false);
         if (pass == 1) {
             // The loading order: quantities, no prices.
@@ -608,7 +605,7 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         std::string noCustK;
         if (layout.HeadTb.Active()) {
             layout.HeadTb.First();
-            noCustK = core::Trim(HeadText(layout.HeadTb, "NoCustK"));
+            noCustK = core::Trim(FieldTextOrEmpty(layout.HeadTb, "NoCustK"));
         }
         layout.HeadTb.Close();
         layout.RPrn.Close();
@@ -656,7 +653,8 @@ void SalesPrintJob::Row2007(bool is2014) {
         OldDebtLine(layout);
     AddVatSummaryRows(tables_->Work(), tables_->RowsTable());
     layout.OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
-    if (core::SameText(core::Copy(core::Trim(HeadText(layout.HeadTb, "WidDoc")), 1, 7), "фактура"))
+    if (core::SameText(core::Copy(core::Trim(FieldTextOrEmpty(layout.HeadTb, "WidDoc")), 1, 7),
+                       "фактура"))
         EditHead(layout.HeadTb, "WidDoc", "Ф А К Т У Р А");
     // The one who handed over the goods: the warehouse's responsible person, else the author.
     if (!Flag(1, 703, 789, 3024)) {
@@ -687,15 +685,15 @@ void SalesPrintJob::Row2007(bool is2014) {
                 mark = pad + h_.UsrNom;
             }
             EditHead(layout.HeadTb, "Creator",
-                     HeadText(layout.HeadTb, "Creator") + "    (" +
+                     FieldTextOrEmpty(layout.HeadTb, "Creator") + "    (" +
                          FirmSettingText(1, 703, 789, 3006) + mark + " )");
         }
         EditHead(layout.HeadTb, "Predal",
-                 core::Trim(mol).empty() ? HeadText(layout.HeadTb, "Creator") : mol);
+                 core::Trim(mol).empty() ? FieldTextOrEmpty(layout.HeadTb, "Creator") : mol);
     }
     // The recipient block only when the delivery date is the document's date.
-    std::string dataDost = HeadText(layout.HeadTb, "DataDost");
-    const std::string dateDoc = HeadText(layout.HeadTb, "DateDoc");
+    std::string dataDost = FieldTextOrEmpty(layout.HeadTb, "DataDost");
+    const std::string dateDoc = FieldTextOrEmpty(layout.HeadTb, "DateDoc");
     if (core::Trim(dataDost).empty())
         dataDost = dateDoc;
     h_.SData = dataDost;

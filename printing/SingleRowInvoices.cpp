@@ -36,11 +36,6 @@ void SizeLogoBySettings(report::QRImage& logo) {
     logo.SetHeight(hi);
 }
 
-std::string FieldText(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f ? f->AsString() : std::string();
-}
-
 } // namespace
 
 TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
@@ -287,15 +282,15 @@ bool TSingleRowInvoice::PreviewDocument() {
 }
 
 std::string TSingleRowInvoice::RowKind() {
-    return FieldText(RPrn, "RowType");
+    return FieldTextOrEmpty(RPrn, "RowType");
 }
 
 std::string TSingleRowInvoice::RowText() {
-    return FieldText(RPrn, RPrn.FindField("text") ? "Text" : "NameMat");
+    return FieldTextOrEmpty(RPrn, RPrn.FindField("text") ? "Text" : "NameMat");
 }
 
 bool TSingleRowInvoice::RowHasNote() {
-    return RowKind() == "22" && RPrn.FindField("UID") && !FieldText(RPrn, "UID").empty();
+    return RowKind() == "22" && RPrn.FindField("UID") && !FieldTextOrEmpty(RPrn, "UID").empty();
 }
 
 void TSingleRowInvoice::SetPriceColumns(bool on) {
@@ -324,7 +319,7 @@ void TSingleRowInvoice::RowBeforePrint(bool& /*print*/) {
         Mat.SetWidth(obsum.Left() + obsum.Width() - Mat.Left());
     else
         Mat.SetWidth(OrgWidth);
-    Shape.SetHeight(RowRectHeight(Mat, FieldText(RPrn, "Text")));
+    Shape.SetHeight(RowRectHeight(Mat, FieldTextOrEmpty(RPrn, "Text")));
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
     const bool note = NoteBand.Enabled();
@@ -349,7 +344,7 @@ TPrintOtsFaktSRow::TPrintOtsFaktSRow(ui::Component* owner)
     ChildBand1.BeforePrint = [this](report::QRBand&, bool&) {
         if (Flag(1, 703, 789, 4024)) {
             NumBarcode.SetEnabled(true);
-            NumBarcode.SetText(FieldText(HeadTb, "An2"));
+            NumBarcode.SetText(FieldTextOrEmpty(HeadTb, "An2"));
         }
     };
     OnCreate = [this](ui::Component&) { FormCreate(); };
@@ -518,7 +513,7 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
 
     Mat.OnPrint = [this](report::QRPrintable&, std::string& value) {
         if (RowText() == kVatSummaryText)
-            value = FieldText(RPrn, "Osnovanie");
+            value = FieldTextOrEmpty(RPrn, "Osnovanie");
     };
     OnCreate = [this](ui::Component&) { FormCreate(); };
     QRep.OnPreview = [this](report::Report&) { QRepPreview(); };
@@ -583,7 +578,7 @@ void TPrintOtsFaktSRow_2007::NoteBandBeforePrint() {
     // The lines reach 50 below the laid-out band, but never past the band as it prints (its
     // height grows with a long note), so they do not cross the next row.
     const double text =
-        report::MeasureTextHeight(QRNote.GetFont(), FieldText(RPrn, "UID"), QRNote.Width());
+        report::MeasureTextHeight(QRNote.GetFont(), FieldTextOrEmpty(RPrn, "UID"), QRNote.Width());
     const int printed =
         NoteBand.Height() + static_cast<int>(std::floor(std::max(0.0, text - QRNote.Height())));
     for (report::QRShape* line :
@@ -724,7 +719,7 @@ void TPrintOtsFaktSRow_BARCODE::QRepPreview() {
 }
 
 void TPrintOtsFaktSRow_BARCODE::RowBeforePrint(bool& /*print*/) {
-    Shape.SetHeight(RowRectHeight(Mat, FieldText(RPrn, "Text")));
+    Shape.SetHeight(RowRectHeight(Mat, FieldTextOrEmpty(RPrn, "Text")));
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
 }
