@@ -107,6 +107,21 @@ void BuildPostings(ui::Component& form, report::Report& rep, data::MemTable& stb
     };
 }
 
+// The end of a currency order's layout: the firm's captions, the product labels, the masks of
+// the quantities, rates and sums, and the shared preview.
+void FinishCurrencyOrder(ui::Component& layout, report::Report& rep) {
+    SetFirmCaptions(rep);
+    SetProductLabels(rep);
+    rep.BeforePrint = [&rep](report::Report&, bool&) {
+        MaskFields(rep, {"Kol"}, SessionMask(MaskKind::Quantity));
+        MaskFields(rep, {"Kurs"}, SessionMask(MaskKind::Rate));
+        MaskFields(rep, {"Sum", "Suma"}, SessionMask(MaskKind::Amount));
+    };
+    rep.OnPreview = [&layout, &rep](report::Report&) {
+        ShowPreview(layout, rep, PreviewForm::Shared);
+    };
+}
+
 } // namespace
 
 // ---- TFRepPKO ----
@@ -451,16 +466,7 @@ TValPKO_Rep::TValPKO_Rep(ui::Component* owner) : ui::Form(owner, "ValPKO_Rep") {
     Data(*this, SummaryBand1, &HeadCDS, "Arh", 80, 100, 150);
     Cap(PelvaLogo, kProduct, kSide, 100, 150);
     ShiftBelow(SummaryBand1, 100, 14);
-    SetFirmCaptions(QuickRep1);
-    SetProductLabels(QuickRep1);
-    QuickRep1.BeforePrint = [this](report::Report&, bool&) {
-        MaskFields(QuickRep1, {"Kol"}, SessionMask(MaskKind::Quantity));
-        MaskFields(QuickRep1, {"Kurs"}, SessionMask(MaskKind::Rate));
-        MaskFields(QuickRep1, {"Sum", "Suma"}, SessionMask(MaskKind::Amount));
-    };
-    QuickRep1.OnPreview = [this](report::Report&) {
-        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
-    };
+    FinishCurrencyOrder(*this, QuickRep1);
 }
 
 // ---- TValRKO_Rep ----
@@ -521,16 +527,7 @@ TValRKO_Rep::TValRKO_Rep(ui::Component* owner) : ui::Form(owner, "ValRKO_Rep") {
     Data(*this, SummaryBand1, &HeadCDS, "text", 0, 144, kW, 18);
     Cap(PelvaLogo, kProduct, 560, 150, 150);
     ShiftBelow(SummaryBand1, 104, 14);
-    SetFirmCaptions(QuickRep1);
-    SetProductLabels(QuickRep1);
-    QuickRep1.BeforePrint = [this](report::Report&, bool&) {
-        MaskFields(QuickRep1, {"Kol"}, SessionMask(MaskKind::Quantity));
-        MaskFields(QuickRep1, {"Kurs"}, SessionMask(MaskKind::Rate));
-        MaskFields(QuickRep1, {"Sum", "Suma"}, SessionMask(MaskKind::Amount));
-    };
-    QuickRep1.OnPreview = [this](report::Report&) {
-        ShowPreview(*this, QuickRep1, PreviewForm::Shared);
-    };
+    FinishCurrencyOrder(*this, QuickRep1);
 }
 
 // ---- TFmRKO_Rep ----

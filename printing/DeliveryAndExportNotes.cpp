@@ -39,21 +39,6 @@ void NoteCells(data::DataSet* ds,
     }
 }
 
-std::string NoteField(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f ? f->AsString() : std::string();
-}
-
-void OpenNoteTables(data::Table& head, data::Table& rows, const std::string& headTable,
-                    const std::string& rowsTable) {
-    head.Close();
-    rows.Close();
-    head.SetTableName(headTable);
-    rows.SetTableName(rowsTable);
-    head.Open();
-    rows.Open();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- Kaufland
@@ -206,7 +191,7 @@ void TPrnSklKaufland_Frm::FormCreate() {
 
 void TPrnSklKaufland_Frm::RowHeight() {
     try {
-        Shape.SetHeight(RowRectHeight(Mat, NoteField(RPrn, "Text")));
+        Shape.SetHeight(RowRectHeight(Mat, FieldTextOrEmpty(RPrn, "Text")));
         Mat.SetHeight(Shape.Height() - 6);
         Row.SetHeight(Shape.Height());
     } catch (const std::exception&) {
@@ -215,7 +200,7 @@ void TPrnSklKaufland_Frm::RowHeight() {
 
 void TPrnSklKaufland_Frm::OpenPrintTables(const std::string& headTable,
                                           const std::string& rowsTable) {
-    OpenNoteTables(HeadTb, RPrn, headTable, rowsTable);
+    ReopenPrintTables(HeadTb, RPrn, headTable, rowsTable);
 }
 
 bool TPrnSklKaufland_Frm::PreviewDocument() {
@@ -338,7 +323,7 @@ TPrnInvoice_Frm::TPrnInvoice_Frm(ui::Component* owner)
 }
 
 void TPrnInvoice_Frm::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
-    OpenNoteTables(HeadTb, RPrn, headTable, rowsTable);
+    ReopenPrintTables(HeadTb, RPrn, headTable, rowsTable);
 }
 
 bool TPrnInvoice_Frm::PreviewDocument() {

@@ -1,6 +1,9 @@
 // The article label layouts of the barcode label print, as layout texts.
 #include "printing/GarmentLabelLayouts.h"
 
+#include <string>
+#include <string_view>
+
 namespace printing {
 
 namespace {
@@ -120,7 +123,9 @@ constexpr const char* kTOskevSmallBarcode_Frm = R"xml(<layout title="Отпеч�
   </band>
 </layout>)xml";
 
-constexpr const char* kTPrnGabluBarcode_Frm = R"xml(<layout title="Етикет">
+// The 55x55 garment label with the article's picture, in three parts: the bag label puts the
+// caption line between its head and its body.
+constexpr const char* kGarmentLabelHead = R"xml(<layout title="Етикет">
   <page paper="55x55" top="2" bottom="2" left="2" right="2"/>
   <dataset name="CDSImg"/>
   <variable name="Model"/>
@@ -134,62 +139,14 @@ constexpr const char* kTPrnGabluBarcode_Frm = R"xml(<layout title="Етикет"
   <variable name="PriceLb"/>
   <variable name="BarcodeE2"/>
   <band type="masterdata" name="LabelBand" height="300">
-    <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
-    <text name="ModelText" left="62" top="18" width="72" height="28" size="8" bold="1" wrap="1">[Model]</text>
-    <text name="ColorCap" left="0" top="50" width="60" height="14" size="7">[ColorCap]</text>
-    <text name="ColorText" left="62" top="50" width="72" height="14" size="8">[Color]</text>
-    <text name="SizeCap" left="0" top="66" width="60" height="14" size="7" visible="Razmer &lt;&gt; ''">[SizeCap]</text>
-    <text name="RazmerText" left="62" top="66" width="72" height="14" size="8" bold="1">[Razmer]</text>
-    <picture name="ArtPicture" field="CDSImg.PIC" left="138" top="18" width="52" height="62" stretch="1"/>
-    <text name="MadeInCap" left="0" top="82" width="200" height="14" size="7">[MadeInCap]</text>
-    <text name="PriceLb" left="0" top="100" width="200" height="18" size="10" bold="1">[PriceLb]</text>
-    <barcode name="EANBarcode" type="ean13" left="20" top="122" width="160" height="60" size="8">[BarcodeE2]</barcode>
-  </band>
-</layout>)xml";
+)xml";
 
-constexpr const char* kTPrnGabluBarcodeNew_Frm = R"xml(<layout title="Етикет">
-  <page paper="55x55" top="2" bottom="2" left="2" right="2"/>
-  <dataset name="CDSImg"/>
-  <variable name="Model"/>
-  <variable name="Color"/>
-  <variable name="Razmer"/>
-  <variable name="Cap"/>
-  <variable name="ModelCap"/>
-  <variable name="SizeCap"/>
-  <variable name="ColorCap"/>
-  <variable name="MadeInCap"/>
-  <variable name="PriceLb"/>
-  <variable name="BarcodeE2"/>
-  <band type="masterdata" name="LabelBand" height="300">
-    <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
-    <text name="ModelText" left="62" top="18" width="72" height="28" size="8" bold="1" wrap="1">[Model]</text>
-    <text name="ColorCap" left="0" top="50" width="60" height="14" size="7">[ColorCap]</text>
-    <text name="ColorText" left="62" top="50" width="72" height="14" size="8">[Color]</text>
-    <text name="SizeCap" left="0" top="66" width="60" height="14" size="7" visible="Razmer &lt;&gt; ''">[SizeCap]</text>
-    <text name="RazmerText" left="62" top="66" width="72" height="14" size="8" bold="1">[Razmer]</text>
-    <picture name="ArtPicture" field="CDSImg.PIC" left="138" top="18" width="52" height="62" stretch="1"/>
-    <text name="MadeInCap" left="0" top="82" width="200" height="14" size="7">[MadeInCap]</text>
-    <text name="PriceLb" left="0" top="100" width="200" height="18" size="10" bold="1">[PriceLb]</text>
-    <barcode name="EANBarcode" type="ean13" left="20" top="122" width="160" height="60" size="8">[BarcodeE2]</barcode>
-  </band>
-</layout>)xml";
+constexpr const char* kGarmentLabelCaption =
+    R"xml(    <text name="CapText" left="0" top="0" width="200" height="14" size="8" bold="1">[Cap]</text>
+)xml";
 
-constexpr const char* kTPrnGabluBarcodeBag_Frm = R"xml(<layout title="Етикет">
-  <page paper="55x55" top="2" bottom="2" left="2" right="2"/>
-  <dataset name="CDSImg"/>
-  <variable name="Model"/>
-  <variable name="Color"/>
-  <variable name="Razmer"/>
-  <variable name="Cap"/>
-  <variable name="ModelCap"/>
-  <variable name="SizeCap"/>
-  <variable name="ColorCap"/>
-  <variable name="MadeInCap"/>
-  <variable name="PriceLb"/>
-  <variable name="BarcodeE2"/>
-  <band type="masterdata" name="LabelBand" height="300">
-    <text name="CapText" left="0" top="0" width="200" height="14" size="8" bold="1">[Cap]</text>
-    <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
+constexpr const char* kGarmentLabelBody =
+    R"xml(    <text name="ModelCap" left="0" top="18" width="60" height="14" size="7">[ModelCap]</text>
     <text name="ModelText" left="62" top="18" width="72" height="28" size="8" bold="1" wrap="1">[Model]</text>
     <text name="ColorCap" left="0" top="50" width="60" height="14" size="7">[ColorCap]</text>
     <text name="ColorText" left="62" top="50" width="72" height="14" size="8">[Color]</text>
@@ -226,16 +183,21 @@ constexpr const char* kTPrnSumpeliaBarcode_Frm = R"xml(<layout title="Етике
 
 struct NamedLayout {
     const char* Name;
-    const char* Text;
+    std::string_view Text;
 };
 
-constexpr NamedLayout kLayouts[] = {
+const std::string kGarmentLabel = std::string(kGarmentLabelHead) + kGarmentLabelBody;
+const std::string kGarmentBagLabel =
+    std::string(kGarmentLabelHead) + kGarmentLabelCaption + kGarmentLabelBody;
+
+const NamedLayout kLayouts[] = {
     {"TPrnOskevBarcode_Frm", kTPrnOskevBarcode_Frm},
     {"TPrnOskevSMarka_frm", kTPrnOskevSMarka_frm},
     {"TOskevSmallBarcode_Frm", kTOskevSmallBarcode_Frm},
-    {"TPrnGabluBarcode_Frm", kTPrnGabluBarcode_Frm},
-    {"TPrnGabluBarcodeNew_Frm", kTPrnGabluBarcodeNew_Frm},
-    {"TPrnGabluBarcodeBag_Frm", kTPrnGabluBarcodeBag_Frm},
+    {"TPrnGabluBarcode_Frm", kGarmentLabel},
+    // The new garment label is the same layout.
+    {"TPrnGabluBarcodeNew_Frm", kGarmentLabel},
+    {"TPrnGabluBarcodeBag_Frm", kGarmentBagLabel},
     {"TPrnSumpeliaBarcode_Frm", kTPrnSumpeliaBarcode_Frm},
 };
 

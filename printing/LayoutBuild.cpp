@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Settings.h"
+#include "platform/data/Table.h"
 #include "platform/report/PageRenderer.h"
 
 namespace printing {
@@ -111,6 +112,21 @@ std::string FirmSettingText(int a, int b, int c, int d) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+std::string FieldTextOrEmpty(data::DataSet& ds, const char* field) {
+    data::Field* f = ds.FindField(field);
+    return f ? f->AsString() : std::string();
+}
+
+void ReopenPrintTables(data::Table& head, data::Table& rows, const std::string& headTable,
+                       const std::string& rowsTable) {
+    head.Close();
+    rows.Close();
+    head.SetTableName(headTable);
+    rows.SetTableName(rowsTable);
+    head.Open();
+    rows.Open();
 }
 
 } // namespace printing

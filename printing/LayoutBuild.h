@@ -7,6 +7,11 @@
 #include "platform/report/Printables.h"
 #include "platform/report/Report.h"
 
+namespace data {
+class DataSet;
+class Table;
+} // namespace data
+
 namespace printing {
 
 inline void Cap(report::QRCustomLabel& l, std::string caption, int x, int y, int w, int h = 16,
@@ -99,5 +104,11 @@ bool Flag(int a, int b, int c, int d);
 std::string LocalText(int a, int b, int c, int d);
 // A text setting of the firm; "" when it cannot be read.
 std::string FirmSettingText(int a, int b, int c, int d);
+
+// The text of the dataset's field; "" when it has no such field.
+std::string FieldTextOrEmpty(data::DataSet& ds, const char* field);
+// Points the head and rows print tables at the tables named and opens them again.
+void ReopenPrintTables(data::Table& head, data::Table& rows, const std::string& headTable,
+                       const std::string& rowsTable);
 
 } // namespace printing

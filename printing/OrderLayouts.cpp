@@ -21,21 +21,6 @@ namespace {
 
 constexpr int kLandscapeWidth = 1047; // A4 landscape between margins of 10 mm
 
-std::string RowField(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f ? f->AsString() : std::string();
-}
-
-void OpenTables(data::Table& head, data::Table& rows, const std::string& headTable,
-                const std::string& rowsTable) {
-    head.Close();
-    rows.Close();
-    head.SetTableName(headTable);
-    rows.SetTableName(rowsTable);
-    head.Open();
-    rows.Open();
-}
-
 // One party's texts on the head of the order layouts.
 struct OrderParty {
     report::QRDBText& Nm;
@@ -251,7 +236,7 @@ TZUQZaiavka::TZUQZaiavka(ui::Component* owner)
 
     Row.BeforePrint = [this](report::QRBand&, bool&) {
         try {
-            Rect.SetHeight(RowRectHeight(Text, RowField(RPrn, "Text")));
+            Rect.SetHeight(RowRectHeight(Text, FieldTextOrEmpty(RPrn, "Text")));
             Text.SetHeight(Rect.Height() - 6);
             Row.SetHeight(Rect.Height());
         } catch (const std::exception&) {
@@ -273,7 +258,7 @@ void TZUQZaiavka::FormCreate() {
 }
 
 void TZUQZaiavka::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
-    OpenTables(HeadTb, RPrn, headTable, rowsTable);
+    ReopenPrintTables(HeadTb, RPrn, headTable, rowsTable);
 }
 
 bool TZUQZaiavka::PreviewDocument() {
@@ -428,13 +413,14 @@ void TSabreluZaiavka::RowBeforePrint() {
     Teglo.SetEnabled(ShowTegloFl);
     if (ShowTegloFl) {
         std::string weight;
-        if (common::KartNoToName("FBDATA", "Mat", "Teglo", RowField(RPrn, "Id"), weight, true))
+        if (common::KartNoToName("FBDATA", "Mat", "Teglo", FieldTextOrEmpty(RPrn, "Id"), weight,
+                                 true))
             Teglo.SetCaption(weight);
     }
     try {
         // The row takes the height of the longer of the name and the alternative code.
-        Rect.SetHeight(std::max(RowRectHeight(Text, RowField(RPrn, "Text")),
-                                RowRectHeight(DostKod, RowField(RPrn, "DostKod"))));
+        Rect.SetHeight(std::max(RowRectHeight(Text, FieldTextOrEmpty(RPrn, "Text")),
+                                RowRectHeight(DostKod, FieldTextOrEmpty(RPrn, "DostKod"))));
         Text.SetHeight(Rect.Height() - 6);
         DostKod.SetHeight(Rect.Height() - 6);
         Row.SetHeight(Rect.Height());
@@ -561,8 +547,8 @@ TNuskFaktFm::TNuskFaktFm(ui::Component* owner)
     Row.BeforePrint = [this](report::QRBand&, bool&) {
         try {
             // The row takes the height of the longer of the name and the client's code.
-            Rect.SetHeight(std::max(RowRectHeight(Text, RowField(RPrn, "Text")),
-                                    RowRectHeight(DostKod, RowField(RPrn, "DostKod"))));
+            Rect.SetHeight(std::max(RowRectHeight(Text, FieldTextOrEmpty(RPrn, "Text")),
+                                    RowRectHeight(DostKod, FieldTextOrEmpty(RPrn, "DostKod"))));
             Text.SetHeight(Rect.Height() - 6);
             DostKod.SetHeight(Rect.Height() - 6);
             Row.SetHeight(Rect.Height());
@@ -583,7 +569,7 @@ void TNuskFaktFm::FormCreate() {
 }
 
 void TNuskFaktFm::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
-    OpenTables(HeadTb, RPrn, headTable, rowsTable);
+    ReopenPrintTables(HeadTb, RPrn, headTable, rowsTable);
 }
 
 bool TNuskFaktFm::PreviewDocument() {
@@ -867,8 +853,8 @@ TFmprotValRep::TFmprotValRep(ui::Component* owner)
     Row.AfterPrint = [this](report::QRBand&, bool printed) {
         if (!printed)
             return;
-        const double kol = core::ParseAmountDef(RowField(tbSud, "Kol"), 0);
-        const double suma = core::ParseAmountDef(RowField(tbSud, "Suma"), 0);
+        const double kol = core::ParseAmountDef(FieldTextOrEmpty(tbSud, "Kol"), 0);
+        const double suma = core::ParseAmountDef(FieldTextOrEmpty(tbSud, "Suma"), 0);
         KOL += kol;
         SUM += suma;
     };
@@ -880,7 +866,7 @@ TFmprotValRep::TFmprotValRep(ui::Component* owner)
 }
 
 void TFmprotValRep::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
-    OpenTables(tbPrintF, tbSud, headTable, rowsTable);
+    ReopenPrintTables(tbPrintF, tbSud, headTable, rowsTable);
 }
 
 bool TFmprotValRep::PreviewDocument() {
@@ -914,7 +900,7 @@ TProtExtendFrm::TProtExtendFrm(ui::Component* owner)
 }
 
 void TProtExtendFrm::OpenPrintTables(const std::string& headTable, const std::string& rowsTable) {
-    OpenTables(tbPrintF, tbSud, headTable, rowsTable);
+    ReopenPrintTables(tbPrintF, tbSud, headTable, rowsTable);
 }
 
 bool TProtExtendFrm::PreviewDocument() {

@@ -18,11 +18,6 @@ constexpr int kWidth = 718; // A4 portrait between margins of 10 mm
 constexpr int kStubTop = 300;
 constexpr int kGoodsRow = 22;
 
-std::string RowField(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f ? f->AsString() : std::string();
-}
-
 std::vector<std::string> SplitOnNul(const std::string& s) {
     std::vector<std::string> out(1);
     for (char c : s) {
@@ -160,7 +155,7 @@ void TPrnMarshrutnaKarta_Frm::FormCreate() {
 void TPrnMarshrutnaKarta_Frm::CardBeforePrint(bool& print) {
     int kind = 0;
     try {
-        kind = std::stoi(RowField(RPrn, "RowType"));
+        kind = std::stoi(FieldTextOrEmpty(RPrn, "RowType"));
     } catch (const std::exception&) {
         kind = 0;
     }
@@ -170,7 +165,7 @@ void TPrnMarshrutnaKarta_Frm::CardBeforePrint(bool& print) {
     }
     std::string res;
     if (!common::KartNoToName("FBDATA", "Mat", "Text_EngText,EKV,Text_AltText,Color,Size",
-                              RowField(RPrn, "Id"), res, true))
+                              FieldTextOrEmpty(RPrn, "Id"), res, true))
         return;
     std::vector<std::string> v = SplitOnNul(res);
     v.resize(5);

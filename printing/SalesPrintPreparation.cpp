@@ -62,11 +62,6 @@ void Caption(report::Report& rep, std::string_view name, const std::string& text
         l->SetCaption(text);
 }
 
-std::string HeadText(data::DataSet& head, const char* field) {
-    data::Field* f = head.FindField(field);
-    return f ? f->AsString() : std::string();
-}
-
 // Writes one field of the head row (the first) of an open head dataset.
 void EditHead(data::DataSet& head, const char* field, const std::string& value) {
     data::Field* f = head.FindField(field);
@@ -407,6 +402,100 @@ void SalesPrintJob::CustomerInvoice(SalesLayout which) {
 
 // ---------------------------------------------------------------- old single-row layout
 
+namespace {
+
+// An offer, an inquiry or an order to a supplier: no discounts, no receipt and signature lines,
+// the offer's validity, or the supplier's side without prices, and the firm's ISO text.
+void ShowAsSupplierDocument(TSingleRowInvoice& layout, report::Report& rep, int ned) {
+    layout.NoDiscountFl = true;
+    Enable(rep,
+           {"StPoluchenaNa", "QRDBText27", "QRDBText32", "QRDBText33", "QRDBText34", "QRLabel31",
+            "QRLabel32", "QRLabel41", "QRLabel43", "QRLabel1", "QRDBText1", "pechat"},
+           false);
+    if (ned == 609) {
+        Caption(rep, "QRLabel42", "Търговски директор:");
+        Enable(rep, {"SrokPLCap", "SrokPl", "SrokCap"}, false);
+        Caption(rep, "DogLabel", "");
+        layout.OldZadalj.SetEnabled(true);
+        layout.OldZadalj.SetCaption("Валидност на офертата: 10 дни");
+        ui::Font f = layout.OldZadalj.GetFont();
+        f.Size = 12;
+        f.Bold = true;
+        layout.OldZadalj.SetFont(f);
+    } else {
+        Caption(rep, "QRLabel2", "ИЗПЪЛНИТЕЛ");
+        Caption(rep, "QRLabel10", "ПОЛУЧАТЕЛ");
+        Enable(rep, {"SrokPLCap", "SrokPl",       "SrokCap",   "Slovom",  "edcena",    "obsum",
+                     "HEdCena",   "HObSum",       "PayCap",    "Payment", "NachPlCap", "NachPl",
+                     "StoinCap",  "SumaDoc",      "DDSCap",    "DDSDoc",  "VSS",       "AllCap",
+                     "VS",        "VSLB",         "SumDanOsn", "DDSLb",   "QRLabel27", "QRLabel42",
+                     "QRLabel30", "StPoluchenaNa"},
+               false);
+        if (ned == 710)
+            Enable(rep, {"QRLabel42", "QRLabel30"}, true);
+    }
+    const std::string iso = FirmSettingText(900, ned, 1, 1);
+    Enable(rep, {"ISOCap"}, true);
+    Caption(rep, "ISOCap", iso);
+}
+
+// The weight variant of an order: each goods row's weight in place of its amount, the price and
+// discount columns hidden.
+void ShowWeights(TSingleRowInvoice& layout, report::Report& rep, const std::string& rowsTable) {
+    // The weight variant: each goods row's weight in place of its amount.
+    data::Table rows(common::WorkSession());
+    rows.SetDatabaseName("Temp");
+    rows.SetTableName(rowsTable);
+    rows.Open();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        if (FieldTextOrEmpty(rows, "RowType") != "22")
+            continue;
+        std::string teglo;
+        try {
+            if (!common::KartNoToName("FBDATA", "Mat", "Teglo", FieldTextOrEmpty(rows, "Id"), teglo,
+                                      true))
+                teglo.clear();
+        } catch (const std::exception&) {
+            teglo.clear();
+        }
+        data::Field* kol = rows.FindField("Kol1");
+        data::Field* sum = rows.FindField("SumBezDDS");
+        if (!kol || !sum)
+            break;
+        rows.Edit();
+        sum->SetValue(core::ParseAmountDef(teglo, 0) * kol->AsFloat());
+        rows.Post();
+    }
+    rows.Close();
+    layout.ExitFl = true;
+    Enable(rep, {"QSOts1", "QSOts2", "QSOts3",  "OtsCap",   "OtsPrcCap",  "OtsSumCap",
+                 "OtsPrc", "OtsSum", "QS8",     "StCap",    "suma",       "SumSuma",
+                 "SumOts", "HSuma",  "HOts",    "HOtsPrc",  "HOtsSum",    "QS7",
+                 "EdcCap", "edcena", "HEdCena", "OtsTotal", "ValutaTextL"},
+           false);
+    Caption(rep, "SUMCAP", "Общо тегло");
+    Caption(rep, "HObSum", "Общо тегло");
+    Enable(rep, {"BezDDSSum", "sum"}, true);
+}
+
+// The request text over the rows of orders, offers and documents to suppliers.
+void SetRequestText(TSingleRowInvoice& layout, int ned, int items, const std::string& holdHeadSt) {
+    layout.KrIzvBnd.SetEnabled(true);
+    const std::string term = FieldTextOrEmpty(layout.HeadTb, "SrokPL");
+    if (ned == 709)
+        layout.KrCap.SetCaption("Моля да ни бъде изготвена оферта за :");
+    else if (ned == 710)
+        layout.KrCap.SetCaption("Моля да ни бъде изпълнена следната поръчка");
+    else if (ned == 610 && items > 75)
+        layout.KrCap.SetCaption(
+            "Срок за експедиция: " + term +
+            "        Срок за доставка при клиента:" + HeaderItem(holdHeadSt, 75));
+    else
+        layout.KrCap.SetCaption("Срок за доставка: " + term);
+}
+
+} // namespace
+
 void SalesPrintJob::OldSingleRow(bool barcode) {
     const int ned = h_.NoEkrD;
     const int items = common::SplitItemCount(h_.HoldHeadSt, "@@");
@@ -424,40 +513,8 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             Enable(rep, {"pechat"}, false);
         const bool toSupplier =
             ned == 609 || ned == 709 || (ned == 710 && !Flag(1, 703, 789, 4035));
-        if (toSupplier) {
-            layout.NoDiscountFl = true;
-            Enable(rep,
-                   {"StPoluchenaNa", "QRDBText27", "QRDBText32", "QRDBText33", "QRDBText34",
-                    "QRLabel31", "QRLabel32", "QRLabel41", "QRLabel43", "QRLabel1", "QRDBText1",
-                    "pechat"},
-                   false);
-            if (ned == 609) {
-                Caption(rep, "QRLabel42", "Търговски директор:");
-                Enable(rep, {"SrokPLCap", "SrokPl", "SrokCap"}, false);
-                Caption(rep, "DogLabel", "");
-                layout.OldZadalj.SetEnabled(true);
-                layout.OldZadalj.SetCaption("Валидност на офертата: 10 дни");
-                ui::Font f = layout.OldZadalj.GetFont();
-                f.Size = 12;
-                f.Bold = true;
-                layout.OldZadalj.SetFont(f);
-            } else {
-                Caption(rep, "QRLabel2", "ИЗПЪЛНИТЕЛ");
-                Caption(rep, "QRLabel10", "ПОЛУЧАТЕЛ");
-                Enable(rep, {"SrokPLCap",    "SrokPl",  "SrokCap",   "Slovom",    "edcena",
-                             "obsum",        "HEdCena", "HObSum",    "PayCap",    "Payment",
-                             "NachPlCap",    "NachPl",  "StoinCap",  "SumaDoc",   "DDSCap",
-                             "DDSDoc",       "VSS",     "AllCap",    "VS",        "VSLB",
-                             "SumDanOsn",    "DDSLb",   "QRLabel27", "QRLabel42", "QRLabel30",
-                             "StPoluchenaNa"},
-                       false);
-                if (ned == 710)
-                    Enable(rep, {"QRLabel42", "QRLabel30"}, true);
-            }
-            const std::string iso = FirmSettingText(900, ned, 1, 1);
-            Enable(rep, {"ISOCap"}, true);
-            Caption(rep, "ISOCap", iso);
-        }
+        if (toSupplier)
+            ShowAsSupplierDocument(layout, rep, ned);
         if (ned == 710 && Flag(1, 703, 789, 4035))
             Enable(rep,
                    {"RSvText", "StPoluchenaNa", "QRDBText27", "QRDBText32", "QRDBText33",
@@ -490,40 +547,7 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             OldDebtLine(layout);
         const bool weights = ned == 610 && Flag(1, 703, 789, 937);
         if (weights) {
-            // The weight variant: each goods row's weight in place of its amount.
-            data::Table rows(common::WorkSession());
-            rows.SetDatabaseName("Temp");
-            rows.SetTableName(tables_->RowsTable());
-            rows.Open();
-            for (rows.First(); !rows.Eof(); rows.Next()) {
-                if (HeadText(rows, "RowType") != "22")
-                    continue;
-                std::string teglo;
-                try {
-                    if (!common::KartNoToName("FBDATA", "Mat", "Teglo", HeadText(rows, "Id"), teglo,
-                                              true))
-                        teglo.clear();
-                } catch (const std::exception&) {
-                    teglo.clear();
-                }
-                data::Field* kol = rows.FindField("Kol1");
-                data::Field* sum = rows.FindField("SumBezDDS");
-                if (!kol || !sum)
-                    break;
-                rows.Edit();
-                sum->SetValue(core::ParseAmountDef(teglo, 0) * kol->AsFloat());
-                rows.Post();
-            }
-            rows.Close();
-            layout.ExitFl = true;
-            Enable(rep, {"QSOts1", "QSOts2", "QSOts3",  "OtsCap",   "OtsPrcCap",  "OtsSumCap",
-                         "OtsPrc", "OtsSum", "QS8",     "StCap",    "suma",       "SumSuma",
-                         "SumOts", "HSuma",  "HOts",    "HOtsPrc",  "HOtsSum",    "QS7",
-                         "EdcCap", "edcena", "HEdCena", "OtsTotal", "ValutaTextL"},
-                   false);
-            Caption(rep, "SUMCAP", "Общо тегло");
-            Caption(rep, "HObSum", "Общо тегло");
-            Enable(rep, {"BezDDSSum", "sum"}, true);
+            ShowWeights(layout, rep, tables_->RowsTable());
         } else if (ned == 609 || ned == 709 || (ned == 710 && !Flag(1, 703, 789, 4035)) ||
                    Flag(1, 703, 789, 907) || priceFilter == 2) {
             Enable(rep,
@@ -545,7 +569,8 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         }
         layout.OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
         if ((ned == 709 && Flag(1, 703, 789, 4033)) || (ned == 710 && Flag(1, 703, 789, 4034)))
-            Caption(rep, "QRLabel31", "Лице за контакт: " + HeadText(layout.HeadTb, "Creator"));
+            Caption(rep, "QRLabel31",
+                    "Лице за контакт: " + FieldTextOrEmpty(layout.HeadTb, "Creator"));
         Enable(rep, {"ValutaTextL"}, false);
         if (pass == 1) {
             // The loading order: quantities, no prices.
@@ -560,20 +585,8 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         }
         // The request texts of orders, offers and documents to suppliers.
         if ((ned == 610 && Flag(1, 703, 789, 3032)) || (ned == 609 && Flag(900, 609, 1, 2)) ||
-            ned == 709 || ned == 710) {
-            layout.KrIzvBnd.SetEnabled(true);
-            const std::string term = HeadText(layout.HeadTb, "SrokPL");
-            if (ned == 709)
-                layout.KrCap.SetCaption("Моля да ни бъде изготвена оферта за :");
-            else if (ned == 710)
-                layout.KrCap.SetCaption("Моля да ни бъде изпълнена следната поръчка");
-            else if (ned == 610 && items > 75)
-                layout.KrCap.SetCaption(
-                    "Срок за експедиция: " + term +
-                    "        Срок за доставка при клиента:" + HeaderItem(h_.HoldHeadSt, 75));
-            else
-                layout.KrCap.SetCaption("Срок за доставка: " + term);
-        }
+            ned == 709 || ned == 710)
+            SetRequestText(layout, ned, items, h_.HoldHeadSt);
         const std::string rs = FirmSettingText(1, 703, 788, 56);
         if (!core::Trim(rs).empty())
             layout.RSvText.SetCaption(rs);
@@ -592,7 +605,7 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         std::string noCustK;
         if (layout.HeadTb.Active()) {
             layout.HeadTb.First();
-            noCustK = core::Trim(HeadText(layout.HeadTb, "NoCustK"));
+            noCustK = core::Trim(FieldTextOrEmpty(layout.HeadTb, "NoCustK"));
         }
         layout.HeadTb.Close();
         layout.RPrn.Close();
@@ -640,7 +653,8 @@ void SalesPrintJob::Row2007(bool is2014) {
         OldDebtLine(layout);
     AddVatSummaryRows(tables_->Work(), tables_->RowsTable());
     layout.OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
-    if (core::SameText(core::Copy(core::Trim(HeadText(layout.HeadTb, "WidDoc")), 1, 7), "фактура"))
+    if (core::SameText(core::Copy(core::Trim(FieldTextOrEmpty(layout.HeadTb, "WidDoc")), 1, 7),
+                       "фактура"))
         EditHead(layout.HeadTb, "WidDoc", "Ф А К Т У Р А");
     // The one who handed over the goods: the warehouse's responsible person, else the author.
     if (!Flag(1, 703, 789, 3024)) {
@@ -671,15 +685,15 @@ void SalesPrintJob::Row2007(bool is2014) {
                 mark = pad + h_.UsrNom;
             }
             EditHead(layout.HeadTb, "Creator",
-                     HeadText(layout.HeadTb, "Creator") + "    (" +
+                     FieldTextOrEmpty(layout.HeadTb, "Creator") + "    (" +
                          FirmSettingText(1, 703, 789, 3006) + mark + " )");
         }
         EditHead(layout.HeadTb, "Predal",
-                 core::Trim(mol).empty() ? HeadText(layout.HeadTb, "Creator") : mol);
+                 core::Trim(mol).empty() ? FieldTextOrEmpty(layout.HeadTb, "Creator") : mol);
     }
     // The recipient block only when the delivery date is the document's date.
-    std::string dataDost = HeadText(layout.HeadTb, "DataDost");
-    const std::string dateDoc = HeadText(layout.HeadTb, "DateDoc");
+    std::string dataDost = FieldTextOrEmpty(layout.HeadTb, "DataDost");
+    const std::string dateDoc = FieldTextOrEmpty(layout.HeadTb, "DateDoc");
     if (core::Trim(dataDost).empty())
         dataDost = dateDoc;
     h_.SData = dataDost;

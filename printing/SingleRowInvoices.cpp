@@ -36,11 +36,6 @@ void SizeLogoBySettings(report::QRImage& logo) {
     logo.SetHeight(hi);
 }
 
-std::string FieldText(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f ? f->AsString() : std::string();
-}
-
 } // namespace
 
 TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
@@ -287,15 +282,15 @@ bool TSingleRowInvoice::PreviewDocument() {
 }
 
 std::string TSingleRowInvoice::RowKind() {
-    return FieldText(RPrn, "RowType");
+    return FieldTextOrEmpty(RPrn, "RowType");
 }
 
 std::string TSingleRowInvoice::RowText() {
-    return FieldText(RPrn, RPrn.FindField("text") ? "Text" : "NameMat");
+    return FieldTextOrEmpty(RPrn, RPrn.FindField("text") ? "Text" : "NameMat");
 }
 
 bool TSingleRowInvoice::RowHasNote() {
-    return RowKind() == "22" && RPrn.FindField("UID") && !FieldText(RPrn, "UID").empty();
+    return RowKind() == "22" && RPrn.FindField("UID") && !FieldTextOrEmpty(RPrn, "UID").empty();
 }
 
 void TSingleRowInvoice::SetPriceColumns(bool on) {
@@ -324,7 +319,7 @@ void TSingleRowInvoice::RowBeforePrint(bool& /*print*/) {
         Mat.SetWidth(obsum.Left() + obsum.Width() - Mat.Left());
     else
         Mat.SetWidth(OrgWidth);
-    Shape.SetHeight(RowRectHeight(Mat, FieldText(RPrn, "Text")));
+    Shape.SetHeight(RowRectHeight(Mat, FieldTextOrEmpty(RPrn, "Text")));
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
     const bool note = NoteBand.Enabled();
@@ -349,7 +344,7 @@ TPrintOtsFaktSRow::TPrintOtsFaktSRow(ui::Component* owner)
     ChildBand1.BeforePrint = [this](report::QRBand&, bool&) {
         if (Flag(1, 703, 789, 4024)) {
             NumBarcode.SetEnabled(true);
-            NumBarcode.SetText(FieldText(HeadTb, "An2"));
+            NumBarcode.SetText(FieldTextOrEmpty(HeadTb, "An2"));
         }
     };
     OnCreate = [this](ui::Component&) { FormCreate(); };
@@ -395,6 +390,32 @@ void TPrintOtsFaktSRow::QRepPreview() {
 namespace {
 constexpr int k2007Width = 1047; // A4 landscape between margins of 10 mm
 constexpr int k2007Columns = 807;
+
+// The summary's right column and the page texts move to the landscape width.
+void WidenToLandscape(TSingleRowInvoice& f) {
+    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
+             &f.StoinCap, &f.SumaDoc, &f.DDSCap, &f.DDSDoc, &f.VSS, &f.AllCap, &f.VS})
+        p->SetLeft(p->Left() + k2007Width - k2007Columns);
+    f.PageCap.SetLeft(k2007Width - 110);
+    f.PageNo.SetLeft(k2007Width - 30);
+    f.Logo.SetLeft(k2007Width - 120);
+    f.Info.SetLeft(k2007Width - 120);
+    f.PCount.SetLeft(k2007Width - 220);
+}
+
+// The page footer of the landscape layouts (off until a setting turns it on): when printed,
+// the support phone and the program's name.
+void PlacePageFooter(report::QRBand& footer, report::QRLabel& printedCap,
+                     report::QRSysData& printedAt, report::QRLabel& phone, report::QRLabel& name) {
+    footer.SetEnabled(false);
+    footer.SetHeight(22);
+    Cap(printedCap, "Printed", 0, 4, 45);
+    printedAt.SetData(report::SysDataKind::DateTime);
+    printedAt.SetBounds(45, 4, 140, 16);
+    Cap(phone, "", 190, 4, 205);
+    Cap(name, " Pelva v.98W ", 530, 4, 80);
+}
+
 } // namespace
 
 TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner)
@@ -458,22 +479,8 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
     Fld(Predal, h, "Predal", 130, 58, 240);
     FitText(Predal);
     // The summary's right column and the page texts move to the landscape width.
-    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
-             &StoinCap, &SumaDoc, &DDSCap, &DDSDoc, &VSS, &AllCap, &VS})
-        p->SetLeft(p->Left() + k2007Width - k2007Columns);
-    PageCap.SetLeft(k2007Width - 110);
-    PageNo.SetLeft(k2007Width - 30);
-    Logo.SetLeft(k2007Width - 120);
-    Info.SetLeft(k2007Width - 120);
-    PCount.SetLeft(k2007Width - 220);
-
-    PGFooter.SetEnabled(false);
-    PGFooter.SetHeight(22);
-    Cap(PgPrintedCap, "Printed", 0, 4, 45);
-    PgPrintedAt.SetData(report::SysDataKind::DateTime);
-    PgPrintedAt.SetBounds(45, 4, 140, 16);
-    Cap(Tel2, "", 190, 4, 205);
-    Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
+    WidenToLandscape(*this);
+    PlacePageFooter(PGFooter, PgPrintedCap, PgPrintedAt, Tel2, PelvaLogo1);
     WireContinuation(QRep, {&PHD, &ProdLB, &PCount, &PFt, &PGFooter, &QRBand2});
 
     // The guide lines stand on the left edges of the value columns from the unit to the VAT
@@ -506,7 +513,7 @@ TPrintOtsFaktSRow_2007::TPrintOtsFaktSRow_2007(ui::Component* owner, std::string
 
     Mat.OnPrint = [this](report::QRPrintable&, std::string& value) {
         if (RowText() == kVatSummaryText)
-            value = FieldText(RPrn, "Osnovanie");
+            value = FieldTextOrEmpty(RPrn, "Osnovanie");
     };
     OnCreate = [this](ui::Component&) { FormCreate(); };
     QRep.OnPreview = [this](report::Report&) { QRepPreview(); };
@@ -571,7 +578,7 @@ void TPrintOtsFaktSRow_2007::NoteBandBeforePrint() {
     // The lines reach 50 below the laid-out band, but never past the band as it prints (its
     // height grows with a long note), so they do not cross the next row.
     const double text =
-        report::MeasureTextHeight(QRNote.GetFont(), FieldText(RPrn, "UID"), QRNote.Width());
+        report::MeasureTextHeight(QRNote.GetFont(), FieldTextOrEmpty(RPrn, "UID"), QRNote.Width());
     const int printed =
         NoteBand.Height() + static_cast<int>(std::floor(std::max(0.0, text - QRNote.Height())));
     for (report::QRShape* line :
@@ -667,22 +674,8 @@ TPrintOtsFaktSRow_BARCODE::TPrintOtsFaktSRow_BARCODE(ui::Component* owner)
     Cap(BDDSCap, "ДДС сметка", 610, yb, 150);
     Fld(DDSIBAN, h, "DDSSM", 760, yb, k2007Width - 760);
     FitText(DDSIBAN);
-    for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
-             &StoinCap, &SumaDoc, &DDSCap, &DDSDoc, &VSS, &AllCap, &VS})
-        p->SetLeft(p->Left() + k2007Width - k2007Columns);
-    PageCap.SetLeft(k2007Width - 110);
-    PageNo.SetLeft(k2007Width - 30);
-    Logo.SetLeft(k2007Width - 120);
-    Info.SetLeft(k2007Width - 120);
-    PCount.SetLeft(k2007Width - 220);
-
-    PGFooter.SetEnabled(false);
-    PGFooter.SetHeight(22);
-    Cap(PgPrintedCap, "Printed", 0, 4, 45);
-    PgPrintedAt.SetData(report::SysDataKind::DateTime);
-    PgPrintedAt.SetBounds(45, 4, 140, 16);
-    Cap(Tel2, "", 190, 4, 205);
-    Cap(PelvaLogo1, " Pelva v.98W ", 530, 4, 80);
+    WidenToLandscape(*this);
+    PlacePageFooter(PGFooter, PgPrintedCap, PgPrintedAt, Tel2, PelvaLogo1);
     PGFooter.BeforePrint = [this](report::QRBand&, bool&) {
         Tel2.SetCaption(report::LayoutSession().SupportPhone);
     };
@@ -726,7 +719,7 @@ void TPrintOtsFaktSRow_BARCODE::QRepPreview() {
 }
 
 void TPrintOtsFaktSRow_BARCODE::RowBeforePrint(bool& /*print*/) {
-    Shape.SetHeight(RowRectHeight(Mat, FieldText(RPrn, "Text")));
+    Shape.SetHeight(RowRectHeight(Mat, FieldTextOrEmpty(RPrn, "Text")));
     Mat.SetHeight(Shape.Height() - 6);
     Row.SetHeight(Shape.Height());
 }

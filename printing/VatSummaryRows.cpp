@@ -12,6 +12,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/data/Table.h"
+#include "printing/LayoutBuild.h"
 
 namespace printing {
 
@@ -20,11 +21,6 @@ namespace {
 struct VatTotals {
     core::Currency base, vat;
 };
-
-std::string Text(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f ? f->AsString() : std::string();
-}
 
 } // namespace
 
@@ -46,7 +42,8 @@ void AddVatSummaryRows(data::Session& work, const std::string& rowsTable) {
             continue;
         const auto rate =
             static_cast<long long>(std::llround(rows.FieldByName("DDSPrc").AsFloat() * 100));
-        const std::string basis = rate == 0 && withBasis ? core::Trim(Text(rows, "Osnovanie")) : "";
+        const std::string basis =
+            rate == 0 && withBasis ? core::Trim(FieldTextOrEmpty(rows, "Osnovanie")) : "";
         VatTotals& t = groups[{rate, basis}];
         t.base += core::Currency::FromDouble(rows.FieldByName("DanOsnova").AsFloat());
         t.vat += core::Currency::FromDouble(rows.FieldByName("DDSSum").AsFloat());

@@ -173,38 +173,32 @@ std::string PurchaseDescription(const SaveRows& rows) {
     return "";
 }
 
-bool WriteSM725(PurchaseSaveHeader& head, SaveRows& rows, data::DataSet& records) {
-    if (rows.empty()) {
-        ui::ShowPlainMessage("Няма въведени стоки или услуги");
-        return false;
+namespace {
+
+// The warehouse receipt numbers, one per warehouse in order of first appearance.
+void NumberWarehouseReceipts(SaveRows& rows) {
+    std::vector<std::pair<std::string, std::string>> numbers;
+    const auto numberOf = [&](const std::string& warehouse) {
+        const std::string w = core::Trim(warehouse);
+        for (const auto& [k, n] : numbers)
+            if (k == w)
+                return n;
+        numbers.emplace_back(w, std::to_string(common::GetDocNumber("MSRCount", 0, false, "", "")));
+        return numbers.back().second;
+    };
+    for (InvoiceRow& r : rows) {
+        if (r.Kind == InvoiceRowKind::Goods)
+            SetRowItem(r, GF::SklRazp, numberOf(RowItem(r, GF::Skld)));
+        else if (r.Kind == InvoiceRowKind::Consignment)
+            SetRowItem(r, CF::SklRazp, numberOf(RowItem(r, CF::Skld)));
+        else if (r.Kind == InvoiceRowKind::FromProtocol)
+            SetRowItem(r, PF::SklRazp, numberOf(RowItem(r, PF::Skld)));
     }
+}
+
+std::string HeaderRecord(const PurchaseSaveHeader& head, const std::string& description,
+                         bool selfAssessed) {
     const auto& s = common::CurrentSession();
-    const std::string aMask = AmountMask();
-    const std::string description = PurchaseDescription(rows);
-
-    // The warehouse receipt numbers, one per warehouse in order of first appearance.
-    if (SettingOn(4, 802, 700, 14)) {
-        std::vector<std::pair<std::string, std::string>> numbers;
-        const auto numberOf = [&](const std::string& warehouse) {
-            const std::string w = core::Trim(warehouse);
-            for (const auto& [k, n] : numbers)
-                if (k == w)
-                    return n;
-            numbers.emplace_back(
-                w, std::to_string(common::GetDocNumber("MSRCount", 0, false, "", "")));
-            return numbers.back().second;
-        };
-        for (InvoiceRow& r : rows) {
-            if (r.Kind == InvoiceRowKind::Goods)
-                SetRowItem(r, GF::SklRazp, numberOf(RowItem(r, GF::Skld)));
-            else if (r.Kind == InvoiceRowKind::Consignment)
-                SetRowItem(r, CF::SklRazp, numberOf(RowItem(r, CF::Skld)));
-            else if (r.Kind == InvoiceRowKind::FromProtocol)
-                SetRowItem(r, PF::SklRazp, numberOf(RowItem(r, PF::Skld)));
-        }
-    }
-
-    // The header.
     ir::HeaderWriter h;
     h.SetSchDate(head.SchDate).SetNDoc(head.NDoc).SetDocDate(head.DocDate).SetValuta(head.Valuta);
     h.SetRate(head.Rate).SetVidDoc(head.VidDoc).SetVidSdelka(head.Deal).SetNDost(head.NDost);
@@ -220,19 +214,74 @@ bool WriteSM725(PurchaseSaveHeader& head, SaveRows& rows, data::DataSet& records
     h.SetIntrSdelka(head.IntrSdelka).SetIntrUslDost(head.IntrUslDost);
     h.SetIntrRegion(head.IntrRegion).SetIntrTrans(head.IntrTrans).SetIntrNacTr(head.IntrNacTr);
     h.SetIntrastatFL(head.IntrastatFL ? "-1" : "0").SetDanData(head.DanData);
-    const bool selfAssessed = SelfAssessedInvoice(head);
-    h.SetVopFL(selfAssessed ? "-1" : "0").SetVopProtN(head.VopProtN).SetVidPL(head.VidPL);
-    h.SetVopProtData(head.VopProtData).SetDDSRejim(head.DDSRejim);
-    std::int64_t no = 1;
-    records.AppendRecord(
-        {data::Value(no++), data::Value(std::int64_t{ir::kHeader}), data::Value(h.Sud())});
+    h.SetVopFL(selfAssessed ? "-1" : "0").SetVopProtN(head.VopProtN);
+    h.SetVidPL(head.VidPL).SetVopProtData(head.VopProtData).SetDDSRejim(head.DDSRejim);
+    return h.Sud();
+}
 
-    // The rows, and their VAT-ledger columns from 2007 on.
-    const auto date = core::TryStrToDate(core::Trim(head.SchDate));
-    const bool groups = date && *date > core::EncodeDate(2006, 12, 31);
-    std::vector<VatGroup> vat;
+// The rows' VAT-ledger columns and whether a row typed its column ("2").
+struct RowVatColumns {
+    std::vector<VatGroup> Groups;
+    bool Typed = false;
+};
+
+// A protocol row that the protocol assessed adds its VAT to the header's self-assessed VAT and
+// names the protocol.
+void TakeProtocolRow(PurchaseSaveHeader& head, const InvoiceRow& r, const std::string& aMask) {
+    const std::string flag = core::Trim(RowItem(r, PF::ProtocolRow));
+    if (!core::SameText(flag, "True") && flag != "-1")
+        return;
+    head.SelfAssessed += common::RoundUpByMask(aMask, Num(RowItem(r, PF::DDS)));
+    if (r.Items.size() >= PF::NProt.Pos)
+        head.VopProtN = RowItem(r, PF::NProt);
+    if (r.Items.size() >= PF::ProtDate.Pos)
+        head.VopProtData = RowItem(r, PF::ProtDate);
+    if (r.Items.size() >= PF::VidDoc.Pos)
+        head.VopProtSdel = RowItem(r, PF::VidDoc);
+}
+
+// The row's base and VAT added to its VAT-ledger column (a protocol row takes the column of its
+// rate, or the one before when it has none).
+void AddRowToColumns(RowVatColumns& vat, const InvoiceRow& r, std::string& lastProtocolColumn,
+                     const std::string& aMask) {
+    switch (r.Kind) {
+    case InvoiceRowKind::Goods:
+        AddToGroup(vat.Groups, core::Trim(RowItem(r, GF::DDSOsnovanie)),
+                   Num(RowItem(r, GF::DanOsnova)), Num(RowItem(r, GF::DDS)));
+        break;
+    case InvoiceRowKind::Service:
+        AddToGroup(vat.Groups, core::Trim(RowItem(r, SF::DDSOsnovanie)),
+                   Num(RowItem(r, SF::DanOsnova)), Num(RowItem(r, SF::DDS)));
+        break;
+    case InvoiceRowKind::Asset:
+        AddToGroup(vat.Groups, core::Trim(RowItem(r, AF::DDSOsnovanie)),
+                   Num(RowItem(r, AF::DanOsnova)), Num(RowItem(r, AF::DDS)));
+        break;
+    case InvoiceRowKind::Consignment:
+        AddToGroup(vat.Groups, core::Trim(RowItem(r, CF::DDSOsnovanie)),
+                   Num(RowItem(r, CF::DanOsnova)), Num(RowItem(r, CF::DDS)));
+        break;
+    case InvoiceRowKind::FromProtocol: {
+        if (r.Items.size() > 26) {
+            const double rate = Num(RowItem(r, PF::DDSPrc));
+            lastProtocolColumn = rate == 20 ? "0" : rate == 0 ? "1" : "2";
+        }
+        AddToGroup(vat.Groups, lastProtocolColumn,
+                   common::RoundUpByMask(aMask, Num(RowItem(r, PF::Suma))),
+                   common::RoundUpByMask(aMask, Num(RowItem(r, PF::DDS))));
+        break;
+    }
+    case InvoiceRowKind::FreeText:
+        break;
+    }
+}
+
+// The rows' records; their VAT-ledger columns when the date groups them (from 2007 on).
+RowVatColumns AppendRowRecords(PurchaseSaveHeader& head, const SaveRows& rows, bool groups,
+                               data::DataSet& records, std::int64_t& no) {
+    const std::string aMask = AmountMask();
+    RowVatColumns vat;
     std::string lastProtocolColumn;
-    bool typedVatColumn = false;
     for (const InvoiceRow& r : rows) {
         std::string sud;
         for (const std::string& item : r.Items)
@@ -240,54 +289,72 @@ bool WriteSM725(PurchaseSaveHeader& head, SaveRows& rows, data::DataSet& records
         records.AppendRecord(
             {data::Value(no++), data::Value(static_cast<std::int64_t>(r.Kind)), data::Value(sud)});
         if (r.Kind == InvoiceRowKind::Goods && core::Trim(RowItem(r, GF::DDSOsnovanie)) == "2")
-            typedVatColumn = true;
+            vat.Typed = true;
         if (r.Kind == InvoiceRowKind::Service && core::Trim(RowItem(r, SF::DDSOsnovanie)) == "2")
-            typedVatColumn = true;
-        if (r.Kind == InvoiceRowKind::FromProtocol) {
-            const std::string flag = core::Trim(RowItem(r, PF::ProtocolRow));
-            if (core::SameText(flag, "True") || flag == "-1") {
-                head.SelfAssessed += common::RoundUpByMask(aMask, Num(RowItem(r, PF::DDS)));
-                if (r.Items.size() >= PF::NProt.Pos)
-                    head.VopProtN = RowItem(r, PF::NProt);
-                if (r.Items.size() >= PF::ProtDate.Pos)
-                    head.VopProtData = RowItem(r, PF::ProtDate);
-                if (r.Items.size() >= PF::VidDoc.Pos)
-                    head.VopProtSdel = RowItem(r, PF::VidDoc);
-            }
-        }
-        if (!groups)
-            continue;
-        switch (r.Kind) {
-        case InvoiceRowKind::Goods:
-            AddToGroup(vat, core::Trim(RowItem(r, GF::DDSOsnovanie)),
-                       Num(RowItem(r, GF::DanOsnova)), Num(RowItem(r, GF::DDS)));
-            break;
-        case InvoiceRowKind::Service:
-            AddToGroup(vat, core::Trim(RowItem(r, SF::DDSOsnovanie)),
-                       Num(RowItem(r, SF::DanOsnova)), Num(RowItem(r, SF::DDS)));
-            break;
-        case InvoiceRowKind::Asset:
-            AddToGroup(vat, core::Trim(RowItem(r, AF::DDSOsnovanie)),
-                       Num(RowItem(r, AF::DanOsnova)), Num(RowItem(r, AF::DDS)));
-            break;
-        case InvoiceRowKind::Consignment:
-            AddToGroup(vat, core::Trim(RowItem(r, CF::DDSOsnovanie)),
-                       Num(RowItem(r, CF::DanOsnova)), Num(RowItem(r, CF::DDS)));
-            break;
-        case InvoiceRowKind::FromProtocol: {
-            if (r.Items.size() > 26) {
-                const double rate = Num(RowItem(r, PF::DDSPrc));
-                lastProtocolColumn = rate == 20 ? "0" : rate == 0 ? "1" : "2";
-            }
-            AddToGroup(vat, lastProtocolColumn,
-                       common::RoundUpByMask(aMask, Num(RowItem(r, PF::Suma))),
-                       common::RoundUpByMask(aMask, Num(RowItem(r, PF::DDS))));
-            break;
-        }
-        case InvoiceRowKind::FreeText:
-            break;
-        }
+            vat.Typed = true;
+        if (r.Kind == InvoiceRowKind::FromProtocol)
+            TakeProtocolRow(head, r, aMask);
+        if (groups)
+            AddRowToColumns(vat, r, lastProtocolColumn, aMask);
     }
+    return vat;
+}
+
+// The VAT-ledger columns of a grouped invoice: self-assessed, or by its rows' columns (a typed
+// column computes its VAT at 20 %).
+void SetLedgerColumns(ir::VatLedgerWriter& v, const PurchaseSaveHeader& head,
+                      const RowVatColumns& vat, bool selfAssessed) {
+    const std::string aMask = AmountMask();
+    const std::string sdel = core::Trim(head.VopProtSdel);
+    const bool protocolKind = sdel == "21" || sdel == "22" || sdel == "24" || sdel == "25";
+    std::string selfText = "0";
+    if (head.SelfAssessed != 0 || (protocolKind && !core::Trim(head.VopProtN).empty() &&
+                                   !core::Trim(head.VopProtData).empty() && head.ByProtocol)) {
+        selfText = core::FormatFloat(aMask, head.SelfAssessed);
+        v.SetVidDoc("09").SetNDoc(head.VopProtN).SetDocDate(head.VopProtData);
+    }
+    v.SetSelfAssessedText(selfText);
+    const std::string base = Plain(head.Sum);
+    if (selfAssessed) {
+        v.SetKind("3").SetVATText(selfText).SetLedgerAccount(ParamPath(1));
+        v.AddVatGroup("0#" + base + "#" + selfText);
+        return;
+    }
+    v.SetLedgerAccount(ParamPath(3000));
+    if (!vat.Typed) {
+        for (const VatGroup& g : vat.Groups)
+            v.AddVatGroup(g.Id + "#" + Plain(g.Base) + "#" + Plain(g.Vat));
+        return;
+    }
+    double b = 0, d = 0;
+    for (const VatGroup& g : vat.Groups) {
+        b += g.Base;
+        d += g.Vat;
+        v.AddVatGroup(g.Id + "#" + Plain(g.Base) + "#" + core::FormatFloat(aMask, g.Base * 0.2));
+    }
+    v.SetBase(b).SetVAT(d).SetTotalText(core::FormatFloat(aMask, b + d));
+}
+
+} // namespace
+
+bool WriteSM725(PurchaseSaveHeader& head, SaveRows& rows, data::DataSet& records) {
+    if (rows.empty()) {
+        ui::ShowPlainMessage("Няма въведени стоки или услуги");
+        return false;
+    }
+    const std::string description = PurchaseDescription(rows);
+    if (SettingOn(4, 802, 700, 14))
+        NumberWarehouseReceipts(rows);
+    // Whether the invoice assesses its own VAT, as the header stands before its rows.
+    const bool selfAssessed = SelfAssessedInvoice(head);
+    std::int64_t no = 1;
+    records.AppendRecord({data::Value(no++), data::Value(std::int64_t{ir::kHeader}),
+                          data::Value(HeaderRecord(head, description, selfAssessed))});
+
+    // The rows, and their VAT-ledger columns from 2007 on.
+    const auto date = core::TryStrToDate(core::Trim(head.SchDate));
+    const bool groups = date && *date > core::EncodeDate(2006, 12, 31);
+    const RowVatColumns vat = AppendRowRecords(head, rows, groups, records, no);
 
     // The VAT-ledger record.
     const std::string ledgerDescription = rows.front().Kind == InvoiceRowKind::FreeText
@@ -295,37 +362,8 @@ bool WriteSM725(PurchaseSaveHeader& head, SaveRows& rows, data::DataSet& records
                                               : description;
     const std::string vatAccount = VatAccount(head);
     ir::VatLedgerWriter v = LedgerLines(head, ledgerDescription, vatAccount);
-    if (groups) {
-        const std::string sdel = core::Trim(head.VopProtSdel);
-        const bool protocolKind = sdel == "21" || sdel == "22" || sdel == "24" || sdel == "25";
-        std::string selfText = "0";
-        if (head.SelfAssessed != 0 || (protocolKind && !core::Trim(head.VopProtN).empty() &&
-                                       !core::Trim(head.VopProtData).empty() && head.ByProtocol)) {
-            selfText = core::FormatFloat(aMask, head.SelfAssessed);
-            v.SetVidDoc("09").SetNDoc(head.VopProtN).SetDocDate(head.VopProtData);
-        }
-        v.SetSelfAssessedText(selfText);
-        const std::string base = Plain(head.Sum);
-        if (selfAssessed) {
-            v.SetKind("3").SetVATText(selfText).SetLedgerAccount(ParamPath(1));
-            v.AddVatGroup("0#" + base + "#" + selfText);
-        } else {
-            v.SetLedgerAccount(ParamPath(3000));
-            if (typedVatColumn) {
-                double b = 0, d = 0;
-                for (const VatGroup& g : vat) {
-                    b += g.Base;
-                    d += g.Vat;
-                    v.AddVatGroup(g.Id + "#" + Plain(g.Base) + "#" +
-                                  core::FormatFloat(aMask, g.Base * 0.2));
-                }
-                v.SetBase(b).SetVAT(d).SetTotalText(core::FormatFloat(aMask, b + d));
-            } else {
-                for (const VatGroup& g : vat)
-                    v.AddVatGroup(g.Id + "#" + Plain(g.Base) + "#" + Plain(g.Vat));
-            }
-        }
-    }
+    if (groups)
+        SetLedgerColumns(v, head, vat, selfAssessed);
     records.AppendRecord(
         {data::Value(no++), data::Value(std::int64_t{ir::kVatLedger}), data::Value(v.Sud())});
     const std::string sdel = core::Trim(head.VopProtSdel);

@@ -334,20 +334,9 @@ bool FitLineToBatch(FilledLine& l, const BatchLeft& left, double& carried) {
 // Appends the line (not posted); a detailed line keeps its order.
 void AppendOrderLine(data::DataSet& t, const FilledLine& l, data::DataSet& orders, bool detailed) {
     t.Append();
-    t.FieldByName("MatNo").SetAsString(l.MatNo);
-    t.FieldByName("MatDesc").SetAsString(l.MatDesc);
-    t.FieldByName("Mesure").SetAsString(l.Mesure);
-    t.FieldByName("Smetka").SetAsString(l.Smetka);
-    t.FieldByName("AN1").SetAsString(l.AN1);
-    t.FieldByName("AN2").SetAsString(l.AN2);
+    WriteFilledLine(t, l);
     for (const char* f : {"AN3", "AN4", "AN5"})
         t.FieldByName(f).SetAsString("");
-    t.FieldByName("MatORstok").SetAsInteger(l.Kind);
-    t.FieldByName("Amount").SetAsFloat(l.Amount);
-    t.FieldByName("Price").SetAsFloat(l.Price);
-    t.FieldByName("Value").SetAsFloat(l.Value);
-    t.FieldByName("Price2").SetAsFloat(0);
-    t.FieldByName("OtsSum").SetAsFloat(0);
     if (!detailed)
         return;
     if (const auto d = StoredDate(orders.FieldByName("Data").AsString())) {

@@ -186,23 +186,12 @@ struct OrderMark {
 void AppendMarkedLine(data::DataSet& t, const FilledLine& l, const OrderMark& mark,
                       const std::string* cardAccount) {
     t.Append();
-    t.FieldByName("MatNo").SetAsString(l.MatNo);
+    WriteFilledLine(t, l);
     t.FieldByName("Part").SetAsString(l.Part);
-    t.FieldByName("MatDesc").SetAsString(l.MatDesc);
-    t.FieldByName("Mesure").SetAsString(l.Mesure);
     if (cardAccount != nullptr)
         t.FieldByName("Smetka60").SetAsString(*cardAccount);
-    t.FieldByName("Smetka").SetAsString(l.Smetka);
-    t.FieldByName("AN1").SetAsString(l.AN1);
-    t.FieldByName("AN2").SetAsString(l.AN2);
     for (const char* f : {"AN3", "AN4", "AN5"})
         t.FieldByName(f).SetAsString("");
-    t.FieldByName("MatORstok").SetAsInteger(l.Kind);
-    t.FieldByName("Amount").SetAsFloat(l.Amount);
-    t.FieldByName("Price").SetAsFloat(l.Price);
-    t.FieldByName("Value").SetAsFloat(l.Value);
-    t.FieldByName("Price2").SetAsFloat(0);
-    t.FieldByName("OtsSum").SetAsFloat(0);
     t.FieldByName("Zgod").SetAsInteger(mark.Year);
     t.FieldByName("ZMes").SetAsInteger(mark.Month);
     t.FieldByName("ZNom").SetAsString(mark.Number);

@@ -473,6 +473,78 @@ void TPacket_Frm::SaveBtnClick() {
     }
 }
 
+namespace {
+
+// A stored pallet's row (replacing the pallet of the same number); with the header also the
+// order, the size, the height, the material's name and the bag dimensions.
+void LoadPallet(data::MemTable& p, const std::vector<std::string>& l, bool withHeader) {
+    const int pid = core::TryStrToInt(core::Trim(PackingLine(l, 0))).value_or(0);
+    if (p.FindKey({data::Value(static_cast<std::int64_t>(pid))}))
+        p.Delete();
+    p.Append();
+    const auto put = [&](const char* field, std::size_t i, bool breaks = false) {
+        if (i < l.size())
+            p.FieldByName(field).SetAsString(breaks ? WithoutHats(l[i]) : l[i]);
+    };
+    const auto putNumber = [&](const char* field, std::size_t i) {
+        if (i < l.size())
+            p.FieldByName(field).SetAsFloat(core::ParseAmountDef(core::Trim(l[i]), 0));
+    };
+    p.FieldByName("PID").SetAsInteger(pid);
+    put("PStatus", 1);
+    putNumber("Neto", 2);
+    putNumber("Bruto", 3);
+    put("Note", 4);
+    put("PMICode", 5);
+    if (const auto d = core::TryStrToDate(core::Trim(PackingLine(l, 6))))
+        p.FieldByName("PDate").SetAsDateTime(*d);
+    putNumber("Kol", 7);
+    put("MatID", 8);
+    put("CallOff", 9);
+    put("Vendor", 10, true);
+    put("MF_Id", 11, true);
+    put("Receiver", 12, true);
+    put("PMIOrder", 13);
+    put("BC_I", 14);
+    put("BC_H", 15);
+    put("BC_Q", 16);
+    put("PDescr", 17);
+    put("CFOAnalysis", 18);
+    put("Remark", 19);
+    put("MFBatchID", 20);
+    put("ReceiverID", 21);
+    put("BBList", 22, true);
+    put("Samples", 23, true);
+    putNumber("PaletWeight", 24);
+    put("PaletSize", 25);
+    if (l.size() > 26)
+        p.FieldByName("PaletsCount")
+            .SetAsInteger(core::TryStrToInt64(core::Trim(l[26])).value_or(0));
+    put("BWSplices", 27, true);
+    if (withHeader) {
+        const std::string order = PackingLine(l, 13);
+        p.FieldByName("PMIOrder").SetAsString(order.substr(0, order.find('?')));
+        p.FieldByName("PaletSize").SetAsString(FirstTwoSizes(PackingLine(l, 25)));
+        p.FieldByName("PaletHeight")
+            .SetAsInteger(core::TryStrToInt(core::Trim(PackingLine(l, 28))).value_or(0));
+        const std::string mat = core::Trim(PackingLine(l, 8));
+        p.FieldByName("MatName").SetAsString(l.size() > 29 ? l[29] : PackedMaterialName(mat));
+        std::string dim = PackingLine(l, 30);
+        if (l.size() <= 30) {
+            if (auto m = PackingRow("SELECT \"Size\" AS Size, MEOpak, Cena FROM DBKart.Mat "
+                                    "WHERE Id = :id",
+                                    {{"id", mat}}))
+                dim = LineText(*m, "Size") + "/" + LineText(*m, "MEOpak") + "/" +
+                      LineText(*m, "Cena");
+        }
+        p.FieldByName("BBDimension").SetAsString(dim);
+        put("PerfoInfo", 31);
+    }
+    p.Post();
+}
+
+} // namespace
+
 void TPacket_Frm::LoadStoredRecords(data::MemTable& records, bool withHeader) {
     for (records.First(); !records.Eof(); records.Next()) {
         const std::int64_t kind = records.FieldByName("TipRec").AsLargeInt();
@@ -504,71 +576,7 @@ void TPacket_Frm::LoadStoredRecords(data::MemTable& records, bool withHeader) {
             }
             SkipAfterPost = true;
         } else if (kind == pl::kPallet) {
-            data::MemTable& p = *PaletiCDS;
-            const int pid = core::TryStrToInt(core::Trim(PackingLine(l, 0))).value_or(0);
-            if (p.FindKey({data::Value(static_cast<std::int64_t>(pid))}))
-                p.Delete();
-            p.Append();
-            const auto put = [&](const char* field, std::size_t i, bool breaks = false) {
-                if (i < l.size())
-                    p.FieldByName(field).SetAsString(breaks ? WithoutHats(l[i]) : l[i]);
-            };
-            const auto putNumber = [&](const char* field, std::size_t i) {
-                if (i < l.size())
-                    p.FieldByName(field).SetAsFloat(core::ParseAmountDef(core::Trim(l[i]), 0));
-            };
-            p.FieldByName("PID").SetAsInteger(pid);
-            put("PStatus", 1);
-            putNumber("Neto", 2);
-            putNumber("Bruto", 3);
-            put("Note", 4);
-            put("PMICode", 5);
-            if (const auto d = core::TryStrToDate(core::Trim(PackingLine(l, 6))))
-                p.FieldByName("PDate").SetAsDateTime(*d);
-            putNumber("Kol", 7);
-            put("MatID", 8);
-            put("CallOff", 9);
-            put("Vendor", 10, true);
-            put("MF_Id", 11, true);
-            put("Receiver", 12, true);
-            put("PMIOrder", 13);
-            put("BC_I", 14);
-            put("BC_H", 15);
-            put("BC_Q", 16);
-            put("PDescr", 17);
-            put("CFOAnalysis", 18);
-            put("Remark", 19);
-            put("MFBatchID", 20);
-            put("ReceiverID", 21);
-            put("BBList", 22, true);
-            put("Samples", 23, true);
-            putNumber("PaletWeight", 24);
-            put("PaletSize", 25);
-            if (l.size() > 26)
-                p.FieldByName("PaletsCount")
-                    .SetAsInteger(core::TryStrToInt64(core::Trim(l[26])).value_or(0));
-            put("BWSplices", 27, true);
-            if (withHeader) {
-                const std::string order = PackingLine(l, 13);
-                p.FieldByName("PMIOrder").SetAsString(order.substr(0, order.find('?')));
-                p.FieldByName("PaletSize").SetAsString(FirstTwoSizes(PackingLine(l, 25)));
-                p.FieldByName("PaletHeight")
-                    .SetAsInteger(core::TryStrToInt(core::Trim(PackingLine(l, 28))).value_or(0));
-                const std::string mat = core::Trim(PackingLine(l, 8));
-                p.FieldByName("MatName").SetAsString(l.size() > 29 ? l[29]
-                                                                   : PackedMaterialName(mat));
-                std::string dim = PackingLine(l, 30);
-                if (l.size() <= 30) {
-                    if (auto m = PackingRow("SELECT \"Size\" AS Size, MEOpak, Cena FROM DBKart.Mat "
-                                            "WHERE Id = :id",
-                                            {{"id", mat}}))
-                        dim = LineText(*m, "Size") + "/" + LineText(*m, "MEOpak") + "/" +
-                              LineText(*m, "Cena");
-                }
-                p.FieldByName("BBDimension").SetAsString(dim);
-                put("PerfoInfo", 31);
-            }
-            p.Post();
+            LoadPallet(*PaletiCDS, l, withHeader);
         } else if (kind == pl::kPacked) {
             data::MemTable& t = *PackTB;
             t.Append();

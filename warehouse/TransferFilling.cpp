@@ -61,13 +61,10 @@ double AnswerNumber(const std::string& text) {
     return v == core::kNotANumber ? 0 : v;
 }
 
-void AppendFilledLine(TPrem_form& f, const FilledLine& l) {
-    auto& t = *f.TempCDS;
-    t.Append();
+void WriteFilledLine(data::DataSet& t, const FilledLine& l) {
     t.FieldByName("MatNo").SetAsString(l.MatNo);
     t.FieldByName("MatDesc").SetAsString(l.MatDesc);
     t.FieldByName("Mesure").SetAsString(l.Mesure);
-    t.FieldByName("Part").SetAsString(l.Part);
     t.FieldByName("Smetka").SetAsString(l.Smetka);
     t.FieldByName("AN1").SetAsString(l.AN1);
     t.FieldByName("AN2").SetAsString(l.AN2);
@@ -76,8 +73,15 @@ void AppendFilledLine(TPrem_form& f, const FilledLine& l) {
     t.FieldByName("Amount").SetAsFloat(l.Amount);
     t.FieldByName("Value").SetAsFloat(l.Value);
     t.FieldByName("Price2").SetAsFloat(0);
-    t.FieldByName("ProdSum").SetAsFloat(0);
     t.FieldByName("OtsSum").SetAsFloat(0);
+}
+
+void AppendFilledLine(TPrem_form& f, const FilledLine& l) {
+    auto& t = *f.TempCDS;
+    t.Append();
+    WriteFilledLine(t, l);
+    t.FieldByName("Part").SetAsString(l.Part);
+    t.FieldByName("ProdSum").SetAsFloat(0);
     t.Post();
     ChangeLimits(*f.LimitTB, {l.AN1, l.MatNo, l.Kind}, {l.Amount, l.Value}, LimitChange::Confirm);
 }

@@ -9,6 +9,10 @@
 
 #include "platform/core/DateTime.h"
 
+namespace data {
+class DataSet;
+}
+
 namespace warehouse {
 
 class TPrem_form;
@@ -35,6 +39,9 @@ struct FilledLine {
     double Price = 0, Amount = 0, Value = 0;
 };
 
+// Writes the line's article, account, kind, amounts and prices into the row being appended to
+// the transfer's lines (no sale price, no discount).
+void WriteFilledLine(data::DataSet& t, const FilledLine& line);
 // Appends and posts the line with its share in LimitTB (warehouse AN1, article MatNo, kind).
 void AppendFilledLine(TPrem_form& f, const FilledLine& line);
 // The question whether a line the stock cannot cover is dropped: the ordered and the available

@@ -55,6 +55,13 @@ bool ConvertDefinition(StatementDefinitionEditor& form, DefinitionTableRows& row
     return true;
 }
 
+// A grid column under an upper heading; the rest as a plain column has it.
+ui::DBGridColumn BandedColumn(const char* field, const char* title, int width, const char* band) {
+    ui::DBGridColumn c{field, title, width};
+    c.Band = band;
+    return c;
+}
+
 } // namespace
 
 // ---- Balance sheet and income statement ---------------------------------------------------------
@@ -95,102 +102,13 @@ void ConvertibleDefinitionEditor::ConvBtnClick() {
 TBuildBalansForm::TBuildBalansForm(ui::Component* owner)
     : ConvertibleDefinitionEditor(owner, "BuildBalansForm", 16, 1) {
     SetCaption("Създаване на БАЛАНС");
-    SetGridColumns({{"ARazd",
-                     "Раздели, групи, статии",
-                     200,
-                     true,
-                     false,
-                     {},
-                     false,
-                     {},
-                     ui::TextAlignment::Left,
-                     ui::TextAlignment::Left,
-                     false,
-                     "АКТИВ"},
-                    {"AId",
-                     kIdent,
-                     70,
-                     true,
-                     false,
-                     {},
-                     false,
-                     {},
-                     ui::TextAlignment::Left,
-                     ui::TextAlignment::Left,
-                     false,
-                     "АКТИВ"},
-                    {"AInSum",
-                     kInSum,
-                     80,
-                     true,
-                     false,
-                     {},
-                     false,
-                     {},
-                     ui::TextAlignment::Left,
-                     ui::TextAlignment::Left,
-                     false,
-                     "АКТИВ"},
-                    {"AOtchSt",
-                     "Отчетна стойност",
-                     120,
-                     true,
-                     false,
-                     {},
-                     false,
-                     {},
-                     ui::TextAlignment::Left,
-                     ui::TextAlignment::Left,
-                     false,
-                     "АКТИВ"},
-                    {"PRazd",
-                     "Раздели, групи, статии",
-                     200,
-                     true,
-                     false,
-                     {},
-                     false,
-                     {},
-                     ui::TextAlignment::Left,
-                     ui::TextAlignment::Left,
-                     false,
-                     "ПАСИВ"},
-                    {"PId",
-                     kIdent,
-                     70,
-                     true,
-                     false,
-                     {},
-                     false,
-                     {},
-                     ui::TextAlignment::Left,
-                     ui::TextAlignment::Left,
-                     false,
-                     "ПАСИВ"},
-                    {"PInSum",
-                     kInSum,
-                     80,
-                     true,
-                     false,
-                     {},
-                     false,
-                     {},
-                     ui::TextAlignment::Left,
-                     ui::TextAlignment::Left,
-                     false,
-                     "ПАСИВ"},
-                    {"POtchSt",
-                     "Отчетна стойност",
-                     120,
-                     true,
-                     false,
-                     {},
-                     false,
-                     {},
-                     ui::TextAlignment::Left,
-                     ui::TextAlignment::Left,
-                     false,
-                     "ПАСИВ"}});
+    SetGridColumns(
+        {BandedColumn("ARazd", "Раздели, групи, статии", 200, "АКТИВ"),
+         BandedColumn("AId", kIdent, 70, "АКТИВ"), BandedColumn("AInSum", kInSum, 80, "АКТИВ"),
+         BandedColumn("AOtchSt", "Отчетна стойност", 120, "АКТИВ"),
+         BandedColumn("PRazd", "Раздели, групи, статии", 200, "ПАСИВ"),
+         BandedColumn("PId", kIdent, 70, "ПАСИВ"), BandedColumn("PInSum", kInSum, 80, "ПАСИВ"),
+         BandedColumn("POtchSt", "Отчетна стойност", 120, "ПАСИВ")});
     AddTextMemo(ARazdDBM, {"ARazd", "AEngRazd", "AAltRazd"});
     AddMemo(AOtchStDBM, "AOtchSt", "'АКТИВ - отчетна стойност'", true);
     AddTextMemo(PRazdDBM, {"PRazd", "PEngRazd", "PAltRazd"});

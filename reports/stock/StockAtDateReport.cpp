@@ -212,170 +212,220 @@ bool KnownWarehouses(const std::string& list) {
     return true;
 }
 
+namespace at_date {
+
+// The steps' shared state: the chain, the answers, the report's mode, whether orders filter the
+// list, and the date as last typed.
+struct StockAtDateSteps {
+    reporting::ReportStepChain& Chain;
+    StockAtDateParams& P;
+    int Mode;
+    bool OrderFilter;
+    std::string DateText;
+};
+
+void AskDate(StockAtDateSteps& s) {
+    std::string typed = s.DateText;
+    const int r = reporting::AskDateTextStep(typed, false, 0);
+    const auto date = reporting::FieldDate(typed);
+    if (r == reporting::kStepOk && !date) {
+        ShowStockError("Невалидна дата!");
+        return;
+    }
+    if (s.Chain.Answer(r, kSubject)) {
+        s.P.Date = *date;
+        s.DateText = core::DateToStr(s.P.Date);
+        s.Chain.Add("Към Дата", s.DateText);
+    }
+}
+
+void AskSubject(StockAtDateSteps& s) {
+    int choice = s.P.Subject;
+    if (s.Chain.Answer(reporting::AskReportSubjectStep(choice, s.P.SubjectText, true),
+                       kWarehouse)) {
+        s.P.Subject = choice;
+        SaveStockSubject(choice);
+        s.Chain.Add("Справката е за", s.P.SubjectText);
+    }
+}
+
+void AskWarehouse(StockAtDateSteps& s) {
+    std::string code = s.P.Warehouse;
+    const int r = reporting::AskWarehouseStep(code, true, "");
+    code = core::Trim(code);
+    if (r == reporting::kStepOk && !KnownWarehouses(code)) {
+        ShowStockError("Няма такъв склад в картотеката!");
+        return;
+    }
+    if (s.Chain.Answer(r, s.Mode == 1 ? kPriceChoice : kMaterial)) {
+        s.P.Warehouse = code;
+        s.Chain.Add("Склад", code.empty() ? kAll : code);
+    }
+}
+
+void AskMaterial(StockAtDateSteps& s) {
+    std::string code = s.P.Material;
+    const int r = reporting::AskMaterialStep(code, true, s.P.SubjectText);
+    code = core::Trim(code);
+    if (r == reporting::kStepOk && !KnownStockCode("Mat", code)) {
+        ShowStockError("Материал №" + code + " го няма в картотеката!");
+        return;
+    }
+    const int next = !code.empty() ? kConfirm : s.OrderFilter ? kOrder : kGroup;
+    if (s.Chain.Answer(r, next)) {
+        s.P.Material = code;
+        if (code.empty())
+            s.Chain.Add("Код " + s.P.SubjectText, "всички");
+        else
+            s.Chain.Add(s.P.SubjectText, code);
+    }
+}
+
+void AskOrder(StockAtDateSteps& s) {
+    std::string code = s.P.OrderNo;
+    const int r = reporting::AskZaiavkaStep(code, true, "Филтриране по заявка:");
+    code = core::Trim(code);
+    if (s.Chain.Answer(r, code.empty() ? kGroup : kConfirm)) {
+        s.P.OrderNo = code;
+        if (code.empty())
+            s.Chain.Add("По заявка", kAll);
+        else
+            s.Chain.Add("По заявка №", code);
+    }
+}
+
+void AskGroup(StockAtDateSteps& s) {
+    std::string code = s.P.Group;
+    const int r = reporting::AskGroupStep("Група материали/стоки", code, true, "mat");
+    code = core::Trim(code);
+    if (r == reporting::kStepOk && !KnownStockCode("MatGr", code)) {
+        ShowStockError("Няма такава група в картотеката!");
+        return;
+    }
+    if (s.Chain.Answer(r, code.empty() ? kConfirm : kSubgroup)) {
+        s.P.Group = code;
+        s.P.Subgroup.clear();
+        s.P.Kind.clear();
+        s.Chain.Add("Група м-ли/стоки", code.empty() ? kAll : code);
+    }
+}
+
+void AskSubgroup(StockAtDateSteps& s) {
+    std::string code = s.P.Subgroup;
+    const int r =
+        reporting::AskSubgroupStep("Подгрупа материали/стоки", s.P.Group, code, true, "mat");
+    code = core::Trim(code);
+    if (s.Chain.Answer(r, code.empty() ? kConfirm : kKind)) {
+        s.P.Subgroup = code;
+        s.P.Kind.clear();
+        s.Chain.Add("Подгрупа м-ли/стоки", code.empty() ? kAll : code);
+    }
+}
+
+void AskKind(StockAtDateSteps& s) {
+    std::string code = s.P.Kind;
+    const int r = reporting::AskSubgroupKindStep("Вид материали/стоки", s.P.Group, s.P.Subgroup,
+                                                 code, true, "mat");
+    code = core::Trim(code);
+    if (s.Chain.Answer(r, kConfirm)) {
+        s.P.Kind = code;
+        s.Chain.Add("Вид м-ли/стоки", code.empty() ? kAll : code);
+    }
+}
+
+void AskPriceChoice(StockAtDateSteps& s) {
+    int choice = s.P.ByPriceList ? 0 : 1; // preset by position, answered from 1
+    const int r = reporting::AskTwoOptionsStep("Избор на цени", "По ценова листа",
+                                               "По счетоводна стойност", choice, true);
+    if (s.Chain.Answer(r, choice == 2 ? kGrouping : kPriceList)) {
+        s.P.ByPriceList = choice != 2;
+        s.Chain.Add("По ...", s.P.ByPriceList ? "Ценова листа" : "Отчетна стойност");
+    }
+}
+
+void AskPriceList(StockAtDateSteps& s) {
+    std::string code = s.P.PriceList;
+    if (!reporting::AskPriceKind("Ценова листа", code)) {
+        s.Chain.Answer(reporting::kStepBack, kGrouping, kPriceChoice);
+        return;
+    }
+    code = core::Trim(code);
+    if (code.empty() || !KnownStockCode("Prices", code)) {
+        ShowStockError("Няма такава ценова листа!");
+        return;
+    }
+    if (s.Chain.Answer(reporting::kStepOk, kGrouping)) {
+        s.P.PriceList = code;
+        s.Chain.Add("По ценова листа", "№ " + code);
+    }
+}
+
+void AskGrouping(StockAtDateSteps& s) {
+    int choice = s.P.ByLocation ? 1 : 0;
+    const int r =
+        reporting::AskTwoOptionsStep("Групиране по:", "Група", "Местонахождение", choice, true);
+    if (s.Chain.Answer(r, kPrintKind)) {
+        s.P.ByLocation = choice == 2;
+        s.Chain.Add("Групиране по:", s.P.ByLocation ? "Местонахождение" : "Група");
+    }
+}
+
+void AskPrintKind(StockAtDateSteps& s) {
+    int choice = s.P.QuantityOnly ? 1 : 0;
+    const int r = reporting::AskTwoOptionsStep("Разпечатка ", "Количество и стойност",
+                                               "Само количество", choice, true);
+    if (s.Chain.Answer(r, kConfirm)) {
+        s.P.QuantityOnly = choice == 2;
+        s.Chain.Add("Разпечатка:", s.P.QuantityOnly ? "Само количество" : "Количество и стойност");
+    }
+}
+
+} // namespace at_date
+
 bool AskStockAtDateParams(const std::string& caption, int mode, StockAtDateParams& p) {
     const bool orderFilter = common::ReadBoolSetting(1, 703, 615, 100);
     std::string dateText = core::DateToStr(core::Date());
     p.Subject = StockSubjectPreset();
     reporting::ReportStepChain chain(caption);
+    at_date::StockAtDateSteps s{chain, p, mode, orderFilter, dateText};
     while (!chain.Done()) {
         switch (chain.Current()) {
-        case kDate: {
-            std::string typed = dateText;
-            const int r = reporting::AskDateTextStep(typed, false, 0);
-            const auto date = reporting::FieldDate(typed);
-            if (r == reporting::kStepOk && !date) {
-                ShowStockError("Невалидна дата!");
-                break;
-            }
-            if (chain.Answer(r, kSubject)) {
-                p.Date = *date;
-                dateText = core::DateToStr(p.Date);
-                chain.Add("Към Дата", dateText);
-            }
+        case kDate:
+            at_date::AskDate(s);
             break;
-        }
-        case kSubject: {
-            int choice = p.Subject;
-            if (chain.Answer(reporting::AskReportSubjectStep(choice, p.SubjectText, true),
-                             kWarehouse)) {
-                p.Subject = choice;
-                SaveStockSubject(choice);
-                chain.Add("Справката е за", p.SubjectText);
-            }
+        case kSubject:
+            at_date::AskSubject(s);
             break;
-        }
-        case kWarehouse: {
-            std::string code = p.Warehouse;
-            const int r = reporting::AskWarehouseStep(code, true, "");
-            code = core::Trim(code);
-            if (r == reporting::kStepOk && !KnownWarehouses(code)) {
-                ShowStockError("Няма такъв склад в картотеката!");
-                break;
-            }
-            if (chain.Answer(r, mode == 1 ? kPriceChoice : kMaterial)) {
-                p.Warehouse = code;
-                chain.Add("Склад", code.empty() ? kAll : code);
-            }
+        case kWarehouse:
+            at_date::AskWarehouse(s);
             break;
-        }
-        case kMaterial: {
-            std::string code = p.Material;
-            const int r = reporting::AskMaterialStep(code, true, p.SubjectText);
-            code = core::Trim(code);
-            if (r == reporting::kStepOk && !KnownStockCode("Mat", code)) {
-                ShowStockError("Материал №" + code + " го няма в картотеката!");
-                break;
-            }
-            const int next = !code.empty() ? kConfirm : orderFilter ? kOrder : kGroup;
-            if (chain.Answer(r, next)) {
-                p.Material = code;
-                if (code.empty())
-                    chain.Add("Код " + p.SubjectText, "всички");
-                else
-                    chain.Add(p.SubjectText, code);
-            }
+        case kMaterial:
+            at_date::AskMaterial(s);
             break;
-        }
-        case kOrder: {
-            std::string code = p.OrderNo;
-            const int r = reporting::AskZaiavkaStep(code, true, "Филтриране по заявка:");
-            code = core::Trim(code);
-            if (chain.Answer(r, code.empty() ? kGroup : kConfirm)) {
-                p.OrderNo = code;
-                if (code.empty())
-                    chain.Add("По заявка", kAll);
-                else
-                    chain.Add("По заявка №", code);
-            }
+        case kOrder:
+            at_date::AskOrder(s);
             break;
-        }
-        case kGroup: {
-            std::string code = p.Group;
-            const int r = reporting::AskGroupStep("Група материали/стоки", code, true, "mat");
-            code = core::Trim(code);
-            if (r == reporting::kStepOk && !KnownStockCode("MatGr", code)) {
-                ShowStockError("Няма такава група в картотеката!");
-                break;
-            }
-            if (chain.Answer(r, code.empty() ? kConfirm : kSubgroup)) {
-                p.Group = code;
-                p.Subgroup.clear();
-                p.Kind.clear();
-                chain.Add("Група м-ли/стоки", code.empty() ? kAll : code);
-            }
+        case kGroup:
+            at_date::AskGroup(s);
             break;
-        }
-        case kSubgroup: {
-            std::string code = p.Subgroup;
-            const int r =
-                reporting::AskSubgroupStep("Подгрупа материали/стоки", p.Group, code, true, "mat");
-            code = core::Trim(code);
-            if (chain.Answer(r, code.empty() ? kConfirm : kKind)) {
-                p.Subgroup = code;
-                p.Kind.clear();
-                chain.Add("Подгрупа м-ли/стоки", code.empty() ? kAll : code);
-            }
+        case kSubgroup:
+            at_date::AskSubgroup(s);
             break;
-        }
-        case kKind: {
-            std::string code = p.Kind;
-            const int r = reporting::AskSubgroupKindStep("Вид материали/стоки", p.Group, p.Subgroup,
-                                                         code, true, "mat");
-            code = core::Trim(code);
-            if (chain.Answer(r, kConfirm)) {
-                p.Kind = code;
-                chain.Add("Вид м-ли/стоки", code.empty() ? kAll : code);
-            }
+        case kKind:
+            at_date::AskKind(s);
             break;
-        }
-        case kPriceChoice: {
-            int choice = p.ByPriceList ? 0 : 1; // preset by position, answered from 1
-            const int r = reporting::AskTwoOptionsStep("Избор на цени", "По ценова листа",
-                                                       "По счетоводна стойност", choice, true);
-            if (chain.Answer(r, choice == 2 ? kGrouping : kPriceList)) {
-                p.ByPriceList = choice != 2;
-                chain.Add("По ...", p.ByPriceList ? "Ценова листа" : "Отчетна стойност");
-            }
+        case kPriceChoice:
+            at_date::AskPriceChoice(s);
             break;
-        }
-        case kPriceList: {
-            std::string code = p.PriceList;
-            if (!reporting::AskPriceKind("Ценова листа", code)) {
-                chain.Answer(reporting::kStepBack, kGrouping, kPriceChoice);
-                break;
-            }
-            code = core::Trim(code);
-            if (code.empty() || !KnownStockCode("Prices", code)) {
-                ShowStockError("Няма такава ценова листа!");
-                break;
-            }
-            if (chain.Answer(reporting::kStepOk, kGrouping)) {
-                p.PriceList = code;
-                chain.Add("По ценова листа", "№ " + code);
-            }
+        case kPriceList:
+            at_date::AskPriceList(s);
             break;
-        }
-        case kGrouping: {
-            int choice = p.ByLocation ? 1 : 0;
-            const int r = reporting::AskTwoOptionsStep("Групиране по:", "Група", "Местонахождение",
-                                                       choice, true);
-            if (chain.Answer(r, kPrintKind)) {
-                p.ByLocation = choice == 2;
-                chain.Add("Групиране по:", p.ByLocation ? "Местонахождение" : "Група");
-            }
+        case kGrouping:
+            at_date::AskGrouping(s);
             break;
-        }
-        case kPrintKind: {
-            int choice = p.QuantityOnly ? 1 : 0;
-            const int r = reporting::AskTwoOptionsStep("Разпечатка ", "Количество и стойност",
-                                                       "Само количество", choice, true);
-            if (chain.Answer(r, kConfirm)) {
-                p.QuantityOnly = choice == 2;
-                chain.Add("Разпечатка:",
-                          p.QuantityOnly ? "Само количество" : "Количество и стойност");
-            }
+        case kPrintKind:
+            at_date::AskPrintKind(s);
             break;
-        }
         case kConfirm:
             if (chain.Answer(reporting::ConfirmReportCreationStep(true), -1))
                 return true;
