@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/ClientSession.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
@@ -80,7 +81,7 @@ void PurchaseProtocolWindow::SaveConsignment() {
     }
     const auto date = FieldDate(SchDate);
     if (!date) {
-        ui::ShowPlainMessage("Липсва счетоводна дата!");
+        ui::ShowPlainMessage(documents::kMissingAccountingDate);
         Focus(SchDate);
         return;
     }

@@ -10,6 +10,7 @@
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
+#include "documents/DocumentDateCheck.h"
 #include "documents/DocumentServices.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
@@ -444,7 +445,7 @@ void PurchaseProtocolWindow::GlobalEnter(ui::Control& entered) {
         if (t > 105 && (!Required(edID, "Липсва номер доставчик!") ||
                         !Required(edNm, "Липсва наименование на доставчика!")))
             return;
-        if (t > 106 && !Required(SchDate, "Липсва счетоводна дата!"))
+        if (t > 106 && !Required(SchDate, documents::kMissingAccountingDate))
             return;
         if (t > 107 && !Required(Sdel, "Не е избран вид сделка!"))
             return;
