@@ -207,7 +207,7 @@ protected:
         // account and code dialogs.
         common::ReadFirmData(common::CurrentSession());
         savedSteps_ = common::GetReportStepHooks();
-        savedAccountDialog_ = common::AskAccountAnalyticsEx;
+        savedAccountDialog_ = common::PostingAccountDialog();
         reporting::InstallReportSteps();
         documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
                                                        core::DateTime, std::int64_t,
@@ -216,7 +216,7 @@ protected:
 
     void TearDown() override {
         common::SetReportStepHooks(savedSteps_);
-        common::AskAccountAnalyticsEx = savedAccountDialog_;
+        common::SetPostingAccountDialog(savedAccountDialog_);
         DemoFirmDay::TearDown();
         // The program's services as the features registered them, for the other road.
         documents::Services() = savedServices_;

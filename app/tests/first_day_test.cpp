@@ -116,7 +116,7 @@ protected:
             std::cerr << "shown:\n" << Shown();
         report::SetPreviewWindowFactory(nullptr);
         common::SetReportStepHooks(savedSteps_);
-        common::AskAccountAnalyticsEx = nullptr;
+        common::SetPostingAccountDialog(nullptr);
         common::SetCatalogLookup(nullptr);
         documents::Services() = services_;
         FirmModes::TearDown();
