@@ -16,6 +16,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/TransferRules.h"
 
@@ -108,11 +109,10 @@ TFmStoki_9723::TFmStoki_9723(ui::Component* owner) : ui::Form(owner, "TFmStoki_9
 
     const auto guarded = [this](void (TFmStoki_9723::*f)()) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard guard(inExit_);
+            if (guard.Again())
                 return;
-            inExit_ = true;
             (this->*f)();
-            inExit_ = false;
         };
     };
     const auto f10 = [](void (TFmStoki_9723::*f)(), TFmStoki_9723* self) {

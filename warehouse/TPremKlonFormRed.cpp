@@ -17,6 +17,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
 #include "warehouse/TPremFormRed.h"
 #include "warehouse/TransferRules.h"
 
@@ -77,11 +78,10 @@ TPremKlonFormRed::TPremKlonFormRed(ui::Component* owner) : ui::Form(owner, "Prem
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     const auto once = [this](void (TPremKlonFormRed::*f)()) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard guard(inExit_);
+            if (guard.Again())
                 return;
-            inExit_ = true;
             (this->*f)();
-            inExit_ = false;
         };
     };
     Edit1.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { Edit1KeyDown(key); };
