@@ -28,6 +28,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/posting/ConsignmentDeliveryPosting.h"
@@ -76,57 +77,53 @@ void TConsiPrtFRM::BuildControls() {
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 800, 520);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     const auto edit = [](ui::Control& e, int tag, int x, int y, int w) {
         e.SetTag(tag);
         e.SetBounds(x, y, w, 22);
     };
     CustP.SetBounds(4, 4, 792, 112);
-    label(Label1, "Доставчик", 6, 8, 70);
+    ui::PlaceCaption(Label1, "Доставчик", 6, 8, 70);
     edit(edID, 101, 80, 6, 80);
     edit(edNm, 102, 164, 6, 620);
-    label(Label2, "Град", 6, 34, 70);
+    ui::PlaceCaption(Label2, "Град", 6, 34, 70);
     edit(edCity, 103, 80, 32, 160);
-    label(Label3, "Адрес", 250, 34, 50);
+    ui::PlaceCaption(Label3, "Адрес", 250, 34, 50);
     edit(edAddr, 104, 304, 32, 480);
-    label(Label4, "Банка", 6, 60, 70);
+    ui::PlaceCaption(Label4, "Банка", 6, 60, 70);
     edBank.SetBounds(80, 58, 240, 22);
-    label(Label5, "Банкова сметка", 330, 60, 100);
+    ui::PlaceCaption(Label5, "Банкова сметка", 330, 60, 100);
     edBankS.SetBounds(434, 58, 200, 22);
-    label(Label6, "Данъчен №", 6, 86, 70);
+    ui::PlaceCaption(Label6, "Данъчен №", 6, 86, 70);
     edit(edDanN, 105, 80, 84, 120);
     edDanN.SetMaxLength(10);
-    label(Label7, "БУЛСТАТ", 210, 86, 60);
+    ui::PlaceCaption(Label7, "БУЛСТАТ", 210, 86, 60);
     edBULStat.SetBounds(274, 84, 120, 22);
 
-    label(Label10, "Счетоводна дата", 8, 122, 110);
+    ui::PlaceCaption(Label10, "Счетоводна дата", 8, 122, 110);
     edit(SchDate, 106, 8, 140, 90);
     SchDate.SetEditMask(kProtocolDateMask);
     SpeedButton1.SetBounds(100, 140, 22, 22);
-    label(Label11, "Вид сделка", 132, 122, 80);
+    ui::PlaceCaption(Label11, "Вид сделка", 132, 122, 80);
     edit(Sdel, 107, 132, 140, 40);
     SdelL.SetBounds(176, 144, 170, 16);
-    label(Label12, "№ документ", 350, 122, 90);
+    ui::PlaceCaption(Label12, "№ документ", 350, 122, 90);
     edit(ENDoc, 108, 350, 140, 120);
     ENDoc.SetMaxLength(20);
-    label(Label13, "Дата ", 480, 122, 90);
+    ui::PlaceCaption(Label13, "Дата ", 480, 122, 90);
     edit(MaskEditd, 109, 480, 140, 90);
     MaskEditd.SetEditMask(kProtocolDateMask);
     SpeedButton2.SetBounds(572, 140, 22, 22);
-    label(Label14, "Плащане до ", 604, 122, 90);
+    ui::PlaceCaption(Label14, "Плащане до ", 604, 122, 90);
     edit(SrokPL, 110, 604, 140, 90);
     SrokPL.SetEditMask(kProtocolDateMask);
     SpeedButton3.SetBounds(696, 140, 22, 22);
-    label(Label15, "Начин на плащане", 8, 170, 120);
+    ui::PlaceCaption(Label15, "Начин на плащане", 8, 170, 120);
     edit(NachPl, 111, 8, 188, 40);
     NachPlL.SetBounds(52, 192, 160, 16);
-    label(Label16, "Вид валута", 220, 170, 80);
+    ui::PlaceCaption(Label16, "Вид валута", 220, 170, 80);
     edit(edValuta, 112, 220, 188, 50);
     ValutaL.SetBounds(274, 192, 140, 16);
-    label(Label17, "Валутен курс", 420, 170, 90);
+    ui::PlaceCaption(Label17, "Валутен курс", 420, 170, 90);
     edit(edvalK, 113, 420, 188, 90);
 
     btnnew.SetCaption("Въвеждане");

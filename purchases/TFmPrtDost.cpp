@@ -20,6 +20,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "sales/TNUM_Frm.h"
@@ -54,36 +55,32 @@ void TFmPrtDost::BuildControls() {
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 865, 520);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     const auto edit = [](ui::Control& e, int tag, int x, int y, int w) {
         e.SetTag(tag);
         e.SetBounds(x, y, w, 22);
     };
     CustP.SetBounds(4, 4, 857, 112);
-    label(Label1, "Доставчик", 6, 8, 70);
+    ui::PlaceCaption(Label1, "Доставчик", 6, 8, 70);
     edit(edID, 101, 80, 6, 80);
     edID.SetMaxLength(20);
     edit(edNm, 102, 164, 6, 400);
-    label(CntrLb, "Държава", 574, 8, 60);
+    ui::PlaceCaption(CntrLb, "Държава", 574, 8, 60);
     Cntr.SetBounds(636, 6, 40, 22);
     CntrCap.SetBounds(680, 8, 170, 16);
-    label(Label2, "Град", 6, 34, 70);
+    ui::PlaceCaption(Label2, "Град", 6, 34, 70);
     edit(edCity, 103, 80, 32, 160);
-    label(Label3, "Адрес", 250, 34, 50);
+    ui::PlaceCaption(Label3, "Адрес", 250, 34, 50);
     edit(edAddr, 104, 304, 32, 546);
-    label(BankLb, "Банка", 6, 60, 70);
+    ui::PlaceCaption(BankLb, "Банка", 6, 60, 70);
     edBank.SetBounds(80, 58, 200, 22);
-    label(BankSLb, "Б. сметка", 290, 60, 70);
+    ui::PlaceCaption(BankSLb, "Б. сметка", 290, 60, 70);
     edBankS.SetBounds(364, 58, 200, 22);
-    label(Label5, "Данъчен (VAT) №", 6, 86, 110);
+    ui::PlaceCaption(Label5, "Данъчен (VAT) №", 6, 86, 110);
     edit(edDanN, 105, 120, 84, 120);
     edDanN.SetMaxLength(10);
-    label(Label7, "БУЛСТАТ", 250, 86, 60);
+    ui::PlaceCaption(Label7, "БУЛСТАТ", 250, 86, 60);
     edBULStat.SetBounds(314, 84, 120, 22);
-    label(BrCap, "Поделение", 444, 86, 70);
+    ui::PlaceCaption(BrCap, "Поделение", 444, 86, 70);
     BranchID.SetBounds(516, 84, 60, 22);
     BranchName.SetBounds(580, 88, 270, 16);
     for (ui::Control* c : {static_cast<ui::Control*>(&BrCap), static_cast<ui::Control*>(&BranchID),
@@ -96,44 +93,44 @@ void TFmPrtDost::BuildControls() {
     red.FontColor = ui::clRed;
     VopLb.SetFont(red);
     VopLb.SetVisible(false);
-    label(Label10, "Счетоводна дата", 8, 122, 110);
+    ui::PlaceCaption(Label10, "Счетоводна дата", 8, 122, 110);
     edit(SchDate, 106, 8, 140, 90);
     SchDate.SetEditMask(kProtocolDateMask);
     SpeedButton1.SetBounds(100, 140, 22, 22);
-    label(Label11, "Вид сделка", 132, 122, 80);
+    ui::PlaceCaption(Label11, "Вид сделка", 132, 122, 80);
     edit(Sdel, 107, 132, 140, 40);
     SdelName.SetBounds(176, 144, 160, 16);
-    label(Label14, "Протокол №", 340, 122, 90);
+    ui::PlaceCaption(Label14, "Протокол №", 340, 122, 90);
     edit(ENDoc, 108, 340, 140, 120);
     ENDoc.SetMaxLength(20);
-    label(Label15, "Дата на документа", 470, 122, 120);
+    ui::PlaceCaption(Label15, "Дата на документа", 470, 122, 120);
     edit(MaskEditd, 109, 470, 140, 90);
     MaskEditd.SetEditMask(kProtocolDateMask);
     SpeedButton2.SetBounds(562, 140, 22, 22);
-    label(Label18, "Срок за плащане", 594, 122, 160);
+    ui::PlaceCaption(Label18, "Срок за плащане", 594, 122, 160);
     edit(SrokPL, 110, 594, 140, 90);
     SrokPL.SetEditMask(kProtocolDateMask);
     BtnSrok.SetBounds(686, 140, 22, 22);
-    label(VopFaktLb, "По фактура №:", 8, 170, 90);
+    ui::PlaceCaption(VopFaktLb, "По фактура №:", 8, 170, 90);
     edit(VopNFakt, 0, 100, 168, 120);
-    label(VopOtLb, "От Дата", 226, 170, 50);
+    ui::PlaceCaption(VopOtLb, "От Дата", 226, 170, 50);
     edit(VopFaktData, 111, 280, 168, 90);
     VopFaktData.SetEditMask(kProtocolDateMask);
     for (ui::Control* c :
          {static_cast<ui::Control*>(&VopFaktLb), static_cast<ui::Control*>(&VopNFakt),
           static_cast<ui::Control*>(&VopOtLb), static_cast<ui::Control*>(&VopFaktData)})
         c->SetVisible(false);
-    label(Label16, "Вид валута", 8, 196, 80);
+    ui::PlaceCaption(Label16, "Вид валута", 8, 196, 80);
     edit(edValuta, 112, 8, 214, 50);
     ValutaL.SetBounds(62, 218, 120, 16);
-    label(Label17, "Вал. курс", 190, 196, 70);
+    ui::PlaceCaption(Label17, "Вал. курс", 190, 196, 70);
     edit(edvalK, 113, 190, 214, 90);
-    label(Label12, "Вид плащане", 290, 196, 90);
+    ui::PlaceCaption(Label12, "Вид плащане", 290, 196, 90);
     edit(NachPl, 115, 290, 214, 40);
     NachPlL.SetBounds(334, 218, 120, 16);
-    label(Label4, "Цен. листа", 460, 196, 80);
+    ui::PlaceCaption(Label4, "Цен. листа", 460, 196, 80);
     edit(EdPrice, 113, 460, 214, 50);
-    label(BCap, "От склад", 520, 196, 110);
+    ui::PlaceCaption(BCap, "От склад", 520, 196, 110);
     edit(BSkl, 116, 520, 214, 60);
     SklCap.SetBounds(584, 218, 160, 16);
     for (ui::Control* c : {static_cast<ui::Control*>(&BCap), static_cast<ui::Control*>(&BSkl),
@@ -144,7 +141,7 @@ void TFmPrtDost::BuildControls() {
     LaborantEd.SetBounds(6, 16, 60, 22);
     LaborantName.SetBounds(70, 20, 220, 16);
     LaborantPan.SetVisible(false);
-    label(RemarkeCap, "Ремарке", 320, 256, 60);
+    ui::PlaceCaption(RemarkeCap, "Ремарке", 320, 256, 60);
     Remarke.SetBounds(384, 254, 120, 22);
     RemarkeCap.SetVisible(false);
     Remarke.SetVisible(false);
@@ -178,9 +175,9 @@ void TFmPrtDost::BuildControls() {
     TotP.SetBounds(4, 476, 857, 40);
     ImportXLS.SetBounds(4, 8, 24, 24);
     ImportXLS.SetHint("Ипортиране от Excel");
-    label(Label6, "Общо кол-во", 36, 12, 80);
+    ui::PlaceCaption(Label6, "Общо кол-во", 36, 12, 80);
     ObKol.SetBounds(118, 8, 90, 22);
-    label(Label13, "Общо ст.", 420, 12, 60);
+    ui::PlaceCaption(Label13, "Общо ст.", 420, 12, 60);
     ObSuma.SetBounds(482, 8, 110, 22);
     ObDDS.SetBounds(596, 8, 110, 22);
     Edit3.SetBounds(710, 8, 120, 22);
