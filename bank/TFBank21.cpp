@@ -7,18 +7,15 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/RowLayout.h"
 
 namespace bank {
 
 TFBank21::TFBank21(ui::Component* owner) : TFBank21Lv(owner, true) {
     SetTag(7096);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Cap11, "Вид валута:", 8, 72, 110);
-    label(Cap12, "Валутен курс:", 360, 72, 110);
-    label(Cap13, "Количество:", 360, 8, 110);
+    ui::PlaceCaption(Cap11, "Вид валута:", 8, 72, 110);
+    ui::PlaceCaption(Cap12, "Валутен курс:", 360, 72, 110);
+    ui::PlaceCaption(Cap13, "Количество:", 360, 8, 110);
     L11.SetBounds(120, 72, 230, 16);
     L12.SetBounds(472, 72, 120, 16);
     L13.SetBounds(472, 8, 120, 16);

@@ -22,6 +22,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace bank {
 
@@ -63,15 +64,11 @@ void TFBank21Lv::BuildControls() {
     SetKeyPreview(true);
     if (!currency_)
         SetFormStyle(ui::FormStyle::StayOnTop);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Cap14, "Сума:", 8, 8, 110);
-    label(Cap16, "Банка:", 8, 28, 110);
-    label(Cap17, "Банкова сметка:", 8, 48, 110);
-    label(Cap18, "Дата:", 360, 28, 110);
-    label(Cap19, "№ извлечение:", 360, 48, 110);
+    ui::PlaceCaption(Cap14, "Сума:", 8, 8, 110);
+    ui::PlaceCaption(Cap16, "Банка:", 8, 28, 110);
+    ui::PlaceCaption(Cap17, "Банкова сметка:", 8, 48, 110);
+    ui::PlaceCaption(Cap18, "Дата:", 360, 28, 110);
+    ui::PlaceCaption(Cap19, "№ извлечение:", 360, 48, 110);
     L14.SetBounds(120, 8, 120, 16);
     L15.SetBounds(250, 8, 40, 16);
     L16.SetBounds(120, 28, 230, 16);
@@ -80,7 +77,7 @@ void TFBank21Lv::BuildControls() {
     L19.SetBounds(472, 48, 120, 16);
     for (ui::Label* l : {&L20, &L21, &L22})
         l->SetVisible(false);
-    label(LabNapr, "Направление:", 8, 120, 110);
+    ui::PlaceCaption(LabNapr, "Направление:", 8, 120, 110);
     ENapr.SetBounds(120, 116, 90, 22);
     ENapr.SetMaxLength(10);
     LNapr.SetBounds(218, 120, 300, 16);

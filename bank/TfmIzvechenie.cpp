@@ -40,6 +40,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace bank {
 
@@ -109,19 +110,15 @@ TfmIzvechenie::~TfmIzvechenie() {
 
 void TfmIzvechenie::BuildControls() {
     SetBounds(0, 0, 760, 520);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Банка:", 8, 8, 90);
+    ui::PlaceCaption(Label1, "Банка:", 8, 8, 90);
     edBank.SetBounds(8, 26, 110, 22);
     bankL.SetBounds(124, 30, 260, 16);
-    label(Label2, "Банкова сметка:", 8, 52, 120);
+    ui::PlaceCaption(Label2, "Банкова сметка:", 8, 52, 120);
     edBankSm.SetBounds(8, 70, 200, 22);
-    label(Label3, "Дата:", 392, 8, 90);
+    ui::PlaceCaption(Label3, "Дата:", 392, 8, 90);
     MaskEdit1.SetEditMask("!99/99/9999;0;_");
     MaskEdit1.SetBounds(392, 26, 90, 22);
-    label(Label4, "Извлечение №:", 392, 52, 120);
+    ui::PlaceCaption(Label4, "Извлечение №:", 392, 52, 120);
     NDocE.SetBounds(392, 70, 120, 22);
     required_ = {&edBank, &edBankSm, &MaskEdit1, &NDocE};
     for (ui::Edit* c : required_)
@@ -139,13 +136,13 @@ void TfmIzvechenie::BuildControls() {
     DBGrid1.SetBounds(8, 140, 744, 250);
     DBGrid1.SetReadOnly(true);
     NaprL.SetVisible(false);
-    label(Label5, "Старо салдо:", 8, 400, 120);
+    ui::PlaceCaption(Label5, "Старо салдо:", 8, 400, 120);
     StaroSaldo.SetBounds(130, 400, 120, 16);
-    label(Label6, "Приход за деня:", 8, 420, 120);
+    ui::PlaceCaption(Label6, "Приход за деня:", 8, 420, 120);
     PRIHCap.SetBounds(130, 420, 120, 16);
-    label(Label7, "Разход за деня:", 8, 440, 120);
+    ui::PlaceCaption(Label7, "Разход за деня:", 8, 440, 120);
     RazhCap.SetBounds(130, 440, 120, 16);
-    label(Label8, "Ново салдо:", 8, 460, 120);
+    ui::PlaceCaption(Label8, "Ново салдо:", 8, 460, 120);
     NovoSaldo.SetBounds(130, 460, 120, 16);
     button(BitBtn1, "Запис", 400, 480, 80);
     button(SpeedButton4, "Сторно", 486, 480, 80);

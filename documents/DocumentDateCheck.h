@@ -18,7 +18,7 @@ inline constexpr const char* kLaterDocumentDate =
 // A date field holds no date at all: no digit is typed in it (the mask's marks do not count).
 bool DateTextBlank(std::string_view text);
 
-// "Липсва счетоводна дата!" when the accounting date's text is blank; empty otherwise.
+// kMissingAccountingDate when the accounting date's text is blank; empty otherwise.
 std::string CheckAccountingDate(std::string_view text);
 
 // How far before the accounting date a document date may lie.

@@ -32,6 +32,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "purchases/DeliveryCostGoods.h"
 #include "purchases/ProtocolFieldHelpers.h"
@@ -105,17 +106,13 @@ void TDopRazForm::BuildControls() {
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 820, 560);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Дата", 8, 8, 90);
+    ui::PlaceCaption(Label1, "Дата", 8, 8, 90);
     MaskEdit1.SetEditMask(kProtocolDateMask);
     MaskEdit1.SetMaxLength(10);
     MaskEdit1.SetBounds(8, 26, 90, 22);
-    label(Label2, "N документ:", 110, 8, 100);
+    ui::PlaceCaption(Label2, "N документ:", 110, 8, 100);
     NDocE.SetBounds(110, 26, 110, 22);
-    label(Label3, "Счетоводна дата", 232, 8, 110);
+    ui::PlaceCaption(Label3, "Счетоводна дата", 232, 8, 110);
     MaskEdit2.SetEditMask(kProtocolDateMask);
     MaskEdit2.SetMaxLength(10);
     MaskEdit2.SetBounds(232, 26, 90, 22);
@@ -140,11 +137,11 @@ void TDopRazForm::BuildControls() {
     SMCap.SetBounds(8, 16, 780, 16);
     SaldoCap.SetBounds(8, 34, 780, 16);
 
-    label(NFaktL, "№ ф-ра за доставка:", 8, 122, 150);
+    ui::PlaceCaption(NFaktL, "№ ф-ра за доставка:", 8, 122, 150);
     NFaktE.SetBounds(160, 120, 120, 22);
-    label(KolCap, "Кол-во за разпределение:", 290, 122, 170);
+    ui::PlaceCaption(KolCap, "Кол-во за разпределение:", 290, 122, 170);
     Kol.SetBounds(462, 120, 100, 22);
-    label(StojnL, "Стойност за разпределене:", 8, 150, 170);
+    ui::PlaceCaption(StojnL, "Стойност за разпределене:", 8, 150, 170);
     StojnE.SetBounds(180, 148, 120, 22);
     StojnE.SetTag(190);
     for (ui::Control* c : {static_cast<ui::Control*>(&NFaktL), static_cast<ui::Control*>(&NFaktE),
@@ -191,10 +188,10 @@ void TDopRazForm::BuildControls() {
     MatDBGrid.SetDataSet(goods_.get());
     PopupMenu1.Items().Add(N1);
     MatDBGrid.SetPopupMenu(&PopupMenu1);
-    label(Label5, "Разпределено:", 8, 500, 100);
-    label(Label4, "0.00", 110, 500, 120);
-    label(Label6, "Сума:", 560, 500, 50);
-    label(SumCap, "", 612, 500, 190);
+    ui::PlaceCaption(Label5, "Разпределено:", 8, 500, 100);
+    ui::PlaceCaption(Label4, "0.00", 110, 500, 120);
+    ui::PlaceCaption(Label6, "Сума:", 560, 500, 50);
+    ui::PlaceCaption(SumCap, "", 612, 500, 190);
 }
 
 void TDopRazForm::BindEvents() {

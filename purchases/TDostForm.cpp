@@ -30,6 +30,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "purchases/PurchaseGridLines.h"
 #include "purchases/PurchaseSettings.h"
 
@@ -129,53 +130,49 @@ TDostForm::~TDostForm() = default;
 void TDostForm::BuildControls() {
     SetBounds(10, 1, 800, 600);
     SetKeyPreview(true);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     auto edit = [](ui::Control& e, int tag, int x, int y, int w) {
         e.SetTag(tag);
         e.SetBounds(x, y, w, 22);
     };
-    label(SchDataL, "Сч. дата:", 8, 8, 70);
+    ui::PlaceCaption(SchDataL, "Сч. дата:", 8, 8, 70);
     edit(SchDataE, 10, 80, 6, 86);
     SchDataE.SetEditMask("!99/99/9999;1;_");
     SchDataSB.SetBounds(168, 6, 22, 22);
-    label(SdelLB, "Вид сделка:", 200, 8, 110);
+    ui::PlaceCaption(SdelLB, "Вид сделка:", 200, 8, 110);
     edit(VidSdelkaE, 20, 312, 6, 40);
     DDSRejimEd.SetBounds(312, 6, 40, 22);
     DDSRejimEd.SetVisible(false);
     VidSdelkaL.SetBounds(356, 8, 200, 16);
-    label(VidDocC, "Вид документ:", 8, 36, 90);
+    ui::PlaceCaption(VidDocC, "Вид документ:", 8, 36, 90);
     edit(VidDocE, 30, 100, 34, 40);
     VidDocL.SetBounds(144, 36, 200, 16);
-    label(NDocC, "Документ N:", 350, 36, 80);
+    ui::PlaceCaption(NDocC, "Документ N:", 350, 36, 80);
     edit(NDocE, 40, 432, 34, 110);
     NDocE.SetMaxLength(kCodeLength);
-    label(DataDocC, "Дата док.:", 550, 36, 70);
+    ui::PlaceCaption(DataDocC, "Дата док.:", 550, 36, 70);
     edit(DataDocE, 50, 622, 34, 86);
     DataDocE.SetEditMask("!99/99/9999;1;_");
     DataDocSB.SetBounds(710, 34, 22, 22);
-    label(DanCap, "Дата дан. събитие:", 8, 64, 120);
+    ui::PlaceCaption(DanCap, "Дата дан. събитие:", 8, 64, 120);
     edit(DanData, 51, 130, 62, 86);
     DanData.SetEditMask("!99/99/9999;1;_");
     DanBtn.SetBounds(218, 62, 22, 22);
     for (ui::Control* c : {static_cast<ui::Control*>(&DanCap), static_cast<ui::Control*>(&DanData),
                            static_cast<ui::Control*>(&DanBtn)})
         c->SetVisible(false);
-    label(VidPLC, "Вид плащане:", 250, 64, 90);
+    ui::PlaceCaption(VidPLC, "Вид плащане:", 250, 64, 90);
     edit(VidPL, 52, 342, 62, 40);
     VidPLL.SetBounds(386, 64, 150, 16);
-    label(SrokPlC, "Срок за плащане:", 540, 64, 110);
+    ui::PlaceCaption(SrokPlC, "Срок за плащане:", 540, 64, 110);
     edit(SrokPlE, 55, 652, 62, 86);
     SrokPlE.SetEditMask("!99/99/9999;1;_");
     SrokPlSB.SetBounds(740, 62, 22, 22);
-    label(VVC, "Валута:", 8, 92, 60);
+    ui::PlaceCaption(VVC, "Валута:", 8, 92, 60);
     edit(VVE, 60, 70, 90, 50);
     VVL.SetBounds(124, 92, 150, 16);
-    label(VKursC, "Курс:", 280, 92, 40);
+    ui::PlaceCaption(VKursC, "Курс:", 280, 92, 40);
     edit(VKursE, 70, 322, 90, 90);
-    label(NIzpC, "N изпълнител:", 8, 120, 90);
+    ui::PlaceCaption(NIzpC, "N изпълнител:", 8, 120, 90);
     edit(NIzpE, 80, 100, 118, 90);
     NIzpE.SetMaxLength(kCodeLength);
     const struct {
@@ -190,23 +187,23 @@ void TDostForm::BuildControls() {
         s.E.SetEnabled(false);
         s.E.SetTabStop(false);
     }
-    label(CountryC, "Държава:", 620, 120, 60);
+    ui::PlaceCaption(CountryC, "Държава:", 620, 120, 60);
     edit(Edit1, 100, 682, 118, 60);
     Edit1.SetEnabled(false);
     IntrastatBtn.SetCaption("Интрастат данни");
     IntrastatBtn.SetBounds(682, 146, 110, 24);
     IntrastatBtn.SetVisible(false);
-    label(KodPridC, "Код на придобиване:", 8, 204, 130);
+    ui::PlaceCaption(KodPridC, "Код на придобиване:", 8, 204, 130);
     edit(KodPridE, 180, 140, 202, 50);
     KodPridL.SetBounds(194, 204, 220, 16);
     NaprL.SetBounds(420, 204, 200, 16);
-    label(MSmetkaC, "През:", 624, 204, 40);
+    ui::PlaceCaption(MSmetkaC, "През:", 624, 204, 40);
     MSmetkaL.SetBounds(666, 204, 120, 16);
-    label(StojnC, "Стойност:", 8, 232, 70);
+    ui::PlaceCaption(StojnC, "Стойност:", 8, 232, 70);
     edit(StojnE, 190, 80, 230, 100);
-    label(DDSL, "ДДС:", 190, 232, 40);
+    ui::PlaceCaption(DDSL, "ДДС:", 190, 232, 40);
     edit(DDSE, 200, 232, 230, 100);
-    label(VsichkoC, "Всичко:", 340, 232, 60);
+    ui::PlaceCaption(VsichkoC, "Всичко:", 340, 232, 60);
     edit(VsichkoE, 210, 402, 230, 100);
     VsichkoE.SetEnabled(false);
     NoAutoSum.SetCaption("Изключване на автоматичния сбор.");
@@ -264,7 +261,7 @@ void TDostForm::BuildControls() {
                 {LProt, "Протокол", 64}};
     int x = 8;
     for (const auto& c : caps) {
-        label(c.L, c.Text, x, 348, c.W);
+        ui::PlaceCaption(c.L, c.Text, x, 348, c.W);
         x += c.W;
     }
     RedSG.SetBounds(8, 366, 784, 130);
@@ -293,11 +290,11 @@ void TDostForm::BuildControls() {
     btnStorno.SetFont(red);
 
     SBPanel.SetBounds(0, 536, 800, 56);
-    label(SBL, "Фактура доставки", 4, 4, 500);
-    label(ObSumLb, "Об. Стойност", 4, 24, 150);
-    label(ObDDSLb, "Об. ДДС", 160, 24, 150);
-    label(TotalLb, "Всичко", 316, 24, 150);
-    label(SOKol, "Общо кол-во", 472, 24, 150);
+    ui::PlaceCaption(SBL, "Фактура доставки", 4, 4, 500);
+    ui::PlaceCaption(ObSumLb, "Об. Стойност", 4, 24, 150);
+    ui::PlaceCaption(ObDDSLb, "Об. ДДС", 160, 24, 150);
+    ui::PlaceCaption(TotalLb, "Всичко", 316, 24, 150);
+    ui::PlaceCaption(SOKol, "Общо кол-во", 472, 24, 150);
     PreviewStat.SetBounds(520, 4, 276, 48);
 }
 

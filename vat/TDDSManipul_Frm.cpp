@@ -27,6 +27,7 @@
 #include "platform/report/DataSetSheets.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "printing/PostedDocumentRouter.h"
 #include "server/TServerMethods1Client.h"
 #include "vat/VatLedgerCheck.h"
@@ -88,13 +89,9 @@ TDDSManipul_Frm::~TDDSManipul_Frm() {
 
 void TDDSManipul_Frm::BuildControls() {
     SetBounds(0, 0, 1000, 620);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Година", 8, 8, 60);
+    ui::PlaceCaption(Label1, "Година", 8, 8, 60);
     God.SetBounds(8, 24, 60, 22);
-    label(Label2, "Месец", 76, 8, 60);
+    ui::PlaceCaption(Label2, "Месец", 76, 8, 60);
     Mes.SetBounds(76, 24, 40, 22);
     PanVidDnevnik.SetCaption("  Вид дневник  ");
     PanVidDnevnik.SetBounds(130, 2, 170, 70);

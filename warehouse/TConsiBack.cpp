@@ -2,6 +2,7 @@
 // consignment line dialog, its records and its save.
 #include "warehouse/TConsiBack.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "common/CataloguePickLists.h"
@@ -26,6 +27,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
@@ -68,58 +70,47 @@ void TConsiBack::BuildControls() {
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 760, 470);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     QuitSB.SetCaption("Изход");
-    QuitSB.SetBounds(8, 4, 80, 24);
     StornoSB.SetCaption("Сторно!");
-    StornoSB.SetBounds(92, 4, 80, 24);
     ui::Font red = StornoSB.GetFont();
     red.FontColor = ui::clRed;
     StornoSB.SetFont(red);
-    CustP.SetBounds(8, 32, 744, 122);
-    label(Label1, "Клиент", 6, 8, 70);
-    edID.SetBounds(80, 6, 80, 22);
-    edNm.SetBounds(164, 6, 570, 22);
-    label(Label2, "Град", 6, 34, 70);
-    edCity.SetBounds(80, 32, 160, 22);
-    label(Label3, "Адрес", 250, 34, 60);
-    edAddr.SetBounds(314, 32, 420, 22);
-    label(Label4, "Телефон", 6, 60, 70);
-    edPhon.SetBounds(80, 58, 160, 22);
-    label(Label5, "Банка", 250, 60, 60);
-    edBank.SetBounds(314, 58, 180, 22);
-    label(Label6, "Банкова сметка", 500, 60, 100);
-    edBankS.SetBounds(604, 58, 130, 22);
-    label(Label7, "БУЛСТАТ", 6, 86, 70);
-    edBULStat.SetBounds(80, 84, 160, 22);
-    label(Label8, "Данъчен №", 250, 86, 70);
-    edDanN.SetBounds(324, 84, 120, 22);
     edDanN.SetMaxLength(10);
-    label(Label9, "МОЛ", 454, 86, 40);
-    edMOL.SetBounds(500, 84, 234, 22);
-
     SchDate.SetEditMask("!99/99/9999;1;_");
     ENDoc.SetMaxLength(20);
     MaskEditd.SetEditMask("!99/99/9999;1;_");
-
-    DBGrid1.SetBounds(8, 210, 744, 212);
     DBGrid1.SetReadOnly(true);
     btnnew.SetCaption("Въвеждане");
-    btnnew.SetBounds(8, 430, 110, 28);
     delBtn.SetCaption("Изтриване");
-    delBtn.SetBounds(124, 430, 110, 28);
     OkBtn.SetCaption("Запис");
-    OkBtn.SetBounds(642, 430, 110, 28);
 
-    DocumentHeaderBlock header(*this, 156);
+    // The tool row, then the customer's card by rows.
+    ui::RowLayout tools(*this, 4);
+    tools.PlaceFree({{&QuitSB, 10}, {&StornoSB, 10}}, 0);
+    Label6.SetCaption("Банкова сметка");
+    Label9.SetCaption("МОЛ");
+    ui::RowLayout customer(CustP, 4);
+    customer.Place(Label1, "Клиент", {{&edID, 10}, {&edNm, 60}}, 0);
+    customer.Place(Label2, "Град", edCity, 20, 1);
+    customer.Place(Label3, "Адрес", edAddr, 40, 1, 1);
+    customer.Place(Label4, "Телефон", edPhon, 20, 2);
+    customer.Place(Label5, "Банка", {{&edBank, 22}, {&Label6}, {&edBankS, 16}}, 2, 1);
+    customer.Place(Label7, "БУЛСТАТ", edBULStat, 20, 3);
+    customer.Place(Label8, "Данъчен №", {{&edDanN, 14}, {&Label9}, {&edMOL, 28}}, 3, 1);
+    CustP.SetBounds(8, tools.Height() - 8, customer.Width(), customer.Height());
+    const int headerTop = CustP.Top() + CustP.Height();
+
+    DocumentHeaderBlock header(*this, headerTop);
     header.PlaceDates({{Label10, "Счетоводна дата", SchDate, 11, &SpeedButton1},
                        {Label11, "№ документ", ENDoc, 12},
                        {Label12, "Дата ", MaskEditd, 11, &SpeedButton2},
                        {Label13, "Вид валута:", VidValutaE, 6, &VidValutaL, 24}});
-    header.MoveRestBelow(210);
+    ui::RowLayout rows(*this, header.Height() - 8);
+    rows.SetMinWidth(std::max(header.Width(), CustP.Width() + 16));
+    rows.PlaceFree({{&DBGrid1, 96}}, 0, 0, 8);
+    rows.PlaceFree({{&btnnew, 14}, {&delBtn, 14}}, 8, 0);
+    rows.PlaceButtons({&OkBtn}, 8);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
 }
 
 void TConsiBack::BindEvents() {

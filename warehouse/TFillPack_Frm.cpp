@@ -16,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/PackingFields.h"
 #include "warehouse/PackingRules.h"
 #include "warehouse/TransferRules.h"
@@ -81,30 +82,26 @@ void TFillPack_Frm::BuildControls() {
     SetBounds(0, 0, 520, 330);
     SetKeyPreview(true);
     SetPosition(ui::FormPosition::ScreenCenter);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(RLidCap, "Картотечен", 8, 10, 90);
+    ui::PlaceCaption(RLidCap, "Картотечен", 8, 10, 90);
     RLid.SetBounds(100, 10, 180, 16);
-    label(ALTidCap, "Алтернативен", 290, 10, 90);
+    ui::PlaceCaption(ALTidCap, "Алтернативен", 290, 10, 90);
     ALTid.SetBounds(385, 10, 120, 16);
     DBEdit1.SetBounds(8, 32, 500, 16);
     DBEdit2.SetBounds(8, 50, 500, 16);
     DBEdit3.SetBounds(8, 68, 500, 16);
     DBEdit4.SetBounds(8, 86, 500, 16);
-    label(ZKolCap, "Заявено количество", 8, 114, 140);
+    ui::PlaceCaption(ZKolCap, "Заявено количество", 8, 114, 140);
     ZKol.SetBounds(150, 110, 100, 22);
     ZKol.SetReadOnly(true);
     MrCap.SetBounds(258, 114, 80, 16);
-    label(MrPackCap, "Опаковка", 8, 142, 140);
+    ui::PlaceCaption(MrPackCap, "Опаковка", 8, 142, 140);
     MrPack.SetBounds(150, 138, 180, 22);
     MrPack.SetStyle(ui::ComboStyle::DropDownList);
-    label(PackNumCap, "Номер №", 8, 170, 140);
+    ui::PlaceCaption(PackNumCap, "Номер №", 8, 170, 140);
     PackNum.SetBounds(150, 166, 100, 22);
-    label(PartidaCap, "Партида", 8, 198, 140);
+    ui::PlaceCaption(PartidaCap, "Партида", 8, 198, 140);
     Partida.SetBounds(150, 194, 250, 22);
-    label(PackKolCap, "Кол-во", 8, 226, 140);
+    ui::PlaceCaption(PackKolCap, "Кол-во", 8, 226, 140);
     PackKol.SetBounds(150, 222, 100, 22);
     MrCap1.SetBounds(258, 226, 80, 16);
     const struct {

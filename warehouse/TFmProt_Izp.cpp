@@ -20,6 +20,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
@@ -50,32 +51,34 @@ TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") 
     SetKeyPreview(true);
     SetBounds(0, 0, 760, 420);
     QuitSB.SetCaption("Изход");
-    QuitSB.SetBounds(8, 4, 80, 24);
     StornoSB.SetCaption("Сторно!");
-    StornoSB.SetBounds(92, 4, 80, 24);
     ui::Font red = StornoSB.GetFont();
     red.FontColor = ui::clRed;
     StornoSB.SetFont(red);
     SchDate.SetEditMask("!99/99/9999;0;_");
     ENDoc.SetMaxLength(20);
     MaskEditd.SetEditMask("!99/99/9999;0;_");
-    DBGrid1.SetBounds(8, 86, 744, 282);
     DBGrid1.SetReadOnly(true);
     btnnew.SetCaption("Въвеждане");
-    btnnew.SetBounds(8, 380, 110, 28);
     EdBtn.SetCaption("Корекция");
-    EdBtn.SetBounds(124, 380, 110, 28);
     EdBtn.Hide();
     delBtn.SetCaption("Изтриване");
-    delBtn.SetBounds(124, 380, 110, 28);
     OkBtn.SetCaption("Запис");
-    OkBtn.SetBounds(642, 380, 110, 28);
 
-    DocumentHeaderBlock header(*this, 32);
+    ui::RowLayout tools(*this, 4);
+    tools.PlaceFree({{&QuitSB, 10}, {&StornoSB, 10}}, 0);
+    DocumentHeaderBlock header(*this, tools.Height() - 8);
     header.PlaceDates({{Label1, "Счетоводна дата", SchDate, 11, &SpeedButton1},
                        {Label2, "№ протокол", ENDoc, 14},
                        {Label3, "Дата ", MaskEditd, 11, &SpeedButton2}});
-    header.MoveRestBelow(86);
+    ui::RowLayout rows(*this, header.Height() - 8);
+    rows.SetMinWidth(header.Width());
+    rows.PlaceFree({{&DBGrid1, 96}}, 0, 0, 10);
+    rows.PlaceFree({{&btnnew, 14}, {&delBtn, 14}}, 10, 0);
+    rows.PlaceButtons({&OkBtn}, 10);
+    // Correction stands where deletion does; the window shows one of them.
+    EdBtn.SetBounds(delBtn.Left(), delBtn.Top(), delBtn.Width(), delBtn.Height());
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
 
     const auto on = [this](void (TFmProt_Izp::*f)()) {
         return [this, f](ui::Component&) { (this->*f)(); };

@@ -16,6 +16,8 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/TransferRules.h"
 
@@ -71,11 +73,7 @@ TFmStoki_9723::TFmStoki_9723(ui::Component* owner) : ui::Form(owner, "TFmStoki_9
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 520, 300);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Номер склад", 8, 14, 100);
+    ui::PlaceCaption(Label1, "Номер склад", 8, 14, 100);
     edSkld.SetBounds(112, 10, 70, 22);
     lSkld.SetBounds(190, 14, 320, 16);
     StatusL.SetBounds(8, 42, 100, 16);
@@ -83,15 +81,15 @@ TFmStoki_9723::TFmStoki_9723(ui::Component* owner) : ui::Form(owner, "TFmStoki_9
     edMat.SetTag(210);
     lmat.SetBounds(240, 42, 220, 16);
     LMrka.SetBounds(466, 42, 50, 16);
-    label(Label3, "Количество", 8, 70, 100);
+    ui::PlaceCaption(Label3, "Количество", 8, 70, 100);
     edKol.SetBounds(112, 66, 120, 22);
     edKol.SetMaxLength(20);
     edKol.SetTag(220);
     SumL.SetBounds(240, 70, 160, 16);
-    label(Label4, "Клиент", 8, 98, 100);
+    ui::PlaceCaption(Label4, "Клиент", 8, 98, 100);
     edCust.SetBounds(112, 94, 90, 22);
     CustL.SetBounds(210, 98, 300, 16);
-    label(Label5, "Фактура", 8, 126, 100);
+    ui::PlaceCaption(Label5, "Фактура", 8, 126, 100);
     edFakt.SetBounds(112, 122, 120, 22);
     OkBtn.SetCaption("OK");
     OkBtn.SetBounds(300, 156, 100, 28);
@@ -99,20 +97,19 @@ TFmStoki_9723::TFmStoki_9723(ui::Component* owner) : ui::Form(owner, "TFmStoki_9
     SpeedButton1.SetCaption("Изход");
     SpeedButton1.SetBounds(410, 156, 100, 28);
     Panel1.SetBounds(8, 196, 504, 92);
-    label(Label6, "Налично количество", 8, 8, 200);
+    ui::PlaceCaption(Label6, "Налично количество", 8, 8, 200);
     LKol.SetBounds(220, 8, 200, 16);
-    label(Label7, "Стойност", 8, 32, 200);
+    ui::PlaceCaption(Label7, "Стойност", 8, 32, 200);
     LSum.SetBounds(220, 32, 200, 16);
-    label(Label8, "Средно претеглена цена", 8, 56, 200);
+    ui::PlaceCaption(Label8, "Средно претеглена цена", 8, 56, 200);
     Lcena.SetBounds(220, 56, 200, 16);
 
     const auto guarded = [this](void (TFmStoki_9723::*f)()) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard guard(inExit_);
+            if (guard.Again())
                 return;
-            inExit_ = true;
             (this->*f)();
-            inExit_ = false;
         };
     };
     const auto f10 = [](void (TFmStoki_9723::*f)(), TFmStoki_9723* self) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
 #include "warehouse/TransferRules.h"
 
@@ -62,34 +63,30 @@ TOpisFormRed::TOpisFormRed(ui::Component* owner) : ui::Form(owner, "OpisFormRed"
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 520, 330);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     Label1.SetBounds(8, 6, 300, 16);
-    label(Label3, "Код", 8, 30, 80);
+    ui::PlaceCaption(Label3, "Код", 8, 30, 80);
     MatID.SetBounds(90, 28, 120, 22);
     MatID.SetMaxLength(20);
     Label2.SetBounds(216, 32, 296, 16);
-    label(Label7, "Мярка", 8, 56, 80);
+    ui::PlaceCaption(Label7, "Мярка", 8, 56, 80);
     Label4.SetBounds(90, 56, 120, 16);
-    label(Label6, "Количество в склада", 8, 82, 130);
+    ui::PlaceCaption(Label6, "Количество в склада", 8, 82, 130);
     NamerenoKol.SetBounds(140, 80, 100, 22);
-    label(Label8, "Стойност", 8, 108, 130);
+    ui::PlaceCaption(Label8, "Стойност", 8, 108, 130);
     SumE.SetBounds(140, 106, 100, 22);
-    label(Label9, "Прод.стойност", 8, 134, 130);
+    ui::PlaceCaption(Label9, "Прод.стойност", 8, 134, 130);
     prodst.SetBounds(140, 132, 100, 22);
     prodst.SetReadOnly(true);
     PrcEd.SetBounds(250, 136, 200, 16);
-    label(Label14, "Разлика", 8, 160, 130);
+    ui::PlaceCaption(Label14, "Разлика", 8, 160, 130);
     Label15.SetBounds(140, 160, 200, 16);
-    label(Label13, "Осчетоводяване", 8, 184, 130);
+    ui::PlaceCaption(Label13, "Осчетоводяване", 8, 184, 130);
     Label16.SetBounds(8, 202, 504, 40);
     Panel1.SetBounds(280, 56, 232, 92);
-    label(Label10, "Счетоводна наличност :", 6, 4, 220);
-    label(Label11, "Количество :", 6, 24, 110);
-    label(Label12, "Стойност     :", 6, 44, 110);
-    label(Label5, "Цена            :", 6, 64, 110);
+    ui::PlaceCaption(Label10, "Счетоводна наличност :", 6, 4, 220);
+    ui::PlaceCaption(Label11, "Количество :", 6, 24, 110);
+    ui::PlaceCaption(Label12, "Стойност     :", 6, 44, 110);
+    ui::PlaceCaption(Label5, "Цена            :", 6, 64, 110);
     NalKolCap.SetBounds(120, 24, 100, 16);
     NalSumCap.SetBounds(120, 44, 100, 16);
     NalEdCena.SetBounds(120, 64, 100, 16);

@@ -24,6 +24,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/TransferRules.h"
 
 namespace warehouse {
@@ -68,50 +69,46 @@ TPremCodeRow_Frm::TPremCodeRow_Frm(ui::Component* owner) : ui::Form(owner, "Prem
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 560, 400);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 18);
-    };
     InPan.SetCaption(" Входящ артикул  ");
     InPan.SetBounds(8, 4, 544, 160);
-    label(Label1, "Склад", 8, 22, 80);
+    ui::PlaceCaption(Label1, "Склад", 8, 22, 80, 18);
     OtSklad.SetBounds(92, 20, 80, 22);
     OtSklad.SetTag(kCodeRowIncomingWarehouse);
     OtSkladName.SetBounds(180, 22, 350, 18);
-    label(Label2, "Шифър", 8, 48, 80);
+    ui::PlaceCaption(Label2, "Шифър", 8, 48, 80, 18);
     OtMat.SetBounds(92, 46, 160, 22);
     OtMat.SetTag(kCodeRowIncomingCode);
     OtMatName.SetBounds(260, 48, 270, 18);
-    label(Label3, "Количество", 8, 74, 80);
+    ui::PlaceCaption(Label3, "Количество", 8, 74, 80, 18);
     OtKol.SetBounds(92, 72, 100, 22);
     OtMatMrName.SetBounds(200, 74, 60, 18);
-    label(Label4, "Складова наличност :", 8, 100, 160);
-    label(Label5, "Количество :", 8, 120, 90);
+    ui::PlaceCaption(Label4, "Складова наличност :", 8, 100, 160, 18);
+    ui::PlaceCaption(Label5, "Количество :", 8, 120, 90, 18);
     NalKol.SetBounds(100, 120, 100, 18);
-    label(Label6, "Стойност :", 210, 120, 80);
+    ui::PlaceCaption(Label6, "Стойност :", 210, 120, 80, 18);
     NalSum.SetBounds(290, 120, 100, 18);
-    label(Label7, "Стойност", 8, 138, 80);
+    ui::PlaceCaption(Label7, "Стойност", 8, 138, 80, 18);
     Stojnost.SetBounds(92, 134, 100, 22);
     Stojnost.SetReadOnly(true);
     Stojnost.SetColor(ui::clBtnFace);
     DestPan.SetCaption(" Получаем артикул ");
     DestPan.SetBounds(8, 170, 544, 180);
-    label(Label8, "Склад", 8, 22, 80);
+    ui::PlaceCaption(Label8, "Склад", 8, 22, 80, 18);
     KumSklad.SetBounds(92, 20, 80, 22);
     KumSklad.SetTag(kCodeRowReceivingWarehouse);
     KumSkladName.SetBounds(180, 22, 350, 18);
-    label(Label9, "Шифър", 8, 48, 80);
+    ui::PlaceCaption(Label9, "Шифър", 8, 48, 80, 18);
     KumMat.SetBounds(92, 46, 160, 22);
     KumMatName.SetBounds(260, 48, 270, 18);
-    label(Label10, "Количество", 8, 74, 80);
+    ui::PlaceCaption(Label10, "Количество", 8, 74, 80, 18);
     PolKol.SetBounds(92, 72, 100, 22);
     PolKolMr.SetBounds(200, 74, 60, 18);
-    label(Label11, "Коеф.", 280, 74, 50);
+    ui::PlaceCaption(Label11, "Коеф.", 280, 74, 50, 18);
     Koef.SetBounds(330, 72, 80, 22);
-    label(Label12, "Доставчик", 8, 100, 80);
+    ui::PlaceCaption(Label12, "Доставчик", 8, 100, 80, 18);
     DostId.SetBounds(92, 98, 80, 22);
     DostName.SetBounds(180, 100, 350, 18);
-    label(Label13, "Партида", 8, 126, 80);
+    ui::PlaceCaption(Label13, "Партида", 8, 126, 80, 18);
     DostPart.SetBounds(92, 124, 160, 22);
     for (ui::Edit* e : {&OtSklad, &OtMat, &KumSklad, &KumMat, &DostId, &DostPart})
         e->SetMaxLength(20);

@@ -3,6 +3,7 @@
 #include "warehouse/TPremCode_form.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "platform/ui/UserInput.h"
 #include "warehouse/DocumentHeaderBlock.h"
@@ -116,31 +118,28 @@ void TPremCode_form::BuildControls() {
     NumDoc.SetMaxLength(20);
     DataDoc.SetEditMask("!99/99/9999;1;_");
     DataDoc.SetMaxLength(10);
-    DBGrid1.SetBounds(8, 54, 764, 290);
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetTabStop(false);
-    const struct {
-        ui::Button& B;
-        const char* Text;
-        int Left;
-    } buttons[] = {{NewRowBtn, "Въвеждане", 8},
-                   {DelBtn, "Изтриване", 102},
-                   {BitBtn1, "Корекция", 196},
-                   {SaveBtn, "Запис", 290}};
-    for (const auto& b : buttons) {
-        b.B.SetCaption(b.Text);
-        b.B.SetBounds(b.Left, 356, 90, 28);
-    }
+    const std::pair<ui::Button*, const char*> buttons[] = {{&NewRowBtn, "Въвеждане"},
+                                                           {&DelBtn, "Изтриване"},
+                                                           {&BitBtn1, "Корекция"},
+                                                           {&SaveBtn, "Запис"}};
+    for (const auto& [button, text] : buttons)
+        button->SetCaption(text);
     SpeedButton4.SetCaption("Сторно");
     SpeedButton3.SetCaption("Изход");
-    SpeedButton3.SetBounds(700, 356, 72, 28);
 
     DocumentHeaderBlock header(*this);
     header.PlaceDates({{Label1, "Счетоводна дата", DataSch, 11, &SpeedButton2},
                        {Label2, "№ документ", NumDoc, 12},
                        {Label3, "Дата на документа", DataDoc, 11, &SpeedButton1}});
     header.Extra({{&SpeedButton4, 0}}, 0);
-    header.MoveRestBelow(54);
+    ui::RowLayout rows(*this, header.Height() - 8);
+    rows.SetMinWidth(header.Width());
+    rows.PlaceFree({{&DBGrid1, 96}}, 0, 0, 10);
+    rows.PlaceFree({{&NewRowBtn}, {&DelBtn}, {&BitBtn1}, {&SaveBtn}}, 10, 0);
+    rows.PlaceButtons({&SpeedButton3}, 10);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
 }
 
 void TPremCode_form::BindEvents() {

@@ -19,11 +19,7 @@ TPremDogZv_form::TPremDogZv_form(ui::Component* owner) : TPremKlon_form(owner) {
     Label6.SetCaption("от догов.");
     Label10.SetCaption("в догов.");
     Label12.SetCaption("№ на АН звено");
-    Label12.SetBounds(580, 150, 110, 16);
-    SpinEdit1.SetBounds(690, 146, 40, 22);
     Label13.SetCaption("№ на АН договор");
-    Label13.SetBounds(580, 176, 110, 16);
-    SpinEdit2.SetBounds(690, 172, 40, 22);
     SpinEdit2.SetText("4");
     SpinEdit2.SetMaxLength(1);
     matOrStok.Items().Clear();
@@ -31,6 +27,7 @@ TPremDogZv_form::TPremDogZv_form(ui::Component* owner) : TPremKlon_form(owner) {
         matOrStok.Items().Add(k);
     matOrStok.SetColumns(3);
     matOrStok.SetItemIndex(1);
+    Arrange({{&Label12, &SpinEdit1}, {&Label13, &SpinEdit2}});
 }
 
 bool TPremDogZv_form::SecondName(const std::string& code, std::string& name) {

@@ -17,6 +17,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/TPremFormRed.h"
 #include "warehouse/TransferRules.h"
 
@@ -40,29 +42,25 @@ TPremKlonFormRed::TPremKlonFormRed(ui::Component* owner) : ui::Form(owner, "Prem
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 437, 240);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 18);
-    };
     Label1.SetBounds(10, 8, 300, 18);
-    label(Label3, "Код", 10, 34, 80);
+    ui::PlaceCaption(Label3, "Код", 10, 34, 80, 18);
     Edit1.SetBounds(95, 32, 150, 22);
     Edit1.SetMaxLength(20);
     Label2.SetBounds(10, 58, 420, 18);
-    label(Label7, "Количество", 10, 84, 80);
+    ui::PlaceCaption(Label7, "Количество", 10, 84, 80, 18);
     Edit2.SetBounds(95, 82, 110, 22);
-    label(Label5, "Мярка", 250, 84, 60);
+    ui::PlaceCaption(Label5, "Мярка", 250, 84, 60, 18);
     Label4.SetBounds(312, 84, 100, 18);
-    label(Label8, "Стойност", 10, 110, 80);
+    ui::PlaceCaption(Label8, "Стойност", 10, 110, 80, 18);
     Edit3.SetBounds(95, 108, 110, 22);
     // The stock under the entry fields.
     Panel1.SetBounds(10, 136, 417, 60);
-    label(Label9, "Складова наличност :", 4, 2, 200);
-    label(Label10, "Количество", 4, 20, 90);
+    ui::PlaceCaption(Label9, "Складова наличност :", 4, 2, 200, 18);
+    ui::PlaceCaption(Label10, "Количество", 4, 20, 90, 18);
     Label11.SetBounds(96, 20, 100, 16);
-    label(Label12, "Стойност", 200, 20, 90);
+    ui::PlaceCaption(Label12, "Стойност", 200, 20, 90, 18);
     Label13.SetBounds(292, 20, 100, 16);
-    label(Label14, "Цена", 4, 38, 90);
+    ui::PlaceCaption(Label14, "Цена", 4, 38, 90, 18);
     Label6.SetBounds(96, 38, 100, 16);
     for (ui::Label* l : {&Label11, &Label13, &Label6})
         l->SetAlignment(ui::TextAlignment::Right);
@@ -77,11 +75,10 @@ TPremKlonFormRed::TPremKlonFormRed(ui::Component* owner) : ui::Form(owner, "Prem
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     const auto once = [this](void (TPremKlonFormRed::*f)()) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard guard(inExit_);
+            if (guard.Again())
                 return;
-            inExit_ = true;
             (this->*f)();
-            inExit_ = false;
         };
     };
     Edit1.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { Edit1KeyDown(key); };

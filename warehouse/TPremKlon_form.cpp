@@ -2,8 +2,10 @@
 // entered through TPremKlonFormRed and the save of rows 3051 and 3052.
 #include "warehouse/TPremKlon_form.h"
 
+#include <algorithm>
 #include <exception>
 #include <initializer_list>
+#include <utility>
 
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
@@ -29,6 +31,8 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/UserInput.h"
+#include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TPremKlonFormRed.h"
@@ -62,10 +66,6 @@ void TPremKlon_form::BuildControls() {
     SetBounds(0, 0, 780, 430);
     SetKeyPreview(true);
     SetPosition(ui::FormPosition::ScreenCenter);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     DataSch.SetEditMask("!99/99/9999;0;_");
     NumDoc.SetMaxLength(20);
     MaskEdit1.SetEditMask("!99/99/9999;1;_");
@@ -73,56 +73,69 @@ void TPremKlon_form::BuildControls() {
     for (ui::Edit* e : {&FromSklad, &Edit10, &FromKlon, &Edit4, &Edit1, &Edit6})
         e->SetMaxLength(20);
 
-    matOrStok.SetBounds(8, 150, 560, 40);
     matOrStok.SetColumns(4);
     for (const char* k : kKinds)
         matOrStok.Items().Add(k);
     matOrStok.SetItemIndex(0);
-    label(Label12, "№ на АН клон", 580, 162, 100);
-    SpinEdit1.SetBounds(690, 158, 40, 22);
     SpinEdit1.SetText("3");
     SpinEdit1.SetMaxLength(1);
 
-    DBGrid1.SetBounds(8, 196, 764, 150);
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetTabStop(false);
-    const struct {
-        ui::Control& B;
-        const char* Text;
-        int Left;
-    } buttons[] = {{BitBtn3, "Въвеждане", 8},     {BitBtn2, "Корекция", 102},
-                   {BitBtn4, "Изтриване", 196},   {BitBtn1, "Запис", 290},
-                   {SpeedButton4, "Сторно", 600}, {SpeedButton3, "Изход", 690}};
-    for (const auto& b : buttons) {
-        b.B.SetText(b.Text);
-        b.B.SetBounds(b.Left, 360, 86, 28);
-    }
+    const std::pair<ui::Control*, const char*> buttons[] = {
+        {&BitBtn3, "Въвеждане"}, {&BitBtn2, "Корекция"},    {&BitBtn4, "Изтриване"},
+        {&BitBtn1, "Запис"},     {&SpeedButton4, "Сторно"}, {&SpeedButton3, "Изход"}};
+    for (const auto& [button, text] : buttons)
+        button->SetText(text);
 
+    const std::pair<ui::Label*, const char*> captions[] = {
+        {&Label1, "Счетоводна дата"}, {&Label2, "№ документ"}, {&Label3, "Дата"},
+        {&Label4, "Склад"},           {&Label5, "МОЛ"},        {&Label6, "От клон"},
+        {&Label7, "Склад"},           {&Label8, "МОЛ"},        {&Label10, "В клон"},
+        {&Label12, "№ на АН клон"}};
+    for (const auto& [label, text] : captions)
+        label->SetCaption(text);
+    GroupBox1.SetCaption("От склад");
+    GroupBox2.SetCaption("В склад");
+    Arrange({{&Label12, &SpinEdit1}});
+}
+
+void TPremKlon_form::Arrange(std::initializer_list<std::pair<ui::Label*, ui::Control*>> numbers) {
     DocumentHeaderBlock header(*this);
-    header.PlaceDates({{Label1, "Счетоводна дата", DataSch, 11, &SpeedButton2},
-                       {Label2, "№ документ", NumDoc, 12},
-                       {Label3, "Дата", MaskEdit1, 11, &SpeedButton1}});
-    header.PlaceGroup(GroupBox1, "От склад",
-                      {{Label4, "Склад", FromSklad, Label15},
-                       {Label5, "МОЛ", Edit10, Label18},
-                       {Label6, "От клон", FromKlon, Label9}},
+    header.PlaceDates({{Label1, Label1.Caption(), DataSch, 11, &SpeedButton2},
+                       {Label2, Label2.Caption(), NumDoc, 12},
+                       {Label3, Label3.Caption(), MaskEdit1, 11, &SpeedButton1}});
+    header.PlaceGroup(GroupBox1, GroupBox1.Caption(),
+                      {{Label4, Label4.Caption(), FromSklad, Label15},
+                       {Label5, Label5.Caption(), Edit10, Label18},
+                       {Label6, Label6.Caption(), FromKlon, Label9}},
                       0);
-    header.PlaceGroup(GroupBox2, "В склад",
-                      {{Label7, "Склад", Edit4, Label17},
-                       {Label8, "МОЛ", Edit1, Label16},
-                       {Label10, "В клон", Edit6, Label11}},
+    header.PlaceGroup(GroupBox2, GroupBox2.Caption(),
+                      {{Label7, Label7.Caption(), Edit4, Label17},
+                       {Label8, Label8.Caption(), Edit1, Label16},
+                       {Label10, Label10.Caption(), Edit6, Label11}},
                       1);
-    header.MoveRestBelow(150);
+    // Under the header: the kinds with the analytic numbers, the lines, the buttons.
+    ui::RowLayout kinds(*this, header.Height() - 8);
+    kinds.PlaceFree({{&matOrStok, 70}}, 0, 0, 2);
+    int row = 0;
+    for (const auto& [caption, field] : numbers)
+        kinds.Place(*caption, caption->Caption(), *field, 4, row++, 1);
+    ui::RowLayout lines(*this, kinds.Height() - 8);
+    lines.SetMinWidth(std::max(header.Width(), kinds.Width()));
+    lines.PlaceFree({{&DBGrid1, 96}}, 0, 0, 6);
+    lines.PlaceFree({{&BitBtn3}, {&BitBtn2}, {&BitBtn4}, {&BitBtn1}}, 6, 0);
+    lines.PlaceButtons({&SpeedButton4, &SpeedButton3}, 6);
+    SetBounds(Left(), Top(), lines.Width(), lines.Height());
 }
 
 void TPremKlon_form::BindEvents() {
     const auto once = [this](std::function<void()> f) {
         return [this, f](ui::Component&) {
-            if (inExit_)
+            const ui::ReentryGuard guard(inExit_);
+            if (guard.Again())
                 return;
-            inExit_ = true;
             f();
-            inExit_ = false;
         };
     };
     OnShow = [this](ui::Component&) { FormShow(); };

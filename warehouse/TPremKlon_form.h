@@ -3,8 +3,10 @@
 // and the save of rows 3051 and 3052. The transfer by contract and unit (TPremDogZv_form) is
 // its descendant and changes what the virtual steps say.
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
@@ -104,6 +106,9 @@ protected:
     virtual ui::Owned<TPremKlonFormRed> MakeLineDialog();
     // Gives the dialog the document's context.
     void HandContext(TPremKlonFormRed& d);
+    // Places the window by rows and columns with its current captions; the analytic numbers
+    // (caption and field) stand beside the kinds, one a row.
+    void Arrange(std::initializer_list<std::pair<ui::Label*, ui::Control*>> numbers);
     std::string KindText() const;
 
 private:

@@ -34,6 +34,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
@@ -67,10 +68,6 @@ TPrem_form::~TPrem_form() {
 void TPrem_form::BuildControls() {
     SetBounds(0, 0, 780, 400);
     SetKeyPreview(true);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     DataSch.SetEditMask("!99/99/9999;0;_");
     NomDoc.SetMaxLength(kHeaderCodeLength);
     DataDoc.SetEditMask("!99/99/9999;1;_");
@@ -79,7 +76,7 @@ void TPrem_form::BuildControls() {
 
     PrevozPanel.SetBounds(8, 124, 764, 28);
     PrevozPanel.SetVisible(false);
-    label(Label8, "Превозвач", 6, 6, 80);
+    ui::PlaceCaption(Label8, "Превозвач", 6, 6, 80);
     Edit5.SetBounds(90, 3, 80, 22);
     Label9.SetBounds(176, 6, 400, 16);
 
@@ -90,7 +87,7 @@ void TPrem_form::BuildControls() {
     DogovorSB.SetCaption("По договор №");
     DogovorSB.SetBounds(496, 156, 100, 24);
     NDogovor.SetBounds(600, 160, 80, 16);
-    label(Label6, "Сч. направление:", 496, 186, 110);
+    ui::PlaceCaption(Label6, "Сч. направление:", 496, 186, 110);
     Label7.SetBounds(606, 186, 166, 16);
     SIntraFl.SetCaption("Интрастат");
     SIntraFl.SetBounds(496, 204, 100, 18);

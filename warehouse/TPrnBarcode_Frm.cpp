@@ -27,6 +27,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TDunovartaBBC_Frm.h"
@@ -110,17 +111,13 @@ TPrnBarcode_Frm::~TPrnBarcode_Frm() = default;
 void TPrnBarcode_Frm::BuildControls() {
     SetBounds(0, 0, 560, 420);
     SetKeyPreview(true);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Артикул №", 8, 12, 100);
+    ui::PlaceCaption(Label1, "Артикул №", 8, 12, 100);
     Mat.SetBounds(112, 8, 160, 22);
     Mat.SetMaxLength(40);
     MCap.SetBounds(280, 12, 270, 16);
-    label(Label2, "Брой етикети", 8, 40, 100);
+    ui::PlaceCaption(Label2, "Брой етикети", 8, 40, 100);
     Kol.SetBounds(112, 36, 80, 22);
-    label(Label3, "Вид етикети", 8, 68, 100);
+    ui::PlaceCaption(Label3, "Вид етикети", 8, 68, 100);
     BCtype.SetBounds(112, 64, 80, 22);
     BCtype.SetMaxLength(10);
     BCCap.SetBounds(200, 68, 300, 16);
@@ -129,14 +126,14 @@ void TPrnBarcode_Frm::BuildControls() {
     PrintType.Items().Add(kFullSet);
     PrintType.SetItemIndex(0);
     PrintType.Hide();
-    label(Label4, "Ценова листа", 8, 96, 100);
+    ui::PlaceCaption(Label4, "Ценова листа", 8, 96, 100);
     PrcLst.SetBounds(112, 92, 80, 22);
     PrcLst.SetMaxLength(10);
     PrcCap.SetBounds(200, 96, 250, 16);
     ValName.SetBounds(460, 96, 80, 16);
-    label(Label5, "Ед. Цена", 8, 124, 100);
+    ui::PlaceCaption(Label5, "Ед. Цена", 8, 124, 100);
     Price.SetBounds(112, 120, 80, 22);
-    label(Label6, "Проиаведено", 8, 152, 100);
+    ui::PlaceCaption(Label6, "Проиаведено", 8, 152, 100);
     MadeInId.SetBounds(112, 148, 80, 22);
     MadeInId.SetMaxLength(20);
     MadeInEd.SetBounds(200, 152, 340, 16);

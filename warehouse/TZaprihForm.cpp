@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
@@ -67,76 +69,56 @@ void TZaprihForm::BuildControls() {
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 760, 400);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     MaskEdit2.SetEditMask("!99/99/9999;0;_");
     MaskEdit2.SetMaxLength(10);
     NumDoc.SetMaxLength(kReceiptCodeLength);
     MaskEdit1.SetEditMask("!99/99/9999;0;_");
     MaskEdit1.SetMaxLength(10);
-    PanelMAL.SetBounds(372, 50, 380, 70);
     MalCB.SetCaption("От малоценка");
-    MalCB.SetBounds(6, 4, 150, 18);
-    label(Label12, "МОЛ", 6, 26, 50);
-    Label11.SetBounds(60, 26, 100, 16);
-    label(Label15, "Звено", 6, 46, 50);
-    Label10.SetBounds(60, 46, 100, 16);
     PanelMAL.SetVisible(false);
-
-    label(Label13, "Код приход", 8, 128, 80);
-    Edit5.SetBounds(90, 126, 60, 22);
-    Label14.SetBounds(156, 130, 210, 16);
-    Label5.SetBounds(372, 130, 80, 16);
     Label5.SetVisible(false);
-    Edit1.SetBounds(456, 126, 80, 22);
     Edit1.SetVisible(false);
-    Label16.SetBounds(542, 130, 210, 16);
-    PrevozPanel.SetBounds(8, 152, 360, 28);
     PrevozPanel.SetVisible(false);
-    label(Label7, "Превозвач", 4, 6, 80);
-    Edit4.SetBounds(90, 3, 60, 22);
-    Label8.SetBounds(156, 6, 200, 16);
-    CenaPanel.SetBounds(372, 152, 380, 28);
     CenaPanel.SetVisible(false);
-    label(Label9, "Вид цена", 4, 6, 80);
-    EdCena.SetBounds(90, 3, 60, 22);
-    CenCap.SetBounds(156, 6, 220, 16);
     for (ui::Edit* e : {&Edit8, &Edit10, &Edit5, &Edit1, &Edit4, &EdCena})
         e->SetMaxLength(kReceiptCodeLength);
-
-    matOrStok.SetBounds(8, 184, 744, 40);
     matOrStok.SetColumns(5);
     for (const char* item : kReceiptKindItems)
         matOrStok.Items().Add(item);
     matOrStok.SetItemIndex(0);
-
-    DBGrid1.SetBounds(8, 228, 744, 110);
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetTabStop(false);
-    label(Label19, "Общо за документа", 380, 342, 130);
-    SKol.SetBounds(520, 342, 100, 16);
     SKol.SetAlignment(ui::TextAlignment::Right);
-    SSum.SetBounds(630, 342, 120, 16);
     SSum.SetAlignment(ui::TextAlignment::Right);
-
-    const struct {
-        ui::Button& B;
-        const char* Text;
-        int Left, Width;
-    } buttons[] = {{BitBtn3, "Въвеждане", 8, 90},
-                   {BitBtn2, "Корекция", 102, 90},
-                   {BitBtn4, "Изтриване", 196, 90},
-                   {BitBtn1, "Запис", 290, 80}};
-    for (const auto& b : buttons) {
-        b.B.SetCaption(b.Text);
-        b.B.SetBounds(b.Left, 362, b.Width, 28);
-    }
+    const std::pair<ui::Button*, const char*> buttons[] = {{&BitBtn3, "Въвеждане"},
+                                                           {&BitBtn2, "Корекция"},
+                                                           {&BitBtn4, "Изтриване"},
+                                                           {&BitBtn1, "Запис"}};
+    for (const auto& [button, text] : buttons)
+        button->SetCaption(text);
     SpeedButton4.SetCaption("Сторно");
     IzvlBtn.SetCaption("Извличане");
     SpeedButton3.SetCaption("Изход");
-    SpeedButton3.SetBounds(680, 362, 72, 28);
+
+    // The panels beside and under the header, each by its own rows.
+    ui::RowLayout mal(PanelMAL, 2);
+    mal.PlaceFree({{&MalCB}}, 0);
+    mal.Place(Label12, "МОЛ", Label11, 14, 1);
+    mal.Place(Label15, "Звено", Label10, 14, 2);
+    PanelMAL.SetBounds(0, 0, mal.Width(), mal.Height());
+    const struct {
+        ui::Panel& Panel;
+        ui::Label& Caption;
+        const char* Text;
+        ui::Edit& Code;
+        ui::Label& Name;
+    } panels[] = {{PrevozPanel, Label7, "Превозвач", Edit4, Label8},
+                  {CenaPanel, Label9, "Вид цена", EdCena, CenCap}};
+    for (const auto& p : panels) {
+        ui::RowLayout row(p.Panel, 2);
+        row.Place(p.Caption, p.Text, {{&p.Code, 8}, {&p.Name, 28}}, 0);
+        p.Panel.SetBounds(0, 0, row.Width(), row.RowHeight());
+    }
 
     DocumentHeaderBlock header(*this);
     header.PlaceDates({{Label1, "Счетоводна дата", MaskEdit2, 11, &SpeedButton2},
@@ -146,7 +128,22 @@ void TZaprihForm::BuildControls() {
     header.PlaceGroup(GroupBox1, "Приел",
                       {{Label4, "Склад", Edit8, Label17}, {Label6, "МОЛ", Edit10, Label18}}, 0);
     header.PlaceBeside(PanelMAL, 1);
-    header.MoveRestBelow(124);
+
+    // Under the header: the receipt code (or the source), the carrier and price panels, the
+    // kinds, the lines with their totals, the buttons.
+    ui::RowLayout codes(*this, header.Height() - 8);
+    codes.Place(Label13, "Код приход", {{&Edit5, 8}, {&Label14, 28}}, 0);
+    codes.PlaceFree({{&Label5, 10}, {&Edit1, 10}, {&Label16, 28}}, 0, 1);
+    codes.PlaceFree({{&PrevozPanel, ui::RowLayout::kOwnSize}}, 1, 0);
+    codes.PlaceFree({{&CenaPanel, ui::RowLayout::kOwnSize}}, 1, 1);
+    ui::RowLayout rows(*this, codes.Height() - 8);
+    rows.SetMinWidth(std::max(header.Width(), codes.Width()));
+    rows.PlaceFree({{&matOrStok, 96}}, 0, 0, 2);
+    rows.PlaceFree({{&DBGrid1, 96}}, 2, 0, 5);
+    rows.Place(Label19, "Общо за документа", {{&SKol, 12}, {&SSum, 14}}, 7);
+    rows.PlaceFree({{&BitBtn3}, {&BitBtn2}, {&BitBtn4}, {&BitBtn1}}, 8, 0);
+    rows.PlaceButtons({&SpeedButton3}, 8);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
 }
 
 void TZaprihForm::RunExit(void (TZaprihForm::*f)()) {

@@ -26,6 +26,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/ReceiptBatchCodes.h"
 #include "warehouse/TransferRules.h"
 
@@ -74,41 +75,37 @@ TZaprihFormRed::TZaprihFormRed(ui::Component* owner) : ui::Form(owner, "ZaprihFo
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 460, 300);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 18);
-    };
     Label1.SetBounds(10, 8, 300, 18);
     ui::Font bold = Label1.GetFont();
     bold.Bold = true;
     Label1.SetFont(bold);
-    label(Label3, "Код", 10, 34, 80);
+    ui::PlaceCaption(Label3, "Код", 10, 34, 80, 18);
     EdMat.SetBounds(95, 32, 160, 22);
     EdMat.SetMaxLength(20);
     Label2.SetBounds(10, 58, 440, 18);
-    label(PartCap, "Дост. партида", 265, 34, 90);
+    ui::PlaceCaption(PartCap, "Дост. партида", 265, 34, 90, 18);
     Partida.SetBounds(360, 32, 90, 22);
     Partida.SetMaxLength(15);
-    label(Label7, "Количество", 10, 84, 80);
+    ui::PlaceCaption(Label7, "Количество", 10, 84, 80, 18);
     Edit2.SetBounds(95, 82, 110, 22);
     Label4.SetBounds(212, 84, 60, 18);
-    label(Label5, "Цена", 280, 84, 50);
+    ui::PlaceCaption(Label5, "Цена", 280, 84, 50, 18);
     Label6.SetBounds(330, 84, 110, 18);
-    label(Label8, "Стойност", 10, 110, 80);
+    ui::PlaceCaption(Label8, "Стойност", 10, 110, 80, 18);
     Edit3.SetBounds(95, 108, 110, 22);
-    label(CenLab, "Ед. цена", 212, 110, 60);
+    ui::PlaceCaption(CenLab, "Ед. цена", 212, 110, 60, 18);
     EdCena.SetBounds(280, 108, 100, 22);
     BarcodeP.SetBounds(10, 136, 440, 22);
-    label(Label18, "БАРКОД:", 4, 2, 70);
+    ui::PlaceCaption(Label18, "БАРКОД:", 4, 2, 70, 18);
     BarcodeL.SetBounds(80, 2, 300, 18);
     AutoFill.SetCaption("Автоматично попълване");
     AutoFill.SetBounds(10, 162, 200, 18);
     NalPan.SetBounds(10, 184, 440, 44);
-    label(Label10, "Нал. количество", 4, 2, 110);
+    ui::PlaceCaption(Label10, "Нал. количество", 4, 2, 110, 18);
     LKol.SetBounds(4, 20, 110, 16);
-    label(Label11, "Стойност", 150, 2, 110);
+    ui::PlaceCaption(Label11, "Стойност", 150, 2, 110, 18);
     LSum.SetBounds(150, 20, 110, 16);
-    label(Label12, "Средно претеглена цена", 290, 2, 150);
+    ui::PlaceCaption(Label12, "Средно претеглена цена", 290, 2, 150, 18);
     Lcena.SetBounds(290, 20, 110, 16);
     BitBtn1.SetCaption("ОК");
     BitBtn1.SetBounds(130, 240, 90, 28);

@@ -14,6 +14,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace warehouse {
 
@@ -38,19 +39,15 @@ TfmFakturi_9723::TfmFakturi_9723(ui::Component* owner) : ui::Form(owner, "TfmFak
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
     SetBounds(0, 0, 640, 420);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Изписване от склад", 8, 12, 130);
+    ui::PlaceCaption(Label1, "Изписване от склад", 8, 12, 130);
     edSklad.SetBounds(140, 8, 80, 22);
     edSklad.SetTag(1000);
     SklL.SetBounds(228, 12, 400, 16);
-    label(Label2, "Клиент", 8, 40, 130);
+    ui::PlaceCaption(Label2, "Клиент", 8, 40, 130);
     edKlient.SetBounds(140, 36, 80, 22);
     edKlient.SetTag(4000);
     KlL.SetBounds(228, 40, 400, 16);
-    label(Label3, "№ фактура", 8, 68, 130);
+    ui::PlaceCaption(Label3, "№ фактура", 8, 68, 130);
     edFakt.SetBounds(140, 64, 120, 22);
     ExDBGrid1.SetBounds(8, 96, 624, 276);
     ExDBGrid1.Hide();

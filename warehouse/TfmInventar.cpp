@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "common/ClientSession.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/TOpisFormRed.h"
@@ -57,42 +59,27 @@ TfmInventar::~TfmInventar() = default;
 void TfmInventar::BuildControls() {
     SetKeyPreview(true);
     SetBounds(0, 0, 760, 430);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     Edit2.SetMaxLength(20);
     for (ui::MaskEdit* e : {&MaskEdit1, &MaskEdit2}) {
         e->SetEditMask("!99/99/9999;0;_");
         e->SetMaxLength(10);
     }
     SkladED.SetMaxLength(20);
-    matOrStok.SetBounds(8, 80, 744, 40);
     matOrStok.SetColumns(4);
     for (const char* item : kInventoryKindItems)
         matOrStok.Items().Add(item);
     matOrStok.SetItemIndex(0);
 
-    Grd.SetBounds(8, 126, 744, 200);
     Grd.SetReadOnly(true);
     Grd.SetTabStop(false);
-    label(Label5, "Общо", 300, 332, 50);
-    for (auto [l, x] : {std::pair{&SumNeededKol, 380}, {&SumFoundKol, 480}, {&SumDifKol, 580}}) {
-        l->SetBounds(x, 332, 96, 16);
+    for (ui::Label* l : {&SumNeededKol, &SumFoundKol, &SumDifKol})
         l->SetAlignment(ui::TextAlignment::Right);
-    }
-    const struct {
-        ui::Button& B;
-        const char* Text;
-        int Left, Width;
-    } buttons[] = {{BitBtn3, "Въвеждане", 8, 90},
-                   {BitBtn2, "Корекция", 102, 90},
-                   {BitBtn4, "Изтриване", 196, 90},
-                   {BitBtn1, "Запис", 290, 80}};
-    for (const auto& b : buttons) {
-        b.B.SetCaption(b.Text);
-        b.B.SetBounds(b.Left, 390, b.Width, 28);
-    }
+    const std::pair<ui::Button*, const char*> buttons[] = {{&BitBtn3, "Въвеждане"},
+                                                           {&BitBtn2, "Корекция"},
+                                                           {&BitBtn4, "Изтриване"},
+                                                           {&BitBtn1, "Запис"}};
+    for (const auto& [button, text] : buttons)
+        button->SetCaption(text);
     SpeedButton4.SetCaption("Сторно");
     IzvlBtn.SetCaption("Извличане");
     XlsBtn.SetCaption("Excel");
@@ -100,9 +87,7 @@ void TfmInventar::BuildControls() {
     SearchBtn.SetCaption("Търсене");
     SearchBtn.SetHint("Търсене по № материал/стока.");
     ImportBtn.SetCaption("Импорт от файл");
-    ImportBtn.SetBounds(384, 390, 110, 28);
     SpeedButton3.SetCaption("Изход");
-    SpeedButton3.SetBounds(680, 390, 72, 28);
 
     DocumentHeaderBlock header(*this);
     header.PlaceDates({{Label3, "Счетоводна дата", MaskEdit2, 11, &SpeedButton2},
@@ -112,7 +97,15 @@ void TfmInventar::BuildControls() {
     header.PlaceCode({Label4, "Склад", SkladED, Label17}, 0, 0);
     header.PlaceCode({PrcLb, "Ценова листа", PrcLst, PrcName}, 0, 1);
     header.PlaceFree({{&SearchBtn, 0}}, 0, 2);
-    header.MoveRestBelow(80);
+    // Under the header: the kinds, the lines with their totals, the buttons.
+    ui::RowLayout rows(*this, header.Height() - 8);
+    rows.SetMinWidth(header.Width());
+    rows.PlaceFree({{&matOrStok, 96}}, 0, 0, 2);
+    rows.PlaceFree({{&Grd, 96}}, 2, 0, 7);
+    rows.Place(Label5, "Общо", {{&SumNeededKol, 12}, {&SumFoundKol, 12}, {&SumDifKol, 12}}, 9);
+    rows.PlaceFree({{&BitBtn3}, {&BitBtn2}, {&BitBtn4}, {&BitBtn1}, {&ImportBtn}}, 10, 0);
+    rows.PlaceButtons({&SpeedButton3}, 10);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
 }
 
 void TfmInventar::RunExit(void (TfmInventar::*f)()) {

@@ -36,6 +36,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/BreakdownScanCodes.h"
 #include "warehouse/DocumentHeaderBlock.h"
@@ -73,10 +74,6 @@ TfmRazpad::~TfmRazpad() = default;
 void TfmRazpad::BuildControls() {
     SetBounds(0, 0, 800, 600);
     SetKeyPreview(true);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
     SchData.SetEditMask("!99/99/9999;0;_");
     NDocEd.SetMaxLength(20);
     DocData.SetEditMask("!99/99/9999;0;_");
@@ -98,10 +95,10 @@ void TfmRazpad::BuildControls() {
         k.B.SetBounds(k.Left, 4, k.Text == std::string("Готова продукция") ? 140 : 80, 18);
     }
     MR.SetChecked(true);
-    label(Label10, "Сметка", 8, 160, 60);
+    ui::PlaceCaption(Label10, "Сметка", 8, 160, 60);
     SmE.SetBounds(70, 156, 80, 22);
     SmCap.SetBounds(156, 160, 150, 16);
-    label(Label11, "Вариант", 310, 160, 60);
+    ui::PlaceCaption(Label11, "Вариант", 310, 160, 60);
     SmVar.SetBounds(372, 156, 60, 22);
     ELTp.SetCaption(" Разпадане на .... ");
     ELTp.SetBounds(440, 124, 352, 56);
@@ -119,36 +116,36 @@ void TfmRazpad::BuildControls() {
         p.B.SetBounds(p.Left, p.Top, 140, 18);
     }
     MEL.SetChecked(true);
-    label(Label12, "Сметка", 8, 188, 60);
+    ui::PlaceCaption(Label12, "Сметка", 8, 188, 60);
     ToSm.SetBounds(70, 184, 80, 22);
     ToSmCap.SetBounds(156, 188, 200, 16);
-    label(CapSmpro, "См. Произв.", 440, 188, 80);
+    ui::PlaceCaption(CapSmpro, "См. Произв.", 440, 188, 80);
     CBSmProizv.SetBounds(524, 184, 120, 22);
     CapSmpro.Hide();
     CBSmProizv.Hide();
-    label(Label13, "От шифър", 8, 216, 60);
+    ui::PlaceCaption(Label13, "От шифър", 8, 216, 60);
     FromMat.SetBounds(70, 212, 140, 22);
     FromMatName.SetBounds(216, 216, 300, 16);
     MsrCap.SetBounds(520, 216, 60, 16);
-    label(Label14, "Рецепта №", 8, 244, 60);
+    ui::PlaceCaption(Label14, "Рецепта №", 8, 244, 60);
     RCNum.SetBounds(70, 240, 80, 22);
     RecName.SetBounds(156, 244, 300, 16);
-    label(Label24, "Кол. по рецепта:", 460, 244, 110);
+    ui::PlaceCaption(Label24, "Кол. по рецепта:", 460, 244, 110);
     RecKolCap.SetBounds(572, 244, 80, 16);
     NalPan.SetBounds(8, 268, 388, 44);
-    label(Label15, "Складова наличност :", 4, 2, 200);
-    label(Label16, "Количество :", 4, 22, 90);
+    ui::PlaceCaption(Label15, "Складова наличност :", 4, 2, 200);
+    ui::PlaceCaption(Label16, "Количество :", 4, 22, 90);
     NalKol.SetBounds(96, 22, 90, 16);
-    label(Label19, "Стойност     :", 196, 22, 90);
+    ui::PlaceCaption(Label19, "Стойност     :", 196, 22, 90);
     NalSt.SetBounds(290, 22, 90, 16);
-    label(Label20, "Количество", 404, 272, 80);
+    ui::PlaceCaption(Label20, "Количество", 404, 272, 80);
     KolEd.SetBounds(490, 268, 100, 22);
-    label(Label22, "Стойност", 404, 296, 80);
+    ui::PlaceCaption(Label22, "Стойност", 404, 296, 80);
     StEd.SetBounds(490, 292, 100, 22);
     DBGrid1.SetBounds(8, 320, 784, 200);
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetTabStop(false);
-    label(Label21, "Получена стойност (сума по редове)", 400, 526, 240);
+    ui::PlaceCaption(Label21, "Получена стойност (сума по редове)", 400, 526, 240);
     RSumSt.SetBounds(650, 526, 140, 16);
     RSumSt.SetAlignment(ui::TextAlignment::Right);
     const struct {
@@ -177,17 +174,17 @@ void TfmRazpad::BuildControls() {
     PrnSingleBCL.SetHint("Печат на единичен етикет");
     PrnSingleBCL.SetBounds(404, 562, 18, 18);
     WeightPan.SetBounds(600, 268, 192, 26);
-    label(TegloCap, "Тегло на единица", 2, 4, 110);
+    ui::PlaceCaption(TegloCap, "Тегло на единица", 2, 4, 110);
     TegloBr.SetBounds(112, 2, 50, 22);
-    label(TegloMr, " кг.", 164, 4, 26);
+    ui::PlaceCaption(TegloMr, " кг.", 164, 4, 26);
     OutKol.SetBounds(600, 292, 100, 22);
     SplicesPanel.SetBounds(8, 430, 784, 24);
     SplicesCB.SetCaption("Добавяне на слепки");
     SplicesCB.SetBounds(4, 4, 150, 18);
-    label(ScanCap, "Сканиран код:", 160, 4, 90);
+    ui::PlaceCaption(ScanCap, "Сканиран код:", 160, 4, 90);
     ScanSPL.SetBounds(252, 2, 250, 22);
     ScanSPL.SetMaxLength(100);
-    label(SPLKolCap, "Кол-во", 510, 4, 50);
+    ui::PlaceCaption(SPLKolCap, "Кол-во", 510, 4, 50);
     SPLKol.SetBounds(562, 2, 90, 22);
     SPLKol.SetEnabled(false);
     DBGrid2.SetBounds(4, 28, 776, 68);

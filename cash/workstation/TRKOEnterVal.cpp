@@ -17,6 +17,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace cash {
 
@@ -45,31 +46,27 @@ TRKOEnterVal::TRKOEnterVal(ui::Component* owner) : ui::Form(owner, "RKOEnterVal"
     SetPosition(ui::FormPosition::ScreenCenter);
     SetBounds(0, 0, 520, 330);
     SetKeyPreview(true);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 18);
-    };
-    label(Label1, "Вид валута:", 8, 14, 110);
+    ui::PlaceCaption(Label1, "Вид валута:", 8, 14, 110, 18);
     ValVid.SetBounds(120, 10, 70, 22);
     ValName.SetBounds(198, 14, 300, 18);
-    label(Label5, "Наличност:", 8, 42, 110);
+    ui::PlaceCaption(Label5, "Наличност:", 8, 42, 110, 18);
     KolText.SetBounds(120, 42, 120, 18);
-    label(Label6, "Ср. цена:", 250, 42, 80);
+    ui::PlaceCaption(Label6, "Ср. цена:", 250, 42, 80, 18);
     KursText.SetBounds(334, 42, 120, 18);
-    label(Label2, "Количество:", 8, 70, 110);
+    ui::PlaceCaption(Label2, "Количество:", 8, 70, 110, 18);
     ValKol.SetBounds(120, 66, 120, 22);
-    label(Label3, "Курс:", 8, 98, 110);
+    ui::PlaceCaption(Label3, "Курс:", 8, 98, 110, 18);
     ValKurs.SetBounds(120, 94, 120, 22);
-    label(Label4, "Равностойност:", 8, 126, 110);
+    ui::PlaceCaption(Label4, "Равностойност:", 8, 126, 110, 18);
     ValStst.SetBounds(120, 126, 150, 18);
-    label(Label7, "На основание на вид документ", 8, 154, 210);
+    ui::PlaceCaption(Label7, "На основание на вид документ", 8, 154, 210, 18);
     VidDocE.SetBounds(220, 150, 70, 22);
     VidDocE.SetMaxLength(10);
     VidDocL.SetBounds(296, 154, 210, 18);
-    label(Label8, "Номер", 8, 182, 110);
+    ui::PlaceCaption(Label8, "Номер", 8, 182, 110, 18);
     NDocE.SetBounds(120, 178, 170, 22);
     NDocE.SetMaxLength(20);
-    label(Label9, "Текст", 8, 210, 110);
+    ui::PlaceCaption(Label9, "Текст", 8, 210, 110, 18);
     TextE.SetBounds(120, 206, 380, 22);
     TextE.SetMaxLength(50);
     BitBtn1.SetCaption("ОК");

@@ -41,6 +41,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
 
 namespace cash {
@@ -125,22 +126,18 @@ void TfmQuickPay::BuildControls() {
     SetBounds(10, 10, 760, 560);
     SetKeyPreview(true);
     SetPosition(ui::FormPosition::ScreenCenter);
-    auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 18);
-    };
     auto date = [](ui::MaskEdit& e, int x, int y) {
         e.SetBounds(x, y, 90, 22);
         e.SetEditMask("!99/99/9999;0;_");
         e.SetMaxLength(10);
     };
-    label(Label1, "Счетоводна дата", 8, 12, 110);
+    ui::PlaceCaption(Label1, "Счетоводна дата", 8, 12, 110, 18);
     date(MaskEdit2, 120, 10);
     SpeedButton2.SetBounds(212, 10, 22, 22);
-    label(Label2, "N документ", 250, 12, 80);
+    ui::PlaceCaption(Label2, "N документ", 250, 12, 80, 18);
     Edit2.SetBounds(334, 10, 110, 22);
     Edit2.SetMaxLength(20);
-    label(Label3, "Дата", 460, 12, 40);
+    ui::PlaceCaption(Label3, "Дата", 460, 12, 40, 18);
     date(MaskEdit1, 504, 10);
     SpeedButton1.SetBounds(596, 10, 22, 22);
     PageControl1.SetBounds(4, 40, 750, 440);
@@ -153,8 +150,8 @@ void TfmQuickPay::BuildControls() {
     EEE = {&Zip1, &Zip2, &Zip3, &Zip4, &Zip5, &Zip6, &Zip7, &Zip8, &Zip9, &Zip10};
     for (int page = 0; page < 2; ++page) {
         ui::Label& cap = page == 0 ? LDt : LKt2;
-        label(cap, page == 0 ? "Dt" : "Kt", 8, 6, 30);
-        label(page == 0 ? Label4 : Label10, "Сметка", 8, 28, 60);
+        ui::PlaceCaption(cap, page == 0 ? "Dt" : "Kt", 8, 6, 30, 18);
+        ui::PlaceCaption(page == 0 ? Label4 : Label10, "Сметка", 8, 28, 60, 18);
         (page == 0 ? smE : smEKt).SetBounds(70, 26, 80, 22);
         (page == 0 ? smL : SmLKt).SetBounds(156, 28, 220, 18);
         for (int i = 0; i < 5; ++i) {
@@ -164,8 +161,8 @@ void TfmQuickPay::BuildControls() {
             LLL[k]->SetVisible(false);
             EEE[k]->SetVisible(false);
         }
-        label(page == 0 ? LKt : LDt2, page == 0 ? "Kt" : "Dt", 390, 6, 30);
-        label(page == 0 ? Label5 : Label11, "Сметка", 390, 28, 60);
+        ui::PlaceCaption(page == 0 ? LKt : LDt2, page == 0 ? "Kt" : "Dt", 390, 6, 30, 18);
+        ui::PlaceCaption(page == 0 ? Label5 : Label11, "Сметка", 390, 28, 60, 18);
         (page == 0 ? Edit1 : Edit11).SetBounds(452, 26, 80, 22);
         (page == 0 ? Label8 : Label20).SetBounds(538, 28, 200, 18);
         (page == 0 ? kLL : Label21).SetBounds(390, 56, 60, 18);
@@ -173,9 +170,9 @@ void TfmQuickPay::BuildControls() {
         (page == 0 ? Label9 : Label19).SetBounds(538, 56, 200, 18);
         ui::DBGrid& grid = page == 0 ? GRD : DBGrid2;
         grid.SetBounds(8, 190, 730, 180);
-        label(page == 0 ? Label6 : Label12, "Сума за плащане", 8, 384, 120);
+        ui::PlaceCaption(page == 0 ? Label6 : Label12, "Сума за плащане", 8, 384, 120, 18);
         (page == 0 ? SumaE : SumaDostE).SetBounds(130, 382, 110, 22);
-        label(page == 0 ? Label7 : Label13, "СУМА:", 500, 384, 60);
+        ui::PlaceCaption(page == 0 ? Label7 : Label13, "СУМА:", 500, 384, 60, 18);
         (page == 0 ? SumaL : SumaDostL).SetBounds(560, 384, 120, 18);
     }
     kLL.SetVisible(false);

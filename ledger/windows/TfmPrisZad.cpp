@@ -39,6 +39,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
 
 namespace ledger {
@@ -102,16 +103,12 @@ TfmPrisZad::~TfmPrisZad() {
 void TfmPrisZad::BuildControls() {
     SetBounds(0, 0, 940, 680);
     SetKeyPreview(true);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Счетоводна дата", 8, 6, 110);
+    ui::PlaceCaption(Label1, "Счетоводна дата", 8, 6, 110);
     MaskEdit2.SetBounds(8, 22, 90, 22);
-    label(Label2, "N документ", 140, 6, 110);
+    ui::PlaceCaption(Label2, "N документ", 140, 6, 110);
     Edit2.SetBounds(140, 22, 120, 22);
     Edit2.SetMaxLength(15);
-    label(Label3, "Дата", 280, 6, 90);
+    ui::PlaceCaption(Label3, "Дата", 280, 6, 90);
     MaskEdit1.SetBounds(280, 22, 90, 22);
     for (ui::MaskEdit* e : {&MaskEdit2, &MaskEdit1}) {
         e->SetEditMask("!99/99/9999;0;_");
@@ -130,16 +127,16 @@ void TfmPrisZad::BuildControls() {
         pages_[i].Sheet->SetCaption(captions[i]);
         pages_[i].Sheet->SetTag(static_cast<int>(pages_[i].Tag));
     }
-    label(DtHead1, "Dt", 8, 8, 30);
-    label(KtHead1, "Kt", 464, 8, 30);
-    label(KtHead2, "Kt", 8, 8, 30);
-    label(DtHead2, "Dt", 464, 8, 30);
-    label(AccCap3, "Сметка", 8, 8, 50);
-    label(LeftHead3, "-Dt", 8, 36, 30);
-    label(RightHead3, "Dt", 464, 36, 30);
-    label(AccCap4, "Сметка", 8, 8, 50);
-    label(LeftHead4, "-Kt", 8, 36, 30);
-    label(RightHead4, "Kt", 464, 36, 30);
+    ui::PlaceCaption(DtHead1, "Dt", 8, 8, 30);
+    ui::PlaceCaption(KtHead1, "Kt", 464, 8, 30);
+    ui::PlaceCaption(KtHead2, "Kt", 8, 8, 30);
+    ui::PlaceCaption(DtHead2, "Dt", 464, 8, 30);
+    ui::PlaceCaption(AccCap3, "Сметка", 8, 8, 50);
+    ui::PlaceCaption(LeftHead3, "-Dt", 8, 36, 30);
+    ui::PlaceCaption(RightHead3, "Dt", 464, 36, 30);
+    ui::PlaceCaption(AccCap4, "Сметка", 8, 8, 50);
+    ui::PlaceCaption(LeftHead4, "-Kt", 8, 36, 30);
+    ui::PlaceCaption(RightHead4, "Kt", 464, 36, 30);
     for (auto& p : pages_) {
         const bool single = p.First.Account == p.Second.Account;
         const int top = single ? 56 : 32;
@@ -165,7 +162,7 @@ void TfmPrisZad::BuildControls() {
     for (auto [cap, edit, btn] :
          {std::tuple{&SumaCap1, &SumaE, &RazprBtn1}, std::tuple{&SumaCap2, &SumaDostE, &RazprBtn2},
           std::tuple{&SumaCap3, &Suma3, &RazprBtn3}, std::tuple{&SumaCap4, &Suma4, &RazprBtn4}}) {
-        label(*cap, "Сума за плащане", 8, 392, 110);
+        ui::PlaceCaption(*cap, "Сума за плащане", 8, 392, 110);
         edit->SetBounds(120, 388, 100, 22);
         btn->SetCaption("Разпределение");
         btn->SetBounds(230, 386, 120, 26);

@@ -28,6 +28,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
 
 namespace ledger {
 
@@ -62,33 +63,29 @@ void Tform888::BuildControls() {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    const auto label = [](ui::Label& l, const char* text, int x, int y, int w) {
-        l.SetCaption(text);
-        l.SetBounds(x, y, w, 16);
-    };
-    label(Label1, "Счетоводна дата", 8, 6, 110);
+    ui::PlaceCaption(Label1, "Счетоводна дата", 8, 6, 110);
     AMEdit.SetBounds(8, 22, 90, 22);
     AMEdit.SetEditMask("!99/99/9999;0;_");
     AMEdit.SetMaxLength(10);
     SpeedButton1.SetBounds(100, 22, 22, 22);
-    label(Label2, "Стопанска операция", 130, 6, 150);
+    ui::PlaceCaption(Label2, "Стопанска операция", 130, 6, 150);
     edStOp.SetBounds(130, 22, 60, 22);
     edStOp.SetMaxLength(10);
     Etext.SetBounds(194, 22, 300, 22);
     Etext.SetMaxLength(40);
-    label(Label3, "Вид документ", 8, 50, 110);
+    ui::PlaceCaption(Label3, "Вид документ", 8, 50, 110);
     WidDoc.SetBounds(8, 66, 60, 22);
     WidDoc.SetMaxLength(10);
     VidDocT.SetBounds(72, 70, 220, 16);
-    label(Label4, "№ документ", 300, 50, 110);
+    ui::PlaceCaption(Label4, "№ документ", 300, 50, 110);
     ENDoc.SetBounds(300, 66, 130, 22);
     ENDoc.SetMaxLength(15);
-    label(Label5, "Дата", 440, 50, 90);
+    ui::PlaceCaption(Label5, "Дата", 440, 50, 90);
     MaskEditd.SetBounds(440, 66, 90, 22);
     MaskEditd.SetEditMask("!99/99/9999;0;_");
     MaskEditd.SetMaxLength(10);
     SpeedButton2.SetBounds(532, 66, 22, 22);
-    label(Label6, "Направление", 570, 50, 110);
+    ui::PlaceCaption(Label6, "Направление", 570, 50, 110);
     Napr.SetBounds(570, 66, 60, 22);
     Napr.SetMaxLength(10);
     NaprCap.SetBounds(570, 92, 220, 16);
@@ -114,7 +111,7 @@ void Tform888::BuildControls() {
 
     AccntP.SetBounds(8, 130, 784, 190);
     STL.SetBounds(8, 6, 40, 16);
-    label(Label7, "Счетоводна сметка", 50, 6, 130);
+    ui::PlaceCaption(Label7, "Счетоводна сметка", 50, 6, 130);
     Accnt.SetBounds(180, 4, 90, 22);
     Accnt.SetMaxLength(10);
     MSText.SetBounds(276, 8, 300, 16);
@@ -129,13 +126,13 @@ void Tform888::BuildControls() {
         levelEdits[i]->SetTag(i + 1);
         codeNames[i]->SetBounds(296, y + 4, 280, 16);
     }
-    label(KolLabel, "Количество", 590, 6, 90);
+    ui::PlaceCaption(KolLabel, "Количество", 590, 6, 90);
     KolEdit.SetBounds(680, 4, 96, 22);
     KolEdit.SetTag(6);
-    label(Label8, "Стойност", 590, 32, 90);
+    ui::PlaceCaption(Label8, "Стойност", 590, 32, 90);
     VEdit.SetBounds(680, 30, 96, 22);
     VEdit.SetTag(7);
-    label(Label9, "Текст", 8, 160, 60);
+    ui::PlaceCaption(Label9, "Текст", 8, 160, 60);
     EditT.SetBounds(70, 156, 420, 22);
     EditT.SetMaxLength(50);
     EditT.SetTag(8);
@@ -144,15 +141,15 @@ void Tform888::BuildControls() {
     BtnEndK.SetTag(9);
     Accnt.SetTag(0);
     KolP.SetBounds(590, 60, 190, 86);
-    label(Label10, "Налично количество", 4, 4, 120);
+    ui::PlaceCaption(Label10, "Налично количество", 4, 4, 120);
     SalK.SetBounds(4, 20, 180, 16);
-    label(Label11, "Налична стойност", 4, 36, 120);
+    ui::PlaceCaption(Label11, "Налична стойност", 4, 36, 120);
     SalS.SetBounds(4, 52, 90, 16);
-    label(Label12, "Единична цена", 96, 36, 90);
+    ui::PlaceCaption(Label12, "Единична цена", 96, 36, 90);
     Price.SetBounds(96, 52, 90, 16);
 
     EdP.SetBounds(520, 96, 272, 30);
-    label(Label13, "Корекция", 4, 8, 60);
+    ui::PlaceCaption(Label13, "Корекция", 4, 8, 60);
     Delbtn.SetCaption("Изтриване на статия");
     Delbtn.SetBounds(64, 2, 100, 26);
     KrgBtn.SetCaption("Коригиране на статия");

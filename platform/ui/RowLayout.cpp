@@ -160,4 +160,9 @@ void RowLayout::Apply() {
     }
 }
 
+void PlaceCaption(Label& caption, const std::string& text, int x, int y, int width, int height) {
+    caption.SetCaption(text);
+    caption.SetBounds(x, y, width, height);
+}
+
 } // namespace ui

@@ -71,4 +71,8 @@ private:
     std::vector<int> captionWidth_;
 };
 
+// A caption at a fixed place, for windows whose controls are still placed by pixels.
+void PlaceCaption(Label& caption, const std::string& text, int x, int y, int width,
+                  int height = 16);
+
 } // namespace ui
