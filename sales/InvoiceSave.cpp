@@ -1,6 +1,7 @@
 // The save of the sales invoice.
 #include "sales/InvoiceSave.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -503,6 +504,40 @@ void AppendSchemeDiscountLines(data::DataSet& lines, const SchemeDiscount (&disc
     }
 }
 
+namespace {
+
+net::BatchedCall SettingRead(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+    return {"GetNastrX",
+            {net::WireValue(a), net::WireValue(b), net::WireValue(c), net::WireValue(d)}};
+}
+
+net::BatchedCall ParamAccountRead(int no) {
+    return {"NoToName",
+            {net::WireValue("DBSys"), net::WireValue("ParamAcc"),
+             net::WireValue("Sm,An1,An2,An3,An4,An5"), net::WireValue(std::to_string(no)),
+             net::WireValue("")}};
+}
+
+// The reads an invoice save of the form's kind makes whatever its rows: its settings with its
+// first read, the VAT accounts after its number is taken.
+server::ReadAheadList SaveReads(const TNewOtsFAFakt& form) {
+    const std::int32_t kind = form.Tag();
+    server::ReadAheadList list;
+    for (const std::int32_t no : {3019, 4019, 927, 3018, 918, 880, 3013, 737})
+        list.First.push_back(SettingRead(1, 703, kind, no));
+    for (const auto& key : std::vector<std::array<std::int32_t, 4>>{{4, 802, 880, 853},
+                                                                    {1, 703, 788, 45},
+                                                                    {1, 703, 800, 11},
+                                                                    {1, 805, 848, 515},
+                                                                    {1, 805, 848, 514}})
+        list.First.push_back(SettingRead(key[0], key[1], key[2], key[3]));
+    list.Stretches.push_back({"", false, {}});
+    list.Stretches.push_back({"GetNumDoc", false, {ParamAccountRead(1), ParamAccountRead(2)}});
+    return list;
+}
+
+} // namespace
+
 bool SaveInvoice(TNewOtsFAFakt& form) {
     try {
         // The reads of the save are asked ahead as the last save of the kind made them.
@@ -510,7 +545,7 @@ bool SaveInvoice(TNewOtsFAFakt& form) {
         if (DataModule())
             ahead.emplace(DataModule()->ClientSQLCon.DBXConnection(),
                           "sales-invoice-" + std::to_string(form.Tag()),
-                          DataModule()->DSCCBManager.LiveSettings());
+                          DataModule()->DSCCBManager.LiveSettings(), SaveReads(form));
         return invoice_save::InvoiceSave(form).Run();
     } catch (const std::exception& e) {
         // A failing server call: nothing was stored.
