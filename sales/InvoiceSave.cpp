@@ -14,6 +14,7 @@
 #include "common/DocumentNumbers.h"
 #include "common/EditHelpers.h"
 #include "common/FormatHelpers.h"
+#include "common/KartLookup.h"
 #include "common/LineVat.h"
 #include "common/NumberHelpers.h"
 #include "common/Settings.h"
@@ -512,17 +513,33 @@ net::BatchedCall SettingRead(std::int32_t a, std::int32_t b, std::int32_t c, std
 }
 
 net::BatchedCall ParamAccountRead(int no) {
-    return {"NoToName",
-            {net::WireValue("DBSys"), net::WireValue("ParamAcc"),
-             net::WireValue("Sm,An1,An2,An3,An4,An5"), net::WireValue(std::to_string(no)),
-             net::WireValue("")}};
+    return common::KartNoToNameRead("DBSys", "ParamAcc", "Sm,An1,An2,An3,An4,An5",
+                                    std::to_string(no));
 }
 
-// The reads an invoice save of the form's kind makes whatever its rows: its settings with its
-// first read, the VAT accounts after its number is taken.
+// The reads an invoice save of the form's kind makes whatever its rows: its settings and the
+// header's deal and document kind with its first read, the VAT accounts after its number is
+// taken.
 server::ReadAheadList SaveReads(const TNewOtsFAFakt& form) {
     const std::int32_t kind = form.Tag();
     server::ReadAheadList list;
+    list.Stretches.push_back({"", false, {}});
+    const std::string deal = common::TrimmedText(form.Sdel);
+    const std::string docKind =
+        common::TrimmedText(form.WidDoc).empty() ? "1" : common::TrimmedText(form.WidDoc);
+    if (core::IsValidInteger(deal) && core::IsValidInteger(docKind)) {
+        const std::string suffix = common::CurrentSession().LanguageSuffix;
+        const std::vector<common::KeyValue> keys{common::KeyValue::Int(core::StrToInt(deal)),
+                                                 common::KeyValue::Int(core::StrToInt(docKind))};
+        auto& header = list.Stretches.front().Reads;
+        if (auto read = common::KartArrayRead("FBDATA", "Sdelki_fakt", "DDS,Valuta", keys))
+            header.push_back(std::move(*read));
+        header.push_back(common::KartNoToNameRead("FBDATA", "DDS_SDELKI", "SDELKA" + suffix, deal));
+        header.push_back(common::KartNoToNameRead("FBDATA", "MD", "MD" + suffix, docKind));
+        if (auto read = common::KartArrayRead("FBDATA", "Sdelki_Fakt", "DDS", keys))
+            header.push_back(std::move(*read));
+    }
+    list.First = list.Stretches.front().Reads;
     for (const std::int32_t no : {3019, 4019, 927, 3018, 918, 880, 3013, 737})
         list.First.push_back(SettingRead(1, 703, kind, no));
     for (const auto& key : std::vector<std::array<std::int32_t, 4>>{{4, 802, 880, 853},
@@ -531,7 +548,6 @@ server::ReadAheadList SaveReads(const TNewOtsFAFakt& form) {
                                                                     {1, 805, 848, 515},
                                                                     {1, 805, 848, 514}})
         list.First.push_back(SettingRead(key[0], key[1], key[2], key[3]));
-    list.Stretches.push_back({"", false, {}});
     list.Stretches.push_back({"GetNumDoc", false, {ParamAccountRead(1), ParamAccountRead(2)}});
     return list;
 }
