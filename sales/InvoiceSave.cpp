@@ -17,6 +17,7 @@
 #include "common/KartLookup.h"
 #include "common/LineVat.h"
 #include "common/NumberHelpers.h"
+#include "common/PostingContext.h"
 #include "common/Settings.h"
 #include "common/StockShortage.h"
 #include "documents/AfterDocumentSaved.h"
@@ -549,6 +550,14 @@ server::ReadAheadList SaveReads(const TNewOtsFAFakt& form) {
                                                                     {1, 805, 848, 514}})
         list.First.push_back(SettingRead(key[0], key[1], key[2], key[3]));
     list.Stretches.push_back({"GetNumDoc", false, {ParamAccountRead(1), ParamAccountRead(2)}});
+    // The unit's own account for the sale's account, asked again when the posting is resolved.
+    const std::string account = core::Trim(form.GSmetka);
+    if (!account.empty())
+        if (auto read = common::KartArrayRead(
+                "DBKart", "SmPoZvena", "SmetkaZ",
+                {common::KeyValue::Unicode(account),
+                 common::KeyValue::Unicode(common::CurrentPostingContext().Unit)}))
+            list.Stretches.back().Reads.push_back(std::move(*read));
     return list;
 }
 
