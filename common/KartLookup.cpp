@@ -73,6 +73,30 @@ int OpenKartArray(const std::string& alias, const std::string& kartName) {
     return number;
 }
 
+std::optional<net::BatchedCall> KartArrayRead(const std::string& alias, const std::string& kartName,
+                                              const std::string& returnField,
+                                              const std::vector<KeyValue>& keys) {
+    const std::string session = SessionToken();
+    KeptArrays& kept = Kept();
+    std::lock_guard<std::mutex> lock(kept.Mutex);
+    const auto found = kept.Numbers.find(ArrayKey(alias, kartName));
+    if (kept.Session != session || found == kept.Numbers.end())
+        return std::nullopt;
+    return net::BatchedCall{"RemKartArray_FindKey",
+                            {net::WireValue(static_cast<std::int32_t>(found->second)),
+                             net::WireValue(TypedKeyString(keys)),
+                             net::WireValue(static_cast<std::int32_t>(keys.size())),
+                             net::WireValue(returnField), net::WireValue(""),
+                             net::WireValue(false)}};
+}
+
+net::BatchedCall KartNoToNameRead(const std::string& alias, const std::string& kartName,
+                                  const std::string& returnField, const std::string& keyValue) {
+    return {"NoToName",
+            {net::WireValue(alias), net::WireValue(kartName), net::WireValue(returnField),
+             net::WireValue(keyValue), net::WireValue("")}};
+}
+
 void ForgetKartArray(const std::string& alias, const std::string& kartName) {
     KeptArrays& kept = Kept();
     std::lock_guard<std::mutex> lock(kept.Mutex);

@@ -3,8 +3,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/net/WireBatch.h"
 
 namespace data {
 class MemTable;
@@ -40,6 +43,14 @@ bool KartNoToName(const std::string& alias, const std::string& kartName,
 int OpenKartArray(const std::string& alias, const std::string& kartName);
 // Forgets the number kept for the catalogue (the server would not use it).
 void ForgetKartArray(const std::string& alias, const std::string& kartName);
+
+// The calls that KartNoToName and an exact KartArrayNoToName make, to be asked ahead; none for a
+// card array not yet open in the session.
+net::BatchedCall KartNoToNameRead(const std::string& alias, const std::string& kartName,
+                                  const std::string& returnField, const std::string& keyValue);
+std::optional<net::BatchedCall> KartArrayRead(const std::string& alias, const std::string& kartName,
+                                              const std::string& returnField,
+                                              const std::vector<KeyValue>& keys);
 
 // Mode 0 exact key, 1 nearest, through a server card array (numbers 12..89999 are freed
 // afterwards; outside 1..89999 RemNoToNameV answers).

@@ -1,6 +1,7 @@
 // The save of the sales invoice.
 #include "sales/InvoiceSave.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -13,8 +14,10 @@
 #include "common/DocumentNumbers.h"
 #include "common/EditHelpers.h"
 #include "common/FormatHelpers.h"
+#include "common/KartLookup.h"
 #include "common/LineVat.h"
 #include "common/NumberHelpers.h"
+#include "common/PostingContext.h"
 #include "common/Settings.h"
 #include "common/StockShortage.h"
 #include "documents/AfterDocumentSaved.h"
@@ -469,6 +472,63 @@ void AppendSchemeDiscountLines(data::DataSet& lines, const SchemeDiscount (&disc
     }
 }
 
+namespace {
+
+net::BatchedCall SettingRead(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+    return {"GetNastrX",
+            {net::WireValue(a), net::WireValue(b), net::WireValue(c), net::WireValue(d)}};
+}
+
+net::BatchedCall ParamAccountRead(int no) {
+    return common::KartNoToNameRead("DBSys", "ParamAcc", "Sm,An1,An2,An3,An4,An5",
+                                    std::to_string(no));
+}
+
+// The reads an invoice save of the form's kind makes whatever its rows: its settings and the
+// header's deal and document kind with its first read, the VAT accounts after its number is
+// taken.
+server::ReadAheadList SaveReads(const TNewOtsFAFakt& form) {
+    const std::int32_t kind = form.Tag();
+    server::ReadAheadList list;
+    list.Stretches.push_back({"", false, {}});
+    const std::string deal = common::TrimmedText(form.Sdel);
+    const std::string docKind =
+        common::TrimmedText(form.WidDoc).empty() ? "1" : common::TrimmedText(form.WidDoc);
+    if (core::IsValidInteger(deal) && core::IsValidInteger(docKind)) {
+        const std::string suffix = common::CurrentSession().LanguageSuffix;
+        const std::vector<common::KeyValue> keys{common::KeyValue::Int(core::StrToInt(deal)),
+                                                 common::KeyValue::Int(core::StrToInt(docKind))};
+        auto& header = list.Stretches.front().Reads;
+        if (auto read = common::KartArrayRead("FBDATA", "Sdelki_fakt", "DDS,Valuta", keys))
+            header.push_back(std::move(*read));
+        header.push_back(common::KartNoToNameRead("FBDATA", "DDS_SDELKI", "SDELKA" + suffix, deal));
+        header.push_back(common::KartNoToNameRead("FBDATA", "MD", "MD" + suffix, docKind));
+        if (auto read = common::KartArrayRead("FBDATA", "Sdelki_Fakt", "DDS", keys))
+            header.push_back(std::move(*read));
+    }
+    list.First = list.Stretches.front().Reads;
+    for (const std::int32_t no : {3019, 4019, 927, 3018, 918, 880, 3013, 737})
+        list.First.push_back(SettingRead(1, 703, kind, no));
+    for (const auto& key : std::vector<std::array<std::int32_t, 4>>{{4, 802, 880, 853},
+                                                                    {1, 703, 788, 45},
+                                                                    {1, 703, 800, 11},
+                                                                    {1, 805, 848, 515},
+                                                                    {1, 805, 848, 514}})
+        list.First.push_back(SettingRead(key[0], key[1], key[2], key[3]));
+    list.Stretches.push_back({"GetNumDoc", false, {ParamAccountRead(1), ParamAccountRead(2)}});
+    // The unit's own account for the sale's account, asked again when the posting is resolved.
+    const std::string account = core::Trim(form.GSmetka);
+    if (!account.empty())
+        if (auto read = common::KartArrayRead(
+                "DBKart", "SmPoZvena", "SmetkaZ",
+                {common::KeyValue::Unicode(account),
+                 common::KeyValue::Unicode(common::CurrentPostingContext().Unit)}))
+            list.Stretches.back().Reads.push_back(std::move(*read));
+    return list;
+}
+
+} // namespace
+
 bool SaveInvoice(TNewOtsFAFakt& form) {
     return RunDocumentSave([&form] {
         // The reads of the save are asked ahead as the last save of the kind made them.
@@ -476,7 +536,7 @@ bool SaveInvoice(TNewOtsFAFakt& form) {
         if (DataModule())
             ahead.emplace(DataModule()->ClientSQLCon.DBXConnection(),
                           "sales-invoice-" + std::to_string(form.Tag()),
-                          DataModule()->DSCCBManager.LiveSettings());
+                          DataModule()->DSCCBManager.LiveSettings(), SaveReads(form));
         return invoice_save::InvoiceSave(form).Run();
     });
 }

@@ -78,8 +78,10 @@ bool Covers(const net::WireBytes& kept, const net::WireBytes& list, const std::s
 
 } // namespace
 
-ReadAhead::ReadAhead(net::RpcClient& connection, std::string kind, SettingsCache* kept)
-    : connection_(connection), kind_(std::move(kind)), kept_(kept), outer_(tActive) {
+ReadAhead::ReadAhead(net::RpcClient& connection, std::string kind, SettingsCache* kept,
+                     ReadAheadList declared)
+    : connection_(connection), kind_(std::move(kind)), kept_(kept), outer_(tActive),
+      declared_(std::move(declared)) {
     tActive = this;
     std::lock_guard<std::mutex> lock(LearntMutex());
     const auto found = Learnt().find(kind_);
@@ -278,7 +280,9 @@ bool ReadAhead::FetchKept(const wire::OperationInfo& frame,
     firstFetch_ = false;
     if (kind_.empty() || kind_.size() > kMaxReadAheadKind)
         return false;
-    std::vector<net::BatchedCall> calls{{frame.Name, args}};
+    // The declared first reads go with it; the server adds those of its kept list after them.
+    std::vector<net::BatchedCall> calls =
+        WithFirstReads({{frame.Name, args}}, declared_.First, kMaxCalls);
     std::vector<net::WireValue> reply;
     const std::uint64_t mark = kept_ != nullptr ? kept_->Mark() : 0;
     try {
@@ -316,6 +320,14 @@ bool ReadAhead::FetchKept(const wire::OperationInfo& frame,
             learntTransient_.clear();
         }
     }
+    if (learnt_.empty()) // nothing kept: what the owner declares
+        for (ReadAheadList::Stretch& st : declared_.Stretches) {
+            learnt_.emplace_back();
+            for (net::BatchedCall& c : st.Reads)
+                learnt_.back().push_back({std::move(c), true});
+            learntOpeners_.push_back(std::move(st.Opener));
+            learntTransient_.push_back(st.Transient);
+        }
     asked_.assign(learnt_.size(), false);
     if (stretch_ < asked_.size())
         asked_[stretch_] = true;

@@ -8,6 +8,8 @@
 // What a kind's runs read is kept on the server per user and firm: a process that has not run the
 // kind asks it with its first read and gets the first reads answered in that call; a run that
 // learnt a different list sends it with the next run's first batch.
+// Where nothing is kept yet (a firm's first run of the kind), the reads that the kind's owner
+// declares are asked as a kept list would be.
 // Settings the workstation keeps are learnt too: those the run will read and that are not kept
 // (after a login) are asked with the first batch of the run, wherever the last run read them, and
 // kept from there on (the callback channel keeps them current across the run's writes).
@@ -21,6 +23,7 @@
 #include "platform/net/WireBatch.h"
 #include "platform/net/WireValue.h"
 #include "server/SettingsCache.h"
+#include "server/api/ReadAheadList.h"
 #include "server/api/WireArgs.h"
 
 namespace net {
@@ -34,7 +37,9 @@ public:
     // kind names what runs under it (a document's save); one read-ahead per thread at a time
     // (an inner one takes over until it ends).
     // kept: the settings the workstation keeps (nullptr: none), answered without a call.
-    ReadAhead(net::RpcClient& connection, std::string kind, SettingsCache* kept = nullptr);
+    // declared: the reads the kind is known to make, used while nothing of it is kept.
+    ReadAhead(net::RpcClient& connection, std::string kind, SettingsCache* kept = nullptr,
+              ReadAheadList declared = {});
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
@@ -113,6 +118,7 @@ private:
     bool keptSent_ = false;  // keep_ went with this run's first batch
     bool keptGot_ = false;   // the server's list was asked
     net::WireBytes keptNow_; // the list the server keeps now, as far as this run knows
+    ReadAheadList declared_;
 };
 
 } // namespace server

@@ -732,6 +732,29 @@ TEST_P(InvoiceSave, TheFirstSavesAfterTheProgramStartsMakeAtMostFiveCallsEach) {
     dm->DSCCBManager.CloseClientChannel();
 }
 
+// In a firm where nothing of the kind was kept yet (the program's first save there), the first
+// save asks the reads the save is known to make with its first read, so that it makes at most
+// five calls too, and the saves after it as well.
+TEST_P(InvoiceSave, TheFirstSavesInAFirmMakeAtMostFiveCallsEach) {
+    server::ReadAhead::ForgetAll();
+    TDataSnapClient_Frm& dm = *DataModule();
+    dm.DSCCBManager.SetConnection(&dm.ClientSQLCon);
+    dm.DSCCBManager.RegisterCallback("settings", std::make_unique<TClientCallBack>());
+    net::RpcClient& link = dm.ClientSQLCon.DBXConnection();
+    for (int i = 1; i <= 3; ++i) {
+        auto f = Ready();
+        AfterSave();
+        const auto before = link.CallCount();
+        EXPECT_TRUE(SaveInvoice(*f));
+        EXPECT_LE(link.CallCount() - before, 5u) << "save " << i << " in the firm";
+    }
+    const auto rows = LastStored();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(HeaderValue(rows, ir::HeaderRow::Field::GSmetka), "411");
+    EXPECT_EQ(StoredCount(), 3);
+    dm.DSCCBManager.CloseClientChannel();
+}
+
 PELVA_BOTH_MODES(InvoiceSave);
 
 } // namespace invoice_save_test
