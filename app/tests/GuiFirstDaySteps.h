@@ -160,10 +160,9 @@ protected:
     // The purchase invoice 725 of `qty` of the article into warehouse 1 from the supplier, dated
     // `day`, for `value` and `vat`; stored, not printed, and its window closed. `prefix` numbers
     // the screenshots.
-    void AddPurchase(testkit::GuiScript& script, const std::string& prefix,
-                     const std::string& day, const std::string& number,
-                     const std::string& supplier, const std::string& article,
-                     const std::string& qty, const std::string& value,
+    void AddPurchase(testkit::GuiScript& script, const std::string& prefix, const std::string& day,
+                     const std::string& number, const std::string& supplier,
+                     const std::string& article, const std::string& qty, const std::string& value,
                      const std::string& vat) {
         AddOpen(script, prefix + "-open-purchase", 1, 704, 725);
         script.Add(
@@ -192,11 +191,12 @@ protected:
                 EXPECT_TRUE(fe_->ClickControl(f.StokaB));
             });
         script.Add(
-            prefix + "-purchase-goods",
-            [] { return ModalAs<purchases::TStokForm>() != nullptr; },
+            prefix + "-purchase-goods", [] { return ModalAs<purchases::TStokForm>() != nullptr; },
             [=, this, &supplier, &article] {
                 auto& d = *ModalAs<purchases::TStokForm>();
-                levels_ = {{"Склад", "1"}, {"Материал", article}, {"Контрагент", supplier},
+                levels_ = {{"Склад", "1"},
+                           {"Материал", article},
+                           {"Контрагент", supplier},
                            {"Доставчик", supplier}};
                 Enter(d.NSkladE, "1");
                 Enter(d.NMatE, article);
@@ -218,16 +218,15 @@ protected:
                        })),
                    [this] { fe_->SendKey(ui::VK_ESCAPE); });
         // The invoice's value and VAT typed from the paper, then "Запис".
-        script.Add(
-            prefix + "-purchase-lines",
-            Answering([] { return Child<purchases::TDostForm>() != nullptr && MainIdle(); }),
-            [=, this] {
-                auto& f = *Child<purchases::TDostForm>();
-                Enter(f.StojnE, value);
-                Enter(f.DDSE, vat);
-                Shot(f, prefix + "-purchase-lines");
-                EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
-            });
+        script.Add(prefix + "-purchase-lines",
+                   Answering([] { return Child<purchases::TDostForm>() != nullptr && MainIdle(); }),
+                   [=, this] {
+                       auto& f = *Child<purchases::TDostForm>();
+                       Enter(f.StojnE, value);
+                       Enter(f.DDSE, vat);
+                       Shot(f, prefix + "-purchase-lines");
+                       EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
+                   });
         AddStored(script, prefix + "-purchase", false);
         script.Add(prefix + "-purchase-closed", MainIdle, [=, this] {
             if (auto* f = Child<purchases::TDostForm>()) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "app/TFormMess.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
+#include "cash/workstation/CashOrderRowDialogs.h"
+#include "cash/workstation/TFBank22Lv.h"
+#include "cash/workstation/TPKO1Form.h"
 #include "catalogs/workstation/CodeListCards.h"
 #include "catalogs/workstation/TFmKart_Customer.h"
 #include "catalogs/workstation/TFmKart_Mat.h"
@@ -52,7 +56,7 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string firmSaved, molCode, warehouseCode, articleCode, supplierCode, customerCode;
-    std::string stock, preview;
+    std::string stock, preview, invoiceNo;
     const std::string today = core::DateToStr(core::Date());
     // The goods came the day before the first sale: a sale sees the stock up to its day.
     const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
@@ -300,6 +304,10 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         [&] {
             auto& p = *ModalAs<reporting::TPreview_form>();
             preview = p.QRPreview1.Model().Pages()->PageText(0);
+            // The invoice's number: the ten digits after "№".
+            static const std::regex number("№\\s*(\\d{10})");
+            if (std::smatch m; std::regex_search(preview, m, number))
+                invoiceNo = m[1];
             Shot(p, "45-invoice-preview");
             fe_->SendKey(ui::VK_ESCAPE);
         });
@@ -320,6 +328,81 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             if (auto* f = Child<sales::TNewOtsFAFakt>())
                 f->Close();
         });
+
+    // The cash receipt: the customer pays the invoice's 300.00 in cash.
+    AddOpen(script, "47-open-cash-receipt", 1, 707, 7073);
+    script.Add(
+        "48-cash-header", [] { return Child<cash::TPKO1Form>() != nullptr && MainIdle(); },
+        [&] {
+            auto& f = *Child<cash::TPKO1Form>();
+            TypeDate(f.SchDataE, today);
+            fe_->SendKey(ui::VK_RETURN);
+            if (core::Trim(f.Num_Doc.Text()).empty())
+                Enter(f.Num_Doc, "1");
+            TypeDate(f.DateDoc, today);
+            fe_->SendKey(ui::VK_RETURN);
+            Enter(f.NIzpE, molCode); // the employee who brings the customer's cash
+            if (core::Trim(f.AddrE.Text()).empty())
+                Enter(f.AddrE, "гр. Варна, ул. Морска 7");
+            if (core::Trim(f.PasspE.Text()).empty())
+                Enter(f.PasspE, "645123988");
+            if (core::Trim(f.EGNE.Text()).empty())
+                Enter(f.EGNE, "7501010010");
+            Enter(f.EOSum, "300");
+            Enter(f.NaprE, "1");
+            Shot(f, "48-cash-header");
+            EXPECT_TRUE(fe_->ClickControl(f.BtnAdd));
+        });
+    script.Add(
+        "49-cash-basis", [] { return ModalAs<cash::TPKO1InputF>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<cash::TPKO1InputF>();
+            Enter(d.Edit1, "1");
+            Enter(d.Edit2, "Плащане по фактура");
+            Enter(d.Edit3, invoiceNo);
+            Shot(d, "49-cash-basis");
+            EXPECT_TRUE(fe_->ClickControl(d.BitBtn3));
+        });
+    script.Add(
+        "50-cash-account", [] { return ModalAs<cash::TFBank22Lv>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<cash::TFBank22Lv>();
+            const std::string values[] = {customerCode, invoiceNo};
+            for (int n = 1; n <= 2; ++n)
+                if (d.ED(n).Visible() && core::Trim(d.ED(n).Text()).empty())
+                    Enter(d.ED(n), values[n - 1]);
+            Retype(d.VEdit, "300");
+            Shot(d, "50-cash-account");
+            EXPECT_TRUE(fe_->ClickControl(d.BtnOk));
+        });
+    script.Add("51-cash-basis-ok", Answering([] {
+                   auto* d = ModalAs<cash::TPKO1InputF>();
+                   return d != nullptr && !core::Trim(d->LSuma.Caption()).empty();
+               }),
+               [&] {
+                   auto& d = *ModalAs<cash::TPKO1InputF>();
+                   Shot(d, "51-cash-basis-ok");
+                   EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
+               });
+    script.Add(
+        "52-cash-no-more-rows",
+        [] {
+            auto* d = ModalAs<cash::TPKO1InputF>();
+            return d != nullptr && core::Trim(d->LSuma.Caption()).empty();
+        },
+        [&] { fe_->SendKey(ui::VK_ESCAPE); });
+    script.Add(
+        "53-paid-invoice", [] { return Child<cash::TPKO1Form>() != nullptr && MainIdle(); },
+        [&] {
+            auto& f = *Child<cash::TPKO1Form>();
+            Shot(f, "53-paid-invoice-cash-receipt");
+            EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
+        });
+    AddStored(script, "54-cash-receipt", false);
+    script.Add("55-cash-receipt-closed", MainIdle, [&] {
+        if (auto* f = Child<cash::TPKO1Form>())
+            f->Close();
+    });
 
     script.Add("99-main", MainIdle, [&] {
         Shot(*MainForm, "99-main");
