@@ -23,6 +23,9 @@
 #include "catalogs/workstation/TFmKart_Mat.h"
 #include "catalogs/workstation/TFmKart_Skld.h"
 #include "common/ClientSession.h"
+#include "common/TFormGod.h"
+#include "common/TFormMes.h"
+#include "common/TFormNumber.h"
 #include "documents/TAFOtsStoki.h"
 #include "documents/TArhNoForm.h"
 #include "documents/TFmUslug.h"
@@ -37,6 +40,8 @@
 #include "purchases/TStokForm.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormAccount.h"
+#include "reporting/TFormPerDDS.h"
+#include "reporting/TFormSprCr.h"
 #include "reporting/TPreview_form.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "warehouse/TZaprihForm.h"
@@ -50,6 +55,71 @@ constexpr const char* kPassword = "Първи-ден 1";
 class GuiFirstDay : public GuiFirstDaySteps {
 protected:
     GuiFirstDay() : GuiFirstDaySteps("firstday") {}
+
+    // One step dialog of a report answered as a clerk does for this month: the year, the month,
+    // the VAT period, the offered choice, the confirmation; each shown once as a screenshot.
+    // False when none is shown.
+    bool AnswerReportStep(const std::string& name, const core::DateParts& day) {
+        ui::Form* modal = ui::App().ActiveModalForm();
+        if (modal == nullptr || modal->ModalResult() != ui::mrNone)
+            return false;
+        const std::string shot = name + "-" + modal->Name();
+        if (auto* y = dynamic_cast<common::TFormGod*>(modal)) {
+            y->GodCB.SetText(std::to_string(day.year));
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(y->OkBtn));
+        } else if (auto* m = dynamic_cast<common::TFormMes*>(modal)) {
+            m->MesCB.SetText(std::to_string(day.month));
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(m->OkBtn));
+        } else if (auto* p = dynamic_cast<reporting::TFormPerDDS*>(modal)) {
+            Retype(p->PeriodDDS, std::to_string(day.month));
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(p->BitBtn1));
+        } else if (auto* r = dynamic_cast<reporting::RadioChoiceForm*>(modal)) {
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(r->BitBtn1));
+        } else if (auto* n = dynamic_cast<common::TFormNumber*>(modal)) {
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(n->OkBtn));
+        } else if (auto* c = dynamic_cast<reporting::TFormSprCr*>(modal)) {
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(c->BitBtn1));
+        } else {
+            return false;
+        }
+        return true;
+    }
+    // A report from the main menu through its step dialogs to the preview: its first page into
+    // `text`, the preview and the copies after it closed.
+    void AddReport(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3,
+                   const core::DateParts& day, std::string* text) {
+        AddOpen(script, name + "-open", m1, m2, m3);
+        script.Add(
+            name,
+            [=, this] {
+                return !AnswerReportStep(name, day) &&
+                       ModalAs<reporting::TPreview_form>() != nullptr;
+            },
+            [=, this] {
+                auto& p = *ModalAs<reporting::TPreview_form>();
+                if (text)
+                    *text = p.QRPreview1.Model().Pages()->PageText(0);
+                Shot(p, name);
+                fe_->SendKey(ui::VK_ESCAPE);
+            });
+        script.Add(
+            name + "-closed",
+            [this] {
+                if (auto* p = ModalAs<reporting::TPreview_form>();
+                    p != nullptr && p->ModalResult() == ui::mrNone) {
+                    fe_->SendKey(ui::VK_ESCAPE);
+                    return false;
+                }
+                return MainIdle();
+            },
+            [] {});
+    }
 };
 
 TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
@@ -404,6 +474,12 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             f->Close();
     });
 
+    // The month's reports: the turnover sheet, the sales and the purchases ledgers.
+    std::string turnovers, salesLedger, purchasesLedger;
+    AddReport(script, "56-turnover-sheet", 3, 308, 833, day, &turnovers);
+    AddReport(script, "57-sales-ledger", 3, 308, 8971, day, &salesLedger);
+    AddReport(script, "58-purchases-ledger", 3, 308, 8972, day, &purchasesLedger);
+
     script.Add("99-main", MainIdle, [&] {
         Shot(*MainForm, "99-main");
         ui::App().Terminate();
@@ -417,6 +493,11 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
                                     std::string("Общо за склад 1"), std::string("25")})
         EXPECT_NE(stock.find(want), std::string::npos) << want << "\n" << stock;
+    // The turnovers of the stock, the supplier, the customer and the cash.
+    for (const char* want : {"304", "401", "411", "501"})
+        EXPECT_NE(turnovers.find(want), std::string::npos) << want << "\n" << turnovers;
+    EXPECT_NE(salesLedger.find("Купувач АД"), std::string::npos) << salesLedger;
+    EXPECT_NE(purchasesLedger.find("Доставчик ООД"), std::string::npos) << purchasesLedger;
     for (const char* want :
          {"204060801", "BG204060801", "ул. Морска 7", "Купувач АД", "Кафе на зърна", "Демо услуга"})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
