@@ -5,13 +5,16 @@
 // as a screenshot under <build>/app/screenshots/firstday-*.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "admin/workstation/TExportForm.h"
 #include "admin/workstation/TFormFirma.h"
+#include "app/ExportVatFilesDialog.h"
 #include "app/TFormMess.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
@@ -44,6 +47,7 @@
 #include "reporting/TFormSprCr.h"
 #include "reporting/TPreview_form.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "vat/TNewSprDDS_Frm.h"
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TZaprihFormRed.h"
 
@@ -85,6 +89,9 @@ protected:
         } else if (auto* c = dynamic_cast<reporting::TFormSprCr*>(modal)) {
             Shot(*modal, shot);
             EXPECT_TRUE(fe_->ClickControl(c->BitBtn1));
+        } else if (auto* q = dynamic_cast<ui::TDlgForm*>(modal)) {
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(q->YesBtn));
         } else {
             return false;
         }
@@ -480,6 +487,89 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     AddReport(script, "57-sales-ledger", 3, 308, 8971, day, &salesLedger);
     AddReport(script, "58-purchases-ledger", 3, 308, 8972, day, &purchasesLedger);
 
+    // The VAT return of the month, stored with its OK.
+    AddOpen(script, "59-open-vat-return", 3, 308, 896);
+    script.Add(
+        "60-vat-return",
+        [&] {
+            return !AnswerReportStep("60-vat-return", day) &&
+                   ModalAs<vat::TNewSprDDS_Frm>() != nullptr;
+        },
+        [&] {
+            auto& r = *ModalAs<vat::TNewSprDDS_Frm>();
+            Shot(r, "60-vat-return");
+            EXPECT_TRUE(fe_->ClickControl(r.BitBtn1));
+        });
+    script.Add(
+        "61-vat-return-stored",
+        [&] {
+            if (AnswerReportStep("61-vat-return-stored", day))
+                return false;
+            if (auto* p = ModalAs<reporting::TPreview_form>();
+                p != nullptr && p->ModalResult() == ui::mrNone) {
+                Shot(*p, "61-vat-return-preview");
+                fe_->SendKey(ui::VK_ESCAPE);
+                return false;
+            }
+            return MainIdle();
+        },
+        [] {});
+
+    // The VAT files of the month into a folder chosen by browsing ("...").
+    const std::string vatDir = dir_ + "/vat-files";
+    std::string chosenDir, vatFilesMessage;
+    std::filesystem::create_directories(vatDir);
+    AddOpen(script, "62-open-vat-files", 5, 50, 579);
+    script.Add(
+        "63-vat-files-period", [] { return ModalAs<admin::TExportForm>() != nullptr; },
+        [&] {
+            auto& f = *ModalAs<admin::TExportForm>();
+            f.GodCB.SetText(std::to_string(day.year));
+            Retype(f.PeriodDDS, std::to_string(day.month));
+            fe_->SendKey(ui::VK_RETURN);
+            Shot(f, "63-vat-files-period");
+            EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
+        });
+    script.Add(
+        "64-vat-files-folder", [] { return ModalAs<TDriveSelForm>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<TDriveSelForm>();
+            Shot(d, "64-vat-files-folder");
+            EXPECT_TRUE(fe_->ClickControl(d.BrowseBtn));
+        });
+    script.Add(
+        "65-vat-files-folder-browsing",
+        [&] {
+            return fe_->AnswerFolderDialog(vatDir,
+                                           shots_ + "/firstday-65-vat-files-folder-browsing.png");
+        },
+        [] {});
+    script.Add(
+        "66-vat-files-folder-chosen-by-browsing",
+        [&] {
+            auto* d = ModalAs<TDriveSelForm>();
+            return d != nullptr && d->DirEdit.Text().find("vat-files") != std::string::npos;
+        },
+        [&] {
+            auto& d = *ModalAs<TDriveSelForm>();
+            chosenDir = d.DirEdit.Text();
+            Shot(d, "66-vat-files-folder-chosen-by-browsing");
+            EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
+        });
+    script.Add(
+        "67-vat-files-written",
+        [&] {
+            if (auto* m = ModalAs<ui::MessageForm>();
+                m != nullptr && m->ModalResult() == ui::mrNone) {
+                vatFilesMessage = m->MessageText();
+                Shot(*m, "67-vat-files-written");
+                fe_->SendKey(ui::VK_RETURN);
+                return false;
+            }
+            return !AnswerReportStep("67-vat-files", day) && MainIdle();
+        },
+        [] {});
+
     script.Add("99-main", MainIdle, [&] {
         Shot(*MainForm, "99-main");
         ui::App().Terminate();
@@ -493,6 +583,11 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
                                     std::string("Общо за склад 1"), std::string("25")})
         EXPECT_NE(stock.find(want), std::string::npos) << want << "\n" << stock;
+    // The VAT files in the folder chosen by browsing.
+    EXPECT_EQ(chosenDir, vatDir);
+    EXPECT_NE(vatFilesMessage.find("записани успешно"), std::string::npos) << vatFilesMessage;
+    for (const char* file : {"Prodagbi.txt", "Pokupki.txt", "Deklar.txt"})
+        EXPECT_TRUE(std::filesystem::exists(vatDir + "/" + file)) << file;
     // The turnovers of the stock, the supplier, the customer and the cash.
     for (const char* want : {"304", "401", "411", "501"})
         EXPECT_NE(turnovers.find(want), std::string::npos) << want << "\n" << turnovers;

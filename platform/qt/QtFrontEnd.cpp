@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -341,6 +342,18 @@ std::optional<std::string> QtFrontEnd::AnswerMessageBox() {
     else
         box->reject();
     return text;
+}
+
+bool QtFrontEnd::AnswerFolderDialog(const std::string& folder, const std::string& picture) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->fileMode() != QFileDialog::Directory)
+        return false;
+    dialog->setDirectory(ToQ(folder));
+    QCoreApplication::processEvents();
+    if (!picture.empty())
+        dialog->grab().save(ToQ(picture), "PNG");
+    static_cast<QDialog*>(dialog)->accept(); // "Избиране" on the folder shown
+    return true;
 }
 
 bool QtFrontEnd::ClickControl(const ui::Control& control, bool twice) {
