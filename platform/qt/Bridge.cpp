@@ -697,7 +697,7 @@ void Bridge::ShowException(const std::string& message) {
     Wake();
 }
 
-void Bridge::ExecWithPump(QDialog& dialog) {
+int Bridge::ExecWithPump(QDialog& dialog) {
     // As for a modal form: a box opened from the pump's work (a timer's handler) would otherwise
     // stop the layer's messages and timers until it is answered.
     QTimer pump;
@@ -705,8 +705,9 @@ void Bridge::ExecWithPump(QDialog& dialog) {
     QObject::connect(&pump, &QTimer::timeout, filter_, [this] { AfterEvent(false); });
     pump.start();
     const QPointer<QWidget> before = QApplication::activeWindow();
-    dialog.exec();
+    const int result = dialog.exec();
     ReturnKeyboard(&dialog, before);
+    return result;
 }
 
 void Bridge::Popup(ui::PopupMenu& menu, int x, int y) {

@@ -65,7 +65,8 @@ void QtFrontEnd::Init() {
     previous_ = ui::App().InstalledFrontEnd();
     ui::App().SetFrontEnd(this);
     ui::SetFolderChooser([this](const ui::SelectFolderRequest& request) {
-        std::optional<std::string> chosen = RunSelectFolderDialog(request);
+        std::optional<std::string> chosen =
+            RunSelectFolderDialog(request, [this](QDialog& d) { return bridge_->ExecWithPump(d); });
         bridge_->Wake();
         return chosen;
     });
@@ -140,19 +141,22 @@ ui::TextExtent QtFrontEnd::MeasureText(const ui::Font& font, std::string_view te
 }
 
 std::optional<std::string> QtFrontEnd::OpenFile(const ui::OpenFileRequest& request) {
-    std::optional<std::string> chosen = RunOpenFileDialog(request);
+    std::optional<std::string> chosen =
+        RunOpenFileDialog(request, [this](QDialog& d) { return bridge_->ExecWithPump(d); });
     bridge_->Wake();
     return chosen;
 }
 
 std::optional<ui::SaveFileAnswer> QtFrontEnd::SaveFile(const ui::SaveFileRequest& request) {
-    std::optional<ui::SaveFileAnswer> chosen = RunSaveFileDialog(request);
+    std::optional<ui::SaveFileAnswer> chosen =
+        RunSaveFileDialog(request, [this](QDialog& d) { return bridge_->ExecWithPump(d); });
     bridge_->Wake();
     return chosen;
 }
 
 std::optional<ui::Color> QtFrontEnd::PickColor(ui::Color initial) {
-    std::optional<ui::Color> chosen = RunColorDialog(initial);
+    std::optional<ui::Color> chosen =
+        RunColorDialog(initial, [this](QDialog& d) { return bridge_->ExecWithPump(d); });
     bridge_->Wake();
     return chosen;
 }
