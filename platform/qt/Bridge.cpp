@@ -399,11 +399,18 @@ void Bridge::FormActivated(ui::Form& form) {
     if (lastActivated_ == &form)
         return;
     lastActivated_ = &form;
+    // Reported once Qt's activation is over: the form's handler may open or close windows.
     ui::Ref<ui::Form> ref(&form);
-    Deliver(&form, [ref] {
-        if (ui::Form* f = ref.get())
-            f->Activated();
-    });
+    QMetaObject::invokeMethod(
+        filter_,
+        [this, ref] {
+            if (ui::Form* f = ref.get())
+                Deliver(f, [ref] {
+                    if (ui::Form* g = ref.get())
+                        g->Activated();
+                });
+        },
+        Qt::QueuedConnection);
 }
 
 void Bridge::FocusPending(FormView& view) {
@@ -673,12 +680,20 @@ void Bridge::FocusChanged(QWidget* now) {
     }
     if (fv)
         FocusPending(*fv); // the layer may keep or move the focus elsewhere
+    // Handed over once Qt's focus change is over: the layer's exit and entry checks may open
+    // or close windows, which must not happen inside Qt's own showing, hiding or activation.
     ui::Ref<ui::Control> ref(&control);
-    Deliver(&control, [ref] {
-        ui::Control* c = ref.get();
-        if (c && c->CanFocus())
-            c->SetFocus();
-    });
+    QMetaObject::invokeMethod(
+        filter_,
+        [this, ref] {
+            if (ui::Control* c = ref.get())
+                Deliver(c, [ref] {
+                    ui::Control* d = ref.get();
+                    if (d && d->CanFocus())
+                        d->SetFocus();
+                });
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- messages --------------------------------------------------------------------------
