@@ -680,20 +680,18 @@ void Bridge::FocusChanged(QWidget* now) {
     }
     if (fv)
         FocusPending(*fv); // the layer may keep or move the focus elsewhere
-    // Handed over once Qt's focus change is over: the layer's exit and entry checks may open
-    // or close windows, which must not happen inside Qt's own showing, hiding or activation.
+    // The layer's focus moves now; the program's messages its exit and entry checks leave run
+    // once Qt's focus change is over, as they may open or close windows.
     ui::Ref<ui::Control> ref(&control);
-    QMetaObject::invokeMethod(
-        filter_,
-        [this, ref] {
-            if (ui::Control* c = ref.get())
-                Deliver(c, [ref] {
-                    ui::Control* d = ref.get();
-                    if (d && d->CanFocus())
-                        d->SetFocus();
-                });
+    Deliver(
+        &control,
+        [ref] {
+            ui::Control* c = ref.get();
+            if (c && c->CanFocus())
+                c->SetFocus();
         },
-        Qt::QueuedConnection);
+        false);
+    Wake();
 }
 
 // ---- messages --------------------------------------------------------------------------
