@@ -5,20 +5,30 @@
 // as a screenshot under <build>/app/screenshots/firstday-*.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "admin/workstation/TExportForm.h"
 #include "admin/workstation/TFormFirma.h"
+#include "app/ExportVatFilesDialog.h"
 #include "app/TFormMess.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
+#include "cash/workstation/CashOrderRowDialogs.h"
+#include "cash/workstation/TFBank22Lv.h"
+#include "cash/workstation/TPKO1Form.h"
 #include "catalogs/workstation/CodeListCards.h"
 #include "catalogs/workstation/TFmKart_Customer.h"
 #include "catalogs/workstation/TFmKart_Mat.h"
 #include "catalogs/workstation/TFmKart_Skld.h"
 #include "common/ClientSession.h"
+#include "common/TFormGod.h"
+#include "common/TFormMes.h"
+#include "common/TFormNumber.h"
 #include "documents/TAFOtsStoki.h"
 #include "documents/TArhNoForm.h"
 #include "documents/TFmUslug.h"
@@ -33,8 +43,11 @@
 #include "purchases/TStokForm.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormAccount.h"
+#include "reporting/TFormPerDDS.h"
+#include "reporting/TFormSprCr.h"
 #include "reporting/TPreview_form.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "vat/TNewSprDDS_Frm.h"
 #include "warehouse/TZaprihForm.h"
 #include "warehouse/TZaprihFormRed.h"
 
@@ -46,13 +59,81 @@ constexpr const char* kPassword = "Първи-ден 1";
 class GuiFirstDay : public GuiFirstDaySteps {
 protected:
     GuiFirstDay() : GuiFirstDaySteps("firstday") {}
+
+    // One step dialog of a report answered as a clerk does for this month: the year, the month,
+    // the VAT period, the offered choice, the confirmation; each shown once as a screenshot.
+    // False when none is shown.
+    bool AnswerReportStep(const std::string& name, const core::DateParts& day) {
+        ui::Form* modal = ui::App().ActiveModalForm();
+        if (modal == nullptr || modal->ModalResult() != ui::mrNone)
+            return false;
+        const std::string shot = name + "-" + modal->Name();
+        if (auto* y = dynamic_cast<common::TFormGod*>(modal)) {
+            y->GodCB.SetText(std::to_string(day.year));
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(y->OkBtn));
+        } else if (auto* m = dynamic_cast<common::TFormMes*>(modal)) {
+            m->MesCB.SetText(std::to_string(day.month));
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(m->OkBtn));
+        } else if (auto* p = dynamic_cast<reporting::TFormPerDDS*>(modal)) {
+            Retype(p->PeriodDDS, std::to_string(day.month));
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(p->BitBtn1));
+        } else if (auto* r = dynamic_cast<reporting::RadioChoiceForm*>(modal)) {
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(r->BitBtn1));
+        } else if (auto* n = dynamic_cast<common::TFormNumber*>(modal)) {
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(n->OkBtn));
+        } else if (auto* c = dynamic_cast<reporting::TFormSprCr*>(modal)) {
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(c->BitBtn1));
+        } else if (auto* q = dynamic_cast<ui::TDlgForm*>(modal)) {
+            Shot(*modal, shot);
+            EXPECT_TRUE(fe_->ClickControl(q->YesBtn));
+        } else {
+            return false;
+        }
+        return true;
+    }
+    // A report from the main menu through its step dialogs to the preview: its first page into
+    // `text`, the preview and the copies after it closed.
+    void AddReport(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3,
+                   const core::DateParts& day, std::string* text) {
+        AddOpen(script, name + "-open", m1, m2, m3);
+        script.Add(
+            name,
+            [=, this] {
+                return !AnswerReportStep(name, day) &&
+                       ModalAs<reporting::TPreview_form>() != nullptr;
+            },
+            [=, this] {
+                auto& p = *ModalAs<reporting::TPreview_form>();
+                if (text)
+                    *text = p.QRPreview1.Model().Pages()->PageText(0);
+                Shot(p, name);
+                fe_->SendKey(ui::VK_ESCAPE);
+            });
+        script.Add(
+            name + "-closed",
+            [this] {
+                if (auto* p = ModalAs<reporting::TPreview_form>();
+                    p != nullptr && p->ModalResult() == ui::mrNone) {
+                    fe_->SendKey(ui::VK_ESCAPE);
+                    return false;
+                }
+                return MainIdle();
+            },
+            [] {});
+    }
 };
 
 TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     std::string firmSaved, molCode, warehouseCode, articleCode, supplierCode, customerCode;
-    std::string stock, preview;
+    std::string stock, preview, invoiceNo;
     const std::string today = core::DateToStr(core::Date());
     // The goods came the day before the first sale: a sale sees the stock up to its day.
     const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
@@ -300,6 +381,10 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         [&] {
             auto& p = *ModalAs<reporting::TPreview_form>();
             preview = p.QRPreview1.Model().Pages()->PageText(0);
+            // The invoice's number: the ten digits after "№".
+            static const std::regex number("№\\s*(\\d{10})");
+            if (std::smatch m; std::regex_search(preview, m, number))
+                invoiceNo = m[1];
             Shot(p, "45-invoice-preview");
             fe_->SendKey(ui::VK_ESCAPE);
         });
@@ -321,6 +406,170 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
                 f->Close();
         });
 
+    // The cash receipt: the customer pays the invoice's 300.00 in cash.
+    AddOpen(script, "47-open-cash-receipt", 1, 707, 7073);
+    script.Add(
+        "48-cash-header", [] { return Child<cash::TPKO1Form>() != nullptr && MainIdle(); },
+        [&] {
+            auto& f = *Child<cash::TPKO1Form>();
+            TypeDate(f.SchDataE, today);
+            fe_->SendKey(ui::VK_RETURN);
+            if (core::Trim(f.Num_Doc.Text()).empty())
+                Enter(f.Num_Doc, "1");
+            TypeDate(f.DateDoc, today);
+            fe_->SendKey(ui::VK_RETURN);
+            Enter(f.NIzpE, molCode); // the employee who brings the customer's cash
+            if (core::Trim(f.AddrE.Text()).empty())
+                Enter(f.AddrE, "гр. Варна, ул. Морска 7");
+            if (core::Trim(f.PasspE.Text()).empty())
+                Enter(f.PasspE, "645123988");
+            if (core::Trim(f.EGNE.Text()).empty())
+                Enter(f.EGNE, "7501010010");
+            Enter(f.EOSum, "300");
+            Enter(f.NaprE, "1");
+            Shot(f, "48-cash-header");
+            EXPECT_TRUE(fe_->ClickControl(f.BtnAdd));
+        });
+    script.Add(
+        "49-cash-basis", [] { return ModalAs<cash::TPKO1InputF>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<cash::TPKO1InputF>();
+            Enter(d.Edit1, "1");
+            Enter(d.Edit2, "Плащане по фактура");
+            Enter(d.Edit3, invoiceNo);
+            Shot(d, "49-cash-basis");
+            EXPECT_TRUE(fe_->ClickControl(d.BitBtn3));
+        });
+    script.Add(
+        "50-cash-account", [] { return ModalAs<cash::TFBank22Lv>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<cash::TFBank22Lv>();
+            const std::string values[] = {customerCode, invoiceNo};
+            for (int n = 1; n <= 2; ++n)
+                if (d.ED(n).Visible() && core::Trim(d.ED(n).Text()).empty())
+                    Enter(d.ED(n), values[n - 1]);
+            Retype(d.VEdit, "300");
+            Shot(d, "50-cash-account");
+            EXPECT_TRUE(fe_->ClickControl(d.BtnOk));
+        });
+    script.Add("51-cash-basis-ok", Answering([] {
+                   auto* d = ModalAs<cash::TPKO1InputF>();
+                   return d != nullptr && !core::Trim(d->LSuma.Caption()).empty();
+               }),
+               [&] {
+                   auto& d = *ModalAs<cash::TPKO1InputF>();
+                   Shot(d, "51-cash-basis-ok");
+                   EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
+               });
+    script.Add(
+        "52-cash-no-more-rows",
+        [] {
+            auto* d = ModalAs<cash::TPKO1InputF>();
+            return d != nullptr && core::Trim(d->LSuma.Caption()).empty();
+        },
+        [&] { fe_->SendKey(ui::VK_ESCAPE); });
+    script.Add(
+        "53-paid-invoice", [] { return Child<cash::TPKO1Form>() != nullptr && MainIdle(); },
+        [&] {
+            auto& f = *Child<cash::TPKO1Form>();
+            Shot(f, "53-paid-invoice-cash-receipt");
+            EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
+        });
+    AddStored(script, "54-cash-receipt", false);
+    script.Add("55-cash-receipt-closed", MainIdle, [&] {
+        if (auto* f = Child<cash::TPKO1Form>())
+            f->Close();
+    });
+
+    // The month's reports: the turnover sheet, the sales and the purchases ledgers.
+    std::string turnovers, salesLedger, purchasesLedger;
+    AddReport(script, "56-turnover-sheet", 3, 308, 833, day, &turnovers);
+    AddReport(script, "57-sales-ledger", 3, 308, 8971, day, &salesLedger);
+    AddReport(script, "58-purchases-ledger", 3, 308, 8972, day, &purchasesLedger);
+
+    // The VAT return of the month, stored with its OK.
+    AddOpen(script, "59-open-vat-return", 3, 308, 896);
+    script.Add(
+        "60-vat-return",
+        [&] {
+            return !AnswerReportStep("60-vat-return", day) &&
+                   ModalAs<vat::TNewSprDDS_Frm>() != nullptr;
+        },
+        [&] {
+            auto& r = *ModalAs<vat::TNewSprDDS_Frm>();
+            Shot(r, "60-vat-return");
+            EXPECT_TRUE(fe_->ClickControl(r.BitBtn1));
+        });
+    script.Add(
+        "61-vat-return-stored",
+        [&] {
+            if (AnswerReportStep("61-vat-return-stored", day))
+                return false;
+            if (auto* p = ModalAs<reporting::TPreview_form>();
+                p != nullptr && p->ModalResult() == ui::mrNone) {
+                Shot(*p, "61-vat-return-preview");
+                fe_->SendKey(ui::VK_ESCAPE);
+                return false;
+            }
+            return MainIdle();
+        },
+        [] {});
+
+    // The VAT files of the month into a folder chosen by browsing ("...").
+    const std::string vatDir = dir_ + "/vat-files";
+    std::string chosenDir, vatFilesMessage;
+    std::filesystem::create_directories(vatDir);
+    AddOpen(script, "62-open-vat-files", 5, 50, 579);
+    script.Add(
+        "63-vat-files-period", [] { return ModalAs<admin::TExportForm>() != nullptr; },
+        [&] {
+            auto& f = *ModalAs<admin::TExportForm>();
+            f.GodCB.SetText(std::to_string(day.year));
+            Retype(f.PeriodDDS, std::to_string(day.month));
+            fe_->SendKey(ui::VK_RETURN);
+            Shot(f, "63-vat-files-period");
+            EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
+        });
+    script.Add(
+        "64-vat-files-folder", [] { return ModalAs<TDriveSelForm>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<TDriveSelForm>();
+            Shot(d, "64-vat-files-folder");
+            EXPECT_TRUE(fe_->ClickControl(d.BrowseBtn));
+        });
+    script.Add(
+        "65-vat-files-folder-browsing",
+        [&] {
+            return fe_->AnswerFolderDialog(vatDir,
+                                           shots_ + "/firstday-65-vat-files-folder-browsing.png");
+        },
+        [] {});
+    script.Add(
+        "66-vat-files-folder-chosen-by-browsing",
+        [&] {
+            auto* d = ModalAs<TDriveSelForm>();
+            return d != nullptr && d->DirEdit.Text().find("vat-files") != std::string::npos;
+        },
+        [&] {
+            auto& d = *ModalAs<TDriveSelForm>();
+            chosenDir = d.DirEdit.Text();
+            Shot(d, "66-vat-files-folder-chosen-by-browsing");
+            EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
+        });
+    script.Add(
+        "67-vat-files-written",
+        [&] {
+            if (auto* m = ModalAs<ui::MessageForm>();
+                m != nullptr && m->ModalResult() == ui::mrNone) {
+                vatFilesMessage = m->MessageText();
+                Shot(*m, "67-vat-files-written");
+                fe_->SendKey(ui::VK_RETURN);
+                return false;
+            }
+            return !AnswerReportStep("67-vat-files", day) && MainIdle();
+        },
+        [] {});
+
     script.Add("99-main", MainIdle, [&] {
         Shot(*MainWindow(), "99-main");
         ui::App().Terminate();
@@ -334,6 +583,16 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
                                     std::string("Общо за склад 1"), std::string("25")})
         EXPECT_NE(stock.find(want), std::string::npos) << want << "\n" << stock;
+    // The VAT files in the folder chosen by browsing.
+    EXPECT_EQ(chosenDir, vatDir);
+    EXPECT_NE(vatFilesMessage.find("записани успешно"), std::string::npos) << vatFilesMessage;
+    for (const char* file : {"Prodagbi.txt", "Pokupki.txt", "Deklar.txt"})
+        EXPECT_TRUE(std::filesystem::exists(vatDir + "/" + file)) << file;
+    // The turnovers of the stock, the supplier, the customer and the cash.
+    for (const char* want : {"304", "401", "411", "501"})
+        EXPECT_NE(turnovers.find(want), std::string::npos) << want << "\n" << turnovers;
+    EXPECT_NE(salesLedger.find("Купувач АД"), std::string::npos) << salesLedger;
+    EXPECT_NE(purchasesLedger.find("Доставчик ООД"), std::string::npos) << purchasesLedger;
     for (const char* want :
          {"204060801", "BG204060801", "ул. Морска 7", "Купувач АД", "Кафе на зърна", "Демо услуга"})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;

@@ -399,11 +399,18 @@ void Bridge::FormActivated(ui::Form& form) {
     if (lastActivated_ == &form)
         return;
     lastActivated_ = &form;
+    // Reported once Qt's activation is over: the form's handler may open or close windows.
     ui::Ref<ui::Form> ref(&form);
-    Deliver(&form, [ref] {
-        if (ui::Form* f = ref.get())
-            f->Activated();
-    });
+    QMetaObject::invokeMethod(
+        filter_,
+        [this, ref] {
+            if (ui::Form* f = ref.get())
+                Deliver(f, [ref] {
+                    if (ui::Form* g = ref.get())
+                        g->Activated();
+                });
+        },
+        Qt::QueuedConnection);
 }
 
 void Bridge::FocusPending(FormView& view) {
@@ -673,12 +680,18 @@ void Bridge::FocusChanged(QWidget* now) {
     }
     if (fv)
         FocusPending(*fv); // the layer may keep or move the focus elsewhere
+    // The layer's focus moves now; the program's messages its exit and entry checks leave run
+    // once Qt's focus change is over, as they may open or close windows.
     ui::Ref<ui::Control> ref(&control);
-    Deliver(&control, [ref] {
-        ui::Control* c = ref.get();
-        if (c && c->CanFocus())
-            c->SetFocus();
-    });
+    Deliver(
+        &control,
+        [ref] {
+            ui::Control* c = ref.get();
+            if (c && c->CanFocus())
+                c->SetFocus();
+        },
+        false);
+    Wake();
 }
 
 // ---- messages --------------------------------------------------------------------------
@@ -697,7 +710,7 @@ void Bridge::ShowException(const std::string& message) {
     Wake();
 }
 
-void Bridge::ExecWithPump(QDialog& dialog) {
+int Bridge::ExecWithPump(QDialog& dialog) {
     // As for a modal form: a box opened from the pump's work (a timer's handler) would otherwise
     // stop the layer's messages and timers until it is answered.
     QTimer pump;
@@ -705,8 +718,9 @@ void Bridge::ExecWithPump(QDialog& dialog) {
     QObject::connect(&pump, &QTimer::timeout, filter_, [this] { AfterEvent(false); });
     pump.start();
     const QPointer<QWidget> before = QApplication::activeWindow();
-    dialog.exec();
+    const int result = dialog.exec();
     ReturnKeyboard(&dialog, before);
+    return result;
 }
 
 void Bridge::Popup(ui::PopupMenu& menu, int x, int y) {

@@ -108,10 +108,11 @@ public:
     bool ContextMenuEvent(QObject* receiver, void* event);
     bool ApplyingFocus() const { return applyingFocus_; }
     void SetApplyingFocus(bool on) override { applyingFocus_ = on; }
+    // Runs a dialog of the front end's own (a message box, a file dialog) with the layer's pump
+    // going; the dialog's result.
+    int ExecWithPump(QDialog& dialog);
 
 private:
-    // Runs a dialog of the front end's own (a message box) with the layer's pump going.
-    void ExecWithPump(QDialog& dialog);
     struct Pending;
     struct ModalRun {
         ui::Ref<ui::Form> form;

@@ -184,6 +184,10 @@ void FormView::DropWindow() {
         bridge_.UnregisterFormWidget(host_);
         window_->removeEventFilter(context_);
         window_->hide();
+        // The area forgets the sub-window now: its activation order must not keep a window
+        // that is only waiting to be deleted.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window_); sub && sub->mdiArea())
+            sub->mdiArea()->removeSubWindow(sub);
         window_->deleteLater();
     }
     window_ = nullptr;

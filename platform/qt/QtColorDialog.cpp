@@ -8,11 +8,11 @@
 
 namespace qtfe {
 
-std::optional<ui::Color> RunColorDialog(ui::Color initial) {
+std::optional<ui::Color> RunColorDialog(ui::Color initial, const DialogRun& run) {
     const QColor start = (initial & 0xFF000000u) != 0 ? QColor(Qt::white) : ToQColor(initial);
     QColorDialog dialog(start, QApplication::activeWindow());
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
+    if (run(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
     const QColor c = dialog.selectedColor();
     return static_cast<ui::Color>(c.red()) | static_cast<ui::Color>(c.green()) << 8 |

@@ -65,7 +65,8 @@ std::vector<std::string> NameFilters(std::string_view filter) {
     return out;
 }
 
-std::optional<std::string> RunOpenFileDialog(const ui::OpenFileRequest& request) {
+std::optional<std::string> RunOpenFileDialog(const ui::OpenFileRequest& request,
+                                             const DialogRun& run) {
     QFileDialog dialog(QApplication::activeWindow(), ToQ(request.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -81,12 +82,13 @@ std::optional<std::string> RunOpenFileDialog(const ui::OpenFileRequest& request)
             dialog.setDirectory(proposed.absolutePath());
         dialog.selectFile(proposed.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return FromQ(dialog.selectedFiles().constFirst());
 }
 
-std::optional<ui::SaveFileAnswer> RunSaveFileDialog(const ui::SaveFileRequest& request) {
+std::optional<ui::SaveFileAnswer> RunSaveFileDialog(const ui::SaveFileRequest& request,
+                                                    const DialogRun& run) {
     QFileDialog dialog(QApplication::activeWindow(), ToQ(request.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -112,21 +114,22 @@ std::optional<ui::SaveFileAnswer> RunSaveFileDialog(const ui::SaveFileRequest& r
             dialog.setDirectory(proposed.absolutePath());
         dialog.selectFile(proposed.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return ui::SaveFileAnswer{FromQ(dialog.selectedFiles().constFirst()),
                               index > 0 ? index : request.FilterIndex};
 }
 
-std::optional<std::string> RunSelectFolderDialog(const ui::SelectFolderRequest& request) {
+std::optional<std::string> RunSelectFolderDialog(const ui::SelectFolderRequest& request,
+                                                 const DialogRun& run) {
     QFileDialog dialog(QApplication::activeWindow(), ToQ(request.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
     if (!request.Folder.empty())
         dialog.setDirectory(ToQ(request.Folder));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return FromQ(dialog.selectedFiles().constFirst());
 }

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -64,7 +65,8 @@ void QtFrontEnd::Init() {
     previous_ = ui::App().InstalledFrontEnd();
     ui::App().SetFrontEnd(this);
     ui::SetFolderChooser([this](const ui::SelectFolderRequest& request) {
-        std::optional<std::string> chosen = RunSelectFolderDialog(request);
+        std::optional<std::string> chosen =
+            RunSelectFolderDialog(request, [this](QDialog& d) { return bridge_->ExecWithPump(d); });
         bridge_->Wake();
         return chosen;
     });
@@ -139,19 +141,22 @@ ui::TextExtent QtFrontEnd::MeasureText(const ui::Font& font, std::string_view te
 }
 
 std::optional<std::string> QtFrontEnd::OpenFile(const ui::OpenFileRequest& request) {
-    std::optional<std::string> chosen = RunOpenFileDialog(request);
+    std::optional<std::string> chosen =
+        RunOpenFileDialog(request, [this](QDialog& d) { return bridge_->ExecWithPump(d); });
     bridge_->Wake();
     return chosen;
 }
 
 std::optional<ui::SaveFileAnswer> QtFrontEnd::SaveFile(const ui::SaveFileRequest& request) {
-    std::optional<ui::SaveFileAnswer> chosen = RunSaveFileDialog(request);
+    std::optional<ui::SaveFileAnswer> chosen =
+        RunSaveFileDialog(request, [this](QDialog& d) { return bridge_->ExecWithPump(d); });
     bridge_->Wake();
     return chosen;
 }
 
 std::optional<ui::Color> QtFrontEnd::PickColor(ui::Color initial) {
-    std::optional<ui::Color> chosen = RunColorDialog(initial);
+    std::optional<ui::Color> chosen =
+        RunColorDialog(initial, [this](QDialog& d) { return bridge_->ExecWithPump(d); });
     bridge_->Wake();
     return chosen;
 }
@@ -341,6 +346,18 @@ std::optional<std::string> QtFrontEnd::AnswerMessageBox() {
     else
         box->reject();
     return text;
+}
+
+bool QtFrontEnd::AnswerFolderDialog(const std::string& folder, const std::string& picture) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->fileMode() != QFileDialog::Directory)
+        return false;
+    dialog->setDirectory(ToQ(folder));
+    QCoreApplication::processEvents();
+    if (!picture.empty())
+        dialog->grab().save(ToQ(picture), "PNG");
+    static_cast<QDialog*>(dialog)->accept(); // "Избиране" on the folder shown
+    return true;
 }
 
 bool QtFrontEnd::ClickControl(const ui::Control& control, bool twice) {

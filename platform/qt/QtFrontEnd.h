@@ -80,6 +80,9 @@ public:
     // The text of the plain message box open now (one the front end shows itself, not a form
     // of the layer), answered with its default button; nullopt when none is open.
     std::optional<std::string> AnswerMessageBox();
+    // The folder dialog open now, browsed to `folder` as a user does, pictured into the PNG file
+    // `picture` (when given) and accepted; false when none is open.
+    bool AnswerFolderDialog(const std::string& folder, const std::string& picture);
 
 private:
     void Init();
