@@ -194,9 +194,6 @@ const std::vector<CodeRow>& SalesCodeRows() {
         // The acquisition codes of purchase invoices: the supplier's account, the scheme by account.
         {"DBKart.NachPr", "Id, Text_Text, Smetka, MSmetka, Vari", 1, {"1", "Доставка на стоки и материали", "401", "", "10U"}},
         {"DBKart.NachPr", "Id, Text_Text, Smetka, MSmetka, Vari", 1, {"2", "Доставка на услуги", "401", "", "10U"}},
-        // The receipt code of warehouse receipts outside a purchase: a stocktaking surplus
-        // credited to other income.
-        {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka", 1, {"1", "Излишък при инвентаризация", "Stocktaking surplus", "709"}},
         // The business operations of manual postings.
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"1", "Покупка на стоки и материали", "Purchase of goods and materials"}},
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"2", "Продажба на стоки и продукция", "Sale of goods and products"}},
@@ -214,11 +211,10 @@ const std::vector<CodeRow>& SalesCodeRows() {
         // The receipt code of a warehouse receipt from a supplier (the posting dialog asks the
         // supplier and the document on 401).
         {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Покупка от доставчик", "Purchase from a supplier", "401", "", ""}},
+        // A receipt outside a purchase: a stocktaking surplus credited to other income.
+        {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka", 1, {"2", "Излишък при инвентаризация", "Stocktaking surplus", "709"}},
         {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Разходи за материали", "Cost of materials", "601", "", ""}},
         {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"2", "Разходи за външни услуги", "Cost of external services", "602", "", ""}},
-        // The receipt code of warehouse receipts: goods bought from a supplier (scheme 98: the
-        // supplier is typed on the receipt and credited on 401 by supplier and document).
-        {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Покупка от доставчик", "Purchase from a supplier", "401", "98", ""}},
         // The directions of cash receipts and payments in leva (the posting scheme asked).
         {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"1", "Получено плащане от клиент", "411", "", ""}},
         {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"2", "Получен аванс от клиент", "412", "", ""}},

@@ -225,7 +225,7 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             fe_->SendKey(ui::VK_RETURN);
             Enter(f.Edit8, "1");
             Enter(f.Edit10, molCode);
-            Enter(f.Edit5, "1");
+            Enter(f.Edit5, "2"); // the stocktaking surplus
         });
     script.Add("19-receipt-code",
                Answering([] { return Child<warehouse::TZaprihForm>() != nullptr && MainIdle(); }),
