@@ -491,10 +491,10 @@ def main():
         while d != root and os.path.isdir(d) and not os.listdir(d):
             os.rmdir(d)
             d = os.path.dirname(d)
-    spec = "\0".join(sorted(set(moves) | set(moves.values()))) + "\0"
+    paths = "\0".join(sorted(set(moves) | set(moves.values()))) + "\0"
     if moves:
         subprocess.run(["git", "-C", root, "add", "-A", "--pathspec-from-file=-",
-                       "--pathspec-file-nul"], input=spec, text=True, check=True)
+                       "--pathspec-file-nul"], input=paths, text=True, check=True)
 
     files = tracked(root)
 
