@@ -52,23 +52,44 @@ function(pelva_test_suites NAME)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include})
 endfunction()
 
-# pelva_library(NAME [NO_UNITY] [NO_UNITY_TESTS] [DEPS targets...] [PRIVATE_DEPS targets...]
-#               [TEST_DEPS targets...])
-# Sources are the folder's *.cpp files; tests are tests/*.cpp, linked into NAME_tests. The
+# pelva_library(NAME [NO_UNITY] [NO_UNITY_TESTS] [FAMILIES] [DEPS targets...]
+#               [PRIVATE_DEPS targets...] [TEST_DEPS targets...])
+# Sources are the folder's *.cpp files; tests are tests/*.cpp, linked into NAME_tests. With
+# FAMILIES the library also takes the sources and tests of every subfolder that has no
+# CMakeLists.txt of its own (one family of the subsystem's documents each). The
 # sources are compiled in unity batches (pelva_unity) unless NO_UNITY, the tests unless
 # NO_UNITY_TESTS (a test file's helpers live in a namespace named after the file, so that files
 # batched together do not clash); the tests use the shared precompiled headers (pelva_test_pch),
 # which take most of their compile time away.
 function(pelva_library NAME)
-  cmake_parse_arguments(ARG "NO_UNITY;NO_UNITY_TESTS" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "NO_UNITY;NO_UNITY_TESTS;FAMILIES" "" "DEPS;PRIVATE_DEPS;TEST_DEPS"
+                        ${ARGN})
+  set(_folders ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_FAMILIES)
+    file(GLOB _subs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT _subs)
+    foreach(_d ${_subs})
+      get_filename_component(_n ${_d} NAME)
+      if(IS_DIRECTORY ${_d} AND NOT EXISTS ${_d}/CMakeLists.txt
+         AND NOT _n MATCHES "^(tests|migrations)$")
+        list(APPEND _folders ${_d})
+      endif()
+    endforeach()
+  endif()
+  set(_src)
+  set(_tests)
+  foreach(_d ${_folders})
+    file(GLOB _s CONFIGURE_DEPENDS ${_d}/*.cpp)
+    file(GLOB _t CONFIGURE_DEPENDS ${_d}/tests/*.cpp)
+    list(APPEND _src ${_s})
+    list(APPEND _tests ${_t})
+  endforeach()
   add_library(${NAME} STATIC ${_src})
   target_include_directories(${NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   if(NOT ARG_NO_UNITY)
     pelva_unity(${NAME} ${_src})
   endif()
-  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(_tests)
     add_executable(${NAME}_tests ${_tests})
     target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
