@@ -6,7 +6,7 @@ CTEST_ARGS ?=
 # The sanitizer run of CI: the platform libraries, server access, the application server and
 # the ledger, built with ASan and UBSan.
 ASAN_TESTS ?= pelva_core pelva_data pelva_ui pelva_device pelva_report pelva_qt pelva_net pelva_server \
-	pelva_appserver pelva_ledger
+	pelva_appserver pelva_ledger_posting
 
 .PHONY: run test build setup asan asan-ci asan-ci-build asan-ci-test format format-check budget \
 	ci-budget bench clean

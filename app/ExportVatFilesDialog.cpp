@@ -1,7 +1,7 @@
 // The entry dialog of the VAT export files.
 #include "app/ExportVatFilesDialog.h"
 
-#include "admin/workstation/TExportForm.h"
+#include "admin/TExportForm.h"
 #include "common/ClientSession.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"

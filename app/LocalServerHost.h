@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 
 namespace net {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "admin/ServiceAccessCode.h"
+#include "admin/posting/ServiceAccessCode.h"
 #include "common/ChoiceDialog.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"

@@ -10,7 +10,7 @@
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/MessageDialog.h"
-#include "reports/stock/operations/StockListRules.h"
+#include "reports/stock/posting/StockListRules.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "admin/FirmSeed.h"
-#include "admin/PasswordHash.h"
+#include "admin/posting/FirmSeed.h"
+#include "admin/posting/PasswordHash.h"
 #include "app/DayBatch.h"
 #include "app/LocalServerHost.h"
 #include "app/ShellServices.h"

@@ -1,6 +1,6 @@
 // The generic table editor: one stored table in a grid whose columns come from a column list.
 #pragma once
-#include "catalogs/workstation/KartRows.h"
+#include "catalogs/KartRows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"

@@ -7,8 +7,8 @@
 #include <ctime>
 #include <utility>
 
-#include "admin/PasswordHash.h"
-#include "admin/UserRights.h"
+#include "admin/posting/PasswordHash.h"
+#include "admin/posting/UserRights.h"
 #include "app/LocalServerHost.h"
 #include "app/PasswordRule.h"
 #include "app/ServerList.h"

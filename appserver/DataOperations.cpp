@@ -8,7 +8,7 @@
 #include "appserver/AppServer.h"
 #include "appserver/DataWrites.h"
 #include "appserver/SqlGuard.h"
-#include "catalogs/ReadPolicy.h"
+#include "catalogs/posting/ReadPolicy.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"

@@ -8,7 +8,7 @@
 #include "appserver/JournalReplay.h"
 #include "appserver/Operations.h"
 #include "appserver/PrintHistoryWrites.h"
-#include "catalogs/CatalogOperations.h"
+#include "catalogs/posting/CatalogOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"

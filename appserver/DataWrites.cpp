@@ -3,7 +3,7 @@
 // bound values.
 #include "appserver/DataWrites.h"
 
-#include "admin/TableEditorRights.h"
+#include "admin/posting/TableEditorRights.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"

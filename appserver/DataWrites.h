@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "catalogs/CardTables.h"
+#include "catalogs/posting/CardTables.h"
 #include "platform/data/Value.h"
 #include "server/api/TableWriteRights.h"
 

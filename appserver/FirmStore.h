@@ -10,7 +10,7 @@
 #include <mutex>
 #include <string>
 
-#include "admin/FirmSeed.h"
+#include "admin/posting/FirmSeed.h"
 #include "platform/data/Database.h"
 
 namespace data {

@@ -3,7 +3,7 @@
 #pragma once
 #include <functional>
 
-#include "catalogs/CardTables.h"
+#include "catalogs/posting/CardTables.h"
 
 namespace data {
 class Session;

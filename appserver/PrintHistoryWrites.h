@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "catalogs/CardTables.h"
+#include "catalogs/posting/CardTables.h"
 
 namespace data {
 class Session;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 
 namespace appserver {
 

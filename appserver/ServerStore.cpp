@@ -1,7 +1,7 @@
 // The server-wide tables and their queries.
 #include "appserver/ServerStore.h"
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"

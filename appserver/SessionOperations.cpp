@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "admin/PasswordHash.h"
-#include "admin/UserRights.h"
+#include "admin/posting/PasswordHash.h"
+#include "admin/posting/UserRights.h"
 #include "appserver/AppServer.h"
 #include "appserver/DataWrites.h"
 #include "appserver/FirmStore.h"

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "catalogs/ReadPolicy.h"
+#include "catalogs/posting/ReadPolicy.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/posting/DepreciationRun.h"
-#include "ledger/MonthPostingRecords.h"
+#include "ledger/posting/MonthPostingRecords.h"
 
 namespace data {
 class DataSet;

@@ -8,7 +8,7 @@
 #include "assets/AssetPickLists.h"
 #include "assets/AssetWrites.h"
 #include "assets/TFmKart_DA_prinadl.h"
-#include "catalogs/workstation/FormReadOnly.h"
+#include "catalogs/FormReadOnly.h"
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
 #include "common/FreeNumbers.h"

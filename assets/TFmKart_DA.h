@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogs/workstation/TFmKart.h"
+#include "catalogs/TFmKart.h"
 #include "platform/ui/PageControl.h"
 
 namespace assets {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "assets/AssetPickLists.h"
-#include "catalogs/workstation/FormReadOnly.h"
-#include "catalogs/workstation/KartFields.h"
+#include "catalogs/FormReadOnly.h"
+#include "catalogs/KartFields.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

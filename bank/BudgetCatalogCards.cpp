@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "catalogs/workstation/KartFields.h"
+#include "catalogs/KartFields.h"
 #include "common/HelpList.h"
 #include "common/ServerAccess.h"
 #include "features/FeatureRegistry.h"

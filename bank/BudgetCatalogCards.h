@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogs/workstation/TFmKart.h"
+#include "catalogs/TFmKart.h"
 
 namespace bank {
 

@@ -1,7 +1,7 @@
 // EncodeTemplate, DecodeTemplate and the template table.
 #include "bank/BudgetTemplates.h"
 
-#include "catalogs/workstation/KartRows.h"
+#include "catalogs/KartRows.h"
 #include "platform/core/Text.h"
 #include "platform/data/TableHelpers.h"
 

@@ -8,7 +8,7 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/Tokens.h"
-#include "ledger/DocumentDates.h"
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

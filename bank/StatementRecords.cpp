@@ -6,7 +6,7 @@
 
 #include "bank/posting/BankStatementRowViews.h"
 #include "common/ServerAccess.h"
-#include "ledger/DocumentDates.h"
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"

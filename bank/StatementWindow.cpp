@@ -10,7 +10,7 @@
 #include "common/DataSetHelpers.h"
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
-#include "ledger/DocumentDates.h"
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -16,7 +16,7 @@
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "features/FeatureRegistry.h"
-#include "ledger/workstation/AccountExpressions.h"
+#include "ledger/AccountExpressions.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"

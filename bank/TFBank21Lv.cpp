@@ -3,7 +3,7 @@
 #include "bank/TFBank21Lv.h"
 
 #include "bank/BankMessages.h"
-#include "cash/workstation/TFBank22Lv.h"
+#include "cash/TFBank22Lv.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
@@ -13,7 +13,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
-#include "ledger/DocumentDates.h"
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

@@ -7,7 +7,7 @@
 #include "common/HelpList.h"
 #include "common/NumberHelpers.h"
 #include "common/WorkSession.h"
-#include "ledger/workstation/OpenItemFetch.h"
+#include "ledger/OpenItemFetch.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

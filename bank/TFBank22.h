@@ -1,7 +1,7 @@
 // The currency correspondent-line dialog: the leva dialog of the cash and bank documents with
 // the amount in the currency, the statement's rate and the value computed from the quantity.
 #pragma once
-#include "cash/workstation/TFBank22Lv.h"
+#include "cash/TFBank22Lv.h"
 
 namespace bank {
 

@@ -16,7 +16,7 @@
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
 #include "documents/StornoDocument.h"
-#include "ledger/DocumentDates.h"
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

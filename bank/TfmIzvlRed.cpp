@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "bank/BankMessages.h"
-#include "cash/workstation/OpenItemPicks.h"
+#include "cash/OpenItemPicks.h"
 #include "common/AccountPickers.h"
 #include "common/ClientSession.h"
 #include "common/FieldSplitting.h"
@@ -19,8 +19,8 @@
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
 #include "common/WorkSession.h"
-#include "ledger/workstation/LedgerBalances.h"
-#include "ledger/workstation/OpenItemFetch.h"
+#include "ledger/LedgerBalances.h"
+#include "ledger/OpenItemFetch.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

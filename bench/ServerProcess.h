@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "admin/FirmSeed.h"
-#include "admin/PasswordHash.h"
+#include "admin/posting/FirmSeed.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "platform/data/Session.h"
 #include "platform/data/Stream.h"

@@ -11,7 +11,7 @@
 
 #include "bench/BareRows.h"
 #include "bench/BenchUtil.h"
-#include "catalogs/workstation/KartRows.h"
+#include "catalogs/KartRows.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "testing/TestServer.h"

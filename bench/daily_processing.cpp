@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/LedgerOperations.h"
+#include "ledger/posting/LedgerOperations.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Migrations.h"

@@ -38,10 +38,10 @@
 #include <vector>
 
 #include "ServerProcess.h"
-#include "cash/CashOrderPosting.h"
-#include "cash/CashOrderRowViews.h"
-#include "ledger/ArrayTables.h"
-#include "ledger/ManualPosting.h"
+#include "cash/posting/CashOrderPosting.h"
+#include "cash/posting/CashOrderRowViews.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/ManualPosting.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Text.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "designer/Analiz.h"
-#include "designer/FormulaLists.h"
-#include "designer/FormulaTerms.h"
+#include "designer/posting/Analiz.h"
+#include "designer/posting/FormulaLists.h"
+#include "designer/posting/FormulaTerms.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/BenchUtil.h"
-#include "catalogs/workstation/KartImport.h"
+#include "catalogs/KartImport.h"
 #include "platform/core/Error.h"
 #include "platform/report/LayoutFile.h"
 

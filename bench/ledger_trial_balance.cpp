@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/BenchUtil.h"
-#include "ledger/TurnoverSheetRows.h"
+#include "ledger/posting/TurnoverSheetRows.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"

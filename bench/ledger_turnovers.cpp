@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/BenchUtil.h"
-#include "ledger/TurnoverAccumulation.h"
+#include "ledger/posting/TurnoverAccumulation.h"
 #include "platform/data/Database.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/BenchUtil.h"
-#include "ledger/StockCheck.h"
+#include "ledger/posting/StockCheck.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

@@ -9,7 +9,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "reports/stock/operations/StockListOperation.h"
+#include "reports/stock/posting/StockListOperation.h"
 #include "testing/TestServer.h"
 
 namespace {

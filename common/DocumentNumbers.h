@@ -2,7 +2,7 @@
 // number is taken in a document table; and the message for a row kind a screen document
 // should not hold.
 #pragma once
-#include "catalogs/DocumentNumberText.h"
+#include "catalogs/posting/DocumentNumberText.h"
 #include <cstdint>
 #include <optional>
 #include <string>

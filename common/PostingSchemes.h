@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "ledger/Turnovers.h"
+#include "ledger/posting/Turnovers.h"
 
 namespace common {
 

@@ -1,14 +1,14 @@
 // Procedures beside the document forms.
 #include "documents/DocumentProcedures.h"
 
-#include "catalogs/workstation/TMANForm.h"
+#include "catalogs/TMANForm.h"
 #include "common/ClientSession.h"
 #include "common/Hooks.h"
 #include "common/ServerAccess.h"
 #include "common/SettingChecks.h"
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "catalogs/workstation/FormReadOnly.h"
+#include "catalogs/FormReadOnly.h"
 
 namespace data {
 class DataSet;

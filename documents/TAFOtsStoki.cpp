@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "catalogs/workstation/TFmKart_Mat.h"
+#include "catalogs/TFmKart_Mat.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
@@ -18,7 +18,7 @@
 #include "documents/GoodsLineHost.h"
 #include "documents/GoodsPrices.h"
 #include "documents/LineEntry.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"

@@ -25,7 +25,7 @@
 #include "documents/ProtocolQuantities.h"
 #include "documents/SalesTotals.h"
 #include "documents/TOverLimitFrm.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"

@@ -5,7 +5,7 @@
 #include <exception>
 #include <set>
 
-#include "catalogs/workstation/TFmKart_Mat.h"
+#include "catalogs/TFmKart_Mat.h"
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/FormatHelpers.h"
@@ -20,7 +20,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/GoodsPrices.h"
 #include "documents/LineEntry.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"

@@ -19,7 +19,7 @@
 #include "documents/LineEntry.h"
 #include "documents/PostingVariants.h"
 #include "documents/TFmCust_M.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

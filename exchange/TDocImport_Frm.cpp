@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "catalogs/workstation/KartImport.h"
+#include "catalogs/KartImport.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/Settings.h"

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "cash/AdvanceReportRowViews.h"
-#include "cash/CashSlipRowViews.h"
+#include "cash/posting/AdvanceReportRowViews.h"
+#include "cash/posting/CashSlipRowViews.h"
 #include "common/ClientSession.h"
 #include "documents/DocumentKinds.h"
-#include "ledger/ManualPostingRowViews.h"
+#include "ledger/posting/ManualPostingRowViews.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"

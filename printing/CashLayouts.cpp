@@ -5,7 +5,7 @@
 #include <memory>
 #include <tuple>
 
-#include "cash/CashOrderRecords.h"
+#include "cash/posting/CashOrderRecords.h"
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Text.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <memory>
 
-#include "cash/CashOrderRecords.h"
+#include "cash/posting/CashOrderRecords.h"
 #include "common/AmountInWords.h"
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"

@@ -5,7 +5,7 @@
 
 #include "common/ClientSession.h"
 #include "documents/SaveDocumentViaServer.h"
-#include "ledger/FiscalReportLog.h"
+#include "ledger/posting/FiscalReportLog.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"

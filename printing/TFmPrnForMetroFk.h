@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "catalogs/workstation/KartRows.h"
+#include "catalogs/KartRows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"

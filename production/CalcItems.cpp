@@ -2,7 +2,7 @@
 #include "production/CalcItems.h"
 
 #include "common/ClientSession.h"
-#include "ledger/workstation/AccountExpressions.h"
+#include "ledger/AccountExpressions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 

@@ -1,11 +1,11 @@
 // The calculation items card and its launcher.
 #include "production/TFmKartDbl_StCalc.h"
 
-#include "catalogs/workstation/KartFields.h"
+#include "catalogs/KartFields.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
-#include "ledger/workstation/AccountExpressions.h"
+#include "ledger/AccountExpressions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "catalogs/workstation/TFmKartDbl.h"
+#include "catalogs/TFmKartDbl.h"
 
 namespace production {
 

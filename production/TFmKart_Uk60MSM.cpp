@@ -1,7 +1,7 @@
 // The expense-kind accounts card and its launcher.
 #include "production/TFmKart_Uk60MSM.h"
 
-#include "catalogs/workstation/KartFields.h"
+#include "catalogs/KartFields.h"
 #include "common/AccountPickers.h"
 #include "common/CatalogLabels.h"
 #include "common/EditHelpers.h"

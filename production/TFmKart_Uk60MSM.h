@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "catalogs/workstation/TFmKart.h"
+#include "catalogs/TFmKart.h"
 
 namespace production {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "catalogs/workstation/TAltHLPFrm.h"
+#include "catalogs/TAltHLPFrm.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
@@ -20,7 +20,7 @@
 #include "documents/LineEntry.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "features/FeatureForms.h"
-#include "ledger/workstation/StockAtDate.h"
+#include "ledger/StockAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"

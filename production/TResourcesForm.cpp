@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "catalogs/workstation/TAltHLPFrm.h"
+#include "catalogs/TAltHLPFrm.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"

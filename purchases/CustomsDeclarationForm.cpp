@@ -20,7 +20,7 @@
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
-#include "ledger/workstation/LedgerLoads.h"
+#include "ledger/LedgerLoads.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"

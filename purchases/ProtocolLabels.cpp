@@ -18,7 +18,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/PurchaseProtocolWindow.h"
-#include "warehouse/TDunovartaBBC_Frm.h"
+#include "warehouse/packaging/TDunovartaBBC_Frm.h"
 
 namespace purchases {
 

@@ -9,7 +9,7 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
-#include "ledger/workstation/BalancesAtDate.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

@@ -8,10 +8,10 @@
 #include <iterator>
 #include <vector>
 
-#include "catalogs/workstation/StockLookup.h"
-#include "catalogs/workstation/TAltHLPFrm.h"
-#include "catalogs/workstation/TFormMatGr.h"
-#include "catalogs/workstation/TFormPrice.h"
+#include "catalogs/StockLookup.h"
+#include "catalogs/TAltHLPFrm.h"
+#include "catalogs/TFormMatGr.h"
+#include "catalogs/TFormPrice.h"
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/ExtraCodes.h"
@@ -27,7 +27,7 @@
 #include "documents/GoodsPrices.h"
 #include "documents/LineEntry.h"
 #include "documents/PostingVariants.h"
-#include "ledger/workstation/BalancesAtDate.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"

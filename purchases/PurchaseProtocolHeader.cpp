@@ -14,7 +14,7 @@
 #include "common/Settings.h"
 #include "documents/CustomerLookup.h"
 #include "documents/DocumentServices.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"

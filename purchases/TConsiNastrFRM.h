@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "catalogs/workstation/KartRows.h"
+#include "catalogs/KartRows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"

@@ -20,7 +20,7 @@
 #include "documents/ExtractedDocuments.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"

@@ -1,14 +1,14 @@
 // The goods-line dialog of the temporary customs declaration.
 #include "purchases/TMitDekRedfm.h"
 
-#include "catalogs/workstation/StockLookup.h"
+#include "catalogs/StockLookup.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PostingSchemes.h"
 #include "documents/DocumentServices.h"
-#include "ledger/workstation/BalancesAtDate.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

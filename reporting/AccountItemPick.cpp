@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "catalogs/workstation/StockLookup.h"
+#include "catalogs/StockLookup.h"
 #include "common/DateParts.h"
 #include "common/KartLookup.h"
 #include "common/Settings.h"

@@ -11,7 +11,7 @@
 #include "common/Settings.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentProcedures.h"
-#include "ledger/workstation/AccountExpressions.h"
+#include "ledger/AccountExpressions.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"

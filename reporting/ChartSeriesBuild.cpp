@@ -106,7 +106,7 @@ double RatioValue(int ratio, double numerator, double denominator) {
 #include <optional>
 
 #include "common/ServerAccess.h"
-#include "ledger/workstation/BalancesAtDate.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"

@@ -9,7 +9,7 @@
 #include "common/ServerAccess.h"
 #include "common/TCalendar_Frm.h"
 #include "common/WorkSession.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

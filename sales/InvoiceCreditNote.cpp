@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogs/workstation/TFormForHelp.h"
+#include "catalogs/TFormForHelp.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"

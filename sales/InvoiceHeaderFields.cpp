@@ -19,7 +19,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/SalesTotals.h"
 #include "documents/TFmCust_M.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"

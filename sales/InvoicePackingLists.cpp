@@ -11,7 +11,7 @@
 #include "common/NumberHelpers.h"
 #include "common/SettingChecks.h"
 #include "common/Tokens.h"
-#include "ledger/workstation/BalancesAtDate.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"

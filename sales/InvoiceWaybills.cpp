@@ -14,7 +14,7 @@
 #include "common/SettingChecks.h"
 #include "common/Tokens.h"
 #include "custom/posting/WaybillRowViews.h"
-#include "ledger/workstation/BalancesAtDate.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"

@@ -7,7 +7,7 @@
 
 #include "common/KartLookup.h"
 #include "documents/ExtractedDocuments.h"
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 
 namespace data {
 class DataSet;

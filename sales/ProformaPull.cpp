@@ -21,7 +21,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SourcePulls.h"
-#include "ledger/workstation/BalancesAtDate.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"

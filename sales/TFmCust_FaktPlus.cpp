@@ -23,7 +23,7 @@
 #include "documents/TFmUslug.h"
 #include "documents/TFmtext.h"
 #include "features/FeatureRegistry.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DotFormat.h"

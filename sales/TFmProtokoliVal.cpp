@@ -15,7 +15,7 @@
 #include "common/Tokens.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentProcedures.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -1,7 +1,7 @@
 // The clients' credit limits.
 #include "sales/TLimit_Kart.h"
 
-#include "catalogs/workstation/FormReadOnly.h"
+#include "catalogs/FormReadOnly.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "platform/core/Error.h"

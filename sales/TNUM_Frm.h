@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogs/workstation/KartRows.h"
+#include "catalogs/KartRows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 

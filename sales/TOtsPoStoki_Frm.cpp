@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "catalogs/workstation/FormReadOnly.h"
-#include "catalogs/workstation/KartImport.h"
-#include "catalogs/workstation/TfmKartImport.h"
+#include "catalogs/FormReadOnly.h"
+#include "catalogs/KartImport.h"
+#include "catalogs/TfmKartImport.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"

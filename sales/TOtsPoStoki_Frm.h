@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "catalogs/workstation/KartRows.h"
+#include "catalogs/KartRows.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"

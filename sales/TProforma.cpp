@@ -21,7 +21,7 @@
 #include "common/TCalendar_Frm.h"
 #include "documents/DocumentDateCheck.h"
 #include "features/FeatureRegistry.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"

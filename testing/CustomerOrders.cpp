@@ -1,7 +1,7 @@
 // Customers' orders stored through the document store.
 #include "testing/CustomerOrders.h"
 
-#include "ledger/DocumentStore.h"
+#include "ledger/posting/DocumentStore.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

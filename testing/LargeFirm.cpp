@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

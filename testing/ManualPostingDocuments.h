@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ledger/ManualPostingRowViews.h"
+#include "ledger/posting/ManualPostingRowViews.h"
 #include "testing/SavedDocuments.h"
 
 namespace testkit {

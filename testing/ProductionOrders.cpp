@@ -1,8 +1,8 @@
 // Production orders stored through the document store under a type that posts nothing.
 #include "testing/ProductionOrders.h"
 
-#include "ledger/DocumentStore.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "production/posting/ProductionOrderRowViews.h"

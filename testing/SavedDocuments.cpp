@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ledger/ManualPosting.h"
+#include "ledger/posting/ManualPosting.h"
 #include "platform/core/Format.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"

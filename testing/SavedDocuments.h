@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/data/Value.h"
 
 class TServerMethods1Client;

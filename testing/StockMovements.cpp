@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "ledger/ManualPosting.h"
-#include "ledger/ManualPostingRowViews.h"
+#include "ledger/posting/ManualPosting.h"
+#include "ledger/posting/ManualPostingRowViews.h"
 #include "testing/SavedDocuments.h"
 
 namespace testkit {

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"
 #include "testing/ReadyDataDir.h"

@@ -15,7 +15,7 @@
 #include "common/Settings.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/SaveDocumentViaServer.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -6,7 +6,7 @@
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "common/TFormNumber.h"
-#include "ledger/windows/BalanceTransfer.h"
+#include "ledger/reports/closing/BalanceTransfer.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

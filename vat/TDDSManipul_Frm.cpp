@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <set>
 
-#include "catalogs/workstation/TFmKart_Customer.h"
+#include "catalogs/TFmKart_Customer.h"
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/IdentityNumbers.h"
@@ -17,7 +17,7 @@
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
-#include "ledger/windows/EnteredDocumentJournals.h"
+#include "ledger/reports/registers/EnteredDocumentJournals.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -1,7 +1,7 @@
 // The VAT subsystem's registrations on the workstation.
 #include "vat/VatFeatures.h"
 
-#include "catalogs/workstation/TFmKart_Customer.h"
+#include "catalogs/TFmKart_Customer.h"
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"

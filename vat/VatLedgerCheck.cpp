@@ -10,7 +10,7 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

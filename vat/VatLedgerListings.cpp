@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "ledger/windows/DebtReportSteps.h"
+#include "ledger/reports/debts/DebtReportSteps.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"

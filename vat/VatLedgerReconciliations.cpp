@@ -9,7 +9,7 @@
 #include "common/ClientSession.h"
 #include "common/KeyedWrites.h"
 #include "common/ServerAccess.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

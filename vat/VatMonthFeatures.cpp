@@ -6,7 +6,7 @@
 #include "vat/CloseVatMonth.h"
 #include "vat/MailPackages.h"
 #include "vat/MonthlyProcedures.h"
-#include "vat/ProtocolPrints.h"
+#include "vat/VatProtocolPrints.h"
 #include "vat/posting/VatMonthClosing.h"
 
 namespace vat {
@@ -40,7 +40,7 @@ void RegisterVatMonthFeatures() {
     // The closing is printed as a memorial order (the print's own registration); it opens no
     // window of its own to extract into.
     documents::RegisterDocumentKind({.Ned = kVatClosingNed, .Name = "приключване на ДДС"});
-    InstallProtocolPrints();
+    InstallVatProtocolPrints();
 }
 
 } // namespace vat

@@ -7,7 +7,7 @@
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
-#include "ledger/windows/Tform888.h"
+#include "ledger/reports/postings/Tform888.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

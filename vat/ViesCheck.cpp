@@ -7,7 +7,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "catalogs/workstation/TFmKart_Customer.h"
+#include "catalogs/TFmKart_Customer.h"
 #include "common/IdentityNumbers.h"
 #include "common/Settings.h"
 #include "platform/core/Text.h"

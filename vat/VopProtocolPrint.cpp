@@ -16,7 +16,7 @@
 #include "printing/PrintTables.h"
 #include "printing/SingleRowInvoices.h"
 #include "server/TServerMethods1Client.h"
-#include "vat/ProtocolPrints.h"
+#include "vat/VatProtocolPrints.h"
 
 namespace vat {
 

@@ -12,8 +12,8 @@
 
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
-#include "catalogs/workstation/TFmKart.h"
-#include "catalogs/workstation/TFmKartDbl.h"
+#include "catalogs/TFmKart.h"
+#include "catalogs/TFmKartDbl.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/core/Error.h"

@@ -7,9 +7,9 @@
 
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
-#include "catalogs/workstation/TDDSOsnovanie_Frm.h"
-#include "catalogs/workstation/TFormMatGr.h"
-#include "catalogs/workstation/TFormPrice.h"
+#include "catalogs/TDDSOsnovanie_Frm.h"
+#include "catalogs/TFormMatGr.h"
+#include "catalogs/TFormPrice.h"
 #include "common/ClientSession.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TestDriver.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <set>
 
-#include "admin/FirmSeed.h"
+#include "admin/posting/FirmSeed.h"
 #include "app/BuiltFeatures.h"
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"

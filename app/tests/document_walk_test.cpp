@@ -19,7 +19,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
-#include "catalogs/workstation/TFmKart.h"
+#include "catalogs/TFmKart.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
 #include "common/PostingSchemes.h"
@@ -29,7 +29,7 @@
 #include "documents/TErrorFrm.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "ledger/windows/Tform888.h"
+#include "ledger/reports/postings/Tform888.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"

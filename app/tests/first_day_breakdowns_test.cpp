@@ -21,7 +21,7 @@
 #include "reports/trade/BreakdownsForPeriodReport.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
-#include "warehouse/TfmRazpad.h"
+#include "warehouse/breakdown/TfmRazpad.h"
 
 namespace app {
 namespace first_day_breakdowns_test {

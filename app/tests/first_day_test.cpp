@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "admin/workstation/TExportForm.h"
-#include "admin/workstation/TFormFirma.h"
+#include "admin/TExportForm.h"
+#include "admin/TFormFirma.h"
 #include "app/BuiltFeatures.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
@@ -28,11 +28,11 @@
 #include "app/tests/InvoiceEntry.h"
 #include "bank/TfmIzvechenie.h"
 #include "bank/TfmIzvlRed.h"
-#include "cash/workstation/CashOrderRowDialogs.h"
-#include "cash/workstation/CashOrderWindow.h"
-#include "cash/workstation/TFBank22Lv.h"
-#include "cash/workstation/TFormSprrazchet.h"
-#include "catalogs/workstation/TFmKart.h"
+#include "cash/CashOrderRowDialogs.h"
+#include "cash/CashOrderWindow.h"
+#include "cash/TFBank22Lv.h"
+#include "cash/TFormSprrazchet.h"
+#include "catalogs/TFmKart.h"
 #include "common/CatalogLookup.h"
 #include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
@@ -45,8 +45,8 @@
 #include "documents/TAFOtsStoki.h"
 #include "documents/TFmUslug.h"
 #include "documents/TStornoForm.h"
-#include "ledger/Turnovers.h"
-#include "ledger/windows/Tform888.h"
+#include "ledger/posting/Turnovers.h"
+#include "ledger/reports/postings/Tform888.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -72,8 +72,8 @@
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "vat/TNewSprDDS_Frm.h"
-#include "warehouse/TZaprihForm.h"
-#include "warehouse/TZaprihFormRed.h"
+#include "warehouse/receipts/TZaprihForm.h"
+#include "warehouse/receipts/TZaprihFormRed.h"
 
 namespace app {
 namespace first_day_test {

@@ -9,8 +9,8 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
-#include "cash/workstation/TfmAvOtchet.h"
-#include "cash/workstation/TfmValOtchet.h"
+#include "cash/TfmAvOtchet.h"
+#include "cash/TfmValOtchet.h"
 #include "common/ClientSession.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"

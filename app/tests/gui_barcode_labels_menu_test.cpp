@@ -22,7 +22,7 @@
 #include "testing/ReportTestUtil.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
-#include "warehouse/TPrnBarcode_Frm.h"
+#include "warehouse/labels/TPrnBarcode_Frm.h"
 
 namespace app {
 namespace gui_barcode_labels_menu_test {

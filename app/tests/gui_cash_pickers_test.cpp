@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/TMainForm.h"
-#include "cash/workstation/TFBank22Lv.h"
-#include "cash/workstation/TFormSprrazchet.h"
-#include "cash/workstation/TFormSprrazchet_1.h"
+#include "cash/TFBank22Lv.h"
+#include "cash/TFormSprrazchet.h"
+#include "cash/TFormSprrazchet_1.h"
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"

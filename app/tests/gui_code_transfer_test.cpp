@@ -17,8 +17,8 @@
 #include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
-#include "warehouse/TPremCode_form.h"
-#include "warehouse/TfmRazpad.h"
+#include "warehouse/breakdown/TfmRazpad.h"
+#include "warehouse/transfers/TPremCode_form.h"
 
 namespace app {
 namespace gui_code_transfer_test {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/workstation/TIzvlForm.h"
+#include "ledger/TIzvlForm.h"
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"

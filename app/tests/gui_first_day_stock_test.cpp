@@ -11,7 +11,7 @@
 
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
-#include "catalogs/workstation/TFmKart_Mat.h"
+#include "catalogs/TFmKart_Mat.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"

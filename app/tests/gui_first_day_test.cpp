@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "admin/workstation/TExportForm.h"
-#include "admin/workstation/TFormFirma.h"
+#include "admin/TExportForm.h"
+#include "admin/TFormFirma.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/TFormMess.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
-#include "cash/workstation/CashOrderRowDialogs.h"
-#include "cash/workstation/TFBank22Lv.h"
-#include "cash/workstation/TPKO1Form.h"
-#include "catalogs/workstation/CodeListCards.h"
-#include "catalogs/workstation/TFmKart_Customer.h"
-#include "catalogs/workstation/TFmKart_Mat.h"
-#include "catalogs/workstation/TFmKart_Skld.h"
+#include "cash/CashOrderRowDialogs.h"
+#include "cash/TFBank22Lv.h"
+#include "cash/TPKO1Form.h"
+#include "catalogs/CodeListCards.h"
+#include "catalogs/TFmKart_Customer.h"
+#include "catalogs/TFmKart_Mat.h"
+#include "catalogs/TFmKart_Skld.h"
 #include "common/ClientSession.h"
 #include "common/TFormGod.h"
 #include "common/TFormMes.h"
@@ -48,8 +48,8 @@
 #include "reporting/TPreview_form.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "vat/TNewSprDDS_Frm.h"
-#include "warehouse/TZaprihForm.h"
-#include "warehouse/TZaprihFormRed.h"
+#include "warehouse/receipts/TZaprihForm.h"
+#include "warehouse/receipts/TZaprihFormRed.h"
 
 namespace app {
 namespace gui_first_day_test {

@@ -18,8 +18,8 @@
 #include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
-#include "warehouse/TIskaneForm.h"
-#include "warehouse/TIskaneForm_2M.h"
+#include "warehouse/requests/TIskaneForm.h"
+#include "warehouse/requests/TIskaneForm_2M.h"
 
 namespace app {
 namespace gui_issue_request_test {

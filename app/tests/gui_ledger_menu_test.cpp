@@ -12,7 +12,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
 #include "common/ClientSession.h"
-#include "ledger/windows/TForm804a.h"
+#include "ledger/reports/registers/TForm804a.h"
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"

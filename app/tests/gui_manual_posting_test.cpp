@@ -18,7 +18,7 @@
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "ledger/windows/Tform888.h"
+#include "ledger/reports/postings/Tform888.h"
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"

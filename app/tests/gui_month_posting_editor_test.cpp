@@ -10,7 +10,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
 #include "common/ClientSession.h"
-#include "ledger/windows/TMesDan_Change_Frm.h"
+#include "ledger/reports/closing/TMesDan_Change_Frm.h"
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"

@@ -9,7 +9,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
 #include "common/ClientSession.h"
-#include "ledger/windows/TFProvizNastr.h"
+#include "ledger/reports/debts/TFProvizNastr.h"
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"

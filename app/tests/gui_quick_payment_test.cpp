@@ -10,7 +10,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
-#include "cash/workstation/TfmQuickPay.h"
+#include "cash/TfmQuickPay.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

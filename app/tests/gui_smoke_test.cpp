@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "app/StartUp.h"
 #include "app/TLogoForm.h"
 #include "app/TMainForm.h"

@@ -19,7 +19,7 @@
 #include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
-#include "warehouse/TPrem_form.h"
+#include "warehouse/transfers/TPrem_form.h"
 
 namespace app {
 namespace gui_transfer_test {

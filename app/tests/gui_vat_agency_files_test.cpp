@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "admin/workstation/TExportForm.h"
+#include "admin/TExportForm.h"
 #include "app/BuiltFeatures.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"

@@ -11,7 +11,7 @@
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
 #include "common/ClientSession.h"
-#include "ledger/windows/Tform888.h"
+#include "ledger/reports/postings/Tform888.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "testing/FirmSettings.h"

@@ -22,11 +22,11 @@
 #include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
-#include "warehouse/TChangePrice_Frm.h"
-#include "warehouse/TZaprihForm.h"
-#include "warehouse/TfmMMPParams.h"
-#include "warehouse/TfmMat_Params.h"
-#include "warehouse/Tfm_minKolsKart.h"
+#include "warehouse/cards/Tfm_minKolsKart.h"
+#include "warehouse/receipts/TZaprihForm.h"
+#include "warehouse/revaluation/TChangePrice_Frm.h"
+#include "warehouse/settings/TfmMMPParams.h"
+#include "warehouse/settings/TfmMat_Params.h"
 
 namespace app {
 namespace gui_warehouse_windows_test {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "app/LocalServerHost.h"
 #include "app/StartUp.h"
 #include "app/TChangePass_Frm.h"

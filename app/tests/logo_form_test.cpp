@@ -6,7 +6,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "app/LocalServerHost.h"
 #include "app/TChangePass_Frm.h"
 #include "app/TFormMess.h"

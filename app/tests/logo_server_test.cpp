@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "app/TChangePass_Frm.h"
 #include "app/TFormMess.h"
 #include "app/TLogoForm.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "admin/workstation/TFormFirma.h"
+#include "admin/TFormFirma.h"
 #include "app/TMainForm.h"
 #include "common/ClientSession.h"
 #include "platform/ui/Application.h"

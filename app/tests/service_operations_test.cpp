@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "admin/PasswordHash.h"
-#include "admin/ServiceAccessCode.h"
-#include "admin/workstation/TExportForm.h"
+#include "admin/TExportForm.h"
+#include "admin/posting/PasswordHash.h"
+#include "admin/posting/ServiceAccessCode.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/FeatureDispatch.h"
 #include "app/ServiceCommands.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Session.h"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "appserver/tests/CardFixture.h"
 #include "platform/core/Paths.h"

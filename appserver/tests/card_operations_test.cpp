@@ -8,7 +8,7 @@
 #include <set>
 #include <thread>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "appserver/tests/CardFixture.h"
 #include "platform/core/Paths.h"

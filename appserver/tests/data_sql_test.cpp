@@ -7,7 +7,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "appserver/SqlGuard.h"
 #include "platform/core/DateTime.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "appserver/DataWrites.h"
 #include "platform/core/Paths.h"

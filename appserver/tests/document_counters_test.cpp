@@ -5,10 +5,10 @@
 #include <set>
 #include <thread>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "appserver/tests/CardFixture.h"
-#include "catalogs/DocumentCounters.h"
+#include "catalogs/posting/DocumentCounters.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
 

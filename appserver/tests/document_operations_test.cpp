@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "appserver/tests/CardFixture.h"
-#include "ledger/DocumentStore.h"
-#include "ledger/StockCheck.h"
+#include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/StockCheck.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/LoginGuard.h"
 #include "appserver/ServerOptions.h"
 #include "platform/core/Clock.h"

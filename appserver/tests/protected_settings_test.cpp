@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "admin/PasswordHash.h"
-#include "admin/ServiceAccessCode.h"
+#include "admin/posting/PasswordHash.h"
+#include "admin/posting/ServiceAccessCode.h"
 #include "appserver/tests/CardFixture.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"

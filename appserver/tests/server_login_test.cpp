@@ -12,7 +12,7 @@
 #include <fstream>
 #include <mutex>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"

@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "appserver/FirmSchema.h"
 #include "appserver/Sessions.h"

@@ -10,8 +10,8 @@
 
 #include "assets/posting/AssetRateLines.h"
 #include "assets/posting/DepreciationEngine.h"
-#include "ledger/ArrayTables.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"

@@ -4,7 +4,7 @@
 #include "bank/posting/OneStepPosting.h"
 #include "bank/posting/RowPosting.h"
 #include "bank/posting/StatementPosting.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/PostingBuilders.h"
 
 namespace bank {
 

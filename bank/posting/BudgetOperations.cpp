@@ -11,7 +11,7 @@
 
 #include "bank/posting/BudgetRecalculation.h"
 #include "bank/posting/BudgetRows.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"

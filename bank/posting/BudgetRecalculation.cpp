@@ -8,8 +8,8 @@
 
 #include "bank/posting/BudgetAmounts.h"
 #include "bank/posting/BudgetFormula.h"
-#include "ledger/AccountExpr.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/AccountExpr.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/PostingTypes.h"
 
 namespace bank {
 

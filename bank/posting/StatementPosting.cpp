@@ -6,10 +6,10 @@
 #include <string>
 
 #include "bank/posting/BankStatementRowViews.h"
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentError.h"
-#include "ledger/DocumentStore.h"
-#include "ledger/PostingCollector.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"

@@ -11,7 +11,7 @@
 #include "bank/TFBank21Lv.h"
 #include "bank/TFBank22.h"
 #include "bank/TFBank2Lv.h"
-#include "cash/workstation/TFBank22Lv.h"
+#include "cash/TFBank22Lv.h"
 #include "documents/TErrorFrm.h"
 #include "documents/TStornoForm.h"
 #include "platform/core/Format.h"

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "common/AmountInWords.h"
 #include "platform/core/Error.h"

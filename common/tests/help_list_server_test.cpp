@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "common/CataloguePickLists.h"
 #include "common/HelpList.h"

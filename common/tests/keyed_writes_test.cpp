@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "common/KeyedWrites.h"
 #include "common/ServerTableSource.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "FakeCatalogLookup.h"
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "common/AccountPickers.h"
 #include "common/CatalogLabels.h"
 #include "common/CatalogTexts.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "FakeCatalogLookup.h"
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "common/AccountPickers.h"
 #include "common/CatalogTexts.h"

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "admin/PasswordHash.h"
+#include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
 #include "common/Settings.h"
 #include "platform/core/Error.h"

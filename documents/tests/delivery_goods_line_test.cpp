@@ -13,7 +13,7 @@
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/TFmStoki_Dost.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"

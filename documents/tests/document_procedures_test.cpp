@@ -3,12 +3,12 @@
 // launchers of the manual-posting form and of the analytic-level codes window.
 #include <gtest/gtest.h>
 
-#include "catalogs/workstation/TMANForm.h"
+#include "catalogs/TMANForm.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"

@@ -11,7 +11,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/TAFOtsStoki.h"
 #include "documents/TFmCust_M.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"

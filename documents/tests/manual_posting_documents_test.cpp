@@ -11,7 +11,7 @@
 #include "documents/StornoDocument.h"
 #include "documents/TErrorFrm.h"
 #include "documents/TStornoForm.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/DocumentRecordSet.h"

@@ -17,7 +17,7 @@
 #include "documents/TAFOtsStoki.h"
 #include "exchange/DocumentRowImportHook.h"
 #include "exchange/TDocImport_Frm.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/DataSetSheets.h"

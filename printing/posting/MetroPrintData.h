@@ -2,7 +2,7 @@
 // order data (tbMetro) and the customer card: a head of one row and a body of one row per
 // printed line.
 #pragma once
-#include "ledger/ArchiveNumbers.h"
+#include "ledger/posting/ArchiveNumbers.h"
 #include "printing/posting/DocumentTypeRight.h"
 
 namespace data {

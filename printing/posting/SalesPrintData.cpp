@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentRows.h"
-#include "ledger/DocumentStore.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"

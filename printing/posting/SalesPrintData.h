@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ledger/ArchiveNumbers.h"
+#include "ledger/posting/ArchiveNumbers.h"
 #include "platform/core/Currency.h"
 #include "printing/posting/DocumentTypeRight.h"
 

@@ -3,8 +3,8 @@
 // print_Fakt_Metro: the head and body streams of the Metro print of a stored invoice.
 #include "printing/posting/SalesPrintOperations.h"
 
-#include "ledger/DocumentDates.h"
-#include "ledger/LedgerOperations.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/LedgerOperations.h"
 #include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"

@@ -4,8 +4,8 @@
 
 #include <exception>
 
-#include "ledger/DocumentError.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/PostingTypes.h"
 #include "server/api/TServerMethods1Ops.h"
 
 namespace data {

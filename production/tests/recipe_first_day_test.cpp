@@ -5,7 +5,7 @@
 #include <string>
 
 #include "appserver/ServerOptions.h"
-#include "catalogs/workstation/TFmKart_Mat.h"
+#include "catalogs/TFmKart_Mat.h"
 #include "common/ClientSession.h"
 #include "production/TRecepForm.h"
 #include "production/TResourcesForm.h"

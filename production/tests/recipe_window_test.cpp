@@ -11,8 +11,8 @@
 
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
-#include "ledger/DocumentError.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

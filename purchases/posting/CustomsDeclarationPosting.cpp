@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ledger/DocumentError.h"
-#include "ledger/PostingCollector.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingCollector.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

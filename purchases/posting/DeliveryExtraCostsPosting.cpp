@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "ledger/DocumentError.h"
-#include "ledger/PostingCollector.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingCollector.h"
 #include "platform/core/Text.h"
 #include "purchases/posting/DeliveryExtraCostsRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"

@@ -2,7 +2,7 @@
 // write.
 #include "purchases/posting/PurchaseDocumentTypes.h"
 
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "purchases/posting/ConsignmentDeliveryPosting.h"
 #include "purchases/posting/CustomsDeclarationPosting.h"
 #include "purchases/posting/DeliveryExtraCostsPosting.h"

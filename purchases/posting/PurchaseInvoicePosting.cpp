@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "catalogs/CardTables.h"
-#include "ledger/ArrayTables.h"
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentError.h"
-#include "ledger/DocumentRows.h"
-#include "ledger/PostingCollector.h"
-#include "ledger/PostingWriter.h"
+#include "catalogs/posting/CardTables.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/PostingCollector.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "ledger/DocumentError.h"
-#include "ledger/PostingBuilders.h"
-#include "ledger/PostingCollector.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingBuilders.h"
+#include "ledger/posting/PostingCollector.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "ledger/DocumentError.h"
-#include "ledger/DocumentStore.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

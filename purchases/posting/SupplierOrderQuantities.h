@@ -4,8 +4,8 @@
 #pragma once
 #include <vector>
 
-#include "ledger/DocumentRows.h"
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/PostingTypes.h"
 
 namespace data {
 class Session;

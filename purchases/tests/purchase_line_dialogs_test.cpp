@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogs/workstation/TAltHLPFrm.h"
+#include "catalogs/TAltHLPFrm.h"
 #include "common/ClientSession.h"
 #include "common/LineDialogLaunchers.h"
 #include "common/PostingSchemes.h"

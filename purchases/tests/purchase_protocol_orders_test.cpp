@@ -15,7 +15,7 @@
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/TFmStoki_Dost.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Paths.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
@@ -32,7 +32,7 @@
 #include "testing/ReopenRequests.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
-#include "warehouse/TDunovartaBBC_Frm.h"
+#include "warehouse/packaging/TDunovartaBBC_Frm.h"
 
 namespace purchases {
 namespace purchase_protocol_orders_test {

@@ -7,7 +7,7 @@
 
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
-#include "ledger/workstation/StockAtDate.h"
+#include "ledger/StockAtDate.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ledger/TurnoverColumns.h"
+#include "ledger/posting/TurnoverColumns.h"
 #include "platform/core/Error.h"
 #include "platform/data/DataSet.h"
 

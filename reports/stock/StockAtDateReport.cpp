@@ -10,7 +10,7 @@
 #include "common/SessionId.h"
 #include "common/Settings.h"
 #include "common/WorkSession.h"
-#include "ledger/workstation/StockAtDate.h"
+#include "ledger/StockAtDate.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

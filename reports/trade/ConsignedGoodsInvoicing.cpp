@@ -14,7 +14,7 @@
 #include "common/ServerAccess.h"
 #include "common/Tokens.h"
 #include "common/WorkSession.h"
-#include "ledger/workstation/LedgerBalances.h"
+#include "ledger/LedgerBalances.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"

@@ -1,6 +1,6 @@
 // The extraction window of posted documents: the ledger's dialog behind every "Извличане".
 #include "documents/ExtractedDocuments.h"
-#include "ledger/workstation/TIzvlForm.h"
+#include "ledger/TIzvlForm.h"
 #include "reports/trade/TradeServices.h"
 
 namespace trade {

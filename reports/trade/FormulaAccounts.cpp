@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "ledger/DebtTables.h"
+#include "ledger/posting/DebtTables.h"
 #include "platform/data/MemTable.h"
 
 namespace trade {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogs/workstation/StockLookup.h"
+#include "catalogs/StockLookup.h"
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ReportSteps.h"
@@ -18,7 +18,7 @@
 #include "common/Tokens.h"
 #include "documents/GoodsLineHost.h"
 #include "documents/TFmCust_M.h"
-#include "ledger/workstation/BalancesAtDate.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Format.h"

@@ -8,7 +8,7 @@
 
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

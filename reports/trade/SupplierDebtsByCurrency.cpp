@@ -6,7 +6,7 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
-#include "ledger/DebtTables.h"
+#include "ledger/posting/DebtTables.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"

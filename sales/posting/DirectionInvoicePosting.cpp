@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentError.h"
-#include "ledger/DocumentRows.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Format.h"

@@ -9,7 +9,7 @@
 #pragma once
 #include <vector>
 
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/PostingTypes.h"
 #include "sales/posting/Invoice9721RowViews.h"
 
 namespace data {

@@ -1,8 +1,8 @@
 // The sales invoices' counter kept without gaps.
 #include "sales/posting/InvoiceNumbers.h"
 
-#include "ledger/DocumentError.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 

@@ -2,8 +2,8 @@
 // continuous: the text of a number, the counter's registration as one kept without gaps, the
 // reading of an invoice's number into the counter's spelling, and its confirmation by the save.
 #pragma once
-#include "catalogs/DocumentNumberText.h"
-#include "catalogs/NumberReservations.h"
+#include "catalogs/posting/DocumentNumberText.h"
+#include "catalogs/posting/NumberReservations.h"
 #include <cstdint>
 #include <optional>
 #include <string>

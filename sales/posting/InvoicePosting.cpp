@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentError.h"
-#include "ledger/DocumentRows.h"
-#include "ledger/PostingBuilders.h"
-#include "ledger/PostingCollector.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/PostingBuilders.h"
+#include "ledger/posting/PostingCollector.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Format.h"

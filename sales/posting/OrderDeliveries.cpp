@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "ledger/DocumentStore.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ledger/DocumentRows.h"
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/PostingTypes.h"
 
 namespace data {
 class Session;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/PostingTypes.h"
 
 namespace sales {
 

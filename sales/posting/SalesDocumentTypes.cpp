@@ -1,7 +1,7 @@
 // Registers each sales document type that the posting builders of this folder define.
 #include "sales/posting/SalesDocumentTypes.h"
 
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "sales/posting/DirectionInvoicePosting.h"
 #include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/InvoiceNumbers.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/PostingTypes.h"
 
 namespace sales {
 

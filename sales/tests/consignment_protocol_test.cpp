@@ -9,8 +9,8 @@
 
 #include "common/ClientSession.h"
 #include "common/LineKindMenu.h"
-#include "ledger/DocumentRows.h"
-#include "ledger/DocumentStore.h"
+#include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/DocumentStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"

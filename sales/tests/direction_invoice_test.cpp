@@ -14,7 +14,7 @@
 #include "documents/TErrorFrm.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"

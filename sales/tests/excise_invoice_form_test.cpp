@@ -12,7 +12,7 @@
 #include "documents/TAFOtsStoki.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "catalogs/workstation/TfmKartImport.h"
+#include "catalogs/TfmKartImport.h"
 #include "common/ClientSession.h"
 #include "common/ReportSteps.h"
 #include "common/Settings.h"

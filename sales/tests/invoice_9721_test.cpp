@@ -14,7 +14,7 @@
 #include "documents/TFmStoki_9721.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"

@@ -13,7 +13,7 @@
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/data/MemTable.h"
 #include "platform/net/RpcClient.h"
 #include "platform/ui/Application.h"

@@ -8,8 +8,8 @@
 
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
-#include "ledger/DocumentStore.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"

@@ -11,7 +11,7 @@
 #include "common/ClientSession.h"
 #include "documents/ExtractedDocuments.h"
 #include "documents/TErrorFrm.h"
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"

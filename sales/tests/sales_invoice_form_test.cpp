@@ -15,7 +15,7 @@
 #include "documents/TFmUslug.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/Amount.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"

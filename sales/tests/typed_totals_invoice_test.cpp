@@ -11,7 +11,7 @@
 #include "common/ClientSession.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <tuple>
 
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <exception>
 
-#include "ledger/ArrayTables.h"
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentRows.h"
-#include "ledger/DocumentStore.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/DocumentStore.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "ledger/ArrayTables.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"

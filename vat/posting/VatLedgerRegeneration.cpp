@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "ledger/ArrayTables.h"
-#include "ledger/DocumentRows.h"
-#include "ledger/DocumentStore.h"
-#include "ledger/PostingBuilders.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/DocumentRows.h"
+#include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/PostingBuilders.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"

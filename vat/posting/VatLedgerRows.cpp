@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentError.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -2,9 +2,9 @@
 // that records the closed month.
 #include "vat/posting/VatMonthClosing.h"
 
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentError.h"
-#include "ledger/ManualPosting.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/ManualPosting.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

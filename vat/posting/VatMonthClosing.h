@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/PostingTypes.h"
 #include "vat/posting/VatMonthClosingRowViews.h"
 
 namespace vat {

@@ -1,8 +1,8 @@
 // The VAT ledger steps registered with the document store.
 #include "vat/posting/VatOperations.h"
 
-#include "ledger/DocumentSteps.h"
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/DocumentSteps.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "vat/posting/OlderLedgerChanges.h"
 #include "vat/posting/OlderLedgerRenumbering.h"
 #include "vat/posting/TableExportReads.h"

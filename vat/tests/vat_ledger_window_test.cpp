@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogs/workstation/TFmKart_Customer.h"
+#include "catalogs/TFmKart_Customer.h"
 
 #include "common/ClientSession.h"
 #include "common/ShellHooks.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "ledger/ManualPosting.h"
+#include "ledger/posting/ManualPosting.h"
 #include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"

@@ -20,7 +20,7 @@
 #include "reporting/TPreview_form.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
-#include "vat/ProtocolPrints.h"
+#include "vat/VatProtocolPrints.h"
 
 namespace vat {
 namespace vat_protocol_data_test {

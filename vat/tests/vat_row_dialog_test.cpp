@@ -9,8 +9,8 @@
 
 #include "common/ClientSession.h"
 #include "documents/DocumentProcedures.h"
-#include "ledger/windows/LedgerFeatures.h"
-#include "ledger/windows/Tform888.h"
+#include "ledger/reports/LedgerFeatures.h"
+#include "ledger/reports/postings/Tform888.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "common/ClientSession.h"
-#include "ledger/ManualPosting.h"
-#include "ledger/windows/LedgerFeatures.h"
-#include "ledger/windows/Tform888.h"
+#include "ledger/posting/ManualPosting.h"
+#include "ledger/reports/LedgerFeatures.h"
+#include "ledger/reports/postings/Tform888.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Text.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogs/workstation/TFmKart_Customer.h"
+#include "catalogs/TFmKart_Customer.h"
 #include "common/Settings.h"
 #include "platform/report/PreparedPages.h"
 #include "testing/FirmModes.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/PostingTypes.h"
 
 namespace warehouse {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "ledger/DocumentError.h"
-#include "ledger/PostingBuilders.h"
-#include "ledger/PostingCollector.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingBuilders.h"
+#include "ledger/posting/PostingCollector.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"

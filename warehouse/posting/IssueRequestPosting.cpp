@@ -1,10 +1,10 @@
 // The posting builders and the register row of the issue requests (302, 3021, 3025).
 #include "warehouse/posting/IssueRequestPosting.h"
 
-#include "ledger/DocumentError.h"
-#include "ledger/PostingBuilders.h"
-#include "ledger/PostingCollector.h"
-#include "ledger/Turnovers.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingBuilders.h"
+#include "ledger/posting/PostingCollector.h"
+#include "ledger/posting/Turnovers.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

@@ -8,8 +8,8 @@
 #include <map>
 #include <tuple>
 
-#include "ledger/ArrayTables.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"

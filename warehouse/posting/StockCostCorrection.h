@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/MonthPostingRecords.h"
+#include "ledger/posting/MonthPostingRecords.h"
 
 namespace data {
 class Session;

@@ -1,8 +1,8 @@
 // The posting builder and the register rows of the transfer between warehouses.
 #include "warehouse/posting/TransferPosting.h"
 
-#include "ledger/DocumentError.h"
-#include "ledger/PostingCollector.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/PostingCollector.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"

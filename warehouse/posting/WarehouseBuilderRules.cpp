@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentError.h"
-#include "ledger/DocumentRows.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/PostingTypes.h"
 
 namespace data {
 class Session;

@@ -1,7 +1,7 @@
 // Registers each warehouse document type that the posting builders of this folder define.
 #include "warehouse/posting/WarehouseDocumentTypes.h"
 
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "warehouse/posting/BarcodeLabelPosting.h"
 #include "warehouse/posting/BranchTransferPosting.h"
 #include "warehouse/posting/BreakdownPosting.h"

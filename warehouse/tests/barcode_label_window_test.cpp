@@ -28,7 +28,7 @@
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "testing/TestPictures.h"
-#include "warehouse/TPrnBarcode_Frm.h"
+#include "warehouse/labels/TPrnBarcode_Frm.h"
 
 namespace warehouse {
 namespace barcode_label_window_test {

@@ -14,11 +14,11 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
-#include "warehouse/TPremDogZv_form.h"
-#include "warehouse/TPremFormRed.h"
-#include "warehouse/TPremKlonFormRed.h"
-#include "warehouse/TPremKlon_form.h"
 #include "warehouse/posting/TransferRowViews.h"
+#include "warehouse/transfers/TPremDogZv_form.h"
+#include "warehouse/transfers/TPremFormRed.h"
+#include "warehouse/transfers/TPremKlonFormRed.h"
+#include "warehouse/transfers/TPremKlon_form.h"
 
 namespace warehouse {
 namespace branch_transfer_window_test {

@@ -28,9 +28,9 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/StockMovements.h"
-#include "warehouse/BreakdownSave.h"
-#include "warehouse/BreakdownScanCodes.h"
-#include "warehouse/TfmRazpad.h"
+#include "warehouse/breakdown/BreakdownSave.h"
+#include "warehouse/breakdown/BreakdownScanCodes.h"
+#include "warehouse/breakdown/TfmRazpad.h"
 
 namespace warehouse {
 namespace breakdown_scanning_test {

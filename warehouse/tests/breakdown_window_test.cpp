@@ -23,8 +23,8 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
-#include "warehouse/BreakdownSave.h"
-#include "warehouse/TfmRazpad.h"
+#include "warehouse/breakdown/BreakdownSave.h"
+#include "warehouse/breakdown/TfmRazpad.h"
 
 namespace warehouse {
 namespace breakdown_window_test {

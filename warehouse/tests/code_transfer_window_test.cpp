@@ -21,9 +21,9 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
-#include "warehouse/CodeTransferSave.h"
-#include "warehouse/TPremCodeRow_Frm.h"
-#include "warehouse/TPremCode_form.h"
+#include "warehouse/transfers/CodeTransferSave.h"
+#include "warehouse/transfers/TPremCodeRow_Frm.h"
+#include "warehouse/transfers/TPremCode_form.h"
 
 namespace warehouse {
 namespace code_transfer_window_test {

@@ -20,11 +20,11 @@
 #include "platform/ui/Form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "warehouse/CollectorFile.h"
 #include "warehouse/DocumentLimits.h"
-#include "warehouse/InventoryImport.h"
-#include "warehouse/TPremFormRed.h"
-#include "warehouse/TPrem_form.h"
+#include "warehouse/inventory/InventoryImport.h"
+#include "warehouse/transfers/CollectorFile.h"
+#include "warehouse/transfers/TPremFormRed.h"
+#include "warehouse/transfers/TPrem_form.h"
 
 namespace warehouse {
 namespace collector_file_test {

@@ -25,8 +25,8 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
-#include "warehouse/TConsiBack.h"
-#include "warehouse/TFmProtBack.h"
+#include "warehouse/returns/TConsiBack.h"
+#include "warehouse/returns/TFmProtBack.h"
 
 namespace warehouse {
 namespace consignment_return_window_test {

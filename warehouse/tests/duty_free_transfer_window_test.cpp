@@ -15,9 +15,9 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/SavedDocuments.h"
-#include "warehouse/TPremFormRed.h"
-#include "warehouse/TVnosPrem_Form.h"
 #include "warehouse/posting/TransferRowViews.h"
+#include "warehouse/transfers/TPremFormRed.h"
+#include "warehouse/transfers/TVnosPrem_Form.h"
 
 namespace warehouse {
 namespace duty_free_transfer_window_test {

@@ -8,7 +8,7 @@
 
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
-#include "warehouse/InventoryRecords.h"
+#include "warehouse/inventory/InventoryRecords.h"
 #include "warehouse/posting/InventoryRowViews.h"
 
 namespace warehouse {

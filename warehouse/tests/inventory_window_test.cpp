@@ -32,8 +32,8 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
-#include "warehouse/TOpisFormRed.h"
-#include "warehouse/TfmInventar.h"
+#include "warehouse/inventory/TOpisFormRed.h"
+#include "warehouse/inventory/TfmInventar.h"
 
 namespace warehouse {
 namespace inventory_window_test {

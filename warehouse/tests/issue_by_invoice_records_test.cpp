@@ -10,7 +10,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/TableHelpers.h"
 #include "testing/TestServer.h"
-#include "warehouse/IssueByInvoiceRecords.h"
+#include "warehouse/issues/IssueByInvoiceRecords.h"
 #include "warehouse/posting/IssueByInvoiceRowViews.h"
 
 namespace warehouse {

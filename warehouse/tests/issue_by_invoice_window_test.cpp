@@ -13,7 +13,7 @@
 #include "common/ServerAccess.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
-#include "ledger/workstation/AccountLookups.h"
+#include "ledger/AccountLookups.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
@@ -25,10 +25,10 @@
 #include "testing/SalesInvoices9721.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
-#include "warehouse/IssueByInvoiceGoods.h"
-#include "warehouse/TFmProt_Izp.h"
-#include "warehouse/TFmStoki_9723.h"
-#include "warehouse/TfmFakturi_9723.h"
+#include "warehouse/issues/IssueByInvoiceGoods.h"
+#include "warehouse/issues/TFmProt_Izp.h"
+#include "warehouse/issues/TFmStoki_9723.h"
+#include "warehouse/issues/TfmFakturi_9723.h"
 
 namespace warehouse {
 namespace issue_by_invoice_window_test {

@@ -28,11 +28,11 @@
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
 #include "warehouse/DocumentLimits.h"
-#include "warehouse/IssueRequestExtraction.h"
-#include "warehouse/IssueRequestSave.h"
-#include "warehouse/TIskaneForm.h"
-#include "warehouse/TIskaneFormRed.h"
-#include "warehouse/TPremFormRed.h"
+#include "warehouse/requests/IssueRequestExtraction.h"
+#include "warehouse/requests/IssueRequestSave.h"
+#include "warehouse/requests/TIskaneForm.h"
+#include "warehouse/requests/TIskaneFormRed.h"
+#include "warehouse/transfers/TPremFormRed.h"
 
 namespace warehouse {
 namespace issue_request_window_test {

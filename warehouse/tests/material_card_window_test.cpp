@@ -23,8 +23,8 @@
 #include "testing/PickLists.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/StockMovements.h"
-#include "warehouse/TInter_KartonTranz.h"
-#include "warehouse/TransferRules.h"
+#include "warehouse/cards/TInter_KartonTranz.h"
+#include "warehouse/transfers/TransferRules.h"
 
 namespace warehouse {
 namespace material_card_window_test {

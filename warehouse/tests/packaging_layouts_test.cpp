@@ -16,8 +16,8 @@
 #include "printing/ProductLabels.h"
 #include "testing/FakeCups.h"
 #include "testing/ReportTestUtil.h"
-#include "warehouse/PackagingLayouts.h"
-#include "warehouse/TDunovartaBBC_Frm.h"
+#include "warehouse/packaging/PackagingLayouts.h"
+#include "warehouse/packaging/TDunovartaBBC_Frm.h"
 
 namespace warehouse {
 namespace packaging_layouts_test {

@@ -8,7 +8,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
-#include "warehouse/PackingRules.h"
+#include "warehouse/packaging/PackingRules.h"
 
 namespace warehouse {
 namespace packing_rules_test {

@@ -36,9 +36,9 @@
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
-#include "warehouse/TFillPack_Frm.h"
-#include "warehouse/TPacket_Frm.h"
-#include "warehouse/TScanPackMats_Frm.h"
+#include "warehouse/packaging/TFillPack_Frm.h"
+#include "warehouse/packaging/TPacket_Frm.h"
+#include "warehouse/packaging/TScanPackMats_Frm.h"
 
 namespace warehouse {
 namespace packing_window_test {

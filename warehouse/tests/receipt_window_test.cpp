@@ -25,12 +25,12 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
-#include "warehouse/ReceiptBatchCodes.h"
-#include "warehouse/ReceiptExtraction.h"
-#include "warehouse/ReceiptSave.h"
-#include "warehouse/TZaprihForm.h"
-#include "warehouse/TZaprihFormRed.h"
-#include "warehouse/TZaprihForm_2M.h"
+#include "warehouse/receipts/ReceiptBatchCodes.h"
+#include "warehouse/receipts/ReceiptExtraction.h"
+#include "warehouse/receipts/ReceiptSave.h"
+#include "warehouse/receipts/TZaprihForm.h"
+#include "warehouse/receipts/TZaprihFormRed.h"
+#include "warehouse/receipts/TZaprihForm_2M.h"
 
 namespace warehouse {
 namespace receipt_window_test {

@@ -13,7 +13,7 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/StockMovements.h"
-#include "warehouse/StockCostCorrectionRun.h"
+#include "warehouse/revaluation/StockCostCorrectionRun.h"
 
 namespace warehouse {
 namespace stock_cost_correction_test {

@@ -26,7 +26,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/StockMovements.h"
-#include "warehouse/TfmMAT_Preoc.h"
+#include "warehouse/revaluation/TfmMAT_Preoc.h"
 
 namespace warehouse {
 namespace stock_revaluation_test {

@@ -22,8 +22,8 @@
 #include "testing/ProductionOrders.h"
 #include "testing/StockMovements.h"
 #include "warehouse/DocumentLimits.h"
-#include "warehouse/TPremFormRed.h"
-#include "warehouse/TPrem_form.h"
+#include "warehouse/transfers/TPremFormRed.h"
+#include "warehouse/transfers/TPrem_form.h"
 
 namespace warehouse {
 namespace transfer_filling_test {

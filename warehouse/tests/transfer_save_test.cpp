@@ -26,10 +26,10 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/DocumentLimits.h"
-#include "warehouse/TPrem_form.h"
-#include "warehouse/TransferExtraction.h"
-#include "warehouse/TransferInvoice.h"
-#include "warehouse/TransferSave.h"
+#include "warehouse/transfers/TPrem_form.h"
+#include "warehouse/transfers/TransferExtraction.h"
+#include "warehouse/transfers/TransferInvoice.h"
+#include "warehouse/transfers/TransferSave.h"
 
 namespace warehouse {
 namespace transfer_save_test {

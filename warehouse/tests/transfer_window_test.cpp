@@ -20,8 +20,8 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "warehouse/DocumentLimits.h"
-#include "warehouse/TPremFormRed.h"
-#include "warehouse/TPrem_form.h"
+#include "warehouse/transfers/TPremFormRed.h"
+#include "warehouse/transfers/TPrem_form.h"
 
 namespace warehouse {
 namespace transfer_window_test {

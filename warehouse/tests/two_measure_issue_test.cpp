@@ -20,9 +20,9 @@
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
-#include "warehouse/TIskaneFormRed_2M.h"
-#include "warehouse/TIskaneForm_2M.h"
-#include "warehouse/TPremFormRed.h"
+#include "warehouse/requests/TIskaneFormRed_2M.h"
+#include "warehouse/requests/TIskaneForm_2M.h"
+#include "warehouse/transfers/TPremFormRed.h"
 
 namespace warehouse {
 namespace two_measure_issue_test {

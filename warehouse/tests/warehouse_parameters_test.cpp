@@ -13,10 +13,10 @@
 #include "platform/data/MemTable.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "warehouse/TChangePrice_Frm.h"
-#include "warehouse/TfmMMPParams.h"
-#include "warehouse/TfmMat_Params.h"
-#include "warehouse/Tfm_minKolsKart.h"
+#include "warehouse/cards/Tfm_minKolsKart.h"
+#include "warehouse/revaluation/TChangePrice_Frm.h"
+#include "warehouse/settings/TfmMMPParams.h"
+#include "warehouse/settings/TfmMat_Params.h"
 
 namespace warehouse {
 namespace warehouse_parameters_test {

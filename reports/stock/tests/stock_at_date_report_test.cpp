@@ -27,7 +27,7 @@
 #include "reports/stock/StockAtDateReport.h"
 #include "reports/stock/StockByLevels.h"
 #include "reports/stock/StockIndex.h"
-#include "reports/stock/operations/StockByLevelsOperation.h"
+#include "reports/stock/posting/StockByLevelsOperation.h"
 #include "testing/FirmModes.h"
 #include "testing/StockMovements.h"
 

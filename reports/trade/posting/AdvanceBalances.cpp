@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "ledger/ArrayTables.h"
-#include "ledger/DebtTables.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/DebtTables.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"

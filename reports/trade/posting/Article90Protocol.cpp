@@ -2,8 +2,8 @@
 // that locks the month.
 #include "reports/trade/posting/Article90Protocol.h"
 
-#include "ledger/DocumentError.h"
-#include "ledger/ManualPosting.h"
+#include "ledger/posting/DocumentError.h"
+#include "ledger/posting/ManualPosting.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

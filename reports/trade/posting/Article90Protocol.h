@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ledger/PostingTypes.h"
+#include "ledger/posting/PostingTypes.h"
 #include "reports/trade/posting/Article90ProtocolRowViews.h"
 
 namespace trade {

@@ -1,7 +1,7 @@
 // The customer's receivable and overdue invoices (GetCustZadulj).
 #include <string>
 
-#include "ledger/DocumentDates.h"
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Session.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "ledger/ArrayTables.h"
-#include "ledger/PostingWriter.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -2,7 +2,7 @@
 // dataset stream; the field names the caller sends are checked against the fixed ones.
 #include <string>
 
-#include "ledger/DocumentDates.h"
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"

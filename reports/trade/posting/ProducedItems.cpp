@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ledger/ArrayTables.h"
+#include "ledger/posting/ArrayTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"

@@ -3,7 +3,7 @@
 // (ShowConsiSales), each as a dataset stream.
 #include <string>
 
-#include "ledger/DocumentDates.h"
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"

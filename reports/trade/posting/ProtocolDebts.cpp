@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "catalogs/CatalogOperations.h"
+#include "catalogs/posting/CatalogOperations.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"

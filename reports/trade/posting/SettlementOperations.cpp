@@ -2,7 +2,7 @@
 // payment history of a period (PaymentHronology), each as a dataset stream.
 #include <string>
 
-#include "ledger/DocumentDates.h"
+#include "ledger/posting/DocumentDates.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"

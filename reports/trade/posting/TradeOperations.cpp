@@ -1,7 +1,7 @@
 // The registration of the trade operations.
 #include "reports/trade/posting/TradeOperations.h"
 
-#include "ledger/PostingBuilders.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "reports/trade/posting/Article90Protocol.h"
 
 namespace trade {

@@ -7,8 +7,8 @@
 
 #include "common/ClientSession.h"
 #include "documents/ExtractedDocuments.h"
-#include "ledger/DocumentStore.h"
-#include "ledger/workstation/TIzvlForm.h"
+#include "ledger/TIzvlForm.h"
+#include "ledger/posting/DocumentStore.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "ledger/DocumentDates.h"
-#include "ledger/DocumentStore.h"
-#include "ledger/LedgerOperations.h"
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/LedgerOperations.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

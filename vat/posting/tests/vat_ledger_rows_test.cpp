@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/ManualPosting.h"
+#include "ledger/posting/ManualPosting.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"

@@ -1,0 +1,17 @@
+// The administration windows under their feature targets.
+#include "admin/AdminFeatures.h"
+
+#include "admin/TForm855.h"
+#include "admin/TFormFirma.h"
+#include "features/FeatureForms.h"
+#include "features/FeatureRegistry.h"
+#include "platform/ui/Application.h"
+
+namespace admin {
+
+void RegisterAdminFeatures() {
+    features::RegisterFeatureWindow<TFormFirma>("TFormFirma");
+    features::RegisterFeatureWindow<TForm855>("TForm855");
+}
+
+} // namespace admin

@@ -1,0 +1,158 @@
+// The firm's data erased before it goes live, by the lists TbEmpt and TbNumInit of DBSys.
+#include "admin/posting/AdminOperations.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "admin/posting/FirmDataWrite.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "server/api/UserRestrictions.h"
+
+namespace admin {
+
+namespace {
+
+// Never erased: without them nobody could log in or the lists themselves would be gone.
+constexpr std::array<std::array<const char*, 2>, 9> kKept{{{"DBPelva", "SPOTR"},
+                                                           {"DBPelva", "Prava"},
+                                                           {"DBPelva", "SVIRAL1"},
+                                                           {"DBPelva", "SVIRAL2"},
+                                                           {"DBPelva", "SVIRAL3"},
+                                                           {"DBPelva", "Firma"},
+                                                           {"DBSys", "ASYS"},
+                                                           {"DBSys", "TbEmpt"},
+                                                           {"DBSys", "TbNumInit"}}};
+
+struct Entry {
+    std::string Alias, Table;
+    data::Value FirstValue;
+};
+
+std::vector<Entry> ReadList(data::Database& d, const std::string& sql) {
+    std::vector<Entry> out;
+    auto st = d.Prepare(sql);
+    while (st.Step())
+        out.push_back({core::Trim(st.ColumnText(0)), core::Trim(st.ColumnText(1)),
+                       st.ColumnCount() > 2 ? st.ColumnValue(2) : data::Value()});
+    return out;
+}
+
+// The quoted alias.table of an entry; throws for one that is not a table of the firm's or that
+// is kept.
+std::string TableOf(data::Session& db, const Entry& e) {
+    const auto alias = data::Session::FindAlias(e.Alias);
+    const std::string what = e.Alias + "." + e.Table;
+    if (!alias || data::Session::IsTempAlias(*alias) || !data::IsValidIdentifier(e.Table))
+        throw core::Error("Невалидна таблица " + what);
+    for (const auto& [keptAlias, keptTable] : kKept)
+        if (core::SameText(*alias, keptAlias) && core::SameText(e.Table, keptTable))
+            throw core::Error("Таблицата " + what + " не се изтрива");
+    if (!db.TableExists(*alias, e.Table))
+        throw core::Error("Липсва таблица " + what);
+    return db.QualifiedName(*alias, e.Table);
+}
+
+// The counter of a counter table: its first field, passing over a row-id key (ID of SYS_VD).
+std::string CounterField(data::Session& db, const Entry& e) {
+    auto st = db.Db().Prepare("SELECT name, type, pk FROM pragma_table_info(?, ?) ORDER BY cid");
+    st.Bind({data::Value(e.Table), data::Value(db.SchemaName(*data::Session::FindAlias(e.Alias)))});
+    std::vector<std::array<std::string, 3>> columns;
+    while (st.Step())
+        columns.push_back({st.ColumnText(0), st.ColumnText(1), st.ColumnText(2)});
+    int keys = 0;
+    for (const auto& c : columns)
+        keys += c[2] != "0" ? 1 : 0;
+    for (const auto& c : columns)
+        if (!(keys == 1 && c[2] == "1" && core::SameText(c[1], "INTEGER")))
+            return data::QuoteIdentifier(c[0]);
+    throw core::Error("Няма брояч в " + e.Alias + "." + e.Table);
+}
+
+} // namespace
+
+void EmptyFirmData(
+    data::Session& db,
+    const std::function<void(const std::string& alias, const std::string& table)>& mayEmpty) {
+    data::Database& d = db.Db();
+    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    if (!db.TableExists("DBSys", "TbEmpt") || !db.TableExists("DBSys", "TbNumInit"))
+        throw core::Error("Липсват списъците за привеждане в експлоатация");
+    for (const auto& e : ReadList(d, "SELECT AliasName, TableName FROM DBSys.TbEmpt WHERE "
+                                     "DelFlag ORDER BY rowid")) {
+        const std::string table = TableOf(db, e);
+        mayEmpty(*data::Session::FindAlias(e.Alias), e.Table);
+        d.Execute("DELETE FROM " + table);
+    }
+    for (const auto& e : ReadList(d, "SELECT AliasName, TableName, FirstValue FROM "
+                                     "DBSys.TbNumInit WHERE TRIM(COALESCE(AliasName, '')) <> '' "
+                                     "AND TRIM(COALESCE(TableName, '')) <> '' ORDER BY rowid")) {
+        const std::string table = TableOf(db, e);
+        d.Execute("UPDATE " + table + " SET " + CounterField(db, e) +
+                      " = ? WHERE rowid = (SELECT MIN(rowid) FROM " + table + ")",
+                  {e.FirstValue});
+    }
+    tx.Commit();
+}
+
+namespace {
+
+constexpr const char* kEmptyOperation = "EmptyDataBase";
+
+// Administrators only; the workstation asks its question first.
+bool EmptyDataBase(const server::CallContext& ctx, server::FirmSession& firm) {
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return false;
+    if (!firm.IsAdmin()) {
+        firm.LogEvent("EmptyDataBaseRefused", "без права на администратор");
+        return false;
+    }
+    try {
+        EmptyFirmData(firm.Data(), [&](const std::string& alias, const std::string& table) {
+            firm.CheckTableChange(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive, alias,
+                                  table);
+        });
+    } catch (const core::Error& e) {
+        firm.Log("EmptyDataBase", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        return false;
+    }
+    firm.LogEvent("EmptyDataBase", "");
+    return true;
+}
+
+} // namespace
+
+// Kind 1 a warehouse, 2 a contragent; any other kind is refused.
+bool UserMayUse(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& Kind,
+                const std::string& Code) {
+    if (Code.size() > 255)
+        return false;
+    if (Kind == 1)
+        return server::WarehousePermitted(ctx, firm.Data(), Code);
+    if (Kind == 2)
+        return server::ContragentPermitted(ctx, firm.Data(), Code);
+    return false;
+}
+
+void RegisterAdminOperations(server::TServerMethods1Registry& registry,
+                             server::TableWriteRights& writes) {
+    registry.Register<server::TServerMethods1Ops::EmptyDataBase>(&EmptyDataBase);
+    // The tables it empties are those their owners register as erased before going live.
+    writes.WholeTables().Operation(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive);
+    registry.Register<server::TServerMethods1Ops::UserMayUse>(&UserMayUse);
+    RegisterFirmDataOperations(registry);
+    // L1 = 0: the daily processing and the export record the day state from any workstation.
+    writes.Allow({
+        {"DBPelva", "Firma", 4, 802, 803}, // Информация за фирмата
+        {"DBSys", "Logo", 4, 802, 803},
+        {"DBSys", "SchYearMon", 4, 802, 855},
+        {"DBSys", "SchPer", 4, 802, 855},
+        {"DBSys", "DayState", 0, 0, 0},
+        {"DBPelva", "F_Struct", 4, 802, 801}, // Структура на предприятието
+    });
+}
+
+} // namespace admin

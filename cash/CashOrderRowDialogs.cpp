@@ -1,0 +1,308 @@
+// The row dialogs of the cash orders in leva: the basis-document dialog with its account
+// dialog, the advance dialog and the business-trip dialog.
+#include "cash/CashOrderRowDialogs.h"
+
+#include <memory>
+
+#include "cash/SessionMasks.h"
+#include "cash/TFBank22Lv.h"
+#include "cash/posting/CashOrderPosting.h"
+#include "common/ClientSession.h"
+#include "common/EditHelpers.h"
+#include "common/HelpList.h"
+#include "common/KeyboardHelpers.h"
+#include "common/PostingSchemes.h"
+#include "common/ServerAccess.h"
+#include "documents/PostingVariants.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+
+namespace cash {
+
+namespace {
+
+constexpr const char* kDialogCaption = "PELVA '98";
+constexpr const char* kZeroSum = "Сума = 0 ! Не може!";
+constexpr const char* kNoKind = "Не е избран вид документ!";
+
+void Warn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kDialogCaption, {ui::mbOK});
+}
+
+std::string AmountText(double v) {
+    return core::FormatFloat(SessionAmountMask(), v);
+}
+
+void Place(ui::Label& l, const char* text, int x, int y, int w) {
+    l.SetCaption(text);
+    l.SetBounds(x, y, w, 18);
+}
+
+// The pick list of the kinds of basis documents into the code field and its label.
+void PickDocumentKind(ui::Edit& code, ui::Label& text) {
+    std::string res;
+    common::ShowHelpList(code.Text(), "FBDATA", "MD", "MD_Id", "MD_text", "", "", "", 4, 801, 810,
+                         "810. Видове първични документи", "", 320, res);
+    if (res.empty())
+        return;
+    code.SetText(res);
+    text.SetCaption(DocumentKindText(res));
+}
+
+// A typed kind must be known; false after the message, the code emptied.
+bool CheckDocumentKind(ui::Form& form, ui::Edit& code, ui::Label& text) {
+    const std::string c = core::Trim(code.Text());
+    if (c.empty()) {
+        text.SetCaption("");
+        return true;
+    }
+    const std::string name = DocumentKindText(c);
+    if (name.empty()) {
+        Warn(kNoKind);
+        code.SetText("");
+        text.SetCaption("");
+        form.SetActiveControl(&code);
+        return false;
+    }
+    text.SetCaption(name);
+    return true;
+}
+
+void BindF10(ui::Edit& e) {
+    e.OnKeyUp = [](ui::Component& sender, int& key, ui::ShiftState shift) {
+        common::F10AsDblClick(sender, key, shift);
+    };
+}
+
+} // namespace
+
+std::string DocumentKindText(const std::string& code) {
+    std::unique_ptr<data::MemTable> rows;
+    if (code.empty() ||
+        !common::ServerSqlTable("SELECT MD_Text FROM DBKart.MD WHERE CAST(MD_id AS TEXT) = :c",
+                                {{"c", code}}, 0, rows) ||
+        !rows || rows->IsEmpty())
+        return {};
+    rows->First();
+    return rows->FieldByName("MD_Text").AsString();
+}
+
+TPKO1InputF::TPKO1InputF(ui::Component* owner, bool payment)
+    : ui::Form(owner, payment ? "RKO1InputF" : "PKO1InputF"), payment_(payment) {
+    SetCaption("Въведете:");
+    SetBounds(0, 0, 460, 250);
+    SetKeyPreview(true);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    Place(Label1, "Основание док-т:", 8, 12, 120);
+    Edit1.SetBounds(132, 10, 60, 22);
+    LDoc.SetBounds(200, 12, 250, 18);
+    Place(Label2, "Основание текст:", 8, 42, 120);
+    Edit2.SetBounds(132, 40, 316, 22);
+    Edit2.SetMaxLength(50);
+    Place(Label3, "Док-т №:", 8, 72, 120);
+    Edit3.SetBounds(132, 70, 120, 22);
+    Edit3.SetMaxLength(10);
+    BitBtn3.SetCaption("Сметка");
+    BitBtn3.SetBounds(8, 102, 90, 26);
+    LSmet.SetBounds(104, 106, 344, 18);
+    Place(Label4, "Сума:", 8, 136, 90);
+    LSuma.SetBounds(104, 136, 150, 18);
+    ui::Font bold = LSuma.GetFont();
+    bold.Bold = true;
+    LSuma.SetFont(bold);
+    Place(Label5, "Межд. сметка:", 8, 162, 90);
+    LMSmet.SetBounds(104, 162, 344, 18);
+    BitBtn1.SetCaption("ОК");
+    BitBtn1.SetBounds(260, 210, 90, 28);
+    BitBtn2.SetCaption("Изход");
+    BitBtn2.SetBounds(356, 210, 90, 28);
+    BitBtn2.SetModalResult(ui::mrCancel);
+    BitBtn2.SetCancel(true);
+    Edit1.OnDblClick = [this](ui::Component&) { Edit1DblClick(); };
+    BindF10(Edit1);
+    Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
+    BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+}
+
+void TPKO1InputF::Edit1DblClick() {
+    PickDocumentKind(Edit1, LDoc);
+}
+
+void TPKO1InputF::Edit1Exit() {
+    CheckDocumentKind(*this, Edit1, LDoc);
+}
+
+void TPKO1InputF::BitBtn3Click() {
+    LMSmet.SetCaption("");
+    auto d = ui::MakeForm<TFBank22Lv>();
+    d->TAn = TTAn;
+    d->sDate = SDate;
+    // The payment order gives the variant too, so that "422A" reaches the second intermediate
+    // account.
+    d->Vari = VARI;
+    d->MSm = MSmet;
+    d->STL.SetCaption("");
+    d->SetCaption("Въведете кореспондираща сметка");
+    d->Niva = ANiva;
+    d->Accnt.SetText(ASmet);
+    d->AccntExit();
+    d->VEdit.SetText(AmountText(sss));
+    if (payment_ && common::AccountLevelCount(ASmet) <= 0)
+        d->Accnt.SetEnabled(false);
+    if (d->ShowModal() != ui::mrOk)
+        return;
+    const std::string account = core::Trim(d->Accnt.Text());
+    if (account != core::Trim(ASmet)) {
+        Warn("Не трябва да променяте синтетичната сметка!");
+        return;
+    }
+    TTAn = d->TAn;
+    std::string path = account;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string v = d->ED(n).Visible() ? core::Trim(d->ED(n).Text()) : "";
+        path += "/" + (v.empty() ? std::string("*") : v);
+    }
+    const std::string text = core::Trim(d->EditT.Text());
+    if (!text.empty())
+        Edit2.SetText(core::Trim(Edit2.Text() + " " + text));
+    RetSmet = path;
+    LSmet.SetCaption(path);
+    RetKol = d->KolEdit.Visible() ? core::ParseAmountDef(d->KolEdit.Text(), 0) : 0;
+    RetSum = core::ParseAmountDef(AmountText(core::ParseAmountDef(d->VEdit.Text(), 0)), 0);
+    LSuma.SetCaption(AmountText(RetSum));
+    if (!core::Trim(MSmet).empty()) {
+        documents::AskPostingMethodFor(MSmet, RetMSmet);
+        LMSmet.SetCaption(RetMSmet);
+    }
+    if (payment_ && !core::Trim(MSM2).empty() && d->Vari == "422A")
+        documents::AskPostingMethodFor(MSM2, RetMS2);
+    SetActiveControl(&BitBtn1);
+}
+
+void TPKO1InputF::BitBtn1Click() {
+    if (core::ParseAmountDef(LSuma.Caption(), 0) == 0) {
+        Warn(kZeroSum);
+        SetActiveControl(&BitBtn3);
+        return;
+    }
+    RetText = Edit2.Text();
+    SetModalResult(ui::mrOk);
+}
+
+TPKO1MOLF::TPKO1MOLF(ui::Component* owner, bool payment)
+    : ui::Form(owner, payment ? "RKO1MOLF" : "PKO1MOLF") {
+    SetCaption("Върнат аванс от МОЛ:");
+    SetBounds(0, 0, 440, 200);
+    SetKeyPreview(true);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    Place(Label1, "Сума:", 8, 12, 120);
+    Edit2.SetBounds(132, 10, 120, 22);
+    Place(Label2, "Основание док-т:", 8, 42, 120);
+    Edit3.SetBounds(132, 40, 60, 22);
+    LDoc.SetBounds(200, 42, 230, 18);
+    Place(Label3, "Основание текст:", 8, 72, 120);
+    Edit1.SetBounds(132, 70, 296, 22);
+    Edit1.SetMaxLength(50);
+    Place(Label4, "Док-т №:", 8, 102, 120);
+    Edit4.SetBounds(132, 100, 120, 22);
+    Edit4.SetMaxLength(10);
+    BitBtn1.SetCaption("ОК");
+    BitBtn1.SetBounds(240, 160, 90, 28);
+    BitBtn2.SetCaption("Изход");
+    BitBtn2.SetBounds(336, 160, 90, 28);
+    BitBtn2.SetModalResult(ui::mrCancel);
+    BitBtn2.SetCancel(true);
+    Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
+    Edit3.OnDblClick = [this](ui::Component&) { Edit3DblClick(); };
+    BindF10(Edit3);
+    Edit3.OnExit = [this](ui::Component&) { Edit3Exit(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+}
+
+void TPKO1MOLF::Edit2Exit() {
+    common::FormatEditAmount(Edit2);
+}
+
+void TPKO1MOLF::Edit3DblClick() {
+    PickDocumentKind(Edit3, LDoc);
+}
+
+void TPKO1MOLF::Edit3Exit() {
+    CheckDocumentKind(*this, Edit3, LDoc);
+}
+
+void TPKO1MOLF::BitBtn1Click() {
+    if (core::ParseAmountDef(Edit2.Text(), 0) == 0) {
+        Warn(kZeroSum);
+        SetActiveControl(&Edit2);
+        return;
+    }
+    RSmet = RMOLSm + "/" + RMOL + "/*/*/*/*";
+    std::unique_ptr<data::MemTable> rows;
+    if (common::ServerSqlTable("SELECT NivoMol FROM DBKont.ForMOL WHERE Smetka = :s",
+                               {{"s", RMOLSm}}, 0, rows) &&
+        rows && !rows->IsEmpty()) {
+        common::PostingContext& ctx = common::CurrentPostingContext();
+        ctx.Acc = RMOLSm;
+        ctx.An1 = RMOL;
+        common::ResolvePostingScheme(RVari, RSmet);
+    }
+    SetModalResult(ui::mrOk);
+}
+
+TRKO1Komand::TRKO1Komand(ui::Component* owner) : ui::Form(owner, "RKO1Komand") {
+    SetCaption("Избор на фактура:");
+    SetBounds(0, 0, 440, 170);
+    SetKeyPreview(true);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    Place(Label1, "Текст:", 8, 12, 80);
+    Edit3.SetBounds(92, 10, 336, 22);
+    Edit3.SetMaxLength(40);
+    Place(Label2, "Сума:", 8, 42, 80);
+    Edit2.SetBounds(92, 40, 120, 22);
+    Place(Label3, "Звено:", 8, 72, 80);
+    Edit1.SetBounds(92, 70, 80, 22);
+    BitBtn1.SetCaption("ОК");
+    BitBtn1.SetBounds(240, 130, 90, 28);
+    BitBtn2.SetCaption("Изход");
+    BitBtn2.SetBounds(336, 130, 90, 28);
+    BitBtn2.SetModalResult(ui::mrCancel);
+    BitBtn2.SetCancel(true);
+    Edit1.OnDblClick = [this](ui::Component&) { Edit1DblClick(); };
+    BindF10(Edit1);
+    Edit2.OnExit = [this](ui::Component&) { Edit2Exit(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+}
+
+void TRKO1Komand::Edit1DblClick() {
+    if (!Edit1.Enabled())
+        return;
+    std::string res;
+    common::ShowHelpList(Edit1.Text(), "DBKart", "Zvena", "Id", "Text_text", "", "", "", 999, 999,
+                         999, "Избор на звено", "", 320, res);
+    if (!res.empty())
+        Edit1.SetText(res);
+}
+
+void TRKO1Komand::Edit2Exit() {
+    common::FormatEditAmount(Edit2);
+}
+
+void TRKO1Komand::BitBtn1Click() {
+    if (core::ParseAmountDef(Edit2.Text(), 0) == 0) {
+        Warn(kZeroSum);
+        SetActiveControl(&Edit2);
+        return;
+    }
+    SetModalResult(ui::mrOk);
+}
+
+} // namespace cash

@@ -1,0 +1,214 @@
+// The layout of the receivables provisions report: a group per kind of change and per provision
+// group with their totals, a line per receivable, the report's total at the end.
+#include "cash/TFSprSchProv.h"
+
+#include <algorithm>
+
+#include "cash/SessionMasks.h"
+#include "common/ClientSession.h"
+#include "platform/core/Format.h"
+#include "reporting/ReportFrame.h"
+#include "reporting/TPreview_form.h"
+
+namespace cash {
+
+namespace {
+
+std::string ProvText(data::DataSet& ds, const char* name) {
+    const data::Field* f = ds.FindField(name);
+    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
+}
+
+double ProvNumber(data::DataSet& ds, const char* name) {
+    const data::Field* f = ds.FindField(name);
+    return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
+}
+
+std::string ProvAmount(double v) {
+    return core::FormatFloat(SessionAmountMask(), v);
+}
+
+} // namespace
+
+TFSprSchProv::TFSprSchProv(ui::Component* owner) : ui::Form(owner, "FSprSchProv") {
+    SetCaption("Справка");
+    QuickRep1.Page.Paper = report::PaperSize::A4;
+    QuickRep1.Page.PageOrientation = report::Orientation::Landscape;
+    QuickRep1.ReportUnits = report::Units::MM;
+    QuickRep1.Page.TopMargin = 10;
+    QuickRep1.Page.BottomMargin = 10;
+    QuickRep1.Page.LeftMargin = 15;
+    QuickRep1.Page.RightMargin = 10;
+    QuickRep1.Options.FirstPageHeader = true;
+    QuickRep1.Options.LastPageFooter = true;
+    QuickRep1.PrintIfEmpty = true;
+    TProv.Name = "TProv";
+    for (const char* f :
+         {"Smetka", "NDost", "NDoc", "GrupaProv", "KlientTxt", "GrupaTxt", "GrProvTxt", "GrKey"})
+        TProv.AddFieldDef(f, data::FieldType::String, 200);
+    TProv.AddFieldDef("Grupa", data::FieldType::Integer);
+    for (const char* f : {"Prov0", "Prov1", "Razlika"})
+        TProv.AddFieldDef(f, data::FieldType::Float);
+    TProv.CreateDataSet();
+
+    const int w = QuickRep1.PrintableWidth();
+    // Row number, customer, invoice, the two provisions and the difference.
+    const int red = 70, doc = 150;
+    amount_ = 150;
+    const int klient = w - red - doc - 3 * amount_;
+    const int xKlient = red, xDoc = red + klient;
+    xProv0_ = xDoc + doc;
+    xProv1_ = xProv0_ + amount_;
+    xRazlika_ = xProv1_ + amount_;
+
+    reporting::PlacePageHeader(PageHeaderBand1, F_Text, PathL,
+                               "Справка за начисляване на провизии за вземания", PageNo, w);
+
+    TitleBand1.SetHeight(100);
+    reporting::PlaceTitle(TitleL, "Справка за провизирането на вземания", LZaPeriod, w);
+    reporting::PlaceColumnCaptions(TitleBand1,
+                                   {{"№ по ред:", 0, 72, red},
+                                    {"Контрагент:", xKlient, 72, klient},
+                                    {"№ фактура:", xDoc, 72, doc},
+                                    {"Провизия / лева /:", xProv0_, 56, 2 * amount_},
+                                    {"Предишен месец:", xProv0_, 76, amount_},
+                                    {"Текущ месец:", xProv1_, 76, amount_},
+                                    {"Разлика:", xRazlika_, 72, amount_}},
+                                   false);
+    reporting::PlaceColumnNumbers(ColumnHeaderBand1, {{0, red},
+                                                      {xKlient, klient},
+                                                      {xDoc, doc},
+                                                      {xProv0_, amount_},
+                                                      {xProv1_, amount_},
+                                                      {xRazlika_, amount_}});
+
+    Header1.SetExpression("TProv.Grupa");
+    Header1.SetFooterBand(&Footer1);
+    Header1.SetHeight(22);
+    auto& grupaCap = Make<report::QRLabel>("GrupaCap", &Header1);
+    grupaCap.SetCaption("Група:");
+    grupaCap.SetBounds(0, 3, 60, 16);
+    GrupaL.SetBounds(64, 3, w - 64, 16);
+    GrupaL.SetShrinkFloor(5);
+
+    header2.SetExpression("TProv.GrKey");
+    header2.SetFooterBand(&footer2);
+    header2.SetHeight(22);
+    auto& grProvCap = Make<report::QRLabel>("GrProvCap", &header2);
+    grProvCap.SetCaption("Група провизии:");
+    grProvCap.SetBounds(20, 3, 120, 16);
+    GrProvL.SetBounds(144, 3, w - 144, 16);
+    GrProvL.SetShrinkFloor(5);
+
+    DetailBand1.SetHeight(18);
+    RowNo.SetAlignment(ui::TextAlignment::Right);
+    RowNo.SetBounds(2, 1, red - 8, 16);
+    KlientL.SetBounds(xKlient + 2, 1, klient - 4, 16);
+    KlientL.SetShrinkFloor(5);
+    NDocL.SetBounds(xDoc + 2, 1, doc - 4, 16);
+    NDocL.SetShrinkFloor(5);
+    for (report::QRLabel* l : {&Prov0L, &Prov1L, &RazlikaL}) {
+        l->SetAlignment(ui::TextAlignment::Right);
+        l->SetShrinkFloor(5);
+    }
+    Prov0L.SetBounds(xProv0_ + 2, 1, amount_ - 4, 16);
+    Prov1L.SetBounds(xProv1_ + 2, 1, amount_ - 4, 16);
+    RazlikaL.SetBounds(xRazlika_ + 2, 1, amount_ - 4, 16);
+
+    MakeTotals(footer2, "Общо за групата провизии:", group2_, "F2");
+    MakeTotals(Footer1, "Общо за групата:", group1_, "F1");
+    MakeTotals(SummaryBand1, "Общо:", total_, "S");
+    SummaryBand1.FrameRef().Top = true;
+
+    Header1.BeforePrint = [this](report::QRBand&, bool&) {
+        group1_ = {};
+        GrupaL.SetCaption(ProvText(TProv, "Grupa") + " - " + ProvText(TProv, "GrupaTxt"));
+    };
+    header2.BeforePrint = [this](report::QRBand&, bool&) {
+        group2_ = {};
+        GrProvL.SetCaption(ProvText(TProv, "GrProvTxt"));
+    };
+    DetailBand1.BeforePrint = [this](report::QRBand&, bool&) {
+        RowNo.SetCaption(std::to_string(++row_));
+        const std::string name = ProvText(TProv, "KlientTxt");
+        KlientL.SetCaption(ProvText(TProv, "NDost") + " - " + name);
+        NDocL.SetCaption(ProvText(TProv, "NDoc"));
+        const double p0 = ProvNumber(TProv, "Prov0"), p1 = ProvNumber(TProv, "Prov1"),
+                     r = ProvNumber(TProv, "Razlika");
+        Prov0L.SetCaption(ProvAmount(p0));
+        Prov1L.SetCaption(ProvAmount(p1));
+        RazlikaL.SetCaption(ProvAmount(r));
+        for (Sums* s : {&group2_, &group1_, &total_}) {
+            s->Prov0 += p0;
+            s->Prov1 += p1;
+            s->Razlika += r;
+        }
+    };
+
+    reporting::PlacePageFooter(PageFooterBand1, MakerL, PrintedAt, ProductL, w);
+
+    QuickRep1.OnPreview = [this](report::Report& r) {
+        reporting::ShowPreviewModal(r, PreviewCaption);
+    };
+    FormCreate();
+}
+
+void TFSprSchProv::MakeTotals(report::QRBand& band, const std::string& caption, const Sums& sums,
+                              const std::string& prefix) {
+    const auto l = reporting::PlaceTotalsRow(
+        band, caption, prefix, {{"Prov0", xProv0_}, {"Prov1", xProv1_}, {"Razlika", xRazlika_}},
+        amount_);
+    band.BeforePrint = [&sums, l](report::QRBand&, bool&) {
+        l[0]->SetCaption(ProvAmount(sums.Prov0));
+        l[1]->SetCaption(ProvAmount(sums.Prov1));
+        l[2]->SetCaption(ProvAmount(sums.Razlika));
+    };
+}
+
+void TFSprSchProv::FormCreate() {
+    reporting::ShowFirmName(F_Text);
+}
+
+void TFSprSchProv::SetLines(const std::vector<ProvisionLine>& Lines, const Names& names) {
+    std::vector<const ProvisionLine*> shown;
+    for (const auto& l : Lines)
+        if (l.View)
+            shown.push_back(&l);
+    std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) {
+        return a->Grupa != b->Grupa ? a->Grupa < b->Grupa : a->GrupaProv < b->GrupaProv;
+    });
+    const auto find = [](const auto& map, const auto& key) {
+        const auto it = map.find(key);
+        return it == map.end() ? nullptr : &it->second;
+    };
+    TProv.EmptyDataSet();
+    for (const ProvisionLine* l : shown) {
+        const auto* customer = find(names.Customers, l->NDost);
+        const auto* kind = find(names.Kinds, l->Grupa);
+        const auto* group = find(names.Groups, l->GrupaProv);
+        const std::string groupText = group == nullptr
+                                          ? l->GrupaProv
+                                          : l->GrupaProv + " - " + group->first + " - " +
+                                                core::FloatToStr(group->second) + "%";
+        TProv.Append();
+        TProv.FieldByName("Smetka").SetAsString(l->Smetka);
+        TProv.FieldByName("NDost").SetAsString(l->NDost);
+        TProv.FieldByName("NDoc").SetAsString(l->NDoc);
+        TProv.FieldByName("GrupaProv").SetAsString(l->GrupaProv);
+        TProv.FieldByName("KlientTxt").SetAsString(customer ? *customer : std::string());
+        TProv.FieldByName("GrupaTxt").SetAsString(kind ? *kind : std::string());
+        TProv.FieldByName("GrProvTxt").SetAsString(groupText);
+        TProv.FieldByName("GrKey").SetAsString(std::to_string(l->Grupa) + "|" + l->GrupaProv);
+        TProv.FieldByName("Grupa").SetAsInteger(l->Grupa);
+        TProv.FieldByName("Prov0").SetAsFloat(l->Prov0);
+        TProv.FieldByName("Prov1").SetAsFloat(l->Prov1);
+        TProv.FieldByName("Razlika").SetAsFloat(l->Razlika);
+        TProv.Post();
+    }
+    row_ = 0;
+    group1_ = group2_ = total_ = {};
+    TProv.First();
+    QuickRep1.SetDataSet(&TProv);
+}
+
+} // namespace cash

@@ -1,0 +1,22 @@
+// The layout of a card's data fields: a caption on the left and the control beside it, one row
+// under another below the code, bound to its field and editable while a card is edited.
+#pragma once
+#include <string>
+
+#include "catalogs/TFmKart.h"
+
+namespace catalogs {
+
+// Row 0 is the first under the code; column 1 is the right half of the window (two columns
+// give each control half the width).
+void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption, ui::Edit& edit,
+                    const std::string& field, int row, int column = 0, bool twoColumns = false);
+// A check box keeps its caption beside it.
+void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption,
+                    const std::string& field, int row, int column = 0);
+// The top of row n, for what a card shows on its rows besides fields (notes, panels).
+int KartRowTop(int row);
+// Makes room for the rows of fields: the window grows and the buttons stay at its foot.
+void FitKartRows(TFmKart& card, int rows);
+
+} // namespace catalogs

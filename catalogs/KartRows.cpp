@@ -1,0 +1,145 @@
+// The rows of a card file through the server's card-file operations.
+#include "catalogs/KartRows.h"
+
+#include "common/ServerAccess.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
+#include "server/TServerMethods1Client.h"
+
+namespace catalogs {
+
+namespace {
+
+constexpr std::int64_t kMaxTableBytes = 256LL * 1024 * 1024;
+
+data::Bytes ReadAll(data::Stream& stream, std::int64_t size) {
+    // A stream already in memory hands its bytes over.
+    if (auto* memory = dynamic_cast<data::MemoryStream*>(&stream);
+        memory && memory->Position() == 0) {
+        if (memory->Size() > kMaxTableBytes)
+            throw core::Error("Таблицата е твърде голяма");
+        return memory->TakeData();
+    }
+    data::Bytes out;
+    if (size > 0 && size <= kMaxTableBytes)
+        out.reserve(static_cast<std::size_t>(size));
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const auto n = stream.Read(chunk, sizeof chunk);
+        if (n <= 0)
+            return out;
+        if (static_cast<std::int64_t>(out.size()) + n > kMaxTableBytes)
+            throw core::Error("Таблицата е твърде голяма");
+        out.insert(out.end(), chunk, chunk + n);
+    }
+}
+
+} // namespace
+
+void KartRows::SetTable(const std::string& alias, const std::string& table) {
+    if (Active())
+        throw core::Error("Таблицата " + table_ + " е отворена");
+    alias_ = alias;
+    table_ = table;
+}
+
+int KartRows::ApplyUpdates(int) const {
+    return 0;
+}
+
+void KartRows::DoOpen() {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    if (!common::ConnectedServer().KartFetch(alias_, table_, stream, size) || !stream)
+        throw core::Error("Таблицата " + table_ + " не може да бъде отворена");
+    data::DataSetColumns packet = data::DecodeDataSetColumns(ReadAll(*stream, size));
+    stream.reset();
+    keys_.clear();
+    keyIndex_.clear();
+    for (const auto& index : packet.Indexes)
+        if (index.Primary)
+            keys_ = core::Split(index.Fields, ';');
+    for (const auto& k : keys_)
+        for (std::size_t i = 0; i < packet.Fields.size(); ++i)
+            if (core::SameText(packet.Fields[i].Name, k))
+                keyIndex_.push_back(static_cast<int>(i));
+    if (keys_.empty() || keyIndex_.size() != keys_.size())
+        throw core::Error("Таблицата " + table_ + " няма ключ");
+    FieldDefs() = std::move(packet.Fields);
+    stored_ = FieldDefs().size();
+    for (const auto& c : calculated_)
+        FieldDefs().push_back(c);
+    IndexDefs() = std::move(packet.Indexes);
+    AdoptLoadedRows(std::move(packet.Rows));
+    if (calculated_.empty())
+        return;
+    int i = 0;
+    ForEachStoredRow([&](const Row& stored) {
+        Row row = stored; // a later calculation sees the earlier ones
+        for (std::size_t c = 0; c < calculated_.size(); ++c) {
+            row[stored_ + c] = Calculate ? Calculate(row, calculated_[c].Name) : data::Value();
+            SetLoadedValue(i, static_cast<int>(stored_ + c), row[stored_ + c]);
+        }
+        ++i;
+    });
+}
+
+void KartRows::AddCalculatedField(const std::string& name, data::FieldType type, int size) {
+    data::FieldDef def;
+    def.Name = name;
+    def.Type = type;
+    def.Size = size;
+    calculated_.push_back(std::move(def));
+}
+
+void KartRows::FillCalculated(Row& row) const {
+    if (calculated_.empty())
+        return;
+    row.resize(stored_ + calculated_.size());
+    for (std::size_t i = 0; i < calculated_.size(); ++i)
+        row[stored_ + i] = Calculate ? Calculate(row, calculated_[i].Name) : data::Value();
+}
+
+void KartRows::DoPost(Row& row, bool inserting, const Row* before) {
+    bool keyChanged = false;
+    if (!inserting && before != nullptr)
+        for (int k : keyIndex_)
+            if (!((*before)[k] == row[k]))
+                keyChanged = true;
+    if (keyChanged)
+        Apply({{before, true}, {&row, false}});
+    else
+        Apply({{&row, false}});
+    FillCalculated(row);
+}
+
+void KartRows::DoDelete(const Row& row) {
+    Apply({{&row, true}});
+}
+
+void KartRows::Apply(const std::vector<std::pair<const Row*, bool>>& rows) {
+    data::MemTable changes;
+    changes.FieldDefs().assign(FieldDefs().begin(),
+                               FieldDefs().begin() + static_cast<std::ptrdiff_t>(stored_));
+    changes.AddFieldDef("_Delete", data::FieldType::Boolean);
+    std::vector<Row> out;
+    for (const auto& [row, deleted] : rows) {
+        Row r = *row;
+        r.resize(stored_);
+        r.emplace_back(deleted);
+        out.push_back(std::move(r));
+    }
+    changes.ReplaceContents(changes.FieldDefs(), {}, std::move(out));
+    const data::Bytes bytes = data::SaveDataSetToBytes(changes);
+    std::string keyList, msg;
+    for (const auto& k : keys_)
+        keyList += (keyList.empty() ? "" : ",") + k;
+    if (!common::ConnectedServer().KartApplyUpdates(alias_, table_, keyList, bytes,
+                                                    static_cast<std::int64_t>(bytes.size()), msg))
+        throw core::Error(msg.empty() ? "Промяната не е записана" : msg);
+}
+
+} // namespace catalogs

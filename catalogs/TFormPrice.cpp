@@ -1,0 +1,171 @@
+// The prices window.
+#include "catalogs/TFormPrice.h"
+
+#include "common/HelpList.h"
+#include "common/KartLookup.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+
+namespace catalogs {
+
+TFormPrice::TFormPrice(ui::Component* owner) : ui::Form(owner, "FormPrice") {
+    SetCaption("Цени");
+    SetBounds(0, 0, 700, 480);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    tbPrices.Name = "tbPrices";
+    Label1.SetCaption("Вид цена");
+    Label1.SetBounds(8, 12, 70, 16);
+    edPrice.SetBounds(80, 8, 60, 22);
+    PriceL.SetBounds(150, 12, 300, 16);
+    PriceGrid.SetBounds(8, 40, 684, 370);
+    MatL.SetBounds(8, 420, 500, 16);
+    btnExit.SetCaption("Изход");
+    btnExit.SetBounds(612, 444, 80, 25);
+    btnExit.SetModalResult(ui::mrOk);
+    btnExit.SetCancel(true);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnCloseQuery = [this](ui::Component&, bool& canClose) { FormCloseQuery(canClose); };
+    OnClose = [this](ui::Component&, ui::CloseAction& action) { FormClose(action); };
+    btnExit.OnClick = [this](ui::Component&) {
+        if (!Modal())
+            Close();
+    };
+    edPrice.OnExit = [this](ui::Component&) { edPriceExit(); };
+    edPrice.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) { edPriceKeyUp(key); };
+    edPrice.OnDblClick = [this](ui::Component&) {
+        int key = ui::VK_F10;
+        edPriceKeyUp(key);
+    };
+    tbPrices.AfterScroll = [this](data::DataSet&) { tbPricesAfterScroll(); };
+    tbPrices.OnNewRecord = [this](data::DataSet&) { tbPricesNewRecord(); };
+    tbPrices.BeforePost = [this](data::DataSet&) { tbPricesBeforePost(); };
+    PriceGrid.OnExit = [this](ui::Component&) {
+        if (tbPrices.Editing() && !PriceGrid.PostRow() && PriceGrid.CanFocus())
+            PriceGrid.SetFocus();
+    };
+}
+
+TFormPrice::~TFormPrice() {
+    PriceGrid.SetDataSet(nullptr);
+}
+
+void TFormPrice::FormShow() {
+    if (opened_)
+        return;
+    opened_ = true;
+    tbPrices.SetTable("FBDATA", UslugiFL ? "Prices_USL" : "PricesMat");
+    tbPrices.Open();
+    tbPrices.SetIndexFieldNames(std::string("Id;") + ItemField());
+    PriceGrid.AddColumn(ItemField(), UslugiFL ? "Услуга" : "Материал", 120);
+    PriceGrid.AddColumn("Price", "Цена", 100);
+    if (!UslugiFL) {
+        PriceGrid.AddColumn("Promo", "Промоция", 70);
+        PriceGrid.AddColumn("PromoPrice", "Промо цена", 100);
+        PriceGrid.AddColumn("FromDate", "От дата", 100);
+        PriceGrid.AddColumn("ToDate", "До дата", 100);
+    }
+    PriceGrid.SetDataSet(&tbPrices);
+    ShowKind("");
+}
+
+void TFormPrice::ShowKind(const std::string& kind) {
+    kind_ = kind;
+    if (tbPrices.Editing())
+        tbPrices.Cancel();
+    const data::Value key(kind.empty() ? std::string("\x01") : kind);
+    tbPrices.SetRange({key}, {key});
+    tbPrices.First();
+    tbPricesAfterScroll();
+}
+
+void TFormPrice::edPriceExit() {
+    const std::string code = core::Trim(edPrice.Text());
+    if (code == kind_ || !tbPrices.Active())
+        return;
+    std::string name;
+    if (!code.empty() && !common::KartNoToName("FBDATA", "Prices", "Text_Text", code, name, true)) {
+        PriceL.SetCaption("");
+        ui::ShowPlainMessage("Липсва в картотеката!");
+        if (edPrice.CanFocus())
+            edPrice.SetFocus();
+        return;
+    }
+    PriceL.SetCaption(name);
+    ShowKind(code);
+}
+
+void TFormPrice::edPriceKeyUp(int& key) {
+    if (key != ui::VK_F10)
+        return;
+    key = 0;
+    std::string result;
+    common::ShowHelpList(edPrice.Text(), "FBDATA", "Prices", "Id", "Text_Text", "", "", "", 4, 701,
+                         793, "793. Вид цена", "", 0, result);
+    if (result.empty())
+        return;
+    edPrice.SetText(result);
+    edPriceExit();
+}
+
+void TFormPrice::tbPricesAfterScroll() {
+    std::string name;
+    if (tbPrices.Active() && !tbPrices.IsEmpty())
+        common::KartNoToName("FBDATA", UslugiFL ? "Usl" : "Mat", "Text_Text",
+                             tbPrices.FieldByName(ItemField()).AsString(), name, true);
+    MatL.SetCaption(name);
+}
+
+void TFormPrice::tbPricesNewRecord() {
+    if (kind_.empty())
+        throw core::Error("Изберете вид цена!");
+    tbPrices.FieldByName("Id").SetAsString(kind_);
+}
+
+void TFormPrice::tbPricesBeforePost() {
+    if (tbPrices.FieldByName("Id").AsString().empty())
+        throw core::Error("Изберете вид цена!");
+    const data::Field& item = tbPrices.FieldByName(ItemField());
+    const std::string code = core::Trim(item.AsString());
+    std::string name;
+    if (code.empty() ||
+        !common::KartNoToName("FBDATA", UslugiFL ? "Usl" : "Mat", "Text_Text", code, name, true))
+        throw core::Error("Липсва в картотеката!");
+    for (const char* f : {"Price", "PromoPrice"}) {
+        const data::Field* price = tbPrices.FindField(f);
+        if (price != nullptr && !price->IsNull() && price->AsFloat() < 0)
+            throw core::Error("Невалидна цена!");
+    }
+    const data::Field* from = tbPrices.FindField("FromDate");
+    const data::Field* to = tbPrices.FindField("ToDate");
+    if (from != nullptr && to != nullptr && !from->IsNull() && !to->IsNull() &&
+        from->AsDateTime() > to->AsDateTime())
+        throw core::Error("Невалиден период!");
+    const int current = tbPrices.State() == data::DataSetState::Insert ? -1 : tbPrices.RecNo();
+    const auto itemIndex = static_cast<std::size_t>(item.Index());
+    for (int i = 0; i < tbPrices.RecordCount(); ++i)
+        if (i + 1 != current && tbPrices.RowAt(i)[itemIndex].AsString() == code)
+            throw core::Error("Дублиране на кода!");
+    MatL.SetCaption(name);
+}
+
+void TFormPrice::FormCloseQuery(bool& canClose) {
+    if (ui::Application::Instance().Terminated() || !tbPrices.Editing())
+        return;
+    if (!PriceGrid.PostRow()) {
+        canClose = false;
+        if (PriceGrid.CanFocus())
+            PriceGrid.SetFocus();
+    }
+}
+
+void TFormPrice::FormClose(ui::CloseAction& action) {
+    if (tbPrices.Editing())
+        tbPrices.Cancel();
+    if (!Modal())
+        action = ui::CloseAction::Free;
+}
+
+} // namespace catalogs

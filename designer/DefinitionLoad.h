@@ -1,0 +1,41 @@
+// The choice of a report and the loading of its definition from the server.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "designer/posting/FormulaLists.h"
+#include "designer/posting/ReportDefinition.h"
+
+namespace designer {
+
+constexpr const char* kBadReportNumber = "Невалиден номер на справка!";
+
+// A whole number 0..999999 (blanks around allowed); nullopt otherwise.
+std::optional<int> ParseReportNumber(std::string_view text);
+
+// "Изберете справката" over GS_Spravka (the designer's list without contract reports); an empty
+// answer is 0, nullopt when the choice is cancelled. A text that is not a report number is
+// refused with kBadReportNumber and asked again.
+std::optional<int> ChooseReport(bool forDesigner);
+
+// The name and kind of a stored report; nullopt when it has no row.
+struct ReportHeader {
+    std::string Name;
+    int VidInfo = 0;
+};
+std::optional<ReportHeader> FindReportHeader(int id);
+
+// The operands of a report's formulas (L the text, R the class) and its cells that refer to
+// other cells (by level, then cell), through GS_LoadOperands.
+struct ReportOperands {
+    std::vector<OperandEntry> Poleta;
+    std::vector<AKletka> Kletki;
+};
+ReportOperands LoadReportOperands(int id);
+
+// Through GS_LoadReport; throws core::Error when the definition cannot be read.
+ReportDefinition LoadReportDefinition(int id);
+
+} // namespace designer

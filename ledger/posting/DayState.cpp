@@ -1,0 +1,32 @@
+// The firm's daily-processing state on the server.
+#include "ledger/posting/DayState.h"
+
+#include <string>
+
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+
+namespace ledger {
+
+std::optional<int> ReadFirmDayState(data::Session& db) {
+    if (!db.TableExists("DBSys", "DayState"))
+        return std::nullopt;
+    const auto v = db.Db().QueryValue("SELECT State FROM DBSys.DayState LIMIT 1");
+    if (v.IsNull())
+        return std::nullopt;
+    return core::TryStrToInt(core::Trim(v.AsString()));
+}
+
+void WriteFirmDayState(data::Session& db, int state) {
+    db.Db().Execute("UPDATE DBSys.DayState SET State = ?", {std::to_string(state)});
+}
+
+void OpenNextDayOnPosting(data::Session& db) {
+    const auto state = ReadFirmDayState(db);
+    if (state == kDayDone || state == kDayExported)
+        WriteFirmDayState(db, kDayWaiting);
+}
+
+} // namespace ledger
