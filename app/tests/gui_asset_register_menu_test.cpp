@@ -50,7 +50,7 @@ TEST_P(GuiAssetRegisterMenu, TheCardSavesANewAssetAndTheSettingsAreSaved) {
         common::CurrentSession().CurrentUserNo = 1;
         auto main = ui::MakeForm<TMainForm>();
         main->Show();
-        int step = 0;
+        int step = 0, waits = 0;
         ui::Timer look(nullptr, "WorkTheWindows");
         look.SetInterval(40);
         look.OnTimer = [&](ui::Component&) {
@@ -69,6 +69,11 @@ TEST_P(GuiAssetRegisterMenu, TheCardSavesANewAssetAndTheSettingsAreSaved) {
                     fe.ClickControl(card->btnNew);
                     break;
                 case 1:
+                    // The click on "Нов" may still be on its way on a busy machine.
+                    if (card->Num.Text().empty() && ++waits < 250) {
+                        step = 1;
+                        return;
+                    }
                     proposed = card->Num.Text();
                     card->Ime.SetText("Струг");
                     card->BalSmetka.Code.SetText("2041");

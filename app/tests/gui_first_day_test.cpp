@@ -213,7 +213,11 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     AddOpen(script, "17-open-receipt", 1, 705, 303);
     script.Add(
         "18-receipt-header",
-        [] { return Child<warehouse::TZaprihForm>() != nullptr && MainIdle(); },
+        [] {
+            // The window shown and its first field focused, as the window leaves itself.
+            auto* f = Child<warehouse::TZaprihForm>();
+            return f != nullptr && MainIdle() && f->MaskEdit2.Focused();
+        },
         [&] {
             auto& f = *Child<warehouse::TZaprihForm>();
             levels_ = {{"Склад", "1"}, {"Материал", articleCode}};
