@@ -1,6 +1,7 @@
 // The one set of installed document services.
 #include "documents/DocumentServices.h"
 
+#include "common/PostingSchemes.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace documents {
@@ -8,6 +9,21 @@ namespace documents {
 DocumentServices& Services() {
     static DocumentServices services;
     return services;
+}
+
+void ResolvePostingScheme(const std::string& Code, std::string& Res) {
+    if (Services().ResolvePostingScheme)
+        Services().ResolvePostingScheme(Code, Res);
+    else
+        common::ResolvePostingScheme(Code, Res);
+}
+
+void AskPostingMethod(bool UseCurrent, std::string& Res) {
+    Res.clear();
+    if (Services().AskPostingMethod)
+        Services().AskPostingMethod(UseCurrent, Res);
+    else
+        common::AskPostingMethod(UseCurrent, Res);
 }
 
 void CustomerDisplayText(bool upperLine, const std::string& text) {

@@ -63,12 +63,9 @@ struct DocumentServices {
     std::function<bool(std::int64_t NED, int year, int month, const std::string& sar1,
                        const std::string& sar2, const std::string& schDate)>
         ShowExtractDocument;
-    // The posting-scheme resolver: the path of a scheme code over the posting context (which it
-    // may change). Not installed: every code is unknown ("Незаложен вариант за осчетоводяване: "
-    // and an empty path).
+    // The posting-scheme resolver and the question "Въведете начин на осчетоводяване" in place
+    // of common's (see ResolvePostingScheme and AskPostingMethod below); tests put theirs here.
     std::function<void(const std::string& Code, std::string& Res)> ResolvePostingScheme;
-    // The question "Въведете начин на осчетоводяване" over the posting context; Res the path, ""
-    // when cancelled. Not installed: "".
     std::function<void(bool UseCurrent, std::string& Res)> AskPostingMethod;
     // Enables (false) or disables (true) the menu group 890 of the daily processing; nothing when
     // not installed.
@@ -129,6 +126,10 @@ struct DocumentServices {
 DocumentServices& Services();
 
 // The services above with their behaviour when not installed.
+// The path of a scheme code over the posting context (which it may change), and the posting
+// method asked over it ("" when cancelled): the installed service, else common's.
+void ResolvePostingScheme(const std::string& Code, std::string& Res);
+void AskPostingMethod(bool UseCurrent, std::string& Res);
 void CustomerDisplayText(bool upperLine, const std::string& text);
 void CustomerDisplayDateTime();
 std::string PickContract();

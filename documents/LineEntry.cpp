@@ -141,18 +141,11 @@ std::string UnitName(const std::string& code) {
 }
 
 void ResolveScheme(const std::string& code, std::string& res) {
-    if (Services().ResolvePostingScheme)
-        Services().ResolvePostingScheme(code, res);
-    else
-        common::ResolvePostingScheme(code, res);
+    ResolvePostingScheme(code, res);
 }
 
 void AskMethod(std::string& res) {
-    res.clear();
-    if (Services().AskPostingMethod)
-        Services().AskPostingMethod(false, res);
-    else
-        common::AskPostingMethod(false, res);
+    AskPostingMethod(false, res);
 }
 
 } // namespace documents::line_entry

@@ -8,7 +8,6 @@
 #include "common/KartLookup.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/Text.h"
-#include "platform/ui/MessageDialog.h"
 
 namespace documents {
 
@@ -41,22 +40,6 @@ private:
     bool withLevels_;
     std::array<std::string, 6> saved_;
 };
-
-void AskMethod(std::string& Res) {
-    Res.clear();
-    if (Services().AskPostingMethod)
-        Services().AskPostingMethod(false, Res);
-}
-
-void ResolveScheme(const std::string& code, std::string& Res) {
-    if (Services().ResolvePostingScheme) {
-        Services().ResolvePostingScheme(code, Res);
-        return;
-    }
-    ui::ShowMessageDialog("Незаложен вариант за осчетоводяване: " + code, ui::mtError, "PELVA '98",
-                          {ui::mbOK});
-    Res.clear();
-}
 
 bool SplitParts(const std::string& res, std::string& Sm, std::string& An1, std::string& An2,
                 std::string& An3, std::string& An4, std::string& An5) {
@@ -96,15 +79,15 @@ void ResolvePostingVariant(const std::string& Code, std::string& Res) {
     SavedAccount saved(true);
     common::CurrentPostingContext().Acc = Code;
     if (variant == "Q")
-        AskMethod(Res);
+        AskPostingMethod(false, Res);
     else
-        ResolveScheme(variant, Res);
+        ResolvePostingScheme(variant, Res);
 }
 
 void AskPostingMethodFor(const std::string& Code, std::string& Res) {
     SavedAccount saved(false);
     common::CurrentPostingContext().Acc = Code;
-    AskMethod(Res);
+    AskPostingMethod(false, Res);
 }
 
 bool GetParamAccountParts(std::string& Sm, std::string& An1, std::string& An2, std::string& An3,

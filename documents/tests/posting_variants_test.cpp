@@ -100,13 +100,19 @@ TEST_F(PostingVariants, AskForAnAccountRestoresOnlyTheAccount) {
     EXPECT_EQ(common::CurrentPostingContext().An2, "typed"); // the levels stay as asked
 }
 
-TEST_F(PostingVariants, WithoutAResolverTheVariantIsUnknown) {
+TEST_F(PostingVariants, WithoutAnInstalledResolverCommonsSchemesAnswer) {
+    // The program installs no resolver of its own: the schemes of common answer, and a scheme
+    // they do not know is named.
     Services().ResolvePostingScheme = nullptr;
-    Driver().OnModal("MessageForm", Driver().PressButton("OK"));
+    Db().Db().ExecuteScript("INSERT INTO DBKart.VarMSm VALUES ('412', 'ZZ');");
     std::string res = "x";
     ResolvePostingVariant("411", res);
+    EXPECT_EQ(res.substr(0, 4), "411/");
+    EXPECT_EQ(Driver().LastMessage(), "");
+    Driver().OnModal("MessageForm", Driver().PressButton("OK"));
+    ResolvePostingVariant("412", res);
     EXPECT_EQ(res, "");
-    EXPECT_EQ(Driver().LastMessage(), "Незаложен вариант за осчетоводяване: 22");
+    EXPECT_EQ(Driver().LastMessage(), "Незаложен вариант за осчетоводяване: ZZ");
 }
 
 TEST_F(PostingVariants, ParameterAccounts) {
