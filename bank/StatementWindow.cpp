@@ -86,9 +86,10 @@ void StatementWindow::PlaceWindow(std::initializer_list<CellRow> underTrees, int
     int row = pageRows - under;
     for (const CellRow& cells : underTrees)
         rows.PlaceFree(cells, row++, 0);
-    PageControl1.SetBounds(0, 0, pageWidth, pageHeight);
+    PageControl1.SetWidth(pageWidth);
+    PageControl1.SetHeight(pageHeight);
     rows.PlaceFree({{&PageControl1, ui::RowLayout::kOwnSize}}, 0, 1, pageRows);
-    SetBounds(0, 0, rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 }
 
 bool StatementWindow::ReadSettingsAndRows(const std::string& rowTable) {

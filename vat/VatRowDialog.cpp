@@ -149,7 +149,7 @@ void VatRowDialog::PlaceControls() {
         rows.Place(LbStopOp, "Описание ", StopOp, 50, row++);
         ui::RowLayout ledger(DnevGr, rows.RowHeight() / 2 + 4);
         ledger.PlaceFree({{&DnevPK}, {&DnevProd}}, 0);
-        DnevGr.SetBounds(0, 0, ledger.Width(), ledger.Height());
+        ledger.SizeToFit(DnevGr);
         const int span = rows.RowsFor(ledger.Height());
         rows.PlaceFree({{&DnevGr, ui::RowLayout::kOwnSize}}, row, 0, span);
         row += span;
@@ -188,7 +188,7 @@ void VatRowDialog::PlaceControls() {
     amounts.PlaceButtons({&BtnExit}, last);
     const int width = std::max({head.Width(), rows.Width(), amounts.Width()});
     amounts.SetMinWidth(width);
-    SetBounds(0, 0, width, amounts.Height());
+    amounts.SizeToFit(*this);
 }
 
 void VatRowDialog::BindEvents() {

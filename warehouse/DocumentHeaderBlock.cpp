@@ -52,7 +52,7 @@ void DocumentHeaderBlock::PlaceGroup(ui::Control& group, const std::string& capt
     int row = 0;
     for (const HeaderCode& c : codes)
         inner.Place(c.Caption, c.Text, {{&c.Code, kCodeChars}, {&c.Name, kNameChars}}, row++);
-    group.SetBounds(0, 0, inner.Width(), inner.Height());
+    inner.SizeToFit(group);
     PlaceBeside(group, column);
 }
 
@@ -97,10 +97,10 @@ void DocumentHeaderBlock::MoveRestBelow(int pixelTop) {
     for (ui::Control* c : std::vector<ui::Control*>(form_.Controls())) {
         if (placed_.count(c) || c->Top() < pixelTop)
             continue;
-        c->SetBounds(c->Left(), c->Top() + shift, c->Width(), c->Height());
+        c->SetTop(c->Top() + shift);
     }
-    form_.SetBounds(form_.Left(), form_.Top(), std::max(form_.Width(), Width()),
-                    form_.Height() + shift);
+    form_.SetWidth(std::max(form_.Width(), Width()));
+    form_.SetHeight(form_.Height() + shift);
 }
 
 } // namespace warehouse

@@ -165,4 +165,8 @@ void PlaceCaption(Label& caption, const std::string& text, int x, int y, int wid
     caption.SetBounds(x, y, width, height);
 }
 
+void RowLayout::SizeToFit(Control& container) const {
+    container.SetBounds(container.Left(), container.Top(), Width(), Height());
+}
+
 } // namespace ui

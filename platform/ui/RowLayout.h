@@ -46,6 +46,9 @@ public:
     // The width and height the parent needs for everything placed.
     int Width() const;
     int Height() const;
+    // Gives a container (group box, page control, the form itself) the size of its rows,
+    // keeping its place.
+    void SizeToFit(Control& container) const;
 
 private:
     struct Entry {
