@@ -38,6 +38,7 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
+#include "warehouse/HeaderNumber.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/transfers/OpenTransfer.h"
 #include "warehouse/transfers/TransferRules.h"
@@ -481,15 +482,8 @@ void TPrem_form::DataDocExit() {
 }
 
 void TPrem_form::NomDocExit() {
-    const std::string number = StoredDocumentNumber(NomDoc.Text());
-    if (!number.empty() && common::DocNumberExists("Prem_Skl", number, "FBDATA")) {
-        ui::ShowMessageDialog("Съществува документ с номер " + number, ui::mtError, kCaption,
-                              {ui::mbOK});
-        NomDoc.SetText("");
-        SetActiveControl(&NomDoc);
-        return;
-    }
-    SetActiveControl(&DataDoc);
+    if (NumberFree(*this, NomDoc, {"Prem_Skl", "FBDATA", "MPreCount"}))
+        SetActiveControl(&DataDoc);
 }
 
 void TPrem_form::SpeedButton1Click() {
