@@ -9,8 +9,7 @@
 namespace testkit {
 
 // Self is the document type that derives from it, so that Add chains on it.
-template <class Header, class Self>
-struct ScreenDocument {
+template <class Header, class Self> struct ScreenDocument {
     Header header;
     std::vector<ScreenRow> rows;
 

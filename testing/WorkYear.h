@@ -9,12 +9,12 @@
 namespace testkit {
 
 struct WorkYear {
-    int Year = 0;      // the work year; 0 leaves it as it is
-    int FirstYear = 0; // the period opens on 1 January of it; 0: Year
-    int LastYear = 0;  // and closes on 31 December of it; 0: Year
-    std::string Amount = "0.00"; // the amounts' mask; empty leaves the masks as they are
-    bool CurrencyAmounts = true; // the currency amounts take the amounts' mask
-    bool Prices = true;          // the prices take the amounts' mask
+    int Year = 0;                   // the work year; 0 leaves it as it is
+    int FirstYear = 0;              // the period opens on 1 January of it; 0: Year
+    int LastYear = 0;               // and closes on 31 December of it; 0: Year
+    std::string Amount = "0.00";    // the amounts' mask; empty leaves the masks as they are
+    bool CurrencyAmounts = true;    // the currency amounts take the amounts' mask
+    bool Prices = true;             // the prices take the amounts' mask
     std::string Quantity = "0.000"; // empty leaves the quantities' mask as it is
 };
 

@@ -18,7 +18,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/DocumentReopen.h"
-#include "warehouse/HeaderNumber.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/posting/WarehouseReceiptRowViews.h"
 #include "warehouse/receipts/ReceiptLines.h"

@@ -34,7 +34,6 @@
 #include "reporting/CatalogCodeAsks.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
-#include "warehouse/HeaderNumber.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/posting/WarehouseReceiptPosting.h"
 #include "warehouse/receipts/ReceiptLines.h"

@@ -38,7 +38,6 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
-#include "warehouse/HeaderNumber.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/transfers/OpenTransfer.h"
 #include "warehouse/transfers/TransferRules.h"

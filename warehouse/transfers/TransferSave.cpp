@@ -19,7 +19,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "warehouse/DocumentReopen.h"
-#include "warehouse/HeaderNumber.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/posting/TransferRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/transfers/TPrem_form.h"
