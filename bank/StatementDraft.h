@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "platform/data/DataForward.h"
 #include "platform/data/RowView.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace bank {
 

@@ -8,14 +8,10 @@
 
 #include "bank/RowPostingHost.h"
 #include "bank/RowPostingRecords.h"
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace cash {
 class TFBank22Lv;

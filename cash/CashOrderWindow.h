@@ -12,14 +12,10 @@
 
 #include "cash/CurrencyOrderRecords.h"
 #include "cash/LevaOrderRecords.h"
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace ui {
 class RowLayout;

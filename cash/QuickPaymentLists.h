@@ -8,11 +8,7 @@
 #include <string>
 
 #include "platform/core/Currency.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace cash {
 

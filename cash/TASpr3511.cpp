@@ -5,22 +5,13 @@
 #include "cash/SessionMasks.h"
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
+#include "platform/data/FieldReads.h"
 #include "reporting/ReportFrame.h"
 #include "reporting/TPreview_form.h"
 
 namespace cash {
 
 namespace {
-
-std::string FieldText(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
-}
-
-double FieldNumber(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
-}
 
 // A date field as "dd.MM.yyyy", whether the rows carry it as a date or as ISO text.
 std::string DateText(data::DataSet& ds, const char* name) {
@@ -136,22 +127,23 @@ TASpr3511::TASpr3511(ui::Component* owner, bool currency)
         DateL.SetCaption(DateText(CDS_Izvl, "ADate"));
     };
     QRGroup3.BeforePrint = [this](report::QRBand&, bool&) {
-        BankL.SetCaption(FieldText(CDS_Izvl, currency_ ? "BankTxt" : "Text_Text"));
-        BankAccL.SetCaption(FieldText(CDS_Izvl, "BankAcc"));
-        NumL.SetCaption(FieldText(CDS_Izvl, "Num"));
+        BankL.SetCaption(data::TextOrEmpty(CDS_Izvl, currency_ ? "BankTxt" : "Text_Text"));
+        BankAccL.SetCaption(data::TextOrEmpty(CDS_Izvl, "BankAcc"));
+        NumL.SetCaption(data::TextOrEmpty(CDS_Izvl, "Num"));
         if (currency_)
-            CurrencyL.SetCaption(FieldText(CDS_Izvl, "Text_Text"));
+            CurrencyL.SetCaption(data::TextOrEmpty(CDS_Izvl, "Text_Text"));
     };
     DetailBand1.BeforePrint = [this](report::QRBand&, bool&) {
-        RedL.SetCaption(FieldText(CDS_Izvl, "Red"));
-        TextL.SetCaption(FieldText(CDS_Izvl, "Text"));
-        const std::string side = FieldText(CDS_Izvl, "Dt_Kt");
+        RedL.SetCaption(data::TextOrEmpty(CDS_Izvl, "Red"));
+        TextL.SetCaption(data::TextOrEmpty(CDS_Izvl, "Text"));
+        const std::string side = data::TextOrEmpty(CDS_Izvl, "Dt_Kt");
         const std::string sum =
-            core::FormatFloat(SessionAmountMask(), FieldNumber(CDS_Izvl, "Sum"));
+            core::FormatFloat(SessionAmountMask(), data::NumberOrZero(CDS_Izvl, "Sum"));
         DtSum.SetCaption(side == "D" ? sum : std::string());
         KtSum.SetCaption(side == "K" ? sum : std::string());
         if (currency_)
-            KolL.SetCaption(core::FormatFloat(SessionQuantityMask(), FieldNumber(CDS_Izvl, "Kol")));
+            KolL.SetCaption(
+                core::FormatFloat(SessionQuantityMask(), data::NumberOrZero(CDS_Izvl, "Kol")));
     };
 
     reporting::PlacePageFooter(PageFooterBand1, MakerL, PrintedAt, ProductL, w);

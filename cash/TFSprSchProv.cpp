@@ -7,22 +7,13 @@
 #include "cash/SessionMasks.h"
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
+#include "platform/data/FieldReads.h"
 #include "reporting/ReportFrame.h"
 #include "reporting/TPreview_form.h"
 
 namespace cash {
 
 namespace {
-
-std::string ProvText(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
-}
-
-double ProvNumber(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
-}
 
 std::string ProvAmount(double v) {
     return core::FormatFloat(SessionAmountMask(), v);
@@ -122,19 +113,21 @@ TFSprSchProv::TFSprSchProv(ui::Component* owner) : ui::Form(owner, "FSprSchProv"
 
     Header1.BeforePrint = [this](report::QRBand&, bool&) {
         group1_ = {};
-        GrupaL.SetCaption(ProvText(TProv, "Grupa") + " - " + ProvText(TProv, "GrupaTxt"));
+        GrupaL.SetCaption(data::TextOrEmpty(TProv, "Grupa") + " - " +
+                          data::TextOrEmpty(TProv, "GrupaTxt"));
     };
     header2.BeforePrint = [this](report::QRBand&, bool&) {
         group2_ = {};
-        GrProvL.SetCaption(ProvText(TProv, "GrProvTxt"));
+        GrProvL.SetCaption(data::TextOrEmpty(TProv, "GrProvTxt"));
     };
     DetailBand1.BeforePrint = [this](report::QRBand&, bool&) {
         RowNo.SetCaption(std::to_string(++row_));
-        const std::string name = ProvText(TProv, "KlientTxt");
-        KlientL.SetCaption(ProvText(TProv, "NDost") + " - " + name);
-        NDocL.SetCaption(ProvText(TProv, "NDoc"));
-        const double p0 = ProvNumber(TProv, "Prov0"), p1 = ProvNumber(TProv, "Prov1"),
-                     r = ProvNumber(TProv, "Razlika");
+        const std::string name = data::TextOrEmpty(TProv, "KlientTxt");
+        KlientL.SetCaption(data::TextOrEmpty(TProv, "NDost") + " - " + name);
+        NDocL.SetCaption(data::TextOrEmpty(TProv, "NDoc"));
+        const double p0 = data::NumberOrZero(TProv, "Prov0"),
+                     p1 = data::NumberOrZero(TProv, "Prov1"),
+                     r = data::NumberOrZero(TProv, "Razlika");
         Prov0L.SetCaption(ProvAmount(p0));
         Prov1L.SetCaption(ProvAmount(p1));
         RazlikaL.SetCaption(ProvAmount(r));

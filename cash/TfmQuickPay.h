@@ -5,16 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/PageControl.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace cash {
 

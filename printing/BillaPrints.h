@@ -6,11 +6,7 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace printing {
 

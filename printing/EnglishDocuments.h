@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/DataForward.h"
 #include "printing/ExportTemplates.h"
 #include "printing/SalesPrintCommon.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace printing {
 

@@ -12,6 +12,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/FieldReads.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/MessageDialog.h"
@@ -27,11 +28,6 @@ namespace {
 
 constexpr const char* kMetroCaption = "PELVA '98";
 constexpr const char* kNoInvoice = "Няма такъв номер фактура!";
-
-std::string HeadText(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
-}
 
 void SetHeadText(data::DataSet& ds, const char* field, const std::string& v) {
     if (data::Field* f = ds.FindField(field))
@@ -52,9 +48,9 @@ void PreviewInvoice(data::MemTable& head, data::MemTable& body, int choice) {
     auto form = ui::MakeForm<TFmPrnFaktMetro>();
     form->tbPrintF.CopyDataSet(head, true);
     form->tbPrintF.First();
-    if (!HeadText(form->tbPrintF, "KR_PoFakt").empty())
+    if (!data::TextOrEmpty(form->tbPrintF, "KR_PoFakt").empty())
         form->KrExpr.SetEnabled(true);
-    const std::string taxDate = HeadText(form->tbPrintF, "DataDanS");
+    const std::string taxDate = data::TextOrEmpty(form->tbPrintF, "DataDanS");
     if (!taxDate.empty()) {
         form->ddscap.SetCaption("Размер на ДДС " + common::GetNastr(4, 802, 880, 506) + "%");
         form->DataDan.SetCaption("Дата на данъчното събитие: " + taxDate);
@@ -95,29 +91,30 @@ void PrepareMetroGoodsReceipt(TPrnStokovaMetro& receipt) {
     if (h.IsEmpty())
         return;
     h.Edit();
-    const std::string zip4 = HeadText(h, "Zip4");
-    SetHeadText(h, "Zip3", HeadText(h, "Zip1") + "/" + zip4 + "." + HeadText(h, "Zip3"));
+    const std::string zip4 = data::TextOrEmpty(h, "Zip4");
+    SetHeadText(h, "Zip3",
+                data::TextOrEmpty(h, "Zip1") + "/" + zip4 + "." + data::TextOrEmpty(h, "Zip3"));
     std::unique_ptr<data::MemTable> branch;
-    const bool found =
-        common::ServerSqlTable("SELECT City, Addr, Tel FROM Podelenia WHERE CuId = :CuId AND "
-                               "Id = :Id",
-                               {{"CuId", HeadText(h, "NoCustK")}, {"Id", zip4}}, 1, branch) &&
-        branch && (branch->Open(), !branch->IsEmpty());
+    const bool found = common::ServerSqlTable(
+                           "SELECT City, Addr, Tel FROM Podelenia WHERE CuId = :CuId AND "
+                           "Id = :Id",
+                           {{"CuId", data::TextOrEmpty(h, "NoCustK")}, {"Id", zip4}}, 1, branch) &&
+                       branch && (branch->Open(), !branch->IsEmpty());
     if (found) {
         branch->First();
         receipt.QRLabel8.SetCaption("БУЛСТАТ:");
     }
     receipt.QRLabel16.SetCaption("БУЛСТАТ:");
-    SetHeadText(h, "City1", found ? HeadText(*branch, "City") : std::string());
-    SetHeadText(h, "Addr1", found ? HeadText(*branch, "Addr") : std::string());
-    SetHeadText(h, "Bulstat1", found ? HeadText(*branch, "Tel") : std::string());
+    SetHeadText(h, "City1", found ? data::TextOrEmpty(*branch, "City") : std::string());
+    SetHeadText(h, "Addr1", found ? data::TextOrEmpty(*branch, "Addr") : std::string());
+    SetHeadText(h, "Bulstat1", found ? data::TextOrEmpty(*branch, "Tel") : std::string());
     if (common::ReadBoolSetting(1, 703, 789, 4054)) {
         for (const auto& [from, to] : {std::pair{"NM1", "NM2"},
                                        {"Addr1", "Addr2"},
                                        {"Bulstat1", "Bulstat2"},
                                        {"DanN1", "DanN2"},
                                        {"MOL1", "MOL2"}})
-            SetHeadText(h, to, HeadText(h, from));
+            SetHeadText(h, to, data::TextOrEmpty(h, from));
         SetHeadText(h, "NM1", "МЕТРО КЕШ ЕНД КЕРИ БЪЛГАРИЯ ЕООД");
         SetHeadText(h, "Addr1", "БУЛ.\"ЦАРИГРАДСКО ШОСЕ 7-11КМ\"");
         SetHeadText(h, "Bulstat1", "121644736");

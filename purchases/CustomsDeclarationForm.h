@@ -8,17 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
 #include "purchases/CustomsDeclarationHeader.h"
 #include "purchases/CustomsDeclarationVat.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace purchases {
 

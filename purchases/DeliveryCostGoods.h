@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace purchases {
 

@@ -14,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/FieldReads.h"
 #include "platform/ui/Control.h"
 
 namespace purchases {
@@ -60,13 +61,11 @@ std::string CatalogueName(const std::string& alias, const std::string& table,
 }
 
 std::string FieldText(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
+    return data::TextOrEmpty(ds, name);
 }
 
 double FieldNumber(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
+    return data::NumberOrZero(ds, name);
 }
 
 std::string StoredDateText(const std::string& stored) {

@@ -207,7 +207,7 @@ bool FillPurchaseProtocolFromRecords(TFmPrtDost& f, const documents::ExtractedDo
 }
 
 void RegisterPurchaseProtocolExtraction() {
-    for (const int ned : {kReceivedProtocolDoc, kReturnedProtocolDoc}) {
+    for (const int ned : {kReceivedProtocolNed, kReturnedProtocolNed}) {
         documents::ExtractionLoader loader;
         loader.Menu1 = 1;
         loader.Menu2 = 973;

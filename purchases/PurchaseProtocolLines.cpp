@@ -134,7 +134,7 @@ void PurchaseProtocolWindow::btnnewClick() {
         AddConsignmentLines();
         return;
     }
-    if (DOCKIND == kReturnedProtocolDoc) {
+    if (DOCKIND == kReturnedProtocolNed) {
         AddReturnedLine();
         return;
     }
@@ -205,7 +205,7 @@ void PurchaseProtocolWindow::AddLine(int kind, bool defaultWarehouse) {
         r.Sign = kAssetLine;
         r.Date = date;
         r.Lines = TempCDS.get();
-        r.DocType = kReceivedProtocolDoc;
+        r.DocType = kReceivedProtocolNed;
         r.Kind = common::lkFixedAssets;
         r.Append = true;
         documents::EditFixedAssetLine(r);
@@ -270,7 +270,7 @@ void PurchaseProtocolWindow::AddReturnedLine() {
     r.DocDate = core::Trim(SchDate.Text());
     r.PriceFlag = 1;
     r.Kind = 97141;
-    r.DocType = kReturnedProtocolDoc;
+    r.DocType = kReturnedProtocolNed;
     r.Supplier = core::Trim(edID.Text());
     r.NewLine = true;
     r.No = TempCDS->RecordCount() + 1;

@@ -267,8 +267,8 @@ void OpenPurchaseProtocolFromOrders(const std::string& supplier,
     } else {
         f = ui::MakeForm<TFmPrtDost>().release();
     }
-    f->DOCKIND = kReceivedProtocolDoc;
-    f->SetTag(kReceivedProtocolDoc);
+    f->DOCKIND = kReceivedProtocolNed;
+    f->SetTag(kReceivedProtocolNed);
     f->SetCaption("Протокол за получени стоки");
     f->Show();
     f->edID.SetText(supplier);

@@ -124,7 +124,7 @@ void PurchaseProtocolWindow::writeSMPrtDost(data::DataSet& records) {
     h.SetDostAddr(edAddr.Text()).SetDostBank(edBank.Text()).SetDostBankAccount(edBankS.Text());
     h.SetDostVatNo(edDanN.Text()).SetDostBulstat(edBULStat.Text());
     h.SetSum(Sum).SetDDS(DDS).SetSumDDS(SumDDS);
-    h.SetDescription(DOCKIND == kReturnedProtocolDoc ? "Върнати стоки с протокол"
+    h.SetDescription(DOCKIND == kReturnedProtocolNed ? "Върнати стоки с протокол"
                                                      : "Стоки получени с протокол");
     h.SetKlon(branch).SetVOPFL(VOPFL ? "True" : "False");
     h.SetIntrSdelka(IntrSdelka).SetIntrUslDost(IntrUslDost).SetIntrRegion(IntrRegion);

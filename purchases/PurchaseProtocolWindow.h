@@ -11,22 +11,16 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "purchases/posting/PurchaseProtocolPosting.h"
 
 namespace documents {
 struct ProtocolOrderLine;
 }
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
-
 namespace purchases {
-
-inline constexpr int kReceivedProtocolDoc = 9713;
-inline constexpr int kReturnedProtocolDoc = 9714;
 
 enum class ProtocolGoods { Delivered, Consignment };
 
@@ -126,7 +120,7 @@ public:
     ui::Edit Edit3{this, Consignment() ? "SumDDSE" : "Edit3", &TotP};
     ui::Label DanLB{this, "DanLB", &TotP};
 
-    int DOCKIND = kReceivedProtocolDoc;
+    int DOCKIND = kReceivedProtocolNed;
     bool RecalcMrKoef = false;
     std::string RecalcGR;
     double Sum = 0, DDS = 0, SumDDS = 0, SKol = 0;

@@ -7,15 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Menus.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace purchases {
 

@@ -1,7 +1,9 @@
-// The blank check, today's text and the accounting date's check of the headers' date fields.
+// The blank check, today's text and the accounting date's check of the headers' date fields;
+// the check and the draw of their numbers.
 #include "warehouse/HeaderDates.h"
 
 #include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
 #include "common/PeriodCheck.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -10,6 +12,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/posting/WarehouseBuilderRules.h"
+#include "warehouse/transfers/TransferRules.h"
 
 namespace warehouse {
 
@@ -68,6 +72,28 @@ void CheckDocumentDateField(ui::Form& form, ui::Edit& field, const ui::Edit& acc
         field.SetText("");
         form.SetActiveControl(&field);
     }
+}
+
+bool NumberFree(ui::Form& form, ui::Edit& field, const NumberRegister& numbers) {
+    const std::string number = StoredDocumentNumber(field.Text());
+    if (number.empty() || !common::DocNumberExists(numbers.Table, number, numbers.Alias))
+        return true;
+    ui::ShowMessageDialog("Съществува документ с номер " + number, ui::mtError, kCaption,
+                          {ui::mbOK});
+    field.SetText("");
+    form.SetActiveControl(&field);
+    return false;
+}
+
+bool TakeDocumentNumber(ui::Form& form, ui::Edit& field, const NumberRegister& numbers) {
+    if (!StoredDocumentNumber(field.Text()).empty())
+        return NumberFree(form, field, numbers);
+    const auto drawn =
+        common::DrawDocumentNumber(numbers.Counter, numbers.Table, "", 0, false, "", "");
+    if (!drawn)
+        return false;
+    field.SetText(*drawn);
+    return true;
 }
 
 } // namespace warehouse

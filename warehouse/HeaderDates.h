@@ -1,5 +1,6 @@
-// The date fields of the warehouse documents' headers: whether a masked date holds no digit,
-// today's date as the "+" key types it, and the accounting date's check on leaving the field.
+// The date and number fields of the warehouse documents' headers: whether a masked date holds
+// no digit, today's date as the "+" key types it, the accounting date's check on leaving the
+// field, and the number a register already holds refused or, when empty, drawn before the save.
 #pragma once
 #include <string>
 
@@ -32,5 +33,22 @@ enum class BlankDocumentDate {
 void CheckDocumentDateField(
     ui::Form& form, ui::Edit& field, const ui::Edit& accounting, BlankDocumentDate blank,
     documents::DocumentDateSpan span = documents::DocumentDateSpan::AnyEarlier);
+
+// The register a document's number is kept in (its table and alias) and the counter that draws
+// it.
+struct NumberRegister {
+    std::string Table;
+    std::string Alias;
+    std::string Counter;
+};
+
+// Leaving the number: a typed number (as the register stores it) that the register holds says
+// "Съществува документ с номер N" in an error dialog and is cleared; the field keeps the focus
+// and the answer is false. True when the field is empty or the number is free.
+bool NumberFree(ui::Form& form, ui::Edit& field, const NumberRegister& numbers);
+
+// Before the save: a typed number is checked again as NumberFree does; an empty field gets the
+// next number of the counter. False when the save is to stop.
+bool TakeDocumentNumber(ui::Form& form, ui::Edit& field, const NumberRegister& numbers);
 
 } // namespace warehouse

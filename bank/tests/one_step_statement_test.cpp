@@ -21,6 +21,7 @@
 #include "platform/data/RowView.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/PostingMoves.h"
 #include "testing/SavedDocuments.h"
 
 namespace bank {
@@ -110,13 +111,7 @@ protected:
                                          why);
     }
     std::vector<std::string> Postings(std::int64_t sar1) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::StoredPostings(*Server().OpenFirm(), sar1))
-            out.push_back(
-                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
-                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
-                core::FormatFloat("0.##", p.KolDt) + "/" + core::FormatFloat("0.##", p.KolKt));
-        return out;
+        return testkit::PostingMoves(testkit::StoredPostings(*Server().OpenFirm(), sar1), "0.##");
     }
 
     std::string dir_;

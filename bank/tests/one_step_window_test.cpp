@@ -38,6 +38,7 @@
 #include "testing/PickLists.h"
 #include "testing/PostingLines.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace bank {
 namespace one_step_window_test {
@@ -92,9 +93,7 @@ protected:
     }
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = "#,##0.00";
-        s.QuantityMask = "0.000";
+        auto& s = testkit::UseWorkYear({.Amount = "#,##0.00", .Prices = false});
         s.RateMask = "0.00000";
         s.WorkYear = 2025;
         s.WorkPeriodStart = core::EncodeDate(2025, 1, 1);

@@ -16,6 +16,7 @@
 #include "platform/data/RowView.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/PostingMoves.h"
 #include "testing/SavedDocuments.h"
 
 namespace bank {
@@ -75,13 +76,7 @@ protected:
                                          testkit::DocumentStream(Screen(s)), sar1, sar2, why);
     }
     std::vector<std::string> Postings(std::int64_t sar1) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::StoredPostings(*Server().OpenFirm(), sar1))
-            out.push_back(
-                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
-                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
-                core::FormatFloat("0.##", p.KolDt) + "/" + core::FormatFloat("0.##", p.KolKt));
-        return out;
+        return testkit::PostingMoves(testkit::StoredPostings(*Server().OpenFirm(), sar1), "0.##");
     }
     std::int64_t Count(const std::string& sql) { return Value(sql).AsLargeInt(); }
     // Everything a statement save writes.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/TestRegistry.h"
+#include "testing/WorkYear.h"
 
 namespace bank {
 namespace statement_window_test {
@@ -31,20 +34,13 @@ class StatementWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = "0.00";
-        s.QuantityMask = "0.00";
+        auto& s = testkit::UseWorkYear({.Prices = false, .Quantity = "0.00"});
         s.RateMask = "0.00000";
         s.WorkYear = 2024;
         s.WorkPeriodStart = core::EncodeDate(2023, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
         s.Nastr_4_802_700_5 = "1";
-        dir_ = testing::TempDir() + "/bank_window_" + std::to_string(::getpid()) + "_" +
-               std::to_string(static_cast<int>(GetParam()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        common::SetRegSettingsStore(store_.get());
+        registry_.emplace("bank_window_", static_cast<int>(GetParam()));
         testkit::SetFirmSetting(Server(), 1, 709, 7091, 2, "991");
         testkit::SetFirmSetting(Server(), 1, 709, 7091, 1, "999");
         testkit::SetFirmSetting(Server(), 1, 709, 7092, 2, "992");
@@ -64,9 +60,7 @@ protected:
     void TearDown() override {
         ui::App().SetMainForm(nullptr);
         main_.reset();
-        common::SetRegSettingsStore(nullptr);
-        store_.reset();
-        std::filesystem::remove_all(dir_);
+        registry_.reset();
         FirmModes::TearDown();
     }
     TFBank1Lv& Open(bool currency = false) {
@@ -112,8 +106,7 @@ protected:
     std::string Reg(const std::string& name) { return common::ReadRegSetting(name); }
 
     ui::Owned<testkit::RecordingMainWindow> main_;
-    std::string dir_;
-    std::unique_ptr<core::SettingsStore> store_;
+    std::optional<testkit::TestRegistry> registry_;
 };
 
 TEST_P(StatementWindow, ALevaStatementEnteredTotalledSavedAndShownAgain) {

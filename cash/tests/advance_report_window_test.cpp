@@ -21,6 +21,7 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace cash {
 namespace advance_report_window_test {
@@ -29,12 +30,7 @@ class AdvanceReport : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        testkit::UseWorkYear({.Year = 2024, .Prices = false});
         testkit::SetFirmSetting(Server(), 4, 702, 7079, 1, "422");
         testkit::SetFirmSetting(Server(), 4, 702, 7079, 3, "1");
         Exec("INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES"

@@ -20,6 +20,7 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace cash {
 namespace currency_advance_report_test {
@@ -33,9 +34,7 @@ class CurrencyAdvanceReport : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = "0.00";
-        s.QuantityMask = "0.###";
+        auto& s = testkit::UseWorkYear({.Prices = false, .Quantity = "0.###"});
         s.RateMask = "0.00000";
         s.WorkYear = 2024;
         s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);

@@ -22,6 +22,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace cash {
 namespace currency_cash_order_test {
@@ -111,9 +112,7 @@ class CurrencyCashOrder : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = "0.00";
-        s.QuantityMask = "0.00";
+        auto& s = testkit::UseWorkYear({.Prices = false, .Quantity = "0.00"});
         s.RateMask = s.PriceMask = "0.0000";
         s.Nastr_1_703_788_788 = 5;
         s.CurrentBranch = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -32,6 +33,8 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
+#include "testing/TestRegistry.h"
+#include "testing/WorkYear.h"
 
 namespace cash {
 namespace leva_cash_order_window_test {
@@ -40,18 +43,8 @@ class LevaCashOrderWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
-        dir_ = testing::TempDir() + "/cash_order_window_" + std::to_string(::getpid()) + "_" +
-               std::to_string(static_cast<int>(GetParam()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        common::SetRegSettingsStore(store_.get());
+        testkit::UseWorkYear({.Year = 2024, .Prices = false});
+        registry_.emplace("cash_order_window_", static_cast<int>(GetParam()));
         Setting(7073, 0, "501");
         Setting(7073, 1, "1");
         Exec("INSERT INTO DBKart.PKON501 (Id, Text_Text, Vari, MSmetka) VALUES"
@@ -77,9 +70,7 @@ protected:
     void TearDown() override {
         ui::App().SetMainForm(nullptr);
         main_.reset();
-        common::SetRegSettingsStore(nullptr);
-        store_.reset();
-        std::filesystem::remove_all(dir_);
+        registry_.reset();
         FirmModes::TearDown();
     }
     void Setting(int nomer, int kind, const std::string& value) {
@@ -146,8 +137,7 @@ protected:
     }
 
     ui::Owned<testkit::RecordingMainWindow> main_;
-    std::string dir_;
-    std::unique_ptr<core::SettingsStore> store_;
+    std::optional<testkit::TestRegistry> registry_;
 };
 
 TEST_P(LevaCashOrderWindow, MissingCashSettingsCloseTheWindowAndTheMenuCaptionsIt) {

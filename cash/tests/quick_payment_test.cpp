@@ -24,6 +24,7 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StoredDocumentRows.h"
+#include "testing/WorkYear.h"
 
 namespace cash {
 namespace quick_payment_test {
@@ -32,12 +33,7 @@ class QuickPayment : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2012;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
+        testkit::UseWorkYear({.Year = 2012, .Prices = false});
         // Customers and suppliers by customer and invoice; the cash account by cash desk.
         Exec("INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES"
              " ('K', 'Контрагент', 2, 'Klienty'), ('F', 'Фактура', 0, ''),"

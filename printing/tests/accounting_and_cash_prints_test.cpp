@@ -20,6 +20,7 @@
 #include "printing/WarehouseLayouts.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
+#include "printing/tests/RoutedPrintTest.h"
 
 namespace printing {
 namespace accounting_and_cash_prints_test {
@@ -63,11 +64,10 @@ bool Has(const std::string& text, const std::string& what) {
     return text.find(what) != std::string::npos;
 }
 
-class AccountingAndCashPrints : public layouttest::LayoutTest {
+class AccountingAndCashPrints : public layouttest::RoutedPrintTest {
 protected:
     void SetUp() override {
-        LayoutTest::SetUp();
-        kinds_.emplace();
+        RoutedPrintTest::SetUp();
         InstallAccountingAndCashPrints();
         report::SetPreviewWindowFactory([this](ui::Component& form, report::PageSource& source) {
             Preview p;
@@ -118,16 +118,7 @@ protected:
     }
     void TearDown() override {
         common::SetNastr(1, 703, 800, 6, "");
-        kinds_.reset();
-        LayoutTest::TearDown();
-    }
-    void Store(int ned, std::int64_t sar2, std::vector<postedtest::StoredRow> rows) {
-        StoredDocument d;
-        d.Ned = ned;
-        d.Sar1 = 12;
-        d.Sar2 = sar2;
-        d.Rows = std::move(rows);
-        StoreDocument(Server(), d);
+        RoutedPrintTest::TearDown();
     }
     std::string UserName() {
         return Value("SELECT SPOTRNm_Text FROM DBPelva.SPOTR WHERE SPOTR_Id = 1").AsString();
@@ -142,9 +133,6 @@ protected:
 
     std::vector<Preview> shown_;
     std::set<std::string> kept_;
-
-private:
-    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(AccountingAndCashPrints, TheMemorialOrderPrintsOneLinePerPosting) {

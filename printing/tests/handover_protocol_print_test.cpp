@@ -19,6 +19,7 @@
 #include "printing/Reprints.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
+#include "printing/tests/RoutedPrintTest.h"
 
 namespace printing {
 namespace handover_protocol_print_test {
@@ -52,11 +53,10 @@ bool Has(const std::string& text, const std::string& what) {
     return text.find(what) != std::string::npos;
 }
 
-class HandoverProtocol : public layouttest::LayoutTest {
+class HandoverProtocol : public layouttest::RoutedPrintTest {
 protected:
     void SetUp() override {
-        LayoutTest::SetUp();
-        kinds_.emplace();
+        RoutedPrintTest::SetUp();
         InstallHandoverProtocolPrint();
         report::SetPreviewWindowFactory([this](ui::Component& form, report::PageSource& source) {
             auto& l = dynamic_cast<TFmPrnFakt&>(form);
@@ -114,8 +114,7 @@ protected:
     }
     void TearDown() override {
         common::SetNastr(3, 405, 408, 999, "");
-        kinds_.reset();
-        LayoutTest::TearDown();
+        RoutedPrintTest::TearDown();
     }
 
     void StoreInvoice(std::int64_t sar2, const std::string& client, const std::string& bank) {
@@ -145,12 +144,7 @@ protected:
         StoreDocument(Server(), d);
     }
     void Store(std::int64_t sar2, std::vector<postedtest::StoredRow> rows) {
-        StoredDocument d;
-        d.Ned = 9723;
-        d.Sar1 = 12;
-        d.Sar2 = sar2;
-        d.Rows = std::move(rows);
-        StoreDocument(Server(), d);
+        RoutedPrintTest::Store(9723, sar2, std::move(rows));
     }
     static std::string Head(const std::string& number) {
         return Values(3, {{1, number}, {2, "15.12.2026"}});
@@ -161,17 +155,8 @@ protected:
                              const std::string& invoice = "0000000777") {
         return Values(24, {{1, mat}, {3, measure}, {4, qty}, {6, value}, {23, invoice}});
     }
-    int Shown(const std::string& text) const {
-        int n = 0;
-        for (const auto& m : driver_.Messages())
-            n += m.Text == text;
-        return n;
-    }
 
     std::vector<Preview> shown_;
-
-private:
-    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(HandoverProtocol, TheClientComesFromTheFirstInvoiceTheRowsName) {
@@ -316,7 +301,7 @@ TEST_P(HandoverProtocol, FailuresShowTheirMessageAndPreviewNothing) {
         EXPECT_TRUE(shown_.empty());
         ASSERT_FALSE(driver_.Messages().empty());
         EXPECT_EQ(driver_.Messages().back().Text, c.Message);
-        EXPECT_EQ(Shown(c.Message), 1);
+        EXPECT_EQ(TimesSaid(c.Message), 1);
     }
     EXPECT_EQ(driver_.Messages().size(), 5u);
 }

@@ -18,6 +18,7 @@
 #include "printing/TfmSravnVedom.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
+#include "printing/tests/RoutedPrintTest.h"
 
 namespace printing {
 namespace inventory_comparison_print_test {
@@ -74,11 +75,10 @@ const char* const kRowItems[] = {"NoMat",    "NameMat", "Mesure",       "Amount"
 const char* const kTotalItems[] = {"SumAmount", "SumPrice2", "SumPrice", "SumNamerena",
                                    "QRExpr4",   "QRExpr2",   "QRExpr11", "QRExpr9"};
 
-class InventoryComparisonPrint : public LayoutTest {
+class InventoryComparisonPrint : public layouttest::RoutedPrintTest {
 protected:
     void SetUp() override {
-        LayoutTest::SetUp();
-        kinds_.emplace();
+        RoutedPrintTest::SetUp();
         InstallInventoryComparisonPrint();
         report::SetPreviewWindowFactory([this](ui::Component& form, report::PageSource& source) {
             auto& l = dynamic_cast<TfmSravnVedom&>(form);
@@ -119,32 +119,14 @@ protected:
         Exec("INSERT OR REPLACE INTO DBKart.MatGrCh (Id, Id1, Text_Text) VALUES "
              "('12', '3', 'Столове и маси'), ('12', '4', 'Шкафове')");
     }
-    void TearDown() override {
-        kinds_.reset();
-        LayoutTest::TearDown();
-    }
     void Store(std::int64_t sar2, std::vector<StoredRow> rows) {
-        StoredDocument d;
-        d.Ned = 313;
-        d.Sar1 = 12;
-        d.Sar2 = sar2;
-        d.Rows = std::move(rows);
-        postedtest::StoreDocument(Server(), d);
+        RoutedPrintTest::Store(313, sar2, std::move(rows));
     }
     void Print(std::int64_t sar2, int kind = 0, int sort = 0) {
         PrintInventoryComparisonSheet(2026, 12, 12, static_cast<std::int32_t>(sar2), kind, sort);
     }
-    int Shown(const std::string& text) const {
-        int n = 0;
-        for (const auto& m : driver_.Messages())
-            n += m.Text == text;
-        return n;
-    }
 
     std::vector<Sheet> sheets_;
-
-private:
-    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(InventoryComparisonPrint, TheRouterPrintsOneRowPerInventoryRowUnderTheHead) {
@@ -294,7 +276,7 @@ TEST_P(InventoryComparisonPrint, AnEmptySheetSaysSoAndStillPreviews) {
     Store(404, {{3131, Head()}, {3132, ""}});
     driver_.OnModal("*", driver_.PressButton("OK"));
     Print(404);
-    EXPECT_EQ(Shown("Няма  данни за справката!"), 1);
+    EXPECT_EQ(TimesSaid("Няма  данни за справката!"), 1);
     ASSERT_EQ(sheets_.size(), 1u);
     EXPECT_TRUE(sheets_[0].Rows.empty());
     EXPECT_TRUE(Has(sheets_[0].Pdf, "1 - Склад Едно"));

@@ -23,6 +23,7 @@
 #include "printing/WarehouseLayouts.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
+#include "printing/tests/RoutedPrintTest.h"
 #include "sales/posting/InvoiceRowViews.h"
 
 namespace printing {
@@ -81,11 +82,10 @@ const char* const kCitizen = "printer Office is idle.  enabled since Jan 1\n"
                              "printer Lbl1 is idle.  enabled since Jan 1\n"
                              "\tDescription: Citizen CL-S621\n";
 
-class IssueRequestPrints : public layouttest::LayoutTest {
+class IssueRequestPrints : public layouttest::RoutedPrintTest {
 protected:
     void SetUp() override {
-        LayoutTest::SetUp();
-        kinds_.emplace();
+        RoutedPrintTest::SetUp();
         InstallIssueRequestPrints();
         report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
             pages_.push_back(source.Prepared() ? source.Prepared() : source.Prepare());
@@ -104,15 +104,8 @@ protected:
              "('1', 'Централен', 'Петър Складов'), ('2', 'Южен', 'Гео Южнов')");
     }
     void TearDown() override {
-        for (const auto& k : settings_)
-            common::SetNastr(k[0], k[1], k[2], k[3], "");
         common::CurrentSession().FirmData.erase("vetnom");
-        kinds_.reset();
-        LayoutTest::TearDown();
-    }
-    void Setting(int a, int b, int c, int d, const std::string& v) {
-        common::SetNastr(a, b, c, d, v);
-        settings_.push_back({a, b, c, d});
+        RoutedPrintTest::TearDown();
     }
 
     // A request (302) or protocol (3021) of 12-sar2: its head, two materials and a text row.
@@ -222,8 +215,6 @@ protected:
 
     std::vector<std::shared_ptr<report::PreparedPages>> pages_;
     std::vector<std::string> titles_;
-    std::vector<std::array<int, 4>> settings_;
-    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST_P(IssueRequestPrints, RequestTitleBeforeTheHashAndItsOwnRowsOnly) {

@@ -19,6 +19,7 @@
 #include "printing/ProductionAndPurchasePrints.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
+#include "printing/tests/RoutedPrintTest.h"
 #include "reporting/FixedCodeForms.h"
 #include "reporting/TSpravkaInfoForm.h"
 
@@ -58,7 +59,7 @@ std::string LineWith(const std::string& text, const std::string& part) {
                        to == std::string::npos ? std::string::npos : to - from - 1);
 }
 
-class WarehousePapers : public LayoutTest {
+class WarehousePapers : public layouttest::RoutedPrintTest {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec(
@@ -75,8 +76,7 @@ protected:
             " ('200', 'Клиент Бета');");
     }
     void SetUp() override {
-        LayoutTest::SetUp();
-        kinds_.emplace();
+        RoutedPrintTest::SetUp();
         common::CurrentSession().Nastr_4_802_700_5 = "1";
         report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
             std::string all;
@@ -86,22 +86,12 @@ protected:
             previews.push_back({source.Title(), all});
         });
     }
-    void TearDown() override {
-        kinds_.reset();
-        LayoutTest::TearDown();
-    }
 
     void Store(int ned, std::int64_t sar2, std::vector<postedtest::StoredRow> rows) {
-        StoredDocument d;
-        d.Ned = ned;
-        d.Sar1 = 1;
-        d.Sar2 = sar2;
-        d.Rows = std::move(rows);
-        StoreDocument(Server(), d);
+        RoutedPrintTest::Store(ned, sar2, std::move(rows), 1);
     }
 
     std::vector<Preview> previews;
-    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 // ---------------------------------------------------------------- production papers

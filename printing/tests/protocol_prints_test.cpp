@@ -16,6 +16,7 @@
 #include "printing/ProtocolPrints.h"
 #include "printing/Reprints.h"
 #include "printing/tests/LayoutFixture.h"
+#include "printing/tests/RoutedPrintTest.h"
 
 namespace printing {
 namespace protocol_prints_test {
@@ -71,11 +72,10 @@ std::vector<std::string> GoodsRow(const std::string& article, const std::string&
     return v;
 }
 
-class ProtocolPrints : public layouttest::LayoutTest {
+class ProtocolPrints : public layouttest::RoutedPrintTest {
 protected:
     void SetUp() override {
-        LayoutTest::SetUp();
-        kinds_.emplace();
+        RoutedPrintTest::SetUp();
         InstallProtocolPrints();
         report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
             preview_ = source.Prepared() ? source.Prepared() : source.Prepare();
@@ -98,16 +98,6 @@ protected:
         Exec("INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text, MOL) VALUES ('5', 'Склад 5', "
              "'Мария Стоева')");
     }
-    void TearDown() override {
-        for (const auto& k : settings_)
-            common::SetNastr(k[0], k[1], k[2], k[3], "");
-        kinds_.reset();
-        LayoutTest::TearDown();
-    }
-    void Setting(int a, int b, int c, int d, const std::string& v) {
-        common::SetNastr(a, b, c, d, v);
-        settings_.push_back({a, b, c, d});
-    }
     // The reprint of the registered kind of the posted document.
     static bool Reprint(int ned, int godina, int mesec, std::int64_t sar1, std::int64_t sar2,
                         core::DateTime date = core::DateTime()) {
@@ -120,7 +110,6 @@ protected:
         doc.Date = date;
         return documents::ReprintPostedDocument(doc);
     }
-    std::optional<documents::DocumentKindsSetAside> kinds_;
 
     // A posted document of the daily array dated 15.03.2024.
     void Post(int ned, std::int64_t sar1, std::int64_t sar2, const std::vector<Record>& records) {
@@ -152,14 +141,6 @@ protected:
     static bool Has(const std::string& text, const std::string& what) {
         return text.find(what) != std::string::npos;
     }
-    int Shown(const std::string& text) const {
-        int n = 0;
-        for (const auto& m : driver_.Messages())
-            n += m.Text == text;
-        return n;
-    }
-
-    std::vector<std::array<int, 4>> settings_;
 };
 
 TEST_P(ProtocolPrints, ConsignmentWithValuesInTheSingleRowLayout) {
@@ -224,7 +205,7 @@ TEST_P(ProtocolPrints, AMissingConsignmentShowsNoDataAndNoForm) {
     driver_.OnModal("*", driver_.PressButton("OK"));
     EXPECT_FALSE(PrintConsignmentProtocol(12, 999, March15()));
     EXPECT_EQ(previews_, 0);
-    EXPECT_EQ(Shown("Няма  данни"), 1);
+    EXPECT_EQ(TimesSaid("Няма  данни"), 1);
 }
 
 TEST_P(ProtocolPrints, AnAmountThatIsNoNumberPrintsEmptyWithOneWarning) {
@@ -306,7 +287,7 @@ TEST_P(ProtocolPrints, AMissingReturnedGoodsProtocolSaysSoAndOpensNoForm) {
     driver_.OnModal("*", driver_.PressButton("OK"));
     PrintReturnedGoodsProtocol(2024, 3, 30, 99, 9719);
     EXPECT_EQ(previews_, 0);
-    EXPECT_EQ(Shown("Не съществува документ, извикан за отпечатване."), 1);
+    EXPECT_EQ(TimesSaid("Не съществува документ, извикан за отпечатване."), 1);
 }
 
 TEST_P(ProtocolPrints, TheConsignmentHookPrints) {

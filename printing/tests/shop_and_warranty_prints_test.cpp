@@ -21,6 +21,7 @@
 #include "printing/TMag_DostPrint.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
+#include "printing/tests/RoutedPrintTest.h"
 
 namespace printing {
 namespace shop_and_warranty_prints_test {
@@ -39,11 +40,10 @@ struct Shown {
     Strings Stored;                                 // values of the report's work table
 };
 
-class ShopAndWarrantyPrints : public layouttest::LayoutTest {
+class ShopAndWarrantyPrints : public layouttest::RoutedPrintTest {
 protected:
     void SetUp() override {
-        LayoutTest::SetUp();
-        kinds_.emplace();
+        RoutedPrintTest::SetUp();
         InstallShopAndWarrantyPrints();
         report::SetPreviewWindowFactory(
             [this](ui::Component& form, report::PageSource& source) { Take(form, source); });
@@ -66,12 +66,6 @@ protected:
              "('M1', 'Прахосмукачка Вихър', 1), ('M2', 'Миксер Торнадо', 'True'), "
              "('M3', 'Кабел без гаранция', 0), ('M4', 'Лампа с друг знак', 'Да'), "
              "('M5', 'Чаша без знак', NULL)");
-    }
-    void TearDown() override {
-        for (const auto& k : settings_)
-            common::SetNastr(k[0], k[1], k[2], k[3], "");
-        kinds_.reset();
-        LayoutTest::TearDown();
     }
 
     void Take(ui::Component& form, report::PageSource& source) {
@@ -120,18 +114,6 @@ protected:
         shown_.push_back(std::move(s));
     }
 
-    void Setting(int a, int b, int c, int d, const std::string& v) {
-        common::SetNastr(a, b, c, d, v);
-        settings_.push_back({a, b, c, d});
-    }
-    void Store(int ned, std::int64_t sar2, std::vector<postedtest::StoredRow> rows) {
-        StoredDocument d;
-        d.Ned = ned;
-        d.Sar1 = 12;
-        d.Sar2 = sar2;
-        d.Rows = std::move(rows);
-        StoreDocument(Server(), d);
-    }
     // The next message box is read and closed.
     void CloseBox() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     static bool Has(const std::string& text, const std::string& what) {
@@ -195,10 +177,6 @@ protected:
     }
 
     std::vector<Shown> shown_;
-    std::vector<std::array<int, 4>> settings_;
-
-private:
-    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 // ---------------------------------------------------------------- 307

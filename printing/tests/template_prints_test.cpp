@@ -22,6 +22,7 @@
 #include "printing/TransferPrints.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
+#include "printing/tests/RoutedPrintTest.h"
 #include "reporting/TPreviewFR_form.h"
 #include "testing/ReportTestUtil.h"
 
@@ -88,11 +89,10 @@ std::string Squeezed(const std::string& text) {
     return out;
 }
 
-class TemplatePrints : public layouttest::LayoutTest {
+class TemplatePrints : public layouttest::RoutedPrintTest {
 protected:
     void SetUp() override {
-        LayoutTest::SetUp();
-        kinds_.emplace();
+        RoutedPrintTest::SetUp();
         InstallTransferPrints(); // the transfer 301 prints on the note
         common::ClientSession& s = common::CurrentSession();
         s.FirmData["f_text"] = "Пелва Фирма АД";
@@ -106,16 +106,6 @@ protected:
              "('K1', 'Клиент Едно', '')");
         Exec("INSERT OR REPLACE INTO DBKart.Podelenia (CuId, Id, Text_Text) VALUES "
              "('D5', '2', 'Клон Пловдив'), ('D6', '2', 'Чужд клон')");
-    }
-    void TearDown() override {
-        for (const auto& k : settings_)
-            common::SetNastr(k[0], k[1], k[2], k[3], "");
-        kinds_.reset();
-        LayoutTest::TearDown();
-    }
-    void Setting(int a, int b, int c, int d, const std::string& v) {
-        common::SetNastr(a, b, c, d, v);
-        settings_.push_back({a, b, c, d});
     }
 
     // The next template preview is read and left.
@@ -141,16 +131,6 @@ protected:
     bool PreviewShown() {
         EXPECT_EQ(shown_.size(), 1u);
         return shown_.size() == 1;
-    }
-
-    static core::DateTime Dec15() { return core::EncodeDate(2026, 12, 15); }
-    void Store(int ned, std::int64_t sar2, std::vector<postedtest::StoredRow> rows) {
-        StoredDocument d;
-        d.Ned = ned;
-        d.Sar1 = 12;
-        d.Sar2 = sar2;
-        d.Rows = std::move(rows);
-        StoreDocument(Server(), d);
     }
 
     // The head of a purchase with `lines` lines; line 36 when given.
@@ -199,10 +179,6 @@ protected:
     }
 
     std::vector<Shown> shown_;
-    std::vector<std::array<int, 4>> settings_;
-
-private:
-    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 TEST(WeighingTime, TheSecondBlankSeparatedPartCutToFiveCharacters) {

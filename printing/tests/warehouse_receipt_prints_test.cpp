@@ -20,6 +20,7 @@
 #include "printing/WarehouseReceiptPrints.h"
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
+#include "printing/tests/RoutedPrintTest.h"
 
 namespace printing {
 namespace warehouse_receipt_prints_test {
@@ -49,11 +50,10 @@ std::optional<double> NumberOf(data::DataSet& ds, const char* field) {
     return f.IsNull() ? std::nullopt : std::optional<double>(f.AsFloat());
 }
 
-class WarehouseReceiptPrints : public layouttest::LayoutTest {
+class WarehouseReceiptPrints : public layouttest::RoutedPrintTest {
 protected:
     void SetUp() override {
-        LayoutTest::SetUp();
-        kinds_.emplace();
+        RoutedPrintTest::SetUp();
         InstallWarehouseReceiptPrints();
         report::SetPreviewWindowFactory([this](ui::Component& form, report::PageSource& source) {
             auto& l = dynamic_cast<TSklRazRUF&>(form);
@@ -104,31 +104,6 @@ protected:
         Exec("INSERT OR REPLACE INTO DBKart.Mol (Id, Text_Text) VALUES ('12', 'Петър "
              "Отговорников')");
     }
-    void TearDown() override {
-        for (const auto& k : settings_)
-            common::SetNastr(k[0], k[1], k[2], k[3], "");
-        kinds_.reset();
-        LayoutTest::TearDown();
-    }
-    void Setting(int a, int b, int c, int d, const std::string& v) {
-        common::SetNastr(a, b, c, d, v);
-        settings_.push_back({a, b, c, d});
-    }
-    void Store(int ned, std::int64_t sar2, std::vector<postedtest::StoredRow> rows) {
-        StoredDocument d;
-        d.Ned = ned;
-        d.Sar1 = 12;
-        d.Sar2 = sar2;
-        d.Rows = std::move(rows);
-        StoreDocument(Server(), d);
-    }
-    static core::DateTime Dec15() { return core::EncodeDate(2026, 12, 15); }
-    int Shown(const std::string& text) const {
-        int n = 0;
-        for (const auto& m : driver_.Messages())
-            n += m.Text == text;
-        return n;
-    }
 
     // The head of a purchase (9713) or consignment (9750): rate, date, number and supplier.
     static std::string PurchaseHead(const std::string& rate, int lines = 12,
@@ -148,10 +123,6 @@ protected:
     }
 
     std::vector<Receipt> receipts_;
-    std::vector<std::array<int, 4>> settings_;
-
-private:
-    std::optional<documents::DocumentKindsSetAside> kinds_;
 };
 
 bool Has(const std::string& text, const std::string& what) {
@@ -380,7 +351,7 @@ TEST_P(WarehouseReceiptPrints, AMissingDocumentSaysSoAndPrintsNothing) {
     for (const auto& [name, print] : prints) {
         SCOPED_TRACE(name);
         print();
-        EXPECT_EQ(Shown("Документът не е намерен в SYS_VR!!!"), ++missing);
+        EXPECT_EQ(TimesSaid("Документът не е намерен в SYS_VR!!!"), ++missing);
         EXPECT_TRUE(receipts_.empty());
     }
     PrintPurchaseWarehouseReceipt(12, 30, Dec15());

@@ -25,6 +25,7 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/PostingLines.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace purchases {
 namespace consignment_delivery_window_test {
@@ -38,8 +39,7 @@ class ConsignmentDeliveryWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
         DocumentWindowModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
+        auto& s = testkit::UseWorkYear({.Quantity = ""});
         s.RateMask = "0.00000";
         s.Nastr_4_802_700_5 = "1";
         s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);

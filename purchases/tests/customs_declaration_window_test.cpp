@@ -25,6 +25,7 @@
 #include "testing/DocumentWindowModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace purchases {
 namespace customs_declaration_window_test {
@@ -40,10 +41,7 @@ class CustomsDeclarationWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
         DocumentWindowModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2014, 12, 31);
+        testkit::UseWorkYear({.FirstYear = 2012, .LastYear = 2014, .Quantity = ""});
         Exec("INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES "
              "(2013, 5, '2013-05-01', '2013-05-31');"
              "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, DanN, Strana) VALUES "

@@ -35,6 +35,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/PurchaseLineDialogDoubles.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace purchases {
 namespace purchase_invoice_window_test {
@@ -52,9 +53,7 @@ class PurchaseInvoiceWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
+        auto& s = testkit::UseWorkYear({});
         s.RateMask = "0.00000";
         s.Nastr_4_802_700_5 = "1";
         s.WorkPeriodStart = core::EncodeDate(2006, 1, 1);

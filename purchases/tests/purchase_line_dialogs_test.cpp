@@ -21,6 +21,7 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/PickLists.h"
+#include "testing/WorkYear.h"
 
 namespace purchases {
 namespace purchase_line_dialogs_test {
@@ -29,10 +30,8 @@ class PurchaseLineDialogs : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = "0.00";
+        auto& s = testkit::UseWorkYear({.Prices = false});
         s.PriceMask = "0.0000";
-        s.QuantityMask = "0.000";
         s.Posting = {};
         s.CurrentBranch = 3;
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"

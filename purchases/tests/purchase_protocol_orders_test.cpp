@@ -32,6 +32,7 @@
 #include "testing/ReopenRequests.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "warehouse/packaging/TDunovartaBBC_Frm.h"
 
 namespace purchases {
@@ -44,9 +45,7 @@ class ProtocolFromOrders : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
+        auto& s = testkit::UseWorkYear({});
         s.RateMask = "0.00000";
         s.WorkYear = 2012;
         s.WorkPeriodStart = core::EncodeDate(2006, 1, 1);
@@ -205,7 +204,7 @@ TEST_P(ProtocolFromOrders, TheOrderLineIsSplitUntilItsOpenQuantityIsTaken) {
         ASSERT_TRUE(Ws().Proxy().MakeStorno("15.03.2012", ned, std::stoll(parts[0]),
                                             std::stoll(parts[1]), s1, s2));
     };
-    reverse(kReceivedProtocolDoc, "PrtDost WHERE NDoc = 'P1'");
+    reverse(kReceivedProtocolNed, "PrtDost WHERE NDoc = 'P1'");
     EXPECT_EQ(Value("SELECT DKol FROM DBSys.DostaveniKol WHERE NDoc = '40'").AsFloat(), 0);
     reverse(kSupplierOrderNed, "F_DostZaiavki WHERE NDoc = '40'");
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.DostaveniKol WHERE NDoc = '40'").AsInteger(), 0);
@@ -349,7 +348,7 @@ TEST_P(ProtocolFromOrders, TheOrdersAnalysisOpensANewProtocolWithItsLines) {
             f = p;
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Caption(), "Протокол за получени стоки");
-    EXPECT_EQ(f->Tag(), kReceivedProtocolDoc);
+    EXPECT_EQ(f->Tag(), kReceivedProtocolNed);
     EXPECT_EQ(f->edNm.Text(), "Доставчик ООД");
     auto& l = *f->Lines();
     ASSERT_EQ(l.RecordCount(), 1);

@@ -29,6 +29,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/ReopenRequests.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace purchases {
 namespace purchase_protocol_save_test {
@@ -39,9 +40,7 @@ class PurchaseProtocolSave : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
+        auto& s = testkit::UseWorkYear({});
         s.RateMask = "0.00000";
         s.WorkYear = 2012;
         s.WorkPeriodStart = core::EncodeDate(2006, 1, 1);
@@ -65,7 +64,7 @@ protected:
         common::SetRegSettingsStore(nullptr);
         FirmModes::TearDown();
     }
-    ui::Owned<TFmPrtDost> Open(int kind = kReceivedProtocolDoc) {
+    ui::Owned<TFmPrtDost> Open(int kind = kReceivedProtocolNed) {
         auto f = ui::MakeForm<TFmPrtDost>();
         f->DOCKIND = kind;
         f->SetTag(kind);
@@ -208,7 +207,7 @@ TEST_P(PurchaseProtocolSave, TheVopProtocolPostsTheBuyersVat) {
     Header(*f, "40", "15", "V1", true);
     Goods(*f, 10, 18, 36);
     ASSERT_TRUE(Save(*f)) << Said();
-    const auto lines = Postings(kReceivedProtocolDoc);
+    const auto lines = Postings(kReceivedProtocolNed);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Dt 4531 Kt 4532 36.00"), lines.end())
         << ::testing::PrintToString(lines);
     EXPECT_EQ(lines.size(), 2u);
@@ -220,7 +219,7 @@ TEST_P(PurchaseProtocolSave, TheVopProtocolPostsTheBuyersVat) {
     ASSERT_TRUE(Save(*g)) << Said();
     EXPECT_EQ(Value("SELECT NDoc || '|' || Sm FROM DBSys.PrtDost WHERE NDost = '20'").AsString(),
               "1|CHL163A");
-    const auto second = Postings(kReceivedProtocolDoc);
+    const auto second = Postings(kReceivedProtocolNed);
     EXPECT_NE(std::find(second.begin(), second.end(), "Dt 4531 Kt 4532 36.00"), second.end())
         << ::testing::PrintToString(second);
 }
@@ -323,7 +322,7 @@ TEST_P(PurchaseProtocolSave, ReceivedAndReturnedGoodsMoveTheProtocolAccount) {
     ASSERT_TRUE(Save(*f)) << Said();
     driver_.ProcessMessages();
     EXPECT_EQ(main->Reopened, (std::vector<std::pair<int, int>>{{973, 9713}}));
-    EXPECT_EQ(Postings(kReceivedProtocolDoc),
+    EXPECT_EQ(Postings(kReceivedProtocolNed),
               (std::vector<std::string>{"Dt 304/1/100 Kt 409/20/100/P7/1/2.5 25.00 x10"}));
     EXPECT_EQ(Value("SELECT VidDoc || '|' || Vop || '|' || Sm FROM DBSys.PrtDost WHERE NDost ="
                     " '20' AND NDoc = 'P7'")
@@ -331,7 +330,7 @@ TEST_P(PurchaseProtocolSave, ReceivedAndReturnedGoodsMoveTheProtocolAccount) {
               "14|False|20");
     EXPECT_DOUBLE_EQ(Open("20", "P7"), 10);
 
-    auto r = Open(kReturnedProtocolDoc);
+    auto r = Open(kReturnedProtocolNed);
     Header(*r, "20", "14", "R1");
     r->BSkl.SetText("1");
     auto& l = *r->Lines();
@@ -353,7 +352,7 @@ TEST_P(PurchaseProtocolSave, ReceivedAndReturnedGoodsMoveTheProtocolAccount) {
     l.FieldByName("CenaSch").SetAsFloat(10);
     l.Post();
     ASSERT_TRUE(Save(*r)) << Said();
-    EXPECT_EQ(Postings(kReturnedProtocolDoc),
+    EXPECT_EQ(Postings(kReturnedProtocolNed),
               (std::vector<std::string>{"Dt 409/20/100/P7/1/2.5 Kt 304/1/100 10.00 x4"}));
     EXPECT_DOUBLE_EQ(Open("20", "P7"), 6);
 
@@ -361,7 +360,7 @@ TEST_P(PurchaseProtocolSave, ReceivedAndReturnedGoodsMoveTheProtocolAccount) {
     const auto sar = Value("SELECT SAR1 || '/' || SAR2 FROM DBSys.PrtDost WHERE NDoc = 'P7'");
     const auto parts = core::Split(sar.AsString(), '/');
     std::int64_t s1 = 0, s2 = 0;
-    ASSERT_TRUE(Ws().Proxy().MakeStorno("15.03.2012", kReceivedProtocolDoc, std::stoll(parts.at(0)),
+    ASSERT_TRUE(Ws().Proxy().MakeStorno("15.03.2012", kReceivedProtocolNed, std::stoll(parts.at(0)),
                                         std::stoll(parts.at(1)), s1, s2));
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.PrtDost WHERE NDoc = 'P7'").AsInteger(), 0);
     ui::App().SetMainForm(nullptr);
@@ -382,9 +381,9 @@ TEST_P(PurchaseProtocolSave, AStoredProtocolComesBackIntoItsWindow) {
     ASSERT_TRUE(data::CreateDocumentRecordSet(records, stream));
     f->writeSMPrtDost(*records);
 
-    auto g = Open(kReceivedProtocolDoc);
+    auto g = Open(kReceivedProtocolNed);
     documents::ExtractedDocument doc;
-    doc.NED = kReceivedProtocolDoc;
+    doc.NED = kReceivedProtocolNed;
     doc.Records = records.get();
     ASSERT_TRUE(FillPurchaseProtocolFromRecords(*g, doc));
     EXPECT_EQ(g->ENDoc.Text(), "P9");

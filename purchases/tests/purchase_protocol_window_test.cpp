@@ -23,6 +23,7 @@
 #include "sales/TFmMenuForFakt.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/WorkYear.h"
 
 namespace purchases {
 namespace purchase_protocol_window_test {
@@ -31,9 +32,7 @@ class PurchaseProtocolWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
+        auto& s = testkit::UseWorkYear({});
         s.RateMask = "0.00000";
         s.Nastr_4_802_700_5 = "1";
         s.WorkPeriodStart = core::EncodeDate(2006, 1, 1);
@@ -70,7 +69,7 @@ protected:
         common::SetRegSettingsStore(nullptr);
         FirmModes::TearDown();
     }
-    ui::Owned<TFmPrtDost> Open(int kind = kReceivedProtocolDoc) {
+    ui::Owned<TFmPrtDost> Open(int kind = kReceivedProtocolNed) {
         auto f = ui::MakeForm<TFmPrtDost>();
         f->DOCKIND = kind;
         f->SetTag(kind);
@@ -339,7 +338,7 @@ TEST_P(PurchaseProtocolWindow, AReturnedLineTakesTheDialogsPathAndTheBranch) {
         return true;
     };
     common::SetLineDialogFactories(factories);
-    auto f = Open(kReturnedProtocolDoc);
+    auto f = Open(kReturnedProtocolNed);
     Header(*f, "41", "15.03.2012", "11");
     f->BSkl.SetText("5");
     ASSERT_NE(f->Lines(), nullptr);

@@ -22,6 +22,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace purchases {
 namespace temporary_declaration_window_test {
@@ -30,9 +31,7 @@ class TemporaryDeclarationWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
         DocumentWindowModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
+        auto& s = testkit::UseWorkYear({});
         s.RateMask = "0.00000";
         s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2014, 12, 31);

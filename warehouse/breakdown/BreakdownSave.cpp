@@ -25,6 +25,7 @@
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/DocumentReopen.h"
 #include "warehouse/breakdown/BreakdownScanCodes.h"
 #include "warehouse/breakdown/TfmRazpad.h"
 #include "warehouse/posting/BreakdownRowViews.h"
@@ -36,8 +37,6 @@ namespace {
 
 namespace br = breakdown_rows;
 
-constexpr int kBreakdownReopenMessage = 2015;
-constexpr int kBreakdownMenuGroup = 705;
 constexpr const char* kBreakdownCounter = "Num_Razpad";
 constexpr const char* kBreakdownRegister = "MRazpad";
 
@@ -291,8 +290,7 @@ void TfmRazpad::SaveBtnClick() {
         }
         documents::AfterDocumentSaved(true, "", "", *date, Tag(), sar1, sar2, "");
         Close();
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kBreakdownReopenMessage, kBreakdownMenuGroup, Tag());
+        ReopenDocumentWindow(Tag());
     } catch (const std::exception& e) {
         SaveBtn.SetEnabled(true);
         Warn(e.what());

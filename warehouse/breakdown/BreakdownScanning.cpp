@@ -24,6 +24,7 @@
 #include "server/DataModuleSession.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "warehouse/DocumentReopen.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/breakdown/BreakdownScanCodes.h"
 #include "warehouse/breakdown/TfmRazpad.h"
@@ -44,7 +45,6 @@ constexpr const char* kNotSlittable =
 constexpr const char* kInvalidValue = "Невалидна стойност!";
 // A set's pieces are numbered 1-9, then "A" to "Z".
 constexpr int kMostReelsInSet = 35;
-constexpr int kReopenMessage = 2015;
 
 std::string ScanField(const std::vector<std::string>& fields, std::size_t i) {
     return i < fields.size() ? fields[i] : std::string();
@@ -772,8 +772,7 @@ void TfmRazpad::PrnBCBtnClick() {
         PrnBCBtn.SetEnabled(false);
         Warn("Не може да печатате повече от два сета/етикета!");
         Close();
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, 705, Tag());
+        ReopenDocumentWindow(Tag());
         return;
     }
     PrnBCBtn.SetEnabled(false);

@@ -39,6 +39,7 @@
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "warehouse/DocumentHeaderBlock.h"
+#include "warehouse/DocumentReopen.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/breakdown/BreakdownScanCodes.h"
 #include "warehouse/transfers/TransferRules.h"
@@ -48,7 +49,6 @@ namespace warehouse {
 namespace {
 
 constexpr int kBreakdownWarehouses = 1000, kBreakdownMols = 2000, kBreakdownMaterials = 3000;
-constexpr int kBreakdownReopenMessage = 2015;
 
 double BreakdownNumber(const std::string& text) {
     return core::ParseAmount(core::Trim(text));
@@ -395,8 +395,7 @@ void TfmRazpad::FormKeyDown(int& key) {
             return;
         }
         Close();
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kBreakdownReopenMessage, 705, Tag());
+        ReopenDocumentWindow(Tag());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/DocumentReopen.h"
 #include "warehouse/inventory/InventoryRecords.h"
 #include "warehouse/inventory/TfmInventar.h"
 #include "warehouse/posting/InventoryPosting.h"
@@ -30,8 +31,6 @@ namespace {
 
 namespace opis = inventory_rows;
 
-constexpr int kInventoryReopen = 2015;
-constexpr int kInventoryMenuGroup = 705;
 constexpr const char* kInventoryCounter = "MOpisCount";
 constexpr const char* kInventoryRegister = "MOpis";
 
@@ -153,8 +152,7 @@ void TfmInventar::BitBtn1Click() {
         Close();
         documents::AfterDocumentSaved(true, "", "", date.value_or(core::DateTime()), kInventoryNed,
                                       sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kInventoryReopen, kInventoryMenuGroup, kInventoryNed);
+        ReopenDocumentWindow(kInventoryNed);
     } catch (const std::exception& e) {
         BitBtn1.SetEnabled(true);
         ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});

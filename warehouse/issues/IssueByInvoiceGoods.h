@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace warehouse {
 

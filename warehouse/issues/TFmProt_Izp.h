@@ -4,14 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace warehouse {
 

@@ -29,6 +29,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
+#include "warehouse/DocumentReopen.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/packaging/TDunovartaBBC_Frm.h"
 #include "warehouse/posting/BarcodeLabelsRowViews.h"
@@ -40,7 +41,6 @@ namespace {
 
 namespace bl = barcode_label_rows;
 
-constexpr int kLabelsReopenMessage = 2015;
 constexpr int kProductionOrderTag = 99;
 constexpr const char* kSingleLabel = "Единичен етикет";
 constexpr const char* kFullSet = "Пълен сет";
@@ -576,8 +576,7 @@ void TPrnBarcode_Frm::SaveBtnClick() {
         session.Sar2 = sar2;
         Close();
         documents::AfterDocumentSaved(true, "", "", core::Date(), Tag(), sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kLabelsReopenMessage, 705, Tag());
+        ReopenDocumentWindow(Tag());
     } catch (const std::exception& e) {
         Warn(e.what());
     }

@@ -17,6 +17,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/DocumentReopen.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/posting/WarehouseReceiptRowViews.h"
 #include "warehouse/receipts/ReceiptLines.h"
@@ -30,10 +32,7 @@ namespace {
 
 namespace rr = receipt_rows;
 
-constexpr int kReceiptReopen = 2015;
-constexpr int kReceiptMenuGroup = 705;
-constexpr const char* kReceiptCounter = "MSkrCount";
-constexpr const char* kReceiptRegister = "MSkr";
+const NumberRegister kReceiptNumbers{"MSkr", "FBDATA", "MSkrCount"};
 
 rr::HeaderWriter ReceiptHeaderRow(const TZaprihForm& f) {
     rr::HeaderWriter h;
@@ -160,22 +159,8 @@ void TZaprihForm::BitBtn1Click() {
     auto& session = common::CurrentSession();
     try {
         // 3. The number: a typed one is checked again.
-        const std::string typed = StoredDocumentNumber(NumDoc.Text());
-        if (!typed.empty()) {
-            if (common::DocNumberExists(kReceiptRegister, typed, "FBDATA")) {
-                ui::ShowMessageDialog("Съществува документ с номер " + typed, ui::mtError, kCaption,
-                                      {ui::mbOK});
-                NumDoc.SetText("");
-                SetActiveControl(&NumDoc);
-                return;
-            }
-        } else {
-            const auto drawn =
-                common::DrawDocumentNumber(kReceiptCounter, kReceiptRegister, "", 0, false, "", "");
-            if (!drawn)
-                return;
-            NumDoc.SetText(*drawn);
-        }
+        if (!TakeDocumentNumber(*this, NumDoc, kReceiptNumbers))
+            return;
         // 4, 5. The rows.
         BitBtn1.SetEnabled(false);
         std::unique_ptr<data::MemTable> records;
@@ -201,8 +186,7 @@ void TZaprihForm::BitBtn1Click() {
         const int tag = Tag();
         documents::AfterDocumentSaved(true, "", "", date, tag, sar1, sar2, "");
         Close();
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReceiptReopen, kReceiptMenuGroup, tag);
+        ReopenDocumentWindow(tag);
     } catch (const std::exception& e) {
         BitBtn1.SetEnabled(true);
         ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});

@@ -316,15 +316,8 @@ void TZaprihForm::MaskEdit1Exit() {
 }
 
 void TZaprihForm::NumDocExit() {
-    const std::string number = StoredDocumentNumber(NumDoc.Text());
-    if (!number.empty() && common::DocNumberExists("MSkr", number, "FBDATA")) {
-        ui::ShowMessageDialog("Съществува документ с номер " + number, ui::mtError, kCaption,
-                              {ui::mbOK});
-        NumDoc.SetText("");
-        SetActiveControl(&NumDoc);
-        return;
-    }
-    SetActiveControl(&MaskEdit1);
+    if (NumberFree(*this, NumDoc, {"MSkr", "FBDATA", "MSkrCount"}))
+        SetActiveControl(&MaskEdit1);
 }
 
 void TZaprihForm::SpeedButton1Click() {

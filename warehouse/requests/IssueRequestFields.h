@@ -28,9 +28,6 @@ inline constexpr int kIssueTextKind = 3;
 inline constexpr int kIssueSemiProductKind = 4;
 // The longest code of a header field and of a typed number.
 inline constexpr int kIssueCodeLength = 20;
-// The message that opens the saved feature again, and its menu group.
-inline constexpr int kIssueReopenMessage = 2015;
-inline constexpr int kIssueMenuGroup = 705;
 
 // The kind chosen by a key while "Въвеждане" has the focus (Latin and Bulgarian layouts); -1
 // for another key. Semi-products only when they are offered.

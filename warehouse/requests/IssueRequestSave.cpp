@@ -17,6 +17,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/DocumentReopen.h"
 #include "warehouse/posting/IssueRequestRowViews.h"
 #include "warehouse/posting/IssueRequestTwoMeasuresRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
@@ -237,8 +238,7 @@ void IssueRequestForm::BitBtn1Click() {
         const core::DateTime date = *core::TryStrToDate(core::Trim(MaskEdit2.Text()));
         documents::RunAfterSaveStep(true, false, "", "", date, ned, sar1, sar2, "");
         Close();
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kIssueReopenMessage, kIssueMenuGroup, ned);
+        ReopenDocumentWindow(ned);
     } catch (const std::exception& e) {
         // A failing server call: the window keeps its header and lines.
         BitBtn1.SetEnabled(true);

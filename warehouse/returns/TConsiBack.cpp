@@ -24,6 +24,7 @@
 #include "platform/core/DotFormat.h"
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
+#include "platform/data/FieldReads.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
@@ -43,11 +44,6 @@ namespace rgw = returned_goods_rows;
 
 constexpr int kReopenMessage = 2015;
 constexpr const char* kReturnText = "Връщане на стока дадена на консигнация";
-
-std::string FieldText(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
-}
 
 } // namespace
 
@@ -197,15 +193,15 @@ void TConsiBack::edIDExit() {
     }
     auto& c = *card;
     const std::string suffix = common::CurrentSession().LanguageSuffix;
-    edNm.SetText(FieldText(c, ("text" + suffix).c_str()));
-    edCity.SetText(FieldText(c, "Sity"));
-    edAddr.SetText(FieldText(c, "Addr"));
-    edPhon.SetText(FieldText(c, "telefon"));
-    edBank.SetText(FieldText(c, "banka"));
-    edBankS.SetText(FieldText(c, "bankCode"));
-    edMOL.SetText(FieldText(c, "Molfakt"));
-    edDanN.SetText(FieldText(c, "DanN"));
-    edBULStat.SetText(FieldText(c, "BulStat"));
+    edNm.SetText(data::TextOrEmpty(c, ("text" + suffix).c_str()));
+    edCity.SetText(data::TextOrEmpty(c, "Sity"));
+    edAddr.SetText(data::TextOrEmpty(c, "Addr"));
+    edPhon.SetText(data::TextOrEmpty(c, "telefon"));
+    edBank.SetText(data::TextOrEmpty(c, "banka"));
+    edBankS.SetText(data::TextOrEmpty(c, "bankCode"));
+    edMOL.SetText(data::TextOrEmpty(c, "Molfakt"));
+    edDanN.SetText(data::TextOrEmpty(c, "DanN"));
+    edBULStat.SetText(data::TextOrEmpty(c, "BulStat"));
     acceptedClient_ = number;
     if (!haveLines)
         Prot_Fl = false;

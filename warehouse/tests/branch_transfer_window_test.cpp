@@ -14,6 +14,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "warehouse/posting/TransferRowViews.h"
 #include "warehouse/transfers/TPremDogZv_form.h"
 #include "warehouse/transfers/TPremFormRed.h"
@@ -29,11 +30,7 @@ class BranchTransferWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        auto& s = testkit::UseWorkYear({.FirstYear = 2024, .LastYear = 2024});
         s.Posting = {};
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('11', 'Единадесети'),"
              " ('19', 'Деветнадесети');"

@@ -28,6 +28,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/StockMovements.h"
+#include "testing/WorkYear.h"
 #include "warehouse/breakdown/BreakdownSave.h"
 #include "warehouse/breakdown/BreakdownScanCodes.h"
 #include "warehouse/breakdown/TfmRazpad.h"
@@ -107,12 +108,7 @@ protected:
     static constexpr const char* kProduct = "ABCDEFGHIJK";
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2025, 12, 31);
+        testkit::UseWorkYear({.Year = 2024, .LastYear = 2025, .CurrencyAmounts = false});
         // The window dates its documents today.
         driver_.Clock().Set(core::EncodeDateTime(2024, 10, 5, 12, 0, 0));
         Exec("INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('7', 'Иванов');"

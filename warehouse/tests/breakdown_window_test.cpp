@@ -22,7 +22,9 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/PostingMoves.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "warehouse/breakdown/BreakdownSave.h"
 #include "warehouse/breakdown/TfmRazpad.h"
 
@@ -33,12 +35,7 @@ class BreakdownWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2025, 12, 31);
+        testkit::UseWorkYear({.Year = 2024, .LastYear = 2025, .CurrencyAmounts = false});
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Цех');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, Smetka, Vari) VALUES ('100', 'Руло', '304', "
              "'10U'),"
@@ -116,13 +113,7 @@ protected:
         driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
     }
     std::vector<std::string> Postings(std::int64_t sar1) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::StoredPostings(*Server().OpenFirm(), sar1))
-            out.push_back(
-                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
-                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
-                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
-        return out;
+        return testkit::PostingMoves(testkit::StoredPostings(*Server().OpenFirm(), sar1));
     }
     std::int64_t LastSar1() {
         return Value("SELECT COALESCE(MAX(SAR1), 0) FROM DbSysD.SYS_VD_D WHERE NED IN (314, 315)")

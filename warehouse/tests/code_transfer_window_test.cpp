@@ -19,8 +19,10 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/PostingMoves.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
+#include "testing/WorkYear.h"
 #include "warehouse/transfers/CodeTransferSave.h"
 #include "warehouse/transfers/TPremCodeRow_Frm.h"
 #include "warehouse/transfers/TPremCode_form.h"
@@ -32,12 +34,7 @@ class CodeTransferWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        auto& s = testkit::UseWorkYear({.Year = 2024, .CurrencyAmounts = false});
         s.Nastr_1_703_789_1000 = ".";
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304, Vari304) VALUES"
@@ -258,12 +255,8 @@ TEST_P(CodeTransferWindow, TheSavePostsTheRowsAndOpensTheNextDocument) {
         Value("SELECT COALESCE(MAX(SAR1), 0) FROM DbSysD.SYS_VD_D WHERE NED = 304 AND NDoc = '42'")
             .AsLargeInt();
     ASSERT_GT(sar1, 0);
-    std::vector<std::string> postings;
-    for (const auto& p : testkit::StoredPostings(*Server().OpenFirm(), sar1))
-        postings.push_back(
-            "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) + " " +
-            core::FormatFloat("0.00", p.SumDt) + " x" + core::FormatFloat("0.###", p.KolDt) + "/" +
-            core::FormatFloat("0.###", p.KolKt));
+    const auto postings =
+        testkit::PostingMoves(testkit::StoredPostings(*Server().OpenFirm(), sar1));
     EXPECT_EQ(postings, (std::vector<std::string>{"Dt 302/1/XYZ.123 Kt 302/1/ABC.123 10.00 x4/5"}));
     EXPECT_EQ(Value("SELECT count(*) FROM DBKart.Mat WHERE Id = 'XYZ.123'").AsLargeInt(), 1);
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 705, 304}}));

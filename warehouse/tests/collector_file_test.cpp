@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/ClientSession.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/Form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/TestRegistry.h"
+#include "testing/WorkYear.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/inventory/InventoryImport.h"
 #include "warehouse/transfers/CollectorFile.h"
@@ -117,21 +120,11 @@ class CollectorFile : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2012;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
+        auto& s = testkit::UseWorkYear({.Year = 2012});
         s.FixedWarehouse.clear();
         s.UserFilter.clear();
-        dir_ = testing::TempDir() + "/collector_" + std::to_string(::getpid()) + "_" +
-               std::to_string(static_cast<int>(GetParam()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        common::SetRegSettingsStore(store_.get());
-        file_ = dir_ + "/scans.txt";
+        registry_.emplace("collector_", static_cast<int>(GetParam()));
+        file_ = registry_->Dir() + "/scans.txt";
         common::WriteRegSetting("ImportBarcodeFile", file_);
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Втори');"
              "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', 'бр.');"
@@ -154,8 +147,7 @@ protected:
     }
     void TearDown() override {
         TransferStock() = nullptr;
-        common::SetRegSettingsStore(nullptr);
-        std::filesystem::remove_all(dir_);
+        registry_.reset();
         FirmModes::TearDown();
     }
     void Write(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
@@ -196,8 +188,8 @@ protected:
         return s;
     }
 
-    std::string dir_, file_;
-    std::unique_ptr<core::SettingsStore> store_;
+    std::optional<testkit::TestRegistry> registry_;
+    std::string file_;
 };
 
 TEST_P(CollectorFile, QuantitiesAddUpAndTheCheckDigitIsDroppedOnce) {
@@ -209,14 +201,14 @@ TEST_P(CollectorFile, QuantitiesAddUpAndTheCheckDigitIsDroppedOnce) {
     driver_.OnModal("MessageForm", driver_.PressButton("Yes")); // save the rejected codes
     driver_.OnSaveFile([this](const ui::SaveFileRequest& r) {
         EXPECT_EQ(r.FileName, "InvalidCodes.txt");
-        return ui::SaveFileAnswer{dir_ + "/rejected.txt", 1};
+        return ui::SaveFileAnswer{registry_->Dir() + "/rejected.txt", 1};
     });
     driver_.Click(f->ZebexImp);
     EXPECT_EQ(Lines(*f), "X 8 2.00 16.00;123456 1 3.00 3.00;");
     EXPECT_EQ(TakenByDocument(*f->LimitTB, {"1", "X", 1}).Kol, 8);
     EXPECT_FALSE(std::filesystem::exists(file_));
     EXPECT_TRUE(std::filesystem::exists(file_ + ".imported"));
-    std::ifstream rejected(dir_ + "/rejected.txt");
+    std::ifstream rejected(registry_->Dir() + "/rejected.txt");
     std::string line;
     std::getline(rejected, line);
     EXPECT_EQ(line, "99;6\r");

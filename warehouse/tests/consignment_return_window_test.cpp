@@ -25,6 +25,7 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "warehouse/returns/TConsiBack.h"
 #include "warehouse/returns/TFmProtBack.h"
 
@@ -40,10 +41,7 @@ class ConsignmentReturnWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        testkit::UseWorkYear({.Year = 2024, .FirstYear = 2012, .Amount = "", .Quantity = ""});
         Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Sity) VALUES ('15', 'Алфа ООД', "
              "'Варна'), ('16', 'Бета ЕООД', 'Русе');"
              "INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES "

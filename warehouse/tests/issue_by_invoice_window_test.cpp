@@ -16,6 +16,7 @@
 #include "ledger/AccountLookups.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DocumentRecordSet.h"
+#include "platform/data/FieldReads.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "testing/AfterSaveAnswers.h"
@@ -25,6 +26,7 @@
 #include "testing/SalesInvoices9721.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
+#include "testing/WorkYear.h"
 #include "warehouse/issues/IssueByInvoiceGoods.h"
 #include "warehouse/issues/TFmProt_Izp.h"
 #include "warehouse/issues/TFmStoki_9723.h"
@@ -33,22 +35,13 @@
 namespace warehouse {
 namespace issue_by_invoice_window_test {
 
-std::string Text(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
-}
+using data::TextOrEmpty;
 
 class IssueByInvoiceWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
-        s.QuantityMask = "0.000";
-        s.AmountMask = "0.00";
-        s.PriceMask = "0.00";
+        testkit::UseWorkYear({.Year = 2024, .FirstYear = 2012, .CurrencyAmounts = false});
         Exec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД');"
              "INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('5', 'Пети');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304, Smetka304_Pr) VALUES "
@@ -159,18 +152,20 @@ TEST_P(IssueByInvoiceWindow, GoodsLinesFollowTheWarehouseAndGiveTheRecords) {
     auto& lines = *f->Lines();
     ASSERT_EQ(lines.RecordCount(), 2);
     lines.First();
-    EXPECT_EQ(Text(lines, "Wath"), "205");
-    EXPECT_EQ(Text(lines, "Sign"), "97231");
-    EXPECT_EQ(Text(lines, "Text"), "Болт");
+    EXPECT_EQ(TextOrEmpty(lines, "Wath"), "205");
+    EXPECT_EQ(TextOrEmpty(lines, "Sign"), "97231");
+    EXPECT_EQ(TextOrEmpty(lines, "Text"), "Болт");
     EXPECT_DOUBLE_EQ(lines.FieldByName("Suma").AsFloat(), 10); // 2 at the average price 5
-    EXPECT_EQ(Text(lines, "Smetka") + "/" + Text(lines, "An1") + "/" + Text(lines, "An2"),
+    EXPECT_EQ(TextOrEmpty(lines, "Smetka") + "/" + TextOrEmpty(lines, "An1") + "/" +
+                  TextOrEmpty(lines, "An2"),
               "304/5/100");
-    EXPECT_EQ(Text(lines, "Smetka_Pr") + "/" + Text(lines, "An1_Pr"), "702/5");
-    EXPECT_EQ(Text(lines, "Smetka_X") + "/" + Text(lines, "An1_X") + "/" + Text(lines, "An2_X") +
-                  "/" + Text(lines, "An3_X") + "/" + Text(lines, "An4_X"),
+    EXPECT_EQ(TextOrEmpty(lines, "Smetka_Pr") + "/" + TextOrEmpty(lines, "An1_Pr"), "702/5");
+    EXPECT_EQ(TextOrEmpty(lines, "Smetka_X") + "/" + TextOrEmpty(lines, "An1_X") + "/" +
+                  TextOrEmpty(lines, "An2_X") + "/" + TextOrEmpty(lines, "An3_X") + "/" +
+                  TextOrEmpty(lines, "An4_X"),
               "3043/15/1500/100/0");
-    EXPECT_EQ(Text(lines, "Smetka_Y") + "/" + Text(lines, "An5_Y"), "3042/0");
-    EXPECT_EQ(Text(lines, "AvFl"), "");
+    EXPECT_EQ(TextOrEmpty(lines, "Smetka_Y") + "/" + TextOrEmpty(lines, "An5_Y"), "3042/0");
+    EXPECT_EQ(TextOrEmpty(lines, "AvFl"), "");
     EXPECT_TRUE(lines.FieldByName("ProdCen").IsNull());
 
     std::unique_ptr<data::MemTable> records;
@@ -247,8 +242,8 @@ TEST_P(IssueByInvoiceWindow, TheIssueAgainstAnInvoiceTakesOffWhatItLeftToIssue) 
     // The invoice list offers the invoice of client 15.
     const auto invoices = PostedInvoices9721();
     ASSERT_EQ(invoices->RecordCount(), 1);
-    EXPECT_EQ(Text(*invoices, "NDoc"), "1500");
-    EXPECT_EQ(Text(*invoices, "NCust"), "15");
+    EXPECT_EQ(TextOrEmpty(*invoices, "NDoc"), "1500");
+    EXPECT_EQ(TextOrEmpty(*invoices, "NCust"), "15");
     EXPECT_DOUBLE_EQ(invoices->FieldByName("ObSum").AsFloat(), 60);
 
     auto f = Open();
@@ -282,7 +277,7 @@ TEST_P(IssueByInvoiceWindow, TheIssueAgainstAnInvoiceTakesOffWhatItLeftToIssue) 
         auto d = dialog();
         auto& goods = *d->Goods();
         ASSERT_EQ(goods.RecordCount(), 1);
-        EXPECT_EQ(Text(goods, "Stoka"), "100");
+        EXPECT_EQ(TextOrEmpty(goods, "Stoka"), "100");
         EXPECT_DOUBLE_EQ(goods.FieldByName("ProdKol").AsFloat(), 5);
         EXPECT_DOUBLE_EQ(goods.FieldByName("NalKol").AsFloat(), 10);
         EXPECT_DOUBLE_EQ(goods.FieldByName("Prodcen").AsFloat(), 10);
@@ -303,7 +298,7 @@ TEST_P(IssueByInvoiceWindow, TheIssueAgainstAnInvoiceTakesOffWhatItLeftToIssue) 
     auto& lines = *f->Lines();
     ASSERT_EQ(lines.RecordCount(), 1);
     lines.First();
-    EXPECT_EQ(Text(lines, "Wath"), "220");
+    EXPECT_EQ(TextOrEmpty(lines, "Wath"), "220");
     EXPECT_DOUBLE_EQ(lines.FieldByName("Kol1").AsFloat(), 5);
     EXPECT_DOUBLE_EQ(lines.FieldByName("Suma").AsFloat(), 25);
     EXPECT_DOUBLE_EQ(lines.FieldByName("ProdCen").AsFloat(), 10);

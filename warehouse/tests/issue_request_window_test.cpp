@@ -27,6 +27,7 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
+#include "testing/WorkYear.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/requests/IssueRequestExtraction.h"
 #include "warehouse/requests/IssueRequestSave.h"
@@ -41,12 +42,7 @@ class IssueRequestWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        auto& s = testkit::UseWorkYear({.Year = 2024});
         s.Posting = {};
         s.CurrentContract = "0";
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text, IdMol) VALUES ('1', 'Централен', '3');"

@@ -36,6 +36,7 @@
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
+#include "testing/WorkYear.h"
 #include "warehouse/packaging/TFillPack_Frm.h"
 #include "warehouse/packaging/TPacket_Frm.h"
 #include "warehouse/packaging/TScanPackMats_Frm.h"
@@ -49,12 +50,7 @@ class PackingWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        auto& s = testkit::UseWorkYear({.Year = 2024, .CurrencyAmounts = false});
         s.Nastr_1_703_788_788 = 5;
         s.FirmData["f_textalt"] = "Pelva Ltd";
         s.FirmData["faddr_textgb"] = "Sofia, 1 Vitosha blvd";

@@ -24,7 +24,9 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/PostingMoves.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "warehouse/receipts/ReceiptBatchCodes.h"
 #include "warehouse/receipts/ReceiptExtraction.h"
 #include "warehouse/receipts/ReceiptSave.h"
@@ -44,12 +46,7 @@ class ReceiptWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.###";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        auto& s = testkit::UseWorkYear({.Year = 2024, .FirstYear = 2012, .Quantity = "0.###"});
         s.Nastr_1_703_789_1000 = ".";
         s.Posting = {};
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
@@ -408,12 +405,8 @@ TEST_P(ReceiptWindow, ASavedReceiptPostsItsStockAndComesBackByExtraction) {
     const std::int64_t sar1 =
         Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 303 AND NDoc = '8'").AsLargeInt();
     ASSERT_NE(sar1, 0);
-    std::vector<std::string> postings;
-    for (const auto& p : testkit::StoredPostings(*Server().OpenFirm(), sar1))
-        postings.push_back(
-            "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) + " " +
-            core::FormatFloat("0.00", p.SumDt) + " x" + core::FormatFloat("0.###", p.KolDt) + "/" +
-            core::FormatFloat("0.###", p.KolKt));
+    const auto postings =
+        testkit::PostingMoves(testkit::StoredPostings(*Server().OpenFirm(), sar1));
     EXPECT_EQ(postings, (std::vector<std::string>{"Dt 304/1/100 Kt 401/15 20.00 x10/0"}));
     EXPECT_EQ(Value("SELECT ArhNo1 FROM DBSys.MSkr WHERE NoIsk = '8'").AsLargeInt(), sar1);
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 705, 303}}));

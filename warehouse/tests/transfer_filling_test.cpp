@@ -21,6 +21,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/ProductionOrders.h"
 #include "testing/StockMovements.h"
+#include "testing/WorkYear.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/transfers/TPremFormRed.h"
 #include "warehouse/transfers/TPrem_form.h"
@@ -32,12 +33,7 @@ class TransferFilling : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2012;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
+        auto& s = testkit::UseWorkYear({.Year = 2012});
         s.FixedWarehouse.clear();
         s.UserFilter.clear();
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Втори');"

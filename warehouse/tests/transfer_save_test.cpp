@@ -24,7 +24,9 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/PostingMoves.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/transfers/TPrem_form.h"
 #include "warehouse/transfers/TransferExtraction.h"
@@ -38,12 +40,7 @@ class TransferSave : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        auto& s = testkit::UseWorkYear({.Year = 2024});
         s.FixedWarehouse.clear();
         s.UserFilter.clear();
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Втори');"
@@ -277,12 +274,8 @@ TEST_P(TransferSave, ASavedTransferPostsPrintsAndExtractsIntoTheWindow) {
     }
     const std::int64_t sar1 = LastSar1();
     ASSERT_GT(sar1, 0);
-    std::vector<std::string> postings;
-    for (const auto& p : testkit::StoredPostings(*Server().OpenFirm(), sar1))
-        postings.push_back(
-            "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) + " " +
-            core::FormatFloat("0.00", p.SumDt) + " x" + core::FormatFloat("0.###", p.KolDt) + "/" +
-            core::FormatFloat("0.###", p.KolKt));
+    const auto postings =
+        testkit::PostingMoves(testkit::StoredPostings(*Server().OpenFirm(), sar1));
     EXPECT_EQ(postings, (std::vector<std::string>{"Dt 304/2/100 Kt 304/1/100 6.00 x3/3"}));
     EXPECT_EQ(Value("SELECT Sar1 FROM DBSys.Prem_Skl WHERE NoIsk = '17'").AsLargeInt(), sar1);
     EXPECT_EQ(printed_, (std::vector<std::string>{"301/" + std::to_string(sar1) + " 17"}));

@@ -19,6 +19,7 @@
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/WorkYear.h"
 #include "warehouse/DocumentLimits.h"
 #include "warehouse/transfers/TPremFormRed.h"
 #include "warehouse/transfers/TPrem_form.h"
@@ -30,11 +31,7 @@ class TransferWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        auto& s = testkit::UseWorkYear({.FirstYear = 2024, .LastYear = 2024});
         s.FixedWarehouse.clear();
         s.UserFilter.clear();
         s.CurrentBranch = 4;

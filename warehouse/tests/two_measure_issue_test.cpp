@@ -20,6 +20,7 @@
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "warehouse/requests/TIskaneFormRed_2M.h"
 #include "warehouse/requests/TIskaneForm_2M.h"
 #include "warehouse/transfers/TPremFormRed.h"
@@ -31,12 +32,7 @@ class TwoMeasureIssue : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.WorkYear = 2024;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        auto& s = testkit::UseWorkYear({.Year = 2024});
         s.Posting = {};
         s.CurrentContract = "0";
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"

@@ -17,6 +17,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/DocumentReopen.h"
 #include "warehouse/posting/TransferRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/transfers/TPremCode_form.h"
@@ -28,8 +29,6 @@ namespace {
 
 namespace tr = transfer_rows;
 
-constexpr int kCodeTransferReopenMessage = 2015;
-constexpr int kCodeTransferMenuGroup = 705;
 constexpr const char* kCodeTransferCounter = "MPreCodeCount";
 constexpr const char* kCodeTransferDrawnRegister = "MpreCode";
 // The positions (from 0) of the incoming path, the quantity, one the document lacks, the unit
@@ -143,8 +142,7 @@ void TPremCode_form::SaveBtnClick() {
         session.Sar2 = sar2;
         documents::AfterDocumentSaved(true, "", "", date, Tag(), sar1, sar2, "");
         Close();
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kCodeTransferReopenMessage, kCodeTransferMenuGroup, Tag());
+        ReopenDocumentWindow(Tag());
     } catch (const std::exception& e) {
         // A failing server call: the window keeps its header and rows.
         SaveBtn.SetEnabled(true);

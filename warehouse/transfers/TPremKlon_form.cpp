@@ -34,6 +34,7 @@
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/UserInput.h"
 #include "warehouse/DocumentHeaderBlock.h"
+#include "warehouse/DocumentReopen.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/transfers/TPremKlonFormRed.h"
 #include "warehouse/transfers/TransferRules.h"
@@ -41,9 +42,6 @@
 namespace warehouse {
 
 namespace {
-
-constexpr int kReopenMessage = 2015;
-constexpr int kMenuGroup = 705;
 
 std::string Trimmed(const ui::Edit& e) {
     return core::Trim(e.Text());
@@ -582,8 +580,7 @@ bool TPremKlon_form::BitBtn1Click() {
         const int ned = DocType();
         Close();
         documents::AfterDocumentSaved(true, "", "", date, ned, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, ned);
+        ReopenDocumentWindow(ned);
         return true;
     } catch (const std::exception& e) {
         // A failing server call: nothing was stored.

@@ -481,15 +481,8 @@ void TPrem_form::DataDocExit() {
 }
 
 void TPrem_form::NomDocExit() {
-    const std::string number = StoredDocumentNumber(NomDoc.Text());
-    if (!number.empty() && common::DocNumberExists("Prem_Skl", number, "FBDATA")) {
-        ui::ShowMessageDialog("Съществува документ с номер " + number, ui::mtError, kCaption,
-                              {ui::mbOK});
-        NomDoc.SetText("");
-        SetActiveControl(&NomDoc);
-        return;
-    }
-    SetActiveControl(&DataDoc);
+    if (NumberFree(*this, NomDoc, {"Prem_Skl", "FBDATA", "MPreCount"}))
+        SetActiveControl(&DataDoc);
 }
 
 void TPrem_form::SpeedButton1Click() {

@@ -23,6 +23,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
+#include "warehouse/DocumentReopen.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/posting/TransferRowViews.h"
 #include "warehouse/transfers/OpenTransfer.h"
@@ -335,8 +336,7 @@ bool TVnosPrem_Form::BitBtn1Click() {
         const core::DateTime date = *core::TryStrToDate(core::Trim(DataSch.Text()));
         Close();
         documents::AfterDocumentSaved(true, "", "", date, kDutyFreeTransferDoc, sar1, sar2, "");
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, 2015, 705, kDutyFreeTransferDoc);
+        ReopenDocumentWindow(kDutyFreeTransferDoc);
         return true;
     } catch (const std::exception& e) {
         // A failing server call: nothing was stored.

@@ -4,6 +4,7 @@
 #include "platform/core/DotFormat.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/FieldReads.h"
 
 namespace warehouse {
 
@@ -12,8 +13,7 @@ constexpr int kFreeTextKind = 4;
 }
 
 std::string LineText(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? std::string() : f->AsString();
+    return data::TextOrEmpty(ds, name);
 }
 
 std::string LineNumberText(data::DataSet& ds, const char* name) {
@@ -22,8 +22,7 @@ std::string LineNumberText(data::DataSet& ds, const char* name) {
 }
 
 double LineNumber(data::DataSet& ds, const char* name) {
-    const data::Field* f = ds.FindField(name);
-    return f == nullptr || f->IsNull() ? 0.0 : f->AsFloat();
+    return data::NumberOrZero(ds, name);
 }
 
 std::string LineFlagText(data::DataSet& ds, const char* name) {

@@ -18,6 +18,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "warehouse/DocumentReopen.h"
+#include "warehouse/HeaderDates.h"
 #include "warehouse/posting/TransferRowViews.h"
 #include "warehouse/posting/WarehouseBuilderRules.h"
 #include "warehouse/transfers/TPrem_form.h"
@@ -31,10 +33,7 @@ namespace {
 
 namespace tr = transfer_rows;
 
-constexpr int kReopenMessage = 2015;
-constexpr int kMenuGroup = 705;
-constexpr const char* kCounter = "MPreCount";
-constexpr const char* kRegister = "Prem_Skl";
+const NumberRegister kTransferNumbers{"Prem_Skl", "FBDATA", "MPreCount"};
 // The positions (from 0) of account, levels, quantity, two unused and the name.
 constexpr const char* kStockPositions = "6,7,8,9,10,11,4,999,999,1";
 
@@ -163,22 +162,8 @@ void TPrem_form::BitBtn1Click() {
     auto& session = common::CurrentSession();
     try {
         // 4. The number: a typed one is checked in the register as it would be stored there.
-        const std::string typed = StoredDocumentNumber(NomDoc.Text());
-        if (!typed.empty()) {
-            if (common::DocNumberExists(kRegister, typed, "FBDATA")) {
-                ui::ShowMessageDialog("Съществува документ с номер " + typed, ui::mtError, kCaption,
-                                      {ui::mbOK});
-                NomDoc.SetText("");
-                SetActiveControl(&NomDoc);
-                return;
-            }
-        } else {
-            const auto drawn =
-                common::DrawDocumentNumber(kCounter, kRegister, "", 0, false, "", "");
-            if (!drawn)
-                return;
-            NomDoc.SetText(*drawn);
-        }
+        if (!TakeDocumentNumber(*this, NomDoc, kTransferNumbers))
+            return;
         // 5, 6. The rows.
         BitBtn1.SetEnabled(false);
         std::unique_ptr<data::MemTable> records;
@@ -223,8 +208,7 @@ void TPrem_form::BitBtn1Click() {
             return;
         }
         Close();
-        if (ui::Form* main = ui::App().MainForm())
-            ui::App().PostMessage(*main, kReopenMessage, kMenuGroup, Tag());
+        ReopenDocumentWindow(Tag());
     } catch (const std::exception& e) {
         // A failing server call: the window keeps its header and lines.
         BitBtn1.SetEnabled(true);

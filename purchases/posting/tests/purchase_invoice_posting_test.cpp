@@ -17,6 +17,7 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
+#include "testing/ScreenDocument.h"
 
 namespace purchases {
 namespace purchase_invoice_posting_test {
@@ -24,10 +25,7 @@ namespace purchase_invoice_posting_test {
 namespace ir = invoice_rows;
 
 // Invoice F-9 of supplier 20 of 15.03.2012 on 401/20/F-9, header 100.00 / 20.00 / 120.00.
-struct Invoice {
-    ir::HeaderWriter header;
-    std::vector<testkit::ScreenRow> rows;
-
+struct Invoice : testkit::ScreenDocument<ir::HeaderWriter, Invoice> {
     Invoice() {
         header.SetSchDate("15.03.2012").SetNDoc("F-9").SetDocDate("15.03.2012");
         header.SetRate(1).SetVidDoc("1").SetNDost("20").SetSum(100).SetDDS(20).SetSumDDS(120);
@@ -45,15 +43,6 @@ struct Invoice {
         v.SetSchDate("15.03.2012").SetVidDoc("1").SetKind("2").SetBase(100).SetVAT(20);
         v.SetTotal(120).SetVatAccount("4531").SetSelfAssessedText("0");
         return v;
-    }
-    Invoice& Add(const data::RowWriter& row) {
-        rows.push_back({static_cast<std::int64_t>(rows.size()) + 2, row.TipRec(), row.Sud()});
-        return *this;
-    }
-    std::vector<testkit::ScreenRow> Screen() const {
-        std::vector<testkit::ScreenRow> out = {{1, header.TipRec(), header.Sud()}};
-        out.insert(out.end(), rows.begin(), rows.end());
-        return out;
     }
 };
 

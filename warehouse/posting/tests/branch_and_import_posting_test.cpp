@@ -11,11 +11,11 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/posting/BranchTransferPosting.h"
 #include "warehouse/posting/DutyFreeTransferPosting.h"
 #include "warehouse/posting/TransferRowViews.h"
+#include "warehouse/posting/tests/WarehousePostingTest.h"
 
 namespace warehouse {
 namespace branch_and_import_posting_test {
@@ -57,27 +57,14 @@ std::vector<testkit::ScreenRow> ImportRows(const std::string& number, bool red) 
     return {{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}, {3, t.TipRec(), t.Sud()}};
 }
 
-class BranchAndImportPosting : public testkit::BothModes {
+class BranchAndImportPosting : public WarehousePostingTest {
 protected:
     bool Save(int ned, const std::vector<testkit::ScreenRow>& rows, std::int64_t& sar1,
               std::string* why = nullptr) {
         sar2_ = 0;
-        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(rows), sar1,
-                                         sar2_, why);
+        return SaveRows(ned, rows, sar1, sar2_, why);
     }
     std::int64_t sar2_ = 0; // of the last save
-    std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
-    // "Dt path Kt path amount xDt/xKt", in order.
-    std::vector<std::string> Postings(std::int64_t sar1) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::StoredPostings(*Firm(), sar1))
-            out.push_back(
-                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
-                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
-                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
-        return out;
-    }
-    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
     std::int64_t Stored() {
         return Count("SELECT (SELECT count(*) FROM DbSysD.SYS_VD_D) + (SELECT count(*) FROM "
                      "DbSysD.SYS_VS_D) + (SELECT count(*) FROM DBSys.MPreKlon) + (SELECT "

@@ -11,10 +11,11 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
+#include "testing/ScreenDocument.h"
 #include "warehouse/posting/BreakdownPosting.h"
 #include "warehouse/posting/BreakdownRowViews.h"
+#include "warehouse/posting/tests/WarehousePostingTest.h"
 
 namespace warehouse {
 namespace breakdown_posting_test {
@@ -22,10 +23,7 @@ namespace breakdown_posting_test {
 namespace br = breakdown_rows;
 
 // Breakdown 5 of 15.03.2024: item 100, 10 pieces worth 50.00 from 304/1/100, into warehouse 2.
-struct Breakdown {
-    br::HeaderWriter header;
-    std::vector<testkit::ScreenRow> rows;
-
+struct Breakdown : testkit::ScreenDocument<br::HeaderWriter, Breakdown> {
     explicit Breakdown(const std::string& date = "15.03.2024") {
         header.SetSchData(date).SetNDoc("5").SetDocData(date);
         header.SetFromSkl("1").SetToSkl("2").SetFromMat("100").SetFromMatName("Руло");
@@ -43,36 +41,15 @@ struct Breakdown {
         c.SetMSI("0");
         return Add(c);
     }
-    Breakdown& Add(const data::RowWriter& row) {
-        rows.push_back({static_cast<std::int64_t>(rows.size()) + 2, row.TipRec(), row.Sud()});
-        return *this;
-    }
-    std::vector<testkit::ScreenRow> Screen() const {
-        std::vector<testkit::ScreenRow> out = {{1, header.TipRec(), header.Sud()}};
-        out.insert(out.end(), rows.begin(), rows.end());
-        return out;
-    }
+    using ScreenDocument::Add;
 };
 
-class BreakdownPosting : public testkit::BothModes {
+class BreakdownPosting : public WarehousePostingTest {
 protected:
     bool Save(const Breakdown& b, std::int64_t& sar1, std::int64_t& sar2,
               std::string* why = nullptr, int ned = kRecipeBreakdownNed) {
-        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(b.Screen()),
-                                         sar1, sar2, why);
+        return SaveRows(ned, b.Screen(), sar1, sar2, why);
     }
-    std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
-    std::vector<std::string> Postings(std::int64_t sar1) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::StoredPostings(*Firm(), sar1))
-            out.push_back(
-                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
-                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
-                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
-        return out;
-    }
-    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
-    double Number(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsFloat(); }
     std::int64_t Stored() {
         return Count("SELECT (SELECT count(*) FROM DbSysD.SYS_VD_D) + (SELECT count(*) FROM "
                      "DbSysD.SYS_VS_D) + (SELECT count(*) FROM DBSys.MRazpad)");

@@ -12,10 +12,10 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/posting/CodeTransferPosting.h"
 #include "warehouse/posting/TransferRowViews.h"
+#include "warehouse/posting/tests/WarehousePostingTest.h"
 
 namespace warehouse {
 namespace code_transfer_posting_test {
@@ -36,7 +36,7 @@ tr::CodeToCodeWriter Row(std::int64_t kind = tr::kCodeToCode) {
     return r;
 }
 
-class CodeTransferPosting : public testkit::BothModes {
+class CodeTransferPosting : public WarehousePostingTest {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec("INSERT INTO DBKart.Mat (Id, Text_Text, Gr) VALUES ('XYZ', 'Лист', 'Г1'), "
@@ -47,22 +47,8 @@ protected:
         std::vector<testkit::ScreenRow> screen;
         for (const auto& r : rows)
             screen.push_back({static_cast<std::int64_t>(screen.size()) + 1, r.TipRec(), r.Sud()});
-        return testkit::SaveThroughSobra(Ws().Proxy(), kCodeTransferNed,
-                                         testkit::DocumentStream(screen), sar1, sar2, why);
+        return SaveRows(kCodeTransferNed, screen, sar1, sar2, why);
     }
-    std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
-    std::vector<std::string> Postings(std::int64_t sar1) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::StoredPostings(*Firm(), sar1))
-            out.push_back(
-                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
-                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
-                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
-        return out;
-    }
-    std::string Text(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsString(); }
-    double Number(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsFloat(); }
-    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
     std::int64_t Stored() {
         return Count("SELECT (SELECT count(*) FROM DbSysD.SYS_VD_D) + (SELECT count(*) FROM "
                      "DbSysD.SYS_VS_D) + (SELECT count(*) FROM DBSys.Prem_Code) + (SELECT "

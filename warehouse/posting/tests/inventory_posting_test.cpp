@@ -11,10 +11,11 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
+#include "testing/ScreenDocument.h"
 #include "warehouse/posting/InventoryPosting.h"
 #include "warehouse/posting/InventoryRowViews.h"
+#include "warehouse/posting/tests/WarehousePostingTest.h"
 
 namespace warehouse {
 namespace inventory_posting_test {
@@ -22,10 +23,7 @@ namespace inventory_posting_test {
 namespace ir = inventory_rows;
 
 // Inventory 7 of 20.03.2012 in warehouse 1, inventory account 609, then its rows.
-struct Inventory {
-    ir::HeaderWriter header;
-    std::vector<testkit::ScreenRow> rows;
-
+struct Inventory : testkit::ScreenDocument<ir::HeaderWriter, Inventory> {
     Inventory() {
         header.SetDataSch("20.03.2012").SetNomDoc("7").SetDataDoc("20.03.2012");
         header.SetSkl("1").SetSklName("Централен").SetMatOrStok("1").SetCanExtract("True");
@@ -43,37 +41,14 @@ struct Inventory {
         l.SetIsPrice2("False").SetCashStat("False").SetMinusRow(minus ? "True" : "False");
         return l;
     }
-    Inventory& Add(const data::RowWriter& row) {
-        rows.push_back({static_cast<std::int64_t>(rows.size()) + 2, row.TipRec(), row.Sud()});
-        return *this;
-    }
-    std::vector<testkit::ScreenRow> Screen() const {
-        std::vector<testkit::ScreenRow> out = {{1, header.TipRec(), header.Sud()}};
-        out.insert(out.end(), rows.begin(), rows.end());
-        return out;
-    }
 };
 
-class InventoryPosting : public testkit::BothModes {
+class InventoryPosting : public WarehousePostingTest {
 protected:
     bool Save(const Inventory& inv, std::int64_t& sar1, std::string* why = nullptr) {
         std::int64_t sar2 = 0;
-        return testkit::SaveThroughSobra(Ws().Proxy(), kInventoryNed,
-                                         testkit::DocumentStream(inv.Screen()), sar1, sar2, why);
+        return SaveRows(kInventoryNed, inv.Screen(), sar1, sar2, why);
     }
-    std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
-    // "Dt path Kt path amount xDt/xKt", in order.
-    std::vector<std::string> Postings(std::int64_t sar1) {
-        std::vector<std::string> out;
-        auto db = Firm();
-        for (const auto& p : testkit::StoredPostings(*db, sar1))
-            out.push_back(
-                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
-                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
-                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
-        return out;
-    }
-    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
 };
 
 TEST_P(InventoryPosting, AShortageAndASurplusPostBetweenStockAndInventoryAccount) {

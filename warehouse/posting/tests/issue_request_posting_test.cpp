@@ -11,11 +11,11 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/posting/IssueRequestPosting.h"
 #include "warehouse/posting/IssueRequestRowViews.h"
 #include "warehouse/posting/IssueRequestTwoMeasuresRowViews.h"
+#include "warehouse/posting/tests/WarehousePostingTest.h"
 
 namespace warehouse {
 namespace issue_request_posting_test {
@@ -47,20 +47,16 @@ std::vector<testkit::ScreenRow> Rows(const std::vector<const data::RowWriter*>& 
     return out;
 }
 
-class IssueRequestPosting : public testkit::BothModes {
+class IssueRequestPosting : public WarehousePostingTest {
 protected:
     bool Save(int ned, const std::vector<testkit::ScreenRow>& rows, std::int64_t& sar1,
               std::string* why = nullptr) {
         std::int64_t sar2 = 0;
-        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(rows), sar1,
-                                         sar2, why);
+        return SaveRows(ned, rows, sar1, sar2, why);
     }
-    std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
     std::vector<std::string> Postings(std::int64_t sar1) {
         return testkit::PostingLines(testkit::StoredPostings(*Firm(), sar1), true);
     }
-    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
-    double Number(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsFloat(); }
     std::int64_t Stored() {
         return Count("SELECT (SELECT count(*) FROM DbSysD.SYS_VD_D) + (SELECT count(*) FROM "
                      "DbSysD.SYS_VS_D) + (SELECT count(*) FROM DBSys.MIsk)");

@@ -11,10 +11,11 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
+#include "testing/ScreenDocument.h"
 #include "warehouse/posting/PackingListPosting.h"
 #include "warehouse/posting/PackingListRowViews.h"
+#include "warehouse/posting/tests/WarehousePostingTest.h"
 
 namespace warehouse {
 namespace packing_list_posting_test {
@@ -22,10 +23,7 @@ namespace packing_list_posting_test {
 namespace pl = packing_list_rows;
 
 // Packing list P-1 of 05.10.2024 for customer 55, order 40.
-struct PackingList {
-    pl::HeaderWriter header;
-    std::vector<testkit::ScreenRow> rows;
-
+struct PackingList : testkit::ScreenDocument<pl::HeaderWriter, PackingList> {
     explicit PackingList(const std::string& number = "P-1") {
         header.SetSchDate("05.10.2024").SetZero2("0").SetZero3("0").SetEndoc(number);
         header.SetDocDate("05.10.2024").SetDFCust("55").SetZNum("40").SetUserNo("1");
@@ -44,35 +42,14 @@ struct PackingList {
         m.SetSmetka("302").SetSklad("11").SetMatID(code).SetNeedKol(kol).SetNeedSuma(suma);
         return Add(m);
     }
-    PackingList& Add(const data::RowWriter& row) {
-        rows.push_back({static_cast<std::int64_t>(rows.size()) + 2, row.TipRec(), row.Sud()});
-        return *this;
-    }
-    std::vector<testkit::ScreenRow> Screen() const {
-        std::vector<testkit::ScreenRow> out = {{1, header.TipRec(), header.Sud()}};
-        out.insert(out.end(), rows.begin(), rows.end());
-        return out;
-    }
 };
 
-class PackingListPosting : public testkit::BothModes {
+class PackingListPosting : public WarehousePostingTest {
 protected:
     bool Save(const PackingList& p, std::int64_t& sar1, std::int64_t& sar2,
               std::string* why = nullptr) {
-        return testkit::SaveThroughSobra(Ws().Proxy(), kPackingListNed,
-                                         testkit::DocumentStream(p.Screen()), sar1, sar2, why);
+        return SaveRows(kPackingListNed, p.Screen(), sar1, sar2, why);
     }
-    std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
-    std::vector<std::string> Postings(std::int64_t sar1) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::StoredPostings(*Firm(), sar1))
-            out.push_back(
-                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
-                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
-                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
-        return out;
-    }
-    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
 };
 
 TEST_P(PackingListPosting, ThePackagingGoesOntoTheReelsAndTheListIsRegistered) {

@@ -11,11 +11,12 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/BothModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/SavedDocuments.h"
+#include "testing/ScreenDocument.h"
 #include "warehouse/posting/WarehouseReceiptPosting.h"
 #include "warehouse/posting/WarehouseReceiptRowViews.h"
+#include "warehouse/posting/tests/WarehousePostingTest.h"
 
 namespace warehouse {
 namespace receipt_posting_test {
@@ -23,10 +24,7 @@ namespace receipt_posting_test {
 namespace rr = receipt_rows;
 
 // Receipt 12 of 15.03.2024 into warehouse 1: the header, then its rows.
-struct Receipt {
-    rr::HeaderWriter header;
-    std::vector<testkit::ScreenRow> rows;
-
+struct Receipt : testkit::ScreenDocument<rr::HeaderWriter, Receipt> {
     Receipt() {
         header.SetDataSch("15.03.2024").SetDataDoc("15.03.2024").SetNumDoc("12");
         header.SetKodPri("5").SetSkl("1").SetMol("7");
@@ -40,25 +38,14 @@ struct Receipt {
         l.SetSmetka60("401").SetAN1_60("15");
         return l;
     }
-    Receipt& Add(const data::RowWriter& row) {
-        rows.push_back({static_cast<std::int64_t>(rows.size()) + 2, row.TipRec(), row.Sud()});
-        return *this;
-    }
-    std::vector<testkit::ScreenRow> Screen() const {
-        std::vector<testkit::ScreenRow> out = {{1, header.TipRec(), header.Sud()}};
-        out.insert(out.end(), rows.begin(), rows.end());
-        return out;
-    }
 };
 
-class ReceiptPosting : public testkit::BothModes {
+class ReceiptPosting : public WarehousePostingTest {
 protected:
     bool Save(const Receipt& r, std::int64_t& sar1, std::int64_t& sar2, int ned = kReceiptNed,
               std::string* why = nullptr) {
-        return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(r.Screen()),
-                                         sar1, sar2, why);
+        return SaveRows(ned, r.Screen(), sar1, sar2, why);
     }
-    std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
     // "Dt path Kt path amount xDt/xKt unit", in order.
     std::vector<std::string> Postings(std::int64_t sar1) {
         std::vector<std::string> out;
@@ -82,7 +69,6 @@ protected:
         }
         return out;
     }
-    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
     void Setting(int d, const std::string& value) {
         testkit::SetFirmSetting(Server(), 4, 704, 705, d, value);
     }

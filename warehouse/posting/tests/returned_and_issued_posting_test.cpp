@@ -10,13 +10,13 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/BothModes.h"
 #include "testing/SalesInvoices9721.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/posting/IssueByInvoicePosting.h"
 #include "warehouse/posting/IssueByInvoiceRowViews.h"
 #include "warehouse/posting/ReturnedGoodsPosting.h"
 #include "warehouse/posting/ReturnedGoodsRowViews.h"
+#include "warehouse/posting/tests/WarehousePostingTest.h"
 
 namespace warehouse {
 namespace returned_and_issued_posting_test {
@@ -50,18 +50,16 @@ rg::LineWriter ConsignedLine(int kind) {
     return rg::LineWriter(rg::LineRow(kind, 0, l.Values()));
 }
 
-class ReturnedAndIssuedPosting : public testkit::BothModes {
+class ReturnedAndIssuedPosting : public WarehousePostingTest {
 protected:
     bool Save(int ned, const Document& d, std::int64_t& sar1, std::string* why = nullptr,
               std::int64_t* stored2 = nullptr) {
         std::int64_t sar2 = 0;
-        const bool saved = testkit::SaveThroughSobra(
-            Ws().Proxy(), ned, testkit::DocumentStream(d.rows), sar1, sar2, why);
+        const bool saved = SaveRows(ned, d.rows, sar1, sar2, why);
         if (stored2)
             *stored2 = sar2;
         return saved;
     }
-    std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
     std::vector<std::string> Postings(std::int64_t sar1) {
         return testkit::PostingLines(testkit::StoredPostings(*Firm(), sar1), true);
     }

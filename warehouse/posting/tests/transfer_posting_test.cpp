@@ -12,11 +12,11 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/BothModes.h"
 #include "testing/CustomerOrders.h"
 #include "testing/SavedDocuments.h"
 #include "warehouse/posting/TransferPosting.h"
 #include "warehouse/posting/TransferRowViews.h"
+#include "warehouse/posting/tests/WarehousePostingTest.h"
 
 namespace warehouse {
 namespace transfer_posting_test {
@@ -51,7 +51,7 @@ struct Transfer {
     }
 };
 
-class TransferPosting : public testkit::BothModes {
+class TransferPosting : public WarehousePostingTest {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec("INSERT INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
@@ -59,22 +59,8 @@ protected:
     }
     bool Save(const Transfer& t, std::int64_t& sar1, std::int64_t& sar2,
               std::string* why = nullptr) {
-        return testkit::SaveThroughSobra(Ws().Proxy(), kTransferNed,
-                                         testkit::DocumentStream(t.Screen()), sar1, sar2, why);
+        return SaveRows(kTransferNed, t.Screen(), sar1, sar2, why);
     }
-    std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
-    // "Dt path Kt path amount xDt/xKt", in order; red lines marked.
-    std::vector<std::string> Postings(std::int64_t sar1) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::StoredPostings(*Firm(), sar1))
-            out.push_back(
-                "Dt " + testkit::AccountPath(p.Debit) + " Kt " + testkit::AccountPath(p.Credit) +
-                " " + core::FormatFloat("0.00", p.SumDt) + " x" +
-                core::FormatFloat("0.###", p.KolDt) + "/" + core::FormatFloat("0.###", p.KolKt));
-        return out;
-    }
-    double Number(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsFloat(); }
-    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
     std::int64_t Stored() {
         return Count("SELECT (SELECT count(*) FROM DbSysD.SYS_VD_D) + (SELECT count(*) FROM "
                      "DbSysD.SYS_VS_D) + (SELECT count(*) FROM DbSysD.S_AMS_D) + (SELECT "
