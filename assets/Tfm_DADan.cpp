@@ -68,6 +68,12 @@ std::string Amount(double v) {
 Tfm_DADan::Tfm_DADan(ui::Component* owner) : ui::Form(owner, "fm_DADan") {
     SetCaption("Данъчни данни на ДА");
     SetKeyPreview(true);
+    PlaceControls();
+    BindEvents();
+}
+
+// The asset's number, group and date; the asset's, the tax and the accounting data; the buttons.
+void Tfm_DADan::PlaceControls() {
     btnCalendar.SetCaption("...");
     cbAutoData.SetCaption("AutoData");
     btnPrev.SetCaption("<<");
@@ -125,7 +131,55 @@ Tfm_DADan::Tfm_DADan(ui::Component* owner) : ui::Form(owner, "fm_DADan") {
     btnExit.SetCancel(true);
     rows.PlaceButtons({&btnSave, &btnDelete, &btnExit}, row);
     SetBounds(0, 0, rows.Width(), rows.Height());
+}
 
+// The asset's card chosen from the list (F10 or a double click on the number).
+void Tfm_DADan::PickAsset() {
+    const std::string chosen =
+        PickFromRows({"SELECT INV_N, Ime, Fabr_N FROM DBKart.DA_Main ORDER BY INV_N",
+                      {},
+                      "INV_N",
+                      "Ime,Fabr_N",
+                      "773 - Картотека ДА",
+                      "",
+                      320,
+                      350,
+                      4,
+                      901,
+                      773},
+                     edInv.Text());
+    if (!chosen.empty()) {
+        edInv.SetText(chosen);
+        ChooseAsset();
+    }
+}
+
+// The tax group of the year chosen from the list, once an asset is given.
+void Tfm_DADan::PickGroup() {
+    if (core::Trim(edInv.Text()).empty())
+        return;
+    const std::string chosen =
+        PickFromRows({"SELECT Grupa, Ime, Procent FROM DBKart.DA_DanGrupi WHERE Godina = :y "
+                      "ORDER BY Grupa",
+                      {{"y", data::Value(common::CurrentSession().WorkYear)}},
+                      "Grupa",
+                      "Ime,Procent",
+                      "",
+                      "№@Наименовние@Процент",
+                      500,
+                      350,
+                      1,
+                      711,
+                      737},
+                     edGrupa.Text());
+    if (chosen.empty())
+        return;
+    edGrupa.SetText(chosen);
+    if (RefreshGroup())
+        SelectNext(true);
+}
+
+void Tfm_DADan::BindEvents() {
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (key == U'\r') {
@@ -145,60 +199,18 @@ Tfm_DADan::Tfm_DADan(ui::Component* owner) : ui::Form(owner, "fm_DADan") {
         if (!core::Trim(edInv.Text()).empty() && IsChanged && !ChooseAsset())
             edInv.SetFocus();
     };
-    const auto pickAsset = [this] {
-        const std::string chosen =
-            PickFromRows({"SELECT INV_N, Ime, Fabr_N FROM DBKart.DA_Main ORDER BY INV_N",
-                          {},
-                          "INV_N",
-                          "Ime,Fabr_N",
-                          "773 - Картотека ДА",
-                          "",
-                          320,
-                          350,
-                          4,
-                          901,
-                          773},
-                         edInv.Text());
-        if (!chosen.empty()) {
-            edInv.SetText(chosen);
-            ChooseAsset();
-        }
-    };
-    edInv.OnDblClick = [pickAsset](ui::Component&) { pickAsset(); };
-    edInv.OnKeyUp = [pickAsset](ui::Component&, int& key, ui::ShiftState) {
+    edInv.OnDblClick = [this](ui::Component&) { PickAsset(); };
+    edInv.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
         if (key == ui::VK_F10) {
             key = 0;
-            pickAsset();
+            PickAsset();
         }
     };
-    const auto pickGroup = [this] {
-        if (core::Trim(edInv.Text()).empty())
-            return;
-        const std::string chosen =
-            PickFromRows({"SELECT Grupa, Ime, Procent FROM DBKart.DA_DanGrupi WHERE Godina = :y "
-                          "ORDER BY Grupa",
-                          {{"y", data::Value(common::CurrentSession().WorkYear)}},
-                          "Grupa",
-                          "Ime,Procent",
-                          "",
-                          "№@Наименовние@Процент",
-                          500,
-                          350,
-                          1,
-                          711,
-                          737},
-                         edGrupa.Text());
-        if (chosen.empty())
-            return;
-        edGrupa.SetText(chosen);
-        if (RefreshGroup())
-            SelectNext(true);
-    };
-    edGrupa.OnDblClick = [pickGroup](ui::Component&) { pickGroup(); };
-    edGrupa.OnKeyUp = [pickGroup](ui::Component&, int& key, ui::ShiftState) {
+    edGrupa.OnDblClick = [this](ui::Component&) { PickGroup(); };
+    edGrupa.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
         if (key == ui::VK_F10) {
             key = 0;
-            pickGroup();
+            PickGroup();
         }
     };
     edGrupa.OnExit = [this](ui::Component&) {

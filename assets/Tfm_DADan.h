@@ -88,6 +88,10 @@ public:
     bool edRealDateExit();
 
 private:
+    void PlaceControls();
+    void BindEvents();
+    void PickAsset();
+    void PickGroup();
     void ClearTaxFields();
     std::vector<std::string> inService_;
 };

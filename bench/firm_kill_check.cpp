@@ -274,51 +274,43 @@ std::string Where(const std::string& row, const std::string& number, std::int64_
               : "no document has them");
 }
 
-// Checks the firm in firmDir, opened read-only with its aliases attached, against itself and the
-// acknowledged saves.
-Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
-    data::DatabaseOptions ro;
-    ro.ReadOnly = true;
-    ro.Create = false;
-    data::Session firm(firmDir, ro);
-    auto& db = firm.Db();
-    data::Transaction snapshot(db);
-    Findings f;
+// Checks one firm's store, opened read-only in one snapshot, against itself and the acknowledged
+// saves; each step adds what it finds.
+class FirmChecker {
+public:
+    explicit FirmChecker(data::Database& db) : db(db) {}
 
-    std::vector<Doc> docs;
-    std::map<DocKey, std::size_t> byKey;
-    std::map<Pair, std::vector<std::size_t>> byPair;
-    const ledger::DocumentArray arrays[] = {ledger::DocumentArray::Daily,
-                                            ledger::DocumentArray::Archive};
-    for (const auto array : arrays) {
-        const int a = static_cast<int>(array);
-        auto st = db.Prepare("SELECT Godina, Mesec, NED, SAR1, SAR2, NDoc FROM " +
-                             ledger::ArrayTable(array, "SYS_VD"));
-        while (st.Step()) {
-            Doc d;
-            d.Ned = static_cast<int>(st.ColumnInt(2));
-            d.Sar1 = st.ColumnInt(3);
-            d.Sar2 = st.ColumnInt(4);
-            d.NDoc = st.ColumnText(5);
-            const DocKey key{a,
-                             static_cast<int>(st.ColumnInt(0)),
-                             static_cast<int>(st.ColumnInt(1)),
-                             d.Ned,
-                             d.Sar1,
-                             d.Sar2};
-            if (!byKey.emplace(key, docs.size()).second) {
-                f.Add(OfKind("document stored twice", d.Ned));
-                continue;
+    void ReadDocuments() {
+        for (const auto array : arrays) {
+            const int a = static_cast<int>(array);
+            auto st = db.Prepare("SELECT Godina, Mesec, NED, SAR1, SAR2, NDoc FROM " +
+                                 ledger::ArrayTable(array, "SYS_VD"));
+            while (st.Step()) {
+                Doc d;
+                d.Ned = static_cast<int>(st.ColumnInt(2));
+                d.Sar1 = st.ColumnInt(3);
+                d.Sar2 = st.ColumnInt(4);
+                d.NDoc = st.ColumnText(5);
+                const DocKey key{a,
+                                 static_cast<int>(st.ColumnInt(0)),
+                                 static_cast<int>(st.ColumnInt(1)),
+                                 d.Ned,
+                                 d.Sar1,
+                                 d.Sar2};
+                if (!byKey.emplace(key, docs.size()).second) {
+                    f.Add(OfKind("document stored twice", d.Ned));
+                    continue;
+                }
+                byPair[{d.Sar1, d.Sar2}].push_back(docs.size());
+                docs.push_back(std::move(d));
             }
-            byPair[{d.Sar1, d.Sar2}].push_back(docs.size());
-            docs.push_back(std::move(d));
         }
+        f.Documents = static_cast<long>(docs.size());
     }
-    f.Documents = static_cast<long>(docs.size());
 
     // The rows of each array's tables by their document's key; rows without one are orphans.
-    const auto countRows = [&](ledger::DocumentArray array, const char* stem, const char* what,
-                               const std::function<void(Doc&, std::int64_t belR, long n)>& add) {
+    void CountRows(ledger::DocumentArray array, const char* stem, const char* what,
+                   const std::function<void(Doc&, std::int64_t belR, long n)>& add) {
         const int a = static_cast<int>(array);
         const bool screen = std::strcmp(stem, "SYS_VR") == 0;
         auto st = db.Prepare(std::string("SELECT Godina, Mesec, NED, SAR1, SAR2, ") +
@@ -338,154 +330,202 @@ Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
             else
                 add(docs[it->second], st.ColumnInt(5), n);
         }
-    };
-    for (const auto array : arrays) {
-        countRows(array, "SYS_VS", "posting without document",
-                  [](Doc& d, std::int64_t, long n) { d.Postings += n; });
-        countRows(array, "S_MST", "journal line without document",
-                  [](Doc& d, std::int64_t, long n) { d.Journal += n; });
-        countRows(array, "SYS_VR", "screen row without document",
-                  [](Doc& d, std::int64_t belR, long n) {
-                      d.Rows += n;
-                      const Kind* k = FindKind(d.Ned);
-                      if (k && k->VatRowKind != 0 && belR == k->VatRowKind)
-                          d.VatExpected += n;
-                  });
+    }
+
+    void CountAllRows() {
+        for (const auto array : arrays) {
+            CountRows(array, "SYS_VS", "posting without document",
+                      [](Doc& d, std::int64_t, long n) { d.Postings += n; });
+            CountRows(array, "S_MST", "journal line without document",
+                      [](Doc& d, std::int64_t, long n) { d.Journal += n; });
+            CountRows(array, "SYS_VR", "screen row without document",
+                      [](Doc& d, std::int64_t belR, long n) {
+                          d.Rows += n;
+                          const Kind* k = FindKind(d.Ned);
+                          if (k && k->VatRowKind != 0 && belR == k->VatRowKind)
+                              d.VatExpected += n;
+                      });
+        }
     }
 
     // The VAT ledgers' rows, each by its document's archive numbers and number.
-    const auto docOfPair = [&](std::int64_t s1, std::int64_t s2) -> Doc* {
-        const auto it = byPair.find({s1, s2});
-        return it == byPair.end() || it->second.size() != 1 ? nullptr : &docs[it->second.front()];
-    };
-    for (const char* sql : {"SELECT Sar1, Sar2, NDoc FROM DBSys.DDSPROD_EURO",
-                            "SELECT SAR1, SAR2, NDoc FROM DBSys.S_DDDS"}) {
-        auto st = db.Prepare(sql);
-        while (st.Step()) {
-            Doc* d = docOfPair(st.ColumnInt(0), st.ColumnInt(1));
-            if (d && d->VatExpected > 0 && Normal(st.ColumnText(2)) == Normal(d->NDoc)) {
-                ++d->VatRows;
-                continue;
+    void MatchVatRows() {
+        for (const char* sql : {"SELECT Sar1, Sar2, NDoc FROM DBSys.DDSPROD_EURO",
+                                "SELECT SAR1, SAR2, NDoc FROM DBSys.S_DDDS"}) {
+            auto st = db.Prepare(sql);
+            while (st.Step()) {
+                Doc* d = DocOfPair(st.ColumnInt(0), st.ColumnInt(1));
+                if (d && d->VatExpected > 0 && Normal(st.ColumnText(2)) == Normal(d->NDoc)) {
+                    ++d->VatRows;
+                    continue;
+                }
+                if (!d)
+                    f.Add("VAT row without document");
+                else
+                    f.Add(OfKind("VAT row of another document", d->Ned));
+                f.Example(Where("VAT row", st.ColumnText(2), st.ColumnInt(0), st.ColumnInt(1), d));
             }
-            if (!d)
-                f.Add("VAT row without document");
-            else
-                f.Add(OfKind("VAT row of another document", d->Ned));
-            f.Example(Where("VAT row", st.ColumnText(2), st.ColumnInt(0), st.ColumnInt(1), d));
         }
     }
 
     // The registers: each row by its document's archive numbers, kind and number.
-    for (const Kind& k : kKinds) {
-        if (!k.Register)
-            continue;
-        const std::string table = k.Register;
-        std::set<std::string> numbers;
-        auto st =
-            db.Prepare(std::string("SELECT ") + k.NumberCol + ", " + k.Sar1Col + ", " + k.Sar2Col +
-                       ", " + (k.YearCol ? k.YearCol : "0") + " FROM DBSys." + table);
-        while (st.Step()) {
-            const std::string number = Normal(st.ColumnText(0));
-            if (!numbers.insert(st.ColumnText(3) + "/" + number).second)
-                f.Add(table + " number twice");
-            Doc* d = docOfPair(st.ColumnInt(1), st.ColumnInt(2));
-            if (d && d->Ned == k.Ned && Normal(d->NDoc) == number) {
-                ++d->RegisterRows;
+    void MatchRegisters() {
+        for (const Kind& k : kKinds) {
+            if (!k.Register)
                 continue;
+            const std::string table = k.Register;
+            std::set<std::string> numbers;
+            auto st = db.Prepare(std::string("SELECT ") + k.NumberCol + ", " + k.Sar1Col + ", " +
+                                 k.Sar2Col + ", " + (k.YearCol ? k.YearCol : "0") + " FROM DBSys." +
+                                 table);
+            while (st.Step()) {
+                const std::string number = Normal(st.ColumnText(0));
+                if (!numbers.insert(st.ColumnText(3) + "/" + number).second)
+                    f.Add(table + " number twice");
+                Doc* d = DocOfPair(st.ColumnInt(1), st.ColumnInt(2));
+                if (d && d->Ned == k.Ned && Normal(d->NDoc) == number) {
+                    ++d->RegisterRows;
+                    continue;
+                }
+                f.Add(table + " row without document");
+                f.Example(
+                    Where(table + " row", st.ColumnText(0), st.ColumnInt(1), st.ColumnInt(2), d));
             }
-            f.Add(table + " row without document");
-            f.Example(Where(table + " row", st.ColumnText(0), st.ColumnInt(1), st.ColumnInt(2), d));
         }
     }
 
     // Each document against what its kind writes.
-    std::set<std::pair<int, std::string>> numbersOfKind;
-    for (const Doc& d : docs) {
-        ++f.DocumentsOf[d.Ned];
-        f.VatRowsOf[d.Ned] += d.VatRows;
-        f.RegisterRowsOf[d.Ned] += d.RegisterRows;
-        if (d.Rows == 0)
-            f.Add(OfKind("document without screen rows", d.Ned));
-        if (d.Journal != 2 * d.Postings)
-            f.Add(OfKind("postings not twice in the journal", d.Ned));
-        const Kind* k = FindKind(d.Ned);
-        if (!k)
-            continue;
-        if (d.Postings == 0)
-            f.Add(OfKind("document without postings", d.Ned));
-        if (d.VatRows < d.VatExpected)
-            f.Add(OfKind("document without its VAT rows", d.Ned));
-        f.Add(OfKind("VAT row twice", d.Ned), d.VatRows - d.VatExpected);
-        if (k->Register) {
-            if (d.RegisterRows == 0)
-                f.Add(OfKind("document without register row", d.Ned));
-            f.Add(OfKind("register row twice", d.Ned), d.RegisterRows - 1);
-            if (!numbersOfKind.insert({d.Ned, Normal(d.NDoc)}).second)
-                f.Add(OfKind("document number twice", d.Ned));
+    void CheckDocuments() {
+        std::set<std::pair<int, std::string>> numbersOfKind;
+        for (const Doc& d : docs) {
+            ++f.DocumentsOf[d.Ned];
+            f.VatRowsOf[d.Ned] += d.VatRows;
+            f.RegisterRowsOf[d.Ned] += d.RegisterRows;
+            if (d.Rows == 0)
+                f.Add(OfKind("document without screen rows", d.Ned));
+            if (d.Journal != 2 * d.Postings)
+                f.Add(OfKind("postings not twice in the journal", d.Ned));
+            const Kind* k = FindKind(d.Ned);
+            if (!k)
+                continue;
+            if (d.Postings == 0)
+                f.Add(OfKind("document without postings", d.Ned));
+            if (d.VatRows < d.VatExpected)
+                f.Add(OfKind("document without its VAT rows", d.Ned));
+            f.Add(OfKind("VAT row twice", d.Ned), d.VatRows - d.VatExpected);
+            if (k->Register) {
+                if (d.RegisterRows == 0)
+                    f.Add(OfKind("document without register row", d.Ned));
+                f.Add(OfKind("register row twice", d.Ned), d.RegisterRows - 1);
+                if (!numbersOfKind.insert({d.Ned, Normal(d.NDoc)}).second)
+                    f.Add(OfKind("document number twice", d.Ned));
+            }
         }
     }
 
     // Archive numbers: one document a pair, each counter without gaps, the firm's counter not
     // ahead of the documents.
-    std::vector<std::int64_t> sar1, sar2;
-    for (const auto& [pair, at] : byPair) {
-        if (pair.first <= 0 || pair.second <= 0)
-            f.Add("document without archive number", static_cast<long>(at.size()));
-        if (at.size() > 1)
-            f.Add("archive numbers shared", static_cast<long>(at.size() - 1));
-        sar1.push_back(pair.first);
-        sar2.push_back(pair.second);
-    }
-    for (auto* v : {&sar1, &sar2}) {
-        std::sort(v->begin(), v->end());
-        for (std::size_t i = 1; i < v->size(); ++i)
-            if ((*v)[i] > (*v)[i - 1] + 1)
-                f.Add("archive number gap", static_cast<long>((*v)[i] - (*v)[i - 1] - 1));
-    }
-    {
-        auto st = db.Prepare("SELECT SAR1, SAR2 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1");
-        if (st.Step() && ((!sar1.empty() && st.ColumnInt(0) > sar1.back()) ||
-                          (!sar2.empty() && st.ColumnInt(1) > sar2.back())))
-            f.Add("archive counter ahead of the documents");
+    void CheckArchiveNumbers() {
+        std::vector<std::int64_t> sar1, sar2;
+        for (const auto& [pair, at] : byPair) {
+            if (pair.first <= 0 || pair.second <= 0)
+                f.Add("document without archive number", static_cast<long>(at.size()));
+            if (at.size() > 1)
+                f.Add("archive numbers shared", static_cast<long>(at.size() - 1));
+            sar1.push_back(pair.first);
+            sar2.push_back(pair.second);
+        }
+        for (auto* v : {&sar1, &sar2}) {
+            std::sort(v->begin(), v->end());
+            for (std::size_t i = 1; i < v->size(); ++i)
+                if ((*v)[i] > (*v)[i - 1] + 1)
+                    f.Add("archive number gap", static_cast<long>((*v)[i] - (*v)[i - 1] - 1));
+        }
+        {
+            auto st = db.Prepare("SELECT SAR1, SAR2 FROM DBSys.SYS_VD ORDER BY ID LIMIT 1");
+            if (st.Step() && ((!sar1.empty() && st.ColumnInt(0) > sar1.back()) ||
+                              (!sar2.empty() && st.ColumnInt(1) > sar2.back())))
+                f.Add("archive counter ahead of the documents");
+        }
     }
 
     // The invoice numbers the law keeps continuous: each of 1..max either stored or held, once.
-    std::map<std::int64_t, int> uses;
-    {
-        auto st = db.Prepare("SELECT NDoc FROM DBSys.F_PROD");
-        while (st.Step()) {
-            const auto n = core::TryStrToInt64(Normal(st.ColumnText(0)));
-            if (n && *n > 0)
-                ++uses[*n];
-            else
-                f.Add("invoice number not a number");
+    void CheckInvoiceNumbers() {
+        std::map<std::int64_t, int> uses;
+        {
+            auto st = db.Prepare("SELECT NDoc FROM DBSys.F_PROD");
+            while (st.Step()) {
+                const auto n = core::TryStrToInt64(Normal(st.ColumnText(0)));
+                if (n && *n > 0)
+                    ++uses[*n];
+                else
+                    f.Add("invoice number not a number");
+            }
         }
-    }
-    {
-        auto st =
-            db.Prepare("SELECT Num FROM DBSys.DocNumberReservations WHERE Counter = ? AND Cnt = 0");
-        st.Bind({data::Value(core::LowerCase(kInvoiceCounter))});
-        while (st.Step())
-            ++uses[st.ColumnInt(0)];
-    }
-    std::int64_t expect = 1;
-    for (const auto& [n, times] : uses) {
-        f.Add("invoice number gap", static_cast<long>(n - expect));
-        f.Add("invoice number twice", times - 1);
-        expect = n + 1;
+        {
+            auto st = db.Prepare(
+                "SELECT Num FROM DBSys.DocNumberReservations WHERE Counter = ? AND Cnt = 0");
+            st.Bind({data::Value(core::LowerCase(kInvoiceCounter))});
+            while (st.Step())
+                ++uses[st.ColumnInt(0)];
+        }
+        std::int64_t expect = 1;
+        for (const auto& [n, times] : uses) {
+            f.Add("invoice number gap", static_cast<long>(n - expect));
+            f.Add("invoice number twice", times - 1);
+            expect = n + 1;
+        }
     }
 
     // Every acknowledged save is there as it was acknowledged.
-    for (const Ack& a : acked) {
-        const Doc* d = docOfPair(a.Sar1, a.Sar2);
-        if (!d || d->Ned != a.Ned || Normal(d->NDoc) != Normal(a.NDoc)) {
-            f.Add(OfKind("acknowledged save missing", a.Ned));
-            f.Example("acknowledged " + std::to_string(a.Ned) + " " + a.NDoc +
-                      ", archive numbers " + std::to_string(a.Sar1) + "-" + std::to_string(a.Sar2) +
-                      ": missing");
+    void CheckAcknowledged(const std::vector<Ack>& acked) {
+        for (const Ack& a : acked) {
+            const Doc* d = DocOfPair(a.Sar1, a.Sar2);
+            if (!d || d->Ned != a.Ned || Normal(d->NDoc) != Normal(a.NDoc)) {
+                f.Add(OfKind("acknowledged save missing", a.Ned));
+                f.Example("acknowledged " + std::to_string(a.Ned) + " " + a.NDoc +
+                          ", archive numbers " + std::to_string(a.Sar1) + "-" +
+                          std::to_string(a.Sar2) + ": missing");
+            }
         }
     }
-    return f;
+
+    Findings f;
+
+private:
+    static constexpr ledger::DocumentArray arrays[] = {ledger::DocumentArray::Daily,
+                                                       ledger::DocumentArray::Archive};
+
+    // The one document with the archive numbers; null when none or several have them.
+    Doc* DocOfPair(std::int64_t s1, std::int64_t s2) {
+        const auto it = byPair.find({s1, s2});
+        return it == byPair.end() || it->second.size() != 1 ? nullptr : &docs[it->second.front()];
+    }
+
+    data::Database& db;
+    std::vector<Doc> docs;
+    std::map<DocKey, std::size_t> byKey;
+    std::map<Pair, std::vector<std::size_t>> byPair;
+};
+
+// Checks the firm in firmDir, opened read-only with its aliases attached, against itself and the
+// acknowledged saves.
+Findings CheckFirm(const std::string& firmDir, const std::vector<Ack>& acked) {
+    data::DatabaseOptions ro;
+    ro.ReadOnly = true;
+    ro.Create = false;
+    data::Session firm(firmDir, ro);
+    data::Transaction snapshot(firm.Db());
+    FirmChecker check(firm.Db());
+    check.ReadDocuments();
+    check.CountAllRows();
+    check.MatchVatRows();
+    check.MatchRegisters();
+    check.CheckDocuments();
+    check.CheckArchiveNumbers();
+    check.CheckInvoiceNumbers();
+    check.CheckAcknowledged(acked);
+    return check.f;
 }
 
 std::string PerKind(const Findings& f) {

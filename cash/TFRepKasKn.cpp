@@ -39,6 +39,22 @@ long long DayNumber(data::DataSet& rows) {
 } // namespace
 
 TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
+    SetUpReport();
+    const int w = KasKnQR.PrintableWidth();
+    BuildPageHeader(w);
+    BuildTitle(w);
+    BuildDayBands();
+    BuildSummary(w);
+    reporting::PlacePageFooter(QRBand5, MakerL, PrintedAt, ProductL, w);
+
+    KasKnQR.OnPreview = [this](report::Report& r) {
+        reporting::ShowPreviewModal(r, PreviewCaption);
+    };
+    FormCreate();
+}
+
+// The page in millimetres and the server's fields, empty until rows come.
+void TFRepKasKn::SetUpReport() {
     KasKnQR.Page.Paper = report::PaperSize::A4;
     KasKnQR.Page.PageOrientation = report::Orientation::Portrait;
     KasKnQR.ReportUnits = report::Units::MM;
@@ -62,9 +78,11 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
     QKasaCDS.AddFieldDef("NNDoc", data::FieldType::LargeInt);
     QKasaCDS.CreateDataSet();
     KasKnQR.SetDataSet(&QKasaCDS);
-    const int w = KasKnQR.PrintableWidth();
-    const auto cols = BookColumns(w);
+}
 
+// The firm and the book's path; the column numbers under them from the second page on.
+void TFRepKasKn::BuildPageHeader(int w) {
+    const auto cols = BookColumns(w);
     QRBand4.SetHeight(26);
     QRBand4.FrameRef().Bottom = true;
     FText.SetBounds(0, 4, w / 2, 18);
@@ -82,7 +100,11 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
         PlaceBookCell(*l, cols[static_cast<std::size_t>(i)], 1);
     }
     KasKnQR.OnStartPage = [this](report::Report& r) { ChildBand1.SetEnabled(r.PageNumber() > 1); };
+}
 
+// The book's title, the cashier, the column heads and the opening balance.
+void TFRepKasKn::BuildTitle(int w) {
+    const auto cols = BookColumns(w);
     QRBand1.SetHeight(150);
     ui::Font title;
     title.Size = 14;
@@ -108,7 +130,11 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
     QTextNach.SetBounds(cols[3].Left + 2, 118, cols[3].Width - 4, 16);
     PlaceBookCell(SaldoPrihod, cols[4], 118, true);
     PlaceBookCell(SaldoRazhod, cols[5], 118, true);
+}
 
+// The day's opening, its rows and its turnovers.
+void TFRepKasKn::BuildDayBands() {
+    const auto cols = BookColumns(KasKnQR.PrintableWidth());
     DayBand.SetEnabled(false);
     DayBand.SetExpression("QKasaCDS.Data");
     DayBand.SetFooterBand(&FTBand);
@@ -165,7 +191,11 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
         FTPrihod.SetCaption(BookAmount(sums.first));
         FTRazhod.SetCaption(BookAmount(sums.second));
     };
+}
 
+// The turnovers, the closing balance and the signatures.
+void TFRepKasKn::BuildSummary(int w) {
+    const auto cols = BookColumns(w);
     QRBand2.SetHeight(130);
     QRBand2.FrameRef().Top = true;
     QTextOb.SetCaption("Обороти за деня:");
@@ -184,13 +214,6 @@ TFRepKasKn::TFRepKasKn(ui::Component* owner) : ui::Form(owner, "FRepKasKn") {
     GlavSchetCap.SetCaption("ГЛАВЕН СЧЕТОВОДИТЕЛ: ...........................................");
     GlavSchetCap.SetBounds(0, 104, w / 2, 16);
     GlavSchet.SetBounds(w / 2, 104, w / 2, 16);
-
-    reporting::PlacePageFooter(QRBand5, MakerL, PrintedAt, ProductL, w);
-
-    KasKnQR.OnPreview = [this](report::Report& r) {
-        reporting::ShowPreviewModal(r, PreviewCaption);
-    };
-    FormCreate();
 }
 
 void TFRepKasKn::FormCreate() {

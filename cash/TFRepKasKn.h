@@ -80,6 +80,12 @@ public:
     void FormCreate();
 
 private:
+    void SetUpReport();
+    void BuildPageHeader(int w);
+    void BuildTitle(int w);
+    void BuildDayBands();
+    void BuildSummary(int w);
+
     double opening_ = 0, closing_ = 0;
     // Per day (as a date number): the receipts and payments of the day.
     std::map<long long, std::pair<double, double>> days_;

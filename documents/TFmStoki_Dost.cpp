@@ -148,34 +148,48 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     SetPosition(ui::FormPosition::ScreenCenter);
     SetBounds(0, 0, 640, 560);
     SetKeyPreview(true);
-    auto place = [](ui::Label& l, const char* caption, ui::Edit& e, int x, int y, int w) {
-        l.SetCaption(caption);
-        l.SetBounds(x, y + 2, 110, 18);
-        e.SetBounds(x + 115, y, w, 22);
-    };
-    place(Label1, "Номер склад", edSkld, 10, 10, 100);
+    PlaceLineFields();
+    PlaceIntrastatPanel();
+    PlaceScalePanels();
+    PlaceNotesAndButtons();
+    LimitFields();
+    BindEvents();
+    SetActiveControl(&edSkld);
+}
+
+// A caption and its field on one row.
+void TFmStoki_Dost::PlaceField(ui::Label& l, const char* caption, ui::Edit& e, int x, int y,
+                               int w) {
+    l.SetCaption(caption);
+    l.SetBounds(x, y + 2, 110, 18);
+    e.SetBounds(x + 115, y, w, 22);
+}
+
+// The warehouse, the article, the batch, the quantities, the price and the sums.
+void TFmStoki_Dost::PlaceLineFields() {
+    PlaceField(Label1, "Номер склад", edSkld, 10, 10, 100);
     lSkld.SetBounds(230, 12, 390, 18);
-    place(Label2, "Номер стока", edMat, 10, 38, 160);
+    PlaceField(Label2, "Номер стока", edMat, 10, 38, 160);
     lmat.SetBounds(290, 40, 330, 18);
     NewPartBtn.SetCaption("Нова Партида");
     NewPartBtn.SetBounds(10, 66, 110, 24);
-    place(Label12, "Номер партида", EdPart, 130, 66, 150);
+    PlaceField(Label12, "Номер партида", EdPart, 130, 66, 150);
     EdPart.SetReadOnly(true);
-    place(Label15, "Дост. партида ", DostPart, 10, 96, 150);
+    PlaceField(Label15, "Дост. партида ", DostPart, 10, 96, 150);
     for (ui::Control* c :
          {static_cast<ui::Control*>(&NewPartBtn), static_cast<ui::Control*>(&Label12),
           static_cast<ui::Control*>(&EdPart), static_cast<ui::Control*>(&Label15),
           static_cast<ui::Control*>(&DostPart)})
         c->SetVisible(false);
-    place(Label5, "Количество", edKol, 10, 126, 120);
+    PlaceField(Label5, "Количество", edKol, 10, 126, 120);
     LMrka.SetBounds(250, 128, 60, 18);
-    place(Label13, "Количество II ", edKol2, 320, 126, 120);
+    PlaceField(Label13, "Количество II ", edKol2, 320, 126, 120);
     LMrka2.SetBounds(560, 128, 60, 18);
     for (ui::Control* c : {static_cast<ui::Control*>(&Label13), static_cast<ui::Control*>(&edKol2),
                            static_cast<ui::Control*>(&LMrka2)})
         c->SetVisible(false);
-    place(Label6, "Единична цена", EdCenaEd, 10, 154, 120);
-    place(Label7, "Стойност", SumL, 10, 182, 120);
+    PlaceField(Label6, "Единична цена", EdCenaEd, 10, 154, 120);
+    PlaceField(Label7, "Стойност", SumL, 10, 182, 120);
     Label8.SetCaption("ДДС");
     Label8.SetBounds(10, 212, 110, 18);
     DDSL.SetBounds(125, 212, 120, 18);
@@ -186,19 +200,21 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     SumDDsL.SetBounds(125, 234, 120, 18);
     SumDDsL.SetAlignment(ui::TextAlignment::Right);
     Vval2.SetBounds(250, 234, 60, 18);
+}
 
+void TFmStoki_Dost::PlaceIntrastatPanel() {
     IntrPan.SetBounds(10, 258, 620, 110);
     IntrPan.SetTag(70);
     IntrPan.SetVisible(false);
-    place(MitLb, "Митнически код", MitCode, 5, 4, 120);
-    place(SndLb, "Страна на изпращане", SndCntr, 5, 30, 50);
+    PlaceField(MitLb, "Митнически код", MitCode, 5, 4, 120);
+    PlaceField(SndLb, "Страна на изпращане", SndCntr, 5, 30, 50);
     SndCap.SetBounds(180, 32, 130, 18);
-    place(MadeLb, "Страна на произход", MadeInCntr, 315, 30, 50);
+    PlaceField(MadeLb, "Страна на произход", MadeInCntr, 315, 30, 50);
     MadeCap.SetBounds(490, 32, 125, 18);
-    place(StatLb, "Стат. процедура", StatPrc, 5, 56, 50);
+    PlaceField(StatLb, "Стат. процедура", StatPrc, 5, 56, 50);
     StatCap.SetBounds(180, 58, 430, 18);
-    place(Kol2Lb, "Кол-во по доп. мярка", Kol2, 5, 82, 100);
-    place(StatStLb, "Стат. стойност", StatSt, 315, 82, 100);
+    PlaceField(Kol2Lb, "Кол-во по доп. мярка", Kol2, 5, 82, 100);
+    PlaceField(StatStLb, "Стат. стойност", StatSt, 315, 82, 100);
     StatStCur.SetCaption("лв.");
     StatStCur.SetBounds(550, 84, 40, 18);
     Kol2.SetReadOnly(true);
@@ -206,7 +222,10 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     MadeInCntr.SetTag(6000);
     for (ui::Edit* e : {&MitCode, &SndCntr, &MadeInCntr, &StatPrc})
         e->SetMaxLength(20);
+}
 
+// The scale's weighings and the deduction's panel.
+void TFmStoki_Dost::PlaceScalePanels() {
     KantarPan.SetBounds(320, 60, 300, 96);
     KantarPan.SetVisible(false);
     Kantar_Kol1.SetBounds(10, 16, 120, 22);
@@ -225,9 +244,9 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     DiffKol.SetTag(6000);
     Otbiv_pan.SetBounds(10, 258, 620, 110);
     Otbiv_pan.SetVisible(false);
-    place(OtbivPrcLb, "Отбив %", OtbivPrc, 5, 4, 80);
-    place(OtbivKolLb, "Отбив кол-во", OtbivKol, 5, 30, 120);
-    place(KolNettoLb, "Kол-во Нето", KolNetto, 5, 56, 120);
+    PlaceField(OtbivPrcLb, "Отбив %", OtbivPrc, 5, 4, 80);
+    PlaceField(OtbivKolLb, "Отбив кол-во", OtbivKol, 5, 30, 120);
+    PlaceField(KolNettoLb, "Kол-во Нето", KolNetto, 5, 56, 120);
     OtbivKol.SetReadOnly(true);
     KolNetto.SetReadOnly(true);
     Izmereno.SetBounds(260, 6, 350, 30);
@@ -238,7 +257,10 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     Izmereno.SetFont(fixed);
     Button1.SetCaption("Настройка на порта");
     Button1.SetBounds(260, 50, 160, 26);
+}
 
+// The notes, the stock on hand and the buttons.
+void TFmStoki_Dost::PlaceNotesAndButtons() {
     DscrLb.SetCaption("Пояснения / Забележки");
     DscrLb.SetBounds(10, 376, 150, 18);
     Dscr.SetBounds(165, 374, 455, 22);
@@ -263,7 +285,9 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     CancelBtn.SetBounds(320, 410, 100, 28);
     CancelBtn.SetCancel(true);
     CancelBtn.SetModalResult(ui::mrCancel);
+}
 
+void TFmStoki_Dost::LimitFields() {
     edSkld.SetMaxLength(20);
     edMat.SetMaxLength(kMaxCodeLength);
     for (ui::Edit* e : {&edKol, &edKol2, &EdCenaEd, &SumL, &Kol2, &StatSt, &Kantar_Kol1,
@@ -274,7 +298,9 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     edKol.SetTag(220);
     SumL.SetTag(230);
     OkBtn.SetTag(240);
+}
 
+void TFmStoki_Dost::BindEvents() {
     // An exit handler that moves the focus would run its own exit again: the nested call is
     // passed over.
     auto exit = [this](std::function<void()> f) {
@@ -326,7 +352,6 @@ TFmStoki_Dost::TFmStoki_Dost(ui::Component* owner) : ui::Form(owner, "FmStoki_Do
     OtbivPrc.OnExit = exit([this] { OtbivPrcExit(); });
     Button1.OnClick = [this](ui::Component&) { Button1Click(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
-    SetActiveControl(&edSkld);
 }
 
 TFmStoki_Dost::~TFmStoki_Dost() {

@@ -234,6 +234,14 @@ private:
     bool inExit_ = false;
     std::shared_ptr<void> port_;
 
+    static void PlaceField(ui::Label& l, const char* caption, ui::Edit& e, int x, int y, int w);
+    void PlaceLineFields();
+    void PlaceIntrastatPanel();
+    void PlaceScalePanels();
+    void PlaceNotesAndButtons();
+    void LimitFields();
+    void BindEvents();
+
     void ClearStock();
     void AccountsByKind();
     void ProposePrice();

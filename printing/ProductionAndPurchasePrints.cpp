@@ -260,15 +260,10 @@ std::string HeadDateText(const std::string& text) {
     return d ? DocumentDateText(*d) : text;
 }
 
-// The receipts of the purchase with the key; false when it was not found.
-bool PrintPurchaseReceipts(const PostedDocumentKey& key, const std::string& dataSch) {
-    std::unique_ptr<data::MemTable> rows;
-    if (FetchDocumentRows(key, dataSch, rows) < 1) {
-        ShowMissingDocument(MissingMessage::Plain, kPaperNoDocument);
-        return false;
-    }
+// The warehouses of the purchase's goods, consignment and protocol rows, in their order.
+std::vector<std::string> PurchaseReceiptWarehouses(data::MemTable& rows) {
     std::vector<std::string> warehouses;
-    WalkDocumentRows(*rows, [&](int kind, const ValueList& v, std::int64_t place) {
+    WalkDocumentRows(rows, [&](int kind, const ValueList& v, std::int64_t place) {
         std::string w;
         if (kind == invoice_rows::kGoods)
             w = v.As<invoice_rows::GoodsRow>(kind, place).Skld();
@@ -282,6 +277,122 @@ bool PrintPurchaseReceipts(const PostedDocumentKey& key, const std::string& data
         if (std::find(warehouses.begin(), warehouses.end(), w) == warehouses.end())
             warehouses.push_back(w);
     });
+    return warehouses;
+}
+
+// The receipt's head and rows of one warehouse, the receipt's number taken from its rows;
+// returns the receipt's total. A protocol row names the receipt's kind by setting
+// 1/973/9713/57 (kindCaption set).
+double FillWarehouseReceipt(data::MemTable& rows, const std::string& warehouse, TSklRazRUF& layout,
+                            PaperCards& cards, AmountLines& numbers, const std::string& kind97151,
+                            bool& kindCaption) {
+    data::MemTable& r = layout.SRCDS;
+    data::MemTable& h = layout.SROCDS;
+    CreateReceiptDataSets(r, h);
+    double total = 0;
+    int rowNo = 1;
+    std::string currency, docNo;
+    double rate = 1;
+    auto addRow = [&](const std::string& code, std::optional<double> quantity,
+                      std::optional<double> value, std::optional<double> price) {
+        const PaperCards::Material mat = cards.Mat(code);
+        r.Append();
+        r.FieldByName("Nomer").SetAsInteger(rowNo++);
+        PutText(r, "NoMat", code);
+        PutText(r, "NameMat", mat.Name);
+        PutText(r, "Measure", mat.Unit);
+        PutNumber(r, "Amount", quantity);
+        PutNumber(r, "Price", price);
+        PutNumber(r, "Value", value);
+        r.Post();
+        total += value.value_or(0);
+    };
+    // Value ÷ quantity; none for a quantity of 0.
+    auto unitPrice = [](std::optional<double> q, std::optional<double> v) {
+        return q && v && *q != 0 ? std::optional<double>(*v / *q) : std::nullopt;
+    };
+    auto local = [&](std::optional<double> v) {
+        return v ? std::optional<double>(ConvertRowValueToLocal(*v, currency, rate)) : v;
+    };
+    WalkDocumentRows(rows, [&](int kind, const ValueList& v, std::int64_t place) {
+        switch (kind) {
+        case invoice_rows::kHeader: {
+            const auto g = v.As<invoice_rows::HeaderRow>(kind, place);
+            currency = g.Valuta();
+            rate = numbers.Read(g, invoice_rows::HeaderRow::Field::Rate).value_or(1.0);
+            h.Append();
+            PutText(h, "Data", HeadDateText(g.SchDate()));
+            PutText(h, "NDoc", "wait");
+            PutText(h, "NFakt", g.NDoc() + "/" + g.DocDate());
+            PutText(h, "NDost", g.NDost());
+            PutText(h, "DostName", g.DostName());
+            PutText(h, "DostAddres", g.DostAddr());
+            PutText(h, "DostMOL", g.DostMol());
+            PutText(h, "NoSkl", warehouse);
+            const std::string& card = cards.Get("Skld", "Text_text,MOL", warehouse);
+            PutText(h, "SklName", NulPart(card, 0));
+            PutText(h, "SklMOL", NulPart(card, 1));
+            h.Post();
+            break;
+        }
+        case invoice_rows::kGoods: {
+            using F = invoice_rows::GoodsRow::Field;
+            const auto g = v.As<invoice_rows::GoodsRow>(kind, place);
+            if (core::Trim(g.Skld()) != warehouse)
+                break;
+            const auto q = numbers.Read(g, F::Kol1);
+            const auto value = local(numbers.Read(g, F::CenaSch));
+            addRow(g.Mat_Usl(), q, value, unitPrice(q, value));
+            docNo = g.SklRazp();
+            break;
+        }
+        case invoice_rows::kFromProtocol: {
+            using F = invoice_rows::FromProtocolRow::Field;
+            const auto g = v.As<invoice_rows::FromProtocolRow>(kind, place);
+            if (core::Trim(g.Skld()) != warehouse)
+                break;
+            const auto q = numbers.Read(g, F::Kol1);
+            const auto value = local(numbers.Read(g, F::Suma));
+            addRow(g.Mat_Usl(), q, value, unitPrice(q, value));
+            if (g.HasValue(F::SklRazp))
+                docNo = g.SklRazp();
+            if (!core::Trim(kind97151).empty()) {
+                layout.SRKindL.SetCaption(kind97151);
+                kindCaption = true;
+            }
+            break;
+        }
+        case invoice_rows::kConsignment: {
+            using F = invoice_rows::ConsignmentRow::Field;
+            const auto g = v.As<invoice_rows::ConsignmentRow>(kind, place);
+            if (core::Trim(g.Skld()) != warehouse)
+                break;
+            addRow(g.Mat_Usl(), numbers.Read(g, F::Kol1), local(numbers.Read(g, F::Suma)),
+                   numbers.Read(g, F::EdCena));
+            docNo = g.SklRazp();
+            break;
+        }
+        default:
+            break;
+        }
+    });
+    if (!h.IsEmpty()) {
+        h.First();
+        h.Edit();
+        PutText(h, "NDoc", docNo);
+        h.Post();
+    }
+    return total;
+}
+
+// The receipts of the purchase with the key; false when it was not found.
+bool PrintPurchaseReceipts(const PostedDocumentKey& key, const std::string& dataSch) {
+    std::unique_ptr<data::MemTable> rows;
+    if (FetchDocumentRows(key, dataSch, rows) < 1) {
+        ShowMissingDocument(MissingMessage::Plain, kPaperNoDocument);
+        return false;
+    }
+    const std::vector<std::string> warehouses = PurchaseReceiptWarehouses(*rows);
     if (warehouses.empty())
         return true;
 
@@ -301,102 +412,10 @@ bool PrintPurchaseReceipts(const PostedDocumentKey& key, const std::string& data
     const common::ClientSession& session = common::CurrentSession();
 
     for (const std::string& warehouse : warehouses) {
+        const double total =
+            FillWarehouseReceipt(*rows, warehouse, *layout, cards, numbers, kind97151, kindCaption);
         data::MemTable& r = layout->SRCDS;
         data::MemTable& h = layout->SROCDS;
-        CreateReceiptDataSets(r, h);
-        double total = 0;
-        int rowNo = 1;
-        std::string currency, docNo;
-        double rate = 1;
-        auto addRow = [&](const std::string& code, std::optional<double> quantity,
-                          std::optional<double> value, std::optional<double> price) {
-            const PaperCards::Material mat = cards.Mat(code);
-            r.Append();
-            r.FieldByName("Nomer").SetAsInteger(rowNo++);
-            PutText(r, "NoMat", code);
-            PutText(r, "NameMat", mat.Name);
-            PutText(r, "Measure", mat.Unit);
-            PutNumber(r, "Amount", quantity);
-            PutNumber(r, "Price", price);
-            PutNumber(r, "Value", value);
-            r.Post();
-            total += value.value_or(0);
-        };
-        // Value ÷ quantity; none for a quantity of 0.
-        auto unitPrice = [](std::optional<double> q, std::optional<double> v) {
-            return q && v && *q != 0 ? std::optional<double>(*v / *q) : std::nullopt;
-        };
-        auto local = [&](std::optional<double> v) {
-            return v ? std::optional<double>(ConvertRowValueToLocal(*v, currency, rate)) : v;
-        };
-        WalkDocumentRows(*rows, [&](int kind, const ValueList& v, std::int64_t place) {
-            switch (kind) {
-            case invoice_rows::kHeader: {
-                const auto g = v.As<invoice_rows::HeaderRow>(kind, place);
-                currency = g.Valuta();
-                rate = numbers.Read(g, invoice_rows::HeaderRow::Field::Rate).value_or(1.0);
-                h.Append();
-                PutText(h, "Data", HeadDateText(g.SchDate()));
-                PutText(h, "NDoc", "wait");
-                PutText(h, "NFakt", g.NDoc() + "/" + g.DocDate());
-                PutText(h, "NDost", g.NDost());
-                PutText(h, "DostName", g.DostName());
-                PutText(h, "DostAddres", g.DostAddr());
-                PutText(h, "DostMOL", g.DostMol());
-                PutText(h, "NoSkl", warehouse);
-                const std::string& card = cards.Get("Skld", "Text_text,MOL", warehouse);
-                PutText(h, "SklName", NulPart(card, 0));
-                PutText(h, "SklMOL", NulPart(card, 1));
-                h.Post();
-                break;
-            }
-            case invoice_rows::kGoods: {
-                using F = invoice_rows::GoodsRow::Field;
-                const auto g = v.As<invoice_rows::GoodsRow>(kind, place);
-                if (core::Trim(g.Skld()) != warehouse)
-                    break;
-                const auto q = numbers.Read(g, F::Kol1);
-                const auto value = local(numbers.Read(g, F::CenaSch));
-                addRow(g.Mat_Usl(), q, value, unitPrice(q, value));
-                docNo = g.SklRazp();
-                break;
-            }
-            case invoice_rows::kFromProtocol: {
-                using F = invoice_rows::FromProtocolRow::Field;
-                const auto g = v.As<invoice_rows::FromProtocolRow>(kind, place);
-                if (core::Trim(g.Skld()) != warehouse)
-                    break;
-                const auto q = numbers.Read(g, F::Kol1);
-                const auto value = local(numbers.Read(g, F::Suma));
-                addRow(g.Mat_Usl(), q, value, unitPrice(q, value));
-                if (g.HasValue(F::SklRazp))
-                    docNo = g.SklRazp();
-                if (!core::Trim(kind97151).empty()) {
-                    layout->SRKindL.SetCaption(kind97151);
-                    kindCaption = true;
-                }
-                break;
-            }
-            case invoice_rows::kConsignment: {
-                using F = invoice_rows::ConsignmentRow::Field;
-                const auto g = v.As<invoice_rows::ConsignmentRow>(kind, place);
-                if (core::Trim(g.Skld()) != warehouse)
-                    break;
-                addRow(g.Mat_Usl(), numbers.Read(g, F::Kol1), local(numbers.Read(g, F::Suma)),
-                       numbers.Read(g, F::EdCena));
-                docNo = g.SklRazp();
-                break;
-            }
-            default:
-                break;
-            }
-        });
-        if (!h.IsEmpty()) {
-            h.First();
-            h.Edit();
-            PutText(h, "NDoc", docNo);
-            h.Post();
-        }
         h.First();
         r.First();
         SetAmountInWords(layout->SlovL, total, false);

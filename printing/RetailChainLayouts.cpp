@@ -626,6 +626,22 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     QRep.SetDataSet(&RPrn);
     QRep.AddDataSet(&HeadTb);
     SetCataloguePaper(QRep, layoutClass_);
+    BuildHead();
+    // Columns wide enough for a 13-digit barcode, a unit name, a six-digit ratio and the halves
+    // of a figure split at its thousands in the small font; a longer value wraps and its row
+    // grows.
+    const std::initializer_list<int> edges = {0,   18,  54,  134, 204,        248, 290,
+                                              328, 368, 406, 446, 486,        526, 544,
+                                              582, 622, 640, 678, kChainWidth};
+    BuildColumnHeads(edges);
+    BuildRows(edges);
+    BuildSummary();
+    OnCreate = [this](ui::Component&) { FormCreate(); };
+    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
+}
+
+// The parties, the document's name, number and date.
+void TPrintOtsFakt::BuildHead() {
     data::DataSet* h = &HeadTb;
     Border.SetBounds(0, 0, 360, 80);
     Captions(*this, QRBand1, {{"ПОЛУЧАТЕЛ", 0, 88, 200}, {"ИЗПЪЛНИТЕЛ", 360, 88, 200}}, true);
@@ -656,12 +672,9 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
     Fld(DateDoc, h, "DateDoc", 470, 6, 90);
     Fld(Info, h, "Info", kChainWidth - 120, 6, 120);
     Cap(ValutaTextL, "", 0, 28, 400);
-    // Columns wide enough for a 13-digit barcode, a unit name, a six-digit ratio and the halves
-    // of a figure split at its thousands in the small font; a longer value wraps and its row
-    // grows.
-    const std::initializer_list<int> edges = {0,   18,  54,  134, 204,        248, 290,
-                                              328, 368, 406, 446, 486,        526, 544,
-                                              582, 622, 640, 678, kChainWidth};
+}
+
+void TPrintOtsFakt::BuildColumnHeads(std::initializer_list<int> edges) {
     ChainHeadings(*this, Columns,
                   {"№   по ред", "Шифър на клиента",
                    "Предмет на сделката  (обозначение (наименование) на артикула)", "Щрих код",
@@ -699,6 +712,10 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
         line.SetShape(report::ShapeKind::HorLine);
         line.SetBounds(left, 23, right - left, 1);
     }
+}
+
+// The row's cells and the totals of the sum and the discount under the rows.
+void TPrintOtsFakt::BuildRows(std::initializer_list<int> edges) {
     ChainCells(Row, &RPrn,
                {{&No, "No"},
                 {&DostKod, "DostKod"},
@@ -740,6 +757,11 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
         e->SetMask("#,##0.00");
         StretchText(*e);
     }
+}
+
+// The document's totals, the payment, the recipient and the amount in words.
+void TPrintOtsFakt::BuildSummary() {
+    data::DataSet* h = &HeadTb;
     QRBand2.SetHeight(180);
     Captions(*this, QRBand2,
              {{"Стойност на сделката", 400, 4, 180},
@@ -772,8 +794,6 @@ TPrintOtsFakt::TPrintOtsFakt(ui::Component* owner, std::string name, std::string
         FitText(*f);
     ShiftBelow(QRBand2, 90, 14);
     ShrinkTexts(QRBand2);
-    OnCreate = [this](ui::Component&) { FormCreate(); };
-    QRep.OnPreview = [this](report::Report&) { ShowPreview(*this, QRep, PreviewForm::Shared); };
 }
 
 void TPrintOtsFakt::FormCreate() {

@@ -2,6 +2,7 @@
 // goods receipt, the Ramstor goods receipt and the chain invoice with delivery and sales units
 // in a plain and a two-logo form.
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "platform/data/MemTable.h"
@@ -328,6 +329,12 @@ protected:
     TPrintOtsFakt(ui::Component* owner, std::string name, std::string layoutClass);
     std::string layoutClass_;
     int partyBottom_ = 0; // the bottom of the supplier's lines in the head
+
+private:
+    void BuildHead();
+    void BuildColumnHeads(std::initializer_list<int> edges);
+    void BuildRows(std::initializer_list<int> edges);
+    void BuildSummary();
 };
 
 // The chain invoice with the firm's two pictures, the first sized by the workstation's setting.

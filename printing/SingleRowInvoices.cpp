@@ -22,6 +22,14 @@ namespace {
 // The columns of the row band for a width of 754 pixels: left edges, the last one's right edge.
 constexpr int kCols[] = {0, 28, 88, 338, 378, 443, 508, 578, 613, 673, 754};
 
+// Column i's left edge and width for a printable width.
+int InvoiceCol(int width, int i) {
+    return kCols[i] * width / 754;
+}
+int InvoiceColW(int width, int i) {
+    return InvoiceCol(width, i + 1) - InvoiceCol(width, i);
+}
+
 // The logo takes the width and height of settings 1/703/789/5552 and 5555, its left edge moved
 // by the change of width; sizes that are no number or out of reason change nothing.
 void SizeLogoBySettings(report::QRImage& logo) {
@@ -49,13 +57,21 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     QRep.SetDataSet(&RPrn);
     QRep.AddDataSet(&HeadTb);
     SetCataloguePaper(QRep, layoutClass_);
-    auto col = [width](int i) { return kCols[i] * width / 754; };
-    auto colW = [&](int i) { return col(i + 1) - col(i); };
-    data::DataSet* h = &HeadTb;
-    data::DataSet* r = &RPrn;
-    const int half = width / 2;
+    BuildTitleBands(width);
+    BuildColumnHeads(width);
+    BuildRowBands(width);
+    BuildSummaryBand(width);
+    BuildPageBands(width);
+    Row.BeforePrint = [this](report::QRBand&, bool& print) { RowBeforePrint(print); };
+    ShrinkTexts(Row);
+    ShrinkTexts(QRBand5);
+}
 
-    // Title: the recipient on the left, the supplier on the right.
+// Title: the recipient on the left, the supplier on the right; the document's name, number and
+// date under them.
+void TSingleRowInvoice::BuildTitleBands(int width) {
+    data::DataSet* h = &HeadTb;
+    const int half = width / 2;
     Cap(PolHead, "ПОЛУЧАТЕЛ", 0, 4, 200, 16, true);
     Cap(IzpCap, "ИЗПЪЛНИТЕЛ", half, 4, 200, 16, true);
     Fld(Nm1, h, "Nm1", 0, 22, half - 10, LinesHeight(2));
@@ -112,7 +128,11 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     KrIzvBnd.SetEnabled(false);
     KrIzvBnd.SetHeight(20);
     Cap(KrCap, "", 0, 2, width);
+}
 
+void TSingleRowInvoice::BuildColumnHeads(int width) {
+    auto col = [width](int i) { return InvoiceCol(width, i); };
+    auto colW = [width](int i) { return InvoiceColW(width, i); };
     QRBand3.SetHeight(34);
     QRBand3.FrameRef() = report::Frame{true, true, true, true};
     ui::Font small;
@@ -137,7 +157,13 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     head(HOtsPrc, "%", 7, 17, 14);
     head(HOtsSum, "стойност", 8, 17, 14);
     head(HObSum, "Сума", 9);
+}
 
+// The row band, its note band and the totals under the rows.
+void TSingleRowInvoice::BuildRowBands(int width) {
+    auto col = [width](int i) { return InvoiceCol(width, i); };
+    auto colW = [width](int i) { return InvoiceColW(width, i); };
+    data::DataSet* r = &RPrn;
     Row.SetHeight(23);
     Shape.SetBounds(0, 0, width, 23);
     Shape.SetShape(report::ShapeKind::Rectangle);
@@ -183,8 +209,12 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
         RightAligned(*e);
         e->SetMask("#,##0.00");
     }
+}
 
-    // Summary: totals on the right, payment, receiver and signatures on the left.
+// Summary: totals on the right, payment, receiver and signatures on the left.
+void TSingleRowInvoice::BuildSummaryBand(int width) {
+    data::DataSet* h = &HeadTb;
+    const int half = width / 2;
     QRBand2.SetHeight(200);
     const int rx = width - 290;
     Cap(StoinCap, "Стойност на сделката", rx, 4, 180);
@@ -230,7 +260,11 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     OldZadalj.SetEnabled(false);
     PrintedOn.SetData(report::SysDataKind::Date);
     PrintedOn.SetBounds(width - 100, 146, 100, 16);
+}
 
+// The protocol texts, the page header and the page footer.
+void TSingleRowInvoice::BuildPageBands(int width) {
+    data::DataSet* h = &HeadTb;
     ProtoChild.SetEnabled(false);
     ProtoChild.SetHeight(40);
     Cap(ProtoText, "", 0, 2, width, 36);
@@ -255,10 +289,6 @@ TSingleRowInvoice::TSingleRowInvoice(ui::Component* owner, std::string name,
     Cap(PelvaLogo, " Pelva v.98W ", 530, 4, 80);
     Cap(PCount, "", width - 220, 4, 220);
     PCount.SetAlignment(ui::TextAlignment::Right);
-
-    Row.BeforePrint = [this](report::QRBand&, bool& print) { RowBeforePrint(print); };
-    ShrinkTexts(Row);
-    ShrinkTexts(QRBand5);
 }
 
 void TSingleRowInvoice::OpenPrintTables(const std::string& headTable,

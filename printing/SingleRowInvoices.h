@@ -186,6 +186,13 @@ protected:
     void SetPriceColumns(bool on);
 
     std::string layoutClass_;
+
+private:
+    void BuildTitleBands(int width);
+    void BuildColumnHeads(int width);
+    void BuildRowBands(int width);
+    void BuildSummaryBand(int width);
+    void BuildPageBands(int width);
 };
 
 // The portrait layout with the document-number barcode and the order line.

@@ -153,6 +153,17 @@ PurchaseLineForm::PurchaseLineForm(ui::Component* owner, PurchaseLineKind kind)
     if (service)
         SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
+    SetCaptions();
+    SetTagsAndLimits();
+    HideUnusedControls();
+    ChangesFlag = 1;
+    Arrange();
+    BindEvents();
+    if (!service)
+        FormCreate();
+}
+
+void PurchaseLineForm::SetCaptions() {
     NRLC.SetCaption("Ред:");
     NSkladC.SetCaption("N склад:");
     MatLabel.SetCaption(Named("N Материал:", "N услуга:"));
@@ -184,7 +195,11 @@ PurchaseLineForm::PurchaseLineForm(ui::Component* owner, PurchaseLineKind kind)
     BitBtn1.SetCaption("&Изход");
     BitBtn1.SetCancel(true);
     BitBtn1.SetModalResult(2);
+}
 
+// The order of the checked fields by the line's kind and the fields' lengths.
+void PurchaseLineForm::SetTagsAndLimits() {
+    const bool service = IsService();
     const struct {
         ui::Control* control;
         int goods, service;
@@ -207,7 +222,12 @@ PurchaseLineForm::PurchaseLineForm(ui::Component* owner, PurchaseLineKind kind)
         DOsnov.SetMaxLength(60);
     DDSEd.SetReadOnly(true);
     ObSum.SetReadOnly(true);
-    // What neither kind shows until its data asks for it.
+}
+
+// What neither kind shows until its data asks for it, what a service never shows, and the
+// notes by the session's setting.
+void PurchaseLineForm::HideUnusedControls() {
+    const bool service = IsService();
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &NSmetkaE,   &NPartidaC, &NPartidaE, &NewPart,  &SecKolC, &SecKolE,   &SecMrCap,
              &LastPrcCap, &LastPrice, &DanDif,    &DDSOsnLB, &DDSOsn,  &DDSOsnCap, &DOsnovC,
@@ -228,9 +248,10 @@ PurchaseLineForm::PurchaseLineForm(ui::Component* owner, PurchaseLineKind kind)
     const bool notes = common::CurrentSession().Nastr_1_703_789_925;
     Note.SetVisible(notes);
     NoteCap.SetVisible(notes);
-    ChangesFlag = 1;
-    Arrange();
+}
 
+void PurchaseLineForm::BindEvents() {
+    const bool service = IsService();
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [this](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
     const std::vector<ui::Control*> checked =
@@ -299,8 +320,6 @@ PurchaseLineForm::PurchaseLineForm(ui::Component* owner, PurchaseLineKind kind)
     if (service)
         DOsnov.OnExit = [this](ui::Component&) { le::TryFocus(OKBitBtn); };
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
-    if (!service)
-        FormCreate();
 }
 
 PurchaseLineForm::~PurchaseLineForm() = default;

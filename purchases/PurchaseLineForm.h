@@ -161,6 +161,10 @@ public:
     void DanDifClick();
 
 private:
+    void SetCaptions();
+    void SetTagsAndLimits();
+    void HideUnusedControls();
+    void BindEvents();
     void Arrange();
     bool SupplierMode() const { return !NSkladE.Visible(); }
     // A text of the invoice window's control; "" without the window.

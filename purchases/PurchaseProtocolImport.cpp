@@ -142,6 +142,148 @@ std::pair<std::string, std::string> PurchaseProtocolWindow::GenLotnum(const std:
     return {*candidate, core::Copy(batch, 1, 200)};
 }
 
+namespace {
+
+// The open materials of the orders read so far, by order and material.
+using OrderMaterials = std::map<std::pair<std::string, std::string>, OrderMaterial>;
+
+// What every imported line takes from the protocol's header and the questions asked.
+struct OrderFileImport {
+    int kind = 0; // 1: materials (their account), else goods (account 304)
+    std::string warehouse, supplier, amountMask;
+    double rate = 1;
+};
+
+// The kind of import and the warehouse; false when either question was left.
+bool AskOrderImportKindAndWarehouse(int& kind, std::string& warehouse) {
+    if (!reporting::AskTwoOptions("Вид импорт", "Материали", "Стоки", kind))
+        return false;
+    for (;;) {
+        const int r = reporting::AskWarehouseStep(warehouse, true, "");
+        if (r == reporting::kStepExit)
+            return false;
+        if (r == reporting::kStepOk && !core::Trim(warehouse).empty())
+            break;
+    }
+    warehouse = core::Trim(warehouse);
+    return true;
+}
+
+// Reads the open lines of the order into the work list; an order not found, a material missing
+// from the catalogue and an order in another currency are left out with their messages.
+bool LoadOpenOrderMaterials(const std::string& order, const std::string& currency,
+                            OrderMaterials& work) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT Dk.St AS ST, M.Text_Text AS MatName, M.FirstMr AS FirstMr, Mr1.TextS_Text "
+            "AS Mr1_Text, M.SecondMr AS SecondMr, Mr2.TextS_Text AS Mr2_Text, M.Smetka AS "
+            "Smetka, M.Smetka304 AS Smetka304, SUM(Dk.ZKol) AS ZKol, SUM(Dk.ZSt) AS ZSt, "
+            "SUM(Dk.DKol) AS DKol, SUM(Dk.DSt) AS DSt FROM DBSys.DostaveniKol Dk LEFT JOIN "
+            "DBKart.Mat M ON M.Id = Dk.St LEFT JOIN DBKart.Mrka Mr1 ON Mr1.Id = M.FirstMr LEFT "
+            "JOIN DBKart.Mrka Mr2 ON Mr2.Id = M.SecondMr WHERE Dk.NDoc = :order GROUP BY "
+            "Dk.St, "
+            "M.Text_Text, M.FirstMr, M.SecondMr, Mr1.TextS_Text, Mr2.TextS_Text, M.Smetka, "
+            "M.Smetka304 HAVING SUM(Dk.ZKol) - SUM(Dk.DKol) > 0",
+            {{"order", data::Value(order)}}, 1, rows) ||
+        !rows) {
+        ui::ShowMessageDialog("Поръчка №" + order + "  не е намерена !!!", ui::mtError, kCaption,
+                              {ui::mbOK});
+        return false;
+    }
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const std::string material = core::Trim(FieldText(*rows, "ST"));
+        const double open = FieldNumber(*rows, "ZKol") - FieldNumber(*rows, "DKol");
+        auto it = work.find({order, material});
+        if (it == work.end()) {
+            // A material missing from the catalogue is passed over.
+            if (core::Trim(FieldText(*rows, "MatName")).empty())
+                continue;
+            std::string head;
+            sales::source::RegisterRow("FBDATA", "F_DostZaiavki", "NCust,Data,VidVal,ValKurs",
+                                       order, head);
+            const auto h = core::Split(head, '\0');
+            const std::string orderDate = StoredDateText(h.size() > 1 ? h[1] : "");
+            if (head.empty())
+                ui::ShowPlainMessage("Няма  данни за поръчка: " + order + " от " + orderDate +
+                                     " 0 година");
+            const std::string orderCurrency = h.size() > 2 ? core::Trim(h[2]) : "";
+            if (orderCurrency != currency) {
+                ui::ShowPlainMessage(
+                    "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nОткрито е разминаване "
+                    "между валутата на протокола и заявката (" +
+                    order + ")!!!\r\nЗаявката ще бъде изключена от импорта.");
+                continue;
+            }
+            OrderMaterial m;
+            m.Name = core::Trim(FieldText(*rows, "MatName"));
+            const double zkol = FieldNumber(*rows, "ZKol");
+            m.Price = zkol != 0 ? FieldNumber(*rows, "ZSt") / zkol : 0;
+            m.Date = orderDate;
+            m.Mr1 = core::Trim(FieldText(*rows, "FirstMr"));
+            m.Mr2 = core::Trim(FieldText(*rows, "SecondMr"));
+            m.Mr1Text = core::Trim(FieldText(*rows, "Mr1_Text"));
+            m.Mr2Text = core::Trim(FieldText(*rows, "Mr2_Text"));
+            m.Smetka = core::Trim(FieldText(*rows, "Smetka"));
+            m.Smetka304 = core::Trim(FieldText(*rows, "Smetka304"));
+            it = work.emplace(std::make_pair(order, material), m).first;
+        }
+        it->second.Open += open;
+    }
+    return true;
+}
+
+// One protocol line for a line of the file (fields f): a new batch of the material, priced from
+// its order.
+void AppendOrderFileLine(data::DataSet& l, const OrderFileImport& in, const OrderMaterial& m,
+                         const std::vector<std::string>& f, const std::string& order,
+                         const std::string& code, const std::string& batch, double qty) {
+    const double suma = common::RoundUpByMask(in.amountMask, qty * m.Price);
+    const double vat = common::RoundUpByMask(in.amountMask, suma * 0.2);
+    const auto set = [&l](const char* name, const std::string& v) {
+        if (data::Field* fld = l.FindField(name))
+            fld->SetAsString(v);
+    };
+    const auto setNumber = [&l](const char* name, double v) {
+        if (data::Field* fld = l.FindField(name))
+            fld->SetAsFloat(v);
+    };
+    l.Append();
+    set("Skld", in.warehouse);
+    set("Mat_Usl", code);
+    set("Text", m.Name);
+    set("NoPart", batch);
+    set("mrka1", m.Mr1);
+    set("mrka2", m.Mr2);
+    set("mrka1T", m.Mr1Text);
+    set("mrka2T", m.Mr2Text);
+    setNumber("Kol1", qty);
+    if (!core::Trim(f[8]).empty()) {
+        const double second = ParsedAmount(f[8]);
+        setNumber("Kol2", second);
+        setNumber("Koef", qty != 0 ? second / qty : 0);
+    }
+    setNumber("EdCena", m.Price);
+    setNumber("Suma", suma);
+    setNumber("DDS", vat);
+    setNumber("SumaDDS", suma + vat);
+    set("Smetka", in.kind == 1 ? m.Smetka : m.Smetka304);
+    set("An1", in.warehouse);
+    set("An2", code);
+    setNumber("CenaSch", common::RoundUpByMask(in.amountMask, in.rate * suma));
+    set("Sign", "97132");
+    set("Wath", "200");
+    setNumber("DanOsnova", suma);
+    set("DDSPrc", "20");
+    set("D1", "True");
+    set("D2", core::Trim(f[7]));
+    set("D3", order);
+    set("D4", m.Date);
+    set("D5", in.supplier);
+    l.Post();
+}
+
+} // namespace
+
 void PurchaseProtocolWindow::ImportOrderLinesFromFile() {
     auto& session = common::CurrentSession();
     for (ui::Control* c : {static_cast<ui::Control*>(&edID), static_cast<ui::Control*>(&SchDate),
@@ -153,18 +295,9 @@ void PurchaseProtocolWindow::ImportOrderLinesFromFile() {
             return;
         }
     }
-    int kind = 0;
-    if (!reporting::AskTwoOptions("Вид импорт", "Материали", "Стоки", kind))
+    OrderFileImport in;
+    if (!AskOrderImportKindAndWarehouse(in.kind, in.warehouse))
         return;
-    std::string warehouse;
-    for (;;) {
-        const int r = reporting::AskWarehouseStep(warehouse, true, "");
-        if (r == reporting::kStepExit)
-            return;
-        if (r == reporting::kStepOk && !core::Trim(warehouse).empty())
-            break;
-    }
-    warehouse = core::Trim(warehouse);
     std::string path;
     if (!ui::OpenFileDialog("", "", true, path))
         return;
@@ -172,20 +305,20 @@ void PurchaseProtocolWindow::ImportOrderLinesFromFile() {
     if (!file || file->empty())
         return;
 
-    const std::string supplier = core::Trim(edID.Text());
+    in.supplier = core::Trim(edID.Text());
     const std::string currency = core::Trim(edValuta.Text());
     const std::string schDate = core::Trim(SchDate.Text());
-    const double rate = [this] {
+    in.rate = [this] {
         const double r = core::ParseAmount(core::Trim(edvalK.Text()));
         return r == kAmountNotANumber || r == 0 ? 1.0 : r;
     }();
-    const std::string amountMask = AmountMask();
+    in.amountMask = AmountMask();
     const std::string qtyMask = session.QuantityMask;
-    std::map<std::pair<std::string, std::string>, OrderMaterial> work;
+    OrderMaterials work;
     data::DataSet& l = *TempCDS;
     ControlsOff off(l);
 
-    // Reads the open lines of the order into the work list.
+    // An order already delivered is refused; else its open lines join the work list.
     const auto loadOrder = [&](const std::string& order) -> bool {
         int year = 0, month = 0;
         double ordered = 0, delivered = 0;
@@ -194,63 +327,7 @@ void PurchaseProtocolWindow::ImportOrderLinesFromFile() {
                                   kCaption, {ui::mbNo});
             return false;
         }
-        std::unique_ptr<data::MemTable> rows;
-        if (!common::ServerSqlTable(
-                "SELECT Dk.St AS ST, M.Text_Text AS MatName, M.FirstMr AS FirstMr, Mr1.TextS_Text "
-                "AS Mr1_Text, M.SecondMr AS SecondMr, Mr2.TextS_Text AS Mr2_Text, M.Smetka AS "
-                "Smetka, M.Smetka304 AS Smetka304, SUM(Dk.ZKol) AS ZKol, SUM(Dk.ZSt) AS ZSt, "
-                "SUM(Dk.DKol) AS DKol, SUM(Dk.DSt) AS DSt FROM DBSys.DostaveniKol Dk LEFT JOIN "
-                "DBKart.Mat M ON M.Id = Dk.St LEFT JOIN DBKart.Mrka Mr1 ON Mr1.Id = M.FirstMr LEFT "
-                "JOIN DBKart.Mrka Mr2 ON Mr2.Id = M.SecondMr WHERE Dk.NDoc = :order GROUP BY "
-                "Dk.St, "
-                "M.Text_Text, M.FirstMr, M.SecondMr, Mr1.TextS_Text, Mr2.TextS_Text, M.Smetka, "
-                "M.Smetka304 HAVING SUM(Dk.ZKol) - SUM(Dk.DKol) > 0",
-                {{"order", data::Value(order)}}, 1, rows) ||
-            !rows) {
-            ui::ShowMessageDialog("Поръчка №" + order + "  не е намерена !!!", ui::mtError,
-                                  kCaption, {ui::mbOK});
-            return false;
-        }
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            const std::string material = core::Trim(FieldText(*rows, "ST"));
-            const double open = FieldNumber(*rows, "ZKol") - FieldNumber(*rows, "DKol");
-            auto it = work.find({order, material});
-            if (it == work.end()) {
-                // A material missing from the catalogue is passed over.
-                if (core::Trim(FieldText(*rows, "MatName")).empty())
-                    continue;
-                std::string head;
-                sales::source::RegisterRow("FBDATA", "F_DostZaiavki", "NCust,Data,VidVal,ValKurs",
-                                           order, head);
-                const auto h = core::Split(head, '\0');
-                const std::string orderDate = StoredDateText(h.size() > 1 ? h[1] : "");
-                if (head.empty())
-                    ui::ShowPlainMessage("Няма  данни за поръчка: " + order + " от " + orderDate +
-                                         " 0 година");
-                const std::string orderCurrency = h.size() > 2 ? core::Trim(h[2]) : "";
-                if (orderCurrency != currency) {
-                    ui::ShowPlainMessage(
-                        "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nОткрито е разминаване "
-                        "между валутата на протокола и заявката (" +
-                        order + ")!!!\r\nЗаявката ще бъде изключена от импорта.");
-                    continue;
-                }
-                OrderMaterial m;
-                m.Name = core::Trim(FieldText(*rows, "MatName"));
-                const double zkol = FieldNumber(*rows, "ZKol");
-                m.Price = zkol != 0 ? FieldNumber(*rows, "ZSt") / zkol : 0;
-                m.Date = orderDate;
-                m.Mr1 = core::Trim(FieldText(*rows, "FirstMr"));
-                m.Mr2 = core::Trim(FieldText(*rows, "SecondMr"));
-                m.Mr1Text = core::Trim(FieldText(*rows, "Mr1_Text"));
-                m.Mr2Text = core::Trim(FieldText(*rows, "Mr2_Text"));
-                m.Smetka = core::Trim(FieldText(*rows, "Smetka"));
-                m.Smetka304 = core::Trim(FieldText(*rows, "Smetka304"));
-                it = work.emplace(std::make_pair(order, material), m).first;
-            }
-            it->second.Open += open;
-        }
-        return true;
+        return LoadOpenOrderMaterials(order, currency, work);
     };
 
     for (const std::string& line : *file) {
@@ -287,49 +364,7 @@ void PurchaseProtocolWindow::ImportOrderLinesFromFile() {
                                  ": количеството е намалено до неизпълненото по поръчката");
         }
         m.Open -= qty;
-        const double suma = common::RoundUpByMask(amountMask, qty * m.Price);
-        const double vat = common::RoundUpByMask(amountMask, suma * 0.2);
-        const auto set = [&l](const char* name, const std::string& v) {
-            if (data::Field* fld = l.FindField(name))
-                fld->SetAsString(v);
-        };
-        const auto setNumber = [&l](const char* name, double v) {
-            if (data::Field* fld = l.FindField(name))
-                fld->SetAsFloat(v);
-        };
-        l.Append();
-        set("Skld", warehouse);
-        set("Mat_Usl", code);
-        set("Text", m.Name);
-        set("NoPart", batch);
-        set("mrka1", m.Mr1);
-        set("mrka2", m.Mr2);
-        set("mrka1T", m.Mr1Text);
-        set("mrka2T", m.Mr2Text);
-        setNumber("Kol1", qty);
-        if (!core::Trim(f[8]).empty()) {
-            const double second = ParsedAmount(f[8]);
-            setNumber("Kol2", second);
-            setNumber("Koef", qty != 0 ? second / qty : 0);
-        }
-        setNumber("EdCena", m.Price);
-        setNumber("Suma", suma);
-        setNumber("DDS", vat);
-        setNumber("SumaDDS", suma + vat);
-        set("Smetka", kind == 1 ? m.Smetka : m.Smetka304);
-        set("An1", warehouse);
-        set("An2", code);
-        setNumber("CenaSch", common::RoundUpByMask(amountMask, rate * suma));
-        set("Sign", "97132");
-        set("Wath", "200");
-        setNumber("DanOsnova", suma);
-        set("DDSPrc", "20");
-        set("D1", "True");
-        set("D2", core::Trim(f[7]));
-        set("D3", order);
-        set("D4", m.Date);
-        set("D5", supplier);
-        l.Post();
+        AppendOrderFileLine(l, in, m, f, order, code, batch, qty);
     }
 }
 

@@ -91,20 +91,57 @@ bool PurchaseProtocolWindow::OrderTotals(const std::string& order, int& year, in
     return true;
 }
 
+namespace {
+
+// The supplier's order to fill from; "" when the prompt was cancelled.
+std::string AskSupplierOrder(const std::string& supplier) {
+    auto prompt = ui::MakeForm<common::TFormNumber>();
+    prompt->ZHLPFL = true;
+    prompt->CustFlt = supplier;
+    prompt->HLPInd = 5;
+    prompt->TableName = "F_DostZaiavki";
+    // A cancelled prompt ends the fill.
+    if (prompt->ShowModal() != ui::mrOk)
+        return std::string();
+    return core::Trim(prompt->NomT.Text());
+}
+
+// The quantity of the order line still open; 0 when none or not found.
+double OpenOrderQuantity(int year, int month, const std::string& order,
+                         const std::vector<std::string>& items) {
+    std::string res;
+    if (!common::ServerSqlFields(
+            "SELECT ZKol - DKol AS Need FROM DBSys.DostaveniKol WHERE God = :year AND Mes = "
+            ":month AND NDoc = :order AND Sm = :account AND Skl = :warehouse AND St = "
+            ":material AND ZKol > DKol",
+            {{"year", data::Value(year)},
+             {"month", data::Value(month)},
+             {"order", data::Value(order)},
+             {"account", data::Value(Item(items, 10))},
+             {"warehouse", data::Value(Item(items, 0))},
+             {"material", data::Value(Item(items, 1))}},
+            "Need", res) ||
+        res.empty())
+        return 0;
+    return core::ParseAmountDef(core::Trim(res), 0);
+}
+
+// The current line's quantity at the order's price and VAT rate.
+void SetOrderLineAmounts(data::DataSet& l, double qty, double price, double vatRate,
+                         const std::string& amountMask) {
+    const double suma = qty * price;
+    SetLineNumber(l, "Kol1", qty);
+    SetLineNumber(l, "EdCena", price);
+    SetLineNumber(l, "Suma", suma);
+    if (vatRate > 0)
+        SetLineNumber(l, "DDS", common::RoundUpByMask(amountMask, suma * vatRate / 100));
+    SetLineNumber(l, "SumaDDS", suma + FieldNumber(l, "DDS"));
+}
+
+} // namespace
+
 void PurchaseProtocolWindow::FillFromOrder() {
-    auto& session = common::CurrentSession();
-    std::string order;
-    {
-        auto prompt = ui::MakeForm<common::TFormNumber>();
-        prompt->ZHLPFL = true;
-        prompt->CustFlt = core::Trim(edID.Text());
-        prompt->HLPInd = 5;
-        prompt->TableName = "F_DostZaiavki";
-        // A cancelled prompt ends the fill.
-        if (prompt->ShowModal() != ui::mrOk)
-            return;
-        order = core::Trim(prompt->NomT.Text());
-    }
+    const std::string order = AskSupplierOrder(core::Trim(edID.Text()));
     if (order.empty())
         return;
     int year = 0, month = 0;
@@ -117,139 +154,132 @@ void PurchaseProtocolWindow::FillFromOrder() {
     std::string head;
     sales::source::RegisterRow("FBDATA", "F_DostZaiavki", "Data,Sar1,Sar2,NCust", order, head);
     const auto h = core::Split(head, '\0');
-    const std::string orderDate = StoredDateText(h.size() > 0 ? h[0] : "");
+    OrderSource source;
+    source.order = order;
+    source.date = StoredDateText(h.size() > 0 ? h[0] : "");
     const auto sar1 = core::TryStrToInt64(core::Trim(h.size() > 1 ? h[1] : ""));
     const auto sar2 = core::TryStrToInt64(core::Trim(h.size() > 2 ? h[2] : ""));
-    const std::string customer = core::Trim(h.size() > 3 ? h[3] : "");
+    source.customer = core::Trim(h.size() > 3 ? h[3] : "");
     if (!sar1 || !sar2)
         return;
     sales::source::SourceRows rows;
     if (sales::source::FetchDocumentRows(year, month, kOrderNed, *sar1, *sar2, rows) < 1)
         return;
-    const auto filter = core::Split(session.UserFilter, '\0');
-    const std::string warehouses = filter.empty() ? std::string() : core::Trim(filter[0]);
-    std::string priceList;
-    data::DataSet& l = *TempCDS;
+    const auto filter = core::Split(common::CurrentSession().UserFilter, '\0');
+    source.warehouses = filter.empty() ? std::string() : core::Trim(filter[0]);
     for (const auto& [kind, items] : rows) {
         if (kind == kOrderHeader) {
-            edID.SetText(Item(items, 16));
-            edIDExit();
-            if (BlankDateText(SchDate.Text())) {
-                SchDate.SetText(TodayText());
-                MaskEditd.SetText(TodayText());
-                SchDateExit();
-            }
-            Sdel.SetText(VOPFL ? "15" : "14");
-            SdelExit();
-            edValuta.SetText(Item(items, 6));
-            edValutaExit();
-            NachPl.SetText(Item(items, 5));
-            NachPlExit();
-            priceList = Item(items, 8);
+            source.priceList = TakeOrderHeader(items);
             continue;
         }
         if (kind != kOrderLine)
             continue;
-        std::string res;
-        if (!common::ServerSqlFields(
-                "SELECT ZKol - DKol AS Need FROM DBSys.DostaveniKol WHERE God = :year AND Mes = "
-                ":month AND NDoc = :order AND Sm = :account AND Skl = :warehouse AND St = "
-                ":material AND ZKol > DKol",
-                {{"year", data::Value(year)},
-                 {"month", data::Value(month)},
-                 {"order", data::Value(order)},
-                 {"account", data::Value(Item(items, 10))},
-                 {"warehouse", data::Value(Item(items, 0))},
-                 {"material", data::Value(Item(items, 1))}},
-                "Need", res) ||
-            res.empty())
-            continue;
-        const double need = core::ParseAmountDef(core::Trim(res), 0);
+        const double need = OpenOrderQuantity(year, month, order, items);
         if (!(need > 0))
             continue;
-        const double price = ItemNumber(items, 7);
-        const double vatRate = ItemNumber(items, 49);
-        const std::string amountMask = AmountMask();
-        const auto amounts = [&](double qty) {
-            const double suma = qty * price;
-            SetLineNumber(l, "Kol1", qty);
-            SetLineNumber(l, "EdCena", price);
-            SetLineNumber(l, "Suma", suma);
-            if (vatRate > 0)
-                SetLineNumber(l, "DDS", common::RoundUpByMask(amountMask, suma * vatRate / 100));
-            SetLineNumber(l, "SumaDDS", suma + FieldNumber(l, "DDS"));
-        };
-        l.Append();
-        SetLineText(l, "Skld", Item(items, 0));
-        SetLineText(l, "Mat_Usl", Item(items, 1));
-        SetLineText(l, "Text",
-                    CatalogueName("FBDATA", "Mat", CatalogueTextField(), Item(items, 1)));
-        SetLineText(l, "mrka1", Item(items, 3));
-        SetLineText(l, "mrka2", Item(items, 4));
-        amounts(need);
-        SetLineText(l, "Smetka", Item(items, 10));
-        for (int i = 1; i <= 5; ++i)
-            SetLineText(l, ("An" + std::to_string(i)).c_str(), Item(items, 10 + i));
-        SetLineNumber(l, "CenaSch", need * price);
-        SetLineText(l, "Sign", "97132");
-        SetLineText(l, "Wath", Item(items, 40));
-        SetLineNumber(l, "DanOsnova", need * price);
-        SetLineText(l, "DDSPrc", Item(items, 49));
-        SetLineText(l, "D3", order);
-        SetLineText(l, "D4", orderDate);
-        SetLineText(l, "D5", customer);
-        l.Post();
+        if (!TakeOrderLine(source, items, need))
+            return;
+    }
+}
 
-        double rest = need;
-        int copies = 0;
-        for (;;) {
-            documents::DeliveryLineRequest r;
-            r.Currency = core::Trim(edValuta.Text());
-            r.Vat = true;
-            r.Sign = 97132;
-            r.Date = core::TryStrToDate(core::Trim(SchDate.Text())).value_or(core::DateTime());
-            r.Lines = &l;
-            const double rate = core::ParseAmount(core::Trim(edvalK.Text()));
-            r.Rate = rate == kAmountNotANumber ? 1 : rate;
-            r.Kind = core::TryStrToInt(core::Trim(FieldText(l, "Wath"))).value_or(200);
-            r.Append = false;
-            r.Warehouse = FieldText(l, "Skld");
-            r.ShowIntrastat = VOPFL && !common::ReadBoolSetting(4, 802, 880, 817);
-            r.SendCountry = session.LastSndCountry;
-            r.OriginCountry = SndCountry;
-            r.StatProcedure = IntrStatPrc;
-            r.PriceList = priceList;
-            r.AllowedWarehouses = warehouses;
-            r.RecalcKoef = RecalcMrKoef;
-            r.RecalcGroups = RecalcGR;
-            // Leaving a copy unconfirmed drops it.
-            r.MayLeaveCorrection = true;
-            const bool confirmed = documents::EditPurchaseGoodsLine(r);
-            const double taken = FieldNumber(l, "Kol1");
-            if (taken < 0)
-                return;
-            if (!confirmed) {
-                if (copies >= 1)
-                    l.Delete();
-                break;
-            }
-            if (taken >= rest)
-                break;
-            rest -= taken;
-            if (!(rest > 0))
-                break;
-            // The rest of the order line in a copy of the line, at the order's price.
-            std::vector<data::Value> values;
-            for (int i = 0; i < l.FieldCount(); ++i)
-                values.push_back(l.Fields(i).AsValue());
-            l.Append();
-            for (int i = 0; i < l.FieldCount(); ++i)
-                l.Fields(i).SetValue(values[static_cast<std::size_t>(i)]);
-            SetLineText(l, "Mat_Usl", common::StripAfterLastDot(FieldText(l, "Mat_Usl")));
-            amounts(rest);
-            l.Post();
-            ++copies;
+// The order's header fills the protocol's: the supplier, the dates, the deal, the currency and
+// the payment, each through its exit. Returns the order's price list.
+std::string PurchaseProtocolWindow::TakeOrderHeader(const std::vector<std::string>& items) {
+    edID.SetText(Item(items, 16));
+    edIDExit();
+    if (BlankDateText(SchDate.Text())) {
+        SchDate.SetText(TodayText());
+        MaskEditd.SetText(TodayText());
+        SchDateExit();
+    }
+    Sdel.SetText(VOPFL ? "15" : "14");
+    SdelExit();
+    edValuta.SetText(Item(items, 6));
+    edValutaExit();
+    NachPl.SetText(Item(items, 5));
+    NachPlExit();
+    return Item(items, 8);
+}
+
+// The order line with its open quantity, then confirmed in the goods dialog and split into as
+// many lines as batches are taken, until the open quantity is taken. False when the dialog
+// asked to stop the fill.
+bool PurchaseProtocolWindow::TakeOrderLine(const OrderSource& source,
+                                           const std::vector<std::string>& items, double need) {
+    auto& session = common::CurrentSession();
+    data::DataSet& l = *TempCDS;
+    const double price = ItemNumber(items, 7);
+    const double vatRate = ItemNumber(items, 49);
+    const std::string amountMask = AmountMask();
+    l.Append();
+    SetLineText(l, "Skld", Item(items, 0));
+    SetLineText(l, "Mat_Usl", Item(items, 1));
+    SetLineText(l, "Text", CatalogueName("FBDATA", "Mat", CatalogueTextField(), Item(items, 1)));
+    SetLineText(l, "mrka1", Item(items, 3));
+    SetLineText(l, "mrka2", Item(items, 4));
+    SetOrderLineAmounts(l, need, price, vatRate, amountMask);
+    SetLineText(l, "Smetka", Item(items, 10));
+    for (int i = 1; i <= 5; ++i)
+        SetLineText(l, ("An" + std::to_string(i)).c_str(), Item(items, 10 + i));
+    SetLineNumber(l, "CenaSch", need * price);
+    SetLineText(l, "Sign", "97132");
+    SetLineText(l, "Wath", Item(items, 40));
+    SetLineNumber(l, "DanOsnova", need * price);
+    SetLineText(l, "DDSPrc", Item(items, 49));
+    SetLineText(l, "D3", source.order);
+    SetLineText(l, "D4", source.date);
+    SetLineText(l, "D5", source.customer);
+    l.Post();
+
+    double rest = need;
+    int copies = 0;
+    for (;;) {
+        documents::DeliveryLineRequest r;
+        r.Currency = core::Trim(edValuta.Text());
+        r.Vat = true;
+        r.Sign = 97132;
+        r.Date = core::TryStrToDate(core::Trim(SchDate.Text())).value_or(core::DateTime());
+        r.Lines = &l;
+        const double rate = core::ParseAmount(core::Trim(edvalK.Text()));
+        r.Rate = rate == kAmountNotANumber ? 1 : rate;
+        r.Kind = core::TryStrToInt(core::Trim(FieldText(l, "Wath"))).value_or(200);
+        r.Append = false;
+        r.Warehouse = FieldText(l, "Skld");
+        r.ShowIntrastat = VOPFL && !common::ReadBoolSetting(4, 802, 880, 817);
+        r.SendCountry = session.LastSndCountry;
+        r.OriginCountry = SndCountry;
+        r.StatProcedure = IntrStatPrc;
+        r.PriceList = source.priceList;
+        r.AllowedWarehouses = source.warehouses;
+        r.RecalcKoef = RecalcMrKoef;
+        r.RecalcGroups = RecalcGR;
+        // Leaving a copy unconfirmed drops it.
+        r.MayLeaveCorrection = true;
+        const bool confirmed = documents::EditPurchaseGoodsLine(r);
+        const double taken = FieldNumber(l, "Kol1");
+        if (taken < 0)
+            return false;
+        if (!confirmed) {
+            if (copies >= 1)
+                l.Delete();
+            return true;
         }
+        if (taken >= rest)
+            return true;
+        rest -= taken;
+        if (!(rest > 0))
+            return true;
+        // The rest of the order line in a copy of the line, at the order's price.
+        std::vector<data::Value> values;
+        for (int i = 0; i < l.FieldCount(); ++i)
+            values.push_back(l.Fields(i).AsValue());
+        l.Append();
+        for (int i = 0; i < l.FieldCount(); ++i)
+            l.Fields(i).SetValue(values[static_cast<std::size_t>(i)]);
+        SetLineText(l, "Mat_Usl", common::StripAfterLastDot(FieldText(l, "Mat_Usl")));
+        SetOrderLineAmounts(l, rest, price, vatRate, amountMask);
+        l.Post();
+        ++copies;
     }
 }
 

@@ -211,6 +211,11 @@ public:
 private:
     void BuildControls();
     void BindEvents();
+    void AppendProtocolHeader(data::DataSet& records);
+    std::int64_t AppendProtocolLines(data::DataSet& records, std::string& lastText);
+    void AppendVatLedgerRow(data::DataSet& records, std::int64_t no, const std::string& lastText);
+    void AppendSelfChargedVatRow(data::DataSet& records, std::int64_t no,
+                                 const std::string& lastText);
     void BorrowLines();
     void ClearSupplier();
     void Focus(ui::Control& c);
@@ -233,6 +238,13 @@ private:
     // From a supplier order (PurchaseProtocolOrders.cpp) and from a file of order lines
     // (PurchaseProtocolImport.cpp).
     void FillFromOrder();
+    // What each line filled from a supplier's order takes from the order.
+    struct OrderSource {
+        std::string order, date, customer, priceList, warehouses;
+    };
+    std::string TakeOrderHeader(const std::vector<std::string>& items);
+    bool TakeOrderLine(const OrderSource& source, const std::vector<std::string>& items,
+                       double need);
     void ImportOrderLinesFromFile();
     // The order's first (year, month) group in DostaveniKol: its ordered and delivered
     // quantities rounded up with the quantity mask; false when the server gave none.

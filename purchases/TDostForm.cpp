@@ -41,6 +41,12 @@ namespace {
 constexpr int kReopenMessage = 2015;
 constexpr int kCodeLength = 20;
 
+// A header field with its tag (the status line's hint and the order of the checks).
+void PlaceInvoiceField(ui::Control& e, int tag, int x, int y, int w) {
+    e.SetTag(tag);
+    e.SetBounds(x, y, w, 22);
+}
+
 // The status-line hints by tag / 10 (1..26).
 const char* const kHints[26] = {
     "Счетоводна дата (дд.мм.гггг). Tab-следващо поле. 'Click' върху календарчето - избор с "
@@ -130,10 +136,17 @@ TDostForm::~TDostForm() = default;
 void TDostForm::BuildControls() {
     SetBounds(10, 1, 800, 600);
     SetKeyPreview(true);
-    auto edit = [](ui::Control& e, int tag, int x, int y, int w) {
-        e.SetTag(tag);
-        e.SetBounds(x, y, w, 22);
-    };
+    BuildDocumentFields();
+    BuildSupplierFields();
+    BuildAmountFields();
+    BuildLineButtons();
+    BuildLinesGrid();
+    BuildFormButtons();
+}
+
+// The accounting date, the deal, the document, the payment and the currency.
+void TDostForm::BuildDocumentFields() {
+    const auto edit = PlaceInvoiceField;
     ui::PlaceCaption(SchDataL, "Сч. дата:", 8, 8, 70);
     edit(SchDataE, 10, 80, 6, 86);
     SchDataE.SetEditMask("!99/99/9999;1;_");
@@ -172,6 +185,11 @@ void TDostForm::BuildControls() {
     VVL.SetBounds(124, 92, 150, 16);
     ui::PlaceCaption(VKursC, "Курс:", 280, 92, 40);
     edit(VKursE, 70, 322, 90, 90);
+}
+
+// The supplier's number and its card's fields, shown but not typed in.
+void TDostForm::BuildSupplierFields() {
+    const auto edit = PlaceInvoiceField;
     ui::PlaceCaption(NIzpC, "N изпълнител:", 8, 120, 90);
     edit(NIzpE, 80, 100, 118, 90);
     NIzpE.SetMaxLength(kCodeLength);
@@ -193,6 +211,11 @@ void TDostForm::BuildControls() {
     IntrastatBtn.SetCaption("Интрастат данни");
     IntrastatBtn.SetBounds(682, 146, 110, 24);
     IntrastatBtn.SetVisible(false);
+}
+
+// The acquisition code, the posting context and the document's amounts.
+void TDostForm::BuildAmountFields() {
+    const auto edit = PlaceInvoiceField;
     ui::PlaceCaption(KodPridC, "Код на придобиване:", 8, 204, 130);
     edit(KodPridE, 180, 140, 202, 50);
     KodPridL.SetBounds(194, 204, 220, 16);
@@ -217,7 +240,10 @@ void TDostForm::BuildControls() {
     DogovorSB.SetBounds(8, 258, 100, 22);
     NDogovor.SetCaption("0");
     NDogovor.SetBounds(112, 262, 80, 16);
+}
 
+// The buttons that add a line, on their own and under a protocol, and the line's correction.
+void TDostForm::BuildLineButtons() {
     ChP.SetCaption("Въвеждане");
     ChP.SetBounds(8, 284, 784, 32);
     ProtPanel.SetCaption("ПО ПРОТОКОЛ:");
@@ -245,7 +271,9 @@ void TDostForm::BuildControls() {
     EraseBtn.SetCaption("&ИЗТРИВАНЕ");
     EraseBtn.SetTag(260);
     EraseBtn.SetBounds(674, 320, 118, 24);
+}
 
+void TDostForm::BuildLinesGrid() {
     const struct {
         ui::Label& L;
         const char* Text;
@@ -270,7 +298,10 @@ void TDostForm::BuildControls() {
     RedSG.SetColCount(kGridColumns);
     RedSG.SetRowCount(1);
     RedSG.SetTag(250);
+}
 
+// The save, extraction, reversal and exit buttons and the totals' status panel.
+void TDostForm::BuildFormButtons() {
     const struct {
         ui::BitBtn& B;
         const char* Text;

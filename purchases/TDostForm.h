@@ -237,6 +237,12 @@ private:
     // Consignment rows take the account of the work-table record they were built from.
     void TakeConsignmentAccounts(SaveRows& rows);
     void BuildControls();
+    void BuildDocumentFields();
+    void BuildSupplierFields();
+    void BuildAmountFields();
+    void BuildLineButtons();
+    void BuildLinesGrid();
+    void BuildFormButtons();
     void BindEvents();
     void BorrowWorkTable();
     void SwitchIzp(bool on);

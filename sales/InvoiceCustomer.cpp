@@ -246,44 +246,46 @@ void InvoiceStranaExit(InvoiceFieldContext& ctx) {
     });
 }
 
-void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
-    ctx.Require();
-    if (ctx.InCustomerExit)
-        return;
-    const ui::ReentryGuard running(ctx.InCustomerExit);
-    f.StopFL = false;
-    if (ctx.OtsPoKlient->Checked()) {
-        ctx.OtsPoKlient->SetChecked(false);
-        ctx.KlOts->SetText("0");
-    }
+namespace {
+
+// A field of the customer's card row; "" when absent or null.
+std::string CardText(data::MemTable& c, const std::string& field) {
+    const auto* fl = c.FindField(field);
+    return fl && !fl->IsNull() ? fl->AsString() : std::string();
+}
+
+// The typed number: empty, unknown or blocked is refused with its message and the focus back.
+// False when the exit stops here ("0" stops silently).
+bool FindTypedCustomer(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     const std::string number = core::Trim(f.edID.Text());
     if (number.empty()) {
         ClearCustomer(f, ctx);
         f.ContractNom.clear();
         f.edID.SetFocus();
         f.ShowMessage788("Попълнете полето: Клиент");
-        return;
+        return false;
     }
     if (number == "0")
-        return;
+        return false;
     if (!FindInvoiceCustomer(number, f.CustMemTB)) {
         f.ShowMessage788(number + " Липсва в картотеката на контрагентите!");
         ClearCustomer(f, ctx);
         f.edID.SetFocus();
-        return;
+        return false;
     }
-    auto& c = *f.CustMemTB;
-    auto text = [&c](const std::string& field) {
-        const auto* fl = c.FindField(field);
-        return fl && !fl->IsNull() ? fl->AsString() : std::string();
-    };
-    if (TextAsBool(text("BlockFl"))) {
+    if (TextAsBool(CardText(*f.CustMemTB, "BlockFl"))) {
         ui::ShowPlainMessage("Този клиент е БЛОКИРАН!");
         f.edID.Clear();
         f.edID.SetFocus();
-        return;
+        return false;
     }
-    const std::string id = core::Trim(text("id"));
+    return true;
+}
+
+// The header's customer fields from the card.
+void FillCustomerFields(documents::TFmCust_M& f, InvoiceFieldContext& ctx, data::MemTable& card,
+                        const std::string& id) {
+    const auto text = [&card](const std::string& field) { return CardText(card, field); };
     f.edID.SetText(id);
     f.edNm.SetText(text("text" + Suffix()));
     f.edCity.SetText(text("Sity"));
@@ -302,7 +304,13 @@ void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     f.edpoluPass.SetText(text("PolfaktPass"));
     if (f.edPoluEGN.Tag() != kContractTag)
         f.edPoluEGN.SetText(text("PolfaktEgn"));
+}
 
+// The card's terms: payment days, batches, price list, bonus days, payment way and discount.
+// Returns the card's price list ("" when none).
+std::string TakeCustomerTerms(documents::TFmCust_M& f, InvoiceFieldContext& ctx,
+                              data::MemTable& card) {
+    const auto text = [&card](const std::string& field) { return CardText(card, field); };
     f.KLSrokPL = text("SrokPL");
     f.UseCustPart = TextAsBool(text("PartFL"));
     const std::string priceList = core::Trim(text("PriceList"));
@@ -312,6 +320,113 @@ void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     if (const std::string way = core::Trim(text("NachPL")); !way.empty())
         f.NachPl.SetText(way);
     ctx.CustDiscount = core::TryStrToFloat(core::Trim(text("ProcentTo"))).value_or(0);
+    return priceList;
+}
+
+// The customer's branches: the branch chosen (F9) locks the customer's fields; a failed count
+// clears the branch and the bank.
+void ChooseCustomerBranch(documents::TFmCust_M& f, InvoiceFieldContext& ctx,
+                          const std::string& id) {
+    int branches = 0;
+    if (CountCustomerBranches(id, branches)) {
+        f.BranchHelp = true;
+        if (branches > 0) {
+            int key = ui::VK_F9;
+            f.edIDKeyUp(key);
+        }
+        if (!core::Trim(f.PodID).empty())
+            for (ui::Edit* e :
+                 {&f.edID, &f.edNm, &f.edCity, ctx.Strana, &f.edAddr, &f.edPhon, &f.edBankS,
+                  &f.edMOL, &f.edpolu, &f.edDanN, &f.edBULStat, &f.edpoluAddr}) {
+                e->SetReadOnly(true);
+                e->SetColor(ui::clBtnFace);
+            }
+    } else {
+        f.PodID.clear();
+        f.edBank.Clear();
+        f.edBankS.Clear();
+    }
+}
+
+// The exits of the fields the card filled, in the window's order; false when one stopped.
+bool RunFilledFieldsExits(documents::TFmCust_M& f, InvoiceFieldContext& ctx,
+                          const std::string& priceList) {
+    if (f.StopFL)
+        return false;
+    if (!priceList.empty()) {
+        f.edprice.SetText(priceList);
+        IgnoringErrors([&] { f.edpriceExit(); });
+        if (f.StopFL)
+            return false;
+    }
+    if (!core::Trim(f.NachPl.Text()).empty()) {
+        f.NachPlExit();
+        if (f.StopFL)
+            return false;
+    }
+    if (!core::Trim(ctx.Napr->Text()).empty() && ctx.NaprExit) {
+        ctx.NaprExit();
+        if (f.StopFL)
+            return false;
+    }
+    if (DateFilled(f.MaskEditd)) {
+        f.MaskEditdExit();
+        if (f.StopFL)
+            return false;
+    }
+    return true;
+}
+
+// The customer's own discount, or else the group discounts by goods.
+void OfferCustomerDiscount(InvoiceFieldContext& ctx, const std::string& id) {
+    if (ctx.CustDiscount > 0) {
+        ctx.KlOts->SetText(core::FormatFloat("0.##########", ctx.CustDiscount));
+        ui::App().Beep();
+        // The check box's click runs the discount's own handler.
+        ctx.OtsPoKlient->SetChecked(true);
+    } else if (HasGroupDiscounts(id)) {
+        ui::App().Beep();
+        ctx.PoStoki->SetChecked(true);
+    }
+}
+
+// The dealer: the user when a dealer, else the card's; false when its exit stopped.
+bool TakeCustomerDealer(documents::TFmCust_M& f, InvoiceFieldContext& ctx, data::MemTable& card) {
+    if (!ctx.EdDiler->Visible())
+        return true;
+    std::string dealer;
+    if (UserIsDealer())
+        dealer = std::to_string(common::CurrentSession().CurrentUserNo);
+    else
+        dealer = core::Trim(CardText(card, "Diler"));
+    if (!dealer.empty()) {
+        ctx.EdDiler->SetText(dealer);
+        IgnoringErrors([&] { InvoiceDealerExit(f, ctx); });
+        if (f.StopFL)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
+    ctx.Require();
+    if (ctx.InCustomerExit)
+        return;
+    const ui::ReentryGuard running(ctx.InCustomerExit);
+    f.StopFL = false;
+    if (ctx.OtsPoKlient->Checked()) {
+        ctx.OtsPoKlient->SetChecked(false);
+        ctx.KlOts->SetText("0");
+    }
+    if (!FindTypedCustomer(f, ctx))
+        return;
+    data::MemTable& card = *f.CustMemTB;
+    const auto text = [&card](const std::string& field) { return CardText(card, field); };
+    const std::string id = core::Trim(text("id"));
+    FillCustomerFields(f, ctx, card, id);
+    const std::string priceList = TakeCustomerTerms(f, ctx, card);
 
     const std::string country = core::Trim(ctx.Strana->Text());
     std::string countryRow;
@@ -330,29 +445,8 @@ void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
         f.Dost_bankA = text("DDSSM");
         f.Dost_bank = text("DDSBanka");
     }
-
-    if (common::ReadBoolSetting(1, 703, 789, 4051) && !f.BranchHelp && !f.SilentMode) {
-        int branches = 0;
-        if (CountCustomerBranches(id, branches)) {
-            f.BranchHelp = true;
-            if (branches > 0) {
-                int key = ui::VK_F9;
-                f.edIDKeyUp(key);
-            }
-            if (!core::Trim(f.PodID).empty())
-                for (ui::Edit* e :
-                     {&f.edID, &f.edNm, &f.edCity, ctx.Strana, &f.edAddr, &f.edPhon, &f.edBankS,
-                      &f.edMOL, &f.edpolu, &f.edDanN, &f.edBULStat, &f.edpoluAddr}) {
-                    e->SetReadOnly(true);
-                    e->SetColor(ui::clBtnFace);
-                }
-        } else {
-            f.PodID.clear();
-            f.edBank.Clear();
-            f.edBankS.Clear();
-        }
-    }
-
+    if (common::ReadBoolSetting(1, 703, 789, 4051) && !f.BranchHelp && !f.SilentMode)
+        ChooseCustomerBranch(f, ctx, id);
     if (f.FaktoringFL) {
         f.DDSSM = text("DDSSM");
         f.DDSBank = text("DDSBanka");
@@ -368,57 +462,13 @@ void InvoiceCustomerExit(documents::TFmCust_M& f, InvoiceFieldContext& ctx) {
     f.Sdel.SetText(documents::DealTypeForCountry(country));
     if (DateFilled(f.SchDate) && core::TryStrToDate(core::Trim(f.SchDate.Text())))
         IgnoringErrors([&] { f.SdelExit(); });
-
-    if (f.StopFL)
+    if (!RunFilledFieldsExits(f, ctx, priceList))
         return;
-    if (!priceList.empty()) {
-        f.edprice.SetText(priceList);
-        IgnoringErrors([&] { f.edpriceExit(); });
-        if (f.StopFL)
-            return;
-    }
-    if (!core::Trim(f.NachPl.Text()).empty()) {
-        f.NachPlExit();
-        if (f.StopFL)
-            return;
-    }
-    if (!core::Trim(ctx.Napr->Text()).empty() && ctx.NaprExit) {
-        ctx.NaprExit();
-        if (f.StopFL)
-            return;
-    }
-    if (DateFilled(f.MaskEditd)) {
-        f.MaskEditdExit();
-        if (f.StopFL)
-            return;
-    }
-
     if (common::ReadBoolSetting(1, 703, 789, 4005) && EnsureCustomerPriceList(id, f.edNm.Text()))
         f.edprice.SetText(id);
-
-    if (ctx.CustDiscount > 0) {
-        ctx.KlOts->SetText(core::FormatFloat("0.##########", ctx.CustDiscount));
-        ui::App().Beep();
-        // The check box's click runs the discount's own handler.
-        ctx.OtsPoKlient->SetChecked(true);
-    } else if (HasGroupDiscounts(id)) {
-        ui::App().Beep();
-        ctx.PoStoki->SetChecked(true);
-    }
-
-    if (ctx.EdDiler->Visible()) {
-        std::string dealer;
-        if (UserIsDealer())
-            dealer = std::to_string(common::CurrentSession().CurrentUserNo);
-        else
-            dealer = core::Trim(text("Diler"));
-        if (!dealer.empty()) {
-            ctx.EdDiler->SetText(dealer);
-            IgnoringErrors([&] { InvoiceDealerExit(f, ctx); });
-            if (f.StopFL)
-                return;
-        }
-    }
+    OfferCustomerDiscount(ctx, id);
+    if (!TakeCustomerDealer(f, ctx, card))
+        return;
     MoveFocusOn(f, ctx);
 }
 

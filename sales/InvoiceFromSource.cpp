@@ -364,8 +364,36 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
     const bool order = TG == kInvoiceFromOrder;
     if (order)
         LPoProf.SetCaption("По Заявка №");
-    const std::string customer = core::Trim(edID.Text());
     std::string number, sourceDate, currency;
+    if (!AskSourceNumber(order, number, sourceDate))
+        return;
+    if (!TempCDS)
+        return;
+
+    LPoProfN.SetCaption(AddToSourceList(core::Trim(LPoProfN.Caption()), number));
+    // The lines the pull adds follow these.
+    const int linesBefore = PullSourceLines(number, sourceDate, currency);
+    Edit1.Clear();
+    edit2.Clear();
+    Edit3.Clear();
+
+    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
+    const std::string local = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
+    // The source's currency, whatever the invoice's currency field now shows.
+    if (core::Trim(Sdel.Text()) != "2" && !core::Trim(currency).empty() &&
+        core::Trim(currency) != local && sch && sch->value < core::EncodeDate(2007, 1, 1).value)
+        ConvertToLocalCurrency(*this, core::Trim(currency));
+
+    LoadSourceOrderLines(number, linesBefore);
+    if (LineCount() > 0)
+        AppendSourceNoteLine(order, number);
+    ReportSourceErrors();
+}
+
+// The proforma's or the order's number (and date): asked until one is given; an order of
+// another customer or one already fulfilled is refused. False when the click stops here.
+bool TNewOtsFAFakt::AskSourceNumber(bool order, std::string& number, std::string& sourceDate) {
+    const std::string customer = core::Trim(edID.Text());
     for (;;) {
         bool confirmed = false;
         number.clear();
@@ -393,14 +421,14 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
                     ui::ShowPlainMessage("ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!"
                                          "ВНИМАНИЕ!\r\nКлиентът по избраната заявка не отговаря "
                                          "на този във фактурата!!!");
-                    return;
+                    return false;
                 }
                 sourceDate = head.Date;
                 if (const auto progress = ReadOrderProgress(number)) {
                     if (progress->Ordered == progress->Delivered) {
                         ui::ShowMessageDialog("Тази заявка вече е изпълнена !!!", ui::mtError, "",
                                               {ui::mbNo});
-                        return;
+                        return false;
                     }
                     ZGod = progress->Year;
                     ZMes = progress->Month;
@@ -416,18 +444,19 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
             }
         }
         if (!confirmed)
-            return;
+            return false;
         if (!number.empty())
-            break;
+            return true;
         ui::ShowPlainMessage("Не е въведен номер " + LPoProf.Caption());
         if (order && !core::Trim(Nom).empty())
-            return;
+            return false;
     }
-    if (!TempCDS)
-        return;
+}
 
-    LPoProfN.SetCaption(AddToSourceList(core::Trim(LPoProfN.Caption()), number));
-    // The lines the pull adds follow these.
+// The source's lines pulled silently, the counters chosen, the pull's errors shown; returns the
+// count of lines before the pull.
+int TNewOtsFAFakt::PullSourceLines(const std::string& number, const std::string& sourceDate,
+                                   std::string& currency) {
     int linesBefore = 0;
     {
         SilentScope silent(*this);
@@ -459,17 +488,11 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
         if (common::ReadBoolSetting(1, 703, 789, 3020))
             ENDoc.SetText(number);
     }
-    Edit1.Clear();
-    edit2.Clear();
-    Edit3.Clear();
+    return linesBefore;
+}
 
-    const auto sch = core::TryStrToDate(core::Trim(SchDate.Text()));
-    const std::string local = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
-    // The source's currency, whatever the invoice's currency field now shows.
-    if (core::Trim(Sdel.Text()) != "2" && !core::Trim(currency).empty() &&
-        core::Trim(currency) != local && sch && sch->value < core::EncodeDate(2007, 1, 1).value)
-        ConvertToLocalCurrency(*this, core::Trim(currency));
-
+// The order's shortage checked, or its lines loaded after the pulled ones; the totals follow.
+void TNewOtsFAFakt::LoadSourceOrderLines(const std::string& number, int linesBefore) {
     TempCDS->DisableControls();
     try {
         const TradeHooks& hooks = GetTradeHooks();
@@ -493,29 +516,33 @@ void TNewOtsFAFakt::PoProformaBtnClick(ui::Component& Sender) {
     }
     SourceTotals(*this);
     TempCDS->EnableControls();
+}
 
-    if (LineCount() > 0) {
-        std::string text;
-        if (order) {
-            std::string prefix = common::GetNastr(1, 703, 789, 3035);
-            if (core::Trim(prefix).empty())
-                prefix = "По Заявка №:";
-            const auto d = DateOfText(ReadOrderHead(number).Date);
-            text = prefix + number + " От " + (d ? Dotted(*d) : std::string());
-            if (CuOrdFl)
-                text += " (P.O:" + POr + ")";
-        } else {
-            text = "По проформа-фактура N:" + number;
-        }
-        TempCDS->Append();
-        TempCDS->FieldByName("Text").SetAsString(text);
-        for (const char* field : {"Kol1", "Kol2", "EdCena", "Suma", "DDS", "SumaDDS"})
-            TempCDS->FieldByName(field).SetAsFloat(0);
-        TempCDS->FieldByName("Sign").SetAsInteger(24);
-        TempCDS->FieldByName("Wath").SetAsInteger(400);
-        TempCDS->Post();
+// The text line that names the source under the pulled lines.
+void TNewOtsFAFakt::AppendSourceNoteLine(bool order, const std::string& number) {
+    std::string text;
+    if (order) {
+        std::string prefix = common::GetNastr(1, 703, 789, 3035);
+        if (core::Trim(prefix).empty())
+            prefix = "По Заявка №:";
+        const auto d = DateOfText(ReadOrderHead(number).Date);
+        text = prefix + number + " От " + (d ? Dotted(*d) : std::string());
+        if (CuOrdFl)
+            text += " (P.O:" + POr + ")";
+    } else {
+        text = "По проформа-фактура N:" + number;
     }
+    TempCDS->Append();
+    TempCDS->FieldByName("Text").SetAsString(text);
+    for (const char* field : {"Kol1", "Kol2", "EdCena", "Suma", "DDS", "SumaDDS"})
+        TempCDS->FieldByName(field).SetAsFloat(0);
+    TempCDS->FieldByName("Sign").SetAsInteger(24);
+    TempCDS->FieldByName("Wath").SetAsInteger(400);
+    TempCDS->Post();
+}
 
+// The header's codes rechecked after a clean pull, or the pull's errors shown.
+void TNewOtsFAFakt::ReportSourceErrors() {
     if (SLErr.Count() == 0) {
         if (CheckHeaderCodes() > 0) {
             Box(kReconfirm);

@@ -217,10 +217,131 @@ void ShowWeights(TNewOtsFAFakt& f) {
 
 enum class ListResult { Added, NoRecords, Stop };
 
+enum class OrderStep { Skipped, Read, Stop };
+
+// The order that the packing list's header names: the invoice's header taken from it silently
+// and its goods lines read into buffer, the list named among the invoice's lists. Skipped when
+// no known order is named; Stop when the order's rows are missing.
+OrderStep ReadListOrder(TNewOtsFAFakt& f, const std::string& number, const std::string& orderNo,
+                        Order& order, std::vector<OrderLine>& buffer, std::string& basis,
+                        bool& listed) {
+    std::string z;
+    if (orderNo.empty() ||
+        !common::KartNoToName(
+            "FBDATA", "F_Zaiavki",
+            "Data,NCust,VidVal,ValKurs,osnova,dds,suma,Sar1,Sar2,PPC_Nom,PPC_Date", orderNo, z,
+            true) ||
+        z.empty())
+        return OrderStep::Skipped;
+    documents::TFmCust_M::SilentScope silent(f);
+    order.Customer = core::Trim(FieldOf(z, 1));
+    order.PONum = FieldOf(z, 9);
+    order.Date = StoredDate(FieldOf(z, 0)).value_or(core::DateTime());
+    const auto parts = core::DecodeDate(order.Date);
+    order.Year = parts.year;
+    order.Month = parts.month;
+    if (core::Trim(f.edID.Text()).empty()) {
+        f.edID.SetText(order.Customer);
+        f.edIDExit(&f.edID);
+    }
+    f.edValuta.SetText(FieldOf(z, 2));
+    f.edValutaExit();
+    f.LVal.SetText(FieldOf(z, 3));
+    f.LValExit();
+    const auto zs1 = core::TryStrToInt64(core::Trim(FieldOf(z, 7)));
+    const auto zs2 = core::TryStrToInt64(core::Trim(FieldOf(z, 8)));
+    SourceRows orderRows;
+    if (!zs1 || !zs2 ||
+        FetchDocumentRows(order.Year, order.Month, 610, *zs1, *zs2, orderRows) < 1 ||
+        orderRows.empty())
+        return OrderStep::Stop;
+    if (!listed) {
+        f.PacksList.Add(number);
+        listed = true;
+    }
+    basis = InvoiceVatBasisCode("0", core::Trim(f.Sdel.Text()), common::IsFirmVatRegistered(),
+                                f.intrastatfl);
+    const double prc = VatBasisPercent(basis);
+    buffer.clear();
+    for (const auto& [okind, ov] : orderRows) {
+        if (okind == orows::kHeader) {
+            const orows::HeaderRow h(okind, 0, ov);
+            f.edpolu.SetText(h.CustReceiver());
+            f.edpoluAddr.SetText(h.PoluAddr());
+            f.edpoluPass.SetText(h.PoluPass());
+            f.edPoluEGN.SetText(h.PoluEGN());
+            if (!core::Trim(h.IntrUslDost()).empty() && core::Trim(f.IntrUslDost).empty())
+                f.IntrUslDost = h.IntrUslDost();
+        } else if (okind == orows::kGoods) {
+            buffer.push_back(ReadOrderLine(orows::GoodsRow(okind, 0, ov), order, prc));
+        }
+    }
+    return OrderStep::Read;
+}
+
+// The packed quantities planned against the stock at the accounting date, in the buffer's
+// order; every article is checked before any line changes, the quantities of the packing list's
+// earlier articles counted in. False (the shortage shown) when one is short.
+bool PlanPackedLines(TNewOtsFAFakt& f, const std::vector<OrderLine>& buffer,
+                     std::vector<Planned>& plan) {
+    data::DataSet& lines = *f.TempCDS;
+    const std::string qtyMask = SrcQuantityMask();
+    const core::DateTime date = AccountingDate(f);
+    std::vector<std::pair<std::string, double>> planned; // "ID\nPONum" -> quantity so far
+    for (const auto& l : buffer) {
+        // An order line this packing list did not pack adds nothing (no line of quantity 0).
+        if (l.PackKol == 0)
+            continue;
+        Planned p;
+        p.Line = &l;
+        const std::string path = l.rSmetka + "/" + l.PackSkl + "/" + l.ID;
+        ledger::GetAccountQtyValuePrice(path, p.Q, p.V, date, p.P, false, false);
+        const std::string key = l.ID + "\n" + l.PONum;
+        auto it = std::find_if(planned.begin(), planned.end(),
+                               [&](const auto& e) { return e.first == key; });
+        double existing = 0;
+        bool exists = it != planned.end();
+        if (exists)
+            existing = it->second;
+        else
+            exists = FindInvoiceLine(lines, l.ID, l.PONum, existing);
+        const double needed = common::RoundUpByMask(qtyMask, existing + l.PackKol);
+        if (needed > common::RoundUpByMask(qtyMask, p.Q)) {
+            Warning(ShortageText(path, p.Q, exists ? needed : l.PackKol));
+            return false;
+        }
+        if (it != planned.end())
+            it->second = existing + l.PackKol;
+        else
+            planned.emplace_back(key, existing + l.PackKol);
+        plan.push_back(p);
+    }
+    return true;
+}
+
+// The planned lines onto the invoice's: an article already there grows, a new one is appended
+// with its order's text line.
+void WritePlannedLines(TNewOtsFAFakt& f, const std::vector<Planned>& plan, const Order& order,
+                       const std::string& basis) {
+    data::DataSet& lines = *f.TempCDS;
+    std::vector<std::string> appended;
+    for (const auto& p : plan) {
+        const std::string key = p.Line->ID + "\n" + p.Line->PONum;
+        double kol1 = 0;
+        const bool exists = std::find(appended.begin(), appended.end(), key) != appended.end() ||
+                            FindInvoiceLine(lines, p.Line->ID, p.Line->PONum, kol1);
+        if (exists) {
+            UpdateLine(lines, p);
+        } else {
+            AppendLines(f, lines, p, order, basis);
+            appended.push_back(key);
+        }
+    }
+}
+
 // One packing list whose row is pl: reads it and its order and adds its lines.
 ListResult AddPackingList(TNewOtsFAFakt& f, const std::string& number, const std::string& pl,
                           Order& order) {
-    data::DataSet& lines = *f.TempCDS;
     order.Number = core::Trim(FieldOf(pl, 6));
     const auto plDate = StoredDate(FieldOf(pl, 2));
     const auto sar1 = core::TryStrToInt64(core::Trim(FieldOf(pl, 4)));
@@ -241,57 +362,8 @@ ListResult AddPackingList(TNewOtsFAFakt& f, const std::string& number, const std
     for (const auto& [kind, v] : rows) {
         if (kind == pl::kHeader) {
             const std::string orderNo = core::Trim(pl::HeaderRow(kind, 0, v).ZNum());
-            std::string z;
-            if (orderNo.empty() ||
-                !common::KartNoToName(
-                    "FBDATA", "F_Zaiavki",
-                    "Data,NCust,VidVal,ValKurs,osnova,dds,suma,Sar1,Sar2,PPC_Nom,PPC_Date", orderNo,
-                    z, true) ||
-                z.empty())
-                continue;
-            documents::TFmCust_M::SilentScope silent(f);
-            order.Customer = core::Trim(FieldOf(z, 1));
-            order.PONum = FieldOf(z, 9);
-            order.Date = StoredDate(FieldOf(z, 0)).value_or(core::DateTime());
-            const auto parts = core::DecodeDate(order.Date);
-            order.Year = parts.year;
-            order.Month = parts.month;
-            if (core::Trim(f.edID.Text()).empty()) {
-                f.edID.SetText(order.Customer);
-                f.edIDExit(&f.edID);
-            }
-            f.edValuta.SetText(FieldOf(z, 2));
-            f.edValutaExit();
-            f.LVal.SetText(FieldOf(z, 3));
-            f.LValExit();
-            const auto zs1 = core::TryStrToInt64(core::Trim(FieldOf(z, 7)));
-            const auto zs2 = core::TryStrToInt64(core::Trim(FieldOf(z, 8)));
-            SourceRows orderRows;
-            if (!zs1 || !zs2 ||
-                FetchDocumentRows(order.Year, order.Month, 610, *zs1, *zs2, orderRows) < 1 ||
-                orderRows.empty())
+            if (ReadListOrder(f, number, orderNo, order, buffer, basis, listed) == OrderStep::Stop)
                 return ListResult::Stop;
-            if (!listed) {
-                f.PacksList.Add(number);
-                listed = true;
-            }
-            basis = InvoiceVatBasisCode("0", core::Trim(f.Sdel.Text()),
-                                        common::IsFirmVatRegistered(), f.intrastatfl);
-            const double prc = VatBasisPercent(basis);
-            buffer.clear();
-            for (const auto& [okind, ov] : orderRows) {
-                if (okind == orows::kHeader) {
-                    const orows::HeaderRow h(okind, 0, ov);
-                    f.edpolu.SetText(h.CustReceiver());
-                    f.edpoluAddr.SetText(h.PoluAddr());
-                    f.edpoluPass.SetText(h.PoluPass());
-                    f.edPoluEGN.SetText(h.PoluEGN());
-                    if (!core::Trim(h.IntrUslDost()).empty() && core::Trim(f.IntrUslDost).empty())
-                        f.IntrUslDost = h.IntrUslDost();
-                } else if (okind == orows::kGoods) {
-                    buffer.push_back(ReadOrderLine(orows::GoodsRow(okind, 0, ov), order, prc));
-                }
-            }
         } else if (kind == pl::kPallet) {
             const pl::PalletRow p(kind, 0, v);
             const double net = Number(p.NetoText()), gross = Number(p.BrutoText());
@@ -315,59 +387,17 @@ ListResult AddPackingList(TNewOtsFAFakt& f, const std::string& number, const std
     // The buffer in the order of its index on ID.
     std::stable_sort(buffer.begin(), buffer.end(),
                      [](const OrderLine& a, const OrderLine& b) { return a.ID < b.ID; });
-    // Every article is checked before any line changes, the quantities of this packing list's
-    // earlier articles counted in.
-    const std::string qtyMask = SrcQuantityMask();
-    const core::DateTime date = AccountingDate(f);
     std::vector<Planned> plan;
-    std::vector<std::pair<std::string, double>> planned; // "ID\nPONum" -> quantity so far
-    for (const auto& l : buffer) {
-        // An order line this packing list did not pack adds nothing (no line of quantity 0).
-        if (l.PackKol == 0)
-            continue;
-        Planned p;
-        p.Line = &l;
-        const std::string path = l.rSmetka + "/" + l.PackSkl + "/" + l.ID;
-        ledger::GetAccountQtyValuePrice(path, p.Q, p.V, date, p.P, false, false);
-        const std::string key = l.ID + "\n" + l.PONum;
-        auto it = std::find_if(planned.begin(), planned.end(),
-                               [&](const auto& e) { return e.first == key; });
-        double existing = 0;
-        bool exists = it != planned.end();
-        if (exists)
-            existing = it->second;
-        else
-            exists = FindInvoiceLine(lines, l.ID, l.PONum, existing);
-        const double needed = common::RoundUpByMask(qtyMask, existing + l.PackKol);
-        if (needed > common::RoundUpByMask(qtyMask, p.Q)) {
-            Warning(ShortageText(path, p.Q, exists ? needed : l.PackKol));
-            // Nothing of this packing list stays: its weights and its place in the list.
-            f.KolNetto = netBefore;
-            f.KolBrutto = grossBefore;
-            f.BrPaleti = palletsBefore;
-            if (listed)
-                f.PacksList.Delete(f.PacksList.IndexOf(number));
-            return ListResult::Stop;
-        }
-        if (it != planned.end())
-            it->second = existing + l.PackKol;
-        else
-            planned.emplace_back(key, existing + l.PackKol);
-        plan.push_back(p);
+    if (!PlanPackedLines(f, buffer, plan)) {
+        // Nothing of this packing list stays: its weights and its place in the list.
+        f.KolNetto = netBefore;
+        f.KolBrutto = grossBefore;
+        f.BrPaleti = palletsBefore;
+        if (listed)
+            f.PacksList.Delete(f.PacksList.IndexOf(number));
+        return ListResult::Stop;
     }
-    std::vector<std::string> appended;
-    for (const auto& p : plan) {
-        const std::string key = p.Line->ID + "\n" + p.Line->PONum;
-        double kol1 = 0;
-        const bool exists = std::find(appended.begin(), appended.end(), key) != appended.end() ||
-                            FindInvoiceLine(lines, p.Line->ID, p.Line->PONum, kol1);
-        if (exists) {
-            UpdateLine(lines, p);
-        } else {
-            AppendLines(f, lines, p, order, basis);
-            appended.push_back(key);
-        }
-    }
+    WritePlannedLines(f, plan, order, basis);
     return ListResult::Added;
 }
 

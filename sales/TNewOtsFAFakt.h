@@ -234,6 +234,12 @@ private:
     double defVatPercent_ = -1;
 
     void BuildInvoiceControls();
+    bool AskSourceNumber(bool order, std::string& number, std::string& sourceDate);
+    int PullSourceLines(const std::string& number, const std::string& sourceDate,
+                        std::string& currency);
+    void LoadSourceOrderLines(const std::string& number, int linesBefore);
+    void AppendSourceNoteLine(bool order, const std::string& number);
+    void ReportSourceErrors();
     // The discount groups, read when the panel first needs them; the current one by index.
     DiscountGroups groups_{GrEdit, [this](const std::string& text) { GrpText.SetText(text); }};
     bool inKlOtsExit_ = false;

@@ -224,6 +224,11 @@ private:
     void PickBranch();
     // Set while the customer's exit runs (moving the focus on fires it again).
     bool inProformaCustomerExit_ = false;
+    bool FindProformaCustomer();
+    void FillProformaCustomerFields(data::MemTable& card, const std::string& id);
+    std::string TakeProformaCustomerTerms(data::MemTable& card, double& percent);
+    void ChooseProformaBranch(const std::string& id);
+    bool RunCustomerFieldsExits(const std::string& priceList, const std::string& place);
     // Set while the accounting date's exit runs (the document date it sets moves the focus).
     bool inAccountingDateExit_ = false;
 

@@ -73,66 +73,13 @@ void TProforma::edIDExit(ui::Component*) {
         OtsPoKlient.SetChecked(false);
         KlOts.SetText("0");
     }
-    const std::string number = core::Trim(edID.Text());
-    if (number.empty()) {
-        for (ui::Edit* e : {&edID, &edNm, &Strana, &edCity, &edAddr, &edPhon, &edBank, &edBankS,
-                            &edMOL, &edDanN, &edpoluAddr, &edpoluPass, &edPoluEGN})
-            e->Clear();
-        EULB.Hide();
-        edID.SetFocus();
-        ShowMessage788("Попълнете полето: Клиент");
+    if (!FindProformaCustomer())
         return;
-    }
-    if (number == "0" || edID.ReadOnly())
-        return;
-    if (!documents::FindCustomerCard(number, CustMemTB)) {
-        ShowMessage788(number + " Липсва в картотеката на контрагентите!");
-        for (ui::Edit* e : {&edID, &edNm, &edCity, &edAddr, &edBank, &edBankS, &edMOL, &edDanN})
-            e->Clear();
-        edID.SetFocus();
-        return;
-    }
     auto& card = *CustMemTB;
-    auto text = [&card](const std::string& field) { return PfCardText(card, field); };
-    if (PfTrueText(text("BlockFL"))) {
-        ui::ShowPlainMessage("Избраният клиент е БЛОКИРАН !");
-        edID.Clear();
-        edID.SetFocus();
-        return;
-    }
-
-    const std::string id = core::Trim(text("id"));
-    edID.SetText(id);
-    edNm.SetText(text("text" + common::CurrentSession().LanguageSuffix));
-    edCity.SetText(text("Sity"));
-    Strana.SetText(text("Strana"));
-    StranaExit();
-    edAddr.SetText(text("Addr"));
-    edPhon.SetText(text("telefon"));
-    edMOL.SetText(text("Molfakt"));
-    edpolu.SetText(text("Polfakt"));
-    edDanN.SetText(text("DanN"));
-    edBULStat.SetText(text("BulStat"));
-    edpoluAddr.SetText(text("PolfaktAddr"));
-    edpoluPass.SetText(text("PolfaktPass"));
-    if (edPoluEGN.Tag() != kPfContractTag)
-        edPoluEGN.SetText(text("PolfaktEgn"));
-    KLSrokPL = text("SrokPL");
-    UseCustPart = PfTrueText(text("PartFL"));
-    BonusDays = core::TryStrToInt(core::Trim(text("SrokPlExt"))).value_or(0);
-    const std::string priceList = core::Trim(text("PriceList"));
-    if (!priceList.empty())
-        edprice.SetText(priceList);
-    if (common::ReadBoolSetting(4, 702, 755, 613))
-        ContractNom = text("FDeloN");
-    if (common::ReadBoolSetting(1, 703, 789, 4047) && !core::Trim(text("DDSSM")).empty()) {
-        Dost_bankA = text("DDSSM");
-        Dost_bank = text("DDSBanka");
-    }
-    const double percent = core::ParseAmountDef(core::Trim(text("ProcentTo")), 0);
-    const std::string way = core::Trim(text("NachPl"));
-    if (!way.empty())
-        NachPl.SetText(way);
+    const std::string id = core::Trim(PfCardText(card, "id"));
+    FillProformaCustomerFields(card, id);
+    double percent = 0;
+    const std::string priceList = TakeProformaCustomerTerms(card, percent);
 
     const std::string country = core::Trim(Strana.Text());
     std::string countryName;
@@ -144,24 +91,8 @@ void TProforma::edIDExit(ui::Component*) {
     }
     intrastatfl = euro && !common::ReadBoolSetting(4, 802, 880, 817);
 
-    if (common::ReadBoolSetting(1, 703, 789, 4051) && !SilentMode && !BranchHelp) {
-        int branches = 0;
-        if (CountCustomerBranches(id, branches)) {
-            BranchHelp = true;
-            if (branches > 0)
-                PickBranch();
-            if (!core::Trim(PodID).empty())
-                for (ui::Edit* e : {&edID, &edNm, &edCity, &Strana, &edAddr, &edPhon, &edBankS,
-                                    &edMOL, &edpolu, &edDanN, &edBULStat, &edpoluAddr}) {
-                    e->SetReadOnly(true);
-                    e->SetColor(ui::clBtnFace);
-                }
-        } else {
-            PodID.clear();
-            edBank.Clear();
-            edBankS.Clear();
-        }
-    }
+    if (common::ReadBoolSetting(1, 703, 789, 4051) && !SilentMode && !BranchHelp)
+        ChooseProformaBranch(id);
     SelectedCustID = id;
 
     std::string place = PlaceOfDeal();
@@ -178,31 +109,8 @@ void TProforma::edIDExit(ui::Component*) {
 
     Sdel.SetText(!country.empty() && core::UpperCase(country) != "BG" ? "2" : "1");
     SdelExit();
-
-    if (StopFL)
+    if (!RunCustomerFieldsExits(priceList, place))
         return;
-    if (!priceList.empty()) {
-        edprice.SetText(priceList);
-        edpriceExit();
-        if (StopFL)
-            return;
-    }
-    if (!core::Trim(NachPl.Text()).empty()) {
-        NachPlExit();
-        if (StopFL)
-            return;
-    }
-    SDMiasto.SetText(place);
-    if (!BlankDate(MaskEditd)) {
-        MaskEditdExit();
-        if (StopFL)
-            return;
-    }
-    if (!core::Trim(Napr.Text()).empty()) {
-        NaprExit(false);
-        if (StopFL)
-            return;
-    }
 
     if (edPoluEGN.Tag() == kPfContractTag) {
         edPoluEGN.Clear();
@@ -216,6 +124,131 @@ void TProforma::edIDExit(ui::Component*) {
         SchDateExit();
     if (!StopFL && !core::Trim(Napr.Text()).empty() && btnnew.CanFocus())
         btnnew.SetFocus();
+}
+
+// The typed number: empty, unknown or blocked is refused with its message and the focus back;
+// "0" and a locked field stop silently. False when the exit stops here.
+bool TProforma::FindProformaCustomer() {
+    const std::string number = core::Trim(edID.Text());
+    if (number.empty()) {
+        for (ui::Edit* e : {&edID, &edNm, &Strana, &edCity, &edAddr, &edPhon, &edBank, &edBankS,
+                            &edMOL, &edDanN, &edpoluAddr, &edpoluPass, &edPoluEGN})
+            e->Clear();
+        EULB.Hide();
+        edID.SetFocus();
+        ShowMessage788("Попълнете полето: Клиент");
+        return false;
+    }
+    if (number == "0" || edID.ReadOnly())
+        return false;
+    if (!documents::FindCustomerCard(number, CustMemTB)) {
+        ShowMessage788(number + " Липсва в картотеката на контрагентите!");
+        for (ui::Edit* e : {&edID, &edNm, &edCity, &edAddr, &edBank, &edBankS, &edMOL, &edDanN})
+            e->Clear();
+        edID.SetFocus();
+        return false;
+    }
+    if (PfTrueText(PfCardText(*CustMemTB, "BlockFL"))) {
+        ui::ShowPlainMessage("Избраният клиент е БЛОКИРАН !");
+        edID.Clear();
+        edID.SetFocus();
+        return false;
+    }
+    return true;
+}
+
+// The header's customer fields from the card.
+void TProforma::FillProformaCustomerFields(data::MemTable& card, const std::string& id) {
+    auto text = [&card](const std::string& field) { return PfCardText(card, field); };
+    edID.SetText(id);
+    edNm.SetText(text("text" + common::CurrentSession().LanguageSuffix));
+    edCity.SetText(text("Sity"));
+    Strana.SetText(text("Strana"));
+    StranaExit();
+    edAddr.SetText(text("Addr"));
+    edPhon.SetText(text("telefon"));
+    edMOL.SetText(text("Molfakt"));
+    edpolu.SetText(text("Polfakt"));
+    edDanN.SetText(text("DanN"));
+    edBULStat.SetText(text("BulStat"));
+    edpoluAddr.SetText(text("PolfaktAddr"));
+    edpoluPass.SetText(text("PolfaktPass"));
+    if (edPoluEGN.Tag() != kPfContractTag)
+        edPoluEGN.SetText(text("PolfaktEgn"));
+}
+
+// The card's terms: payment days, batches, bonus days, price list, contract, the supplier's
+// bank for VAT, discount (into percent) and payment way. Returns the card's price list.
+std::string TProforma::TakeProformaCustomerTerms(data::MemTable& card, double& percent) {
+    auto text = [&card](const std::string& field) { return PfCardText(card, field); };
+    KLSrokPL = text("SrokPL");
+    UseCustPart = PfTrueText(text("PartFL"));
+    BonusDays = core::TryStrToInt(core::Trim(text("SrokPlExt"))).value_or(0);
+    const std::string priceList = core::Trim(text("PriceList"));
+    if (!priceList.empty())
+        edprice.SetText(priceList);
+    if (common::ReadBoolSetting(4, 702, 755, 613))
+        ContractNom = text("FDeloN");
+    if (common::ReadBoolSetting(1, 703, 789, 4047) && !core::Trim(text("DDSSM")).empty()) {
+        Dost_bankA = text("DDSSM");
+        Dost_bank = text("DDSBanka");
+    }
+    percent = core::ParseAmountDef(core::Trim(text("ProcentTo")), 0);
+    const std::string way = core::Trim(text("NachPl"));
+    if (!way.empty())
+        NachPl.SetText(way);
+    return priceList;
+}
+
+// The customer's branches: the branch chosen locks the customer's fields; a failed count
+// clears the branch and the bank.
+void TProforma::ChooseProformaBranch(const std::string& id) {
+    int branches = 0;
+    if (CountCustomerBranches(id, branches)) {
+        BranchHelp = true;
+        if (branches > 0)
+            PickBranch();
+        if (!core::Trim(PodID).empty())
+            for (ui::Edit* e : {&edID, &edNm, &edCity, &Strana, &edAddr, &edPhon, &edBankS, &edMOL,
+                                &edpolu, &edDanN, &edBULStat, &edpoluAddr}) {
+                e->SetReadOnly(true);
+                e->SetColor(ui::clBtnFace);
+            }
+    } else {
+        PodID.clear();
+        edBank.Clear();
+        edBankS.Clear();
+    }
+}
+
+// The exits of the fields the card filled, in the window's order, with the place of the deal
+// set among them; false when one stopped.
+bool TProforma::RunCustomerFieldsExits(const std::string& priceList, const std::string& place) {
+    if (StopFL)
+        return false;
+    if (!priceList.empty()) {
+        edprice.SetText(priceList);
+        edpriceExit();
+        if (StopFL)
+            return false;
+    }
+    if (!core::Trim(NachPl.Text()).empty()) {
+        NachPlExit();
+        if (StopFL)
+            return false;
+    }
+    SDMiasto.SetText(place);
+    if (!BlankDate(MaskEditd)) {
+        MaskEditdExit();
+        if (StopFL)
+            return false;
+    }
+    if (!core::Trim(Napr.Text()).empty()) {
+        NaprExit(false);
+        if (StopFL)
+            return false;
+    }
+    return true;
 }
 
 void TProforma::edIDDblClick() {

@@ -10,6 +10,7 @@
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 
+#include <iterator>
 #include <utility>
 
 namespace admin {
@@ -103,8 +104,9 @@ struct CodeRow {
 };
 
 // clang-format off
-const std::vector<CodeRow>& SalesCodeRows() {
-    static const std::vector<CodeRow> rows = {
+// The sales deals, documents and their kinds, directions, payment ways and VAT regime.
+std::vector<CodeRow> SalesDealCodeRows() {
+    return {
         {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {1, "Облагаема доставка", "Taxable supply"}},
         {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {2, "Вътреобщностна доставка", "Intra-Community supply"}},
         {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {3, "Износ", "Export"}},
@@ -125,6 +127,12 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"1", "В брой", "Cash", "2", "", 1}},
         {"DBKart.NachPl", "Id, Text_Text, Text_TextGB, Napr, NaprPrih, Vid", 1, {"2", "По банков път", "Bank transfer", "1", "", 2}},
         {"DBKart.DDSRejim", "Id, Text_Text, Text_TextGB", 1, {"1", "Облагаем", "Taxable"}},
+    };
+}
+
+// The VAT ledgers' columns of sales and purchases.
+std::vector<CodeRow> VatBasisCodeRows() {
+    return {
         // The sales ledger's columns by the codes the ledger row writer reads: 0 at 20 %, 4 at
         // 9 %; 0, 5 and 6 are also the invoice windows' defaults.
         {"DBKart.DDSOsnovanie", "Id, Text_Text, Text_TextGB, prc", 1, {"0", "Облагаеми доставки със ставка 20%", "Taxable supplies at 20%", 20.0}},
@@ -155,6 +163,12 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"2", "С право на частичен данъчен кредит", "Partial tax credit", 20.0}},
         {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"3", "Придобиване от посредник в тристранна операция", "Acquisition from an intermediary in a triangular operation", 0.0}},
         {"DBKart.DDSPokupki_Osnovanie", "Id, Text_Text, Text_TextGB, Prc", 1, {"4", "Годишна корекция по чл. 73, ал. 8 и чл. 147, ал. 3 ЗДДС", "Annual correction under art. 73(8) and 147(3)", -1.0}},
+    };
+}
+
+// The accounts the program takes by parameter number.
+std::vector<CodeRow> ParameterAccountRows() {
+    return {
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {1, "4532", "", "", "", "", ""}},
         // The purchase VAT the purchase invoice debits.
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {3, "4531", "", "", "", "", ""}},
@@ -173,6 +187,12 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {1000, "4539", "", "", "", "", ""}},
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {2000, "4538", "", "", "", "", ""}},
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {3000, "4532", "", "", "", "", ""}},
+    };
+}
+
+// The purchase deals and acquisition codes.
+std::vector<CodeRow> PurchaseCodeRows() {
+    return {
         // The purchase deals (11 to 26; 14 the deal of every purchase after 2006, 15 and 21 to 26
         // the intra-Community ones).
         {"DBKart.DDS_SDELKI", "SDID, SDELKA_Text, SDELKA_TextGB", 1, {11, "Покупка с право на пълен данъчен кредит", "Purchase with full tax credit"}},
@@ -194,6 +214,12 @@ const std::vector<CodeRow>& SalesCodeRows() {
         // The acquisition codes of purchase invoices: the supplier's account, the scheme by account.
         {"DBKart.NachPr", "Id, Text_Text, Smetka, MSmetka, Vari", 1, {"1", "Доставка на стоки и материали", "401", "", "10U"}},
         {"DBKart.NachPr", "Id, Text_Text, Smetka, MSmetka, Vari", 1, {"2", "Доставка на услуги", "401", "", "10U"}},
+    };
+}
+
+// The business operations, the open items and the receipt and expense codes.
+std::vector<CodeRow> OperationCodeRows() {
+    return {
         // The business operations of manual postings.
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"1", "Покупка на стоки и материали", "Purchase of goods and materials"}},
         {"DBPelva.MSOper", "MSOper_Id, MSOper_Text, MSOper_TextGB", 1, {"2", "Продажба на стоки и продукция", "Sale of goods and products"}},
@@ -215,6 +241,12 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.KodPri", "Id, Text_Text, Text_TextGB, Smetka", 1, {"2", "Излишък при инвентаризация", "Stocktaking surplus", "709"}},
         {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"1", "Разходи за материали", "Cost of materials", "601", "", ""}},
         {"DBKart.KodRaz", "Id, Text_Text, Text_TextGB, Smetka, Vari, MSmetka", 1, {"2", "Разходи за външни услуги", "Cost of external services", "602", "", ""}},
+    };
+}
+
+// The directions of cash orders in leva and in currency.
+std::vector<CodeRow> CashDirectionRows() {
+    return {
         // The directions of cash receipts and payments in leva (the posting scheme asked).
         {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"1", "Получено плащане от клиент", "411", "", ""}},
         {"DBKart.APKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"2", "Получен аванс от клиент", "412", "", ""}},
@@ -239,6 +271,12 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {2, "Аванс за командировка в чужбина", "", "422", ""}},
         {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {3, "Плащане на доставчик", "", "401", ""}},
         {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {4, "Внасяне във валутна банкова сметка", "", "504", ""}},
+    };
+}
+
+// The statements' off-balance accounts, the trade reports' formulas and the recipes' resources.
+std::vector<CodeRow> ReportCodeRows() {
+    return {
         // The off-balance accounts of bank statements (by bank, bank account, [currency,]
         // statement) and their common correspondents.
         {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"991", "Банкови извлечения в лева", "Bank statements in leva", 3, 1, 9}},
@@ -258,6 +296,21 @@ const std::vector<CodeRow>& SalesCodeRows() {
         {"DBProd.Needs", "Id, Text_text, GroupID, InOtchPro", 1, {1, "Материали", 1, true}},
         {"DBProd.NdsGrps", "GroupID, TableName, TableAlias, Text_Field, Mqrka_Field", 1, {1, "Mat", "DBKart", "Text_Text,FLStop", "FirstMr"}},
     };
+}
+
+// The seeded code rows, in the order they are written.
+const std::vector<CodeRow>& SalesCodeRows() {
+    static const std::vector<CodeRow> rows = [] {
+        std::vector<CodeRow> all;
+        for (auto part : {SalesDealCodeRows, VatBasisCodeRows, ParameterAccountRows,
+                          PurchaseCodeRows, OperationCodeRows, CashDirectionRows,
+                          ReportCodeRows}) {
+            std::vector<CodeRow> rows = part();
+            all.insert(all.end(), std::make_move_iterator(rows.begin()),
+                       std::make_move_iterator(rows.end()));
+        }
+        return all;
+    }();
     return rows;
 }
 

@@ -62,8 +62,17 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
       level_(std::make_unique<data::Query>(sql_)), totals_(std::make_unique<data::Query>(sql_)) {
     SetCaption("Анализ на Продажбите");
     SetKeyPreview(true);
+    const PanelExtent top = BuildTopPanel();
+    const PanelExtent settings = BuildSettingsPanel();
+    const PanelExtent sums = BuildTotalsPanel();
+    PlacePanels(top, settings, sums);
+    ClearTotals();
+    BindEvents();
+    ReadUserRestrictions();
+}
 
-    // Top panel: the period, the groupings, the history buttons, the filter and the pre-filter.
+// Top panel: the period, the groupings, the history buttons, the filter and the pre-filter.
+TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTopPanel() {
     GroupBox1.SetCaption(" За периода ");
     ui::RowLayout period(GroupBox1, 20);
     Bdate.SetEditMask("!99/99/0000;1;_");
@@ -116,8 +125,11 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     top.PlaceFree({{&GroupBox2, ui::RowLayout::kOwnSize}}, periodRows, 0, filterRows);
     top.PlaceFree({{&GroupBox6, ui::RowLayout::kOwnSize}}, 0, 1, preRows);
     top.PlaceFree({{&RGVid, 62}}, 0, 2, std::max(periodRows + filterRows, preRows));
+    return {std::max(top.Width(), buttons.Width()), buttons.Height() + top.Height()};
+}
 
-    // Second panel: the level's settings and the options.
+// Second panel: the level's settings and the options.
+TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildSettingsPanel() {
     Panel3.SetHint("Показва настройките за текущата справка");
     Label7.SetCaption("Анализ на Продажбите");
     Label9.SetCaption("Справка по ...");
@@ -176,8 +188,11 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
                         {&ComboBox_Data, 16},
                         {&CB_Kol2}},
                        3);
+    return {settings.Width(), settings.Height()};
+}
 
-    // The level and the totals panel.
+// The level's grid and the totals panel under it.
+TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTotalsPanel() {
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetShowRowNumbers(true);
     for (ui::MenuItem* item : {&N1, &N2, &N4, &N5, &N6, &N11, &N8, &N10})
@@ -210,19 +225,24 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
           static_cast<ui::Control*>(&EOtstypka), static_cast<ui::Control*>(&Label12),
           static_cast<ui::Control*>(&EPe4alba), static_cast<ui::Control*>(&Label14)})
         c->SetVisible(false);
+    return {sums.Width(), sums.Height()};
+}
 
-    const int width = std::max({top.Width(), buttons.Width(), settings.Width(), sums.Width()});
-    Panel2.SetBounds(0, 0, width, buttons.Height() + top.Height());
-    Panel3.SetBounds(0, Panel2.Height(), width, settings.Height());
-    // The level takes what an 800-pixel screen leaves under the panels.
-    const int gridTop = Panel2.Height() + settings.Height();
-    const int gridHeight = std::clamp(kMaxClientHeight - gridTop - sums.Height(), 160, 260);
+// The panels one under the other, as wide as the widest; the level takes what an 800-pixel
+// screen leaves under them.
+void TInteraktivProd_frm::PlacePanels(const PanelExtent& top, const PanelExtent& settings,
+                                      const PanelExtent& sums) {
+    const int width = std::max({top.width, settings.width, sums.width});
+    Panel2.SetBounds(0, 0, width, top.height);
+    Panel3.SetBounds(0, Panel2.Height(), width, settings.height);
+    const int gridTop = Panel2.Height() + settings.height;
+    const int gridHeight = std::clamp(kMaxClientHeight - gridTop - sums.height, 160, 260);
     DBGrid1.SetBounds(0, gridTop, width, gridHeight);
-    Panel1.SetBounds(0, gridTop + gridHeight, width, sums.Height());
-    SetBounds(0, 0, width, gridTop + gridHeight + sums.Height());
-    ClearTotals();
+    Panel1.SetBounds(0, gridTop + gridHeight, width, sums.height);
+    SetBounds(0, 0, width, gridTop + gridHeight + sums.height);
+}
 
-    // Events.
+void TInteraktivProd_frm::BindEvents() {
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyDown = [this](ui::Component& s, int& key, ui::ShiftState shift) {
         FormKeyDown(s, key, shift);
@@ -266,8 +286,10 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
     DBGrid1.OnClick = [this](ui::Component&) { DBGrid1ClickCell(); };
     DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { DBGrid1ClickCell(); };
     DBGrid1.OnTitleClick = [this](ui::Component& s, int col) { DBGrid1TitleClick(s, col); };
+}
 
-    // FormCreate: the session's name and the user's restrictions.
+// FormCreate: the session's name and the user's restrictions.
+void TInteraktivProd_frm::ReadUserRestrictions() {
     const common::ClientSession& session = common::CurrentSession();
     const std::string user = std::to_string(session.CurrentUserNo);
     std::string id;

@@ -150,6 +150,16 @@ public:
     int Fills() const { return fills_; }
 
 private:
+    struct PanelExtent {
+        int width = 0, height = 0;
+    };
+    PanelExtent BuildTopPanel();
+    PanelExtent BuildSettingsPanel();
+    PanelExtent BuildTotalsPanel();
+    void PlacePanels(const PanelExtent& top, const PanelExtent& settings, const PanelExtent& sums);
+    void BindEvents();
+    void ReadUserRestrictions();
+
     bool FillTable();
     LevelOptions Options() const;
     bool QuantityFlag() const;

@@ -81,6 +81,14 @@ namespace first_day_test {
 using Line = InvoiceLine;
 using Invoice = InvoiceEntry;
 
+// What the steps of the first day hand on to the later ones: the cards' codes, the paid invoice,
+// and what the windows offered or were told.
+struct FirstDayState {
+    std::string mol, warehouse, article, supplier, customer, invoice, folder;
+    std::vector<std::string> payable, operations, seen;
+    core::DateParts now{};
+};
+
 class FirstDay : public testkit::FirmModes {
 protected:
     void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
@@ -369,6 +377,515 @@ protected:
         return text.find(what) != std::string::npos;
     }
 
+    // The firm's own data (4/802/803).
+    void EnterFirmData() {
+        driver_.OnModal("FormFirma", [this](ui::Form& f) {
+            auto& w = static_cast<admin::TFormFirma&>(f);
+            driver_.SetText(w.F_Text, "Първи ден ЕООД");
+            driver_.SetText(w.F_BULSTAT, "204060801");
+            driver_.SetText(w.F_DN, "BG204060801");
+            driver_.SetText(w.City, "Варна");
+            driver_.SetText(w.FAddr_text, "ул. Морска 7");
+            driver_.SetText(w.F_Banka, "Морска банка АД");
+            driver_.SetText(w.F_BKodSm, "BG80BNBG96611020345678");
+            driver_.Click(w.OkBtn);
+        });
+        driver_.OnModal("*", [this](ui::Form& f) {
+            driver_.PressButton(f.FindControl("OK") != nullptr ? "OK" : "OKBtn")(f);
+        });
+        OpenFeature(4, 802, 803, "Информация за фирмата");
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    }
+
+    // The cards: a МОЛ, a warehouse in his charge, an article, a supplier and a customer.
+    void EnterCards(FirstDayState& d) {
+        const std::string& mol = d.mol;
+        const std::string& warehouse = d.warehouse;
+        const std::string& article = d.article;
+        const std::string& supplier = d.supplier;
+        const std::string& customer = d.customer;
+        d.mol = NewCardRecord(788, [this](catalogs::TFmKart& c) {
+            driver_.SetText(Field<ui::Edit>(c, "edName"), "Петър Складов");
+        });
+        ASSERT_FALSE(mol.empty()) << Shown();
+        d.warehouse = NewCardRecord(756, [this, mol](catalogs::TFmKart& c) {
+            driver_.SetText(Field<ui::Edit>(c, "edName"), "Склад Варна");
+            driver_.SetText(Field<ui::Edit>(c, "edIdMol"), mol);
+        });
+        ASSERT_FALSE(warehouse.empty()) << Shown();
+        d.article = NewCardRecord(755, [this](catalogs::TFmKart& c) {
+            driver_.SetText(Field<ui::Edit>(c, "edName"), "Кафе на зърна");
+            driver_.SetText(Field<ui::Edit>(c, "edFirstMr"), "2");
+            driver_.SetText(Field<ui::Edit>(c, "edPrDDS"), "20");
+            driver_.SetText(Field<ui::Edit>(c, "edSmetka304"), "304");
+            driver_.SetText(Field<ui::Edit>(c, "edSmetka304_pr"), "702");
+        });
+        ASSERT_FALSE(article.empty()) << Shown();
+        d.supplier = NewCardRecord(777, [this](catalogs::TFmKart& c) {
+            driver_.SetText(Field<ui::Edit>(c, "edName"), "Доставчик кафе ООД");
+            driver_.SetText(Field<ui::Edit>(c, "edBulStat"), "175074752");
+            driver_.SetText(Field<ui::Edit>(c, "edDanN"), "BG175074752");
+            driver_.SetText(Field<ui::Edit>(c, "edSity"), "Пловдив");
+            driver_.SetText(Field<ui::Edit>(c, "edAddr"), "ул. Тракия 12");
+            driver_.SetText(Field<ui::Edit>(c, "edMolfakt"), "Георги Георгиев");
+        });
+        ASSERT_FALSE(supplier.empty()) << Shown();
+        d.customer = NewCardRecord(777, [this](catalogs::TFmKart& c) {
+            driver_.SetText(Field<ui::Edit>(c, "edName"), "Купувач АД");
+            driver_.SetText(Field<ui::Edit>(c, "edBulStat"), "131313139");
+            driver_.SetText(Field<ui::Edit>(c, "edDanN"), "BG131313139");
+            driver_.SetText(Field<ui::Edit>(c, "edSity"), "Русе");
+            driver_.SetText(Field<ui::Edit>(c, "edAddr"), "ул. Дунав 3");
+            driver_.SetText(Field<ui::Edit>(c, "edMolfakt"), "Иван Петров");
+            driver_.SetText(Field<ui::Edit>(c, "edPolfakt"), "Иван Петров");
+            driver_.SetText(Field<ui::Edit>(c, "edPolfaktPass"), "645123987");
+        });
+        ASSERT_FALSE(customer.empty()) << Shown();
+        ASSERT_NE(supplier, customer);
+    }
+
+    // The warehouse receipt 303: 5 more of the article from the supplier on his document 102.
+    void ReceiveGoods(FirstDayState& d) {
+        const std::string& mol = d.mol;
+        const std::string& article = d.article;
+        const std::string& supplier = d.supplier;
+        OpenFeature(1, 705, 303, "Складова разписка за получаване");
+        auto* receipt = Opened<warehouse::TZaprihForm>();
+        ASSERT_NE(receipt, nullptr) << Shown();
+        driver_.SetText(receipt->MaskEdit2, yesterday_);
+        driver_.SetText(receipt->MaskEdit1, yesterday_);
+        driver_.SetText(receipt->Edit8, "1");
+        driver_.SetText(receipt->Edit10, mol);
+        AnswerAccount({supplier, "0000000102"}); // the credit of the receipt code's 401
+        driver_.SetText(receipt->Edit5, "1");
+        driver_.Focus(receipt->BitBtn3);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        EXPECT_EQ(receipt->Edit1.Text(), supplier);
+        driver_.Select(receipt->matOrStok, 1); // goods
+        driver_.OnModal("ZaprihFormRed", [&](ui::Form& form) {
+            auto& d = dynamic_cast<warehouse::TZaprihFormRed&>(form);
+            AnswerAccount({"1", article}); // the stock account's levels
+            driver_.SetText(d.EdMat, article);
+            driver_.SetText(d.Edit2, "5");
+            driver_.SetText(d.Edit3, "50");
+            driver_.Click(d.BitBtn1);
+        });
+        driver_.Click(receipt->BitBtn3);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(receipt->BitBtn1);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        driver_.ProcessMessages();
+        while (auto* left = Opened<warehouse::TZaprihForm>()) {
+            left->Close();
+            driver_.ProcessMessages();
+        }
+    }
+
+    // The stock by warehouse and article (3/312/717): 25 of the article in warehouse 1 at 10.00.
+    void CheckStockList(FirstDayState& d) {
+        const std::string& article = d.article;
+        YearAndMonth();
+        driver_.OnModal("FMatOrStoka", [this](ui::Form& f) {
+            driver_.Select(dynamic_cast<reporting::RadioChoiceForm&>(f).Group, 1); // goods
+            driver_.PressButton("BitBtn1")(f);
+        });
+        for (const char* step : {"FGrupa1", "SkladForm", "WidDnevnikForm", "FormSprCr"})
+            driver_.OnModal(step, driver_.PressButton("BitBtn1"));
+        CatchPreview();
+        OpenFeature(3, 312, 717, "Наличности");
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        for (const std::string& want : {std::string("№1-Основен склад"),
+                                        article + "\nКафе на зърна\nкг\n10.0000\n25.000\n250.00",
+                                        std::string("Общо за склад 1\n25.000\n250.00")})
+            EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
+    }
+
+    // The sales invoice 789 on account: 3 of the article at 50.00 and the service for 80.00,
+    // printed with the firm's data.
+    void SellAndPrint(FirstDayState& d) {
+        const std::string& article = d.article;
+        const std::string& customer = d.customer;
+        printed_.clear();
+        OpenFeature(1, 703, 789, "Издаване на фактура с отстъпки");
+        auto* sale = Opened<sales::TNewOtsFAFakt>();
+        ASSERT_NE(sale, nullptr) << Shown();
+        EnterInvoiceIn(driver_, sale, today_,
+                       {customer, "2", {{true, article, "3", "50"}, {false, "1", "", "80"}}}, true);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        ASSERT_GE(previews_, 1) << Shown();
+        for (const char* want :
+             {"ИЗПЪЛНИТЕЛ", "Първи ден ЕООД", "204060801", "BG204060801", "ул. Морска 7",
+              "Морска банка АД", "BG80BNBG96611020345678", "Купувач АД", "Кафе на зърна",
+              "Демо услуга", "230.00", "46.00", "276.00"})
+            EXPECT_TRUE(Has(printed_, want)) << want << "\n" << printed_;
+        driver_.ProcessMessages();
+        while (auto* left = Opened<sales::TNewOtsFAFakt>()) {
+            left->Close();
+            driver_.ProcessMessages();
+        }
+    }
+
+    // The cash receipt 7073 pays it: the invoice chosen among the customer's open items (F9 on
+    // its level), the remainder taken as the amount.
+    void PayByCash(FirstDayState& d) {
+        const std::string& customer = d.customer;
+        const std::string& invoice = d.invoice;
+        std::vector<std::string> open = OpenItems(customer);
+        ASSERT_EQ(open.size(), 1u) << Shown();
+        d.invoice = open[0];
+        OpenFeature(1, 707, 7073, "Приходен касов ордер");
+        auto* order = Opened<cash::CashOrderWindow>();
+        ASSERT_NE(order, nullptr) << Shown();
+        driver_.SetText(order->SchDataE, today_);
+        driver_.SetText(order->DateDoc, today_);
+        driver_.SetText(order->EOSum, "276.00");
+        driver_.SetText(order->NaprE, "1"); // "Получено плащане от клиент"
+        driver_.Focus(order->EOSum);
+        driver_.OnModal("PKO1InputF", [&](ui::Form& f) {
+            auto& d = dynamic_cast<cash::TPKO1InputF&>(f);
+            driver_.SetText(d.Edit3, invoice);
+            driver_.OnModal("FBank22Lv", [&](ui::Form& g) {
+                auto& a = dynamic_cast<cash::TFBank22Lv&>(g);
+                driver_.SetText(a.ED(1), customer);
+                driver_.Focus(a.ED(2));
+                std::vector<std::string> offered;
+                testkit::AnswerPickList(driver_, "Id", offered, data::Value(invoice));
+                a.PickOpenItemForLevel(2);
+                EXPECT_EQ(a.VEdit.Text(), "276.00");
+                driver_.Click(a.BtnOk);
+            });
+            driver_.Click(d.BitBtn3);
+            driver_.Click(d.BitBtn1);
+        });
+        driver_.OnModal("PKO1InputF", driver_.PressButton("BitBtn2"));
+        driver_.Click(order->BtnAdd);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        driver_.SetText(order->NIzpE, "0"); // the person who pays, typed
+        driver_.SetText(order->IzpE, "Иван Петров");
+        driver_.SetText(order->AddrE, "Русе, ул. Дунав 3");
+        driver_.SetText(order->PasspE, "645123987");
+        driver_.SetText(order->EGNE, "7501010010");
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(order->OkBtn);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        driver_.ProcessMessages();
+        while (auto* left = Opened<cash::CashOrderWindow>()) {
+            left->Close();
+            driver_.ProcessMessages();
+        }
+        // The receivable is closed: the customer has no open item left.
+        EXPECT_TRUE(OpenItems(customer).empty()) << Shown();
+    }
+
+    // The bank statement 7098 pays the supplier's invoice from the demo bank account: the
+    // invoice chosen among his open items (F9), its remainder paid.
+    void PaySupplierByBank(FirstDayState& d) {
+        const std::string& supplier = d.supplier;
+        std::vector<std::string>& payable = d.payable;
+        OpenFeature(1, 709, 7098, "Банково извлечение в лева");
+        auto* statement = Opened<bank::TfmIzvechenie>();
+        ASSERT_NE(statement, nullptr) << Shown();
+        driver_.SetText(statement->edBank, "1");
+        driver_.SetText(statement->edBankSm, "1");
+        driver_.SetText(statement->MaskEdit1, today_);
+        driver_.SetText(statement->NDocE, "1");
+        driver_.Focus(statement->Button1);
+        driver_.OnModal("fmIzvlRed", [&](ui::Form& f) {
+            auto& d = dynamic_cast<bank::TfmIzvlRed&>(f);
+            driver_.SetText(d.Edit1, "240.00");
+            driver_.Click(d.BitBtn2); // a counter-account line
+            driver_.SetText(d.smE, "401");
+            driver_.Focus(d.edText); // the account shows its levels
+            driver_.SetText(d.EEE[0], supplier);
+            driver_.Focus(d.EEE[1]);
+            driver_.OnModal("FormSprrazchet", [&](ui::Form& w) {
+                auto& items = dynamic_cast<cash::TFormSprrazchet&>(w);
+                for (items.DSrc().First(); !items.DSrc().Eof(); items.DSrc().Next())
+                    payable.push_back(items.DSrc().FieldByName("Id").AsString());
+                ASSERT_TRUE(items.DSrc().Locate("Id", {data::Value("0000000101")}));
+                driver_.Click(items.BitBtn1);
+            });
+            driver_.PressKey(d, ui::VK_F9); // the open items of the document level
+            EXPECT_EQ(d.edSum.Text(), "240");
+            driver_.SetText(d.edText, "Плащане на фактура 0000000101");
+            driver_.Click(d.BitBtn5);
+            driver_.Click(d.OKBtn);
+        });
+        driver_.Click(statement->Button2);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        EXPECT_EQ(payable, (std::vector<std::string>{"0000000101", "0000000102"}));
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(statement->BitBtn1);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        driver_.ProcessMessages();
+        while (auto* left = Opened<bank::TfmIzvechenie>()) {
+            left->Close();
+            driver_.ProcessMessages();
+        }
+    }
+
+    // The manual posting 888 under a business operation: 30.00 of transport paid from the cash.
+    void PostTransport(FirstDayState& d) {
+        std::vector<std::string>& operations = d.operations;
+        driver_.OnModal("DDSForm", driver_.PressButton("BtnExit")); // no VAT register row
+        OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
+        auto* posting = Opened<ledger::Tform888>();
+        ASSERT_NE(posting, nullptr) << Shown();
+        driver_.SetText(posting->AMEdit, today_);
+        testkit::AnswerPickList(driver_, "MSOper_Id", operations, data::Value("9"));
+        driver_.DblClick(posting->edStOp);
+        EXPECT_EQ(posting->Etext.Text(), "Други стопански операции");
+        driver_.SetText(posting->Etext, "Транспорт на кафето");
+        driver_.SetText(posting->WidDoc, "1");
+        driver_.SetText(posting->ENDoc, "77");
+        driver_.SetText(posting->MaskEditd, today_);
+        driver_.Click(posting->newBtn);
+        driver_.Click(posting->DK);
+        for (const char* account : {"602", "501"}) {
+            driver_.SetText(posting->Accnt, account);
+            driver_.Focus(posting->VEdit);
+            driver_.SetText(posting->VEdit, "30");
+            driver_.Focus(posting->Accnt);
+            posting->BtnEndKClick();
+        }
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(posting->OkBtn);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        driver_.ProcessMessages();
+        while (auto* left = Opened<ledger::Tform888>()) {
+            left->Close();
+            driver_.ProcessMessages();
+        }
+    }
+
+    // The turnover sheet of the month (3/308/833) shows each of the day's postings.
+    void CheckTurnoverSheet() {
+        YearAndMonth();
+        driver_.OnModal("FormSprCr", driver_.PressButton("BitBtn1"));
+        CatchPreview();
+        OpenFeature(3, 308, 833, "833. Оборотна ведомост");
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        // Each account: the opening balances (none), the turnovers of the day and of the month,
+        // the closing balance.
+        const std::vector<std::pair<const char*, const char*>> sheet = {
+            {"304", "250.00|30.00|250.00|30.00|220.00|0.00"},
+            {"401", "240.00|290.00|240.00|290.00|0.00|50.00"},
+            {"411", "276.00|276.00|276.00|276.00|0.00|0.00"},
+            {"4531", "40.00|0.00|40.00|0.00|40.00|0.00"},
+            {"4532", "0.00|46.00|0.00|46.00|0.00|46.00"},
+            {"501", "276.00|30.00|276.00|30.00|246.00|0.00"},
+            {"503", "0.00|240.00|0.00|240.00|0.00|240.00"},
+            {"602", "30.00|0.00|30.00|0.00|30.00|0.00"},
+            {"702", "30.00|150.00|30.00|150.00|0.00|120.00"},
+            {"703", "0.00|80.00|0.00|80.00|0.00|80.00"},
+            {"ОБЩО", "1 142.00|1 142.00|1 142.00|1 142.00|536.00|536.00"}};
+        for (const auto& [account, figures] : sheet)
+            EXPECT_TRUE(
+                Has(Lines(pages_), std::string(account) + "|0.00|0.00|0.00|0.00|" + figures))
+                << account << "\n"
+                << pages_;
+    }
+
+    // The sales and the purchases ledgers of the month (3/308/8971, 8972).
+    void CheckLedgersAndReturn() {
+        ReportSteps(6);
+        OpenFeature(3, 308, 8971, "Дневник на продажбите по ЗДДС");
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        EXPECT_TRUE(Has(Lines(pages_), "1|0|1|0000000001|" + today_ +
+                                           "|BG131313139|Купувач АД|Кафе на зърна|230.00|46.00|"
+                                           "230.00|46.00|"))
+            << pages_;
+        ReportSteps(6);
+        OpenFeature(3, 308, 8972, "Дневник на покупките по ЗДДС");
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        EXPECT_TRUE(Has(Lines(pages_), "1|0|1|0000000101|" + yesterday_ +
+                                           "|BG175074752|Доставчик кафе ООД|"
+                                           "Покупка-стока-Кафе на зърна|0.00|200.00|40.00|"))
+            << pages_;
+
+        // The VAT return of the month (3/308/896), stored from its editor.
+        ReportSteps(5);
+        OpenFeature(3, 308, 896, "Справка-декларация по ЗДДС");
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        EXPECT_EQ(steps_, (std::vector<std::string>{"FormGod", "FormPerDDS", "FormSprCr",
+                                                    "NewSprDDS_Frm", "Preview_form"}));
+        EXPECT_EQ(cells_, "K_01=230.00 K_11=230.00 K_20=46.00 K_21=46.00 K_30=0.00 K_31=200.00 "
+                          "K_40=40.00 K_41=40.00 K_50=6.00 K_60=0.00 ");
+        EXPECT_TRUE(
+            Has(Lines(pages_), "|01|Общ размер на данъчните основи за облагане с ДДС|230.00|"))
+            << pages_;
+    }
+
+    // The VAT files of the month (5/50/579) into a folder, then read back from the disk.
+    void CheckVatFiles(FirstDayState& d) {
+        const core::DateParts& now = d.now;
+        const std::string& folder = d.folder;
+        std::vector<std::string>& seen = d.seen;
+        d.now = core::DecodeDate(core::Date());
+        d.folder = dir_.File("vat");
+        std::filesystem::create_directories(folder);
+        for (int i = 0; i < 5; ++i)
+            driver_.OnModal("*", [&, this](ui::Form& f) {
+                if (auto* e = dynamic_cast<admin::TExportForm*>(&f)) {
+                    driver_.SetText(e->GodCB, std::to_string(now.year));
+                    driver_.SetText(e->PeriodDDS, std::to_string(now.month));
+                    driver_.Focus(e->BitBtn1);
+                    seen.push_back("export " + e->LDate.Caption());
+                    driver_.Click(e->BitBtn1);
+                } else if (auto* d = dynamic_cast<TDriveSelForm*>(&f)) {
+                    driver_.SetText(d->DirEdit, folder);
+                    seen.push_back("folder");
+                    driver_.Click(d->OKBtn);
+                } else if (auto* q = dynamic_cast<ui::TDlgForm*>(&f)) {
+                    seen.push_back(q->TextL.Caption());
+                    driver_.Click(q->YesBtn);
+                } else if (auto* m = dynamic_cast<reporting::TWidDnevnikForm*>(&f)) {
+                    seen.push_back(m->RedRG.Caption());
+                    driver_.Click(m->BitBtn1);
+                } else {
+                    seen.push_back(f.Name());
+                    driver_.PressButton(f.FindControl("OK") ? "OK" : "OKBtn")(f);
+                }
+            });
+        OpenFeature(5, 50, 579, "579. Файлове по ЗДДС");
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        EXPECT_EQ(seen, (std::vector<std::string>{
+                            "export " + core::DateToStr(core::EncodeDate(now.year, now.month, 30)),
+                            "folder",
+                            "Създаването на ДДС дискета ще преномерира дневниците на покупките и "
+                            "продажбите. Сигурен ли сте?",
+                            "Метод на преномериране ...", ""}));
+        // Each file is one record in windows-1251 ended by CR LF; its fields in order.
+        const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
+            {"Prodagbi.txt",
+             {"BG204060801    ",
+              "2019060                 ",
+              "1010000000001          ",
+              "05/06/2019BG131313139    ",
+              "Купувач АД                                        ",
+              "Кафе на зърна                          ",
+              "230.00          ",
+              "46.00         ",
+              "230.00          ",
+              "46.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00  "}},
+            {"Pokupki.txt",
+             {"BG204060801    ", "2019060                 ", "1010000000101          ",
+              "04/06/2019BG175074752    ", "Доставчик кафе ООД                                ",
+              "Покупка-стока-Кафе на зърна              ", "0.00         ", "200.00          ",
+              "40.00           ", "0.00           ", "0.00           ", "0.00           ",
+              "0.00  "}},
+            {"Deklar.txt",
+             {"BG204060801    ",
+              "Първи ден ЕООД                                    ",
+              "201906/Иван Примеров                                                  ",
+              "1              ",
+              "1         ",
+              "230.00          ",
+              "46.00         ",
+              "230.00          ",
+              "46.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00         ",
+              "200.00          ",
+              "40.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.000.00          ",
+              "40.00           ",
+              "6.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00           ",
+              "0.00"}},
+        };
+        for (const auto& [name, record] : files) {
+            const std::string bytes = FileBytes(folder + "/" + name);
+            ASSERT_TRUE(bytes.ends_with("\r\n")) << name;
+            const std::string text = core::Cp1251ToUtf8(bytes.substr(0, bytes.size() - 2));
+            std::size_t at = 0;
+            for (const std::string& field : record) {
+                EXPECT_EQ(text.substr(at, field.size()), field) << name << " at " << at;
+                at += field.size();
+            }
+            EXPECT_EQ(at, text.size()) << name;
+        }
+    }
+
+    // The daily processing: the copy of the ledger (2/890/800), then the day's work summed up
+    // (2/890/831).
+    void RunDailyProcessing() {
+        const std::size_t before = driver_.Messages().size();
+        steps_.clear();
+        const auto yes = [this](ui::Form& f) {
+            steps_.push_back(static_cast<ui::TDlgForm&>(f).TextL.Caption());
+            driver_.Click(static_cast<ui::TDlgForm&>(f).YesBtn);
+        };
+        driver_.OnModal("TDlgForm", yes);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        OpenFeature(2, 890, 800, "Създаване на копие на счетоводните масиви");
+        driver_.OnModal("TDlgForm", yes);
+        OpenFeature(2, 890, 831, "Обобщаване на работата през деня");
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        EXPECT_EQ(steps_, (std::vector<std::string>{"Създаване копие на счетоводните масиви?",
+                                                    "Обобщаване на работата през деня?"}));
+        std::vector<std::string> told;
+        for (std::size_t i = before; i < driver_.Messages().size(); ++i)
+            told.push_back(driver_.Messages()[i].Text);
+        ASSERT_EQ(told.size(), 4u) << Shown();
+        EXPECT_EQ(told[1], "Обработката завърши успешно!");
+        EXPECT_TRUE(told[3].starts_with("Дневната обработка e завършила УСПЕШНО")) << told[3];
+    }
+
+    // The VAT month closed (2/891/891).
+    void CloseVatMonth() {
+        ReportSteps(4);
+        OpenFeature(2, 891, 891, "Приключване на месец по ДДС");
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        EXPECT_EQ(steps_,
+                  (std::vector<std::string>{"FormData", "FormSprCr", "ArhNoForm",
+                                            "DlgForm: Желаете ли отпечатване на документа?"}));
+        // The VAT accounts are closed into the VAT to pay.
+        YearAndMonth();
+        driver_.OnModal("FormSprCr", driver_.PressButton("BitBtn1"));
+        CatchPreview();
+        OpenFeature(3, 308, 833, "833. Оборотна ведомост");
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        for (const char* row : {"|4531|0.00|0.00|40.00|0.00|0.00|40.00|40.00|40.00|0.00|0.00|",
+                                "|4532|0.00|0.00|0.00|46.00|46.00|0.00|46.00|46.00|0.00|0.00|",
+                                "|4539|0.00|0.00|0.00|0.00|0.00|6.00|0.00|6.00|0.00|6.00|"})
+            EXPECT_TRUE(Has(Lines(pages_), row)) << row << "\n" << pages_;
+    }
+
     reporttest::TempDir dir_;
     std::string today_, yesterday_, printed_, pages_;
     std::vector<std::string> steps_;
@@ -412,467 +929,22 @@ TEST_P(FirstDay, AGoodsInvoiceOfWarehouse1SavesAndPrints) {
 
 // The whole first day in the order a user works it, through the windows only.
 TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
-    // The firm's own data (4/802/803).
-    driver_.OnModal("FormFirma", [this](ui::Form& f) {
-        auto& w = static_cast<admin::TFormFirma&>(f);
-        driver_.SetText(w.F_Text, "Първи ден ЕООД");
-        driver_.SetText(w.F_BULSTAT, "204060801");
-        driver_.SetText(w.F_DN, "BG204060801");
-        driver_.SetText(w.City, "Варна");
-        driver_.SetText(w.FAddr_text, "ул. Морска 7");
-        driver_.SetText(w.F_Banka, "Морска банка АД");
-        driver_.SetText(w.F_BKodSm, "BG80BNBG96611020345678");
-        driver_.Click(w.OkBtn);
-    });
-    driver_.OnModal("*", [this](ui::Form& f) {
-        driver_.PressButton(f.FindControl("OK") != nullptr ? "OK" : "OKBtn")(f);
-    });
-    OpenFeature(4, 802, 803, "Информация за фирмата");
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-
-    // The cards: a МОЛ, a warehouse in his charge, an article, a supplier and a customer.
-    const std::string mol = NewCardRecord(788, [this](catalogs::TFmKart& c) {
-        driver_.SetText(Field<ui::Edit>(c, "edName"), "Петър Складов");
-    });
-    ASSERT_FALSE(mol.empty()) << Shown();
-    const std::string warehouse = NewCardRecord(756, [this, mol](catalogs::TFmKart& c) {
-        driver_.SetText(Field<ui::Edit>(c, "edName"), "Склад Варна");
-        driver_.SetText(Field<ui::Edit>(c, "edIdMol"), mol);
-    });
-    ASSERT_FALSE(warehouse.empty()) << Shown();
-    const std::string article = NewCardRecord(755, [this](catalogs::TFmKart& c) {
-        driver_.SetText(Field<ui::Edit>(c, "edName"), "Кафе на зърна");
-        driver_.SetText(Field<ui::Edit>(c, "edFirstMr"), "2");
-        driver_.SetText(Field<ui::Edit>(c, "edPrDDS"), "20");
-        driver_.SetText(Field<ui::Edit>(c, "edSmetka304"), "304");
-        driver_.SetText(Field<ui::Edit>(c, "edSmetka304_pr"), "702");
-    });
-    ASSERT_FALSE(article.empty()) << Shown();
-    const std::string supplier = NewCardRecord(777, [this](catalogs::TFmKart& c) {
-        driver_.SetText(Field<ui::Edit>(c, "edName"), "Доставчик кафе ООД");
-        driver_.SetText(Field<ui::Edit>(c, "edBulStat"), "175074752");
-        driver_.SetText(Field<ui::Edit>(c, "edDanN"), "BG175074752");
-        driver_.SetText(Field<ui::Edit>(c, "edSity"), "Пловдив");
-        driver_.SetText(Field<ui::Edit>(c, "edAddr"), "ул. Тракия 12");
-        driver_.SetText(Field<ui::Edit>(c, "edMolfakt"), "Георги Георгиев");
-    });
-    ASSERT_FALSE(supplier.empty()) << Shown();
-    const std::string customer = NewCardRecord(777, [this](catalogs::TFmKart& c) {
-        driver_.SetText(Field<ui::Edit>(c, "edName"), "Купувач АД");
-        driver_.SetText(Field<ui::Edit>(c, "edBulStat"), "131313139");
-        driver_.SetText(Field<ui::Edit>(c, "edDanN"), "BG131313139");
-        driver_.SetText(Field<ui::Edit>(c, "edSity"), "Русе");
-        driver_.SetText(Field<ui::Edit>(c, "edAddr"), "ул. Дунав 3");
-        driver_.SetText(Field<ui::Edit>(c, "edMolfakt"), "Иван Петров");
-        driver_.SetText(Field<ui::Edit>(c, "edPolfakt"), "Иван Петров");
-        driver_.SetText(Field<ui::Edit>(c, "edPolfaktPass"), "645123987");
-    });
-    ASSERT_FALSE(customer.empty()) << Shown();
-    ASSERT_NE(supplier, customer);
-
+    FirstDayState d;
+    ASSERT_NO_FATAL_FAILURE(EnterFirmData());
+    ASSERT_NO_FATAL_FAILURE(EnterCards(d));
     // The purchase invoice 725: 20 of the article into warehouse 1 for 200.00 and 40.00 VAT.
-    Buy(supplier, "0000000101", article, "20", "200", "40");
-
-    // The warehouse receipt 303: 5 more of the article from the supplier on his document 102.
-    OpenFeature(1, 705, 303, "Складова разписка за получаване");
-    auto* receipt = Opened<warehouse::TZaprihForm>();
-    ASSERT_NE(receipt, nullptr) << Shown();
-    driver_.SetText(receipt->MaskEdit2, yesterday_);
-    driver_.SetText(receipt->MaskEdit1, yesterday_);
-    driver_.SetText(receipt->Edit8, "1");
-    driver_.SetText(receipt->Edit10, mol);
-    AnswerAccount({supplier, "0000000102"}); // the credit of the receipt code's 401
-    driver_.SetText(receipt->Edit5, "1");
-    driver_.Focus(receipt->BitBtn3);
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    EXPECT_EQ(receipt->Edit1.Text(), supplier);
-    driver_.Select(receipt->matOrStok, 1); // goods
-    driver_.OnModal("ZaprihFormRed", [&](ui::Form& form) {
-        auto& d = dynamic_cast<warehouse::TZaprihFormRed&>(form);
-        AnswerAccount({"1", article}); // the stock account's levels
-        driver_.SetText(d.EdMat, article);
-        driver_.SetText(d.Edit2, "5");
-        driver_.SetText(d.Edit3, "50");
-        driver_.Click(d.BitBtn1);
-    });
-    driver_.Click(receipt->BitBtn3);
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    driver_.Click(receipt->BitBtn1);
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    driver_.ProcessMessages();
-    while (auto* left = Opened<warehouse::TZaprihForm>()) {
-        left->Close();
-        driver_.ProcessMessages();
-    }
-
-    // The stock by warehouse and article (3/312/717): 25 of the article in warehouse 1 at 10.00.
-    YearAndMonth();
-    driver_.OnModal("FMatOrStoka", [this](ui::Form& f) {
-        driver_.Select(dynamic_cast<reporting::RadioChoiceForm&>(f).Group, 1); // goods
-        driver_.PressButton("BitBtn1")(f);
-    });
-    for (const char* step : {"FGrupa1", "SkladForm", "WidDnevnikForm", "FormSprCr"})
-        driver_.OnModal(step, driver_.PressButton("BitBtn1"));
-    CatchPreview();
-    OpenFeature(3, 312, 717, "Наличности");
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    for (const std::string& want :
-         {std::string("№1-Основен склад"), article + "\nКафе на зърна\nкг\n10.0000\n25.000\n250.00",
-          std::string("Общо за склад 1\n25.000\n250.00")})
-        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
-
-    // The sales invoice 789 on account: 3 of the article at 50.00 and the service for 80.00,
-    // printed with the firm's data.
-    printed_.clear();
-    OpenFeature(1, 703, 789, "Издаване на фактура с отстъпки");
-    auto* sale = Opened<sales::TNewOtsFAFakt>();
-    ASSERT_NE(sale, nullptr) << Shown();
-    EnterInvoiceIn(driver_, sale, today_,
-                   {customer, "2", {{true, article, "3", "50"}, {false, "1", "", "80"}}}, true);
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    ASSERT_GE(previews_, 1) << Shown();
-    for (const char* want :
-         {"ИЗПЪЛНИТЕЛ", "Първи ден ЕООД", "204060801", "BG204060801", "ул. Морска 7",
-          "Морска банка АД", "BG80BNBG96611020345678", "Купувач АД", "Кафе на зърна", "Демо услуга",
-          "230.00", "46.00", "276.00"})
-        EXPECT_TRUE(Has(printed_, want)) << want << "\n" << printed_;
-    driver_.ProcessMessages();
-    while (auto* left = Opened<sales::TNewOtsFAFakt>()) {
-        left->Close();
-        driver_.ProcessMessages();
-    }
-    // The cash receipt 7073 pays it: the invoice chosen among the customer's open items (F9 on
-    // its level), the remainder taken as the amount.
-    std::vector<std::string> open = OpenItems(customer);
-    ASSERT_EQ(open.size(), 1u) << Shown();
-    const std::string invoice = open[0];
-    OpenFeature(1, 707, 7073, "Приходен касов ордер");
-    auto* order = Opened<cash::CashOrderWindow>();
-    ASSERT_NE(order, nullptr) << Shown();
-    driver_.SetText(order->SchDataE, today_);
-    driver_.SetText(order->DateDoc, today_);
-    driver_.SetText(order->EOSum, "276.00");
-    driver_.SetText(order->NaprE, "1"); // "Получено плащане от клиент"
-    driver_.Focus(order->EOSum);
-    driver_.OnModal("PKO1InputF", [&](ui::Form& f) {
-        auto& d = dynamic_cast<cash::TPKO1InputF&>(f);
-        driver_.SetText(d.Edit3, invoice);
-        driver_.OnModal("FBank22Lv", [&](ui::Form& g) {
-            auto& a = dynamic_cast<cash::TFBank22Lv&>(g);
-            driver_.SetText(a.ED(1), customer);
-            driver_.Focus(a.ED(2));
-            std::vector<std::string> offered;
-            testkit::AnswerPickList(driver_, "Id", offered, data::Value(invoice));
-            a.PickOpenItemForLevel(2);
-            EXPECT_EQ(a.VEdit.Text(), "276.00");
-            driver_.Click(a.BtnOk);
-        });
-        driver_.Click(d.BitBtn3);
-        driver_.Click(d.BitBtn1);
-    });
-    driver_.OnModal("PKO1InputF", driver_.PressButton("BitBtn2"));
-    driver_.Click(order->BtnAdd);
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    driver_.SetText(order->NIzpE, "0"); // the person who pays, typed
-    driver_.SetText(order->IzpE, "Иван Петров");
-    driver_.SetText(order->AddrE, "Русе, ул. Дунав 3");
-    driver_.SetText(order->PasspE, "645123987");
-    driver_.SetText(order->EGNE, "7501010010");
-    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    driver_.Click(order->OkBtn);
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    driver_.ProcessMessages();
-    while (auto* left = Opened<cash::CashOrderWindow>()) {
-        left->Close();
-        driver_.ProcessMessages();
-    }
-    // The receivable is closed: the customer has no open item left.
-    EXPECT_TRUE(OpenItems(customer).empty()) << Shown();
-    // The bank statement 7098 pays the supplier's invoice from the demo bank account: the
-    // invoice chosen among his open items (F9), its remainder paid.
-    OpenFeature(1, 709, 7098, "Банково извлечение в лева");
-    auto* statement = Opened<bank::TfmIzvechenie>();
-    ASSERT_NE(statement, nullptr) << Shown();
-    driver_.SetText(statement->edBank, "1");
-    driver_.SetText(statement->edBankSm, "1");
-    driver_.SetText(statement->MaskEdit1, today_);
-    driver_.SetText(statement->NDocE, "1");
-    driver_.Focus(statement->Button1);
-    std::vector<std::string> payable;
-    driver_.OnModal("fmIzvlRed", [&](ui::Form& f) {
-        auto& d = dynamic_cast<bank::TfmIzvlRed&>(f);
-        driver_.SetText(d.Edit1, "240.00");
-        driver_.Click(d.BitBtn2); // a counter-account line
-        driver_.SetText(d.smE, "401");
-        driver_.Focus(d.edText); // the account shows its levels
-        driver_.SetText(d.EEE[0], supplier);
-        driver_.Focus(d.EEE[1]);
-        driver_.OnModal("FormSprrazchet", [&](ui::Form& w) {
-            auto& items = dynamic_cast<cash::TFormSprrazchet&>(w);
-            for (items.DSrc().First(); !items.DSrc().Eof(); items.DSrc().Next())
-                payable.push_back(items.DSrc().FieldByName("Id").AsString());
-            ASSERT_TRUE(items.DSrc().Locate("Id", {data::Value("0000000101")}));
-            driver_.Click(items.BitBtn1);
-        });
-        driver_.PressKey(d, ui::VK_F9); // the open items of the document level
-        EXPECT_EQ(d.edSum.Text(), "240");
-        driver_.SetText(d.edText, "Плащане на фактура 0000000101");
-        driver_.Click(d.BitBtn5);
-        driver_.Click(d.OKBtn);
-    });
-    driver_.Click(statement->Button2);
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    EXPECT_EQ(payable, (std::vector<std::string>{"0000000101", "0000000102"}));
-    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    driver_.Click(statement->BitBtn1);
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    driver_.ProcessMessages();
-    while (auto* left = Opened<bank::TfmIzvechenie>()) {
-        left->Close();
-        driver_.ProcessMessages();
-    }
-    // The manual posting 888 under a business operation: 30.00 of transport paid from the cash.
-    driver_.OnModal("DDSForm", driver_.PressButton("BtnExit")); // no VAT register row
-    OpenFeature(1, 805, 888, "888. Осчетоводяване на документи");
-    auto* posting = Opened<ledger::Tform888>();
-    ASSERT_NE(posting, nullptr) << Shown();
-    driver_.SetText(posting->AMEdit, today_);
-    std::vector<std::string> operations;
-    testkit::AnswerPickList(driver_, "MSOper_Id", operations, data::Value("9"));
-    driver_.DblClick(posting->edStOp);
-    EXPECT_EQ(posting->Etext.Text(), "Други стопански операции");
-    driver_.SetText(posting->Etext, "Транспорт на кафето");
-    driver_.SetText(posting->WidDoc, "1");
-    driver_.SetText(posting->ENDoc, "77");
-    driver_.SetText(posting->MaskEditd, today_);
-    driver_.Click(posting->newBtn);
-    driver_.Click(posting->DK);
-    for (const char* account : {"602", "501"}) {
-        driver_.SetText(posting->Accnt, account);
-        driver_.Focus(posting->VEdit);
-        driver_.SetText(posting->VEdit, "30");
-        driver_.Focus(posting->Accnt);
-        posting->BtnEndKClick();
-    }
-    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    driver_.Click(posting->OkBtn);
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    driver_.ProcessMessages();
-    while (auto* left = Opened<ledger::Tform888>()) {
-        left->Close();
-        driver_.ProcessMessages();
-    }
-    // The turnover sheet of the month (3/308/833) shows each of the day's postings.
-    YearAndMonth();
-    driver_.OnModal("FormSprCr", driver_.PressButton("BitBtn1"));
-    CatchPreview();
-    OpenFeature(3, 308, 833, "833. Оборотна ведомост");
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    // Each account: the opening balances (none), the turnovers of the day and of the month,
-    // the closing balance.
-    const std::vector<std::pair<const char*, const char*>> sheet = {
-        {"304", "250.00|30.00|250.00|30.00|220.00|0.00"},
-        {"401", "240.00|290.00|240.00|290.00|0.00|50.00"},
-        {"411", "276.00|276.00|276.00|276.00|0.00|0.00"},
-        {"4531", "40.00|0.00|40.00|0.00|40.00|0.00"},
-        {"4532", "0.00|46.00|0.00|46.00|0.00|46.00"},
-        {"501", "276.00|30.00|276.00|30.00|246.00|0.00"},
-        {"503", "0.00|240.00|0.00|240.00|0.00|240.00"},
-        {"602", "30.00|0.00|30.00|0.00|30.00|0.00"},
-        {"702", "30.00|150.00|30.00|150.00|0.00|120.00"},
-        {"703", "0.00|80.00|0.00|80.00|0.00|80.00"},
-        {"ОБЩО", "1 142.00|1 142.00|1 142.00|1 142.00|536.00|536.00"}};
-    for (const auto& [account, figures] : sheet)
-        EXPECT_TRUE(Has(Lines(pages_), std::string(account) + "|0.00|0.00|0.00|0.00|" + figures))
-            << account << "\n"
-            << pages_;
-
-    // The sales and the purchases ledgers of the month (3/308/8971, 8972).
-    ReportSteps(6);
-    OpenFeature(3, 308, 8971, "Дневник на продажбите по ЗДДС");
-    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    EXPECT_TRUE(Has(Lines(pages_), "1|0|1|0000000001|" + today_ +
-                                       "|BG131313139|Купувач АД|Кафе на зърна|230.00|46.00|"
-                                       "230.00|46.00|"))
-        << pages_;
-    ReportSteps(6);
-    OpenFeature(3, 308, 8972, "Дневник на покупките по ЗДДС");
-    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    EXPECT_TRUE(Has(Lines(pages_), "1|0|1|0000000101|" + yesterday_ +
-                                       "|BG175074752|Доставчик кафе ООД|"
-                                       "Покупка-стока-Кафе на зърна|0.00|200.00|40.00|"))
-        << pages_;
-
-    // The VAT return of the month (3/308/896), stored from its editor.
-    ReportSteps(5);
-    OpenFeature(3, 308, 896, "Справка-декларация по ЗДДС");
-    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    EXPECT_EQ(steps_, (std::vector<std::string>{"FormGod", "FormPerDDS", "FormSprCr",
-                                                "NewSprDDS_Frm", "Preview_form"}));
-    EXPECT_EQ(cells_, "K_01=230.00 K_11=230.00 K_20=46.00 K_21=46.00 K_30=0.00 K_31=200.00 "
-                      "K_40=40.00 K_41=40.00 K_50=6.00 K_60=0.00 ");
-    EXPECT_TRUE(Has(Lines(pages_), "|01|Общ размер на данъчните основи за облагане с ДДС|230.00|"))
-        << pages_;
-
-    // The VAT files of the month (5/50/579) into a folder, then read back from the disk.
-    const core::DateParts now = core::DecodeDate(core::Date());
-    const std::string folder = dir_.File("vat");
-    std::filesystem::create_directories(folder);
-    std::vector<std::string> seen;
-    for (int i = 0; i < 5; ++i)
-        driver_.OnModal("*", [&, this](ui::Form& f) {
-            if (auto* e = dynamic_cast<admin::TExportForm*>(&f)) {
-                driver_.SetText(e->GodCB, std::to_string(now.year));
-                driver_.SetText(e->PeriodDDS, std::to_string(now.month));
-                driver_.Focus(e->BitBtn1);
-                seen.push_back("export " + e->LDate.Caption());
-                driver_.Click(e->BitBtn1);
-            } else if (auto* d = dynamic_cast<TDriveSelForm*>(&f)) {
-                driver_.SetText(d->DirEdit, folder);
-                seen.push_back("folder");
-                driver_.Click(d->OKBtn);
-            } else if (auto* q = dynamic_cast<ui::TDlgForm*>(&f)) {
-                seen.push_back(q->TextL.Caption());
-                driver_.Click(q->YesBtn);
-            } else if (auto* m = dynamic_cast<reporting::TWidDnevnikForm*>(&f)) {
-                seen.push_back(m->RedRG.Caption());
-                driver_.Click(m->BitBtn1);
-            } else {
-                seen.push_back(f.Name());
-                driver_.PressButton(f.FindControl("OK") ? "OK" : "OKBtn")(f);
-            }
-        });
-    OpenFeature(5, 50, 579, "579. Файлове по ЗДДС");
-    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{
-                  "export " + core::DateToStr(core::EncodeDate(now.year, now.month, 30)), "folder",
-                  "Създаването на ДДС дискета ще преномерира дневниците на покупките и "
-                  "продажбите. Сигурен ли сте?",
-                  "Метод на преномериране ...", ""}));
-    // Each file is one record in windows-1251 ended by CR LF; its fields in order.
-    const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
-        {"Prodagbi.txt",
-         {"BG204060801    ",
-          "2019060                 ",
-          "1010000000001          ",
-          "05/06/2019BG131313139    ",
-          "Купувач АД                                        ",
-          "Кафе на зърна                          ",
-          "230.00          ",
-          "46.00         ",
-          "230.00          ",
-          "46.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00  "}},
-        {"Pokupki.txt",
-         {"BG204060801    ", "2019060                 ", "1010000000101          ",
-          "04/06/2019BG175074752    ", "Доставчик кафе ООД                                ",
-          "Покупка-стока-Кафе на зърна              ", "0.00         ", "200.00          ",
-          "40.00           ", "0.00           ", "0.00           ", "0.00           ", "0.00  "}},
-        {"Deklar.txt",
-         {"BG204060801    ",
-          "Първи ден ЕООД                                    ",
-          "201906/Иван Примеров                                                  ",
-          "1              ",
-          "1         ",
-          "230.00          ",
-          "46.00         ",
-          "230.00          ",
-          "46.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00         ",
-          "200.00          ",
-          "40.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.000.00          ",
-          "40.00           ",
-          "6.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00           ",
-          "0.00"}},
-    };
-    for (const auto& [name, record] : files) {
-        const std::string bytes = FileBytes(folder + "/" + name);
-        ASSERT_TRUE(bytes.ends_with("\r\n")) << name;
-        const std::string text = core::Cp1251ToUtf8(bytes.substr(0, bytes.size() - 2));
-        std::size_t at = 0;
-        for (const std::string& field : record) {
-            EXPECT_EQ(text.substr(at, field.size()), field) << name << " at " << at;
-            at += field.size();
-        }
-        EXPECT_EQ(at, text.size()) << name;
-    }
-
-    // The daily processing: the copy of the ledger (2/890/800), then the day's work summed up
-    // (2/890/831).
-    const std::size_t before = driver_.Messages().size();
-    steps_.clear();
-    const auto yes = [this](ui::Form& f) {
-        steps_.push_back(static_cast<ui::TDlgForm&>(f).TextL.Caption());
-        driver_.Click(static_cast<ui::TDlgForm&>(f).YesBtn);
-    };
-    driver_.OnModal("TDlgForm", yes);
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    OpenFeature(2, 890, 800, "Създаване на копие на счетоводните масиви");
-    driver_.OnModal("TDlgForm", yes);
-    OpenFeature(2, 890, 831, "Обобщаване на работата през деня");
-    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    EXPECT_EQ(steps_, (std::vector<std::string>{"Създаване копие на счетоводните масиви?",
-                                                "Обобщаване на работата през деня?"}));
-    std::vector<std::string> told;
-    for (std::size_t i = before; i < driver_.Messages().size(); ++i)
-        told.push_back(driver_.Messages()[i].Text);
-    ASSERT_EQ(told.size(), 4u) << Shown();
-    EXPECT_EQ(told[1], "Обработката завърши успешно!");
-    EXPECT_TRUE(told[3].starts_with("Дневната обработка e завършила УСПЕШНО")) << told[3];
-
-    // The VAT month closed (2/891/891).
-    ReportSteps(4);
-    OpenFeature(2, 891, 891, "Приключване на месец по ДДС");
-    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    EXPECT_EQ(steps_, (std::vector<std::string>{"FormData", "FormSprCr", "ArhNoForm",
-                                                "DlgForm: Желаете ли отпечатване на документа?"}));
-    // The VAT accounts are closed into the VAT to pay.
-    YearAndMonth();
-    driver_.OnModal("FormSprCr", driver_.PressButton("BitBtn1"));
-    CatchPreview();
-    OpenFeature(3, 308, 833, "833. Оборотна ведомост");
-    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-    for (const char* row : {"|4531|0.00|0.00|40.00|0.00|0.00|40.00|40.00|40.00|0.00|0.00|",
-                            "|4532|0.00|0.00|0.00|46.00|46.00|0.00|46.00|46.00|0.00|0.00|",
-                            "|4539|0.00|0.00|0.00|0.00|0.00|6.00|0.00|6.00|0.00|6.00|"})
-        EXPECT_TRUE(Has(Lines(pages_), row)) << row << "\n" << pages_;
+    Buy(d.supplier, "0000000101", d.article, "20", "200", "40");
+    ASSERT_NO_FATAL_FAILURE(ReceiveGoods(d));
+    ASSERT_NO_FATAL_FAILURE(CheckStockList(d));
+    ASSERT_NO_FATAL_FAILURE(SellAndPrint(d));
+    ASSERT_NO_FATAL_FAILURE(PayByCash(d));
+    ASSERT_NO_FATAL_FAILURE(PaySupplierByBank(d));
+    ASSERT_NO_FATAL_FAILURE(PostTransport(d));
+    ASSERT_NO_FATAL_FAILURE(CheckTurnoverSheet());
+    ASSERT_NO_FATAL_FAILURE(CheckLedgersAndReturn());
+    ASSERT_NO_FATAL_FAILURE(CheckVatFiles(d));
+    ASSERT_NO_FATAL_FAILURE(RunDailyProcessing());
+    ASSERT_NO_FATAL_FAILURE(CloseVatMonth());
 }
 
 PELVA_BOTH_MODES(FirstDay);

@@ -444,6 +444,138 @@ std::string UniqueName(std::string name, const std::vector<FieldDef>& defs) {
     }
 }
 
+using ResultRow = DataSet::Row;
+
+// The columns' types: declared ones from the table, the others from the select's expressions
+// (Unknown where neither tells).
+std::vector<ColType> ResultColumnTypes(Statement& st, sqlite3* db, const std::string& sql) {
+    const int n = st.ColumnCount();
+    std::vector<ColType> types(static_cast<std::size_t>(n));
+    bool anyExpression = false;
+    for (int i = 0; i < n; ++i) {
+        const std::string decl = st.ColumnDeclType(i);
+        if (!decl.empty())
+            types[i].type = FieldTypeFromDeclared(decl, &types[i].size);
+        else
+            anyExpression = true;
+    }
+    if (anyExpression) {
+        const auto expr = ExpressionTypes(db, sql, n);
+        for (int i = 0; i < n; ++i)
+            if (st.ColumnDeclType(i).empty())
+                types[i] = expr[i];
+    }
+    return types;
+}
+
+// A text is never longer in characters than in bytes: only a text longer in bytes than the
+// longest seen so far has its characters counted, as it is read.
+void WidenTextSize(int& size, const Value& v) {
+    if (v.kind() != Value::Kind::Text)
+        return;
+    const auto& text = std::get<std::string>(v.variant());
+    if (text.size() > static_cast<std::size_t>(size))
+        size = std::max(size, core::Length(text));
+}
+
+void ChargeResultValue(const Value& v) {
+    if (const std::uint64_t heap = ValueHeapBytes(v))
+        ChargeResult(heap);
+}
+
+// The columns' field definitions, under unique names; a text without a size takes 255.
+std::vector<FieldDef> ResultFieldDefs(Statement& st, const std::vector<ColType>& types) {
+    std::vector<FieldDef> defs;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        FieldDef d;
+        d.Name = UniqueName(st.ColumnName(static_cast<int>(i)), defs);
+        d.Type = types[i].type;
+        d.Size = d.Type == FieldType::String ? (types[i].size > 0 ? types[i].size : 255) : 0;
+        defs.push_back(std::move(d));
+    }
+    return defs;
+}
+
+// Steps through a result whose columns' types are all known, handing each row to `take`; a
+// text longer than its size widens `sizes`. Charged (rowBytes a row and the values' heap) unless
+// the rows go to a stream, which bounds them itself.
+template <typename Take>
+void StepTypedRows(Statement& st, const std::vector<ColType>& types, std::vector<int>& sizes,
+                   bool charged, std::uint64_t rowBytes, Take&& take) {
+    const std::size_t n = types.size();
+    ResultRow row(n);
+    while (st.Step()) {
+        if (charged)
+            ChargeResult(rowBytes);
+        for (std::size_t i = 0; i < n; ++i) {
+            Value& v = row[i];
+            st.ColumnValueInto(static_cast<int>(i), types[i].type, v);
+            if (charged)
+                ChargeResultValue(v);
+            if (types[i].type == FieldType::String)
+                WidenTextSize(sizes[i], v);
+        }
+        take(row);
+    }
+}
+
+// Reads every row of a result where some column's type comes from its values: those columns
+// take the type their values show, and their values are converted to it.
+std::vector<ResultRow> ReadRowsLearningTypes(Statement& st, std::vector<ColType>& types,
+                                             std::uint64_t rowBytes) {
+    const int n = static_cast<int>(types.size());
+    for (auto& t : types)
+        if (t.type == FieldType::String && t.size <= 0)
+            t.size = 255;
+    std::vector<Seen> seen(static_cast<std::size_t>(n));
+    std::vector<ResultRow> rows;
+    while (st.Step()) {
+        ChargeResult(rowBytes);
+        ResultRow row(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            Value& v = row[static_cast<std::size_t>(i)];
+            v = st.ColumnValue(i, types[i].type);
+            ChargeResultValue(v);
+            if (types[i].type != FieldType::Unknown) {
+                if (types[i].type == FieldType::String)
+                    WidenTextSize(types[i].size, v);
+                continue;
+            }
+            Seen& s = seen[i];
+            switch (v.kind()) {
+            case Value::Kind::Int:
+                s.ints = true;
+                break;
+            case Value::Kind::Float:
+                s.floats = true;
+                break;
+            case Value::Kind::Text:
+                s.texts = true;
+                WidenTextSize(s.maxLen, v);
+                break;
+            case Value::Kind::Bytes:
+                s.bytes = true;
+                break;
+            default:
+                break;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    for (int i = 0; i < n; ++i) {
+        if (types[i].type != FieldType::Unknown)
+            continue;
+        types[i] = FromSeen(seen[i]);
+        for (auto& row : rows) {
+            Value& v = row[static_cast<std::size_t>(i)];
+            if (!v.IsNull() &&
+                !(v.kind() == Value::Kind::Text && types[i].type == FieldType::String))
+                v = FromStoredValue(v, types[i].type);
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 std::vector<std::string> ParseParamNames(const std::string& sql) {
@@ -543,48 +675,12 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
     const int n = st.ColumnCount();
     if (n == 0)
         throw core::Error("Заявката не връща набор от данни\nSQL: " + sql_);
-
-    std::vector<ColType> types(static_cast<std::size_t>(n));
-    bool anyExpression = false;
-    for (int i = 0; i < n; ++i) {
-        const std::string decl = st.ColumnDeclType(i);
-        if (!decl.empty())
-            types[i].type = FieldTypeFromDeclared(decl, &types[i].size);
-        else
-            anyExpression = true;
-    }
-    if (anyExpression) {
-        const auto expr = ExpressionTypes(Db().Handle(), sql_, n);
-        for (int i = 0; i < n; ++i)
-            if (st.ColumnDeclType(i).empty())
-                types[i] = expr[i];
-    }
-
-    // A text is never longer in characters than in bytes: only a text longer in bytes than the
-    // longest seen so far has its characters counted, as it is read.
-    const auto widen = [](int& size, const Value& v) {
-        if (v.kind() != Value::Kind::Text)
-            return;
-        const auto& text = std::get<std::string>(v.variant());
-        if (text.size() > static_cast<std::size_t>(size))
-            size = std::max(size, core::Length(text));
-    };
-    const auto define = [&](int i, std::vector<FieldDef>& defs) {
-        FieldDef d;
-        d.Name = UniqueName(st.ColumnName(i), defs);
-        d.Type = types[i].type;
-        d.Size = d.Type == FieldType::String ? (types[i].size > 0 ? types[i].size : 255) : 0;
-        defs.push_back(std::move(d));
-    };
+    std::vector<ColType> types = ResultColumnTypes(st, Db().Handle(), sql_);
 
     // The rows are charged to the call as they are read (a row's slot counted twice: the
     // row list grows by doubling), so that a result too large to send stops while it is built.
     // A result written straight into a stream is bounded by the stream instead.
     const std::uint64_t rowBytes = RowBytes(static_cast<std::size_t>(n)) + 2 * sizeof(Row);
-    const auto chargeValue = [](const Value& v) {
-        if (const std::uint64_t heap = ValueHeapBytes(v))
-            ChargeResult(heap);
-    };
 
     const bool typed = std::none_of(types.begin(), types.end(),
                                     [](const ColType& t) { return t.type == FieldType::Unknown; });
@@ -593,9 +689,7 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
     if (typed) {
         // Every column's type is known: rows go straight into the dataset (or the stream) as
         // they are read.
-        std::vector<FieldDef> defs;
-        for (int i = 0; i < n; ++i)
-            define(i, defs);
+        std::vector<FieldDef> defs = ResultFieldDefs(st, types);
         std::vector<int> sizes;
         for (const auto& d : defs)
             sizes.push_back(d.Size);
@@ -603,24 +697,12 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
             out->emplace(defs);
         FieldDefs() = std::move(defs);
         IndexDefs().clear();
-        Row row(static_cast<std::size_t>(n));
-        while (st.Step()) {
-            if (!out)
-                ChargeResult(rowBytes);
-            for (int i = 0; i < n; ++i) {
-                Value& v = row[static_cast<std::size_t>(i)];
-                st.ColumnValueInto(i, types[i].type, v);
-                if (!out)
-                    chargeValue(v);
-                if (types[i].type == FieldType::String)
-                    widen(sizes[static_cast<std::size_t>(i)], v);
-            }
-            if (out) {
-                (*out)->AddRow(row);
-            } else {
-                AppendLoadedRow(row);
-            }
-        }
+        if (out)
+            StepTypedRows(st, types, sizes, false, rowBytes,
+                          [out](const Row& row) { (*out)->AddRow(row); });
+        else
+            StepTypedRows(st, types, sizes, true, rowBytes,
+                          [this](const Row& row) { AppendLoadedRow(row); });
         // A text longer than its declared size keeps its length.
         for (int i = 0; i < n; ++i) {
             FieldDefs()[static_cast<std::size_t>(i)].Size = sizes[static_cast<std::size_t>(i)];
@@ -632,59 +714,8 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
     }
 
     // Some column's type comes from its values: the rows are read first.
-    for (auto& t : types)
-        if (t.type == FieldType::String && t.size <= 0)
-            t.size = 255;
-    std::vector<Seen> seen(static_cast<std::size_t>(n));
-    std::vector<Row> rows;
-    while (st.Step()) {
-        ChargeResult(rowBytes);
-        Row row(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            Value& v = row[static_cast<std::size_t>(i)];
-            v = st.ColumnValue(i, types[i].type);
-            chargeValue(v);
-            if (types[i].type != FieldType::Unknown) {
-                if (types[i].type == FieldType::String)
-                    widen(types[i].size, v);
-                continue;
-            }
-            Seen& s = seen[i];
-            switch (v.kind()) {
-            case Value::Kind::Int:
-                s.ints = true;
-                break;
-            case Value::Kind::Float:
-                s.floats = true;
-                break;
-            case Value::Kind::Text:
-                s.texts = true;
-                widen(s.maxLen, v);
-                break;
-            case Value::Kind::Bytes:
-                s.bytes = true;
-                break;
-            default:
-                break;
-            }
-        }
-        rows.push_back(std::move(row));
-    }
-
-    std::vector<FieldDef> defs;
-    for (int i = 0; i < n; ++i) {
-        if (types[i].type == FieldType::Unknown) {
-            types[i] = FromSeen(seen[i]);
-            for (auto& row : rows) {
-                Value& v = row[static_cast<std::size_t>(i)];
-                if (!v.IsNull() &&
-                    !(v.kind() == Value::Kind::Text && types[i].type == FieldType::String))
-                    v = FromStoredValue(v, types[i].type);
-            }
-        }
-        define(i, defs);
-    }
-    FieldDefs() = std::move(defs);
+    std::vector<Row> rows = ReadRowsLearningTypes(st, types, rowBytes);
+    FieldDefs() = ResultFieldDefs(st, types);
     IndexDefs().clear();
     ReserveLoadedRows(rows.size());
     for (auto& row : rows)

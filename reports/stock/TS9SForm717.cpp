@@ -23,6 +23,24 @@ void Field(report::QRDBText& t, const char* field, int tag = 0) {
         t.SetTag(tag);
 }
 
+ui::Font StockListBold() {
+    ui::Font bold;
+    bold.Bold = true;
+    return bold;
+}
+
+// Normal columns: code, name, unit, price, quantity, value; the last one runs to the edge.
+constexpr int kStockListCols[] = {0, 92, 340, 390, 480, 590};
+int StockListWidth(int w, int i) {
+    return i == 5 ? w - kStockListCols[5] : kStockListCols[i + 1] - kStockListCols[i] - 2;
+}
+
+// Minimum columns: no., name, unit, price, minimum, stock, shortage, value.
+constexpr int kStockMinimumCols[] = {0, 72, 262, 302, 372, 452, 532, 612};
+int StockMinimumWidth(int w, int i) {
+    return i == 7 ? w - kStockMinimumCols[7] : kStockMinimumCols[i + 1] - kStockMinimumCols[i] - 2;
+}
+
 } // namespace
 
 TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
@@ -32,11 +50,19 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     QuickRep1.SetDataSet(&Table1);
     QuickRep1.PrintIfEmpty = false;
     const int w = QuickRep1.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    BuildTitle(w);
+    BuildNormalHeads(w);
+    BuildMinimumHeads(w);
+    BuildGroups(w);
+    BuildNormalRows(w);
+    BuildMinimumRows(w);
+    BuildTotals(w);
+    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
+}
 
+void TS9SForm717::BuildTitle(int w) {
+    ui::Font title = StockListBold();
+    title.Size = 12;
     QRLabel17.SetCaption("(3-312-717). Наличности");
     PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
 
@@ -54,10 +80,12 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     LastImportL.SetCaption("последен импорт");
     LastImportL.SetEnabled(false);
     Place(LastImportL, 0, w, 50);
+}
 
-    // Normal columns: code, name, unit, price, quantity, value.
-    const int nc[] = {0, 92, 340, 390, 480, 590};
-    const auto nWidth = [&](int i) { return i == 5 ? w - nc[5] : nc[i + 1] - nc[i] - 2; };
+void TS9SForm717::BuildNormalHeads(int w) {
+    const int* nc = kStockListCols;
+    const auto nWidth = [w](int i) { return StockListWidth(w, i); };
+    const ui::Font bold = StockListBold();
     NormalTitleBand.SetHeight(38);
     NormalTitleBand.FrameRef().Top = true;
     NormalTitleBand.FrameRef().Bottom = true;
@@ -82,10 +110,12 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     }
     Place(QRLabel33, nc[4], nWidth(4), 19);
     Place(QRLabel34, nc[5], nWidth(5), 19);
+}
 
-    // Minimum columns: no., name, unit, price, minimum, stock, shortage, value.
-    const int kc[] = {0, 72, 262, 302, 372, 452, 532, 612};
-    const auto kWidth = [&](int i) { return i == 7 ? w - kc[7] : kc[i + 1] - kc[i] - 2; };
+void TS9SForm717::BuildMinimumHeads(int w) {
+    const int* kc = kStockMinimumCols;
+    const auto kWidth = [w](int i) { return StockMinimumWidth(w, i); };
+    const ui::Font bold = StockListBold();
     KolsBandTitle.SetHeight(38);
     KolsBandTitle.FrameRef().Top = true;
     KolsBandTitle.FrameRef().Bottom = true;
@@ -100,7 +130,11 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
         kh[i]->SetWordWrap(true);
         Place(*kh[i], kc[i], kWidth(i), 2, 34);
     }
+}
 
+// The warehouse and the group headers; the warehouse's footer is the totals band.
+void TS9SForm717::BuildGroups(int w) {
+    const ui::Font bold = StockListBold();
     SkladGroup.SetExpression("Table1.Sklad");
     SkladGroup.SetFooterBand(&QRBand5);
     SkladGroup.SetHeight(20);
@@ -116,7 +150,11 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     Place(GrupaL, 20, 60, 2);
     GrupaExpr.SetExpression("'№' + Table1.Grupa + '-' + Table1.grName");
     Place(GrupaExpr, 82, w - 82, 2);
+}
 
+void TS9SForm717::BuildNormalRows(int w) {
+    const int* nc = kStockListCols;
+    const auto nWidth = [w](int i) { return StockListWidth(w, i); };
     NormalDetailBand.SetHeight(18);
     Field(NoMat, "NoMat");
     Field(MatName, "MatName");
@@ -134,7 +172,15 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
                                      static_cast<report::QRCustomLabel*>(&Amount),
                                      static_cast<report::QRCustomLabel*>(&Value)})
         Right(*l);
+}
 
+// The minimum's rows: the shortage in red, crossed out when there is only one measure; the
+// second measure's line in place of the rest.
+void TS9SForm717::BuildMinimumRows(int w) {
+    const int* nc = kStockListCols;
+    const int* kc = kStockMinimumCols;
+    const auto nWidth = [w](int i) { return StockListWidth(w, i); };
+    const auto kWidth = [w](int i) { return StockMinimumWidth(w, i); };
     KolsBand.SetHeight(18);
     KolsBand.SetEnabled(false);
     Field(KNoMat, "NoMat");
@@ -191,7 +237,13 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
         RazlikaExp.SetFont(f);
         RazlikaLine.SetEnabled(shortage && !secondMeasure_);
     };
+}
 
+// The warehouse's totals and the report's summary.
+void TS9SForm717::BuildTotals(int w) {
+    const int* nc = kStockListCols;
+    const auto nWidth = [w](int i) { return StockListWidth(w, i); };
+    const ui::Font bold = StockListBold();
     QRBand5.SetHeight(22);
     QRBand5.FrameRef().Top = true;
     SkladTotalL.SetExpression("'Общо за склад '+Table1.Sklad");
@@ -229,8 +281,6 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     Place(GlavSchet, 302, w - 302, 34);
     PrintedByL.SetCaption("Разпечатал: ................................");
     Place(PrintedByL, 0, 300, 56);
-
-    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 }
 
 void TS9SForm717::ShowMinimums() {

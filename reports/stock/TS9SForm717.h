@@ -108,6 +108,14 @@ public:
     void HideValues();
 
 private:
+    void BuildTitle(int w);
+    void BuildNormalHeads(int w);
+    void BuildMinimumHeads(int w);
+    void BuildGroups(int w);
+    void BuildNormalRows(int w);
+    void BuildMinimumRows(int w);
+    void BuildTotals(int w);
+
     bool secondMeasure_;
 };
 

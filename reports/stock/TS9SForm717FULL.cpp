@@ -16,6 +16,12 @@ void FullRight(report::QRCustomLabel& l) {
     l.SetAlignment(ui::TextAlignment::Right);
 }
 
+ui::Font FullBold() {
+    ui::Font bold;
+    bold.Bold = true;
+    return bold;
+}
+
 } // namespace
 
 TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner)
@@ -46,11 +52,25 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
     QuickRep1.SetDataSet(&CDS_Qr);
     QuickRep1.PrintIfEmpty = false;
     const int w = QuickRep1.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    BuildTitle(w);
+    BuildColumnHeads(w, withStockColumns);
+    BuildGroups(w);
+    const AmountColumns amounts = BuildDetail(w, withStockColumns);
+    BuildFooters(amounts);
+    BuildSummary(w, amounts, withStockColumns);
+    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 
+    StockLayoutOptions options;
+    options.ChiefAccountantLabel = "FSchet_Text";
+    options.TelephoneLabel = "Tel";
+    options.ColumnHeader = &QRBand7;
+    options.Continuation = &ChildBand1;
+    ApplyStockLayoutOptions(QuickRep1, options);
+}
+
+void TS9SForm717FULL::BuildTitle(int w) {
+    ui::Font title = FullBold();
+    title.Size = 12;
     PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
     QRLabel17.SetCaption("(3-312-718). Подробна наличност");
 
@@ -65,7 +85,10 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
     MonthL.SetCaption("Месец :");
     MonthL.SetBounds(270, 28, 60, 16);
     QRLabel5.SetBounds(332, 28, 40, 16);
+}
 
+// The column captions on the first page and on each page after it.
+void TS9SForm717FULL::BuildColumnHeads(int w, bool withStockColumns) {
     for (report::QRBand* band :
          {static_cast<report::QRBand*>(&QRBand7), static_cast<report::QRBand*>(&ChildBand1)}) {
         band->SetHeight(40);
@@ -88,7 +111,11 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
             l->SetHeight(16);
         }
     }
+}
 
+// The warehouse, customer, group, subgroup, kind and location headers.
+void TS9SForm717FULL::BuildGroups(int w) {
+    const ui::Font bold = FullBold();
     const auto group = [&](report::QRGroup& g, const char* expr, report::QRLabel& label,
                            const char* caption, int indent) {
         g.SetExpression(expr);
@@ -119,7 +146,10 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
     group(QRGroup2, "CDS_Qr.Miasto", MiastoL, "Местоположение:", 10);
     MiastoText.SetDataField("Miasto");
     MiastoText.SetBounds(122, 2, w - 122, 16);
+}
 
+// The article's row; the quantity and value columns it places serve the footers as well.
+TS9SForm717FULL::AmountColumns TS9SForm717FULL::BuildDetail(int w, bool withStockColumns) {
     Detail.SetHeight(18);
     NoMat.SetDataField("NoMat");
     Mat_Name.SetDataField("Mat_Name");
@@ -149,7 +179,13 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
                                      static_cast<report::QRCustomLabel*>(&Amount),
                                      static_cast<report::QRCustomLabel*>(&Value)})
         FullRight(*l);
+    return {qtyLeft, qtyWidth, valueLeft, valueWidth};
+}
 
+void TS9SForm717FULL::BuildFooters(const AmountColumns& amounts) {
+    const ui::Font bold = FullBold();
+    const int qtyLeft = amounts.qtyLeft, qtyWidth = amounts.qtyWidth;
+    const int valueLeft = amounts.valueLeft, valueWidth = amounts.valueWidth;
     const auto footer = [&](Footer& f, const char* bandName, report::QRGroup* owner,
                             const char* caption) {
         f.Band = std::make_unique<report::QRBand>(this, bandName, &QuickRep1,
@@ -186,7 +222,12 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
     footer(QRBand5, "QRBand5", &SkladGroup,
            "'Общо  за склад '  +CDS_Qr.Sklad+'-' + CDS_Qr.SKLD_NAME");
     QRBand5.Band->FrameRef().Top = true;
+}
 
+void TS9SForm717FULL::BuildSummary(int w, const AmountColumns& amounts, bool withStockColumns) {
+    const ui::Font bold = FullBold();
+    const int qtyLeft = amounts.qtyLeft, qtyWidth = amounts.qtyWidth;
+    const int valueLeft = amounts.valueLeft, valueWidth = amounts.valueWidth;
     SummaryBand.SetHeight(50);
     SummaryBand.FrameRef().Top = true;
     TotalL.SetCaption("Общо :");
@@ -206,15 +247,6 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
     SchetL.SetCaption("Счетоводител: ................................");
     SchetL.SetBounds(0, 28, 300, 16);
     FSchet_Text.SetBounds(302, 28, w - 302, 16);
-
-    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
-
-    StockLayoutOptions options;
-    options.ChiefAccountantLabel = "FSchet_Text";
-    options.TelephoneLabel = "Tel";
-    options.ColumnHeader = &QRBand7;
-    options.Continuation = &ChildBand1;
-    ApplyStockLayoutOptions(QuickRep1, options);
 }
 
 TS9SForm717Profit::TS9SForm717Profit(ui::Component* owner)

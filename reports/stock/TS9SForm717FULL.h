@@ -93,6 +93,18 @@ protected:
                              int width);
 
     std::vector<std::unique_ptr<report::QRLabel>> captions_;
+
+private:
+    // The quantity and value columns the rows and every total share.
+    struct AmountColumns {
+        int qtyLeft, qtyWidth, valueLeft, valueWidth;
+    };
+    void BuildTitle(int w);
+    void BuildColumnHeads(int w, bool withStockColumns);
+    void BuildGroups(int w);
+    AmountColumns BuildDetail(int w, bool withStockColumns);
+    void BuildFooters(const AmountColumns& amounts);
+    void BuildSummary(int w, const AmountColumns& amounts, bool withStockColumns);
 };
 
 class TS9SForm717Profit : public TS9SForm717FULL {

@@ -24,6 +24,12 @@ void OpisRight(report::QRCustomLabel& l) {
     l.SetAlignment(ui::TextAlignment::Right);
 }
 
+ui::Font OpisBold() {
+    ui::Font bold;
+    bold.Bold = true;
+    return bold;
+}
+
 } // namespace
 
 void TfmOpisMat::ColumnCaptions(report::QRBand& band, const std::string& prefix) {
@@ -58,11 +64,25 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
     QRep.SetDataSet(&CDS_SQr);
     QRep.PrintIfEmpty = false;
     const int w = QRep.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    BuildTitle(w);
+    BuildGroups(w);
+    BuildDetail(w);
+    BuildGroupTotals(w);
+    BuildSummary(w);
+    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 
+    StockLayoutOptions options;
+    options.ChiefAccountantLabel = "F_Schet";
+    options.TelephoneLabel = "Tel";
+    options.ColumnHeader = &QRBand7;
+    options.Continuation = &ChildBand1;
+    ApplyStockLayoutOptions(QRep, options);
+}
+
+// The page header, the title with the period and the column captions.
+void TfmOpisMat::BuildTitle(int w) {
+    ui::Font title = OpisBold();
+    title.Size = 12;
     PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
     ColumnCaptions(ChildBand1, "ChildHead");
 
@@ -84,7 +104,11 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
     PrcCap.SetEnabled(false);
 
     ColumnCaptions(QRBand7, "Head");
+}
 
+// The warehouse, the group and the location.
+void TfmOpisMat::BuildGroups(int w) {
+    const ui::Font bold = OpisBold();
     QRGroup1.SetExpression("CDS_Sqr.Sklad");
     QRGroup1.SetFooterBand(&QRBand5);
     QRGroup1.SetHeight(20);
@@ -107,7 +131,10 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
     MiastoExpr.SetExpression("IF(CDS_Sqr.Miasto <> '', 'Местоположение '+CDS_Sqr.Miasto,"
                              "'Без зададенo местоположение' )");
     MiastoExpr.SetBounds(20, 2, w - 20, 16);
+}
 
+// The article's row with the line for what was found.
+void TfmOpisMat::BuildDetail(int w) {
     DetailBand.SetHeight(18);
     NoMat.SetDataField("NoMat");
     MatName.SetDataField("MatName");
@@ -132,7 +159,11 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
         OpisRight(*l);
     FoundBox.SetShape(report::ShapeKind::HorLine);
     OpisPlace(FoundBox, 7, w, 16, 1);
+}
 
+// The totals of the location, the group and the warehouse.
+void TfmOpisMat::BuildGroupTotals(int w) {
+    const ui::Font bold = OpisBold();
     const auto total = [&](report::QRExpr& e, const char* text, int col, int tag) {
         e.SetExpression(text);
         e.SetTag(tag);
@@ -159,7 +190,11 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
     SkladTotalNo.SetBounds(122, 3, kOpisCols[5] - 124, 16);
     total(SkladKol, "SUM(CDS_Sqr.Amount)", 5, 77);
     total(SkladSt, "SUM(CDS_Sqr.Value)", 6, 777);
+}
 
+// The empty rules under the last record, the totals and the commission's lines.
+void TfmOpisMat::BuildSummary(int w) {
+    const ui::Font bold = OpisBold();
     LoopBand.SetHeight(60);
     int top = 14;
     for (report::QRShape* r : {&Rule1, &Rule2, &Rule3}) {
@@ -200,15 +235,6 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
         m->SetBounds(w / 2, top, 200, 16);
         top += 18;
     }
-
-    PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
-
-    StockLayoutOptions options;
-    options.ChiefAccountantLabel = "F_Schet";
-    options.TelephoneLabel = "Tel";
-    options.ColumnHeader = &QRBand7;
-    options.Continuation = &ChildBand1;
-    ApplyStockLayoutOptions(QRep, options);
 }
 
 void TfmOpisMat::Arrange(int kind, int subject, bool byLocation) {

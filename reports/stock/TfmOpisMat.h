@@ -103,6 +103,11 @@ private:
     // The column captions on a band: "№", "Артикул", "Наименование", "Мярка", "Цена",
     // "Налично" over "Количество" and "Стойност", "Намерено".
     void ColumnCaptions(report::QRBand& band, const std::string& prefix);
+    void BuildTitle(int w);
+    void BuildGroups(int w);
+    void BuildDetail(int w);
+    void BuildGroupTotals(int w);
+    void BuildSummary(int w);
     std::vector<std::unique_ptr<report::QRLabel>> captions_;
 };
 

@@ -83,6 +83,17 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
     SetPosition(ui::FormPosition::ScreenCenter);
     SetBounds(0, 0, 437, 277);
     SetKeyPreview(true);
+    PlaceArticleFields();
+    PlaceStockPanels();
+    PlacePricePanel();
+    PlaceIntrastatPanel();
+    PlaceScalePanelAndButtons();
+    ApplySettings();
+    BindEvents();
+}
+
+// The article, its quantities and its value.
+void TPremFormRed::PlaceArticleFields() {
     Label1.SetCaption("Материал");
     Label1.SetBounds(10, 8, 300, 18);
     ui::Font bold = Label1.GetFont();
@@ -108,7 +119,10 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
         c->Hide();
     for (ui::Edit* e : {&Kol1, &Suma, &Kol2Ed, &QEmpty, &QFull, &QNetto, &StatSt})
         e->SetMaxLength(kNumberLength);
+}
 
+// The stock on hand in the first and the second measure.
+void TPremFormRed::PlaceStockPanels() {
     Panel1.SetBounds(10, 136, 417, 40);
     Panel1.Hide();
     Label9.SetCaption("Складова наличност :");
@@ -126,7 +140,9 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
     NKol2.SetBounds(4, 20, 180, 16);
     NStoin2.SetBounds(4, 38, 90, 16);
     NCen2.SetBounds(96, 38, 90, 16);
+}
 
+void TPremFormRed::PlacePricePanel() {
     PanelCena.SetBounds(10, 180, 417, 44);
     Label16.SetCaption("Вид цена");
     Label16.SetBounds(4, 4, 60, 16);
@@ -140,7 +156,9 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
     BarcodeP.SetBounds(250, 30, 180, 24);
     BarcodeP.Hide();
     BarcodeL.SetBounds(2, 2, 176, 18);
+}
 
+void TPremFormRed::PlaceIntrastatPanel() {
     IntrPan.SetBounds(10, 276, 417, 110);
     IntrPan.Hide();
     auto place = [](ui::Label& l, const char* text, ui::Edit& e, int y) {
@@ -160,7 +178,10 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
     StatStCur.SetBounds(220, 84, 40, 16);
     SndCntr.SetTag(5000);
     MadeInCntr.SetTag(6000);
+}
 
+// The scale's weighings and the OK and cancel buttons.
+void TPremFormRed::PlaceScalePanelAndButtons() {
     Kantar_Pan.SetBounds(250, 130, 180, 84);
     Kantar_Pan.Hide();
     auto weight = [](ui::Label& l, const char* text, ui::Edit& e, int y) {
@@ -179,8 +200,11 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
     BitBtn2.SetBounds(220, 240, 90, 28);
     BitBtn2.SetCancel(true);
     BitBtn2.SetModalResult(ui::mrCancel);
+}
 
-    // Creation.
+// Creation: the place under the transfer, the price panel, the accounts and the value's field
+// by the settings.
+void TPremFormRed::ApplySettings() {
     SPBCFL = false;
     FLZaiavka = false;
     if (Flag(1, 705, 301, 300)) {
@@ -209,7 +233,9 @@ TPremFormRed::TPremFormRed(ui::Component* owner) : ui::Form(owner, "PremFormRed"
     const bool editable = Flag(4, 702, 800, 6);
     Suma.SetReadOnly(!editable);
     Suma.SetColor(editable ? ui::clWhite : ui::clBtnFace);
+}
 
+void TPremFormRed::BindEvents() {
     auto exit = [this](std::function<void()> f) {
         return [this, f](ui::Component&) {
             const ui::ReentryGuard reset(inExit_);

@@ -147,6 +147,14 @@ public:
     void BitBtn1Click();
 
 private:
+    void PlaceArticleFields();
+    void PlaceStockPanels();
+    void PlacePricePanel();
+    void PlaceIntrastatPanel();
+    void PlaceScalePanelAndButtons();
+    void ApplySettings();
+    void BindEvents();
+
     void PrepareLinePosting();
     // Step 7.2 on the typed quantity: false (message shown, focus back) when refused.
     bool AcceptQuantity();

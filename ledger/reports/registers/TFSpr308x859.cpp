@@ -58,6 +58,20 @@ void TFSpr308x859::Headings(report::QRBand& band, int top, const std::string& pr
 }
 
 TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr308x859") {
+    DefineTables();
+    BuildTitle();
+    BuildAccountHead();
+    BuildBalances();
+    BuildCorrespondentTurnovers();
+    BuildDateGroups();
+    BuildRowsAndTotals();
+    R833.OnPreview = [](report::Report& r) {
+        reporting::ShowPreviewModal(r, "Хронологичен опис - частичен II");
+    };
+}
+
+// The description's rows and the account's balances.
+void TFSpr308x859::DefineTables() {
     Table1.Name = "Table1";
     Table1.AddFieldDef("RepData", data::FieldType::Date);
     Table1.AddFieldDef("NPotr", data::FieldType::Integer);
@@ -74,7 +88,9 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
         TBM.AddFieldDef(f, data::FieldType::Float);
     TBM.CreateDataSet();
     R833.SetDataSet(&Table1);
+}
 
+void TFSpr308x859::BuildTitle() {
     PathL.SetCaption("(3-308)№859 Хронологичен опис - частичен II");
     QRL.SetCaption("ХРОНОЛОГИЧЕН ОПИС - ЧАСТИЧЕН");
     for (auto* l : {&QRLabel5, &Year, &QRLabel6, &Mon})
@@ -83,7 +99,10 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
     PeriodL.SetBounds(12, 56, 80, 17);
     Period.SetBounds(96, 56, 200, 17);
     ZaSuma.SetBounds(320, 56, 400, 17);
+}
 
+// The account and the correspondent account with their analytic levels.
+void TFSpr308x859::BuildAccountHead() {
     QRGrsM.SetHeight(k859HeadHeight);
     AccL.SetCaption("Сметка:");
     AccL.SetBounds(4, 2, 60, 16);
@@ -101,7 +120,10 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
         KAN[i] = std::make_unique<report::QRLabel>(this, "KAN" + std::to_string(i + 1), &QRGrsM);
         KAN[i]->SetBounds(left, 74 + row, 336, 16);
     }
-    // The balances: "стойност" and "количество" over their Dt and Kt, one row per balance.
+}
+
+// The balances: "стойност" and "количество" over their Dt and Kt, one row per balance.
+void TFSpr308x859::BuildBalances() {
     for (const auto& [text, column] :
          {std::pair{"стойност", k859FirstFigure}, std::pair{"количество", k859FirstFigure + 2}}) {
         const auto& c = k859Columns[column];
@@ -140,7 +162,10 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
             t->SetBounds(c.Left, top, c.Width, 16);
         }
     }
-    // The turnovers against the correspondent account, shown only with one.
+}
+
+// The turnovers against the correspondent account, shown only with one.
+void TFSpr308x859::BuildCorrespondentTurnovers() {
     KorCap.SetBounds(4, 224, 640, 16);
     KorCap.SetAlignment(ui::TextAlignment::Right);
     report::QRLabel* captions[] = {&SDT, &SKT, &KDT, &KKT};
@@ -154,7 +179,10 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
         figures[k]->SetBounds(c.Left, 224, c.Width, 16);
     }
     ShowCorrespondentTurnovers(false);
+}
 
+// The date's group with the captions under its first date and on every further page.
+void TFSpr308x859::BuildDateGroups() {
     Antet.SetHeight(38);
     Headings(Antet, 2, "A");
     QRGroup2.SetExpression("Table1.RepData");
@@ -179,7 +207,10 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
         ChildBand1.SetEnabled(false);
         Antet.SetEnabled(true);
     };
+}
 
+// The row's cells, the date's totals and the report's totals.
+void TFSpr308x859::BuildRowsAndTotals() {
     QRBand3.SetHeight(18);
     for (std::size_t i = 0; i < k859Columns.size(); ++i) {
         const auto& c = k859Columns[i];
@@ -222,9 +253,6 @@ TFSpr308x859::TFSpr308x859(ui::Component* owner) : report::TFormR_M(owner, "FSpr
             e->SetTag(c.Tag == 999 ? 777 : 77);
         }
     }
-    R833.OnPreview = [](report::Report& r) {
-        reporting::ShowPreviewModal(r, "Хронологичен опис - частичен II");
-    };
 }
 
 void TFSpr308x859::ShowCorrespondentTurnovers(bool shown) {

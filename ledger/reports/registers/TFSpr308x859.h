@@ -82,6 +82,13 @@ private:
     double lowAmount_ = 0, highAmount_ = 0, lowQty_ = 0, highQty_ = 0;
     std::vector<std::unique_ptr<report::QRLabel>> heads_;
     void Headings(report::QRBand& band, int top, const std::string& prefix);
+    void DefineTables();
+    void BuildTitle();
+    void BuildAccountHead();
+    void BuildBalances();
+    void BuildCorrespondentTurnovers();
+    void BuildDateGroups();
+    void BuildRowsAndTotals();
 };
 
 } // namespace ledger

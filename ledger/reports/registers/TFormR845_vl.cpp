@@ -35,6 +35,12 @@ const char* const kDeclaration =
     "която ми е вменена и нося по чл. 255 - 257 от Наказателния кодекс и следващите се и са ми "
     "известни последиците от нарушаването му.";
 
+// A row's cell in its column of the period's description.
+void PlaceInPeriodColumn(report::QRCustomLabel& l, const PeriodColumn& c) {
+    l.SetBounds(c.Left + 1, 1, c.Width - 2, 16);
+    l.SetShrinkFloor(5);
+}
+
 } // namespace
 
 TFormR845_vl::TFormR845_vl(ui::Component* owner) : report::TFormR_M(owner, "FormR845_vl") {
@@ -50,7 +56,15 @@ TFormR845_vl::TFormR845_vl(ui::Component* owner) : report::TFormR_M(owner, "Form
     QRLabel7.SetLeft(w - 200);
     QRSysData1.SetLeft(w - 125);
     QRBand1.SetEnabled(false);
+    BuildMainGroup(w);
+    BuildDocumentGroups(w);
+    BuildPostingRows();
+    BuildDeclaration(w);
+    R833.OnPreview = [this](report::Report& r) { reporting::ShowPreviewModal(r, PreviewCaption); };
+}
 
+// The month's (and the folder's) head: the title, the period and the column captions.
+void TFormR845_vl::BuildMainGroup(int w) {
     R833.SetVariable("MainKey", [this] {
         return report::ExprValue::Text(RowText(TbDVD, "Godina") + "/" + RowText(TbDVD, "Mesec") +
                                        (byFolder_ ? "/" + RowText(TbDVD, "NPapka") : ""));
@@ -104,7 +118,10 @@ TFormR845_vl::TFormR845_vl(ui::Component* owner) : report::TFormR_M(owner, "Form
         heads_[i]->SetShrinkFloor(5);
         heads_[i]->SetBounds(list[i].Left, 96 + list[i].Top, list[i].Width, list[i].Height);
     }
+}
 
+// The date's group and the document's group with its user, archive number and number.
+void TFormR845_vl::BuildDocumentGroups(int w) {
     DateGroup.SetExpression("tbDVD.Data");
     DateGroup.SetHeight(20);
     DateL.SetBounds(4, 2, w - 8, 16);
@@ -133,12 +150,12 @@ TFormR845_vl::TFormR845_vl(ui::Component* owner) : report::TFormR_M(owner, "Form
                         "   От дата: " + RowText(TbDVD, "Data"));
         NedL.SetCaption("(НЕД:" + RowText(TbDVD, "NED") + ") № док:" + RowText(TbDVD, "NDoc"));
     };
+}
 
+// The posting's row and the document's totals under its rows.
+void TFormR845_vl::BuildPostingRows() {
+    const auto place = PlaceInPeriodColumn;
     DTBand.SetHeight(18);
-    const auto place = [](report::QRCustomLabel& l, const PeriodColumn& c) {
-        l.SetBounds(c.Left + 1, 1, c.Width - 2, 16);
-        l.SetShrinkFloor(5);
-    };
     place(NDocR, kPeriodColumns[0]);
     place(NStat, kPeriodColumns[1]);
     place(Text, kPeriodColumns[2]);
@@ -185,7 +202,9 @@ TFormR845_vl::TFormR845_vl(ui::Component* owner) : report::TFormR_M(owner, "Form
     SumKtKol.SetTag(77);
     SumDtSum.SetTag(777);
     SumKtSum.SetTag(777);
+}
 
+void TFormR845_vl::BuildDeclaration(int w) {
     DeclarBnd.SetEnabled(false);
     DeclarBnd.SetHeight(190);
     DeclarText.SetCaption(kDeclaration);
@@ -196,8 +215,6 @@ TFormR845_vl::TFormR845_vl(ui::Component* owner) : report::TFormR_M(owner, "Form
     SignL.SetBounds(4, 146, w - 8, 17);
     SpotName.SetBounds(140, 166, 220, 17);
     MOLName.SetBounds(w - 260, 166, 256, 17);
-
-    R833.OnPreview = [this](report::Report& r) { reporting::ShowPreviewModal(r, PreviewCaption); };
 }
 
 void TFormR845_vl::GroupByFolder() {

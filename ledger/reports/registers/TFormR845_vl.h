@@ -73,6 +73,11 @@ public:
     void ShowPeriod(const std::string& from, const std::string& to);
 
 private:
+    void BuildMainGroup(int w);
+    void BuildDocumentGroups(int w);
+    void BuildPostingRows();
+    void BuildDeclaration(int w);
+
     bool byFolder_ = false;
     std::array<std::unique_ptr<report::QRLabel>, 11> heads_;
 };

@@ -283,18 +283,23 @@ struct TEditForm : Form {
 
 using data::DataSetState;
 
-TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
-    const std::vector<std::string> kStart = {"1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05"};
-    struct Case {
-        const char* name;
-        std::function<void(TestDriver&, TEditForm&)> script;
-        DataSetState state;
-        int row; // the grid's current row; 0: not checked
-        int column;
-        std::vector<std::string> stored;
-        const char* message; // the last message shown, if any
-    };
-    const Case cases[] = {
+// A script of keys on the grid and what it leaves: the dataset's state, the grid's cell, the
+// stored rows and the last message.
+struct EditKeyCase {
+    const char* name;
+    std::function<void(TestDriver&, TEditForm&)> script;
+    DataSetState state;
+    int row; // the grid's current row; 0: not checked
+    int column;
+    std::vector<std::string> stored;
+    const char* message; // the last message shown, if any
+};
+
+const std::vector<std::string> kStart = {"1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05"};
+
+// Moving between the cells of a row, posting and cancelling it.
+std::vector<EditKeyCase> CellKeyCases() {
+    return {
         {"Enter moves to the next cell",
          [](TestDriver& d, TEditForm& f) { d.PressKey(f, VK_RETURN); }, DataSetState::Browse, 1, 1,
          kStart, nullptr},
@@ -329,6 +334,12 @@ TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
              d.PressKey(f, VK_ESCAPE);
          },
          DataSetState::Browse, 1, 1, kStart, nullptr},
+    };
+}
+
+// Inserting, deleting and appending rows, and moving between them.
+std::vector<EditKeyCase> RowKeyCases() {
+    return {
         {"Insert adds a row before the current one",
          [](TestDriver& d, TEditForm& f) {
              f.Mat.Next();
@@ -396,6 +407,12 @@ TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
          1,
          {"1 Болт 0.25", "2 Гайка 0.1", "3 Шайба 0.05", "5 Нит "},
          nullptr},
+    };
+}
+
+// What the dataset refuses keeps the row in edit.
+std::vector<EditKeyCase> RefusedEditCases() {
+    return {
         {"A required field left empty keeps the row in edit with the dataset's message",
          [](TestDriver& d, TEditForm& f) {
              f.Mat.Last();
@@ -421,27 +438,34 @@ TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
          },
          DataSetState::Edit, 1, 2, kStart, nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestDriver driver;
-        auto f = MakeForm<TEditForm>();
-        f->Show();
-        driver.Focus(f->Grid);
-        c.script(driver, *f);
-        EXPECT_EQ(f->Mat.State(), c.state);
-        if (c.row != 0) {
-            EXPECT_EQ(f->Grid.Row(), c.row);
-        }
-        EXPECT_EQ(f->Grid.SelectedIndex(), c.column);
-        EXPECT_EQ(f->Stored(), c.stored);
-        if (c.message) {
-            EXPECT_EQ(driver.LastMessage(), c.message);
-        }
-        EXPECT_EQ(driver.PendingAnswers(), 0);
-        EXPECT_TRUE(f->Visible()); // no key of the grid closes the form
-        if (f->Mat.State() != DataSetState::Browse)
-            f->Mat.Cancel();
+}
+
+void RunEditKeyCase(const EditKeyCase& c) {
+    SCOPED_TRACE(c.name);
+    TestDriver driver;
+    auto f = MakeForm<TEditForm>();
+    f->Show();
+    driver.Focus(f->Grid);
+    c.script(driver, *f);
+    EXPECT_EQ(f->Mat.State(), c.state);
+    if (c.row != 0) {
+        EXPECT_EQ(f->Grid.Row(), c.row);
     }
+    EXPECT_EQ(f->Grid.SelectedIndex(), c.column);
+    EXPECT_EQ(f->Stored(), c.stored);
+    if (c.message) {
+        EXPECT_EQ(driver.LastMessage(), c.message);
+    }
+    EXPECT_EQ(driver.PendingAnswers(), 0);
+    EXPECT_TRUE(f->Visible()); // no key of the grid closes the form
+    if (f->Mat.State() != DataSetState::Browse)
+        f->Mat.Cancel();
+}
+
+TEST(DBGridEditTest, KeysWithTheStateAndTheStoredRowsAfterThem) {
+    for (const auto& cases : {CellKeyCases(), RowKeyCases(), RefusedEditCases()})
+        for (const EditKeyCase& c : cases)
+            RunEditKeyCase(c);
 }
 
 TEST(DBGridEditTest, ReadOnlyGridsAndColumnsTakeNoEdits) {
