@@ -107,10 +107,10 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/703/614", "записан"},
     {"1/703/615", "Попълнете необходимите полетата!!!"},
     {"1/703/616", "все още не е изградена"},
-    {"1/703/727", "Не е зададено счетоводно направление!"},
-    {"1/703/728", "Не е зададено счетоводно направление!"},
-    {"1/703/729", "Трябва да въведете номер фактура за продажба!"},
-    {"1/703/787", "Не е зададено счетоводно направление!"},
+    {"1/703/727", "записан"},
+    {"1/703/728", "записан"},
+    {"1/703/729", "записан"},
+    {"1/703/787", "записан"},
     {"1/703/788", "записан"},
     {"1/703/789", "записан"},
     {"1/703/799", "записан"},
@@ -123,20 +123,20 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/739", "Има непопълнени полета!"},
     {"1/705/301", "записан"},
     {"1/705/302", "записан"},
-    {"1/705/3021", "Има непопълнени полета!"},
+    {"1/705/3021", "Няма въведени редове!"}, // the line: "Липсва сметка " (no samples account set)
     {"1/705/303", "записан"},
     {"1/705/304", "Няма въведени редове!"},
     {"1/705/305", "Има непопълнени полета!"},
-    {"1/705/309", "Има непопълнени полета!"},
+    {"1/705/309", "Няма въведени редове!"}, // the line is not taken yet
     {"1/705/310", "все още не е изградена"},
     {"1/705/313", "Липсва Сметка за Инвентаризация"},
     {"1/705/314", "Има непопълнени полета!"},
     {"1/705/315", "Има непопълнени полета!"},
     {"1/705/316", "все още не е изградена"},
     {"1/705/317", "все още не е изградена"},
-    {"1/705/3025", "Има непопълнени полета!"},
-    {"1/705/3035", "Не е въведен склад!"},
-    {"1/705/3039", "Попълнете полето: Клиент"},
+    {"1/705/3025", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
+    {"1/705/3035", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
+    {"1/705/3039", "записан"},
     {"1/705/3059", "Има непопълнени полета!"},
     {"1/705/3061", "Подготвихте ли принтера за печат?"},
     {"1/705/3062", "все още не е изградена"},
@@ -145,9 +145,9 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/706/307", "все още не е изградена"},
     {"1/706/308", "все още не е изградена"},
     {"1/706/311", "все още не е изградена"},
-    {"1/707/7072", "Липсва код на лицето"},
+    {"1/707/7072", "Няма въведени редове!"}, // the currency row is not entered yet
     {"1/707/7073", "записан"},
-    {"1/707/7076", "Липсва код на лицето"},
+    {"1/707/7076", "Няма въведени редове!"}, // the currency row is not entered yet
     {"1/707/7077", "записан"},
     {"1/707/7078", "Има непопълнени полета!"},
     {"1/707/7079", "Има непопълнени полета!"},
@@ -173,7 +173,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/805/888", "записан"},
     {"1/910/9101", "все още не е изградена"},
     {"1/971/9711", "Липсват данни за продадени стоки!"},
-    {"1/971/9712", "Не е зададено счетоводно направление!"},
+    {"1/971/9712", "записан"},
     {"1/971/9716", "Липсват данни за продадени стоки!"},
     {"1/971/9719", "Липсва N Клиент в картотеката?"},
     {"1/972/9721", "Липсват въведени редове!"},
@@ -304,6 +304,11 @@ protected:
         if (out_.Picks == picks && core::Trim(c->Caption()).empty())
             out_.Faults.push_back(std::string("F10 on ") + name + " offered nothing");
     }
+    // Typing into a field the window has (some variants of a window lack it).
+    void TypeIfAny(ui::Form& f, const char* name, const std::string& text) {
+        if (f.FindControl(name) != nullptr)
+            Type(f, name, text);
+    }
     void Press(ui::Form& f, const char* name) {
         ui::Control* c = f.FindControl(name);
         if (c == nullptr)
@@ -350,7 +355,7 @@ protected:
     const std::map<std::string, Fill>& Fills() {
         if (!fills_.empty())
             return fills_;
-        const auto invoice = [this](ui::Form& f) {
+        const auto invoiceHeader = [this](ui::Form& f) {
             // The customer first: the windows that open on it check it as the focus leaves.
             Type(f, "edID", "1");
             Type(f, "edNm", "Демо клиент ООД");
@@ -365,7 +370,9 @@ protected:
             Type(f, "LVal", "1");
             Type(f, "NachPl", "1");
             Type(f, "Napr", "2");
-            // A service line (goods need stock, which the receipt brings).
+        };
+        // A service line of 100 (goods need stock, which the receipt brings).
+        const auto serviceLine = [this](ui::Form& f) {
             Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
             Expect("FmUslug", [this](ui::Form& d) {
                 Type(d, "edUsl", "1");
@@ -376,6 +383,27 @@ protected:
             Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
+        };
+        const auto invoice = [invoiceHeader, serviceLine](ui::Form& f) {
+            invoiceHeader(f);
+            serviceLine(f);
+        };
+        // The invoice with typed totals: its own number and the total of its service line.
+        fills_["1/703/729"] = [this, serviceLine](ui::Form& f) {
+            Type(f, "edID", "1");
+            Type(f, "edNm", "Демо клиент ООД");
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            Type(f, "SrokPL", today_);
+            Type(f, "Sdel", "1");
+            Type(f, "WidDoc", "1");
+            Type(f, "ENDoc", "0000000729");
+            Type(f, "NachPl", "1");
+            // The typed-totals invoice resolves its direction's own scheme: the sale on account.
+            Type(f, "Napr", "1");
+            // The typed total comes before the lines (its VAT and total follow from it).
+            Type(f, "Memo1", "100");
+            serviceLine(f);
         };
         // The sales invoice as a clerk enters it: the dates, then the customer (its card fills
         // the header), the deal, kind, currency and payment, then a service line.
@@ -423,11 +451,28 @@ protected:
             driver_.Focus(f.OkBtn);
         };
         fills_["1/703/788"] = invoice;
-        for (const char* row : {"1/703/609", "1/703/610", "1/703/628", "1/703/614", "1/703/729",
-                                "1/703/799", "1/704/709", "1/704/710", "1/972/9721"})
+        for (const char* row :
+             {"1/703/609", "1/703/610", "1/703/628", "1/703/614", "1/703/727", "1/703/728",
+              "1/703/787", "1/703/799", "1/704/709", "1/704/710", "1/971/9712", "1/972/9721"})
             fills_[row] = invoice;
         fills_["1/975/789"] = fills_["1/703/789"];
-        fills_["1/705/303"] = [this](ui::Form& f) {
+        // The retail chain's goods receipt offers goods only: two of goods 1 from warehouse 1.
+        fills_["1/705/3039"] = [this, invoiceHeader](ui::Form& f) {
+            invoiceHeader(f);
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("AFOtsStoki", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                Type(d, "edMat", "1");
+                Type(d, "mKol", "2");
+                Type(d, "mPrice", "100");
+                driver_.Focus(*d.FindControl("mSum"));
+                Press(d, "OkBtn");
+            });
+            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        fills_["1/705/303"] = fills_["1/705/3035"] = [this](ui::Form& f) {
             // Yesterday's delivery: the stock a sale takes is what the days before it left.
             const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
             Type(f, "MaskEdit2", yesterday);
@@ -440,6 +485,7 @@ protected:
             Expect("ZaprihFormRed", [this](ui::Form& d) {
                 Type(d, "EdMat", "1");
                 Type(d, "Edit2", "10");
+                TypeIfAny(d, "Edit4", "10"); // the second quantity of the two measures
                 Type(d, "Edit3", "500");
                 Press(d, "BitBtn1");
             });
@@ -477,14 +523,25 @@ protected:
         };
         // An issue of one piece of goods 1 from warehouse 1 (МОЛ 1) to the walk's unit and МОЛ 1
         // on the first cost code.
-        fills_["1/705/302"] = [this](ui::Form& f) {
+        // The samples for a customer (3021) go to the demo customer; the request in two measures
+        // (3025) names its unit field Edit8.
+        fills_["1/705/302"] = fills_["1/705/3021"] = fills_["1/705/3025"] = [this](ui::Form& f) {
             Type(f, "MaskEdit2", today_);
             Type(f, "MaskEdit1", today_);
             Type(f, "Edit3", "1");
             Type(f, "Edit1", "1");
-            PickInto(f, "ZvenoPol");
+            // The request in two measures lists neither on F10: its codes are typed.
+            const bool twoMeasures = f.FindControl("ZvenoPol") == nullptr;
+            if (twoMeasures)
+                Type(f, "Edit8", "1");
+            else
+                PickInto(f, "ZvenoPol");
             Type(f, "Edit10", "1");
-            PickInto(f, "Edit5");
+            if (twoMeasures)
+                Type(f, "Edit5", "1");
+            else
+                PickInto(f, "Edit5");
+            TypeIfAny(f, "CustID", "1");
             driver_.Select(*f.FindControl("matOrStok"), 1); // goods
             Expect("IskaneFormRed", [this](ui::Form& d) {
                 // The article's card keeps no posting variant: the line asks for the stock
@@ -492,6 +549,7 @@ protected:
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
                 Type(d, "Edit1", "1");
                 Type(d, "Edit2", "1");
+                TypeIfAny(d, "Edit4", "1"); // the second quantity of the two measures
                 driver_.Focus(*d.FindControl("Edit3"));
                 Press(d, "BitBtn1");
             });
@@ -505,7 +563,8 @@ protected:
             Type(f, "NDocE", "1");
         };
         // The transfer of goods 1 from warehouse 1 to warehouse 2 (entered in its card first).
-        fills_["1/705/301"] = [this](ui::Form& f) {
+        // The transfer with import from a duty-free warehouse (309) is entered alike.
+        fills_["1/705/301"] = fills_["1/705/309"] = [this](ui::Form& f) {
             Type(f, "DataSch", today_);
             Type(f, "DataDoc", today_);
             Type(f, "FromSKL", "1");
@@ -534,7 +593,10 @@ protected:
             Type(f, "DateDoc", today_);
             Type(f, "MOLE", "1");
             Type(f, "NIzpE", "1");
-            // The demo МОЛ's card has no address, passport or EGN: the order takes them.
+            // The demo МОЛ's card has no address, passport or EGN: the order takes them, in the
+            // order it asks them (a currency order asks the EGN first).
+            if (out_.Feature == "1/707/7072" || out_.Feature == "1/707/7076")
+                Type(f, "EGNE", "7501010010");
             Type(f, "AddrE", "ул. Примерна 1");
             Type(f, "PasspE", "640000001");
             Type(f, "EGNE", "7501010010");
@@ -561,6 +623,7 @@ protected:
         };
         fills_["1/707/7073"] = cash;
         fills_["1/707/7077"] = cash;
+        fills_["1/707/7072"] = fills_["1/707/7076"] = cash;
         fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
             driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
