@@ -150,7 +150,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/707/7076", "Няма въведени редове!"}, // the currency row is not entered yet
     {"1/707/7077", "записан"},
     {"1/707/7078", "Има непопълнени полета!"},
-    {"1/707/7079", "Има непопълнени полета!"},
+    {"1/707/7079", "записан"},
     {"1/707/7080", "Не са въведени данни!"},
     {"1/707/7081", "Няма  данни"},
     {"1/709/7091", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
@@ -571,6 +571,8 @@ protected:
             Type(f, "FromSKLMOL", "1");
             Type(f, "ToSKL", "2");
             Type(f, "ToSKLMOL", "1");
+            if (out_.Feature == "1/705/309")
+                driver_.Select(*f.FindControl("matOrStok"), 1); // goods
             // One piece of goods 1; the line asks for the stock account with its levels.
             Expect("PremFormRed", [this](ui::Form& d) {
                 Expect("TFormAccount", [this](ui::Form& a) {
@@ -620,6 +622,21 @@ protected:
             Expect("PKO1InputF", row);
             Expect("RKO1InputF", row);
             Press(f, "BtnAdd");
+        };
+        // The advance report of the demo МОЛ: 100 reported on the first direction of the list.
+        fills_["1/707/7079"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "NIzpE", "1");
+            Type(f, "OstatE", "100");
+            Expect("AvOtchetRed", [this](ui::Form& d) {
+                // The direction's account (602) with no levels.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                PickInto(d, "NaprE");
+                Type(d, "SumE", "100");
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
         };
         fills_["1/707/7073"] = cash;
         fills_["1/707/7077"] = cash;
