@@ -83,6 +83,8 @@ const std::vector<SettingDefault>& DefaultSettings() {
         {1, 709, 7092, 1, "996"},
         {1, 709, 7092, 2, "992"},
         {1, 709, 7092, 3, "0"},
+        // The samples issued to customers: other expenses, by customer and article.
+        {1, 705, 302, 103, "609"},
         // Advance reports: 422 by accountable person.
         {4, 702, 7079, 1, "422"},
         {4, 702, 7079, 2, "0"},
