@@ -25,6 +25,7 @@
 #include "printing/LayoutBuild.h"
 #include "printing/PostedDocumentPrint.h"
 #include "reporting/ChoiceAsks.h"
+#include "warehouse/posting/PackingListRowViews.h"
 
 namespace printing {
 
@@ -617,20 +618,20 @@ void FillDispatchLines(data::MemTable& table, const std::string& packLists,
         if (!list)
             continue;
         for (const std::string& sud : source.PackedRows(*list)) {
-            auto line = [&sud](int n) {
-                return n < common::SplitItemCount(sud, "@@") ? common::SplitItem(sud, n, "@@")
-                                                             : std::string();
+            const auto p = warehouse::packing_list_rows::PalletRow::FromSud(
+                warehouse::packing_list_rows::kPallet, 0, sud);
+            auto number = [](const std::string& text) {
+                return core::ParseAmountDef(core::Trim(text), 0);
             };
-            auto number = [&line](int n) { return core::ParseAmountDef(core::Trim(line(n)), 0); };
             Line d;
-            d.PONum = line(13) + "-" + line(9);
+            d.PONum = p.PMIOrder() + "-" + p.CallOff();
             d.PackNom = listNo;
-            d.MatName = line(8) + " - " + line(29);
-            d.ZNum = line(18);
-            d.BBCount = number(7);
-            d.MrName = source.UnitName(line(8));
-            d.Netto = number(2);
-            d.Brutto = number(3);
+            d.MatName = p.MatId() + " - " + p.MatName();
+            d.ZNum = p.CFOAnalysis();
+            d.BBCount = number(p.KolText());
+            d.MrName = source.UnitName(p.MatId());
+            d.Netto = number(p.NetoText());
+            d.Brutto = number(p.BrutoText());
             lines.push_back(std::move(d));
         }
     }

@@ -39,7 +39,7 @@ struct DispatchSource {
     std::function<std::optional<PackListRef>(const std::string& number,
                                              const std::string& customer)>
         FindPackList;
-    // The values ("@@" joined) of the packed rows (kind 21) of the packing list.
+    // The stored values of the packed rows (kind 21) of the packing list, one text a row.
     std::function<std::vector<std::string>(const PackListRef& list)> PackedRows;
     // The English name of the article's first unit.
     std::function<std::string(const std::string& article)> UnitName;

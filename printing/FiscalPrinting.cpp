@@ -618,7 +618,7 @@ bool WaitForResidentProgram(const std::filesystem::path& file) {
             "Програмата очаква обработка на бележката от FPrint!!!\r\n"
             "(FPrint не е в резидентен режим или не функционира правилно)\r\r\n"
             "Ако желаете да изчакате още 10 сек. натиснета ОК,\r\n"
-            " за отказ от бележката натиснете CANCEL !!!",
+            " за отказ от бележката натиснете \"Отказ\" !!!",
             ui::mtConfirmation, kReceiptCaption, {ui::mbOK, ui::mbCancel});
         if (answer != ui::mrOk) {
             std::error_code ec;

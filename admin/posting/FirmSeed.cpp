@@ -84,6 +84,8 @@ const std::vector<SettingDefault>& DefaultSettings() {
         {1, 709, 7092, 1, "996"},
         {1, 709, 7092, 2, "992"},
         {1, 709, 7092, 3, "0"},
+        // The samples issued to customers: other expenses, by customer and article.
+        {1, 705, 302, 103, "609"},
         // Advance reports: 422 by accountable person.
         {4, 702, 7079, 1, "422"},
         {4, 702, 7079, 2, "0"},
@@ -256,6 +258,9 @@ std::vector<CodeRow> CashDirectionRows() {
         {"DBKart.ARKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"2", "Аванс на доставчик", "402", "", ""}},
         {"DBKart.ARKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"3", "Аванс на подотчетно лице", "422", "", ""}},
         {"DBKart.ARKONapr", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"4", "Внасяне в банкова сметка", "503", "", ""}},
+        // The directions of the advance report in leva (the posting scheme asked).
+        {"DBKart.KodAVOtchet", "Id, Text_Text, Smetka, Vari, Ekran, MSmetka", 1, {"1", "Разходи за външни услуги", "602", "", 0, ""}},
+        {"DBKart.KodAVOtchet", "Id, Text_Text, Smetka, Vari, Ekran, MSmetka", 1, {"2", "Разходи за материали", "601", "", 0, ""}},
         // Currency cash: the cash account of each layout, the accountable persons' account, and
         // the directions (1 and 2 of receipts are the accountable persons').
         {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"1", "502", "", ""}},

@@ -107,10 +107,10 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/703/614", "записан"},
     {"1/703/615", "Попълнете необходимите полетата!!!"},
     {"1/703/616", "все още не е изградена"},
-    {"1/703/727", "Не е зададено счетоводно направление!"},
-    {"1/703/728", "Не е зададено счетоводно направление!"},
-    {"1/703/729", "Трябва да въведете номер фактура за продажба!"},
-    {"1/703/787", "Не е зададено счетоводно направление!"},
+    {"1/703/727", "записан"},
+    {"1/703/728", "записан"},
+    {"1/703/729", "записан"},
+    {"1/703/787", "записан"},
     {"1/703/788", "записан"},
     {"1/703/789", "записан"},
     {"1/703/799", "записан"},
@@ -123,20 +123,20 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/739", "Има непопълнени полета!"},
     {"1/705/301", "записан"},
     {"1/705/302", "записан"},
-    {"1/705/3021", "Има непопълнени полета!"},
+    {"1/705/3021", "записан"},
     {"1/705/303", "записан"},
     {"1/705/304", "Няма въведени редове!"},
     {"1/705/305", "Има непопълнени полета!"},
-    {"1/705/309", "Има непопълнени полета!"},
+    {"1/705/309", "Няма въведени редове!"}, // the line is not taken yet
     {"1/705/310", "все още не е изградена"},
     {"1/705/313", "Липсва Сметка за Инвентаризация"},
     {"1/705/314", "Има непопълнени полета!"},
     {"1/705/315", "Има непопълнени полета!"},
     {"1/705/316", "все още не е изградена"},
     {"1/705/317", "все още не е изградена"},
-    {"1/705/3025", "Има непопълнени полета!"},
-    {"1/705/3035", "Не е въведен склад!"},
-    {"1/705/3039", "Попълнете полето: Клиент"},
+    {"1/705/3025", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
+    {"1/705/3035", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
+    {"1/705/3039", "записан"},
     {"1/705/3059", "Има непопълнени полета!"},
     {"1/705/3061", "Подготвихте ли принтера за печат?"},
     {"1/705/3062", "все още не е изградена"},
@@ -145,12 +145,12 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/706/307", "все още не е изградена"},
     {"1/706/308", "все още не е изградена"},
     {"1/706/311", "все още не е изградена"},
-    {"1/707/7072", "Липсва код на лицето"},
+    {"1/707/7072", "Няма въведени редове!"}, // the currency row is not entered yet
     {"1/707/7073", "записан"},
-    {"1/707/7076", "Липсва код на лицето"},
+    {"1/707/7076", "Няма въведени редове!"}, // the currency row is not entered yet
     {"1/707/7077", "записан"},
     {"1/707/7078", "Има непопълнени полета!"},
-    {"1/707/7079", "Има непопълнени полета!"},
+    {"1/707/7079", "записан"},
     {"1/707/7080", "Не са въведени данни!"},
     {"1/707/7081", "Няма  данни"},
     {"1/709/7091", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
@@ -173,7 +173,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/805/888", "записан"},
     {"1/910/9101", "все още не е изградена"},
     {"1/971/9711", "Липсват данни за продадени стоки!"},
-    {"1/971/9712", "Не е зададено счетоводно направление!"},
+    {"1/971/9712", "записан"},
     {"1/971/9716", "Липсват данни за продадени стоки!"},
     {"1/971/9719", "Липсва N Клиент в картотеката?"},
     {"1/972/9721", "Липсват въведени редове!"},
@@ -304,6 +304,11 @@ protected:
         if (out_.Picks == picks && core::Trim(c->Caption()).empty())
             out_.Faults.push_back(std::string("F10 on ") + name + " offered nothing");
     }
+    // Typing into a field the window has (some variants of a window lack it).
+    void TypeIfAny(ui::Form& f, const char* name, const std::string& text) {
+        if (f.FindControl(name) != nullptr)
+            Type(f, name, text);
+    }
     void Press(ui::Form& f, const char* name) {
         ui::Control* c = f.FindControl(name);
         if (c == nullptr)
@@ -350,271 +355,339 @@ protected:
     const std::map<std::string, Fill>& Fills() {
         if (!fills_.empty())
             return fills_;
-        const Fill invoice = [this](ui::Form& f) { FillInvoice(f); };
-        fills_["1/703/789"] = [this](ui::Form& f) { FillSalesInvoice(f); };
-        fills_["1/703/788"] = invoice;
-        for (const char* row : {"1/703/609", "1/703/610", "1/703/628", "1/703/614", "1/703/729",
-                                "1/703/799", "1/704/709", "1/704/710", "1/972/9721"})
-            fills_[row] = invoice;
-        fills_["1/975/789"] = fills_["1/703/789"];
-        fills_["1/705/303"] = [this](ui::Form& f) { FillReceipt(f); };
-        fills_["1/805/888"] = [this](ui::Form& f) { FillManualPosting(f); };
-        fills_["1/705/302"] = [this](ui::Form& f) { FillIssue(f); };
-        fills_["1/709/7098"] = [this](ui::Form& f) { FillBankStatement(f); };
-        fills_["1/705/301"] = [this](ui::Form& f) { FillTransfer(f); };
-        const Fill cash = [this](ui::Form& f) { FillCashOrder(f); };
-        fills_["1/707/7073"] = cash;
-        fills_["1/707/7077"] = cash;
-        fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) { FillPurchaseInvoice(f); };
+        AddSalesFills();
+        AddWarehouseFills();
+        AddCashAndLedgerFills();
         return fills_;
     }
 
-    // The invoices and notes of the other menu rows: the header, then a service line.
-    void FillInvoice(ui::Form& f) {
-        // The customer first: the windows that open on it check it as the focus leaves.
-        Type(f, "edID", "1");
-        Type(f, "edNm", "Демо клиент ООД");
-        Type(f, "SchDate", today_);
-        Type(f, "MaskEditd", today_);
-        Type(f, "SrokPL", today_);
-        Type(f, "Sdel", "1");
-        Type(f, "WidDoc", "1");
-        if (auto* currency = f.FindControlAs<ui::Edit>("edValuta");
-            currency != nullptr && core::Trim(currency->Text()).empty())
-            Type(f, "edValuta", "1");
-        Type(f, "LVal", "1");
-        Type(f, "NachPl", "1");
-        Type(f, "Napr", "2");
-        // A service line (goods need stock, which the receipt brings).
-        Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
-        Expect("FmUslug", [this](ui::Form& d) {
-            Type(d, "edUsl", "1");
-            Type(d, "mSum", "100");
-            driver_.Focus(*d.FindControl("DanOsn"));
-            Press(d, "OkBtn");
-        });
-        Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
-        Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
-        Press(f, "btnnew");
-    }
-
-    // The sales invoice as a clerk enters it: the dates, then the customer (its card fills
-    // the header), the deal, kind, currency and payment, then a service line.
-    void FillSalesInvoice(ui::Form& form) {
-        auto& f = dynamic_cast<sales::TNewOtsFAFakt&>(form);
-        f.SchDate.SetText(today_);
-        f.MaskEditd.SetText(today_);
-        f.SrokPL.SetText(today_);
-        driver_.Focus(f.edID);
-        driver_.SetText(f.edID, "1");
-        driver_.Focus(f.edNm);
-        f.Sdel.SetText("1");
-        f.WidDoc.SetText("1");
-        f.edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-        f.LVal.SetText("1");
-        f.DDSRejimEd.SetText("1");
-        f.NachPl.SetText("1");
-        f.Napr.SetText("2");
-        f.NaprExit();
-        // Two of the ten the receipt brought into warehouse 1, and a service.
-        Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
-        Expect("AFOtsStoki", [this](ui::Form& d) {
-            Type(d, "edSklad", "1");
-            Type(d, "edMat", "1");
-            Type(d, "mKol", "2");
-            Type(d, "mPrice", "100");
-            driver_.Focus(*d.FindControl("mSum"));
-            Press(d, "OkBtn");
-        });
-        Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
-        Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
-        f.btnnewClick();
-        Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
-        Expect("FmUslug", [this](ui::Form& d) {
-            Type(d, "edUsl", "1");
-            Type(d, "mSum", "100");
-            driver_.Focus(*d.FindControl("DanOsn"));
-            Press(d, "OkBtn");
-        });
-        Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
-        Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
-        f.btnnewClick();
-        if (f.LineCount() != 2)
-            out_.Faults.push_back("walk: " + std::to_string(f.LineCount()) + " lines of 2");
-        driver_.Focus(f.OkBtn);
-    }
-
-    // The warehouse receipt of ten pieces of goods 1 into warehouse 1.
-    void FillReceipt(ui::Form& f) {
-        // Yesterday's delivery: the stock a sale takes is what the days before it left.
-        const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
-        Type(f, "MaskEdit2", yesterday);
-        Type(f, "MaskEdit1", yesterday);
-        Type(f, "Edit8", "1");
-        Type(f, "Edit10", "1");
-        PickInto(f, "Edit5");
-        Type(f, "Edit1", "1");
-        driver_.Select(*f.FindControl("matOrStok"), 1); // goods
-        Expect("ZaprihFormRed", [this](ui::Form& d) {
-            Type(d, "EdMat", "1");
-            Type(d, "Edit2", "10");
-            Type(d, "Edit3", "500");
-            Press(d, "BitBtn1");
-        });
-        Press(f, "BitBtn3");
-    }
-
-    // The manual posting: the VAT register dialog it opens first is left (no VAT row), then
-    // the header with a business operation and a document kind from their lists and one
-    // article, Dt 602 / Kt 401 by the demo supplier and a document number (a free code).
-    void FillManualPosting(ui::Form& form) {
-        auto& f = dynamic_cast<ledger::Tform888&>(form);
-        Type(f, "AMEdit", today_);
-        PickInto(f, "edStOp");
-        PickInto(f, "WidDoc");
-        Type(f, "ENDoc", "1");
-        Type(f, "MaskEditd", today_);
-        Press(f, "newBtn");
-        Press(f, "DK");
-        const auto side = [this, &f](const std::string& account,
-                                     const std::vector<std::string>& codes,
-                                     const std::string& amount) {
-            driver_.SetText(f.Accnt, account);
-            f.AccntExit();
-            for (std::size_t i = 0; i < codes.size(); ++i) {
-                const int level = static_cast<int>(i) + 1;
-                driver_.SetText(f.LevelEdit(level), codes[i]);
-                f.EditLExit(level);
-            }
-            if (!amount.empty())
-                driver_.SetText(f.VEdit, amount);
-            f.VEditExit();
-            f.BtnEndKClick();
+    // The invoices, notes and the retail chain's receipt: a header, then a line.
+    void AddSalesFills() {
+        const auto invoiceHeader = [this](ui::Form& f) {
+            // The customer first: the windows that open on it check it as the focus leaves.
+            Type(f, "edID", "1");
+            Type(f, "edNm", "Демо клиент ООД");
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            Type(f, "SrokPL", today_);
+            Type(f, "Sdel", "1");
+            Type(f, "WidDoc", "1");
+            if (auto* currency = f.FindControlAs<ui::Edit>("edValuta");
+                currency != nullptr && core::Trim(currency->Text()).empty())
+                Type(f, "edValuta", "1");
+            Type(f, "LVal", "1");
+            Type(f, "NachPl", "1");
+            Type(f, "Napr", "2");
         };
-        side("602", {}, "240");
-        side("401", {"1", "1"}, "");
-    }
-
-    // An issue of one piece of goods 1 from warehouse 1 (МОЛ 1) to the walk's unit and МОЛ 1
-    // on the first cost code.
-    void FillIssue(ui::Form& f) {
-        Type(f, "MaskEdit2", today_);
-        Type(f, "MaskEdit1", today_);
-        Type(f, "Edit3", "1");
-        Type(f, "Edit1", "1");
-        PickInto(f, "ZvenoPol");
-        Type(f, "Edit10", "1");
-        PickInto(f, "Edit5");
-        driver_.Select(*f.FindControl("matOrStok"), 1); // goods
-        Expect("IskaneFormRed", [this](ui::Form& d) {
-            // The article's card keeps no posting variant: the line asks for the stock
-            // account, which comes filled with the warehouse and the article.
-            Expect("TFormAccount", driver_.PressButton("BitBtn1"));
-            Type(d, "Edit1", "1");
-            Type(d, "Edit2", "1");
-            driver_.Focus(*d.FindControl("Edit3"));
-            Press(d, "BitBtn1");
-        });
-        Press(f, "BitBtn3");
-    }
-
-    // The bank statement in leva of the demo bank and account.
-    void FillBankStatement(ui::Form& f) {
-        FillDates(f);
-        Type(f, "edBank", "1");
-        Type(f, "edBankSm", "1");
-        Type(f, "NDocE", "1");
-    }
-
-    // The transfer of goods 1 from warehouse 1 to warehouse 2 (entered in its card first).
-    void FillTransfer(ui::Form& f) {
-        Type(f, "DataSch", today_);
-        Type(f, "DataDoc", today_);
-        Type(f, "FromSKL", "1");
-        Type(f, "FromSKLMOL", "1");
-        Type(f, "ToSKL", "2");
-        Type(f, "ToSKLMOL", "1");
-        // One piece of goods 1; the line asks for the stock account with its levels.
-        Expect("PremFormRed", [this](ui::Form& d) {
-            Expect("TFormAccount", [this](ui::Form& a) {
-                Type(a, "Sm", "304");
-                driver_.PressKey(a, ui::VK_RETURN);
-                Type(a, "Zip1", "1");
-                Type(a, "Zip2", "1");
-                Press(a, "BitBtn1");
+        // A service line of 100 (goods need stock, which the receipt brings).
+        const auto serviceLine = [this](ui::Form& f) {
+            Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
+            Expect("FmUslug", [this](ui::Form& d) {
+                Type(d, "edUsl", "1");
+                Type(d, "mSum", "100");
+                driver_.Focus(*d.FindControl("DanOsn"));
+                Press(d, "OkBtn");
             });
-            Type(d, "MatID", "1");
-            Type(d, "Kol1", "1");
-            driver_.Focus(*d.FindControl("Suma"));
-            Press(d, "BitBtn1");
-        });
-        Expect("PremFormRed", driver_.PressKey(ui::VK_ESCAPE));
-        Press(f, "BitBtn3");
-    }
-
-    // A cash order: the dates, the МОЛ and the person, the sum and the direction, then its row.
-    void FillCashOrder(ui::Form& f) {
-        Type(f, "SchDataE", today_);
-        Type(f, "DateDoc", today_);
-        Type(f, "MOLE", "1");
-        Type(f, "NIzpE", "1");
-        // The demo МОЛ's card has no address, passport or EGN: the order takes them.
-        Type(f, "AddrE", "ул. Примерна 1");
-        Type(f, "PasspE", "640000001");
-        Type(f, "EGNE", "7501010010");
-        Type(f, "TextE", "Плащане");
-        Type(f, "EOSum", "120");
-        PickInto(f, "NaprE");
-        // The row: the basis, the account of the direction with the customer and the
-        // document on its levels, the whole sum.
-        const auto row = [this](ui::Form& d) {
-            Type(d, "Edit2", "Плащане по фактура");
-            Type(d, "Edit3", "1");
-            Expect("FBank22Lv", [this](ui::Form& a) {
-                Type(a, "Edit1", "1");
-                Type(a, "Edit2", "1");
-                Type(a, "VEdit", "120");
-                Press(a, "BtnOk");
-            });
-            Press(d, "BitBtn3");
-            Press(d, "BitBtn1");
+            Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
         };
-        Expect("PKO1InputF", row);
-        Expect("RKO1InputF", row);
-        Press(f, "BtnAdd");
+        const auto invoice = [invoiceHeader, serviceLine](ui::Form& f) {
+            invoiceHeader(f);
+            serviceLine(f);
+        };
+        // The invoice with typed totals: its own number and the total of its service line.
+        fills_["1/703/729"] = [this, serviceLine](ui::Form& f) {
+            Type(f, "edID", "1");
+            Type(f, "edNm", "Демо клиент ООД");
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            Type(f, "SrokPL", today_);
+            Type(f, "Sdel", "1");
+            Type(f, "WidDoc", "1");
+            Type(f, "ENDoc", "0000000729");
+            Type(f, "NachPl", "1");
+            // The typed-totals invoice resolves its direction's own scheme: the sale on account.
+            Type(f, "Napr", "1");
+            // The typed total comes before the lines (its VAT and total follow from it).
+            Type(f, "Memo1", "100");
+            serviceLine(f);
+        };
+        // The sales invoice as a clerk enters it: the dates, then the customer (its card fills
+        // the header), the deal, kind, currency and payment, then a service line.
+        fills_["1/703/789"] = [this](ui::Form& form) {
+            auto& f = dynamic_cast<sales::TNewOtsFAFakt&>(form);
+            f.SchDate.SetText(today_);
+            f.MaskEditd.SetText(today_);
+            f.SrokPL.SetText(today_);
+            driver_.Focus(f.edID);
+            driver_.SetText(f.edID, "1");
+            driver_.Focus(f.edNm);
+            f.Sdel.SetText("1");
+            f.WidDoc.SetText("1");
+            f.edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+            f.LVal.SetText("1");
+            f.DDSRejimEd.SetText("1");
+            f.NachPl.SetText("1");
+            f.Napr.SetText("2");
+            f.NaprExit();
+            // Two of the ten the receipt brought into warehouse 1, and a service.
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("AFOtsStoki", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                Type(d, "edMat", "1");
+                Type(d, "mKol", "2");
+                Type(d, "mPrice", "100");
+                driver_.Focus(*d.FindControl("mSum"));
+                Press(d, "OkBtn");
+            });
+            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            f.btnnewClick();
+            Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
+            Expect("FmUslug", [this](ui::Form& d) {
+                Type(d, "edUsl", "1");
+                Type(d, "mSum", "100");
+                driver_.Focus(*d.FindControl("DanOsn"));
+                Press(d, "OkBtn");
+            });
+            Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            f.btnnewClick();
+            if (f.LineCount() != 2)
+                out_.Faults.push_back("walk: " + std::to_string(f.LineCount()) + " lines of 2");
+            driver_.Focus(f.OkBtn);
+        };
+        fills_["1/703/788"] = invoice;
+        for (const char* row :
+             {"1/703/609", "1/703/610", "1/703/628", "1/703/614", "1/703/727", "1/703/728",
+              "1/703/787", "1/703/799", "1/704/709", "1/704/710", "1/971/9712", "1/972/9721"})
+            fills_[row] = invoice;
+        fills_["1/975/789"] = fills_["1/703/789"];
+        // The retail chain's goods receipt offers goods only: two of goods 1 from warehouse 1.
+        fills_["1/705/3039"] = [this, invoiceHeader](ui::Form& f) {
+            invoiceHeader(f);
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("AFOtsStoki", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                Type(d, "edMat", "1");
+                Type(d, "mKol", "2");
+                Type(d, "mPrice", "100");
+                driver_.Focus(*d.FindControl("mSum"));
+                Press(d, "OkBtn");
+            });
+            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
     }
 
-    // The purchase invoice (1/704/725 and the row of 973) with a service line.
-    void FillPurchaseInvoice(ui::Form& f) {
-        Type(f, "SchDataE", today_);
-        driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
-        Type(f, "DDSRejimEd", "1");
-        Type(f, "VidDocE", "1");
-        // The second row of the menu that opens it enters the supplier's next invoice.
-        Type(f, "NDocE", out_.Feature == "1/704/725" ? "0000000001" : "0000000002");
-        Type(f, "DataDocE", today_);
-        Type(f, "VidPL", "1");
-        Type(f, "SrokPlE", today_);
-        Type(f, "NIzpE", "1");
-        PickInto(f, "KodPridE");
-        Type(f, "StojnE", "100");
-        Type(f, "DDSE", "20");
-        // A service line of 100 on the VAT code of the list's first row, booked to 602.
-        Expect("UslugForm", [this](ui::Form& d) {
-            Expect("TFormAccount", [this](ui::Form& a) {
-                Type(a, "Sm", "602");
-                driver_.PressKey(a, ui::VK_RETURN);
-                Press(a, "BitBtn1");
+    // The receipt, issues, transfers and the bank statement.
+    void AddWarehouseFills() {
+        fills_["1/705/303"] = fills_["1/705/3035"] = [this](ui::Form& f) {
+            // Yesterday's delivery: the stock a sale takes is what the days before it left.
+            const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+            Type(f, "MaskEdit2", yesterday);
+            Type(f, "MaskEdit1", yesterday);
+            Type(f, "Edit8", "1");
+            Type(f, "Edit10", "1");
+            PickInto(f, "Edit5");
+            Type(f, "Edit1", "1");
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("ZaprihFormRed", [this](ui::Form& d) {
+                Type(d, "EdMat", "1");
+                Type(d, "Edit2", "10");
+                TypeIfAny(d, "Edit4", "10"); // the second quantity of the two measures
+                Type(d, "Edit3", "500");
+                Press(d, "BitBtn1");
             });
-            Type(d, "NUslugaE", "1");
-            Type(d, "DanOsn", "100");
-            PickInto(d, "DDSCod");
-            driver_.Focus(*d.FindControl("OKBitBtn"));
-            Press(d, "OKBitBtn");
-        });
-        Expect("UslugForm", driver_.PressKey(ui::VK_ESCAPE));
-        if (Usable(f.FindControl("UslugaB")))
-            Press(f, "UslugaB"); // the row of 973 offers no service button
+            Press(f, "BitBtn3");
+        };
+        // An issue of one piece of goods 1 from warehouse 1 (МОЛ 1) to the walk's unit and МОЛ 1
+        // on the first cost code.
+        // The samples for a customer (3021) go to the demo customer; the request in two measures
+        // (3025) names its unit field Edit8.
+        fills_["1/705/302"] = fills_["1/705/3021"] = fills_["1/705/3025"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "Edit3", "1");
+            Type(f, "Edit1", "1");
+            // The request in two measures lists neither on F10: its codes are typed.
+            const bool twoMeasures = f.FindControl("ZvenoPol") == nullptr;
+            if (twoMeasures)
+                Type(f, "Edit8", "1");
+            else
+                PickInto(f, "ZvenoPol");
+            Type(f, "Edit10", "1");
+            if (twoMeasures)
+                Type(f, "Edit5", "1");
+            else
+                PickInto(f, "Edit5");
+            TypeIfAny(f, "CustID", "1");
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("IskaneFormRed", [this](ui::Form& d) {
+                // The article's card keeps no posting variant: the line asks for the stock
+                // account, which comes filled with the warehouse and the article.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "Edit1", "1");
+                Type(d, "Edit2", "1");
+                TypeIfAny(d, "Edit4", "1"); // the second quantity of the two measures
+                driver_.Focus(*d.FindControl("Edit3"));
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        // The bank statement in leva of the demo bank and account.
+        fills_["1/709/7098"] = [this](ui::Form& f) {
+            FillDates(f);
+            Type(f, "edBank", "1");
+            Type(f, "edBankSm", "1");
+            Type(f, "NDocE", "1");
+        };
+        // The transfer of goods 1 from warehouse 1 to warehouse 2 (entered in its card first).
+        // The transfer with import from a duty-free warehouse (309) is entered alike.
+        fills_["1/705/301"] = fills_["1/705/309"] = [this](ui::Form& f) {
+            Type(f, "DataSch", today_);
+            Type(f, "DataDoc", today_);
+            Type(f, "FromSKL", "1");
+            Type(f, "FromSKLMOL", "1");
+            Type(f, "ToSKL", "2");
+            Type(f, "ToSKLMOL", "1");
+            if (out_.Feature == "1/705/309")
+                driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            // One piece of goods 1; the line asks for the stock account with its levels.
+            Expect("PremFormRed", [this](ui::Form& d) {
+                Expect("TFormAccount", [this](ui::Form& a) {
+                    Type(a, "Sm", "304");
+                    driver_.PressKey(a, ui::VK_RETURN);
+                    Type(a, "Zip1", "1");
+                    Type(a, "Zip2", "1");
+                    Press(a, "BitBtn1");
+                });
+                Type(d, "MatID", "1");
+                Type(d, "Kol1", "1");
+                driver_.Focus(*d.FindControl("Suma"));
+                Press(d, "BitBtn1");
+            });
+            Expect("PremFormRed", driver_.PressKey(ui::VK_ESCAPE));
+            Press(f, "BitBtn3");
+        };
+    }
+
+    // The manual posting, the cash orders, the advance report and the purchase invoice.
+    void AddCashAndLedgerFills() {
+        // The manual posting: the VAT register dialog it opens first is left (no VAT row), then
+        // the header with a business operation and a document kind from their lists and one
+        // article, Dt 602 / Kt 401 by the demo supplier and a document number (a free code).
+        fills_["1/805/888"] = [this](ui::Form& form) {
+            auto& f = dynamic_cast<ledger::Tform888&>(form);
+            Type(f, "AMEdit", today_);
+            PickInto(f, "edStOp");
+            PickInto(f, "WidDoc");
+            Type(f, "ENDoc", "1");
+            Type(f, "MaskEditd", today_);
+            Press(f, "newBtn");
+            Press(f, "DK");
+            const auto side = [this, &f](const std::string& account,
+                                         const std::vector<std::string>& codes,
+                                         const std::string& amount) {
+                driver_.SetText(f.Accnt, account);
+                f.AccntExit();
+                for (std::size_t i = 0; i < codes.size(); ++i) {
+                    const int level = static_cast<int>(i) + 1;
+                    driver_.SetText(f.LevelEdit(level), codes[i]);
+                    f.EditLExit(level);
+                }
+                if (!amount.empty())
+                    driver_.SetText(f.VEdit, amount);
+                f.VEditExit();
+                f.BtnEndKClick();
+            };
+            side("602", {}, "240");
+            side("401", {"1", "1"}, "");
+        };
+        const auto cash = [this](ui::Form& f) {
+            Type(f, "SchDataE", today_);
+            Type(f, "DateDoc", today_);
+            Type(f, "MOLE", "1");
+            Type(f, "NIzpE", "1");
+            // The demo МОЛ's card has no address, passport or EGN: the order takes them, in the
+            // order it asks them (a currency order asks the EGN first).
+            if (out_.Feature == "1/707/7072" || out_.Feature == "1/707/7076")
+                Type(f, "EGNE", "7501010010");
+            Type(f, "AddrE", "ул. Примерна 1");
+            Type(f, "PasspE", "640000001");
+            Type(f, "EGNE", "7501010010");
+            Type(f, "TextE", "Плащане");
+            Type(f, "EOSum", "120");
+            PickInto(f, "NaprE");
+            // The row: the basis, the account of the direction with the customer and the
+            // document on its levels, the whole sum.
+            const auto row = [this](ui::Form& d) {
+                Type(d, "Edit2", "Плащане по фактура");
+                Type(d, "Edit3", "1");
+                Expect("FBank22Lv", [this](ui::Form& a) {
+                    Type(a, "Edit1", "1");
+                    Type(a, "Edit2", "1");
+                    Type(a, "VEdit", "120");
+                    Press(a, "BtnOk");
+                });
+                Press(d, "BitBtn3");
+                Press(d, "BitBtn1");
+            };
+            Expect("PKO1InputF", row);
+            Expect("RKO1InputF", row);
+            Press(f, "BtnAdd");
+        };
+        // The advance report of the demo МОЛ: 100 reported on the first direction of the list.
+        fills_["1/707/7079"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "NIzpE", "1");
+            Type(f, "OstatE", "100");
+            Expect("AvOtchetRed", [this](ui::Form& d) {
+                // The direction's account (602) with no levels.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                PickInto(d, "NaprE");
+                Type(d, "SumE", "100");
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        fills_["1/707/7073"] = cash;
+        fills_["1/707/7077"] = cash;
+        fills_["1/707/7072"] = fills_["1/707/7076"] = cash;
+        fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) {
+            Type(f, "SchDataE", today_);
+            driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
+            Type(f, "DDSRejimEd", "1");
+            Type(f, "VidDocE", "1");
+            // The second row of the menu that opens it enters the supplier's next invoice.
+            Type(f, "NDocE", out_.Feature == "1/704/725" ? "0000000001" : "0000000002");
+            Type(f, "DataDocE", today_);
+            Type(f, "VidPL", "1");
+            Type(f, "SrokPlE", today_);
+            Type(f, "NIzpE", "1");
+            PickInto(f, "KodPridE");
+            Type(f, "StojnE", "100");
+            Type(f, "DDSE", "20");
+            // A service line of 100 on the VAT code of the list's first row, booked to 602.
+            Expect("UslugForm", [this](ui::Form& d) {
+                Expect("TFormAccount", [this](ui::Form& a) {
+                    Type(a, "Sm", "602");
+                    driver_.PressKey(a, ui::VK_RETURN);
+                    Press(a, "BitBtn1");
+                });
+                Type(d, "NUslugaE", "1");
+                Type(d, "DanOsn", "100");
+                PickInto(d, "DDSCod");
+                driver_.Focus(*d.FindControl("OKBitBtn"));
+                Press(d, "OKBitBtn");
+            });
+            Expect("UslugForm", driver_.PressKey(ui::VK_ESCAPE));
+            if (Usable(f.FindControl("UslugaB")))
+                Press(f, "UslugaB"); // the row of 973 offers no service button
+        };
     }
 
     // Leaves a form: Esc, and when it stays, Cancel (a modal one) or Release (a window).

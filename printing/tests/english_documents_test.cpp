@@ -16,6 +16,7 @@
 #include "printing/tests/LayoutFixture.h"
 #include "printing/tests/PostedDocumentFixture.h"
 #include "reporting/TPreviewFR_form.h"
+#include "warehouse/posting/PackingListRowViews.h"
 
 namespace printing::layouttest {
 namespace english_documents_test {
@@ -312,6 +313,34 @@ TEST_P(EnglishDocuments, DispatchNoteLinesFromThePackingLists) {
     EXPECT_TRUE(InPdf("Dispatched by: John Smith")) << pdfText_;
     EXPECT_TRUE(InPdf("Dispatch note"));
     KeepPng(*pages_, "frxDispatch");
+}
+
+// A pallet row as the packing-list window writes it (its values by name, each line ended by CR
+// LF) gives the dispatch line of those values.
+TEST_P(EnglishDocuments, DispatchNoteReadsThePalletRowByItsNames) {
+    namespace pl = warehouse::packing_list_rows;
+    DispatchSource s;
+    s.FindPackList = [](const std::string&, const std::string&) -> std::optional<PackListRef> {
+        return PackListRef{"2026-12-10", 11, 1};
+    };
+    s.PackedRows = [](const PackListRef&) {
+        pl::PalletWriter w;
+        w.SetPID("1").SetNetoText("10.5").SetBrutoText("12").SetKolText("40").SetMatId("A1.7");
+        w.SetCallOff("3").SetPMIOrder("PO-9").SetCFOAnalysis("Z-4").SetMatName("Bolts M8");
+        return std::vector<std::string>{w.Sud()};
+    };
+    s.UnitName = [](const std::string& a) { return a == "A1.7" ? "pcs" : ""; };
+    data::MemTable lines;
+    FillDispatchLines(lines, "P1", "77", s);
+    lines.First();
+    ASSERT_FALSE(lines.Eof());
+    EXPECT_EQ(lines.FieldByName("PONum").AsString(), "PO-9-3");
+    EXPECT_EQ(lines.FieldByName("MatName").AsString(), "A1.7 - Bolts M8");
+    EXPECT_EQ(lines.FieldByName("ZNum").AsString(), "Z-4");
+    EXPECT_EQ(lines.FieldByName("MrName").AsString(), "pcs");
+    EXPECT_EQ(lines.FieldByName("BBCount").AsFloat(), 40);
+    EXPECT_EQ(lines.FieldByName("Netto").AsFloat(), 10.5);
+    EXPECT_EQ(lines.FieldByName("Brutto").AsFloat(), 12);
 }
 
 TEST_P(EnglishDocuments, PackingListsAreFoundByBoundNumberAndCustomer) {

@@ -19,6 +19,8 @@
 #include "platform/device/FiscalPrinterSimulator.h"
 #include "platform/device/SerialFiscalPrinter.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/MessageDialog.h"
 #include "printing/FiscalDevice.h"
 #include "printing/FiscalPrinting.h"
 #include "testing/RoadFixtures.h"
@@ -468,6 +470,22 @@ TEST_F(FiscalPrinting, ResidentProgramThatNeverTakesTheFile) {
     EXPECT_EQ(driver_.Clock().TickMs() - start, 2 * 20 * 500);
     EXPECT_FALSE(fs::exists(cmd_)); // never printed later unseen
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// The question names the buttons by the captions the box shows.
+TEST_F(FiscalPrinting, ResidentQuestionNamesTheButtonsItShows) {
+    SetNastr(1, 703, 800, 34, "True");
+    std::string text, cancel;
+    driver_.OnModal("MessageForm", [&](ui::Form& f) {
+        text = static_cast<ui::MessageForm&>(f).MessageText();
+        if (auto* b = f.FindControlAs<ui::Button>("Cancel"))
+            cancel = b->Caption();
+        driver_.PressButton("Cancel")(f);
+    });
+    EXPECT_EQ(Receipt(nullptr, "", "5", 12, 0, 0, 0), 0);
+    ASSERT_EQ(cancel, "Отказ");
+    EXPECT_NE(text.find("натиснете \"" + cancel + "\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("CANCEL"), std::string::npos) << text;
 }
 
 TEST_F(FiscalPrinting, ResidentProgramTakesTheFile) {
