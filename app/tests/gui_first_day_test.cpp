@@ -652,6 +652,11 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         [&] {
             auto& f = *Child<bank::TfmIzvechenie>();
             Shot(f, "62-bank-statement");
+            // The day's payments and the new balance, shown whole.
+            EXPECT_EQ(f.RazhCap.Caption(), "240.00");
+            EXPECT_EQ(f.NovoSaldo.Caption(), "-240.00");
+            for (const ui::Label* total : {&f.RazhCap, &f.NovoSaldo})
+                EXPECT_TRUE(fe_->ShowsWhole(*total)) << total->Name();
             EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
         });
     AddStored(script, "63-bank-statement", false);
@@ -732,6 +737,11 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         [&] {
             auto& f = *Child<ledger::Tform888>();
             Shot(f, "71-manual-posting-article");
+            // The article's totals, shown whole.
+            for (const ui::Label* total : {&f.edLSum, &f.edRSum}) {
+                EXPECT_EQ(total->Caption(), "30.00");
+                EXPECT_TRUE(fe_->ShowsWhole(*total)) << total->Name();
+            }
             EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
         });
     AddStored(script, "72-manual-posting", false);
@@ -823,6 +833,8 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         [&] {
             auto& d = *ModalAs<TDriveSelForm>();
             chosenDir = d.DirEdit.Text();
+            EXPECT_EQ(d.DirLabel.Caption(), chosenDir);
+            EXPECT_TRUE(fe_->ShowsWhole(d.DirLabel)); // the folder under its field, whole
             Shot(d, "83-vat-files-folder-chosen-by-browsing");
             EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
         });

@@ -393,6 +393,11 @@ std::optional<std::string> QtFrontEnd::AnswerSaveFileDialog(const std::string& f
     return type;
 }
 
+bool QtFrontEnd::ShowsWhole(const ui::Control& control) const {
+    QWidget* w = WidgetOf(control);
+    return w != nullptr && w->isVisible() && w->width() >= w->sizeHint().width();
+}
+
 bool QtFrontEnd::ClickControl(const ui::Control& control, bool twice) {
     Flush();
     QWidget* w = WidgetOf(control);

@@ -77,6 +77,8 @@ public:
     // A mouse click (or double click) in the middle of the control's widget, or of a grid's
     // cell (0-based row among the shown rows, 0-based column); false when it is not shown.
     bool ClickControl(const ui::Control& control, bool twice = false);
+    // Whether the control is shown at least as wide as its content asks (a label's whole text).
+    bool ShowsWhole(const ui::Control& control) const;
     bool ClickGridCell(const ui::Control& grid, int row, int column, bool twice = false);
     // The text of the plain message box open now (one the front end shows itself, not a form
     // of the layer), answered with its default button; nullopt when none is open.
