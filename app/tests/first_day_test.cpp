@@ -26,6 +26,7 @@
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
 #include "app/tests/InvoiceEntry.h"
+#include "app/tests/VatFileRecords.h"
 #include "bank/TfmIzvechenie.h"
 #include "bank/TfmIzvlRed.h"
 #include "cash/CashOrderRowDialogs.h"
@@ -358,13 +359,6 @@ protected:
     }
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
-    }
-    // The bytes of a written file.
-    static std::string FileBytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
     }
     // A page text with its lines joined by "|".
     static std::string Lines(std::string text) {
@@ -828,17 +822,8 @@ protected:
               "0.00           ",
               "0.00"}},
         };
-        for (const auto& [name, record] : files) {
-            const std::string bytes = FileBytes(folder + "/" + name);
-            ASSERT_TRUE(bytes.ends_with("\r\n")) << name;
-            const std::string text = core::Cp1251ToUtf8(bytes.substr(0, bytes.size() - 2));
-            std::size_t at = 0;
-            for (const std::string& field : record) {
-                EXPECT_EQ(text.substr(at, field.size()), field) << name << " at " << at;
-                at += field.size();
-            }
-            EXPECT_EQ(at, text.size()) << name;
-        }
+        for (const auto& [name, record] : files)
+            apptests::ExpectVatFileRecord(folder + "/" + name, record);
     }
 
     // The daily processing: the copy of the ledger (2/890/800), then the day's work summed up

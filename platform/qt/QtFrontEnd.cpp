@@ -5,10 +5,13 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -358,6 +361,41 @@ bool QtFrontEnd::AnswerFolderDialog(const std::string& folder, const std::string
         dialog->grab().save(ToQ(picture), "PNG");
     static_cast<QDialog*>(dialog)->accept(); // "Избиране" on the folder shown
     return true;
+}
+
+std::optional<std::string> QtFrontEnd::AnswerSaveFileDialog(const std::string& file,
+                                                            const std::string& picture) {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->acceptMode() != QFileDialog::AcceptSave)
+        return std::nullopt;
+    const QFileInfo info(ToQ(file));
+    if (QDir::cleanPath(dialog->directory().absolutePath()) !=
+        QDir::cleanPath(info.absolutePath())) {
+        dialog->setDirectory(info.absolutePath());
+        QCoreApplication::processEvents();
+    }
+    // The name typed into the name field; the listing the dialog fills meanwhile may take it
+    // back, so it is accepted only once the dialog names that file.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr)
+        return std::nullopt;
+    name->setFocus();
+    name->setText(info.fileName());
+    QCoreApplication::processEvents();
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen.isEmpty() ||
+        QDir::cleanPath(chosen.constFirst()) != QDir::cleanPath(info.absoluteFilePath()))
+        return std::nullopt;
+    if (!picture.empty())
+        dialog->grab().save(ToQ(picture), "PNG");
+    std::string type = FromQ(dialog->selectedNameFilter());
+    static_cast<QDialog*>(dialog)->accept(); // "Запазване" with the name typed
+    return type;
+}
+
+bool QtFrontEnd::ShowsWhole(const ui::Control& control) const {
+    QWidget* w = WidgetOf(control);
+    return w != nullptr && w->isVisible() && w->width() >= w->sizeHint().width();
 }
 
 bool QtFrontEnd::ClickControl(const ui::Control& control, bool twice) {

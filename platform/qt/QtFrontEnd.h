@@ -4,6 +4,7 @@
 // with the layer's posted messages, queued work and timers.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,8 @@ public:
     // A mouse click (or double click) in the middle of the control's widget, or of a grid's
     // cell (0-based row among the shown rows, 0-based column); false when it is not shown.
     bool ClickControl(const ui::Control& control, bool twice = false);
+    // Whether the control is shown at least as wide as its content asks (a label's whole text).
+    bool ShowsWhole(const ui::Control& control) const;
     bool ClickGridCell(const ui::Control& grid, int row, int column, bool twice = false);
     // The text of the plain message box open now (one the front end shows itself, not a form
     // of the layer), answered with its default button; nullopt when none is open.
@@ -83,6 +86,11 @@ public:
     // The folder dialog open now, browsed to `folder` as a user does, pictured into the PNG file
     // `picture` (when given) and accepted; false when none is open.
     bool AnswerFolderDialog(const std::string& folder, const std::string& picture);
+    // The save-file dialog open now, given the file's full name as a user types it, pictured
+    // into `picture` (when given) and accepted with the type it offers; the name of that type.
+    // Nullopt when none is open or it does not name the file yet (asked again, it tries again).
+    std::optional<std::string> AnswerSaveFileDialog(const std::string& file,
+                                                    const std::string& picture);
 
 private:
     void Init();

@@ -274,6 +274,24 @@ TEST_F(FrontEndTest, ALabelThatStartsWithATagShowsAsRichTextWithoutItsMarkup) {
     EXPECT_LT(q->sizeHint().width(), 400);
 }
 
+TEST_F(FrontEndTest, ALabelThatGetsALongerCaptionShowsItWhole) {
+    auto form = ui::MakeForm<TNoteForm>();
+    auto& caption = form->Make<ui::Label>("TotalCaption");
+    auto& total = form->Make<ui::Label>("Total");
+    caption.SetCaption("Разход за деня:");
+    caption.SetBounds(8, 180, 120, 16);
+    total.SetCaption("0.00");
+    total.SetBounds(130, 180, 120, 16);
+    form->Show();
+    Pump();
+    auto* q = qobject_cast<QLabel*>(fe->WidgetOf(total));
+    ASSERT_NE(q, nullptr);
+    total.SetCaption("-1 240 000.00");
+    Pump();
+    EXPECT_EQ(q->text(), QString::fromUtf8("-1 240 000.00"));
+    EXPECT_GE(q->width(), q->sizeHint().width());
+}
+
 TEST_F(FrontEndTest, AnExceptionOfAHandlerGoesToTheApplicationsHook) {
     auto form = ui::MakeForm<TNoteForm>();
     std::vector<std::string> errors;
