@@ -288,10 +288,38 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             levels_ = {{"Склад", "1"}, {"Материал", articleCode}};
             TypeDate(f.MaskEdit2, yesterday);
             fe_->SendKey(ui::VK_RETURN);
-            if (core::Trim(f.NumDoc.Text()).empty())
+        });
+    // Each field once the window has moved the cursor on to it, as a user waits for it.
+    script.Add(
+        "18-receipt-number",
+        [] {
+            auto* f = Child<warehouse::TZaprihForm>();
+            return f != nullptr && MainIdle() && (f->NumDoc.Focused() || f->MaskEdit1.Focused());
+        },
+        [&] {
+            auto& f = *Child<warehouse::TZaprihForm>();
+            if (f.NumDoc.Focused() && core::Trim(f.NumDoc.Text()).empty())
                 Enter(f.NumDoc, "1");
+        });
+    script.Add(
+        "18-receipt-date",
+        [] {
+            auto* f = Child<warehouse::TZaprihForm>();
+            return f != nullptr && MainIdle() && f->MaskEdit1.Focused();
+        },
+        [&] {
+            auto& f = *Child<warehouse::TZaprihForm>();
             TypeDate(f.MaskEdit1, yesterday);
             fe_->SendKey(ui::VK_RETURN);
+        });
+    script.Add(
+        "18-receipt-warehouse",
+        [] {
+            auto* f = Child<warehouse::TZaprihForm>();
+            return f != nullptr && MainIdle() && !f->MaskEdit1.Focused();
+        },
+        [&] {
+            auto& f = *Child<warehouse::TZaprihForm>();
             Enter(f.Edit8, "1");
             Enter(f.Edit10, molCode);
             Enter(f.Edit5, "2"); // the stocktaking surplus
