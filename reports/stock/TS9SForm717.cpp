@@ -32,10 +32,7 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
     QuickRep1.SetDataSet(&Table1);
     QuickRep1.PrintIfEmpty = false;
     const int w = QuickRep1.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    const auto [bold, title] = MakeStockLayoutFonts();
 
     QRLabel17.SetCaption("(3-312-717). Наличности");
     PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);

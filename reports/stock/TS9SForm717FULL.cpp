@@ -46,10 +46,7 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
     QuickRep1.SetDataSet(&CDS_Qr);
     QuickRep1.PrintIfEmpty = false;
     const int w = QuickRep1.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    const auto [bold, title] = MakeStockLayoutFonts();
 
     PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
     QRLabel17.SetCaption("(3-312-718). Подробна наличност");

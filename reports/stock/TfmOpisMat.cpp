@@ -58,10 +58,7 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
     QRep.SetDataSet(&CDS_SQr);
     QRep.PrintIfEmpty = false;
     const int w = QRep.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    const auto [bold, title] = MakeStockLayoutFonts();
 
     PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
     ColumnCaptions(ChildBand1, "ChildHead");
