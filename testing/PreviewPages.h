@@ -34,9 +34,11 @@ inline void CatchPreviewPages(ui::TestDriver& driver, PreviewPages& pages,
 inline std::vector<std::string> PrintedTexts(const report::PreparedPages& pages,
                                              const std::string& name) {
     std::vector<std::string> out;
-    for (int p = 0; p < pages.PageCount(); ++p)
-        for (const report::PageItem* it : pages.FindItems(p, name))
+    for (int p = 0; p < pages.PageCount(); ++p) {
+        const report::PageItems items = pages.FindItems(p, name); // keeps the page in memory
+        for (const report::PageItem* it : items)
             out.push_back(it->Text);
+    }
     return out;
 }
 

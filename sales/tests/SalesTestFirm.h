@@ -19,11 +19,12 @@
 #include "platform/data/Session.h"
 #include "platform/data/Value.h"
 #include "platform/ui/Component.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 #include "testing/SessionMasks.h"
-#include "testing/TestServer.h"
 
 namespace sales::salestest {
 
@@ -52,44 +53,79 @@ inline std::map<std::string, std::string> FirmWithBank() {
             {"f_text", "Пелва ООД"}};
 }
 
-// The firm's setting (VidRab, SubRab, Nomer, VidNastr) written anew with the value.
-inline void ReplaceSetting(const testkit::TestServer& server, int a, int b, int c, int d,
-                           const std::string& value) {
-    auto firm = server.OpenFirm();
-    firm->Db().Execute(
-        "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-        {a, b, c, d});
-    firm->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES"
-                       " (?, ?, ?, ?, ?)",
-                       {a, b, c, d, value});
-}
-
 // Customer 15 "Алфа ООД" in the clients' catalogue.
 inline constexpr char kCustomer15[] =
     "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt, Polfakt,"
     " PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5', '123456789', 'BG123456789',"
     " 'Иван', 'Петър', '123');";
 
-// Customer 15 typed into a window's header as its card gives it.
-template <class Window> void FillCustomer15(Window& f) {
-    f.edID.SetText("15");
-    f.edNm.SetText("Алфа ООД");
-    f.edCity.SetText("София");
-    f.edAddr.SetText("ул. Шипка 5");
-    f.edDanN.SetText("BG123456789");
-    f.edBULStat.SetText("123456789");
-    f.edMOL.SetText("Иван");
-    f.edpolu.SetText("Петър");
-    f.edpoluPass.SetText("123");
+// A customer typed into a window's header: its number and name, then the rest of customer 15's
+// card (its city, address, VAT and company numbers, manager and receiver) in that order.
+template <class Window> void FillCustomer(Window& f, const char* id, const char* name) {
+    const std::pair<ui::Edit*, const char*> edits[] = {{&f.edID, id},
+                                                       {&f.edNm, name},
+                                                       {&f.edCity, "София"},
+                                                       {&f.edAddr, "ул. Шипка 5"},
+                                                       {&f.edDanN, "BG123456789"},
+                                                       {&f.edBULStat, "123456789"},
+                                                       {&f.edMOL, "Иван"},
+                                                       {&f.edpolu, "Петър"},
+                                                       {&f.edpoluPass, "123"}};
+    for (const auto& [edit, text] : edits)
+        edit->SetText(text);
 }
 
-// A row appended to a window's lines with the fields given, in their order.
-inline void AppendLine(data::DataSet& t,
-                       std::initializer_list<std::pair<const char*, data::Value>> fields) {
+// Customer 15 typed into a window's header as its card gives it.
+template <class Window> void FillCustomer15(Window& f) {
+    FillCustomer(f, "15", "Алфа ООД");
+}
+
+using LineFields = std::initializer_list<std::pair<const char*, data::Value>>;
+
+// A row appended to a window's lines with the fields given, then those of more.
+inline void AppendLine(data::DataSet& t, LineFields fields, LineFields more = {}) {
     t.Append();
-    for (const auto& [name, value] : fields)
-        t.FieldByName(name).SetValue(value);
+    for (const LineFields& list : {fields, more})
+        for (const auto& [name, value] : list)
+            t.FieldByName(name).SetValue(value);
     t.Post();
+}
+
+// A goods line of the article from warehouse 1 on 304 (its levels the warehouse and the
+// article) at 20 % VAT, then the fields of more.
+inline void AppendGoodsLine(data::DataSet& t, int sign, int kind, const std::string& article,
+                            double qty, double price, LineFields more) {
+    AppendLine(t,
+               {{"Sign", sign},
+                {"Wath", kind},
+                {"Skld", "1"},
+                {"Mat_Usl", article},
+                {"Kol1", qty},
+                {"EdCena", price},
+                {"Suma", qty * price},
+                {"DDS", qty * price * 0.2},
+                {"SumaDDS", qty * price * 1.2},
+                {"Smetka", "304"},
+                {"An1", "1"},
+                {"An2", article}},
+               more);
+}
+
+// A service line of service 8 "Абонамент" on 703, then the fields of more.
+inline void AppendServiceLine(data::DataSet& t, double suma, double dds, LineFields more = {}) {
+    AppendLine(t,
+               {{"Sign", 23},
+                {"Wath", 300},
+                {"Mat_Usl", "8"},
+                {"Text", "Абонамент"},
+                {"Kol1", 1.0},
+                {"EdCena", suma},
+                {"Suma", suma},
+                {"DDS", dds},
+                {"SumaDDS", suma + dds},
+                {"Smetka", "703"},
+                {"An1", "8"}},
+               more);
 }
 
 // The window that the feature table's row makes, as the dispatcher makes it; none, with the test
@@ -124,7 +160,7 @@ protected:
                            [&text](const auto& m) { return m.Text == text; });
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
-        ReplaceSetting(Server(), a, b, c, d, value);
+        testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
 };
 

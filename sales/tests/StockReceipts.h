@@ -20,15 +20,13 @@ inline ledger::BuiltDocument BuildReceipt(data::Session&,
     ledger::BuiltDocument doc;
     doc.Head.NDoc = "R";
     for (const auto& row : rs) {
-        ledger::PostingLine p;
+        const std::vector<std::string>& v = row.Values;
+        ledger::PostingLine& p = doc.Postings.emplace_back();
         p.SarN = row.No;
-        p.Dt.Sm = row.Values.at(0);
-        p.Dt.An[0] = row.Values.at(1);
-        p.Dt.An[1] = row.Values.at(2);
-        p.Kt.Sm = row.Values.at(3);
-        p.SumDt = p.SumKt = std::stod(row.Values.at(4));
-        p.KolDt = p.KolKt = std::stod(row.Values.at(5));
-        doc.Postings.push_back(std::move(p));
+        p.Dt = {v.at(0), {v.at(1), v.at(2)}};
+        p.Kt = {v.at(3), {}};
+        p.SumDt = p.SumKt = std::stod(v.at(4));
+        p.KolDt = p.KolKt = std::stod(v.at(5));
     }
     return doc;
 }

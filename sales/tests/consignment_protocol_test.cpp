@@ -124,21 +124,9 @@ protected:
     }
     static void Goods(documents::TFmCust_M& f, const std::string& article, double qty, double price,
                       double book) {
-        salestest::AppendLine(*f.TempCDS, {{"Sign", pr::kGoods},
-                                           {"Wath", 205},
-                                           {"Skld", "1"},
-                                           {"Mat_Usl", article},
-                                           {"Text", "Стока " + article},
-                                           {"Kol1", qty},
-                                           {"EdCena", price},
-                                           {"Suma", qty * price},
-                                           {"DDS", qty * price * 0.2},
-                                           {"SumaDDS", qty * price * 1.2},
-                                           {"Smetka", "304"},
-                                           {"An1", "1"},
-                                           {"An2", article},
-                                           {"CenaSch", book},
-                                           {"OtsSumPrc", "0"}});
+        salestest::AppendGoodsLine(
+            *f.TempCDS, pr::kGoods, 205, article, qty, price,
+            {{"Text", "Стока " + article}, {"CenaSch", book}, {"OtsSumPrc", "0"}});
     }
     // The answers after a stored document: the archive number, no print.
     std::int64_t StoredCount() {

@@ -101,41 +101,18 @@ protected:
     }
     static void Service(TNewOtsFAFakt& f, double suma, double dds) {
         auto& t = *f.TempCDS;
-        salestest::AppendLine(t, {{"Sign", 23},
-                                  {"Wath", 300},
-                                  {"Mat_Usl", "8"},
-                                  {"Text", "Абонамент"},
-                                  {"Kol1", 1.0},
-                                  {"EdCena", suma},
-                                  {"Suma", suma},
-                                  {"DanOsnova", suma},
-                                  {"DDS", dds},
-                                  {"SumaDDS", suma + dds},
-                                  {"DDSOsnovanie", "13"},
-                                  {"Smetka", "703"},
-                                  {"An1", "8"}});
+        salestest::AppendServiceLine(t, suma, dds, {{"DanOsnova", suma}, {"DDSOsnovanie", "13"}});
     }
     static void Text(TNewOtsFAFakt& f, const std::string& text) {
         auto& t = *f.TempCDS;
         salestest::AppendLine(t, {{"Sign", 24}, {"Wath", 400}, {"Text", text}});
     }
     static void Goods(TNewOtsFAFakt& f, const std::string& article, double qty, double price) {
-        salestest::AppendLine(*f.TempCDS, {{"Sign", 22},
-                                           {"Wath", 210},
-                                           {"Skld", "1"},
-                                           {"Mat_Usl", article},
-                                           {"Kol1", qty},
-                                           {"EdCena", price},
-                                           {"Suma", qty * price},
-                                           {"DanOsnova", qty * price},
-                                           {"DDS", qty * price * 0.2},
-                                           {"SumaDDS", qty * price * 1.2},
-                                           {"DDSOsnovanie", "13"},
-                                           {"Smetka", "304"},
-                                           {"An1", "1"},
-                                           {"An2", article},
-                                           {"Smetka_Pr", "702"},
-                                           {"CenaSch", qty * 15}});
+        salestest::AppendGoodsLine(*f.TempCDS, 22, 210, article, qty, price,
+                                   {{"DanOsnova", qty * price},
+                                    {"DDSOsnovanie", "13"},
+                                    {"Smetka_Pr", "702"},
+                                    {"CenaSch", qty * 15}});
     }
     // The answers after a stored invoice: the archive number, no print.
     std::int64_t StoredCount() {

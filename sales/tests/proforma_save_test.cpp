@@ -88,21 +88,9 @@ protected:
     }
     static void Goods(TProforma& f, const std::string& article, double qty, double price,
                       const std::string& d5) {
-        salestest::AppendLine(*f.TempCDS, {{"Sign", 22},
-                                           {"Wath", 210},
-                                           {"Skld", "1"},
-                                           {"Mat_Usl", article},
-                                           {"Text", "Стока " + article},
-                                           {"Kol1", qty},
-                                           {"EdCena", price},
-                                           {"Suma", qty * price},
-                                           {"DanOsnova", qty * price},
-                                           {"DDS", qty * price * 0.2},
-                                           {"SumaDDS", qty * price * 1.2},
-                                           {"Smetka", "304"},
-                                           {"An1", "1"},
-                                           {"An2", article},
-                                           {"D5", d5}});
+        salestest::AppendGoodsLine(
+            *f.TempCDS, 22, 210, article, qty, price,
+            {{"Text", "Стока " + article}, {"DanOsnova", qty * price}, {"D5", d5}});
     }
     // The answers after a stored document: the archive number, no print.
     std::int64_t StoredCount(int ned) {

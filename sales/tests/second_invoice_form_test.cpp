@@ -59,17 +59,7 @@ protected:
         driver_.Focus(f->edNm); // away from the empty customer number
         return f;
     }
-    static void FillCustomer(TFAFakt& f) {
-        f.edID.SetText("0");
-        f.edNm.SetText("Клиент");
-        f.edCity.SetText("София");
-        f.edAddr.SetText("ул. Шипка 5");
-        f.edDanN.SetText("BG123456789");
-        f.edBULStat.SetText("123456789");
-        f.edMOL.SetText("Иван");
-        f.edpolu.SetText("Петър");
-        f.edpoluPass.SetText("123");
-    }
+    static void FillCustomer(TFAFakt& f) { salestest::FillCustomer(f, "0", "Клиент"); }
     // Every value of the header but the direction, so that the entry-order check passes.
     static void FillHeader(TFAFakt& f) {
         FillCustomer(f);

@@ -108,17 +108,7 @@ protected:
         f.SumDDS = core::Currency::FromDouble(sum + dds + f.SumAkciz);
     }
     static void Service(TFAFakt& f, double suma, double dds) {
-        salestest::AppendLine(*f.TempCDS, {{"Sign", 23},
-                                           {"Wath", 300},
-                                           {"Mat_Usl", "8"},
-                                           {"Text", "Абонамент"},
-                                           {"Kol1", 1.0},
-                                           {"EdCena", suma},
-                                           {"Suma", suma},
-                                           {"DDS", dds},
-                                           {"SumaDDS", suma + dds},
-                                           {"Smetka", "703"},
-                                           {"An1", "8"}});
+        salestest::AppendServiceLine(*f.TempCDS, suma, dds);
         Totals(f);
     }
     static void Text(TFAFakt& f, const std::string& text, const std::string& akciz) {
