@@ -15,7 +15,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/ui/Form.h"
 #include "testing/FirmModes.h"
-#include "testing/SessionMasks.h"
+#include "testing/MaskedSession.h"
 
 namespace documents {
 namespace goods_line_9721_test {

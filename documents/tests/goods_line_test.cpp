@@ -17,7 +17,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
-#include "testing/SessionMasks.h"
+#include "testing/MaskedSession.h"
 
 namespace documents {
 namespace goods_line_test {

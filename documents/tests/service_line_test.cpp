@@ -18,8 +18,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 #include "testing/PickLists.h"
-#include "testing/SessionMasks.h"
 
 namespace documents {
 namespace service_line_test {

@@ -24,7 +24,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/SessionMasks.h"
+#include "testing/MaskedSession.h"
 
 namespace sales::salestest {
 

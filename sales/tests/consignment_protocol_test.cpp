@@ -31,8 +31,8 @@
 #include "sales/tests/SalesTestFirm.h"
 #include "sales/tests/StockReceipts.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 #include "testing/SavedDocuments.h"
-#include "testing/SessionMasks.h"
 
 namespace sales {
 namespace consignment_protocol_test {

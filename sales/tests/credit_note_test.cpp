@@ -26,7 +26,7 @@
 #include "sales/posting/InvoiceRowViews.h"
 #include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
-#include "testing/SessionMasks.h"
+#include "testing/MaskedSession.h"
 
 namespace sales {
 namespace credit_note_test {

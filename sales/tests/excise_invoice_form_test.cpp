@@ -20,7 +20,7 @@
 #include "sales/TFAFaktAkciz.h"
 #include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
-#include "testing/SessionMasks.h"
+#include "testing/MaskedSession.h"
 
 namespace sales {
 namespace excise_invoice_form_test {

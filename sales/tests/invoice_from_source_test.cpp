@@ -30,7 +30,7 @@
 #include "sales/tests/SalesTestFirm.h"
 #include "sales/tests/StockReceipts.h"
 #include "testing/FirmModes.h"
-#include "testing/SessionMasks.h"
+#include "testing/MaskedSession.h"
 
 namespace sales {
 namespace invoice_from_source_test {

@@ -32,8 +32,8 @@
 #include "testing/FirmModes.h"
 #include "testing/InvoiceHeaderFill.h"
 #include "testing/MainWindowMessages.h"
+#include "testing/MaskedSession.h"
 #include "testing/SavedDocuments.h"
-#include "testing/SessionMasks.h"
 
 namespace sales {
 namespace invoice_save_test {

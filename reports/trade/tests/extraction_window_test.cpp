@@ -18,7 +18,7 @@
 #include "sales/TProforma.h"
 #include "sales/posting/ProformaRowViews.h"
 #include "testing/FirmModes.h"
-#include "testing/SessionMasks.h"
+#include "testing/MaskedSession.h"
 
 namespace trade {
 namespace extraction_window_test {
