@@ -125,10 +125,13 @@ std::unique_ptr<data::MemTable> ReadWorkTableRows(const ui::StringList& SQL) {
     return rows;
 }
 
-int ShowMaterialHelpBySQLEx(const ui::StringList& SQL, int Width, std::string& Account,
-                            std::string& Name, std::string& Code, const std::string& ColumnCaptions,
-                            int Menu1, int Menu2, int Feature) {
-    std::unique_ptr<data::MemTable> rows;
+namespace {
+
+// The query's rows and the row chosen from them, with its account, name and code; 0 when there
+// are none, on an error (shown) or on cancel.
+int ChooseMaterialRow(const ui::StringList& SQL, int Width, const std::string& ColumnCaptions,
+                      int Menu1, int Menu2, int Feature, std::unique_ptr<data::MemTable>& rows,
+                      std::string& Account, std::string& Name, std::string& Code) {
     int res = 0;
     try {
         rows = ReadWorkTableRows(SQL);
@@ -147,25 +150,24 @@ int ShowMaterialHelpBySQLEx(const ui::StringList& SQL, int Width, std::string& A
     return res;
 }
 
+} // namespace
+
+int ShowMaterialHelpBySQLEx(const ui::StringList& SQL, int Width, std::string& Account,
+                            std::string& Name, std::string& Code, const std::string& ColumnCaptions,
+                            int Menu1, int Menu2, int Feature) {
+    std::unique_ptr<data::MemTable> rows;
+    return ChooseMaterialRow(SQL, Width, ColumnCaptions, Menu1, Menu2, Feature, rows, Account, Name,
+                             Code);
+}
+
 int ShowMaterialHelpBySQL(const ui::StringList& SQL, std::string& Values1, std::string& Values2,
                           std::string& Values3, std::string& Values4, std::string& Account,
                           std::string& Name, std::string& Id, const std::string& ColumnCaptions) {
     std::unique_ptr<data::MemTable> rows;
-    int res = 0;
-    try {
-        rows = ReadWorkTableRows(SQL);
-        if (rows->RecordCount() == 0)
-            return 0;
-        res = ChooseRow(*rows, 0, ColumnCaptions, 999, 999, 999);
-    } catch (const std::exception& e) {
-        ui::ShowMessageDialog(e.what(), ui::mtError, "", {ui::mbOK});
-        return 0;
-    }
+    const int res =
+        ChooseMaterialRow(SQL, 0, ColumnCaptions, 999, 999, 999, rows, Account, Name, Id);
     if (res != 1)
         return res;
-    Account = Text(*rows, FieldOf(*rows, {"Smetka"}));
-    Name = Text(*rows, FieldOf(*rows, {"Name", "Text_Text"}));
-    Id = Text(*rows, FieldOf(*rows, {"Shiff", "Id"}));
     std::string* values[] = {&Values1, &Values2, &Values3, &Values4};
     for (int i = 0; i < 4; ++i)
         *values[i] = 3 + i < rows->FieldCount() ? rows->Fields(3 + i).AsString() : std::string();

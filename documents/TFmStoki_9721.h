@@ -8,13 +8,9 @@
 
 #include "documents/QuietFocus.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace documents {
 

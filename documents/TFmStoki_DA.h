@@ -7,12 +7,9 @@
 
 #include "documents/QuietFocus.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class DataSet;
-}
 
 namespace documents {
 

@@ -10,13 +10,9 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace documents {
 

@@ -9,12 +9,8 @@
 #include <string>
 
 #include "platform/core/Currency.h"
+#include "platform/data/DataForward.h"
 #include "sales/posting/InvoiceRowViews.h"
-
-namespace data {
-class DataSet;
-class Field;
-} // namespace data
 
 namespace sales {
 

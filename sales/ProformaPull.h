@@ -7,9 +7,8 @@
 #include <utility>
 #include <vector>
 
-namespace data {
-class DataSet;
-}
+#include "platform/data/DataForward.h"
+
 namespace documents {
 class TFmCust_M;
 }

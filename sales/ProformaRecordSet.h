@@ -5,11 +5,8 @@
 #include <string>
 
 #include "platform/core/Currency.h"
+#include "platform/data/DataForward.h"
 #include "sales/posting/ProformaRowViews.h"
-
-namespace data {
-class DataSet;
-} // namespace data
 
 namespace sales {
 

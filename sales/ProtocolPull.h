@@ -6,9 +6,8 @@
 #include <optional>
 #include <string>
 
-namespace data {
-class DataSet;
-}
+#include "platform/data/DataForward.h"
+
 namespace documents {
 class TFmCust_M;
 }

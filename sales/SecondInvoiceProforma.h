@@ -4,9 +4,8 @@
 #pragma once
 #include <string>
 
-namespace data {
-class DataSet;
-}
+#include "platform/data/DataForward.h"
+
 namespace documents {
 class TFmCust_M;
 }

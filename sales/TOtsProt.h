@@ -5,12 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "sales/ProtocolWindow.h"
-
-namespace data {
-class MemTable;
-}
 
 namespace sales {
 

@@ -7,10 +7,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
-
-namespace data {
-class DataSet;
-}
+#include "platform/data/DataForward.h"
 
 namespace vat {
 

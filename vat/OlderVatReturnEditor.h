@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class DataSet;
-}
 
 namespace vat {
 

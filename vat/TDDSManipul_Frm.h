@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -15,10 +16,6 @@
 namespace catalogs {
 class TFmKart_Customer;
 }
-namespace data {
-class MemTable;
-}
-
 namespace vat {
 
 class TDDSManipul_Frm : public ui::Form {

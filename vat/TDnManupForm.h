@@ -3,13 +3,10 @@
 #pragma once
 #include <memory>
 
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class MemTable;
-}
 
 namespace vat {
 

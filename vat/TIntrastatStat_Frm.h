@@ -10,15 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/DataForward.h"
 #include "platform/data/Value.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
 
 namespace vat {
 

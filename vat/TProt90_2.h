@@ -1,12 +1,9 @@
 // The protocol under art. 90(2): the goods of a month grouped by material with their purchase
 // and sales values, the difference and the VAT, and the firm's identifiers.
 #pragma once
+#include "platform/data/DataForward.h"
 #include "platform/data/MemTable.h"
 #include "vat/VatLayoutBase.h"
-
-namespace data {
-class DataSet;
-}
 
 namespace vat {
 

@@ -8,10 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace vat {
 

@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class MemTable;
-}
 
 namespace vat {
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 
 namespace documents {
 namespace consignment_line_test {
@@ -26,9 +27,7 @@ class ConsignmentLine : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.RateMask = "#,##0.00000";
         s.ConsiEntryFL = false;
         Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS) VALUES"

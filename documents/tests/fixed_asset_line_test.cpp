@@ -18,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 
 namespace documents {
 namespace fixed_asset_line_test {
@@ -26,9 +27,7 @@ class FixedAssetLine : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.Posting = {};
         Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Miarka_ID, Sm_Prod, MSm_Prod, Vari_Prod)"
              " VALUES ('DA1', 'Струг', 'бр', '206', '499', 'V1'),"

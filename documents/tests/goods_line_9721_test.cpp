@@ -15,6 +15,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/ui/Form.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 
 namespace documents {
 namespace goods_line_9721_test {
@@ -23,9 +24,7 @@ class GoodsLine9721 : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.Posting = {};
         Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS, Smetka, Smetka_pr, Vari_pr,"
              " Smetka304, Smetka304_pr, MSmetka304_pr, Vari304_pr, Smetka303_pr) VALUES"

@@ -17,6 +17,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 
 namespace documents {
 namespace goods_line_test {
@@ -25,9 +26,7 @@ class GoodsLine : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.RateMask = "#,##0.00000";
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, FirstMr, PrDDS, Smetka304,"

@@ -18,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 #include "testing/PickLists.h"
 
 namespace documents {
@@ -27,9 +28,7 @@ class ServiceLine : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.RateMask = "#,##0.00000";
         s.Nastr_4_802_700_5 = "";
         s.Nastr_1_703_789_721 = false;

@@ -6,10 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace ledger {
 

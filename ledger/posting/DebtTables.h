@@ -8,10 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace ledger {
 

@@ -7,12 +7,8 @@
 #include <vector>
 
 #include "ledger/posting/ArchiveNumbers.h"
+#include "platform/data/DataForward.h"
 #include "platform/data/Value.h"
-
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
 
 namespace ledger {
 

@@ -5,12 +5,8 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "platform/data/DataForward.h"
 #include "server/api/TServerMethods1Ops.h"
-
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
 
 namespace ledger {
 

@@ -9,13 +9,9 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/DataForward.h"
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TableWriteRights.h"
-
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
 
 namespace ledger {
 

@@ -8,11 +8,7 @@
 #include <string>
 
 #include "ledger/posting/Turnovers.h"
-
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace ledger {
 

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "platform/ui/Graphics.h"
+
 namespace ui {
 class Form;
 }
@@ -44,6 +46,19 @@ void ShowStockMessageBox(const std::string& text);
 void ShowStockError(const std::string& text);
 // Whether the catalogue of FBDATA holds the code; an empty code means all and is known.
 bool KnownStockCode(const char* table, const std::string& code);
+
+// The fonts of a stock layout: bold for the heads, the title bold at size 12.
+struct StockLayoutFonts {
+    ui::Font Bold;
+    ui::Font Title;
+};
+inline StockLayoutFonts MakeStockLayoutFonts() {
+    StockLayoutFonts f;
+    f.Bold.Bold = true;
+    f.Title = f.Bold;
+    f.Title.Size = 12;
+    return f;
+}
 
 // The handlers a stock layout takes: the firm captions (F_Text, the chief accountant's label,
 // the telephone label, the product label) when it is created; with a continuation band, the

@@ -29,10 +29,7 @@ TNalKumDataFrm::TNalKumDataFrm(ui::Component* owner) : ui::Form(owner, "NalKumDa
     QRep.SetDataSet(&CDS_Qr);
     QRep.PrintIfEmpty = false;
     const int w = QRep.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    const auto [bold, title] = MakeStockLayoutFonts();
 
     PlaceStockPageHeader(QRBand5, PathL, PageL, "стр.", PageNo, F_Text, w);
     PathL.SetCaption("(3-312) №713  Наличност на стоки - към дата");

@@ -31,10 +31,7 @@ TPartidiNal::TPartidiNal(ui::Component* owner) : ui::Form(owner, "PartidiNal") {
     QRep.SetDataSet(&Qr);
     QRep.PrintIfEmpty = false;
     const int w = QRep.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    const auto [bold, title] = MakeStockLayoutFonts();
 
     PageHeader.SetHeight(40);
     PathL.SetCaption("(3-3122) №716  Наличност на стоки - по доставчици");

@@ -10,10 +10,7 @@ TS9SForm700::TS9SForm700(ui::Component* owner) : ui::Form(owner, "S9SForm700") {
     QuickRep1.SetDataSet(&MemTb);
     QuickRep1.PrintIfEmpty = false;
     const int w = QuickRep1.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    const auto [bold, title] = MakeStockLayoutFonts();
 
     PlaceStockPageHeader(PageHeader, PathL, PageL, "стр.", PageNo, F_Text, w);
     TitleBand.SetHeight(30);

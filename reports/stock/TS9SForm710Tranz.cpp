@@ -6,6 +6,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Format.h"
+#include "reports/stock/StockReportFrame.h"
 
 namespace stock {
 
@@ -34,10 +35,7 @@ TS9SForm710Tranz::TS9SForm710Tranz(ui::Component* owner) : ui::Form(owner, "S9SF
     RepCDS.Name = "RepCDS";
     QuickRep1.SetDataSet(&RepCDS);
     const int w = QuickRep1.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    const auto [bold, title] = MakeStockLayoutFonts();
 
     TitleBand.SetHeight(100);
     QRLabel1.SetFont(title);

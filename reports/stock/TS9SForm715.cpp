@@ -25,10 +25,7 @@ TS9SForm715::TS9SForm715(ui::Component* owner) : ui::Form(owner, "S9SForm715") {
     QuickRep1.SetDataSet(&Table1);
     QuickRep1.PrintIfEmpty = false;
     const int w = QuickRep1.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    const auto [bold, title] = MakeStockLayoutFonts();
 
     PlaceStockPageHeader(PageHeader, PathL, PageL, "Стр.", PageNo, F_Text, w);
     PathL.SetCaption("(3-312-715). Наличност на материал по складове");

@@ -25,10 +25,7 @@ TS9SForm720::TS9SForm720(ui::Component* owner) : ui::Form(owner, "S9SForm720") {
     QuickRep1.SetDataSet(&Table1);
     QuickRep1.PrintIfEmpty = false;
     const int w = QuickRep1.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
-    ui::Font title = bold;
-    title.Size = 12;
+    const auto [bold, title] = MakeStockLayoutFonts();
 
     PlaceStockPageHeader(PageHeader, PathL, PageL, "Стр.", PageNo, F_Text, w);
     PathL.SetCaption("(3-312-720). Азбучник на наличностите");

@@ -10,11 +10,8 @@
 #include <vector>
 
 #include "ledger/posting/PostingTypes.h"
+#include "platform/data/DataForward.h"
 #include "sales/posting/Invoice9721RowViews.h"
-
-namespace data {
-class Session;
-}
 
 namespace sales {
 

@@ -15,12 +15,13 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "sales/TFmProtokoliVal.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace consigned_goods_chooser_test {
 
-class ConsignedGoodsChooser : public testkit::FirmModes {
+class ConsignedGoodsChooser : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -60,7 +61,6 @@ protected:
         f->Show();
         return f;
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     void Answer(const std::string& text) {
         driver_.OnModal("InputForm", [this, text](ui::Form& f) {
             static_cast<ui::TInputForm&>(f).Value.SetText(text);

@@ -28,11 +28,16 @@
 #include "sales/TradeHooks.h"
 #include "sales/posting/ProformaRowViews.h"
 #include "sales/posting/ProtocolRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
+#include "sales/tests/StockReceipts.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace consignment_protocol_test {
+
+using salestest::Values;
 
 namespace pr = protocol_rows;
 
@@ -47,22 +52,12 @@ public:
     std::vector<std::vector<int>> Opened;
 };
 
-std::vector<std::string> Values(std::size_t size,
-                                std::initializer_list<std::pair<std::size_t, std::string>> set) {
-    std::vector<std::string> v(size);
-    for (const auto& [pos, value] : set)
-        v[pos - 1] = value;
-    return v;
-}
-
-class ConsignmentProtocol : public testkit::FirmModes {
+class ConsignmentProtocol : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
         core::SetClock(&clock_); // 05.06.2019
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.RateMask = "#,##0.00000";
         s.Nastr_4_802_700_5 = "1";
         s.Nastr_1_703_789_919 = false;
@@ -80,11 +75,9 @@ protected:
              "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
              " ('2', 'По банка', '', 2);"
              "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, PrDDS) VALUES"
-             " ('100', 'Болт М8', 20), ('200', 'Шайба', 20);"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt,"
-             " Polfakt, PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5',"
-             " '123456789', 'BG123456789', 'Иван', 'Петър', '123');"
-             "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+             " ('100', 'Болт М8', 20), ('200', 'Шайба', 20);");
+        Exec(salestest::kCustomer15);
+        Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2019, 6, '2019-06-01', '2019-06-30');");
         main_ = ui::MakeForm<TMainWindow>();
         ui::App().SetMainForm(main_.get());
@@ -124,45 +117,18 @@ protected:
         f->NachPl.SetText("2");
         Goods(*f, "100", 3, 10, 6);
         Goods(*f, "200", 1, 4, 2);
-        auto& t = *f->TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(pr::kText);
-        t.FieldByName("Wath").SetAsInteger(400);
-        t.FieldByName("Text").SetAsString("Предадено на склад");
-        t.Post();
+        salestest::AppendLine(*f->TempCDS,
+                              {{"Sign", pr::kText}, {"Wath", 400}, {"Text", "Предадено на склад"}});
         f->CalcSum(false);
         return f;
     }
     static void Goods(documents::TFmCust_M& f, const std::string& article, double qty, double price,
                       double book) {
-        auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(pr::kGoods);
-        t.FieldByName("Wath").SetAsInteger(205);
-        t.FieldByName("Skld").SetAsString("1");
-        t.FieldByName("Mat_Usl").SetAsString(article);
-        t.FieldByName("Text").SetAsString("Стока " + article);
-        t.FieldByName("Kol1").SetAsFloat(qty);
-        t.FieldByName("EdCena").SetAsFloat(price);
-        t.FieldByName("Suma").SetAsFloat(qty * price);
-        t.FieldByName("DDS").SetAsFloat(qty * price * 0.2);
-        t.FieldByName("SumaDDS").SetAsFloat(qty * price * 1.2);
-        t.FieldByName("Smetka").SetAsString("304");
-        t.FieldByName("An1").SetAsString("1");
-        t.FieldByName("An2").SetAsString(article);
-        t.FieldByName("CenaSch").SetAsFloat(book);
-        t.FieldByName("OtsSumPrc").SetAsString("0");
-        t.Post();
+        salestest::AppendGoodsLine(
+            *f.TempCDS, pr::kGoods, 205, article, qty, price,
+            {{"Text", "Стока " + article}, {"CenaSch", book}, {"OtsSumPrc", "0"}});
     }
     // The answers after a stored document: the archive number, no print.
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
-    bool Shown(const std::string& text) const {
-        return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
-                           [&text](const auto& m) { return m.Text == text; });
-    }
     std::int64_t StoredCount() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D").AsLargeInt();
     }

@@ -8,13 +8,14 @@
 #include "common/Settings.h"
 #include "platform/ui/Form.h"
 #include "sales/TNUM_Frm.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 #include "testing/TestServer.h"
 
 namespace sales {
 namespace counters_window_test {
 
-class CountersWindow : public testkit::FirmModes {
+class CountersWindow : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -31,7 +32,6 @@ protected:
         f->Show();
         return f;
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     std::string Stored(const std::string& field) {
         return Value("SELECT " + field + " FROM DBSys.NumFakt_Prod ORDER BY rowid LIMIT 1")
             .AsString();

@@ -24,7 +24,9 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 
 namespace sales {
 namespace credit_note_test {
@@ -64,7 +66,7 @@ ledger::DocumentRow Goods(std::int64_t no, int kind, const std::string& article,
                 {g::CenaSch, core::FloatToStr(qty * 4)}});
 }
 
-class CreditNote : public testkit::FirmModes {
+class CreditNote : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -73,9 +75,7 @@ protected:
         Exec("UPDATE DBSys.ASYS SET Nastr = 'False' WHERE VidRab = 4 AND SubRab = 802 AND"
              " Nomer = 700 AND VidNastr = 3");
         driver_.Clock().Set(core::DateTime(core::EncodeDate(2026, 3, 5).value + 0.5));
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.Nastr_4_802_700_5 = "975";
         s.Posting = {};
         s.WorkYear = 2026;
@@ -168,25 +168,22 @@ protected:
     }
     // One returned piece of article 100 and the header the save needs.
     static void ReturnOnePiece(TNewOtsFAFakt& f) {
-        auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(22);
-        t.FieldByName("Wath").SetAsInteger(210);
-        t.FieldByName("Skld").SetAsString("1");
-        t.FieldByName("Mat_Usl").SetAsString("100");
-        t.FieldByName("Kol1").SetAsFloat(-1);
-        t.FieldByName("EdCena").SetAsFloat(5);
-        t.FieldByName("Suma").SetAsFloat(-5);
-        t.FieldByName("DanOsnova").SetAsFloat(-5);
-        t.FieldByName("DDS").SetAsFloat(-1);
-        t.FieldByName("SumaDDS").SetAsFloat(-6);
-        t.FieldByName("DDSOsnovanie").SetAsString("13");
-        t.FieldByName("Smetka").SetAsString("304");
-        t.FieldByName("An1").SetAsString("1");
-        t.FieldByName("An2").SetAsString("100");
-        t.FieldByName("Smetka_Pr").SetAsString("702");
-        t.FieldByName("CenaSch").SetAsFloat(-4);
-        t.Post();
+        salestest::AppendLine(*f.TempCDS, {{"Sign", 22},
+                                           {"Wath", 210},
+                                           {"Skld", "1"},
+                                           {"Mat_Usl", "100"},
+                                           {"Kol1", -1.0},
+                                           {"EdCena", 5.0},
+                                           {"Suma", -5.0},
+                                           {"DanOsnova", -5.0},
+                                           {"DDS", -1.0},
+                                           {"SumaDDS", -6.0},
+                                           {"DDSOsnovanie", "13"},
+                                           {"Smetka", "304"},
+                                           {"An1", "1"},
+                                           {"An2", "100"},
+                                           {"Smetka_Pr", "702"},
+                                           {"CenaSch", -4.0}});
         f.MaskEditd.SetText("05.03.2026");
         f.SrokPL.SetText("25.03.2026");
         f.edValuta.SetText("975");
@@ -228,7 +225,6 @@ protected:
         }
         return out;
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
 
     ui::Owned<TMainWindow> main_;
 };
@@ -273,25 +269,22 @@ TEST_P(CreditNote, TheReferenceInvoicesRowsAndTheStoredNote) {
     EXPECT_TRUE(driver_.Messages().empty());
 
     // The note: two of the five pieces back, saved although nothing is in stock.
-    auto& t = *f->TempCDS;
-    t.Append();
-    t.FieldByName("Sign").SetAsInteger(22);
-    t.FieldByName("Wath").SetAsInteger(210);
-    t.FieldByName("Skld").SetAsString("1");
-    t.FieldByName("Mat_Usl").SetAsString("100");
-    t.FieldByName("Kol1").SetAsFloat(-2);
-    t.FieldByName("EdCena").SetAsFloat(5);
-    t.FieldByName("Suma").SetAsFloat(-10);
-    t.FieldByName("DanOsnova").SetAsFloat(-10);
-    t.FieldByName("DDS").SetAsFloat(-2);
-    t.FieldByName("SumaDDS").SetAsFloat(-12);
-    t.FieldByName("DDSOsnovanie").SetAsString("13");
-    t.FieldByName("Smetka").SetAsString("304");
-    t.FieldByName("An1").SetAsString("1");
-    t.FieldByName("An2").SetAsString("100");
-    t.FieldByName("Smetka_Pr").SetAsString("702");
-    t.FieldByName("CenaSch").SetAsFloat(-8);
-    t.Post();
+    salestest::AppendLine(*f->TempCDS, {{"Sign", 22},
+                                        {"Wath", 210},
+                                        {"Skld", "1"},
+                                        {"Mat_Usl", "100"},
+                                        {"Kol1", -2.0},
+                                        {"EdCena", 5.0},
+                                        {"Suma", -10.0},
+                                        {"DanOsnova", -10.0},
+                                        {"DDS", -2.0},
+                                        {"SumaDDS", -12.0},
+                                        {"DDSOsnovanie", "13"},
+                                        {"Smetka", "304"},
+                                        {"An1", "1"},
+                                        {"An2", "100"},
+                                        {"Smetka_Pr", "702"},
+                                        {"CenaSch", -8.0}});
     f->MaskEditd.SetText("05.03.2026");
     f->SrokPL.SetText("25.03.2026");
     f->edValuta.SetText("975");

@@ -26,7 +26,9 @@
 #include "sales/TFmCust_Fakt.h"
 #include "sales/TradeHooks.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
+#include "testing/MainWindowMessages.h"
 #include "testing/PickLists.h"
 #include "testing/SavedDocuments.h"
 
@@ -35,35 +37,15 @@ namespace direction_invoice_test {
 
 namespace dr = direction_invoice_rows;
 
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg >= 2015 && m.Msg <= 2020)
-                Opened.push_back({static_cast<int>(m.Msg) - 2014, static_cast<int>(m.WParam),
-                                  static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = testkit::RecordingMainWindow;
 
-class DirectionInvoice : public testkit::FirmModes {
+class DirectionInvoice : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.RateMask = "#,##0.00000";
-        s.Nastr_4_802_700_5 = "975";
-        s.Posting = {};
-        s.WorkYear = 2012;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
-        s.FirmData = {{"f_banka", "Банка ДСК"},
-                      {"f_bkodsm", "BG11STSA"},
-                      {"fboss_text", "Иван Петров"},
-                      {"f_text", "Пелва ООД"}};
+        auto& s = salestest::InvoiceSession("975");
+        salestest::SetWorkYear(s, 2012);
+        s.FirmData = salestest::FirmWithBank();
         RegisterSalesFeatures();
         Exec("DELETE FROM DBKart.Sdelki_fakt;"
              "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
@@ -74,11 +56,9 @@ protected:
              "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
              " VALUES ('S', 'По сметка', '411', '20', 'False'),"
              " ('C', 'В брой', '411', '20501', 'False'),"
-             " ('K', 'В брой валута', '411', '205019', 'False');"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt,"
-             " Polfakt, PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5',"
-             " '123456789', 'BG123456789', 'Иван', 'Петър', '123');"
-             "INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('502', 'Каса валута');"
+             " ('K', 'В брой валута', '411', '205019', 'False');");
+        Exec(salestest::kCustomer15);
+        Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('502', 'Каса валута');"
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532'), (50, '502');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');");
@@ -100,15 +80,7 @@ protected:
         return f;
     }
     static void FillHeader(TFmCust_Fakt& f) {
-        f.edID.SetText("15");
-        f.edNm.SetText("Алфа ООД");
-        f.edCity.SetText("София");
-        f.edAddr.SetText("ул. Шипка 5");
-        f.edDanN.SetText("BG123456789");
-        f.edBULStat.SetText("123456789");
-        f.edMOL.SetText("Иван");
-        f.edpolu.SetText("Петър");
-        f.edpoluPass.SetText("123");
+        salestest::FillCustomer15(f);
         f.SchDate.SetText("15.03.2012");
         f.Sdel.SetText("1");
         f.WidDoc.SetText("1");
@@ -125,29 +97,21 @@ protected:
         FillHeader(*f);
         f->Napr.SetText(direction);
         f->NaprExit();
-        auto& t = *f->TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(23);
-        t.FieldByName("Wath").SetAsInteger(300);
-        t.FieldByName("Mat_Usl").SetAsString("8");
-        t.FieldByName("Text").SetAsString("Абонамент");
-        t.FieldByName("Kol1").SetAsFloat(1);
-        t.FieldByName("EdCena").SetAsFloat(100);
-        t.FieldByName("Suma").SetAsFloat(100);
-        t.FieldByName("DDS").SetAsFloat(20);
-        t.FieldByName("Smetka").SetAsString("703");
-        t.Post();
+        salestest::AppendLine(*f->TempCDS, {{"Sign", 23},
+                                            {"Wath", 300},
+                                            {"Mat_Usl", "8"},
+                                            {"Text", "Абонамент"},
+                                            {"Kol1", 1.0},
+                                            {"EdCena", 100.0},
+                                            {"Suma", 100.0},
+                                            {"DDS", 20.0},
+                                            {"Smetka", "703"}});
         f->Sum = core::Currency::FromDouble(100);
         f->DDS = core::Currency::FromDouble(20);
         f->SumDDS = core::Currency::FromDouble(120);
         return f;
     }
     // The answers after a stored document: the archive number, no print.
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     std::int64_t Count(const std::string& sql, const std::vector<data::Value>& params = {}) {
         return Value(sql, params).AsLargeInt();
     }
@@ -176,15 +140,7 @@ TEST_P(DirectionInvoice, EachFeatureRowOpensTheWindowWithItsNumber) {
     } rows[] = {{703, 727, "727", false}, {703, 728, "728", true}, {971, 9712, "727", false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.feature);
-        const features::FeatureRow* row = nullptr;
-        for (const auto& fr : features::FeatureTable::Builtin().Rows())
-            if (fr.Menu1 == 1 && fr.Menu2 == r.menu2 && fr.Feature == r.feature)
-                row = &fr;
-        ASSERT_NE(row, nullptr);
-        const auto* factory = features::FindFeatureForm(row->Target);
-        ASSERT_NE(factory, nullptr);
-        features::FeatureCall call;
-        ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+        auto window = salestest::WindowOfRow(1, r.menu2, r.feature);
         auto* f = dynamic_cast<TFmCust_Fakt*>(window.get());
         ASSERT_NE(f, nullptr);
         f->SetTag(r.feature);

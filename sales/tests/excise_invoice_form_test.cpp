@@ -18,18 +18,18 @@
 #include "platform/ui/Keys.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TFAFaktAkciz.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 
 namespace sales {
 namespace excise_invoice_form_test {
 
-class ExciseInvoiceForm : public testkit::FirmModes {
+class ExciseInvoiceForm : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.RateMask = "#,##0.00000";
         s.Nastr_4_802_700_5 = "975";
         s.FirmData = {{"f_banka", "Банка ДСК"}, {"f_text", "Пелва ООД"}};
@@ -41,14 +41,6 @@ protected:
         ledger::SetAccountStockAtDate(nullptr);
         ledger::SetMaterialAccountLookup(nullptr);
         FirmModes::TearDown();
-    }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
     }
     ui::Owned<TFAFaktAkciz> Open() {
         auto f = ui::MakeForm<TFAFaktAkciz>();
@@ -72,15 +64,7 @@ protected:
 
 TEST_P(ExciseInvoiceForm, ExciseKindFromItsSetting) {
     // The window the feature table's row opens.
-    const features::FeatureRow* row = nullptr;
-    for (const auto& r : features::FeatureTable::Builtin().Rows())
-        if (r.Menu1 == 1 && r.Menu2 == 703 && r.Feature == 787)
-            row = &r;
-    ASSERT_NE(row, nullptr);
-    const auto* factory = features::FindFeatureForm(row->Target);
-    ASSERT_NE(factory, nullptr);
-    features::FeatureCall call;
-    ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+    auto window = salestest::WindowOfRow(1, 703, 787);
     ASSERT_NE(dynamic_cast<TFAFaktAkciz*>(window.get()), nullptr);
 
     const struct {

@@ -23,24 +23,16 @@
 #include "sales/TFmCust_FaktPlus.h"
 #include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/Invoice9721RowViews.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
+#include "testing/MainWindowMessages.h"
 
 namespace sales {
 namespace invoice_9721_test {
 
 namespace nr = invoice_9721_rows;
 
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg >= 2015 && m.Msg <= 2020)
-                Opened.push_back({static_cast<int>(m.Msg) - 2014, static_cast<int>(m.WParam),
-                                  static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = testkit::RecordingMainWindow;
 
 // The window with the workstation's last choices kept, as the base flags allow.
 class KeepingWindow : public TFmCust_FaktPlus {
@@ -50,19 +42,12 @@ public:
     }
 };
 
-class Invoice9721 : public testkit::FirmModes {
+class Invoice9721 : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.RateMask = "#,##0.00000";
-        s.Nastr_4_802_700_5 = "975";
-        s.Posting = {};
-        s.WorkYear = 2012;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
+        auto& s = salestest::InvoiceSession("975");
+        salestest::SetWorkYear(s, 2012);
         s.FirmData = {{"f_banka", "Банка ДСК"}, {"f_text", "Пелва ООД"}};
         RegisterSalesFeatures();
         Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (975, 'Лев');"
@@ -73,11 +58,9 @@ protected:
              "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
              " VALUES ('S', 'По сметка', '411', '10U', 'False');"
              "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
-             " ('2', 'По сметка', '', 2);"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt,"
-             " Polfakt, PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5',"
-             " '123456789', 'BG123456789', 'Иван', 'Петър', '123');"
-             "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS, Smetka304,"
+             " ('2', 'По сметка', '', 2);");
+        Exec(salestest::kCustomer15);
+        Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS, Smetka304,"
              " Smetka304_pr) VALUES ('100', 'Болт', 'бр', 20, '304', '702');"
              "INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text, val) VALUES ('1', 'Дребно',"
              " '975');"
@@ -113,17 +96,7 @@ protected:
         f->Show();
         return f;
     }
-    static void FillCustomer(TFmCust_FaktPlus& f) {
-        f.edID.SetText("15");
-        f.edNm.SetText("Алфа ООД");
-        f.edCity.SetText("София");
-        f.edAddr.SetText("ул. Шипка 5");
-        f.edDanN.SetText("BG123456789");
-        f.edBULStat.SetText("123456789");
-        f.edMOL.SetText("Иван");
-        f.edpolu.SetText("Петър");
-        f.edpoluPass.SetText("123");
-    }
+    static void FillCustomer(TFmCust_FaktPlus& f) { salestest::FillCustomer15(f); }
     static void Fill(TFmCust_FaktPlus& f, const std::string& number) {
         FillCustomer(f);
         f.SchDate.SetText("15.03.2012");
@@ -157,10 +130,6 @@ protected:
             driver_.Focus(d.OkBtn);
             driver_.Click(d.OkBtn);
         });
-    }
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
     }
     std::vector<ledger::DocumentRow> Stored(const std::string& number) {
         auto firm = Server().OpenFirm();
@@ -198,15 +167,7 @@ protected:
 };
 
 TEST_P(Invoice9721, OpensFromItsRow) {
-    const features::FeatureRow* row = nullptr;
-    for (const auto& r : features::FeatureTable::Builtin().Rows())
-        if (r.Menu1 == 1 && r.Menu2 == 972 && r.Feature == 9721)
-            row = &r;
-    ASSERT_NE(row, nullptr);
-    const auto* factory = features::FindFeatureForm(row->Target);
-    ASSERT_NE(factory, nullptr);
-    features::FeatureCall call;
-    ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+    auto window = salestest::WindowOfRow(1, 972, 9721);
     auto* f = dynamic_cast<TFmCust_FaktPlus*>(window.get());
     ASSERT_NE(f, nullptr);
     f->SetTag(9721);

@@ -16,6 +16,7 @@
 #include "platform/ui/Form.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -121,16 +122,13 @@ TEST_P(InvoiceCommands, DeleteAsksAndReturnsAProtocolQuantity) {
     taken->Close();
     available->Close();
     f->edID.SetText("101");
-    auto& t = *f->TempCDS;
-    t.Append();
-    t.FieldByName("Sign").SetAsInteger(25);
-    t.FieldByName("An3").SetAsString("P7");
-    t.FieldByName("An4").SetAsString("EUR");
-    t.FieldByName("An2").SetAsString("A1");
-    t.FieldByName("An5").SetAsString("2.5");
-    t.FieldByName("Smetka").SetAsString("304");
-    t.FieldByName("Kol1").SetAsFloat(5);
-    t.Post();
+    salestest::AppendLine(*f->TempCDS, {{"Sign", 25},
+                                        {"An3", "P7"},
+                                        {"An4", "EUR"},
+                                        {"An2", "A1"},
+                                        {"An5", "2.5"},
+                                        {"Smetka", "304"},
+                                        {"Kol1", 5.0}});
     Answer("Yes");
     f->delBtnClick();
     EXPECT_EQ(f->LineCount(), 0);

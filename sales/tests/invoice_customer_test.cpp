@@ -15,6 +15,7 @@
 #include "platform/ui/Keys.h"
 #include "sales/InvoiceCustomer.h"
 #include "sales/tests/InvoiceTestForm.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -22,7 +23,7 @@ namespace invoice_customer_test {
 
 using invoicetest::TInvoiceDoc;
 
-class InvoiceCustomer : public testkit::FirmModes {
+class InvoiceCustomer : public salestest::SalesFirm {
 protected:
     // A user who may issue invoices and keep no catalogue.
     void Prepare(testkit::TestServer& server) override {
@@ -65,7 +66,6 @@ protected:
                                           "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
                                           {a, b, c, d, value});
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     static void Enter(TInvoiceDoc& f, const std::string& number) {
         f.edID.SetText(number);
         f.edIDExit();

@@ -27,40 +27,20 @@
 #include "sales/TProforma.h"
 #include "sales/TradeHooks.h"
 #include "sales/posting/ProformaRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
+#include "sales/tests/StockReceipts.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 
 namespace sales {
 namespace invoice_from_source_test {
 
+using salestest::BuildReceipt;
+using salestest::Values;
+
 namespace pr = proforma_rows;
 
 constexpr int kStockNed = 9932;
-
-// Stock receipts: debit path (account, levels 1 and 2), credit account, amount, quantity.
-ledger::BuiltDocument BuildReceipt(data::Session&, const std::vector<ledger::DocumentRow>& rs) {
-    ledger::BuiltDocument doc;
-    doc.Head.NDoc = "R";
-    for (const auto& row : rs) {
-        ledger::PostingLine p;
-        p.SarN = row.No;
-        p.Dt.Sm = row.Values.at(0);
-        p.Dt.An[0] = row.Values.at(1);
-        p.Dt.An[1] = row.Values.at(2);
-        p.Kt.Sm = row.Values.at(3);
-        p.SumDt = p.SumKt = std::stod(row.Values.at(4));
-        p.KolDt = p.KolKt = std::stod(row.Values.at(5));
-        doc.Postings.push_back(std::move(p));
-    }
-    return doc;
-}
-
-std::vector<std::string> Values(std::size_t size,
-                                std::initializer_list<std::pair<std::size_t, std::string>> set) {
-    std::vector<std::string> v(size);
-    for (const auto& [pos, value] : set)
-        v[pos - 1] = value;
-    return v;
-}
 
 // The main window: the features that messages 2015-2020 open.
 class TMainWindow : public ui::Form {
@@ -68,7 +48,7 @@ public:
     explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {}
 };
 
-class InvoiceFromSource : public testkit::FirmModes {
+class InvoiceFromSource : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         ledger::RegisterDocumentType({kStockNed, 0, 0, 0, &BuildReceipt, {}, {}});
@@ -78,9 +58,7 @@ protected:
         Exec("UPDATE DBSys.ASYS SET Nastr = 'False' WHERE VidRab = 4 AND SubRab = 802 AND"
              " Nomer = 700 AND VidNastr = 3");
         driver_.Clock().Set(core::DateTime(core::EncodeDate(2026, 3, 5).value + 0.5));
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.Nastr_4_802_700_5 = "975";
         s.Posting = {};
         s.WorkYear = 2026;
@@ -130,14 +108,8 @@ protected:
 
     // Stock of article `code` on account 304, warehouse 1.
     void Receive(const std::string& code, double amount, double qty) {
-        auto firm = Server().OpenFirm();
-        ledger::SaveRequest r;
-        r.Ned = kStockNed;
-        r.User = 1;
-        r.DataSch = core::EncodeDate(2026, 3, 1);
-        r.Rows.push_back(
-            {1, 2, {"304", "1", code, "401", std::to_string(amount), std::to_string(qty)}});
-        ledger::DocumentStore(*firm).Save(r);
+        salestest::ReceiveStock(*Server().OpenFirm(), kStockNed, core::EncodeDate(2026, 3, 1), code,
+                                amount, qty);
     }
 
     struct Line {
@@ -236,10 +208,6 @@ protected:
         f.Napr.SetText("S");
         f.NaprExit();
         driver_.Focus(f.OkBtn);
-    }
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
     }
     double Delivered(const std::string& order, const char* field) {
         return Number("SELECT SUM(" + std::string(field) +

@@ -13,6 +13,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "sales/tests/InvoiceTestForm.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
@@ -20,7 +21,7 @@ namespace invoice_header_fields_test {
 
 using invoicetest::TInvoiceDoc;
 
-class InvoiceHeader : public testkit::FirmModes {
+class InvoiceHeader : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -67,7 +68,6 @@ protected:
                                           "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
                                           {a, b, c, d, value});
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
 };
 
 TEST_P(InvoiceHeader, AccountingDateDecidesTheShownFields) {

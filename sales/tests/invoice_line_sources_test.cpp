@@ -32,31 +32,17 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/TProforma.h"
+#include "sales/tests/SalesTestFirm.h"
+#include "sales/tests/StockReceipts.h"
 #include "testing/FirmModes.h"
 #include "warehouse/posting/PackingListRowViews.h"
 
 namespace sales {
 namespace invoice_line_sources_test {
 
-constexpr int kReceiptNed = 9934;
+using salestest::BuildReceipt;
 
-// Stock receipts: debit path (account, levels 1 and 2), credit account, amount, quantity.
-ledger::BuiltDocument BuildReceipt(data::Session&, const std::vector<ledger::DocumentRow>& rs) {
-    ledger::BuiltDocument doc;
-    doc.Head.NDoc = "R";
-    for (const auto& row : rs) {
-        ledger::PostingLine p;
-        p.SarN = row.No;
-        p.Dt.Sm = row.Values.at(0);
-        p.Dt.An[0] = row.Values.at(1);
-        p.Dt.An[1] = row.Values.at(2);
-        p.Kt.Sm = row.Values.at(3);
-        p.SumDt = p.SumKt = std::stod(row.Values.at(4));
-        p.KolDt = p.KolKt = std::stod(row.Values.at(5));
-        doc.Postings.push_back(std::move(p));
-    }
-    return doc;
-}
+constexpr int kReceiptNed = 9934;
 
 // Documents of subsystems that only store their rows here.
 ledger::BuiltDocument BuildRowsOnly(data::Session&, const std::vector<ledger::DocumentRow>&) {
@@ -135,7 +121,7 @@ TEST(InvoiceLineSourceRules, VatBasisCode) {
     EXPECT_EQ(InvoiceVatBasisCode("", "1", true, false), "");
 }
 
-class LineSources : public testkit::FirmModes {
+class LineSources : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -173,14 +159,8 @@ protected:
     // Stock of an article on account 304 in a warehouse, received on 10.05.2019.
     void Receive(const std::string& code, double amount, double qty,
                  const std::string& warehouse = "1", const std::string& account = "304") {
-        ledger::SaveRequest r;
-        r.Ned = kReceiptNed;
-        r.User = 1;
-        r.DataSch = core::EncodeDate(2019, 5, 10);
-        r.Rows.push_back(
-            {1, 2, {account, warehouse, code, "401", std::to_string(amount), std::to_string(qty)}});
-        auto firm = Server().OpenFirm();
-        ledger::DocumentStore(*firm).Save(r);
+        salestest::ReceiveStock(*Server().OpenFirm(), kReceiptNed, core::EncodeDate(2019, 5, 10),
+                                code, amount, qty, warehouse, account);
     }
     // Stores a document of type ned with the rows (kind, values) and gives its archive numbers.
     std::pair<std::int64_t, std::int64_t>
@@ -196,14 +176,6 @@ protected:
         auto firm = Server().OpenFirm();
         const auto arh = ledger::DocumentStore(*firm).Save(r);
         return {arh.Sar1, arh.Sar2};
-    }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
     }
     ui::Owned<TNewOtsFAFakt> Open() {
         auto f = ui::MakeForm<TNewOtsFAFakt>();

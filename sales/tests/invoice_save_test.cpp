@@ -23,6 +23,7 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "server/DataModuleSession.h"
 #include "server/ReadAhead.h"
 #include "server/TClientCallBack.h"
@@ -30,6 +31,8 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/InvoiceHeaderFill.h"
+#include "testing/MainWindowMessages.h"
+#include "testing/MaskedSession.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -38,19 +41,9 @@ namespace invoice_save_test {
 namespace ir = invoice_rows;
 
 // The main window: the features that messages 2015-2020 open.
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg >= 2015 && m.Msg <= 2020)
-                Opened.push_back({static_cast<int>(m.Msg) - 2014, static_cast<int>(m.WParam),
-                                  static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = testkit::RecordingMainWindow;
 
-class InvoiceSave : public testkit::FirmModes {
+class InvoiceSave : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -80,9 +73,7 @@ protected:
     }
     // What the login and the main window set in the session.
     static void SessionValues() {
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.Nastr_4_802_700_5 = "BGN";
         s.Posting = {};
         s.WorkYear = 2026;
@@ -94,14 +85,6 @@ protected:
         main_.reset();
         documents::Services() = documents::DocumentServices();
         FirmModes::TearDown();
-    }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
     }
     // An invoice ready to save: customer 15, deal 1, kind 1, the direction "S", a service of
     // 30.00 at 20 % and a text line.
@@ -118,57 +101,20 @@ protected:
     }
     static void Service(TNewOtsFAFakt& f, double suma, double dds) {
         auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(23);
-        t.FieldByName("Wath").SetAsInteger(300);
-        t.FieldByName("Mat_Usl").SetAsString("8");
-        t.FieldByName("Text").SetAsString("Абонамент");
-        t.FieldByName("Kol1").SetAsFloat(1);
-        t.FieldByName("EdCena").SetAsFloat(suma);
-        t.FieldByName("Suma").SetAsFloat(suma);
-        t.FieldByName("DanOsnova").SetAsFloat(suma);
-        t.FieldByName("DDS").SetAsFloat(dds);
-        t.FieldByName("SumaDDS").SetAsFloat(suma + dds);
-        t.FieldByName("DDSOsnovanie").SetAsString("13");
-        t.FieldByName("Smetka").SetAsString("703");
-        t.FieldByName("An1").SetAsString("8");
-        t.Post();
+        salestest::AppendServiceLine(t, suma, dds, {{"DanOsnova", suma}, {"DDSOsnovanie", "13"}});
     }
     static void Text(TNewOtsFAFakt& f, const std::string& text) {
         auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(24);
-        t.FieldByName("Wath").SetAsInteger(400);
-        t.FieldByName("Text").SetAsString(text);
-        t.Post();
+        salestest::AppendLine(t, {{"Sign", 24}, {"Wath", 400}, {"Text", text}});
     }
     static void Goods(TNewOtsFAFakt& f, const std::string& article, double qty, double price) {
-        auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(22);
-        t.FieldByName("Wath").SetAsInteger(210);
-        t.FieldByName("Skld").SetAsString("1");
-        t.FieldByName("Mat_Usl").SetAsString(article);
-        t.FieldByName("Kol1").SetAsFloat(qty);
-        t.FieldByName("EdCena").SetAsFloat(price);
-        t.FieldByName("Suma").SetAsFloat(qty * price);
-        t.FieldByName("DanOsnova").SetAsFloat(qty * price);
-        t.FieldByName("DDS").SetAsFloat(qty * price * 0.2);
-        t.FieldByName("SumaDDS").SetAsFloat(qty * price * 1.2);
-        t.FieldByName("DDSOsnovanie").SetAsString("13");
-        t.FieldByName("Smetka").SetAsString("304");
-        t.FieldByName("An1").SetAsString("1");
-        t.FieldByName("An2").SetAsString(article);
-        t.FieldByName("Smetka_Pr").SetAsString("702");
-        t.FieldByName("CenaSch").SetAsFloat(qty * 15);
-        t.Post();
+        salestest::AppendGoodsLine(*f.TempCDS, 22, 210, article, qty, price,
+                                   {{"DanOsnova", qty * price},
+                                    {"DDSOsnovanie", "13"},
+                                    {"Smetka_Pr", "702"},
+                                    {"CenaSch", qty * 15}});
     }
     // The answers after a stored invoice: the archive number, no print.
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     std::int64_t StoredCount() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 789").AsLargeInt();
     }

@@ -13,12 +13,13 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNUM_Frm.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace invoice_show_test {
 
-class InvoiceShown : public testkit::FirmModes {
+class InvoiceShown : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -51,14 +52,6 @@ protected:
         s.Nastr_1_703_789_723 = false;
         s.FixedPriceList.clear();
         FirmModes::TearDown();
-    }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
     }
     void QuickEntrySettings() {
         Setting(1, 703, 789, 910, "1");

@@ -12,12 +12,13 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Graphics.h"
 #include "sales/TProforma.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace proforma_customer_test {
 
-class ProformaCustomer : public testkit::FirmModes {
+class ProformaCustomer : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -63,7 +64,6 @@ protected:
                                           "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
                                           {a, b, c, d, value});
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     static void Enter(TProforma& f, const std::string& number) {
         f.edID.SetText(number);
         f.edIDExit();

@@ -15,13 +15,14 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNUM_Frm.h"
 #include "sales/TProforma.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
 
 namespace sales {
 namespace proforma_form_test {
 
-class ProformaForm : public testkit::FirmModes {
+class ProformaForm : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -54,14 +55,6 @@ protected:
         common::CurrentSession().InvoiceCounterSelection = 0;
         FirmModes::TearDown();
     }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
-    }
     ui::Owned<TProforma> Open(int kind) {
         auto f = ui::MakeForm<TProforma>(kind);
         f->Show();
@@ -69,7 +62,6 @@ protected:
         f->edID.SetText("0");
         return f;
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     // The customer panel filled, so that entering a header field passes the entry-order check;
     // the customer "0" is passed over by the customer exit.
     static void FillCustomer(TProforma& f) {

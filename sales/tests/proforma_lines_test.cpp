@@ -19,12 +19,13 @@
 #include "sales/ProformaHooks.h"
 #include "sales/TFmMenuForFakt.h"
 #include "sales/TProforma.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace proforma_lines_test {
 
-class ProformaLines : public testkit::FirmModes {
+class ProformaLines : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -58,7 +59,6 @@ protected:
                                           "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
                                           {a, b, c, d, value});
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     static void AddLine(TProforma& f, const char* article, double sum, double discount,
                         double total) {
         auto& lines = *f.TempCDS;

@@ -18,43 +18,22 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TProforma.h"
 #include "sales/posting/ProformaRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
+#include "sales/tests/StockReceipts.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace proforma_pull_test {
+
+using salestest::BuildReceipt;
+using salestest::Values;
 
 namespace rows = proforma_rows;
 
 constexpr int kStockNed = 9931;
 constexpr const char* kReconfirmText = "Препотвърдете документа поради открити грешки!";
 
-// Stock receipts: debit path (account, levels 1 and 2), credit account, amount, quantity.
-ledger::BuiltDocument BuildReceipt(data::Session&, const std::vector<ledger::DocumentRow>& rs) {
-    ledger::BuiltDocument doc;
-    doc.Head.NDoc = "R";
-    for (const auto& row : rs) {
-        ledger::PostingLine p;
-        p.SarN = row.No;
-        p.Dt.Sm = row.Values.at(0);
-        p.Dt.An[0] = row.Values.at(1);
-        p.Dt.An[1] = row.Values.at(2);
-        p.Kt.Sm = row.Values.at(3);
-        p.SumDt = p.SumKt = std::stod(row.Values.at(4));
-        p.KolDt = p.KolKt = std::stod(row.Values.at(5));
-        doc.Postings.push_back(std::move(p));
-    }
-    return doc;
-}
-
-std::vector<std::string> Values(std::size_t size,
-                                std::initializer_list<std::pair<std::size_t, std::string>> set) {
-    std::vector<std::string> v(size);
-    for (const auto& [pos, value] : set)
-        v[pos - 1] = value;
-    return v;
-}
-
-class ProformaPull : public testkit::FirmModes {
+class ProformaPull : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         ledger::RegisterDocumentType({kStockNed, 0, 0, 0, &BuildReceipt, {}, {}});
@@ -91,14 +70,8 @@ protected:
 
     // Stock of article `code` on account 304, warehouse 1, received on 10.05.2019.
     void Receive(const std::string& code, double amount, double qty) {
-        auto firm = Server().OpenFirm();
-        ledger::SaveRequest r;
-        r.Ned = kStockNed;
-        r.User = 1;
-        r.DataSch = core::EncodeDate(2019, 5, 10);
-        r.Rows.push_back(
-            {1, 2, {"304", "1", code, "401", std::to_string(amount), std::to_string(qty)}});
-        ledger::DocumentStore(*firm).Save(r);
+        salestest::ReceiveStock(*Server().OpenFirm(), kStockNed, core::EncodeDate(2019, 5, 10),
+                                code, amount, qty);
     }
 
     // Stores a source document of type ned with one goods line of article 100 (qty at 3.00) and
@@ -145,14 +118,6 @@ protected:
             {number, arh.Sar1, arh.Sar2});
     }
 
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
-    }
     ui::Owned<TProforma> Open(int kind) {
         auto f = ui::MakeForm<TProforma>(kind);
         f->Show();

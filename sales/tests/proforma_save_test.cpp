@@ -19,7 +19,9 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TProforma.h"
 #include "sales/posting/ProformaRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
+#include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
@@ -27,32 +29,15 @@ namespace proforma_save_test {
 
 namespace pr = proforma_rows;
 
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg >= 2015 && m.Msg <= 2020)
-                Opened.push_back({static_cast<int>(m.Msg) - 2014, static_cast<int>(m.WParam),
-                                  static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = testkit::RecordingMainWindow;
 
-class ProformaSave : public testkit::FirmModes {
+class ProformaSave : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.RateMask = "#,##0.00000";
-        s.Nastr_4_802_700_5 = "BGN";
+        auto& s = salestest::InvoiceSession("BGN");
         s.Nastr_1_703_789_723 = false;
-        s.Posting = {};
-        s.WorkYear = 2012;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
+        salestest::SetWorkYear(s, 2012);
         RegisterSalesFeatures();
         Exec("DELETE FROM DBKart.Sdelki_fakt;"
              "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
@@ -62,11 +47,9 @@ protected:
              " VALUES ('S', 'По сметка', '411', '10U', 'False'),"
              " ('C', 'В брой', '411', '20501', 'False');"
              "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
-             " ('2', 'По сметка', '', 2);"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt,"
-             " Polfakt, PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5',"
-             " '123456789', 'BG123456789', 'Иван', 'Петър', '123');"
-             "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
+             " ('2', 'По сметка', '', 2);");
+        Exec(salestest::kCustomer15);
+        Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');");
         main_ = ui::MakeForm<TMainWindow>();
@@ -77,28 +60,12 @@ protected:
         main_.reset();
         FirmModes::TearDown();
     }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
-    }
     // A document of the kind ready to save: customer 15 on 15.03.2012, two goods lines and a
     // text line, the direction given.
     ui::Owned<TProforma> Ready(int kind, const std::string& direction = "S") {
         auto f = ui::MakeForm<TProforma>(kind);
         f->Show();
-        f->edID.SetText("15");
-        f->edNm.SetText("Алфа ООД");
-        f->edCity.SetText("София");
-        f->edAddr.SetText("ул. Шипка 5");
-        f->edDanN.SetText("BG123456789");
-        f->edBULStat.SetText("123456789");
-        f->edMOL.SetText("Иван");
-        f->edpolu.SetText("Петър");
-        f->edpoluPass.SetText("123");
+        salestest::FillCustomer15(*f);
         f->SchDate.SetText("15.03.2012");
         f->Sdel.SetText("1");
         f->WidDoc.SetText("1");
@@ -112,12 +79,8 @@ protected:
         f->NaprExit();
         Goods(*f, "100", 2, 50, "K-1");
         Goods(*f, "200", 3, 10, "K-2");
-        auto& t = *f->TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(24);
-        t.FieldByName("Wath").SetAsInteger(400);
-        t.FieldByName("Text").SetAsString("Благодарим ви!");
-        t.Post();
+        salestest::AppendLine(*f->TempCDS,
+                              {{"Sign", 24}, {"Wath", 400}, {"Text", "Благодарим ви!"}});
         f->Sum = core::Currency::FromDouble(130);
         f->DDS = core::Currency::FromDouble(26);
         f->SumDDS = core::Currency::FromDouble(156);
@@ -125,35 +88,11 @@ protected:
     }
     static void Goods(TProforma& f, const std::string& article, double qty, double price,
                       const std::string& d5) {
-        auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(22);
-        t.FieldByName("Wath").SetAsInteger(210);
-        t.FieldByName("Skld").SetAsString("1");
-        t.FieldByName("Mat_Usl").SetAsString(article);
-        t.FieldByName("Text").SetAsString("Стока " + article);
-        t.FieldByName("Kol1").SetAsFloat(qty);
-        t.FieldByName("EdCena").SetAsFloat(price);
-        t.FieldByName("Suma").SetAsFloat(qty * price);
-        t.FieldByName("DanOsnova").SetAsFloat(qty * price);
-        t.FieldByName("DDS").SetAsFloat(qty * price * 0.2);
-        t.FieldByName("SumaDDS").SetAsFloat(qty * price * 1.2);
-        t.FieldByName("Smetka").SetAsString("304");
-        t.FieldByName("An1").SetAsString("1");
-        t.FieldByName("An2").SetAsString(article);
-        t.FieldByName("D5").SetAsString(d5);
-        t.Post();
+        salestest::AppendGoodsLine(
+            *f.TempCDS, 22, 210, article, qty, price,
+            {{"Text", "Стока " + article}, {"DanOsnova", qty * price}, {"D5", d5}});
     }
     // The answers after a stored document: the archive number, no print.
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-    bool Shown(const std::string& text) {
-        return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
-                           [&text](const auto& m) { return m.Text == text; });
-    }
     std::int64_t StoredCount(int ned) {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
     }

@@ -28,39 +28,23 @@
 #include "sales/TFAFaktAkciz.h"
 #include "sales/TFAFaktBilla.h"
 #include "sales/TfmStok_BILLA.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
+#include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 
 namespace sales {
 namespace retail_chain_forms_test {
 
 // The main window: the features that the windows ask it to open again.
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg >= 2015 && m.Msg <= 2020)
-                Opened.push_back({static_cast<int>(m.Msg) - 2014, static_cast<int>(m.WParam),
-                                  static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = testkit::RecordingMainWindow;
 
-class RetailChainForms : public testkit::FirmModes {
+class RetailChainForms : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.RateMask = "#,##0.00000";
-        s.Posting = {};
-        s.Nastr_4_802_700_5 = "975";
-        s.FirmData = {{"f_banka", "Банка ДСК"},
-                      {"f_bkodsm", "BG11STSA"},
-                      {"fboss_text", "Иван Петров"},
-                      {"f_text", "Пелва ООД"}};
+        auto& s = salestest::InvoiceSession("975");
+        s.FirmData = salestest::FirmWithBank();
         RegisterSalesFeatures();
         Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (975, 'Лев');"
              "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
@@ -87,14 +71,6 @@ protected:
         ledger::SetAccountStockAtDate(nullptr);
         ledger::SetMaterialAccountLookup(nullptr);
         FirmModes::TearDown();
-    }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
     }
     template <class Form> ui::Owned<Form> Open(int tag) {
         auto f = ui::MakeForm<Form>();
@@ -157,23 +133,21 @@ protected:
     // A receipt's lines as the dialogs write them: 2 dispatch units of 12 and a text.
     static void ReceiptLines(TfmStok_BILLA& f) {
         auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(49);
-        t.FieldByName("Wath").SetAsInteger(205);
-        t.FieldByName("Skld").SetAsString("1");
-        t.FieldByName("Mat_Usl").SetAsString("100");
-        t.FieldByName("Text").SetAsString("Кафе");
-        t.FieldByName("Kol1").SetAsFloat(24);
-        t.FieldByName("EdCena").SetAsFloat(1.5);
-        t.FieldByName("Suma").SetAsFloat(36);
-        t.FieldByName("DDS").SetAsFloat(7.2);
-        t.FieldByName("SumaDDS").SetAsFloat(43.2);
-        t.FieldByName("PE_DE").SetAsFloat(12);
-        t.FieldByName("DE").SetAsFloat(2);
-        t.FieldByName("Smetka").SetAsString("304");
-        t.FieldByName("An1").SetAsString("1");
-        t.FieldByName("An2").SetAsString("100");
-        t.Post();
+        salestest::AppendLine(t, {{"Sign", 49},
+                                  {"Wath", 205},
+                                  {"Skld", "1"},
+                                  {"Mat_Usl", "100"},
+                                  {"Text", "Кафе"},
+                                  {"Kol1", 24.0},
+                                  {"EdCena", 1.5},
+                                  {"Suma", 36.0},
+                                  {"DDS", 7.2},
+                                  {"SumaDDS", 43.2},
+                                  {"PE_DE", 12.0},
+                                  {"DE", 2.0},
+                                  {"Smetka", "304"},
+                                  {"An1", "1"},
+                                  {"An2", "100"}});
         t.Append();
         t.FieldByName("Sign").SetAsInteger(24);
         t.FieldByName("Wath").SetAsInteger(400);
@@ -213,15 +187,7 @@ protected:
 
 TEST_P(RetailChainForms, HeaderStaysEmptyWithoutTheDefaults) {
     Setting(1, 703, 789, 904, "False");
-    const features::FeatureRow* row = nullptr;
-    for (const auto& r : features::FeatureTable::Builtin().Rows())
-        if (r.Menu1 == 1 && r.Menu2 == 703 && r.Feature == 799)
-            row = &r;
-    ASSERT_NE(row, nullptr);
-    const auto* factory = features::FindFeatureForm(row->Target);
-    ASSERT_NE(factory, nullptr);
-    features::FeatureCall call;
-    ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+    auto window = salestest::WindowOfRow(1, 703, 799);
     auto* f = dynamic_cast<TFAFaktBilla*>(window.get());
     ASSERT_NE(f, nullptr);
     f->SetTag(799);
@@ -365,15 +331,7 @@ TEST_P(RetailChainForms, ReversalAndExtractionOfTheFormsOwnType) {
 }
 
 TEST_P(RetailChainForms, ReceiptOpensWithItsHeaderHidden) {
-    const features::FeatureRow* row = nullptr;
-    for (const auto& r : features::FeatureTable::Builtin().Rows())
-        if (r.Menu1 == 1 && r.Menu2 == 705 && r.Feature == 3039)
-            row = &r;
-    ASSERT_NE(row, nullptr);
-    const auto* factory = features::FindFeatureForm(row->Target);
-    ASSERT_NE(factory, nullptr);
-    features::FeatureCall call;
-    ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+    auto window = salestest::WindowOfRow(1, 705, 3039);
     auto* f = dynamic_cast<TfmStok_BILLA*>(window.get());
     ASSERT_NE(f, nullptr);
     f->SetTag(3039);
@@ -539,11 +497,7 @@ TEST_P(RetailChainForms, ReceiptRefusalsKeepTheWindow) {
 
     ReceiptLines(*f);
     auto& t = *f->TempCDS;
-    t.Append();
-    t.FieldByName("Sign").SetAsInteger(23);
-    t.FieldByName("Wath").SetAsInteger(300);
-    t.FieldByName("Mat_Usl").SetAsString("8");
-    t.Post();
+    salestest::AppendLine(t, {{"Sign", 23}, {"Wath", 300}, {"Mat_Usl", "8"}});
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     f->OkBtnClick();
     EXPECT_EQ(driver_.LastMessage(),

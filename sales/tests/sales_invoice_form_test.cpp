@@ -25,23 +25,19 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "sales/posting/ConsigneeAnalytic.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
 
 namespace sales {
 namespace sales_invoice_form_test {
 
-class SalesInvoiceForm : public testkit::FirmModes {
+class SalesInvoiceForm : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.RateMask = "#,##0.00000";
-        s.Nastr_4_802_700_5 = "";
+        auto& s = salestest::InvoiceSession("");
         s.Nastr_1_703_789_919 = false;
-        s.Posting = {};
         s.FixedWarehouse.clear();
         s.FixedMol.clear();
         s.WorkPeriodStart = core::EncodeDate(2012, 3, 1);
@@ -74,14 +70,6 @@ protected:
         f->edID.SetText("0");
         return f;
     }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
-    }
     static void FillCustomer(TNewOtsFAFakt& f) {
         f.edID.SetText("0"); // left alone when the focus leaves it
         f.edNm.SetText("Клиент");
@@ -110,17 +98,13 @@ protected:
         f.NachPl.SetText("1");
     }
     static void AddLine(TNewOtsFAFakt& f, double suma, double dds) {
-        auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(22);
-        t.FieldByName("Wath").SetAsInteger(205);
-        t.FieldByName("Mat_Usl").SetAsString("M1");
-        t.FieldByName("Suma").SetAsFloat(suma);
-        t.FieldByName("DDS").SetAsFloat(dds);
-        t.FieldByName("SumaDDS").SetAsFloat(suma + dds);
-        t.Post();
+        salestest::AppendLine(*f.TempCDS, {{"Sign", 22},
+                                           {"Wath", 205},
+                                           {"Mat_Usl", "M1"},
+                                           {"Suma", suma},
+                                           {"DDS", dds},
+                                           {"SumaDDS", suma + dds}});
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
 };
 
 TEST_P(SalesInvoiceForm, TheMenuRowsOpenTheInvoiceWindow) {
@@ -555,15 +539,7 @@ TEST_P(SalesInvoiceForm, ServicesFromTheLineMenuUntilTheDialogIsLeft) {
         res = "path";
     };
     for (const int menu2 : {703, 975}) {
-        const features::FeatureRow* row = nullptr;
-        for (const auto& r : features::FeatureTable::Builtin().Rows())
-            if (r.Menu1 == 1 && r.Menu2 == menu2 && r.Feature == 789)
-                row = &r;
-        ASSERT_NE(row, nullptr);
-        const auto* factory = features::FindFeatureForm(row->Target);
-        ASSERT_NE(factory, nullptr);
-        features::FeatureCall call;
-        ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+        auto window = salestest::WindowOfRow(1, menu2, 789);
         auto* f = dynamic_cast<TNewOtsFAFakt*>(window.get());
         ASSERT_NE(f, nullptr);
         f->SetTag(789);

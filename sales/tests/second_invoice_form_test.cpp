@@ -17,21 +17,17 @@
 #include "sales/InvoiceHeaderChecks.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TFAFakt.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace second_invoice_form_test {
 
-class SecondInvoiceForm : public testkit::FirmModes {
+class SecondInvoiceForm : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.RateMask = "#,##0.00000";
-        s.Posting = {};
-        s.Nastr_4_802_700_5 = "975";
+        auto& s = salestest::InvoiceSession("975");
         s.WorkPeriodStart = core::EncodeDate(2012, 3, 1);
         s.WorkPeriodEnd = core::EncodeDate(2012, 3, 31);
         s.FirmData = {{"f_banka", "Банка ДСК"},      {"f_bkodsm", "BG11STSA"},
@@ -63,25 +59,7 @@ protected:
         driver_.Focus(f->edNm); // away from the empty customer number
         return f;
     }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
-    }
-    static void FillCustomer(TFAFakt& f) {
-        f.edID.SetText("0");
-        f.edNm.SetText("Клиент");
-        f.edCity.SetText("София");
-        f.edAddr.SetText("ул. Шипка 5");
-        f.edDanN.SetText("BG123456789");
-        f.edBULStat.SetText("123456789");
-        f.edMOL.SetText("Иван");
-        f.edpolu.SetText("Петър");
-        f.edpoluPass.SetText("123");
-    }
+    static void FillCustomer(TFAFakt& f) { salestest::FillCustomer(f, "0", "Клиент"); }
     // Every value of the header but the direction, so that the entry-order check passes.
     static void FillHeader(TFAFakt& f) {
         FillCustomer(f);
@@ -93,19 +71,10 @@ protected:
         f.edValuta.SetText("975");
         f.NachPl.SetText("1");
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
 };
 
 TEST_P(SecondInvoiceForm, OpensFromItsRowWithTheFirmsDetails) {
-    const features::FeatureRow* row = nullptr;
-    for (const auto& r : features::FeatureTable::Builtin().Rows())
-        if (r.Menu1 == 1 && r.Menu2 == 703 && r.Feature == 788)
-            row = &r;
-    ASSERT_NE(row, nullptr);
-    const auto* factory = features::FindFeatureForm(row->Target);
-    ASSERT_NE(factory, nullptr);
-    features::FeatureCall call;
-    ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+    auto window = salestest::WindowOfRow(1, 703, 788);
     auto* f = dynamic_cast<TFAFakt*>(window.get());
     ASSERT_NE(f, nullptr);
     f->SetTag(788);

@@ -23,63 +23,35 @@
 #include "sales/TFAFakt.h"
 #include "sales/TProforma.h"
 #include "sales/posting/ProformaRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
+#include "sales/tests/StockReceipts.h"
 #include "testing/FirmModes.h"
 
 namespace sales {
 namespace second_invoice_proforma_test {
 
+using salestest::BuildReceipt;
+using salestest::Values;
+
 namespace pr = proforma_rows;
 
 constexpr int kStockNed = 9932;
-
-// Stock receipts: debit path (account, levels 1 and 2), credit account, amount, quantity.
-ledger::BuiltDocument BuildReceipt(data::Session&, const std::vector<ledger::DocumentRow>& rs) {
-    ledger::BuiltDocument doc;
-    doc.Head.NDoc = "R";
-    for (const auto& row : rs) {
-        ledger::PostingLine p;
-        p.SarN = row.No;
-        p.Dt.Sm = row.Values.at(0);
-        p.Dt.An[0] = row.Values.at(1);
-        p.Dt.An[1] = row.Values.at(2);
-        p.Kt.Sm = row.Values.at(3);
-        p.SumDt = p.SumKt = std::stod(row.Values.at(4));
-        p.KolDt = p.KolKt = std::stod(row.Values.at(5));
-        doc.Postings.push_back(std::move(p));
-    }
-    return doc;
-}
-
-std::vector<std::string> Values(std::size_t size,
-                                std::initializer_list<std::pair<std::size_t, std::string>> set) {
-    std::vector<std::string> v(size);
-    for (const auto& [pos, value] : set)
-        v[pos - 1] = value;
-    return v;
-}
 
 struct Line {
     std::string Article;
     double Qty, Price;
 };
 
-class SecondInvoiceProforma : public testkit::FirmModes {
+class SecondInvoiceProforma : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         ledger::RegisterDocumentType({kStockNed, 0, 0, 0, &BuildReceipt, {}, {}});
         clock_.Set(core::DateTime(core::EncodeDate(2024, 3, 15).value + 0.4));
         core::SetClock(&clock_);
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.WorkYear = 2024;
+        auto& s = salestest::InvoiceSession("975");
+        salestest::SetWorkYear(s, 2024);
         s.WorkMonth = 3;
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.RateMask = "#,##0.00000";
-        s.Nastr_4_802_700_5 = "975";
-        s.Posting = {};
         s.FirmData = {{"f_text", "Пелва"}};
         RegisterSalesFeatures();
         Exec("DELETE FROM DBKart.Sdelki_fakt;"
@@ -95,11 +67,9 @@ protected:
              "INSERT OR REPLACE INTO DBKart.ValutenKurs (Valuta, Data, Kurs) VALUES"
              " ('978', '2024-03-15', 1.95583);"
              "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
-             " VALUES ('S', 'По сметка', '411', '20', 'False');"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt,"
-             " Polfakt, PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5',"
-             " '123456789', 'BG123456789', 'Иван', 'Петър', '123');"
-             "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, PrDDS) VALUES"
+             " VALUES ('S', 'По сметка', '411', '20', 'False');");
+        Exec(salestest::kCustomer15);
+        Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, PrDDS) VALUES"
              " ('100', 'Болт М8', 20), ('200', 'Шайба', 20), ('300', 'Гайка', 20);"
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
@@ -126,14 +96,8 @@ protected:
 
     // Stock of the article on account 304, warehouse 1, received on 01.03.2024.
     void Receive(const std::string& code, double amount, double qty) {
-        auto firm = Server().OpenFirm();
-        ledger::SaveRequest r;
-        r.Ned = kStockNed;
-        r.User = 1;
-        r.DataSch = core::EncodeDate(2024, 3, 1);
-        r.Rows.push_back(
-            {1, 2, {"304", "1", code, "401", std::to_string(amount), std::to_string(qty)}});
-        ledger::DocumentStore(*firm).Save(r);
+        salestest::ReceiveStock(*Server().OpenFirm(), kStockNed, core::EncodeDate(2024, 3, 1), code,
+                                amount, qty);
     }
 
     // Stores proforma `number` of customer 15 with the goods lines and (withText) a text line,
@@ -187,7 +151,6 @@ protected:
         f->Show();
         return f;
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     void Rate(const std::string& answer) {
         driver_.OnModal("TInputForm", [this, answer](ui::Form& w) {
             auto& box = dynamic_cast<ui::TInputForm&>(w);

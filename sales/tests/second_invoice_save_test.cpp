@@ -20,6 +20,7 @@
 #include "sales/SecondInvoiceSave.h"
 #include "sales/TFAFakt.h"
 #include "sales/posting/SecondInvoiceRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -39,16 +40,11 @@ public:
     std::vector<std::vector<int>> Opened;
 };
 
-class SecondInvoiceSave : public testkit::FirmModes {
+class SecondInvoiceSave : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.RateMask = "#,##0.00000";
-        s.Nastr_4_802_700_5 = "BGN";
-        s.Posting = {};
+        auto& s = salestest::InvoiceSession("BGN");
         s.WorkYear = 2024;
         s.WorkPeriodStart = core::EncodeDate(2024, 3, 1);
         s.WorkPeriodEnd = core::EncodeDate(2024, 3, 31);
@@ -79,29 +75,13 @@ protected:
         documents::Services() = documents::DocumentServices();
         FirmModes::TearDown();
     }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
-    }
     // An invoice of the type ready to save: customer 15 on 15.03.2024, the direction given, a
     // service of 30.00 with VAT 6.00 and a text line.
     ui::Owned<TFAFakt> Ready(int tag = 788, const std::string& direction = "S") {
         auto f = ui::MakeForm<TFAFakt>();
         f->SetTag(tag);
         f->Show();
-        f->edID.SetText("15");
-        f->edNm.SetText("Алфа ООД");
-        f->edCity.SetText("София");
-        f->edAddr.SetText("ул. Шипка 5");
-        f->edDanN.SetText("BG123456789");
-        f->edBULStat.SetText("123456789");
-        f->edMOL.SetText("Иван");
-        f->edpolu.SetText("Петър");
-        f->edpoluPass.SetText("123");
+        salestest::FillCustomer15(*f);
         f->SchDate.SetText("15.03.2024");
         f->Sdel.SetText("1");
         f->WidDoc.SetText("1");
@@ -128,67 +108,37 @@ protected:
         f.SumDDS = core::Currency::FromDouble(sum + dds + f.SumAkciz);
     }
     static void Service(TFAFakt& f, double suma, double dds) {
-        auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(23);
-        t.FieldByName("Wath").SetAsInteger(300);
-        t.FieldByName("Mat_Usl").SetAsString("8");
-        t.FieldByName("Text").SetAsString("Абонамент");
-        t.FieldByName("Kol1").SetAsFloat(1);
-        t.FieldByName("EdCena").SetAsFloat(suma);
-        t.FieldByName("Suma").SetAsFloat(suma);
-        t.FieldByName("DDS").SetAsFloat(dds);
-        t.FieldByName("SumaDDS").SetAsFloat(suma + dds);
-        t.FieldByName("Smetka").SetAsString("703");
-        t.FieldByName("An1").SetAsString("8");
-        t.Post();
+        salestest::AppendServiceLine(*f.TempCDS, suma, dds);
         Totals(f);
     }
     static void Text(TFAFakt& f, const std::string& text, const std::string& akciz) {
         auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(24);
-        t.FieldByName("Wath").SetAsInteger(400);
-        t.FieldByName("Text").SetAsString(text);
-        t.FieldByName("Akciz").SetAsString(akciz);
-        t.Post();
+        salestest::AppendLine(t, {{"Sign", 24}, {"Wath", 400}, {"Text", text}, {"Akciz", akciz}});
     }
     // Article 100 from 304/1/100 sold to 702/1/100 at book value 30.00 each.
     static void Goods(TFAFakt& f, int sign, double qty, double suma, double dds, double akciz = 0) {
-        auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(sign);
-        t.FieldByName("Wath").SetAsInteger(210);
-        t.FieldByName("Skld").SetAsString("1");
-        t.FieldByName("Mat_Usl").SetAsString("100");
-        t.FieldByName("Text").SetAsString("Стока 100");
-        t.FieldByName("Kol1").SetAsFloat(qty);
-        t.FieldByName("EdCena").SetAsFloat(suma / qty);
-        t.FieldByName("Suma").SetAsFloat(suma);
-        t.FieldByName("DDS").SetAsFloat(dds);
-        t.FieldByName("SumaDDS").SetAsFloat(suma + dds);
-        t.FieldByName("Akciz").SetAsFloat(akciz);
-        t.FieldByName("Smetka").SetAsString("304");
-        t.FieldByName("An1").SetAsString("1");
-        t.FieldByName("An2").SetAsString("100");
-        t.FieldByName("Smetka_Pr").SetAsString("702");
-        t.FieldByName("An1_Pr").SetAsString("1");
-        t.FieldByName("An2_Pr").SetAsString("100");
-        t.FieldByName("CenaSch").SetAsFloat(qty * 30);
-        t.Post();
+        salestest::AppendLine(*f.TempCDS, {{"Sign", sign},
+                                           {"Wath", 210},
+                                           {"Skld", "1"},
+                                           {"Mat_Usl", "100"},
+                                           {"Text", "Стока 100"},
+                                           {"Kol1", qty},
+                                           {"EdCena", suma / qty},
+                                           {"Suma", suma},
+                                           {"DDS", dds},
+                                           {"SumaDDS", suma + dds},
+                                           {"Akciz", akciz},
+                                           {"Smetka", "304"},
+                                           {"An1", "1"},
+                                           {"An2", "100"},
+                                           {"Smetka_Pr", "702"},
+                                           {"An1_Pr", "1"},
+                                           {"An2_Pr", "100"},
+                                           {"CenaSch", qty * 30}});
         f.SumAkciz += akciz;
         Totals(f);
     }
     // The answers after a stored invoice: the archive number, no print.
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-    bool Shown(const std::string& text) {
-        return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
-                           [&text](const auto& m) { return m.Text == text; });
-    }
     std::int64_t StoredCount(int ned = 788) {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
     }

@@ -19,42 +19,24 @@
 #include "sales/SalesFeatures.h"
 #include "sales/TFmCust_FaktNew.h"
 #include "sales/posting/TypedTotalsRowViews.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
+#include "testing/MainWindowMessages.h"
 
 namespace sales {
 namespace typed_totals_invoice_test {
 
 namespace tr = typed_totals_rows;
 
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg >= 2015 && m.Msg <= 2020)
-                Opened.push_back({static_cast<int>(m.Msg) - 2014, static_cast<int>(m.WParam),
-                                  static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = testkit::RecordingMainWindow;
 
-class TypedTotalsInvoice : public testkit::FirmModes {
+class TypedTotalsInvoice : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
-        s.RateMask = "#,##0.00000";
-        s.Nastr_4_802_700_5 = "975";
-        s.Posting = {};
-        s.WorkYear = 2012;
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
-        s.FirmData = {{"f_banka", "Банка ДСК"},
-                      {"f_bkodsm", "BG11STSA"},
-                      {"fboss_text", "Иван Петров"},
-                      {"f_text", "Пелва ООД"}};
+        auto& s = salestest::InvoiceSession("975");
+        salestest::SetWorkYear(s, 2012);
+        s.FirmData = salestest::FirmWithBank();
         RegisterSalesFeatures();
         Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (975, 'Лев');"
              "DELETE FROM DBKart.Sdelki_fakt;"
@@ -66,11 +48,9 @@ protected:
              " VALUES ('S', 'По сметка', '411', '10U', 'False');"
              "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
              " ('2', 'По сметка', '', 2);"
-             "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt,"
-             " Polfakt, PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5',"
-             " '123456789', 'BG123456789', 'Иван', 'Петър', '123');"
-             "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
+             "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');");
+        Exec(salestest::kCustomer15);
+        Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');");
         main_ = ui::MakeForm<TMainWindow>();
         ui::App().SetMainForm(main_.get());
@@ -88,15 +68,7 @@ protected:
     }
     // Every header value up to the typed totals, the direction resolved.
     void Fill(TFmCust_FaktNew& f) {
-        f.edID.SetText("15");
-        f.edNm.SetText("Алфа ООД");
-        f.edCity.SetText("София");
-        f.edAddr.SetText("ул. Шипка 5");
-        f.edDanN.SetText("BG123456789");
-        f.edBULStat.SetText("123456789");
-        f.edMOL.SetText("Иван");
-        f.edpolu.SetText("Петър");
-        f.edpoluPass.SetText("123");
+        salestest::FillCustomer15(f);
         f.SchDate.SetText("15.03.2012");
         f.Sdel.SetText("1");
         f.WidDoc.SetText("1");
@@ -112,32 +84,21 @@ protected:
     }
     // A service line of 100.00 with VAT 20.00 on 703.
     static void Service(TFmCust_FaktNew& f) {
-        auto& t = *f.TempCDS;
-        t.Append();
-        t.FieldByName("Sign").SetAsInteger(23);
-        t.FieldByName("Wath").SetAsInteger(300);
-        t.FieldByName("Mat_Usl").SetAsString("1");
-        t.FieldByName("Text").SetAsString("Монтаж");
-        t.FieldByName("Kol1").SetAsFloat(1);
-        t.FieldByName("EdCena").SetAsFloat(100);
-        t.FieldByName("Suma").SetAsFloat(100);
-        t.FieldByName("DDS").SetAsFloat(20);
-        t.FieldByName("SumaDDS").SetAsFloat(120);
-        t.FieldByName("Smetka").SetAsString("703");
-        t.Post();
+        salestest::AppendLine(*f.TempCDS, {{"Sign", 23},
+                                           {"Wath", 300},
+                                           {"Mat_Usl", "1"},
+                                           {"Text", "Монтаж"},
+                                           {"Kol1", 1.0},
+                                           {"EdCena", 100.0},
+                                           {"Suma", 100.0},
+                                           {"DDS", 20.0},
+                                           {"SumaDDS", 120.0},
+                                           {"Smetka", "703"}});
     }
     void Typed(TFmCust_FaktNew& f, const char* sum, const char* dds, const char* total) {
         f.Memo1.SetText(sum);
         f.Memo2.SetText(dds);
         f.Memo3.SetText(total);
-    }
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
-    bool Shown(const std::string& text) {
-        return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
-                           [&text](const auto& m) { return m.Text == text; });
     }
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 729").AsLargeInt();
@@ -165,15 +126,7 @@ protected:
 };
 
 TEST_P(TypedTotalsInvoice, OpensFromItsRowWithTheFirmsDetails) {
-    const features::FeatureRow* row = nullptr;
-    for (const auto& r : features::FeatureTable::Builtin().Rows())
-        if (r.Menu1 == 1 && r.Menu2 == 703 && r.Feature == 729)
-            row = &r;
-    ASSERT_NE(row, nullptr);
-    const auto* factory = features::FindFeatureForm(row->Target);
-    ASSERT_NE(factory, nullptr);
-    features::FeatureCall call;
-    ui::Owned<ui::Form> window(&(*factory)(nullptr, call));
+    auto window = salestest::WindowOfRow(1, 703, 729);
     auto* f = dynamic_cast<TFmCust_FaktNew*>(window.get());
     ASSERT_NE(f, nullptr);
     f->SetTag(729);
@@ -297,23 +250,20 @@ TEST_P(TypedTotalsInvoice, DealTypeAndDocumentKind) {
 TEST_P(TypedTotalsInvoice, GoodsShortOfStockSaveNothing) {
     auto f = Open();
     Fill(*f);
-    auto& t = *f->TempCDS;
-    t.Append();
-    t.FieldByName("Sign").SetAsInteger(22);
-    t.FieldByName("Wath").SetAsInteger(205);
-    t.FieldByName("Skld").SetAsString("1");
-    t.FieldByName("Mat_Usl").SetAsString("1");
-    t.FieldByName("Text").SetAsString("Демо стока");
-    t.FieldByName("Kol1").SetAsFloat(5);
-    t.FieldByName("EdCena").SetAsFloat(20);
-    t.FieldByName("Suma").SetAsFloat(100);
-    t.FieldByName("DDS").SetAsFloat(20);
-    t.FieldByName("SumaDDS").SetAsFloat(120);
-    t.FieldByName("Smetka").SetAsString("304");
-    t.FieldByName("An1").SetAsString("1");
-    t.FieldByName("An2").SetAsString("1");
-    t.FieldByName("Smetka_Pr").SetAsString("702");
-    t.Post();
+    salestest::AppendLine(*f->TempCDS, {{"Sign", 22},
+                                        {"Wath", 205},
+                                        {"Skld", "1"},
+                                        {"Mat_Usl", "1"},
+                                        {"Text", "Демо стока"},
+                                        {"Kol1", 5.0},
+                                        {"EdCena", 20.0},
+                                        {"Suma", 100.0},
+                                        {"DDS", 20.0},
+                                        {"SumaDDS", 120.0},
+                                        {"Smetka", "304"},
+                                        {"An1", "1"},
+                                        {"An2", "1"},
+                                        {"Smetka_Pr", "702"}});
     Typed(*f, "100.00", "20.00", "120.00");
     driver_.OnModal("*", driver_.PressButton("OK"));
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));

@@ -4,11 +4,8 @@
 #pragma once
 #include <string>
 
+#include "platform/data/DataForward.h"
 #include "server/api/TServerMethods1Ops.h"
-
-namespace data {
-class Session;
-}
 
 namespace vat {
 

@@ -5,13 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/data/DataForward.h"
 #include "platform/data/DataStream.h"
 #include "server/api/TServerMethods1Ops.h"
-
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
 
 namespace vat {
 

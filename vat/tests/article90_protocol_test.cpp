@@ -17,6 +17,7 @@
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 #include "testing/SavedDocuments.h"
 #include "vat/Article90ProtocolReport.h"
 
@@ -76,20 +77,9 @@ protected:
     void CatchPreview() {
         pages_.reset();
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
     }
-    Texts Printed(const std::string& name) const {
-        Texts out;
-        if (pages_)
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, name))
-                    out.push_back(it->Text);
-        return out;
-    }
+    Texts Printed(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
     int Count998() {
         return static_cast<int>(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 998"));
     }

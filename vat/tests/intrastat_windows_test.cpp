@@ -19,6 +19,7 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/IntrastatDocuments.h"
+#include "testing/YearMonthAnswers.h"
 #include "vat/IntrastatGeneration.h"
 #include "vat/TDostIntrastat_Frm.h"
 #include "vat/TIntrastatStat_Frm.h"
@@ -336,14 +337,7 @@ protected:
     }
     // The year, month and flows steps; a flows list without a button name is cancelled.
     void Steps(const char* year, const char* month, std::vector<int> ticked, const char* button) {
-        driver_.OnModal("TFormGod", [this, year](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), year);
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-        driver_.OnModal("TFormMes", [this, month](ui::Form& f) {
-            driver_.SetText(*f.FindControl("MesCB"), month);
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
+        testkit::AnswerYearAndMonth(driver_, year, month);
         driver_.OnModal("TCheckBox_Frm", [this, ticked, button](ui::Form& f) {
             auto& list = dynamic_cast<reporting::TCheckBox_Frm&>(f);
             EXPECT_EQ(f.Caption(), "Да се генерира ");

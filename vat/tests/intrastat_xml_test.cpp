@@ -23,6 +23,7 @@
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/IntrastatDocuments.h"
+#include "testing/YearMonthAnswers.h"
 #include "vat/DataSetXml.h"
 #include "vat/IntrastatXmlExport.h"
 #include "vat/TableXmlExport.h"
@@ -92,14 +93,7 @@ protected:
     }
     // The wizard's steps up to the confirmation (its button), then the message answered.
     void Steps(const char* year, const char* month, int kind, const char* confirm = "BitBtn1") {
-        driver_.OnModal("TFormGod", [this, year](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), year);
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-        driver_.OnModal("TFormMes", [this, month](ui::Form& f) {
-            driver_.SetText(*f.FindControl("MesCB"), month);
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
+        testkit::AnswerYearAndMonth(driver_, year, month);
         driver_.OnModal("StojnKolForm", [this, kind](ui::Form& f) {
             auto& list = dynamic_cast<reporting::TStojnKolForm&>(f);
             EXPECT_EQ(list.Group.Caption(), " Филтри ");
@@ -266,14 +260,7 @@ TEST_P(IntrastatXml, ExitOrACancelledFolderWritesNothing) {
     Steps("2013", "3", 1, "BitBtn2");
     AskIntrastatXmlExport("Интрастат XML", 1);
     // Back from the kind returns to the month, whose Exit ends.
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2013");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
-    driver_.OnModal("TFormMes", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), "3");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYearAndMonth(driver_, "2013", "3");
     driver_.OnModal("StojnKolForm", driver_.PressButton("BackBtn"));
     driver_.OnModal("TFormMes", [this](ui::Form& f) {
         const auto* info = reporting::ReportInfoWindow();

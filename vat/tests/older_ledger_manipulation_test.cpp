@@ -12,6 +12,7 @@
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/ReopenRequests.h"
+#include "testing/YearMonthAnswers.h"
 #include "vat/LedgerMaintenanceProcedures.h"
 #include "vat/OlderLedgerManipulation.h"
 #include "vat/TDDSManipul_Frm.h"
@@ -257,10 +258,7 @@ TEST_P(OlderLedgerManipulation, RegenerationAsksWithNoPreselectedAndSendsThePurc
 
 TEST_P(OlderLedgerManipulation, MarkingAsksThePeriodAndTheCustomerOfPrivatePersons) {
     Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('999', 'Население')");
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2013");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYear(driver_, "2013");
     driver_.OnModal("TFormPerDDS", [this](ui::Form& f) {
         driver_.SetText(*f.FindControl("PeriodDDS"), "4");
         driver_.Click(*f.FindControl("BitBtn1"));

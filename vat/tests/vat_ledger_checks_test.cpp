@@ -13,6 +13,7 @@
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
+#include "testing/YearMonthAnswers.h"
 #include "vat/VatLedgerReconciliations.h"
 #include "vat/posting/VatLedgerChecks.h"
 
@@ -48,10 +49,7 @@ protected:
              ", 1, 1, 1, " + std::to_string(debit) + ", " + std::to_string(credit) + ")");
     }
     void AnswerYearAndPeriod(int period) {
-        driver_.OnModal("TFormGod", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), "2013");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
+        testkit::AnswerYear(driver_, "2013");
         driver_.OnModal("TFormPerDDS", [this, period](ui::Form& f) {
             driver_.SetText(*f.FindControl("PeriodDDS"), std::to_string(period));
             driver_.Click(*f.FindControl("BitBtn1"));
@@ -195,14 +193,7 @@ TEST_P(VatLedgerChecks, RevenueAgencyRowsOnOneSide) {
 // The collected-VAT import and the branch merge have no rule on the server: the refusal is
 // shown, then the failure; a closed month refuses the merge before the server is asked.
 TEST_P(VatLedgerChecks, ImportAndMergeReportTheServersRefusal) {
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2013");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
-    driver_.OnModal("TFormMes", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), "6");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYearAndMonth(driver_, "2013", "6");
     driver_.OnModal("TFormSprCr",
                     [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
     ImportIncasoVat();
@@ -212,10 +203,7 @@ TEST_P(VatLedgerChecks, ImportAndMergeReportTheServersRefusal) {
                                         "при  обработката!"}));
 
     auto merge = [this](int month, const std::vector<std::string>& codes) {
-        driver_.OnModal("TFormGod", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), "2013");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
+        testkit::AnswerYear(driver_, "2013");
         driver_.OnModal("TFormMes", [this, month](ui::Form& f) {
             driver_.SetText(*f.FindControl("MesCB"), std::to_string(month));
             driver_.Click(*f.FindControl("OkBtn"));

@@ -15,6 +15,7 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/YearMonthAnswers.h"
 #include "vat/VatLedgerListings.h"
 #include "vat/VatLedgerPrints.h"
 #include "vat/posting/VatLedgerEditing.h"
@@ -277,10 +278,7 @@ TEST_P(VatLedgerPrints, EmptyPurchaseLedgerPrintsTheHeadings) {
 // no amount asked again, the summary rows, the print.
 TEST_P(VatLedgerPrints, ChainAsksAndPrints) {
     Row(2013, 6, 1, "1", "15", "2013-06-02", "ObDanOsn, ObDDS", "500, 100");
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2013");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYear(driver_, "2013");
     driver_.OnModal("TFormPerDDS", [this](ui::Form& f) {
         driver_.SetText(*f.FindControl("PeriodDDS"), "6");
         driver_.Click(*f.FindControl("BitBtn1"));

@@ -13,6 +13,7 @@
 #include "reporting/TFormAcc.h"
 #include "sales/posting/Invoice9721RowViews.h"
 #include "testing/FirmModes.h"
+#include "testing/YearMonthAnswers.h"
 #include "vat/MonthlyProcedures.h"
 
 namespace vat {
@@ -50,14 +51,7 @@ protected:
     }
     // Runs the feature for June 2013, account 702, warehouse 5.
     void Run(bool answerDelete = false) {
-        driver_.OnModal("TFormGod", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), "2013");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-        driver_.OnModal("TFormMes", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("MesCB"), "6");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
+        testkit::AnswerYearAndMonth(driver_, "2013", "6");
         // A blank account is asked again.
         for (const char* account : {"", "702"})
             driver_.OnModal("TFormAcc", [this, account](ui::Form& f) {

@@ -13,6 +13,7 @@
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/LayoutOverlaps.h"
+#include "testing/PreviewPages.h"
 #include "testing/ScopedSession.h"
 #include "vat/TPrnDDSOboroti92_Frm.h"
 #include "vat/VatTurnoverReports.h"
@@ -60,20 +61,9 @@ protected:
     void CatchPreview() {
         pages_.reset();
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
     }
-    Texts Printed(const std::string& name) const {
-        Texts out;
-        if (pages_)
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, name))
-                    out.push_back(it->Text);
-        return out;
-    }
+    Texts Printed(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     // A sales ledger row of 2012's period with its tax bases (DanOsn20, DanOsn_Gl3, DanOsnVod).
     void Sale(int period, const char* ndoc, double base20, double gl3, double vod, long sar1 = 0) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "ledger/posting/tests/MigratedSession.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Migrations.h"
@@ -14,22 +15,9 @@
 
 namespace array_migrations_test {
 
-class ArrayMigrations : public ::testing::Test {
+class ArrayMigrations : public ledger::test::MigratedSession {
 protected:
-    void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-ledger-arrays-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
-    }
-    void TearDown() override {
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    data::Database& Db() { return session_->Db(); }
+    void SetUp() override { OpenMigrated("ledger-arrays"); }
     std::string Schema(const char* alias) { return session_->SchemaName(alias); }
     // "index:table" of the alias's indexes of its own making, in name order.
     std::string Indexes(const char* alias) {
@@ -40,8 +28,6 @@ protected:
             "\".sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name)");
         return v.IsNull() ? "" : v.AsString();
     }
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
 };
 
 TEST_F(ArrayMigrations, EachArrayGetsItsOwnTablesAndIndexNames) {

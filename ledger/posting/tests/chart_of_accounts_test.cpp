@@ -7,31 +7,16 @@
 #include <map>
 #include <set>
 
+#include "ledger/posting/tests/MigratedSession.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
 
 namespace chart_of_accounts_test {
 
-class LedgerData : public ::testing::Test {
+class LedgerData : public ledger::test::MigratedSession {
 protected:
-    void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-ledger-test-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
-    }
-    void TearDown() override {
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    data::Database& Db() { return session_->Db(); }
-
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
+    void SetUp() override { OpenMigrated("ledger-test"); }
 };
 
 TEST_F(LedgerData, ChartHoldsEveryClassAndEverySubAccountHasItsSyntheticAccount) {

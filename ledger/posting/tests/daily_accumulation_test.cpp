@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ledger/posting/LedgerOperations.h"
+#include "ledger/posting/tests/MigratedSession.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Migrations.h"
@@ -38,15 +39,10 @@ private:
     const server::TableWriteRights& writes_;
 };
 
-class DailyAccumulationTest : public ::testing::Test {
+class DailyAccumulationTest : public ledger::test::MigratedSession {
 protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-daily-acc-test-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
+        OpenMigrated("daily-acc-test");
         Db().Execute("CREATE TABLE DBSys.DayState (State VARCHAR(10), FirmaExport VARCHAR(10))");
         Db().Execute("INSERT INTO DBSys.DayState VALUES ('801', 'False')");
         ledger::RegisterDailyAccumulation(ops_, writes_);
@@ -54,11 +50,8 @@ protected:
     }
     void TearDown() override {
         firm_.reset();
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        MigratedSession::TearDown();
     }
-    data::Database& Db() { return session_->Db(); }
 
     bool Run() {
         server::CallContext ctx;
@@ -121,8 +114,6 @@ protected:
         return true;
     }
 
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
     server::TServerMethods1Registry ops_;
     server::TableWriteRights writes_;
     std::unique_ptr<TestFirm> firm_;

@@ -12,6 +12,7 @@
 #include "ledger/posting/DocumentStore.h"
 #include "ledger/posting/ManualPosting.h"
 #include "ledger/posting/PostingBuilders.h"
+#include "ledger/posting/tests/MigratedSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
@@ -55,24 +56,14 @@ TEST(StoredValues, RoundTripOrARefusalThatNamesTheValue) {
     }
 }
 
-class DocumentStoreTest : public ::testing::Test {
+class DocumentStoreTest : public ledger::test::MigratedSession {
 protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-ledger-store-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
+        OpenMigrated("ledger-store");
         // The counters belong to the settings of the firm (kept by another library).
         session_->Db().ExecuteScript(
             "CREATE TABLE DBSys.SYS_VD (ID INTEGER PRIMARY KEY, SAR1 BIGINT NOT NULL DEFAULT 0, "
             "SAR2 BIGINT NOT NULL DEFAULT 0, SAR3 BIGINT NOT NULL DEFAULT 0)");
-    }
-    void TearDown() override {
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     static ledger::SaveRequest Request(const std::string& date, const std::string& amount) {
         ledger::SaveRequest r;
@@ -86,9 +77,6 @@ protected:
         return r;
     }
     double Value(const std::string& sql) { return session_->Db().QueryValue(sql).AsFloat(); }
-
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
 };
 
 TEST_F(DocumentStoreTest, ArchiveNumbersGoPastThirtyTwoBits) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "ledger/posting/OpenItems.h"
+#include "ledger/posting/tests/MigratedSession.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/data/MemTable.h"
@@ -19,15 +20,10 @@ namespace open_items_test {
 
 using testkit::PostingLine;
 
-class OpenItems : public ::testing::Test {
+class OpenItems : public ledger::test::MigratedSession {
 protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-open-items-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
+        OpenMigrated("open-items");
         Db().ExecuteScript(
             "INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES ('K', 'Клиенти', 2,"
             " 'Klienty'), ('F', 'Фактури', 0, '');"
@@ -47,12 +43,6 @@ protected:
              })
             testkit::AddPostingLine(Db(), l);
     }
-    void TearDown() override {
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    data::Database& Db() { return session_->Db(); }
 
     struct Item {
         std::string Id, Text;
@@ -74,9 +64,6 @@ protected:
         }
         return out;
     }
-
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
 };
 
 TEST_F(OpenItems, OnlyItemsWithARemainderUpToTheDateUnderTheGivenCustomer) {

@@ -10,6 +10,7 @@
 
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/PostingCollector.h"
+#include "ledger/posting/tests/MigratedSession.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
@@ -20,21 +21,9 @@ using ledger::AccountPath;
 using ledger::PostingCollector;
 using ledger::PostingLine;
 
-class PostingCollectorTest : public ::testing::Test {
+class PostingCollectorTest : public ledger::test::MigratedSession {
 protected:
-    void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-posting-collector-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
-    }
-    void TearDown() override {
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    void SetUp() override { OpenMigrated("posting-collector"); }
     static PostingLine Line(const std::string& dt, const std::string& kt, double amount) {
         PostingLine p;
         p.Dt = AccountPath{dt, {"1", "", "", "", ""}};
@@ -51,9 +40,6 @@ protected:
         }
         return "";
     }
-
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
 };
 
 TEST_F(PostingCollectorTest, AccountRefusalsNameTheAccountAndTheRow) {

@@ -9,6 +9,7 @@
 
 #include "ledger/posting/StornoPurge.h"
 #include "ledger/posting/TurnoverRemoval.h"
+#include "ledger/posting/tests/MigratedSession.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Migrations.h"
 #include "platform/data/Session.h"
@@ -17,22 +18,9 @@ namespace storno_purge_test {
 
 using ledger::DocumentArray;
 
-class StornoPurgeTest : public ::testing::Test {
+class StornoPurgeTest : public ledger::test::MigratedSession {
 protected:
-    void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-storno-test-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
-    }
-    void TearDown() override {
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    data::Database& Db() { return session_->Db(); }
+    void SetUp() override { OpenMigrated("storno-test"); }
 
     // A document of the daily array with one posting 411/702 of amount, stored as the store
     // writes it: head, one row, the posting and its two journal lines.
@@ -80,9 +68,6 @@ protected:
             results.push_back(ledger::PurgeStornoPair(*session_, DocumentArray::Daily, 2019, c));
         return results;
     }
-
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
 };
 
 TEST_F(StornoPurgeTest, CancellingPairIsDeletedWholeAndOtherDocumentsStay) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ledger/posting/LedgerOperations.h"
+#include "ledger/posting/tests/MigratedSession.h"
 #include "platform/core/Paths.h"
 #include "platform/data/Database.h"
 #include "platform/data/Migrations.h"
@@ -30,15 +31,10 @@ private:
     data::Session& db_;
 };
 
-class YearEndTest : public ::testing::Test {
+class YearEndTest : public ledger::test::MigratedSession {
 protected:
     void SetUp() override {
-        static std::atomic<int> n{0};
-        dir_ = core::TempRoot() + "/pelva-year-end-test-" + std::to_string(::getpid()) + "-" +
-               std::to_string(n++);
-        std::filesystem::remove_all(dir_);
-        session_ = std::make_unique<data::Session>(dir_);
-        data::ApplyRegisteredMigrations(*session_);
+        OpenMigrated("year-end-test");
         Db().Execute("CREATE TABLE DBSys.DayState (State VARCHAR(10), FirmaExport VARCHAR(10))");
         Db().Execute("INSERT INTO DBSys.DayState VALUES ('809', 'False')");
         // 411 and 304 carry turnovers with every level, 702 nothing, 401 its balance only, 503
@@ -67,11 +63,8 @@ protected:
     }
     void TearDown() override {
         firm_.reset();
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        MigratedSession::TearDown();
     }
-    data::Database& Db() { return session_->Db(); }
 
     bool Run(int year) {
         server::CallContext ctx;
@@ -97,8 +90,6 @@ protected:
             .AsLargeInt();
     }
 
-    std::string dir_;
-    std::unique_ptr<data::Session> session_;
     server::TServerMethods1Registry ops_;
     std::unique_ptr<TestFirm> firm_;
 };

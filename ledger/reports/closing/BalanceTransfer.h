@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "ledger/posting/MonthPostingRecords.h"
-
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace ledger {
 

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/DataForward.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/TFormR_M.h"
-
-namespace data {
-class Session;
-}
 
 namespace ledger {
 

@@ -7,13 +7,10 @@
 
 #include "ledger/reports/closing/CurrencyRevaluation.h"
 #include "ledger/reports/closing/TfmVal_enter.h"
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
-
-namespace data {
-class MemTable;
-}
 
 namespace ledger {
 

@@ -10,14 +10,11 @@
 
 #include "catalogs/KartRows.h"
 #include "ledger/reports/closing/CurrencyRevaluation.h"
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
-
-namespace data {
-class MemTable;
-}
 
 namespace ledger {
 

@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "ledger/reports/debts/OffsettingDistribution.h"
+#include "platform/data/DataForward.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PageControl.h"
-
-namespace data {
-class MemTable;
-}
 
 namespace ledger {
 

@@ -5,10 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace data {
-class DataSet;
-class MemTable;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace ledger {
 

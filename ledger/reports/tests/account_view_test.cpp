@@ -22,6 +22,7 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"
 #include "testing/LargeFirm.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace ledger {
 namespace account_view_test {
@@ -236,14 +237,7 @@ TEST_P(AccountView, WizardOfTheCorrespondentView) {
         driver_.Select(*f.FindControl("StKolRG"), 1);
         driver_.Click(*f.FindControl("BitBtn1"));
     });
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2012");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
-    driver_.OnModal("TFormMes", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), "3");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYearAndMonth(driver_, "2012", "3");
     std::vector<std::string> labels;
     const auto account = [&](const char* text) {
         return [&, text](ui::Form& f) {

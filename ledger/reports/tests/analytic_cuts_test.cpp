@@ -11,6 +11,7 @@
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/PreviewPages.h"
 
 namespace ledger {
 namespace analytic_cuts_test {
@@ -56,20 +57,11 @@ protected:
     }
     void CatchPreview() {
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            caption_ = f.Caption();
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_, &caption_);
     }
     static std::vector<std::string> Texts(const report::PreparedPages& pages,
                                           const std::string& name) {
-        std::vector<std::string> out;
-        for (int p = 0; p < pages.PageCount(); ++p)
-            for (const report::PageItem* it : pages.FindItems(p, name))
-                out.push_back(it->Text);
-        return out;
+        return testkit::PrintedTexts(pages, name);
     }
 
     std::shared_ptr<report::PreparedPages> pages_;

@@ -23,6 +23,7 @@
 #include "testing/ReopenRequests.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace ledger {
 namespace currency_revaluation_test {
@@ -150,14 +151,7 @@ protected:
     }
     // Runs the feature for June 2012 with the rates given in the dialog.
     TfmV_preoc* Run(const std::map<std::string, double>& rates) {
-        driver_.OnModal("TFormGod", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), "2012");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-        driver_.OnModal("TFormMes", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("MesCB"), "6");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
+        testkit::AnswerYearAndMonth(driver_, "2012", "6");
         driver_.OnModal("fmVal_enter", [this, rates](ui::Form& f) {
             auto& d = dynamic_cast<TfmVal_enter&>(f);
             dialogAccounts_ = d.SmetkiCDS.RecordCount();

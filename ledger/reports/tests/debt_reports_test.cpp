@@ -30,6 +30,7 @@
 #include "reports/trade/SupplierDebtsByCurrency.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace ledger {
 namespace debt_reports_test {
@@ -416,22 +417,9 @@ protected:
         common::CurrentSession().AmountMask = "0.00";
         reporting::InstallPreviewWindow();
     }
-    void CatchPreview() {
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            caption_ = f.Caption();
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
-    }
+    void CatchPreview() { testkit::CatchPreviewPages(driver_, pages_, &caption_); }
     std::vector<std::string> Texts(const std::string& name) const {
-        std::vector<std::string> out;
-        if (!pages_)
-            return out;
-        for (int p = 0; p < pages_->PageCount(); ++p)
-            for (const report::PageItem* it : pages_->FindItems(p, name))
-                out.push_back(it->Text);
-        return out;
+        return testkit::PrintedTexts(pages_, name);
     }
     // Presses the dialog's confirming button.
     void Ok(ui::Form& f) {

@@ -19,6 +19,8 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace ledger {
 namespace document_journals_test {
@@ -66,11 +68,7 @@ protected:
     }
     static std::vector<std::string> Texts(const report::PreparedPages& pages,
                                           const std::string& name) {
-        std::vector<std::string> out;
-        for (int p = 0; p < pages.PageCount(); ++p)
-            for (const report::PageItem* it : pages.FindItems(p, name))
-                out.push_back(it->Text);
-        return out;
+        return testkit::PrintedTexts(pages, name);
     }
     void MoveToArchive() {
         Exec("INSERT INTO DbSysA.SYS_VD_A SELECT * FROM DbSysD.SYS_VD_D;"
@@ -283,10 +281,7 @@ TEST_P(DocumentJournals, ArchiveEntryGoesBackAStepAndShowsTheDocument) {
         driver_.SetText(*f.FindControl("MesCB"), "3");
         driver_.Click(*f.FindControl("OkBtn"));
     };
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2012");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYear(driver_, "2012");
     driver_.OnModal("TFormMes", month);
     driver_.OnModal("TFormArhNo", driver_.PressButton("BackBtn"));
     driver_.OnModal("TFormMes", month);

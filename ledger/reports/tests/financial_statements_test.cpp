@@ -23,6 +23,7 @@
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace ledger {
 namespace financial_statements_test {
@@ -371,12 +372,7 @@ TEST_P(Statements, WizardAsksItsStepsAndPreviews) {
     Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
          "(4, 802, 827, 10, '1')");
     std::vector<std::string> summary;
-    const auto year = [this](const char* y) {
-        driver_.OnModal("TFormGod", [this, y](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), y);
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-    };
+    const auto year = [this](const char* y) { testkit::AnswerYear(driver_, y); };
     year("2011");
     driver_.OnModal("TFormMes", driver_.PressButton("BackBtn"));
     year("2012");
@@ -569,14 +565,7 @@ TEST_P(Statements, CashFlowWizardAsksYearAndMonth) {
     CashFlowTurnovers();
     Exec("INSERT INTO DBSys.OtchPP_New (RowId, IPotok, TP_IN) VALUES (1, 'Клиенти', 'D501')");
     std::string title;
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2012");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
-    driver_.OnModal("TFormMes", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), "3");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYearAndMonth(driver_, "2012", "3");
     driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
         title = reporting::ReportInfoWindow()->SpravkaTitle.Caption();
         driver_.Click(*f.FindControl("BitBtn1"));
@@ -647,14 +636,7 @@ TEST_P(Statements, UnitResultsWizardTakesOnlyAKnownUnit) {
     Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
          "(4, 802, 831, 1, 'OtchF')");
     std::vector<std::string> summary;
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2012");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
-    driver_.OnModal("TFormMes", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), "6");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYearAndMonth(driver_, "2012", "6");
     driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
         EXPECT_EQ(f.FindControl("KindL")->Caption(), "Въведете Звено: ");
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));

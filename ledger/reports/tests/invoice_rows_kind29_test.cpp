@@ -15,6 +15,7 @@
 #include "reports/trade/TErrorFakt.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 #include "testing/StoredDocumentRows.h"
 
 namespace ledger {
@@ -80,14 +81,7 @@ protected:
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
     }
-    Texts Printed(const std::string& name) const {
-        Texts out;
-        if (pages_)
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, name))
-                    out.push_back(it->Text);
-        return out;
-    }
+    Texts Printed(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
     std::shared_ptr<report::PreparedPages> pages_;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace ledger {
 namespace ledger_checks_test {
@@ -57,12 +58,7 @@ protected:
             driver_.Click(*f.FindControl("BitBtn1"));
         });
     }
-    void Year(const char* y) {
-        driver_.OnModal("TFormGod", [this, y](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), y);
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-    }
+    void Year(const char* y) { testkit::AnswerYear(driver_, y); }
     void Month(const char* form, const char* m, const char* ok) {
         driver_.OnModal(form, [this, m, ok](ui::Form& f) {
             driver_.SetText(*f.FindControl("MesCB"), m);

@@ -7,6 +7,7 @@
 #include "ledger/reports/closing/TMesDan_Change_Frm.h"
 #include "platform/core/Format.h"
 #include "testing/FirmModes.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace ledger {
 namespace month_posting_editor_test {
@@ -143,14 +144,7 @@ protected:
     }
     void Run146(const std::string& month, const char* replaceAnswer = nullptr) {
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-        driver_.OnModal("TFormGod", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), "2012");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-        driver_.OnModal("TFormMes", [this, month](ui::Form& f) {
-            driver_.SetText(*f.FindControl("MesCB"), month);
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
+        testkit::AnswerYearAndMonth(driver_, "2012", month);
         if (replaceAnswer != nullptr)
             driver_.OnModal("TDlgForm", driver_.PressButton(replaceAnswer));
         if (replaceAnswer == nullptr || std::string(replaceAnswer) == "YesBtn") {

@@ -18,6 +18,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 #include "testing/ReportTestUtil.h"
 
 namespace ledger {
@@ -71,22 +72,10 @@ protected:
     }
     void CatchPreview() {
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            caption_ = f.Caption();
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_, &caption_);
     }
     // The printed texts of one component over all pages.
-    Texts Printed(const std::string& name) const {
-        Texts out;
-        if (pages_)
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, name))
-                    out.push_back(it->Text);
-        return out;
-    }
+    Texts Printed(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
     std::string One(const std::string& name) const {
         const Texts t = Printed(name);
         return t.size() == 1 ? t[0] : "<" + std::to_string(t.size()) + " texts>";

@@ -8,6 +8,7 @@
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace ledger {
 namespace production_report_reprint_test {
@@ -24,14 +25,7 @@ TEST_P(ProductionReprint, ATypedNumberIsRefused) {
     bool printed = false;
     SetProductionReportPrint([&](int, core::DateTime, std::int64_t, std::int64_t,
                                  const std::string&, bool) { return printed = true; });
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2012");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
-    driver_.OnModal("TFormMes", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), "3");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYearAndMonth(driver_, "2012", "3");
     std::string label;
     driver_.OnModal("UniBoxForm", [&](ui::Form& f) {
         label = f.FindControl("KindL")->Caption();

@@ -16,7 +16,9 @@
 #include "reporting/TPreview_form.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 #include "testing/ReportTestUtil.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace ledger {
 namespace turnover_sheets_test {
@@ -62,11 +64,7 @@ protected:
     }
     static std::vector<std::string> Texts(const report::PreparedPages& pages,
                                           const std::string& name) {
-        std::vector<std::string> out;
-        for (int p = 0; p < pages.PageCount(); ++p)
-            for (const report::PageItem* it : pages.FindItems(p, name))
-                out.push_back(it->Text);
-        return out;
+        return testkit::PrintedTexts(pages, name);
     }
     std::string PdfText(const report::PreparedPages& pages) {
         const std::string pdf = dir_.File("sheet.pdf");
@@ -327,10 +325,7 @@ TEST_P(TurnoverSheets, EntryAsksYearMonthAndConfirmation) {
 // A first month after the last is refused and the months are asked again.
 TEST_P(TurnoverSheets, PeriodEntryAsksTheMonthsAgainWhenReversed) {
     InstallPreview();
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2012");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYear(driver_, "2012");
     const auto months = [this](const char* from, const char* to) {
         driver_.OnModal("TFormMesFrom", [this, from](ui::Form& f) {
             driver_.SetText(*f.FindControl("MesCB"), from);

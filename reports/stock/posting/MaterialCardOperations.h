@@ -5,10 +5,8 @@
 #include <memory>
 #include <string>
 
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
+#include "platform/data/DataForward.h"
+
 namespace server {
 class TServerMethods1Registry;
 }

@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data/DataForward.h"
 #include "platform/data/Value.h"
-
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
 
 namespace server {
 class TServerMethods1Registry;

@@ -30,6 +30,7 @@
 #include "reports/stock/posting/StockByLevelsOperation.h"
 #include "testing/FirmModes.h"
 #include "testing/StockMovements.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace stock {
 namespace stock_at_date_report_test {
@@ -359,14 +360,7 @@ TEST_P(StockAtDateReport, AnArticlesStockByWarehouses) {
     Opening("1", "B", 1, 3);                                       // goods
     Move({"302", "1", "B"}, {"401", "", ""}, 20, 2, "01.03.2012"); // after February
     const auto steps = [this](int subject) {
-        driver_.OnModal("TFormGod", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), "2012");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-        driver_.OnModal("TFormMes", [this](ui::Form& f) {
-            driver_.SetText(*f.FindControl("MesCB"), "2");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
+        testkit::AnswerYearAndMonth(driver_, "2012", "2");
         driver_.OnModal("TFMatOrStoka", [this, subject](ui::Form& f) {
             driver_.Select(*f.FindControlAs<ui::RadioGroup>("RG"), subject - 1);
             driver_.Click(*f.FindControl("BitBtn1"));
@@ -453,14 +447,7 @@ TEST_P(StockAtDateReport, StockIndexByGroupAndName) {
     Opening("1", "C", 1, 10);
     Opening("1", "D", 2, 20);
     Opening("2", "B", 3, 30);
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2012");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
-    driver_.OnModal("TFormMes", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), "3");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYearAndMonth(driver_, "2012", "3");
     driver_.OnModal("TMatOrStokaForm", [this](ui::Form& f) {
         auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
         driver_.Select(r.Group, 1); // goods
@@ -488,14 +475,7 @@ TEST_P(StockAtDateReport, StockByLevelsWithANamePart) {
          "('G', 'Гайка М8', '5', '7')");
     Opening("1", "B", 3, 30);
     Opening("1", "G", 5, 10);
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2012");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
-    driver_.OnModal("TFormMes", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("MesCB"), "3");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYearAndMonth(driver_, "2012", "3");
     Subject();
     Code("TSkladForm", "NSkladE", "");
     driver_.OnModal("TRazrezInfoForm", [this](ui::Form& f) {

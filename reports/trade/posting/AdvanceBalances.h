@@ -4,11 +4,7 @@
 #include <memory>
 
 #include "platform/core/DateTime.h"
-
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace trade {
 

@@ -6,11 +6,7 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
-
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
+#include "platform/data/DataForward.h"
 
 namespace trade {
 

@@ -13,6 +13,7 @@
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/TKlientiAvansFr.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace trade {
 namespace advances_report_test {
@@ -55,20 +56,9 @@ protected:
     }
     void CatchPreview() {
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
     }
-    Texts Printed(const std::string& name) const {
-        Texts out;
-        if (pages_)
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, name))
-                    out.push_back(it->Text);
-        return out;
-    }
+    Texts Printed(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
 
     std::shared_ptr<report::PreparedPages> pages_;

@@ -14,6 +14,7 @@
 #include "reports/trade/TradeServices.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 
 namespace trade {
 namespace customer_debt_test {
@@ -41,13 +42,7 @@ protected:
         FirmModes::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
-        auto firm = Server().OpenFirm();
-        firm->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        firm->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
-                           "(?, ?, ?, ?, ?)",
-                           {a, b, c, d, value});
+        testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
     // Through the documents' hook, as the sales windows ask.
     double Debt(int knd, bool& expired, const std::string& date = "15.03.2012",

@@ -18,6 +18,7 @@
 #include "sales/TProforma.h"
 #include "sales/posting/ProformaRowViews.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 
 namespace trade {
 namespace extraction_window_test {
@@ -28,9 +29,7 @@ class ExtractionWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = s.PriceMask = "#,##0.00";
-        s.QuantityMask = "#,##0.000";
+        auto& s = testkit::MaskedSession();
         s.WorkYear = 2012;
         sales::RegisterSalesFeatures();
         InstallExtractionWindow();

@@ -15,6 +15,7 @@
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace trade {
 namespace invoice_register_test {
@@ -54,11 +55,7 @@ protected:
     }
     void CatchPreview() {
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
     }
     std::vector<const report::PageItem*> Items(const std::string& name) const {
         std::vector<const report::PageItem*> out;

@@ -19,6 +19,7 @@
 #include "reports/trade/BreakdownReprints.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 #include "testing/StoredDocumentRows.h"
 
 namespace trade {
@@ -69,14 +70,7 @@ protected:
         common::SetCatalogLookup(nullptr);
         FirmModes::TearDown();
     }
-    Texts Items(const std::string& name) const {
-        Texts out;
-        if (pages_)
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, name))
-                    out.push_back(it->Text);
-        return out;
-    }
+    Texts Items(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
     void Store(int ned, std::int64_t sar, const std::vector<testkit::StoredRow>& rows) {
         auto firm = Server().OpenFirm();
         testkit::AddStoredDocument(firm->Db(), ned, 2026, 3, sar, sar, "2026-03-10", rows);

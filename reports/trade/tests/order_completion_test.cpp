@@ -18,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "reports/trade/OrderCompletion.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 
 namespace trade {
 namespace order_completion_test {
@@ -175,13 +176,7 @@ protected:
     }
 
     void Setting(int a, int b, int c, int d, const std::string& value) {
-        auto firm = Server().OpenFirm();
-        firm->Db().Execute(
-            "DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND VidNastr = ?",
-            {a, b, c, d});
-        firm->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
-                           "VALUES (?, ?, ?, ?, ?)",
-                           {a, b, c, d, value});
+        testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
 
     data::MemTable lines_;

@@ -11,6 +11,7 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace trade {
 namespace orders_for_period_test {
@@ -43,20 +44,9 @@ protected:
     void CatchPreview() {
         pages_.reset();
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
     }
-    Texts Printed(const std::string& name) const {
-        Texts out;
-        if (pages_)
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, name))
-                    out.push_back(it->Text);
-        return out;
-    }
+    Texts Printed(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
     OrdersParams March(OrdersKind kind) {
         OrdersParams p;
         p.From = core::EncodeDate(2012, 3, 1);

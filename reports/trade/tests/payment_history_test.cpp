@@ -11,6 +11,7 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace trade {
 namespace payment_history_test {
@@ -74,32 +75,11 @@ protected:
     }
     void CatchPreview() {
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
     }
     // The texts of the named items, row by row joined by "|".
     Texts Rows(const std::vector<std::string>& names) const {
-        Texts out;
-        if (!pages_)
-            return out;
-        std::vector<Texts> columns;
-        for (const auto& n : names) {
-            Texts col;
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, n))
-                    col.push_back(it->Text);
-            columns.push_back(col);
-        }
-        for (std::size_t r = 0; r < columns[0].size(); ++r) {
-            std::string row;
-            for (std::size_t c = 0; c < columns.size(); ++c)
-                row += (c ? "|" : "") + (r < columns[c].size() ? columns[c][r] : "?");
-            out.push_back(row);
-        }
-        return out;
+        return testkit::PrintedRows(pages_, names);
     }
     Texts Printed(const std::string& name) const { return Rows({name}); }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }

@@ -18,6 +18,7 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "reports/trade/ProductionCost.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace trade {
 namespace production_cost_test {
@@ -88,20 +89,9 @@ protected:
     void CatchPreview() {
         pages_.reset();
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
     }
-    Texts Items(const std::string& name) const {
-        Texts out;
-        if (pages_)
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, name))
-                    out.push_back(it->Text);
-        return out;
-    }
+    Texts Items(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
 
     common::CatalogLookupImpl lookup_;
     std::shared_ptr<report::PreparedPages> pages_;

@@ -25,6 +25,7 @@
 #include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/TradeReportFeatures.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace trade {
 namespace protocol_debts_test {
@@ -80,20 +81,9 @@ protected:
     void CatchPreview() {
         pages_.reset();
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
     }
-    Texts Printed(const std::string& name) const {
-        Texts out;
-        if (pages_)
-            for (int p = 0; p < pages_->PageCount(); ++p)
-                for (const report::PageItem* it : pages_->FindItems(p, name))
-                    out.push_back(it->Text);
-        return out;
-    }
+    Texts Printed(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     bool Build(int year, int month, int mode, int consi, int dost, int kind = 1,
                const std::string& customer = "", const std::string& protocol = "") {

@@ -11,6 +11,7 @@
 #include "reports/trade/RouterPrints.h"
 #include "reports/trade/TradeReportFeatures.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace trade {
 namespace router_prints_test {
@@ -80,23 +81,13 @@ protected:
     void Print() {
         pages_.reset();
         reporting::InstallPreviewWindow();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
         const documents::DocumentKind* kind = documents::FindDocumentKind(881);
         ASSERT_TRUE(kind && kind->Print);
         kind->Print(
             documents::MakePostedDocument(881, 0, "", core::EncodeDate(2012, 3, 15), 7, 70));
     }
-    Texts Printed(const std::string& name) const {
-        Texts out;
-        for (int p = 0; pages_ && p < pages_->PageCount(); ++p)
-            for (const report::PageItem* it : pages_->FindItems(p, name))
-                out.push_back(it->Text);
-        return out;
-    }
+    Texts Printed(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
 
     common::CatalogLookupImpl lookup_;
     std::shared_ptr<report::PreparedPages> pages_;

@@ -10,6 +10,7 @@
 #include "reports/trade/TradeProcedures.h"
 #include "reports/trade/TradeReportFeatures.h"
 #include "testing/FirmModes.h"
+#include "testing/YearMonthAnswers.h"
 
 namespace trade {
 namespace trade_procedures_test {
@@ -73,10 +74,7 @@ TEST_P(TradeProcedures, TheDailyProcessingItemAndItsSettingFollowTheLock) {
 }
 
 TEST_P(TradeProcedures, TheCropReportAsksItsThreeStepsAndBuildsNothing) {
-    driver_.OnModal("TFormGod", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("GodCB"), "2024");
-        driver_.Click(*f.FindControl("OkBtn"));
-    });
+    testkit::AnswerYear(driver_, "2024");
     std::string cropLabel, clientLabel;
     driver_.OnModal("TMaterialForm", [&](ui::Form& f) {
         cropLabel = f.FindControl("Label1")->Caption();

@@ -9,6 +9,7 @@
 #include "reporting/TPreview_form.h"
 #include "reports/trade/UserRightsPrint.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace trade {
 namespace user_rights_print_test {
@@ -33,19 +34,9 @@ protected:
     }
     void Preview() {
         pages_.reset();
-        driver_.OnModal("Preview_form", [this](ui::Form& f) {
-            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
-            pages_ = p.QR ? p.QR->Prepared() : nullptr;
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
+        testkit::CatchPreviewPages(driver_, pages_);
     }
-    Texts Printed(const std::string& name) const {
-        Texts out;
-        for (int p = 0; pages_ && p < pages_->PageCount(); ++p)
-            for (const report::PageItem* it : pages_->FindItems(p, name))
-                out.push_back(it->Text);
-        return out;
-    }
+    Texts Printed(const std::string& name) const { return testkit::PrintedTexts(pages_, name); }
 
     common::CatalogLookupImpl lookup_;
     std::shared_ptr<report::PreparedPages> pages_;

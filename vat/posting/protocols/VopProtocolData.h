@@ -1,12 +1,8 @@
 // PrnVOP_Protokol: the head and rows of the VAT protocol of an intra-Community acquisition, built
 // from the posted purchase protocol (9713), the supplier it names and the firm's data.
 #pragma once
+#include "platform/data/DataForward.h"
 #include "server/api/TServerMethods1Ops.h"
-
-namespace data {
-class MemTable;
-class Session;
-} // namespace data
 
 namespace vat {
 

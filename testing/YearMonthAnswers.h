@@ -1,0 +1,31 @@
+// The answers a test scripts for the year and month dialogs that reports and procedures ask
+// first: the year typed into TFormGod, the month into TFormMes, each confirmed with OkBtn.
+#pragma once
+#include <string>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/TestDriver.h"
+
+namespace testkit {
+
+inline void AnswerYear(ui::TestDriver& driver, const std::string& year) {
+    driver.OnModal("TFormGod", [&driver, year](ui::Form& f) {
+        driver.SetText(*f.FindControl("GodCB"), year);
+        driver.Click(*f.FindControl("OkBtn"));
+    });
+}
+
+inline void AnswerMonth(ui::TestDriver& driver, const std::string& month) {
+    driver.OnModal("TFormMes", [&driver, month](ui::Form& f) {
+        driver.SetText(*f.FindControl("MesCB"), month);
+        driver.Click(*f.FindControl("OkBtn"));
+    });
+}
+
+inline void AnswerYearAndMonth(ui::TestDriver& driver, const std::string& year,
+                               const std::string& month) {
+    AnswerYear(driver, year);
+    AnswerMonth(driver, month);
+}
+
+} // namespace testkit
