@@ -263,9 +263,10 @@ bool RunSqlToStream(const server::CallContext& ctx, server::FirmSession& firm,
         std::optional<LogTable> log;
         if (NamesLog(dbId, sql))
             log.emplace(ctx, firm, *db);
+        // The rows go into the stream as they are read, charged to the call as if held.
         const auto q =
-            OpenReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params), firm.IsAdmin());
-        out = data::SaveDataSetToBytes(*q);
+            ReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params), firm.IsAdmin());
+        out = q->SaveResultToBytes({}, true);
         size = static_cast<std::int64_t>(out.size());
         return true;
     } catch (const std::exception& e) {

@@ -64,8 +64,8 @@ private:
     data::AccessPolicy previous_;
 };
 
-// A query that keeps the authorizer in force while it lives (rows are read on Open, but a
-// later reopen prepares again).
+// A query that keeps the authorizer in force while it lives (its rows are read, and a reopen
+// prepares again, under it).
 class GuardedQuery : public data::Query {
 public:
     GuardedQuery(data::Session& s, bool admin) : data::Query(s), scope_(s.Db(), admin) {}
@@ -143,6 +143,13 @@ std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::st
 
 std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::string& sql,
                                            const SqlParams& params, bool isAdmin) {
+    auto q = ReadQuery(session, sql, params, isAdmin);
+    q->Open();
+    return q;
+}
+
+std::unique_ptr<data::Query> ReadQuery(data::Session& session, const std::string& sql,
+                                       const SqlParams& params, bool isAdmin) {
     if (core::Trim(sql).empty())
         throw SqlRefused("Празен SQL текст");
     auto q = std::make_unique<GuardedQuery>(session, isAdmin);
@@ -159,7 +166,6 @@ std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::st
     q->SetSQL(sql);
     for (const auto& [name, value] : params)
         q->ParamByName(name) = value;
-    q->Open();
     return q;
 }
 

@@ -40,6 +40,10 @@ std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::st
 // The same for a reader who may be an administrator (who may read the rights table).
 std::unique_ptr<data::Query> OpenReadQuery(data::Session& session, const std::string& sql,
                                            const SqlParams& params, bool isAdmin);
+// The same checks and values, the query not opened: its rows are read under the authorizer
+// by whatever reads them next (Open, or SaveResultToBytes into a stream).
+std::unique_ptr<data::Query> ReadQuery(data::Session& session, const std::string& sql,
+                                       const SqlParams& params, bool isAdmin);
 
 // While it lives, statements prepared on the session follow the read policy (ReadPolicy.h):
 // password columns read as null, the rights table is refused to a non-administrator. The

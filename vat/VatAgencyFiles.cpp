@@ -183,6 +183,7 @@ public:
                kPeriodRows + " AND d.RNom > :after ORDER BY d.RNom LIMIT :rows";
         std::int64_t written = 0, after = 0;
         sums_.assign(Amounts(l).size(), 0);
+        std::string bytes; // a page's records; its room is kept from page to page
         for (;;) {
             common::SqlValues page = values;
             page.emplace_back("after", after);
@@ -190,7 +191,7 @@ public:
             auto rows = Read(sql, page);
             const RowFields f(*rows, l);
             int n = 0;
-            std::string bytes;
+            bytes.clear();
             for (rows->First(); !rows->Eof(); rows->Next(), ++n) {
                 bytes += Record(l, f);
                 after = f.RNom->AsLargeInt();

@@ -105,7 +105,7 @@ void VatRecord::TooLong(std::string_view Value, int Width, std::string_view Fiel
                        "' е по-дълъг от " + std::to_string(Width) + " знака");
 }
 
-void VatRecord::Put(const std::string& bytes, int Width, Align A) {
+void VatRecord::Put(std::string_view bytes, int Width, Align A) {
     const std::size_t pad = static_cast<std::size_t>(Width) - bytes.size();
     if (A == Align::Right)
         bytes_.append(pad, ' ');
@@ -114,7 +114,25 @@ void VatRecord::Put(const std::string& bytes, int Width, Align A) {
         bytes_.append(pad, ' ');
 }
 
+namespace {
+
+// Printable ASCII is its own byte in both code pages.
+bool PrintableAscii(std::string_view Text) {
+    for (const char ch : Text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b >= 0x7F)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 VatRecord& VatRecord::Text(std::string_view Value, int Width, Align A, std::string_view Field) {
+    if (PrintableAscii(Value)) {
+        Put(Value.substr(0, static_cast<std::size_t>(Width)), Width, A);
+        return *this;
+    }
     std::string bytes = Mik(Value, Field); // one byte a character
     if (static_cast<int>(bytes.size()) > Width)
         bytes.resize(Width);
@@ -123,6 +141,12 @@ VatRecord& VatRecord::Text(std::string_view Value, int Width, Align A, std::stri
 }
 
 VatRecord& VatRecord::Value(std::string_view Value, int Width, Align A, std::string_view Field) {
+    if (PrintableAscii(Value)) {
+        if (Value.size() > static_cast<std::size_t>(Width))
+            TooLong(Value, Width, Field);
+        Put(Value, Width, A);
+        return *this;
+    }
     const std::string bytes = Mik(Value, Field);
     if (static_cast<int>(bytes.size()) > Width)
         TooLong(Value, Width, Field);

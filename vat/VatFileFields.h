@@ -59,7 +59,7 @@ public:
 private:
     std::string Mik(std::string_view Value, std::string_view Field) const;
     [[noreturn]] void TooLong(std::string_view Value, int Width, std::string_view Field) const;
-    void Put(const std::string& bytes, int Width, Align A);
+    void Put(std::string_view bytes, int Width, Align A);
 
     std::string where_;
     VatCodePage page_;

@@ -651,10 +651,10 @@ void Query::DoOpen() {
     ReadResult(nullptr);
 }
 
-Bytes Query::SaveResultToBytes(const std::vector<IndexDef>& indexes) {
+Bytes Query::SaveResultToBytes(const std::vector<IndexDef>& indexes, bool chargeRows) {
     Close();
     std::optional<DataSetStreamWriter> out;
-    if (ReadResult(&out))
+    if (ReadResult(&out, chargeRows))
         return out->Finish(indexes);
     // Some column's type comes from its values: the rows are held to learn it.
     Open();
@@ -666,8 +666,8 @@ Bytes Query::SaveResultToBytes(const std::vector<IndexDef>& indexes) {
 
 // Reads the result into the dataset; when out is given and every column's type is declared,
 // straight into a stream writer made in out (true, the dataset left without rows), and when
-// some type is not, nothing (false).
-bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
+// some type is not, nothing (false). chargeRows: the rows written into out are charged as held.
+bool Query::ReadResult(std::optional<DataSetStreamWriter>* out, bool chargeRows) {
     if (local_)
         local_->Sync();
     Statement st = Db().Prepare(sql_);
@@ -679,7 +679,8 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
 
     // The rows are charged to the call as they are read (a row's slot counted twice: the
     // row list grows by doubling), so that a result too large to send stops while it is built.
-    // A result written straight into a stream is bounded by the stream instead.
+    // A result written straight into a stream is bounded by the stream instead, unless asked.
+    const bool charge = !out || chargeRows;
     const std::uint64_t rowBytes = RowBytes(static_cast<std::size_t>(n)) + 2 * sizeof(Row);
 
     const bool typed = std::none_of(types.begin(), types.end(),
@@ -698,10 +699,10 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out) {
         FieldDefs() = std::move(defs);
         IndexDefs().clear();
         if (out)
-            StepTypedRows(st, types, sizes, false, rowBytes,
+            StepTypedRows(st, types, sizes, charge, rowBytes,
                           [out](const Row& row) { (*out)->AddRow(row); });
         else
-            StepTypedRows(st, types, sizes, true, rowBytes,
+            StepTypedRows(st, types, sizes, charge, rowBytes,
                           [this](const Row& row) { AppendLoadedRow(row); });
         // A text longer than its declared size keeps its length.
         for (int i = 0; i < n; ++i) {

@@ -56,8 +56,10 @@ public:
     int ParamCount() const { return static_cast<int>(params_.size()); }
 
     // Runs the query and returns its rows as a dataset stream with the given indexes, written
-    // as they are read rather than held as rows; the query is left closed.
-    Bytes SaveResultToBytes(const std::vector<IndexDef>& indexes);
+    // as they are read rather than held as rows; the query is left closed. With chargeRows each
+    // row is also charged to the call as Open charges it, so that a result is refused where an
+    // opened one would be.
+    Bytes SaveResultToBytes(const std::vector<IndexDef>& indexes, bool chargeRows = false);
 
     // Runs a statement that returns no rows (INSERT, UPDATE, DELETE, CREATE...).
     void ExecSQL();
@@ -69,7 +71,7 @@ protected:
 private:
     Database& Db();
     void BindAll(class Statement& st);
-    bool ReadResult(std::optional<DataSetStreamWriter>* out);
+    bool ReadResult(std::optional<DataSetStreamWriter>* out, bool chargeRows = false);
 
     Database* db_ = nullptr;
     LocalSql* local_ = nullptr;

@@ -169,15 +169,24 @@ bool LoadTable(std::unique_ptr<Stream>& stream, std::unique_ptr<MemTable>& table
                bool createNew, std::int64_t chunkSize) {
     if (!stream)
         return false;
-    std::optional<Bytes> bytes = Receive(*stream, size, chunkSize);
-    if (!bytes)
-        return false;
+    // A stream already whole in memory is decoded where it is, without a copy.
+    const Bytes* whole = nullptr;
+    std::optional<Bytes> bytes;
+    if (auto* mem = dynamic_cast<MemoryStream*>(stream.get());
+        mem && CheckSize(*mem, size) == Check::Direct) {
+        whole = &mem->Data();
+    } else {
+        bytes = Receive(*stream, size, chunkSize);
+        if (!bytes)
+            return false;
+        whole = &*bytes;
+    }
     if (createNew || !table) {
         auto fresh = std::make_unique<MemTable>();
-        LoadDataSetFromBytes(*bytes, *fresh);
+        LoadDataSetFromBytes(*whole, *fresh);
         table = std::move(fresh);
     } else {
-        LoadDataSetFromBytes(*bytes, *table);
+        LoadDataSetFromBytes(*whole, *table);
     }
     stream.reset();
     return true;

@@ -72,6 +72,32 @@ TEST(VatFileFields, TextsAreCutAndValuesRefused) {
     }
 }
 
+// Plain ASCII takes the same widths, cuts and refusals in both code pages as converted text; a
+// control character or DEL is refused by its code.
+TEST(VatFileFields, AsciiFieldsInBothCodePages) {
+    for (const VatCodePage page : {VatCodePage::Mik, VatCodePage::Ansi}) {
+        SCOPED_TRACE(page == VatCodePage::Mik ? "MIK" : "Windows-1251");
+        EXPECT_EQ(VatRecord("Р", page)
+                      .Text("ABCDEFG", 4, A::Left, "Клиент")
+                      .Text("AB", 4, A::Right, "Лице")
+                      .Text("", 2, A::Left, "Празно")
+                      .Value("1234", 4, A::Left, "№")
+                      .Value("7", 3, A::Left, "Клон")
+                      .Line(),
+                  "ABCD  AB  1234" + std::string("7  ") + "\r\n");
+        EXPECT_THROW(VatRecord("Р", page).Value("12345", 4, A::Left, "№"), VatFileError);
+        for (const char* bad : {"A\tB", "A\x7F"}) {
+            try {
+                VatRecord("Р", page).Text(bad, 10, A::Left, "Клиент");
+                FAIL() << bad;
+            } catch (const VatFileError& e) {
+                EXPECT_NE(std::string(e.what()).find("съдържа знак без код"), std::string::npos)
+                    << e.what();
+            }
+        }
+    }
+}
+
 // The amount text is what "%.2f" writes of the amount rounded to cents, for halves, negatives,
 // long fractions and amounts past what cents can hold exactly.
 TEST(VatFileFields, AmountTextsAreThoseOfTheRoundedAmount) {
