@@ -538,15 +538,17 @@ struct Query::Parts {
     const std::function<void(data::Bytes& part)>& Send;
     mutable bool Sent = false;
 
-    // The rows written so far go out as one part; the writer starts the next.
-    void Flush(DataSetStreamWriter& w) const {
+    // The rows written so far go out as one part; the writer starts the next unless it was the
+    // last.
+    void Flush(DataSetStreamWriter& w, bool last = false) const {
         data::Bytes part = w.Finish(Indexes);
         Sent = true;
         const std::size_t held = part.capacity();
         Send(part);
         data::Bytes().swap(part);
         ReleaseResultBuffer(held);
-        w.Reserve(Bytes + Bytes / 8);
+        if (!last)
+            w.Reserve(Bytes + Bytes / 8);
     }
 };
 
@@ -558,7 +560,7 @@ void Query::SendResultInParts(const std::vector<IndexDef>& indexes, std::size_t 
     if (ReadResult(&out, &parts)) {
         // The last rows, or the structure alone when there were none.
         if (out->Size() > 0 || !parts.Sent)
-            parts.Flush(*out);
+            parts.Flush(*out, true);
         return;
     }
     // Some column's type comes from its values: the rows are held to learn it.
@@ -566,7 +568,7 @@ void Query::SendResultInParts(const std::vector<IndexDef>& indexes, std::size_t 
     DataSetStreamWriter held(FieldDefs());
     ForEachStoredRow([&held](const Row& row) { held.AddRow(row); });
     Close();
-    parts.Flush(held);
+    parts.Flush(held, true);
 }
 
 // Reads the result into the dataset; when out is given and every column's type is declared,
