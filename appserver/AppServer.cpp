@@ -459,6 +459,7 @@ void AppServer::Start() {
     limits.MaxCallbacks = options_.MaxCallbacks;
     limits.MaxCallbacksPerUser = options_.MaxCallbacksPerUser;
     limits.MaxThreads = options_.MaxThreads;
+    limits.PartSendSeconds = options_.PartSendSeconds;
     limits.Budget = memory_.get();
     // A connection per session, and room for the logins on their way.
     limits.MaxConnections = options_.MaxSessions > 0 ? options_.MaxSessions + 64 : 0;

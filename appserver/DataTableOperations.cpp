@@ -138,6 +138,13 @@ bool KartFetch(const server::CallContext& ctx, server::FirmSession& firm, const 
         const catalogs::CardTable t = catalogs::ResolveCardTable(*db, Alias, TableName);
         if (!MayEditColumn(*db, ServerOf(firm).TableWrites(), WriterOf(ctx, firm), t))
             CheckWrite(ctx, firm, *db, t);
+        // A caller that takes the rows in parts gets them as they are read; the size tells
+        // how many bytes went ahead.
+        if (ctx.TakesParts()) {
+            ResSize = static_cast<std::int64_t>(
+                SendKeyedRows(*db, t, [&ctx](data::Bytes& part) { ctx.SendPart(part); }));
+            return true;
+        }
         ResStream = FetchKeyedRows(*db, t);
         ResSize = static_cast<std::int64_t>(ResStream.size());
         return true;

@@ -247,7 +247,10 @@ data::Bytes FetchRows(data::Session& db, const catalogs::CardTable& t) {
     return data::SaveDataSetToBytes(q);
 }
 
-data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t) {
+namespace {
+
+// The table's key as the stream's primary index; none when it declares no key.
+std::vector<data::IndexDef> KeyIndexes(const catalogs::CardTable& t) {
     std::vector<data::IndexDef> indexes;
     if (!t.Key.empty()) {
         data::IndexDef key;
@@ -257,10 +260,29 @@ data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t) {
         key.Primary = key.Unique = true;
         indexes.push_back(std::move(key));
     }
+    return indexes;
+}
+
+} // namespace
+
+data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t) {
     // The rows go into the stream as they are read: the receiver builds the key's index.
     data::Query q(db);
     q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + catalogs::QuotedList(t.Order()));
-    return q.SaveResultToBytes(indexes);
+    return q.SaveResultToBytes(KeyIndexes(t));
+}
+
+std::uint64_t SendKeyedRows(data::Session& db, const catalogs::CardTable& t,
+                            const std::function<void(data::Bytes& part)>& send,
+                            std::size_t partBytes) {
+    data::Query q(db);
+    q.SetSQL("SELECT * FROM " + t.Qualified + " ORDER BY " + catalogs::QuotedList(t.Order()));
+    std::uint64_t sent = 0;
+    q.SendResultInParts(KeyIndexes(t), partBytes, [&](data::Bytes& part) {
+        sent += part.size();
+        send(part);
+    });
+    return sent;
 }
 
 void ApplyRows(data::Session& db, const catalogs::CardTable& t, const std::string& keyFields,

@@ -3,6 +3,7 @@
 // over checked table and column names.
 #pragma once
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "catalogs/posting/CardTables.h"
@@ -62,6 +63,11 @@ data::Bytes FetchRows(data::Session& db, const catalogs::CardTable& t);
 // The same with the table's key as the stream's primary index (none when it declares no key),
 // so that a table editor knows which fields address a row.
 data::Bytes FetchKeyedRows(data::Session& db, const catalogs::CardTable& t);
+// The same given to send in parts of about partBytes as the rows are read, never held whole
+// (see data::Query::SendResultInParts); returns the bytes sent.
+std::uint64_t SendKeyedRows(data::Session& db, const catalogs::CardTable& t,
+                            const std::function<void(data::Bytes& part)>& send,
+                            std::size_t partBytes = std::size_t{1} << 20);
 // Applies a dataset stream of changed rows matched by keyFields (a row whose Boolean field
 // "_Delete" is true is deleted, others are updated or inserted) in one transaction; throws
 // core::Error (nothing applied) on a bad column, a missing key value, a delete a guard of

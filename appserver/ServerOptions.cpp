@@ -144,7 +144,8 @@ std::string HelpText() {
            "MemoryWait (секунди чакане на свободна памет, 5), LoginChecks (проверки на\n"
            "пароли едновременно; по подразбиране по една на 512 MB от паметта, до 4),\n"
            "LoginQueue (чакащи проверки, 64), LoginWait (секунди чакане на проверка, 10),\n"
-           "StatementSeconds (60), MaxValueBytes (64 MB),\n"
+           "StatementSeconds (60), PartSendSeconds (секунди за изпращане на една част от\n"
+           "отговор, изпращан на части, 60), MaxValueBytes (64 MB),\n"
            "MaxSessions (500), MaxSessionsPerUser (6), MaxCallbacks (500),\n"
            "MaxCallbacksPerUser (6), MaxThreads (1024), MaxSettingBytes (65536),\n"
            "LoginDelayAfter (5), LoginLockAfter (10), LoginMaxDelay (8), LoginLockSeconds\n"
@@ -199,6 +200,7 @@ void ReadDataDirSettings(ServerOptions& options) {
     positive("MaxStreamRows", options.MaxStreamRows);
     positive("MaxStreamCells", options.MaxStreamCells);
     positive("StatementSeconds", options.StatementSeconds);
+    positive("PartSendSeconds", options.PartSendSeconds);
     positive("MaxValueBytes", options.MaxValueBytes);
     positive("MaxSessions", options.MaxSessions);
     positive("MaxSessionsPerUser", options.MaxSessionsPerUser);

@@ -45,7 +45,10 @@ struct ServerOptions {
     std::uint64_t MemoryBudget = 0;
     // How long a call waits for the budget before it is refused. [MemoryWait]
     int MemoryWaitSeconds = 5;
-    int StatementSeconds = 60;           // [StatementSeconds] a call's statements
+    int StatementSeconds = 60; // [StatementSeconds] a call's statements
+    // A part of a reply sent in parts that the workstation does not take within this time ends
+    // the call. [PartSendSeconds]
+    int PartSendSeconds = 60;
     int MaxValueBytes = 64 << 20;        // [MaxValueBytes] one text or blob value
     int MaxSessions = 500;               // [MaxSessions] sessions in total
     int MaxSessionsPerUser = 6;          // [MaxSessionsPerUser]

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace benchutil {
@@ -65,6 +67,40 @@ inline double PeakMegabytesInChild(const std::function<void()>& work) {
     struct rusage ru {};
     ::wait4(pid, &status, 0, &ru);
     return static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+
+// Resident memory of this process in MB, from /proc/self/statm.
+inline double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// How far this process's resident memory rose above where it stood while `work` ran, sampled
+// every millisecond: for work whose threads a forked child would not have (a server in the
+// process).
+inline double PeakGrowthMegabytes(const std::function<void()>& work) {
+    const double start = ResidentMegabytes();
+    std::atomic<bool> done{false};
+    std::atomic<double> peak{start};
+    std::thread sampler([&] {
+        while (!done) {
+            const double now = ResidentMegabytes();
+            if (now > peak)
+                peak = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    work();
+    const double end = ResidentMegabytes();
+    done = true;
+    sampler.join();
+    return std::max(peak.load(), end) - start;
 }
 
 } // namespace benchutil

@@ -1,8 +1,9 @@
 // The customers card file of 100,000 rows opened as the card window opens it (the server's
 // card fetch and the workstation's decoding), in local and in server mode, beside a bare
 // sqlite3_step loop that keeps the same rows in column form (one buffer of cells per column,
-// the texts of a column in one string). Prints the medians and the ratio of each turn, and in
-// local mode each side's peak memory.
+// the texts of a column in one string). Prints the medians and the ratio of each turn, and each
+// side's peak memory: in a child of its own in local mode, as the rise of the process's resident
+// memory in server mode.
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -53,8 +54,7 @@ int main() {
         int loaded = 0;
         if (mode == testkit::Mode::Local) {
             // Measured before anything is timed, with the free heap given back, so that each
-            // child's peak counts the pages its own work makes resident. The server's threads
-            // do not follow a forked child: server mode is timed only.
+            // child's peak counts the pages its own work makes resident.
             auto peak = [](const std::function<void()>& work) {
                 ::malloc_trim(0);
                 return benchutil::PeakMegabytesInChild(work);
@@ -65,6 +65,18 @@ int main() {
             std::printf("%-36s %-28s %8.1f MB | %-26s %8.1f MB | ratio %.2f\n", road,
                         "bare column load", bare - base, "card file", ours - base,
                         (ours - base) / (bare - base));
+        } else {
+            // The server's threads do not follow a forked child: the process's own resident
+            // memory is sampled while each side runs, the free heap given back before.
+            auto rise = [](const std::function<void()>& work) {
+                ::malloc_trim(0);
+                return benchutil::PeakGrowthMegabytes(work);
+            };
+            rise([&] { CardLoad(); }); // the connection's first call and caches
+            const double bare = rise([&] { benchutil::BareColumnLoad(handle, kSql); });
+            const double ours = rise([&] { CardLoad(); });
+            std::printf("%-36s %-28s %8.1f MB | %-26s %8.1f MB | ratio %.2f\n", road,
+                        "bare column load (rise)", bare, "card file (rise)", ours, ours / bare);
         }
         const auto pair = benchutil::PairedMedians(
             5, [&] { benchutil::BareColumnLoad(handle, kSql); }, [&] { loaded = CardLoad(); });

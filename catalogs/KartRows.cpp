@@ -6,35 +6,54 @@
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
-#include "platform/data/Stream.h"
+#include "platform/net/WireValue.h"
+#include "server/RemoteCall.h"
 #include "server/TServerMethods1Client.h"
+#include "server/api/TServerMethods1Ops.h"
 
 namespace catalogs {
 
 namespace {
 
-constexpr std::int64_t kMaxTableBytes = 256LL * 1024 * 1024;
+constexpr std::uint64_t kMaxTableBytes = 256ULL * 1024 * 1024;
 
-data::Bytes ReadAll(data::Stream& stream, std::int64_t size) {
-    // A stream already in memory hands its bytes over.
-    if (auto* memory = dynamic_cast<data::MemoryStream*>(&stream);
-        memory && memory->Position() == 0) {
-        if (memory->Size() > kMaxTableBytes)
-            throw core::Error("Таблицата е твърде голяма");
-        return memory->TakeData();
-    }
-    data::Bytes out;
-    if (size > 0 && size <= kMaxTableBytes)
-        out.reserve(static_cast<std::size_t>(size));
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const auto n = stream.Read(chunk, sizeof chunk);
-        if (n <= 0)
-            return out;
-        if (static_cast<std::int64_t>(out.size()) + n > kMaxTableBytes)
-            throw core::Error("Таблицата е твърде голяма");
-        out.insert(out.end(), chunk, chunk + n);
-    }
+[[noreturn]] void TooLarge(const std::string& table) {
+    throw core::Error("Таблицата " + table + " е по-голяма от " +
+                      std::to_string(kMaxTableBytes >> 20) + " MB и не може да бъде отворена");
+}
+
+// The card-file fetch of the table, its rows taken in parts as the server reads them: the whole
+// is never held as a stream on either side.
+data::DataSetColumns FetchRows(const std::string& alias, const std::string& table) {
+    const auto& frame =
+        server::TServerMethods1Operations()[server::TServerMethods1Ops::KartFetch::Index];
+    data::DataSetColumns rows;
+    std::uint64_t received = 0;
+    bool any = false;
+    const auto reply = server::RemoteCallInParts(
+        common::ConnectedLink(), frame, {alias, table, nullptr, std::int64_t{0}},
+        [&](const std::uint8_t* data, std::size_t size) {
+            received += size;
+            if (received > kMaxTableBytes)
+                TooLarge(table);
+            if (any)
+                data::AppendDataSetColumns(rows, data, size);
+            else
+                rows = data::DecodeDataSetColumns(data, size);
+            any = true;
+        });
+    // ResStream, ResSize, the result.
+    if (!server::wire::AsBool(reply[2]))
+        throw core::Error("Таблицата " + table + " не може да бъде отворена");
+    if (any)
+        return rows;
+    // A server that sends no parts sends the stream whole.
+    const auto* whole = reply[0].Get<net::WireBytes>();
+    if (whole == nullptr)
+        throw core::Error("Таблицата " + table + " не може да бъде отворена");
+    if (whole->size() > kMaxTableBytes)
+        TooLarge(table);
+    return data::DecodeDataSetColumns(*whole);
 }
 
 } // namespace
@@ -51,12 +70,7 @@ int KartRows::ApplyUpdates(int) const {
 }
 
 void KartRows::DoOpen() {
-    std::unique_ptr<data::Stream> stream;
-    std::int64_t size = 0;
-    if (!common::ConnectedServer().KartFetch(alias_, table_, stream, size) || !stream)
-        throw core::Error("Таблицата " + table_ + " не може да бъде отворена");
-    data::DataSetColumns packet = data::DecodeDataSetColumns(ReadAll(*stream, size));
-    stream.reset();
+    data::DataSetColumns packet = FetchRows(alias_, table_);
     keys_.clear();
     keyIndex_.clear();
     for (const auto& index : packet.Indexes)

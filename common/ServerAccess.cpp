@@ -42,6 +42,11 @@ TServerMethods1Client& ConnectedServer() {
     return *::DataModule()->AppServer;
 }
 
+net::RpcClient& ConnectedLink() {
+    ConnectedServer();
+    return ::DataModule()->ClientSQLCon.DBXConnection();
+}
+
 bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,
                      std::string& res) {
     const data::Bytes params = ValuesStream(values);

@@ -17,11 +17,16 @@ class MemTable;
 namespace data {
 class Stream;
 }
+namespace net {
+class RpcClient;
+}
 
 namespace common {
 
 // The proxy of the connection; throws core::Error "Няма връзка със сървъра" without one.
 TServerMethods1Client& ConnectedServer();
+// The link the proxy runs on, for a call that takes its reply in parts; the same error.
+net::RpcClient& ConnectedLink();
 
 using SqlValues = std::vector<std::pair<std::string, data::Value>>; // name without the colon
 

@@ -120,6 +120,12 @@ TEST(ServerCommandLine, DataDirectorySettings) {
     EXPECT_EQ(o.LoginQueue, 16);
     EXPECT_EQ(o.LoginWaitSeconds, 4);
     EXPECT_NE(HelpText().find("MemoryBudgetMB"), std::string::npos);
+    // The time a workstation has to take each part of a reply sent in parts.
+    EXPECT_EQ(o.PartSendSeconds, 60);
+    std::ofstream(dir + "/pelva-server.ini") << "PartSendSeconds=15\r\n";
+    ReadDataDirSettings(o);
+    EXPECT_EQ(o.PartSendSeconds, 15);
+    EXPECT_NE(HelpText().find("PartSendSeconds"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

@@ -120,6 +120,38 @@ TEST_P(CustomerCard, CallersOpenItOnAKeyOrWithANewCustomer) {
     EXPECT_EQ(Value("SELECT Addr FROM DBKart.Klienty WHERE Id = '20'").AsString(), "София");
 }
 
+TEST_P(CustomerCard, ALargeCardFileOpensWholeAndInOrder) {
+    // Some megabytes of customers: the server sends them in several parts.
+    constexpr int kCustomers = 30000;
+    Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(kCustomers) +
+         ") INSERT INTO DBKart.Klienty (Id, Text_Text, Addr, banka) SELECT printf('C%05d', i), "
+         "'Клиент ' || i, 'ул. Граф Игнатиев ' || i || ', ет. 2, ап. ' || (i % 40), "
+         "'Обединена българска банка, клон ' || (i % 300) FROM n");
+    auto card = Open();
+    card->CDSKart.DisableControls();
+    EXPECT_EQ(card->CDSKart.RecordCount(), kCustomers + 3);
+    std::string previous;
+    int outOfOrder = 0, wrongName = 0, i = -2; // C00001 is the fourth row
+    for (card->CDSKart.First(); !card->CDSKart.Eof(); card->CDSKart.Next(), ++i) {
+        const std::string id = card->CDSKart.FieldByName("Id").AsString();
+        outOfOrder += id > previous ? 0 : 1;
+        previous = id;
+        if (i > 0)
+            wrongName +=
+                card->CDSKart.FieldByName("Text_Text").AsString() == "Клиент " + std::to_string(i)
+                    ? 0
+                    : 1;
+    }
+    card->CDSKart.EnableControls();
+    EXPECT_EQ(outOfOrder, 0);
+    EXPECT_EQ(wrongName, 0);
+    card->GoToKey("C29999");
+    EXPECT_EQ(card->edName.Text(), "Клиент 29999");
+    card->GoToKey("11");
+    EXPECT_EQ(card->edName.Text(), "Бета");
+}
+
 TEST_P(CustomerCard, HooksRunWhenTheirOwnersInstallThem) {
     int vies = 0;
     std::string warehouse;

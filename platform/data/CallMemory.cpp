@@ -66,6 +66,11 @@ void ReserveResultBuffer(Bytes& buffer, std::size_t capacity) {
         share->Hold(share->Charged() - std::min<std::uint64_t>(old, share->Charged()));
 }
 
+void ReleaseResultBuffer(std::size_t capacity) {
+    if (core::MemoryShare* share = core::CurrentMemoryShare())
+        share->Hold(share->Charged() - std::min<std::uint64_t>(capacity, share->Charged()));
+}
+
 void ChargeDecoded(std::uint64_t bytes) {
     Charge(decodedUsed, bounds.MaxDecodedBytes, bytes, "Данните от потока");
 }

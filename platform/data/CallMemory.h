@@ -57,6 +57,9 @@ void CheckResultStream(std::uint64_t bytes);
 // charging the new block to the call's share before it is allocated and giving the old one
 // back once the bytes moved.
 void ReserveResultBuffer(Bytes& buffer, std::size_t capacity);
+// Gives back the charge of a result buffer of this capacity once it is freed (a part of a
+// result that has been sent).
+void ReleaseResultBuffer(std::size_t capacity);
 // What this thread's call has charged so far.
 std::uint64_t DecodedCharged();
 std::uint64_t ResultCharged();

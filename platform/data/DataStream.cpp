@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "platform/core/Error.h"
+#include "platform/core/MemoryBudget.h"
 #include "platform/core/Text.h"
 #include "platform/data/CallMemory.h"
 #include "platform/data/MemTable.h"
@@ -696,27 +697,21 @@ DataSetPacket ReadBody(const std::uint8_t* data, std::size_t size) {
 
 // The rows straight into column storage: a text is copied once, from the stream into the
 // arena. Each row's cells and each text are charged to the call before they are kept.
-DataSetColumns ReadBodyColumns(const std::uint8_t* data, std::size_t size) {
-    Reader r(data, size);
-    Structure st = ReadStructure(r);
-    DataSetColumns out;
-    out.Fields = std::move(st.fields);
-    out.Indexes = std::move(st.indexes);
+void ReadRowsColumns(Reader& r, const Structure& st, RowStore& rows) {
     const std::uint64_t nr = st.rows;
-    const std::size_t nfields = out.Fields.size();
+    const std::size_t nfields = st.fields.size();
     const std::uint64_t rowBytes = nfields * 8 + (nfields + 7) / 8;
     ChargeDecoded(nr * rowBytes);
-    out.Rows.Reset(out.Fields);
-    out.Rows.Reserve(static_cast<std::size_t>(nr));
+    rows.ReserveMore(static_cast<std::size_t>(nr));
     // The texts are no longer than what is left of the stream, which is here already.
     bool texts = false;
     for (std::size_t i = 0; i < nfields; ++i)
         texts = texts || st.storage[i] == Storage::Text;
-    if (texts)
-        out.Rows.ReserveText(r.Left());
+    if (texts && nr > 0)
+        rows.ReserveText(r.Left());
     for (std::uint64_t k = 0; k < nr; ++k) {
         const std::uint8_t* bitmap = ReadBitmap(r, nfields, k);
-        const std::size_t row = out.Rows.AddRow();
+        const std::size_t row = rows.AddRow();
         for (std::size_t i = 0; i < nfields; ++i) {
             if (bitmap[i / 8] & (1u << (i % 8)))
                 continue;
@@ -724,25 +719,56 @@ DataSetColumns ReadBodyColumns(const std::uint8_t* data, std::size_t size) {
             case Storage::Text: {
                 auto [p, n] = r.Span();
                 ChargeDecoded(n + 2);
-                out.Rows.SetText(row, i, reinterpret_cast<const char*>(p), n);
+                rows.SetText(row, i, reinterpret_cast<const char*>(p), n);
                 break;
             }
             case Storage::Int:
             case Storage::Currency:
-                out.Rows.SetInt(row, i, r.VarS());
+                rows.SetInt(row, i, r.VarS());
                 break;
             case Storage::Float:
             case Storage::Date:
-                out.Rows.SetDouble(row, i, r.F64());
+                rows.SetDouble(row, i, r.F64());
                 break;
             default:
-                out.Rows.SetCell(row, i, r.ReadCharged(st.storage[i]));
+                rows.SetCell(row, i, r.ReadCharged(st.storage[i]));
                 break;
             }
         }
     }
     EndOfRows(r, nr);
+}
+
+DataSetColumns ReadBodyColumns(const std::uint8_t* data, std::size_t size) {
+    Reader r(data, size);
+    Structure st = ReadStructure(r);
+    DataSetColumns out;
+    out.Rows.Reset(st.fields);
+    ReadRowsColumns(r, st, out.Rows);
+    out.Fields = std::move(st.fields);
+    out.Indexes = std::move(st.indexes);
     return out;
+}
+
+// The next part's rows after those of into; its fields must be into's.
+void AppendBodyColumns(DataSetColumns& into, const std::uint8_t* data, std::size_t size) {
+    Reader r(data, size);
+    const Structure st = ReadStructure(r);
+    bool same = st.fields.size() == into.Fields.size();
+    for (std::size_t i = 0; same && i < st.fields.size(); ++i)
+        same = st.fields[i].Name == into.Fields[i].Name && st.fields[i].Type == into.Fields[i].Type;
+    if (!same)
+        Bad("частите на резултата са с различни полета");
+    const std::uint64_t total = into.Rows.Size() + st.rows;
+    if (limits.MaxRows > 0 && total > limits.MaxRows)
+        throw core::Error("Потокът с данни има " + std::to_string(total) +
+                          " реда, а разрешените са " + std::to_string(limits.MaxRows));
+    if (limits.MaxCells > 0 && total * st.fields.size() > limits.MaxCells)
+        throw core::Error("Потокът с данни има " + std::to_string(total * st.fields.size()) +
+                          " стойности, а разрешените са " + std::to_string(limits.MaxCells));
+    ReadRowsColumns(r, st, into.Rows);
+    for (std::size_t i = 0; i < st.fields.size(); ++i)
+        into.Fields[i].Size = std::max(into.Fields[i].Size, st.fields[i].Size);
 }
 
 // The unpacked body grows as zlib fills it, each step charged to the call first, so that a
@@ -803,6 +829,13 @@ StreamLimitScope::~StreamLimitScope() {
     limits = previous_;
 }
 
+OutsideCallScope::OutsideCallScope()
+    : share_(std::make_unique<core::MemoryShareScope>(nullptr)),
+      memory_(std::make_unique<CallMemoryScope>(CallMemoryLimits{})),
+      streams_(std::make_unique<StreamLimitScope>(StreamLimits{})) {}
+
+OutsideCallScope::~OutsideCallScope() = default;
+
 Bytes SaveDataSetToBytes(const DataSet& ds, bool compress) {
     Bytes out;
     out.reserve(4096);
@@ -850,6 +883,14 @@ DataSetStreamWriter::~DataSetStreamWriter() = default;
 
 std::vector<FieldDef>& DataSetStreamWriter::Fields() {
     return d_->fields;
+}
+
+void DataSetStreamWriter::Reserve(std::size_t bytes) {
+    ReserveResultBuffer(d_->body, bytes);
+}
+
+std::size_t DataSetStreamWriter::Size() const {
+    return d_->w->Size();
 }
 
 void DataSetStreamWriter::AddRow(const DataSet::Row& row) {
@@ -925,6 +966,12 @@ DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size) {
 
 DataSetColumns DecodeDataSetColumns(const std::uint8_t* data, std::size_t size) {
     return DecodeWith(data, size, ReadBodyColumns);
+}
+
+void AppendDataSetColumns(DataSetColumns& into, const std::uint8_t* data, std::size_t size) {
+    DecodeWith(data, size, [&into](const std::uint8_t* body, std::size_t n) {
+        AppendBodyColumns(into, body, n);
+    });
 }
 
 void LoadDataSetFromBytes(const std::uint8_t* data, std::size_t size, DataSet& target) {

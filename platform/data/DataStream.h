@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/data/CallMemory.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/RowStore.h"
 
@@ -36,8 +37,14 @@ public:
     DataSetStreamWriter& operator=(const DataSetStreamWriter&) = delete;
 
     std::vector<FieldDef>& Fields();
+    // Room for a body of this many bytes, charged to the call.
+    void Reserve(std::size_t bytes);
+    // The bytes of the rows written since the start or the last Finish.
+    std::size_t Size() const;
     // One value per field, of the field's type or convertible to it.
     void AddRow(const DataSet::Row& row);
+    // The rows written so far as a whole stream; the writer then starts again with no rows and
+    // the same fields, for a result sent in parts.
     Bytes Finish(const std::vector<IndexDef>& indexes);
 
 private:
@@ -64,6 +71,22 @@ private:
     StreamLimits previous_;
 };
 
+// Leaves the call of this thread while it lives: no bounds, no charges, no share of the budget,
+// and no stream limits. For the caller's own code that runs inside a call in local mode (where
+// the server runs on the caller's thread), such as the reading of a reply's parts.
+class OutsideCallScope {
+public:
+    OutsideCallScope();
+    ~OutsideCallScope();
+    OutsideCallScope(const OutsideCallScope&) = delete;
+    OutsideCallScope& operator=(const OutsideCallScope&) = delete;
+
+private:
+    std::unique_ptr<core::MemoryShareScope> share_;
+    std::unique_ptr<CallMemoryScope> memory_;
+    std::unique_ptr<StreamLimitScope> streams_;
+};
+
 // Reads a stream; truncated or malformed input throws core::Error with a clear text.
 DataSetPacket DecodeDataSet(const std::uint8_t* data, std::size_t size);
 inline DataSetPacket DecodeDataSet(const Bytes& bytes) {
@@ -80,6 +103,12 @@ DataSetColumns DecodeDataSetColumns(const std::uint8_t* data, std::size_t size);
 inline DataSetColumns DecodeDataSetColumns(const Bytes& bytes) {
     return DecodeDataSetColumns(bytes.data(), bytes.size());
 }
+
+// Appends the rows of a stream of the same fields (names and types; a text field's size grows to
+// the larger) to columns decoded before: the next part of a result sent in parts. A stream of
+// other fields throws core::Error before into is touched; a malformed one throws too, and into
+// is then to be dropped.
+void AppendDataSetColumns(DataSetColumns& into, const std::uint8_t* data, std::size_t size);
 
 // Closes target, replaces its field and index definitions (the current order is reset), opens
 // it and fills the rows. A MemTable takes the rows directly; other datasets get them appended

@@ -664,10 +664,51 @@ Bytes Query::SaveResultToBytes(const std::vector<IndexDef>& indexes, bool charge
     return held.Finish(indexes);
 }
 
+struct Query::Parts {
+    const std::vector<IndexDef>& Indexes;
+    std::size_t Bytes;
+    const std::function<void(data::Bytes& part)>& Send;
+    mutable bool Sent = false;
+
+    // The rows written so far go out as one part; the writer starts the next unless it was the
+    // last.
+    void Flush(DataSetStreamWriter& w, bool last = false) const {
+        data::Bytes part = w.Finish(Indexes);
+        Sent = true;
+        const std::size_t held = part.capacity();
+        Send(part);
+        data::Bytes().swap(part);
+        ReleaseResultBuffer(held);
+        if (!last)
+            w.Reserve(Bytes + Bytes / 8);
+    }
+};
+
+void Query::SendResultInParts(const std::vector<IndexDef>& indexes, std::size_t partBytes,
+                              const std::function<void(Bytes& part)>& send) {
+    Close();
+    const Parts parts{indexes, std::max<std::size_t>(partBytes, 4096), send};
+    std::optional<DataSetStreamWriter> out;
+    if (ReadResult(&out, false, &parts)) {
+        // The last rows, or the structure alone when there were none.
+        if (out->Size() > 0 || !parts.Sent)
+            parts.Flush(*out, true);
+        return;
+    }
+    // Some column's type comes from its values: the rows are held to learn it.
+    Open();
+    DataSetStreamWriter held(FieldDefs());
+    ForEachStoredRow([&held](const Row& row) { held.AddRow(row); });
+    Close();
+    parts.Flush(held, true);
+}
+
 // Reads the result into the dataset; when out is given and every column's type is declared,
 // straight into a stream writer made in out (true, the dataset left without rows), and when
 // some type is not, nothing (false). chargeRows: the rows written into out are charged as held.
-bool Query::ReadResult(std::optional<DataSetStreamWriter>* out, bool chargeRows) {
+// With parts, the writer's rows are sent as each part fills.
+bool Query::ReadResult(std::optional<DataSetStreamWriter>* out, bool chargeRows,
+                       const Parts* parts) {
     if (local_)
         local_->Sync();
     Statement st = Db().Prepare(sql_);
@@ -696,11 +737,20 @@ bool Query::ReadResult(std::optional<DataSetStreamWriter>* out, bool chargeRows)
             sizes.push_back(d.Size);
         if (out)
             out->emplace(defs);
+        if (parts)
+            (*out)->Reserve(parts->Bytes + parts->Bytes / 8);
         FieldDefs() = std::move(defs);
         IndexDefs().clear();
         if (out)
-            StepTypedRows(st, types, sizes, charge, rowBytes,
-                          [out](const Row& row) { (*out)->AddRow(row); });
+            StepTypedRows(st, types, sizes, charge, rowBytes, [&](const Row& row) {
+                (*out)->AddRow(row);
+                if (parts && (*out)->Size() >= parts->Bytes) {
+                    for (int i = 0; i < n; ++i)
+                        (*out)->Fields()[static_cast<std::size_t>(i)].Size =
+                            sizes[static_cast<std::size_t>(i)];
+                    parts->Flush(**out);
+                }
+            });
         else
             StepTypedRows(st, types, sizes, charge, rowBytes,
                           [this](const Row& row) { AppendLoadedRow(row); });

@@ -2,6 +2,7 @@
 // SELECT and reads its rows into typed fields; ExecSQL runs any other statement.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,12 @@ public:
     // row is also charged to the call as Open charges it, so that a result is refused where an
     // opened one would be.
     Bytes SaveResultToBytes(const std::vector<IndexDef>& indexes, bool chargeRows = false);
+    // The same in parts of about partBytes, each a whole stream of its rows with the indexes,
+    // sent as soon as it is full: the result is never held whole. A text field's size may grow
+    // from one part to the next. One part at least; each goes to send, and its memory back to
+    // the call once send returns.
+    void SendResultInParts(const std::vector<IndexDef>& indexes, std::size_t partBytes,
+                           const std::function<void(Bytes& part)>& send);
 
     // Runs a statement that returns no rows (INSERT, UPDATE, DELETE, CREATE...).
     void ExecSQL();
@@ -71,7 +78,9 @@ protected:
 private:
     Database& Db();
     void BindAll(class Statement& st);
-    bool ReadResult(std::optional<DataSetStreamWriter>* out, bool chargeRows = false);
+    struct Parts;
+    bool ReadResult(std::optional<DataSetStreamWriter>* out, bool chargeRows = false,
+                    const Parts* parts = nullptr);
 
     Database* db_ = nullptr;
     LocalSql* local_ = nullptr;

@@ -197,6 +197,14 @@ void RowStore::Reserve(std::size_t rows) {
     capacity_ = want;
 }
 
+void RowStore::ReserveMore(std::size_t rows) {
+    const std::size_t want = rows_ + rows;
+    if (want <= capacity_)
+        return;
+    const std::size_t held = std::max(rows_, capacity_);
+    Reserve(std::max(want, held + held / 2) - rows_);
+}
+
 void RowStore::ReserveText(std::size_t bytes) {
     arena_->Reserve(bytes);
 }

@@ -31,6 +31,9 @@ public:
     void AddColumn(FieldType type);
     void Clear(); // drops the rows, keeps the columns
     void Reserve(std::size_t rows);
+    // Room for this many rows more, for rows that come in parts: the room grows by half at least
+    // when it is short, so that many parts move the columns a few times only.
+    void ReserveMore(std::size_t rows);
     // Room for texts of about this many bytes in all, taken at once (address space until
     // written).
     void ReserveText(std::size_t bytes);

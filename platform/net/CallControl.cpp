@@ -1,11 +1,14 @@
-// The cancellation check of the call running on a thread.
+// The cancellation check and the part sink of the call running on a thread.
 #include "platform/net/CallControl.h"
+
+#include "platform/core/Error.h"
 
 namespace net {
 
 namespace {
 thread_local const std::function<bool()>* current = nullptr;
-}
+thread_local const CallPartSink* currentSink = nullptr;
+} // namespace
 
 bool CurrentCallCancelled() {
     return current && *current && (*current)();
@@ -18,6 +21,24 @@ CallCancelScope::CallCancelScope(std::function<bool()> cancelled)
 
 CallCancelScope::~CallCancelScope() {
     current = previous_;
+}
+
+bool CallTakesParts() {
+    return currentSink && *currentSink;
+}
+
+void SendCallPart(WireBytes& part) {
+    if (!CallTakesParts())
+        throw core::Error("Отговорът не може да бъде изпратен на части");
+    (*currentSink)(part);
+}
+
+CallPartScope::CallPartScope(CallPartSink sink) : previous_(currentSink), sink_(std::move(sink)) {
+    currentSink = &sink_;
+}
+
+CallPartScope::~CallPartScope() {
+    currentSink = previous_;
 }
 
 } // namespace net

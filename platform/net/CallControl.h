@@ -1,8 +1,13 @@
 // What a running call knows of its transport: whether the caller has given up on it (its
-// deadline passed or it was cancelled). The transport sets it around the call's handler; code
-// deep inside the call (a statement's progress check) asks it.
+// deadline passed or it was cancelled), and whether the caller takes its reply's stream in parts
+// sent ahead of the reply. The transport sets both around the call's handler; code deep inside
+// the call (a statement's progress check, a result written as it is read) asks them.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+
+#include "platform/net/WireValue.h"
 
 namespace net {
 
@@ -21,6 +26,31 @@ public:
 private:
     const std::function<bool()>* previous_;
     std::function<bool()> cancelled_;
+};
+
+// Sends one part to the caller; throws core::Error when the caller is gone or stopped reading.
+using CallPartSink = std::function<void(WireBytes& part)>;
+
+// Takes one part of a reply on the caller's side, in order.
+using CallPartReader = std::function<void(const std::uint8_t* data, std::size_t size)>;
+
+// Whether the call running on this thread may send parts of its reply ahead of it.
+bool CallTakesParts();
+// Sends part to the caller of the call running on this thread (its bytes may be taken); throws
+// core::Error outside such a call or when the part cannot be delivered.
+void SendCallPart(WireBytes& part);
+
+// Installs the sink of the calls of this thread while it lives.
+class CallPartScope {
+public:
+    explicit CallPartScope(CallPartSink sink);
+    ~CallPartScope();
+    CallPartScope(const CallPartScope&) = delete;
+    CallPartScope& operator=(const CallPartScope&) = delete;
+
+private:
+    const CallPartSink* previous_;
+    CallPartSink sink_;
 };
 
 } // namespace net

@@ -2,8 +2,11 @@
 // callback texts delivered to the client's handler.
 #include "platform/net/LocalServer.h"
 
+#include <exception>
+
 #include <sodium.h>
 
+#include "platform/net/CallControl.h"
 #include "platform/net/NetErrors.h"
 
 namespace net {
@@ -66,6 +69,14 @@ std::string LocalServer::Connect(const std::string& user, const std::string& pas
 std::vector<WireValue> LocalServer::Call(const std::string& token, const std::string& className,
                                          const std::string& operation,
                                          const std::vector<WireValue>& args) {
+    return CallInParts(token, className, operation, args, {});
+}
+
+std::vector<WireValue> LocalServer::CallInParts(const std::string& token,
+                                                const std::string& className,
+                                                const std::string& operation,
+                                                const std::vector<WireValue>& args,
+                                                const CallPartReader& onPart) {
     SessionInfo info;
     RpcServer::CallHandler handler;
     {
@@ -78,11 +89,30 @@ std::vector<WireValue> LocalServer::Call(const std::string& token, const std::st
     }
     if (!handler)
         throw RemoteError("Сървърът не изпълнява операции");
+    // The parts go straight to the caller on this thread; a caller's refusal stops the handler
+    // and is the call's error. A plain call takes no parts, even inside another's.
+    std::exception_ptr refused;
+    CallPartScope parts(onPart ? CallPartSink([&](WireBytes& part) {
+        try {
+            onPart(part.data(), part.size());
+        } catch (...) {
+            refused = std::current_exception();
+            throw core::Error("Работното място не прие отговора");
+        }
+    })
+                               : CallPartSink());
     try {
-        return handler(info, className, operation, args);
+        auto out = handler(info, className, operation, args);
+        if (refused)
+            std::rethrow_exception(refused);
+        return out;
     } catch (const std::exception& e) {
+        if (refused)
+            std::rethrow_exception(refused);
         throw RemoteError(e.what());
     } catch (...) {
+        if (refused)
+            std::rethrow_exception(refused);
         throw RemoteError("Неочаквана грешка на сървъра");
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/CallControl.h"
 #include "platform/net/RpcServer.h"
 
 namespace net {
@@ -29,6 +30,12 @@ public:
     // with its text, as the client of the network transport sees it.
     std::vector<WireValue> Call(const std::string& token, const std::string& className,
                                 const std::string& operation, const std::vector<WireValue>& args);
+    // The same, the reply's stream handed to onPart in parts as the handler sends them (see
+    // SendCallPart); an error of onPart ends the call and is thrown again as it is.
+    std::vector<WireValue> CallInParts(const std::string& token, const std::string& className,
+                                       const std::string& operation,
+                                       const std::vector<WireValue>& args,
+                                       const CallPartReader& onPart);
     void Disconnect(const std::string& token);
 
     // The callback channel of a session: pushed texts go to handler; onEnd runs when the server

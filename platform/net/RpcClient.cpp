@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -186,6 +187,32 @@ void RpcClient::Abandon() {
     impl_->target.clear();
 }
 
+namespace {
+
+std::string RequestBody(const std::string& className, const std::string& operation,
+                        const std::vector<WireValue>& args) {
+    std::string body;
+    pelva::net::CallRequest req;
+    req.set_class_name(className);
+    req.set_operation(operation);
+    ToProto(args, *req.mutable_args());
+    req.SerializeToString(&body);
+    return body;
+}
+
+[[noreturn]] void ThrowCallError(const grpc::Status& st) {
+    switch (st.error_code()) {
+    case grpc::StatusCode::UNAUTHENTICATED:
+        throw SessionError(st.error_message());
+    case grpc::StatusCode::UNAVAILABLE:
+        throw ConnectionError(st.error_message());
+    default:
+        throw RemoteError(st.error_message());
+    }
+}
+
+} // namespace
+
 std::vector<WireValue> RpcClient::Call(const std::string& className, const std::string& operation,
                                        const std::vector<WireValue>& args) {
     ++impl_->calls;
@@ -193,14 +220,7 @@ std::vector<WireValue> RpcClient::Call(const std::string& className, const std::
         return impl_->local->Call(impl_->token, className, operation, args);
     if (!impl_->stub)
         throw ConnectionError("Няма връзка със сървъра");
-    std::string body;
-    {
-        pelva::net::CallRequest req;
-        req.set_class_name(className);
-        req.set_operation(operation);
-        ToProto(args, *req.mutable_args());
-        req.SerializeToString(&body);
-    }
+    std::string body = RequestBody(className, operation, args);
     grpc::ClientContext ctx;
     ctx.AddMetadata(kSessionKey, impl_->token);
     pelva::net::CallReply reply;
@@ -212,17 +232,53 @@ std::vector<WireValue> RpcClient::Call(const std::string& className, const std::
     });
     std::string().swap(body);
     grpc::Status st = stream->Finish();
-    if (!st.ok()) {
-        switch (st.error_code()) {
-        case grpc::StatusCode::UNAUTHENTICATED:
-            throw SessionError(st.error_message());
-        case grpc::StatusCode::UNAVAILABLE:
-            throw ConnectionError(st.error_message());
-        default:
-            throw RemoteError(st.error_message());
+    if (!st.ok())
+        ThrowCallError(st);
+    return FromProto(*reply.mutable_values());
+}
+
+std::vector<WireValue> RpcClient::CallInParts(const std::string& className,
+                                              const std::string& operation,
+                                              const std::vector<WireValue>& args,
+                                              const CallPartReader& onPart) {
+    ++impl_->calls;
+    if (impl_->local)
+        return impl_->local->CallInParts(impl_->token, className, operation, args, onPart);
+    if (!impl_->stub)
+        throw ConnectionError("Няма връзка със сървъра");
+    std::string body = RequestBody(className, operation, args);
+    grpc::ClientContext ctx;
+    ctx.AddMetadata(kSessionKey, impl_->token);
+    auto stream = impl_->stub->CallInParts(&ctx);
+    WriteParts(*stream, body, [&stream](const pelva::net::CallPart& last) {
+        return stream->Write(last, grpc::WriteOptions().set_last_message());
+    });
+    std::string().swap(body);
+    pelva::net::ReplyPart msg;
+    std::exception_ptr refused;
+    bool last = false;
+    while (!last && stream->Read(&msg)) {
+        if (msg.has_reply()) {
+            last = true;
+            break;
+        }
+        try {
+            const std::string& part = msg.part();
+            onPart(reinterpret_cast<const std::uint8_t*>(part.data()), part.size());
+        } catch (...) {
+            refused = std::current_exception();
+            ctx.TryCancel();
+            break;
         }
     }
-    return FromProto(*reply.mutable_values());
+    grpc::Status st = stream->Finish();
+    if (refused)
+        std::rethrow_exception(refused);
+    if (!st.ok())
+        ThrowCallError(st);
+    if (!last)
+        throw ConnectionError("Отговорът на сървъра е непълен");
+    return FromProto(*msg.mutable_reply()->mutable_values());
 }
 
 std::uint64_t RpcClient::CallCount() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/CallControl.h"
 #include "platform/net/NetErrors.h"
 #include "platform/net/WireValue.h"
 
@@ -52,6 +53,13 @@ public:
     // Not for use by two threads at once.
     std::vector<WireValue> Call(const std::string& className, const std::string& operation,
                                 const std::vector<WireValue>& args);
+
+    // The same call, its reply's stream taken in parts as the server reads it: each part is
+    // given to onPart in order before the values come back. An error
+    // thrown by onPart ends the call and is thrown again here.
+    std::vector<WireValue> CallInParts(const std::string& className, const std::string& operation,
+                                       const std::vector<WireValue>& args,
+                                       const CallPartReader& onPart);
 
     // How many calls this client has made (all sessions, both roads).
     std::uint64_t CallCount() const;

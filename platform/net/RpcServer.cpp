@@ -215,6 +215,94 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
     // whole only up to the message limit, and so is the reply.
     grpc::Status Call(grpc::ServerContext* ctx, grpc::ServerReader<pelva::net::CallPart>* stream,
                       pelva::net::CallReply* reply) override {
+        return Run(ctx, *stream, *reply, nullptr);
+    }
+
+    // The same call, its reply's stream sent in parts as the handler makes them; the values
+    // come last.
+    grpc::Status CallInParts(
+        grpc::ServerContext* ctx,
+        grpc::ServerReaderWriter<pelva::net::ReplyPart, pelva::net::CallPart>* stream) override {
+        pelva::net::ReplyPart last;
+        PartWriter parts(*ctx, *stream, limits.PartSendSeconds);
+        grpc::Status st = Run(ctx, *stream, *last.mutable_reply(), &parts);
+        if (!st.ok())
+            return st;
+        if (!parts.Write(last))
+            return grpc::Status(grpc::StatusCode::CANCELLED, "Работното място не прие отговора");
+        return grpc::Status::OK;
+    }
+
+    // Writes the parts of a reply, each within its time: a write that does not finish in time
+    // cancels the call, which ends the write.
+    class PartWriter {
+    public:
+        PartWriter(grpc::ServerContext& ctx,
+                   grpc::ServerReaderWriter<pelva::net::ReplyPart, pelva::net::CallPart>& stream,
+                   int seconds)
+            : ctx_(ctx), stream_(stream), limit_(std::chrono::seconds(seconds > 0 ? seconds : 60)) {
+        }
+        ~PartWriter() {
+            {
+                std::lock_guard lock(m_);
+                stop_ = true;
+            }
+            cv_.notify_all();
+            if (watch_.joinable())
+                watch_.join();
+        }
+        PartWriter(const PartWriter&) = delete;
+        PartWriter& operator=(const PartWriter&) = delete;
+
+        bool Write(const pelva::net::ReplyPart& msg) {
+            {
+                std::lock_guard lock(m_);
+                if (expired_)
+                    return false;
+                due_ = std::chrono::steady_clock::now() + limit_;
+                writing_ = true;
+                if (!watch_.joinable())
+                    watch_ = std::thread([this] { Watch(); });
+            }
+            cv_.notify_all();
+            const bool ok = stream_.Write(msg);
+            std::lock_guard lock(m_);
+            writing_ = false;
+            return ok && !expired_;
+        }
+
+    private:
+        void Watch() {
+            std::unique_lock lock(m_);
+            while (!stop_) {
+                if (!writing_) {
+                    cv_.wait(lock, [this] { return stop_ || writing_; });
+                    continue;
+                }
+                const auto due = due_;
+                if (cv_.wait_until(lock, due,
+                                   [this, due] { return stop_ || !writing_ || due_ != due; }))
+                    continue;
+                expired_ = true;
+                ctx_.TryCancel();
+                return;
+            }
+        }
+
+        grpc::ServerContext& ctx_;
+        grpc::ServerReaderWriter<pelva::net::ReplyPart, pelva::net::CallPart>& stream_;
+        std::chrono::steady_clock::duration limit_;
+        std::mutex m_;
+        std::condition_variable cv_;
+        std::thread watch_;
+        std::chrono::steady_clock::time_point due_{};
+        bool writing_ = false, expired_ = false, stop_ = false;
+    };
+
+    template <class Stream>
+    grpc::Status Run(grpc::ServerContext* ctx, Stream& stream, pelva::net::CallReply& replyOut,
+                     PartWriter* parts) {
+        pelva::net::CallReply* reply = &replyOut;
         auto s = Find(*ctx);
         if (!s)
             return NoSession();
@@ -233,7 +321,7 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
             // the handler returns: its bytes and the parsed message, then the message's values
             // and the operation's own copy of them.
             std::string body;
-            grpc::Status read = ReadParts(*stream, maxBytes, body, [&share](std::uint64_t total) {
+            grpc::Status read = ReadParts(stream, maxBytes, body, [&share](std::uint64_t total) {
                 share->Charge(2 * total);
             });
             if (!read.ok())
@@ -245,6 +333,20 @@ struct RpcServer::Impl final : public pelva::net::Pelva::Service {
         CallCancelScope cancel([ctx, deadline] {
             return ctx->IsCancelled() || std::chrono::system_clock::now() > deadline;
         });
+        // Parts go out as they are made, each bounded by the message limit and the whole by the
+        // same limit; a part's memory is the handler's until the part is written.
+        std::uint64_t sent = 0;
+        CallPartScope partSink(parts ? CallPartSink([&](WireBytes& part) {
+            sent += part.size();
+            if (maxBytes > 0 && sent > maxBytes)
+                throw core::Error("Отговорът е повече от разрешените " + MegabytesText(maxBytes));
+            pelva::net::ReplyPart msg;
+            msg.set_part(part.data(), part.size());
+            WireBytes().swap(part);
+            if (!parts->Write(msg))
+                throw core::Error("Работното място не прие отговора");
+        })
+                                     : CallPartSink());
         std::uint64_t replyBytes = 0;
         try {
             const std::string className = request.class_name();

@@ -50,6 +50,9 @@ struct ServerLimits {
     // before they are parsed (see FrameGate). Never less than the credentials need.
     std::size_t MaxHeaderBytes = 8192;
     int MaxConnections = 0; // connections open at once
+    // A part of a reply sent in parts that the caller does not take within this time ends the
+    // call: a workstation that stops reading does not hold a server thread.
+    int PartSendSeconds = 60;
     // The server's memory budget: each call takes its request before it is read whole, its
     // reply until it has been sent, and what it decodes and builds in between (null: none).
     core::MemoryBudget* Budget = nullptr;

@@ -1,9 +1,11 @@
 // What a server operation knows about the call it runs for: the session, its user and firm,
-// the peer, and the way to push a text to the session's callback channel.
+// the peer, the way to push a text to the session's callback channel and to send a reply in parts.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "platform/net/CallControl.h"
 
 namespace server {
 
@@ -23,6 +25,11 @@ struct CallContext {
         if (PushCallback)
             PushCallback(text);
     }
+
+    // Whether the caller takes the reply's stream in parts sent ahead of the reply, and the
+    // send of one (throws core::Error when the caller does not take it).
+    bool TakesParts() const { return net::CallTakesParts(); }
+    void SendPart(net::WireBytes& part) const { net::SendCallPart(part); }
 };
 
 } // namespace server

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
@@ -237,6 +238,77 @@ TEST_F(QueryTest, AResultStreamedAsItIsReadMatchesTheOpenedQuerysStream) {
     EXPECT_EQ(back.RecordCount(), 3);
     ASSERT_EQ(back.IndexDefs().size(), 1u);
     EXPECT_TRUE(back.IndexDefs()[0].Primary);
+}
+
+// A result sent in parts, each part appended to the columns of those before, is the whole result:
+// the same rows in order, a text's size grown in a later part, the types learnt from values,
+// the structure alone for no rows.
+TEST_F(QueryTest, AResultSentInPartsAndAppendedIsTheWholeResult) {
+    s.Db().ExecuteScript(
+        "CREATE TABLE DBPelva.P(Name VARCHAR(4), Kod INTEGER, Kol FLOAT);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO DBPelva.P SELECT CASE WHEN i = 2500 THEN 'дълго име на ред ' || i "
+        "ELSE 'р' || (i % 10) END, i, i / 4.0 FROM n;");
+    data::IndexDef key;
+    key.Name = "Primary";
+    key.Fields = "Name";
+    key.Primary = key.Unique = true;
+    for (const char* sql : {"SELECT * FROM DBPelva.P ORDER BY Kod",
+                            "SELECT Name, Kod * 2 AS K FROM DBPelva.P ORDER BY Kod",
+                            "SELECT * FROM DBPelva.P WHERE Kod > 5000"}) {
+        SCOPED_TRACE(sql);
+        Query whole(s);
+        whole.SetSQL(sql);
+        const data::DataSetColumns want =
+            data::DecodeDataSetColumns(whole.SaveResultToBytes({key}));
+
+        Query q(s);
+        q.SetSQL(sql);
+        data::DataSetColumns got;
+        int parts = 0;
+        q.SendResultInParts({key}, 4096, [&](data::Bytes& part) {
+            if (parts++ == 0)
+                got = data::DecodeDataSetColumns(part);
+            else
+                data::AppendDataSetColumns(got, part.data(), part.size());
+        });
+        EXPECT_FALSE(q.Active());
+        EXPECT_GE(parts, 1);
+        if (std::string(sql).find("SELECT *") == 0 && want.Rows.Size() > 0) {
+            EXPECT_GT(parts, 1); // typed columns go out as they are read
+        }
+        ASSERT_EQ(got.Fields.size(), want.Fields.size());
+        for (std::size_t f = 0; f < want.Fields.size(); ++f) {
+            EXPECT_EQ(got.Fields[f].Name, want.Fields[f].Name);
+            EXPECT_EQ(got.Fields[f].Type, want.Fields[f].Type);
+            EXPECT_EQ(got.Fields[f].Size, want.Fields[f].Size) << got.Fields[f].Name;
+        }
+        ASSERT_EQ(got.Indexes.size(), 1u);
+        EXPECT_EQ(got.Indexes[0].Fields, "Name");
+        ASSERT_EQ(got.Rows.Size(), want.Rows.Size());
+        int differ = 0;
+        for (std::size_t r = 0; r < want.Rows.Size(); ++r)
+            for (std::size_t f = 0; f < want.Fields.size(); ++f)
+                differ += got.Rows.Get(r, f) == want.Rows.Get(r, f) ? 0 : 1;
+        EXPECT_EQ(differ, 0);
+    }
+}
+
+// A part of other fields than those before is refused before anything is appended.
+TEST_F(QueryTest, APartOfOtherFieldsIsRefused) {
+    s.Db().ExecuteScript("CREATE TABLE DBPelva.Q(A VARCHAR(4), B INTEGER);"
+                         "INSERT INTO DBPelva.Q VALUES ('x', 1);");
+    Query q(s);
+    q.SetSQL("SELECT A, B FROM DBPelva.Q");
+    data::DataSetColumns got = data::DecodeDataSetColumns(q.SaveResultToBytes({}));
+    for (const char* other : {"SELECT B, A FROM DBPelva.Q", "SELECT A FROM DBPelva.Q",
+                              "SELECT A, B * 1.5 AS B FROM DBPelva.Q"}) {
+        q.SetSQL(other);
+        const data::Bytes part = q.SaveResultToBytes({});
+        EXPECT_THROW(data::AppendDataSetColumns(got, part.data(), part.size()), core::Error)
+            << other;
+        EXPECT_EQ(got.Rows.Size(), 1u);
+    }
 }
 
 } // namespace query_test
