@@ -38,8 +38,8 @@ void CheckDocumentDateField(
 // it.
 struct NumberRegister {
     std::string Table;
-    std::string Alias;
     std::string Counter;
+    std::string Alias;
 };
 
 // Leaving the number: a typed number (as the register stores it) that the register holds says

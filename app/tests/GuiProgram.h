@@ -73,12 +73,8 @@ protected:
             // A message the script did not wait for is answered and kept, so the step that met
             // it fails with its text instead of waiting for ever.
             if (auto text = fe_->AnswerMessageBox()) {
-                if (awaitedMessages_ != nullptr) {
-                    awaitedMessages_->push_back(*text);
-                } else {
-                    messages_.push_back(*text);
-                    std::cerr << "message: " << *text << "\n";
-                }
+                messages_.push_back(*text);
+                std::cerr << "message: " << *text << "\n";
             }
             script.Tick();
         };
@@ -173,9 +169,6 @@ protected:
     std::string dir_;
     std::string shots_;
     std::vector<std::string> messages_;
-    // Where the plain messages go while a step waits for them, answered in order; nullptr: a
-    // plain message is unexpected.
-    std::vector<std::string>* awaitedMessages_ = nullptr;
     qtfe::QtFrontEnd* fe_ = nullptr;
 
 private:

@@ -32,7 +32,7 @@ namespace {
 
 namespace rr = receipt_rows;
 
-const NumberRegister kReceiptNumbers{"MSkr", "FBDATA", "MSkrCount"};
+const NumberRegister kReceiptNumbers{"MSkr", "MSkrCount", "FBDATA"};
 
 rr::HeaderWriter ReceiptHeaderRow(const TZaprihForm& f) {
     rr::HeaderWriter h;

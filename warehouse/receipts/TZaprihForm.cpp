@@ -316,7 +316,7 @@ void TZaprihForm::MaskEdit1Exit() {
 }
 
 void TZaprihForm::NumDocExit() {
-    if (NumberFree(*this, NumDoc, {"MSkr", "FBDATA", "MSkrCount"}))
+    if (NumberFree(*this, NumDoc, {"MSkr", "MSkrCount", "FBDATA"}))
         SetActiveControl(&MaskEdit1);
 }
 

@@ -481,7 +481,7 @@ void TPrem_form::DataDocExit() {
 }
 
 void TPrem_form::NomDocExit() {
-    if (NumberFree(*this, NomDoc, {"Prem_Skl", "FBDATA", "MPreCount"}))
+    if (NumberFree(*this, NomDoc, {"Prem_Skl", "MPreCount", "FBDATA"}))
         SetActiveControl(&DataDoc);
 }
 

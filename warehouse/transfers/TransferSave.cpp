@@ -33,7 +33,7 @@ namespace {
 
 namespace tr = transfer_rows;
 
-const NumberRegister kTransferNumbers{"Prem_Skl", "FBDATA", "MPreCount"};
+const NumberRegister kTransferNumbers{"Prem_Skl", "MPreCount", "FBDATA"};
 // The positions (from 0) of account, levels, quantity, two unused and the name.
 constexpr const char* kStockPositions = "6,7,8,9,10,11,4,999,999,1";
 
