@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
 #include "testing/GuiScript.h"
 
@@ -37,6 +39,12 @@ protected:
         dir_ = core::TempRoot() + "/pelva-" + name_ + "-" + std::to_string(::getpid());
         fs::remove_all(dir_);
         fs::create_directories(dir_ + "/bin");
+        // The program's temporary folder of its own, as each workstation has one: the statement
+        // drafts it leaves there are not offered to another run on the same machine.
+        if (const char* tmp = std::getenv("TMPDIR"))
+            tmpDir_ = tmp;
+        fs::create_directories(dir_ + "/temp");
+        ::setenv("TMPDIR", (dir_ + "/temp").c_str(), 1);
         ::setenv("PELVA_CONFIG_DIR", (dir_ + "/config").c_str(), 1);
         ::setenv("PELVA_DATA_DIR", (dir_ + "/local").c_str(), 1);
         shots_ = apptests::ShotDir();
@@ -44,6 +52,10 @@ protected:
     }
     void TearDown() override {
         ::unsetenv("PELVA_ADMIN_PASSWORD");
+        if (tmpDir_)
+            ::setenv("TMPDIR", tmpDir_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -56,7 +68,21 @@ protected:
         int ticked = 0, waited = 0;
         bool told = false;
         std::string waitingFor;
+        // The event loop the script's tick runs in; -1: none runs. A tick that comes while a step
+        // runs, from the events the step lets through (a click, a flush of the screen), waits
+        // for it: only a modal window the step opened, with an event loop of its own, lets the
+        // next steps run inside it.
+        int tickLoop = -1;
         steps.OnTimer = [&](ui::Component&) {
+            const int loop = qtfe::QtFrontEnd::EventLoops();
+            if (loop <= tickLoop)
+                return;
+            struct Within {
+                int& at;
+                int outer;
+                ~Within() { at = outer; }
+            } within{tickLoop, tickLoop};
+            tickLoop = loop;
             // A step that waits half a minute will not come: what is on screen is told.
             waited = script.Pending() == waitingFor ? waited + 1 : 0;
             waitingFor = script.Pending();
@@ -65,6 +91,8 @@ protected:
                     told = true;
                     std::cerr << "waiting for " << waitingFor << " over " << f->Name() << ": "
                               << f->Caption() << "\n";
+                    if (auto* m = dynamic_cast<ui::MessageForm*>(f))
+                        std::cerr << "the message: " << m->MessageText() << "\n";
                     Shot(*f, "stuck-" + waitingFor);
                 }
                 ui::App().Terminate();
@@ -73,8 +101,12 @@ protected:
             // A message the script did not wait for is answered and kept, so the step that met
             // it fails with its text instead of waiting for ever.
             if (auto text = fe_->AnswerMessageBox()) {
-                messages_.push_back(*text);
-                std::cerr << "message: " << *text << "\n";
+                if (awaitedMessages_ != nullptr) {
+                    awaitedMessages_->push_back(*text);
+                } else {
+                    messages_.push_back(*text);
+                    std::cerr << "message: " << *text << "\n";
+                }
             }
             script.Tick();
         };
@@ -169,10 +201,14 @@ protected:
     std::string dir_;
     std::string shots_;
     std::vector<std::string> messages_;
+    // Where the plain messages go while a step waits for them, answered in order; nullptr: a
+    // plain message is unexpected.
+    std::vector<std::string>* awaitedMessages_ = nullptr;
     qtfe::QtFrontEnd* fe_ = nullptr;
 
 private:
     std::string name_;
+    std::optional<std::string> tmpDir_; // TMPDIR before the test
 };
 
 } // namespace app

@@ -1,12 +1,19 @@
 // The first day on the Qt front end (offscreen), local mode on a fresh data directory, through
 // the windows only: the login, the firm's data, the cards (МОЛ, warehouse, article, supplier,
 // customer), the purchase invoice 725 into warehouse 1, the warehouse receipt 303, the stock by
-// warehouse and article, a goods and service invoice 789 saved and previewed. Each step is saved
-// as a screenshot under <build>/app/screenshots/firstday-*.
+// warehouse and article, a goods and service invoice 789 saved, previewed and printed to PDF, its
+// payment by the cash receipt 7073, the supplier paid by a bank statement, a manual posting 888
+// under a business operation, the sales and purchases ledgers, the VAT return, the VAT files
+// written into a folder chosen by browsing and read back, the daily processing, the VAT month
+// closed and the turnover sheet showing each. Each step is saved as a screenshot under
+// <build>/app/screenshots/firstday-*.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <regex>
 #include <string>
@@ -18,8 +25,12 @@
 #include "app/TFormMess.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
+#include "app/tests/VatFileRecords.h"
+#include "bank/TfmIzvechenie.h"
+#include "bank/TfmIzvlRed.h"
 #include "cash/CashOrderRowDialogs.h"
 #include "cash/TFBank22Lv.h"
+#include "cash/TFormSprrazchet.h"
 #include "cash/TPKO1Form.h"
 #include "catalogs/CodeListCards.h"
 #include "catalogs/TFmKart_Customer.h"
@@ -32,6 +43,8 @@
 #include "documents/TAFOtsStoki.h"
 #include "documents/TArhNoForm.h"
 #include "documents/TFmUslug.h"
+#include "ledger/reports/postings/Tform888.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -43,11 +56,14 @@
 #include "purchases/TStokForm.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormAccount.h"
+#include "reporting/TFormData.h"
 #include "reporting/TFormPerDDS.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TPreview_form.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "testing/ReportTestUtil.h"
 #include "vat/TNewSprDDS_Frm.h"
+#include "vat/VatRowDialog.h"
 #include "warehouse/receipts/TZaprihForm.h"
 #include "warehouse/receipts/TZaprihFormRed.h"
 
@@ -55,6 +71,21 @@ namespace app {
 namespace gui_first_day_test {
 
 constexpr const char* kPassword = "Първи-ден 1";
+
+// The run's wall clock: the 15th of this month at the time of day, so that the day before the
+// sale and each report of the month lie in one month whatever today is; ticks and waits are the
+// system's.
+class MidMonthClock final : public core::Clock {
+public:
+    MidMonthClock() : shift_(15 - core::DecodeDate(system_.Now()).day) {}
+    core::DateTime Now() const override { return core::DateTime(system_.Now().value + shift_); }
+    std::int64_t TickMs() const override { return system_.TickMs(); }
+    void SleepMs(std::int64_t ms) override { system_.SleepMs(ms); }
+
+private:
+    core::SystemClock system_;
+    int shift_;
+};
 
 class GuiFirstDay : public GuiFirstDaySteps {
 protected:
@@ -97,6 +128,53 @@ protected:
         }
         return true;
     }
+    // The questions and messages of a menu row answered as a clerk answers them ("Да" to a
+    // question, a message read and closed), each window shown once as a screenshot and each text
+    // kept in `told`, until `told` holds `count` texts and the main window is idle again.
+    void AddAnswers(testkit::GuiScript& script, const std::string& name,
+                    std::vector<std::string>* told, std::size_t count) {
+        // The window answered last: on a loaded machine it may still be open a tick later, and
+        // is then answered again now and then, not read twice.
+        struct Answered {
+            const ui::Form* form = nullptr;
+            int ticks = 0;
+        };
+        auto last = std::make_shared<Answered>();
+        script.Add(
+            name,
+            [=, this] {
+                awaitedMessages_ = told; // the plain message boxes as well
+                ui::Form* modal = ui::App().ActiveModalForm();
+                if (modal == nullptr || modal->ModalResult() != ui::mrNone) {
+                    if (told->size() < count || !MainIdle())
+                        return false;
+                    awaitedMessages_ = nullptr;
+                    return true;
+                }
+                auto* question = dynamic_cast<ui::TDlgForm*>(modal);
+                const bool again = modal == last->form;
+                if (again && ++last->ticks % 25 != 0)
+                    return false;
+                if (!again) {
+                    if (question != nullptr)
+                        told->push_back(question->TextL.Caption());
+                    else if (auto* m = dynamic_cast<ui::MessageForm*>(modal))
+                        told->push_back(m->MessageText());
+                    else if (auto* c = dynamic_cast<TFormMess*>(modal))
+                        told->push_back(c->MessL.Caption());
+                    else
+                        return false;
+                    *last = {modal, 0};
+                    Shot(*modal, name + "-" + std::to_string(told->size()));
+                }
+                if (question != nullptr)
+                    fe_->ClickControl(question->YesBtn);
+                else
+                    fe_->SendKey(ui::VK_RETURN);
+                return false;
+            },
+            [] {});
+    }
     // A report from the main menu through its step dialogs to the preview: its first page into
     // `text`, the preview and the copies after it closed.
     void AddReport(testkit::GuiScript& script, const std::string& name, int m1, int m2, int m3,
@@ -134,10 +212,20 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     testkit::GuiScript script;
     std::string firmSaved, molCode, warehouseCode, articleCode, supplierCode, customerCode;
     std::string stock, preview, invoiceNo;
-    const std::string today = core::DateToStr(core::Date());
+    const std::string invoicePdf = dir_ + "/invoice-789.pdf";
+    std::string pdfType, pdfMessage, bankLineSum, operation;
+    std::vector<std::string> payable;
+    MidMonthClock clock;
+    core::SetClock(&clock);
+    struct SystemClockAfter {
+        ~SystemClockAfter() { core::SetClock(nullptr); }
+    } systemClockAfter;
+    const core::DateTime now = core::Date();
+    const std::string today = core::DateToStr(now);
+    const core::DateParts day = core::DecodeDate(now);
     // The goods came the day before the first sale: a sale sees the stock up to its day.
-    const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
-    const core::DateParts day = core::DecodeDate(core::Date());
+    const core::DateTime goodsDay(now.value - 1);
+    const std::string yesterday = core::DateToStr(goodsDay);
 
     script.Add(
         "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
@@ -223,10 +311,38 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             levels_ = {{"Склад", "1"}, {"Материал", articleCode}};
             TypeDate(f.MaskEdit2, yesterday);
             fe_->SendKey(ui::VK_RETURN);
-            if (core::Trim(f.NumDoc.Text()).empty())
+        });
+    // Each field once the window has moved the cursor on to it, as a user waits for it.
+    script.Add(
+        "18-receipt-number",
+        [] {
+            auto* f = Child<warehouse::TZaprihForm>();
+            return f != nullptr && MainIdle() && (f->NumDoc.Focused() || f->MaskEdit1.Focused());
+        },
+        [&] {
+            auto& f = *Child<warehouse::TZaprihForm>();
+            if (f.NumDoc.Focused() && core::Trim(f.NumDoc.Text()).empty())
                 Enter(f.NumDoc, "1");
+        });
+    script.Add(
+        "18-receipt-date",
+        [] {
+            auto* f = Child<warehouse::TZaprihForm>();
+            return f != nullptr && MainIdle() && f->MaskEdit1.Focused();
+        },
+        [&] {
+            auto& f = *Child<warehouse::TZaprihForm>();
             TypeDate(f.MaskEdit1, yesterday);
             fe_->SendKey(ui::VK_RETURN);
+        });
+    script.Add(
+        "18-receipt-warehouse",
+        [] {
+            auto* f = Child<warehouse::TZaprihForm>();
+            return f != nullptr && MainIdle() && !f->MaskEdit1.Focused();
+        },
+        [&] {
+            auto& f = *Child<warehouse::TZaprihForm>();
             Enter(f.Edit8, "1");
             Enter(f.Edit10, molCode);
             Enter(f.Edit5, "2"); // the stocktaking surplus
@@ -390,8 +506,28 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             if (std::smatch m; std::regex_search(preview, m, number))
                 invoiceNo = m[1];
             Shot(p, "45-invoice-preview");
-            fe_->SendKey(ui::VK_ESCAPE);
+            EXPECT_TRUE(fe_->ClickControl(p.SaveBT));
         });
+    // The invoice printed to a PDF file from its preview: the save dialog offers the PDF type.
+    script.Add(
+        "45a-invoice-pdf-dialog",
+        [&] {
+            if (auto type = fe_->AnswerSaveFileDialog(
+                    invoicePdf, shots_ + "/firstday-45a-invoice-pdf-dialog.png")) {
+                pdfType = *type;
+                return true;
+            }
+            return false;
+        },
+        [] {});
+    AddMessage(script, "45b-invoice-pdf-written", &pdfMessage);
+    script.Add(
+        "45c-invoice-preview-after-pdf",
+        [] {
+            auto* p = ModalAs<reporting::TPreview_form>();
+            return p != nullptr && p->ModalResult() == ui::mrNone;
+        },
+        [&] { fe_->SendKey(ui::VK_ESCAPE); });
 
     // The copies printed after the original are looked through as well.
     script.Add(
@@ -485,33 +621,224 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             f->Close();
     });
 
-    // The month's reports: the turnover sheet, the sales and the purchases ledgers.
+    // The bank statement 7098 pays the supplier's invoice from the firm's bank account: the
+    // invoice chosen among the supplier's open items (F9 on its level), its remainder paid.
+    AddOpen(script, "56-open-bank-statement", 1, 709, 7098);
+    script.Add(
+        "57-bank-header",
+        [] {
+            auto* f = Child<bank::TfmIzvechenie>();
+            return f != nullptr && MainIdle() && f->edBank.Focused();
+        },
+        [&] {
+            auto& f = *Child<bank::TfmIzvechenie>();
+            Enter(f.edBank, "1");
+            Enter(f.edBankSm, "1");
+            TypeDate(f.MaskEdit1, today);
+            fe_->SendKey(ui::VK_RETURN);
+            Enter(f.NDocE, "1");
+            Shot(f, "57-bank-header");
+            EXPECT_TRUE(fe_->ClickControl(f.Button2)); // "Разход"
+        });
+    script.Add(
+        "58-bank-line", [] { return ModalAs<bank::TfmIzvlRed>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<bank::TfmIzvlRed>();
+            Enter(d.Edit1, "240");
+            EXPECT_TRUE(fe_->ClickControl(d.BitBtn2)); // a counter-account line
+            Enter(d.smE, "401");
+            Enter(d.EEE[0], supplierCode);
+            EXPECT_TRUE(fe_->ClickControl(d.EEE[1]));
+            Shot(d, "58-bank-line");
+            fe_->SendKey(ui::VK_F9); // the open items of the document level
+        });
+    script.Add(
+        "59-bank-open-items", [] { return ModalAs<cash::TFormSprrazchet>() != nullptr; },
+        [&] {
+            auto& w = *ModalAs<cash::TFormSprrazchet>();
+            int row = -1, n = 0;
+            for (w.DSrc().First(); !w.DSrc().Eof(); w.DSrc().Next(), ++n) {
+                payable.push_back(core::Trim(w.DSrc().FieldByName("Id").AsString()));
+                if (payable.back() == "0000000101")
+                    row = n;
+            }
+            Shot(w, "59-bank-open-items");
+            ASSERT_GE(row, 0);
+            EXPECT_TRUE(fe_->ClickGridCell(w.Grd, row, 0, true));
+        });
+    script.Add(
+        "60-bank-line-paid",
+        [] {
+            auto* d = ModalAs<bank::TfmIzvlRed>();
+            return d != nullptr && !core::Trim(d->edSum.Text()).empty();
+        },
+        [&] {
+            auto& d = *ModalAs<bank::TfmIzvlRed>();
+            bankLineSum = core::Trim(d.edSum.Text());
+            Enter(d.edText, "Плащане на фактура 0000000101");
+            Shot(d, "60-bank-line-paid");
+            EXPECT_TRUE(fe_->ClickControl(d.BitBtn5));
+        });
+    script.Add("61-bank-entry",
+               After(
+                   [] {
+                       auto* d = ModalAs<bank::TfmIzvlRed>();
+                       return d != nullptr && d->Lines().size() == 1;
+                   },
+                   []() -> ui::Control* {
+                       auto* d = ModalAs<bank::TfmIzvlRed>();
+                       return d ? &d->BitBtn5 : nullptr;
+                   }),
+               [&] {
+                   auto& d = *ModalAs<bank::TfmIzvlRed>();
+                   Shot(d, "61-bank-entry");
+                   EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
+               });
+    script.Add(
+        "62-bank-statement",
+        [] {
+            auto* f = Child<bank::TfmIzvechenie>();
+            return f != nullptr && MainIdle() && f->Lines() != nullptr && !f->Lines()->IsEmpty();
+        },
+        [&] {
+            auto& f = *Child<bank::TfmIzvechenie>();
+            Shot(f, "62-bank-statement");
+            // The day's payments and the new balance, shown whole.
+            EXPECT_EQ(f.RazhCap.Caption(), "240.00");
+            EXPECT_EQ(f.NovoSaldo.Caption(), "-240.00");
+            for (const ui::Label* total : {&f.RazhCap, &f.NovoSaldo})
+                EXPECT_TRUE(fe_->ShowsWhole(*total)) << total->Name();
+            EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
+        });
+    AddStored(script, "63-bank-statement", false);
+    script.Add("64-bank-statement-closed", MainIdle, [&] {
+        if (auto* f = Child<bank::TfmIzvechenie>()) {
+            Shot(*f, "64-bank-statement-after-save");
+            f->Close();
+        }
+    });
+
+    // The manual posting 888 under the business operation 9: 30.00 of transport paid from the
+    // cash.
+    AddOpen(script, "65-open-manual-posting", 1, 805, 888);
+    // The posting leaves the VAT ledgers alone: the VAT row dialog it opens with is left with
+    // "Изход".
+    script.Add(
+        "66-manual-posting-no-vat-row", [] { return ModalAs<vat::VatRowDialog>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<vat::VatRowDialog>();
+            Shot(d, "66-manual-posting-no-vat-row");
+            EXPECT_TRUE(fe_->ClickControl(d.BtnExit));
+        });
+    script.Add(
+        "67-manual-posting-header",
+        [] {
+            auto* f = Child<ledger::Tform888>();
+            return f != nullptr && MainIdle() && f->AMEdit.Focused();
+        },
+        [&] {
+            auto& f = *Child<ledger::Tform888>();
+            TypeDate(f.AMEdit, today);
+            fe_->SendKey(ui::VK_RETURN);
+            Enter(f.edStOp, "9");
+            operation = f.Etext.Text();
+            Retype(f.Etext, "Транспорт на кафето");
+            fe_->SendKey(ui::VK_RETURN);
+            Enter(f.WidDoc, "1");
+            Enter(f.ENDoc, "77");
+            TypeDate(f.MaskEditd, today);
+            fe_->SendKey(ui::VK_RETURN);
+            Shot(f, "67-manual-posting-header");
+            EXPECT_TRUE(fe_->ClickControl(f.newBtn));
+        });
+    script.Add(
+        "68-manual-posting-kind",
+        [] {
+            auto* f = Child<ledger::Tform888>();
+            return f != nullptr && MainIdle() && f->ChP.Visible() && f->DK.Enabled();
+        },
+        [&] { EXPECT_TRUE(fe_->ClickControl(Child<ledger::Tform888>()->DK)); });
+    // Each side: the account, its amount, "OK".
+    const std::pair<char, const char*> sides[] = {{'L', "602"}, {'R', "501"}};
+    for (const auto& [side, account] : sides) {
+        const std::string name = std::string(side == 'L' ? "69" : "70") + "-manual-posting-" +
+                                 (side == 'L' ? "debit" : "credit");
+        script.Add(
+            name,
+            [side] {
+                auto* f = Child<ledger::Tform888>();
+                return f != nullptr && MainIdle() && f->AccntP.Visible() && f->FL == side &&
+                       f->Accnt.Focused();
+            },
+            [=, this] {
+                auto& f = *Child<ledger::Tform888>();
+                Enter(f.Accnt, account);
+                Retype(f.VEdit, "30");
+                fe_->SendKey(ui::VK_RETURN);
+                Shot(f, name);
+                EXPECT_TRUE(fe_->ClickControl(f.BtnEndK));
+            });
+    }
+    script.Add(
+        "71-manual-posting-save",
+        [] {
+            auto* f = Child<ledger::Tform888>();
+            return f != nullptr && MainIdle() && f->OkBtn.Enabled();
+        },
+        [&] {
+            auto& f = *Child<ledger::Tform888>();
+            Shot(f, "71-manual-posting-article");
+            // The article's totals, shown whole.
+            for (const ui::Label* total : {&f.edLSum, &f.edRSum}) {
+                EXPECT_EQ(total->Caption(), "30.00");
+                EXPECT_TRUE(fe_->ShowsWhole(*total)) << total->Name();
+            }
+            EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
+        });
+    AddStored(script, "72-manual-posting", false);
+    // The window starts the next document with its VAT row dialog, left with "Изход" as well.
+    script.Add(
+        "73-manual-posting-closed",
+        [this] {
+            if (auto* d = ModalAs<vat::VatRowDialog>();
+                d != nullptr && d->ModalResult() == ui::mrNone) {
+                EXPECT_TRUE(fe_->ClickControl(d->BtnExit));
+            }
+            return MainIdle();
+        },
+        [&] {
+            if (auto* f = Child<ledger::Tform888>()) {
+                Shot(*f, "73-manual-posting-after-save");
+                f->Close();
+            }
+        });
+
+    // The month's ledgers: sales and purchases.
     std::string turnovers, salesLedger, purchasesLedger;
-    AddReport(script, "56-turnover-sheet", 3, 308, 833, day, &turnovers);
-    AddReport(script, "57-sales-ledger", 3, 308, 8971, day, &salesLedger);
-    AddReport(script, "58-purchases-ledger", 3, 308, 8972, day, &purchasesLedger);
+    AddReport(script, "74-sales-ledger", 3, 308, 8971, day, &salesLedger);
+    AddReport(script, "75-purchases-ledger", 3, 308, 8972, day, &purchasesLedger);
 
     // The VAT return of the month, stored with its OK.
-    AddOpen(script, "59-open-vat-return", 3, 308, 896);
+    AddOpen(script, "76-open-vat-return", 3, 308, 896);
     script.Add(
-        "60-vat-return",
+        "77-vat-return",
         [&] {
-            return !AnswerReportStep("60-vat-return", day) &&
+            return !AnswerReportStep("77-vat-return", day) &&
                    ModalAs<vat::TNewSprDDS_Frm>() != nullptr;
         },
         [&] {
             auto& r = *ModalAs<vat::TNewSprDDS_Frm>();
-            Shot(r, "60-vat-return");
+            Shot(r, "77-vat-return");
             EXPECT_TRUE(fe_->ClickControl(r.BitBtn1));
         });
     script.Add(
-        "61-vat-return-stored",
+        "78-vat-return-stored",
         [&] {
-            if (AnswerReportStep("61-vat-return-stored", day))
+            if (AnswerReportStep("78-vat-return-stored", day))
                 return false;
             if (auto* p = ModalAs<reporting::TPreview_form>();
                 p != nullptr && p->ModalResult() == ui::mrNone) {
-                Shot(*p, "61-vat-return-preview");
+                Shot(*p, "78-vat-return-preview");
                 fe_->SendKey(ui::VK_ESCAPE);
                 return false;
             }
@@ -523,33 +850,33 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     const std::string vatDir = dir_ + "/vat-files";
     std::string chosenDir, vatFilesMessage;
     std::filesystem::create_directories(vatDir);
-    AddOpen(script, "62-open-vat-files", 5, 50, 579);
+    AddOpen(script, "79-open-vat-files", 5, 50, 579);
     script.Add(
-        "63-vat-files-period", [] { return ModalAs<admin::TExportForm>() != nullptr; },
+        "80-vat-files-period", [] { return ModalAs<admin::TExportForm>() != nullptr; },
         [&] {
             auto& f = *ModalAs<admin::TExportForm>();
             f.GodCB.SetText(std::to_string(day.year));
             Retype(f.PeriodDDS, std::to_string(day.month));
             fe_->SendKey(ui::VK_RETURN);
-            Shot(f, "63-vat-files-period");
+            Shot(f, "80-vat-files-period");
             EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
         });
     script.Add(
-        "64-vat-files-folder", [] { return ModalAs<TDriveSelForm>() != nullptr; },
+        "81-vat-files-folder", [] { return ModalAs<TDriveSelForm>() != nullptr; },
         [&] {
             auto& d = *ModalAs<TDriveSelForm>();
-            Shot(d, "64-vat-files-folder");
+            Shot(d, "81-vat-files-folder");
             EXPECT_TRUE(fe_->ClickControl(d.BrowseBtn));
         });
     script.Add(
-        "65-vat-files-folder-browsing",
+        "82-vat-files-folder-browsing",
         [&] {
             return fe_->AnswerFolderDialog(vatDir,
-                                           shots_ + "/firstday-65-vat-files-folder-browsing.png");
+                                           shots_ + "/firstday-82-vat-files-folder-browsing.png");
         },
         [] {});
     script.Add(
-        "66-vat-files-folder-chosen-by-browsing",
+        "83-vat-files-folder-chosen-by-browsing",
         [&] {
             auto* d = ModalAs<TDriveSelForm>();
             return d != nullptr && d->DirEdit.Text().find("vat-files") != std::string::npos;
@@ -557,22 +884,48 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
         [&] {
             auto& d = *ModalAs<TDriveSelForm>();
             chosenDir = d.DirEdit.Text();
-            Shot(d, "66-vat-files-folder-chosen-by-browsing");
+            EXPECT_EQ(d.DirLabel.Caption(), chosenDir);
+            EXPECT_TRUE(fe_->ShowsWhole(d.DirLabel)); // the folder under its field, whole
+            Shot(d, "83-vat-files-folder-chosen-by-browsing");
             EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
         });
     script.Add(
-        "67-vat-files-written",
+        "84-vat-files-written",
         [&] {
             if (auto* m = ModalAs<ui::MessageForm>();
                 m != nullptr && m->ModalResult() == ui::mrNone) {
                 vatFilesMessage = m->MessageText();
-                Shot(*m, "67-vat-files-written");
+                Shot(*m, "84-vat-files-written");
                 fe_->SendKey(ui::VK_RETURN);
                 return false;
             }
-            return !AnswerReportStep("67-vat-files", day) && MainIdle();
+            return !AnswerReportStep("84-vat-files", day) && MainIdle();
         },
         [] {});
+
+    // The daily processing: the copy of the ledger (2/890/800), then the day's work summed up
+    // (2/890/831), each question answered "Да" and each message read.
+    std::vector<std::string> daily;
+    AddOpen(script, "85-open-ledger-copy", 2, 890, 800);
+    AddAnswers(script, "86-ledger-copy", &daily, 2);
+    AddOpen(script, "87-open-day-summary", 2, 890, 831);
+    AddAnswers(script, "88-day-summary", &daily, 4);
+
+    // The VAT month closed (2/891/891) on today's date, stored without printing.
+    AddOpen(script, "89-open-vat-month-closing", 2, 891, 891);
+    script.Add(
+        "90-vat-month-date", [] { return ModalAs<reporting::TFormData>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<reporting::TFormData>();
+            TypeDate(d.kasData, today);
+            Shot(d, "90-vat-month-date");
+            EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
+        });
+    AddStep(script, "91-vat-month-confirm", "FormSprCr", "BitBtn1");
+    AddStored(script, "92-vat-month-closing", false);
+
+    // The turnover sheet of the month shows each of the day's postings.
+    AddReport(script, "93-turnover-sheet", 3, 308, 833, day, &turnovers);
 
     script.Add("99-main", MainIdle, [&] {
         Shot(*MainWindow(), "99-main");
@@ -587,14 +940,102 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
                                     std::string("Общо за склад 1"), std::string("25")})
         EXPECT_NE(stock.find(want), std::string::npos) << want << "\n" << stock;
-    // The VAT files in the folder chosen by browsing.
+    // The invoice printed to a PDF file of the type the dialog offered.
+    EXPECT_NE(pdfType.find("PDF"), std::string::npos) << pdfType;
+    EXPECT_EQ(pdfMessage, "Експортирането завърши успешно!");
+    EXPECT_TRUE(apptests::FileBytes(invoicePdf).starts_with("%PDF")) << invoicePdf;
+    if (const std::string printed = reporttest::PdfText(invoicePdf); !printed.empty()) {
+        for (const std::string& want : {std::string("Купувач АД"), std::string("Кафе на зърна"),
+                                        std::string("Демо услуга"), invoiceNo})
+            EXPECT_NE(printed.find(want), std::string::npos) << want << "\n" << printed;
+    }
+    // The supplier's invoice was his one open item and was paid whole.
+    EXPECT_EQ(payable, (std::vector<std::string>{"0000000101"}));
+    EXPECT_EQ(bankLineSum, "240");
+    EXPECT_EQ(operation, "Други стопански операции");
+    // The VAT files in the folder chosen by browsing, read back field by field: the day's two
+    // invoices and the return's cells.
     EXPECT_EQ(chosenDir, vatDir);
     EXPECT_NE(vatFilesMessage.find("записани успешно"), std::string::npos) << vatFilesMessage;
-    for (const char* file : {"Prodagbi.txt", "Pokupki.txt", "Deklar.txt"})
-        EXPECT_TRUE(std::filesystem::exists(vatDir + "/" + file)) << file;
+    const auto left = [](const std::string& text, int width) {
+        return text + std::string(std::max(0, width - core::Length(text)), ' ');
+    };
+    const auto right = [](const std::string& text, int width) {
+        return std::string(std::max(0, width - core::Length(text)), ' ') + text;
+    };
+    const auto date = [](core::DateTime d) {
+        const core::DateParts p = core::DecodeDate(d);
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", p.day, p.month, p.year);
+        return std::string(text);
+    };
+    char period[8];
+    std::snprintf(period, sizeof period, "%04d%02d", day.year, day.month);
+    // The amounts from the first, all of `count` fields.
+    const auto amounts = [&](std::vector<std::string> given, std::size_t count, int width = 15) {
+        given.resize(count, "0.00");
+        for (std::string& a : given)
+            a = right(a, width);
+        return given;
+    };
+    const auto record = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::string firm = left("BG204060801", 15);
+    apptests::ExpectVatFileRecord(
+        vatDir + "/Prodagbi.txt",
+        record(record({firm, period, left("0", 4), right("1", 15), "01", left(invoiceNo, 20),
+                       date(now), left("BG131313139", 15), left("Купувач АД", 50),
+                       left("Кафе на зърна", 30)},
+                      amounts({"250.00", "50.00", "250.00", "50.00"}, 17)),
+               {"  "}));
+    apptests::ExpectVatFileRecord(
+        vatDir + "/Pokupki.txt",
+        record(record({firm, period, left("0", 4), right("1", 15), "01", left("0000000101", 20),
+                       date(goodsDay), left("BG121212121", 15), left("Доставчик ООД", 50),
+                       left("Покупка-стока-Кафе на зърна", 30)},
+                      amounts({"0.00", "200.00", "40.00"}, 7)),
+               {"  "}));
+    apptests::ExpectVatFileRecord(
+        vatDir + "/Deklar.txt",
+        record(record(record({firm, left("Първи ден ЕООД", 50), period, left("/Иван Примеров", 50),
+                              right("1", 15), right("1", 15)},
+                             amounts({"250.00", "50.00", "250.00", "50.00", "0.00", "0.00", "0.00",
+                                      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+                                      "0.00", "0.00", "200.00", "40.00"},
+                                     21)),
+                      {"0.00"}),
+               amounts({"40.00", "10.00"}, 8)));
+    // The daily processing: each question answered "Да" and its work done.
+    ASSERT_EQ(daily.size(), 4u) << ::testing::PrintToString(daily);
+    EXPECT_EQ(daily[0], "Създаване копие на счетоводните масиви?");
+    EXPECT_EQ(daily[1], "Обработката завърши успешно!");
+    EXPECT_EQ(daily[2], "Обобщаване на работата през деня?");
+    EXPECT_TRUE(daily[3].starts_with("Дневната обработка e завършила УСПЕШНО")) << daily[3];
     // The turnovers of the stock, the supplier, the customer and the cash.
     for (const char* want : {"304", "401", "411", "501"})
         EXPECT_NE(turnovers.find(want), std::string::npos) << want << "\n" << turnovers;
+    // Each account of the day on the turnover sheet: the balances at the start of the month and
+    // of the day (the day's work summed up by the daily processing), the turnovers of the day
+    // since (the VAT month's closing) and of the month, the balance at the end. The supplier's
+    // and the customer's accounts are closed; the VAT accounts closed into the VAT to pay.
+    std::string sheet = "|" + turnovers + "|";
+    std::replace(sheet.begin(), sheet.end(), '\n', '|');
+    for (const char* row :
+         {"|304|0.00|0.00|220.00|0.00|0.00|0.00|250.00|30.00|220.00|0.00|",
+          "|401|0.00|0.00|0.00|0.00|0.00|0.00|240.00|240.00|0.00|0.00|",
+          "|411|0.00|0.00|0.00|0.00|0.00|0.00|300.00|300.00|0.00|0.00|",
+          "|4531|0.00|0.00|40.00|0.00|0.00|40.00|40.00|40.00|0.00|0.00|",
+          "|4532|0.00|0.00|0.00|50.00|50.00|0.00|50.00|50.00|0.00|0.00|",
+          "|4539|0.00|0.00|0.00|0.00|0.00|10.00|0.00|10.00|0.00|10.00|",
+          "|501|0.00|0.00|270.00|0.00|0.00|0.00|300.00|30.00|270.00|0.00|",
+          "|503|0.00|0.00|0.00|240.00|0.00|0.00|0.00|240.00|0.00|240.00|",
+          "|602|0.00|0.00|30.00|0.00|0.00|0.00|30.00|0.00|30.00|0.00|",
+          "|702|0.00|0.00|0.00|120.00|0.00|0.00|30.00|150.00|0.00|120.00|",
+          "|703|0.00|0.00|0.00|100.00|0.00|0.00|0.00|100.00|0.00|100.00|",
+          "|ОБЩО|0.00|0.00|560.00|560.00|50.00|50.00|1 240.00|1 240.00|520.00|520.00|"})
+        EXPECT_NE(sheet.find(row), std::string::npos) << row << "\n" << turnovers;
     EXPECT_NE(salesLedger.find("Купувач АД"), std::string::npos) << salesLedger;
     EXPECT_NE(purchasesLedger.find("Доставчик ООД"), std::string::npos) << purchasesLedger;
     for (const char* want :

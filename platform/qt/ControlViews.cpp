@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -24,6 +25,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -199,6 +201,21 @@ private:
         } else {
             q_->setBuddy(nullptr);
             q_->setText(ToQ(StripAccelerators(text)));
+        }
+        // A longer text than the label was laid out for: the layouts it stands in are laid out
+        // again now, up to the form's window, so that it is shown whole (a changed text alone
+        // leaves the label at its old width).
+        if (q_->isVisible() && q_->width() < q_->sizeHint().width()) {
+            std::vector<QLayout*> layouts; // inner first
+            for (QWidget* w = q_->parentWidget(); w != nullptr && w->layout() != nullptr;
+                 w = w->parentWidget()) {
+                layouts.push_back(w->layout());
+                layouts.back()->invalidate();
+                if (w->isWindow())
+                    break;
+            }
+            for (auto l = layouts.rbegin(); l != layouts.rend(); ++l)
+                (*l)->activate();
         }
     }
     void ApplyAlignment() {

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QThread>
 #include <QTranslator>
 #include <QWidget>
 
@@ -391,6 +392,10 @@ std::optional<std::string> QtFrontEnd::AnswerSaveFileDialog(const std::string& f
     std::string type = FromQ(dialog->selectedNameFilter());
     static_cast<QDialog*>(dialog)->accept(); // "Запазване" with the name typed
     return type;
+}
+
+int QtFrontEnd::EventLoops() {
+    return QThread::currentThread()->loopLevel();
 }
 
 bool QtFrontEnd::ShowsWhole(const ui::Control& control) const {

@@ -68,6 +68,9 @@ public:
     // Applies pending window work now (new controls, layouts, focus, grids) instead of at the
     // next turn of the event loop.
     void Flush();
+    // How many event loops run now, one inside another (the main window's, each modal window's
+    // and dialog's); events let through by a handler meanwhile run in none of their own.
+    static int EventLoops();
 
     // Input as the keyboard and the mouse give it (end-to-end tests): the events go through Qt
     // to the focused widget, or to the control's widget, as a user's do. Keys by their virtual
