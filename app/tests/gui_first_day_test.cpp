@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "admin/TExportForm.h"
@@ -1041,6 +1043,40 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     for (const char* want :
          {"204060801", "BG204060801", "ул. Морска 7", "Купувач АД", "Кафе на зърна", "Демо услуга"})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+}
+
+// A step that lets events through while the next tick falls due (as a click or a flush of the
+// screen does) is not readied again from within: the tick waits for the step, which acts once, and
+// the next step is readied before it acts.
+TEST_F(GuiFirstDay, AStepLettingEventsThroughIsNotReadiedAgainFromWithin) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    int within = 0, deepest = 0, acted = 0, readied = 0;
+    script.Add(
+        "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "busy"); });
+    script.Add(
+        "busy",
+        [&] {
+            if (!MainIdle())
+                return false;
+            deepest = std::max(deepest, ++within);
+            std::this_thread::sleep_for(std::chrono::milliseconds(120)); // the next tick is due
+            ui::App().ProcessMessages();
+            --within;
+            return true;
+        },
+        [&] { ++acted; });
+    script.Add(
+        "end",
+        [&] {
+            ++readied;
+            return MainIdle();
+        },
+        [] { ui::App().Terminate(); });
+    RunWholeScript(script);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(acted, 1);
+    EXPECT_GE(readied, 1);
 }
 
 } // namespace gui_first_day_test
