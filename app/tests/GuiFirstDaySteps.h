@@ -3,7 +3,6 @@
 // a stored document's archive numbers and print offer.
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,24 +30,6 @@ class GuiFirstDaySteps : public GuiProgram {
 protected:
     using GuiProgram::GuiProgram;
 
-    // A step's readiness that waits for what a click should bring about; when it has not come
-    // after a second, the click is given again (on the offscreen platform under load a focus
-    // change between the press and the release can cancel a click, as Qt cancels a button's
-    // click when it loses the focus while pressed).
-    std::function<bool()> After(std::function<bool()> done,
-                                std::function<ui::Control*()> clickAgain) {
-        auto ticks = std::make_shared<int>(0);
-        return [this, done, clickAgain, ticks] {
-            if (done())
-                return true;
-            if (++*ticks % 25 == 0)
-                if (ui::Control* c = clickAgain()) {
-                    std::cerr << "click again: " << c->Name() << "\n";
-                    fe_->ClickControl(*c);
-                }
-            return false;
-        };
-    }
     // The level values the posting method's question is answered with, by caption.
     std::vector<std::pair<std::string, std::string>> levels_;
     int postingMethods_ = 0;
@@ -84,21 +65,17 @@ protected:
                 Shot(c, name);
                 EXPECT_TRUE(fe_->ClickControl(c.btnOK));
             });
-        script.Add(name + "-saved",
-                   After(
-                       [] {
-                           auto* c = ModalAs<Card>();
-                           return c != nullptr && !c->Fl;
-                       },
-                       []() -> ui::Control* {
-                           auto* c = ModalAs<Card>();
-                           return c ? &c->btnOK : nullptr;
-                       }),
-                   [=, this] {
-                       Card& c = *ModalAs<Card>();
-                       Shot(c, name + "-saved");
-                       EXPECT_TRUE(fe_->ClickControl(c.btnExit));
-                   });
+        script.Add(
+            name + "-saved",
+            [] {
+                auto* c = ModalAs<Card>();
+                return c != nullptr && !c->Fl;
+            },
+            [=, this] {
+                Card& c = *ModalAs<Card>();
+                Shot(c, name + "-saved");
+                EXPECT_TRUE(fe_->ClickControl(c.btnExit));
+            });
     }
     // The posting method asked for an account's levels: each empty level filled as its caption
     // names it (the warehouse, the article, the counterparty), then OK. False when not shown.
@@ -205,17 +182,11 @@ protected:
                 Shot(d, prefix + "-purchase-goods");
                 EXPECT_TRUE(fe_->ClickControl(d.OKBitBtn));
             });
-        script.Add(prefix + "-no-more-goods",
-                   Answering(After(
-                       [] {
-                           auto* f = Child<purchases::TDostForm>();
-                           return ModalAs<purchases::TStokForm>() != nullptr && f != nullptr &&
-                                  f->Rows.Count() == 1;
-                       },
-                       []() -> ui::Control* {
-                           auto* d = ModalAs<purchases::TStokForm>();
-                           return d ? &d->OKBitBtn : nullptr;
-                       })),
+        script.Add(prefix + "-no-more-goods", Answering([] {
+                       auto* f = Child<purchases::TDostForm>();
+                       return ModalAs<purchases::TStokForm>() != nullptr && f != nullptr &&
+                              f->Rows.Count() == 1;
+                   }),
                    [this] { fe_->SendKey(ui::VK_ESCAPE); });
         // The invoice's value and VAT typed from the paper, then "Запис".
         script.Add(prefix + "-purchase-lines",

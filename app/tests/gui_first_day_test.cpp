@@ -135,13 +135,8 @@ protected:
     // kept in `told`, until `told` holds `count` texts and the main window is idle again.
     void AddAnswers(testkit::GuiScript& script, const std::string& name,
                     std::vector<std::string>* told, std::size_t count) {
-        // The window answered last: on a loaded machine it may still be open a tick later, and
-        // is then answered again now and then, not read twice.
-        struct Answered {
-            const ui::Form* form = nullptr;
-            int ticks = 0;
-        };
-        auto last = std::make_shared<Answered>();
+        // The window answered last, read once: it may still be open a tick later.
+        auto last = std::make_shared<ui::Ref<ui::Form>>();
         script.Add(
             name,
             [=, this] {
@@ -154,21 +149,18 @@ protected:
                     return true;
                 }
                 auto* question = dynamic_cast<ui::TDlgForm*>(modal);
-                const bool again = modal == last->form;
-                if (again && ++last->ticks % 25 != 0)
+                if (modal == last->get())
                     return false;
-                if (!again) {
-                    if (question != nullptr)
-                        told->push_back(question->TextL.Caption());
-                    else if (auto* m = dynamic_cast<ui::MessageForm*>(modal))
-                        told->push_back(m->MessageText());
-                    else if (auto* c = dynamic_cast<TFormMess*>(modal))
-                        told->push_back(c->MessL.Caption());
-                    else
-                        return false;
-                    *last = {modal, 0};
-                    Shot(*modal, name + "-" + std::to_string(told->size()));
-                }
+                if (question != nullptr)
+                    told->push_back(question->TextL.Caption());
+                else if (auto* m = dynamic_cast<ui::MessageForm*>(modal))
+                    told->push_back(m->MessageText());
+                else if (auto* c = dynamic_cast<TFormMess*>(modal))
+                    told->push_back(c->MessL.Caption());
+                else
+                    return false;
+                *last = modal;
+                Shot(*modal, name + "-" + std::to_string(told->size()));
                 if (question != nullptr)
                     fe_->ClickControl(question->YesBtn);
                 else
@@ -454,17 +446,13 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             Shot(d, "37-goods-line");
             EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
         });
-    script.Add("38-no-more-goods",
-               After(
-                   [] {
-                       return ModalAs<documents::TAFOtsStoki>() != nullptr &&
-                              Child<sales::TNewOtsFAFakt>()->LineCount() == 1;
-                   },
-                   []() -> ui::Control* {
-                       auto* d = ModalAs<documents::TAFOtsStoki>();
-                       return d ? &d->OkBtn : nullptr;
-                   }),
-               [&] { fe_->SendKey(ui::VK_ESCAPE); });
+    script.Add(
+        "38-no-more-goods",
+        [] {
+            return ModalAs<documents::TAFOtsStoki>() != nullptr &&
+                   Child<sales::TNewOtsFAFakt>()->LineCount() == 1;
+        },
+        [&] { fe_->SendKey(ui::VK_ESCAPE); });
     script.Add(
         "39-line-menu-service", [this] { return Modal("FmMenuForFakt") != nullptr; },
         [&] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnUsl"))); });
@@ -477,17 +465,13 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             Shot(d, "40-service-line");
             EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
         });
-    script.Add("41-no-more-services",
-               After(
-                   [] {
-                       return ModalAs<documents::TFmUslug>() != nullptr &&
-                              Child<sales::TNewOtsFAFakt>()->LineCount() == 2;
-                   },
-                   []() -> ui::Control* {
-                       auto* d = ModalAs<documents::TFmUslug>();
-                       return d ? &d->OkBtn : nullptr;
-                   }),
-               [&] { fe_->SendKey(ui::VK_ESCAPE); });
+    script.Add(
+        "41-no-more-services",
+        [] {
+            return ModalAs<documents::TFmUslug>() != nullptr &&
+                   Child<sales::TNewOtsFAFakt>()->LineCount() == 2;
+        },
+        [&] { fe_->SendKey(ui::VK_ESCAPE); });
     script.Add(
         "42-line-menu-exit", [this] { return Modal("FmMenuForFakt") != nullptr; },
         [&] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit"))); });
@@ -681,21 +665,17 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
             Shot(d, "60-bank-line-paid");
             EXPECT_TRUE(fe_->ClickControl(d.BitBtn5));
         });
-    script.Add("61-bank-entry",
-               After(
-                   [] {
-                       auto* d = ModalAs<bank::TfmIzvlRed>();
-                       return d != nullptr && d->Lines().size() == 1;
-                   },
-                   []() -> ui::Control* {
-                       auto* d = ModalAs<bank::TfmIzvlRed>();
-                       return d ? &d->BitBtn5 : nullptr;
-                   }),
-               [&] {
-                   auto& d = *ModalAs<bank::TfmIzvlRed>();
-                   Shot(d, "61-bank-entry");
-                   EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
-               });
+    script.Add(
+        "61-bank-entry",
+        [] {
+            auto* d = ModalAs<bank::TfmIzvlRed>();
+            return d != nullptr && d->Lines().size() == 1;
+        },
+        [&] {
+            auto& d = *ModalAs<bank::TfmIzvlRed>();
+            Shot(d, "61-bank-entry");
+            EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
+        });
     script.Add(
         "62-bank-statement",
         [] {
