@@ -125,7 +125,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/302", "записан"},
     {"1/705/3021", "записан"},
     {"1/705/303", "записан"},
-    {"1/705/304", "Няма въведени редове!"},
+    {"1/705/304", "записан"},
     {"1/705/305", "Има непопълнени полета!"},
     {"1/705/309", "Няма въведени редове!"}, // the line is not taken yet
     {"1/705/310", "все още не е изградена"},
@@ -571,6 +571,28 @@ protected:
             });
             Expect("PremFormRed", driver_.PressKey(ui::VK_ESCAPE));
             Press(f, "BitBtn3");
+        };
+        // The code-to-code transfer: one piece of goods 1 out of warehouse 1 received as goods 1
+        // in warehouse 2; both sides take the stock account the card names, with its levels.
+        fills_["1/705/304"] = [this](ui::Form& f) {
+            Type(f, "DataSch", today_);
+            Type(f, "DataDoc", today_);
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("TPremCodeRow_Frm", [this](ui::Form& d) {
+                Type(d, "OtSklad", "1");
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "OtMat", "1");
+                Type(d, "OtKol", "1");
+                Type(d, "KumSklad", "2");
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "KumMat", "1");
+                Type(d, "PolKol", "1");
+                driver_.Focus(*d.FindControl("BitBtn1"));
+                Press(d, "BitBtn1");
+            });
+            Expect("TPremCodeRow_Frm", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "NewRowBtn");
         };
     }
 
