@@ -176,10 +176,10 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/971/9712", "записан"},
     {"1/971/9716", "Липсват данни за продадени стоки!"},
     {"1/971/9719", "Липсва N Клиент в картотеката?"},
-    {"1/972/9721", "Липсват въведени редове!"},
+    {"1/972/9721", "записан"},
     {"1/972/9723", "Няма въведени редове!"},
     {"1/973/725", "Няма въведени стоки или услуги"},
-    {"1/973/9713", "Няма въведени редове!"},
+    {"1/973/9713", "записан"},
     {"1/973/9714", "Няма въведени редове!"},
     {"1/975/789", "записан"},
     {"1/975/9750", "Няма въведени редове!"},
@@ -461,7 +461,7 @@ protected:
         fills_["1/703/788"] = invoice;
         for (const char* row :
              {"1/703/609", "1/703/610", "1/703/628", "1/703/614", "1/703/727", "1/703/728",
-              "1/703/787", "1/703/799", "1/704/709", "1/704/710", "1/971/9712", "1/972/9721"})
+              "1/703/787", "1/703/799", "1/704/709", "1/704/710", "1/971/9712"})
             fills_[row] = invoice;
         fills_["1/975/789"] = fills_["1/703/789"];
         // The retail chain's goods receipt offers goods only: two of goods 1 from warehouse 1.
@@ -477,6 +477,35 @@ protected:
                 Press(d, "OkBtn");
             });
             Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // The invoice with a later handing over: the header in its own entry order (the window
+        // checks each field as the next one is entered), then two of goods 1 at 100 each; the
+        // protocol of 9723 hands them over.
+        fills_["1/972/9721"] = [this](ui::Form& f) {
+            for (const auto& [name, text] :
+                 std::vector<std::pair<const char*, std::string>>{{"edID", "1"},
+                                                                  {"SchDate", today_},
+                                                                  {"Sdel", "1"},
+                                                                  {"WidDoc", "1"},
+                                                                  {"MaskEditd", today_},
+                                                                  {"SrokPL", today_},
+                                                                  {"LVal", "1"},
+                                                                  {"NachPl", "1"},
+                                                                  {"Napr", "1"}})
+                f.FindControl(name)->SetText(text);
+            driver_.Focus(*f.FindControl("edNm"));
+            driver_.Focus(*f.FindControl("Napr"));
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("FmStoki_9721", [this](ui::Form& d) {
+                Type(d, "edMat", "1");
+                Type(d, "edKol", "2");
+                Type(d, "Pricecalc", "100");
+                driver_.Focus(*d.FindControl("OkBtn"));
+                Press(d, "OkBtn");
+            });
+            Expect("FmStoki_9721", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
@@ -593,6 +622,32 @@ protected:
             Expect("TPremCodeRow_Frm", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "NewRowBtn");
+        };
+        // Goods received with a protocol: the demo supplier's protocol of one piece of goods 1
+        // at 50 into warehouse 1.
+        fills_["1/973/9713"] = [this](ui::Form& f) {
+            Type(f, "edID", "1");
+            Type(f, "SchDate", today_);
+            Type(f, "Sdel", "11");
+            Type(f, "ENDoc", "0000000001");
+            Type(f, "MaskEditd", today_);
+            Type(f, "SrokPL", today_);
+            Type(f, "edValuta", common::CurrentSession().Nastr_4_802_700_5);
+            Type(f, "edvalK", "1");
+            Type(f, "NachPl", "1");
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("FmStoki_Dost", [this](ui::Form& d) {
+                Type(d, "edSkld", "1");
+                Type(d, "edMat", "1");
+                Type(d, "edKol", "1");
+                Type(d, "EdCenaEd", "50");
+                driver_.Focus(*d.FindControl("SumL"));
+                driver_.Focus(*d.FindControl("OkBtn"));
+                Press(d, "OkBtn");
+            });
+            Expect("FmStoki_Dost", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
         };
     }
 
