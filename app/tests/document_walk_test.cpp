@@ -130,8 +130,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/309", "Няма въведени редове!"}, // the line is not taken yet
     {"1/705/310", "все още не е изградена"},
     {"1/705/313", "Липсва Сметка за Инвентаризация"},
-    {"1/705/314", "Има непопълнени полета!"},
-    {"1/705/315", "Има непопълнени полета!"},
+    {"1/705/314", "записан"},
+    {"1/705/315", "записан"},
     {"1/705/316", "все още не е изградена"},
     {"1/705/317", "все още не е изградена"},
     {"1/705/3025", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
@@ -646,6 +646,33 @@ protected:
                 Press(d, "OkBtn");
             });
             Expect("FmStoki_Dost", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // The breakdown of two pieces of goods 1 in warehouse 1 into four of material 2 there,
+        // at the value the two pieces have in stock.
+        fills_["1/705/314"] = fills_["1/705/315"] = [this](ui::Form& f) {
+            Type(f, "SchData", today_);
+            Type(f, "DocData", today_);
+            Type(f, "FromSkl", "1");
+            Type(f, "FromMOL", "1");
+            Type(f, "ToSklEd", "1");
+            Type(f, "ToMol", "1");
+            Press(f, "SR"); // goods
+            Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+            Type(f, "FromMat", "1");
+            Type(f, "KolEd", "2");
+            driver_.Focus(*f.FindControl("StEd"));
+            Expect("FmMenuForFakt", driver_.PressButton("btnMat"));
+            Expect("AFOtsStoki", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                Type(d, "edMat", "2");
+                Type(d, "mKol", "4");
+                Type(d, "mPrice", "25");
+                driver_.Focus(*d.FindControl("mSum"));
+                Press(d, "OkBtn");
+            });
+            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
