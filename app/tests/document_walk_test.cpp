@@ -180,9 +180,9 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/972/9723", "Няма въведени редове!"},
     {"1/973/725", "Няма въведени стоки или услуги"},
     {"1/973/9713", "записан"},
-    {"1/973/9714", "Няма въведени редове!"},
+    {"1/973/9714", "записан"},
     {"1/975/789", "записан"},
-    {"1/975/9750", "Няма въведени редове!"},
+    {"1/975/9750", "Липсва сметка за стоки на консигнация"}, // 4/570/571 names none
     {"1/975/9755", "Липсва N Клиент в картотеката?"},
 };
 
@@ -625,16 +625,19 @@ protected:
         };
         // Goods received with a protocol: the demo supplier's protocol of one piece of goods 1
         // at 50 into warehouse 1.
-        fills_["1/973/9713"] = [this](ui::Form& f) {
+        const auto protocolHeader = [this](ui::Form& f, const std::string& number) {
             Type(f, "edID", "1");
             Type(f, "SchDate", today_);
             Type(f, "Sdel", "11");
-            Type(f, "ENDoc", "0000000001");
+            Type(f, "ENDoc", number);
             Type(f, "MaskEditd", today_);
             Type(f, "SrokPL", today_);
             Type(f, "edValuta", common::CurrentSession().Nastr_4_802_700_5);
             Type(f, "edvalK", "1");
             Type(f, "NachPl", "1");
+        };
+        fills_["1/973/9713"] = [this, protocolHeader](ui::Form& f) {
+            protocolHeader(f, "0000000001");
             Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
             Expect("FmStoki_Dost", [this](ui::Form& d) {
                 Type(d, "edSkld", "1");
@@ -646,6 +649,34 @@ protected:
                 Press(d, "OkBtn");
             });
             Expect("FmStoki_Dost", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // One of the pieces the protocol 9713 of the walk brought returned to the supplier.
+        fills_["1/973/9714"] = [this, protocolHeader](ui::Form& f) {
+            protocolHeader(f, "0000000002");
+            Type(f, "BSkl", "1");
+            Expect("AFStokiProto", [this](ui::Form& d) {
+                Type(d, "KolE", "1");
+                Type(d, "CenaE", "50");
+                driver_.Focus(*d.FindControl("OKBtn"));
+                Press(d, "OKBtn");
+            });
+            Press(f, "btnnew");
+        };
+        // Received on consignment: one of material 2 at 50 into warehouse 1.
+        fills_["1/975/9750"] = [this, protocolHeader](ui::Form& f) {
+            protocolHeader(f, "0000000003");
+            Expect("FmMenuForFakt", driver_.PressButton("btnMat"));
+            Expect("FmStoki_Dost", [this](ui::Form& d) {
+                Type(d, "edSkld", "1");
+                Type(d, "edMat", "2");
+                Type(d, "edKol", "1");
+                Type(d, "EdCenaEd", "50");
+                driver_.Focus(*d.FindControl("SumL"));
+                driver_.Focus(*d.FindControl("OkBtn"));
+                Press(d, "OkBtn");
+            });
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
