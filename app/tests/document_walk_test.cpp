@@ -172,9 +172,9 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/711/727", "(нищо не е показано)"}, // a table editor: OK posts the grid and closes
     {"1/805/888", "записан"},
     {"1/910/9101", "все още не е изградена"},
-    {"1/971/9711", "Липсват данни за продадени стоки!"},
+    {"1/971/9711", "записан"},
     {"1/971/9712", "записан"},
-    {"1/971/9716", "Липсват данни за продадени стоки!"},
+    {"1/971/9716", "записан"},
     {"1/971/9719", "Липсва N Клиент в картотеката?"},
     {"1/972/9721", "записан"},
     {"1/972/9723", "Няма въведени редове!"},
@@ -356,6 +356,7 @@ protected:
         if (!fills_.empty())
             return fills_;
         AddSalesFills();
+        AddConsignmentProtocolFills();
         AddWarehouseFills();
         AddCashAndLedgerFills();
         return fills_;
@@ -506,6 +507,42 @@ protected:
                 Press(d, "OkBtn");
             });
             Expect("FmStoki_9721", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+    }
+
+    // The consignment protocols with the demo customer: the header (they have no document
+    // kind), then two of goods 1 from warehouse 1 at 100.
+    void AddConsignmentProtocolFills() {
+        fills_["1/971/9711"] = fills_["1/971/9716"] = [this](ui::Form& f) {
+            // The window checks the fields before the one entered: the header is typed whole,
+            // then entered.
+            driver_.Focus(*f.FindControl("edID"));
+            driver_.SetText(*f.FindControl("edID"), "1");
+            driver_.Focus(*f.FindControl("edNm")); // the customer's card fills the header
+            for (const auto& [name, text] : std::vector<std::pair<const char*, std::string>>{
+                     {"SchDate", today_},
+                     {"Sdel", "1"},
+                     {"MaskEditd", today_},
+                     {"SrokPL", today_},
+                     {"edValuta", common::CurrentSession().Nastr_4_802_700_5},
+                     {"LVal", "1"},
+                     {"NachPl", "1"}})
+                if (ui::Control* c = f.FindControl(name);
+                    c != nullptr && c->Enabled() && core::Trim(c->Caption()).empty())
+                    c->SetText(text);
+            driver_.Focus(*f.FindControl("NachPl"));
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("AFOtsStoki", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                Type(d, "edMat", "1");
+                Type(d, "mKol", "2");
+                Type(d, "mPrice", "100");
+                driver_.Focus(*d.FindControl("mSum"));
+                Press(d, "OkBtn");
+            });
+            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
