@@ -175,7 +175,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/971/9711", "записан"},
     {"1/971/9712", "записан"},
     {"1/971/9716", "записан"},
-    {"1/971/9719", "Липсва N Клиент в картотеката?"},
+    {"1/971/9719", "записан"},
     {"1/972/9721", "записан"},
     {"1/972/9723", "Няма въведени редове!"},
     {"1/973/725", "Няма въведени стоки или услуги"},
@@ -543,6 +543,28 @@ protected:
                 Press(d, "OkBtn");
             });
             Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // One of the pieces the demo customer holds on its protocols returned into warehouse 1.
+        fills_["1/971/9719"] = [this](ui::Form& f) {
+            Type(f, "edID", "1");
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            Type(f, "edSkld", "1");
+            if (core::Trim(f.FindControl("VidValutaE")->Caption()).empty())
+                Type(f, "VidValutaE", common::CurrentSession().Nastr_4_802_700_5);
+            Expect("FmMenuForFakt", driver_.PressButton("btnProt"));
+            Expect("FOtsStokiProto", [this](ui::Form& d) {
+                // What the customer holds: the first row of its protocols.
+                Press(d, "ProtGrid");
+                Type(d, "mKol", "1");
+                driver_.Focus(*d.FindControl("mSum"));
+                // The receiving account of the line: the card's stock account with warehouse 1.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Press(d, "OkBtn");
+            });
+            Expect("FOtsStokiProto", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
