@@ -33,6 +33,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
@@ -120,7 +121,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/725", "записан"},
     {"1/704/730", "Не е зададена сметка за разпределение!"},
     {"1/704/736", "Има непопълнени полета!"},
-    {"1/704/739", "Има непопълнени полета!"},
+    {"1/704/739", "Няма посочени сметки в \"Параметри на системата ФСД\""},
     {"1/705/301", "записан"},
     {"1/705/302", "записан"},
     {"1/705/3021", "записан"},
@@ -765,6 +766,24 @@ protected:
             Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
+        };
+        // The temporary customs declaration: its date and number, and the demo partner picked as
+        // the counterparty of each cost row.
+        fills_["1/704/739"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "Edit2", "0000000739");
+            Type(f, "MaskEdit1", today_);
+            auto& grid = dynamic_cast<ui::DBGrid&>(*f.FindControl("DBCtrlGrid1"));
+            const auto columns = grid.ShownColumns();
+            int partner = -1;
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (columns[i].FieldName == "Kontrag")
+                    partner = static_cast<int>(i);
+            const int rows = grid.GetDataSet() ? grid.GetDataSet()->RecordCount() : 0;
+            for (int r = 1; r <= rows && partner >= 0; ++r) {
+                grid.UserSelectCell(r, partner);
+                grid.EditButtonClick();
+            }
         };
     }
 
