@@ -514,7 +514,7 @@ protected:
     }
 
     // The consignment protocols with the demo customer: the header (they have no document
-    // kind), then two of goods 1 from warehouse 1 at 100.
+    // kind), then one of goods 1 from warehouse 1 at 100.
     void AddConsignmentProtocolFills() {
         fills_["1/971/9711"] = fills_["1/971/9716"] = [this](ui::Form& f) {
             // The window checks the fields before the one entered: the header is typed whole,
@@ -538,7 +538,7 @@ protected:
             Expect("AFOtsStoki", [this](ui::Form& d) {
                 Type(d, "edSklad", "1");
                 Type(d, "edMat", "1");
-                Type(d, "mKol", "2");
+                Type(d, "mKol", "1");
                 Type(d, "mPrice", "100");
                 driver_.Focus(*d.FindControl("mSum"));
                 Press(d, "OkBtn");
@@ -701,6 +701,8 @@ protected:
             Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
             Expect("FmStoki_Dost", [this](ui::Form& d) {
                 Type(d, "edSkld", "1");
+                // The card's stock account with the warehouse and the article.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
                 Type(d, "edMat", "1");
                 Type(d, "edKol", "1");
                 Type(d, "EdCenaEd", "50");
@@ -740,8 +742,8 @@ protected:
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
-        // The breakdown of two pieces of goods 1 in warehouse 1 into four of material 2 there,
-        // at the value the two pieces have in stock.
+        // The breakdown of one piece of goods 1 in warehouse 1 into two of material 2 there, at
+        // the value the piece has in stock.
         fills_["1/705/314"] = fills_["1/705/315"] = [this](ui::Form& f) {
             Type(f, "SchData", today_);
             Type(f, "DocData", today_);
@@ -752,13 +754,13 @@ protected:
             Press(f, "SR"); // goods
             Expect("TFormAccount", driver_.PressButton("BitBtn1"));
             Type(f, "FromMat", "1");
-            Type(f, "KolEd", "2");
+            Type(f, "KolEd", "1");
             driver_.Focus(*f.FindControl("StEd"));
             Expect("FmMenuForFakt", driver_.PressButton("btnMat"));
             Expect("AFOtsStoki", [this](ui::Form& d) {
                 Type(d, "edSklad", "1");
                 Type(d, "edMat", "2");
-                Type(d, "mKol", "4");
+                Type(d, "mKol", "2");
                 Type(d, "mPrice", "25");
                 driver_.Focus(*d.FindControl("mSum"));
                 Press(d, "OkBtn");
