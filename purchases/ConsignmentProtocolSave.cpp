@@ -25,6 +25,10 @@ namespace cdr = consignment_rows;
 constexpr int kConsignmentReopen = 2015;
 constexpr int kConsignmentMenuGroup = 975;
 constexpr const char* kProtocolText = "Стоки получени с протокол";
+// A line the goods dialog took while the consignment settings named no account.
+constexpr const char* kMissingConsignmentAccount =
+    "Липсва сметка за стоки на консигнация\r\n(4-570).571 Настройка - получени стоки на "
+    "консигнация";
 
 } // namespace
 
@@ -85,6 +89,14 @@ void PurchaseProtocolWindow::SaveConsignment() {
         Focus(SchDate);
         return;
     }
+    for (TempCDS->First(); !TempCDS->Eof(); TempCDS->Next())
+        if (core::TryStrToInt(core::Trim(FieldText(*TempCDS, "Sign"))).value_or(cdr::kGoods) ==
+                cdr::kGoods &&
+            (core::Trim(FieldText(*TempCDS, "Smetka")).empty() ||
+             core::Trim(FieldText(*TempCDS, "Smetka_Pr")).empty())) {
+            ui::ShowPlainMessage(kMissingConsignmentAccount);
+            return;
+        }
     try {
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;

@@ -33,6 +33,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
@@ -120,18 +121,18 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/725", "записан"},
     {"1/704/730", "Не е зададена сметка за разпределение!"},
     {"1/704/736", "Има непопълнени полета!"},
-    {"1/704/739", "Има непопълнени полета!"},
+    {"1/704/739", "Няма посочени сметки в \"Параметри на системата ФСД\""},
     {"1/705/301", "записан"},
     {"1/705/302", "записан"},
     {"1/705/3021", "записан"},
     {"1/705/303", "записан"},
-    {"1/705/304", "Няма въведени редове!"},
+    {"1/705/304", "записан"},
     {"1/705/305", "Има непопълнени полета!"},
     {"1/705/309", "Няма въведени редове!"}, // the line is not taken yet
     {"1/705/310", "все още не е изградена"},
     {"1/705/313", "Липсва Сметка за Инвентаризация"},
-    {"1/705/314", "Има непопълнени полета!"},
-    {"1/705/315", "Има непопълнени полета!"},
+    {"1/705/314", "записан"},
+    {"1/705/315", "записан"},
     {"1/705/316", "все още не е изградена"},
     {"1/705/317", "все още не е изградена"},
     {"1/705/3025", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
@@ -172,17 +173,17 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/711/727", "(нищо не е показано)"}, // a table editor: OK posts the grid and closes
     {"1/805/888", "записан"},
     {"1/910/9101", "все още не е изградена"},
-    {"1/971/9711", "Липсват данни за продадени стоки!"},
+    {"1/971/9711", "записан"},
     {"1/971/9712", "записан"},
-    {"1/971/9716", "Липсват данни за продадени стоки!"},
-    {"1/971/9719", "Липсва N Клиент в картотеката?"},
-    {"1/972/9721", "Липсват въведени редове!"},
+    {"1/971/9716", "записан"},
+    {"1/971/9719", "записан"},
+    {"1/972/9721", "записан"},
     {"1/972/9723", "Няма въведени редове!"},
     {"1/973/725", "Няма въведени стоки или услуги"},
-    {"1/973/9713", "Няма въведени редове!"},
-    {"1/973/9714", "Няма въведени редове!"},
+    {"1/973/9713", "записан"},
+    {"1/973/9714", "записан"},
     {"1/975/789", "записан"},
-    {"1/975/9750", "Няма въведени редове!"},
+    {"1/975/9750", "Липсва сметка за стоки на консигнация"}, // 4/570/571 names none
     {"1/975/9755", "Липсва N Клиент в картотеката?"},
 };
 
@@ -356,6 +357,7 @@ protected:
         if (!fills_.empty())
             return fills_;
         AddSalesFills();
+        AddConsignmentProtocolFills();
         AddWarehouseFills();
         AddCashAndLedgerFills();
         return fills_;
@@ -461,7 +463,7 @@ protected:
         fills_["1/703/788"] = invoice;
         for (const char* row :
              {"1/703/609", "1/703/610", "1/703/628", "1/703/614", "1/703/727", "1/703/728",
-              "1/703/787", "1/703/799", "1/704/709", "1/704/710", "1/971/9712", "1/972/9721"})
+              "1/703/787", "1/703/799", "1/704/709", "1/704/710", "1/971/9712"})
             fills_[row] = invoice;
         fills_["1/975/789"] = fills_["1/703/789"];
         // The retail chain's goods receipt offers goods only: two of goods 1 from warehouse 1.
@@ -477,6 +479,93 @@ protected:
                 Press(d, "OkBtn");
             });
             Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // The invoice with a later handing over: the header in its own entry order (the window
+        // checks each field as the next one is entered), then two of goods 1 at 100 each; the
+        // protocol of 9723 hands them over.
+        fills_["1/972/9721"] = [this](ui::Form& f) {
+            for (const auto& [name, text] :
+                 std::vector<std::pair<const char*, std::string>>{{"edID", "1"},
+                                                                  {"SchDate", today_},
+                                                                  {"Sdel", "1"},
+                                                                  {"WidDoc", "1"},
+                                                                  {"MaskEditd", today_},
+                                                                  {"SrokPL", today_},
+                                                                  {"LVal", "1"},
+                                                                  {"NachPl", "1"},
+                                                                  {"Napr", "1"}})
+                f.FindControl(name)->SetText(text);
+            driver_.Focus(*f.FindControl("edNm"));
+            driver_.Focus(*f.FindControl("Napr"));
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("FmStoki_9721", [this](ui::Form& d) {
+                Type(d, "edMat", "1");
+                Type(d, "edKol", "2");
+                Type(d, "Pricecalc", "100");
+                driver_.Focus(*d.FindControl("OkBtn"));
+                Press(d, "OkBtn");
+            });
+            Expect("FmStoki_9721", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+    }
+
+    // The consignment protocols with the demo customer: the header (they have no document
+    // kind), then one of goods 1 from warehouse 1 at 100.
+    void AddConsignmentProtocolFills() {
+        fills_["1/971/9711"] = fills_["1/971/9716"] = [this](ui::Form& f) {
+            // The window checks the fields before the one entered: the header is typed whole,
+            // then entered.
+            driver_.Focus(*f.FindControl("edID"));
+            driver_.SetText(*f.FindControl("edID"), "1");
+            driver_.Focus(*f.FindControl("edNm")); // the customer's card fills the header
+            for (const auto& [name, text] : std::vector<std::pair<const char*, std::string>>{
+                     {"SchDate", today_},
+                     {"Sdel", "1"},
+                     {"MaskEditd", today_},
+                     {"SrokPL", today_},
+                     {"edValuta", common::CurrentSession().Nastr_4_802_700_5},
+                     {"LVal", "1"},
+                     {"NachPl", "1"}})
+                if (ui::Control* c = f.FindControl(name);
+                    c != nullptr && c->Enabled() && core::Trim(c->Caption()).empty())
+                    c->SetText(text);
+            driver_.Focus(*f.FindControl("NachPl"));
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("AFOtsStoki", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                Type(d, "edMat", "1");
+                Type(d, "mKol", "1");
+                Type(d, "mPrice", "100");
+                driver_.Focus(*d.FindControl("mSum"));
+                Press(d, "OkBtn");
+            });
+            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // One of the pieces the demo customer holds on its protocols returned into warehouse 1.
+        fills_["1/971/9719"] = [this](ui::Form& f) {
+            Type(f, "edID", "1");
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            Type(f, "edSkld", "1");
+            if (core::Trim(f.FindControl("VidValutaE")->Caption()).empty())
+                Type(f, "VidValutaE", common::CurrentSession().Nastr_4_802_700_5);
+            Expect("FmMenuForFakt", driver_.PressButton("btnProt"));
+            Expect("FOtsStokiProto", [this](ui::Form& d) {
+                // What the customer holds: the first row of its protocols.
+                Press(d, "ProtGrid");
+                Type(d, "mKol", "1");
+                driver_.Focus(*d.FindControl("mSum"));
+                // The receiving account of the line: the card's stock account with warehouse 1.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Press(d, "OkBtn");
+            });
+            Expect("FOtsStokiProto", driver_.PressKey(ui::VK_ESCAPE));
             Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
@@ -571,6 +660,132 @@ protected:
             });
             Expect("PremFormRed", driver_.PressKey(ui::VK_ESCAPE));
             Press(f, "BitBtn3");
+        };
+        // The code-to-code transfer: one piece of goods 1 out of warehouse 1 received as goods 1
+        // in warehouse 2; both sides take the stock account the card names, with its levels.
+        fills_["1/705/304"] = [this](ui::Form& f) {
+            Type(f, "DataSch", today_);
+            Type(f, "DataDoc", today_);
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("TPremCodeRow_Frm", [this](ui::Form& d) {
+                Type(d, "OtSklad", "1");
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "OtMat", "1");
+                Type(d, "OtKol", "1");
+                Type(d, "KumSklad", "2");
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "KumMat", "1");
+                Type(d, "PolKol", "1");
+                driver_.Focus(*d.FindControl("BitBtn1"));
+                Press(d, "BitBtn1");
+            });
+            Expect("TPremCodeRow_Frm", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "NewRowBtn");
+        };
+        // Goods received with a protocol: the demo supplier's protocol of one piece of goods 1
+        // at 50 into warehouse 1.
+        const auto protocolHeader = [this](ui::Form& f, const std::string& number) {
+            Type(f, "edID", "1");
+            Type(f, "SchDate", today_);
+            Type(f, "Sdel", "11");
+            Type(f, "ENDoc", number);
+            Type(f, "MaskEditd", today_);
+            Type(f, "SrokPL", today_);
+            Type(f, "edValuta", common::CurrentSession().Nastr_4_802_700_5);
+            Type(f, "edvalK", "1");
+            Type(f, "NachPl", "1");
+        };
+        fills_["1/973/9713"] = [this, protocolHeader](ui::Form& f) {
+            protocolHeader(f, "0000000001");
+            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
+            Expect("FmStoki_Dost", [this](ui::Form& d) {
+                Type(d, "edSkld", "1");
+                // The card's stock account with the warehouse and the article.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "edMat", "1");
+                Type(d, "edKol", "1");
+                Type(d, "EdCenaEd", "50");
+                driver_.Focus(*d.FindControl("SumL"));
+                driver_.Focus(*d.FindControl("OkBtn"));
+                Press(d, "OkBtn");
+            });
+            Expect("FmStoki_Dost", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // One of the pieces the protocol 9713 of the walk brought returned to the supplier.
+        fills_["1/973/9714"] = [this, protocolHeader](ui::Form& f) {
+            protocolHeader(f, "0000000002");
+            Type(f, "BSkl", "1");
+            Expect("AFStokiProto", [this](ui::Form& d) {
+                Type(d, "KolE", "1");
+                Type(d, "CenaE", "50");
+                driver_.Focus(*d.FindControl("OKBtn"));
+                Press(d, "OKBtn");
+            });
+            Press(f, "btnnew");
+        };
+        // Received on consignment: one of material 2 at 50 into warehouse 1.
+        fills_["1/975/9750"] = [this, protocolHeader](ui::Form& f) {
+            protocolHeader(f, "0000000003");
+            Expect("FmMenuForFakt", driver_.PressButton("btnMat"));
+            Expect("FmStoki_Dost", [this](ui::Form& d) {
+                Type(d, "edSkld", "1");
+                Type(d, "edMat", "2");
+                Type(d, "edKol", "1");
+                Type(d, "EdCenaEd", "50");
+                driver_.Focus(*d.FindControl("SumL"));
+                driver_.Focus(*d.FindControl("OkBtn"));
+                Press(d, "OkBtn");
+            });
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // The breakdown of one piece of goods 1 in warehouse 1 into two of material 2 there, at
+        // the value the piece has in stock.
+        fills_["1/705/314"] = fills_["1/705/315"] = [this](ui::Form& f) {
+            Type(f, "SchData", today_);
+            Type(f, "DocData", today_);
+            Type(f, "FromSkl", "1");
+            Type(f, "FromMOL", "1");
+            Type(f, "ToSklEd", "1");
+            Type(f, "ToMol", "1");
+            Press(f, "SR"); // goods
+            Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+            Type(f, "FromMat", "1");
+            Type(f, "KolEd", "1");
+            driver_.Focus(*f.FindControl("StEd"));
+            Expect("FmMenuForFakt", driver_.PressButton("btnMat"));
+            Expect("AFOtsStoki", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                Type(d, "edMat", "2");
+                Type(d, "mKol", "2");
+                Type(d, "mPrice", "25");
+                driver_.Focus(*d.FindControl("mSum"));
+                Press(d, "OkBtn");
+            });
+            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // The temporary customs declaration: its date and number, and the demo partner picked as
+        // the counterparty of each cost row.
+        fills_["1/704/739"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "Edit2", "0000000739");
+            Type(f, "MaskEdit1", today_);
+            auto& grid = dynamic_cast<ui::DBGrid&>(*f.FindControl("DBCtrlGrid1"));
+            const auto columns = grid.ShownColumns();
+            int partner = -1;
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (columns[i].FieldName == "Kontrag")
+                    partner = static_cast<int>(i);
+            const int rows = grid.GetDataSet() ? grid.GetDataSet()->RecordCount() : 0;
+            for (int r = 1; r <= rows && partner >= 0; ++r) {
+                grid.UserSelectCell(r, partner);
+                grid.EditButtonClick();
+            }
         };
     }
 

@@ -225,6 +225,26 @@ TEST_P(ConsignmentDeliveryWindow, TheSaveWritesTheRecordsPostsOffBalanceAndOpens
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ConsiPrt").AsLargeInt(), 0);
 }
 
+// A line taken while the settings named no consignment account is refused with the setting's
+// menu row, and nothing reaches the server.
+TEST_P(ConsignmentDeliveryWindow, ALineWithoutTheConsignmentAccountNamesTheSetting) {
+    auto f = Open();
+    Rest(*f, "P9");
+    for (const char* field : {"Smetka", "Smetka_Pr"}) {
+        AddLine(*f, "P9");
+        f->Lines()->Edit();
+        f->Lines()->FieldByName(field).SetAsString("");
+        f->Lines()->Post();
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(f->OkBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Липсва сметка за стоки на консигнация\r\n(4-570).571 "
+                                         "Настройка - получени стоки на консигнация")
+            << field;
+        EXPECT_EQ(Value("SELECT count(*) FROM DBSys.ConsiPrt").AsLargeInt(), 0) << field;
+        f->Lines()->Delete();
+    }
+}
+
 TEST_P(ConsignmentDeliveryWindow, OnlyTheConsignmentControlsShowAndTheWindowFitsTheScreen) {
     auto f = Open();
     for (ui::Control* c :
