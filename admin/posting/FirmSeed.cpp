@@ -327,6 +327,10 @@ const std::vector<CodeRow>& DemoCodeRows() {
         // account.
         {"DBKart.Banks", "ID, BIC, Text_text", 1, {"1", "DEMOBGSF", "Демо банка АД"}},
         {"DBKart.BankSSm", "Id, IBAN, Text_text, Smetka, NivoBanka, NivoSmetka, NivoZaSaldo", 1, {"1", "BG29DEMO12341000000001", "1", "503", 1, 2, 2}},
+        // Its currency account, kept on 504 by bank, account and currency (the currency is the
+        // third level, the balance is read per currency): the currency statements and the cash
+        // orders in currency that draw from or pay into the bank need one.
+        {"DBKart.BankSSm", "Id, IBAN, Text_text, Smetka, NivoBanka, NivoSmetka, NivoZaSaldo, NivoValuta", 1, {"2", "BG81DEMO12341400000002", "1", "504", 1, 2, 3, 3}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", "1", 20.0, "304", "702"}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka, Smetka_pr", 1, {"2", "Демо материал", "1", 20.0, "302", "706"}},
         {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},

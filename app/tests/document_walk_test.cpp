@@ -160,8 +160,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/709/7095", "(няма бутон за запис)"},
     {"1/709/7096", "(няма бутон за запис)"},
     {"1/709/7097", "(няма бутон за запис)"},
-    {"1/709/7098", "Няма въведени редове!"},
-    {"1/709/7099", "Липсва в картотеката!"},
+    {"1/709/7098", "записан"},
+    {"1/709/7099", "записан"},
     {"1/710/713", "все още не е изградена"},
     {"1/710/715", "все още не е изградена"},
     {"1/710/717", "все още не е изградена"},
@@ -656,7 +656,10 @@ protected:
         };
         fills_["1/707/7073"] = cash;
         fills_["1/707/7077"] = cash;
-        fills_["1/707/7072"] = fills_["1/707/7076"] = cash;
+        fills_["1/707/7072"] = fills_["1/707/7076"] = [this, cash](ui::Form& f) {
+            cash(f);
+            CurrencyCashRow(f);
+        };
         fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
             driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
@@ -687,6 +690,79 @@ protected:
             Expect("UslugForm", driver_.PressKey(ui::VK_ESCAPE));
             if (Usable(f.FindControl("UslugaB")))
                 Press(f, "UslugaB"); // the row of 973 offers no service button
+        };
+        AddBankFills();
+    }
+
+    // The currency row of a cash order: 100 euro from (a receipt) or into (a payment) the demo
+    // bank's currency account, at the fixed rate of the lev.
+    void CurrencyCashRow(ui::Form& f) {
+        if (out_.Feature == "1/707/7072") {
+            Expect("PKOValInput_Frm", [this](ui::Form& d) {
+                Type(d, "PLVal", "2");
+                Type(d, "PlKol", "100");
+                Type(d, "NaprE", "4"); // the drawing from the currency account, 504
+                Type(d, "Edit1", "1");
+                Type(d, "Edit2", "2");
+                Type(d, "Edit3", "2");
+                Type(d, "KolEdit", "100");
+                Type(d, "VKurs", "1.95583");
+                Type(d, "VEdit", "195.58");
+                Type(d, "EditT", "Теглене от валутна сметка");
+                Press(d, "BtnOk");
+            });
+            Press(f, "BtnAdd");
+            return;
+        }
+        // The payment into the bank: the direction's account asks for its levels first.
+        Expect("TFormAccount", [this](ui::Form& a) {
+            Type(a, "Zip1", "1");
+            Type(a, "Zip2", "2");
+            TypeIfAny(a, "Zip3", "2");
+            Press(a, "BitBtn1");
+        });
+        Type(f, "NaprE", "4");
+        Expect("RKOEnterVal", [this](ui::Form& d) {
+            Type(d, "ValVid", "2");
+            Type(d, "ValKurs", "1.95583");
+            Type(d, "ValKol", "50");
+            Press(d, "BitBtn1");
+        });
+        Expect("RKOEnterVal", driver_.PressButton("BitBtn2"));
+        Press(f, "BtnAdd");
+    }
+
+    // The bank statements of the demo bank: in leva on its account 1, a bank fee of 24.00 paid on
+    // 602; in currency on its account 2, 50 euro paid to the same.
+    void AddBankFills() {
+        const auto fee = [this](ui::Form& d, const char* stated) {
+            Type(d, stated, out_.Feature == "1/709/7099" ? "50" : "24");
+            Press(d, "BitBtn2");
+            Type(d, "smE", "602");
+            driver_.Focus(*d.FindControl("edText"));
+            TypeIfAny(d, "edKol", "50");
+            Type(d, "edSum", out_.Feature == "1/709/7099" ? "97.79" : "24");
+            Type(d, "edText", "Банкова такса");
+            Press(d, "BitBtn5");
+            Press(d, "OKBtn");
+        };
+        fills_["1/709/7098"] = [this, fee](ui::Form& f) {
+            Type(f, "edBank", "1");
+            Type(f, "edBankSm", "1");
+            Type(f, "MaskEdit1", today_);
+            Type(f, "NDocE", "1");
+            Expect("fmIzvlRed", [fee](ui::Form& d) { fee(d, "Edit1"); });
+            Press(f, "Button2");
+        };
+        fills_["1/709/7099"] = [this, fee](ui::Form& f) {
+            Type(f, "edBank", "1");
+            Type(f, "edBankSm", "2");
+            Type(f, "MaskEdit1", today_);
+            Type(f, "edValuta", "2");
+            Type(f, "edKurs", "1.95583");
+            Type(f, "NDocE", "1");
+            Expect("fmIzvlRed", [fee](ui::Form& d) { fee(d, "Edit2"); });
+            Press(f, "Button2");
         };
     }
 
