@@ -261,11 +261,12 @@ std::vector<CodeRow> CashDirectionRows() {
         // The directions of the advance report in leva (the posting scheme asked).
         {"DBKart.KodAVOtchet", "Id, Text_Text, Smetka, Vari, Ekran, MSmetka", 1, {"1", "Разходи за външни услуги", "602", "", 0, ""}},
         {"DBKart.KodAVOtchet", "Id, Text_Text, Smetka, Vari, Ekran, MSmetka", 1, {"2", "Разходи за материали", "601", "", 0, ""}},
-        // Currency cash: the cash account of each layout, the accountable persons' account, and
-        // the directions (1 and 2 of receipts are the accountable persons').
-        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"1", "502", "", ""}},
-        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"2", "502", "", ""}},
-        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"3", "502", "", ""}},
+        // Currency cash: the cash account of each layout (its posting variant the layout's number:
+        // a receipt row needs a whole number there), the accountable persons' account, and the
+        // directions (1 and 2 of receipts are the accountable persons').
+        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"1", "502", "1", ""}},
+        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"2", "502", "2", ""}},
+        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"3", "502", "3", ""}},
         {"DBKart.PKOValNprKt", "Id, Smetka, Vari, MSmetka", 1, {"1", "422", "", ""}},
         {"DBKart.PKOValNprKt", "Id, Smetka, Vari, MSmetka", 1, {"2", "422", "", ""}},
         {"DBKart.NprVPKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {1, "Връщане на аванс от подотчетно лице", "", "422", ""}},

@@ -145,9 +145,9 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/706/307", "все още не е изградена"},
     {"1/706/308", "все още не е изградена"},
     {"1/706/311", "все още не е изградена"},
-    {"1/707/7072", "Няма въведени редове!"}, // the currency row is not entered yet
+    {"1/707/7072", "записан"},
     {"1/707/7073", "записан"},
-    {"1/707/7076", "Няма въведени редове!"}, // the currency row is not entered yet
+    {"1/707/7076", "записан"},
     {"1/707/7077", "записан"},
     {"1/707/7078", "Има непопълнени полета!"},
     {"1/707/7079", "записан"},
@@ -656,10 +656,7 @@ protected:
         };
         fills_["1/707/7073"] = cash;
         fills_["1/707/7077"] = cash;
-        fills_["1/707/7072"] = fills_["1/707/7076"] = [this, cash](ui::Form& f) {
-            cash(f);
-            CurrencyCashRow(f);
-        };
+        fills_["1/707/7072"] = fills_["1/707/7076"] = [this](ui::Form& f) { CurrencyCash(f); };
         fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
             driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
@@ -694,10 +691,19 @@ protected:
         AddBankFills();
     }
 
-    // The currency row of a cash order: 100 euro from (a receipt) or into (a payment) the demo
-    // bank's currency account, at the fixed rate of the lev.
-    void CurrencyCashRow(ui::Form& f) {
+    // The cash orders in currency: the header, then 100 euro drawn from the demo bank's currency
+    // account (the receipt) or 50 of them paid into it (the payment), at the fixed rate of the lev.
+    void CurrencyCash(ui::Form& f) {
+        Type(f, "SchDataE", today_);
+        Type(f, "DateDoc", today_);
+        Type(f, "MOLE", "1");
+        Type(f, "NIzpE", "1");
+        // The demo МОЛ's card has no EGN, address or passport: the order asks them first.
+        Type(f, "EGNE", "7501010010");
+        Type(f, "AddrE", "ул. Примерна 1");
+        Type(f, "PasspE", "640000001");
         if (out_.Feature == "1/707/7072") {
+            Type(f, "TextE", "Теглене от банката");
             Expect("PKOValInput_Frm", [this](ui::Form& d) {
                 Type(d, "PLVal", "2");
                 Type(d, "PlKol", "100");
@@ -722,6 +728,7 @@ protected:
             Press(a, "BitBtn1");
         });
         Type(f, "NaprE", "4");
+        Type(f, "TextE", "Внасяне в банката");
         Expect("RKOEnterVal", [this](ui::Form& d) {
             Type(d, "ValVid", "2");
             Type(d, "ValKurs", "1.95583");
