@@ -261,6 +261,10 @@ std::vector<CodeRow> CashDirectionRows() {
         // The directions of the advance report in leva (the posting scheme asked).
         {"DBKart.KodAVOtchet", "Id, Text_Text, Smetka, Vari, Ekran, MSmetka", 1, {"1", "Разходи за външни услуги", "602", "", 0, ""}},
         {"DBKart.KodAVOtchet", "Id, Text_Text, Smetka, Vari, Ekran, MSmetka", 1, {"2", "Разходи за материали", "601", "", 0, ""}},
+        // The currency advance report's directions: the same two (its pick list is otherwise
+        // empty and no row can be entered).
+        {"DBKart.KodValOtchet", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"1", "Разходи за външни услуги", "602", "", ""}},
+        {"DBKart.KodValOtchet", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"2", "Разходи за материали", "601", "", ""}},
         // Currency cash: the cash account of each layout (its posting variant the layout's number:
         // a receipt row needs a whole number there), the accountable persons' account, and the
         // directions (1 and 2 of receipts are the accountable persons').

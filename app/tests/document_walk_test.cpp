@@ -149,7 +149,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/707/7073", "записан"},
     {"1/707/7076", "записан"},
     {"1/707/7077", "записан"},
-    {"1/707/7078", "Има непопълнени полета!"},
+    {"1/707/7078", "записан"},
     {"1/707/7079", "записан"},
     {"1/707/7080", "Не са въведени данни!"},
     {"1/707/7081", "Няма  данни"},
@@ -689,6 +689,29 @@ protected:
                 Press(f, "UslugaB"); // the row of 973 offers no service button
         };
         AddBankFills();
+        // The currency advance report of the demo МОЛ: 100 euro of advance 1 spent on external
+        // services by an invoice.
+        fills_["1/707/7078"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "NIzpE", "1");
+            Type(f, "VidValE", "2");
+            Type(f, "AvansN", "1");
+            Type(f, "OstatE", "100");
+            Expect("fmValOtchetRed", [this](ui::Form& d) {
+                Expect("TFormAccount", driver_.PressButton("BitBtn1")); // 602 has no levels
+                Type(d, "NaprE", "1");
+                Type(d, "VidDocE", "1");
+                Type(d, "NDocE", "0000000001");
+                Type(d, "DataDocE", today_);
+                Type(d, "VidValE", "2");
+                Type(d, "KolE", "100");
+                Type(d, "SumE", "195.58");
+                Type(d, "DopE", "Транспорт");
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
     }
 
     // The cash orders in currency: the header, then 100 euro drawn from the demo bank's currency
