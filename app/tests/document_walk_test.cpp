@@ -19,6 +19,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
+#include "bank/TFBank1Lv.h"
 #include "catalogs/TFmKart.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
@@ -153,8 +154,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/707/7079", "записан"},
     {"1/707/7080", "Не са въведени данни!"},
     {"1/707/7081", "Няма  данни"},
-    {"1/709/7091", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
-    {"1/709/7092", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
+    {"1/709/7091", "записан"},
+    {"1/709/7092", "записан"},
     {"1/709/7093", "(нищо не е показано)"}, // a printed order: "Запис" enables the print
     {"1/709/7094", "(бутонът „Запис“ е недостъпен)"},
     {"1/709/7095", "(няма бутон за запис)"},
@@ -689,6 +690,38 @@ protected:
                 Press(f, "UslugaB"); // the row of 973 offers no service button
         };
         AddBankFills();
+        // The statement entries: the demo bank's account in the tree, a new statement of today,
+        // one row of a bank fee (in the currency 50 euro), the rows dialog closed, the rows taken.
+        fills_["1/709/7091"] = fills_["1/709/7092"] = [this](ui::Form& form) {
+            auto& f = dynamic_cast<bank::TFBank1Lv&>(form);
+            const bool currency = out_.Feature == "1/709/7092";
+            ui::TreeNode* bankNode = f.FindBankaNode("Демо банка АД");
+            if (bankNode == nullptr || bankNode->Count() == 0) {
+                out_.Faults.push_back("walk: the demo bank is not in the tree");
+                return;
+            }
+            f.Tree.UserSelect(bankNode->Item(currency ? bankNode->Count() - 1 : 0));
+            if (f.Tree1.TopCount() > 0)
+                f.Tree1.UserSelect(f.Tree1.Top(0)); // "Извлечения": a new one may be entered
+            Press(f, "BtnNew");
+            Type(f, "E_IzvlNum", "1");
+            Type(f, "SchDate", today_);
+            Type(f, "SchPoslIzvl", core::DateToStr(core::DateTime(core::Date().value - 1)));
+            if (currency) {
+                for (int i = 0; i < f.EWidVal.Items().Count(); ++i)
+                    if (f.EWidVal.Items()[i].rfind("2", 0) == 0)
+                        driver_.Select(f.EWidVal, i);
+                Type(f, "EValKurs", "1.95583");
+            }
+            Expect("FBank1EdLv", [this, currency](ui::Form& d) {
+                Type(d, "EText", "Банкова такса");
+                driver_.Select(*d.FindControl("DtKt"), 0); // a debit of the account
+                Type(d, currency ? "Kol" : "Suma", currency ? "50" : "24");
+                Press(d, "BtnSave");
+            });
+            Expect("FBank1EdLv", driver_.PressButton("BtnCancel"));
+            Press(f, "BtnAddIzv");
+        };
         // The currency advance report of the demo МОЛ: 100 euro of advance 1 spent on external
         // services by an invoice.
         fills_["1/707/7078"] = [this](ui::Form& f) {
