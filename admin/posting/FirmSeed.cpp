@@ -281,6 +281,14 @@ std::vector<CodeRow> CashDirectionRows() {
         {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {2, "Аванс за командировка в чужбина", "", "422", ""}},
         {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {3, "Плащане на доставчик", "", "401", ""}},
         {"DBKart.NprVRKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {4, "Внасяне във валутна банкова сметка", "", "504", ""}},
+        // The bank statements' directions, in leva and in currency: money received from a
+        // customer; money paid to a supplier and the bank's fees (other financial expenses).
+        {"DBKart.Bank1LvNprDt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"1", "Получено плащане от клиент", "411", "", ""}},
+        {"DBKart.Bank1LvNprKt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"1", "Плащане на доставчик", "401", "", ""}},
+        {"DBKart.Bank1LvNprKt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"2", "Банкови такси", "629", "", ""}},
+        {"DBKart.Bank1NprDt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"1", "Получено плащане от клиент", "411", "", ""}},
+        {"DBKart.Bank1NprKt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"1", "Плащане на доставчик", "401", "", ""}},
+        {"DBKart.Bank1NprKt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"2", "Банкови такси", "629", "", ""}},
     };
 }
 

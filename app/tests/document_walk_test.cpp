@@ -20,6 +20,8 @@
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
 #include "bank/TFBank1Lv.h"
+#include "bank/TFBank21Lv.h"
+#include "bank/TFBank2Lv.h"
 #include "catalogs/TFmKart.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
@@ -157,10 +159,10 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/709/7091", "записан"},
     {"1/709/7092", "записан"},
     {"1/709/7093", "(нищо не е показано)"}, // a printed order: "Запис" enables the print
-    {"1/709/7094", "(бутонът „Запис“ е недостъпен)"},
-    {"1/709/7095", "(няма бутон за запис)"},
-    {"1/709/7096", "(няма бутон за запис)"},
-    {"1/709/7097", "(няма бутон за запис)"},
+    {"1/709/7094", "(бутонът „Запис“ е недостъпен)"}, // a printed order: nothing is stored
+    {"1/709/7095", "записан"},                        // the row dialog posts the row
+    {"1/709/7096", "записан"},                        // the row dialog posts the row
+    {"1/709/7097", "(няма бутон за запис)"},          // a printed order: nothing is stored
     {"1/709/7098", "записан"},
     {"1/709/7099", "записан"},
     {"1/710/713", "все още не е изградена"},
@@ -690,6 +692,49 @@ protected:
                 Press(f, "UslugaB"); // the row of 973 offers no service button
         };
         AddBankFills();
+        // The statement processing: the statement the entry stored today, its row posted through
+        // the row dialog on the bank fees' direction (629), the dialog's "Запис".
+        fills_["1/709/7095"] = fills_["1/709/7096"] = [this](ui::Form& form) {
+            auto& f = dynamic_cast<bank::TFBank2Lv&>(form);
+            const bool currency = out_.Feature == "1/709/7096";
+            ui::TreeNode* bankNode = f.FindBankaNode("Демо банка АД");
+            if (bankNode == nullptr || bankNode->Count() == 0) {
+                out_.Faults.push_back("walk: the demo bank is not in the tree");
+                return;
+            }
+            f.Tree.UserSelect(bankNode->Item(currency ? bankNode->Count() - 1 : 0));
+            ui::TreeNode* day = bank::TFBank2Lv::FindInTree(f.Tree1, 1, today_);
+            if (day == nullptr || day->Count() == 0) {
+                out_.Faults.push_back("walk: today's statement is not in the tree");
+                return;
+            }
+            f.Tree1.UserSelect(day->Item(0));
+            const auto post = [this, currency](ui::Form& d) {
+                Type(d, "ENapr", "2");
+                // The whole row on the fee: its value as the dialog shows it, its 50 euro.
+                const std::string sum = d.FindControl("L14")->Caption();
+                Expect(currency ? "FBank22" : "FBank22Lv", [this, currency, sum](ui::Form& line) {
+                    driver_.Focus(*line.FindControl("VEdit")); // the direction's account is left
+                    if (currency)
+                        Type(line, "Edit6", "50");
+                    Type(line, "VEdit", sum);
+                    Type(line, "EditT", "Банкова такса");
+                    Press(line, "BtnOk");
+                });
+                Press(d, "BtnAdd");
+                Press(d, "BtnSave");
+            };
+            // The currency row's dialog is modal; the leva one stays beside the statement.
+            if (currency)
+                Expect("TFBank21", post);
+            Press(f, "BtnObrab");
+            if (currency)
+                return;
+            if (bank::TFBank21Lv* d = f.RowDialog(1))
+                post(*d);
+            else
+                out_.Faults.push_back("walk: the row dialog did not open");
+        };
         // The statement entries: the demo bank's account in the tree, a new statement of today,
         // one row of a bank fee (in the currency 50 euro), the rows dialog closed, the rows taken.
         fills_["1/709/7091"] = fills_["1/709/7092"] = [this](ui::Form& form) {
@@ -715,7 +760,7 @@ protected:
             }
             Expect("FBank1EdLv", [this, currency](ui::Form& d) {
                 Type(d, "EText", "Банкова такса");
-                driver_.Select(*d.FindControl("DtKt"), 0); // a debit of the account
+                driver_.Select(*d.FindControl("DtKt"), 0); // a debit: paid out
                 Type(d, currency ? "Kol" : "Suma", currency ? "50" : "24");
                 Press(d, "BtnSave");
             });
@@ -914,6 +959,12 @@ protected:
                 out_.Result = driver_.Messages()[shown].Text;
             else
                 out_.Result = "(нищо не е показано)";
+            return;
+        }
+        // A window that stores through a dialog of its own (a statement row's posting).
+        if (StoredDocuments() > before) {
+            out_.Saved = true;
+            out_.Result = "записан";
             return;
         }
         out_.Result = "(няма бутон за запис)";
