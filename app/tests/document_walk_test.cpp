@@ -39,6 +39,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/TDlgForm.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/ReportStepInstall.h"
@@ -154,8 +155,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/707/7077", "записан"},
     {"1/707/7078", "записан"},
     {"1/707/7079", "записан"},
-    {"1/707/7080", "Не са въведени данни!"},
-    {"1/707/7081", "Няма  данни"},
+    {"1/707/7080", "Не са въведени данни!"}, // the day leaves nothing open to pay
+    {"1/707/7081", "записан"},
     {"1/709/7091", "записан"},
     {"1/709/7092", "записан"},
     {"1/709/7093", "(нищо не е показано)"}, // a printed order: "Запис" enables the print
@@ -692,6 +693,21 @@ protected:
                 Press(f, "UslugaB"); // the row of 973 offers no service button
         };
         AddBankFills();
+        // The offsetting within account 411: what the demo customer paid ahead (the cash
+        // receipt's document) against what its invoices still owe.
+        fills_["1/707/7081"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            f.FindControlAs<ui::PageControl>("PageControl1")
+                ->SetActivePage(f.FindControlAs<ui::TabSheet>("TabSheet3"));
+            Type(f, "SmDt3", "411");
+            driver_.Focus(*f.FindControl("Suma3")); // the account shows its levels
+            Type(f, "Zip21", "1");
+            Type(f, "Zip26", "1");
+            driver_.Focus(*f.FindControl("Suma3"));
+            Type(f, "Suma3", f.FindControl("SumaL3L")->Caption()); // the whole paid ahead
+            Press(f, "RazprBtn3");
+        };
         // The statement processing: the statement the entry stored today, its row posted through
         // the row dialog on the bank fees' direction (629), the dialog's "Запис".
         fills_["1/709/7095"] = fills_["1/709/7096"] = [this](ui::Form& form) {
