@@ -261,11 +261,12 @@ std::vector<CodeRow> CashDirectionRows() {
         // The directions of the advance report in leva (the posting scheme asked).
         {"DBKart.KodAVOtchet", "Id, Text_Text, Smetka, Vari, Ekran, MSmetka", 1, {"1", "Разходи за външни услуги", "602", "", 0, ""}},
         {"DBKart.KodAVOtchet", "Id, Text_Text, Smetka, Vari, Ekran, MSmetka", 1, {"2", "Разходи за материали", "601", "", 0, ""}},
-        // Currency cash: the cash account of each layout, the accountable persons' account, and
-        // the directions (1 and 2 of receipts are the accountable persons').
-        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"1", "502", "", ""}},
-        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"2", "502", "", ""}},
-        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"3", "502", "", ""}},
+        // Currency cash: the cash account of each layout (its posting variant the layout's number:
+        // a receipt row needs a whole number there), the accountable persons' account, and the
+        // directions (1 and 2 of receipts are the accountable persons').
+        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"1", "502", "1", ""}},
+        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"2", "502", "2", ""}},
+        {"DBKart.PKOValNpr502", "Id, Smetka, Vari, MSmetka", 1, {"3", "502", "3", ""}},
         {"DBKart.PKOValNprKt", "Id, Smetka, Vari, MSmetka", 1, {"1", "422", "", ""}},
         {"DBKart.PKOValNprKt", "Id, Smetka, Vari, MSmetka", 1, {"2", "422", "", ""}},
         {"DBKart.NprVPKO", "Id, Text_Text, MSmetka, Smetka, Vari", 1, {1, "Връщане на аванс от подотчетно лице", "", "422", ""}},
@@ -327,6 +328,22 @@ const std::vector<CodeRow>& DemoCodeRows() {
         // account.
         {"DBKart.Banks", "ID, BIC, Text_text", 1, {"1", "DEMOBGSF", "Демо банка АД"}},
         {"DBKart.BankSSm", "Id, IBAN, Text_text, Smetka, NivoBanka, NivoSmetka, NivoZaSaldo", 1, {"1", "BG29DEMO12341000000001", "1", "503", 1, 2, 2}},
+        // Its currency account, kept on 504 by bank, account and currency (the currency is the
+        // third level, the balance is read per currency): the currency statements and the cash
+        // orders in currency that draw from or pay into the bank need one.
+        {"DBKart.BankSSm", "Id, IBAN, Text_text, Smetka, NivoBanka, NivoSmetka, NivoZaSaldo, NivoValuta", 1, {"2", "BG81DEMO12341400000002", "1", "504", 1, 2, 3, 3}},
+        // The bank statements' directions, in leva and in currency: money received from a
+        // customer; money paid to a supplier and the bank's fees (other financial expenses).
+        {"DBKart.Bank1LvNprDt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"1", "Получено плащане от клиент", "411", "", ""}},
+        {"DBKart.Bank1LvNprKt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"1", "Плащане на доставчик", "401", "", ""}},
+        {"DBKart.Bank1LvNprKt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"2", "Банкови такси", "629", "", ""}},
+        {"DBKart.Bank1NprDt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"1", "Получено плащане от клиент", "411", "", ""}},
+        {"DBKart.Bank1NprKt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"1", "Плащане на доставчик", "401", "", ""}},
+        {"DBKart.Bank1NprKt", "Id, Text_text, Smetka, MSmetka, Vari", 1, {"2", "Банкови такси", "629", "", ""}},
+        // The currency advance report's directions: the same two (its pick list is otherwise
+        // empty and no row can be entered).
+        {"DBKart.KodValOtchet", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"1", "Разходи за външни услуги", "602", "", ""}},
+        {"DBKart.KodValOtchet", "Id, Text_Text, Smetka, Vari, MSmetka", 1, {"2", "Разходи за материали", "601", "", ""}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", "1", 20.0, "304", "702"}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka, Smetka_pr", 1, {"2", "Демо материал", "1", 20.0, "302", "706"}},
         {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},

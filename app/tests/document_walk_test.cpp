@@ -19,6 +19,9 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
+#include "bank/TFBank1Lv.h"
+#include "bank/TFBank21Lv.h"
+#include "bank/TFBank2Lv.h"
 #include "catalogs/TFmKart.h"
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
@@ -37,6 +40,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/PageControl.h"
 #include "platform/ui/TDlgForm.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/ReportStepInstall.h"
@@ -146,31 +150,31 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/706/307", "все още не е изградена"},
     {"1/706/308", "все още не е изградена"},
     {"1/706/311", "все още не е изградена"},
-    {"1/707/7072", "Няма въведени редове!"}, // the currency row is not entered yet
+    {"1/707/7072", "записан"},
     {"1/707/7073", "записан"},
-    {"1/707/7076", "Няма въведени редове!"}, // the currency row is not entered yet
+    {"1/707/7076", "записан"},
     {"1/707/7077", "записан"},
-    {"1/707/7078", "Има непопълнени полета!"},
+    {"1/707/7078", "записан"},
     {"1/707/7079", "записан"},
-    {"1/707/7080", "Не са въведени данни!"},
-    {"1/707/7081", "Няма  данни"},
-    {"1/709/7091", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
-    {"1/709/7092", "(бутонът „Запис“ е недостъпен)"}, // until a statement row is entered
+    {"1/707/7080", "Не са въведени данни!"}, // the day leaves nothing open to pay
+    {"1/707/7081", "записан"},
+    {"1/709/7091", "записан"},
+    {"1/709/7092", "записан"},
     {"1/709/7093", "(нищо не е показано)"}, // a printed order: "Запис" enables the print
-    {"1/709/7094", "(бутонът „Запис“ е недостъпен)"},
-    {"1/709/7095", "(няма бутон за запис)"},
-    {"1/709/7096", "(няма бутон за запис)"},
-    {"1/709/7097", "(няма бутон за запис)"},
-    {"1/709/7098", "Няма въведени редове!"},
-    {"1/709/7099", "Липсва в картотеката!"},
+    {"1/709/7094", "(бутонът „Запис“ е недостъпен)"}, // a printed order: nothing is stored
+    {"1/709/7095", "записан"},                        // the row dialog posts the row
+    {"1/709/7096", "записан"},                        // the row dialog posts the row
+    {"1/709/7097", "(няма бутон за запис)"},          // a printed order: nothing is stored
+    {"1/709/7098", "записан"},
+    {"1/709/7099", "записан"},
     {"1/710/713", "все още не е изградена"},
     {"1/710/715", "все още не е изградена"},
     {"1/710/717", "все още не е изградена"},
-    {"1/710/719", "(бутонът „Запис“ е недостъпен)"},
+    {"1/710/719", "(бутонът „Запис“ е недостъпен)"}, // no asset in service: 713 is not built
     {"1/711/713", "все още не е изградена"},
-    {"1/711/735", "Не е въведен инвентарен номер!"},
-    {"1/711/737", "(нищо не е показано)"}, // a table editor: OK posts the grid and closes
-    {"1/711/727", "(нищо не е показано)"}, // a table editor: OK posts the grid and closes
+    {"1/711/735", "Не е въведен инвентарен номер!"}, // as 719: no asset in service
+    {"1/711/737", "(нищо не е показано)"}, // a table editor: OK posts the grid, no document
+    {"1/711/727", "(нищо не е показано)"}, // a table editor: OK posts the grid, no document
     {"1/805/888", "записан"},
     {"1/910/9101", "все още не е изградена"},
     {"1/971/9711", "записан"},
@@ -871,7 +875,7 @@ protected:
         };
         fills_["1/707/7073"] = cash;
         fills_["1/707/7077"] = cash;
-        fills_["1/707/7072"] = fills_["1/707/7076"] = cash;
+        fills_["1/707/7072"] = fills_["1/707/7076"] = [this](ui::Form& f) { CurrencyCash(f); };
         fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) {
             Type(f, "SchDataE", today_);
             driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
@@ -902,6 +906,202 @@ protected:
             Expect("UslugForm", driver_.PressKey(ui::VK_ESCAPE));
             if (Usable(f.FindControl("UslugaB")))
                 Press(f, "UslugaB"); // the row of 973 offers no service button
+        };
+        AddBankFills();
+        // The offsetting within account 411: what the demo customer paid ahead (the cash
+        // receipt's document) against what its invoices still owe.
+        fills_["1/707/7081"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            f.FindControlAs<ui::PageControl>("PageControl1")
+                ->SetActivePage(f.FindControlAs<ui::TabSheet>("TabSheet3"));
+            Type(f, "SmDt3", "411");
+            driver_.Focus(*f.FindControl("Suma3")); // the account shows its levels
+            Type(f, "Zip21", "1");
+            Type(f, "Zip26", "1");
+            driver_.Focus(*f.FindControl("Suma3"));
+            Type(f, "Suma3", f.FindControl("SumaL3L")->Caption()); // the whole paid ahead
+            Press(f, "RazprBtn3");
+        };
+        // The statement processing: the statement the entry stored today, its row posted through
+        // the row dialog on the bank fees' direction (629), the dialog's "Запис".
+        fills_["1/709/7095"] = fills_["1/709/7096"] = [this](ui::Form& form) {
+            auto& f = dynamic_cast<bank::TFBank2Lv&>(form);
+            const bool currency = out_.Feature == "1/709/7096";
+            ui::TreeNode* bankNode = f.FindBankaNode("Демо банка АД");
+            if (bankNode == nullptr || bankNode->Count() == 0) {
+                out_.Faults.push_back("walk: the demo bank is not in the tree");
+                return;
+            }
+            f.Tree.UserSelect(bankNode->Item(currency ? bankNode->Count() - 1 : 0));
+            ui::TreeNode* day = bank::TFBank2Lv::FindInTree(f.Tree1, 1, today_);
+            if (day == nullptr || day->Count() == 0) {
+                out_.Faults.push_back("walk: today's statement is not in the tree");
+                return;
+            }
+            f.Tree1.UserSelect(day->Item(0));
+            const auto post = [this, currency](ui::Form& d) {
+                Type(d, "ENapr", "2");
+                // The whole row on the fee: its value as the dialog shows it, its 50 euro.
+                const std::string sum = d.FindControl("L14")->Caption();
+                Expect(currency ? "FBank22" : "FBank22Lv", [this, currency, sum](ui::Form& line) {
+                    driver_.Focus(*line.FindControl("VEdit")); // the direction's account is left
+                    if (currency)
+                        Type(line, "Edit6", "50");
+                    Type(line, "VEdit", sum);
+                    Type(line, "EditT", "Банкова такса");
+                    Press(line, "BtnOk");
+                });
+                Press(d, "BtnAdd");
+                Press(d, "BtnSave");
+            };
+            // The currency row's dialog is modal; the leva one stays beside the statement.
+            if (currency)
+                Expect("TFBank21", post);
+            Press(f, "BtnObrab");
+            if (currency)
+                return;
+            if (bank::TFBank21Lv* d = f.RowDialog(1))
+                post(*d);
+            else
+                out_.Faults.push_back("walk: the row dialog did not open");
+        };
+        // The statement entries: the demo bank's account in the tree, a new statement of today,
+        // one row of a bank fee (in the currency 50 euro), the rows dialog closed, the rows taken.
+        fills_["1/709/7091"] = fills_["1/709/7092"] = [this](ui::Form& form) {
+            auto& f = dynamic_cast<bank::TFBank1Lv&>(form);
+            const bool currency = out_.Feature == "1/709/7092";
+            ui::TreeNode* bankNode = f.FindBankaNode("Демо банка АД");
+            if (bankNode == nullptr || bankNode->Count() == 0) {
+                out_.Faults.push_back("walk: the demo bank is not in the tree");
+                return;
+            }
+            f.Tree.UserSelect(bankNode->Item(currency ? bankNode->Count() - 1 : 0));
+            if (f.Tree1.TopCount() > 0)
+                f.Tree1.UserSelect(f.Tree1.Top(0)); // "Извлечения": a new one may be entered
+            Press(f, "BtnNew");
+            Type(f, "E_IzvlNum", "1");
+            Type(f, "SchDate", today_);
+            Type(f, "SchPoslIzvl", core::DateToStr(core::DateTime(core::Date().value - 1)));
+            if (currency) {
+                for (int i = 0; i < f.EWidVal.Items().Count(); ++i)
+                    if (f.EWidVal.Items()[i].rfind("2", 0) == 0)
+                        driver_.Select(f.EWidVal, i);
+                Type(f, "EValKurs", "1.95583");
+            }
+            Expect("FBank1EdLv", [this, currency](ui::Form& d) {
+                Type(d, "EText", "Банкова такса");
+                driver_.Select(*d.FindControl("DtKt"), 0); // a debit: paid out
+                Type(d, currency ? "Kol" : "Suma", currency ? "50" : "24");
+                Press(d, "BtnSave");
+            });
+            Expect("FBank1EdLv", driver_.PressButton("BtnCancel"));
+            Press(f, "BtnAddIzv");
+        };
+        // The currency advance report of the demo МОЛ: 100 euro of advance 1 spent on external
+        // services by an invoice.
+        fills_["1/707/7078"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "NIzpE", "1");
+            Type(f, "VidValE", "2");
+            Type(f, "AvansN", "1");
+            Type(f, "OstatE", "100");
+            Expect("fmValOtchetRed", [this](ui::Form& d) {
+                Expect("TFormAccount", driver_.PressButton("BitBtn1")); // 602 has no levels
+                Type(d, "NaprE", "1");
+                Type(d, "VidDocE", "1");
+                Type(d, "NDocE", "0000000001");
+                Type(d, "DataDocE", today_);
+                Type(d, "VidValE", "2");
+                Type(d, "KolE", "100");
+                Type(d, "SumE", "195.58");
+                Type(d, "DopE", "Транспорт");
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+    }
+
+    // The cash orders in currency: the header, then 100 euro drawn from the demo bank's currency
+    // account (the receipt) or 50 of them paid into it (the payment), at the fixed rate of the lev.
+    void CurrencyCash(ui::Form& f) {
+        Type(f, "SchDataE", today_);
+        Type(f, "DateDoc", today_);
+        Type(f, "MOLE", "1");
+        Type(f, "NIzpE", "1");
+        // The demo МОЛ's card has no EGN, address or passport: the order asks them first.
+        Type(f, "EGNE", "7501010010");
+        Type(f, "AddrE", "ул. Примерна 1");
+        Type(f, "PasspE", "640000001");
+        if (out_.Feature == "1/707/7072") {
+            Type(f, "TextE", "Теглене от банката");
+            Expect("PKOValInput_Frm", [this](ui::Form& d) {
+                Type(d, "PLVal", "2");
+                Type(d, "PlKol", "100");
+                Type(d, "NaprE", "4"); // the drawing from the currency account, 504
+                Type(d, "Edit1", "1");
+                Type(d, "Edit2", "2");
+                Type(d, "Edit3", "2");
+                Type(d, "KolEdit", "100");
+                Type(d, "VKurs", "1.95583");
+                Type(d, "VEdit", "195.58");
+                Type(d, "EditT", "Теглене от валутна сметка");
+                Press(d, "BtnOk");
+            });
+            Press(f, "BtnAdd");
+            return;
+        }
+        // The payment into the bank: the direction's account asks for its levels first.
+        Expect("TFormAccount", [this](ui::Form& a) {
+            Type(a, "Zip1", "1");
+            Type(a, "Zip2", "2");
+            TypeIfAny(a, "Zip3", "2");
+            Press(a, "BitBtn1");
+        });
+        Type(f, "NaprE", "4");
+        Type(f, "TextE", "Внасяне в банката");
+        Expect("RKOEnterVal", [this](ui::Form& d) {
+            Type(d, "ValVid", "2");
+            Type(d, "ValKurs", "1.95583");
+            Type(d, "ValKol", "50");
+            Press(d, "BitBtn1");
+        });
+        Expect("RKOEnterVal", driver_.PressButton("BitBtn2"));
+        Press(f, "BtnAdd");
+    }
+
+    // The bank statements of the demo bank: in leva on its account 1, a bank fee of 24.00 paid on
+    // 602; in currency on its account 2, 50 euro paid to the same.
+    void AddBankFills() {
+        const auto fee = [this](ui::Form& d, const char* stated) {
+            Type(d, stated, out_.Feature == "1/709/7099" ? "50" : "24");
+            Press(d, "BitBtn2");
+            Type(d, "smE", "602");
+            driver_.Focus(*d.FindControl("edText"));
+            TypeIfAny(d, "edKol", "50");
+            Type(d, "edSum", out_.Feature == "1/709/7099" ? "97.79" : "24");
+            Type(d, "edText", "Банкова такса");
+            Press(d, "BitBtn5");
+            Press(d, "OKBtn");
+        };
+        fills_["1/709/7098"] = [this, fee](ui::Form& f) {
+            Type(f, "edBank", "1");
+            Type(f, "edBankSm", "1");
+            Type(f, "MaskEdit1", today_);
+            Type(f, "NDocE", "1");
+            Expect("fmIzvlRed", [fee](ui::Form& d) { fee(d, "Edit1"); });
+            Press(f, "Button2");
+        };
+        fills_["1/709/7099"] = [this, fee](ui::Form& f) {
+            Type(f, "edBank", "1");
+            Type(f, "edBankSm", "2");
+            Type(f, "MaskEdit1", today_);
+            Type(f, "edValuta", "2");
+            Type(f, "edKurs", "1.95583");
+            Type(f, "NDocE", "1");
+            Expect("fmIzvlRed", [fee](ui::Form& d) { fee(d, "Edit2"); });
+            Press(f, "Button2");
         };
     }
 
@@ -990,6 +1190,12 @@ protected:
                 out_.Result = driver_.Messages()[shown].Text;
             else
                 out_.Result = "(нищо не е показано)";
+            return;
+        }
+        // A window that stores through a dialog of its own (a statement row's posting).
+        if (StoredDocuments() > before) {
+            out_.Saved = true;
+            out_.Result = "записан";
             return;
         }
         out_.Result = "(няма бутон за запис)";
