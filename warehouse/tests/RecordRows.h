@@ -30,8 +30,7 @@ inline std::vector<Row> Rows(data::DataSet& records) {
 }
 
 // The rows `append` writes to a new record set.
-template <class Append>
-std::vector<Row> Written(Append&& append) {
+template <class Append> std::vector<Row> Written(Append&& append) {
     std::unique_ptr<data::MemTable> records;
     std::unique_ptr<data::MemoryStream> stream;
     EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
