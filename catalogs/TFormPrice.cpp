@@ -8,22 +8,22 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace catalogs {
 
 TFormPrice::TFormPrice(ui::Component* owner) : ui::Form(owner, "FormPrice") {
     SetCaption("Цени");
-    SetBounds(0, 0, 700, 480);
     SetPosition(ui::FormPosition::ScreenCenter);
     tbPrices.Name = "tbPrices";
-    Label1.SetCaption("Вид цена");
-    Label1.SetBounds(8, 12, 70, 16);
-    edPrice.SetBounds(80, 8, 60, 22);
-    PriceL.SetBounds(150, 12, 300, 16);
-    PriceGrid.SetBounds(8, 40, 684, 370);
-    MatL.SetBounds(8, 420, 500, 16);
     btnExit.SetCaption("Изход");
-    btnExit.SetBounds(612, 444, 80, 25);
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Вид цена", {{&edPrice, 8}, {&PriceL, 42}}, 0);
+    const int gridRows = rows.RowsFor(370);
+    rows.PlaceFree({{&PriceGrid, 97}}, 1, 0, gridRows);
+    rows.PlaceFree({{&MatL, 70}}, 1 + gridRows);
+    rows.PlaceButtons({&btnExit}, 2 + gridRows);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
     btnExit.SetModalResult(ui::mrOk);
     btnExit.SetCancel(true);
     OnShow = [this](ui::Component&) { FormShow(); };

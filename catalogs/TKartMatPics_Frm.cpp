@@ -11,25 +11,25 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace catalogs {
 
 TKartMatPics_Frm::TKartMatPics_Frm(ui::Component* owner) : ui::Form(owner, "KartMatPics_Frm") {
     SetCaption("Изображения, схеми, снимки");
-    SetBounds(0, 0, 640, 440);
     SetPosition(ui::FormPosition::ScreenCenter);
     MatMemTb.Name = "MatMemTb";
     tbPics.Name = "tbPics";
-    Label1.SetCaption("Материал");
-    Label1.SetBounds(8, 12, 70, 16);
-    edMat.SetBounds(80, 8, 120, 22);
-    MatL.SetBounds(210, 12, 420, 16);
-    PicsGrid.SetBounds(8, 40, 624, 330);
-    PicL.SetBounds(8, 378, 500, 16);
     btnAdd.SetCaption("Добави");
-    btnAdd.SetBounds(8, 404, 80, 25);
     btnExit.SetCaption("Изход");
-    btnExit.SetBounds(552, 404, 80, 25);
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Материал", {{&edMat, 16}, {&MatL, 58}}, 0);
+    const int gridRows = rows.RowsFor(330);
+    rows.PlaceFree({{&PicsGrid, 88}}, 1, 0, gridRows);
+    rows.PlaceFree({{&PicL, 70}}, 1 + gridRows);
+    rows.PlaceFree({{&btnAdd, 10}}, 2 + gridRows);
+    rows.PlaceButtons({&btnExit}, 2 + gridRows);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
     btnExit.SetModalResult(ui::mrOk);
     btnExit.SetCancel(true);
     OnShow = [this](ui::Component&) { FormShow(); };

@@ -148,4 +148,17 @@ void AskMethod(std::string& res) {
     AskPostingMethod(false, res);
 }
 
+void WriteRow(data::DataSet& lines, const std::function<void()>& write) {
+    lines.DisableControls();
+    try {
+        write();
+    } catch (...) {
+        if (lines.State() != data::DataSetState::Browse)
+            lines.Cancel();
+        lines.EnableControls();
+        throw;
+    }
+    lines.EnableControls();
+}
+
 } // namespace documents::line_entry

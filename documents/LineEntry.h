@@ -2,6 +2,7 @@
 // of a number typed into a quantity, price or amount field, the card rows of articles and
 // services, unit names and the posting scheme questions.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,9 @@ std::string FieldText(data::DataSet& row, const std::string& name);
 bool FieldBool(data::DataSet& row, const std::string& name);
 // The field's text read as an amount; 0 when it is none.
 double FieldNumber(data::DataSet& row, const std::string& name);
+// Runs `write` (append or edit a row of lines, set it, post it) with the lines' grid held still;
+// a failure cancels the unposted row and passes on.
+void WriteRow(data::DataSet& lines, const std::function<void()>& write);
 
 // A warning with the program's caption and an OK button.
 void Warn(const std::string& text);

@@ -614,8 +614,7 @@ void TAFOtsStoki::WriteLine() {
             f->SetAsFloat(value);
     };
     const double q = NumberOr(mKol, 0);
-    t.DisableControls();
-    try {
+    line_entry::WriteRow(t, [&] {
         if (r_.Append) {
             t.Last();
             t.Append();
@@ -662,13 +661,7 @@ void TAFOtsStoki::WriteLine() {
         t.FieldByName("Sign").SetAsInteger(r_.Sign);
         t.FieldByName("Wath").SetAsInteger(r_.Kind);
         t.Post();
-    } catch (...) {
-        if (t.State() != data::DataSetState::Browse)
-            t.Cancel();
-        t.EnableControls();
-        throw;
-    }
-    t.EnableControls();
+    });
 }
 
 bool EditGoodsLine(const GoodsLineRequest& request) {

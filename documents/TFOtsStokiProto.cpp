@@ -440,8 +440,7 @@ void TFOtsStokiProto::WriteLine() {
     const std::string an[5] = {warehouse, matFound_, prot, currency, core::FloatToStr(pathPrice)};
     const bool extra = old && HasExtraAnalytics();
 
-    t.DisableControls();
-    try {
+    line_entry::WriteRow(t, [&] {
         if (r_.Append) {
             t.Last();
             t.Append();
@@ -492,13 +491,7 @@ void TFOtsStokiProto::WriteLine() {
             text("D" + std::to_string(i + 1), extra ? rowAnPr_[i] : "");
         text("NZ", currency.empty() ? "" : Lookup("Wid_Valuta", "SText", currency));
         t.Post();
-    } catch (...) {
-        if (t.State() != data::DataSetState::Browse)
-            t.Cancel();
-        t.EnableControls();
-        throw;
-    }
-    t.EnableControls();
+    });
     if (old)
         TakeRow();
 }

@@ -340,8 +340,7 @@ void TFmStoki_9721::WriteLine(data::DataSet& t, bool append, int Sign) {
     };
     auto number = [&t](const char* name, double value) { t.FieldByName(name).SetAsFloat(value); };
     const std::string mask = AmountMask();
-    t.DisableControls();
-    try {
+    line_entry::WriteRow(t, [&] {
         if (append) {
             t.Last();
             t.Append();
@@ -381,13 +380,7 @@ void TFmStoki_9721::WriteLine(data::DataSet& t, bool append, int Sign) {
         t.FieldByName("Sign").SetAsInteger(Sign);
         t.FieldByName("Wath").SetAsInteger(WWW);
         t.Post();
-    } catch (...) {
-        if (t.State() != data::DataSetState::Browse)
-            t.Cancel();
-        t.EnableControls();
-        throw;
-    }
-    t.EnableControls();
+    });
 }
 
 bool EditGoodsLine9721(const GoodsLine9721Request& r) {

@@ -440,8 +440,7 @@ void TFmStoki_DA::WriteLine(data::DataSet& t, bool append, int Sign) {
         f.SetAsString(f.Size() > 0 ? core::Copy(value, 1, f.Size()) : value);
     };
     auto number = [&t](const char* name, double value) { t.FieldByName(name).SetAsFloat(value); };
-    t.DisableControls();
-    try {
+    line_entry::WriteRow(t, [&] {
         if (append)
             t.Append();
         else
@@ -491,13 +490,7 @@ void TFmStoki_DA::WriteLine(data::DataSet& t, bool append, int Sign) {
         text("OtsSumPrc", "0");
         number("OtsStoinost", 0);
         t.Post();
-    } catch (...) {
-        if (t.State() != data::DataSetState::Browse)
-            t.Cancel();
-        t.EnableControls();
-        throw;
-    }
-    t.EnableControls();
+    });
 }
 
 bool EditFixedAssetLine(const FixedAssetLineRequest& r) {

@@ -678,8 +678,7 @@ void TFmUslug::WriteLine(int Sign) {
         data::Field& f = t.FieldByName(name);
         f.SetAsString(f.Size() > 0 ? core::Copy(value, 1, f.Size()) : value);
     };
-    t.DisableControls();
-    try {
+    line_entry::WriteRow(t, [&] {
         if (fl_New)
             t.Append();
         else
@@ -717,13 +716,7 @@ void TFmUslug::WriteLine(int Sign) {
         t.FieldByName("Wath").SetAsInteger(300);
         text("ConsiFL", SpredValue.Checked() ? "True" : "False");
         t.Post();
-    } catch (...) {
-        if (t.State() != data::DataSetState::Browse)
-            t.Cancel();
-        t.EnableControls();
-        throw;
-    }
-    t.EnableControls();
+    });
 }
 
 bool EditServiceLine(const ServiceLineRequest& r) {

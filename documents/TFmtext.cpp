@@ -3,6 +3,7 @@
 
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
+#include "documents/LineEntry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -100,8 +101,7 @@ bool EditFreeTextLine(int Sign, data::DataSet& lines, bool append, core::DateTim
         d.edtext.SetText(lines.FieldByName("Text").AsString());
     if (d.ShowModal() != ui::mrOk)
         return false;
-    lines.DisableControls();
-    try {
+    line_entry::WriteRow(lines, [&] {
         if (append)
             lines.Append();
         else
@@ -114,13 +114,7 @@ bool EditFreeTextLine(int Sign, data::DataSet& lines, bool append, core::DateTim
         lines.FieldByName("wath").SetAsInteger(400);
         lines.FieldByName("D3").SetAsString("_MANUAL");
         lines.Post();
-    } catch (...) {
-        if (lines.State() != data::DataSetState::Browse)
-            lines.Cancel();
-        lines.EnableControls();
-        throw;
-    }
-    lines.EnableControls();
+    });
     return true;
 }
 

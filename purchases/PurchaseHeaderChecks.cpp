@@ -22,6 +22,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
+#include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/PurchaseSettings.h"
 #include "purchases/TDostForm.h"
 
@@ -31,18 +32,6 @@ namespace {
 
 const core::DateTime kEndOf2006 = core::EncodeDate(2006, 12, 31);
 const core::DateTime kStartOf2014 = core::EncodeDate(2014, 1, 1);
-
-std::string Lookup(const std::string& alias, const std::string& table, const std::string& field,
-                   const std::string& key) {
-    std::string res;
-    try {
-        if (!common::KartNoToName(alias, table, field, core::Trim(key), res, true))
-            res.clear();
-    } catch (const std::exception&) {
-        res.clear();
-    }
-    return res;
-}
 
 bool Known(const std::string& alias, const std::string& table, const std::string& field,
            const std::string& key, std::string& name) {
@@ -198,8 +187,8 @@ bool DocumentKindKnown(HeaderCheckRun& r) {
 
 bool DocumentKindFitsRegime(HeaderCheckRun& r) {
     TDostForm& f = r.f;
-    return !f.DDSRejimEd.Visible() ||
-           Lookup("FBDATA", "MD", "DDSRejim", f.VidDocE.Text()) == core::Trim(f.DDSRejimEd.Text());
+    return !f.DDSRejimEd.Visible() || CatalogueName("FBDATA", "MD", "DDSRejim", f.VidDocE.Text()) ==
+                                          core::Trim(f.DDSRejimEd.Text());
 }
 
 // The value and VAT of the header; kinds 4 to 6 carry VAT except under deal 12, the others only
@@ -232,7 +221,7 @@ bool PaymentKindKnown(HeaderCheckRun& r) {
         return false;
     }
     f.VidPLL.SetCaption(name);
-    const std::string direction = Lookup("FBDATA", "NachPL", "NaprPrih", f.VidPL.Text());
+    const std::string direction = CatalogueName("FBDATA", "NachPL", "NaprPrih", f.VidPL.Text());
     if (!direction.empty()) {
         f.KodPridE.SetText(direction);
         f.KodPridEproc(2);
@@ -487,7 +476,7 @@ void TDostForm::VidPLExit() {
         VidPLL.SetCaption("");
         return;
     }
-    VidPLL.SetCaption(Lookup("FBDATA", "NachPL", "Text_Text", VidPL.Text()));
+    VidPLL.SetCaption(CatalogueName("FBDATA", "NachPL", "Text_Text", VidPL.Text()));
 }
 
 // ---- The supplier ----
@@ -628,9 +617,9 @@ void TDostForm::KodPridEproc(int op) {
     if (!ChangesFlag)
         return;
     const std::string code = core::Trim(KodPridE.Text());
-    const std::string through = Lookup("DBKart", "NachPr", "MSmetka", code);
-    const std::string account = Lookup("DBKart", "NachPr", "Smetka", code);
-    const std::string variant = Lookup("DBKart", "NachPr", "Vari", code);
+    const std::string through = CatalogueName("DBKart", "NachPr", "MSmetka", code);
+    const std::string account = CatalogueName("DBKart", "NachPr", "Smetka", code);
+    const std::string variant = CatalogueName("DBKart", "NachPr", "Vari", code);
     MSmetkaL.SetCaption(through);
     common::PostingContext& ctx = common::CurrentPostingContext();
     ctx.Acc = account;

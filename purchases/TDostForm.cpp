@@ -31,6 +31,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "purchases/ProtocolFieldHelpers.h"
 #include "purchases/PurchaseGridLines.h"
 #include "purchases/PurchaseSettings.h"
 
@@ -92,23 +93,6 @@ bool BlankDate(const ui::Control& e) {
 
 std::string Today() {
     return core::FormatDateTime("dd.mm.yyyy", core::Date());
-}
-
-// The name field of the catalogues whose text follows the interface language ("Text_Text").
-std::string LanguageTextField() {
-    return "Text" + common::CurrentSession().LanguageSuffix;
-}
-
-std::string NameOf(const std::string& alias, const std::string& table, const std::string& field,
-                   const std::string& key) {
-    std::string res;
-    try {
-        if (!common::KartNoToName(alias, table, field, core::Trim(key), res, true))
-            res.clear();
-    } catch (const std::exception&) {
-        res.clear();
-    }
-    return res;
 }
 
 bool TokenOn(const std::vector<std::string>& tokens, std::size_t n) {
@@ -458,7 +442,7 @@ void TDostForm::FormCreate() {
     Rows.Clear();
     // 2. The local currency, its name and rate 1.
     VVE.SetText(s.Nastr_4_802_700_5);
-    VVL.SetCaption(NameOf("FBDATA", "Wid_Valuta", "Text_text", s.Nastr_4_802_700_5));
+    VVL.SetCaption(CatalogueName("FBDATA", "Wid_Valuta", "Text_text", s.Nastr_4_802_700_5));
     VKursE.SetText(core::FormatFloat(s.RateMask.empty() ? "0.00000" : s.RateMask, 1));
     ChangesFlag = true;
     // 3. The payment kind unless switched off.
@@ -576,7 +560,7 @@ void TDostForm::PickVidDoc() {
         // The regime goes in only as a code the regime catalogue knows.
         const std::string regime = core::Trim(DDSRejimEd.Text());
         if (DDSRejimEd.Visible() && core::IsValidInteger(regime) &&
-            !NameOf("DBKart", "DDSRejim", "Text_Text", regime).empty())
+            !CatalogueName("DBKart", "DDSRejim", "Text_Text", regime).empty())
             filter += "And(DDSRejim='" + regime + "')";
     }
     std::string res;
@@ -586,7 +570,7 @@ void TDostForm::PickVidDoc() {
     if (res.empty())
         return;
     VidDocE.SetText(res);
-    VidDocL.SetCaption(NameOf("FBDATA", "MD", "MD_text", res));
+    VidDocL.SetCaption(CatalogueName("FBDATA", "MD", "MD_text", res));
     Focus(NDocE);
 }
 
@@ -598,15 +582,15 @@ void TDostForm::PickVidSdelka() {
     if (res.empty())
         return;
     VidSdelkaE.SetText(res);
-    VidSdelkaL.SetCaption(NameOf("FBDATA", "DDS_SDELKI", "SDELKA_text", res));
+    VidSdelkaL.SetCaption(CatalogueName("FBDATA", "DDS_SDELKI", "SDELKA_text", res));
     Focus(VidDocE);
 }
 
 void TDostForm::PickDDSRejim() {
     std::string res;
-    common::ShowHelpList(DDSRejimEd.Text(), "DBKart", "DDSRejim", "id", LanguageTextField(), "", "",
-                         "", 4, 801, 873, "873. Режими облагане по ЗДДС", "Код#80@Наименование#300",
-                         450, res);
+    common::ShowHelpList(DDSRejimEd.Text(), "DBKart", "DDSRejim", "id", CatalogueTextField(), "",
+                         "", "", 4, 801, 873, "873. Режими облагане по ЗДДС",
+                         "Код#80@Наименование#300", 450, res);
     if (res.empty())
         return;
     DDSRejimEd.SetText(res);
@@ -621,7 +605,7 @@ void TDostForm::PickValuta() {
     if (res.empty())
         return;
     VVE.SetText(res);
-    VVL.SetCaption(NameOf("FBDATA", "Wid_Valuta", "Text_text", res));
+    VVL.SetCaption(CatalogueName("FBDATA", "Wid_Valuta", "Text_text", res));
     VVEExit();
 }
 
@@ -631,8 +615,8 @@ void TDostForm::PickKodPrid() {
 
 void TDostForm::PickVidPL() {
     std::string res;
-    common::ShowHelpList(VidPL.Text(), "FBDATA", "nachPl", "id", LanguageTextField(), "", "", "", 4,
-                         701, 781, "781. Начин на плащане", "Шифър/Код#80@Наименование#320", 320,
+    common::ShowHelpList(VidPL.Text(), "FBDATA", "nachPl", "id", CatalogueTextField(), "", "", "",
+                         4, 701, 781, "781. Начин на плащане", "Шифър/Код#80@Наименование#320", 320,
                          res);
     if (res.empty())
         return;
@@ -645,7 +629,7 @@ void TDostForm::VVEExit() {
     const std::string code = core::Trim(VVE.Text());
     const std::string rateMask = s.RateMask.empty() ? "0.00000" : s.RateMask;
     if (code != core::Trim(s.Nastr_4_802_700_5) &&
-        !NameOf("FBDATA", "Wid_Valuta", LanguageTextField(), code).empty()) {
+        !CatalogueName("FBDATA", "Wid_Valuta", CatalogueTextField(), code).empty()) {
         double rate = 0;
         const auto day = core::TryStrToDate(AccountingDate());
         try {

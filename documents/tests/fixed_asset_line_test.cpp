@@ -13,6 +13,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/TFmCust_M.h"
 #include "documents/TFmStoki_DA.h"
+#include "documents/tests/LineDialogModes.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Form.h"
@@ -23,7 +24,7 @@
 namespace documents {
 namespace fixed_asset_line_test {
 
-class FixedAssetLine : public testkit::FirmModes {
+class FixedAssetLine : public line_dialog_test::LineDialogModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -37,13 +38,7 @@ protected:
              " ('0', 'Облагаеми', 20, ''), ('97', 'Девет', 9, 'чл. 66'),"
              " ('98', 'Нулева', 0, 'чл. 28');");
         common::SetNastr(4, 901, 779, 103, "204");
-        Services().ResolvePostingScheme = [this](const std::string& code, std::string& res) {
-            schemes_.push_back(code);
-            auto& p = common::CurrentPostingContext();
-            p.An1 = "S1";
-            p.An2 = "S2";
-            res = "path";
-        };
+        ResolveSchemesToPath(true);
         Services().AskPostingMethod = [this](bool, std::string& res) {
             ++asked_;
             auto& p = common::CurrentPostingContext();
@@ -54,16 +49,9 @@ protected:
             p.An5 = "L5";
             res = "path";
         };
-        doc_ = ui::MakeForm<TFmCust_M>();
-        doc_->Show();
+        OpenDocument();
         doc_->edID.SetText("0");
         ASSERT_TRUE(doc_->TempCDS);
-    }
-    void TearDown() override {
-        Services().ResolvePostingScheme = nullptr;
-        Services().AskPostingMethod = nullptr;
-        doc_.reset();
-        FirmModes::TearDown();
     }
     FixedAssetLineRequest Request(int docType = 789) {
         FixedAssetLineRequest r;
@@ -82,10 +70,6 @@ protected:
         driver_.SetText(d.Pricecalc, price);
         driver_.Focus(d.SumEd);
     }
-
-    ui::Owned<TFmCust_M> doc_;
-    std::vector<std::string> schemes_;
-    int asked_ = 0;
 };
 
 TEST_P(FixedAssetLine, SalesAndProtocolLinesCarryTheirOwnPaths) {

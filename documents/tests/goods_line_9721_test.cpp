@@ -11,6 +11,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/TFmCust_M.h"
 #include "documents/TFmStoki_9721.h"
+#include "documents/tests/LineDialogModes.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Form.h"
@@ -20,7 +21,7 @@
 namespace documents {
 namespace goods_line_9721_test {
 
-class GoodsLine9721 : public testkit::FirmModes {
+class GoodsLine9721 : public line_dialog_test::LineDialogModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -36,28 +37,15 @@ protected:
              "INSERT INTO DBKart.Prices (Id, Text_Text, val) VALUES ('1', 'Дребно', '1'),"
              " ('2', 'Празна', '1');"
              "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('100', '1', 20);");
-        Services().ResolvePostingScheme = [this](const std::string& code, std::string& res) {
-            schemes_.push_back(code);
-            auto& p = common::CurrentPostingContext();
-            p.An1 = "S1";
-            p.An2 = "S2";
-            res = "path";
-        };
+        ResolveSchemesToPath(true);
         Services().AskPostingMethod = [this](bool, std::string& res) {
             ++asked_;
             auto& p = common::CurrentPostingContext();
             p.An1 = "L1";
             res = "path";
         };
-        doc_ = ui::MakeForm<TFmCust_M>();
-        doc_->Show();
+        OpenDocument();
         ASSERT_TRUE(doc_->TempCDS);
-    }
-    void TearDown() override {
-        Services().ResolvePostingScheme = nullptr;
-        Services().AskPostingMethod = nullptr;
-        doc_.reset();
-        FirmModes::TearDown();
     }
     GoodsLine9721Request Request(int kind = 205, int mode = 1) {
         GoodsLine9721Request r;
@@ -78,10 +66,6 @@ protected:
             p += "|" + Text(("An" + std::to_string(i) + suffix).c_str());
         return p;
     }
-
-    ui::Owned<TFmCust_M> doc_;
-    std::vector<std::string> schemes_;
-    int asked_ = 0;
 };
 
 TEST_P(GoodsLine9721, EachKindWritesItsSalesSetIntoTheSalesFieldsOnly) {

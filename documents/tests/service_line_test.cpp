@@ -12,6 +12,7 @@
 #include "documents/DocumentServices.h"
 #include "documents/TFmCust_M.h"
 #include "documents/TFmUslug.h"
+#include "documents/tests/LineDialogModes.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
@@ -24,7 +25,7 @@
 namespace documents {
 namespace service_line_test {
 
-class ServiceLine : public testkit::FirmModes {
+class ServiceLine : public line_dialog_test::LineDialogModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -40,24 +41,14 @@ protected:
              "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('ч', 'час', 'ч.');"
              "INSERT OR REPLACE INTO DBKart.DDSOsnovanie (Id, Text_Text, prc) VALUES"
              " ('0', 'Облагаеми', 20), ('13', 'Освободени', 0);");
-        Services().ResolvePostingScheme = [this](const std::string& code, std::string& res) {
-            schemes_.push_back(code);
-            res = "path";
-        };
+        ResolveSchemesToPath(false);
         Services().AskPostingMethod = [this](bool, std::string& res) {
             ++asked_;
             res.clear();
         };
-        doc_ = ui::MakeForm<TFmCust_M>();
-        doc_->Show();
+        OpenDocument();
         doc_->edID.SetText("0");
         ASSERT_TRUE(doc_->TempCDS);
-    }
-    void TearDown() override {
-        Services().ResolvePostingScheme = nullptr;
-        Services().AskPostingMethod = nullptr;
-        doc_.reset();
-        FirmModes::TearDown();
     }
     ServiceLineRequest Request(bool vat = true) {
         ServiceLineRequest r;
@@ -73,10 +64,6 @@ protected:
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     double Num(const char* f) { return doc_->TempCDS->FieldByName(f).AsFloat(); }
     std::string Text(const char* f) { return doc_->TempCDS->FieldByName(f).AsString(); }
-
-    ui::Owned<TFmCust_M> doc_;
-    std::vector<std::string> schemes_;
-    int asked_ = 0;
 };
 
 TEST_P(ServiceLine, QuantityPriceDiscountAndVat) {

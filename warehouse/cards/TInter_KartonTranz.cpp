@@ -25,6 +25,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "reporting/TPreview_form.h"
 #include "reports/stock/MaterialCardByTransactions.h"
 #include "reports/stock/TS9SForm710Tranz.h"
@@ -59,53 +60,67 @@ TInter_KartonTranz::TInter_KartonTranz(ui::Component* owner)
     : ui::Form(owner, "TInter_KartonTranz"), res_(std::make_unique<data::MemTable>()) {
     SetCaption("Картон за движение по транзакции");
     SetKeyPreview(true);
-    SetBounds(0, 0, 980, 600);
-    Panel1.SetBounds(0, 0, 980, 190);
     GroupBox1.SetCaption(" Движение  за период  ");
-    GroupBox1.SetBounds(8, 4, 200, 76);
-    Label1.SetCaption("От");
-    Label1.SetBounds(8, 22, 30, 16);
-    FromDate.SetBounds(40, 18, 100, 22);
     FromDate.SetEditMask("!99/99/0000;1;_");
-    Label2.SetCaption("До");
-    Label2.SetBounds(8, 48, 30, 16);
-    ToDate.SetBounds(40, 44, 100, 22);
     ToDate.SetEditMask("!99/99/0000;1;_");
     SprVid.SetCaption(" Вид на справката ");
-    SprVid.SetBounds(216, 4, 230, 76);
     SprVid.Items().Add("Подробна (по транзакции)");
     SprVid.Items().Add("Обобщена (общо за склад)");
     SprVid.SetItemIndex(0);
     GroupBox2.SetCaption(" Вид мат. ресурс ");
-    GroupBox2.SetBounds(454, 4, 230, 76);
     Mat.SetCaption("Материали");
-    Mat.SetBounds(8, 20, 100, 20);
     Stok.SetCaption("Стоки");
-    Stok.SetBounds(8, 44, 100, 20);
     Prod.SetCaption("Продукция");
-    Prod.SetBounds(116, 20, 110, 20);
     NezavProd.SetCaption("Незавършено");
-    NezavProd.SetBounds(116, 44, 110, 20);
     Mat.SetChecked(true);
     GroupBox3.SetCaption(" Склад ");
-    GroupBox3.SetBounds(692, 4, 280, 50);
-    SklF.SetBounds(8, 20, 60, 22);
-    SklCap.SetBounds(74, 24, 200, 16);
     StornoCheck.SetCaption("Без сторно документи");
-    StornoCheck.SetBounds(692, 60, 200, 20);
     StornoCheck.SetChecked(true);
     MatBox.SetCaption(" Артикул ");
-    MatBox.SetBounds(8, 84, 560, 50);
-    MatF.SetBounds(8, 20, 140, 22);
-    MatCap.SetBounds(154, 24, 280, 16);
     BezPartidiFL.SetCaption("Без партиди");
-    BezPartidiFL.SetBounds(440, 22, 110, 20);
     DateGroup.SetCaption("Групиране по дати");
-    DateGroup.SetBounds(580, 104, 160, 20);
-    HDGrd.SetBounds(8, 138, 720, 50);
-    GRD.SetBounds(0, 192, 980, 360);
     GRD.SetReadOnly(true);
-    Panel2.SetBounds(0, 556, 980, 40);
+
+    // The groups by their own rows, then the filter panel, the grid and the buttons' strip.
+    constexpr int kGroupTop = 18;
+    ui::RowLayout period(GroupBox1, kGroupTop);
+    period.Place(Label1, "От", FromDate, 12, 0);
+    period.Place(Label2, "До", ToDate, 12, 1);
+    period.SizeToFit(GroupBox1);
+    ui::RowLayout kinds(GroupBox2, kGroupTop);
+    kinds.PlaceFree({{&Mat}}, 0);
+    kinds.PlaceFree({{&Stok}}, 1);
+    kinds.PlaceFree({{&Prod}}, 0, 1);
+    kinds.PlaceFree({{&NezavProd}}, 1, 1);
+    kinds.SizeToFit(GroupBox2);
+    ui::RowLayout store(GroupBox3, kGroupTop);
+    store.PlaceFree({{&SklF, 8}, {&SklCap, 28}}, 0);
+    store.SizeToFit(GroupBox3);
+    ui::RowLayout article(MatBox, kGroupTop);
+    article.PlaceFree({{&MatF, 20}, {&MatCap, 40}, {&BezPartidiFL}}, 0);
+    article.SizeToFit(MatBox);
+
+    ui::RowLayout filters(Panel1, 4);
+    const int groupRows = filters.RowsFor(GroupBox1.Height());
+    filters.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize},
+                       {&SprVid, 32},
+                       {&GroupBox2, ui::RowLayout::kOwnSize},
+                       {&GroupBox3, ui::RowLayout::kOwnSize}},
+                      0, 0, groupRows);
+    const int articleRows = filters.RowsFor(MatBox.Height());
+    filters.PlaceFree({{&MatBox, ui::RowLayout::kOwnSize}, {&StornoCheck}, {&DateGroup}}, groupRows,
+                      0, articleRows);
+    filters.PlaceFree({{&HDGrd, 100}}, groupRows + articleRows, 0, 2);
+    filters.SizeToFit(Panel1);
+
+    ui::RowLayout rows(*this, 0);
+    const int panelRows = rows.RowsFor(Panel1.Height());
+    const int gridRows = rows.RowsFor(360);
+    const int wide = Panel1.Width() / rows.CharWidth();
+    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 0, 0, panelRows);
+    rows.PlaceFree({{&GRD, wide}}, panelRows, 0, gridRows);
+    rows.PlaceFree({{&Panel2, wide}}, panelRows + gridRows, 0, 2);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
     StartSpr.SetCaption("Подготовка на данните");
     PrnBtn.SetCaption("Печат");
     XlsBtn.SetCaption("Excel");
@@ -207,7 +222,8 @@ void TInter_KartonTranz::FormShow() {
 }
 
 void TInter_KartonTranz::FormResize() {
-    const int w = Width();
+    // The buttons end at the right edge of their strip.
+    const int w = Panel2.Width();
     XlsBtn.SetBounds(w - 10 - 40, 6, 40, 28);
     PrnBtn.SetBounds(XlsBtn.Left() - 5 - 80, 6, 80, 28);
     StartSpr.SetBounds(PrnBtn.Left() - 5 - 180, 6, 180, 28);

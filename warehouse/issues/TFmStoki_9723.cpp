@@ -72,37 +72,27 @@ TFmStoki_9723::TFmStoki_9723(ui::Component* owner) : ui::Form(owner, "TFmStoki_9
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 520, 300);
-    ui::PlaceCaption(Label1, "Номер склад", 8, 14, 100);
-    edSkld.SetBounds(112, 10, 70, 22);
-    lSkld.SetBounds(190, 14, 320, 16);
-    StatusL.SetBounds(8, 42, 100, 16);
-    edMat.SetBounds(112, 38, 120, 22);
     edMat.SetTag(210);
-    lmat.SetBounds(240, 42, 220, 16);
-    LMrka.SetBounds(466, 42, 50, 16);
-    ui::PlaceCaption(Label3, "Количество", 8, 70, 100);
-    edKol.SetBounds(112, 66, 120, 22);
     edKol.SetMaxLength(20);
     edKol.SetTag(220);
-    SumL.SetBounds(240, 70, 160, 16);
-    ui::PlaceCaption(Label4, "Клиент", 8, 98, 100);
-    edCust.SetBounds(112, 94, 90, 22);
-    CustL.SetBounds(210, 98, 300, 16);
-    ui::PlaceCaption(Label5, "Фактура", 8, 126, 100);
-    edFakt.SetBounds(112, 122, 120, 22);
     OkBtn.SetCaption("OK");
-    OkBtn.SetBounds(300, 156, 100, 28);
     OkBtn.SetTag(240);
     SpeedButton1.SetCaption("Изход");
-    SpeedButton1.SetBounds(410, 156, 100, 28);
-    Panel1.SetBounds(8, 196, 504, 92);
-    ui::PlaceCaption(Label6, "Налично количество", 8, 8, 200);
-    LKol.SetBounds(220, 8, 200, 16);
-    ui::PlaceCaption(Label7, "Стойност", 8, 32, 200);
-    LSum.SetBounds(220, 32, 200, 16);
-    ui::PlaceCaption(Label8, "Средно претеглена цена", 8, 56, 200);
-    Lcena.SetBounds(220, 56, 200, 16);
+    ui::RowLayout stock(Panel1);
+    stock.Place(Label6, "Налично количество", LKol, 28, 0);
+    stock.Place(Label7, "Стойност", LSum, 28, 1);
+    stock.Place(Label8, "Средно претеглена цена", Lcena, 28, 2);
+    stock.SizeToFit(Panel1);
+    ui::RowLayout rows(*this);
+    rows.Place(Label1, "Номер склад", {{&edSkld, 9}, {&lSkld, 44}}, 0);
+    // The article's caption names its kind when the dialog opens; the longest name sizes it.
+    rows.Place(StatusL, StokiKindOf(210).Caption, {{&edMat, 16}, {&lmat, 30}, {&LMrka, 6}}, 1);
+    rows.Place(Label3, "Количество", {{&edKol, 16}, {&SumL, 22}}, 2);
+    rows.Place(Label4, "Клиент", {{&edCust, 12}, {&CustL, 42}}, 3);
+    rows.Place(Label5, "Фактура", edFakt, 16, 4);
+    rows.PlaceButtons({&OkBtn, &SpeedButton1}, 5);
+    rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 6, 0, rows.RowsFor(Panel1.Height()));
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
 
     const auto guarded = [this](void (TFmStoki_9723::*f)()) {
         return [this, f](ui::Component&) {

@@ -79,43 +79,34 @@ TFillPack_Frm::TFillPack_Frm(ui::Component* owner) : ui::Form(owner, "FillPack_F
 TFillPack_Frm::~TFillPack_Frm() = default;
 
 void TFillPack_Frm::BuildControls() {
-    SetBounds(0, 0, 520, 330);
     SetKeyPreview(true);
     SetPosition(ui::FormPosition::ScreenCenter);
-    ui::PlaceCaption(RLidCap, "Картотечен", 8, 10, 90);
-    RLid.SetBounds(100, 10, 180, 16);
-    ui::PlaceCaption(ALTidCap, "Алтернативен", 290, 10, 90);
-    ALTid.SetBounds(385, 10, 120, 16);
-    DBEdit1.SetBounds(8, 32, 500, 16);
-    DBEdit2.SetBounds(8, 50, 500, 16);
-    DBEdit3.SetBounds(8, 68, 500, 16);
-    DBEdit4.SetBounds(8, 86, 500, 16);
-    ui::PlaceCaption(ZKolCap, "Заявено количество", 8, 114, 140);
-    ZKol.SetBounds(150, 110, 100, 22);
     ZKol.SetReadOnly(true);
-    MrCap.SetBounds(258, 114, 80, 16);
-    ui::PlaceCaption(MrPackCap, "Опаковка", 8, 142, 140);
-    MrPack.SetBounds(150, 138, 180, 22);
     MrPack.SetStyle(ui::ComboStyle::DropDownList);
-    ui::PlaceCaption(PackNumCap, "Номер №", 8, 170, 140);
-    PackNum.SetBounds(150, 166, 100, 22);
-    ui::PlaceCaption(PartidaCap, "Партида", 8, 198, 140);
-    Partida.SetBounds(150, 194, 250, 22);
-    ui::PlaceCaption(PackKolCap, "Кол-во", 8, 226, 140);
-    PackKol.SetBounds(150, 222, 100, 22);
-    MrCap1.SetBounds(258, 226, 80, 16);
+    ALTidCap.SetCaption("Алтернативен");
     const struct {
         ui::BitBtn& B;
         const char* Text;
-        int Left, Result;
-    } buttons[] = {{OKBtn, "Запис", 8, ui::mrOk},
-                   {NextBtn, "Следващ", 180, ui::mrIgnore},
-                   {BreakBtn, "Изход", 352, ui::mrCancel}};
+        int Result;
+    } buttons[] = {{OKBtn, "Запис", ui::mrOk},
+                   {NextBtn, "Следващ", ui::mrIgnore},
+                   {BreakBtn, "Изход", ui::mrCancel}};
     for (const auto& b : buttons) {
         b.B.SetCaption(b.Text);
-        b.B.SetBounds(b.Left, 270, 150, 28);
         b.B.SetModalResult(b.Result);
     }
+    ui::RowLayout rows(*this);
+    rows.Place(RLidCap, "Картотечен", {{&RLid, 26}, {&ALTidCap}, {&ALTid, 17}}, 0);
+    int row = 1;
+    for (ui::Label* line : {&DBEdit1, &DBEdit2, &DBEdit3, &DBEdit4})
+        rows.PlaceFree({{line, 70}}, row++);
+    rows.Place(ZKolCap, "Заявено количество", {{&ZKol, 14}, {&MrCap, 11}}, 5);
+    rows.Place(MrPackCap, "Опаковка", MrPack, 25, 6);
+    rows.Place(PackNumCap, "Номер №", PackNum, 14, 7);
+    rows.Place(PartidaCap, "Партида", Partida, 35, 8);
+    rows.Place(PackKolCap, "Кол-во", {{&PackKol, 14}, {&MrCap1, 11}}, 9);
+    rows.PlaceFree({{&OKBtn, 21}, {&NextBtn, 21}, {&BreakBtn, 21}}, 10);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
     BreakBtn.SetCancel(true);
 }
 

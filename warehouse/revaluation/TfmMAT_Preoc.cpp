@@ -20,6 +20,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/TProgressForm.h"
 #include "reporting/DateAsks.h"
 #include "reporting/TPreview_form.h"
@@ -80,15 +81,7 @@ PostingSide ContextSide() {
 TfmMAT_Preoc::TfmMAT_Preoc(ui::Component* owner) : ui::Form(owner, "fmMAT_Preoc") {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
-    SetBounds(0, 0, 820, 480);
     Label3.SetCaption("Година:");
-    Label3.SetBounds(8, 8, 60, 16);
-    GodinaLabel.SetBounds(70, 8, 60, 16);
-    Label1.SetCaption("Сметка за разходи по икономически елементи");
-    Label1.SetBounds(8, 34, 290, 16);
-    Edit1.SetBounds(300, 32, 100, 21);
-    Label2.SetBounds(410, 34, 400, 16);
-    DBGrid1.SetBounds(8, 62, 804, 340);
     TBDan.AddFieldDef("Smetka", data::FieldType::String, 20);
     TBDan.AddFieldDef("Sklad", data::FieldType::String, 30);
     TBDan.AddFieldDef("NoMat", data::FieldType::String, 30);
@@ -116,20 +109,23 @@ TfmMAT_Preoc::TfmMAT_Preoc(ui::Component* owner) : ui::Form(owner, "fmMAT_Preoc"
                         {"Razlika", "Разлика", 70, true, true, {}, false, s.PriceMask}});
     SpeedButton1.SetCaption("Маркирани");
     SpeedButton1.SetHint("Автоматично попълване на маркираните редове");
-    SpeedButton1.SetBounds(8, 412, 100, 28);
     SpeedButton2.SetCaption("Сметка");
     SpeedButton2.SetHint("Автоматично попълване на цяла сметка");
     SpeedButton2.SetTag(100);
-    SpeedButton2.SetBounds(112, 412, 100, 28);
     SpeedButton4.SetCaption("Група");
     SpeedButton4.SetHint("Автоматично попълване по група материали");
-    SpeedButton4.SetBounds(216, 412, 100, 28);
     BitBtn2.SetCaption("Ведомост");
-    BitBtn2.SetBounds(392, 412, 100, 28);
     BitBtn1.SetCaption("Генериране на статиите");
-    BitBtn1.SetBounds(500, 412, 200, 28);
     SpeedButton3.SetCaption("Изход");
-    SpeedButton3.SetBounds(712, 412, 100, 28);
+    ui::RowLayout rows(*this);
+    rows.PlaceFree({{&Label3}, {&GodinaLabel, 8}}, 0);
+    rows.Place(Label1, "Сметка за разходи по икономически елементи", {{&Edit1, 14}, {&Label2, 56}},
+               1);
+    const int gridRows = rows.RowsFor(340);
+    rows.PlaceFree({{&DBGrid1, 114}}, 2, 0, gridRows);
+    rows.PlaceFree({{&SpeedButton1, 13}, {&SpeedButton2, 13}, {&SpeedButton4, 13}}, 2 + gridRows);
+    rows.PlaceButtons({&BitBtn2, &BitBtn1, &SpeedButton3}, 2 + gridRows);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
     Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(SpeedButton2); };

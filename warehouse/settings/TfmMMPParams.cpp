@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 #include "warehouse/transfers/TransferRules.h"
 
 namespace warehouse {
@@ -32,33 +33,27 @@ TfmMMPParams::TfmMMPParams(ui::Component* owner) : ui::Form(owner, "fmMMPParams"
     SetBorderStyle(ui::BorderStyle::Single);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 460, 290);
     ActiveCB.SetCaption("Активиране на малоценни и малотрайни предмети");
-    ActiveCB.SetBounds(12, 10, 420, 20);
-    Label1.SetCaption("Сметка за водене на ММП");
-    Label1.SetBounds(12, 42, 170, 18);
-    smMMP.SetBounds(190, 40, 80, 22);
-    smLabel.SetBounds(276, 42, 170, 18);
-    Label2.SetCaption("Кореспондираща сметка");
-    Label2.SetBounds(12, 70, 170, 18);
-    KorSM.SetBounds(190, 68, 80, 22);
-    KorSmLabel.SetBounds(276, 70, 170, 18);
     for (ui::Edit* e : {&smMMP, &KorSM})
         e->SetMaxLength(20);
     Nastr.SetCaption("Настройка на сметките");
-    Nastr.SetBounds(12, 98, 430, 80);
     for (const char* item : {"МОЛ , ММП", "МОЛ , ММП , Звено", "Склад,ММП"})
         Nastr.Items().Add(item);
     NoBalTr.SetCaption("Без балансова статия при заприх.");
-    NoBalTr.SetBounds(12, 186, 420, 20);
     ui::Font red = NoBalTr.GetFont();
     red.FontColor = ui::clRed;
     NoBalTr.SetFont(red);
     BitBtn1.SetCaption("OK");
-    BitBtn1.SetBounds(120, 220, 90, 28);
     BitBtn2.SetCaption("Отказ");
-    BitBtn2.SetBounds(230, 220, 90, 28);
     BitBtn2.SetCancel(true);
+    ui::RowLayout rows(*this);
+    rows.PlaceFree({{&ActiveCB}}, 0);
+    rows.Place(Label1, "Сметка за водене на ММП", {{&smMMP, 11}, {&smLabel, 24}}, 1);
+    rows.Place(Label2, "Кореспондираща сметка", {{&KorSM, 11}, {&KorSmLabel, 24}}, 2);
+    rows.PlaceFree({{&Nastr, 60}}, 3, 0, rows.RowsFor(80));
+    rows.PlaceFree({{&NoBalTr}}, 3 + rows.RowsFor(80));
+    rows.PlaceButtons({&BitBtn1, &BitBtn2}, 4 + rows.RowsFor(80));
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
     BitBtn2.SetModalResult(ui::mrCancel);
     // The controls that follow ActiveCB.
     int tag = 1;

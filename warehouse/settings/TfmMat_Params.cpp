@@ -8,6 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
 
 namespace warehouse {
 
@@ -30,28 +31,26 @@ TfmMat_Params::TfmMat_Params(ui::Component* owner) : ui::Form(owner, "fmMat_Para
     SetBorderStyle(ui::BorderStyle::Single);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetKeyPreview(true);
-    SetBounds(0, 0, 430, 230);
     Prodaj_cena.SetCaption("Видове цени в Преместване от склад в склад");
-    Prodaj_cena.SetBounds(12, 10, 400, 20);
     Prevoz.SetCaption("Поле \"Превозвач\" във екранните документи");
-    Prevoz.SetBounds(12, 34, 400, 20);
     RedMovement.SetCaption("Червено преместване");
-    RedMovement.SetBounds(12, 58, 400, 20);
     ui::Font red = RedMovement.GetFont();
     red.FontColor = ui::clRed;
     RedMovement.SetFont(red);
-    Label1.SetCaption("Сметка за инвентаризация");
-    Label1.SetBounds(12, 86, 180, 18);
-    smInvent.SetBounds(200, 84, 100, 22);
     smInvent.SetMaxLength(20);
     MinKolsCB.SetCaption("Следене на минимални количества");
-    MinKolsCB.SetBounds(12, 112, 400, 20);
     BitBtn1.SetCaption("OK");
-    BitBtn1.SetBounds(110, 150, 90, 28);
     BitBtn1.SetDefault(true);
     BitBtn2.SetCaption("Отказ");
-    BitBtn2.SetBounds(220, 150, 90, 28);
     BitBtn2.SetCancel(true);
+    ui::RowLayout rows(*this);
+    rows.PlaceFree({{&Prodaj_cena}}, 0);
+    rows.PlaceFree({{&Prevoz}}, 1);
+    rows.PlaceFree({{&RedMovement}}, 2);
+    rows.Place(Label1, "Сметка за инвентаризация", smInvent, 14, 3);
+    rows.PlaceFree({{&MinKolsCB}}, 4);
+    rows.PlaceButtons({&BitBtn1, &BitBtn2}, 5);
+    SetBounds(Left(), Top(), rows.Width(), rows.Height());
     BitBtn2.SetModalResult(ui::mrCancel);
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { common::EnterAsTab(*this, key); };

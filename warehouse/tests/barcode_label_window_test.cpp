@@ -21,6 +21,7 @@
 #include "platform/ui/Application.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FakeCups.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
@@ -33,10 +34,10 @@
 namespace warehouse {
 namespace barcode_label_window_test {
 
-class BarcodeLabelWindow : public testkit::FirmModes {
+class BarcodeLabelWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         driver_.Clock().Set(core::EncodeDateTime(2024, 10, 5, 12, 0, 0));
         Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FLGp) VALUES"
              " ('ABCDEFG12344', 'Рокля', 0), ('ABCDEFGHIJK', 'Фолио', 1),"
@@ -49,14 +50,8 @@ protected:
              "INSERT INTO DBProd.Prod_Plan (NDoc, ZNum, IzdelieID, Perfo, CuItemId, HotFoil)"
              " VALUES ('1234', 'Z77', 'ABCDEFGHIJK', 'P4', 'CU-9', 1),"
              " ('555', 'Z55', 'OTHERPRODUC', 'P5', 'CU-5', 1);");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
     }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
-    }
+    void TearDown() override { DocumentWindowModes::TearDown(); }
     void Scheme(int scheme) {
         testkit::SetFirmSetting(Server(), 4, 702, 755, 99, std::to_string(scheme));
     }
@@ -65,8 +60,6 @@ protected:
         f->Show();
         return f;
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(BarcodeLabelWindow, TheLabelKindShowsOrHidesThePrices) {

@@ -16,6 +16,7 @@
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 #include "warehouse/posting/TransferRowViews.h"
+#include "warehouse/tests/StockTable.h"
 #include "warehouse/transfers/TPremDogZv_form.h"
 #include "warehouse/transfers/TPremFormRed.h"
 #include "warehouse/transfers/TPremKlonFormRed.h"
@@ -54,13 +55,7 @@ protected:
                   {"304/11/700/4/77/*", {5, 10}},
                   {"611/11/800/*/*/*", {10, 20}},
                   {"611/11/700/*/*/*", {4, 12}}};
-        TransferStock() = [this](const std::string& path, core::DateTime, double& q, double& v,
-                                 double& p) {
-            const auto it = stock_.find(path);
-            q = it == stock_.end() ? 0 : it->second.first;
-            v = it == stock_.end() ? 0 : it->second.second;
-            p = q == 0 ? 0 : v / q;
-        };
+        test_stock::ReadStockFrom(stock_);
     }
     void TearDown() override {
         TransferStock() = nullptr;
@@ -106,7 +101,7 @@ protected:
         driver_.Click(f.BitBtn3);
         return ok;
     }
-    std::map<std::string, std::pair<double, double>> stock_;
+    test_stock::StockTable stock_;
     std::string dialog_ = "PremKlonFormRed";
 };
 

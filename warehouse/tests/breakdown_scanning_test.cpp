@@ -24,6 +24,7 @@
 #include "platform/ui/Application.h"
 #include "server/DataModuleSession.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -103,11 +104,11 @@ TEST(BreakdownScanCodes, OrderCardAndStages) {
 
 // Product ABCDEFGHIJK made on order 1234 (customer order Z77) packed with PK1; roll stages H
 // and P in warehouse 1; the slitter is machine 3.
-class BreakdownScanning : public testkit::FirmModes {
+class BreakdownScanning : public testkit::DocumentWindowModes {
 protected:
     static constexpr const char* kProduct = "ABCDEFGHIJK";
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         testkit::UseWorkYear({.Year = 2024, .LastYear = 2025, .CurrencyAmounts = false});
         // The window dates its documents today.
         driver_.Clock().Set(core::EncodeDateTime(2024, 10, 5, 12, 0, 0));
@@ -128,14 +129,8 @@ protected:
         DataModule()->ProdMachineNo = 3;
         DataModule()->WareHouseFrom = "1";
         DataModule()->WareHouseTo = "2";
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
     }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
-    }
+    void TearDown() override { DocumentWindowModes::TearDown(); }
     ui::Owned<TfmRazpad> Shown() {
         auto f = ui::MakeForm<TfmRazpad>();
         f->Show();
@@ -173,8 +168,6 @@ protected:
         }
         return out;
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(BreakdownScanning, TheOrderCardIsCheckedAgainstTheProductionOrder) {

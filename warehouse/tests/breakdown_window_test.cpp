@@ -19,6 +19,7 @@
 #include "platform/ui/Application.h"
 #include "server/DataModuleSession.h"
 #include "server/TDataSnapClient_Frm.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -27,29 +28,26 @@
 #include "testing/WorkYear.h"
 #include "warehouse/breakdown/BreakdownSave.h"
 #include "warehouse/breakdown/TfmRazpad.h"
+#include "warehouse/tests/RecordRows.h"
 
 namespace warehouse {
 namespace breakdown_window_test {
 
-class BreakdownWindow : public testkit::FirmModes {
+class BreakdownWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         testkit::UseWorkYear({.Year = 2024, .LastYear = 2025, .CurrencyAmounts = false});
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Цех');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, Smetka, Vari) VALUES ('100', 'Руло', '304', "
              "'10U'),"
              " ('200', 'Лента', '', ''),"
              " ('300', 'Отпадък', '', '');");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         RegisterBreakdownWindow();
     }
     void TearDown() override {
         BreakdownGoodsLine() = &documents::CallEditInvoiceGoodsLine;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        DocumentWindowModes::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
         testkit::SetFirmSetting(Server(), a, b, c, d, value);
@@ -92,21 +90,10 @@ protected:
             out.push_back(core::FormatFloat("0.00", t.FieldByName("Suma").AsFloat()));
         return out;
     }
-    struct Row {
-        std::int64_t No, TipRec;
-        std::vector<std::string> Values;
-    };
+    using Row = test_records::Row;
     static std::vector<Row> Records(const TfmRazpad& f, const std::string& production = "") {
-        std::unique_ptr<data::MemTable> records;
-        std::unique_ptr<data::MemoryStream> stream;
-        EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-        AppendBreakdownRecords(f, *records, production);
-        std::vector<Row> out;
-        for (records->First(); !records->Eof(); records->Next())
-            out.push_back({records->FieldByName("No").AsLargeInt(),
-                           records->FieldByName("TipRec").AsLargeInt(),
-                           data::SudValues(records->FieldByName("SUD").AsString())});
-        return out;
+        return test_records::Written(
+            [&](data::MemTable& records) { AppendBreakdownRecords(f, records, production); });
     }
     void AfterSave() {
         driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
@@ -119,8 +106,6 @@ protected:
         return Value("SELECT COALESCE(MAX(SAR1), 0) FROM DbSysD.SYS_VD_D WHERE NED IN (314, 315)")
             .AsLargeInt();
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(BreakdownWindow, TheValueIsDistributedProportionallyOrByPoints) {

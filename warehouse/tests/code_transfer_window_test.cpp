@@ -16,6 +16,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -23,6 +24,7 @@
 #include "testing/SavedDocuments.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
+#include "warehouse/tests/RecordRows.h"
 #include "warehouse/transfers/CodeTransferSave.h"
 #include "warehouse/transfers/TPremCodeRow_Frm.h"
 #include "warehouse/transfers/TPremCode_form.h"
@@ -30,23 +32,17 @@
 namespace warehouse {
 namespace code_transfer_window_test {
 
-class CodeTransferWindow : public testkit::FirmModes {
+class CodeTransferWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         auto& s = testkit::UseWorkYear({.Year = 2024, .CurrencyAmounts = false});
         s.Nastr_1_703_789_1000 = ".";
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka304, Vari304) VALUES"
              " ('ABC.123', 'Рулон', '', '302', '10U'), ('XYZ', 'Лист', '', '302', '10U');");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
     }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
-    }
+    void TearDown() override { DocumentWindowModes::TearDown(); }
     void Setting(int a, int b, int c, int d, const std::string& value) {
         testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
@@ -86,31 +82,19 @@ protected:
         f->DataDoc.SetText("15.03.2024");
         return f;
     }
-    struct Row {
-        std::int64_t No, TipRec;
-        std::vector<std::string> Values;
-    };
+    using Row = test_records::Row;
     static std::vector<Row> Records(const TPremCode_form& f, bool red,
                                     std::optional<std::string>* refusal = nullptr) {
-        std::unique_ptr<data::MemTable> records;
-        std::unique_ptr<data::MemoryStream> stream;
-        EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-        const auto why = AppendCodeTransferRecords(f, *records, red);
-        if (refusal)
-            *refusal = why;
-        std::vector<Row> out;
-        for (records->First(); !records->Eof(); records->Next())
-            out.push_back({records->FieldByName("No").AsLargeInt(),
-                           records->FieldByName("TipRec").AsLargeInt(),
-                           data::SudValues(records->FieldByName("SUD").AsString())});
-        return out;
+        return test_records::Written([&](data::MemTable& records) {
+            const auto why = AppendCodeTransferRecords(f, records, red);
+            if (refusal)
+                *refusal = why;
+        });
     }
     void AfterSave() {
         driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
         driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(CodeTransferWindow, TheRowsRepeatTheHeaderInTheKindOfTheSetting) {

@@ -21,6 +21,7 @@
 #include "printing/PostedDocumentRouter.h"
 #include "printing/ProtocolPrints.h"
 #include "testing/AfterSaveAnswers.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/ReportTestUtil.h"
@@ -28,37 +29,27 @@
 #include "testing/WorkYear.h"
 #include "warehouse/returns/TConsiBack.h"
 #include "warehouse/returns/TFmProtBack.h"
+#include "warehouse/tests/RecordRows.h"
 
 namespace warehouse {
 namespace consignment_return_window_test {
 
-struct Row {
-    std::int64_t No, TipRec;
-    std::vector<std::string> Values;
-};
+using test_records::Row;
 
-class ConsignmentReturnWindow : public testkit::FirmModes {
+class ConsignmentReturnWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         testkit::UseWorkYear({.Year = 2024, .FirstYear = 2012, .Amount = "", .Quantity = ""});
         Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Sity) VALUES ('15', 'Алфа ООД', "
              "'Варна'), ('16', 'Бета ЕООД', 'Русе');"
              "INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES "
              "(2024, 3, '2024-03-01', '2024-03-31')");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         common::SetCatalogLookup(&lookup_);
-        documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
-                                                       core::DateTime, std::int64_t,
-                                                       std::int64_t) {};
     }
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
-        documents::Services().PrintPostedDocument = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        DocumentWindowModes::TearDown();
     }
     // The window for client 15 in leva on 15.03.2024.
     ui::Owned<TConsiBack> Open() {
@@ -103,16 +94,7 @@ protected:
         l.Post();
     }
     std::vector<Row> Records(TConsiBack& f) {
-        std::unique_ptr<data::MemTable> records;
-        std::unique_ptr<data::MemoryStream> stream;
-        EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-        f.AppendRecords(*records);
-        std::vector<Row> out;
-        for (records->First(); !records->Eof(); records->Next())
-            out.push_back({records->FieldByName("No").AsLargeInt(),
-                           records->FieldByName("TipRec").AsLargeInt(),
-                           data::SudValues(records->FieldByName("SUD").AsString())});
-        return out;
+        return test_records::Written([&f](data::MemTable& records) { f.AppendRecords(records); });
     }
     bool Shown(const std::string& text) const {
         return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
@@ -120,7 +102,6 @@ protected:
     }
 
     common::CatalogLookupImpl lookup_;
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(ConsignmentReturnWindow, ThreeLinesGiveTheHeadAndThreeLineRecords) {

@@ -27,6 +27,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -39,10 +40,10 @@
 namespace warehouse {
 namespace inventory_window_test {
 
-class InventoryWindow : public testkit::FirmModes {
+class InventoryWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         testkit::UseWorkYear({.Year = 2012, .Quantity = "0.###"});
         Exec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
              "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', 'бр.');"
@@ -53,20 +54,12 @@ protected:
         // The posting dialog keeps the path the card gives.
         documents::Services().AskPostingMethod = [](bool, std::string& res) { res = "304"; };
         testkit::SetFirmSetting(Server(), 4, 702, 800, 4, "609");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         common::SetCatalogLookup(&lookup_);
-        documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
-                                                       core::DateTime, std::int64_t,
-                                                       std::int64_t) {};
     }
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
-        documents::Services().PrintPostedDocument = nullptr;
         documents::Services().AskPostingMethod = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        DocumentWindowModes::TearDown();
     }
     bool Shown(const std::string& text) const {
         return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
@@ -112,7 +105,6 @@ protected:
         driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
     }
 
-    ui::Owned<testkit::RecordingMainWindow> main_;
     common::CatalogLookupImpl lookup_;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "testing/AfterSaveAnswers.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/PickLists.h"
@@ -37,10 +38,10 @@ namespace issue_by_invoice_window_test {
 
 using data::TextOrEmpty;
 
-class IssueByInvoiceWindow : public testkit::FirmModes {
+class IssueByInvoiceWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         testkit::UseWorkYear({.Year = 2024, .FirstYear = 2012, .CurrencyAmounts = false});
         Exec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД');"
              "INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('5', 'Пети');"
@@ -53,8 +54,6 @@ protected:
              "('304', 'S', 1, 2);"
              "INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES "
              "(2024, 3, '2024-03-01', '2024-03-31')");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         common::SetCatalogLookup(&lookup_);
         documents::InstallMaterialAccountLookup();
         auto& services = documents::Services();
@@ -71,9 +70,7 @@ protected:
         services.PrintPostedDocument = nullptr;
         services.ResolvePostingScheme = nullptr;
         services.AskPostingMethod = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        DocumentWindowModes::TearDown();
     }
     // `quantity` pieces of the article worth `value` brought into the warehouse on 01.03.2024.
     void Stock(const std::string& warehouse, const std::string& article, double value,
@@ -131,7 +128,6 @@ protected:
     void AnswerOk() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
 
     common::CatalogLookupImpl lookup_;
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(IssueByInvoiceWindow, GoodsLinesFollowTheWarehouseAndGiveTheRecords) {

@@ -22,6 +22,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -33,15 +34,17 @@
 #include "warehouse/requests/IssueRequestSave.h"
 #include "warehouse/requests/TIskaneForm.h"
 #include "warehouse/requests/TIskaneFormRed.h"
+#include "warehouse/tests/RecordRows.h"
+#include "warehouse/tests/StockTable.h"
 #include "warehouse/transfers/TPremFormRed.h"
 
 namespace warehouse {
 namespace issue_request_window_test {
 
-class IssueRequestWindow : public testkit::FirmModes {
+class IssueRequestWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         auto& s = testkit::UseWorkYear({.Year = 2024});
         s.Posting = {};
         s.CurrentContract = "0";
@@ -58,13 +61,7 @@ protected:
              " ('100', 'Болт', 'бр', '302', 'V1'), ('200', 'Гайка', 'бр', '302', 'V1'),"
              " ('300', 'Шайба', 'бр', '302', 'V1'), ('400', 'Без сметка', 'бр', '', '');");
         stock_ = {{"302/1/100/*/*/*", {10, 30}}, {"3032/1/100/*/*/*", {1, 5}}};
-        TransferStock() = [this](const std::string& path, core::DateTime, double& q, double& v,
-                                 double& p) {
-            const auto it = stock_.find(path);
-            q = it == stock_.end() ? 0 : it->second.first;
-            v = it == stock_.end() ? 0 : it->second.second;
-            p = q == 0 ? 0 : v / q;
-        };
+        test_stock::ReadStockFrom(stock_);
         // V1 keeps the context's path; V611 carries the expense to 611 and the unit.
         documents::Services().ResolvePostingScheme = [](const std::string& code, std::string& res) {
             auto& p = common::CurrentPostingContext();
@@ -74,21 +71,16 @@ protected:
             }
             res = code == "V1" || code == "FIX" ? p.Acc + "/" + p.An1 + "/" + p.An2 : "";
         };
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         RegisterIssueRequestExtraction();
     }
     void TearDown() override {
         TransferStock() = nullptr;
         documents::Services().ResolvePostingScheme = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        DocumentWindowModes::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
         testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
 
     // The window of the type shown with its header: 15.03.2024, warehouse 1 (MOL 3), unit 7,
     // receiving MOL 5 and, on 302, cost code 12.
@@ -147,21 +139,10 @@ protected:
         return p;
     }
 
-    std::map<std::string, std::pair<double, double>> stock_;
-    ui::Owned<testkit::RecordingMainWindow> main_;
+    test_stock::StockTable stock_;
 };
 
-struct Row {
-    std::int64_t TipRec;
-    std::vector<std::string> Values;
-};
-std::vector<Row> Rows(data::DataSet& records) {
-    std::vector<Row> out;
-    for (records.First(); !records.Eof(); records.Next())
-        out.push_back({records.FieldByName("TipRec").AsLargeInt(),
-                       data::SudValues(records.FieldByName("SUD").AsString())});
-    return out;
-}
+using test_records::Rows;
 
 // ---- Cost code and line ----
 

@@ -30,6 +30,7 @@
 #include "reporting/TPreview_form.h"
 #include "reports/trade/PackingListPick.h"
 #include "testing/CustomerOrders.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -46,10 +47,10 @@ namespace packing_window_test {
 
 using Texts = std::vector<std::string>;
 
-class PackingWindow : public testkit::FirmModes {
+class PackingWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         auto& s = testkit::UseWorkYear({.Year = 2024, .CurrencyAmounts = false});
         s.Nastr_1_703_788_788 = 5;
         s.FirmData["f_textalt"] = "Pelva Ltd";
@@ -75,15 +76,9 @@ protected:
             " ('ABC.4A5R3074', 'Фолио', 'Foil', '1124', '1', '', '', '', '', '12345678', 0, '304'),"
             " ('XYZ.4A5R3073', 'Друго', '', '', '1', '', '', '', '', '12345678', 0, '304');");
         testkit::SetFirmSetting(Server(), 4, 802, 900, 4, "V77");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         RegisterPackingWindow();
     }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
-    }
+    void TearDown() override { DocumentWindowModes::TearDown(); }
     void Order(const std::vector<testkit::OrderLineSpec>& lines) {
         testkit::StoreCustomerOrder(Server(), "40", "55", core::EncodeDate(2024, 10, 1), lines);
         Exec("UPDATE DBSys.F_Zaiavki SET PPC_Nom = '123456!2' WHERE NDoc = '40'");
@@ -174,8 +169,6 @@ protected:
                 return true;
         return false;
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(PackingWindow, AnOrderIsPackedAndTheListSaved) {

@@ -21,6 +21,7 @@
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -33,19 +34,17 @@
 #include "warehouse/receipts/TZaprihForm.h"
 #include "warehouse/receipts/TZaprihFormRed.h"
 #include "warehouse/receipts/TZaprihForm_2M.h"
+#include "warehouse/tests/RecordRows.h"
 
 namespace warehouse {
 namespace receipt_window_test {
 
-struct Row {
-    std::int64_t No, TipRec;
-    std::vector<std::string> Values;
-};
+using test_records::Row;
 
-class ReceiptWindow : public testkit::FirmModes {
+class ReceiptWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         auto& s = testkit::UseWorkYear({.Year = 2024, .FirstYear = 2012, .Quantity = "0.###"});
         s.Nastr_1_703_789_1000 = ".";
         s.Posting = {};
@@ -72,21 +71,13 @@ protected:
             common::CurrentPostingContext().An1 = "15";
             res = "401/15";
         };
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         common::SetCatalogLookup(&lookup_);
-        documents::Services().PrintPostedDocument = [](std::int64_t, bool, const std::string&,
-                                                       core::DateTime, std::int64_t,
-                                                       std::int64_t) {};
     }
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
         documents::Services().ResolvePostingScheme = nullptr;
         documents::Services().AskPostingMethod = nullptr;
-        documents::Services().PrintPostedDocument = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        DocumentWindowModes::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
         testkit::SetFirmSetting(Server(), a, b, c, d, value);
@@ -125,23 +116,15 @@ protected:
                            [&text](const auto& m) { return m.Text == text; });
     }
     std::vector<Row> Records(TZaprihForm& f) {
-        std::unique_ptr<data::MemTable> records;
-        std::unique_ptr<data::MemoryStream> stream;
-        EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-        AppendReceiptRecords(f, ReceiptLowValueOf(f), *records);
-        std::vector<Row> out;
-        for (records->First(); !records->Eof(); records->Next())
-            out.push_back({records->FieldByName("No").AsLargeInt(),
-                           records->FieldByName("TipRec").AsLargeInt(),
-                           data::SudValues(records->FieldByName("SUD").AsString())});
-        return out;
+        return test_records::Written([&f](data::MemTable& records) {
+            AppendReceiptRecords(f, ReceiptLowValueOf(f), records);
+        });
     }
     void AfterSave() {
         driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
         driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
     }
 
-    ui::Owned<testkit::RecordingMainWindow> main_;
     common::CatalogLookupImpl lookup_; // as the program installs it
 };
 

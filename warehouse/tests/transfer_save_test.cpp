@@ -21,6 +21,7 @@
 #include "platform/ui/Application.h"
 #include "printing/TransferPrints.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/MainWindowMessages.h"
@@ -28,6 +29,7 @@
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 #include "warehouse/DocumentLimits.h"
+#include "warehouse/tests/RecordRows.h"
 #include "warehouse/transfers/TPrem_form.h"
 #include "warehouse/transfers/TransferExtraction.h"
 #include "warehouse/transfers/TransferInvoice.h"
@@ -36,10 +38,10 @@
 namespace warehouse {
 namespace transfer_save_test {
 
-class TransferSave : public testkit::FirmModes {
+class TransferSave : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         auto& s = testkit::UseWorkYear({.Year = 2024});
         s.FixedWarehouse.clear();
         s.UserFilter.clear();
@@ -49,8 +51,6 @@ protected:
              " ('100', 'Болт', 'бр', 20, '702'), ('200', 'Брашно', 'кг', 20, '');"
              "INSERT INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', '1', 1, 2),"
              " ('302', '0', 1, 2);");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         RegisterTransferExtraction();
         // The router's print, with the number the open window offers it.
         documents::Services().PrintPostedDocument = [this](std::int64_t ned, bool,
@@ -64,9 +64,7 @@ protected:
     }
     void TearDown() override {
         documents::Services().PrintPostedDocument = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        DocumentWindowModes::TearDown();
     }
     void Setting(int a, int b, int c, int d, const std::string& value) {
         testkit::SetFirmSetting(Server(), a, b, c, d, value);
@@ -116,7 +114,6 @@ protected:
         driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
         driver_.OnModal("TDlgForm", driver_.PressButton(print ? "YesBtn" : "NoBtn"));
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     bool Shown(const std::string& text) const {
         return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
                            [&text](const auto& m) { return m.Text == text; });
@@ -129,22 +126,10 @@ protected:
             .AsLargeInt();
     }
 
-    ui::Owned<testkit::RecordingMainWindow> main_;
     std::vector<std::string> printed_;
 };
 
-struct Row {
-    std::int64_t No, TipRec;
-    std::vector<std::string> Values;
-};
-std::vector<Row> Rows(data::DataSet& records) {
-    std::vector<Row> out;
-    for (records.First(); !records.Eof(); records.Next())
-        out.push_back({records.FieldByName("No").AsLargeInt(),
-                       records.FieldByName("TipRec").AsLargeInt(),
-                       data::SudValues(records.FieldByName("SUD").AsString())});
-    return out;
-}
+using test_records::Rows;
 
 TEST_P(TransferSave, TheWindowsRowsAndTheRedTransferKind) {
     auto f = Ready();

@@ -21,6 +21,7 @@
 #include "testing/FirmSettings.h"
 #include "testing/WorkYear.h"
 #include "warehouse/DocumentLimits.h"
+#include "warehouse/tests/StockTable.h"
 #include "warehouse/transfers/TPremFormRed.h"
 #include "warehouse/transfers/TPrem_form.h"
 
@@ -52,13 +53,7 @@ protected:
         stock_ = {{"302/1/100/*/*/*", {10, 25}}, {"302/1/200/*/*/*", {10, 25}},
                   {"302/1/300/*/*/*", {10, 25}}, {"302/1/12345678901/*/*/*", {10, 25}},
                   {"302/1/500/*/*/*", {10, 25}}, {"311/1/100/*/*/*", {6, 12}}};
-        TransferStock() = [this](const std::string& path, core::DateTime, double& q, double& v,
-                                 double& p) {
-            const auto it = stock_.find(path);
-            q = it == stock_.end() ? 0 : it->second.first;
-            v = it == stock_.end() ? 0 : it->second.second;
-            p = q == 0 ? 0 : v / q;
-        };
+        test_stock::ReadStockFrom(stock_);
         documents::Services().ResolvePostingScheme = [](const std::string& code, std::string& res) {
             res = code == "V1" ? common::CurrentPostingContext().Acc + "/" +
                                      common::CurrentPostingContext().An1
@@ -120,7 +115,7 @@ protected:
         return TakenByDocument(*f.LimitTB, {"1", mat, kind});
     }
 
-    std::map<std::string, std::pair<double, double>> stock_;
+    test_stock::StockTable stock_;
 };
 
 // ---- Header ----

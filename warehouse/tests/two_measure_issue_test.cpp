@@ -17,21 +17,23 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
+#include "testing/DocumentWindowModes.h"
 #include "testing/FirmModes.h"
 #include "testing/MainWindowMessages.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 #include "warehouse/requests/TIskaneFormRed_2M.h"
 #include "warehouse/requests/TIskaneForm_2M.h"
+#include "warehouse/tests/RecordRows.h"
 #include "warehouse/transfers/TPremFormRed.h"
 
 namespace warehouse {
 namespace two_measure_issue_test {
 
-class TwoMeasureIssue : public testkit::FirmModes {
+class TwoMeasureIssue : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        DocumentWindowModes::SetUp();
         auto& s = testkit::UseWorkYear({.Year = 2024});
         s.Posting = {};
         s.CurrentContract = "0";
@@ -56,15 +58,11 @@ protected:
             auto& p = common::CurrentPostingContext();
             res = code == "V1" ? p.Acc + "/" + p.An1 + "/" + p.An2 : "";
         };
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
     }
     void TearDown() override {
         TransferStock() = nullptr;
         documents::Services().ResolvePostingScheme = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        DocumentWindowModes::TearDown();
     }
     // The window with its header: 15.03.2024, warehouse 1 (MOL 3), unit 7 (MOL 5), cost code 12.
     ui::Owned<TIskaneForm_2M> Ready() {
@@ -100,20 +98,9 @@ protected:
         });
         driver_.Click(f.BitBtn3);
     }
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
-struct Row {
-    std::int64_t TipRec;
-    std::vector<std::string> Values;
-};
-std::vector<Row> Rows(data::DataSet& records) {
-    std::vector<Row> out;
-    for (records.First(); !records.Eof(); records.Next())
-        out.push_back({records.FieldByName("TipRec").AsLargeInt(),
-                       data::SudValues(records.FieldByName("SUD").AsString())});
-    return out;
-}
+using test_records::Rows;
 
 TEST_P(TwoMeasureIssue, AConvertedLineIsWrittenOnceAnotherInBothMeasures) {
     auto f = Ready();
