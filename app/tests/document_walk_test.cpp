@@ -630,13 +630,6 @@ protected:
             });
             Press(f, "BitBtn3");
         };
-        // The bank statement in leva of the demo bank and account.
-        fills_["1/709/7098"] = [this](ui::Form& f) {
-            FillDates(f);
-            Type(f, "edBank", "1");
-            Type(f, "edBankSm", "1");
-            Type(f, "NDocE", "1");
-        };
         // The transfer of goods 1 from warehouse 1 to warehouse 2 (entered in its card first).
         // The transfer with import from a duty-free warehouse (309) is entered alike.
         fills_["1/705/301"] = fills_["1/705/309"] = [this](ui::Form& f) {
