@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cash/AccountCashBook.h"
+#include "cash/tests/CashReportModes.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/WorkSession.h"
@@ -69,9 +70,7 @@ protected:
         driver_.OnModal("Preview_form", [this](ui::Form& f) {
             auto& p = dynamic_cast<reporting::TPreview_form&>(f);
             if (p.QR && p.QR->Prepared()) {
-                const std::string pdf = dir_.File("book.pdf");
-                report::SavePdf(*p.QR->Prepared(), pdf);
-                texts_.push_back(Squeezed(reporttest::PdfText(pdf)));
+                texts_.push_back(Squeezed(PrintedText(*p.QR->Prepared(), dir_.File("book.pdf"))));
             }
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
@@ -84,13 +83,6 @@ protected:
     static bool After(const std::string& text, const std::string& a, const std::string& b) {
         const auto at = text.find(a);
         return at != std::string::npos && text.find(b, at + a.size()) != std::string::npos;
-    }
-    static std::string Squeezed(const std::string& text) {
-        std::string out;
-        for (char c : text)
-            if (c != ' ' || (!out.empty() && out.back() != ' '))
-                out += c;
-        return out;
     }
     // NDoc|receipt|payment of the work table's rows.
     static std::vector<std::string> WorkRows() {

@@ -7,6 +7,7 @@
 
 #include "cash/CashFeatures.h"
 #include "cash/CurrencyCashBook.h"
+#include "cash/tests/CashReportModes.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "documents/EntryWrappers.h"
@@ -74,9 +75,8 @@ protected:
             auto& p = dynamic_cast<reporting::TPreview_form&>(f);
             captions_.push_back(f.Caption());
             if (p.QR && p.QR->Prepared()) {
-                const std::string pdf = dir_.File("currency.pdf");
-                report::SavePdf(*p.QR->Prepared(), pdf);
-                texts_.push_back(Squeezed(reporttest::PdfText(pdf)));
+                texts_.push_back(
+                    Squeezed(PrintedText(*p.QR->Prepared(), dir_.File("currency.pdf"))));
             }
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
@@ -84,13 +84,6 @@ protected:
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
         FirmModes::TearDown();
-    }
-    static std::string Squeezed(const std::string& text) {
-        std::string out;
-        for (char c : text)
-            if (c != ' ' || (!out.empty() && out.back() != ' '))
-                out += c;
-        return out;
     }
 
     std::string account_ = "502", option_ = "1";

@@ -9,6 +9,7 @@
 
 #include "cash/CashFeatures.h"
 #include "cash/ProvisionLines.h"
+#include "cash/tests/CashReportModes.h"
 #include "common/ClientSession.h"
 #include "common/WorkSession.h"
 #include "documents/EntryWrappers.h"
@@ -189,9 +190,7 @@ protected:
             caption_ = f.Caption();
             if (p.QR && p.QR->Prepared()) {
                 const auto pages = p.QR->Prepared();
-                const std::string pdf = dir_.File("provisions.pdf");
-                report::SavePdf(*pages, pdf);
-                text_ = reporttest::PdfText(pdf);
+                text_ = PrintedText(*pages, dir_.File("provisions.pdf"));
                 for (const char* name : {"KlientL", "Prov0L", "Prov1L", "RazlikaL", "GrupaL",
                                          "GrProvL", "SProv1", "SRazlika"})
                     for (int page = 0; page < pages->PageCount(); ++page)
