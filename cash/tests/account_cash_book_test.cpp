@@ -20,7 +20,6 @@
 #include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/CashBookLines.h"
-#include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 
 namespace cash {
@@ -28,7 +27,7 @@ namespace account_cash_book_test {
 
 using testkit::CashLine;
 
-class AccountCashBook : public testkit::FirmModes {
+class AccountCashBook : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         auto firm = server.OpenFirm();
@@ -62,10 +61,9 @@ protected:
             testkit::AddCashLine(firm->Db(), l);
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        CashReportModes::SetUp();
         common::CurrentSession().AmountMask = "0.00";
         common::CurrentSession().WorkYear = 2012;
-        common::SetCatalogLookup(&lookup_);
         reporting::InstallPreviewWindow();
         driver_.OnModal("Preview_form", [this](ui::Form& f) {
             auto& p = dynamic_cast<reporting::TPreview_form&>(f);
@@ -74,10 +72,6 @@ protected:
             }
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
-    }
-    void TearDown() override {
-        common::SetCatalogLookup(nullptr);
-        FirmModes::TearDown();
     }
     // Whether b comes after a in the text.
     static bool After(const std::string& text, const std::string& a, const std::string& b) {
@@ -97,8 +91,6 @@ protected:
 
     double opening_ = 0;
     std::vector<std::string> texts_;
-    reporttest::TempDir dir_;
-    common::CatalogLookupImpl lookup_;
 };
 
 TEST_P(AccountCashBook, OnlyAccount501WithAtMostOneLevel) {

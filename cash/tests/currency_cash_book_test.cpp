@@ -17,7 +17,6 @@
 #include "platform/report/Report.h"
 #include "reporting/TPreview_form.h"
 #include "testing/CashBookLines.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
 
@@ -26,7 +25,7 @@ namespace currency_cash_book_test {
 
 using testkit::CashLine;
 
-class CurrencyCashBook : public testkit::FirmModes {
+class CurrencyCashBook : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         testkit::SetFirmSetting(server, 1, 707, 7072, 1, account_);
@@ -66,10 +65,8 @@ protected:
             testkit::AddCashLine(firm->Db(), l);
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        CashReportModes::SetUp();
         common::CurrentSession().QuantityMask = "0.000";
-        common::SetCatalogLookup(&lookup_);
-        RegisterCashFeatures();
         reporting::InstallPreviewWindow();
         driver_.OnModal("Preview_form", [this](ui::Form& f) {
             auto& p = dynamic_cast<reporting::TPreview_form&>(f);
@@ -81,15 +78,9 @@ protected:
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
     }
-    void TearDown() override {
-        common::SetCatalogLookup(nullptr);
-        FirmModes::TearDown();
-    }
 
     std::string account_ = "502", option_ = "1";
     std::vector<std::string> captions_, texts_;
-    reporttest::TempDir dir_;
-    common::CatalogLookupImpl lookup_;
 };
 
 TEST_P(CurrencyCashBook, OneDayKeepsTheDayCaptionsAndPrintsKindsAndEmptyZeroCells) {

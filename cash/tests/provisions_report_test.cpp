@@ -23,7 +23,6 @@
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 
 namespace cash {
@@ -138,7 +137,7 @@ TEST(MergeProvisionLines, OneLinePerReceivableWithTheHigherKind) {
     EXPECT_TRUE(merged[2].View);
 }
 
-class ProvisionsReport : public testkit::FirmModes {
+class ProvisionsReport : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec(
@@ -158,15 +157,9 @@ protected:
             " (2012, '491', '16', '105', '2', 999);");
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        CashReportModes::SetUp();
         common::CurrentSession().AmountMask = "0.00";
-        RegisterCashFeatures();
-        reporting::InstallReportSteps();
         reporting::InstallPreviewWindow();
-    }
-    void TearDown() override {
-        reporting::ReportInfoClose();
-        FirmModes::TearDown();
     }
     void Answer(int year, int month) {
         driver_.OnModal("TFormGod", [this, year](ui::Form& f) {
@@ -204,7 +197,6 @@ protected:
 
     std::vector<std::string> rows_, items_;
     std::string caption_, text_;
-    reporttest::TempDir dir_;
 };
 
 TEST_P(ProvisionsReport, MarchOfTheArchiveBalancesByKindAndGroup) {
