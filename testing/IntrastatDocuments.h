@@ -34,16 +34,15 @@ struct IntrastatHead {
 // The head of a purchase from supplier 501 in DE (deal 13) in EUR at 1.95583, with the codes of
 // the code lists (nature 11, EXW, region 22, transport 3, transport nationality DE).
 inline IntrastatHead GermanPurchaseHead() {
-    IntrastatHead h;
-    h.Party = "501";
-    h.Deal = "13";
-    h.Rate = 1.95583;
-    h.Sdelka = "11";
-    h.UslDost = "EXW";
-    h.Region = "22";
-    h.Transport = "3";
-    h.NacTr = "DE";
-    return h;
+    return {.Party = "501",
+            .Deal = "13",
+            .Rate = 1.95583,
+            .Sdelka = "11",
+            .UslDost = "EXW",
+            .Region = "22",
+            .Transport = "3",
+            .NacTr = "DE",
+            .Country = ""};
 }
 
 // A goods line: material, quantity, amount in the document's currency, its codes (Region and

@@ -22,6 +22,17 @@
 
 namespace testkit {
 
+// The application server of a test over `dir` with the ready data copied in, opened and started.
+inline std::unique_ptr<appserver::AppServer> StartTestServer(const std::string& dir,
+                                                             const std::string& adminPassword) {
+    const appserver::ServerOptions o = TestServerOptions(dir, adminPassword);
+    CopyReadyDataDir(o);
+    auto server = std::make_unique<appserver::AppServer>(o);
+    server->Open();
+    server->Start();
+    return server;
+}
+
 // UserInit and FirmaLogin of user 1 into `firm` on a connected client; whether both let it in.
 inline bool LogInUser1(TServerMethods1Client& app, int firm = 1) {
     std::string session = "1001";
@@ -40,16 +51,12 @@ protected:
     void StartServer(const std::string& name) {
         dir_ = core::TempRoot() + "/" + name + std::to_string(::getpid());
         std::filesystem::remove_all(dir_);
-        options_ = TestServerOptions(dir_, "Админ-парола 1");
-        CopyReadyDataDir(options_);
-        srv_ = std::make_unique<appserver::AppServer>(options_);
-        srv_->Open();
-        srv_->Start();
+        srv_ = StartTestServer(dir_, "Админ-парола 1");
     }
     // Connects the workstation's data module and logs it in to the demo firm.
     void LogIn() {
         conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1",
-                      options_.AdminPassword, 5000);
+                      srv_->Options().AdminPassword, 5000);
         store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
         dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
         session_.DataModule = dm_.get();
@@ -69,7 +76,6 @@ protected:
     }
 
     std::string dir_;
-    appserver::ServerOptions options_;
     std::unique_ptr<appserver::AppServer> srv_;
     net::RpcClient conn_;
     std::unique_ptr<core::SettingsStore> store_;

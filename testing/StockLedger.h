@@ -11,6 +11,7 @@
 #include "common/ClientSession.h"
 #include "platform/data/Session.h"
 #include "testing/FirmModes.h"
+#include "testing/WorkYear.h"
 
 namespace testkit {
 
@@ -18,10 +19,7 @@ template <class Base> class StockLedger : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = "0.00";
-        s.QuantityMask = "0.000";
-        s.PriceMask = "0.00";
+        auto& s = UseWorkYear({.CurrencyAmounts = false});
         s.WorkYear = 2024;
         s.Nastr_1_703_788_788 = 2;
     }
@@ -31,8 +29,8 @@ protected:
             "INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
             "SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', 2024, " +
             std::to_string(month) + ", " + std::to_string(no) + ", 888, '" + isoDate + "', 1, " +
-            std::to_string(no) + ", 1, 1, " + std::to_string(qtyDt) + ", " +
-            std::to_string(sumDt) + ")");
+            std::to_string(no) + ", 1, 1, " + std::to_string(qtyDt) + ", " + std::to_string(sumDt) +
+            ")");
     }
     // The chart row of 304 and an opening of qty (value 10 a unit) in warehouse 01, article A1.
     void Stock(double qty) {

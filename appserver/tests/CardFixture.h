@@ -25,6 +25,7 @@
 #include "platform/net/RpcClient.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/ReadyDataDir.h"
+#include "testing/ServerLogin.h"
 
 namespace appserver::testing {
 
@@ -42,11 +43,7 @@ protected:
         dir_ = core::TempRoot() + "/pelva-card-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        ServerOptions o = testkit::TestServerOptions(dir_, kPassword);
-        testkit::CopyReadyDataDir(o);
-        server_ = std::make_unique<AppServer>(o);
-        server_->Open();
-        server_->Start();
+        server_ = testkit::StartTestServer(dir_, kPassword);
         auto db = server_->Firms().Open(kDemoFirmId);
         db->Db().ExecuteScript(
             "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES "

@@ -39,11 +39,7 @@ class DataServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = TempDir();
-        ServerOptions o = testkit::TestServerOptions(dir_, kAdminPassword);
-        testkit::CopyReadyDataDir(o);
-        server_ = std::make_unique<AppServer>(o);
-        server_->Open();
-        server_->Start();
+        server_ = testkit::StartTestServer(dir_, kAdminPassword);
         server_->Store().AddFirm({2, "Втора фирма", false});
         server_->Store().AddFirmUser(2, 1);
         server_->Firms().Prepare(2, {"Втора фирма", {{1, kAdminName, "", true}}});
