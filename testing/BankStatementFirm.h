@@ -5,19 +5,10 @@
 // 50.00 EUR received, valued 97.79). BankWindows runs the bank windows on that firm: the masks
 // and year of the session, a registry of its own and a main window.
 #pragma once
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
-
 #include "common/ClientSession.h"
-#include "common/Settings.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/SettingsStore.h"
-#include "platform/ui/Application.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/MainWindowMessages.h"
+#include "testing/MainWindowModes.h"
 #include "testing/TestServer.h"
 
 namespace testkit {
@@ -56,11 +47,11 @@ inline void SeedBankStatementFirm(const TestServer& server) {
         " ADate) VALUES (2024, 'BNK', 'ACC1', '5', 1, 'Превод', 'D', 97.79, 50, '2024-03-05');");
 }
 
-class BankWindows : public FirmModes {
+class BankWindows : public MainWindowModes {
 protected:
     void Prepare(TestServer& server) override { SeedBankStatementFirm(server); }
     void SetUp() override {
-        FirmModes::SetUp();
+        WindowModes::SetUp();
         auto& s = common::CurrentSession();
         s.AmountMask = s.CurrencyAmountMask = "0.00";
         s.QuantityMask = "0.000";
@@ -69,34 +60,8 @@ protected:
         s.WorkPeriodStart = core::EncodeDate(2023, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
         s.Nastr_4_802_700_5 = "1";
-        dir_ = ::testing::TempDir() + "/bank_windows_" + std::to_string(::getpid()) + "_" +
-               std::to_string(static_cast<int>(GetParam()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        common::SetRegSettingsStore(store_.get());
-        main_ = ui::MakeForm<RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
+        UseRegistry("bank_windows_");
     }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        common::SetRegSettingsStore(nullptr);
-        store_.reset();
-        std::filesystem::remove_all(dir_);
-        FirmModes::TearDown();
-    }
-    // The next message box answered with OK.
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-    // The archive-number window and the print question after a save.
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
-
-    ui::Owned<RecordingMainWindow> main_;
-    std::string dir_;
-    std::unique_ptr<core::SettingsStore> store_;
 };
 
 } // namespace testkit

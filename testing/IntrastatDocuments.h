@@ -31,6 +31,20 @@ struct IntrastatHead {
     std::string Sdelka, UslDost, Region, Transport, NacTr, Country;
 };
 
+// The head of a purchase from supplier 501 in DE (deal 13) in EUR at 1.95583, with the codes of
+// the code lists (nature 11, EXW, region 22, transport 3, transport nationality DE).
+inline IntrastatHead GermanPurchaseHead() {
+    return {.Party = "501",
+            .Deal = "13",
+            .Rate = 1.95583,
+            .Sdelka = "11",
+            .UslDost = "EXW",
+            .Region = "22",
+            .Transport = "3",
+            .NacTr = "DE",
+            .Country = ""};
+}
+
 // A goods line: material, quantity, amount in the document's currency, its codes (Region and
 // Code on the lines that carry them) and statistical value; Values cuts the row to that many
 // values when not 0.

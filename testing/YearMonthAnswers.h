@@ -1,5 +1,6 @@
 // The answers a test scripts for the year and month dialogs that reports and procedures ask
-// first: the year typed into TFormGod, the month into TFormMes, each confirmed with OkBtn.
+// first: the year typed into TFormGod, the month into TFormMes, each confirmed with OkBtn; the
+// VAT period into TFormPerDDS, confirmed with BitBtn1.
 #pragma once
 #include <string>
 
@@ -26,6 +27,13 @@ inline void AnswerYearAndMonth(ui::TestDriver& driver, const std::string& year,
                                const std::string& month) {
     AnswerYear(driver, year);
     AnswerMonth(driver, month);
+}
+
+inline void AnswerVatPeriod(ui::TestDriver& driver, const std::string& period) {
+    driver.OnModal("TFormPerDDS", [&driver, period](ui::Form& f) {
+        driver.SetText(*f.FindControl("PeriodDDS"), period);
+        driver.Click(*f.FindControl("BitBtn1"));
+    });
 }
 
 } // namespace testkit

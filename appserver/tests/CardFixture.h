@@ -8,10 +8,14 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "admin/posting/PasswordHash.h"
 #include "appserver/AppServer.h"
@@ -21,6 +25,7 @@
 #include "platform/net/RpcClient.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/ReadyDataDir.h"
+#include "testing/ServerLogin.h"
 
 namespace appserver::testing {
 
@@ -38,11 +43,7 @@ protected:
         dir_ = core::TempRoot() + "/pelva-card-" + std::to_string(::getpid()) + "-" +
                std::to_string(n++);
         std::filesystem::remove_all(dir_);
-        ServerOptions o = testkit::TestServerOptions(dir_, kPassword);
-        testkit::CopyReadyDataDir(o);
-        server_ = std::make_unique<AppServer>(o);
-        server_->Open();
-        server_->Start();
+        server_ = testkit::StartTestServer(dir_, kPassword);
         auto db = server_->Firms().Open(kDemoFirmId);
         db->Db().ExecuteScript(
             "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES "
@@ -80,20 +81,44 @@ protected:
         return out;
     }
 
-    // A user of the demo firm who is no administrator and holds only the rights given.
-    void AddClerk(int id, const std::string& password,
-                  std::initializer_list<std::array<int, 3>> rights) {
+    // A user "Потребител <id>" of the demo firm: an administrator, or one who holds only the
+    // rights given.
+    void AddFirmUser(int id, const std::string& password, bool administrator,
+                     std::initializer_list<std::array<int, 3>> rights = {}) {
         UserRecord u;
         u.Id = id;
         u.Name = "Потребител " + std::to_string(id);
         u.PassHash = admin::HashPassword(password, admin::PasswordCost::Minimum);
         server_->Store().AddUser(u);
         server_->Store().AddFirmUser(kDemoFirmId, id);
-        server_->Firms().Prepare(kDemoFirmId, {"", {{id, u.Name, "", false}}});
+        server_->Firms().Prepare(kDemoFirmId, {"", {{id, u.Name, "", administrator}}});
         auto db = server_->Firms().Open(kDemoFirmId);
         for (const auto& r : rights)
             db->Db().Execute("INSERT INTO DBPelva.Prava VALUES (?, ?, ?, ?)",
                              {id, r[0], r[1], r[2]});
+    }
+    void AddClerk(int id, const std::string& password,
+                  std::initializer_list<std::array<int, 3>> rights) {
+        AddFirmUser(id, password, false, rights);
+    }
+    // The numbers two workstations take at once, `each` of them each, in one set.
+    static std::set<std::int64_t>
+    TakenAtOnce(Workstation& a, Workstation& b, int each,
+                const std::function<std::int64_t(TServerMethods1Client&)>& take) {
+        std::vector<std::int64_t> na, nb;
+        std::thread ta([&] {
+            for (int i = 0; i < each; ++i)
+                na.push_back(take(*a.app));
+        });
+        std::thread tb([&] {
+            for (int i = 0; i < each; ++i)
+                nb.push_back(take(*b.app));
+        });
+        ta.join();
+        tb.join();
+        std::set<std::int64_t> all(na.begin(), na.end());
+        all.insert(nb.begin(), nb.end());
+        return all;
     }
 
     std::string dir_;

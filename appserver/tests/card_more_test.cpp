@@ -30,19 +30,7 @@ using namespace appserver::testing;
 class CardMoreTest : public CardFixture {
 protected:
     // A second user of the demo firm with only the given right (menu 1, 2, feature 3).
-    void AddUser2(int l1, int l2, int l3) {
-        UserRecord u;
-        u.Id = 2;
-        u.Name = "Потребител 2";
-        u.PassHash = admin::HashPassword("втора", admin::PasswordCost::Minimum);
-        server_->Store().AddUser(u);
-        server_->Store().AddFirmUser(kDemoFirmId, 2);
-        server_->Firms().Prepare(kDemoFirmId, {"", {{2, u.Name, "", false}}});
-        server_->Firms()
-            .Open(kDemoFirmId)
-            ->Db()
-            .Execute("INSERT INTO DBPelva.Prava VALUES (2, ?, ?, ?)", {l1, l2, l3});
-    }
+    void AddUser2(int l1, int l2, int l3) { AddClerk(2, "втора", {{l1, l2, l3}}); }
 };
 
 TEST_F(CardMoreTest, AnalyticNameByLevelKind) {

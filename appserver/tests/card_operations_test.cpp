@@ -109,29 +109,13 @@ TEST_F(CardServerTest, ArrayIdsAndClosedArrays) {
 }
 
 TEST_F(CardServerTest, GetNumDocFromTwoWorkstationsAtOnce) {
-    UserRecord u;
-    u.Id = 2;
-    u.Name = "Потребител 2";
-    u.PassHash = admin::HashPassword("втора", admin::PasswordCost::Minimum);
-    server_->Store().AddUser(u);
-    server_->Store().AddFirmUser(kDemoFirmId, 2);
-    server_->Firms().Prepare(kDemoFirmId, {"", {{2, u.Name, "", true}}});
+    AddFirmUser(2, "втора", true);
     auto a = Login("2004");
     auto b = Login("2005", 2, "втора");
     constexpr int kEach = 40;
-    std::vector<std::int64_t> na, nb;
-    std::thread ta([&] {
-        for (int i = 0; i < kEach; ++i)
-            na.push_back(a->app->GetNumDoc("MPreCount", 0, false, "", ""));
+    const std::set<std::int64_t> all = TakenAtOnce(*a, *b, kEach, [](TServerMethods1Client& app) {
+        return app.GetNumDoc("MPreCount", 0, false, "", "");
     });
-    std::thread tb([&] {
-        for (int i = 0; i < kEach; ++i)
-            nb.push_back(b->app->GetNumDoc("MPreCount", 0, false, "", ""));
-    });
-    ta.join();
-    tb.join();
-    std::set<std::int64_t> all(na.begin(), na.end());
-    all.insert(nb.begin(), nb.end());
     ASSERT_EQ(all.size(), 2u * kEach); // no number given twice
     EXPECT_EQ(*all.begin(), 1);
     EXPECT_EQ(*all.rbegin(), 2 * kEach); // consecutive

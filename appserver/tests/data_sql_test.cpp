@@ -19,6 +19,7 @@
 #include "platform/net/RpcClient.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/ReadyDataDir.h"
+#include "testing/ServerLogin.h"
 
 using namespace appserver;
 
@@ -38,11 +39,7 @@ class DataServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = TempDir();
-        ServerOptions o = testkit::TestServerOptions(dir_, kAdminPassword);
-        testkit::CopyReadyDataDir(o);
-        server_ = std::make_unique<AppServer>(o);
-        server_->Open();
-        server_->Start();
+        server_ = testkit::StartTestServer(dir_, kAdminPassword);
         server_->Store().AddFirm({2, "Втора фирма", false});
         server_->Store().AddFirmUser(2, 1);
         server_->Firms().Prepare(2, {"Втора фирма", {{1, kAdminName, "", true}}});
@@ -78,13 +75,7 @@ protected:
         conn.Connect("127.0.0.1", server_->Port(), std::string("1001") + '\0' + "1", kAdminPassword,
                      5000);
         auto app = std::make_unique<TServerMethods1Client>(conn);
-        std::string session = "1001";
-        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        EXPECT_GT(app->UserInit("1", session, lang, last, stream, size), 0);
-        std::string msg;
-        EXPECT_TRUE(app->FirmaLogin(firm, stream, size, arh, state, msg));
+        EXPECT_TRUE(testkit::LogInUser1(*app, firm));
         return app;
     }
 

@@ -20,6 +20,7 @@
 #include "platform/net/RpcClient.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/ReadyDataDir.h"
+#include "testing/ServerLogin.h"
 
 using namespace appserver;
 
@@ -51,11 +52,7 @@ class DataWriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = TempDir();
-        ServerOptions o = testkit::TestServerOptions(dir_, kAdminPassword);
-        testkit::CopyReadyDataDir(o);
-        server_ = std::make_unique<AppServer>(o);
-        server_->Open();
-        server_->Start();
+        server_ = testkit::StartTestServer(dir_, kAdminPassword);
         UserRecord u;
         u.Id = kClerk;
         u.Name = "Потребител 2";

@@ -95,30 +95,14 @@ TEST_F(DocumentCountersTest, EmptyTableStartsAtOne) {
 }
 
 TEST_F(DocumentCountersTest, TwoWorkstationsAtOnceGetConsecutiveNumbers) {
-    UserRecord u;
-    u.Id = 2;
-    u.Name = "Потребител 2";
-    u.PassHash = admin::HashPassword("втора", admin::PasswordCost::Minimum);
-    server_->Store().AddUser(u);
-    server_->Store().AddFirmUser(kDemoFirmId, 2);
-    server_->Firms().Prepare(kDemoFirmId, {"", {{2, u.Name, "", true}}});
+    AddFirmUser(2, "втора", true);
     Exec("UPDATE DBSys.NumFakt_Prod SET NUMFakt = 100;");
     auto a = Login("3004");
     auto b = Login("3005", 2, "втора");
     constexpr int kEach = 30;
-    std::vector<std::int64_t> na, nb;
-    std::thread ta([&] {
-        for (int i = 0; i < kEach; ++i)
-            na.push_back(a->app->GetNumDoc("NumFakt_Prod", 0, false, "", "15.12.2026"));
+    const std::set<std::int64_t> all = TakenAtOnce(*a, *b, kEach, [](TServerMethods1Client& app) {
+        return app.GetNumDoc("NumFakt_Prod", 0, false, "", "15.12.2026");
     });
-    std::thread tb([&] {
-        for (int i = 0; i < kEach; ++i)
-            nb.push_back(b->app->GetNumDoc("NumFakt_Prod", 0, false, "", "15.12.2026"));
-    });
-    ta.join();
-    tb.join();
-    std::set<std::int64_t> all(na.begin(), na.end());
-    all.insert(nb.begin(), nb.end());
     ASSERT_EQ(all.size(), 2u * kEach);
     EXPECT_EQ(*all.begin(), 101);
     EXPECT_EQ(*all.rbegin(), 100 + 2 * kEach);

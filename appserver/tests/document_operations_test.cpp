@@ -68,14 +68,7 @@ class DocumentOperationsTest : public CardFixture {
 protected:
     void SetUp() override {
         CardFixture::SetUp();
-        UserRecord u;
-        u.Id = kClerk;
-        u.Name = "Потребител 2";
-        u.PassHash = admin::HashPassword(kClerkPassword, admin::PasswordCost::Minimum);
-        server_->Store().AddUser(u);
-        server_->Store().AddFirmUser(kDemoFirmId, kClerk);
-        server_->Firms().Prepare(kDemoFirmId, {"", {{kClerk, u.Name, "", false}}});
-        Exec("INSERT INTO DBPelva.Prava VALUES (2, 4, 702, 777)");
+        AddClerk(kClerk, kClerkPassword, {{4, 702, 777}});
         admin_ = Login("1001");
     }
     void TearDown() override {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "bank/BudgetPrint.h"
+#include "bank/tests/BudgetModes.h"
 #include "common/ClientSession.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/Controls.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "testing/FirmModes.h"
 
 namespace bank {
 namespace budget_print_test {
@@ -23,14 +23,10 @@ struct Answers {
     bool ExitAtMonth = false;
 };
 
-class BudgetPrint : public testkit::FirmModes {
+class BudgetPrint : public BudgetModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.WorkYear = 2024;
-        s.WorkMonth = 3;
-        s.AmountMask = "0.00";
+        BudgetModes::SetUp();
         report::SetPreviewWindowFactory(
             [this](ui::Component&, report::PageSource& source) { printed_ = source.Prepared(); });
         Exec("INSERT INTO DBSys.BUJET (GOD, ID, RTP, RZD, GRP, SUBGR, RNUM, OZN, BG_NAME, "
@@ -44,7 +40,7 @@ protected:
     }
     void TearDown() override {
         report::SetPreviewWindowFactory(nullptr);
-        FirmModes::TearDown();
+        BudgetModes::TearDown();
     }
     void Print(const Answers& a) {
         printed_.reset();

@@ -17,6 +17,7 @@
 #include "bank/TBUJLang_Frm.h"
 #include "bank/TBudgetGridPrintSetup.h"
 #include "bank/TBujet_Row_Frm.h"
+#include "bank/tests/BudgetModes.h"
 #include "common/ClientSession.h"
 #include "platform/core/Text.h"
 #include "platform/report/PreparedPages.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/TProgressForm.h"
-#include "testing/FirmModes.h"
 
 namespace bank {
 namespace budget_window_test {
@@ -59,19 +59,12 @@ TEST(BudgetGridQuery, DistributionAddsUpToTheYear) {
         EXPECT_DOUBLE_EQ(v, 100);
 }
 
-class BudgetWindow : public testkit::FirmModes {
+class BudgetWindow : public BudgetModes {
 protected:
     void Prepare(testkit::TestServer& s) override {
         s.AddUser(14, "Петър", "x1234", false, {appserver::kDemoFirmId}, true);
         s.FirmExec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 14 AND ((Spotr_L1 = 4 AND "
                    "Spotr_L2 = 950) OR (Spotr_L1 = 3 AND Spotr_L2 = 955))");
-    }
-    void SetUp() override {
-        FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.WorkYear = 2024;
-        s.WorkMonth = 3;
-        s.AmountMask = "0.00";
     }
     // The window on 2024; an empty year's question is answered No.
     ui::Owned<TBUJET_FRM> Open(bool empty) {

@@ -20,6 +20,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/FilledScreenRows.h"
 #include "testing/FirmModes.h"
 #include "testing/PostingMoves.h"
 #include "testing/SavedDocuments.h"
@@ -93,16 +94,8 @@ protected:
         return h;
     }
     std::vector<testkit::ScreenRow> Screen(const OneStepHead& h, data::MemTable& lines) {
-        std::unique_ptr<data::MemTable> records;
-        std::unique_ptr<data::MemoryStream> stream;
-        EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-        AppendOneStepRecords(h, lines, *records);
-        std::vector<testkit::ScreenRow> rows;
-        for (records->First(); !records->Eof(); records->Next())
-            rows.push_back({records->FieldByName("No").AsLargeInt(),
-                            records->FieldByName("TipRec").AsLargeInt(),
-                            records->FieldByName("SUD").AsString()});
-        return rows;
+        return testkit::FilledScreenRows(
+            [&](data::MemTable& records) { AppendOneStepRecords(h, lines, records); });
     }
     bool Save(const OneStepHead& h, data::MemTable& lines, std::int64_t& sar1, std::int64_t& sar2,
               std::string* why = nullptr) {

@@ -37,6 +37,7 @@
 #include "testing/MainWindowMessages.h"
 #include "testing/PickLists.h"
 #include "testing/PostingLines.h"
+#include "testing/ReversalAnswers.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
@@ -337,13 +338,7 @@ TEST_P(OneStepWindow, StornoFromTheWindowReversesTheStatement) {
     const std::string sar2 = sar.substr(sar.find('-') + 1);
     driver_.OnModal("TStornoForm", [&](ui::Form& form) {
         auto& d = dynamic_cast<documents::TStornoForm&>(form);
-        driver_.SetText(d.DataE, "03.02.2025");
-        driver_.SetText(d.GodE, "2025");
-        driver_.SetText(d.MesE, "2");
-        driver_.SetText(d.ANE1, sar1);
-        driver_.SetText(d.ANE2, sar2);
-        driver_.SetText(d.PrichinaMemo, "Грешна сума");
-        driver_.Click(d.StornoBtn);
+        testkit::FillReversal(driver_, d, {"03.02.2025", "2025", "2", sar1, sar2, "Грешна сума"});
     });
     testkit::AnswerAfterSave(driver_);
     driver_.Click(f->SpeedButton4);

@@ -15,6 +15,7 @@
 #include "platform/data/RowView.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BankStatementFirm.h"
+#include "testing/FilledScreenRows.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -84,17 +85,10 @@ protected:
                                            const std::string& amountMask = "0.00") {
         const auto path = ResolveBankPath(row);
         EXPECT_TRUE(path.Path) << path.Refusal;
-        std::unique_ptr<data::MemTable> records;
-        std::unique_ptr<data::MemoryStream> stream;
-        EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-        AppendRowPostingRecords(row, path.Path.value_or(data::RowAccount{}), lines, amountMask,
-                                "0.000", *records);
-        std::vector<testkit::ScreenRow> rows;
-        for (records->First(); !records->Eof(); records->Next())
-            rows.push_back({records->FieldByName("No").AsLargeInt(),
-                            records->FieldByName("TipRec").AsLargeInt(),
-                            records->FieldByName("SUD").AsString()});
-        return rows;
+        return testkit::FilledScreenRows([&](data::MemTable& records) {
+            AppendRowPostingRecords(row, path.Path.value_or(data::RowAccount{}), lines, amountMask,
+                                    "0.000", records);
+        });
     }
     bool Save(const PostedRow& row, const std::vector<CorrespondentLine>& lines, std::int64_t& sar1,
               std::int64_t& sar2, std::string* why = nullptr) {

@@ -17,6 +17,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "testing/BankStatementFirm.h"
+#include "testing/ReversalAnswers.h"
 #include "testing/SavedDocuments.h"
 
 namespace bank {
@@ -409,13 +410,9 @@ TEST_P(RowPostingWindow, StornoOfARowDocumentOpensTheRowAgain) {
 
     driver_.OnModal("TStornoForm", [&](ui::Form& form) {
         auto& s = dynamic_cast<documents::TStornoForm&>(form);
-        driver_.SetText(s.DataE, "05.03.2024");
-        driver_.SetText(s.GodE, "2024");
-        driver_.SetText(s.MesE, "3");
-        driver_.SetText(s.ANE1, std::to_string(sar1));
-        driver_.SetText(s.ANE2, std::to_string(sar2));
-        driver_.SetText(s.PrichinaMemo, "Грешна сметка");
-        driver_.Click(s.StornoBtn);
+        testkit::FillReversal(driver_, s,
+                              {"05.03.2024", "2024", "3", std::to_string(sar1),
+                               std::to_string(sar2), "Грешна сметка"});
     });
     AfterSave();
     driver_.Click(f.BtnStorno);

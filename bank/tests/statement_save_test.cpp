@@ -15,6 +15,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/FilledScreenRows.h"
 #include "testing/FirmModes.h"
 #include "testing/PostingMoves.h"
 #include "testing/SavedDocuments.h"
@@ -51,16 +52,8 @@ StatementEntry Currency() {
 }
 
 std::vector<testkit::ScreenRow> Screen(const StatementEntry& s) {
-    std::unique_ptr<data::MemTable> records;
-    std::unique_ptr<data::MemoryStream> stream;
-    EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-    AppendStatementRecords(s, *records);
-    std::vector<testkit::ScreenRow> rows;
-    for (records->First(); !records->Eof(); records->Next())
-        rows.push_back({records->FieldByName("No").AsLargeInt(),
-                        records->FieldByName("TipRec").AsLargeInt(),
-                        records->FieldByName("SUD").AsString()});
-    return rows;
+    return testkit::FilledScreenRows(
+        [&](data::MemTable& records) { AppendStatementRecords(s, records); });
 }
 
 class StatementSave : public testkit::FirmModes {

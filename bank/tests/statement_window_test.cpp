@@ -21,26 +21,25 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/MainWindowMessages.h"
-#include "testing/TestRegistry.h"
+#include "testing/MainWindowModes.h"
+#include "testing/ReversalAnswers.h"
 #include "testing/WorkYear.h"
 
 namespace bank {
 namespace statement_window_test {
 
-class StatementWindow : public testkit::FirmModes {
+class StatementWindow : public testkit::MainWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        WindowModes::SetUp();
         auto& s = testkit::UseWorkYear({.Prices = false, .Quantity = "0.00"});
         s.RateMask = "0.00000";
         s.WorkYear = 2024;
         s.WorkPeriodStart = core::EncodeDate(2023, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
         s.Nastr_4_802_700_5 = "1";
-        registry_.emplace("bank_window_", static_cast<int>(GetParam()));
+        UseRegistry("bank_window_");
         testkit::SetFirmSetting(Server(), 1, 709, 7091, 2, "991");
         testkit::SetFirmSetting(Server(), 1, 709, 7091, 1, "999");
         testkit::SetFirmSetting(Server(), 1, 709, 7092, 2, "992");
@@ -54,14 +53,6 @@ protected:
              " (1, 'Лев', 'BGN'), (2, 'Евро', 'EUR');"
              "INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2024, 3, '2024-03-01', '2024-03-31'), (2023, 1, '2023-01-01', '2023-01-31');");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        registry_.reset();
-        FirmModes::TearDown();
     }
     TFBank1Lv& Open(bool currency = false) {
         TFBank1Lv* f = OpenBankStatementEntry(currency, "", 1, 709, currency ? 7092 : 7091);
@@ -98,15 +89,11 @@ protected:
     void EndRows() { driver_.OnModal("FBank1EdLv", driver_.PressButton("BtnCancel")); }
     // The archive numbers are shown; no print is offered.
     void AfterSave() { driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1")); }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     bool Shown(const std::string& text) const {
         return std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
                            [&text](const auto& m) { return m.Text == text; });
     }
     std::string Reg(const std::string& name) { return common::ReadRegSetting(name); }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
-    std::optional<testkit::TestRegistry> registry_;
 };
 
 TEST_P(StatementWindow, ALevaStatementEnteredTotalledSavedAndShownAgain) {
@@ -252,13 +239,9 @@ TEST_P(StatementWindow, StornoRemovesTheStatementUnlessARowIsPosted) {
             // The statement's own document type, locked.
             EXPECT_EQ(d.NEDL.Text(), "7091");
             EXPECT_TRUE(d.NEDL.ReadOnly());
-            driver_.SetText(d.DataE, "05.03.2024");
-            driver_.SetText(d.GodE, "2024");
-            driver_.SetText(d.MesE, "3");
-            driver_.SetText(d.ANE1, std::to_string(sar1));
-            driver_.SetText(d.ANE2, std::to_string(sar2));
-            driver_.SetText(d.PrichinaMemo, "Грешно извлечение");
-            driver_.Click(d.StornoBtn);
+            testkit::FillReversal(driver_, d,
+                                  {"05.03.2024", "2024", "3", std::to_string(sar1),
+                                   std::to_string(sar2), "Грешно извлечение"});
         });
         driver_.Click(f.BtnDel);
     };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cash/AccountCashBook.h"
+#include "cash/tests/CashReportModes.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/WorkSession.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/CashBookLines.h"
-#include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 
 namespace cash {
@@ -27,7 +27,7 @@ namespace account_cash_book_test {
 
 using testkit::CashLine;
 
-class AccountCashBook : public testkit::FirmModes {
+class AccountCashBook : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         auto firm = server.OpenFirm();
@@ -61,36 +61,22 @@ protected:
             testkit::AddCashLine(firm->Db(), l);
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        CashReportModes::SetUp();
         common::CurrentSession().AmountMask = "0.00";
         common::CurrentSession().WorkYear = 2012;
-        common::SetCatalogLookup(&lookup_);
         reporting::InstallPreviewWindow();
         driver_.OnModal("Preview_form", [this](ui::Form& f) {
             auto& p = dynamic_cast<reporting::TPreview_form&>(f);
             if (p.QR && p.QR->Prepared()) {
-                const std::string pdf = dir_.File("book.pdf");
-                report::SavePdf(*p.QR->Prepared(), pdf);
-                texts_.push_back(Squeezed(reporttest::PdfText(pdf)));
+                texts_.push_back(Squeezed(PrintedText(*p.QR->Prepared(), dir_.File("book.pdf"))));
             }
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
-    }
-    void TearDown() override {
-        common::SetCatalogLookup(nullptr);
-        FirmModes::TearDown();
     }
     // Whether b comes after a in the text.
     static bool After(const std::string& text, const std::string& a, const std::string& b) {
         const auto at = text.find(a);
         return at != std::string::npos && text.find(b, at + a.size()) != std::string::npos;
-    }
-    static std::string Squeezed(const std::string& text) {
-        std::string out;
-        for (char c : text)
-            if (c != ' ' || (!out.empty() && out.back() != ' '))
-                out += c;
-        return out;
     }
     // NDoc|receipt|payment of the work table's rows.
     static std::vector<std::string> WorkRows() {
@@ -105,8 +91,6 @@ protected:
 
     double opening_ = 0;
     std::vector<std::string> texts_;
-    reporttest::TempDir dir_;
-    common::CatalogLookupImpl lookup_;
 };
 
 TEST_P(AccountCashBook, OnlyAccount501WithAtMostOneLevel) {

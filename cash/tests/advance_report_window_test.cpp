@@ -16,20 +16,20 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TFormAccount.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/MainWindowMessages.h"
+#include "testing/MainWindowModes.h"
 #include "testing/PickLists.h"
+#include "testing/ReversalAnswers.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
 namespace cash {
 namespace advance_report_window_test {
 
-class AdvanceReport : public testkit::FirmModes {
+class AdvanceReport : public testkit::MainWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        WindowModes::SetUp();
         testkit::UseWorkYear({.Year = 2024, .Prices = false});
         testkit::SetFirmSetting(Server(), 4, 702, 7079, 1, "422");
         testkit::SetFirmSetting(Server(), 4, 702, 7079, 3, "1");
@@ -53,13 +53,6 @@ protected:
              "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach, DtM2, KtM2, KtM3,"
              " KtM4) VALUES (2024, '422', '12', '5', 400, 600, 200, 400, 100),"
              " (2024, '401', '20', '123', 0, 0, 0, 250, 0);");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
     }
 
     // The window dated 15.03.2024 with the person and the advance number left in that order.
@@ -98,13 +91,6 @@ protected:
         });
         f.BitBtn3Click();
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(AdvanceReport, ThePathFollowsThePersonAndTheAdvanceNumber) {
@@ -351,13 +337,9 @@ TEST_P(AdvanceReport, StornoReversesTheSavedReportAndKeepsItsNumber) {
     driver_.OnModal("TStornoForm", [&](ui::Form& form) {
         auto& s = dynamic_cast<documents::TStornoForm&>(form);
         EXPECT_EQ(s.NEDL.Text(), "7079");
-        driver_.SetText(s.DataE, "15.03.2024");
-        driver_.SetText(s.GodE, "2024");
-        driver_.SetText(s.MesE, "3");
-        driver_.SetText(s.ANE1, std::to_string(sar1));
-        driver_.SetText(s.ANE2, std::to_string(sar2));
-        driver_.SetText(s.PrichinaMemo, "Грешен отчет");
-        driver_.Click(s.StornoBtn);
+        testkit::FillReversal(driver_, s,
+                              {"15.03.2024", "2024", "3", std::to_string(sar1),
+                               std::to_string(sar2), "Грешен отчет"});
     });
     AfterSave();
     f->SpeedButton4Click();

@@ -13,33 +13,12 @@
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Form.h"
+#include "testing/LayoutOverlaps.h"
 
 namespace cash {
 namespace cash_book_layouts_test {
 
 const std::string kLong(120, 'W');
-
-// "a / b" for every pair of text items of a page whose boxes cross.
-std::vector<std::string> Overlaps(const report::PreparedPages& pages) {
-    std::vector<std::string> out;
-    for (int p = 0; p < pages.PageCount(); ++p) {
-        const auto page = pages.Page(p);
-        std::vector<const report::PageItem*> texts;
-        for (const auto& it : page->Items)
-            if (it.Kind == report::ItemKind::Text && !it.Text.empty())
-                texts.push_back(&it);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                const auto& a = *texts[i];
-                const auto& b = *texts[j];
-                const double eps = 0.01;
-                if (a.Left + a.Width > b.Left + eps && b.Left + b.Width > a.Left + eps &&
-                    a.Top + a.Height > b.Top + eps && b.Top + b.Height > a.Top + eps)
-                    out.push_back(a.Name + " / " + b.Name);
-            }
-    }
-    return out;
-}
 
 void FillLongRows(data::MemTable& rows) {
     for (const char* f : {"MD_Text", "MDS_Text", "NDoc", "StopText", "Smetka"})
@@ -70,7 +49,7 @@ TEST(CashBookLayouts, LongValuesStayInTheirBoxes) {
         f->FText.SetCaption(kLong);
         const auto pages = f->KasKnQR.Prepare();
         ASSERT_FALSE(pages->FindItems(0, "StopText").empty()); // the row printed
-        EXPECT_EQ(Overlaps(*pages), std::vector<std::string>{});
+        EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
     }
     {
         auto f = ui::MakeOwned<TQValKasKn>();
@@ -79,7 +58,7 @@ TEST(CashBookLayouts, LongValuesStayInTheirBoxes) {
         f->LText.SetCaption(kLong);
         f->F_Text.SetCaption(kLong);
         f->F_GlavSchet.SetCaption(kLong);
-        EXPECT_EQ(Overlaps(*f->QuickRep1.Prepare()), std::vector<std::string>{});
+        EXPECT_EQ(testkit::LayoutOverlaps(*f->QuickRep1.Prepare()), std::vector<std::string>{});
     }
     {
         auto f = ui::MakeOwned<TKasKnRF>();
@@ -90,7 +69,7 @@ TEST(CashBookLayouts, LongValuesStayInTheirBoxes) {
         f->MesGodL.SetCaption("15.03.2012");
         f->FirmL.SetCaption(kLong);
         f->FSchet_Text.SetCaption(kLong);
-        EXPECT_EQ(Overlaps(*f->KasKnQR.Prepare()), std::vector<std::string>{});
+        EXPECT_EQ(testkit::LayoutOverlaps(*f->KasKnQR.Prepare()), std::vector<std::string>{});
     }
 }
 
@@ -115,7 +94,7 @@ TEST(CashBookLayouts, UnprocessedBankRowsKeepLongValuesInTheirBoxes) {
         f->LZaPeriod.SetCaption(kLong);
         const auto pages = f->QuickRep1.Prepare();
         ASSERT_FALSE(pages->FindItems(0, "TextL").empty());
-        EXPECT_EQ(Overlaps(*pages), std::vector<std::string>{}) << currency;
+        EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{}) << currency;
     }
 }
 
@@ -137,7 +116,7 @@ TEST(CashBookLayouts, ProvisionsReportKeepsLongValuesInItsBoxes) {
     f->LZaPeriod.SetCaption(kLong);
     const auto pages = f->QuickRep1.Prepare();
     ASSERT_FALSE(pages->FindItems(0, "KlientL").empty());
-    EXPECT_EQ(Overlaps(*pages), std::vector<std::string>{});
+    EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
 }
 
 } // namespace cash_book_layouts_test

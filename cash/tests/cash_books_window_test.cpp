@@ -11,6 +11,7 @@
 #include "cash/ChooseCashAccount.h"
 #include "cash/LevaCashBooks.h"
 #include "cash/TOpisPoKopuri_Frm.h"
+#include "cash/tests/CashReportModes.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/TCalendar_Frm.h"
@@ -27,7 +28,6 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/CashBookLines.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
 
@@ -36,7 +36,7 @@ namespace cash_books_window_test {
 
 using testkit::CashLine;
 
-class CashBooksWindow : public testkit::FirmModes {
+class CashBooksWindow : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         testkit::SetFirmSetting(server, 1, 707, 7073, 0, "501");
@@ -55,20 +55,15 @@ protected:
             testkit::AddCashLine(firm->Db(), l);
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        CashReportModes::SetUp();
         common::CurrentSession().AmountMask = "0.00";
         common::CurrentSession().CurrentUserName = "Мария Иванова";
-        RegisterCashFeatures();
-        reporting::InstallReportSteps();
-        common::SetCatalogLookup(&lookup_);
         reporting::InstallPreviewWindow();
     }
     void TearDown() override {
-        reporting::ReportInfoClose();
-        common::SetCatalogLookup(nullptr);
         for (auto* f : CashCounts())
             f->Release();
-        FirmModes::TearDown();
+        CashReportModes::TearDown();
     }
     // The day's lines of cashier 7 in branch 2: 300.00 received, 120.00 paid.
     static std::vector<CashLine> DayLines() {
@@ -121,9 +116,7 @@ protected:
             auto& p = dynamic_cast<reporting::TPreview_form&>(f);
             captions_.push_back(f.Caption());
             if (p.QR && p.QR->Prepared()) {
-                const std::string pdf = dir_.File("book.pdf");
-                report::SavePdf(*p.QR->Prepared(), pdf);
-                texts_.push_back(reporttest::PdfText(pdf));
+                texts_.push_back(PrintedText(*p.QR->Prepared(), dir_.File("book.pdf")));
             }
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
@@ -133,13 +126,6 @@ protected:
         for (int i = 0; i < ui::App().ComponentCount(); ++i)
             if (auto* f = dynamic_cast<TOpisPoKopuri_Frm*>(ui::App().Components(i)))
                 out.push_back(f);
-        return out;
-    }
-    static std::string Squeezed(const std::string& text) {
-        std::string out;
-        for (char c : text)
-            if (c != ' ' || (!out.empty() && out.back() != ' '))
-                out += c;
         return out;
     }
     static int Occurrences(const std::string& text, const std::string& what) {
@@ -152,8 +138,6 @@ protected:
     std::string option_ = "2", count18_ = "True", count13_ = "";
     std::vector<CashLine> lines_ = DayLines();
     std::vector<std::string> captions_, texts_;
-    reporttest::TempDir dir_;
-    common::CatalogLookupImpl lookup_;
 };
 
 TEST_P(CashBooksWindow, DayBookBackAtTheBranchAsksTheCashierAgainThenBuildsTheBook) {
@@ -377,9 +361,7 @@ TEST_P(CashBooksWindow, CashCountPrintsTheForeignPagesOnlyWithTheirTotals) {
         const auto prepared = w.QR ? w.QR->Prepared() : nullptr;
         pages.push_back(prepared ? prepared->PageCount() : -1);
         if (prepared) {
-            const std::string pdf = dir_.File("count.pdf");
-            report::SavePdf(*prepared, pdf);
-            texts_.push_back(Squeezed(reporttest::PdfText(pdf)));
+            texts_.push_back(Squeezed(PrintedText(*prepared, dir_.File("count.pdf"))));
         }
         driver_.PressKey(p, ui::VK_ESCAPE);
     });

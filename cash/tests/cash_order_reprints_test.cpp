@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cash/CashFeatures.h"
+#include "cash/tests/CashReportModes.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "documents/EntryWrappers.h"
@@ -14,14 +15,13 @@
 #include "platform/report/PreviewModel.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/StoredDocumentRows.h"
 
 namespace cash {
 namespace cash_order_reprints_test {
 
-class CashOrderReprints : public testkit::FirmModes {
+class CashOrderReprints : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         auto firm = server.OpenFirm();
@@ -46,24 +46,17 @@ protected:
                                    {{707301, head}, {707311, line}});
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        CashReportModes::SetUp();
         common::CurrentSession().AmountMask = "#,##0.00";
         common::CurrentSession().CashPrinterOn = false;
-        RegisterCashFeatures();
-        reporting::InstallReportSteps();
-        common::SetCatalogLookup(&lookup_);
         report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource& source) {
             auto pages = source.Prepared() ? source.Prepared() : source.Prepare();
-            const std::string pdf = dir_.File("order.pdf");
-            report::SavePdf(*pages, pdf);
-            printed_.push_back(reporttest::PdfText(pdf));
+            printed_.push_back(PrintedText(*pages, dir_.File("order.pdf")));
         });
     }
     void TearDown() override {
         report::SetPreviewWindowFactory(nullptr);
-        common::SetCatalogLookup(nullptr);
-        reporting::ReportInfoClose();
-        FirmModes::TearDown();
+        CashReportModes::TearDown();
     }
     // The year, the number and the confirmation, answered with OK.
     void Answer(const std::string& year, const std::string& number) {
@@ -80,8 +73,6 @@ protected:
     }
 
     std::vector<std::string> printed_;
-    reporttest::TempDir dir_;
-    common::CatalogLookupImpl lookup_;
 };
 
 TEST_P(CashOrderReprints, ReceiptOrderIsPrintedFromItsRegisterRow) {

@@ -15,10 +15,10 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/MainWindowMessages.h"
+#include "testing/MainWindowModes.h"
 #include "testing/PickLists.h"
+#include "testing/ReversalAnswers.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
@@ -30,10 +30,10 @@ struct Document {
     std::string currency, rate, amount, value, date = "14.03.2024", text = "Хотел";
 };
 
-class CurrencyAdvanceReport : public testkit::FirmModes {
+class CurrencyAdvanceReport : public testkit::MainWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        WindowModes::SetUp();
         auto& s = testkit::UseWorkYear({.Prices = false, .Quantity = "0.###"});
         s.RateMask = "0.00000";
         s.WorkYear = 2024;
@@ -52,13 +52,6 @@ protected:
              " (2024, '422', '12', '3', '5', 1700, 680);"
              "INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, DtM2, KtM3) VALUES"
              " (2024, '422', '12', '3', '5', 1000, 400);");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
     }
 
     // The window of 15.03.2024 for person 12, the dollar (3) and advance 5.
@@ -103,9 +96,6 @@ protected:
         });
         f.BitBtn3Click();
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(CurrencyAdvanceReport, PathAndBalancesInLevaAndInTheCurrency) {
@@ -248,13 +238,9 @@ TEST_P(CurrencyAdvanceReport, StornoReversesTheSavedReport) {
     driver_.OnModal("TStornoForm", [&](ui::Form& form) {
         auto& s = dynamic_cast<documents::TStornoForm&>(form);
         EXPECT_EQ(s.NEDL.Text(), "7078");
-        driver_.SetText(s.DataE, "15.03.2024");
-        driver_.SetText(s.GodE, "2024");
-        driver_.SetText(s.MesE, "3");
-        driver_.SetText(s.ANE1, std::to_string(sar1));
-        driver_.SetText(s.ANE2, std::to_string(sar2));
-        driver_.SetText(s.PrichinaMemo, "Грешен отчет");
-        driver_.Click(s.StornoBtn);
+        testkit::FillReversal(driver_, s,
+                              {"15.03.2024", "2024", "3", std::to_string(sar1),
+                               std::to_string(sar2), "Грешен отчет"});
     });
     driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
     driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));

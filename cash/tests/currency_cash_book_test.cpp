@@ -7,6 +7,7 @@
 
 #include "cash/CashFeatures.h"
 #include "cash/CurrencyCashBook.h"
+#include "cash/tests/CashReportModes.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "documents/EntryWrappers.h"
@@ -16,7 +17,6 @@
 #include "platform/report/Report.h"
 #include "reporting/TPreview_form.h"
 #include "testing/CashBookLines.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ReportTestUtil.h"
 
@@ -25,7 +25,7 @@ namespace currency_cash_book_test {
 
 using testkit::CashLine;
 
-class CurrencyCashBook : public testkit::FirmModes {
+class CurrencyCashBook : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         testkit::SetFirmSetting(server, 1, 707, 7072, 1, account_);
@@ -65,38 +65,22 @@ protected:
             testkit::AddCashLine(firm->Db(), l);
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        CashReportModes::SetUp();
         common::CurrentSession().QuantityMask = "0.000";
-        common::SetCatalogLookup(&lookup_);
-        RegisterCashFeatures();
         reporting::InstallPreviewWindow();
         driver_.OnModal("Preview_form", [this](ui::Form& f) {
             auto& p = dynamic_cast<reporting::TPreview_form&>(f);
             captions_.push_back(f.Caption());
             if (p.QR && p.QR->Prepared()) {
-                const std::string pdf = dir_.File("currency.pdf");
-                report::SavePdf(*p.QR->Prepared(), pdf);
-                texts_.push_back(Squeezed(reporttest::PdfText(pdf)));
+                texts_.push_back(
+                    Squeezed(PrintedText(*p.QR->Prepared(), dir_.File("currency.pdf"))));
             }
             driver_.PressKey(f, ui::VK_ESCAPE);
         });
     }
-    void TearDown() override {
-        common::SetCatalogLookup(nullptr);
-        FirmModes::TearDown();
-    }
-    static std::string Squeezed(const std::string& text) {
-        std::string out;
-        for (char c : text)
-            if (c != ' ' || (!out.empty() && out.back() != ' '))
-                out += c;
-        return out;
-    }
 
     std::string account_ = "502", option_ = "1";
     std::vector<std::string> captions_, texts_;
-    reporttest::TempDir dir_;
-    common::CatalogLookupImpl lookup_;
 };
 
 TEST_P(CurrencyCashBook, OneDayKeepsTheDayCaptionsAndPrintsKindsAndEmptyZeroCells) {

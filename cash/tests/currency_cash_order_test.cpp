@@ -18,9 +18,8 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "platform/ui/Application.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/MainWindowMessages.h"
+#include "testing/MainWindowModes.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
@@ -108,10 +107,10 @@ TEST(CurrencyOrderRecords, HeadsAndRowsKeepTheirLines) {
     EXPECT_EQ(row[12] + "|" + row[13] + "|" + row[22] + "|" + row[23], "100|100|5|Ф-1");
 }
 
-class CurrencyCashOrder : public testkit::FirmModes {
+class CurrencyCashOrder : public testkit::MainWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        WindowModes::SetUp();
         auto& s = testkit::UseWorkYear({.Prices = false, .Quantity = "0.00"});
         s.RateMask = s.PriceMask = "0.0000";
         s.Nastr_1_703_788_788 = 5;
@@ -132,14 +131,7 @@ protected:
              " (2024, 3, '2024-03-01', '2024-03-31');"
              "UPDATE DBPelva.MS SET MS_Levels = 3 WHERE Ms_id = '502'");
         Mode("3");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         RegisterCurrencyCashOrders();
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
     }
     void Mode(const std::string& value) {
         Exec("DELETE FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 707 AND Nomer = 7072 AND "
@@ -189,17 +181,10 @@ protected:
         AfterSave();
         f.OkBtnClick();
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
     std::string LastShown() const { return driver_.LastMessage(); }
     std::vector<std::string> Postings(int ned) {
         return testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), ned), true);
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(CurrencyCashOrder, TheCashModeDecidesTheCashier) {

@@ -15,6 +15,7 @@
 #include "cash/CashOrderWindow.h"
 #include "cash/InvoicePaymentDialogs.h"
 #include "cash/OpenLevaCashOrder.h"
+#include "cash/tests/LevaCashOrderModes.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
@@ -24,29 +25,22 @@
 #include "platform/ui/Application.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "sales/posting/InvoiceRowViews.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/MainWindowMessages.h"
+#include "testing/MainWindowModes.h"
+#include "testing/ShownMessages.h"
 #include "testing/StoredDocumentRows.h"
-#include "testing/TestRegistry.h"
 #include "testing/WorkYear.h"
 
 namespace cash {
 namespace invoice_payment_dialogs_test {
 
-class InvoicePayment : public testkit::FirmModes {
+class InvoicePayment : public LevaCashOrderModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        LevaCashOrderModes::SetUp();
         testkit::UseWorkYear({.Year = 2012, .Prices = false});
-        registry_.emplace("invoice_payment_", static_cast<int>(GetParam()));
-        Setting(7073, 0, "501");
-        Setting(7073, 1, "1");
-        Exec("INSERT INTO DBKart.PKON501 (Id, Text_Text, Vari, MSmetka) VALUES"
-             " ('1', 'Касиер', '55VT', '');"
-             "INSERT INTO DBKart.RKON501 (Id, Text_Text, Vari, MSmetka) VALUES"
-             " ('1', 'Касиер', '55VT', '');"
-             "INSERT INTO DBKart.Mol (Id, Text_Text, Addr, Pass, EGN) VALUES"
+        UseRegistry("invoice_payment_");
+        Exec("INSERT INTO DBKart.Mol (Id, Text_Text, Addr, Pass, EGN) VALUES"
              " ('7', 'Мария Касиерка', '', '', '');"
              "INSERT INTO DBKart.APKONapr (Id, Text_Text, Smetka, Vari, MSmetka) VALUES"
              " ('8', 'Плащане на фактури', '411', '108', '');"
@@ -98,22 +92,7 @@ protected:
                                    {{p.TipRec(), data::SudValues(p.Sud())}});
         // The documents were entered by user 1.
         Exec("UPDATE DbSysD.SYS_VD_D SET SPOT = 1");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
     }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        registry_.reset();
-        FirmModes::TearDown();
-    }
-    void Setting(int nomer, int kind, const std::string& value) {
-        Exec("DELETE FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 707 AND Nomer = " +
-             std::to_string(nomer) + " AND VidNastr = " + std::to_string(kind));
-        if (!value.empty())
-            testkit::SetFirmSetting(Server(), 1, 707, nomer, kind, value);
-    }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
     // An order of 15.03.2012 by cashier 7 in the direction, with the typed total.
     CashOrderWindow& Order(bool payment, const std::string& napr, const std::string& total) {
         CashOrderWindow* f = OpenLevaCashOrder(payment, "", 1, 707, payment ? 7077 : 7073);
@@ -144,9 +123,6 @@ protected:
             out.push_back(f.Reds()->FieldByName(field).AsString());
         return out;
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
-    std::optional<testkit::TestRegistry> registry_;
 };
 
 TEST_P(InvoicePayment, ReceiptPaysCustomerInvoicesUpToTheirBalance) {
@@ -181,10 +157,7 @@ TEST_P(InvoicePayment, ReceiptPaysCustomerInvoicesUpToTheirBalance) {
                                          driver_.Click(d.BitBtn1);
                                      }});
     EXPECT_EQ(shown, (std::vector<std::string>{"1500|100.00", "|", "|", "50.01"}));
-    std::vector<std::string> messages;
-    for (const auto& m : driver_.Messages())
-        messages.push_back(m.Text);
-    EXPECT_EQ(messages,
+    EXPECT_EQ(testkit::MessageTexts(driver_),
               (std::vector<std::string>{
                   "ВНИМАНИЕ! Дублирате плащането по ф-ра№: 1500 от 01.03.2012 !",
                   "Посочената ф-ра №: 1501 от 05.03.2012 вече е платена (няма салдо по нея)!",
@@ -271,10 +244,7 @@ TEST_P(InvoicePayment, OlderChooserProposesTheBalanceOfTheInvoicePath) {
                             d.Edit2Exit();
                             driver_.Click(d.BitBtn1);
                         }});
-    std::vector<std::string> messages;
-    for (const auto& m : driver_.Messages())
-        messages.push_back(m.Text);
-    EXPECT_EQ(messages,
+    EXPECT_EQ(testkit::MessageTexts(driver_),
               (std::vector<std::string>{
                   "Не съществува фактура 99",
                   "Сумата е по-голяма от тази във фактурата!\r\nПо фактурата:1200.00 !"}));

@@ -16,6 +16,7 @@
 #include "cash/TFBank22Lv.h"
 #include "cash/TPKO1Form.h"
 #include "cash/TRKO1Form.h"
+#include "cash/tests/LevaCashOrderModes.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "documents/DocumentKinds.h"
@@ -29,29 +30,22 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TFormAccount.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/MainWindowMessages.h"
+#include "testing/MainWindowModes.h"
 #include "testing/SavedDocuments.h"
-#include "testing/TestRegistry.h"
+#include "testing/ShownMessages.h"
 #include "testing/WorkYear.h"
 
 namespace cash {
 namespace leva_cash_order_window_test {
 
-class LevaCashOrderWindow : public testkit::FirmModes {
+class LevaCashOrderWindow : public LevaCashOrderModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        LevaCashOrderModes::SetUp();
         testkit::UseWorkYear({.Year = 2024, .Prices = false});
-        registry_.emplace("cash_order_window_", static_cast<int>(GetParam()));
-        Setting(7073, 0, "501");
-        Setting(7073, 1, "1");
-        Exec("INSERT INTO DBKart.PKON501 (Id, Text_Text, Vari, MSmetka) VALUES"
-             " ('1', 'Касиер', '55VT', '');"
-             "INSERT INTO DBKart.RKON501 (Id, Text_Text, Vari, MSmetka) VALUES"
-             " ('1', 'Касиер', '55VT', '');"
-             "INSERT INTO DBKart.Mol (Id, Text_Text, Addr, Pass, EGN) VALUES"
+        UseRegistry("cash_order_window_");
+        Exec("INSERT INTO DBKart.Mol (Id, Text_Text, Addr, Pass, EGN) VALUES"
              " ('7', 'Мария Касиерка', '', '', ''),"
              " ('15', 'Иван Петров', 'София', 'П-1', '8001010000');"
              "INSERT OR REPLACE INTO DBKart.APKONapr (Id, Text_Text, Smetka, Vari, MSmetka) VALUES"
@@ -63,21 +57,7 @@ protected:
              " ('4', 'Командировка по звена', '602', '61110z', '422', '');"
              "INSERT INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2024, 3, '2024-03-01', '2024-03-31');");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
         RegisterLevaCashOrders();
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        registry_.reset();
-        FirmModes::TearDown();
-    }
-    void Setting(int nomer, int kind, const std::string& value) {
-        Exec("DELETE FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 707 AND Nomer = " +
-             std::to_string(nomer) + " AND VidNastr = " + std::to_string(kind));
-        if (!value.empty())
-            testkit::SetFirmSetting(Server(), 1, 707, nomer, kind, value);
     }
     // The window through its feature target, as the menu opens it.
     CashOrderWindow* OpenFromMenu(bool payment) {
@@ -119,25 +99,12 @@ protected:
         l.SmDt = "501/7/*/*/*/*";
         return l;
     }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-    }
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> out;
-        for (const auto& m : driver_.Messages())
-            out.push_back(m.Text);
-        return out;
-    }
+    std::vector<std::string> Shown() const { return testkit::MessageTexts(driver_); }
     std::string LastShown() const { return driver_.LastMessage(); }
     std::vector<std::string> LastHead(int ned) {
         const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), ned);
         return rows.empty() ? std::vector<std::string>{} : rows.front().Values;
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
-    std::optional<testkit::TestRegistry> registry_;
 };
 
 TEST_P(LevaCashOrderWindow, MissingCashSettingsCloseTheWindowAndTheMenuCaptionsIt) {

@@ -16,6 +16,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowView.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/FilledScreenRows.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -75,16 +76,9 @@ LevaOrderEntry Trip() {
 }
 
 std::vector<testkit::ScreenRow> Screen(const LevaOrderEntry& o) {
-    std::unique_ptr<data::MemTable> records;
-    std::unique_ptr<data::MemoryStream> stream;
-    EXPECT_TRUE(data::CreateDocumentRecordSet(records, stream));
-    AppendLevaOrderRecords(o, kAmountMask, kQuantityMask, *records);
-    std::vector<testkit::ScreenRow> rows;
-    for (records->First(); !records->Eof(); records->Next())
-        rows.push_back({records->FieldByName("No").AsLargeInt(),
-                        records->FieldByName("TipRec").AsLargeInt(),
-                        records->FieldByName("SUD").AsString()});
-    return rows;
+    return testkit::FilledScreenRows([&](data::MemTable& records) {
+        AppendLevaOrderRecords(o, kAmountMask, kQuantityMask, records);
+    });
 }
 
 class LevaOrderSave : public testkit::FirmModes {

@@ -9,6 +9,7 @@
 
 #include "cash/CashFeatures.h"
 #include "cash/ProvisionLines.h"
+#include "cash/tests/CashReportModes.h"
 #include "common/ClientSession.h"
 #include "common/WorkSession.h"
 #include "documents/EntryWrappers.h"
@@ -22,7 +23,6 @@
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 
 namespace cash {
@@ -137,7 +137,7 @@ TEST(MergeProvisionLines, OneLinePerReceivableWithTheHigherKind) {
     EXPECT_TRUE(merged[2].View);
 }
 
-class ProvisionsReport : public testkit::FirmModes {
+class ProvisionsReport : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec(
@@ -157,15 +157,9 @@ protected:
             " (2012, '491', '16', '105', '2', 999);");
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        CashReportModes::SetUp();
         common::CurrentSession().AmountMask = "0.00";
-        RegisterCashFeatures();
-        reporting::InstallReportSteps();
         reporting::InstallPreviewWindow();
-    }
-    void TearDown() override {
-        reporting::ReportInfoClose();
-        FirmModes::TearDown();
     }
     void Answer(int year, int month) {
         driver_.OnModal("TFormGod", [this, year](ui::Form& f) {
@@ -189,9 +183,7 @@ protected:
             caption_ = f.Caption();
             if (p.QR && p.QR->Prepared()) {
                 const auto pages = p.QR->Prepared();
-                const std::string pdf = dir_.File("provisions.pdf");
-                report::SavePdf(*pages, pdf);
-                text_ = reporttest::PdfText(pdf);
+                text_ = PrintedText(*pages, dir_.File("provisions.pdf"));
                 for (const char* name : {"KlientL", "Prov0L", "Prov1L", "RazlikaL", "GrupaL",
                                          "GrProvL", "SProv1", "SRazlika"})
                     for (int page = 0; page < pages->PageCount(); ++page)
@@ -205,7 +197,6 @@ protected:
 
     std::vector<std::string> rows_, items_;
     std::string caption_, text_;
-    reporttest::TempDir dir_;
 };
 
 TEST_P(ProvisionsReport, MarchOfTheArchiveBalancesByKindAndGroup) {

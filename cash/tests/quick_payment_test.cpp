@@ -20,8 +20,7 @@
 #include "platform/ui/Application.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/FirmModes.h"
-#include "testing/MainWindowMessages.h"
+#include "testing/MainWindowModes.h"
 #include "testing/SavedDocuments.h"
 #include "testing/StoredDocumentRows.h"
 #include "testing/WorkYear.h"
@@ -29,10 +28,10 @@
 namespace cash {
 namespace quick_payment_test {
 
-class QuickPayment : public testkit::FirmModes {
+class QuickPayment : public testkit::MainWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        WindowModes::SetUp();
         testkit::UseWorkYear({.Year = 2012, .Prices = false});
         // Customers and suppliers by customer and invoice; the cash account by cash desk.
         Exec("INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip, MA_Mas) VALUES"
@@ -73,18 +72,6 @@ protected:
                                        "2012-03-01", {{h.TipRec(), data::SudValues(h.Sud())}});
         }
         Exec("UPDATE DbSysD.SYS_VD_D SET SPOT = 1");
-        main_ = ui::MakeForm<testkit::RecordingMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
-    }
-    void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-    void AfterSave() {
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
     }
 
     // The balances the operation answers, as "account/an1/an2/an3 opening|pair 3" per row.
@@ -132,8 +119,6 @@ protected:
                           core::FloatToStr(list.FieldByName("Plateno").AsFloat()));
         return out;
     }
-
-    ui::Owned<testkit::RecordingMainWindow> main_;
 };
 
 TEST_P(QuickPayment, TwelveMonthBalancesOfAnAccountPattern) {

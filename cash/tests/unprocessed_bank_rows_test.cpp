@@ -9,6 +9,7 @@
 
 #include "cash/CashFeatures.h"
 #include "cash/UnprocessedBankRows.h"
+#include "cash/tests/CashReportModes.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "documents/EntryWrappers.h"
@@ -19,13 +20,12 @@
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
-#include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 
 namespace cash {
 namespace unprocessed_bank_rows_test {
 
-class UnprocessedBankRows : public testkit::FirmModes {
+class UnprocessedBankRows : public CashReportModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec(
@@ -48,18 +48,10 @@ protected:
             " (2012, 'BNK', 'EUR2', '8', 1, 'Без заглавие', 'K', 19.56, 10, '2012-03-13', '');");
     }
     void SetUp() override {
-        FirmModes::SetUp();
+        CashReportModes::SetUp();
         common::CurrentSession().AmountMask = "0.00";
         common::CurrentSession().QuantityMask = "0.000";
-        RegisterCashFeatures();
-        reporting::InstallReportSteps();
-        common::SetCatalogLookup(&lookup_);
         reporting::InstallPreviewWindow();
-    }
-    void TearDown() override {
-        reporting::ReportInfoClose();
-        common::SetCatalogLookup(nullptr);
-        FirmModes::TearDown();
     }
     // The period, the bank code and the confirmation answered; the summary's rows kept.
     void Answer(const std::string& bank) {
@@ -85,9 +77,7 @@ protected:
             caption_ = f.Caption();
             if (p.QR && p.QR->Prepared()) {
                 const auto pages = p.QR->Prepared();
-                const std::string pdf = dir_.File("rows.pdf");
-                report::SavePdf(*pages, pdf);
-                text_ = Squeezed(reporttest::PdfText(pdf));
+                text_ = Squeezed(PrintedText(*pages, dir_.File("rows.pdf")));
                 for (const char* name : {"DtSum", "KtSum", "KolL", "BankL", "CurrencyL"})
                     for (const auto* item : pages->FindItems(0, name))
                         items_.push_back(std::string(name) + "=" + item->Text);
@@ -115,8 +105,6 @@ protected:
 
     std::vector<std::string> rows_, items_;
     std::string caption_, text_;
-    reporttest::TempDir dir_;
-    common::CatalogLookupImpl lookup_;
 };
 
 TEST_P(UnprocessedBankRows, LevaRowsNotDoneOfThePeriodByDateAndStatement) {

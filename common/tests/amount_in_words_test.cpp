@@ -20,6 +20,7 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/ReadyDataDir.h"
 #include "testing/ScopedSession.h"
+#include "testing/ServerLogin.h"
 
 namespace common {
 namespace amount_in_words_test {
@@ -204,13 +205,7 @@ TEST(AmountInWordsServerTest, CurrencyNamesComeFromTheServerInServerMode) {
         testkit::ScopedSession workstation;
         workstation.DataModule = &dm;
         dm.AppServer = std::make_unique<TServerMethods1Client>(conn);
-        std::string session = "1001";
-        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        ASSERT_GT(dm.AppServer->UserInit("1", session, lang, last, stream, size), 0);
-        std::string msg;
-        ASSERT_TRUE(dm.AppServer->FirmaLogin(1, stream, size, arh, state, msg));
+        ASSERT_TRUE(testkit::LogInUser1(*dm.AppServer));
         EXPECT_EQ(Words("1250.5"), " Хиляда двеста и петдесет лева и 50 стотинки");
         EXPECT_EQ(Words("3", "3"), " Три щатски долара");
         EXPECT_EQ(Words("1", "2"), " Едно евро");

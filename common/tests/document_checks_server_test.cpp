@@ -9,6 +9,7 @@
 #include "platform/data/MemTable.h"
 #include "testing/FirmModes.h"
 #include "testing/RoadFixtures.h"
+#include "testing/StockLedger.h"
 
 namespace common {
 namespace document_checks_server_test {
@@ -52,17 +53,8 @@ TEST_F(DocumentChecksOnServer, MissingVatPeriodDeclinedIsRefusedAndAcceptedIsCre
     EXPECT_EQ(driver_.LastMessage(), "Периодът е създаден успешно!!!");
 }
 
-class StockShortageModes : public testkit::FirmModes {
+class StockShortageModes : public testkit::StockTurnoverModes {
 protected:
-    void SetUp() override {
-        FirmModes::SetUp();
-        CurrentSession().QuantityMask = "0.000";
-        Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, KtM1) VALUES "
-             "(2024, '304', '01', 'A1', 10, 1)");
-        Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, "
-             "DataSch, SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', "
-             "2024, 3, 1, 888, '2024-03-10', 1, 1, 1, 1, 2, 20)");
-    }
     // Goods rows of kind 3012 (account, warehouse, article, quantity, name), numbered from 1.
     void Lines(const std::vector<std::string>& suds) {
         std::unique_ptr<data::MemoryStream> s;

@@ -12,86 +12,20 @@
 #include "platform/data/MemTable.h"
 #include "testing/FirmModes.h"
 #include "testing/RoadFixtures.h"
+#include "testing/StockLedger.h"
 
 namespace common {
 namespace document_checks_test {
 
 using testkit::LocalFixture;
 
-class DocumentChecks : public LocalFixture {
+class DocumentChecks : public testkit::StockLedger<LocalFixture> {
 protected:
-    void SetUp() override {
-        LocalFixture::SetUp();
-        CurrentSession().AmountMask = "0.00";
-        CurrentSession().QuantityMask = "0.000";
-        CurrentSession().PriceMask = "0.00";
-        CurrentSession().WorkYear = 2024;
-        CurrentSession().Nastr_1_703_788_788 = 2;
-    }
     std::string Name() const override { return "document-checks"; }
     double Number(const std::string& sql) { return s_->Db().QueryValue(sql).AsFloat(); }
-    // A journal line of the archive array under the account path 304/01/A1.
-    void Posting(const std::string& isoDate, int month, double qtyDt, double sumDt, int no) {
-        Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
-             "SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', 2024, " +
-             std::to_string(month) + ", " + std::to_string(no) + ", 888, '" + isoDate + "', 1, " +
-             std::to_string(no) + ", 1, 1, " + std::to_string(qtyDt) + ", " +
-             std::to_string(sumDt) + ")");
-    }
-    // The chart row of 304 and an opening of qty (value 10 a unit) in warehouse 01, article A1.
-    void Stock(double qty) {
-        Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES ('304', "
-             "'Стоки', 3)");
-        Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
-             "'01', 'A1', " +
-             std::to_string(qty) + ")");
-        Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
-             "'01', 'A1', " +
-             std::to_string(qty * 10) + ")");
-    }
 };
 
-class DocumentCheckModes : public testkit::FirmModes {
-protected:
-    void SetUp() override {
-        FirmModes::SetUp();
-        CurrentSession().AmountMask = "0.00";
-        CurrentSession().QuantityMask = "0.000";
-        CurrentSession().PriceMask = "0.00";
-        CurrentSession().WorkYear = 2024;
-        CurrentSession().Nastr_1_703_788_788 = 2;
-    }
-    void Posting(const std::string& isoDate, int month, double qtyDt, double sumDt, int no) {
-        Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
-             "SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', 2024, " +
-             std::to_string(month) + ", " + std::to_string(no) + ", 888, '" + isoDate + "', 1, " +
-             std::to_string(no) + ", 1, 1, " + std::to_string(qtyDt) + ", " +
-             std::to_string(sumDt) + ")");
-    }
-    void Stock(double qty) {
-        Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels) VALUES ('304', "
-             "'Стоки', 3)");
-        Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
-             "'01', 'A1', " +
-             std::to_string(qty) + ")");
-        Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach) VALUES (2024, '304', "
-             "'01', 'A1', " +
-             std::to_string(qty * 10) + ")");
-    }
-    // The workstation's private work tables.
-    data::Session& Temp() {
-        if (!temp_)
-            temp_ = std::make_unique<data::Session>(Ws().Dir() + "/work");
-        return *temp_;
-    }
-    void TearDown() override {
-        temp_.reset();
-        FirmModes::TearDown();
-    }
-
-private:
-    std::unique_ptr<data::Session> temp_;
-};
+class DocumentCheckModes : public testkit::StockLedgerModes {};
 
 std::unique_ptr<data::MemTable> VatLines(const std::vector<std::vector<data::Value>>& rows) {
     auto t = std::make_unique<data::MemTable>();

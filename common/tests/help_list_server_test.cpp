@@ -19,8 +19,7 @@
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/ReadyDataDir.h"
-#include "testing/ScopedSession.h"
+#include "testing/ServerLogin.h"
 
 namespace common {
 namespace help_list_server_test {
@@ -33,56 +32,24 @@ std::vector<std::string> Keys(TFormHelp& w) {
     return out;
 }
 
-class HelpListServer : public ::testing::Test {
+class HelpListServer : public testkit::ServerOverNetwork {
 protected:
     void SetUp() override {
-        dir_ = core::TempRoot() + "/pelva-help-srv-" + std::to_string(::getpid());
-        std::filesystem::remove_all(dir_);
-        appserver::ServerOptions o = testkit::TestServerOptions(dir_, "Админ-парола 1");
-        testkit::CopyReadyDataDir(o);
-        srv_ = std::make_unique<appserver::AppServer>(o);
-        srv_->Open();
-        srv_->Start();
+        StartServer("pelva-help-srv-");
         FirmExec("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Цех');"
                  "INSERT INTO DBKart.Klienty (Id, Text_Text, Grupa, BlockFl) VALUES"
                  " ('100', 'Алфа', '3', 0), ('200', 'Бета', '3', 1), ('300', 'Гама', '4', 0),"
                  " ('400', 'Делта', '3', NULL);"
                  "INSERT INTO DBKart.Variant VALUES ('10', 'Десети'), ('2', 'Втори'),"
                  " ('1', 'Първи');");
-        conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
-                      5000);
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
-        session_.DataModule = dm_.get();
-        dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
-        std::string session = "1001";
-        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        ASSERT_GT(dm_->AppServer->UserInit("1", session, lang, last, stream, size), 0);
-        std::string msg;
-        ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
+        LogIn();
     }
     void TearDown() override {
         SetFeatureOpener(nullptr);
-        if (dm_)
-            dm_->AppServer.reset();
-        dm_.reset();
-        srv_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    void FirmExec(const std::string& sql) {
-        data::Session firm(srv_->Firms().FirmDir(appserver::kDemoFirmId));
-        firm.Db().ExecuteScript(sql);
+        ServerOverNetwork::TearDown();
     }
 
     ui::TestDriver driver_;
-    std::string dir_;
-    std::unique_ptr<appserver::AppServer> srv_;
-    net::RpcClient conn_;
-    std::unique_ptr<core::SettingsStore> store_;
-    testkit::ScopedSession session_;
-    std::unique_ptr<TDataSnapClient_Frm> dm_;
     ui::Edit edit_{nullptr, "Edit1"};
 };
 

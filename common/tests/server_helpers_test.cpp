@@ -24,22 +24,15 @@
 #include "platform/ui/TestDriver.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
-#include "testing/ReadyDataDir.h"
-#include "testing/ScopedSession.h"
+#include "testing/ServerLogin.h"
 
 namespace common {
 namespace server_helpers_test {
 
-class ServerHelpers : public ::testing::Test {
+class ServerHelpers : public testkit::ServerOverNetwork {
 protected:
     void SetUp() override {
-        dir_ = core::TempRoot() + "/pelva-common-srv-" + std::to_string(::getpid());
-        std::filesystem::remove_all(dir_);
-        appserver::ServerOptions o = testkit::TestServerOptions(dir_, "Админ-парола 1");
-        testkit::CopyReadyDataDir(o);
-        srv_ = std::make_unique<appserver::AppServer>(o);
-        srv_->Open();
-        srv_->Start();
+        StartServer("pelva-common-srv-");
         FirmExec("CREATE TABLE DBKart.Codes (Kod VARCHAR(20) COLLATE BG NOT NULL PRIMARY KEY);"
                  "INSERT INTO DBKart.Codes VALUES ('1'), ('2'), ('000001'), ('000002');"
                  "CREATE TABLE DBKart.SubCodes (Grp TEXT NOT NULL, Nom TEXT NOT NULL,"
@@ -55,38 +48,8 @@ protected:
                  "INSERT INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text, MAN_TextGB) VALUES ('10', "
                  "'01', 'Централен', 'Central');"
                  "UPDATE DBPelva.MS SET MS_L1 = '10', MS_Levels = 1 WHERE Ms_id = '304';");
-        conn_.Connect("127.0.0.1", srv_->Port(), std::string("1001") + '\0' + "1", o.AdminPassword,
-                      5000);
-        store_ = std::make_unique<core::SettingsStore>(dir_ + "/registry.ini");
-        dm_ = std::make_unique<TDataSnapClient_Frm>(nullptr, dir_ + "/pelva", *store_);
-        session_.DataModule = dm_.get();
-        dm_->AppServer = std::make_unique<TServerMethods1Client>(conn_);
-        std::string session = "1001";
-        std::int32_t lang = 0, last = 0, arh = 0, state = 0;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0;
-        ASSERT_GT(dm_->AppServer->UserInit("1", session, lang, last, stream, size), 0);
-        std::string msg;
-        ASSERT_TRUE(dm_->AppServer->FirmaLogin(1, stream, size, arh, state, msg));
+        LogIn();
     }
-    void TearDown() override {
-        if (dm_)
-            dm_->AppServer.reset();
-        dm_.reset();
-        srv_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-    void FirmExec(const std::string& sql) {
-        data::Session firm(srv_->Firms().FirmDir(appserver::kDemoFirmId));
-        firm.Db().ExecuteScript(sql);
-    }
-
-    std::string dir_;
-    std::unique_ptr<appserver::AppServer> srv_;
-    net::RpcClient conn_;
-    std::unique_ptr<core::SettingsStore> store_;
-    std::unique_ptr<TDataSnapClient_Frm> dm_;
-    testkit::ScopedSession session_;
 };
 
 TEST_F(ServerHelpers, CountersAndTakenNumbers) {

@@ -5,25 +5,14 @@
 #include "ledger/BalancesAtDate.h"
 #include "ledger/LedgerBalances.h"
 #include "platform/data/MemTable.h"
-#include "testing/FirmModes.h"
+#include "testing/StockLedger.h"
 
 namespace ledger {
 
 using namespace common;
 namespace balances_on_server_test {
 
-class LedgerBalancesModes : public testkit::FirmModes {
-protected:
-    void SetUp() override {
-        FirmModes::SetUp();
-        CurrentSession().QuantityMask = "0.000";
-        Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach, KtM1) VALUES "
-             "(2024, '304', '01', 'A1', 10, 1)");
-        Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, "
-             "DataSch, SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('304', '01', 'A1', "
-             "2024, 3, 1, 888, '2024-03-10', 1, 1, 1, 1, 2, 20)");
-    }
-};
+class LedgerBalancesModes : public testkit::StockTurnoverModes {};
 
 TEST_P(LedgerBalancesModes, BalancesAndMonthTurnoversComeFromTheServer) {
     EXPECT_DOUBLE_EQ(GetSaldK(2024, 0, "304", "01", "A1", "", "", ""), 10);

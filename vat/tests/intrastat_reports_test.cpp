@@ -199,15 +199,7 @@ TEST_P(IntrastatReports, GeneratedMonthPrintsItsRowAndTheEmptyRowIsNoRecord) {
     {
         const auto firm = Server().OpenFirm();
         testkit::AddIntrastatCatalogues(firm->Db());
-        testkit::IntrastatHead head;
-        head.Party = "501";
-        head.Deal = "13";
-        head.Rate = 1.95583;
-        head.Sdelka = "11";
-        head.UslDost = "EXW";
-        head.Region = "22";
-        head.Transport = "3";
-        head.NacTr = "DE";
+        const testkit::IntrastatHead head = testkit::GermanPurchaseHead();
         testkit::IntrastatGoods computers;
         computers.Mat = "100";
         computers.Qty = 4;

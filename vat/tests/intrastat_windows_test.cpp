@@ -321,15 +321,7 @@ class IntrastatGeneration : public IntrastatWindows {
 protected:
     void SetUp() override {
         IntrastatWindows::SetUp();
-        testkit::IntrastatHead h;
-        h.Party = "501";
-        h.Deal = "13";
-        h.Rate = 1.95583;
-        h.Sdelka = "11";
-        h.UslDost = "EXW";
-        h.Region = "22";
-        h.Transport = "3";
-        h.NacTr = "DE";
+        const testkit::IntrastatHead h = testkit::GermanPurchaseHead();
         testkit::IntrastatGoods g{"100", 4, 500, "DE", "CN", "1", "1000", "", "", 0};
         testkit::IntrastatGoods missing{"999", 1, 1, "DE", "CN", "1", "", "", "", 0};
         testkit::AddPostedDocument(Db(), true, 725, 2013, 3, 10, 1, "2013-03-10", "F10",

@@ -76,15 +76,7 @@ protected:
 
     // The German purchase invoice of 2013/3 (4 computers, 500 EUR) generated for both flows.
     void GenerateMarch() {
-        testkit::IntrastatHead h;
-        h.Party = "501";
-        h.Deal = "13";
-        h.Rate = 1.95583;
-        h.Sdelka = "11";
-        h.UslDost = "EXW";
-        h.Region = "22";
-        h.Transport = "3";
-        h.NacTr = "DE";
+        const testkit::IntrastatHead h = testkit::GermanPurchaseHead();
         testkit::IntrastatGoods g{"100", 4, 500, "DE", "CN", "1", "1000", "", "", 0};
         testkit::AddPostedDocument(db_->Db(), false, 725, 2013, 3, 10, 1, "2013-03-10", "F10",
                                    testkit::PurchaseInvoiceRows(h, {g}));

@@ -10,8 +10,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
-#include "testing/FirmModes.h"
-#include "testing/ReopenRequests.h"
+#include "testing/MainWindowModes.h"
 #include "testing/YearMonthAnswers.h"
 #include "vat/LedgerMaintenanceProcedures.h"
 #include "vat/OlderLedgerManipulation.h"
@@ -21,10 +20,10 @@
 namespace vat {
 namespace older_ledger_manipulation_test {
 
-class OlderLedgerManipulation : public testkit::FirmModes {
+class OlderLedgerManipulation : public testkit::ReopenWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        WindowModes::SetUp();
         auto& s = common::CurrentSession();
         s.Nastr_4_802_700_3 = true;
         s.AmountMask = "0.00";
@@ -43,26 +42,14 @@ protected:
              " -50, 9),"
              " (2005, 3, 1, 10, 1, '42', '2005-03-10', 100, 1, '5 Алфа', '111', 'Стоки', -50,"
              " -8.33, -41.67, 9)");
-        main_ = ui::MakeForm<testkit::ReopenRecordingMainForm>();
-        ui::App().SetMainForm(main_.get());
     }
     void TearDown() override {
-        for (ui::Form* f : ui::App().MDIChildren())
-            f->Release();
-        driver_.ProcessMessages();
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        ReleaseOpenWindows();
+        WindowModes::TearDown();
     }
     void Period(int year, int period) {
-        driver_.OnModal("TFormGod", [this, year](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), std::to_string(year));
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-        driver_.OnModal("TFormPerDDS", [this, period](ui::Form& f) {
-            driver_.SetText(*f.FindControl("PeriodDDS"), std::to_string(period));
-            driver_.Click(*f.FindControl("BitBtn1"));
-        });
+        testkit::AnswerYear(driver_, std::to_string(year));
+        testkit::AnswerVatPeriod(driver_, std::to_string(period));
     }
     void Radio(const char* form, int index) {
         driver_.OnModal(form, [this, index](ui::Form& f) {
@@ -115,8 +102,6 @@ protected:
                      {kind, no})
             .AsString();
     }
-
-    ui::Owned<testkit::ReopenRecordingMainForm> main_;
 };
 
 TEST_P(OlderLedgerManipulation, CurrentYearShowsTheBackupsThenOpensTheWindow) {
@@ -259,10 +244,7 @@ TEST_P(OlderLedgerManipulation, RegenerationAsksWithNoPreselectedAndSendsThePurc
 TEST_P(OlderLedgerManipulation, MarkingAsksThePeriodAndTheCustomerOfPrivatePersons) {
     Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('999', 'Население')");
     testkit::AnswerYear(driver_, "2013");
-    driver_.OnModal("TFormPerDDS", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("PeriodDDS"), "4");
-        driver_.Click(*f.FindControl("BitBtn1"));
-    });
+    testkit::AnswerVatPeriod(driver_, "4");
     Text("TNDostForm", "NIzpE", "999");
     Button("TFormSprCr", "BitBtn1");
     Button("MessageForm", "OK");

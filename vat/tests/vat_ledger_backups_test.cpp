@@ -8,6 +8,7 @@
 #include "common/ClientSession.h"
 #include "features/FeatureRegistry.h"
 #include "testing/FirmModes.h"
+#include "testing/YearMonthAnswers.h"
 #include "vat/VatFeatures.h"
 #include "vat/VatLedgerBackups.h"
 
@@ -28,14 +29,8 @@ protected:
     }
     // The year and period dialogs answered with 2014 and 5.
     void AnswerPeriod() {
-        driver_.OnModal("TFormGod", [&](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), "2014");
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-        driver_.OnModal("TFormPerDDS", [&](ui::Form& f) {
-            driver_.SetText(*f.FindControl("PeriodDDS"), "5");
-            driver_.Click(*f.FindControl("BitBtn1"));
-        });
+        testkit::AnswerYear(driver_, "2014");
+        testkit::AnswerVatPeriod(driver_, "5");
     }
     int Rows() { return Value("SELECT COUNT(*) FROM DBSys.DDSPROD_EURO").AsInteger(); }
 };

@@ -13,6 +13,7 @@
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
+#include "testing/ShownMessages.h"
 #include "testing/YearMonthAnswers.h"
 #include "vat/VatLedgerReconciliations.h"
 #include "vat/posting/VatLedgerChecks.h"
@@ -50,10 +51,7 @@ protected:
     }
     void AnswerYearAndPeriod(int period) {
         testkit::AnswerYear(driver_, "2013");
-        driver_.OnModal("TFormPerDDS", [this, period](ui::Form& f) {
-            driver_.SetText(*f.FindControl("PeriodDDS"), std::to_string(period));
-            driver_.Click(*f.FindControl("BitBtn1"));
-        });
+        testkit::AnswerVatPeriod(driver_, std::to_string(period));
     }
     void AnswerPeriodOfDates(const std::string& from, const std::string& to) {
         driver_.OnModal("TFormPeriodi", [this, from, to](ui::Form& f) {
@@ -62,12 +60,7 @@ protected:
             driver_.Click(*f.FindControl("BitBtn1"));
         });
     }
-    std::vector<std::string> MessagesShown() const {
-        std::vector<std::string> out;
-        for (const auto& m : driver_.Messages())
-            out.push_back(m.Text);
-        return out;
-    }
+    std::vector<std::string> MessagesShown() const { return testkit::MessageTexts(driver_); }
     int sar_ = 0, line_ = 0;
 };
 

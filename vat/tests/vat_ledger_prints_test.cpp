@@ -92,14 +92,8 @@ protected:
     }
     // The chain's answers: year, period, the sort option (1-based), the threshold, confirmation.
     void AnswerChain(int year, int period, int sort, const std::string& threshold) {
-        driver_.OnModal("TFormGod", [this, year](ui::Form& f) {
-            driver_.SetText(*f.FindControl("GodCB"), std::to_string(year));
-            driver_.Click(*f.FindControl("OkBtn"));
-        });
-        driver_.OnModal("TFormPerDDS", [this, period](ui::Form& f) {
-            driver_.SetText(*f.FindControl("PeriodDDS"), std::to_string(period));
-            driver_.Click(*f.FindControl("BitBtn1"));
-        });
+        testkit::AnswerYear(driver_, std::to_string(year));
+        testkit::AnswerVatPeriod(driver_, std::to_string(period));
         driver_.OnModal("TStojnKolForm", [this, sort](ui::Form& f) {
             auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
             sortOptions_.clear();
@@ -279,10 +273,7 @@ TEST_P(VatLedgerPrints, EmptyPurchaseLedgerPrintsTheHeadings) {
 TEST_P(VatLedgerPrints, ChainAsksAndPrints) {
     Row(2013, 6, 1, "1", "15", "2013-06-02", "ObDanOsn, ObDDS", "500, 100");
     testkit::AnswerYear(driver_, "2013");
-    driver_.OnModal("TFormPerDDS", [this](ui::Form& f) {
-        driver_.SetText(*f.FindControl("PeriodDDS"), "6");
-        driver_.Click(*f.FindControl("BitBtn1"));
-    });
+    testkit::AnswerVatPeriod(driver_, "6");
     driver_.OnModal("TStojnKolForm", [this](ui::Form& f) {
         auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
         for (int i = 0; i < r.Group.Items().Count(); ++i)

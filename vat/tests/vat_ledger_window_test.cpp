@@ -19,18 +19,17 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/SessionObject.h"
-#include "testing/FirmModes.h"
-#include "testing/ReopenRequests.h"
+#include "testing/MainWindowModes.h"
 #include "testing/ReportTestUtil.h"
 #include "vat/TDDSManipul_Frm.h"
 
 namespace vat {
 namespace vat_ledger_window_test {
 
-class VatLedgerWindow : public testkit::FirmModes {
+class VatLedgerWindow : public testkit::ReopenWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
+        WindowModes::SetUp();
         auto& s = common::CurrentSession();
         s.AmountMask = "0.00";
         s.AmountDecimals = 2;
@@ -42,16 +41,10 @@ protected:
              " (2014, 5, 2, '1', '77', 30, 1, '2014-05-02', '8', 'Бета', 0, 0, 100, 20, 0, 0, 0),"
              " (2014, 5, 2, '1', '78', 20, 1, '2014-05-09', '8', 'Бета', 0, 0, 50, 10, 0, 0, 0),"
              " (2013, 5, 1, '1', '9', 7, 1, '2013-05-02', '5', 'Алфа', 10, 2, 0, 0, 0, 0, 0)");
-        main_ = ui::MakeForm<testkit::ReopenRecordingMainForm>();
-        ui::App().SetMainForm(main_.get());
     }
     void TearDown() override {
-        for (ui::Form* f : ui::App().MDIChildren())
-            f->Release();
-        driver_.ProcessMessages();
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        ReleaseOpenWindows();
+        WindowModes::TearDown();
     }
     void Sales(const char* ndoc, int sar1, double base, double vat, int flag = 0, int star1 = 0) {
         Exec("INSERT INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, VidDoc, NDoc, Sar1, Sar2,"
@@ -70,8 +63,6 @@ protected:
         return f;
     }
     void Tick(TDDSManipul_Frm& f) { driver_.Click(f.EditMode); }
-
-    ui::Owned<testkit::ReopenRecordingMainForm> main_;
 };
 
 TEST_P(VatLedgerWindow, SalesLedgerShowsItsColumnsSumsAndCount) {

@@ -16,10 +16,10 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/ReopenRequests.h"
+#include "testing/MainWindowModes.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "vat/TDDSForm.h"
 #include "vat/TNewDDSForm.h"
 #include "vat/VatFeatures.h"
@@ -27,16 +27,12 @@
 namespace vat {
 namespace vat_row_dialog_test {
 
-class VatRowDialog : public testkit::FirmModes {
+class VatRowDialog : public testkit::ReopenWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.###";
-        s.WorkPeriodStart = core::EncodeDate(2013, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2014, 12, 31);
-        s.WorkYear = 2014;
+        WindowModes::SetUp();
+        testkit::UseWorkYear(
+            {.Year = 2014, .FirstYear = 2013, .CurrencyAmounts = false, .Quantity = "0.###"});
         testkit::SetFirmSetting(Server(), 4, 802, 700, 3, "1");
         Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2013, 5, '2013-05-01', '2013-05-31'), (2014, 5, '2014-05-01', '2014-05-31');"
@@ -57,13 +53,6 @@ protected:
              " (14, 'Покупки с право на кредит');");
         ledger::RegisterLedgerFeatures();
         RegisterVatFeatures();
-        main_ = ui::MakeForm<testkit::ReopenRecordingMainForm>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
     }
 
     // The 888 window with the new dialog over it, shown without waiting.
@@ -97,7 +86,6 @@ protected:
         return out;
     }
 
-    ui::Owned<testkit::ReopenRecordingMainForm> main_;
     ui::Owned<ledger::Tform888> form_;
 };
 

@@ -27,6 +27,7 @@
 #include "testing/PickLists.h"
 #include "testing/ReopenRequests.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "vat/TNewDDSForm.h"
 #include "vat/VatAgencyFiles.h"
 #include "vat/VatFeatures.h"
@@ -47,13 +48,8 @@ class SeededBasis : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.###";
-        s.WorkPeriodStart = core::EncodeDate(2014, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2014, 12, 31);
-        s.WorkYear = 2014;
-        s.Nastr_4_802_700_3 = true;
+        testkit::UseWorkYear({.Year = 2014, .CurrencyAmounts = false, .Quantity = "0.###"})
+            .Nastr_4_802_700_3 = true;
     }
 
     // The seeded codes of a basis table with their rates.

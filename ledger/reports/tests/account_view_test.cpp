@@ -22,6 +22,7 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/FirmModes.h"
 #include "testing/LargeFirm.h"
+#include "testing/PreviewPages.h"
 #include "testing/YearMonthAnswers.h"
 
 namespace ledger {
@@ -114,24 +115,12 @@ protected:
     static std::vector<std::string> Lines(const ui::Memo& m) { return m.Lines().Strings(); }
     void CatchPreview() {
         reporting::InstallPreviewWindow();
-        auto pages = std::make_shared<std::shared_ptr<report::PreparedPages>>();
-        driver_.OnModal("Preview_form", [this, pages](ui::Form& f) {
-            *pages = dynamic_cast<reporting::TPreview_form&>(f).QR->Prepared();
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
-        caught_ = pages;
+        testkit::CatchPreviewPages(driver_, pages_);
     }
     std::vector<std::string> Printed(const std::string& name) {
-        std::vector<std::string> out;
-        if (!caught_ || !*caught_)
-            return out;
-        const auto& pages = **caught_;
-        for (int p = 0; p < pages.PageCount(); ++p)
-            for (const report::PageItem* it : pages.FindItems(p, name))
-                out.push_back(it->Text);
-        return out;
+        return testkit::PrintedTexts(pages_, name);
     }
-    std::shared_ptr<std::shared_ptr<report::PreparedPages>> caught_;
+    testkit::PreviewPages pages_;
 };
 
 TEST_P(AccountView, WholeAccountFromBothArraysOfTheYear) {
@@ -209,7 +198,7 @@ TEST_P(AccountView, PrintShowsTheWindowsFiguresAndMonths) {
     ASSERT_NE(f, nullptr);
     CatchPreview();
     driver_.Click(f->PrnBtn);
-    ASSERT_TRUE(caught_ && *caught_) << driver_.LastMessage();
+    ASSERT_TRUE(pages_) << driver_.LastMessage();
     EXPECT_EQ(Printed("QRL"), (std::vector<std::string>{"Погелед към сметка"}));
     EXPECT_EQ(Printed("Smetka"), (std::vector<std::string>{"Сметка: 411 Клиенти"}));
     EXPECT_EQ(Printed("Period"), (std::vector<std::string>{"Година:2012  Месец:3"}));

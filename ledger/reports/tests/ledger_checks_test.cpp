@@ -16,6 +16,8 @@
 #include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
+#include "testing/ShownMessages.h"
 #include "testing/YearMonthAnswers.h"
 
 namespace ledger {
@@ -45,12 +47,7 @@ protected:
     }
     data::Value Work(const std::string& sql) { return common::WorkSession().Db().QueryValue(sql); }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> out;
-        for (const auto& m : driver_.Messages())
-            out.push_back(m.Text);
-        return out;
-    }
+    std::vector<std::string> Texts() const { return testkit::MessageTexts(driver_); }
     // Answers a radio choice with its 0-based item.
     void Choose(int item) {
         driver_.OnModal("TWidDnevnikForm", [this, item](ui::Form& f) {
@@ -73,19 +70,14 @@ protected:
     }
     void CatchPreview() {
         reporting::InstallPreviewWindow();
-        auto pages = std::make_shared<std::shared_ptr<report::PreparedPages>>();
-        driver_.OnModal("Preview_form", [this, pages](ui::Form& f) {
-            *pages = dynamic_cast<reporting::TPreview_form&>(f).QR->Prepared();
-            driver_.PressKey(f, ui::VK_ESCAPE);
-        });
-        caught_ = pages;
+        testkit::CatchPreviewPages(driver_, pages_);
     }
     std::vector<const report::PageItem*> Items(const std::string& name) {
         std::vector<const report::PageItem*> out;
-        if (!caught_ || !*caught_)
+        if (!pages_)
             return out;
-        for (int p = 0; p < (*caught_)->PageCount(); ++p)
-            for (const report::PageItem* it : (*caught_)->FindItems(p, name))
+        for (int p = 0; p < pages_->PageCount(); ++p)
+            for (const report::PageItem* it : pages_->FindItems(p, name))
                 out.push_back(it);
         return out;
     }
@@ -95,7 +87,7 @@ protected:
             out.push_back(it->Text);
         return out;
     }
-    std::shared_ptr<std::shared_ptr<report::PreparedPages>> caught_;
+    testkit::PreviewPages pages_;
     int lineNo_ = 0;
 };
 

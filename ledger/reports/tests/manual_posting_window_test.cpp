@@ -25,25 +25,20 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "reporting/AccountItemPick.h"
-#include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
-#include "testing/ReopenRequests.h"
+#include "testing/MainWindowModes.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace ledger {
 namespace manual_posting_window_test {
 
-class ManualPostingWindow : public testkit::FirmModes {
+class ManualPostingWindow : public testkit::ReopenWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.PriceMask = "0.00";
-        s.QuantityMask = "0.###";
-        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
-        s.WorkYear = 2024;
-        s.Nastr_1_703_788_788 = 5;
+        WindowModes::SetUp();
+        testkit::UseWorkYear({.Year = 2024, .CurrencyAmounts = false, .Quantity = "0.###"})
+            .Nastr_1_703_788_788 = 5;
         // Account 401 kept by partner at level 1, 304 in quantities at level 2, 302 synthetic.
         Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2024, 3, '2024-03-01', '2024-03-31'), (2012, 2, '2012-02-01', '2012-02-29');"
@@ -60,14 +55,10 @@ protected:
              "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '91', MS_L2 = '92', MS_KolYN = '1', "
              "MS_KolL = '2',"
              " MS_KolSum = 'Dt' WHERE Ms_id = '304';");
-        main_ = ui::MakeForm<testkit::ReopenRecordingMainForm>();
-        ui::App().SetMainForm(main_.get());
     }
     void TearDown() override {
         documents::Services().ShowExtractDocument = nullptr;
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        WindowModes::TearDown();
     }
 
     // The window with a complete header on 15.03.2024.
@@ -129,8 +120,6 @@ protected:
             out.push_back(t.FieldByName(field).AsString());
         return out;
     }
-
-    ui::Owned<testkit::ReopenRecordingMainForm> main_;
 };
 
 TEST_P(ManualPostingWindow, HeaderChecksInTheOrderOfTheFields) {

@@ -16,11 +16,11 @@
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
-#include "testing/FirmModes.h"
+#include "testing/MainWindowModes.h"
 #include "testing/ManualPostingDocuments.h"
 #include "testing/PickLists.h"
-#include "testing/ReopenRequests.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 
 namespace ledger {
 namespace offsetting_window_test {
@@ -31,17 +31,13 @@ std::vector<std::string> Codes(const std::string& a1, const std::string& a2 = "0
     return {a1, a2, "0", "0", "0"};
 }
 
-class OffsettingWindow : public testkit::FirmModes {
+class OffsettingWindow : public testkit::ReopenWindowModes {
 protected:
     void SetUp() override {
-        FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.PriceMask = "0.00";
+        WindowModes::SetUp();
+        auto& s =
+            testkit::UseWorkYear({.Year = 2012, .CurrencyAmounts = false, .Quantity = "0.###"});
         s.AmountDecimals = 2;
-        s.QuantityMask = "0.###";
-        s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
-        s.WorkYear = 2012;
         common::SetCatalogLookup(&lookup_);
         // 412 and 401 kept by partner, 411 by partner and invoice.
         Exec("INSERT OR REPLACE INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip) VALUES"
@@ -51,14 +47,10 @@ protected:
              "UPDATE DBPelva.MS SET MS_Levels = 1, MS_L1 = '90' WHERE Ms_id IN ('412', '401');"
              "UPDATE DBPelva.MS SET MS_Levels = 2, MS_L1 = '90', MS_L2 = '93' WHERE Ms_id = "
              "'411';");
-        main_ = ui::MakeForm<testkit::ReopenRecordingMainForm>();
-        ui::App().SetMainForm(main_.get());
     }
     void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
         common::SetCatalogLookup(nullptr);
-        FirmModes::TearDown();
+        WindowModes::TearDown();
     }
     void Post(const PostingSide& dt, const PostingSide& kt, const std::string& date) {
         std::int64_t sar1 = 0, sar2 = 0;
@@ -114,7 +106,6 @@ protected:
     }
 
     common::CatalogLookupImpl lookup_;
-    ui::Owned<testkit::ReopenRecordingMainForm> main_;
 };
 
 TEST_P(OffsettingWindow, CustomersPagePairsTheOldestItemsAndSavesThem) {

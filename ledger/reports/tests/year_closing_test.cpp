@@ -8,6 +8,7 @@
 #include "platform/core/Format.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/ShownMessages.h"
 
 namespace ledger {
 namespace year_closing_test {
@@ -24,12 +25,7 @@ protected:
     }
     void Yes() { driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn")); }
     void Ok() { driver_.OnModal("MessageForm", driver_.PressButton("OK")); }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> out;
-        for (const auto& m : driver_.Messages())
-            out.push_back(m.Text);
-        return out;
-    }
+    std::vector<std::string> Texts() const { return testkit::MessageTexts(driver_); }
 };
 
 TEST_P(YearClosing, AClosedBaseOrAnOpenDayRefuses) {

@@ -40,18 +40,7 @@ protected:
         FirmModes::TearDown();
     }
 
-    static IntrastatHead German() {
-        IntrastatHead h;
-        h.Party = "501";
-        h.Deal = "13";
-        h.Rate = 1.95583;
-        h.Sdelka = "11";
-        h.UslDost = "EXW";
-        h.Region = "22";
-        h.Transport = "3";
-        h.NacTr = "DE";
-        return h;
-    }
+    static IntrastatHead German() { return testkit::GermanPurchaseHead(); }
     static IntrastatGoods Computers(double qty = 4, double amount = 500) {
         IntrastatGoods g;
         g.Mat = "100";
