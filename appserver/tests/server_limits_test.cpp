@@ -24,7 +24,10 @@
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcClient.h"
 #include "platform/net/RpcServer.h"
+#include "server/RemoteCall.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "server/api/TServerMethods1Ops.h"
 #include "testing/BothModes.h"
 #include "testing/StreamPayloads.h"
 #include "testing/TestServer.h"
@@ -202,6 +205,34 @@ TEST_P(LimitsWithOptions, AResultAboveTheSendLimitStopsWhileItIsBuilt) {
     EXPECT_NE(LogText(*server_).find("Редовете на резултата заемат повече от разрешените 2 MB"),
               std::string::npos);
     EXPECT_TRUE(ws_->Proxy().GetSQLResultTb("SELECT 1 AS X", rs, size, idx, 1));
+}
+
+// Taken in parts the same result is charged to the call as it is read, though no part comes
+// near the bound; a smaller one comes whole in its parts.
+TEST_P(LimitsWithOptions, AResultTakenInPartsIsChargedAsAWholeOne) {
+    Start([](ServerOptions& o) { o.MaxMessageBytes = 2 << 20; });
+    const auto& frame =
+        server::TServerMethods1Operations()[server::TServerMethods1Ops::GetSQLResultTbP::Index];
+    auto call = [&](int rows, std::uint64_t& received) {
+        received = 0;
+        const std::string sql = "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r "
+                                "WHERE i < " +
+                                std::to_string(rows) +
+                                ") SELECT i, printf('%0100d', i) AS t FROM r";
+        const auto reply = server::RemoteCallInParts(
+            ws_->Module().ClientSQLCon.DBXConnection(), frame,
+            {server::wire::ToWire(sql), net::WireValue(), server::wire::ToWire(std::int64_t{0}),
+             net::WireValue(), server::wire::ToWire(std::int64_t{0}),
+             server::wire::ToWire(std::int64_t{0}), server::wire::ToWire(std::int32_t{1})},
+            [&](const std::uint8_t*, std::size_t size) { received += size; });
+        return server::wire::AsBool(reply[3]);
+    };
+    std::uint64_t received = 0;
+    EXPECT_FALSE(call(200000, received));
+    EXPECT_NE(LogText(*server_).find("Редовете на резултата заемат повече от разрешените 2 MB"),
+              std::string::npos);
+    EXPECT_TRUE(call(1000, received));
+    EXPECT_GT(received, 100000u);
 }
 
 // The firm connections are bounded (by the descriptor limit unless set): a call that finds none
