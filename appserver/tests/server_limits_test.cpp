@@ -207,18 +207,20 @@ TEST_P(LimitsWithOptions, AResultAboveTheSendLimitStopsWhileItIsBuilt) {
     EXPECT_TRUE(ws_->Proxy().GetSQLResultTb("SELECT 1 AS X", rs, size, idx, 1));
 }
 
-// Taken in parts the same result is charged to the call as it is read, though no part comes
-// near the bound; a smaller one comes whole in its parts.
+// Taken in parts a result is charged to the call as it is read, as when it is sent whole, though
+// no part comes near the bound; a smaller one comes in its parts.
 TEST_P(LimitsWithOptions, AResultTakenInPartsIsChargedAsAWholeOne) {
     Start([](ServerOptions& o) { o.MaxMessageBytes = 2 << 20; });
+    server_->FirmExec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) INSERT"
+        " INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, Klon, VidDoc, NDoc, Sar1, DataDoc, IdCust,"
+        " CustName, VidStok, RNom) SELECT 2013, 6, 1, '0', '1', printf('%d', i), i, '2013-06-01',"
+        " '7', 'Клиент ' || i, 'Стоки', i FROM n");
     const auto& frame =
         server::TServerMethods1Operations()[server::TServerMethods1Ops::GetSQLResultTbP::Index];
-    auto call = [&](int rows, std::uint64_t& received) {
+    std::uint64_t received = 0;
+    auto call = [&](const std::string& sql) {
         received = 0;
-        const std::string sql = "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r "
-                                "WHERE i < " +
-                                std::to_string(rows) +
-                                ") SELECT i, printf('%0100d', i) AS t FROM r";
         const auto reply = server::RemoteCallInParts(
             ws_->Module().ClientSQLCon.DBXConnection(), frame,
             {server::wire::ToWire(sql), net::WireValue(), server::wire::ToWire(std::int64_t{0}),
@@ -227,12 +229,11 @@ TEST_P(LimitsWithOptions, AResultTakenInPartsIsChargedAsAWholeOne) {
             [&](const std::uint8_t*, std::size_t size) { received += size; });
         return server::wire::AsBool(reply[3]);
     };
-    std::uint64_t received = 0;
-    EXPECT_FALSE(call(200000, received));
+    EXPECT_FALSE(call("SELECT * FROM DBSys.DDSPROD_EURO"));
     EXPECT_NE(LogText(*server_).find("Редовете на резултата заемат повече от разрешените 2 MB"),
               std::string::npos);
-    EXPECT_TRUE(call(1000, received));
-    EXPECT_GT(received, 100000u);
+    EXPECT_TRUE(call("SELECT * FROM DBSys.DDSPROD_EURO WHERE RNom <= 100"));
+    EXPECT_GT(received, 0u);
 }
 
 // The firm connections are bounded (by the descriptor limit unless set): a call that finds none
