@@ -23,7 +23,9 @@ namespace appserver {
 namespace {
 
 constexpr char kValueSeparator = '\0';
-constexpr std::size_t kResultPartBytes = std::size_t{1} << 20;
+// A result taken in parts goes in parts of this size: small enough that the caller starts on
+// the rows soon after the statement does.
+constexpr std::size_t kResultPartBytes = std::size_t{256} << 10;
 
 bool KnownDatabaseId(std::int32_t id) {
     return id >= 0 && id <= 3;
