@@ -23,6 +23,9 @@ namespace appserver {
 namespace {
 
 constexpr char kValueSeparator = '\0';
+// A result taken in parts goes in parts of this size: small enough that the caller starts on
+// the rows soon after the statement does.
+constexpr std::size_t kResultPartBytes = std::size_t{256} << 10;
 
 bool KnownDatabaseId(std::int32_t id) {
     return id >= 0 && id <= 3;
@@ -266,6 +269,20 @@ bool RunSqlToStream(const server::CallContext& ctx, server::FirmSession& firm,
         // The rows go into the stream as they are read, charged to the call as if held.
         const auto q =
             ReadQuery(*db, RewriteAliasTables(*db, sql), DecodeParams(params), firm.IsAdmin());
+        // A caller that takes the rows in parts gets them as they are read; the size tells how
+        // many bytes went ahead.
+        if (ctx.TakesParts()) {
+            std::uint64_t sent = 0;
+            q->SendResultInParts(
+                {}, kResultPartBytes,
+                [&](data::Bytes& part) {
+                    sent += part.size();
+                    ctx.SendPart(part);
+                },
+                true);
+            size = static_cast<std::int64_t>(sent);
+            return true;
+        }
         out = q->SaveResultToBytes({}, true);
         size = static_cast<std::int64_t>(out.size());
         return true;

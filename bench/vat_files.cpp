@@ -1,9 +1,9 @@
 // The VAT files of a period of 100,000 sales and 20,000 purchase rows written as the writer of
-// feature 579 writes them (paged reads through the server, every row checked, the set of files
-// put in place), in local and in server mode, beside a bare writer of the same rows (one select of
-// each ledger straight from the firm's store, each row's fields padded to their widths, converted
-// to Windows-1251 and written, nothing checked); in local mode also the writer's peak memory,
-// which should not grow with the period.
+// feature 579 writes them (paged reads through the server, each page taken in parts as the server
+// reads it, every row checked, the set of files put in place), in local and in server mode,
+// beside a bare writer of the same rows (one select of each ledger straight from the firm's
+// store, each row's fields padded to their widths, converted to Windows-1251 and written, nothing
+// checked); in local mode also the writer's peak memory, which should not grow with the period.
 #include <malloc.h>
 #include <unistd.h>
 

@@ -1,7 +1,9 @@
-// The current VAT files: questions, renumbering, paged reads, checks, records, the set of files.
+// The current VAT files: questions, renumbering, paged reads taken in parts, checks, records,
+// the set of files.
 #include "vat/VatAgencyFiles.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -12,12 +14,16 @@
 #include "common/ServerAccess.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
+#include "platform/net/WireValue.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TDlgForm.h"
 #include "reporting/ChoiceAsks.h"
+#include "server/RemoteCall.h"
 #include "server/TServerMethods1Client.h"
+#include "server/api/TServerMethods1Ops.h"
 #include "vat/VatFileSet.h"
 #include "vat/VatReturn.h"
 #include "vat/posting/VatLedgerColumns.h"
@@ -83,6 +89,65 @@ std::unique_ptr<data::MemTable> Read(const std::string& sql, const common::SqlVa
         throw VatFileReadError(kReadError + std::string(e.what()));
     }
     throw VatFileReadError(kReadError + std::string("сървърът отказа заявката"));
+}
+
+// The whole-number values of a page as the one row of a stream, as the server reads them.
+data::Bytes PageValues(const common::SqlValues& values) {
+    data::MemTable t;
+    for (const auto& v : values)
+        t.AddFieldDef(v.first, data::FieldType::LargeInt);
+    t.CreateDataSet();
+    t.Append();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        t.Fields(static_cast<int>(i)).SetValue(values[i].second);
+    t.Post();
+    return data::SaveDataSetToBytes(t);
+}
+
+// A page's rows taken in parts as the server reads them: each part goes to take as a table and
+// is dropped before the next, so that the server reads on while the rows before are written.
+// A read-ahead on the connection, or a server that sends no parts, gives the page whole.
+void ReadInParts(const std::string& sql, const common::SqlValues& values,
+                 const std::function<void(data::DataSet&)>& take) {
+    namespace wire = server::wire;
+    const auto& frame =
+        server::TServerMethods1Operations()[server::TServerMethods1Ops::GetSQLResultTbP::Index];
+    const data::Bytes params = PageValues(values);
+    bool any = false;
+    auto load = [&](const std::uint8_t* data, std::size_t size) {
+        data::MemTable part;
+        try {
+            data::LoadDataSetFromBytes(data, size, part);
+        } catch (const std::exception& e) {
+            throw VatFileReadError(kReadError + std::string(e.what()));
+        }
+        any = true;
+        take(part);
+    };
+    std::vector<net::WireValue> reply;
+    try {
+        // SQL, Params, ParamsSize, ResStream, ResSize, ResIdx, DBId.
+        reply = server::RemoteCallInParts(common::ConnectedLink(), frame,
+                                          {wire::ToWire(sql), wire::StreamToWire(params),
+                                           wire::ToWire(static_cast<std::int64_t>(params.size())),
+                                           net::WireValue(nullptr), wire::ToWire(std::int64_t{0}),
+                                           wire::ToWire(std::int64_t{0}),
+                                           wire::ToWire(std::int32_t{1})},
+                                          load);
+    } catch (const VatFileError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw VatFileReadError(kReadError + std::string(e.what()));
+    }
+    // ResStream, ResSize, ResIdx, the result.
+    if (!wire::AsBool(reply[3]))
+        throw VatFileReadError(kReadError + std::string("сървърът отказа заявката"));
+    if (any)
+        return;
+    const auto* whole = reply[0].Get<net::WireBytes>();
+    if (whole == nullptr)
+        throw VatFileReadError(kReadError + std::string("сървърът не върна редове"));
+    load(whole->data(), whole->size());
 }
 
 std::string WithoutBlanks(const std::string& s) {
@@ -183,23 +248,37 @@ public:
                kPeriodRows + " AND d.RNom > :after ORDER BY d.RNom LIMIT :rows";
         std::int64_t written = 0, after = 0;
         sums_.assign(Amounts(l).size(), 0);
-        std::string bytes; // a page's records; its room is kept from page to page
-        for (;;) {
-            common::SqlValues page = values;
-            page.emplace_back("after", after);
-            page.emplace_back("rows", pageRows_);
-            auto rows = Read(sql, page);
-            const RowFields f(*rows, l);
-            int n = 0;
-            bytes.clear();
-            for (rows->First(); !rows->Eof(); rows->Next(), ++n) {
-                bytes += Record(l, f);
-                after = f.RNom->AsLargeInt();
-                ++written;
+        std::string bytes; // a part's records; its room is kept from part to part
+        try {
+            for (;;) {
+                common::SqlValues page = values;
+                page.emplace_back("after", after);
+                page.emplace_back("rows", pageRows_);
+                int n = 0;
+                ReadInParts(sql, page, [&](data::DataSet& rows) {
+                    const RowFields f(rows, l);
+                    bytes.clear();
+                    for (rows.First(); !rows.Eof(); rows.Next(), ++n) {
+                        bytes += Record(l, f);
+                        after = f.RNom->AsLargeInt();
+                        ++written;
+                    }
+                    set_.Append(l.File, bytes);
+                });
+                if (n < pageRows_)
+                    break;
             }
-            set_.Append(l.File, bytes);
-            if (n < pageRows_)
-                break;
+        } catch (const LongNumber& e) {
+            // The card's name is read once the page's call has ended.
+            throw VatFileError(
+                l.Sales ? "ВНИМАНИЕ! Открита е ФАТАЛНА ГРЕШКА в дневник ПРОДАЖБИ!\r\nДДС(VAT) "
+                          "номер: " +
+                              e.Number + "\r\nза клиент №: " + e.Cust + " - " + CardName(e.Cust) +
+                              "\r\nнадхвърля максимално допустимите 15 символа???"
+                        : "ВНИМАНИЕ! Открита е ФАТАЛНА ГРЕШКА в дневник ПОКУПКИ!\r\nДДС(VAT) "
+                          "номер:" +
+                              e.Number + "\r\nза доставчик: " + e.Cust + " - " + CardName(e.Cust) +
+                              "\r\nнадхвърля максимално допустимите 15 символа???");
         }
         if (written != count)
             throw VatFileReadError(kReadError + std::string(l.Where) +
@@ -344,6 +423,11 @@ public:
     }
 
 private:
+    // A number over 15 characters; its refusal names the card, read after the page's call.
+    struct LongNumber {
+        std::string Number, Cust;
+    };
+
     static std::span<const char* const> Amounts(const Ledger& l) {
         if (l.Sales)
             return kSalesAmounts;
@@ -389,15 +473,7 @@ private:
             number = CardNumber(t.KDanN->AsString(), t.KBulstat->AsString());
         }
         if (core::Length(number) > 15)
-            throw VatFileError(
-                l.Sales ? "ВНИМАНИЕ! Открита е ФАТАЛНА ГРЕШКА в дневник ПРОДАЖБИ!\r\nДДС(VAT) "
-                          "номер: " +
-                              number + "\r\nза клиент №: " + cust + " - " + CardName(cust) +
-                              "\r\nнадхвърля максимално допустимите 15 символа???"
-                        : "ВНИМАНИЕ! Открита е ФАТАЛНА ГРЕШКА в дневник ПОКУПКИ!\r\nДДС(VAT) "
-                          "номер:" +
-                              number + "\r\nза доставчик: " + cust + " - " + CardName(cust) +
-                              "\r\nнадхвърля максимално допустимите 15 символа???");
+            throw LongNumber{number, cust};
         if (!BulgarianNumberChecks(number))
             throw VatFileError(where + ": ДДС номер '" + number + "' не е валиден");
         data::Field& date = *t.DataDoc;

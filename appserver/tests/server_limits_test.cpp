@@ -24,7 +24,10 @@
 #include "platform/net/NetErrors.h"
 #include "platform/net/RpcClient.h"
 #include "platform/net/RpcServer.h"
+#include "server/RemoteCall.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
+#include "server/api/TServerMethods1Ops.h"
 #include "testing/BothModes.h"
 #include "testing/StreamPayloads.h"
 #include "testing/TestServer.h"
@@ -202,6 +205,35 @@ TEST_P(LimitsWithOptions, AResultAboveTheSendLimitStopsWhileItIsBuilt) {
     EXPECT_NE(LogText(*server_).find("Редовете на резултата заемат повече от разрешените 2 MB"),
               std::string::npos);
     EXPECT_TRUE(ws_->Proxy().GetSQLResultTb("SELECT 1 AS X", rs, size, idx, 1));
+}
+
+// Taken in parts a result is charged to the call as it is read, as when it is sent whole, though
+// no part comes near the bound; a smaller one comes in its parts.
+TEST_P(LimitsWithOptions, AResultTakenInPartsIsChargedAsAWholeOne) {
+    Start([](ServerOptions& o) { o.MaxMessageBytes = 2 << 20; });
+    server_->FirmExec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) INSERT"
+        " INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, Klon, VidDoc, NDoc, Sar1, DataDoc, IdCust,"
+        " CustName, VidStok, RNom) SELECT 2013, 6, 1, '0', '1', printf('%d', i), i, '2013-06-01',"
+        " '7', 'Клиент ' || i, 'Стоки', i FROM n");
+    const auto& frame =
+        server::TServerMethods1Operations()[server::TServerMethods1Ops::GetSQLResultTbP::Index];
+    std::uint64_t received = 0;
+    auto call = [&](const std::string& sql) {
+        received = 0;
+        const auto reply = server::RemoteCallInParts(
+            ws_->Module().ClientSQLCon.DBXConnection(), frame,
+            {server::wire::ToWire(sql), net::WireValue(), server::wire::ToWire(std::int64_t{0}),
+             net::WireValue(), server::wire::ToWire(std::int64_t{0}),
+             server::wire::ToWire(std::int64_t{0}), server::wire::ToWire(std::int32_t{1})},
+            [&](const std::uint8_t*, std::size_t size) { received += size; });
+        return server::wire::AsBool(reply[3]);
+    };
+    EXPECT_FALSE(call("SELECT * FROM DBSys.DDSPROD_EURO"));
+    EXPECT_NE(LogText(*server_).find("Редовете на резултата заемат повече от разрешените 2 MB"),
+              std::string::npos);
+    EXPECT_TRUE(call("SELECT * FROM DBSys.DDSPROD_EURO WHERE RNom <= 100"));
+    EXPECT_GT(received, 0u);
 }
 
 // The firm connections are bounded (by the descriptor limit unless set): a call that finds none

@@ -685,11 +685,11 @@ struct Query::Parts {
 };
 
 void Query::SendResultInParts(const std::vector<IndexDef>& indexes, std::size_t partBytes,
-                              const std::function<void(Bytes& part)>& send) {
+                              const std::function<void(Bytes& part)>& send, bool chargeRows) {
     Close();
     const Parts parts{indexes, std::max<std::size_t>(partBytes, 4096), send};
     std::optional<DataSetStreamWriter> out;
-    if (ReadResult(&out, false, &parts)) {
+    if (ReadResult(&out, chargeRows, &parts)) {
         // The last rows, or the structure alone when there were none.
         if (out->Size() > 0 || !parts.Sent)
             parts.Flush(*out, true);

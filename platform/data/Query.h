@@ -64,9 +64,10 @@ public:
     // The same in parts of about partBytes, each a whole stream of its rows with the indexes,
     // sent as soon as it is full: the result is never held whole. A text field's size may grow
     // from one part to the next. One part at least; each goes to send, and its memory back to
-    // the call once send returns.
+    // the call once send returns. With chargeRows the rows are charged as SaveResultToBytes
+    // charges them.
     void SendResultInParts(const std::vector<IndexDef>& indexes, std::size_t partBytes,
-                           const std::function<void(Bytes& part)>& send);
+                           const std::function<void(Bytes& part)>& send, bool chargeRows = false);
 
     // Runs a statement that returns no rows (INSERT, UPDATE, DELETE, CREATE...).
     void ExecSQL();

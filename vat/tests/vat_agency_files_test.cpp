@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -122,6 +123,35 @@ protected:
         std::map<std::string, double> cells{{"K_33", 0.85}, {"K_40", 50}, {"K_50", 12.5}};
         return WriteVatAgencyFiles(year, period, dir_, ReadVatAgencyFirm(), cells, pageRows);
     }
+    // A month of 2014/6 of the given rows: counterparties of every kind, Cyrillic names cut at
+    // their width, negative and odd amounts, special-regime rows, supplies into the Union.
+    void LargeMonth(int sales, int purchases) {
+        Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, DanN, BulStat, Strana) VALUES"
+             " ('11', 'Търговия и Услуги ООД', '', '130000007', 'BG')");
+        const auto rows = [&](int vid, int count) {
+            Exec(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                std::to_string(count) +
+                ") INSERT INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, Klon, VidDoc, NDoc, Sar1,"
+                " DataDoc, IdCust, CustName, VidStok, RNom, ObDanOsn, ObDDS, DanOsn20, DDS20,"
+                " DanOsn7, DDS7, DanOsnVod, DanOsn_Chl22, DanOsn_3Str, Dost_0, Dost_20,"
+                " Dost_DDS20, Dost_GodKor, DDSRejim, Dost_163a, SFL, VATIN) SELECT 2014, 6, " +
+                std::to_string(vid) +
+                ", printf('%d', i % 3), printf('%d', 1 + i % 23), printf('%d', 1000 + i), i,"
+                " '2014-06-' || printf('%02d', 1 + i % 30), CASE WHEN i % 7 = 0 THEN '9' WHEN i %"
+                " 5 = 0 THEN '8' WHEN i % 3 = 0 THEN '11' ELSE '7' END, CASE WHEN i % 4 = 0 THEN"
+                " 'Много дълго име на контрагент, което не се побира в полето си ' || i ELSE"
+                " 'Клиент ' || i || ' ЕООД' END, 'Стоки и услуги № ' || i, i,"
+                " (i % 97) * 12.345 - 300, (i % 89) * 2.469 - 60, i * 0.1, i * 0.02, -i * 0.5,"
+                " CASE WHEN i % 7 = 0 THEN round(i * 0.035, 2) ELSE 0 END, CASE WHEN i % 7 = 0 THEN"
+                " i * 1.5 ELSE 0 END, CASE WHEN i %"
+                " 7 = 0 THEN 0.005 * i ELSE 0 END, CASE WHEN i % 14 = 0 THEN 33.33 ELSE 0 END,"
+                " i * 0.07, i * 3.14159, i * 0.628318, -0.004 * i, 1 + i % 3, printf('%d', i % 2),"
+                " CASE WHEN i % 11 = 0 THEN 1 ELSE 0 END, 'DE' || (100000000 + i) FROM n");
+        };
+        rows(1, sales);
+        rows(2, purchases);
+    }
     // The message of the refusal, "" when the files were written.
     std::string Refusal(int year = 2013, int period = 6) {
         try {
@@ -235,30 +265,7 @@ std::uint64_t Fnv1a(const std::string& bytes) {
 // Cyrillic names cut at their width, negative and odd amounts, special-regime rows from 2014,
 // supplies into the Union (Vies.txt). The files keep the very bytes they had.
 TEST_P(VatAgencyFiles, ALargeMonthKeepsItsBytes) {
-    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, DanN, BulStat, Strana) VALUES"
-         " ('11', 'Търговия и Услуги ООД', '', '130000007', 'BG')");
-    auto rows = [&](int vid, int count) {
-        Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-             std::to_string(count) +
-             ") INSERT INTO DBSys.DDSPROD_EURO (Godina, Period, Vid, Klon, VidDoc, NDoc, Sar1,"
-             " DataDoc, IdCust, CustName, VidStok, RNom, ObDanOsn, ObDDS, DanOsn20, DDS20,"
-             " DanOsn7, DDS7, DanOsnVod, DanOsn_Chl22, DanOsn_3Str, Dost_0, Dost_20,"
-             " Dost_DDS20, Dost_GodKor, DDSRejim, Dost_163a, SFL, VATIN) SELECT 2014, 6, " +
-             std::to_string(vid) +
-             ", printf('%d', i % 3), printf('%d', 1 + i % 23), printf('%d', 1000 + i), i,"
-             " '2014-06-' || printf('%02d', 1 + i % 30), CASE WHEN i % 7 = 0 THEN '9' WHEN i %"
-             " 5 = 0 THEN '8' WHEN i % 3 = 0 THEN '11' ELSE '7' END, CASE WHEN i % 4 = 0 THEN"
-             " 'Много дълго име на контрагент, което не се побира в полето си ' || i ELSE"
-             " 'Клиент ' || i || ' ЕООД' END, 'Стоки и услуги № ' || i, i,"
-             " (i % 97) * 12.345 - 300, (i % 89) * 2.469 - 60, i * 0.1, i * 0.02, -i * 0.5,"
-             " CASE WHEN i % 7 = 0 THEN round(i * 0.035, 2) ELSE 0 END, CASE WHEN i % 7 = 0 THEN"
-             " i * 1.5 ELSE 0 END, CASE WHEN i %"
-             " 7 = 0 THEN 0.005 * i ELSE 0 END, CASE WHEN i % 14 = 0 THEN 33.33 ELSE 0 END,"
-             " i * 0.07, i * 3.14159, i * 0.628318, -0.004 * i, 1 + i % 3, printf('%d', i % 2),"
-             " CASE WHEN i % 11 = 0 THEN 1 ELSE 0 END, 'DE' || (100000000 + i) FROM n");
-    };
-    rows(1, 2500);
-    rows(2, 700);
+    LargeMonth(2500, 700);
     const auto written = Write(2014, 6, 600);
     EXPECT_EQ(written.SalesLines, 2500);
     EXPECT_EQ(written.PurchaseLines, 700);
@@ -274,6 +281,24 @@ TEST_P(VatAgencyFiles, ALargeMonthKeepsItsBytes) {
         const std::string bytes = Read(e.Name);
         EXPECT_EQ(bytes.size(), e.Size) << e.Name;
         EXPECT_EQ(Fnv1a(bytes), e.Hash) << e.Name;
+    }
+}
+
+// A page larger than one part of the server's reply gives the very files that small pages, each
+// of one part, give.
+TEST_P(VatAgencyFiles, APageOfManyPartsGivesTheFilesOfSmallPages) {
+    LargeMonth(9000, 700);
+    EXPECT_EQ(Write(2014, 6, 100000).SalesLines, 9000);
+    std::map<std::string, std::string> whole;
+    for (const std::string& name : Files())
+        whole[name] = Read(name);
+    EXPECT_GT(whole["Prodagbi.txt"].size(), 3000000u);
+    EXPECT_EQ(Write(2014, 6, 500).SalesLines, 9000);
+    EXPECT_EQ(Files().size(), whole.size());
+    for (const auto& [name, bytes] : whole) {
+        const std::string paged = Read(name);
+        EXPECT_EQ(paged.size(), bytes.size()) << name;
+        EXPECT_EQ(Fnv1a(paged), Fnv1a(bytes)) << name;
     }
 }
 
