@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache lld pkg-config python3 clang-format
+  build-essential cmake ninja-build ccache pkg-config python3 clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev zlib1g-dev libzip-dev libjpeg-dev
   qt6-base-dev qt6-translations-l10n
