@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
+#include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/core/DateTime.h"
@@ -18,6 +19,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/data/Value.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -162,6 +164,24 @@ protected:
     void Setting(int a, int b, int c, int d, const std::string& value) {
         testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
+};
+
+// A sales firm with a main window of the kind for the document windows to report to; after the
+// test the window is gone and the document services are as the program starts them.
+template <class MainWindow> class MainWindowFirm : public SalesFirm {
+protected:
+    void OpenMainWindow() {
+        main_ = ui::MakeForm<MainWindow>();
+        ui::App().SetMainForm(main_.get());
+    }
+    void TearDown() override {
+        ui::App().SetMainForm(nullptr);
+        main_.reset();
+        documents::Services() = documents::DocumentServices();
+        FirmModes::TearDown();
+    }
+
+    ui::Owned<MainWindow> main_;
 };
 
 } // namespace sales::salestest

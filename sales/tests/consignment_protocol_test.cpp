@@ -52,7 +52,7 @@ public:
     std::vector<std::vector<int>> Opened;
 };
 
-class ConsignmentProtocol : public salestest::SalesFirm {
+class ConsignmentProtocol : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -79,15 +79,12 @@ protected:
         Exec(salestest::kCustomer15);
         Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2019, 6, '2019-06-01', '2019-06-30');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
+        OpenMainWindow();
     }
     void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
         SetTradeHooks({});
         core::SetClock(nullptr);
-        FirmModes::TearDown();
+        MainWindowFirm::TearDown();
     }
 
     template <class Window> ui::Owned<Window> Open() {
@@ -149,7 +146,6 @@ protected:
     }
 
     core::ManualClock clock_;
-    ui::Owned<TMainWindow> main_;
 };
 
 // ---- Rows and postings ---------------------------------------------------------------------

@@ -66,7 +66,7 @@ ledger::DocumentRow Goods(std::int64_t no, int kind, const std::string& article,
                 {g::CenaSch, core::FloatToStr(qty * 4)}});
 }
 
-class CreditNote : public salestest::SalesFirm {
+class CreditNote : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -105,14 +105,7 @@ protected:
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2026, 3, '2026-03-01', '2026-03-31');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
+        OpenMainWindow();
     }
 
     // Invoice 1500 of customer 15: article 100 at 5.00 twice (2 and 3), a service at 30.00,
@@ -225,8 +218,6 @@ protected:
         }
         return out;
     }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 // The reference invoice's goods rows of one article and price become one row; its service row

@@ -42,7 +42,7 @@ public:
     }
 };
 
-class Invoice9721 : public salestest::SalesFirm {
+class Invoice9721 : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -81,14 +81,7 @@ protected:
             common::CurrentPostingContext().An1 = "100";
             res = "path";
         };
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
+        OpenMainWindow();
     }
     template <class Window = TFmCust_FaktPlus> ui::Owned<Window> Open() {
         auto f = ui::MakeForm<Window>();
@@ -162,8 +155,6 @@ protected:
         }
         return out;
     }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST_P(Invoice9721, OpensFromItsRow) {

@@ -58,14 +58,6 @@ protected:
         f->edID.SetText("0");
         return f;
     }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute("DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ?"
-                                          " AND Nomer = ? AND VidNastr = ?",
-                                          {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
-    }
     static void Enter(TInvoiceDoc& f, const std::string& number) {
         f.edID.SetText(number);
         f.edIDExit();

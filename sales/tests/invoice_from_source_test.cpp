@@ -48,7 +48,7 @@ public:
     explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {}
 };
 
-class InvoiceFromSource : public salestest::SalesFirm {
+class InvoiceFromSource : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         ledger::RegisterDocumentType({kStockNed, 0, 0, 0, &BuildReceipt, {}, {}});
@@ -95,15 +95,11 @@ protected:
              " (4, 802, 700, 5, '975');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2026, 3, '2026-03-01', '2026-03-31');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
+        OpenMainWindow();
     }
     void TearDown() override {
         common::SetProformaPrompt(nullptr);
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
+        MainWindowFirm::TearDown();
     }
 
     // Stock of article `code` on account 304, warehouse 1.
@@ -216,7 +212,6 @@ protected:
 
     std::vector<std::string> proformaAnswers;
     std::string proformaDate = "05.03.2026";
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST(InvoiceSourceList, AddsANumberOnce) {

@@ -43,7 +43,7 @@ namespace ir = invoice_rows;
 // The main window: the features that messages 2015-2020 open.
 using TMainWindow = testkit::RecordingMainWindow;
 
-class InvoiceSave : public salestest::SalesFirm {
+class InvoiceSave : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -68,8 +68,7 @@ protected:
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2026, 3, '2026-03-01', '2026-03-31');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
+        OpenMainWindow();
     }
     // What the login and the main window set in the session.
     static void SessionValues() {
@@ -79,12 +78,6 @@ protected:
         s.WorkYear = 2026;
         s.WorkPeriodStart = core::EncodeDate(2026, 3, 1);
         s.WorkPeriodEnd = core::EncodeDate(2026, 3, 31);
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
     }
     // An invoice ready to save: customer 15, deal 1, kind 1, the direction "S", a service of
     // 30.00 at 20 % and a text line.
@@ -129,8 +122,6 @@ protected:
                 return ir::HeaderRow(r).ValueText(value);
         return "?";
     }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST_P(InvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {

@@ -40,7 +40,7 @@ public:
     std::vector<std::vector<int>> Opened;
 };
 
-class SecondInvoiceSave : public salestest::SalesFirm {
+class SecondInvoiceSave : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -66,14 +66,7 @@ protected:
              " VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
              " VALUES (4, 802, 700, 5, 'BGN');"
              "UPDATE DBSys.NumFakt_Prod SET NUMFakt = 200;");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
+        OpenMainWindow();
     }
     // An invoice of the type ready to save: customer 15 on 15.03.2024, the direction given, a
     // service of 30.00 with VAT 6.00 and a text line.
@@ -174,8 +167,6 @@ protected:
             return "missing";
         return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
     }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST_P(SecondInvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {
