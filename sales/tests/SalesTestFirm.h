@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,18 @@ inline common::ClientSession& InvoiceSession(const std::string& currency) {
     return s;
 }
 
+// The session of the header tests: the masks of amounts and rates, the currency "1" of setting
+// 4/802/700/5 and the work period from 2000 to 2030.
+inline common::ClientSession& HeaderSession() {
+    auto& s = common::CurrentSession();
+    s.AmountMask = s.CurrencyAmountMask = "#,##0.00";
+    s.RateMask = "#,##0.00000";
+    s.Nastr_4_802_700_5 = "1";
+    s.WorkPeriodStart = core::EncodeDate(2000, 1, 1);
+    s.WorkPeriodEnd = core::EncodeDate(2030, 12, 31);
+    return s;
+}
+
 // The work period over the whole year.
 inline void SetWorkYear(common::ClientSession& s, int year) {
     s.WorkYear = year;
@@ -60,6 +73,15 @@ inline constexpr char kCustomer15[] =
     "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt, Polfakt,"
     " PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5', '123456789', 'BG123456789',"
     " 'Иван', 'Петър', '123');";
+
+// The window shown as a new document: its customer number "0", which the customer exit passes
+// over (leaving the field empty asks for a customer).
+template <class Window, class... Args> ui::Owned<Window> OpenNew(Args... args) {
+    auto f = ui::MakeForm<Window>(args...);
+    f->Show();
+    f->edID.SetText("0");
+    return f;
+}
 
 // A customer typed into a window's header: its number and name, then the rest of customer 15's
 // card (its city, address, VAT and company numbers, manager and receiver) in that order.
@@ -164,6 +186,30 @@ protected:
     void Setting(int a, int b, int c, int d, const std::string& value) {
         testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
+    // The proforma's marks in its register F_Proformi, "Used/UsedInFakt"; "missing" without its
+    // row.
+    std::string ProformaUse(const std::string& number) {
+        auto firm = Server().OpenFirm();
+        auto st =
+            firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
+        st.Bind({number});
+        if (!st.Step())
+            return "missing";
+        return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
+    }
+};
+
+// A main window that records the features a saved document asks it to open again (message 2015:
+// menu group, feature).
+class ReopenRecordingWindow : public ui::Form {
+public:
+    explicit ReopenRecordingWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
+        OnMessage = [this](ui::Form&, ui::Message& m) {
+            if (m.Msg == 2015)
+                Opened.push_back({static_cast<int>(m.WParam), static_cast<int>(m.LParam)});
+        };
+    }
+    std::vector<std::vector<int>> Opened;
 };
 
 // A sales firm with a main window of the kind for the document windows to report to; after the

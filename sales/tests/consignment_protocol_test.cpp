@@ -41,16 +41,7 @@ using salestest::Values;
 
 namespace pr = protocol_rows;
 
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg == 2015)
-                Opened.push_back({static_cast<int>(m.WParam), static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = salestest::ReopenRecordingWindow;
 
 class ConsignmentProtocol : public salestest::MainWindowFirm<TMainWindow> {
 protected:

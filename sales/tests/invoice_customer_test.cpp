@@ -52,12 +52,7 @@ protected:
              "INSERT INTO DBKart.Kart_Dilers (Id, Text_Text) VALUES ('7', 'Дилър Седем');"
              "INSERT INTO DBKart.OtsPoStoki_kart (CustID, MatGr, Prc) VALUES ('18', 'G1', 3);");
     }
-    ui::Owned<TInvoiceDoc> Open() {
-        auto f = ui::MakeForm<TInvoiceDoc>();
-        f->Show();
-        f->edID.SetText("0");
-        return f;
-    }
+    static ui::Owned<TInvoiceDoc> Open() { return salestest::OpenNew<TInvoiceDoc>(); }
     static void Enter(TInvoiceDoc& f, const std::string& number) {
         f.edID.SetText(number);
         f.edIDExit();

@@ -42,13 +42,11 @@ protected:
         SetProformaHooks({});
         FirmModes::TearDown();
     }
-    ui::Owned<TProforma> Open(int kind = kProformaDoc) {
-        auto f = ui::MakeForm<TProforma>(kind);
-        f->Show();
+    static ui::Owned<TProforma> Open(int kind = kProformaDoc) {
+        auto f = salestest::OpenNew<TProforma>(kind);
         // The dates of a new document are the test's own.
         for (ui::MaskEdit* e : {&f->SchDate, &f->MaskEditd, &f->SrokPL, &f->DataDanS})
             e->Clear();
-        f->edID.SetText("0");
         return f;
     }
     static void AddLine(TProforma& f, const char* article, double sum, double discount,

@@ -100,15 +100,6 @@ protected:
             out.push_back(r.TipRec);
         return out;
     }
-    std::string ProformaUse(const std::string& number) {
-        auto firm = Server().OpenFirm();
-        auto st =
-            firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
-        st.Bind({number});
-        if (!st.Step())
-            return "missing";
-        return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
-    }
 };
 
 TEST_P(ProformaSave, AnOrderSendsItsRowsWithoutTheCashRow) {

@@ -29,16 +29,7 @@ namespace second_invoice_save_test {
 
 namespace sr = second_invoice_rows;
 
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg == 2015)
-                Opened.push_back({static_cast<int>(m.WParam), static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = salestest::ReopenRecordingWindow;
 
 class SecondInvoiceSave : public salestest::MainWindowFirm<TMainWindow> {
 protected:
@@ -157,15 +148,6 @@ protected:
     // The postings of the document of the type stored last: "Dt path Kt path amount".
     std::vector<std::string> Postings(int ned) {
         return testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), ned));
-    }
-    std::string ProformaUse(const std::string& number) {
-        auto firm = Server().OpenFirm();
-        auto st =
-            firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
-        st.Bind({number});
-        if (!st.Step())
-            return "missing";
-        return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
     }
 };
 
