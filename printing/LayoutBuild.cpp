@@ -90,6 +90,21 @@ void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<C
     }
 }
 
+void EnableNamed(report::Report& rep, std::initializer_list<std::string_view> names, bool on) {
+    for (std::string_view n : names) {
+        ui::Component* c = rep.Find(n);
+        if (auto* p = dynamic_cast<report::QRPrintable*>(c))
+            p->SetEnabled(on);
+        else if (auto* b = dynamic_cast<report::QRBand*>(c))
+            b->SetEnabled(on);
+    }
+}
+
+void SetNamedCaption(report::Report& rep, std::string_view name, const std::string& text) {
+    if (auto* l = rep.FindAs<report::QRCustomLabel>(name))
+        l->SetCaption(text);
+}
+
 bool Flag(int a, int b, int c, int d) {
     try {
         return common::ReadBoolSetting(a, b, c, d);

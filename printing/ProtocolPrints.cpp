@@ -269,22 +269,6 @@ void ConsignmentGoodsRow(data::DataSet& r, const Goods& row, bool values, int& c
     r.Post();
 }
 
-// The components (or bands) of these names on or off; names the layout lacks are passed over.
-void Enable(report::Report& rep, std::initializer_list<std::string_view> names, bool on) {
-    for (std::string_view n : names) {
-        ui::Component* c = rep.Find(n);
-        if (auto* p = dynamic_cast<report::QRPrintable*>(c))
-            p->SetEnabled(on);
-        else if (auto* b = dynamic_cast<report::QRBand*>(c))
-            b->SetEnabled(on);
-    }
-}
-
-void Caption(report::Report& rep, std::string_view name, const std::string& text) {
-    if (auto* l = rep.FindAs<report::QRCustomLabel>(name))
-        l->SetCaption(text);
-}
-
 // Copies the dataset into the work table name of Temp.
 void ToTemp(const std::string& name, data::MemTable& ds) {
     std::unique_ptr<data::Table> t;
@@ -318,11 +302,11 @@ bool ConsignmentSingleRow(bool values, const HeadValues& hv) {
     auto layout = ui::MakeForm<TPrintOtsFaktSRow>();
     report::Report& rep = layout->QRep;
     if (Flag(1, 703, 789, 907)) {
-        Enable(rep,
-               {"OtsCap", "OtsPrcCap", "OtsSumCap", "OtsPrc", "OtsSum", "QSOts1", "QSOts2",
-                "QSOts3", "HOts", "HOtsPrc", "HOtsSum", "StCap", "HSuma", "suma", "sum", "SumSuma",
-                "SumOts", "OtsTotal"},
-               false);
+        EnableNamed(rep,
+                    {"OtsCap", "OtsPrcCap", "OtsSumCap", "OtsPrc", "OtsSum", "QSOts1", "QSOts2",
+                     "QSOts3", "HOts", "HOtsPrc", "HOtsSum", "StCap", "HSuma", "suma", "sum",
+                     "SumSuma", "SumOts", "OtsTotal"},
+                    false);
         for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
                  &layout->mrka, &layout->kol, &layout->edcena, &layout->HMrka, &layout->HKol,
                  &layout->HEdCena})
@@ -333,35 +317,35 @@ bool ConsignmentSingleRow(bool values, const HeadValues& hv) {
         layout->HMat.SetTop(layout->HMat.Top() + 5);
     }
     if (!values) {
-        Enable(rep, {"EdcCap",  "edcena", "HEdCena", "StCap",     "suma",      "HSuma",
-                     "SUMCAP",  "obsum",  "HObSum",  "sum",       "OtsTotal",  "BezDDSSum",
-                     "SumSuma", "SumOts", "OtsCap",  "OtsPrcCap", "OtsSumCap", "OtsPrc",
-                     "OtsSum",  "HOts",   "HOtsPrc", "HOtsSum",   "StoinCap",  "SumaDoc",
-                     "DDSCap",  "DDSDoc", "VSS",     "VS",        "Slovom"},
-               false);
+        EnableNamed(rep, {"EdcCap",  "edcena", "HEdCena", "StCap",     "suma",      "HSuma",
+                          "SUMCAP",  "obsum",  "HObSum",  "sum",       "OtsTotal",  "BezDDSSum",
+                          "SumSuma", "SumOts", "OtsCap",  "OtsPrcCap", "OtsSumCap", "OtsPrc",
+                          "OtsSum",  "HOts",   "HOtsPrc", "HOtsSum",   "StoinCap",  "SumaDoc",
+                          "DDSCap",  "DDSDoc", "VSS",     "VS",        "Slovom"},
+                    false);
         layout->NoDiscountFl = true;
     }
-    Enable(rep, {"ValutaTextL"}, false);
-    Enable(rep, {"kolsum", "SumKol", "AllCap", "KolLine"}, true);
+    EnableNamed(rep, {"ValutaTextL"}, false);
+    EnableNamed(rep, {"kolsum", "SumKol", "AllCap", "KolLine"}, true);
     layout->SumKol.SetMask(QuantityMask());
     const std::string rs = FirmSettingText(1, 703, 788, 57);
     if (!core::Trim(rs).empty()) {
-        Caption(rep, "RS", rs);
+        SetNamedCaption(rep, "RS", rs);
         layout->RSvText.SetEnabled(true);
         layout->RSvText.SetCaption(rs);
         layout->QRBand2.SetHeight(160);
         layout->ProtoChild.SetEnabled(true);
         layout->ProtChild2.SetEnabled(true);
-        Enable(rep, {"pechat", "SastCap", "Creator"}, false);
+        EnableNamed(rep, {"pechat", "SastCap", "Creator"}, false);
     } else {
         layout->RSvText.SetEnabled(false);
     }
     const std::string tel = common::CurrentSession().FirmText("f_tel");
     for (const char* n : {"Tel", "TelefonL", "Tel1"})
-        Caption(rep, n, tel);
+        SetNamedCaption(rep, n, tel);
     const std::string base = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
     if (values && !hv.Currency.empty() && hv.Currency != base) {
-        Caption(rep, "PoProfN", "(във валута: " + CurrencyShortName(hv.Currency) + ")");
+        SetNamedCaption(rep, "PoProfN", "(във валута: " + CurrencyShortName(hv.Currency) + ")");
         const double rate = hv.Rate.value_or(0);
         const double lev = common::RoundUpByMask(AmountMask(), rate * hv.Total.value_or(0));
         layout->LevL.SetEnabled(true);
