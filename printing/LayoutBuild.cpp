@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "common/Settings.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Table.h"
 #include "platform/report/PageRenderer.h"
+#include "platform/ui/TProgressForm.h"
 
 namespace printing {
 
@@ -88,6 +90,26 @@ void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<C
             band.Name() + "_L" + std::to_string(band.Printables().size()), &band);
         Cap(l, c.Text, c.X, c.Y, c.W, 16, bold);
     }
+}
+
+void SetFloatOrClear(data::DataSet& ds, const char* field, std::optional<double> v) {
+    data::Field* f = ds.FindField(field);
+    if (!f)
+        return;
+    if (v)
+        f->SetAsFloat(*v);
+    else
+        f->Clear();
+}
+
+PrintProgress::PrintProgress(const std::string& title, bool show) : show_(show) {
+    if (show_)
+        ui::ShowProgress(title, 5);
+}
+
+PrintProgress::~PrintProgress() {
+    if (show_)
+        ui::CloseProgress();
 }
 
 void EnableNamed(report::Report& rep, std::initializer_list<std::string_view> names, bool on) {
