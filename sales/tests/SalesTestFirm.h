@@ -41,15 +41,16 @@ inline common::ClientSession& InvoiceSession(const std::string& currency) {
     return s;
 }
 
-// The session of the header tests: the masks of amounts and rates, the currency "1" of setting
-// 4/802/700/5 and the work period from 2000 to 2030.
-inline common::ClientSession& HeaderSession() {
+// The session of the invoice header tests: the masks of amounts and rates, the currency of
+// setting 4/802/700/5 and the work period from the first year's start to the last year's end.
+inline common::ClientSession& HeaderSession(const std::string& currency, int firstYear,
+                                            int lastYear) {
     auto& s = common::CurrentSession();
     s.AmountMask = s.CurrencyAmountMask = "#,##0.00";
     s.RateMask = "#,##0.00000";
-    s.Nastr_4_802_700_5 = "1";
-    s.WorkPeriodStart = core::EncodeDate(2000, 1, 1);
-    s.WorkPeriodEnd = core::EncodeDate(2030, 12, 31);
+    s.Nastr_4_802_700_5 = currency;
+    s.WorkPeriodStart = core::EncodeDate(firstYear, 1, 1);
+    s.WorkPeriodEnd = core::EncodeDate(lastYear, 12, 31);
     return s;
 }
 
@@ -82,6 +83,21 @@ template <class Window, class... Args> ui::Owned<Window> OpenNew(Args... args) {
     f->edID.SetText("0");
     return f;
 }
+
+// Deal 1 of the invoice, with VAT and in leva; the direction "S" on 411 (VAT level 10U) and the
+// payment way 2, both "По сметка".
+inline constexpr char kInvoiceDeal1[] =
+    "DELETE FROM DBKart.Sdelki_fakt;"
+    "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES (1, 1, 'True', 'False');"
+    "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура');"
+    "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
+    " VALUES ('S', 'По сметка', '411', '10U', 'False');"
+    "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
+    " ('2', 'По сметка', '', 2);";
+// Deal 1 of the credit note too.
+inline constexpr char kCreditNoteDeal1[] =
+    "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES (1, 3, 'True', 'False');"
+    "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (3, 'Кредитно известие');";
 
 // A customer typed into a window's header: its number and name, then the rest of customer 15's
 // card (its city, address, VAT and company numbers, manager and receiver) in that order.

@@ -83,16 +83,9 @@ protected:
         s.WorkPeriodStart = core::EncodeDate(2026, 3, 1);
         s.WorkPeriodEnd = core::EncodeDate(2026, 3, 31);
         RegisterSalesFeatures();
-        Exec("DELETE FROM DBKart.Sdelki_fakt;"
-             "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
-             " (1, 1, 'True', 'False'), (1, 3, 'True', 'False');"
-             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура'),"
-             " (3, 'Кредитно известие');"
-             "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
-             " VALUES ('S', 'По сметка', '411', '10U', 'False');"
-             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
-             " ('2', 'По сметка', '', 2);"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
+        Exec(salestest::kInvoiceDeal1);
+        Exec(salestest::kCreditNoteDeal1);
+        Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
              " PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5', '123456789',"
              " 'Иван', 'Петър', '123'), ('16', 'Бета ООД', 'Варна', 'ул. Рила 1', '987654321',"
              " 'Мария', 'Георги', '456');"

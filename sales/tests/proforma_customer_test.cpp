@@ -22,7 +22,7 @@ class ProformaCustomer : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        salestest::HeaderSession();
+        salestest::HeaderSession("1", 2000, 2030);
         Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2006, 12, '2006-12-01', '2006-12-31'), (2007, 1, '2007-01-01', '2007-01-31'),"
              " (2012, 3, '2012-03-01', '2012-03-31');"
