@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "common/Settings.h"
-#include "platform/data/DataSet.h"
 #include "platform/data/Table.h"
 #include "platform/report/PageRenderer.h"
 #include "platform/ui/TProgressForm.h"
@@ -90,16 +89,6 @@ void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<C
             band.Name() + "_L" + std::to_string(band.Printables().size()), &band);
         Cap(l, c.Text, c.X, c.Y, c.W, 16, bold);
     }
-}
-
-void SetFloatOrClear(data::DataSet& ds, const char* field, std::optional<double> v) {
-    data::Field* f = ds.FindField(field);
-    if (!f)
-        return;
-    if (v)
-        f->SetAsFloat(*v);
-    else
-        f->Clear();
 }
 
 PrintProgress::PrintProgress(const std::string& title, bool show) : show_(show) {

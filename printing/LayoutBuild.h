@@ -1,7 +1,6 @@
 // Small helpers that lay out the components of the document layouts.
 #pragma once
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,10 +103,6 @@ void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<C
 void EnableNamed(report::Report& rep, std::initializer_list<std::string_view> names, bool on);
 // The caption of the layout's label of that name; passed over when it has none.
 void SetNamedCaption(report::Report& rep, std::string_view name, const std::string& text);
-
-// The value into the dataset's field of that name, or the field cleared without one; a field the
-// dataset lacks is passed over.
-void SetFloatOrClear(data::DataSet& ds, const char* field, std::optional<double> v);
 
 // The progress window for the life of a print; none when show is false.
 class PrintProgress {

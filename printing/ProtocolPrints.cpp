@@ -234,7 +234,7 @@ void ConsignmentGoodsRow(data::DataSet& r, const Goods& row, bool values, int& c
     SetText(r, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
     SetText(r, "Mrka1", Catalogue("FBDATA", "Mrka", "textS_text", row.Mrka1()));
     SetText(r, "Mrka2", Catalogue("FBDATA", "Mrka", "textS_text", row.Mrka2()));
-    SetFloatOrClear(r, "DDSPrc", core::ParseAmountDef(Catalogue("FBDATA", "MAT", "PrDDS", id), 0));
+    SetFieldNumber(r, "DDSPrc", core::ParseAmountDef(Catalogue("FBDATA", "MAT", "PrDDS", id), 0));
     const std::string skod = Catalogue("FBDATA", "ExtendMat", "E2", id);
     if (!core::Trim(skod).empty())
         SetText(r, "SKod", skod);
@@ -246,12 +246,12 @@ void ConsignmentGoodsRow(data::DataSet& r, const Goods& row, bool values, int& c
     if (values) {
         const auto price = numbers.Read(row, F::EdCena);
         SetMasked(r, "EdCena", price, PriceMask());
-        SetFloatOrClear(r, "Suma",
-                        kol1 && price ? std::optional<double>(*kol1 * *price) : std::nullopt);
+        SetFieldNumber(r, "Suma",
+                       kol1 && price ? std::optional<double>(*kol1 * *price) : std::nullopt);
         const auto base = numbers.Read(row, F::Suma);
         const auto dds = numbers.Read(row, F::DDS);
-        SetFloatOrClear(r, "SumBezDDS", base);
-        SetFloatOrClear(r, "DanOsnova", base);
+        SetFieldNumber(r, "SumBezDDS", base);
+        SetFieldNumber(r, "DanOsnova", base);
         SetMasked(r, "DDSSum", dds, AmountMask());
         SetMasked(r, "ObSum", base && dds ? std::optional<double>(*base + *dds) : std::nullopt,
                   AmountMask());
@@ -456,7 +456,7 @@ bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_
             int no = counter;
             if (g.HasValue(G::Field::Ordinal))
                 no = static_cast<int>(core::ParseAmountDef(core::Trim(g.Ordinal()), counter));
-            SetFloatOrClear(*lines, "No", no);
+            SetFieldNumber(*lines, "No", no);
             const std::string id = core::Trim(g.Mat_Usl());
             SetText(*lines, "Id", id);
             SetText(*lines, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
@@ -566,7 +566,7 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
             using L = returned_goods_rows::LineRow;
             const auto line = row.As<L>(kind, rowNo);
             r.Append();
-            SetFloatOrClear(r, "No", ++counter);
+            SetFieldNumber(r, "No", ++counter);
             SetText(r, "Protocol", line.Protocol());
             const std::string id = core::Trim(line.Mat_Usl());
             SetText(r, "Id", id);
@@ -588,7 +588,7 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
         h.Edit();
         SetMasked(h, "Suma", total, AmountMask());
         SetMasked(h, "All", total, AmountMask());
-        SetFloatOrClear(h, "DDS", 0.0);
+        SetFieldNumber(h, "DDS", 0.0);
         SetText(h, "Slovom", Words(common::RoundUpByMask(AmountMask(), total), currency));
         h.Post();
     }
