@@ -38,15 +38,6 @@ constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kTextRowId = "99999999";
 constexpr const char* kBillaIdentity = "130007884";
 
-// The progress window for the life of a print.
-class Progress {
-public:
-    explicit Progress(const std::string& title) { ui::ShowProgress(title, 5); }
-    ~Progress() { ui::CloseProgress(); }
-    Progress(const Progress&) = delete;
-    Progress& operator=(const Progress&) = delete;
-};
-
 void SetText(data::DataSet& ds, const char* field, const std::string& value) {
     if (data::Field* f = ds.FindField(field))
         f->SetValue(value);
@@ -396,7 +387,7 @@ void PrintBillaSalesInvoice(std::int64_t Sar1, std::int64_t Sar2, bool Original,
     if (!AskChainOrderData(orderData, "tbBilla", "Billa"))
         return;
     {
-        Progress progress("Отпечатване на ФАКТУРА ЗА ПРОДАЖБА BILLA");
+        PrintProgress progress("Отпечатване на ФАКТУРА ЗА ПРОДАЖБА BILLA");
         auto l = ui::MakeForm<TFmPrnFaktBilla>();
         MakeBillaRows(l->RowCDS);
         data::MemTable& rows = l->RowCDS;
@@ -486,7 +477,7 @@ void PrintBillaGoodsReceipt(std::int64_t Sar1, std::int64_t Sar2, bool /*Unused*
         std::unique_ptr<data::MemTable> orderData;
         AskChainOrderData(orderData, "tbBilla", "Billa");
     }
-    Progress progress("Отпечатване на Стокова разписка за BILLA");
+    PrintProgress progress("Отпечатване на Стокова разписка за BILLA");
     auto l = ui::MakeForm<TFmPrnSRBilla>();
     MakeBillaRows(l->RowCDS);
     data::MemTable& rows = l->RowCDS;

@@ -25,6 +25,7 @@
 #include "printing/FiscalReceipt.h"
 #include "printing/LayoutBuild.h"
 #include "printing/LayoutPatterns.h"
+#include "printing/PostedDocumentPrint.h"
 #include "server/TDataSnapClient_Frm.h"
 
 namespace printing {
@@ -36,24 +37,6 @@ constexpr const char* kNoData = "Няма  данни";
 
 void Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
-
-// The progress window for the life of a print.
-class Progress {
-public:
-    explicit Progress(const std::string& title) { ui::ShowProgress(title, 5); }
-    ~Progress() { ui::CloseProgress(); }
-    Progress(const Progress&) = delete;
-    Progress& operator=(const Progress&) = delete;
-};
-
-std::string DateText(core::DateTime date) {
-    if (date.value == 0)
-        return {};
-    const core::DateParts p = core::DecodeDate(date);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", p.day, p.month, p.year);
-    return buf;
 }
 
 std::string FirmText(const char* key) {
@@ -157,14 +140,14 @@ void PrintCashReceiptOrder(int year, int month, std::int64_t sar1, std::int64_t 
                            core::DateTime date) {
     const bool postings = Flag(1, 707, 7073, 12);
     std::unique_ptr<data::MemTable> records;
-    if (!ExtractOrder(year, month, 7073, sar1, sar2, DateText(date), records)) {
+    if (!ExtractOrder(year, month, 7073, sar1, sar2, DocumentDateText(date), records)) {
         Warn("Липсва такъв Приходен касов ордер");
         return;
     }
     auto layout = ui::MakeForm<TFRepPKO>();
     cash::FilledOrder order;
     {
-        Progress progress("Отпечатване на Приходен касов ордер");
+        PrintProgress progress("Отпечатване на Приходен касов ордер");
         const cash::OrderKey key{year, month, 7073, sar1, sar2};
         try {
             order = cash::FillLevaOrder(*records, key, Texts(), layout->HeadCDS, layout->RowsCDS,
@@ -208,13 +191,13 @@ void PrintCashPaymentOrder(int year, int month, std::int64_t sar1, std::int64_t 
                            core::DateTime date) {
     const bool postings = Flag(1, 707, 7077, 12);
     std::unique_ptr<data::MemTable> records;
-    if (!ExtractOrder(year, month, 7077, sar1, sar2, DateText(date), records)) {
+    if (!ExtractOrder(year, month, 7077, sar1, sar2, DocumentDateText(date), records)) {
         Warn("Липсва такъв Разходен касов ордер!");
         return;
     }
     auto layout = ui::MakeForm<TFmRKO1Rep>();
     {
-        Progress progress("Отпечатване на Разходен касов ордер");
+        PrintProgress progress("Отпечатване на Разходен касов ордер");
         const cash::OrderKey key{year, month, 7077, sar1, sar2};
         try {
             cash::FillLevaOrder(*records, key, Texts(), layout->HeadCDS, layout->RowsCDS,
@@ -272,9 +255,10 @@ void PrintCurrencyOrder(bool receipt, std::int64_t sar1, std::int64_t sar2, core
     try {
         auto& server = common::ConnectedServer();
         const auto a1 = static_cast<std::int32_t>(sar1), a2 = static_cast<std::int32_t>(sar2);
-        found = receipt
-                    ? server.Print_ValPKO(DateText(date), a1, a2, h, r, hSize, rSize, hIdx, rIdx)
-                    : server.Print_ValRKO(DateText(date), a1, a2, h, r, hSize, rSize, hIdx, rIdx);
+        found = receipt ? server.Print_ValPKO(DocumentDateText(date), a1, a2, h, r, hSize, rSize,
+                                              hIdx, rIdx)
+                        : server.Print_ValRKO(DocumentDateText(date), a1, a2, h, r, hSize, rSize,
+                                              hIdx, rIdx);
     } catch (const std::exception&) {
         found = false;
     }
@@ -358,7 +342,7 @@ void PrintCashPaymentOrderLocal(int godina, int mesec, std::int64_t sar1, std::i
     }
     data::MemTable table;
     {
-        Progress progress("Отпечатване на РАЗХОДЕН КАСОВ ОРДЕР");
+        PrintProgress progress("Отпечатване на РАЗХОДЕН КАСОВ ОРДЕР");
         cash::MakePaymentOrderTable(table);
         try {
             cash::FillPaymentOrderTable(*records, {godina, mesec, 7075, sar1, sar2}, Texts(),

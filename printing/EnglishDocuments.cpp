@@ -77,21 +77,6 @@ void Put(data::DataSet& ds, const char* field, const data::Value& v) {
         f->SetValue(v);
 }
 
-void SetCaption(report::Report& rep, const std::string& name, const std::string& text) {
-    if (auto* l = rep.FindAs<report::QRCustomLabel>(name))
-        l->SetCaption(text);
-}
-
-void SetEnabled(report::Report& rep, std::initializer_list<const char*> names, bool on) {
-    for (const char* n : names) {
-        ui::Component* c = rep.Find(n);
-        if (auto* p = dynamic_cast<report::QRPrintable*>(c))
-            p->SetEnabled(on);
-        else if (auto* b = dynamic_cast<report::QRBand*>(c))
-            b->SetEnabled(on);
-    }
-}
-
 bool IsBase(const SalesPrintHeader& h) {
     const std::string cur = core::Trim(h.PfVidVal);
     return cur.empty() || cur == core::Trim(common::CurrentSession().Nastr_4_802_700_5);
@@ -206,19 +191,19 @@ void PrepareRows(TPrnInvoice_Frm& l, const SalesPrintHeader& h, int kind) {
     report::Report& rep = l.QRep;
     const bool weights = Flag(1, 703, 789, 963);
     if (weights) {
-        SetCaption(rep, "Columns_H4", "brutto");
-        SetCaption(rep, "Columns_H3", "quantity");
-        SetCaption(rep, "QRLabel33", "KG");
-        SetCaption(rep, "QRLabel34", "PCS");
+        SetNamedCaption(rep, "Columns_H4", "brutto");
+        SetNamedCaption(rep, "Columns_H3", "quantity");
+        SetNamedCaption(rep, "QRLabel33", "KG");
+        SetNamedCaption(rep, "QRLabel34", "PCS");
         l.GrossWeight.SetExpression("sum(Rprn.Kol1)+'KG'");
     }
     data::DataSet& head = l.HeadTb;
     head.First();
     const double brutto = Number(head, "KolBrutto");
     if (brutto != 0) {
-        SetCaption(rep, weights ? "Columns_H4" : "Columns_H3", "netto");
-        SetCaption(rep, "WeightCap", "Netto Weight:");
-        SetEnabled(rep, {"Gross", "KolBrutto", "PaletiCap", "PaletiBr"}, true);
+        SetNamedCaption(rep, weights ? "Columns_H4" : "Columns_H3", "netto");
+        SetNamedCaption(rep, "WeightCap", "Netto Weight:");
+        EnableNamed(rep, {"Gross", "KolBrutto", "PaletiCap", "PaletiBr"}, true);
         l.KolBrutto.SetCaption(Text(head, "KolBrutto") + " KG");
         l.PaletiBr.SetCaption(Text(head, "BrPaleti"));
         return;
@@ -489,8 +474,8 @@ bool EnglishInvoiceCheck(const std::string& suffix, const SalesPrintHeader& h) {
         l.QRLabel5.SetCaption("PROFORMA INVOICE No and date");
     const std::string currency = Look("FBDATA", "Wid_Valuta", "SText", h.PfVidVal);
     l.Valuta.SetCaption(currency);
-    SetCaption(rep, "QRLabel37", "(PCE/" + core::UpperCase(currency) + ")");
-    SetCaption(rep, "QRLabel38", core::UpperCase(currency));
+    SetNamedCaption(rep, "QRLabel37", "(PCE/" + core::UpperCase(currency) + ")");
+    SetNamedCaption(rep, "QRLabel38", core::UpperCase(currency));
     const std::string& hold = h.HoldHeadSt;
     const std::string payment = Look("FBDATA", "NachPL", "Text_ENG", HeaderItem(hold, 5));
     if (!payment.empty())
@@ -499,13 +484,13 @@ bool EnglishInvoiceCheck(const std::string& suffix, const SalesPrintHeader& h) {
     const std::string customer = core::Trim(Text(l.HeadTb, "NoCustK"));
     PrepareHead(l, customer);
     if (h.CustInvoiceFL || kind == 3)
-        SetCaption(rep, "Columns_H2", "ART. CODE");
+        SetNamedCaption(rep, "Columns_H2", "ART. CODE");
     PrepareRows(l, h, kind);
     PrepareHeaderTexts(l, hold);
     if (Flag(1, 703, 789, 968))
-        SetEnabled(rep,
-                   {"QRLabel25", "QRLabel26", "QRShape12", "QRShape14", "QRDBText1", "QRDBText5"},
-                   false);
+        EnableNamed(rep,
+                    {"QRLabel25", "QRLabel26", "QRShape12", "QRShape14", "QRDBText1", "QRDBText5"},
+                    false);
     PrepareBank(l, h);
     l.USR.SetCaption(Look("FBDATA", "Spotr", "SpotrNm_TextGB", h.UsrNom));
     l.HeadTb.First();

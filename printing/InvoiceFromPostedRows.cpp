@@ -52,24 +52,6 @@ enum class Variant { Sales, Local, Proforma };
 
 constexpr const char* kBorrowError = "Borrow error";
 
-// The progress window for the life of a print, when there is one.
-class Progress {
-public:
-    Progress(bool show, const std::string& title) : show_(show) {
-        if (show_)
-            ui::ShowProgress(title, 5);
-    }
-    ~Progress() {
-        if (show_)
-            ui::CloseProgress();
-    }
-    Progress(const Progress&) = delete;
-    Progress& operator=(const Progress&) = delete;
-
-private:
-    bool show_;
-};
-
 // The job's print tables in Temp under the job's suffix; dropped when the job ends.
 class JobTables {
 public:
@@ -516,7 +498,7 @@ HeadValues PrintRows(Variant variant, int ned, data::DataSet& records, bool orig
     std::optional<JobTables> tables;
     HeadValues h;
     {
-        Progress progress(interactive, title);
+        PrintProgress progress(title, interactive);
         MakePrintTables(head, rows);
         AmountLines amounts("Документ " + std::to_string(ned) + " " + ArchiveLabel(sar1, sar2));
         InvoiceWriter writer(variant, ned, original, sar1, sar2, *head, *rows, amounts);

@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "platform/data/Table.h"
 #include "platform/report/PageRenderer.h"
+#include "platform/ui/TProgressForm.h"
 
 namespace printing {
 
@@ -88,6 +89,31 @@ void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<C
             band.Name() + "_L" + std::to_string(band.Printables().size()), &band);
         Cap(l, c.Text, c.X, c.Y, c.W, 16, bold);
     }
+}
+
+PrintProgress::PrintProgress(const std::string& title, bool show) : show_(show) {
+    if (show_)
+        ui::ShowProgress(title, 5);
+}
+
+PrintProgress::~PrintProgress() {
+    if (show_)
+        ui::CloseProgress();
+}
+
+void EnableNamed(report::Report& rep, std::initializer_list<std::string_view> names, bool on) {
+    for (std::string_view n : names) {
+        ui::Component* c = rep.Find(n);
+        if (auto* p = dynamic_cast<report::QRPrintable*>(c))
+            p->SetEnabled(on);
+        else if (auto* b = dynamic_cast<report::QRBand*>(c))
+            b->SetEnabled(on);
+    }
+}
+
+void SetNamedCaption(report::Report& rep, std::string_view name, const std::string& text) {
+    if (auto* l = rep.FindAs<report::QRCustomLabel>(name))
+        l->SetCaption(text);
 }
 
 bool Flag(int a, int b, int c, int d) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/report/Printables.h"
@@ -97,6 +98,23 @@ struct CaptionAt {
 };
 void Captions(ui::Component& form, report::QRBand& band, std::initializer_list<CaptionAt> captions,
               bool bold = false);
+
+// The layout's components (or bands) of these names on or off; names it lacks are passed over.
+void EnableNamed(report::Report& rep, std::initializer_list<std::string_view> names, bool on);
+// The caption of the layout's label of that name; passed over when it has none.
+void SetNamedCaption(report::Report& rep, std::string_view name, const std::string& text);
+
+// The progress window for the life of a print; none when show is false.
+class PrintProgress {
+public:
+    explicit PrintProgress(const std::string& title, bool show = true);
+    ~PrintProgress();
+    PrintProgress(const PrintProgress&) = delete;
+    PrintProgress& operator=(const PrintProgress&) = delete;
+
+private:
+    bool show_;
+};
 
 // A boolean setting; false when it cannot be read.
 bool Flag(int a, int b, int c, int d);

@@ -81,15 +81,6 @@ void SetMasked(data::DataSet& ds, const char* field, std::optional<double> v,
     else
         f->Clear();
 }
-void SetRaw(data::DataSet& ds, const char* field, std::optional<double> v) {
-    data::Field* f = ds.FindField(field);
-    if (!f)
-        return;
-    if (v)
-        f->SetAsFloat(*v);
-    else
-        f->Clear();
-}
 
 // A catalogue text; empty when the code is not found.
 std::string Catalogue(const char* alias, const char* table, const std::string& field,
@@ -243,7 +234,7 @@ void ConsignmentGoodsRow(data::DataSet& r, const Goods& row, bool values, int& c
     SetText(r, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
     SetText(r, "Mrka1", Catalogue("FBDATA", "Mrka", "textS_text", row.Mrka1()));
     SetText(r, "Mrka2", Catalogue("FBDATA", "Mrka", "textS_text", row.Mrka2()));
-    SetRaw(r, "DDSPrc", core::ParseAmountDef(Catalogue("FBDATA", "MAT", "PrDDS", id), 0));
+    SetFieldNumber(r, "DDSPrc", core::ParseAmountDef(Catalogue("FBDATA", "MAT", "PrDDS", id), 0));
     const std::string skod = Catalogue("FBDATA", "ExtendMat", "E2", id);
     if (!core::Trim(skod).empty())
         SetText(r, "SKod", skod);
@@ -255,11 +246,12 @@ void ConsignmentGoodsRow(data::DataSet& r, const Goods& row, bool values, int& c
     if (values) {
         const auto price = numbers.Read(row, F::EdCena);
         SetMasked(r, "EdCena", price, PriceMask());
-        SetRaw(r, "Suma", kol1 && price ? std::optional<double>(*kol1 * *price) : std::nullopt);
+        SetFieldNumber(r, "Suma",
+                       kol1 && price ? std::optional<double>(*kol1 * *price) : std::nullopt);
         const auto base = numbers.Read(row, F::Suma);
         const auto dds = numbers.Read(row, F::DDS);
-        SetRaw(r, "SumBezDDS", base);
-        SetRaw(r, "DanOsnova", base);
+        SetFieldNumber(r, "SumBezDDS", base);
+        SetFieldNumber(r, "DanOsnova", base);
         SetMasked(r, "DDSSum", dds, AmountMask());
         SetMasked(r, "ObSum", base && dds ? std::optional<double>(*base + *dds) : std::nullopt,
                   AmountMask());
@@ -267,22 +259,6 @@ void ConsignmentGoodsRow(data::DataSet& r, const Goods& row, bool values, int& c
         SetMasked(r, "OtsStoinost", numbers.Read(row, F::OtsStoinost), AmountMask());
     }
     r.Post();
-}
-
-// The components (or bands) of these names on or off; names the layout lacks are passed over.
-void Enable(report::Report& rep, std::initializer_list<std::string_view> names, bool on) {
-    for (std::string_view n : names) {
-        ui::Component* c = rep.Find(n);
-        if (auto* p = dynamic_cast<report::QRPrintable*>(c))
-            p->SetEnabled(on);
-        else if (auto* b = dynamic_cast<report::QRBand*>(c))
-            b->SetEnabled(on);
-    }
-}
-
-void Caption(report::Report& rep, std::string_view name, const std::string& text) {
-    if (auto* l = rep.FindAs<report::QRCustomLabel>(name))
-        l->SetCaption(text);
 }
 
 // Copies the dataset into the work table name of Temp.
@@ -318,11 +294,11 @@ bool ConsignmentSingleRow(bool values, const HeadValues& hv) {
     auto layout = ui::MakeForm<TPrintOtsFaktSRow>();
     report::Report& rep = layout->QRep;
     if (Flag(1, 703, 789, 907)) {
-        Enable(rep,
-               {"OtsCap", "OtsPrcCap", "OtsSumCap", "OtsPrc", "OtsSum", "QSOts1", "QSOts2",
-                "QSOts3", "HOts", "HOtsPrc", "HOtsSum", "StCap", "HSuma", "suma", "sum", "SumSuma",
-                "SumOts", "OtsTotal"},
-               false);
+        EnableNamed(rep,
+                    {"OtsCap", "OtsPrcCap", "OtsSumCap", "OtsPrc", "OtsSum", "QSOts1", "QSOts2",
+                     "QSOts3", "HOts", "HOtsPrc", "HOtsSum", "StCap", "HSuma", "suma", "sum",
+                     "SumSuma", "SumOts", "OtsTotal"},
+                    false);
         for (report::QRPrintable* p : std::initializer_list<report::QRPrintable*>{
                  &layout->mrka, &layout->kol, &layout->edcena, &layout->HMrka, &layout->HKol,
                  &layout->HEdCena})
@@ -333,35 +309,35 @@ bool ConsignmentSingleRow(bool values, const HeadValues& hv) {
         layout->HMat.SetTop(layout->HMat.Top() + 5);
     }
     if (!values) {
-        Enable(rep, {"EdcCap",  "edcena", "HEdCena", "StCap",     "suma",      "HSuma",
-                     "SUMCAP",  "obsum",  "HObSum",  "sum",       "OtsTotal",  "BezDDSSum",
-                     "SumSuma", "SumOts", "OtsCap",  "OtsPrcCap", "OtsSumCap", "OtsPrc",
-                     "OtsSum",  "HOts",   "HOtsPrc", "HOtsSum",   "StoinCap",  "SumaDoc",
-                     "DDSCap",  "DDSDoc", "VSS",     "VS",        "Slovom"},
-               false);
+        EnableNamed(rep, {"EdcCap",  "edcena", "HEdCena", "StCap",     "suma",      "HSuma",
+                          "SUMCAP",  "obsum",  "HObSum",  "sum",       "OtsTotal",  "BezDDSSum",
+                          "SumSuma", "SumOts", "OtsCap",  "OtsPrcCap", "OtsSumCap", "OtsPrc",
+                          "OtsSum",  "HOts",   "HOtsPrc", "HOtsSum",   "StoinCap",  "SumaDoc",
+                          "DDSCap",  "DDSDoc", "VSS",     "VS",        "Slovom"},
+                    false);
         layout->NoDiscountFl = true;
     }
-    Enable(rep, {"ValutaTextL"}, false);
-    Enable(rep, {"kolsum", "SumKol", "AllCap", "KolLine"}, true);
+    EnableNamed(rep, {"ValutaTextL"}, false);
+    EnableNamed(rep, {"kolsum", "SumKol", "AllCap", "KolLine"}, true);
     layout->SumKol.SetMask(QuantityMask());
     const std::string rs = FirmSettingText(1, 703, 788, 57);
     if (!core::Trim(rs).empty()) {
-        Caption(rep, "RS", rs);
+        SetNamedCaption(rep, "RS", rs);
         layout->RSvText.SetEnabled(true);
         layout->RSvText.SetCaption(rs);
         layout->QRBand2.SetHeight(160);
         layout->ProtoChild.SetEnabled(true);
         layout->ProtChild2.SetEnabled(true);
-        Enable(rep, {"pechat", "SastCap", "Creator"}, false);
+        EnableNamed(rep, {"pechat", "SastCap", "Creator"}, false);
     } else {
         layout->RSvText.SetEnabled(false);
     }
     const std::string tel = common::CurrentSession().FirmText("f_tel");
     for (const char* n : {"Tel", "TelefonL", "Tel1"})
-        Caption(rep, n, tel);
+        SetNamedCaption(rep, n, tel);
     const std::string base = core::Trim(common::CurrentSession().Nastr_4_802_700_5);
     if (values && !hv.Currency.empty() && hv.Currency != base) {
-        Caption(rep, "PoProfN", "(във валута: " + CurrencyShortName(hv.Currency) + ")");
+        SetNamedCaption(rep, "PoProfN", "(във валута: " + CurrencyShortName(hv.Currency) + ")");
         const double rate = hv.Rate.value_or(0);
         const double lev = common::RoundUpByMask(AmountMask(), rate * hv.Total.value_or(0));
         layout->LevL.SetEnabled(true);
@@ -480,7 +456,7 @@ bool PrintCurrencyProtocol(int Godina, int Mesec, std::int64_t Sar1, std::int64_
             int no = counter;
             if (g.HasValue(G::Field::Ordinal))
                 no = static_cast<int>(core::ParseAmountDef(core::Trim(g.Ordinal()), counter));
-            SetRaw(*lines, "No", no);
+            SetFieldNumber(*lines, "No", no);
             const std::string id = core::Trim(g.Mat_Usl());
             SetText(*lines, "Id", id);
             SetText(*lines, "Text", Catalogue("FBDATA", "MAT", "text_text", id));
@@ -590,7 +566,7 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
             using L = returned_goods_rows::LineRow;
             const auto line = row.As<L>(kind, rowNo);
             r.Append();
-            SetRaw(r, "No", ++counter);
+            SetFieldNumber(r, "No", ++counter);
             SetText(r, "Protocol", line.Protocol());
             const std::string id = core::Trim(line.Mat_Usl());
             SetText(r, "Id", id);
@@ -612,7 +588,7 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
         h.Edit();
         SetMasked(h, "Suma", total, AmountMask());
         SetMasked(h, "All", total, AmountMask());
-        SetRaw(h, "DDS", 0.0);
+        SetFieldNumber(h, "DDS", 0.0);
         SetText(h, "Slovom", Words(common::RoundUpByMask(AmountMask(), total), currency));
         h.Post();
     }

@@ -46,22 +46,6 @@ void Say(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
 
-// The report's components (or bands) of these names on or off; names it lacks are passed over.
-void Enable(report::Report& rep, std::initializer_list<std::string_view> names, bool on) {
-    for (std::string_view n : names) {
-        ui::Component* c = rep.Find(n);
-        if (auto* p = dynamic_cast<report::QRPrintable*>(c))
-            p->SetEnabled(on);
-        else if (auto* b = dynamic_cast<report::QRBand*>(c))
-            b->SetEnabled(on);
-    }
-}
-
-void Caption(report::Report& rep, std::string_view name, const std::string& text) {
-    if (auto* l = rep.FindAs<report::QRCustomLabel>(name))
-        l->SetCaption(text);
-}
-
 // Writes one field of the head row (the first) of an open head dataset.
 void EditHead(data::DataSet& head, const char* field, const std::string& value) {
     data::Field* f = head.FindField(field);
@@ -76,10 +60,10 @@ void EditHead(data::DataSet& head, const char* field, const std::string& value) 
 // The no-print-date rule of setting 1/703/789/740.
 void NoPrintDate(report::Report& rep) {
     if (Flag(1, 703, 789, 740))
-        Enable(rep,
-               {"Print", "PrnDate", "Pr1", "PrDt1", "PrintedAt", "PrintedCap", "PgPrintedAt",
-                "PgPrintedCap"},
-               false);
+        EnableNamed(rep,
+                    {"Print", "PrnDate", "Pr1", "PrDt1", "PrintedAt", "PrintedCap", "PgPrintedAt",
+                     "PgPrintedCap"},
+                    false);
 }
 
 // An item of the header values read as a Boolean ("True", or a number other than 0); false
@@ -138,28 +122,29 @@ void SalesPrintJob::CurrencyBlock(report::Report& rep) {
     } catch (const std::exception&) {
         return;
     }
-    Caption(rep, "PoProfN", "(във валута: " + name + ")");
-    Enable(rep, {"LevL", "LevStojnL", "VKursL", "VKursStojnL"}, true);
+    SetNamedCaption(rep, "PoProfN", "(във валута: " + name + ")");
+    EnableNamed(rep, {"LevL", "LevStojnL", "VKursL", "VKursStojnL"}, true);
     // The leva value is the leva tax base and VAT the ledger holds, not the total converted.
     double lev = common::RoundUpByMask(AmountMask(), h_.ObSum1.ToDouble() * h_.VKurs);
     if (leva_)
         lev = common::RoundUpByMask(AmountMask(), leva_->first + leva_->second);
     const std::string& rateMask = common::CurrentSession().RateMask;
     const std::string rate = core::FormatFloat(rateMask.empty() ? "0.00000" : rateMask, h_.VKurs);
-    Caption(rep, "LevStojnL", core::FormatFloat("0.##", lev));
-    Caption(rep, "VKursStojnL", rate);
+    SetNamedCaption(rep, "LevStojnL", core::FormatFloat("0.##", lev));
+    SetNamedCaption(rep, "VKursStojnL", rate);
     // Layouts without a place for the values carry them in their captions.
     if (!rep.Find("LevStojnL"))
-        Caption(rep, "LevL", "Левова равностойност: " + core::FormatFloat(AmountMask(), lev));
+        SetNamedCaption(rep, "LevL",
+                        "Левова равностойност: " + core::FormatFloat(AmountMask(), lev));
     if (!rep.Find("VKursStojnL"))
-        Caption(rep, "VKursL", "Валутен курс: " + rate);
+        SetNamedCaption(rep, "VKursL", "Валутен курс: " + rate);
 }
 
 void SalesPrintJob::CreditBand(report::Report& rep) {
     if (!creditRef_)
         return;
-    Enable(rep, {"KrIzvBnd"}, true);
-    Caption(rep, "KrCap", "по фактура №" + h_.PoFakt + " от дата:" + h_.FData);
+    EnableNamed(rep, {"KrIzvBnd"}, true);
+    SetNamedCaption(rep, "KrCap", "по фактура №" + h_.PoFakt + " от дата:" + h_.FData);
 }
 
 void SalesPrintJob::OldDebtLine(TSingleRowInvoice& layout) {
@@ -290,29 +275,29 @@ void SalesPrintJob::OrderLayouts() {
         report::Report& rep = layout->QRep;
         layout->ShowTegloFl = extra == 2;
         if (extra == 2) {
-            Enable(rep, {"Razl"}, false);
-            Enable(rep, {"Teglo"}, true);
-            Caption(rep, "NedostCap", "Тегло за единица");
+            EnableNamed(rep, {"Razl"}, false);
+            EnableNamed(rep, {"Teglo"}, true);
+            SetNamedCaption(rep, "NedostCap", "Тегло за единица");
         }
-        Enable(rep,
-               {"edcena", "suma", "Ots", "obsum", "OtsSt", "sum", "OtsSum", "SdSum", "DDSSum",
-                "SumAll", "SUMBezDDS", "OtsPrcSum", "OtsStoinost", "OtsTotal", "HSuma", "DDS",
-                "All"},
-               prices);
+        EnableNamed(rep,
+                    {"edcena", "suma", "Ots", "obsum", "OtsSt", "sum", "OtsSum", "SdSum", "DDSSum",
+                     "SumAll", "SUMBezDDS", "OtsPrcSum", "OtsStoinost", "OtsTotal", "HSuma", "DDS",
+                     "All"},
+                    prices);
         const std::string iso = core::Trim(FirmSettingText(900, 610, 1, 1));
         if (!iso.empty()) {
-            Enable(rep, {"ISOCap"}, true);
-            Caption(rep, "ISOCap", iso);
-            Enable(rep, {"QRLabel1", "QRLabel9"}, false);
-            Caption(rep, "QRLabel42", "Изпълнил:........................................");
-            Caption(rep, "QRLabel6", "Приел:...........................................");
-            Enable(rep,
-                   {"QRLabel31", "QRLabel32", "QRLabel41", "QRLabel43", "QRDBText40", "QRDBText28",
-                    "QRDBText27", "QRDBText32", "QRDBText33", "QRDBText34"},
-                   false);
+            EnableNamed(rep, {"ISOCap"}, true);
+            SetNamedCaption(rep, "ISOCap", iso);
+            EnableNamed(rep, {"QRLabel1", "QRLabel9"}, false);
+            SetNamedCaption(rep, "QRLabel42", "Изпълнил:........................................");
+            SetNamedCaption(rep, "QRLabel6", "Приел:...........................................");
+            EnableNamed(rep,
+                        {"QRLabel31", "QRLabel32", "QRLabel41", "QRLabel43", "QRDBText40",
+                         "QRDBText28", "QRDBText27", "QRDBText32", "QRDBText33", "QRDBText34"},
+                        false);
         }
         NoPrintDate(rep);
-        Enable(rep, {"ValutaTextL"}, false);
+        EnableNamed(rep, {"ValutaTextL"}, false);
         layout->OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
         if (args_.RowOrder == 2 || args_.RowOrder == 3) {
             const std::string rows = tables_->RowsTable();
@@ -336,13 +321,14 @@ void SalesPrintJob::OrderLayouts() {
         SetHeadField("WidDoc", title);
     auto layout = ui::MakeForm<TZUQZaiavka>();
     report::Report& rep = layout->QRep;
-    Enable(rep, {"Summary"}, !Flag(1, 703, 789, 934));
-    Enable(rep, {"edcena",    "suma",        "Ots",      "obsum", "OtsSt", "sum",     "OtsSum",
+    EnableNamed(rep, {"Summary"}, !Flag(1, 703, 789, 934));
+    EnableNamed(rep,
+                {"edcena",    "suma",        "Ots",      "obsum", "OtsSt", "sum",     "OtsSum",
                  "SdSum",     "DDSSUm",      "SumAll",   "Total", "dds",   "sumsdds", "SUMBezDDS",
                  "OtsPrcSum", "OtsStoinost", "OtsTotal", "ObSum", "HSuma", "HDDS",    "HAll"},
-           prices);
+                prices);
     NoPrintDate(rep);
-    Enable(rep, {"ValutaTextL"}, false);
+    EnableNamed(rep, {"ValutaTextL"}, false);
     layout->OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
     CurrencyBlock(rep);
     rep.PrintHistoryText = HistoryLine();
@@ -391,9 +377,9 @@ void SalesPrintJob::CustomerInvoice(SalesLayout which) {
         layout = ui::MakeForm<TPrintOtsFakt>();
     report::Report& rep = layout->QRep;
     NoPrintDate(rep);
-    Enable(rep, {"ValutaTextL"}, false);
+    EnableNamed(rep, {"ValutaTextL"}, false);
     if (h_.NoEkrD != 609)
-        Caption(rep, "DogLabel", "");
+        SetNamedCaption(rep, "DogLabel", "");
     layout->OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
     CurrencyBlock(rep);
     rep.PrintHistoryText = HistoryLine();
@@ -408,14 +394,15 @@ namespace {
 // the offer's validity, or the supplier's side without prices, and the firm's ISO text.
 void ShowAsSupplierDocument(TSingleRowInvoice& layout, report::Report& rep, int ned) {
     layout.NoDiscountFl = true;
-    Enable(rep,
-           {"StPoluchenaNa", "QRDBText27", "QRDBText32", "QRDBText33", "QRDBText34", "QRLabel31",
-            "QRLabel32", "QRLabel41", "QRLabel43", "QRLabel1", "QRDBText1", "pechat"},
-           false);
+    EnableNamed(rep,
+                {"StPoluchenaNa", "QRDBText27", "QRDBText32", "QRDBText33", "QRDBText34",
+                 "QRLabel31", "QRLabel32", "QRLabel41", "QRLabel43", "QRLabel1", "QRDBText1",
+                 "pechat"},
+                false);
     if (ned == 609) {
-        Caption(rep, "QRLabel42", "Търговски директор:");
-        Enable(rep, {"SrokPLCap", "SrokPl", "SrokCap"}, false);
-        Caption(rep, "DogLabel", "");
+        SetNamedCaption(rep, "QRLabel42", "Търговски директор:");
+        EnableNamed(rep, {"SrokPLCap", "SrokPl", "SrokCap"}, false);
+        SetNamedCaption(rep, "DogLabel", "");
         layout.OldZadalj.SetEnabled(true);
         layout.OldZadalj.SetCaption("Валидност на офертата: 10 дни");
         ui::Font f = layout.OldZadalj.GetFont();
@@ -423,20 +410,21 @@ void ShowAsSupplierDocument(TSingleRowInvoice& layout, report::Report& rep, int 
         f.Bold = true;
         layout.OldZadalj.SetFont(f);
     } else {
-        Caption(rep, "QRLabel2", "ИЗПЪЛНИТЕЛ");
-        Caption(rep, "QRLabel10", "ПОЛУЧАТЕЛ");
-        Enable(rep, {"SrokPLCap", "SrokPl",       "SrokCap",   "Slovom",  "edcena",    "obsum",
+        SetNamedCaption(rep, "QRLabel2", "ИЗПЪЛНИТЕЛ");
+        SetNamedCaption(rep, "QRLabel10", "ПОЛУЧАТЕЛ");
+        EnableNamed(rep,
+                    {"SrokPLCap", "SrokPl",       "SrokCap",   "Slovom",  "edcena",    "obsum",
                      "HEdCena",   "HObSum",       "PayCap",    "Payment", "NachPlCap", "NachPl",
                      "StoinCap",  "SumaDoc",      "DDSCap",    "DDSDoc",  "VSS",       "AllCap",
                      "VS",        "VSLB",         "SumDanOsn", "DDSLb",   "QRLabel27", "QRLabel42",
                      "QRLabel30", "StPoluchenaNa"},
-               false);
+                    false);
         if (ned == 710)
-            Enable(rep, {"QRLabel42", "QRLabel30"}, true);
+            EnableNamed(rep, {"QRLabel42", "QRLabel30"}, true);
     }
     const std::string iso = FirmSettingText(900, ned, 1, 1);
-    Enable(rep, {"ISOCap"}, true);
-    Caption(rep, "ISOCap", iso);
+    EnableNamed(rep, {"ISOCap"}, true);
+    SetNamedCaption(rep, "ISOCap", iso);
 }
 
 // The weight variant of an order: each goods row's weight in place of its amount, the price and
@@ -468,14 +456,14 @@ void ShowWeights(TSingleRowInvoice& layout, report::Report& rep, const std::stri
     }
     rows.Close();
     layout.ExitFl = true;
-    Enable(rep, {"QSOts1", "QSOts2", "QSOts3",  "OtsCap",   "OtsPrcCap",  "OtsSumCap",
-                 "OtsPrc", "OtsSum", "QS8",     "StCap",    "suma",       "SumSuma",
-                 "SumOts", "HSuma",  "HOts",    "HOtsPrc",  "HOtsSum",    "QS7",
-                 "EdcCap", "edcena", "HEdCena", "OtsTotal", "ValutaTextL"},
-           false);
-    Caption(rep, "SUMCAP", "Общо тегло");
-    Caption(rep, "HObSum", "Общо тегло");
-    Enable(rep, {"BezDDSSum", "sum"}, true);
+    EnableNamed(rep, {"QSOts1", "QSOts2", "QSOts3",  "OtsCap",   "OtsPrcCap",  "OtsSumCap",
+                      "OtsPrc", "OtsSum", "QS8",     "StCap",    "suma",       "SumSuma",
+                      "SumOts", "HSuma",  "HOts",    "HOtsPrc",  "HOtsSum",    "QS7",
+                      "EdcCap", "edcena", "HEdCena", "OtsTotal", "ValutaTextL"},
+                false);
+    SetNamedCaption(rep, "SUMCAP", "Общо тегло");
+    SetNamedCaption(rep, "HObSum", "Общо тегло");
+    EnableNamed(rep, {"BezDDSSum", "sum"}, true);
 }
 
 // The request text over the rows of orders, offers and documents to suppliers.
@@ -510,36 +498,36 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         if (ned == 789 && items > 80)
             layout.PrnVuskel = core::SameText(core::Trim(HeaderItem(h_.HoldHeadSt, 80)), "True");
         if (Flag(1, 703, 789, 3005))
-            Enable(rep, {"pechat"}, false);
+            EnableNamed(rep, {"pechat"}, false);
         const bool toSupplier =
             ned == 609 || ned == 709 || (ned == 710 && !Flag(1, 703, 789, 4035));
         if (toSupplier)
             ShowAsSupplierDocument(layout, rep, ned);
         if (ned == 710 && Flag(1, 703, 789, 4035))
-            Enable(rep,
-                   {"RSvText", "StPoluchenaNa", "QRDBText27", "QRDBText32", "QRDBText33",
-                    "QRDBText34", "QRLabel30", "QRLabel31", "QRLabel32", "QRLabel41", "QRLabel42",
-                    "QRLabel43", "QRLabel1", "QRDBText1", "pechat"},
-                   false);
+            EnableNamed(rep,
+                        {"RSvText", "StPoluchenaNa", "QRDBText27", "QRDBText32", "QRDBText33",
+                         "QRDBText34", "QRLabel30", "QRLabel31", "QRLabel32", "QRLabel41",
+                         "QRLabel42", "QRLabel43", "QRLabel1", "QRDBText1", "pechat"},
+                        false);
         int priceFilter = 0;
         if (ned == 610) {
             const std::string iso = FirmSettingText(900, 610, 1, 1);
-            Caption(rep, "ISOCap", iso);
-            Enable(rep, {"ISOCap"}, !core::Trim(iso).empty());
-            Enable(rep, {"POCap", "POExpr"}, Flag(1, 703, 789, 4036));
+            SetNamedCaption(rep, "ISOCap", iso);
+            EnableNamed(rep, {"ISOCap"}, !core::Trim(iso).empty());
+            EnableNamed(rep, {"POCap", "POExpr"}, Flag(1, 703, 789, 4036));
             const bool summary = !Flag(1, 703, 789, 934);
-            Enable(rep, {"QRBand2"}, summary);
-            Enable(rep, {"UsrCap"}, !summary);
-            Caption(rep, "UsrCap", "Съставил: " + common::CurrentSession().CurrentUserName);
+            EnableNamed(rep, {"QRBand2"}, summary);
+            EnableNamed(rep, {"UsrCap"}, !summary);
+            SetNamedCaption(rep, "UsrCap", "Съставил: " + common::CurrentSession().CurrentUserName);
             if (pass == 0 && Flag(1, 703, 610, 250))
                 reporting::AskTwoOptionsDlg(" Филтър за цени ... ", "С включени цени", "Без цени",
                                             priceFilter);
             layout.NoPrices = priceFilter == 2;
-            Enable(rep, {"sum", "OtsTotal", "BezDDSSum"}, priceFilter < 2);
+            EnableNamed(rep, {"sum", "OtsTotal", "BezDDSSum"}, priceFilter < 2);
         }
         if (ned != 609 && ned != 709 && ned != 710)
-            Enable(rep, {"StPoluchenaNa"}, !Flag(1, 703, 789, 932));
-        Enable(rep, {"kolsum"}, ned == 709 || ned == 710 || Flag(1, 703, 789, 926));
+            EnableNamed(rep, {"StPoluchenaNa"}, !Flag(1, 703, 789, 932));
+        EnableNamed(rep, {"kolsum"}, ned == 709 || ned == 710 || Flag(1, 703, 789, 926));
         NoPrintDate(rep);
         CreditBand(rep);
         if (Flag(1, 703, 789, 3003) && ned != 609 && ned != 615 && ned != 610 && ned != 628 &&
@@ -550,10 +538,10 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
             ShowWeights(layout, rep, tables_->RowsTable());
         } else if (ned == 609 || ned == 709 || (ned == 710 && !Flag(1, 703, 789, 4035)) ||
                    Flag(1, 703, 789, 907) || priceFilter == 2) {
-            Enable(rep,
-                   {"OtsPrc", "OtsSum", "suma", "sum", "SumOts", "SumSuma", "HOts", "HOtsPrc",
-                    "HOtsSum", "HSuma"},
-                   false);
+            EnableNamed(rep,
+                        {"OtsPrc", "OtsSum", "suma", "sum", "SumOts", "SumSuma", "HOts", "HOtsPrc",
+                         "HOtsSum", "HSuma"},
+                        false);
             // Documents to suppliers may show the supplier's article code in the sum column.
             if ((ned == 709 && Flag(1, 703, 789, 4033)) ||
                 (ned == 710 && Flag(1, 703, 789, 4034))) {
@@ -561,26 +549,26 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
                 layout.obsum.SetDataField("DostKod");
                 layout.obsum.SetMask("");
                 layout.obsum.SetAlignment(ui::TextAlignment::Left);
-                Caption(rep, "OtsCap", "Код на Доставчик");
-                Caption(rep, "HObSum", "Код на Доставчик");
-                Enable(rep, {"HObSum"}, true);
-                Enable(rep, {"QRLabel31"}, true);
+                SetNamedCaption(rep, "OtsCap", "Код на Доставчик");
+                SetNamedCaption(rep, "HObSum", "Код на Доставчик");
+                EnableNamed(rep, {"HObSum"}, true);
+                EnableNamed(rep, {"QRLabel31"}, true);
             }
         }
         layout.OpenPrintTables(tables_->HeadTable(), tables_->RowsTable());
         if ((ned == 709 && Flag(1, 703, 789, 4033)) || (ned == 710 && Flag(1, 703, 789, 4034)))
-            Caption(rep, "QRLabel31",
-                    "Лице за контакт: " + FieldTextOrEmpty(layout.HeadTb, "Creator"));
-        Enable(rep, {"ValutaTextL"}, false);
+            SetNamedCaption(rep, "QRLabel31",
+                            "Лице за контакт: " + FieldTextOrEmpty(layout.HeadTb, "Creator"));
+        EnableNamed(rep, {"ValutaTextL"}, false);
         if (pass == 1) {
             // The loading order: quantities, no prices.
-            Enable(rep,
-                   {"QRBand2", "edcena", "EdcCap", "obsum", "BezDDSSum", "HEdCena", "HObSum",
-                    "suma", "HSuma", "sum", "SumSuma", "OtsPrc", "OtsSum", "SumOts", "HOts",
-                    "HOtsPrc", "HOtsSum"},
-                   false);
-            Caption(rep, "UsrCap", "Товарил:......................................");
-            Enable(rep, {"UsrCap"}, true);
+            EnableNamed(rep,
+                        {"QRBand2", "edcena", "EdcCap", "obsum", "BezDDSSum", "HEdCena", "HObSum",
+                         "suma", "HSuma", "sum", "SumSuma", "OtsPrc", "OtsSum", "SumOts", "HOts",
+                         "HOtsPrc", "HOtsSum"},
+                        false);
+            SetNamedCaption(rep, "UsrCap", "Товарил:......................................");
+            EnableNamed(rep, {"UsrCap"}, true);
             EditHead(layout.HeadTb, "WidDoc", "НАРЕЖДАНЕ ЗА ТОВАРЕНЕ");
         }
         // The request texts of orders, offers and documents to suppliers.
@@ -593,11 +581,11 @@ void SalesPrintJob::OldSingleRow(bool barcode) {
         else
             layout.RSvText.SetEnabled(false);
         if (ned != 609)
-            Caption(rep, "DogLabel", "");
+            SetNamedCaption(rep, "DogLabel", "");
         if (ned != 709 && !weights)
             CurrencyBlock(rep);
         if (ned == 789 && Flag(767, 1, 1, 1))
-            Caption(rep, "OtsPrcCap", "бр. м.");
+            SetNamedCaption(rep, "OtsPrcCap", "бр. м.");
         if (!Output(layout, layout.PrnHStr)) {
             ended_ = true;
             return;
@@ -666,9 +654,9 @@ void SalesPrintJob::Row2007(bool is2014) {
             mol.clear();
         }
         if (Flag(1, 703, 789, 3005) && (h_.VBroi != 1 || Flag(1, 703, 789, 3063))) {
-            Caption(rep, "podpis", "");
-            Caption(rep, "PredalPodpis", "");
-            Caption(rep, "PolPodpis", "");
+            SetNamedCaption(rep, "podpis", "");
+            SetNamedCaption(rep, "PredalPodpis", "");
+            SetNamedCaption(rep, "PolPodpis", "");
             // The author's mark: the number padded to a width with a character, or a prefix.
             const std::string pad = FirmSettingText(1, 703, 789, 3008);
             std::string mark;
@@ -699,19 +687,19 @@ void SalesPrintJob::Row2007(bool is2014) {
     h_.SData = dataDost;
     h_.FData = dateDoc;
     const bool same = core::Trim(h_.SData) == core::Trim(h_.FData);
-    Enable(rep,
-           {"StUslCap", "StUslDataPol", "PolCap", "Poluchil", "PoluchilExpr", "LKCap",
-            "LichnaKarta", "EgnCap", "EGN", "PolPodpis", "PredalCap", "PredalS", "Predal"},
-           same);
+    EnableNamed(rep,
+                {"StUslCap", "StUslDataPol", "PolCap", "Poluchil", "PoluchilExpr", "LKCap",
+                 "LichnaKarta", "EgnCap", "EGN", "PolPodpis", "PredalCap", "PredalS", "Predal"},
+                same);
     layout.Poluchil.SetEnabled(false); // the expression prints the recipient
-    Enable(rep, {"Transport"}, Flag(1, 703, 789, 3050));
+    EnableNamed(rep, {"Transport"}, Flag(1, 703, 789, 3050));
     if (common::CurrentSession().NoPrintDate)
-        Enable(rep, {"Prn1", "PrDt1", "Prn2", "PrDt2", "PrintedAt", "PgPrintedAt"}, false);
+        EnableNamed(rep, {"Prn1", "PrDt1", "Prn2", "PrDt2", "PrintedAt", "PgPrintedAt"}, false);
     // The VAT protocol band of the intra-Community supply, or the firm's own text.
     try {
         const std::string rs56 = FirmSettingText(1, 703, 788, 56);
         if (h_.VBroi != 1 && items > 79 && ItemBool(h_.HoldHeadSt, 79)) {
-            Enable(rep, {"BICIBANCap", "QRDBText18"}, false);
+            EnableNamed(rep, {"BICIBANCap", "QRDBText18"}, false);
             layout.ProtoChild.SetEnabled(true);
             layout.ProtoChild.FrameRef() = report::Frame{true, true, true, true};
             layout.ProtoText.SetCaption(FirmSettingText(1, 703, 788, 71));
@@ -721,8 +709,8 @@ void SalesPrintJob::Row2007(bool is2014) {
             layout.ProtoChild.FrameRef().Bottom = Flag(1, 703, 788, 64);
             layout.ProtoText.SetCaption(rs56);
             const bool ext = Flag(1, 703, 788, 65);
-            Enable(rep, {"ExtSignsBand"}, ext);
-            Enable(rep, {"CreatorLB", "Creator", "podpis", "PolPodpis"}, !ext);
+            EnableNamed(rep, {"ExtSignsBand"}, ext);
+            EnableNamed(rep, {"CreatorLB", "Creator", "podpis", "PolPodpis"}, !ext);
         }
     } catch (const std::exception&) {
     }
@@ -730,8 +718,8 @@ void SalesPrintJob::Row2007(bool is2014) {
         CurrencyBlock(rep);
         if (core::Trim(h_.PfVidVal) != core::Trim(common::CurrentSession().Nastr_4_802_700_5) &&
             !core::Trim(h_.PfVidVal).empty()) {
-            Caption(rep, "DanOsnCap", "Данъчна основа (лв.)");
-            Caption(rep, "DDSCap", "Размер ДДС (лв.)");
+            SetNamedCaption(rep, "DanOsnCap", "Данъчна основа (лв.)");
+            SetNamedCaption(rep, "DDSCap", "Размер ДДС (лв.)");
             // The VAT in leva, as the ledger and the posting to 4532 hold it.
             if (leva_)
                 if (auto* vat = rep.FindAs<report::QRDBText>("DDSDoc"))
@@ -739,7 +727,7 @@ void SalesPrintJob::Row2007(bool is2014) {
         }
     }
     if (ned == 789 && Flag(767, 1, 1, 1))
-        Caption(rep, "OtsPrcCap", "бр. м.");
+        SetNamedCaption(rep, "OtsPrcCap", "бр. м.");
     const bool more = Output(layout, layout.HStr);
     layout.HeadTb.Close();
     layout.RPrn.Close();
@@ -768,28 +756,28 @@ void SalesPrintJob::AcceptanceProtocol(int choice) {
     auto owned = ui::MakeForm<TPrintOtsFaktSRow>();
     TPrintOtsFaktSRow& layout = *owned;
     report::Report& rep = layout.QRep;
-    Enable(rep, {"ValutaTextL"}, false);
-    Caption(rep, "CreatorCap", "Предал: ");
-    Caption(rep, "SastCap", "Предал: ");
+    EnableNamed(rep, {"ValutaTextL"}, false);
+    SetNamedCaption(rep, "CreatorCap", "Предал: ");
+    SetNamedCaption(rep, "SastCap", "Предал: ");
     layout.Creator.SetDataField("Predal");
     if (choice == 2) {
         layout.NoDiscountFl = true;
         rep.Remove("edcena");
         rep.Remove("suma");
-        Enable(rep,
-               {"OtsPrc",    "OtsSum",  "obsum",   "sum",    "OtsTotal", "BezDDSSum", "SumDanOsn",
-                "DDSLb",     "VS",      "QSOts1",  "QSOts2", "QSOts3",   "OtsCap",    "OtsPrcCap",
-                "OtsSumCap", "QS8",     "StCap",   "SumOts", "SumSuma",  "HEdCena",   "HSuma",
-                "HOts",      "HOtsPrc", "HOtsSum", "HObSum", "Slovom"},
-               false);
+        EnableNamed(rep, {"OtsPrc",    "OtsSum",    "obsum",     "sum",    "OtsTotal", "BezDDSSum",
+                          "SumDanOsn", "DDSLb",     "VS",        "QSOts1", "QSOts2",   "QSOts3",
+                          "OtsCap",    "OtsPrcCap", "OtsSumCap", "QS8",    "StCap",    "SumOts",
+                          "SumSuma",   "HEdCena",   "HSuma",     "HOts",   "HOtsPrc",  "HOtsSum",
+                          "HObSum",    "Slovom"},
+                    false);
         layout.edcena.SetEnabled(false);
         layout.suma.SetEnabled(false);
         const bool pay = Flag(1, 802, 880, 862);
-        Enable(rep,
-               {"DDSLb", "DDSCap", "VSLB", "VS", "PayCap", "Payment", "SrokPLCap", "SrokPl",
-                "Slovom", "StoinCap", "SumaDoc", "DDSDoc", "VSS", "AllCap", "NachPlCap", "NachPl",
-                "SrokCap"},
-               pay);
+        EnableNamed(rep,
+                    {"DDSLb", "DDSCap", "VSLB", "VS", "PayCap", "Payment", "SrokPLCap", "SrokPl",
+                     "Slovom", "StoinCap", "SumaDoc", "DDSDoc", "VSS", "AllCap", "NachPlCap",
+                     "NachPl", "SrokCap"},
+                    pay);
     }
     NoPrintDate(rep);
     // The VAT summary lines go; the numbers are lifted out of the way, then renumbered.
@@ -810,7 +798,7 @@ void SalesPrintJob::AcceptanceProtocol(int choice) {
     }
     layout.RPrn.First();
     if (Flag(4, 802, 880, 857)) {
-        Caption(rep, "SastCap", "Съставил:.....................................");
+        SetNamedCaption(rep, "SastCap", "Съставил:.....................................");
         layout.Creator.SetEnabled(false);
         const std::string rs = FirmSettingText(1, 703, 788, 70);
         if (!core::Trim(rs).empty()) {
@@ -831,8 +819,8 @@ void SalesPrintJob::AcceptanceProtocol(int choice) {
         else
             layout.RSvText.SetEnabled(false);
     }
-    Caption(rep, "TelefonL", "");
-    Caption(rep, "Tel", "");
+    SetNamedCaption(rep, "TelefonL", "");
+    SetNamedCaption(rep, "Tel", "");
     layout.PrnHStr = HistoryLine();
     layout.PreviewDocument();
     layout.NoDiscountFl = false;

@@ -40,15 +40,6 @@ void TrText(data::DataSet& ds, const char* field, const std::string& value) {
     if (data::Field* f = ds.FindField(field))
         f->SetAsString(value);
 }
-void TrNumber(data::DataSet& ds, const char* field, std::optional<double> v) {
-    data::Field* f = ds.FindField(field);
-    if (!f)
-        return;
-    if (v)
-        f->SetAsFloat(*v);
-    else
-        f->Clear();
-}
 // A date line into a date field, or as text into a text field.
 void TrDate(data::DataSet& ds, const char* field, const std::string& text) {
     data::Field* f = ds.FindField(field);
@@ -191,32 +182,32 @@ private:
         TrText(r_, "NoMat", code);
         TrText(r_, "NameMat", known ? NulPart(mat, 0) : g.ValueText(at.MatDesc));
         const std::optional<double> amount = amounts_.Read(g, at.Amount);
-        TrNumber(r_, "Amount", amount);
+        SetFieldNumber(r_, "Amount", amount);
         TrText(r_, "Mesure", g.ValueText(at.Mesure));
         std::optional<double> value;
         if (override) {
-            TrNumber(r_, "Price", overridePrice);
+            SetFieldNumber(r_, "Price", overridePrice);
             value = amount.value_or(0) * overridePrice;
         } else {
-            TrNumber(r_, "Price", amounts_.Read(g, at.Price));
+            SetFieldNumber(r_, "Price", amounts_.Read(g, at.Price));
             value = amounts_.Read(g, at.Value);
         }
-        TrNumber(r_, "Value", value);
+        SetFieldNumber(r_, "Value", value);
         values_.Total += value.value_or(0);
         if (secondMeasure_ && known) {
             const double factor = core::ParseAmountDef(core::Trim(NulPart(mat, 1)), 0);
             if (factor != 0) {
-                TrNumber(r_, "Value",
-                         common::RoundUpByMask(SessionMask(MaskKind::Quantity),
-                                               factor * amount.value_or(0)));
+                SetFieldNumber(r_, "Value",
+                               common::RoundUpByMask(SessionMask(MaskKind::Quantity),
+                                                     factor * amount.value_or(0)));
                 const std::string measure = CatalogueName("Mrka", "TextS_Text", NulPart(mat, 2));
                 if (!measure.empty())
                     TrText(r_, "Res1", measure);
             }
         }
         if (at.QFull && g.HasValue(*at.QFull)) {
-            TrNumber(r_, "QEmpty", amounts_.Read(g, *at.QEmpty));
-            TrNumber(r_, "QFull", amounts_.Read(g, *at.QFull));
+            SetFieldNumber(r_, "QEmpty", amounts_.Read(g, *at.QEmpty));
+            SetFieldNumber(r_, "QFull", amounts_.Read(g, *at.QFull));
         }
         r_.Post();
     }
@@ -270,8 +261,8 @@ void PrintMatrix(TFormPrintPrem& prem, std::int64_t sar1, std::int64_t sar2) {
             TrText(m->RowTb, f, r.FieldByName(f).AsString());
         for (const char* f : {"Amount", "Price", "Value"}) {
             const data::Field& src = r.FieldByName(f);
-            TrNumber(m->RowTb, f,
-                     src.IsNull() ? std::nullopt : std::optional<double>(src.AsFloat()));
+            SetFieldNumber(m->RowTb, f,
+                           src.IsNull() ? std::nullopt : std::optional<double>(src.AsFloat()));
         }
         m->RowTb.Post();
     }
@@ -380,9 +371,9 @@ void PrintCodeToCodeTransfer(int Godina, int Mesec, std::int32_t Sar1, std::int3
         TrText(r, "KumSklad", c.KumSklad());
         TrText(r, "KumKod", c.KumMat());
         TrText(r, "KumName", c.KumMatName());
-        TrNumber(r, "OtKol", amounts.Read(c, transfer_rows::CodeToCodeRow::Field::OtKol));
-        TrNumber(r, "KumKol", amounts.Read(c, transfer_rows::CodeToCodeRow::Field::KumKol));
-        TrNumber(r, "Suma", amounts.Read(c, transfer_rows::CodeToCodeRow::Field::Suma));
+        SetFieldNumber(r, "OtKol", amounts.Read(c, transfer_rows::CodeToCodeRow::Field::OtKol));
+        SetFieldNumber(r, "KumKol", amounts.Read(c, transfer_rows::CodeToCodeRow::Field::KumKol));
+        SetFieldNumber(r, "Suma", amounts.Read(c, transfer_rows::CodeToCodeRow::Field::Suma));
         r.Post();
         number = c.NumDoc();
         date = c.DataSch();

@@ -64,4 +64,31 @@ struct InvoiceFieldContext {
     void Require() const;
 };
 
+// The context's controls bound to the window's controls of the same names, the deal's caption
+// given.
+template <class Window>
+void BindInvoiceControls(InvoiceFieldContext& ctx, Window& f, ui::Label& dealCaption) {
+    ctx.Strana = &f.Strana;
+    ctx.StranaCap = &f.StranaCap;
+    ctx.EULB = &f.EULB;
+    ctx.OtsPoKlient = &f.OtsPoKlient;
+    ctx.KlOts = &f.KlOts;
+    ctx.PoStoki = &f.PoStoki;
+    ctx.EdDiler = &f.EdDiler;
+    ctx.DilerLb = &f.DilerLb;
+    ctx.TransportPan = &f.TransportPan;
+    ctx.EdTruck = &f.EdTruck;
+    ctx.SDMiasto = &f.SDMiasto;
+    ctx.WidDoc = &f.WidDoc;
+    ctx.Napr = &f.Napr;
+    ctx.DanL = &f.DanL;
+    ctx.DanSD = &f.DanSD;
+    ctx.DataDanS = &f.DataDanS;
+    ctx.RejOblaganeCap = &f.RejOblaganeCap;
+    ctx.DDSRejimEd = &f.DDSRejimEd;
+    ctx.RejimName = &f.RejimName;
+    ctx.SDelLB = &dealCaption;
+    ctx.TegloCap = &f.TegloCap;
+}
+
 } // namespace sales

@@ -9,6 +9,7 @@
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "documents/PostedDocuments.h"
+#include "documents/TFmCust_M.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "sales/posting/ProformaRowViews.h"
 #include "server/TServerMethods1Client.h"
 
 namespace sales {
@@ -161,6 +163,18 @@ void Warning(const std::string& text) {
 bool Confirm(const std::string& text) {
     return ui::ShowMessageDialog(text, ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) ==
            ui::mrYes;
+}
+
+void FillCurrencyAndPriceList(documents::TFmCust_M& f, const proforma_rows::HeaderRow& hv) {
+    if (f.edValuta.Enabled() && !core::Trim(hv.Valuta()).empty()) {
+        f.edValuta.SetText(hv.Valuta());
+        f.LVal.SetText(hv.RateText());
+        f.edValutaExit();
+    }
+    if (!core::Trim(hv.PriceList()).empty()) {
+        f.edprice.SetText(hv.PriceList());
+        f.edpriceExit();
+    }
 }
 
 } // namespace sales::source

@@ -12,10 +12,16 @@
 namespace data {
 class DataSet;
 }
+namespace documents {
+class TFmCust_M;
+}
 
 namespace sales {
 
 class TNewOtsFAFakt;
+namespace proforma_rows {
+class HeaderRow;
+}
 
 // The values of a stored screen-document row, counted from 0 ("@@" or line breaks between them).
 std::vector<std::string> SourceRowValues(const std::string& stored);
@@ -61,6 +67,10 @@ void AddSourceOrder(TNewOtsFAFakt& f, const std::string& number);
 
 // The account suffix of Mat's sales and cost accounts by the line kind.
 std::string AccountSuffix(int kind);
+
+// The source header's currency (with its rate) while the window's currency field is open, and
+// its price list, each followed by its field's exit; an empty value is left out.
+void FillCurrencyAndPriceList(documents::TFmCust_M& f, const proforma_rows::HeaderRow& hv);
 
 void Error(const std::string& text);
 void Warning(const std::string& text);

@@ -330,15 +330,7 @@ void FillHeader(documents::TFmCust_M& f, ui::Edit& kind, const std::function<voi
         f.NachPl.SetText(hv.NachPl());
         f.NachPlExit();
     }
-    if (f.edValuta.Enabled() && !core::Trim(hv.Valuta()).empty()) {
-        f.edValuta.SetText(hv.Valuta());
-        f.LVal.SetText(hv.RateText());
-        f.edValutaExit();
-    }
-    if (!core::Trim(hv.PriceList()).empty()) {
-        f.edprice.SetText(hv.PriceList());
-        f.edpriceExit();
-    }
+    source::FillCurrencyAndPriceList(f, hv);
 }
 
 } // namespace

@@ -89,15 +89,7 @@ void FillHeader(TOtsProt& f, const std::vector<std::string>& h, const std::strin
         f.NachPl.SetText(hv.NachPl());
         f.NachPlExit();
     }
-    if (f.edValuta.Enabled() && !core::Trim(hv.Valuta()).empty()) {
-        f.edValuta.SetText(hv.Valuta());
-        f.LVal.SetText(hv.RateText());
-        f.edValutaExit();
-    }
-    if (!core::Trim(hv.PriceList()).empty()) {
-        f.edprice.SetText(hv.PriceList());
-        f.edpriceExit();
-    }
+    source::FillCurrencyAndPriceList(f, hv);
     f.ENDoc.Clear();
 }
 

@@ -79,27 +79,7 @@ TNewOtsFAFakt::TNewOtsFAFakt(ui::Component* owner) : documents::TFmCust_M(owner,
     IntraBtn.OnClick = [this](ui::Component&) { IntraBtnClick(); };
     BindLineSourceButtons();
 
-    Ctx.Strana = &Strana;
-    Ctx.StranaCap = &StranaCap;
-    Ctx.EULB = &EULB;
-    Ctx.OtsPoKlient = &OtsPoKlient;
-    Ctx.KlOts = &KlOts;
-    Ctx.PoStoki = &PoStoki;
-    Ctx.EdDiler = &EdDiler;
-    Ctx.DilerLb = &DilerLb;
-    Ctx.TransportPan = &TransportPan;
-    Ctx.EdTruck = &EdTruck;
-    Ctx.SDMiasto = &SDMiasto;
-    Ctx.WidDoc = &WidDoc;
-    Ctx.Napr = &Napr;
-    Ctx.DanL = &DanL;
-    Ctx.DanSD = &DanSD;
-    Ctx.DataDanS = &DataDanS;
-    Ctx.RejOblaganeCap = &RejOblaganeCap;
-    Ctx.DDSRejimEd = &DDSRejimEd;
-    Ctx.RejimName = &RejimName;
-    Ctx.SDelLB = &Label11;
-    Ctx.TegloCap = &TegloCap;
+    BindInvoiceControls(Ctx, *this, Label11);
     Ctx.NaprExit = [this] { NaprExit(false); };
     Ctx.WidDocExit = [this] { WidDocExit(); };
     Ctx.zaDostClick = [this] { zaDostClick(); };

@@ -266,6 +266,13 @@ protected:
         report::SavePdf(pages, pdf);
         return reporttest::SplitPages(reporttest::PdfText(pdf));
     }
+    // The text of the preview's PDF, its pages joined.
+    std::string Pdf(const std::string& name) {
+        std::string all;
+        for (const std::string& p : PdfPages(*preview_, name))
+            all += p;
+        return all;
+    }
     // Keeps page 1 as PNG in the tests' output folder for a look.
     void KeepPng(const report::PreparedPages& pages, const std::string& name) {
         report::SavePagePng(

@@ -28,6 +28,7 @@
 #include "printing/SalesDocumentPrint.h"
 #include "printing/TFmPrnForMetroFk.h"
 #include "printing/tests/PostedDocumentFixture.h"
+#include "printing/tests/ReportStepRecorder.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
@@ -405,16 +406,7 @@ struct ScriptedSteps {
     Items calls, summary;
 
     common::ReportStepHooks Hooks() {
-        common::ReportStepHooks h;
-        h.ReportInfoOpen = [this](const std::string& t) { calls.push_back("open " + t); };
-        h.ReportInfoClose = [this] { calls.push_back("close"); };
-        h.ReportInfoAdd = [this](const std::string& c, const std::string& v) {
-            summary.push_back(c + "=" + v);
-        };
-        h.ReportInfoRemoveRows = [this](int n) {
-            for (int i = 0; i < n && !summary.empty(); ++i)
-                summary.pop_back();
-        };
+        common::ReportStepHooks h = layouttest::RecordingReportSteps(calls, summary);
         h.ConfirmReportCreation = [this] {
             calls.push_back("confirm");
             return confirm;

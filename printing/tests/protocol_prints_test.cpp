@@ -132,12 +132,6 @@ protected:
     }
     static core::DateTime March15() { return core::EncodeDate(2024, 3, 15); }
 
-    std::string Pdf(const std::string& name) {
-        std::string all;
-        for (const std::string& p : PdfPages(*preview_, name))
-            all += p;
-        return all;
-    }
     static bool Has(const std::string& text, const std::string& what) {
         return text.find(what) != std::string::npos;
     }

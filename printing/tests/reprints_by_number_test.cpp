@@ -17,6 +17,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "printing/ReprintsByNumber.h"
+#include "printing/tests/ReportStepRecorder.h"
 #include "reporting/RadioChoiceForms.h"
 #include "testing/FirmModes.h"
 
@@ -43,16 +44,7 @@ protected:
              " (2024, 4, 628, 31, 32, '2024-04-02');"
              "INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, DataSch) VALUES"
              " (2024, 5, 728, 41, 42, '2024-05-03');");
-        common::ReportStepHooks h;
-        h.ReportInfoOpen = [this](const std::string& t) { calls_.push_back("open " + t); };
-        h.ReportInfoClose = [this] { calls_.push_back("close"); };
-        h.ReportInfoAdd = [this](const std::string& c, const std::string& v) {
-            summary_.push_back(c + "=" + v);
-        };
-        h.ReportInfoRemoveRows = [this](int n) {
-            for (int i = 0; i < n && !summary_.empty(); ++i)
-                summary_.pop_back();
-        };
+        common::ReportStepHooks h = layouttest::RecordingReportSteps(calls_, summary_);
         h.ConfirmReportCreation = [this] {
             calls_.push_back("confirm");
             if (atConfirm_)

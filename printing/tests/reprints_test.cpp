@@ -10,6 +10,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "printing/Reprints.h"
+#include "printing/tests/ReportStepRecorder.h"
 #include "testing/FirmModes.h"
 
 namespace printing {
@@ -29,16 +30,7 @@ struct ScriptedSteps {
     int year = 0;
 
     ReportStepHooks Hooks() {
-        ReportStepHooks h;
-        h.ReportInfoOpen = [this](const std::string& t) { calls.push_back("open " + t); };
-        h.ReportInfoClose = [this] { calls.push_back("close"); };
-        h.ReportInfoAdd = [this](const std::string& c, const std::string& v) {
-            summary.push_back(c + "=" + v);
-        };
-        h.ReportInfoRemoveRows = [this](int n) {
-            for (int i = 0; i < n && !summary.empty(); ++i)
-                summary.pop_back();
-        };
+        ReportStepHooks h = layouttest::RecordingReportSteps(calls, summary);
         h.ConfirmReportCreation = [this] {
             calls.push_back("confirm");
             if (confirmations.empty())

@@ -81,12 +81,6 @@ protected:
         }
         WorkTable("PGar_K", t);
     }
-    std::string Pdf(const std::string& name) {
-        std::string all;
-        for (const std::string& p : PdfPages(*preview_, name))
-            all += p;
-        return all;
-    }
     static bool Has(const std::string& text, const std::string& what) {
         return text.find(what) != std::string::npos;
     }

@@ -93,12 +93,6 @@ protected:
                                d.Ned == 305, core::EncodeDate(2026, 12, 15), fiscalText);
     }
     Strings Items(const std::string& name) { return Texts(*preview_, 0, name); }
-    std::string Pdf(const std::string& name) {
-        std::string all;
-        for (const std::string& p : PdfPages(*preview_, name))
-            all += p;
-        return all;
-    }
     bool Asked(std::size_t from) {
         for (std::size_t i = from; i < driver_.Messages().size(); ++i)
             if (Has(driver_.Messages()[i].Text, "КБ"))

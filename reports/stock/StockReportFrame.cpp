@@ -139,6 +139,21 @@ void PlaceStockPageHeader(report::QRBand& header, report::QRLabel& path,
     firm.SetBounds(0, 20, w, 16);
 }
 
+int StockColumns::Width(int col, int w) const {
+    const auto i = static_cast<std::size_t>(col);
+    return i + 1 == Left.size() ? w - Left[i] : Left[i + 1] - Left[i] - 2;
+}
+
+void StockColumns::Place(report::QRPrintable& p, int col, int w, int top, int height) const {
+    p.SetBounds(Left[static_cast<std::size_t>(col)], top, Width(col, w), height);
+}
+
+void PlaceStockTitle(report::QRLabel& title, const ui::Font& font, int w) {
+    title.SetFont(font);
+    title.SetAlignment(ui::TextAlignment::Center);
+    title.SetBounds(0, 2, w, 22);
+}
+
 void PlaceStockPageFooter(report::QRBand& footer, report::QRLabel& logo, report::QRLabel& telephone,
                           report::QRLabel& printed, report::QRSysData& printDate, int w) {
     footer.SetHeight(22);

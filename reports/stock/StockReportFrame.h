@@ -2,6 +2,7 @@
 // per user, the language of article names, the no-data messages, and the layout options (firm
 // captions, the column captions repeated from the second page).
 #pragma once
+#include <span>
 #include <string>
 
 #include "platform/ui/Graphics.h"
@@ -13,6 +14,7 @@ namespace report {
 class Report;
 class QRBand;
 class QRLabel;
+class QRPrintable;
 class QRSysData;
 } // namespace report
 
@@ -83,6 +85,20 @@ void PlaceStockPageHeader(report::QRBand& header, report::QRLabel& path,
 // the telephone at the left, "Printed" and the printing date and time at the right.
 void PlaceStockPageFooter(report::QRBand& footer, report::QRLabel& logo, report::QRLabel& telephone,
                           report::QRLabel& printed, report::QRSysData& printDate, int w);
+
+// The columns of a stock layout by their left edges: each runs to 2 points short of the next, the
+// last to the printable width w.
+struct StockColumns {
+    std::span<const int> Left;
+
+    int Width(int col, int w) const;
+    // The component in the column at top, 16 high unless told.
+    void Place(report::QRPrintable& p, int col, int w, int top = 1, int height = 16) const;
+};
+
+// The title of a stock layout at the top of its band, centred across the printable width w in
+// the title font.
+void PlaceStockTitle(report::QRLabel& title, const ui::Font& font, int w);
 
 // The session's masks on the layout's components by Tag.
 void ApplyStockMasks(ui::Form& layout);

@@ -36,9 +36,7 @@ TNalKumDataFrm::TNalKumDataFrm(ui::Component* owner) : ui::Form(owner, "NalKumDa
 
     QRBand1.SetHeight(46);
     Cap.SetCaption("Наличност на ");
-    Cap.SetFont(title);
-    Cap.SetAlignment(ui::TextAlignment::Center);
-    Cap.SetBounds(0, 2, w, 22);
+    PlaceStockTitle(Cap, title, w);
     period.SetCaption("Период");
     period.SetAlignment(ui::TextAlignment::Center);
     period.SetBounds(0, 26, w, 16);

@@ -39,9 +39,7 @@ TPartidiNal::TPartidiNal(ui::Component* owner) : ui::Form(owner, "PartidiNal") {
     F_Text.SetBounds(0, 20, w, 16);
     TitleBand.SetHeight(56);
     Cap.SetCaption("Наличност по партиди");
-    Cap.SetFont(title);
-    Cap.SetAlignment(ui::TextAlignment::Center);
-    Cap.SetBounds(0, 2, w, 22);
+    PlaceStockTitle(Cap, title, w);
     GDL.SetCaption("Година");
     GDL.SetBounds(0, 32, 60, 16);
     GD.SetBounds(62, 32, 60, 16);

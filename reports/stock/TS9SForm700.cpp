@@ -15,9 +15,7 @@ TS9SForm700::TS9SForm700(ui::Component* owner) : ui::Form(owner, "S9SForm700") {
     PlaceStockPageHeader(PageHeader, PathL, PageL, "стр.", PageNo, F_Text, w);
     TitleBand.SetHeight(30);
     TitleL.SetCaption("КАРТОТЕКА НА СТОКИТЕ И МАТЕРИАЛИТЕ");
-    TitleL.SetFont(title);
-    TitleL.SetAlignment(ui::TextAlignment::Center);
-    TitleL.SetBounds(0, 2, w, 22);
+    PlaceStockTitle(TitleL, title, w);
 
     // Code, name, unit, group, subgroup, kind.
     const int cols[] = {0, 120, 420, 480, 560, 640};

@@ -38,9 +38,7 @@ TS9SForm710Tranz::TS9SForm710Tranz(ui::Component* owner) : ui::Form(owner, "S9SF
     const auto [bold, title] = MakeStockLayoutFonts();
 
     TitleBand.SetHeight(100);
-    QRLabel1.SetFont(title);
-    QRLabel1.SetAlignment(ui::TextAlignment::Center);
-    QRLabel1.SetBounds(0, 2, w, 22);
+    PlaceStockTitle(QRLabel1, title, w);
     SKL.SetBounds(0, 28, w / 2 - 4, 17);
     MatN.SetBounds(w / 2, 28, w / 2, 17);
     OtL.SetCaption("От дата:");

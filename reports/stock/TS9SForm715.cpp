@@ -10,13 +10,7 @@ namespace {
 // Warehouse, name, unit price, quantity, value.
 constexpr int kCols715[] = {0, 70, 330, 420, 520};
 
-int Width715(int i, int w) {
-    return i == 4 ? w - kCols715[4] : kCols715[i + 1] - kCols715[i] - 2;
-}
-
-void Place715(report::QRPrintable& p, int col, int w, int top = 1) {
-    p.SetBounds(kCols715[col], top, Width715(col, w), 16);
-}
+constexpr StockColumns kColumns715{kCols715};
 
 } // namespace
 
@@ -31,9 +25,7 @@ TS9SForm715::TS9SForm715(ui::Component* owner) : ui::Form(owner, "S9SForm715") {
     PathL.SetCaption("(3-312-715). Наличност на материал по складове");
 
     TitleBand.SetHeight(88);
-    QRLabel14.SetFont(title);
-    QRLabel14.SetAlignment(ui::TextAlignment::Center);
-    QRLabel14.SetBounds(0, 2, w, 22);
+    PlaceStockTitle(QRLabel14, title, w);
     MatNameLB.SetAlignment(ui::TextAlignment::Center);
     MatNameLB.SetFont(bold);
     MatNameLB.SetBounds(0, 26, w, 16);
@@ -57,7 +49,7 @@ TS9SForm715::TS9SForm715(ui::Component* owner) : ui::Form(owner, "S9SForm715") {
         auto l = std::make_unique<report::QRLabel>(this, "Head" + std::to_string(i), &HeadBand);
         l->SetCaption(heads[i]);
         l->SetFont(bold);
-        Place715(*l, i, w, 3);
+        kColumns715.Place(*l, i, w, 3);
         if (i >= 2)
             l->SetAlignment(ui::TextAlignment::Right);
         heads_.push_back(std::move(l));
@@ -74,7 +66,7 @@ TS9SForm715::TS9SForm715(ui::Component* owner) : ui::Form(owner, "S9SForm715") {
     NalSum.SetTag(999);
     report::QRPrintable* cells[] = {&An1, &SklName, &PriceExpr, &NalKol, &NalSum};
     for (int i = 0; i < 5; ++i)
-        Place715(*cells[i], i, w);
+        kColumns715.Place(*cells[i], i, w);
     for (report::QRCustomLabel* l : {static_cast<report::QRCustomLabel*>(&PriceExpr),
                                      static_cast<report::QRCustomLabel*>(&NalKol),
                                      static_cast<report::QRCustomLabel*>(&NalSum)})
@@ -93,8 +85,8 @@ TS9SForm715::TS9SForm715(ui::Component* owner) : ui::Form(owner, "S9SForm715") {
         e->SetFont(bold);
         e->SetAlignment(ui::TextAlignment::Right);
     }
-    Place715(SumKol, 3, w, 3);
-    Place715(SumSt, 4, w, 3);
+    kColumns715.Place(SumKol, 3, w, 3);
+    kColumns715.Place(SumSt, 4, w, 3);
 
     PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
 

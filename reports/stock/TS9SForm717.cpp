@@ -24,9 +24,7 @@ void Field(report::QRDBText& t, const char* field, int tag = 0) {
 }
 
 ui::Font StockListBold() {
-    ui::Font bold;
-    bold.Bold = true;
-    return bold;
+    return MakeStockLayoutFonts().Bold;
 }
 
 // Normal columns: code, name, unit, price, quantity, value; the last one runs to the edge.
@@ -61,16 +59,13 @@ TS9SForm717::TS9SForm717(ui::Component* owner, bool secondMeasure)
 }
 
 void TS9SForm717::BuildTitle(int w) {
-    ui::Font title = StockListBold();
-    title.Size = 12;
+    const ui::Font title = MakeStockLayoutFonts().Title;
     QRLabel17.SetCaption("(3-312-717). Наличности");
     PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
 
     TitleBand.SetHeight(70);
     QRLabel1.SetCaption("Наличност на ");
-    QRLabel1.SetFont(title);
-    QRLabel1.SetAlignment(ui::TextAlignment::Center);
-    Place(QRLabel1, 0, w, 2, 22);
+    PlaceStockTitle(QRLabel1, title, w);
     QRLabel2.SetCaption("Година :");
     Place(QRLabel2, 0, 70, 30);
     Place(QRLabel3, 72, 60, 30);

@@ -17,9 +17,7 @@ void FullRight(report::QRCustomLabel& l) {
 }
 
 ui::Font FullBold() {
-    ui::Font bold;
-    bold.Bold = true;
-    return bold;
+    return MakeStockLayoutFonts().Bold;
 }
 
 } // namespace
@@ -29,8 +27,7 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner)
 
 report::QRLabel* TS9SForm717FULL::Caption(report::QRBand& band, const std::string& text, int left,
                                           int top, int width) {
-    ui::Font bold;
-    bold.Bold = true;
+    const ui::Font bold = FullBold();
     auto l = std::make_unique<report::QRLabel>(
         this, band.Name() + "Head" + std::to_string(captions_.size()), &band);
     l->SetCaption(text);
@@ -69,16 +66,13 @@ TS9SForm717FULL::TS9SForm717FULL(ui::Component* owner, std::string name, bool wi
 }
 
 void TS9SForm717FULL::BuildTitle(int w) {
-    ui::Font title = FullBold();
-    title.Size = 12;
+    const ui::Font title = MakeStockLayoutFonts().Title;
     PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
     QRLabel17.SetCaption("(3-312-718). Подробна наличност");
 
     TitleBand.SetHeight(50);
     QRLabel1.SetCaption("Наличност на ");
-    QRLabel1.SetFont(title);
-    QRLabel1.SetAlignment(ui::TextAlignment::Center);
-    QRLabel1.SetBounds(0, 2, w, 22);
+    PlaceStockTitle(QRLabel1, title, w);
     YearL.SetCaption("Година :");
     YearL.SetBounds(0, 28, 60, 16);
     QRLabel3.SetBounds(62, 28, 200, 16);
@@ -290,8 +284,7 @@ TS9SForm717Profit::TS9SForm717Profit(ui::Component* owner)
     PercentExpr.SetExpression(percent);
     PercentExpr.SetMask("#,##0.00");
     at(PercentExpr, 7, 1);
-    ui::Font bold;
-    bold.Bold = true;
+    const ui::Font bold = FullBold();
     SumPrice.SetExpression("SUM(CDS_Qr.Price)");
     SumPrice.SetTag(777);
     at(SumPrice, 4, 3);

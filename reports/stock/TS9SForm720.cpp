@@ -9,14 +9,7 @@ namespace {
 
 // Code, name, price, unit, quantity, value, warehouse.
 constexpr int kCols720[] = {0, 80, 330, 400, 450, 530, 620};
-
-int Width720(int i, int w) {
-    return i == 6 ? w - kCols720[6] : kCols720[i + 1] - kCols720[i] - 2;
-}
-
-void Place720(report::QRPrintable& p, int col, int w, int top = 1) {
-    p.SetBounds(kCols720[col], top, Width720(col, w), 16);
-}
+constexpr StockColumns kColumns720{kCols720};
 
 } // namespace
 
@@ -31,9 +24,7 @@ TS9SForm720::TS9SForm720(ui::Component* owner) : ui::Form(owner, "S9SForm720") {
     PathL.SetCaption("(3-312-720). Азбучник на наличностите");
     TitleBand.SetHeight(50);
     QRLabel1.SetCaption("Азбучник на наличностите");
-    QRLabel1.SetFont(title);
-    QRLabel1.SetAlignment(ui::TextAlignment::Center);
-    QRLabel1.SetBounds(0, 2, w, 22);
+    PlaceStockTitle(QRLabel1, title, w);
     YearL.SetCaption("Година :");
     YearL.SetBounds(0, 28, 60, 16);
     QRLabel3.SetBounds(62, 28, 50, 16);
@@ -56,14 +47,14 @@ TS9SForm720::TS9SForm720(ui::Component* owner) : ui::Form(owner, "S9SForm720") {
                 l->SetAlignment(ui::TextAlignment::Right);
             captions_.push_back(std::move(l));
         };
-        add("№", kCols720[0], 11, Width720(0, w), false);
-        add("Наименование", kCols720[1], 11, Width720(1, w), false);
-        add("Цена", kCols720[2], 11, Width720(2, w), true);
-        add("Мярка", kCols720[3], 11, Width720(3, w), false);
+        add("№", kCols720[0], 11, kColumns720.Width(0, w), false);
+        add("Наименование", kCols720[1], 11, kColumns720.Width(1, w), false);
+        add("Цена", kCols720[2], 11, kColumns720.Width(2, w), true);
+        add("Мярка", kCols720[3], 11, kColumns720.Width(3, w), false);
         add("Салдо към момента", kCols720[4], 2, kCols720[6] - kCols720[4] - 2, false);
-        add("Количество", kCols720[4], 20, Width720(4, w), true);
-        add("Стойност", kCols720[5], 20, Width720(5, w), true);
-        add("Склад", kCols720[6], 11, Width720(6, w), false);
+        add("Количество", kCols720[4], 20, kColumns720.Width(4, w), true);
+        add("Стойност", kCols720[5], 20, kColumns720.Width(5, w), true);
+        add("Склад", kCols720[6], 11, kColumns720.Width(6, w), false);
     }
 
     GrupaGroup.SetExpression("Table1.Grupa");
@@ -90,7 +81,7 @@ TS9SForm720::TS9SForm720(ui::Component* owner) : ui::Form(owner, "S9SForm720") {
     report::QRPrintable* cells[] = {&NoMat,  &NameMat, &PriceExpr, &MiarkaName,
                                     &Amount, &Value,   &Sklad};
     for (int i = 0; i < 7; ++i)
-        Place720(*cells[i], i, w);
+        kColumns720.Place(*cells[i], i, w);
     for (report::QRCustomLabel* l : {static_cast<report::QRCustomLabel*>(&PriceExpr),
                                      static_cast<report::QRCustomLabel*>(&Amount),
                                      static_cast<report::QRCustomLabel*>(&Value)})
@@ -106,7 +97,7 @@ TS9SForm720::TS9SForm720(ui::Component* owner) : ui::Form(owner, "S9SForm720") {
     GrupaSt.SetResetAfterPrint(true);
     GrupaSt.SetFont(bold);
     GrupaSt.SetAlignment(ui::TextAlignment::Right);
-    Place720(GrupaSt, 5, w, 3);
+    kColumns720.Place(GrupaSt, 5, w, 3);
 
     SummaryBand.SetHeight(50);
     SummaryBand.FrameRef().Top = true;
@@ -117,7 +108,7 @@ TS9SForm720::TS9SForm720(ui::Component* owner) : ui::Form(owner, "S9SForm720") {
     SumSt.SetTag(777);
     SumSt.SetFont(bold);
     SumSt.SetAlignment(ui::TextAlignment::Right);
-    Place720(SumSt, 5, w, 3);
+    kColumns720.Place(SumSt, 5, w, 3);
     SchetL.SetCaption("Счетоводител: ................................");
     SchetL.SetBounds(0, 28, 300, 16);
     FSchet_Text.SetBounds(302, 28, w - 302, 16);

@@ -12,30 +12,21 @@ constexpr const char* kOpisPrice = "IF(CDS_Sqr.Amount <> 0, CDS_Sqr.Value / CDS_
 // №, article, name, unit, price, quantity, value, found.
 constexpr int kOpisCols[] = {0, 30, 120, 360, 410, 480, 560, 640};
 
-int OpisColWidth(int i, int w) {
-    return i == 7 ? w - kOpisCols[7] : kOpisCols[i + 1] - kOpisCols[i] - 2;
-}
-
-void OpisPlace(report::QRPrintable& p, int col, int w, int top = 1, int height = 16) {
-    p.SetBounds(kOpisCols[col], top, OpisColWidth(col, w), height);
-}
+constexpr StockColumns kOpisColumns{kOpisCols};
 
 void OpisRight(report::QRCustomLabel& l) {
     l.SetAlignment(ui::TextAlignment::Right);
 }
 
 ui::Font OpisBold() {
-    ui::Font bold;
-    bold.Bold = true;
-    return bold;
+    return MakeStockLayoutFonts().Bold;
 }
 
 } // namespace
 
 void TfmOpisMat::ColumnCaptions(report::QRBand& band, const std::string& prefix) {
     const int w = QRep.PrintableWidth();
-    ui::Font bold;
-    bold.Bold = true;
+    const ui::Font bold = OpisBold();
     int n = 0;
     const auto add = [&](const std::string& text, int left, int top, int width) {
         auto l = std::make_unique<report::QRLabel>(this, prefix + std::to_string(n++), &band);
@@ -47,13 +38,13 @@ void TfmOpisMat::ColumnCaptions(report::QRBand& band, const std::string& prefix)
     };
     const char* heads[] = {"№", "Артикул", "Наименование", "Мярка", "Цена"};
     for (int i = 0; i < 5; ++i)
-        add(heads[i], kOpisCols[i], 10, OpisColWidth(i, w));
+        add(heads[i], kOpisCols[i], 10, kOpisColumns.Width(i, w));
     add("Налично", kOpisCols[5], 1, kOpisCols[7] - kOpisCols[5] - 2)
         ->SetAlignment(ui::TextAlignment::Center);
-    OpisRight(*add("Количество", kOpisCols[5], 19, OpisColWidth(5, w)));
-    auto* value = add("Стойност", kOpisCols[6], 19, OpisColWidth(6, w));
+    OpisRight(*add("Количество", kOpisCols[5], 19, kOpisColumns.Width(5, w)));
+    auto* value = add("Стойност", kOpisCols[6], 19, kOpisColumns.Width(6, w));
     OpisRight(*value);
-    add("Намерено", kOpisCols[7], 10, OpisColWidth(7, w));
+    add("Намерено", kOpisCols[7], 10, kOpisColumns.Width(7, w));
     band.SetHeight(38);
     band.FrameRef().Top = true;
     band.FrameRef().Bottom = true;
@@ -81,16 +72,13 @@ TfmOpisMat::TfmOpisMat(ui::Component* owner) : ui::Form(owner, "fmOpisMat") {
 
 // The page header, the title with the period and the column captions.
 void TfmOpisMat::BuildTitle(int w) {
-    ui::Font title = OpisBold();
-    title.Size = 12;
+    const ui::Font title = MakeStockLayoutFonts().Title;
     PlaceStockPageHeader(PageHeader, QRLabel17, PageL, "Стр.", PageNo, F_Text, w);
     ColumnCaptions(ChildBand1, "ChildHead");
 
     TitleBand.SetHeight(74);
     QRLabel1.SetCaption("Инвентаризационен опис");
-    QRLabel1.SetFont(title);
-    QRLabel1.SetAlignment(ui::TextAlignment::Center);
-    QRLabel1.SetBounds(0, 2, w, 22);
+    PlaceStockTitle(QRLabel1, title, w);
     MOST.SetAlignment(ui::TextAlignment::Center);
     MOST.SetBounds(0, 26, w, 16);
     MOST.SetEnabled(false);
@@ -147,18 +135,18 @@ void TfmOpisMat::BuildDetail(int w) {
     Amount.SetTag(99);
     Value.SetDataField("Value");
     Value.SetTag(999);
-    OpisPlace(NoMat, 1, w);
-    OpisPlace(MatName, 2, w);
-    OpisPlace(Measure, 3, w);
-    OpisPlace(PriceExpr, 4, w);
-    OpisPlace(Amount, 5, w);
-    OpisPlace(Value, 6, w);
+    kOpisColumns.Place(NoMat, 1, w);
+    kOpisColumns.Place(MatName, 2, w);
+    kOpisColumns.Place(Measure, 3, w);
+    kOpisColumns.Place(PriceExpr, 4, w);
+    kOpisColumns.Place(Amount, 5, w);
+    kOpisColumns.Place(Value, 6, w);
     for (report::QRCustomLabel* l : {static_cast<report::QRCustomLabel*>(&PriceExpr),
                                      static_cast<report::QRCustomLabel*>(&Amount),
                                      static_cast<report::QRCustomLabel*>(&Value)})
         OpisRight(*l);
     FoundBox.SetShape(report::ShapeKind::HorLine);
-    OpisPlace(FoundBox, 7, w, 16, 1);
+    kOpisColumns.Place(FoundBox, 7, w, 16, 1);
 }
 
 // The totals of the location, the group and the warehouse.
@@ -169,7 +157,7 @@ void TfmOpisMat::BuildGroupTotals(int w) {
         e.SetTag(tag);
         e.SetResetAfterPrint(true);
         OpisRight(e);
-        OpisPlace(e, col, w, 3);
+        kOpisColumns.Place(e, col, w, 3);
     };
     QRBand8.SetHeight(22);
     MiastoTotalL.SetExpression("'Общо '+CDS_Sqr.Miasto");
@@ -219,8 +207,8 @@ void TfmOpisMat::BuildSummary(int w) {
         e->SetFont(bold);
         OpisRight(*e);
     }
-    OpisPlace(SumKol, 5, w, 3);
-    OpisPlace(SumSt, 6, w, 3);
+    kOpisColumns.Place(SumKol, 5, w, 3);
+    kOpisColumns.Place(SumSt, 6, w, 3);
     SchetL.SetCaption("Счетоводител: ................................");
     SchetL.SetBounds(0, 30, 300, 16);
     F_Schet.SetBounds(302, 30, w - 302, 16);

@@ -16,6 +16,7 @@
 #include "platform/data/Session.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
 #include "sales/posting/InvoicePosting.h"
+#include "sales/posting/SalesDocumentHead.h"
 
 namespace sales {
 
@@ -130,13 +131,7 @@ ledger::BuiltDocument BuildDirectionProforma(data::Session&, const std::vector<D
     const dr::HeaderRow header(HeaderOf(rows));
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
-    head.DataSch = ledger::ParseDocumentDate(header.SchDate());
-    if (!head.DataSch)
-        throw DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
-    head.DataDoc = ledger::ParseDocumentDate(header.DocDate());
-    head.NDoc = core::Trim(header.ENDoc());
-    if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа на ред " + std::to_string(header.RowNo()));
+    ReadDatesAndNumber(head, header);
     head.KWidDoc = core::TryStrToInt(core::Trim(header.WidDoc())).value_or(0);
     head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
     head.VKurs = core::Trim(header.RateText()).empty() ? 0 : header.Rate();

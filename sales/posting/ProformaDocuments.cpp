@@ -15,6 +15,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/ProformaRowViews.h"
+#include "sales/posting/SalesDocumentHead.h"
 
 namespace sales {
 
@@ -142,13 +143,7 @@ ledger::BuiltDocument BuildProformaDocument(data::Session&,
     const pr::HeaderRow header(HeaderOf(rows));
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
-    head.DataSch = ledger::ParseDocumentDate(header.SchDate());
-    if (!head.DataSch)
-        throw DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
-    head.DataDoc = ledger::ParseDocumentDate(header.DocDate());
-    head.NDoc = core::Trim(header.ENDoc());
-    if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа на ред " + std::to_string(header.RowNo()));
+    ReadDatesAndNumber(head, header);
     head.KWidDoc = core::TryStrToInt(core::Trim(header.WidDoc())).value_or(0);
     head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
     const std::string rate = core::Trim(header.RateText());

@@ -18,6 +18,7 @@
 #include "platform/data/Session.h"
 #include "sales/posting/ConsigneeAnalytic.h"
 #include "sales/posting/ProtocolRowViews.h"
+#include "sales/posting/SalesDocumentHead.h"
 
 namespace sales {
 
@@ -100,13 +101,7 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
     const pr::HeaderRow header(headerRow);
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
-    head.DataSch = ledger::ParseDocumentDate(header.SchDate());
-    if (!head.DataSch)
-        throw DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
-    head.DataDoc = ledger::ParseDocumentDate(header.DocDate());
-    head.NDoc = core::Trim(header.ENDoc());
-    if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа" + OnRow(headerRow.No));
+    ReadDatesAndNumber(head, header);
     head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
     head.VKurs = header.Rate();
     const std::string customer = core::Trim(header.CustId());

@@ -13,6 +13,7 @@
 #include "platform/data/Session.h"
 #include "sales/posting/InvoicePosting.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/SalesDocumentHead.h"
 #include "sales/posting/SecondInvoiceRowViews.h"
 
 namespace sales {
@@ -95,13 +96,7 @@ ledger::BuiltDocument BuildGoodsReceipt(data::Session&, const std::vector<Docume
     const sr::ReceiptHeaderRow header(ReceiptHeaderOf(rows));
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
-    head.DataSch = ledger::ParseDocumentDate(header.SchDate());
-    if (!head.DataSch)
-        throw DocumentError("Невалидна счетоводна дата \"" + header.SchDate() + "\"");
-    head.DataDoc = ledger::ParseDocumentDate(header.DocDate());
-    head.NDoc = core::Trim(header.ENDoc());
-    if (head.NDoc.empty())
-        throw DocumentError("Липсва номер на документа на ред " + std::to_string(header.RowNo()));
+    ReadDatesAndNumber(head, header);
     head.KWidDoc = core::TryStrToInt(core::Trim(header.WidDoc())).value_or(0);
     head.KVidVal = core::TryStrToInt(core::Trim(header.Valuta())).value_or(0);
     return doc;

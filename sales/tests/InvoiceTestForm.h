@@ -12,27 +12,7 @@ namespace sales::invoicetest {
 class TInvoiceDoc : public documents::TFmCust_M {
 public:
     explicit TInvoiceDoc(ui::Component* owner) : TFmCust_M(owner, "InvoiceDoc") {
-        Ctx.Strana = &Strana;
-        Ctx.StranaCap = &StranaCap;
-        Ctx.EULB = &EULB;
-        Ctx.OtsPoKlient = &OtsPoKlient;
-        Ctx.KlOts = &KlOts;
-        Ctx.PoStoki = &PoStoki;
-        Ctx.EdDiler = &EdDiler;
-        Ctx.DilerLb = &DilerLb;
-        Ctx.TransportPan = &TransportPan;
-        Ctx.EdTruck = &EdTruck;
-        Ctx.SDMiasto = &SDMiasto;
-        Ctx.WidDoc = &WidDoc;
-        Ctx.Napr = &Napr;
-        Ctx.DanL = &DanL;
-        Ctx.DanSD = &DanSD;
-        Ctx.DataDanS = &DataDanS;
-        Ctx.RejOblaganeCap = &RejOblaganeCap;
-        Ctx.DDSRejimEd = &DDSRejimEd;
-        Ctx.RejimName = &RejimName;
-        Ctx.SDelLB = &SDelLB;
-        Ctx.TegloCap = &TegloCap;
+        BindInvoiceControls(Ctx, *this, SDelLB);
         OtsPoKlient.OnClick = [this](ui::Component&) { ++DiscountClicks; };
         PoStoki.OnClick = [this](ui::Component&) { ++GroupClicks; };
         EdDiler.OnExit = [this](ui::Component&) { InvoiceDealerExit(*this, Ctx); };

@@ -7,10 +7,12 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
+#include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "platform/core/DateTime.h"
@@ -18,6 +20,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "platform/data/Value.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Component.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -35,6 +38,19 @@ inline common::ClientSession& InvoiceSession(const std::string& currency) {
     s.RateMask = "#,##0.00000";
     s.Nastr_4_802_700_5 = currency;
     s.Posting = {};
+    return s;
+}
+
+// The session of the invoice header tests: the masks of amounts and rates, the currency of
+// setting 4/802/700/5 and the work period from the first year's start to the last year's end.
+inline common::ClientSession& HeaderSession(const std::string& currency, int firstYear,
+                                            int lastYear) {
+    auto& s = common::CurrentSession();
+    s.AmountMask = s.CurrencyAmountMask = "#,##0.00";
+    s.RateMask = "#,##0.00000";
+    s.Nastr_4_802_700_5 = currency;
+    s.WorkPeriodStart = core::EncodeDate(firstYear, 1, 1);
+    s.WorkPeriodEnd = core::EncodeDate(lastYear, 12, 31);
     return s;
 }
 
@@ -58,6 +74,30 @@ inline constexpr char kCustomer15[] =
     "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, DanN, Molfakt, Polfakt,"
     " PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5', '123456789', 'BG123456789',"
     " 'Иван', 'Петър', '123');";
+
+// The window shown as a new document: its customer number "0", which the customer exit passes
+// over (leaving the field empty asks for a customer).
+template <class Window, class... Args> ui::Owned<Window> OpenNew(Args... args) {
+    auto f = ui::MakeForm<Window>(args...);
+    f->Show();
+    f->edID.SetText("0");
+    return f;
+}
+
+// Deal 1 of the invoice, with VAT and in leva; the direction "S" on 411 (VAT level 10U) and the
+// payment way 2, both "По сметка".
+inline constexpr char kInvoiceDeal1[] =
+    "DELETE FROM DBKart.Sdelki_fakt;"
+    "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES (1, 1, 'True', 'False');"
+    "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура');"
+    "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
+    " VALUES ('S', 'По сметка', '411', '10U', 'False');"
+    "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
+    " ('2', 'По сметка', '', 2);";
+// Deal 1 of the credit note too.
+inline constexpr char kCreditNoteDeal1[] =
+    "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES (1, 3, 'True', 'False');"
+    "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (3, 'Кредитно известие');";
 
 // A customer typed into a window's header: its number and name, then the rest of customer 15's
 // card (its city, address, VAT and company numbers, manager and receiver) in that order.
@@ -162,6 +202,48 @@ protected:
     void Setting(int a, int b, int c, int d, const std::string& value) {
         testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
+    // The proforma's marks in its register F_Proformi, "Used/UsedInFakt"; "missing" without its
+    // row.
+    std::string ProformaUse(const std::string& number) {
+        auto firm = Server().OpenFirm();
+        auto st =
+            firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
+        st.Bind({number});
+        if (!st.Step())
+            return "missing";
+        return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
+    }
+};
+
+// A main window that records the features a saved document asks it to open again (message 2015:
+// menu group, feature).
+class ReopenRecordingWindow : public ui::Form {
+public:
+    explicit ReopenRecordingWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
+        OnMessage = [this](ui::Form&, ui::Message& m) {
+            if (m.Msg == 2015)
+                Opened.push_back({static_cast<int>(m.WParam), static_cast<int>(m.LParam)});
+        };
+    }
+    std::vector<std::vector<int>> Opened;
+};
+
+// A sales firm with a main window of the kind for the document windows to report to; after the
+// test the window is gone and the document services are as the program starts them.
+template <class MainWindow> class MainWindowFirm : public SalesFirm {
+protected:
+    void OpenMainWindow() {
+        main_ = ui::MakeForm<MainWindow>();
+        ui::App().SetMainForm(main_.get());
+    }
+    void TearDown() override {
+        ui::App().SetMainForm(nullptr);
+        main_.reset();
+        documents::Services() = documents::DocumentServices();
+        FirmModes::TearDown();
+    }
+
+    ui::Owned<MainWindow> main_;
 };
 
 } // namespace sales::salestest

@@ -41,18 +41,9 @@ using salestest::Values;
 
 namespace pr = protocol_rows;
 
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg == 2015)
-                Opened.push_back({static_cast<int>(m.WParam), static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = salestest::ReopenRecordingWindow;
 
-class ConsignmentProtocol : public salestest::SalesFirm {
+class ConsignmentProtocol : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -79,15 +70,12 @@ protected:
         Exec(salestest::kCustomer15);
         Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2019, 6, '2019-06-01', '2019-06-30');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
+        OpenMainWindow();
     }
     void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
         SetTradeHooks({});
         core::SetClock(nullptr);
-        FirmModes::TearDown();
+        MainWindowFirm::TearDown();
     }
 
     template <class Window> ui::Owned<Window> Open() {
@@ -149,7 +137,6 @@ protected:
     }
 
     core::ManualClock clock_;
-    ui::Owned<TMainWindow> main_;
 };
 
 // ---- Rows and postings ---------------------------------------------------------------------

@@ -66,7 +66,7 @@ ledger::DocumentRow Goods(std::int64_t no, int kind, const std::string& article,
                 {g::CenaSch, core::FloatToStr(qty * 4)}});
 }
 
-class CreditNote : public salestest::SalesFirm {
+class CreditNote : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -83,16 +83,9 @@ protected:
         s.WorkPeriodStart = core::EncodeDate(2026, 3, 1);
         s.WorkPeriodEnd = core::EncodeDate(2026, 3, 31);
         RegisterSalesFeatures();
-        Exec("DELETE FROM DBKart.Sdelki_fakt;"
-             "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
-             " (1, 1, 'True', 'False'), (1, 3, 'True', 'False');"
-             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура'),"
-             " (3, 'Кредитно известие');"
-             "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
-             " VALUES ('S', 'По сметка', '411', '10U', 'False');"
-             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
-             " ('2', 'По сметка', '', 2);"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
+        Exec(salestest::kInvoiceDeal1);
+        Exec(salestest::kCreditNoteDeal1);
+        Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
              " PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5', '123456789',"
              " 'Иван', 'Петър', '123'), ('16', 'Бета ООД', 'Варна', 'ул. Рила 1', '987654321',"
              " 'Мария', 'Георги', '456');"
@@ -105,14 +98,7 @@ protected:
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2026, 3, '2026-03-01', '2026-03-31');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
+        OpenMainWindow();
     }
 
     // Invoice 1500 of customer 15: article 100 at 5.00 twice (2 and 3), a service at 30.00,
@@ -225,8 +211,6 @@ protected:
         }
         return out;
     }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 // The reference invoice's goods rows of one article and price become one row; its service row

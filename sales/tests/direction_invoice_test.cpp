@@ -39,7 +39,7 @@ namespace dr = direction_invoice_rows;
 
 using TMainWindow = testkit::RecordingMainWindow;
 
-class DirectionInvoice : public salestest::SalesFirm {
+class DirectionInvoice : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -62,15 +62,11 @@ protected:
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532'), (50, '502');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
+        OpenMainWindow();
     }
     void TearDown() override {
         SetTradeHooks({});
-        documents::Services() = documents::DocumentServices();
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        MainWindowFirm::TearDown();
     }
     ui::Owned<TFmCust_Fakt> Open(int tag) {
         auto f = ui::MakeForm<TFmCust_Fakt>();
@@ -128,8 +124,6 @@ protected:
                           core::FormatFloat("0.00", p.SumDt));
         return out;
     }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST_P(DirectionInvoice, EachFeatureRowOpensTheWindowWithItsNumber) {

@@ -42,7 +42,7 @@ public:
     }
 };
 
-class Invoice9721 : public salestest::SalesFirm {
+class Invoice9721 : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -50,15 +50,8 @@ protected:
         salestest::SetWorkYear(s, 2012);
         s.FirmData = {{"f_banka", "Банка ДСК"}, {"f_text", "Пелва ООД"}};
         RegisterSalesFeatures();
-        Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (975, 'Лев');"
-             "DELETE FROM DBKart.Sdelki_fakt;"
-             "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
-             " (1, 1, 'True', 'False');"
-             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура');"
-             "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
-             " VALUES ('S', 'По сметка', '411', '10U', 'False');"
-             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
-             " ('2', 'По сметка', '', 2);");
+        Exec("INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (975, 'Лев');");
+        Exec(salestest::kInvoiceDeal1);
         Exec(salestest::kCustomer15);
         Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, PrDDS, Smetka304,"
              " Smetka304_pr) VALUES ('100', 'Болт', 'бр', 20, '304', '702');"
@@ -81,14 +74,7 @@ protected:
             common::CurrentPostingContext().An1 = "100";
             res = "path";
         };
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
+        OpenMainWindow();
     }
     template <class Window = TFmCust_FaktPlus> ui::Owned<Window> Open() {
         auto f = ui::MakeForm<Window>();
@@ -162,8 +148,6 @@ protected:
         }
         return out;
     }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST_P(Invoice9721, OpensFromItsRow) {

@@ -52,20 +52,7 @@ protected:
              "INSERT INTO DBKart.Kart_Dilers (Id, Text_Text) VALUES ('7', 'Дилър Седем');"
              "INSERT INTO DBKart.OtsPoStoki_kart (CustID, MatGr, Prc) VALUES ('18', 'G1', 3);");
     }
-    ui::Owned<TInvoiceDoc> Open() {
-        auto f = ui::MakeForm<TInvoiceDoc>();
-        f->Show();
-        f->edID.SetText("0");
-        return f;
-    }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute("DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ?"
-                                          " AND Nomer = ? AND VidNastr = ?",
-                                          {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
-    }
+    static ui::Owned<TInvoiceDoc> Open() { return salestest::OpenNew<TInvoiceDoc>(); }
     static void Enter(TInvoiceDoc& f, const std::string& number) {
         f.edID.SetText(number);
         f.edIDExit();

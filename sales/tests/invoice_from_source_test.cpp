@@ -48,7 +48,7 @@ public:
     explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {}
 };
 
-class InvoiceFromSource : public salestest::SalesFirm {
+class InvoiceFromSource : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         ledger::RegisterDocumentType({kStockNed, 0, 0, 0, &BuildReceipt, {}, {}});
@@ -75,15 +75,8 @@ protected:
                 date = proformaDate;
                 return number == "-" ? 2 : 1;
             });
-        Exec("DELETE FROM DBKart.Sdelki_fakt;"
-             "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
-             " (1, 1, 'True', 'False');"
-             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура');"
-             "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
-             " VALUES ('S', 'По сметка', '411', '10U', 'False');"
-             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
-             " ('2', 'По сметка', '', 2);"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
+        Exec(salestest::kInvoiceDeal1);
+        Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
              " PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5', '123456789',"
              " 'Иван', 'Петър', '123'), ('16', 'Бета ООД', 'Варна', 'ул. Рила 1', '987654321',"
              " 'Мария', 'Георги', '456');"
@@ -95,15 +88,11 @@ protected:
              " (4, 802, 700, 5, '975');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2026, 3, '2026-03-01', '2026-03-31');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
+        OpenMainWindow();
     }
     void TearDown() override {
         common::SetProformaPrompt(nullptr);
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
+        MainWindowFirm::TearDown();
     }
 
     // Stock of article `code` on account 304, warehouse 1.
@@ -216,7 +205,6 @@ protected:
 
     std::vector<std::string> proformaAnswers;
     std::string proformaDate = "05.03.2026";
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST(InvoiceSourceList, AddsANumberOnce) {

@@ -43,7 +43,7 @@ namespace ir = invoice_rows;
 // The main window: the features that messages 2015-2020 open.
 using TMainWindow = testkit::RecordingMainWindow;
 
-class InvoiceSave : public salestest::SalesFirm {
+class InvoiceSave : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -53,23 +53,15 @@ protected:
              " Nomer = 700 AND VidNastr = 3");
         SessionValues();
         RegisterSalesFeatures();
-        Exec("DELETE FROM DBKart.Sdelki_fakt;"
-             "INSERT INTO DBKart.Sdelki_fakt (Sdelki, VidDoc, DDS, Valuta) VALUES"
-             " (1, 1, 'True', 'False'), (1, 3, 'True', 'False');"
-             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура'),"
-             " (3, 'Кредитно известие');"
-             "INSERT OR REPLACE INTO DBKart.Napr_Prod (Id, Text_Text, Smetka, Vari, MarjFl)"
-             " VALUES ('S', 'По сметка', '411', '10U', 'False');"
-             "INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text, Napr, Vid) VALUES"
-             " ('2', 'По сметка', '', 2);"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
+        Exec(salestest::kInvoiceDeal1);
+        Exec(salestest::kCreditNoteDeal1);
+        Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, Molfakt, Polfakt,"
              " PolfaktPass) VALUES ('15', 'Алфа ООД', 'София', 'ул. Шипка 5', '123456789',"
              " 'Иван', 'Петър', '123');"
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2026, 3, '2026-03-01', '2026-03-31');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
+        OpenMainWindow();
     }
     // What the login and the main window set in the session.
     static void SessionValues() {
@@ -79,12 +71,6 @@ protected:
         s.WorkYear = 2026;
         s.WorkPeriodStart = core::EncodeDate(2026, 3, 1);
         s.WorkPeriodEnd = core::EncodeDate(2026, 3, 31);
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
     }
     // An invoice ready to save: customer 15, deal 1, kind 1, the direction "S", a service of
     // 30.00 at 20 % and a text line.
@@ -129,8 +115,6 @@ protected:
                 return ir::HeaderRow(r).ValueText(value);
         return "?";
     }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST_P(InvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {

@@ -22,12 +22,7 @@ class ProformaCustomer : public salestest::SalesFirm {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        auto& s = common::CurrentSession();
-        s.AmountMask = s.CurrencyAmountMask = "#,##0.00";
-        s.RateMask = "#,##0.00000";
-        s.Nastr_4_802_700_5 = "1";
-        s.WorkPeriodStart = core::EncodeDate(2000, 1, 1);
-        s.WorkPeriodEnd = core::EncodeDate(2030, 12, 31);
+        salestest::HeaderSession("1", 2000, 2030);
         Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2006, 12, '2006-12-01', '2006-12-31'), (2007, 1, '2007-01-01', '2007-01-31'),"
              " (2012, 3, '2012-03-01', '2012-03-31');"
@@ -47,22 +42,12 @@ protected:
         documents::Services().GetCustomerDebt = nullptr;
         FirmModes::TearDown();
     }
-    ui::Owned<TProforma> Open(int kind = kCustomerOrderDoc) {
-        auto f = ui::MakeForm<TProforma>(kind);
-        f->Show();
+    static ui::Owned<TProforma> Open(int kind = kCustomerOrderDoc) {
+        auto f = salestest::OpenNew<TProforma>(kind);
         // The dates of a new document are the test's own.
         for (ui::MaskEdit* e : {&f->SchDate, &f->MaskEditd, &f->SrokPL, &f->DataDanS})
             e->Clear();
-        f->edID.SetText("0");
         return f;
-    }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute("DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ?"
-                                          " AND Nomer = ? AND VidNastr = ?",
-                                          {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
     }
     static void Enter(TProforma& f, const std::string& number) {
         f.edID.SetText(number);

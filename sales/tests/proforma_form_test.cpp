@@ -55,13 +55,7 @@ protected:
         common::CurrentSession().InvoiceCounterSelection = 0;
         FirmModes::TearDown();
     }
-    ui::Owned<TProforma> Open(int kind) {
-        auto f = ui::MakeForm<TProforma>(kind);
-        f->Show();
-        // Leaving an empty customer number asks for one; the customer "0" is passed over.
-        f->edID.SetText("0");
-        return f;
-    }
+    static ui::Owned<TProforma> Open(int kind) { return salestest::OpenNew<TProforma>(kind); }
     // The customer panel filled, so that entering a header field passes the entry-order check;
     // the customer "0" is passed over by the customer exit.
     static void FillCustomer(TProforma& f) {

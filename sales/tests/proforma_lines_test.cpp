@@ -42,22 +42,12 @@ protected:
         SetProformaHooks({});
         FirmModes::TearDown();
     }
-    ui::Owned<TProforma> Open(int kind = kProformaDoc) {
-        auto f = ui::MakeForm<TProforma>(kind);
-        f->Show();
+    static ui::Owned<TProforma> Open(int kind = kProformaDoc) {
+        auto f = salestest::OpenNew<TProforma>(kind);
         // The dates of a new document are the test's own.
         for (ui::MaskEdit* e : {&f->SchDate, &f->MaskEditd, &f->SrokPL, &f->DataDanS})
             e->Clear();
-        f->edID.SetText("0");
         return f;
-    }
-    void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute("DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ?"
-                                          " AND Nomer = ? AND VidNastr = ?",
-                                          {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
     }
     static void AddLine(TProforma& f, const char* article, double sum, double discount,
                         double total) {

@@ -118,13 +118,7 @@ protected:
             {number, arh.Sar1, arh.Sar2});
     }
 
-    ui::Owned<TProforma> Open(int kind) {
-        auto f = ui::MakeForm<TProforma>(kind);
-        f->Show();
-        // The customer field has the focus: leaving it empty for a button asks for a customer.
-        f->edID.SetText("0");
-        return f;
-    }
+    static ui::Owned<TProforma> Open(int kind) { return salestest::OpenNew<TProforma>(kind); }
     void Oks(int n) {
         for (int i = 0; i < n; ++i)
             driver_.OnModal("MessageForm", driver_.PressButton("OK"));

@@ -11,6 +11,7 @@
 #include "sales/InvoiceDirection.h"
 #include "sales/ProformaRules.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 
 namespace sales {
 namespace proforma_rules_test {
@@ -34,12 +35,7 @@ TEST(ProformaRules, VatBasisOfNewLines) {
 class ProformaRulesData : public testkit::FirmModes {
 protected:
     void Setting(int a, int b, int c, int d, const std::string& value) {
-        Server().OpenFirm()->Db().Execute("DELETE FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ?"
-                                          " AND Nomer = ? AND VidNastr = ?",
-                                          {a, b, c, d});
-        Server().OpenFirm()->Db().Execute("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                                          "VidNastr, Nastr) VALUES (?, ?, ?, ?, ?)",
-                                          {a, b, c, d, value});
+        testkit::SetFirmSetting(Server(), a, b, c, d, value);
     }
 };
 

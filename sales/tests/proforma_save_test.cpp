@@ -31,7 +31,7 @@ namespace pr = proforma_rows;
 
 using TMainWindow = testkit::RecordingMainWindow;
 
-class ProformaSave : public salestest::SalesFirm {
+class ProformaSave : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -52,13 +52,7 @@ protected:
         Exec("INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532');"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        OpenMainWindow();
     }
     // A document of the kind ready to save: customer 15 on 15.03.2012, two goods lines and a
     // text line, the direction given.
@@ -106,17 +100,6 @@ protected:
             out.push_back(r.TipRec);
         return out;
     }
-    std::string ProformaUse(const std::string& number) {
-        auto firm = Server().OpenFirm();
-        auto st =
-            firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
-        st.Bind({number});
-        if (!st.Step())
-            return "missing";
-        return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
-    }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST_P(ProformaSave, AnOrderSendsItsRowsWithoutTheCashRow) {

@@ -39,7 +39,7 @@ namespace retail_chain_forms_test {
 // The main window: the features that the windows ask it to open again.
 using TMainWindow = testkit::RecordingMainWindow;
 
-class RetailChainForms : public salestest::SalesFirm {
+class RetailChainForms : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -61,16 +61,12 @@ protected:
         s.WorkYear = 2019;
         s.WorkPeriodStart = core::EncodeDate(2019, 1, 1);
         s.WorkPeriodEnd = core::EncodeDate(2019, 12, 31);
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
+        OpenMainWindow();
     }
     void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
         ledger::SetAccountStockAtDate(nullptr);
         ledger::SetMaterialAccountLookup(nullptr);
-        FirmModes::TearDown();
+        MainWindowFirm::TearDown();
     }
     template <class Form> ui::Owned<Form> Open(int tag) {
         auto f = ui::MakeForm<Form>();
@@ -174,7 +170,6 @@ protected:
                 Value("SELECT max(SAR1) FROM DbSysD.SYS_VD_D WHERE NED = ?", {ned}).AsLargeInt();
         return rows;
     }
-    ui::Owned<TMainWindow> main_;
 
     void Text(const char* text) {
         driver_.OnModal("Fmtext", [=, this](ui::Form& form) {

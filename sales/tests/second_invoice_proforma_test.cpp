@@ -42,7 +42,7 @@ struct Line {
     double Qty, Price;
 };
 
-class SecondInvoiceProforma : public salestest::SalesFirm {
+class SecondInvoiceProforma : public salestest::MainWindowFirm<ui::Form> {
 protected:
     void SetUp() override {
         ledger::RegisterDocumentType({kStockNed, 0, 0, 0, &BuildReceipt, {}, {}});
@@ -83,14 +83,10 @@ protected:
                 n = pickAnswer;
                 return !pickAnswer.empty();
             };
-        main_ = ui::MakeForm<ui::Form>();
-        ui::App().SetMainForm(main_.get());
+        OpenMainWindow();
     }
     void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
+        MainWindowFirm::TearDown();
         core::SetClock(nullptr);
     }
 
@@ -178,18 +174,8 @@ protected:
             out.push_back(m.Text);
         return out;
     }
-    std::string ProformaUse(const std::string& number) {
-        auto firm = Server().OpenFirm();
-        auto st =
-            firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
-        st.Bind({number});
-        if (!st.Step())
-            return "missing";
-        return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
-    }
 
     core::ManualClock clock_;
-    ui::Owned<ui::Form> main_;
     std::string pickAnswer = "12";
     std::vector<std::string> picked;
     std::vector<std::string> rateQuestions;

@@ -29,18 +29,9 @@ namespace second_invoice_save_test {
 
 namespace sr = second_invoice_rows;
 
-class TMainWindow : public ui::Form {
-public:
-    explicit TMainWindow(ui::Component* owner) : ui::Form(owner, "MainForm") {
-        OnMessage = [this](ui::Form&, ui::Message& m) {
-            if (m.Msg == 2015)
-                Opened.push_back({static_cast<int>(m.WParam), static_cast<int>(m.LParam)});
-        };
-    }
-    std::vector<std::vector<int>> Opened;
-};
+using TMainWindow = salestest::ReopenRecordingWindow;
 
-class SecondInvoiceSave : public salestest::SalesFirm {
+class SecondInvoiceSave : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -66,14 +57,7 @@ protected:
              " VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
              " VALUES (4, 802, 700, 5, 'BGN');"
              "UPDATE DBSys.NumFakt_Prod SET NUMFakt = 200;");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        documents::Services() = documents::DocumentServices();
-        FirmModes::TearDown();
+        OpenMainWindow();
     }
     // An invoice of the type ready to save: customer 15 on 15.03.2024, the direction given, a
     // service of 30.00 with VAT 6.00 and a text line.
@@ -165,17 +149,6 @@ protected:
     std::vector<std::string> Postings(int ned) {
         return testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), ned));
     }
-    std::string ProformaUse(const std::string& number) {
-        auto firm = Server().OpenFirm();
-        auto st =
-            firm->Db().Prepare("SELECT Used, UsedInFakt FROM DBSys.F_Proformi WHERE NDoc = ?");
-        st.Bind({number});
-        if (!st.Step())
-            return "missing";
-        return std::to_string(st.ColumnInt(0)) + "/" + st.ColumnText(1);
-    }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST_P(SecondInvoiceSave, StoresTheInvoiceAndOpensTheNextFromTheSameRow) {

@@ -30,7 +30,7 @@ namespace tr = typed_totals_rows;
 
 using TMainWindow = testkit::RecordingMainWindow;
 
-class TypedTotalsInvoice : public salestest::SalesFirm {
+class TypedTotalsInvoice : public salestest::MainWindowFirm<TMainWindow> {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
@@ -52,13 +52,7 @@ protected:
         Exec(salestest::kCustomer15);
         Exec("INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');");
-        main_ = ui::MakeForm<TMainWindow>();
-        ui::App().SetMainForm(main_.get());
-    }
-    void TearDown() override {
-        ui::App().SetMainForm(nullptr);
-        main_.reset();
-        FirmModes::TearDown();
+        OpenMainWindow();
     }
     ui::Owned<TFmCust_FaktNew> Open() {
         auto f = ui::MakeForm<TFmCust_FaktNew>();
@@ -121,8 +115,6 @@ protected:
             out.push_back(st.ColumnText(0) + " " + core::FormatFloat("0.00", st.ColumnDouble(1)));
         return out;
     }
-
-    ui::Owned<TMainWindow> main_;
 };
 
 TEST_P(TypedTotalsInvoice, OpensFromItsRowWithTheFirmsDetails) {

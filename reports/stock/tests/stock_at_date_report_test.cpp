@@ -22,6 +22,7 @@
 #include "reporting/TPreview_form.h"
 #include "reporting/TRazrezInfoForm.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/stock/ArticleStockByWarehouses.h"
 #include "reports/stock/GrossProfit.h"
 #include "reports/stock/StockAtDateReport.h"
@@ -128,9 +129,7 @@ protected:
     void Confirm() {
         driver_.OnModal("TFormSprCr", [this](ui::Form& f) {
             summary_.clear();
-            if (auto* info = reporting::ReportInfoWindow())
-                for (int r = 0; r < info->InfoSG.RowCount(); ++r)
-                    summary_.push_back(info->InfoSG.Cells(0, r) + "=" + info->InfoSG.Cells(1, r));
+            reporting::infotest::AddReportInfoLines(summary_);
             driver_.Click(*f.FindControl("BitBtn1"));
         });
     }

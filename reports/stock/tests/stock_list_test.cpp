@@ -17,6 +17,7 @@
 #include "reporting/TCheckBox_Frm.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/stock/MaterialCardFile.h"
 #include "reports/stock/StockList.h"
 #include "reports/stock/StockReportFeatures.h"
@@ -111,9 +112,7 @@ protected:
     }
     std::vector<std::string> Summary() const {
         std::vector<std::string> rows;
-        if (auto* info = reporting::ReportInfoWindow())
-            for (int r = 0; r < info->InfoSG.RowCount(); ++r)
-                rows.push_back(info->InfoSG.Cells(0, r) + "=" + info->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(rows);
         return rows;
     }
     void Preview() {

@@ -10,6 +10,7 @@
 #include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/trade/AdvancesReport.h"
 #include "reports/trade/TKlientiAvansFr.h"
 #include "testing/FirmModes.h"
@@ -142,9 +143,7 @@ TEST_P(Advances, StepsWithBackAndTheSummary) {
     std::vector<Texts> summaries;
     const auto summary = [&] {
         Texts rows;
-        if (auto* f = reporting::ReportInfoWindow())
-            for (int r = 0; r < f->InfoSG.RowCount(); ++r)
-                rows.push_back(f->InfoSG.Cells(0, r) + "=" + f->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(rows);
         summaries.push_back(rows);
     };
     const auto date = [&](const char* text) {

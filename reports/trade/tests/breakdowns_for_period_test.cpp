@@ -15,6 +15,7 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/trade/BreakdownsForPeriodReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
@@ -189,9 +190,7 @@ TEST_P(BreakdownsForPeriod, StepsUnderTheSummaryWindow) {
     driver_.OnModal("TNDostForm", driver_.PressButton("BitBtn2")); // no contractor
     driver_.OnModal("TWidDnevnikForm", ok);
     driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
-        if (auto* w = reporting::ReportInfoWindow())
-            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
-                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(summary);
         ok(f);
     });
     CatchPreview();

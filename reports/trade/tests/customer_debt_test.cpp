@@ -13,6 +13,7 @@
 #include "reports/trade/CustomerDebt.h"
 #include "reports/trade/TradeServices.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "sales/tests/SalesTestFirm.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 
@@ -126,12 +127,7 @@ TEST_P(CustomerDebt, ValuesAreBoundAndBadDatesRefused) {
 // The sales invoice window with the credit limit checked when the customer is entered and the
 // invoices checked by due date: an overdue customer is refused.
 TEST_P(CustomerDebt, InvoiceWindowStopsAnOverdueCustomer) {
-    auto& s = common::CurrentSession();
-    s.AmountMask = s.CurrencyAmountMask = "#,##0.00";
-    s.RateMask = "#,##0.00000";
-    s.Nastr_4_802_700_5 = "BGN";
-    s.WorkPeriodStart = core::EncodeDate(2012, 1, 1);
-    s.WorkPeriodEnd = core::EncodeDate(2012, 12, 31);
+    sales::salestest::HeaderSession("BGN", 2012, 2012);
     Exec("INSERT INTO DBKart.Klienty (Id, Text_Text, Sity, Strana) VALUES"
          " ('15', 'Алфа ООД', 'София', 'BG');"
          "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"

@@ -12,6 +12,7 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
@@ -207,9 +208,7 @@ TEST_P(InvoiceRegisters, StepsWithBackAndWithoutReversals) {
     };
     const auto rows = [] {
         Texts out;
-        if (auto* w = reporting::ReportInfoWindow())
-            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
-                out.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(out);
         return out;
     };
     driver_.OnModal("TStojnKolForm", [&](ui::Form& f) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
@@ -128,9 +129,7 @@ TEST_P(OrdersForPeriod, StepsWithBack) {
     const auto ok = driver_.PressButton("BitBtn1");
     const auto rows = [] {
         Texts out;
-        if (auto* w = reporting::ReportInfoWindow())
-            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
-                out.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(out);
         return out;
     };
     Texts atKind;

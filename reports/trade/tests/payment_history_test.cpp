@@ -9,6 +9,7 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
@@ -164,9 +165,7 @@ TEST_P(PaymentHistory, StepsOfOneCustomer) {
         ok(f);
     });
     driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
-        if (auto* w = reporting::ReportInfoWindow())
-            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
-                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(summary);
         ok(f);
     });
     CatchPreview();

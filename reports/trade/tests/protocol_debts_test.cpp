@@ -17,6 +17,7 @@
 #include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/trade/ConsignedGoodsStock.h"
 #include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
@@ -201,9 +202,7 @@ TEST_P(ProtocolDebts, StepsAskAgainForUnknownProtocolAndPriceList) {
             ok("BitBtn1")(f);
         });
     driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
-        if (auto* w = reporting::ReportInfoWindow())
-            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
-                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(summary);
         ok("BitBtn1")(f);
     });
     CatchPreview();
@@ -426,9 +425,7 @@ TEST_P(ProtocolDebts, GoodsInvoicedNotIssuedFromItsSteps) {
     });
     driver_.OnModal("TFormNumber", ok("OkBtn"));
     driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
-        if (auto* w = reporting::ReportInfoWindow())
-            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
-                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(summary);
         ok("BitBtn1")(f);
     });
     CatchPreview();
@@ -462,9 +459,7 @@ TEST_P(ProtocolDebts, ConsignedGoodsSoldAndNotPaidFromItsSteps) {
         ok("BitBtn1")(f);
     });
     driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
-        if (auto* w = reporting::ReportInfoWindow())
-            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
-                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(summary);
         ok("BitBtn1")(f);
     });
     CatchPreview();
@@ -489,9 +484,7 @@ TEST_P(ProtocolDebts, ConsignedGoodsStockFromItsSteps) {
     });
     driver_.OnModal("TMaterialForm", ok("BitBtn2"));
     driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
-        if (auto* w = reporting::ReportInfoWindow())
-            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
-                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(summary);
         ok("BitBtn1")(f);
     });
     CatchPreview();

@@ -12,6 +12,7 @@
 #include "platform/report/Report.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/trade/BalanceConfirmationLetters.h"
 #include "reports/trade/UncompensatedReceivables.h"
 #include "testing/FirmModes.h"
@@ -155,9 +156,7 @@ TEST_P(SettlementLetters, LetterFromTheStepsAndNoData) {
         driver_.PressButton("OkBtn")(f);
     });
     driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
-        if (auto* w = reporting::ReportInfoWindow())
-            for (int r = 0; r < w->InfoSG.RowCount(); ++r)
-                summary.push_back(w->InfoSG.Cells(0, r) + "=" + w->InfoSG.Cells(1, r));
+        reporting::infotest::AddReportInfoLines(summary);
         ok(f);
     });
     CatchTemplate({"ToPartner", "KDt", "AKDt"});

@@ -13,6 +13,7 @@
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/Session.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
+#include "sales/posting/tests/SalesPostingFixture.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -98,14 +99,8 @@ TEST(DirectionInvoiceRows, AStoredGoodsRowReadsBackByName) {
     EXPECT_EQ(Fixture("1", dr::kGoodsFromProtocol, "BGN", "1", false).goods.Sud(), sent + "\r\n");
 }
 
-class DirectionInvoicePosting : public testkit::BothModes {
+class DirectionInvoicePosting : public postingtest::BgnFirm {
 protected:
-    void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 "
-                        "AND VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                        "VidNastr, Nastr) VALUES (4, 802, 700, 5, 'BGN')");
-    }
-
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::int64_t& sar2,
               std::string* why = nullptr) {
         return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.Screen()),

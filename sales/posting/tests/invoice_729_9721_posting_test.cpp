@@ -15,6 +15,7 @@
 #include "sales/posting/Invoice729And9721Posting.h"
 #include "sales/posting/Invoice9721RowViews.h"
 #include "sales/posting/TypedTotalsRowViews.h"
+#include "sales/posting/tests/SalesPostingFixture.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -145,14 +146,8 @@ TEST(Invoice729And9721Rows, LineKindsOfTheWindow) {
     EXPECT_EQ(nr::SignOfGoodsKind(215), 0);
 }
 
-class Invoice729And9721Posting : public testkit::BothModes {
+class Invoice729And9721Posting : public postingtest::BgnFirm {
 protected:
-    void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 "
-                        "AND VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                        "VidNastr, Nastr) VALUES (4, 802, 700, 5, 'BGN')");
-    }
-
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::string* why = nullptr) {
         std::int64_t sar2 = 0;
         return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.rows), sar1,

@@ -13,6 +13,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/tests/SalesPostingFixture.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -44,12 +45,10 @@ data::Bytes Invoice(const std::string& number, const std::string& sum = "30") {
         {1, h.TipRec(), h.Sud()}, {2, s.TipRec(), s.Sud()}, {3, v.TipRec(), v.Sud()}});
 }
 
-class InvoiceNumbers : public testkit::BothModes {
+class InvoiceNumbers : public postingtest::BgnFirm {
 protected:
     void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 "
-                        "AND VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                        "VidNastr, Nastr) VALUES (4, 802, 700, 5, 'BGN')");
+        BgnFirm::Prepare(server);
         for (int id : {2, 3})
             server.AddUser(id, "Касиер " + std::to_string(id), "x1234");
     }

@@ -12,6 +12,7 @@
 #include "platform/data/RowView.h"
 #include "platform/data/Session.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/tests/SalesPostingFixture.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -23,26 +24,8 @@ namespace ir = invoice_rows;
 
 constexpr const char* kNumber = "0000000101";
 
-struct Rows {
-    using Row = std::variant<ir::HeaderWriter, ir::GoodsWriter, ir::ServiceWriter, ir::TextWriter,
-                             ir::VatLedgerWriter, ir::CashWriter>;
-    std::vector<Row> rows;
-    template <class Writer> Writer& Add(Writer row = Writer()) {
-        rows.emplace_back(std::move(row));
-        return std::get<Writer>(rows.back());
-    }
-    template <class Writer> Writer& At(std::size_t no) { return std::get<Writer>(rows.at(no - 1)); }
-    std::vector<testkit::ScreenRow> Screen() const {
-        std::vector<testkit::ScreenRow> out;
-        for (const auto& r : rows)
-            std::visit(
-                [&out](const data::RowWriter& w) {
-                    out.push_back({static_cast<std::int64_t>(out.size() + 1), w.TipRec(), w.Sud()});
-                },
-                r);
-        return out;
-    }
-};
+using Rows = postingtest::WriterRows<ir::HeaderWriter, ir::GoodsWriter, ir::ServiceWriter,
+                                     ir::TextWriter, ir::VatLedgerWriter, ir::CashWriter>;
 
 // Customer 15, deal 1, kind 1: goods 2 x 50.00 of article 100 (book value 30.00), a service of
 // 30.00, both at 20 %, a text line, the VAT row; with cash, the cash row as well.
@@ -82,14 +65,8 @@ Rows Fixture(const std::string& currency, const std::string& rate, bool cash) {
     return d;
 }
 
-class InvoicePosting : public testkit::BothModes {
+class InvoicePosting : public postingtest::BgnFirm {
 protected:
-    void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 "
-                        "AND VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                        "VidNastr, Nastr) VALUES (4, 802, 700, 5, 'BGN')");
-    }
-
     // Stored: its archive numbers; refused: the server's reason in `why`.
     bool Save(const Rows& d, std::int64_t& sar1, std::int64_t& sar2, std::string* why = nullptr) {
         return testkit::SaveThroughSobra(Ws().Proxy(), 789, testkit::DocumentStream(d.Screen()),

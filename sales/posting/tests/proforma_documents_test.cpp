@@ -13,6 +13,7 @@
 #include "platform/data/Session.h"
 #include "sales/posting/ProformaDocuments.h"
 #include "sales/posting/ProformaRowViews.h"
+#include "sales/posting/tests/SalesPostingFixture.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -22,16 +23,8 @@ namespace proforma_documents_test {
 
 namespace pr = proforma_rows;
 
-struct Rows {
-    using Row = std::variant<pr::HeaderWriter, pr::GoodsWriter, pr::TextWriter, pr::ClosingWriter,
-                             pr::CashWriter>;
-    std::vector<Row> rows;
-    template <class Writer> Writer& Add(Writer row = Writer()) {
-        rows.emplace_back(std::move(row));
-        return std::get<Writer>(rows.back());
-    }
-    template <class Writer> Writer& At(std::size_t no) { return std::get<Writer>(rows.at(no - 1)); }
-};
+using Rows = postingtest::WriterRows<pr::HeaderWriter, pr::GoodsWriter, pr::TextWriter,
+                                     pr::ClosingWriter, pr::CashWriter>;
 
 pr::GoodsWriter& Goods(Rows& d, const std::string& article, const char* qty, const char* sum,
                        const std::string& d5) {

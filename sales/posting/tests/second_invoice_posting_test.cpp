@@ -12,6 +12,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "sales/posting/SecondInvoiceRowViews.h"
+#include "sales/posting/tests/SalesPostingFixture.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -23,27 +24,9 @@ namespace sr = second_invoice_rows;
 constexpr const char* kNumber = "0000000201";
 
 // The rows of a document in their order, numbered from 1.
-struct Rows {
-    using Row = std::variant<sr::HeaderWriter, sr::ReceiptHeaderWriter, sr::GoodsWriter,
-                             sr::BillaGoodsWriter, sr::ExciseWriter, sr::TextWriter,
-                             sr::ReceiptTextWriter, sr::VatLedgerWriter, sr::CashWriter>;
-    std::vector<Row> rows;
-    template <class Writer> Writer& Add(Writer row = Writer()) {
-        rows.emplace_back(std::move(row));
-        return std::get<Writer>(rows.back());
-    }
-    template <class Writer> Writer& At(std::size_t no) { return std::get<Writer>(rows.at(no - 1)); }
-    std::vector<testkit::ScreenRow> Screen() const {
-        std::vector<testkit::ScreenRow> out;
-        for (const auto& r : rows)
-            std::visit(
-                [&out](const data::RowWriter& w) {
-                    out.push_back({static_cast<std::int64_t>(out.size() + 1), w.TipRec(), w.Sud()});
-                },
-                r);
-        return out;
-    }
-};
+using Rows = postingtest::WriterRows<sr::HeaderWriter, sr::ReceiptHeaderWriter, sr::GoodsWriter,
+                                     sr::BillaGoodsWriter, sr::ExciseWriter, sr::TextWriter,
+                                     sr::ReceiptTextWriter, sr::VatLedgerWriter, sr::CashWriter>;
 
 template <class Header>
 void SetHeader(Header& h, const std::string& currency, const std::string& rate) {
@@ -122,14 +105,8 @@ Rows ReceiptFixture(const std::string& number) {
     return d;
 }
 
-class SecondInvoicePosting : public testkit::BothModes {
+class SecondInvoicePosting : public postingtest::BgnFirm {
 protected:
-    void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 "
-                        "AND VidNastr = 5; INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, "
-                        "VidNastr, Nastr) VALUES (4, 802, 700, 5, 'BGN')");
-    }
-
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::string* why = nullptr) {
         std::int64_t sar2 = 0;
         return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.Screen()),
