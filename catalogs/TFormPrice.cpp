@@ -23,7 +23,7 @@ TFormPrice::TFormPrice(ui::Component* owner) : ui::Form(owner, "FormPrice") {
     rows.PlaceFree({{&PriceGrid, 97}}, 1, 0, gridRows);
     rows.PlaceFree({{&MatL, 70}}, 1 + gridRows);
     rows.PlaceButtons({&btnExit}, 2 + gridRows);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
     btnExit.SetModalResult(ui::mrOk);
     btnExit.SetCancel(true);
     OnShow = [this](ui::Component&) { FormShow(); };

@@ -29,7 +29,7 @@ TKartMatPics_Frm::TKartMatPics_Frm(ui::Component* owner) : ui::Form(owner, "Kart
     rows.PlaceFree({{&PicL, 70}}, 1 + gridRows);
     rows.PlaceFree({{&btnAdd, 10}}, 2 + gridRows);
     rows.PlaceButtons({&btnExit}, 2 + gridRows);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
     btnExit.SetModalResult(ui::mrOk);
     btnExit.SetCancel(true);
     OnShow = [this](ui::Component&) { FormShow(); };

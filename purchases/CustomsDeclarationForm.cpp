@@ -159,7 +159,7 @@ void CustomsDeclarationForm::Arrange() {
         rows.PlaceFree({{&Label7}, {&TotalValue, 16}, {&Label8}, {&TotalMito, 16}}, r++, 0);
     else
         rows.PlaceFree({{&TotalValue, 16}, {&TotalMito, 16}}, r++, 0);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 }
 
 void CustomsDeclarationForm::BindEvents() {

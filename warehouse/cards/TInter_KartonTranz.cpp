@@ -120,7 +120,7 @@ TInter_KartonTranz::TInter_KartonTranz(ui::Component* owner)
     rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 0, 0, panelRows);
     rows.PlaceFree({{&GRD, wide}}, panelRows, 0, gridRows);
     rows.PlaceFree({{&Panel2, wide}}, panelRows + gridRows, 0, 2);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
     StartSpr.SetCaption("Подготовка на данните");
     PrnBtn.SetCaption("Печат");
     XlsBtn.SetCaption("Excel");

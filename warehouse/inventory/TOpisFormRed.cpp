@@ -84,7 +84,7 @@ TOpisFormRed::TOpisFormRed(ui::Component* owner) : ui::Form(owner, "OpisFormRed"
     rows.Place(Label13, "Осчетоводяване", Label16, 60, 7, 0, 2);
     rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 2, 1, rows.RowsFor(Panel1.Height()));
     rows.PlaceButtons({&BitBtn1, &SpeedButton1}, 9);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
     for (ui::Control* c : {static_cast<ui::Control*>(&SumE), static_cast<ui::Control*>(&prodst)})
         c->SetTabStop(false);
     SumE.SetReadOnly(true);

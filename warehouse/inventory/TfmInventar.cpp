@@ -105,7 +105,7 @@ void TfmInventar::BuildControls() {
     rows.Place(Label5, "Общо", {{&SumNeededKol, 12}, {&SumFoundKol, 12}, {&SumDifKol, 12}}, 9);
     rows.PlaceFree({{&BitBtn3}, {&BitBtn2}, {&BitBtn4}, {&BitBtn1}, {&ImportBtn}}, 10, 0);
     rows.PlaceButtons({&SpeedButton3}, 10);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 }
 
 void TfmInventar::RunExit(void (TfmInventar::*f)()) {

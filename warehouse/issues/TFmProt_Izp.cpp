@@ -78,7 +78,7 @@ TFmProt_Izp::TFmProt_Izp(ui::Component* owner) : ui::Form(owner, "TFmProt_Izp") 
     rows.PlaceButtons({&OkBtn}, 10);
     // Correction stands where deletion does; the window shows one of them.
     EdBtn.SetBounds(delBtn.Left(), delBtn.Top(), delBtn.Width(), delBtn.Height());
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 
     const auto on = [this](void (TFmProt_Izp::*f)()) {
         return [this, f](ui::Component&) { (this->*f)(); };

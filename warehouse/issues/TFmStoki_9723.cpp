@@ -92,7 +92,7 @@ TFmStoki_9723::TFmStoki_9723(ui::Component* owner) : ui::Form(owner, "TFmStoki_9
     rows.Place(Label5, "Фактура", edFakt, 16, 4);
     rows.PlaceButtons({&OkBtn, &SpeedButton1}, 5);
     rows.PlaceFree({{&Panel1, ui::RowLayout::kOwnSize}}, 6, 0, rows.RowsFor(Panel1.Height()));
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 
     const auto guarded = [this](void (TFmStoki_9723::*f)()) {
         return [this, f](ui::Component&) {

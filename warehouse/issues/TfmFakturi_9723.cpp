@@ -51,7 +51,7 @@ TfmFakturi_9723::TfmFakturi_9723(ui::Component* owner) : ui::Form(owner, "TfmFak
     const int gridRows = rows.RowsFor(276);
     rows.PlaceFree({{&ExDBGrid1, 88}}, 3, 0, gridRows);
     rows.PlaceButtons({&BitBtn1, &BitBtn2}, 3 + gridRows);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     edSklad.OnExit = [this](ui::Component&) { edSkladExit(); };

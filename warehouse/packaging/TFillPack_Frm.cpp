@@ -106,7 +106,7 @@ void TFillPack_Frm::BuildControls() {
     rows.Place(PartidaCap, "Партида", Partida, 35, 8);
     rows.Place(PackKolCap, "Кол-во", {{&PackKol, 14}, {&MrCap1, 11}}, 9);
     rows.PlaceFree({{&OKBtn, 21}, {&NextBtn, 21}, {&BreakBtn, 21}}, 10);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
     BreakBtn.SetCancel(true);
 }
 

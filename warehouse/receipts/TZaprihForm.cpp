@@ -143,7 +143,7 @@ void TZaprihForm::BuildControls() {
     rows.Place(Label19, "Общо за документа", {{&SKol, 12}, {&SSum, 14}}, 7);
     rows.PlaceFree({{&BitBtn3}, {&BitBtn2}, {&BitBtn4}, {&BitBtn1}}, 8, 0);
     rows.PlaceButtons({&SpeedButton3}, 8);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 }
 
 void TZaprihForm::RunExit(void (TZaprihForm::*f)()) {

@@ -142,7 +142,7 @@ void IssueRequestForm::Arrange() {
     rows.PlaceFree({{&SpeedButton4, 10}, {&IzvlBtn, 10}}, r, 1);
     rows.SetMinWidth(header.Width());
     rows.PlaceButtons({&SpeedButton3}, r++);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 }
 
 void IssueRequestForm::BindEvents() {

@@ -106,7 +106,7 @@ void TConsiBack::BuildControls() {
     rows.PlaceFree({{&DBGrid1, 96}}, 0, 0, 8);
     rows.PlaceFree({{&btnnew, 14}, {&delBtn, 14}}, 8, 0);
     rows.PlaceButtons({&OkBtn}, 8);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 }
 
 void TConsiBack::BindEvents() {

@@ -125,7 +125,7 @@ TfmMAT_Preoc::TfmMAT_Preoc(ui::Component* owner) : ui::Form(owner, "fmMAT_Preoc"
     rows.PlaceFree({{&DBGrid1, 114}}, 2, 0, gridRows);
     rows.PlaceFree({{&SpeedButton1, 13}, {&SpeedButton2, 13}, {&SpeedButton4, 13}}, 2 + gridRows);
     rows.PlaceButtons({&BitBtn2, &BitBtn1, &SpeedButton3}, 2 + gridRows);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
     Edit1.OnExit = [this](ui::Component&) { Edit1Exit(); };
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(SpeedButton2); };

@@ -53,7 +53,7 @@ TfmMMPParams::TfmMMPParams(ui::Component* owner) : ui::Form(owner, "fmMMPParams"
     rows.PlaceFree({{&Nastr, 60}}, 3, 0, rows.RowsFor(80));
     rows.PlaceFree({{&NoBalTr}}, 3 + rows.RowsFor(80));
     rows.PlaceButtons({&BitBtn1, &BitBtn2}, 4 + rows.RowsFor(80));
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
     BitBtn2.SetModalResult(ui::mrCancel);
     // The controls that follow ActiveCB.
     int tag = 1;

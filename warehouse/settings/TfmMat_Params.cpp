@@ -50,7 +50,7 @@ TfmMat_Params::TfmMat_Params(ui::Component* owner) : ui::Form(owner, "fmMat_Para
     rows.Place(Label1, "Сметка за инвентаризация", smInvent, 14, 3);
     rows.PlaceFree({{&MinKolsCB}}, 4);
     rows.PlaceButtons({&BitBtn1, &BitBtn2}, 5);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
     BitBtn2.SetModalResult(ui::mrCancel);
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { common::EnterAsTab(*this, key); };

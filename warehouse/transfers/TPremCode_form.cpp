@@ -139,7 +139,7 @@ void TPremCode_form::BuildControls() {
     rows.PlaceFree({{&DBGrid1, 96}}, 0, 0, 10);
     rows.PlaceFree({{&NewRowBtn}, {&DelBtn}, {&BitBtn1}, {&SaveBtn}}, 10, 0);
     rows.PlaceButtons({&SpeedButton3}, 10);
-    SetBounds(Left(), Top(), rows.Width(), rows.Height());
+    rows.SizeToFit(*this);
 }
 
 void TPremCode_form::BindEvents() {
