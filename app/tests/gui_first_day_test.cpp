@@ -199,830 +199,899 @@ protected:
             },
             [] {});
     }
+
+    // What the day's steps collect for the checks after the run, and the day's dates; filled
+    // from the run's clock once it is installed.
+    struct FirstDayRun {
+        std::string firmSaved, molCode, warehouseCode, articleCode, supplierCode, customerCode;
+        std::string stock, preview, invoiceNo, invoicePdf;
+        std::string pdfType, pdfMessage, bankLineSum, operation;
+        std::vector<std::string> payable;
+        std::string turnovers, salesLedger, purchasesLedger;
+        std::string vatDir, chosenDir, vatFilesMessage;
+        std::vector<std::string> daily;
+        core::DateTime now;
+        std::string today;
+        core::DateParts day;
+        // The goods came the day before the first sale: a sale sees the stock up to its day.
+        core::DateTime goodsDay;
+        std::string yesterday;
+    };
+    FirstDayRun run_;
+    void StartDay() {
+        run_.invoicePdf = dir_ + "/invoice-789.pdf";
+        run_.vatDir = dir_ + "/vat-files";
+        run_.now = core::Date();
+        run_.today = core::DateToStr(run_.now);
+        run_.day = core::DecodeDate(run_.now);
+        run_.goodsDay = core::DateTime(run_.now.value - 1);
+        run_.yesterday = core::DateToStr(run_.goodsDay);
+    }
+    // The firm's data: its name, numbers and address, saved.
+    void AddFirmData(testkit::GuiScript& script) {
+        AddOpen(script, "02-open-firm-data", 4, 802, 803);
+        script.Add(
+            "03-firm-data", [] { return ModalAs<admin::TFormFirma>() != nullptr; },
+            [this] {
+                auto& w = *ModalAs<admin::TFormFirma>();
+                Retype(w.F_Text, "Първи ден ЕООД");
+                Retype(w.F_BULSTAT, "204060801");
+                Retype(w.F_DN, "BG204060801");
+                Retype(w.City, "Варна");
+                Retype(w.FAddr_text, "ул. Морска 7");
+                Shot(w, "03-firm-data");
+                EXPECT_TRUE(fe_->ClickControl(w.OkBtn));
+            });
+        AddMessage(script, "04-firm-data-saved", &run_.firmSaved);
+    }
+    // The cards: the МОЛ first, the warehouse in its charge, the article, the supplier and the
+    // customer.
+    void AddCards(testkit::GuiScript& script) {
+        AddCard<catalogs::TFmKart_MOL>(
+            script, "05-mol", 4, 702, 788,
+            [this](catalogs::TFmKart_MOL& c) { Retype(c.edName, "Петър Петров"); }, &run_.molCode);
+        AddCard<catalogs::TFmKart_Skld>(
+            script, "06-warehouse", 4, 702, 756,
+            [this](catalogs::TFmKart_Skld& c) {
+                Retype(c.edName, "Склад Варна");
+                Retype(c.edIdMol, run_.molCode);
+                Retype(c.edMOL, "Петър Петров");
+            },
+            &run_.warehouseCode);
+        AddCard<catalogs::TFmKart_Mat>(
+            script, "07-article", 4, 702, 755,
+            [this](catalogs::TFmKart_Mat& c) {
+                Retype(c.edName, "Кафе на зърна");
+                Retype(c.edFirstMr, "2");
+                Retype(c.edPrDDS, "20");
+                Retype(c.edSmetka304, "304");
+                Retype(c.edSmetka304_pr, "702");
+            },
+            &run_.articleCode);
+        AddCard<catalogs::TFmKart_Customer>(
+            script, "08-supplier", 4, 702, 777,
+            [this](catalogs::TFmKart_Customer& c) {
+                Retype(c.edName, "Доставчик ООД");
+                Retype(c.edBulStat, "121212121");
+                Retype(c.edDanN, "BG121212121");
+                Retype(c.edSity, "София");
+                Retype(c.edAddr, "ул. Роза 1");
+                Retype(c.edMolfakt, "Георги Георгиев");
+            },
+            &run_.supplierCode);
+        AddCard<catalogs::TFmKart_Customer>(
+            script, "09-customer", 4, 702, 777,
+            [this](catalogs::TFmKart_Customer& c) {
+                Retype(c.edName, "Купувач АД");
+                Retype(c.edBulStat, "131313139");
+                Retype(c.edDanN, "BG131313139");
+                Retype(c.edSity, "Русе");
+                Retype(c.edAddr, "ул. Дунав 3");
+                Retype(c.edMolfakt, "Иван Петров");
+                Retype(c.edPolfakt, "Иван Петров");
+                Retype(c.edPolfaktPass, "645123987");
+            },
+            &run_.customerCode);
+    }
+    // The purchase invoice 725 and the warehouse receipt 303 bring the goods in.
+    void AddPurchaseAndReceipt(testkit::GuiScript& script) {
+        // The purchase invoice: 20 kg of the article into warehouse 1 for 200.00 and 40.00 VAT.
+        AddPurchase(script, "10", run_.yesterday, "0000000101", run_.supplierCode, run_.articleCode,
+                    "20", "200", "40");
+        // The warehouse receipt: a stocktaking surplus of 5 kg for 50.00 into warehouse 1.
+        AddOpen(script, "17-open-receipt", 1, 705, 303);
+        script.Add(
+            "18-receipt-header",
+            [] {
+                // The window shown and its first field focused, as the window leaves itself.
+                auto* f = Child<warehouse::TZaprihForm>();
+                return f != nullptr && MainIdle() && f->MaskEdit2.Focused();
+            },
+            [this] {
+                auto& f = *Child<warehouse::TZaprihForm>();
+                levels_ = {{"Склад", "1"}, {"Материал", run_.articleCode}};
+                TypeDate(f.MaskEdit2, run_.yesterday);
+                fe_->SendKey(ui::VK_RETURN);
+            });
+        // Each field once the window has moved the cursor on to it, as a user waits for it.
+        script.Add(
+            "18-receipt-number",
+            [] {
+                auto* f = Child<warehouse::TZaprihForm>();
+                return f != nullptr && MainIdle() &&
+                       (f->NumDoc.Focused() || f->MaskEdit1.Focused());
+            },
+            [this] {
+                auto& f = *Child<warehouse::TZaprihForm>();
+                if (f.NumDoc.Focused() && core::Trim(f.NumDoc.Text()).empty())
+                    Enter(f.NumDoc, "1");
+            });
+        script.Add(
+            "18-receipt-date",
+            [] {
+                auto* f = Child<warehouse::TZaprihForm>();
+                return f != nullptr && MainIdle() && f->MaskEdit1.Focused();
+            },
+            [this] {
+                auto& f = *Child<warehouse::TZaprihForm>();
+                TypeDate(f.MaskEdit1, run_.yesterday);
+                fe_->SendKey(ui::VK_RETURN);
+            });
+        script.Add(
+            "18-receipt-warehouse",
+            [] {
+                auto* f = Child<warehouse::TZaprihForm>();
+                return f != nullptr && MainIdle() && !f->MaskEdit1.Focused();
+            },
+            [this] {
+                auto& f = *Child<warehouse::TZaprihForm>();
+                Enter(f.Edit8, "1");
+                Enter(f.Edit10, run_.molCode);
+                Enter(f.Edit5, "2"); // the stocktaking surplus
+            });
+        script.Add("19-receipt-code", Answering([] {
+                       return Child<warehouse::TZaprihForm>() != nullptr && MainIdle();
+                   }),
+                   [this] {
+                       auto& f = *Child<warehouse::TZaprihForm>();
+                       f.matOrStok.SetItemIndex(1); // "Стока"
+                       Shot(f, "19-receipt-header");
+                       EXPECT_TRUE(fe_->ClickControl(f.BitBtn3));
+                   });
+        script.Add("20-receipt-line",
+                   Answering([] { return ModalAs<warehouse::TZaprihFormRed>() != nullptr; }),
+                   [this] {
+                       auto& d = *ModalAs<warehouse::TZaprihFormRed>();
+                       Enter(d.EdMat, run_.articleCode);
+                       Enter(d.Edit2, "5");
+                       Enter(d.Edit3, "50");
+                       Shot(d, "20-receipt-line");
+                       EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
+                   });
+        script.Add("21-receipt-lines", Answering([] {
+                       auto* d = ModalAs<warehouse::TZaprihFormRed>();
+                       return (d != nullptr && core::Trim(d->EdMat.Text()).empty()) ||
+                              (Child<warehouse::TZaprihForm>() != nullptr && MainIdle());
+                   }),
+                   [this] {
+                       if (ModalAs<warehouse::TZaprihFormRed>())
+                           fe_->SendKey(ui::VK_ESCAPE);
+                   });
+        script.Add("22-receipt-save", Answering([] {
+                       return Child<warehouse::TZaprihForm>() != nullptr && MainIdle();
+                   }),
+                   [this] {
+                       auto& f = *Child<warehouse::TZaprihForm>();
+                       Shot(f, "22-receipt-lines");
+                       EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
+                   });
+        AddStored(script, "23-receipt", false);
+        script.Add("24-receipt-closed", MainIdle, [this] {
+            if (auto* f = Child<warehouse::TZaprihForm>()) {
+                Shot(*f, "24-receipt-after-save");
+                f->Close();
+            }
+        });
+    }
+    // The stock by warehouse and article: 3/312/717 through its steps to the preview.
+    void AddStockByWarehouse(testkit::GuiScript& script) {
+        AddOpen(script, "25-open-stock-list", 3, 312, 717);
+        AddStep(script, "26-year", "FormGod", "OkBtn", [this](ui::Form& f) {
+            f.FindControl("GodCB")->SetText(std::to_string(run_.day.year));
+        });
+        AddStep(script, "27-month", "FormMes", "OkBtn", [this](ui::Form& f) {
+            f.FindControl("MesCB")->SetText(std::to_string(run_.day.month));
+        });
+        AddStep(script, "28-subject", "FMatOrStoka", "BitBtn1", [](ui::Form& f) {
+            dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
+        });
+        AddStep(script, "29-group", "FGrupa1", "BitBtn1");
+        AddStep(script, "30-warehouse", "SkladForm", "BitBtn1");
+        AddStep(script, "31-sort", "WidDnevnikForm", "BitBtn1");
+        AddStep(script, "32-confirm", "FormSprCr", "BitBtn1");
+        script.Add(
+            "33-stock-by-warehouse", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+            [this] {
+                auto& p = *ModalAs<reporting::TPreview_form>();
+                run_.stock = p.QRPreview1.Model().Pages()->PageText(0);
+                Shot(p, "33-stock-by-warehouse");
+                fe_->SendKey(ui::VK_ESCAPE);
+            });
+    }
+    // The sales invoice 789: 3 kg of the article and the seeded service, saved, previewed,
+    // printed to PDF and its copies looked through.
+    void AddSale(testkit::GuiScript& script) {
+        AddOpen(script, "34-open-invoice", 1, 703, 789);
+        script.Add(
+            "35-invoice-header",
+            [] { return Child<sales::TNewOtsFAFakt>() != nullptr && MainIdle(); },
+            [this] {
+                sales::TNewOtsFAFakt& f = *Child<sales::TNewOtsFAFakt>();
+                f.SchDate.SetText(run_.today);
+                f.MaskEditd.SetText(run_.today);
+                f.SrokPL.SetText(run_.today);
+                Retype(f.edID, run_.customerCode);
+                fe_->SendKey(ui::VK_RETURN);                 // the customer's card fills the header
+                EXPECT_EQ(f.edpoluPass.Text(), "645123987"); // from the customer's card
+                f.Sdel.SetText("1");
+                f.WidDoc.SetText("1");
+                f.edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
+                f.LVal.SetText("1");
+                f.DDSRejimEd.SetText("1");
+                f.NachPl.SetText("2");
+                f.NachPlExit();
+                f.Napr.SetText("1");
+                f.NaprExit();
+                Shot(f, "35-invoice-header");
+                f.btnnewClick(); // the line menu runs modally
+            });
+        script.Add(
+            "36-line-menu", [this] { return Modal("FmMenuForFakt") != nullptr; },
+            [this] {
+                ui::Form& m = *Modal("FmMenuForFakt");
+                Shot(m, "36-line-menu");
+                EXPECT_TRUE(fe_->ClickControl(*m.FindControl("btnStok")));
+            });
+        script.Add(
+            "37-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
+            [this] {
+                auto& d = *ModalAs<documents::TAFOtsStoki>();
+                Enter(d.edSklad, "1");
+                Enter(d.edMat, run_.articleCode);
+                Enter(d.mKol, "3");
+                Enter(d.mPrice, "50");
+                Shot(d, "37-goods-line");
+                EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
+            });
+        script.Add(
+            "38-no-more-goods",
+            [] {
+                return ModalAs<documents::TAFOtsStoki>() != nullptr &&
+                       Child<sales::TNewOtsFAFakt>()->LineCount() == 1;
+            },
+            [this] { fe_->SendKey(ui::VK_ESCAPE); });
+        script.Add(
+            "39-line-menu-service", [this] { return Modal("FmMenuForFakt") != nullptr; },
+            [this] {
+                EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnUsl")));
+            });
+        script.Add(
+            "40-service-line", [] { return ModalAs<documents::TFmUslug>() != nullptr; },
+            [this] {
+                auto& d = *ModalAs<documents::TFmUslug>();
+                Enter(d.edUsl, "1");
+                Enter(d.mSum, "100");
+                Shot(d, "40-service-line");
+                EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
+            });
+        script.Add(
+            "41-no-more-services",
+            [] {
+                return ModalAs<documents::TFmUslug>() != nullptr &&
+                       Child<sales::TNewOtsFAFakt>()->LineCount() == 2;
+            },
+            [this] { fe_->SendKey(ui::VK_ESCAPE); });
+        script.Add(
+            "42-line-menu-exit", [this] { return Modal("FmMenuForFakt") != nullptr; },
+            [this] {
+                EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit")));
+            });
+        script.Add(
+            "43-invoice-lines",
+            [] { return Child<sales::TNewOtsFAFakt>() != nullptr && MainIdle(); },
+            [this] {
+                Shot(*Child<sales::TNewOtsFAFakt>(), "43-invoice-lines");
+                EXPECT_TRUE(fe_->ClickControl(Child<sales::TNewOtsFAFakt>()->OkBtn));
+            });
+        AddStored(script, "44-invoice", true);
+        script.Add(
+            "45-invoice-preview", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+            [this] {
+                auto& p = *ModalAs<reporting::TPreview_form>();
+                run_.preview = p.QRPreview1.Model().Pages()->PageText(0);
+                // The invoice's number: the ten digits after "№".
+                static const std::regex number("№\\s*(\\d{10})");
+                if (std::smatch m; std::regex_search(run_.preview, m, number))
+                    run_.invoiceNo = m[1];
+                Shot(p, "45-invoice-preview");
+                EXPECT_TRUE(fe_->ClickControl(p.SaveBT));
+            });
+        // The invoice printed to a PDF file from its preview: the save dialog offers the PDF type.
+        script.Add(
+            "45a-invoice-pdf-dialog",
+            [this] {
+                if (auto type = fe_->AnswerSaveFileDialog(
+                        run_.invoicePdf, shots_ + "/firstday-45a-invoice-pdf-dialog.png")) {
+                    run_.pdfType = *type;
+                    return true;
+                }
+                return false;
+            },
+            [] {});
+        AddMessage(script, "45b-invoice-pdf-written", &run_.pdfMessage);
+        script.Add(
+            "45c-invoice-preview-after-pdf",
+            [] {
+                auto* p = ModalAs<reporting::TPreview_form>();
+                return p != nullptr && p->ModalResult() == ui::mrNone;
+            },
+            [this] { fe_->SendKey(ui::VK_ESCAPE); });
+
+        // The copies printed after the original are looked through as well.
+        script.Add(
+            "46-invoice-copies",
+            [this] {
+                if (auto* p = ModalAs<reporting::TPreview_form>();
+                    p != nullptr && p->ModalResult() == ui::mrNone) {
+                    Shot(*p, "46-invoice-copy");
+                    fe_->SendKey(ui::VK_ESCAPE);
+                    return false;
+                }
+                return MainIdle();
+            },
+            [this] {
+                if (auto* f = Child<sales::TNewOtsFAFakt>())
+                    f->Close();
+            });
+    }
+    // The cash receipt: the customer pays the invoice's 300.00 in cash.
+    void AddCashReceipt(testkit::GuiScript& script) {
+        AddOpen(script, "47-open-cash-receipt", 1, 707, 7073);
+        script.Add(
+            "48-cash-header", [] { return Child<cash::TPKO1Form>() != nullptr && MainIdle(); },
+            [this] {
+                auto& f = *Child<cash::TPKO1Form>();
+                TypeDate(f.SchDataE, run_.today);
+                fe_->SendKey(ui::VK_RETURN);
+                if (core::Trim(f.Num_Doc.Text()).empty())
+                    Enter(f.Num_Doc, "1");
+                TypeDate(f.DateDoc, run_.today);
+                fe_->SendKey(ui::VK_RETURN);
+                Enter(f.NIzpE, run_.molCode); // the employee who brings the customer's cash
+                if (core::Trim(f.AddrE.Text()).empty())
+                    Enter(f.AddrE, "гр. Варна, ул. Морска 7");
+                if (core::Trim(f.PasspE.Text()).empty())
+                    Enter(f.PasspE, "645123988");
+                if (core::Trim(f.EGNE.Text()).empty())
+                    Enter(f.EGNE, "7501010010");
+                Enter(f.EOSum, "300");
+                Enter(f.NaprE, "1");
+                Shot(f, "48-cash-header");
+                EXPECT_TRUE(fe_->ClickControl(f.BtnAdd));
+            });
+        script.Add(
+            "49-cash-basis", [] { return ModalAs<cash::TPKO1InputF>() != nullptr; },
+            [this] {
+                auto& d = *ModalAs<cash::TPKO1InputF>();
+                Enter(d.Edit1, "1");
+                Enter(d.Edit2, "Плащане по фактура");
+                Enter(d.Edit3, run_.invoiceNo);
+                Shot(d, "49-cash-basis");
+                EXPECT_TRUE(fe_->ClickControl(d.BitBtn3));
+            });
+        script.Add(
+            "50-cash-account", [] { return ModalAs<cash::TFBank22Lv>() != nullptr; },
+            [this] {
+                auto& d = *ModalAs<cash::TFBank22Lv>();
+                const std::string values[] = {run_.customerCode, run_.invoiceNo};
+                for (int n = 1; n <= 2; ++n)
+                    if (d.ED(n).Visible() && core::Trim(d.ED(n).Text()).empty())
+                        Enter(d.ED(n), values[n - 1]);
+                Retype(d.VEdit, "300");
+                Shot(d, "50-cash-account");
+                EXPECT_TRUE(fe_->ClickControl(d.BtnOk));
+            });
+        script.Add("51-cash-basis-ok", Answering([] {
+                       auto* d = ModalAs<cash::TPKO1InputF>();
+                       return d != nullptr && !core::Trim(d->LSuma.Caption()).empty();
+                   }),
+                   [this] {
+                       auto& d = *ModalAs<cash::TPKO1InputF>();
+                       Shot(d, "51-cash-basis-ok");
+                       EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
+                   });
+        script.Add(
+            "52-cash-no-more-rows",
+            [] {
+                auto* d = ModalAs<cash::TPKO1InputF>();
+                return d != nullptr && core::Trim(d->LSuma.Caption()).empty();
+            },
+            [this] { fe_->SendKey(ui::VK_ESCAPE); });
+        script.Add(
+            "53-paid-invoice", [] { return Child<cash::TPKO1Form>() != nullptr && MainIdle(); },
+            [this] {
+                auto& f = *Child<cash::TPKO1Form>();
+                Shot(f, "53-paid-invoice-cash-receipt");
+                EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
+            });
+        AddStored(script, "54-cash-receipt", false);
+        script.Add("55-cash-receipt-closed", MainIdle, [this] {
+            if (auto* f = Child<cash::TPKO1Form>())
+                f->Close();
+        });
+    }
+    // The bank statement 7098 pays the supplier's invoice from the firm's bank account: the
+    // invoice chosen among the supplier's open items (F9 on its level), its remainder paid.
+    void AddBankStatement(testkit::GuiScript& script) {
+        AddOpen(script, "56-open-bank-statement", 1, 709, 7098);
+        script.Add(
+            "57-bank-header",
+            [] {
+                auto* f = Child<bank::TfmIzvechenie>();
+                return f != nullptr && MainIdle() && f->edBank.Focused();
+            },
+            [this] {
+                auto& f = *Child<bank::TfmIzvechenie>();
+                Enter(f.edBank, "1");
+                Enter(f.edBankSm, "1");
+                TypeDate(f.MaskEdit1, run_.today);
+                fe_->SendKey(ui::VK_RETURN);
+                Enter(f.NDocE, "1");
+                Shot(f, "57-bank-header");
+                EXPECT_TRUE(fe_->ClickControl(f.Button2)); // "Разход"
+            });
+        script.Add(
+            "58-bank-line", [] { return ModalAs<bank::TfmIzvlRed>() != nullptr; },
+            [this] {
+                auto& d = *ModalAs<bank::TfmIzvlRed>();
+                Enter(d.Edit1, "240");
+                EXPECT_TRUE(fe_->ClickControl(d.BitBtn2)); // a counter-account line
+                Enter(d.smE, "401");
+                Enter(d.EEE[0], run_.supplierCode);
+                EXPECT_TRUE(fe_->ClickControl(d.EEE[1]));
+                Shot(d, "58-bank-line");
+                fe_->SendKey(ui::VK_F9); // the open items of the document level
+            });
+        script.Add(
+            "59-bank-open-items", [] { return ModalAs<cash::TFormSprrazchet>() != nullptr; },
+            [this] {
+                auto& w = *ModalAs<cash::TFormSprrazchet>();
+                int row = -1, n = 0;
+                for (w.DSrc().First(); !w.DSrc().Eof(); w.DSrc().Next(), ++n) {
+                    run_.payable.push_back(core::Trim(w.DSrc().FieldByName("Id").AsString()));
+                    if (run_.payable.back() == "0000000101")
+                        row = n;
+                }
+                Shot(w, "59-bank-open-items");
+                ASSERT_GE(row, 0);
+                EXPECT_TRUE(fe_->ClickGridCell(w.Grd, row, 0, true));
+            });
+        script.Add(
+            "60-bank-line-paid",
+            [] {
+                auto* d = ModalAs<bank::TfmIzvlRed>();
+                return d != nullptr && !core::Trim(d->edSum.Text()).empty();
+            },
+            [this] {
+                auto& d = *ModalAs<bank::TfmIzvlRed>();
+                run_.bankLineSum = core::Trim(d.edSum.Text());
+                Enter(d.edText, "Плащане на фактура 0000000101");
+                Shot(d, "60-bank-line-paid");
+                EXPECT_TRUE(fe_->ClickControl(d.BitBtn5));
+            });
+        script.Add(
+            "61-bank-entry",
+            [] {
+                auto* d = ModalAs<bank::TfmIzvlRed>();
+                return d != nullptr && d->Lines().size() == 1;
+            },
+            [this] {
+                auto& d = *ModalAs<bank::TfmIzvlRed>();
+                Shot(d, "61-bank-entry");
+                EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
+            });
+        script.Add(
+            "62-bank-statement",
+            [] {
+                auto* f = Child<bank::TfmIzvechenie>();
+                return f != nullptr && MainIdle() && f->Lines() != nullptr &&
+                       !f->Lines()->IsEmpty();
+            },
+            [this] {
+                auto& f = *Child<bank::TfmIzvechenie>();
+                Shot(f, "62-bank-statement");
+                // The day's payments and the new balance, shown whole.
+                EXPECT_EQ(f.RazhCap.Caption(), "240.00");
+                EXPECT_EQ(f.NovoSaldo.Caption(), "-240.00");
+                for (const ui::Label* total : {&f.RazhCap, &f.NovoSaldo})
+                    EXPECT_TRUE(fe_->ShowsWhole(*total)) << total->Name();
+                EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
+            });
+        AddStored(script, "63-bank-statement", false);
+        script.Add("64-bank-statement-closed", MainIdle, [this] {
+            if (auto* f = Child<bank::TfmIzvechenie>()) {
+                Shot(*f, "64-bank-statement-after-save");
+                f->Close();
+            }
+        });
+    }
+    // The manual posting 888 under the business operation 9: 30.00 of transport paid from the
+    // cash.
+    void AddManualPosting(testkit::GuiScript& script) {
+        AddOpen(script, "65-open-manual-posting", 1, 805, 888);
+        // The posting leaves the VAT ledgers alone: the VAT row dialog it opens with is left with
+        // "Изход".
+        script.Add(
+            "66-manual-posting-no-vat-row", [] { return ModalAs<vat::VatRowDialog>() != nullptr; },
+            [this] {
+                auto& d = *ModalAs<vat::VatRowDialog>();
+                Shot(d, "66-manual-posting-no-vat-row");
+                EXPECT_TRUE(fe_->ClickControl(d.BtnExit));
+            });
+        script.Add(
+            "67-manual-posting-header",
+            [] {
+                auto* f = Child<ledger::Tform888>();
+                return f != nullptr && MainIdle() && f->AMEdit.Focused();
+            },
+            [this] {
+                auto& f = *Child<ledger::Tform888>();
+                TypeDate(f.AMEdit, run_.today);
+                fe_->SendKey(ui::VK_RETURN);
+                Enter(f.edStOp, "9");
+                run_.operation = f.Etext.Text();
+                Retype(f.Etext, "Транспорт на кафето");
+                fe_->SendKey(ui::VK_RETURN);
+                Enter(f.WidDoc, "1");
+                Enter(f.ENDoc, "77");
+                TypeDate(f.MaskEditd, run_.today);
+                fe_->SendKey(ui::VK_RETURN);
+                Shot(f, "67-manual-posting-header");
+                EXPECT_TRUE(fe_->ClickControl(f.newBtn));
+            });
+        script.Add(
+            "68-manual-posting-kind",
+            [] {
+                auto* f = Child<ledger::Tform888>();
+                return f != nullptr && MainIdle() && f->ChP.Visible() && f->DK.Enabled();
+            },
+            [this] { EXPECT_TRUE(fe_->ClickControl(Child<ledger::Tform888>()->DK)); });
+        // Each side: the account, its amount, "OK".
+        const std::pair<char, const char*> sides[] = {{'L', "602"}, {'R', "501"}};
+        for (const auto& [side, account] : sides) {
+            const std::string name = std::string(side == 'L' ? "69" : "70") + "-manual-posting-" +
+                                     (side == 'L' ? "debit" : "credit");
+            script.Add(
+                name,
+                [side] {
+                    auto* f = Child<ledger::Tform888>();
+                    return f != nullptr && MainIdle() && f->AccntP.Visible() && f->FL == side &&
+                           f->Accnt.Focused();
+                },
+                [=, this] {
+                    auto& f = *Child<ledger::Tform888>();
+                    Enter(f.Accnt, account);
+                    Retype(f.VEdit, "30");
+                    fe_->SendKey(ui::VK_RETURN);
+                    Shot(f, name);
+                    EXPECT_TRUE(fe_->ClickControl(f.BtnEndK));
+                });
+        }
+        script.Add(
+            "71-manual-posting-save",
+            [] {
+                auto* f = Child<ledger::Tform888>();
+                return f != nullptr && MainIdle() && f->OkBtn.Enabled();
+            },
+            [this] {
+                auto& f = *Child<ledger::Tform888>();
+                Shot(f, "71-manual-posting-article");
+                // The article's totals, shown whole.
+                for (const ui::Label* total : {&f.edLSum, &f.edRSum}) {
+                    EXPECT_EQ(total->Caption(), "30.00");
+                    EXPECT_TRUE(fe_->ShowsWhole(*total)) << total->Name();
+                }
+                EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
+            });
+        AddStored(script, "72-manual-posting", false);
+        // The window starts the next document with its VAT row dialog, left with "Изход" as well.
+        script.Add(
+            "73-manual-posting-closed",
+            [this] {
+                if (auto* d = ModalAs<vat::VatRowDialog>();
+                    d != nullptr && d->ModalResult() == ui::mrNone) {
+                    EXPECT_TRUE(fe_->ClickControl(d->BtnExit));
+                }
+                return MainIdle();
+            },
+            [this] {
+                if (auto* f = Child<ledger::Tform888>()) {
+                    Shot(*f, "73-manual-posting-after-save");
+                    f->Close();
+                }
+            });
+    }
+    void AddLedgersAndVatReturn(testkit::GuiScript& script) {
+        // The month's ledgers: sales and purchases.
+        AddReport(script, "74-sales-ledger", 3, 308, 8971, run_.day, &run_.salesLedger);
+        AddReport(script, "75-purchases-ledger", 3, 308, 8972, run_.day, &run_.purchasesLedger);
+
+        // The VAT return of the month, stored with its OK.
+        AddOpen(script, "76-open-vat-return", 3, 308, 896);
+        script.Add(
+            "77-vat-return",
+            [this] {
+                return !AnswerReportStep("77-vat-return", run_.day) &&
+                       ModalAs<vat::TNewSprDDS_Frm>() != nullptr;
+            },
+            [this] {
+                auto& r = *ModalAs<vat::TNewSprDDS_Frm>();
+                Shot(r, "77-vat-return");
+                EXPECT_TRUE(fe_->ClickControl(r.BitBtn1));
+            });
+        script.Add(
+            "78-vat-return-stored",
+            [this] {
+                if (AnswerReportStep("78-vat-return-stored", run_.day))
+                    return false;
+                if (auto* p = ModalAs<reporting::TPreview_form>();
+                    p != nullptr && p->ModalResult() == ui::mrNone) {
+                    Shot(*p, "78-vat-return-preview");
+                    fe_->SendKey(ui::VK_ESCAPE);
+                    return false;
+                }
+                return MainIdle();
+            },
+            [] {});
+    }
+    // The VAT files of the month into a folder chosen by browsing ("...").
+    void AddVatFiles(testkit::GuiScript& script) {
+        std::filesystem::create_directories(run_.vatDir);
+        AddOpen(script, "79-open-vat-files", 5, 50, 579);
+        script.Add(
+            "80-vat-files-period", [] { return ModalAs<admin::TExportForm>() != nullptr; },
+            [this] {
+                auto& f = *ModalAs<admin::TExportForm>();
+                f.GodCB.SetText(std::to_string(run_.day.year));
+                Retype(f.PeriodDDS, std::to_string(run_.day.month));
+                fe_->SendKey(ui::VK_RETURN);
+                Shot(f, "80-vat-files-period");
+                EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
+            });
+        script.Add(
+            "81-vat-files-folder", [] { return ModalAs<TDriveSelForm>() != nullptr; },
+            [this] {
+                auto& d = *ModalAs<TDriveSelForm>();
+                Shot(d, "81-vat-files-folder");
+                EXPECT_TRUE(fe_->ClickControl(d.BrowseBtn));
+            });
+        script.Add(
+            "82-vat-files-folder-browsing",
+            [this] {
+                return fe_->AnswerFolderDialog(
+                    run_.vatDir, shots_ + "/firstday-82-vat-files-folder-browsing.png");
+            },
+            [] {});
+        script.Add(
+            "83-vat-files-folder-chosen-by-browsing",
+            [this] {
+                auto* d = ModalAs<TDriveSelForm>();
+                return d != nullptr && d->DirEdit.Text().find("vat-files") != std::string::npos;
+            },
+            [this] {
+                auto& d = *ModalAs<TDriveSelForm>();
+                run_.chosenDir = d.DirEdit.Text();
+                EXPECT_EQ(d.DirLabel.Caption(), run_.chosenDir);
+                EXPECT_TRUE(fe_->ShowsWhole(d.DirLabel)); // the folder under its field, whole
+                Shot(d, "83-vat-files-folder-chosen-by-browsing");
+                EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
+            });
+        script.Add(
+            "84-vat-files-written",
+            [this] {
+                if (auto* m = ModalAs<ui::MessageForm>();
+                    m != nullptr && m->ModalResult() == ui::mrNone) {
+                    run_.vatFilesMessage = m->MessageText();
+                    Shot(*m, "84-vat-files-written");
+                    fe_->SendKey(ui::VK_RETURN);
+                    return false;
+                }
+                return !AnswerReportStep("84-vat-files", run_.day) && MainIdle();
+            },
+            [] {});
+    }
+    void AddDailyProcessingAndVatMonth(testkit::GuiScript& script) {
+        // The daily processing: the copy of the ledger (2/890/800), then the day's work summed up
+        // (2/890/831), each question answered "Да" and each message read.
+        AddOpen(script, "85-open-ledger-copy", 2, 890, 800);
+        AddAnswers(script, "86-ledger-copy", &run_.daily, 2);
+        AddOpen(script, "87-open-day-summary", 2, 890, 831);
+        AddAnswers(script, "88-day-summary", &run_.daily, 4);
+
+        // The VAT month closed (2/891/891) on today's date, stored without printing.
+        AddOpen(script, "89-open-vat-month-closing", 2, 891, 891);
+        script.Add(
+            "90-vat-month-date", [] { return ModalAs<reporting::TFormData>() != nullptr; },
+            [this] {
+                auto& d = *ModalAs<reporting::TFormData>();
+                TypeDate(d.kasData, run_.today);
+                Shot(d, "90-vat-month-date");
+                EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
+            });
+        AddStep(script, "91-vat-month-confirm", "FormSprCr", "BitBtn1");
+        AddStored(script, "92-vat-month-closing", false);
+    }
+    // The turnover sheet of the month shows each of the day's postings.
+    void AddTurnoverSheet(testkit::GuiScript& script) {
+        AddReport(script, "93-turnover-sheet", 3, 308, 833, run_.day, &run_.turnovers);
+    }
+    // The cards, the stock, the invoice's PDF and the payments.
+    void CheckCardsStockAndInvoice() {
+        EXPECT_FALSE(run_.firmSaved.empty());
+        EXPECT_FALSE(run_.articleCode.empty());
+        EXPECT_FALSE(run_.customerCode.empty());
+        // 20 kg bought and 5 kg found in warehouse 1.
+        for (const std::string& want : {run_.articleCode, std::string("Кафе на зърна"),
+                                        std::string("Общо за склад 1"), std::string("25")})
+            EXPECT_NE(run_.stock.find(want), std::string::npos) << want << "\n" << run_.stock;
+        // The invoice printed to a PDF file of the type the dialog offered.
+        EXPECT_NE(run_.pdfType.find("PDF"), std::string::npos) << run_.pdfType;
+        EXPECT_EQ(run_.pdfMessage, "Експортирането завърши успешно!");
+        EXPECT_TRUE(apptests::FileBytes(run_.invoicePdf).starts_with("%PDF")) << run_.invoicePdf;
+        if (const std::string printed = reporttest::PdfText(run_.invoicePdf); !printed.empty()) {
+            for (const std::string& want : {std::string("Купувач АД"), std::string("Кафе на зърна"),
+                                            std::string("Демо услуга"), run_.invoiceNo})
+                EXPECT_NE(printed.find(want), std::string::npos) << want << "\n" << printed;
+        }
+        // The supplier's invoice was his one open item and was paid whole.
+        EXPECT_EQ(run_.payable, (std::vector<std::string>{"0000000101"}));
+        EXPECT_EQ(run_.bankLineSum, "240");
+        EXPECT_EQ(run_.operation, "Други стопански операции");
+    }
+    void CheckVatFiles() {
+        // The VAT files in the folder chosen by browsing, read back field by field: the day's two
+        // invoices and the return's cells.
+        EXPECT_EQ(run_.chosenDir, run_.vatDir);
+        EXPECT_NE(run_.vatFilesMessage.find("записани успешно"), std::string::npos)
+            << run_.vatFilesMessage;
+        const auto left = [](const std::string& text, int width) {
+            return text + std::string(std::max(0, width - core::Length(text)), ' ');
+        };
+        const auto right = [](const std::string& text, int width) {
+            return std::string(std::max(0, width - core::Length(text)), ' ') + text;
+        };
+        const auto date = [](core::DateTime d) {
+            const core::DateParts p = core::DecodeDate(d);
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d/%02d/%04d", p.day, p.month, p.year);
+            return std::string(text);
+        };
+        char period[8];
+        std::snprintf(period, sizeof period, "%04d%02d", run_.day.year, run_.day.month);
+        // The amounts from the first, all of `count` fields.
+        const auto amounts = [&](std::vector<std::string> given, std::size_t count,
+                                 int width = 15) {
+            given.resize(count, "0.00");
+            for (std::string& a : given)
+                a = right(a, width);
+            return given;
+        };
+        const auto record = [](std::vector<std::string> head,
+                               const std::vector<std::string>& tail) {
+            head.insert(head.end(), tail.begin(), tail.end());
+            return head;
+        };
+        const std::string firm = left("BG204060801", 15);
+        apptests::ExpectVatFileRecord(
+            run_.vatDir + "/Prodagbi.txt",
+            record(record({firm, period, left("0", 4), right("1", 15), "01",
+                           left(run_.invoiceNo, 20), date(run_.now), left("BG131313139", 15),
+                           left("Купувач АД", 50), left("Кафе на зърна", 30)},
+                          amounts({"250.00", "50.00", "250.00", "50.00"}, 17)),
+                   {"  "}));
+        apptests::ExpectVatFileRecord(
+            run_.vatDir + "/Pokupki.txt",
+            record(record({firm, period, left("0", 4), right("1", 15), "01", left("0000000101", 20),
+                           date(run_.goodsDay), left("BG121212121", 15), left("Доставчик ООД", 50),
+                           left("Покупка-стока-Кафе на зърна", 30)},
+                          amounts({"0.00", "200.00", "40.00"}, 7)),
+                   {"  "}));
+        apptests::ExpectVatFileRecord(
+            run_.vatDir + "/Deklar.txt",
+            record(record(record({firm, left("Първи ден ЕООД", 50), period,
+                                  left("/Иван Примеров", 50), right("1", 15), right("1", 15)},
+                                 amounts({"250.00", "50.00", "250.00", "50.00", "0.00", "0.00",
+                                          "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+                                          "0.00", "0.00", "0.00", "200.00", "40.00"},
+                                         21)),
+                          {"0.00"}),
+                   amounts({"40.00", "10.00"}, 8)));
+    }
+    void CheckDailyProcessingAndReports() {
+        // The daily processing: each question answered "Да" and its work done.
+        ASSERT_EQ(run_.daily.size(), 4u) << ::testing::PrintToString(run_.daily);
+        EXPECT_EQ(run_.daily[0], "Създаване копие на счетоводните масиви?");
+        EXPECT_EQ(run_.daily[1], "Обработката завърши успешно!");
+        EXPECT_EQ(run_.daily[2], "Обобщаване на работата през деня?");
+        EXPECT_TRUE(run_.daily[3].starts_with("Дневната обработка e завършила УСПЕШНО"))
+            << run_.daily[3];
+        // The turnovers of the stock, the supplier, the customer and the cash.
+        for (const char* want : {"304", "401", "411", "501"})
+            EXPECT_NE(run_.turnovers.find(want), std::string::npos) << want << "\n"
+                                                                    << run_.turnovers;
+        // Each account of the day on the turnover sheet: the balances at the start of the month and
+        // of the day (the day's work summed up by the daily processing), the turnovers of the day
+        // since (the VAT month's closing) and of the month, the balance at the end. The supplier's
+        // and the customer's accounts are closed; the VAT accounts closed into the VAT to pay.
+        std::string sheet = "|" + run_.turnovers + "|";
+        std::replace(sheet.begin(), sheet.end(), '\n', '|');
+        for (const char* row :
+             {"|304|0.00|0.00|220.00|0.00|0.00|0.00|250.00|30.00|220.00|0.00|",
+              "|401|0.00|0.00|0.00|0.00|0.00|0.00|240.00|240.00|0.00|0.00|",
+              "|411|0.00|0.00|0.00|0.00|0.00|0.00|300.00|300.00|0.00|0.00|",
+              "|4531|0.00|0.00|40.00|0.00|0.00|40.00|40.00|40.00|0.00|0.00|",
+              "|4532|0.00|0.00|0.00|50.00|50.00|0.00|50.00|50.00|0.00|0.00|",
+              "|4539|0.00|0.00|0.00|0.00|0.00|10.00|0.00|10.00|0.00|10.00|",
+              "|501|0.00|0.00|270.00|0.00|0.00|0.00|300.00|30.00|270.00|0.00|",
+              "|503|0.00|0.00|0.00|240.00|0.00|0.00|0.00|240.00|0.00|240.00|",
+              "|602|0.00|0.00|30.00|0.00|0.00|0.00|30.00|0.00|30.00|0.00|",
+              "|702|0.00|0.00|0.00|120.00|0.00|0.00|30.00|150.00|0.00|120.00|",
+              "|703|0.00|0.00|0.00|100.00|0.00|0.00|0.00|100.00|0.00|100.00|",
+              "|ОБЩО|0.00|0.00|560.00|560.00|50.00|50.00|1 240.00|1 240.00|520.00|520.00|"})
+            EXPECT_NE(sheet.find(row), std::string::npos) << row << "\n" << run_.turnovers;
+        EXPECT_NE(run_.salesLedger.find("Купувач АД"), std::string::npos) << run_.salesLedger;
+        EXPECT_NE(run_.purchasesLedger.find("Доставчик ООД"), std::string::npos)
+            << run_.purchasesLedger;
+        for (const char* want : {"204060801", "BG204060801", "ул. Морска 7", "Купувач АД",
+                                 "Кафе на зърна", "Демо услуга"})
+            EXPECT_NE(run_.preview.find(want), std::string::npos) << want << "\n" << run_.preview;
+    }
 };
 
 TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
-    std::string firmSaved, molCode, warehouseCode, articleCode, supplierCode, customerCode;
-    std::string stock, preview, invoiceNo;
-    const std::string invoicePdf = dir_ + "/invoice-789.pdf";
-    std::string pdfType, pdfMessage, bankLineSum, operation;
-    std::vector<std::string> payable;
     MidMonthClock clock;
     core::SetClock(&clock);
     struct SystemClockAfter {
         ~SystemClockAfter() { core::SetClock(nullptr); }
     } systemClockAfter;
-    const core::DateTime now = core::Date();
-    const std::string today = core::DateToStr(now);
-    const core::DateParts day = core::DecodeDate(now);
-    // The goods came the day before the first sale: a sale sees the stock up to its day.
-    const core::DateTime goodsDay(now.value - 1);
-    const std::string yesterday = core::DateToStr(goodsDay);
+    StartDay();
 
     script.Add(
-        "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
-
-    // The firm's data.
-    AddOpen(script, "02-open-firm-data", 4, 802, 803);
-    script.Add(
-        "03-firm-data", [] { return ModalAs<admin::TFormFirma>() != nullptr; },
-        [&] {
-            auto& w = *ModalAs<admin::TFormFirma>();
-            Retype(w.F_Text, "Първи ден ЕООД");
-            Retype(w.F_BULSTAT, "204060801");
-            Retype(w.F_DN, "BG204060801");
-            Retype(w.City, "Варна");
-            Retype(w.FAddr_text, "ул. Морска 7");
-            Shot(w, "03-firm-data");
-            EXPECT_TRUE(fe_->ClickControl(w.OkBtn));
-        });
-    AddMessage(script, "04-firm-data-saved", &firmSaved);
-
-    // The cards: the МОЛ first, the warehouse in its charge, the article, the supplier and the
-    // customer.
-    AddCard<catalogs::TFmKart_MOL>(
-        script, "05-mol", 4, 702, 788,
-        [this](catalogs::TFmKart_MOL& c) { Retype(c.edName, "Петър Петров"); }, &molCode);
-    AddCard<catalogs::TFmKart_Skld>(
-        script, "06-warehouse", 4, 702, 756,
-        [&](catalogs::TFmKart_Skld& c) {
-            Retype(c.edName, "Склад Варна");
-            Retype(c.edIdMol, molCode);
-            Retype(c.edMOL, "Петър Петров");
-        },
-        &warehouseCode);
-    AddCard<catalogs::TFmKart_Mat>(
-        script, "07-article", 4, 702, 755,
-        [this](catalogs::TFmKart_Mat& c) {
-            Retype(c.edName, "Кафе на зърна");
-            Retype(c.edFirstMr, "2");
-            Retype(c.edPrDDS, "20");
-            Retype(c.edSmetka304, "304");
-            Retype(c.edSmetka304_pr, "702");
-        },
-        &articleCode);
-    AddCard<catalogs::TFmKart_Customer>(
-        script, "08-supplier", 4, 702, 777,
-        [this](catalogs::TFmKart_Customer& c) {
-            Retype(c.edName, "Доставчик ООД");
-            Retype(c.edBulStat, "121212121");
-            Retype(c.edDanN, "BG121212121");
-            Retype(c.edSity, "София");
-            Retype(c.edAddr, "ул. Роза 1");
-            Retype(c.edMolfakt, "Георги Георгиев");
-        },
-        &supplierCode);
-    AddCard<catalogs::TFmKart_Customer>(
-        script, "09-customer", 4, 702, 777,
-        [this](catalogs::TFmKart_Customer& c) {
-            Retype(c.edName, "Купувач АД");
-            Retype(c.edBulStat, "131313139");
-            Retype(c.edDanN, "BG131313139");
-            Retype(c.edSity, "Русе");
-            Retype(c.edAddr, "ул. Дунав 3");
-            Retype(c.edMolfakt, "Иван Петров");
-            Retype(c.edPolfakt, "Иван Петров");
-            Retype(c.edPolfaktPass, "645123987");
-        },
-        &customerCode);
-
-    // The purchase invoice: 20 kg of the article into warehouse 1 for 200.00 and 40.00 VAT.
-    AddPurchase(script, "10", yesterday, "0000000101", supplierCode, articleCode, "20", "200",
-                "40");
-    // The warehouse receipt: a stocktaking surplus of 5 kg for 50.00 into warehouse 1.
-    AddOpen(script, "17-open-receipt", 1, 705, 303);
-    script.Add(
-        "18-receipt-header",
-        [] {
-            // The window shown and its first field focused, as the window leaves itself.
-            auto* f = Child<warehouse::TZaprihForm>();
-            return f != nullptr && MainIdle() && f->MaskEdit2.Focused();
-        },
-        [&] {
-            auto& f = *Child<warehouse::TZaprihForm>();
-            levels_ = {{"Склад", "1"}, {"Материал", articleCode}};
-            TypeDate(f.MaskEdit2, yesterday);
-            fe_->SendKey(ui::VK_RETURN);
-        });
-    // Each field once the window has moved the cursor on to it, as a user waits for it.
-    script.Add(
-        "18-receipt-number",
-        [] {
-            auto* f = Child<warehouse::TZaprihForm>();
-            return f != nullptr && MainIdle() && (f->NumDoc.Focused() || f->MaskEdit1.Focused());
-        },
-        [&] {
-            auto& f = *Child<warehouse::TZaprihForm>();
-            if (f.NumDoc.Focused() && core::Trim(f.NumDoc.Text()).empty())
-                Enter(f.NumDoc, "1");
-        });
-    script.Add(
-        "18-receipt-date",
-        [] {
-            auto* f = Child<warehouse::TZaprihForm>();
-            return f != nullptr && MainIdle() && f->MaskEdit1.Focused();
-        },
-        [&] {
-            auto& f = *Child<warehouse::TZaprihForm>();
-            TypeDate(f.MaskEdit1, yesterday);
-            fe_->SendKey(ui::VK_RETURN);
-        });
-    script.Add(
-        "18-receipt-warehouse",
-        [] {
-            auto* f = Child<warehouse::TZaprihForm>();
-            return f != nullptr && MainIdle() && !f->MaskEdit1.Focused();
-        },
-        [&] {
-            auto& f = *Child<warehouse::TZaprihForm>();
-            Enter(f.Edit8, "1");
-            Enter(f.Edit10, molCode);
-            Enter(f.Edit5, "2"); // the stocktaking surplus
-        });
-    script.Add("19-receipt-code",
-               Answering([] { return Child<warehouse::TZaprihForm>() != nullptr && MainIdle(); }),
-               [&] {
-                   auto& f = *Child<warehouse::TZaprihForm>();
-                   f.matOrStok.SetItemIndex(1); // "Стока"
-                   Shot(f, "19-receipt-header");
-                   EXPECT_TRUE(fe_->ClickControl(f.BitBtn3));
-               });
-    script.Add("20-receipt-line",
-               Answering([] { return ModalAs<warehouse::TZaprihFormRed>() != nullptr; }), [&] {
-                   auto& d = *ModalAs<warehouse::TZaprihFormRed>();
-                   Enter(d.EdMat, articleCode);
-                   Enter(d.Edit2, "5");
-                   Enter(d.Edit3, "50");
-                   Shot(d, "20-receipt-line");
-                   EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
-               });
-    script.Add("21-receipt-lines", Answering([] {
-                   auto* d = ModalAs<warehouse::TZaprihFormRed>();
-                   return (d != nullptr && core::Trim(d->EdMat.Text()).empty()) ||
-                          (Child<warehouse::TZaprihForm>() != nullptr && MainIdle());
-               }),
-               [&] {
-                   if (ModalAs<warehouse::TZaprihFormRed>())
-                       fe_->SendKey(ui::VK_ESCAPE);
-               });
-    script.Add("22-receipt-save",
-               Answering([] { return Child<warehouse::TZaprihForm>() != nullptr && MainIdle(); }),
-               [&] {
-                   auto& f = *Child<warehouse::TZaprihForm>();
-                   Shot(f, "22-receipt-lines");
-                   EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
-               });
-    AddStored(script, "23-receipt", false);
-    script.Add("24-receipt-closed", MainIdle, [&] {
-        if (auto* f = Child<warehouse::TZaprihForm>()) {
-            Shot(*f, "24-receipt-after-save");
-            f->Close();
-        }
-    });
-
-    // The stock by warehouse and article: 3/312/717 through its steps to the preview.
-    AddOpen(script, "25-open-stock-list", 3, 312, 717);
-    AddStep(script, "26-year", "FormGod", "OkBtn",
-            [&](ui::Form& f) { f.FindControl("GodCB")->SetText(std::to_string(day.year)); });
-    AddStep(script, "27-month", "FormMes", "OkBtn",
-            [&](ui::Form& f) { f.FindControl("MesCB")->SetText(std::to_string(day.month)); });
-    AddStep(script, "28-subject", "FMatOrStoka", "BitBtn1", [](ui::Form& f) {
-        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
-    });
-    AddStep(script, "29-group", "FGrupa1", "BitBtn1");
-    AddStep(script, "30-warehouse", "SkladForm", "BitBtn1");
-    AddStep(script, "31-sort", "WidDnevnikForm", "BitBtn1");
-    AddStep(script, "32-confirm", "FormSprCr", "BitBtn1");
-    script.Add(
-        "33-stock-by-warehouse", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
-        [&] {
-            auto& p = *ModalAs<reporting::TPreview_form>();
-            stock = p.QRPreview1.Model().Pages()->PageText(0);
-            Shot(p, "33-stock-by-warehouse");
-            fe_->SendKey(ui::VK_ESCAPE);
-        });
-
-    // The sales invoice: 3 kg of the article and the seeded service, saved and previewed.
-    AddOpen(script, "34-open-invoice", 1, 703, 789);
-    script.Add(
-        "35-invoice-header", [] { return Child<sales::TNewOtsFAFakt>() != nullptr && MainIdle(); },
-        [&] {
-            sales::TNewOtsFAFakt& f = *Child<sales::TNewOtsFAFakt>();
-            f.SchDate.SetText(today);
-            f.MaskEditd.SetText(today);
-            f.SrokPL.SetText(today);
-            Retype(f.edID, customerCode);
-            fe_->SendKey(ui::VK_RETURN);                 // the customer's card fills the header
-            EXPECT_EQ(f.edpoluPass.Text(), "645123987"); // from the customer's card
-            f.Sdel.SetText("1");
-            f.WidDoc.SetText("1");
-            f.edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-            f.LVal.SetText("1");
-            f.DDSRejimEd.SetText("1");
-            f.NachPl.SetText("2");
-            f.NachPlExit();
-            f.Napr.SetText("1");
-            f.NaprExit();
-            Shot(f, "35-invoice-header");
-            f.btnnewClick(); // the line menu runs modally
-        });
-    script.Add(
-        "36-line-menu", [this] { return Modal("FmMenuForFakt") != nullptr; },
-        [&] {
-            ui::Form& m = *Modal("FmMenuForFakt");
-            Shot(m, "36-line-menu");
-            EXPECT_TRUE(fe_->ClickControl(*m.FindControl("btnStok")));
-        });
-    script.Add(
-        "37-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<documents::TAFOtsStoki>();
-            Enter(d.edSklad, "1");
-            Enter(d.edMat, articleCode);
-            Enter(d.mKol, "3");
-            Enter(d.mPrice, "50");
-            Shot(d, "37-goods-line");
-            EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
-        });
-    script.Add(
-        "38-no-more-goods",
-        [] {
-            return ModalAs<documents::TAFOtsStoki>() != nullptr &&
-                   Child<sales::TNewOtsFAFakt>()->LineCount() == 1;
-        },
-        [&] { fe_->SendKey(ui::VK_ESCAPE); });
-    script.Add(
-        "39-line-menu-service", [this] { return Modal("FmMenuForFakt") != nullptr; },
-        [&] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnUsl"))); });
-    script.Add(
-        "40-service-line", [] { return ModalAs<documents::TFmUslug>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<documents::TFmUslug>();
-            Enter(d.edUsl, "1");
-            Enter(d.mSum, "100");
-            Shot(d, "40-service-line");
-            EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
-        });
-    script.Add(
-        "41-no-more-services",
-        [] {
-            return ModalAs<documents::TFmUslug>() != nullptr &&
-                   Child<sales::TNewOtsFAFakt>()->LineCount() == 2;
-        },
-        [&] { fe_->SendKey(ui::VK_ESCAPE); });
-    script.Add(
-        "42-line-menu-exit", [this] { return Modal("FmMenuForFakt") != nullptr; },
-        [&] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit"))); });
-    script.Add(
-        "43-invoice-lines", [] { return Child<sales::TNewOtsFAFakt>() != nullptr && MainIdle(); },
-        [&] {
-            Shot(*Child<sales::TNewOtsFAFakt>(), "43-invoice-lines");
-            EXPECT_TRUE(fe_->ClickControl(Child<sales::TNewOtsFAFakt>()->OkBtn));
-        });
-    AddStored(script, "44-invoice", true);
-    script.Add(
-        "45-invoice-preview", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
-        [&] {
-            auto& p = *ModalAs<reporting::TPreview_form>();
-            preview = p.QRPreview1.Model().Pages()->PageText(0);
-            // The invoice's number: the ten digits after "№".
-            static const std::regex number("№\\s*(\\d{10})");
-            if (std::smatch m; std::regex_search(preview, m, number))
-                invoiceNo = m[1];
-            Shot(p, "45-invoice-preview");
-            EXPECT_TRUE(fe_->ClickControl(p.SaveBT));
-        });
-    // The invoice printed to a PDF file from its preview: the save dialog offers the PDF type.
-    script.Add(
-        "45a-invoice-pdf-dialog",
-        [&] {
-            if (auto type = fe_->AnswerSaveFileDialog(
-                    invoicePdf, shots_ + "/firstday-45a-invoice-pdf-dialog.png")) {
-                pdfType = *type;
-                return true;
-            }
-            return false;
-        },
-        [] {});
-    AddMessage(script, "45b-invoice-pdf-written", &pdfMessage);
-    script.Add(
-        "45c-invoice-preview-after-pdf",
-        [] {
-            auto* p = ModalAs<reporting::TPreview_form>();
-            return p != nullptr && p->ModalResult() == ui::mrNone;
-        },
-        [&] { fe_->SendKey(ui::VK_ESCAPE); });
-
-    // The copies printed after the original are looked through as well.
-    script.Add(
-        "46-invoice-copies",
-        [this] {
-            if (auto* p = ModalAs<reporting::TPreview_form>();
-                p != nullptr && p->ModalResult() == ui::mrNone) {
-                Shot(*p, "46-invoice-copy");
-                fe_->SendKey(ui::VK_ESCAPE);
-                return false;
-            }
-            return MainIdle();
-        },
-        [&] {
-            if (auto* f = Child<sales::TNewOtsFAFakt>())
-                f->Close();
-        });
-
-    // The cash receipt: the customer pays the invoice's 300.00 in cash.
-    AddOpen(script, "47-open-cash-receipt", 1, 707, 7073);
-    script.Add(
-        "48-cash-header", [] { return Child<cash::TPKO1Form>() != nullptr && MainIdle(); },
-        [&] {
-            auto& f = *Child<cash::TPKO1Form>();
-            TypeDate(f.SchDataE, today);
-            fe_->SendKey(ui::VK_RETURN);
-            if (core::Trim(f.Num_Doc.Text()).empty())
-                Enter(f.Num_Doc, "1");
-            TypeDate(f.DateDoc, today);
-            fe_->SendKey(ui::VK_RETURN);
-            Enter(f.NIzpE, molCode); // the employee who brings the customer's cash
-            if (core::Trim(f.AddrE.Text()).empty())
-                Enter(f.AddrE, "гр. Варна, ул. Морска 7");
-            if (core::Trim(f.PasspE.Text()).empty())
-                Enter(f.PasspE, "645123988");
-            if (core::Trim(f.EGNE.Text()).empty())
-                Enter(f.EGNE, "7501010010");
-            Enter(f.EOSum, "300");
-            Enter(f.NaprE, "1");
-            Shot(f, "48-cash-header");
-            EXPECT_TRUE(fe_->ClickControl(f.BtnAdd));
-        });
-    script.Add(
-        "49-cash-basis", [] { return ModalAs<cash::TPKO1InputF>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<cash::TPKO1InputF>();
-            Enter(d.Edit1, "1");
-            Enter(d.Edit2, "Плащане по фактура");
-            Enter(d.Edit3, invoiceNo);
-            Shot(d, "49-cash-basis");
-            EXPECT_TRUE(fe_->ClickControl(d.BitBtn3));
-        });
-    script.Add(
-        "50-cash-account", [] { return ModalAs<cash::TFBank22Lv>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<cash::TFBank22Lv>();
-            const std::string values[] = {customerCode, invoiceNo};
-            for (int n = 1; n <= 2; ++n)
-                if (d.ED(n).Visible() && core::Trim(d.ED(n).Text()).empty())
-                    Enter(d.ED(n), values[n - 1]);
-            Retype(d.VEdit, "300");
-            Shot(d, "50-cash-account");
-            EXPECT_TRUE(fe_->ClickControl(d.BtnOk));
-        });
-    script.Add("51-cash-basis-ok", Answering([] {
-                   auto* d = ModalAs<cash::TPKO1InputF>();
-                   return d != nullptr && !core::Trim(d->LSuma.Caption()).empty();
-               }),
-               [&] {
-                   auto& d = *ModalAs<cash::TPKO1InputF>();
-                   Shot(d, "51-cash-basis-ok");
-                   EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
-               });
-    script.Add(
-        "52-cash-no-more-rows",
-        [] {
-            auto* d = ModalAs<cash::TPKO1InputF>();
-            return d != nullptr && core::Trim(d->LSuma.Caption()).empty();
-        },
-        [&] { fe_->SendKey(ui::VK_ESCAPE); });
-    script.Add(
-        "53-paid-invoice", [] { return Child<cash::TPKO1Form>() != nullptr && MainIdle(); },
-        [&] {
-            auto& f = *Child<cash::TPKO1Form>();
-            Shot(f, "53-paid-invoice-cash-receipt");
-            EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
-        });
-    AddStored(script, "54-cash-receipt", false);
-    script.Add("55-cash-receipt-closed", MainIdle, [&] {
-        if (auto* f = Child<cash::TPKO1Form>())
-            f->Close();
-    });
-
-    // The bank statement 7098 pays the supplier's invoice from the firm's bank account: the
-    // invoice chosen among the supplier's open items (F9 on its level), its remainder paid.
-    AddOpen(script, "56-open-bank-statement", 1, 709, 7098);
-    script.Add(
-        "57-bank-header",
-        [] {
-            auto* f = Child<bank::TfmIzvechenie>();
-            return f != nullptr && MainIdle() && f->edBank.Focused();
-        },
-        [&] {
-            auto& f = *Child<bank::TfmIzvechenie>();
-            Enter(f.edBank, "1");
-            Enter(f.edBankSm, "1");
-            TypeDate(f.MaskEdit1, today);
-            fe_->SendKey(ui::VK_RETURN);
-            Enter(f.NDocE, "1");
-            Shot(f, "57-bank-header");
-            EXPECT_TRUE(fe_->ClickControl(f.Button2)); // "Разход"
-        });
-    script.Add(
-        "58-bank-line", [] { return ModalAs<bank::TfmIzvlRed>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<bank::TfmIzvlRed>();
-            Enter(d.Edit1, "240");
-            EXPECT_TRUE(fe_->ClickControl(d.BitBtn2)); // a counter-account line
-            Enter(d.smE, "401");
-            Enter(d.EEE[0], supplierCode);
-            EXPECT_TRUE(fe_->ClickControl(d.EEE[1]));
-            Shot(d, "58-bank-line");
-            fe_->SendKey(ui::VK_F9); // the open items of the document level
-        });
-    script.Add(
-        "59-bank-open-items", [] { return ModalAs<cash::TFormSprrazchet>() != nullptr; },
-        [&] {
-            auto& w = *ModalAs<cash::TFormSprrazchet>();
-            int row = -1, n = 0;
-            for (w.DSrc().First(); !w.DSrc().Eof(); w.DSrc().Next(), ++n) {
-                payable.push_back(core::Trim(w.DSrc().FieldByName("Id").AsString()));
-                if (payable.back() == "0000000101")
-                    row = n;
-            }
-            Shot(w, "59-bank-open-items");
-            ASSERT_GE(row, 0);
-            EXPECT_TRUE(fe_->ClickGridCell(w.Grd, row, 0, true));
-        });
-    script.Add(
-        "60-bank-line-paid",
-        [] {
-            auto* d = ModalAs<bank::TfmIzvlRed>();
-            return d != nullptr && !core::Trim(d->edSum.Text()).empty();
-        },
-        [&] {
-            auto& d = *ModalAs<bank::TfmIzvlRed>();
-            bankLineSum = core::Trim(d.edSum.Text());
-            Enter(d.edText, "Плащане на фактура 0000000101");
-            Shot(d, "60-bank-line-paid");
-            EXPECT_TRUE(fe_->ClickControl(d.BitBtn5));
-        });
-    script.Add(
-        "61-bank-entry",
-        [] {
-            auto* d = ModalAs<bank::TfmIzvlRed>();
-            return d != nullptr && d->Lines().size() == 1;
-        },
-        [&] {
-            auto& d = *ModalAs<bank::TfmIzvlRed>();
-            Shot(d, "61-bank-entry");
-            EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
-        });
-    script.Add(
-        "62-bank-statement",
-        [] {
-            auto* f = Child<bank::TfmIzvechenie>();
-            return f != nullptr && MainIdle() && f->Lines() != nullptr && !f->Lines()->IsEmpty();
-        },
-        [&] {
-            auto& f = *Child<bank::TfmIzvechenie>();
-            Shot(f, "62-bank-statement");
-            // The day's payments and the new balance, shown whole.
-            EXPECT_EQ(f.RazhCap.Caption(), "240.00");
-            EXPECT_EQ(f.NovoSaldo.Caption(), "-240.00");
-            for (const ui::Label* total : {&f.RazhCap, &f.NovoSaldo})
-                EXPECT_TRUE(fe_->ShowsWhole(*total)) << total->Name();
-            EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
-        });
-    AddStored(script, "63-bank-statement", false);
-    script.Add("64-bank-statement-closed", MainIdle, [&] {
-        if (auto* f = Child<bank::TfmIzvechenie>()) {
-            Shot(*f, "64-bank-statement-after-save");
-            f->Close();
-        }
-    });
-
-    // The manual posting 888 under the business operation 9: 30.00 of transport paid from the
-    // cash.
-    AddOpen(script, "65-open-manual-posting", 1, 805, 888);
-    // The posting leaves the VAT ledgers alone: the VAT row dialog it opens with is left with
-    // "Изход".
-    script.Add(
-        "66-manual-posting-no-vat-row", [] { return ModalAs<vat::VatRowDialog>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<vat::VatRowDialog>();
-            Shot(d, "66-manual-posting-no-vat-row");
-            EXPECT_TRUE(fe_->ClickControl(d.BtnExit));
-        });
-    script.Add(
-        "67-manual-posting-header",
-        [] {
-            auto* f = Child<ledger::Tform888>();
-            return f != nullptr && MainIdle() && f->AMEdit.Focused();
-        },
-        [&] {
-            auto& f = *Child<ledger::Tform888>();
-            TypeDate(f.AMEdit, today);
-            fe_->SendKey(ui::VK_RETURN);
-            Enter(f.edStOp, "9");
-            operation = f.Etext.Text();
-            Retype(f.Etext, "Транспорт на кафето");
-            fe_->SendKey(ui::VK_RETURN);
-            Enter(f.WidDoc, "1");
-            Enter(f.ENDoc, "77");
-            TypeDate(f.MaskEditd, today);
-            fe_->SendKey(ui::VK_RETURN);
-            Shot(f, "67-manual-posting-header");
-            EXPECT_TRUE(fe_->ClickControl(f.newBtn));
-        });
-    script.Add(
-        "68-manual-posting-kind",
-        [] {
-            auto* f = Child<ledger::Tform888>();
-            return f != nullptr && MainIdle() && f->ChP.Visible() && f->DK.Enabled();
-        },
-        [&] { EXPECT_TRUE(fe_->ClickControl(Child<ledger::Tform888>()->DK)); });
-    // Each side: the account, its amount, "OK".
-    const std::pair<char, const char*> sides[] = {{'L', "602"}, {'R', "501"}};
-    for (const auto& [side, account] : sides) {
-        const std::string name = std::string(side == 'L' ? "69" : "70") + "-manual-posting-" +
-                                 (side == 'L' ? "debit" : "credit");
-        script.Add(
-            name,
-            [side] {
-                auto* f = Child<ledger::Tform888>();
-                return f != nullptr && MainIdle() && f->AccntP.Visible() && f->FL == side &&
-                       f->Accnt.Focused();
-            },
-            [=, this] {
-                auto& f = *Child<ledger::Tform888>();
-                Enter(f.Accnt, account);
-                Retype(f.VEdit, "30");
-                fe_->SendKey(ui::VK_RETURN);
-                Shot(f, name);
-                EXPECT_TRUE(fe_->ClickControl(f.BtnEndK));
-            });
-    }
-    script.Add(
-        "71-manual-posting-save",
-        [] {
-            auto* f = Child<ledger::Tform888>();
-            return f != nullptr && MainIdle() && f->OkBtn.Enabled();
-        },
-        [&] {
-            auto& f = *Child<ledger::Tform888>();
-            Shot(f, "71-manual-posting-article");
-            // The article's totals, shown whole.
-            for (const ui::Label* total : {&f.edLSum, &f.edRSum}) {
-                EXPECT_EQ(total->Caption(), "30.00");
-                EXPECT_TRUE(fe_->ShowsWhole(*total)) << total->Name();
-            }
-            EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
-        });
-    AddStored(script, "72-manual-posting", false);
-    // The window starts the next document with its VAT row dialog, left with "Изход" as well.
-    script.Add(
-        "73-manual-posting-closed",
-        [this] {
-            if (auto* d = ModalAs<vat::VatRowDialog>();
-                d != nullptr && d->ModalResult() == ui::mrNone) {
-                EXPECT_TRUE(fe_->ClickControl(d->BtnExit));
-            }
-            return MainIdle();
-        },
-        [&] {
-            if (auto* f = Child<ledger::Tform888>()) {
-                Shot(*f, "73-manual-posting-after-save");
-                f->Close();
-            }
-        });
-
-    // The month's ledgers: sales and purchases.
-    std::string turnovers, salesLedger, purchasesLedger;
-    AddReport(script, "74-sales-ledger", 3, 308, 8971, day, &salesLedger);
-    AddReport(script, "75-purchases-ledger", 3, 308, 8972, day, &purchasesLedger);
-
-    // The VAT return of the month, stored with its OK.
-    AddOpen(script, "76-open-vat-return", 3, 308, 896);
-    script.Add(
-        "77-vat-return",
-        [&] {
-            return !AnswerReportStep("77-vat-return", day) &&
-                   ModalAs<vat::TNewSprDDS_Frm>() != nullptr;
-        },
-        [&] {
-            auto& r = *ModalAs<vat::TNewSprDDS_Frm>();
-            Shot(r, "77-vat-return");
-            EXPECT_TRUE(fe_->ClickControl(r.BitBtn1));
-        });
-    script.Add(
-        "78-vat-return-stored",
-        [&] {
-            if (AnswerReportStep("78-vat-return-stored", day))
-                return false;
-            if (auto* p = ModalAs<reporting::TPreview_form>();
-                p != nullptr && p->ModalResult() == ui::mrNone) {
-                Shot(*p, "78-vat-return-preview");
-                fe_->SendKey(ui::VK_ESCAPE);
-                return false;
-            }
-            return MainIdle();
-        },
-        [] {});
-
-    // The VAT files of the month into a folder chosen by browsing ("...").
-    const std::string vatDir = dir_ + "/vat-files";
-    std::string chosenDir, vatFilesMessage;
-    std::filesystem::create_directories(vatDir);
-    AddOpen(script, "79-open-vat-files", 5, 50, 579);
-    script.Add(
-        "80-vat-files-period", [] { return ModalAs<admin::TExportForm>() != nullptr; },
-        [&] {
-            auto& f = *ModalAs<admin::TExportForm>();
-            f.GodCB.SetText(std::to_string(day.year));
-            Retype(f.PeriodDDS, std::to_string(day.month));
-            fe_->SendKey(ui::VK_RETURN);
-            Shot(f, "80-vat-files-period");
-            EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
-        });
-    script.Add(
-        "81-vat-files-folder", [] { return ModalAs<TDriveSelForm>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<TDriveSelForm>();
-            Shot(d, "81-vat-files-folder");
-            EXPECT_TRUE(fe_->ClickControl(d.BrowseBtn));
-        });
-    script.Add(
-        "82-vat-files-folder-browsing",
-        [&] {
-            return fe_->AnswerFolderDialog(vatDir,
-                                           shots_ + "/firstday-82-vat-files-folder-browsing.png");
-        },
-        [] {});
-    script.Add(
-        "83-vat-files-folder-chosen-by-browsing",
-        [&] {
-            auto* d = ModalAs<TDriveSelForm>();
-            return d != nullptr && d->DirEdit.Text().find("vat-files") != std::string::npos;
-        },
-        [&] {
-            auto& d = *ModalAs<TDriveSelForm>();
-            chosenDir = d.DirEdit.Text();
-            EXPECT_EQ(d.DirLabel.Caption(), chosenDir);
-            EXPECT_TRUE(fe_->ShowsWhole(d.DirLabel)); // the folder under its field, whole
-            Shot(d, "83-vat-files-folder-chosen-by-browsing");
-            EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
-        });
-    script.Add(
-        "84-vat-files-written",
-        [&] {
-            if (auto* m = ModalAs<ui::MessageForm>();
-                m != nullptr && m->ModalResult() == ui::mrNone) {
-                vatFilesMessage = m->MessageText();
-                Shot(*m, "84-vat-files-written");
-                fe_->SendKey(ui::VK_RETURN);
-                return false;
-            }
-            return !AnswerReportStep("84-vat-files", day) && MainIdle();
-        },
-        [] {});
-
-    // The daily processing: the copy of the ledger (2/890/800), then the day's work summed up
-    // (2/890/831), each question answered "Да" and each message read.
-    std::vector<std::string> daily;
-    AddOpen(script, "85-open-ledger-copy", 2, 890, 800);
-    AddAnswers(script, "86-ledger-copy", &daily, 2);
-    AddOpen(script, "87-open-day-summary", 2, 890, 831);
-    AddAnswers(script, "88-day-summary", &daily, 4);
-
-    // The VAT month closed (2/891/891) on today's date, stored without printing.
-    AddOpen(script, "89-open-vat-month-closing", 2, 891, 891);
-    script.Add(
-        "90-vat-month-date", [] { return ModalAs<reporting::TFormData>() != nullptr; },
-        [&] {
-            auto& d = *ModalAs<reporting::TFormData>();
-            TypeDate(d.kasData, today);
-            Shot(d, "90-vat-month-date");
-            EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
-        });
-    AddStep(script, "91-vat-month-confirm", "FormSprCr", "BitBtn1");
-    AddStored(script, "92-vat-month-closing", false);
-
-    // The turnover sheet of the month shows each of the day's postings.
-    AddReport(script, "93-turnover-sheet", 3, 308, 833, day, &turnovers);
-
-    script.Add("99-main", MainIdle, [&] {
+        "login", [] { return Logo() != nullptr; },
+        [this] { TypeLogin(*Logo(), kPassword, "local"); });
+    AddFirmData(script);
+    AddCards(script);
+    AddPurchaseAndReceipt(script);
+    AddStockByWarehouse(script);
+    AddSale(script);
+    AddCashReceipt(script);
+    AddBankStatement(script);
+    AddManualPosting(script);
+    AddLedgersAndVatReturn(script);
+    AddVatFiles(script);
+    AddDailyProcessingAndVatMonth(script);
+    AddTurnoverSheet(script);
+    script.Add("99-main", MainIdle, [this] {
         Shot(*MainWindow(), "99-main");
         ui::App().Terminate();
     });
 
     RunWholeScript(script, 6000);
-    EXPECT_FALSE(firmSaved.empty());
-    EXPECT_FALSE(articleCode.empty());
-    EXPECT_FALSE(customerCode.empty());
-    // 20 kg bought and 5 kg found in warehouse 1.
-    for (const std::string& want : {articleCode, std::string("Кафе на зърна"),
-                                    std::string("Общо за склад 1"), std::string("25")})
-        EXPECT_NE(stock.find(want), std::string::npos) << want << "\n" << stock;
-    // The invoice printed to a PDF file of the type the dialog offered.
-    EXPECT_NE(pdfType.find("PDF"), std::string::npos) << pdfType;
-    EXPECT_EQ(pdfMessage, "Експортирането завърши успешно!");
-    EXPECT_TRUE(apptests::FileBytes(invoicePdf).starts_with("%PDF")) << invoicePdf;
-    if (const std::string printed = reporttest::PdfText(invoicePdf); !printed.empty()) {
-        for (const std::string& want : {std::string("Купувач АД"), std::string("Кафе на зърна"),
-                                        std::string("Демо услуга"), invoiceNo})
-            EXPECT_NE(printed.find(want), std::string::npos) << want << "\n" << printed;
-    }
-    // The supplier's invoice was his one open item and was paid whole.
-    EXPECT_EQ(payable, (std::vector<std::string>{"0000000101"}));
-    EXPECT_EQ(bankLineSum, "240");
-    EXPECT_EQ(operation, "Други стопански операции");
-    // The VAT files in the folder chosen by browsing, read back field by field: the day's two
-    // invoices and the return's cells.
-    EXPECT_EQ(chosenDir, vatDir);
-    EXPECT_NE(vatFilesMessage.find("записани успешно"), std::string::npos) << vatFilesMessage;
-    const auto left = [](const std::string& text, int width) {
-        return text + std::string(std::max(0, width - core::Length(text)), ' ');
-    };
-    const auto right = [](const std::string& text, int width) {
-        return std::string(std::max(0, width - core::Length(text)), ' ') + text;
-    };
-    const auto date = [](core::DateTime d) {
-        const core::DateParts p = core::DecodeDate(d);
-        char text[16];
-        std::snprintf(text, sizeof text, "%02d/%02d/%04d", p.day, p.month, p.year);
-        return std::string(text);
-    };
-    char period[8];
-    std::snprintf(period, sizeof period, "%04d%02d", day.year, day.month);
-    // The amounts from the first, all of `count` fields.
-    const auto amounts = [&](std::vector<std::string> given, std::size_t count, int width = 15) {
-        given.resize(count, "0.00");
-        for (std::string& a : given)
-            a = right(a, width);
-        return given;
-    };
-    const auto record = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
-        head.insert(head.end(), tail.begin(), tail.end());
-        return head;
-    };
-    const std::string firm = left("BG204060801", 15);
-    apptests::ExpectVatFileRecord(
-        vatDir + "/Prodagbi.txt",
-        record(record({firm, period, left("0", 4), right("1", 15), "01", left(invoiceNo, 20),
-                       date(now), left("BG131313139", 15), left("Купувач АД", 50),
-                       left("Кафе на зърна", 30)},
-                      amounts({"250.00", "50.00", "250.00", "50.00"}, 17)),
-               {"  "}));
-    apptests::ExpectVatFileRecord(
-        vatDir + "/Pokupki.txt",
-        record(record({firm, period, left("0", 4), right("1", 15), "01", left("0000000101", 20),
-                       date(goodsDay), left("BG121212121", 15), left("Доставчик ООД", 50),
-                       left("Покупка-стока-Кафе на зърна", 30)},
-                      amounts({"0.00", "200.00", "40.00"}, 7)),
-               {"  "}));
-    apptests::ExpectVatFileRecord(
-        vatDir + "/Deklar.txt",
-        record(record(record({firm, left("Първи ден ЕООД", 50), period, left("/Иван Примеров", 50),
-                              right("1", 15), right("1", 15)},
-                             amounts({"250.00", "50.00", "250.00", "50.00", "0.00", "0.00", "0.00",
-                                      "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
-                                      "0.00", "0.00", "200.00", "40.00"},
-                                     21)),
-                      {"0.00"}),
-               amounts({"40.00", "10.00"}, 8)));
-    // The daily processing: each question answered "Да" and its work done.
-    ASSERT_EQ(daily.size(), 4u) << ::testing::PrintToString(daily);
-    EXPECT_EQ(daily[0], "Създаване копие на счетоводните масиви?");
-    EXPECT_EQ(daily[1], "Обработката завърши успешно!");
-    EXPECT_EQ(daily[2], "Обобщаване на работата през деня?");
-    EXPECT_TRUE(daily[3].starts_with("Дневната обработка e завършила УСПЕШНО")) << daily[3];
-    // The turnovers of the stock, the supplier, the customer and the cash.
-    for (const char* want : {"304", "401", "411", "501"})
-        EXPECT_NE(turnovers.find(want), std::string::npos) << want << "\n" << turnovers;
-    // Each account of the day on the turnover sheet: the balances at the start of the month and
-    // of the day (the day's work summed up by the daily processing), the turnovers of the day
-    // since (the VAT month's closing) and of the month, the balance at the end. The supplier's
-    // and the customer's accounts are closed; the VAT accounts closed into the VAT to pay.
-    std::string sheet = "|" + turnovers + "|";
-    std::replace(sheet.begin(), sheet.end(), '\n', '|');
-    for (const char* row :
-         {"|304|0.00|0.00|220.00|0.00|0.00|0.00|250.00|30.00|220.00|0.00|",
-          "|401|0.00|0.00|0.00|0.00|0.00|0.00|240.00|240.00|0.00|0.00|",
-          "|411|0.00|0.00|0.00|0.00|0.00|0.00|300.00|300.00|0.00|0.00|",
-          "|4531|0.00|0.00|40.00|0.00|0.00|40.00|40.00|40.00|0.00|0.00|",
-          "|4532|0.00|0.00|0.00|50.00|50.00|0.00|50.00|50.00|0.00|0.00|",
-          "|4539|0.00|0.00|0.00|0.00|0.00|10.00|0.00|10.00|0.00|10.00|",
-          "|501|0.00|0.00|270.00|0.00|0.00|0.00|300.00|30.00|270.00|0.00|",
-          "|503|0.00|0.00|0.00|240.00|0.00|0.00|0.00|240.00|0.00|240.00|",
-          "|602|0.00|0.00|30.00|0.00|0.00|0.00|30.00|0.00|30.00|0.00|",
-          "|702|0.00|0.00|0.00|120.00|0.00|0.00|30.00|150.00|0.00|120.00|",
-          "|703|0.00|0.00|0.00|100.00|0.00|0.00|0.00|100.00|0.00|100.00|",
-          "|ОБЩО|0.00|0.00|560.00|560.00|50.00|50.00|1 240.00|1 240.00|520.00|520.00|"})
-        EXPECT_NE(sheet.find(row), std::string::npos) << row << "\n" << turnovers;
-    EXPECT_NE(salesLedger.find("Купувач АД"), std::string::npos) << salesLedger;
-    EXPECT_NE(purchasesLedger.find("Доставчик ООД"), std::string::npos) << purchasesLedger;
-    for (const char* want :
-         {"204060801", "BG204060801", "ул. Морска 7", "Купувач АД", "Кафе на зърна", "Демо услуга"})
-        EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+    CheckCardsStockAndInvoice();
+    CheckVatFiles();
+    CheckDailyProcessingAndReports();
 }
 
 // A step that lets events through while the next tick falls due (as a click or a flush of the
