@@ -353,6 +353,26 @@ protected:
     void Expect(const std::string& name, ui::TestDriver::Action action) {
         scripted_.emplace_back(name, std::move(action));
     }
+    // A line through the document's line menu: its button, the line dialog filled by `fill`,
+    // Esc on the dialog that opens again for the next line, and the menu left.
+    void ExpectLine(const char* button, const char* dialog, ui::TestDriver::Action fill) {
+        Expect("FmMenuForFakt", driver_.PressButton(button));
+        Expect(dialog, std::move(fill));
+        Expect(dialog, driver_.PressKey(ui::VK_ESCAPE));
+        Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+    }
+    // Goods of a warehouse in the sales documents' goods dialog, the sum left to the dialog.
+    ui::TestDriver::Action SalesGoods(std::string warehouse, std::string article,
+                                      std::string quantity, std::string price) {
+        return [=, this](ui::Form& d) {
+            Type(d, "edSklad", warehouse);
+            Type(d, "edMat", article);
+            Type(d, "mKol", quantity);
+            Type(d, "mPrice", price);
+            driver_.Focus(*d.FindControl("mSum"));
+            Press(d, "OkBtn");
+        };
+    }
 
     using Fill = std::function<void(ui::Form&)>;
     // The header and one line of the windows the walk knows, with the seed's codes: warehouse 1,
@@ -387,15 +407,12 @@ protected:
         };
         // A service line of 100 (goods need stock, which the receipt brings).
         const auto serviceLine = [this](ui::Form& f) {
-            Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
-            Expect("FmUslug", [this](ui::Form& d) {
+            ExpectLine("btnUsl", "FmUslug", [this](ui::Form& d) {
                 Type(d, "edUsl", "1");
                 Type(d, "mSum", "100");
                 driver_.Focus(*d.FindControl("DanOsn"));
                 Press(d, "OkBtn");
             });
-            Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
         const auto invoice = [invoiceHeader, serviceLine](ui::Form& f) {
@@ -438,27 +455,14 @@ protected:
             f.Napr.SetText("2");
             f.NaprExit();
             // Two of the ten the receipt brought into warehouse 1, and a service.
-            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
-            Expect("AFOtsStoki", [this](ui::Form& d) {
-                Type(d, "edSklad", "1");
-                Type(d, "edMat", "1");
-                Type(d, "mKol", "2");
-                Type(d, "mPrice", "100");
-                driver_.Focus(*d.FindControl("mSum"));
-                Press(d, "OkBtn");
-            });
-            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            ExpectLine("btnStok", "AFOtsStoki", SalesGoods("1", "1", "2", "100"));
             f.btnnewClick();
-            Expect("FmMenuForFakt", driver_.PressButton("btnUsl"));
-            Expect("FmUslug", [this](ui::Form& d) {
+            ExpectLine("btnUsl", "FmUslug", [this](ui::Form& d) {
                 Type(d, "edUsl", "1");
                 Type(d, "mSum", "100");
                 driver_.Focus(*d.FindControl("DanOsn"));
                 Press(d, "OkBtn");
             });
-            Expect("FmUslug", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             f.btnnewClick();
             if (f.LineCount() != 2)
                 out_.Faults.push_back("walk: " + std::to_string(f.LineCount()) + " lines of 2");
@@ -473,17 +477,7 @@ protected:
         // The retail chain's goods receipt offers goods only: two of goods 1 from warehouse 1.
         fills_["1/705/3039"] = [this, invoiceHeader](ui::Form& f) {
             invoiceHeader(f);
-            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
-            Expect("AFOtsStoki", [this](ui::Form& d) {
-                Type(d, "edSklad", "1");
-                Type(d, "edMat", "1");
-                Type(d, "mKol", "2");
-                Type(d, "mPrice", "100");
-                driver_.Focus(*d.FindControl("mSum"));
-                Press(d, "OkBtn");
-            });
-            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            ExpectLine("btnStok", "AFOtsStoki", SalesGoods("1", "1", "2", "100"));
             Press(f, "btnnew");
         };
         // The invoice with a later handing over: the header in its own entry order (the window
@@ -503,16 +497,13 @@ protected:
                 f.FindControl(name)->SetText(text);
             driver_.Focus(*f.FindControl("edNm"));
             driver_.Focus(*f.FindControl("Napr"));
-            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
-            Expect("FmStoki_9721", [this](ui::Form& d) {
+            ExpectLine("btnStok", "FmStoki_9721", [this](ui::Form& d) {
                 Type(d, "edMat", "1");
                 Type(d, "edKol", "2");
                 Type(d, "Pricecalc", "100");
                 driver_.Focus(*d.FindControl("OkBtn"));
                 Press(d, "OkBtn");
             });
-            Expect("FmStoki_9721", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
     }
@@ -538,17 +529,7 @@ protected:
                     c != nullptr && c->Enabled() && core::Trim(c->Caption()).empty())
                     c->SetText(text);
             driver_.Focus(*f.FindControl("NachPl"));
-            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
-            Expect("AFOtsStoki", [this](ui::Form& d) {
-                Type(d, "edSklad", "1");
-                Type(d, "edMat", "1");
-                Type(d, "mKol", "1");
-                Type(d, "mPrice", "100");
-                driver_.Focus(*d.FindControl("mSum"));
-                Press(d, "OkBtn");
-            });
-            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            ExpectLine("btnStok", "AFOtsStoki", SalesGoods("1", "1", "1", "100"));
             Press(f, "btnnew");
         };
         // One of the pieces the demo customer holds on its protocols returned into warehouse 1.
@@ -559,8 +540,7 @@ protected:
             Type(f, "edSkld", "1");
             if (core::Trim(f.FindControl("VidValutaE")->Caption()).empty())
                 Type(f, "VidValutaE", common::CurrentSession().Nastr_4_802_700_5);
-            Expect("FmMenuForFakt", driver_.PressButton("btnProt"));
-            Expect("FOtsStokiProto", [this](ui::Form& d) {
+            ExpectLine("btnProt", "FOtsStokiProto", [this](ui::Form& d) {
                 // What the customer holds: the first row of its protocols.
                 Press(d, "ProtGrid");
                 Type(d, "mKol", "1");
@@ -569,8 +549,6 @@ protected:
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
                 Press(d, "OkBtn");
             });
-            Expect("FOtsStokiProto", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
     }
@@ -663,8 +641,7 @@ protected:
         fills_["1/705/304"] = [this](ui::Form& f) {
             Type(f, "DataSch", today_);
             Type(f, "DataDoc", today_);
-            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
-            Expect("TPremCodeRow_Frm", [this](ui::Form& d) {
+            ExpectLine("btnStok", "TPremCodeRow_Frm", [this](ui::Form& d) {
                 Type(d, "OtSklad", "1");
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
                 Type(d, "OtMat", "1");
@@ -676,8 +653,6 @@ protected:
                 driver_.Focus(*d.FindControl("BitBtn1"));
                 Press(d, "BitBtn1");
             });
-            Expect("TPremCodeRow_Frm", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "NewRowBtn");
         };
         // Goods received with a protocol: the demo supplier's protocol of one piece of goods 1
@@ -695,8 +670,7 @@ protected:
         };
         fills_["1/973/9713"] = [this, protocolHeader](ui::Form& f) {
             protocolHeader(f, "0000000001");
-            Expect("FmMenuForFakt", driver_.PressButton("btnStok"));
-            Expect("FmStoki_Dost", [this](ui::Form& d) {
+            ExpectLine("btnStok", "FmStoki_Dost", [this](ui::Form& d) {
                 Type(d, "edSkld", "1");
                 // The card's stock account with the warehouse and the article.
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
@@ -707,8 +681,6 @@ protected:
                 driver_.Focus(*d.FindControl("OkBtn"));
                 Press(d, "OkBtn");
             });
-            Expect("FmStoki_Dost", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
             Press(f, "btnnew");
         };
         // One of the pieces the protocol 9713 of the walk brought returned to the supplier.
@@ -753,17 +725,7 @@ protected:
             Type(f, "FromMat", "1");
             Type(f, "KolEd", "1");
             driver_.Focus(*f.FindControl("StEd"));
-            Expect("FmMenuForFakt", driver_.PressButton("btnMat"));
-            Expect("AFOtsStoki", [this](ui::Form& d) {
-                Type(d, "edSklad", "1");
-                Type(d, "edMat", "2");
-                Type(d, "mKol", "2");
-                Type(d, "mPrice", "25");
-                driver_.Focus(*d.FindControl("mSum"));
-                Press(d, "OkBtn");
-            });
-            Expect("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            ExpectLine("btnMat", "AFOtsStoki", SalesGoods("1", "2", "2", "25"));
             Press(f, "btnnew");
         };
         // The temporary customs declaration: its date and number, and the demo partner picked as
