@@ -383,7 +383,10 @@ protected:
         AddSalesFills();
         AddConsignmentProtocolFills();
         AddWarehouseFills();
+        AddSupplierProtocolFills();
         AddCashAndLedgerFills();
+        AddStatementFills();
+        AddAdvanceReportFills();
         return fills_;
     }
 
@@ -655,62 +658,6 @@ protected:
             });
             Press(f, "NewRowBtn");
         };
-        // Goods received with a protocol: the demo supplier's protocol of one piece of goods 1
-        // at 50 into warehouse 1.
-        const auto protocolHeader = [this](ui::Form& f, const std::string& number) {
-            Type(f, "edID", "1");
-            Type(f, "SchDate", today_);
-            Type(f, "Sdel", "11");
-            Type(f, "ENDoc", number);
-            Type(f, "MaskEditd", today_);
-            Type(f, "SrokPL", today_);
-            Type(f, "edValuta", common::CurrentSession().Nastr_4_802_700_5);
-            Type(f, "edvalK", "1");
-            Type(f, "NachPl", "1");
-        };
-        fills_["1/973/9713"] = [this, protocolHeader](ui::Form& f) {
-            protocolHeader(f, "0000000001");
-            ExpectLine("btnStok", "FmStoki_Dost", [this](ui::Form& d) {
-                Type(d, "edSkld", "1");
-                // The card's stock account with the warehouse and the article.
-                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
-                Type(d, "edMat", "1");
-                Type(d, "edKol", "1");
-                Type(d, "EdCenaEd", "50");
-                driver_.Focus(*d.FindControl("SumL"));
-                driver_.Focus(*d.FindControl("OkBtn"));
-                Press(d, "OkBtn");
-            });
-            Press(f, "btnnew");
-        };
-        // One of the pieces the protocol 9713 of the walk brought returned to the supplier.
-        fills_["1/973/9714"] = [this, protocolHeader](ui::Form& f) {
-            protocolHeader(f, "0000000002");
-            Type(f, "BSkl", "1");
-            Expect("AFStokiProto", [this](ui::Form& d) {
-                Type(d, "KolE", "1");
-                Type(d, "CenaE", "50");
-                driver_.Focus(*d.FindControl("OKBtn"));
-                Press(d, "OKBtn");
-            });
-            Press(f, "btnnew");
-        };
-        // Received on consignment: one of material 2 at 50 into warehouse 1.
-        fills_["1/975/9750"] = [this, protocolHeader](ui::Form& f) {
-            protocolHeader(f, "0000000003");
-            Expect("FmMenuForFakt", driver_.PressButton("btnMat"));
-            Expect("FmStoki_Dost", [this](ui::Form& d) {
-                Type(d, "edSkld", "1");
-                Type(d, "edMat", "2");
-                Type(d, "edKol", "1");
-                Type(d, "EdCenaEd", "50");
-                driver_.Focus(*d.FindControl("SumL"));
-                driver_.Focus(*d.FindControl("OkBtn"));
-                Press(d, "OkBtn");
-            });
-            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
-            Press(f, "btnnew");
-        };
         // The breakdown of one piece of goods 1 in warehouse 1 into two of material 2 there, at
         // the value the piece has in stock.
         fills_["1/705/314"] = fills_["1/705/315"] = [this](ui::Form& f) {
@@ -813,21 +760,6 @@ protected:
             Expect("RKO1InputF", row);
             Press(f, "BtnAdd");
         };
-        // The advance report of the demo МОЛ: 100 reported on the first direction of the list.
-        fills_["1/707/7079"] = [this](ui::Form& f) {
-            Type(f, "MaskEdit2", today_);
-            Type(f, "MaskEdit1", today_);
-            Type(f, "NIzpE", "1");
-            Type(f, "OstatE", "100");
-            Expect("AvOtchetRed", [this](ui::Form& d) {
-                // The direction's account (602) with no levels.
-                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
-                PickInto(d, "NaprE");
-                Type(d, "SumE", "100");
-                Press(d, "BitBtn1");
-            });
-            Press(f, "BitBtn3");
-        };
         fills_["1/707/7073"] = cash;
         fills_["1/707/7077"] = cash;
         fills_["1/707/7072"] = fills_["1/707/7076"] = [this](ui::Form& f) { CurrencyCash(f); };
@@ -878,6 +810,70 @@ protected:
             Type(f, "Suma3", f.FindControl("SumaL3L")->Caption()); // the whole paid ahead
             Press(f, "RazprBtn3");
         };
+    }
+
+    // Goods received with a protocol and on consignment from the demo supplier.
+    void AddSupplierProtocolFills() {
+        // Goods received with a protocol: the demo supplier's protocol of one piece of goods 1
+        // at 50 into warehouse 1.
+        const auto protocolHeader = [this](ui::Form& f, const std::string& number) {
+            Type(f, "edID", "1");
+            Type(f, "SchDate", today_);
+            Type(f, "Sdel", "11");
+            Type(f, "ENDoc", number);
+            Type(f, "MaskEditd", today_);
+            Type(f, "SrokPL", today_);
+            Type(f, "edValuta", common::CurrentSession().Nastr_4_802_700_5);
+            Type(f, "edvalK", "1");
+            Type(f, "NachPl", "1");
+        };
+        fills_["1/973/9713"] = [this, protocolHeader](ui::Form& f) {
+            protocolHeader(f, "0000000001");
+            ExpectLine("btnStok", "FmStoki_Dost", [this](ui::Form& d) {
+                Type(d, "edSkld", "1");
+                // The card's stock account with the warehouse and the article.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "edMat", "1");
+                Type(d, "edKol", "1");
+                Type(d, "EdCenaEd", "50");
+                driver_.Focus(*d.FindControl("SumL"));
+                driver_.Focus(*d.FindControl("OkBtn"));
+                Press(d, "OkBtn");
+            });
+            Press(f, "btnnew");
+        };
+        // One of the pieces the protocol 9713 of the walk brought returned to the supplier.
+        fills_["1/973/9714"] = [this, protocolHeader](ui::Form& f) {
+            protocolHeader(f, "0000000002");
+            Type(f, "BSkl", "1");
+            Expect("AFStokiProto", [this](ui::Form& d) {
+                Type(d, "KolE", "1");
+                Type(d, "CenaE", "50");
+                driver_.Focus(*d.FindControl("OKBtn"));
+                Press(d, "OKBtn");
+            });
+            Press(f, "btnnew");
+        };
+        // Received on consignment: one of material 2 at 50 into warehouse 1.
+        fills_["1/975/9750"] = [this, protocolHeader](ui::Form& f) {
+            protocolHeader(f, "0000000003");
+            Expect("FmMenuForFakt", driver_.PressButton("btnMat"));
+            Expect("FmStoki_Dost", [this](ui::Form& d) {
+                Type(d, "edSkld", "1");
+                Type(d, "edMat", "2");
+                Type(d, "edKol", "1");
+                Type(d, "EdCenaEd", "50");
+                driver_.Focus(*d.FindControl("SumL"));
+                driver_.Focus(*d.FindControl("OkBtn"));
+                Press(d, "OkBtn");
+            });
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+    }
+
+    // The bank statements entered and processed.
+    void AddStatementFills() {
         // The statement processing: the statement the entry stored today, its row posted through
         // the row dialog on the bank fees' direction (629), the dialog's "Запис".
         fills_["1/709/7095"] = fills_["1/709/7096"] = [this](ui::Form& form) {
@@ -952,6 +948,25 @@ protected:
             });
             Expect("FBank1EdLv", driver_.PressButton("BtnCancel"));
             Press(f, "BtnAddIzv");
+        };
+    }
+
+    // The advance reports of the demo МОЛ, in leva and in currency.
+    void AddAdvanceReportFills() {
+        // The advance report of the demo МОЛ: 100 reported on the first direction of the list.
+        fills_["1/707/7079"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "NIzpE", "1");
+            Type(f, "OstatE", "100");
+            Expect("AvOtchetRed", [this](ui::Form& d) {
+                // The direction's account (602) with no levels.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                PickInto(d, "NaprE");
+                Type(d, "SumE", "100");
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
         };
         // The currency advance report of the demo МОЛ: 100 euro of advance 1 spent on external
         // services by an invoice.
