@@ -45,6 +45,7 @@
 #include "platform/ui/TestDriver.h"
 #include "reporting/ReportStepInstall.h"
 #include "sales/TNewOtsFAFakt.h"
+#include "warehouse/transfers/TVnosPrem_Form.h"
 
 namespace app {
 namespace document_walk_test {
@@ -132,7 +133,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/303", "записан"},
     {"1/705/304", "записан"},
     {"1/705/305", "Има непопълнени полета!"},
-    {"1/705/309", "Няма въведени редове!"}, // the line is not taken yet
+    // The duty-free warehouse is set in the settings of the customs declarations (1/704/736).
+    {"1/705/309", "Некоректно посочени безмитни склад/сметка!"},
     {"1/705/310", "все още не е изградена"},
     {"1/705/313", "Липсва Сметка за Инвентаризация"},
     {"1/705/314", "записан"},
@@ -183,7 +185,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/971/9719", "записан"},
     {"1/972/9721", "записан"},
     {"1/972/9723", "Няма въведени редове!"},
-    {"1/973/725", "Няма въведени стоки или услуги"},
+    {"1/973/725", "записан"},
     {"1/973/9713", "записан"},
     {"1/973/9714", "записан"},
     {"1/975/789", "записан"},
@@ -385,6 +387,7 @@ protected:
         AddWarehouseFills();
         AddSupplierProtocolFills();
         AddCashAndLedgerFills();
+        AddPurchaseInvoiceFills();
         AddStatementFills();
         AddAdvanceReportFills();
         return fills_;
@@ -763,37 +766,6 @@ protected:
         fills_["1/707/7073"] = cash;
         fills_["1/707/7077"] = cash;
         fills_["1/707/7072"] = fills_["1/707/7076"] = [this](ui::Form& f) { CurrencyCash(f); };
-        fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) {
-            Type(f, "SchDataE", today_);
-            driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
-            Type(f, "DDSRejimEd", "1");
-            Type(f, "VidDocE", "1");
-            // The second row of the menu that opens it enters the supplier's next invoice.
-            Type(f, "NDocE", out_.Feature == "1/704/725" ? "0000000001" : "0000000002");
-            Type(f, "DataDocE", today_);
-            Type(f, "VidPL", "1");
-            Type(f, "SrokPlE", today_);
-            Type(f, "NIzpE", "1");
-            PickInto(f, "KodPridE");
-            Type(f, "StojnE", "100");
-            Type(f, "DDSE", "20");
-            // A service line of 100 on the VAT code of the list's first row, booked to 602.
-            Expect("UslugForm", [this](ui::Form& d) {
-                Expect("TFormAccount", [this](ui::Form& a) {
-                    Type(a, "Sm", "602");
-                    driver_.PressKey(a, ui::VK_RETURN);
-                    Press(a, "BitBtn1");
-                });
-                Type(d, "NUslugaE", "1");
-                Type(d, "DanOsn", "100");
-                PickInto(d, "DDSCod");
-                driver_.Focus(*d.FindControl("OKBitBtn"));
-                Press(d, "OKBitBtn");
-            });
-            Expect("UslugForm", driver_.PressKey(ui::VK_ESCAPE));
-            if (Usable(f.FindControl("UslugaB")))
-                Press(f, "UslugaB"); // the row of 973 offers no service button
-        };
         AddBankFills();
         // The offsetting within account 411: what the demo customer paid ahead (the cash
         // receipt's document) against what its invoices still owe.
@@ -812,10 +784,60 @@ protected:
         };
     }
 
+    // The purchase invoice: a service line; the row of 973 takes the goods of the walk's
+    // protocol 9713.
+    void AddPurchaseInvoiceFills() {
+        fills_["1/704/725"] = fills_["1/973/725"] = [this](ui::Form& f) {
+            Type(f, "SchDataE", today_);
+            driver_.Focus(*f.FindControl("VidDocE")); // the date shows the VAT regime
+            Type(f, "DDSRejimEd", "1");
+            Type(f, "VidDocE", "1");
+            // The second row of the menu that opens it enters the supplier's next invoice.
+            Type(f, "NDocE", out_.Feature == "1/704/725" ? "0000000001" : "0000000002");
+            Type(f, "DataDocE", today_);
+            Type(f, "VidPL", "1");
+            Type(f, "SrokPlE", today_);
+            Type(f, "NIzpE", "1");
+            PickInto(f, "KodPridE");
+            if (out_.Feature == "1/973/725") {
+                ProtocolGoods(f);
+                return;
+            }
+            Type(f, "StojnE", "100");
+            Type(f, "DDSE", "20");
+            // A service line of 100 on the VAT code of the list's first row, booked to 602.
+            Expect("UslugForm", [this](ui::Form& d) {
+                Expect("TFormAccount", [this](ui::Form& a) {
+                    Type(a, "Sm", "602");
+                    driver_.PressKey(a, ui::VK_RETURN);
+                    Press(a, "BitBtn1");
+                });
+                Type(d, "NUslugaE", "1");
+                Type(d, "DanOsn", "100");
+                PickInto(d, "DDSCod");
+                driver_.Focus(*d.FindControl("OKBitBtn"));
+                Press(d, "OKBitBtn");
+            });
+            Expect("UslugForm", driver_.PressKey(ui::VK_ESCAPE));
+            Press(f, "UslugaB");
+        };
+    }
+    // What is left of the protocol 9713 (one piece at 50) chosen in the protocol's goods window.
+    // On an invoice of kind 1 the protocol's goods carry no VAT while the header takes 20 %: the
+    // save asks about the difference and the walk confirms it.
+    void ProtocolGoods(ui::Form& f) {
+        Type(f, "StojnE", "50");
+        Expect("FmPrtDostVal", [this](ui::Form& w) {
+            driver_.DblClick(*w.FindControl("DBGrid1")); // marks the line
+            Press(w, "OkBtn");
+        });
+        Press(f, "StokaPBut");
+    }
+
     // Goods received with a protocol and on consignment from the demo supplier.
     void AddSupplierProtocolFills() {
-        // Goods received with a protocol: the demo supplier's protocol of one piece of goods 1
-        // at 50 into warehouse 1.
+        // Goods received with a protocol: the demo supplier's protocol of two pieces of goods 1
+        // at 50 into warehouse 1 (one goes back with 9714, the other is invoiced by 973/725).
         const auto protocolHeader = [this](ui::Form& f, const std::string& number) {
             Type(f, "edID", "1");
             Type(f, "SchDate", today_);
@@ -834,7 +856,7 @@ protected:
                 // The card's stock account with the warehouse and the article.
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
                 Type(d, "edMat", "1");
-                Type(d, "edKol", "1");
+                Type(d, "edKol", "2");
                 Type(d, "EdCenaEd", "50");
                 driver_.Focus(*d.FindControl("SumL"));
                 driver_.Focus(*d.FindControl("OkBtn"));
@@ -1242,6 +1264,12 @@ protected:
         try {
             OpenFeature(row.Menu1, row.Menu2, row.Feature, row.Text);
             driver_.ProcessMessages();
+            if (row.Menu2 == 705 && row.Feature == 309) {
+                // The transfer from the duty-free warehouse tells a missing setting and closes
+                // once its showing is over.
+                driver_.AdvanceClock(warehouse::TVnosPrem_Form::kRefusedCloseDelayMs);
+                driver_.ProcessMessages();
+            }
         } catch (const std::exception& e) {
             out_.Faults.push_back(std::string("exception: ") + e.what());
         }
@@ -1299,6 +1327,13 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
             rows.push_back(&row);
     std::stable_partition(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
         return r->Menu2 == 705 && r->Feature == 303;
+    });
+    // The supplier's protocols before the invoice that takes what is left of their goods.
+    const auto invoice = std::find_if(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
+        return r->Menu2 == 973 && r->Feature == 725;
+    });
+    std::stable_partition(invoice, rows.end(), [](const features::FeatureRow* r) {
+        return r->Menu2 == 973 && (r->Feature == 9713 || r->Feature == 9714);
     });
     // The cards a clerk enters before the documents: a second warehouse for the transfer and a
     // unit that receives the issue.
