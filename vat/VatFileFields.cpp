@@ -17,6 +17,20 @@ std::string FormatVatFileDate(core::DateTime Date) {
     if (Date.value == 0)
         return "  /  /    ";
     const core::DateParts p = core::DecodeDate(Date);
+    if (p.day >= 1 && p.day <= 31 && p.month >= 1 && p.month <= 12 && p.year >= 0 &&
+        p.year <= 9999) {
+        char d[10] = {static_cast<char>('0' + p.day / 10),
+                      static_cast<char>('0' + p.day % 10),
+                      '/',
+                      static_cast<char>('0' + p.month / 10),
+                      static_cast<char>('0' + p.month % 10),
+                      '/',
+                      static_cast<char>('0' + p.year / 1000),
+                      static_cast<char>('0' + p.year / 100 % 10),
+                      static_cast<char>('0' + p.year / 10 % 10),
+                      static_cast<char>('0' + p.year % 10)};
+        return std::string(d, sizeof d);
+    }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
     return buf;
@@ -88,7 +102,7 @@ std::string VatFileAmountText(double Value) {
 std::string VatRecord::Mik(std::string_view Value, std::string_view Field) const {
     const auto convert = page_ == VatCodePage::Mik ? ToMikBytes : ToAnsiBytes;
     if (auto bytes = convert(Value))
-        return *bytes;
+        return std::move(*bytes);
     std::string bad;
     for (char32_t c : core::ToU32(Value))
         if (!convert(core::CharToUtf8(c))) {
@@ -162,7 +176,11 @@ VatRecord& VatRecord::Free(std::string_view Value, std::string_view Field) {
 VatRecord& VatRecord::Amount(double Value, std::string_view Field, int Width) {
     if (!std::isfinite(Value))
         throw VatFileError(where_ + ": " + std::string(Field) + " не е число");
-    return this->Value(VatFileAmountText(Value), Width, Align::Right, Field);
+    const std::string text = VatFileAmountText(Value); // digits, "-" and "." only
+    if (text.size() > static_cast<std::size_t>(Width))
+        TooLong(text, Width, Field);
+    Put(text, Width, Align::Right);
+    return *this;
 }
 
 VatRecord& VatRecord::Date(core::DateTime Value) {
