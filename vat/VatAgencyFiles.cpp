@@ -498,8 +498,8 @@ private:
             .Value(ZeroPadding(ndoc, 10), 20, A::Left, "№ документ")
             .Date(date.AsDateTime())
             .Value(number, 15, A::Left, "ДДС номер")
-            .Text(core::Trim(t.CustName->AsString()), 50, A::Left, "Име на контрагента")
-            .Text(core::Trim(t.VidStok->AsString()), 30, A::Left, "Вид стока /услуга");
+            .Text(core::TrimView(t.CustName->AsString()), 50, A::Left, "Име на контрагента")
+            .Text(core::TrimView(t.VidStok->AsString()), 30, A::Left, "Вид стока /услуга");
         // From 2014 a row of a special regime is written but not totalled.
         const bool totalled = year_ < 2014 || t.DDSRejim->AsInteger() <= 1;
         const auto names = Amounts(l);

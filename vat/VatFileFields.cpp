@@ -140,11 +140,40 @@ bool PrintableAscii(std::string_view Text) {
     return true;
 }
 
+// The Windows-1251 bytes of a text of printable ASCII and the letters А..я, appended to out;
+// false, with out unfinished, on any other character.
+bool AppendPlainAnsi(std::string_view Text, std::string& out) {
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(Text[i]);
+        if (b >= 0x20 && b < 0x7F) {
+            out += static_cast<char>(b);
+            continue;
+        }
+        if (i + 1 >= Text.size())
+            return false;
+        const auto c = static_cast<unsigned char>(Text[i + 1]);
+        if (b == 0xD0 && c >= 0x90 && c <= 0xBF) // U+0410..U+043F
+            out += static_cast<char>(0xC0 + (c - 0x90));
+        else if (b == 0xD1 && c >= 0x80 && c <= 0x8F) // U+0440..U+044F
+            out += static_cast<char>(0xF0 + (c - 0x80));
+        else
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 } // namespace
 
 VatRecord& VatRecord::Text(std::string_view Value, int Width, Align A, std::string_view Field) {
     if (PrintableAscii(Value)) {
         Put(Value.substr(0, static_cast<std::size_t>(Width)), Width, A);
+        return *this;
+    }
+    text_.clear();
+    if (page_ == VatCodePage::Ansi && AppendPlainAnsi(Value, text_)) {
+        const std::string_view bytes(text_);
+        Put(bytes.substr(0, static_cast<std::size_t>(Width)), Width, A);
         return *this;
     }
     std::string bytes = Mik(Value, Field); // one byte a character

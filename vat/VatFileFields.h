@@ -73,6 +73,7 @@ private:
     std::string where_;
     VatCodePage page_;
     std::string bytes_;
+    std::string text_; // a text field's bytes; its room is kept from field to field
 };
 
 // The amount as N writes it, without the padding: "-1234.50".
