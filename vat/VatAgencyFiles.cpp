@@ -259,7 +259,7 @@ public:
                     const RowFields f(rows, l);
                     bytes.clear();
                     for (rows.First(); !rows.Eof(); rows.Next(), ++n) {
-                        bytes += Record(l, f);
+                        Record(l, f, bytes);
                         after = f.RNom->AsLargeInt();
                         ++written;
                     }
@@ -453,10 +453,12 @@ private:
         std::vector<data::Field*> Sums; // in the order of Amounts
     };
 
-    std::string Record(const Ledger& l, const RowFields& t) {
+    // Appends the row's record to out.
+    void Record(const Ledger& l, const RowFields& t, std::string& out) {
         const std::string rnom = t.RNom->AsString();
         const std::string ndoc = core::Trim(t.NDoc->AsString());
-        const std::string where = std::string(l.Where) + ", ред " + rnom + ", документ " + ndoc;
+        std::string& where = where_; // its room is kept from row to row
+        where.assign(l.Where).append(", ред ").append(rnom).append(", документ ").append(ndoc);
         const std::string cust = t.IdCust->AsString();
         const bool known = !t.KId->IsNull();
         std::string number;
@@ -486,7 +488,8 @@ private:
         if (!AllDigits(kind))
             throw VatFileError(where + ": Вид документ '" + kind + "' не е число");
 
-        VatRecord r(where, VatCodePage::Ansi);
+        VatRecord& r = record_;
+        r.Restart(where);
         r.Value(firm_.Dn, 15, A::Left, "ДДС номер на фирмата")
             .Value(periodText_, 6, A::Left, "Период")
             .Value(core::Trim(t.Klon->AsString()), 4, A::Left, "Клон")
@@ -495,8 +498,8 @@ private:
             .Value(ZeroPadding(ndoc, 10), 20, A::Left, "№ документ")
             .Date(date.AsDateTime())
             .Value(number, 15, A::Left, "ДДС номер")
-            .Text(core::Trim(t.CustName->AsString()), 50, A::Left, "Име на контрагента")
-            .Text(core::Trim(t.VidStok->AsString()), 30, A::Left, "Вид стока /услуга");
+            .Text(core::TrimView(t.CustName->AsString()), 50, A::Left, "Име на контрагента")
+            .Text(core::TrimView(t.VidStok->AsString()), 30, A::Left, "Вид стока /услуга");
         // From 2014 a row of a special regime is written but not totalled.
         const bool totalled = year_ < 2014 || t.DDSRejim->AsInteger() <= 1;
         const auto names = Amounts(l);
@@ -508,7 +511,7 @@ private:
         }
         if (year_ >= 2014)
             r.Value(core::Trim(t.Dost_163a->AsString()), 2, A::Right, "Доставки по чл.163а");
-        return r.Line();
+        r.AppendLineTo(out);
     }
 
     int year_, period_;
@@ -519,6 +522,8 @@ private:
     core::DateTime periodEnd_;
     Totals totals_;
     std::vector<std::int64_t> sums_; // the ledger being written, in the order of Amounts
+    std::string where_;              // the row's place, for refusals
+    VatRecord record_{"", VatCodePage::Ansi};
 };
 
 void ShowRefusal(const std::string& text) {

@@ -17,6 +17,20 @@ std::string FormatVatFileDate(core::DateTime Date) {
     if (Date.value == 0)
         return "  /  /    ";
     const core::DateParts p = core::DecodeDate(Date);
+    if (p.day >= 1 && p.day <= 31 && p.month >= 1 && p.month <= 12 && p.year >= 0 &&
+        p.year <= 9999) {
+        char d[10] = {static_cast<char>('0' + p.day / 10),
+                      static_cast<char>('0' + p.day % 10),
+                      '/',
+                      static_cast<char>('0' + p.month / 10),
+                      static_cast<char>('0' + p.month % 10),
+                      '/',
+                      static_cast<char>('0' + p.year / 1000),
+                      static_cast<char>('0' + p.year / 100 % 10),
+                      static_cast<char>('0' + p.year / 10 % 10),
+                      static_cast<char>('0' + p.year % 10)};
+        return std::string(d, sizeof d);
+    }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
     return buf;
@@ -88,7 +102,7 @@ std::string VatFileAmountText(double Value) {
 std::string VatRecord::Mik(std::string_view Value, std::string_view Field) const {
     const auto convert = page_ == VatCodePage::Mik ? ToMikBytes : ToAnsiBytes;
     if (auto bytes = convert(Value))
-        return *bytes;
+        return std::move(*bytes);
     std::string bad;
     for (char32_t c : core::ToU32(Value))
         if (!convert(core::CharToUtf8(c))) {
@@ -126,11 +140,40 @@ bool PrintableAscii(std::string_view Text) {
     return true;
 }
 
+// The Windows-1251 bytes of a text of printable ASCII and the letters А..я, appended to out;
+// false, with out unfinished, on any other character.
+bool AppendPlainAnsi(std::string_view Text, std::string& out) {
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(Text[i]);
+        if (b >= 0x20 && b < 0x7F) {
+            out += static_cast<char>(b);
+            continue;
+        }
+        if (i + 1 >= Text.size())
+            return false;
+        const auto c = static_cast<unsigned char>(Text[i + 1]);
+        if (b == 0xD0 && c >= 0x90 && c <= 0xBF) // U+0410..U+043F
+            out += static_cast<char>(0xC0 + (c - 0x90));
+        else if (b == 0xD1 && c >= 0x80 && c <= 0x8F) // U+0440..U+044F
+            out += static_cast<char>(0xF0 + (c - 0x80));
+        else
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 } // namespace
 
 VatRecord& VatRecord::Text(std::string_view Value, int Width, Align A, std::string_view Field) {
     if (PrintableAscii(Value)) {
         Put(Value.substr(0, static_cast<std::size_t>(Width)), Width, A);
+        return *this;
+    }
+    text_.clear();
+    if (page_ == VatCodePage::Ansi && AppendPlainAnsi(Value, text_)) {
+        const std::string_view bytes(text_);
+        Put(bytes.substr(0, static_cast<std::size_t>(Width)), Width, A);
         return *this;
     }
     std::string bytes = Mik(Value, Field); // one byte a character
@@ -162,7 +205,11 @@ VatRecord& VatRecord::Free(std::string_view Value, std::string_view Field) {
 VatRecord& VatRecord::Amount(double Value, std::string_view Field, int Width) {
     if (!std::isfinite(Value))
         throw VatFileError(where_ + ": " + std::string(Field) + " не е число");
-    return this->Value(VatFileAmountText(Value), Width, Align::Right, Field);
+    const std::string text = VatFileAmountText(Value); // digits, "-" and "." only
+    if (text.size() > static_cast<std::size_t>(Width))
+        TooLong(text, Width, Field);
+    Put(text, Width, Align::Right);
+    return *this;
 }
 
 VatRecord& VatRecord::Date(core::DateTime Value) {

@@ -55,6 +55,15 @@ public:
 
     // The record's bytes followed by CR LF.
     std::string Line() const { return bytes_ + "\r\n"; }
+    void AppendLineTo(std::string& Out) const {
+        Out += bytes_;
+        Out += "\r\n";
+    }
+    // Starts the next record over, keeping the room of the one before.
+    void Restart(std::string_view Where) {
+        where_.assign(Where);
+        bytes_.clear();
+    }
 
 private:
     std::string Mik(std::string_view Value, std::string_view Field) const;
@@ -64,6 +73,7 @@ private:
     std::string where_;
     VatCodePage page_;
     std::string bytes_;
+    std::string text_; // a text field's bytes; its room is kept from field to field
 };
 
 // The amount as N writes it, without the padding: "-1234.50".

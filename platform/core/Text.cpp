@@ -553,7 +553,16 @@ inline bool IsBlank(char c) {
 } // namespace
 
 std::string Trim(std::string_view s) {
-    return TrimRight(TrimLeft(s));
+    return std::string(TrimView(s));
+}
+
+std::string_view TrimView(std::string_view s) {
+    std::size_t i = 0, n = s.size();
+    while (i < n && IsBlank(s[i]))
+        ++i;
+    while (n > i && IsBlank(s[n - 1]))
+        --n;
+    return s.substr(i, n - i);
 }
 
 std::string TrimLeft(std::string_view s) {
