@@ -10,10 +10,7 @@
 
 namespace common {
 
-namespace {
-
-// The values as the one row of a dataset stream, one field per name (as the server reads them).
-data::Bytes ValuesStream(const SqlValues& values) {
+data::Bytes SqlValuesStream(const SqlValues& values) {
     if (values.empty())
         return {};
     data::MemTable t;
@@ -34,8 +31,6 @@ data::Bytes ValuesStream(const SqlValues& values) {
     return data::SaveDataSetToBytes(t);
 }
 
-} // namespace
-
 TServerMethods1Client& ConnectedServer() {
     if (!::DataModule() || !::DataModule()->AppServer)
         throw core::Error("Няма връзка със сървъра");
@@ -49,7 +44,7 @@ net::RpcClient& ConnectedLink() {
 
 bool ServerSqlFields(const std::string& sql, const SqlValues& values, const std::string& fields,
                      std::string& res) {
-    const data::Bytes params = ValuesStream(values);
+    const data::Bytes params = SqlValuesStream(values);
     return ConnectedServer().GetSQLResultFieldsP(
         sql, params, static_cast<std::int64_t>(params.size()), fields, res, 1);
 }
@@ -62,7 +57,7 @@ bool ServerSqlTable(const std::string& sql, const SqlValues& values, int dbId,
     if (values.empty()) {
         ok = ConnectedServer().GetSQLResultTb(sql, stream, size, idx, dbId);
     } else {
-        const data::Bytes params = ValuesStream(values);
+        const data::Bytes params = SqlValuesStream(values);
         ok = ConnectedServer().GetSQLResultTbP(
             sql, params, static_cast<std::int64_t>(params.size()), stream, size, idx, dbId);
     }
@@ -73,7 +68,7 @@ bool ServerSqlTable(const std::string& sql, const SqlValues& values, int dbId,
 
 bool ServerSqlTable(const std::string& sql, const SqlValues& values, std::int32_t dbId,
                     std::unique_ptr<data::Stream>& stream, std::int64_t& size, std::int64_t& idx) {
-    const data::Bytes params = ValuesStream(values);
+    const data::Bytes params = SqlValuesStream(values);
     return ConnectedServer().GetSQLResultTbP(sql, params, static_cast<std::int64_t>(params.size()),
                                              stream, size, idx, dbId);
 }

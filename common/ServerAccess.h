@@ -30,6 +30,10 @@ net::RpcClient& ConnectedLink();
 
 using SqlValues = std::vector<std::pair<std::string, data::Value>>; // name without the colon
 
+// The values as the one row of a dataset stream, one field per name (as the server reads them);
+// no bytes for no values.
+data::Bytes SqlValuesStream(const SqlValues& values);
+
 // GetSQLResultFieldsP on the firm's database (DbId 1): the fields of the first row joined by
 // #0 into res. False when the server refused the statement. With no row the server answers True
 // and res is empty: callers read an empty res as no row, whatever the answer.

@@ -91,19 +91,6 @@ std::unique_ptr<data::MemTable> Read(const std::string& sql, const common::SqlVa
     throw VatFileReadError(kReadError + std::string("сървърът отказа заявката"));
 }
 
-// The whole-number values of a page as the one row of a stream, as the server reads them.
-data::Bytes PageValues(const common::SqlValues& values) {
-    data::MemTable t;
-    for (const auto& v : values)
-        t.AddFieldDef(v.first, data::FieldType::LargeInt);
-    t.CreateDataSet();
-    t.Append();
-    for (std::size_t i = 0; i < values.size(); ++i)
-        t.Fields(static_cast<int>(i)).SetValue(values[i].second);
-    t.Post();
-    return data::SaveDataSetToBytes(t);
-}
-
 // A page's rows taken in parts as the server reads them: each part goes to take as a table and
 // is dropped before the next, so that the server reads on while the rows before are written.
 // A read-ahead on the connection, or a server that sends no parts, gives the page whole.
@@ -112,7 +99,7 @@ void ReadInParts(const std::string& sql, const common::SqlValues& values,
     namespace wire = server::wire;
     const auto& frame =
         server::TServerMethods1Operations()[server::TServerMethods1Ops::GetSQLResultTbP::Index];
-    const data::Bytes params = PageValues(values);
+    const data::Bytes params = common::SqlValuesStream(values);
     bool any = false;
     auto load = [&](const std::uint8_t* data, std::size_t size) {
         data::MemTable part;
