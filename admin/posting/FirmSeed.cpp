@@ -364,6 +364,24 @@ const std::vector<CodeRow>& DemoCodeRows() {
 }
 // clang-format on
 
+// The demo firm's settings of the purchases, as a clerk sets them: the costs on deliveries
+// (transport, forwarding) are collected on 301 "Доставки" until the costs window spreads them
+// over the goods delivered.
+int AddDemoPurchaseSettings(data::Database& db) {
+    static const std::vector<SettingDefault> settings = {
+        {1, 704, 725, 1, "301"}, // the account the costs on a delivery are spread from
+    };
+    int added = 0;
+    for (const auto& s : settings)
+        added += static_cast<int>(db.Execute(
+            "INSERT INTO DBSys.ASYS(VidRab, SubRab, Nomer, VidNastr, Nastr) SELECT ?, ?, ?, ?, ? "
+            "WHERE NOT EXISTS (SELECT 1 FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND "
+            "Nomer = ? AND VidNastr = ?)",
+            {s.VidRab, s.SubRab, s.Nomer, s.VidNastr, s.Nastr, s.VidRab, s.SubRab, s.Nomer,
+             s.VidNastr}));
+    return added;
+}
+
 // Rows an earlier seed wrote under codes the ledger-row writer reads otherwise (11 its
 // triangular column) or not at all: taken away while they hold the earlier seed's text and rate,
 // so that the seed's own rows take their place; a firm's edited rows stay.
@@ -586,6 +604,7 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
     if (seed.DemoRows) {
         for (const auto& row : DemoCodeRows())
             r.CodeRows += AddMissing(db, row);
+        r.Settings += AddDemoPurchaseSettings(db);
         // A new demo firm gets this year's VAT periods, so that its documents can be dated now.
         const bool noPeriods =
             db.TableExists("DBSys", "DDS_Period") &&

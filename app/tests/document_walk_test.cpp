@@ -111,7 +111,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/703/612", "все още не е изградена"},
     {"1/703/613", "все още не е изградена"},
     {"1/703/614", "записан"},
-    {"1/703/615", "Попълнете необходимите полетата!!!"},
+    {"1/703/615", "записан"},
     {"1/703/616", "все още не е изградена"},
     {"1/703/727", "записан"},
     {"1/703/728", "записан"},
@@ -124,8 +124,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/704/710", "записан"},
     {"1/704/712", "все още не е изградена"},
     {"1/704/725", "записан"},
-    {"1/704/730", "Не е зададена сметка за разпределение!"},
-    {"1/704/736", "Има непопълнени полета!"},
+    {"1/704/730", "записан"},
+    {"1/704/736", "записан"},
     {"1/704/739", "Няма посочени сметки в \"Параметри на системата ФСД\""},
     {"1/705/301", "записан"},
     {"1/705/302", "записан"},
@@ -158,7 +158,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/707/7077", "записан"},
     {"1/707/7078", "записан"},
     {"1/707/7079", "записан"},
-    {"1/707/7080", "Не са въведени данни!"}, // the day leaves nothing open to pay
+    {"1/707/7080", "записан"},
     {"1/707/7081", "записан"},
     {"1/709/7091", "записан"},
     {"1/709/7092", "записан"},
@@ -390,6 +390,7 @@ protected:
         AddPurchaseInvoiceFills();
         AddStatementFills();
         AddAdvanceReportFills();
+        AddPurchaseCostAndPaymentFills();
         return fills_;
     }
 
@@ -1015,6 +1016,94 @@ protected:
         };
     }
 
+    // The packing list of the walk's order, the costs on the protocol's delivery, the customs
+    // declaration of its goods and the quick payment of what the supplier is still owed.
+    void AddPurchaseCostAndPaymentFills() {
+        // The customer's order takes two of goods 1 beside its service: the packing list packs
+        // goods.
+        fills_["1/703/610"] = [this, order = fills_["1/703/610"]](ui::Form& f) {
+            order(f);
+            ExpectLine("btnStok", "AFOtsStoki", SalesGoods("1", "1", "2", "100"));
+            Press(f, "btnnew");
+        };
+        // The order picked from the list, its goods packed on pallet 1 in one go.
+        fills_["1/703/615"] = [this](ui::Form& f) {
+            Type(f, "SchDate", today_);
+            PickInto(f, "Znum");
+            Expect("FillPack_Frm", [this](ui::Form& d) {
+                driver_.Select(*d.FindControl("MrPack"), 0);
+                Type(d, "PackNum", "1");
+                Type(d, "Partida", "L1");
+                Type(d, "PackKol", "2");
+                driver_.Focus(*d.FindControl("OKBtn"));
+                Press(d, "OKBtn");
+            });
+            auto* lines = f.FindControlAs<ui::DBGrid>("ZGrd");
+            lines->ClearSelection();
+            lines->UserSelectRow(1, ui::ssCtrl);
+            Press(f, "PackBtn");
+        };
+        // The supplier's protocol 9713 of the walk chosen by its supplier and number.
+        const auto protocol = [this](const char* button) {
+            return [this, button](ui::Form& f) {
+                for (const char* code : {"1", "0000000001"})
+                    Expect("TUniABoxForm", [this, code](ui::Form& a) {
+                        Type(a, "Edit1", code);
+                        Press(a, "OkBtn");
+                    });
+                Press(f, button);
+            };
+        };
+        // The transport on the protocol's delivery, 10.00 spread over its goods from the
+        // delivery account; the account holds nothing yet, so the administrator lets the amount
+        // pass its balance ("*").
+        fills_["1/704/730"] = [this, protocol](ui::Form& f) {
+            // The document date has the focus first; the accounting date shows the account.
+            Type(f, "MaskEdit1", today_);
+            Type(f, "MaskEdit2", today_);
+            driver_.Select(*f.FindControl("RadioGroup1"), 1);
+            protocol("WawBtn")(f);
+            driver_.Focus(*f.FindControl("StojnE"));
+            driver_.TypeText(f, "*");
+            Type(f, "StojnE", "10");
+            driver_.Focus(*f.FindControl("ZapisBtn"));
+        };
+        // The import of the protocol's goods: duty 10.00, import VAT 22.00 and the forwarder's
+        // 30.00, each with the demo counterparty, the duty spread by value.
+        fills_["1/704/736"] = [this, protocol](ui::Form& f) {
+            Type(f, "DataSch", today_);
+            Type(f, "Edit2", "26BG001000000001R1");
+            Type(f, "DataDoc", today_);
+            auto* costs = f.FindControlAs<ui::DBGrid>("DBCtrlGrid1");
+            const char* sums[] = {"10", "22", "30"};
+            for (int row = 1; row <= 3; ++row) {
+                for (const auto& [col, text] :
+                     {std::pair{3, std::string("1")}, std::pair{5, std::string(sums[row - 1])}}) {
+                    costs->UserSelectCell(row, col);
+                    driver_.SetText(*costs, text);
+                    costs->PostRow();
+                }
+            }
+            driver_.Select(*f.FindControl("matOrStok"), 2);
+            protocol("BitBtn3")(f);
+            Press(f, "SpeedButton6");
+        };
+        // After the supplier's second invoice (the customers' page nets to nothing by then, and
+        // 7081 offsets it): what the demo supplier is owed on 401 is paid in cash, in full.
+        fills_["1/707/7080"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            f.FindControlAs<ui::PageControl>("PageControl1")
+                ->SetActivePage(f.FindControlAs<ui::TabSheet>("TabSheet2"));
+            Type(f, "smEKt", "501");
+            Type(f, "Edit11", "401");
+            driver_.PressKey(f, ui::VK_RETURN); // the account asks for its supplier
+            Type(f, "DostEdit", "1");
+            driver_.Focus(*f.FindControl("SumaDostE")); // the supplier's open invoices
+            Type(f, "SumaDostE", f.FindControl("SumaDostL")->Caption());
+        };
+    }
+
     // The cash orders in currency: the header, then 100 euro drawn from the demo bank's currency
     // account (the receipt) or 50 of them paid into it (the payment), at the fixed rate of the lev.
     void CurrencyCash(ui::Form& f) {
@@ -1335,6 +1424,23 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
     std::stable_partition(invoice, rows.end(), [](const features::FeatureRow* r) {
         return r->Menu2 == 973 && (r->Feature == 9713 || r->Feature == 9714);
     });
+    // The costs on a delivery and the customs declaration take the goods of that protocol.
+    const auto protocolInvoice =
+        std::find_if(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
+            return r->Menu2 == 973 && r->Feature == 725;
+        });
+    std::stable_partition(rows.begin(), protocolInvoice, [](const features::FeatureRow* r) {
+        return !(r->Menu2 == 704 && (r->Feature == 730 || r->Feature == 736));
+    });
+    // The quick payment pays what the supplier's invoice of the protocol's goods leaves owed.
+    const auto owed = std::find_if(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
+        return r->Menu2 == 973 && r->Feature == 725;
+    });
+    const auto quickPay = std::find_if(rows.begin(), owed, [](const features::FeatureRow* r) {
+        return r->Menu2 == 707 && r->Feature == 7080;
+    });
+    std::stable_partition(quickPay, owed + (owed != rows.end() ? 1 : 0),
+                          [](const features::FeatureRow* r) { return r->Feature != 7080; });
     // The cards a clerk enters before the documents: a second warehouse for the transfer and a
     // unit that receives the issue.
     NewCard(756, "2", {{"edName", "Склад 2"}, {"edIdMol", "1"}, {"cbStock", ""}});
