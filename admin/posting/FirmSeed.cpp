@@ -364,6 +364,16 @@ const std::vector<CodeRow>& DemoCodeRows() {
 }
 // clang-format on
 
+// Adds the setting unless the firm has one under its key.
+int AddMissingSetting(data::Database& db, const SettingDefault& s) {
+    return static_cast<int>(db.Execute(
+        "INSERT INTO DBSys.ASYS(VidRab, SubRab, Nomer, VidNastr, Nastr) SELECT ?, ?, ?, ?, ? "
+        "WHERE NOT EXISTS (SELECT 1 FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND "
+        "Nomer = ? AND VidNastr = ?)",
+        {s.VidRab, s.SubRab, s.Nomer, s.VidNastr, s.Nastr, s.VidRab, s.SubRab, s.Nomer,
+         s.VidNastr}));
+}
+
 // The demo firm's settings of the purchases, as a clerk sets them: the costs on deliveries
 // (transport, forwarding) are collected on 301 "Доставки" until the costs window spreads them
 // over the goods delivered.
@@ -373,12 +383,7 @@ int AddDemoPurchaseSettings(data::Database& db) {
     };
     int added = 0;
     for (const auto& s : settings)
-        added += static_cast<int>(db.Execute(
-            "INSERT INTO DBSys.ASYS(VidRab, SubRab, Nomer, VidNastr, Nastr) SELECT ?, ?, ?, ?, ? "
-            "WHERE NOT EXISTS (SELECT 1 FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND "
-            "Nomer = ? AND VidNastr = ?)",
-            {s.VidRab, s.SubRab, s.Nomer, s.VidNastr, s.Nastr, s.VidRab, s.SubRab, s.Nomer,
-             s.VidNastr}));
+        added += AddMissingSetting(db, s);
     return added;
 }
 
@@ -570,12 +575,7 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
     single("SYS_VD", "ID", {1});
 
     for (const auto& s : DefaultSettings())
-        r.Settings += static_cast<int>(db.Execute(
-            "INSERT INTO DBSys.ASYS(VidRab, SubRab, Nomer, VidNastr, Nastr) SELECT ?, ?, ?, ?, ? "
-            "WHERE NOT EXISTS (SELECT 1 FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND "
-            "Nomer = ? AND VidNastr = ?)",
-            {s.VidRab, s.SubRab, s.Nomer, s.VidNastr, s.Nastr, s.VidRab, s.SubRab, s.Nomer,
-             s.VidNastr}));
+        r.Settings += AddMissingSetting(db, s);
 
     // The service code's hash lives in its own table, which only administrators read: a value
     // found in ASYS moves there (unless one is set already), and its row leaves ASYS.
