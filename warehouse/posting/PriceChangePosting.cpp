@@ -124,8 +124,9 @@ void StorePriceChange(data::Session& db, const std::vector<ledger::DocumentRow>&
         const PriceChangeLine l = LineOf(pc::PriceLineRow(row));
         CheckLine(db, l, row.No, built.Head.DataDoc);
         if (!seen.insert({core::UpperCase(l.PriceList), core::UpperCase(l.IdMat)}).second)
-            throw ledger::DocumentError("Материал/стока " + l.IdMat + " е повторен за ценова листа " +
-                                        l.PriceList + OnRow(row.No));
+            throw ledger::DocumentError("Материал/стока " + l.IdMat +
+                                        " е повторен за ценова листа " + l.PriceList +
+                                        OnRow(row.No));
         const double price = std::round(l.NewPrice * 10000) / 10000;
         auto old = d.Prepare("SELECT Price FROM DBKart.PricesMat WHERE IdMat = ? AND Id = ?");
         old.Bind({data::Value(l.IdMat), data::Value(l.PriceList)});
@@ -158,15 +159,15 @@ void ReversePriceChange(data::Session& db, const ledger::StoredDocument& origina
     };
     std::vector<Change> changes;
     {
-        auto st = d.Prepare("SELECT No, Id, IdMat, oldprice, newprice, ndoc FROM "
-                            "DBKart.PricesMat_History WHERE sar1 = ? AND sar2 = ? ORDER BY No DESC");
+        auto st =
+            d.Prepare("SELECT No, Id, IdMat, oldprice, newprice, ndoc FROM "
+                      "DBKart.PricesMat_History WHERE sar1 = ? AND sar2 = ? ORDER BY No DESC");
         st.Bind({data::Value(original.Arh.Sar1), data::Value(original.Arh.Sar2)});
         while (st.Step())
-            changes.push_back(
-                {st.ColumnInt(0), st.ColumnText(1), st.ColumnText(2),
-                 st.ColumnIsNull(3) ? data::Value() : data::Value(st.ColumnDouble(3)),
-                 st.ColumnIsNull(4) ? data::Value() : data::Value(st.ColumnDouble(4)),
-                 st.ColumnText(5)});
+            changes.push_back({st.ColumnInt(0), st.ColumnText(1), st.ColumnText(2),
+                               st.ColumnIsNull(3) ? data::Value() : data::Value(st.ColumnDouble(3)),
+                               st.ColumnIsNull(4) ? data::Value() : data::Value(st.ColumnDouble(4)),
+                               st.ColumnText(5)});
     }
     for (const Change& c : changes) {
         const data::Value last =

@@ -22,9 +22,8 @@ namespace {
 
 // The first row of a catalogue read through the server; false when it has none.
 bool PriceCatalogueRow(const std::string& sql, const std::string& code,
-                  std::unique_ptr<data::MemTable>& row) {
-    if (!common::ServerSqlTable(sql, {{"id", core::Trim(code)}}, 1, row) || !row ||
-        row->IsEmpty())
+                       std::unique_ptr<data::MemTable>& row) {
+    if (!common::ServerSqlTable(sql, {{"id", core::Trim(code)}}, 1, row) || !row || row->IsEmpty())
         return false;
     row->First();
     return true;
@@ -39,8 +38,8 @@ std::string PriceRowField(data::MemTable& row, const char* name) {
 std::optional<PriceLineProblem> CheckPriceLineCodes(PriceChangeLine& line) {
     using F = PriceLineField;
     std::unique_ptr<data::MemTable> row;
-    if (!PriceCatalogueRow("SELECT Text_Text, val FROM DBKart.Prices WHERE Id = :id", line.PriceList,
-                      row))
+    if (!PriceCatalogueRow("SELECT Text_Text, val FROM DBKart.Prices WHERE Id = :id",
+                           line.PriceList, row))
         return PriceLineProblem{F::PriceList, "Липсва такъв вид цена!"};
     line.PriceListName = PriceRowField(*row, "Text_Text");
     std::string listCurrency = PriceRowField(*row, "val");
@@ -50,12 +49,12 @@ std::optional<PriceLineProblem> CheckPriceLineCodes(PriceChangeLine& line) {
         return PriceLineProblem{F::Article, "Липсва такъв материал/стока!"};
     line.MatName = PriceRowField(*row, "Text_Text");
     if (!PriceCatalogueRow("SELECT Text_Text FROM DBKart.Wid_Valuta WHERE CAST(Id AS TEXT) = :id",
-                      line.Valuta, row))
+                           line.Valuta, row))
         return PriceLineProblem{F::Currency, "Липсва такъв вид валута!"};
     if (!listCurrency.empty() && core::Trim(line.Valuta) != listCurrency)
-        return PriceLineProblem{F::Currency,
-                                "Цените на ценова листа " + core::Trim(line.PriceList) +
-                                    " са във валута " + listCurrency + "!"};
+        return PriceLineProblem{F::Currency, "Цените на ценова листа " +
+                                                 core::Trim(line.PriceList) + " са във валута " +
+                                                 listCurrency + "!"};
     return std::nullopt;
 }
 
@@ -154,11 +153,11 @@ void TChangePriceRow_Frm::PrcLstDblClick() {
 void TChangePriceRow_Frm::MatExit() {
     std::unique_ptr<data::MemTable> row;
     const std::string code = core::Trim(Mat.Text());
-    MatName.SetCaption(!code.empty() &&
-                               PriceCatalogueRow("SELECT Text_Text FROM DBKart.Mat WHERE Id = :id",
-                                            code, row)
-                           ? PriceRowField(*row, "Text_Text")
-                           : std::string());
+    MatName.SetCaption(
+        !code.empty() &&
+                PriceCatalogueRow("SELECT Text_Text FROM DBKart.Mat WHERE Id = :id", code, row)
+            ? PriceRowField(*row, "Text_Text")
+            : std::string());
 }
 
 void TChangePriceRow_Frm::MatDblClick() {
@@ -174,8 +173,8 @@ void TChangePriceRow_Frm::ValutaExit() {
     std::unique_ptr<data::MemTable> row;
     const std::string code = core::Trim(Valuta.Text());
     ValName.SetCaption(
-        !code.empty() &&
-                PriceCatalogueRow("SELECT Text_Text FROM DBKart.Wid_Valuta WHERE CAST(Id AS TEXT) = :id",
+        !code.empty() && PriceCatalogueRow(
+                             "SELECT Text_Text FROM DBKart.Wid_Valuta WHERE CAST(Id AS TEXT) = :id",
                              code, row)
             ? PriceRowField(*row, "Text_Text")
             : std::string());
@@ -183,8 +182,8 @@ void TChangePriceRow_Frm::ValutaExit() {
 
 void TChangePriceRow_Frm::ValutaDblClick() {
     std::string result;
-    common::ShowHelpList(Valuta.Text(), "FBDATA", "Wid_Valuta", "id", "Text_Text,SText", "", "",
-                         "", 4, 702, 711, "711. Вид валута",
+    common::ShowHelpList(Valuta.Text(), "FBDATA", "Wid_Valuta", "id", "Text_Text,SText", "", "", "",
+                         4, 702, 711, "711. Вид валута",
                          "Валута Код#60@Наименование#200@Съкращение#60", 0, result);
     if (!result.empty())
         Valuta.SetText(result);
@@ -208,11 +207,21 @@ std::optional<std::string> TChangePriceRow_Frm::Refusal(ui::Control*& field) {
         return std::nullopt;
     }
     switch (problem->Field) {
-    case PriceLineField::PriceList: field = &PrcLst; break;
-    case PriceLineField::Article: field = &Mat; break;
-    case PriceLineField::Price: field = &Cena; break;
-    case PriceLineField::Currency: field = &Valuta; break;
-    case PriceLineField::FromDate: field = &FromDate; break;
+    case PriceLineField::PriceList:
+        field = &PrcLst;
+        break;
+    case PriceLineField::Article:
+        field = &Mat;
+        break;
+    case PriceLineField::Price:
+        field = &Cena;
+        break;
+    case PriceLineField::Currency:
+        field = &Valuta;
+        break;
+    case PriceLineField::FromDate:
+        field = &FromDate;
+        break;
     }
     return problem->Text;
 }

@@ -112,8 +112,7 @@ TEST_P(PriceChangeWindow, TheSaveWritesTheNewPricesAndTheReversalPutsThePricesBe
     EXPECT_EQ(f->Lines()[0].PriceListName, "Дребно");
     EXPECT_EQ(f->Lines()[0].Valuta, "1"); // the list's currency, preset
     ASSERT_TRUE(Save(*f));
-    const std::string number =
-        Value("SELECT NDoc FROM DbSysD.SYS_VD_D WHERE NED = 605").AsString();
+    const std::string number = Value("SELECT NDoc FROM DbSysD.SYS_VD_D WHERE NED = 605").AsString();
     ASSERT_FALSE(number.empty());
     EXPECT_DOUBLE_EQ(Price("A1", "P1"), 12.5);
     EXPECT_DOUBLE_EQ(Price("A2", "P1"), 3);
