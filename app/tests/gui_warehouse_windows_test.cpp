@@ -122,6 +122,8 @@ TEST(GuiWarehouseWindows, TheMenuRowsOpenTheReceiptAndTheParameterWindows) {
         ui::App().ProcessMessages();
         if (auto* c = Child<warehouse::TChangePrice_Frm>()) {
             columns = static_cast<int>(c->DBGrid1.Columns().size());
+            fe.Flush();
+            fe.SaveWindowImage(*c, (shots / "price-change-605.png").string());
             c->Close();
             ui::App().ProcessMessages();
         }
