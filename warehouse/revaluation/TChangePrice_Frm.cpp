@@ -179,6 +179,7 @@ void TChangePrice_Frm::AddLine(const PriceChangeLine& line) {
         SetLine(line);
         Table1.Post();
     });
+    linesChanged_ = true;
 }
 
 bool TChangePrice_Frm::EditLine(PriceChangeLine& line) {
@@ -223,6 +224,7 @@ void TChangePrice_Frm::BitBtn7Click() {
         SetLine(line);
         Table1.Post();
     });
+    linesChanged_ = true;
 }
 
 void TChangePrice_Frm::BitBtn8Click() {
@@ -230,8 +232,10 @@ void TChangePrice_Frm::BitBtn8Click() {
         le::Warn("Няма въведени редове!");
         return;
     }
-    if (ui::AskYesNo("Изтриване на реда?") == ui::mrYes)
+    if (ui::AskYesNo("Изтриване на реда?") == ui::mrYes) {
         Table1.Delete();
+        linesChanged_ = true;
+    }
 }
 
 // ---- Save ----
@@ -309,7 +313,7 @@ bool TChangePrice_Frm::BitBtn1Click() {
 }
 
 void TChangePrice_Frm::BitBtn2Click() {
-    const bool entered = ui::UserEdited(*this) || !Table1.IsEmpty();
+    const bool entered = ui::UserEdited(*this) || linesChanged_;
     if (!entered || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }
@@ -383,6 +387,7 @@ bool TChangePrice_Frm::LoadStoredRows(data::DataSet& records, int year, int mont
     Table1.First();
     loaded_ = Stored{year, month, sar1, sar2, DocDate().value_or(core::DateTime())};
     ui::ClearUserEdited(*this);
+    linesChanged_ = false;
     return true;
 }
 

@@ -78,6 +78,8 @@ private:
         core::DateTime Date{};
     };
     std::optional<Stored> loaded_;
+    // Lines were entered, corrected, deleted or imported since the window opened or loaded.
+    bool linesChanged_ = false;
 };
 
 // Registers the window under its feature target and its extraction loader.

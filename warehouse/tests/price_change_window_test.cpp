@@ -137,7 +137,10 @@ TEST_P(PriceChangeWindow, TheSaveWritesTheNewPricesAndTheReversalPutsThePricesBe
     EXPECT_DOUBLE_EQ(Price("A1", "P1"), 10);
     EXPECT_DOUBLE_EQ(Price("A2", "P1"), -1);
     EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 605").AsLargeInt(), 2);
-    loaded->Release();
+    // The extracted document left as it was: Esc asks nothing.
+    driver_.PressKey(*loaded, ui::VK_ESCAPE);
+    driver_.ProcessMessages();
+    EXPECT_EQ(Extracted(g.get()), nullptr);
 }
 
 TEST_P(PriceChangeWindow, AReversalIsRefusedOnceALaterDocumentChangedThePrice) {

@@ -17,8 +17,7 @@ namespace price_change_posting_test {
 namespace pc = price_change_rows;
 
 struct Line {
-    std::string List = "P1", Article = "A1", Price = "12.5", Currency = "1",
-                From = "10.03.2024";
+    std::string List = "P1", Article = "A1", Price = "12.5", Currency = "1", From = "10.03.2024";
 };
 
 pc::PriceLineWriter Row(const Line& l, const std::string& number = "5") {
@@ -50,8 +49,8 @@ TEST_P(PriceChangePosting, RowsAWindowCouldSendWrongAreRefusedAndChangeNoPrice) 
         std::vector<Line> Lines;
         std::string Reason;
     };
-    Line noList, unknownList, noArticle, unknownArticle, zero, otherCurrency, unknownCurrency,
-        late, badDate;
+    Line noList, unknownList, noArticle, unknownArticle, zero, otherCurrency, unknownCurrency, late,
+        badDate;
     noList.List = "";
     unknownList.List = "P9";
     noArticle.Article = "";
