@@ -347,6 +347,8 @@ const std::vector<CodeRow>& DemoCodeRows() {
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka304, Smetka304_pr", 1, {"1", "Демо стока", "1", 20.0, "304", "702"}},
         {"DBKart.Mat", "Id, Text_Text, FirstMr, PrDDS, Smetka, Smetka_pr", 1, {"2", "Демо материал", "1", 20.0, "302", "706"}},
         {"DBKart.Usl", "Id, Text_Text, prDDS, Smetka_pr", 1, {"1", "Демо услуга", 20.0, "703"}},
+        // A price list in leva, for the price lists' documents and the sales by price list.
+        {"DBKart.Prices", "Id, Text_Text, val", 1, {"1", "Продажни цени", "1"}},
         {"DBKart.Mol", "Id, Text_Text, Kasier", 1, {"1", "Демо МОЛ", 1}},
         {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"1", "брой", "бр."}},
         {"DBKart.Mrka", "Id, Text_Text, TextS_Text", 1, {"2", "килограм", "кг"}},

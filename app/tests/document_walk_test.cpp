@@ -103,7 +103,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/380/3818", "все още не е изградена"},
     {"1/390/3911", "все още не е изградена"},
     {"1/390/3912", "все още не е изградена"},
-    {"1/703/605", "(нищо не е показано)"}, // its save is not built: the lines have no table
+    {"1/703/605", "записан"},
     {"1/703/609", "записан"},
     {"1/703/610", "записан"},
     {"1/703/628", "записан"},
@@ -382,6 +382,7 @@ protected:
     const std::map<std::string, Fill>& Fills() {
         if (!fills_.empty())
             return fills_;
+        AddPriceChangeFills();
         AddSalesFills();
         AddConsignmentProtocolFills();
         AddWarehouseFills();
@@ -392,6 +393,22 @@ protected:
         AddAdvanceReportFills();
         AddPurchaseCostAndPaymentFills();
         return fills_;
+    }
+
+    // The price-change document: today, and a new price of the first article in the first price
+    // list, valid from today.
+    void AddPriceChangeFills() {
+        fills_["1/703/605"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit1", today_);
+            Expect("ChangePriceRow_Frm", [this](ui::Form& d) {
+                PickInto(d, "PrcLst");
+                PickInto(d, "Mat");
+                Type(d, "Cena", "12.50");
+                Type(d, "FromDate", today_);
+                Press(d, "OkBtn");
+            });
+            Press(f, "BitBtn3");
+        };
     }
 
     // The invoices, notes and the retail chain's receipt: a header, then a line.

@@ -24,6 +24,7 @@
 #include "testing/Workstation.h"
 #include "warehouse/cards/Tfm_minKolsKart.h"
 #include "warehouse/receipts/TZaprihForm.h"
+#include "warehouse/revaluation/TChangePriceRow_Frm.h"
 #include "warehouse/revaluation/TChangePrice_Frm.h"
 #include "warehouse/settings/TfmMMPParams.h"
 #include "warehouse/settings/TfmMat_Params.h"
@@ -122,6 +123,13 @@ TEST(GuiWarehouseWindows, TheMenuRowsOpenTheReceiptAndTheParameterWindows) {
         ui::App().ProcessMessages();
         if (auto* c = Child<warehouse::TChangePrice_Frm>()) {
             columns = static_cast<int>(c->DBGrid1.Columns().size());
+            fe.Flush();
+            fe.SaveWindowImage(*c, (shots / "price-change-605.png").string());
+            auto line = ui::MakeForm<warehouse::TChangePriceRow_Frm>();
+            line->Show();
+            fe.Flush();
+            fe.SaveWindowImage(*line, (shots / "price-change-line.png").string());
+            line->Close();
             c->Close();
             ui::App().ProcessMessages();
         }

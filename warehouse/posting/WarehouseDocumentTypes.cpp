@@ -11,6 +11,7 @@
 #include "warehouse/posting/IssueByInvoicePosting.h"
 #include "warehouse/posting/IssueRequestPosting.h"
 #include "warehouse/posting/PackingListPosting.h"
+#include "warehouse/posting/PriceChangePosting.h"
 #include "warehouse/posting/ReturnedGoodsPosting.h"
 #include "warehouse/posting/StockCostCorrection.h"
 #include "warehouse/posting/TransferOrderDeliveries.h"
@@ -34,6 +35,7 @@ void RegisterWarehouseDocumentTypes(server::TServerMethods1Registry& registry,
     RegisterIssueByInvoiceType();
     RegisterBarcodeLabelPrintType();
     RegisterPackingListType();
+    RegisterPriceChangeType();
     writes.Allow({{"DBKart", "kartminkols", 4, 701, 770}}); // Минимални количества
     RegisterStockCostCorrectionOperation(registry);
     // The registers are written by the documents' builders on the server, never by a window.
