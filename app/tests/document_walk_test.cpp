@@ -145,7 +145,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/3035", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
     {"1/705/3039", "записан"},
     {"1/705/3059", "Има непопълнени полета!"},
-    {"1/705/3061", "Подготвихте ли принтера за печат?"},
+    {"1/705/3061", "записан"},
     {"1/705/3062", "все още не е изградена"},
     {"1/705/3063", "все още не е изградена"},
     {"1/706/306", "все още не е изградена"},
@@ -390,6 +390,7 @@ protected:
         AddPurchaseInvoiceFills();
         AddStatementFills();
         AddAdvanceReportFills();
+        AddWarehouseRowFills();
         return fills_;
     }
 
@@ -1015,6 +1016,16 @@ protected:
         };
     }
 
+    // The labels' print record.
+    void AddWarehouseRowFills() {
+        // The labels of goods 1: one label, the printer made ready as the window asks.
+        fills_["1/705/3061"] = [this](ui::Form& f) {
+            Type(f, "Mat", "1");
+            Type(f, "Kol", "1");
+            Expect("TDlgForm", driver_.PressButton("YesBtn"));
+        };
+    }
+
     // The cash orders in currency: the header, then 100 euro drawn from the demo bank's currency
     // account (the receipt) or 50 of them paid into it (the payment), at the fixed rate of the lev.
     void CurrencyCash(ui::Form& f) {
@@ -1209,10 +1220,7 @@ protected:
                 f.SetModalResult(ui::mrCancel);
                 return;
             }
-            if (IsBox(f)) {
-                AnswerBox(f);
-                return;
-            }
+            // A scripted answer first: a question the clerk answers otherwise than the walk.
             const auto scripted =
                 std::find_if(scripted_.begin(), scripted_.end(), [&f](const auto& a) {
                     return a.first == f.Name() || a.first == f.ClassName();
@@ -1221,6 +1229,10 @@ protected:
                 const ui::TestDriver::Action action = scripted->second;
                 scripted_.erase(scripted);
                 action(f);
+                return;
+            }
+            if (IsBox(f)) {
+                AnswerBox(f);
                 return;
             }
             if (auto* help = dynamic_cast<common::TFormHelp*>(&f)) {
