@@ -132,7 +132,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/3021", "записан"},
     {"1/705/303", "записан"},
     {"1/705/304", "записан"},
-    {"1/705/305", "Има непопълнени полета!"},
+    {"1/705/305", "записан"},
     // The duty-free warehouse is set in the settings of the customs declarations (1/704/736).
     {"1/705/309", "Некоректно посочени безмитни склад/сметка!"},
     {"1/705/310", "все още не е изградена"},
@@ -326,7 +326,7 @@ protected:
     // A new row entered in a card window of the menu (4/702/...): its code, its fields by name
     // (a check box is ticked), then "Запис"; fails when the card refuses it.
     void NewCard(int feature, const std::string& code,
-                 const std::vector<std::pair<std::string, std::string>>& fields) {
+                 const std::vector<std::pair<std::string, std::string>>& fields, int menu = 702) {
         int refused = -1;
         driver_.OnModal("*", [&](ui::Form& f) {
             auto& card = dynamic_cast<catalogs::TFmKart&>(f);
@@ -346,7 +346,7 @@ protected:
             if (!f.CheckModalEnd())
                 f.SetModalResult(ui::mrCancel);
         });
-        OpenFeature(4, 702, feature, "card");
+        OpenFeature(4, menu, feature, "card");
         driver_.ProcessMessages();
         ASSERT_EQ(refused, 0) << "card " << feature << " row " << code;
     }
@@ -1016,8 +1016,42 @@ protected:
         };
     }
 
-    // The labels' print record.
+    // The cards the transfers between branches and between contracts need: two branches of the
+    // firm's structure, a second unit and two contracts with the demo customer.
+    void AddWarehouseCards() {
+        NewCard(801, "1", {{"edText", "Централа"}}, 802);
+        NewCard(801, "2", {{"edText", "Клон 2"}}, 802);
+        NewCard(757, "2", {{"edName", "Цех 2"}});
+        NewCard(793, "1", {{"edName", "Договор 1"}, {"edKlient", "1"}});
+        NewCard(793, "2", {{"edName", "Договор 2"}, {"edKlient", "1"}});
+    }
+
+    // The transfers between branches and between contracts, the labels' print record.
     void AddWarehouseRowFills() {
+        // One piece of goods 1 from warehouse 1, МОЛ 1, branch 1 to warehouse 2, МОЛ 1, branch 2.
+        fills_["1/705/305"] = [this](ui::Form& f) {
+            for (const auto& [name, text] :
+                 std::vector<std::pair<const char*, std::string>>{{"DataSch", today_},
+                                                                  {"MaskEdit1", today_},
+                                                                  {"FromSklad", "1"},
+                                                                  {"Edit10", "1"},
+                                                                  {"FromKlon", "1"},
+                                                                  {"Edit4", "2"},
+                                                                  {"Edit1", "1"},
+                                                                  {"Edit6", "2"}})
+                Type(f, name, text);
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("PremKlonFormRed", [this](ui::Form& d) {
+                // The card's stock account with the warehouse and the article.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "Edit1", "1");
+                Type(d, "Edit2", "1");
+                driver_.Focus(*d.FindControl("Edit3"));
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+
         // The labels of goods 1: one label, the printer made ready as the window asks.
         fills_["1/705/3061"] = [this](ui::Form& f) {
             Type(f, "Mat", "1");
@@ -1351,6 +1385,7 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
     // unit that receives the issue.
     NewCard(756, "2", {{"edName", "Склад 2"}, {"edIdMol", "1"}, {"cbStock", ""}});
     NewCard(757, "1", {{"edName", "Цех 1"}});
+    AddWarehouseCards();
     std::vector<Outcome> outcomes;
     for (const features::FeatureRow* row : rows)
         outcomes.push_back(Walk(*row));
