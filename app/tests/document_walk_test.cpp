@@ -144,7 +144,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/3025", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
     {"1/705/3035", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
     {"1/705/3039", "записан"},
-    {"1/705/3059", "Има непопълнени полета!"},
+    {"1/705/3059", "записан"},
     {"1/705/3061", "записан"},
     {"1/705/3062", "все още не е изградена"},
     {"1/705/3063", "все още не е изградена"},
@@ -1051,7 +1051,28 @@ protected:
             });
             Press(f, "BitBtn3");
         };
-
+        // One piece of goods 1 from warehouse 1, unit 1 and contract 1 to warehouse 2, unit 2 and
+        // contract 2.
+        fills_["1/705/3059"] = [this](ui::Form& f) {
+            for (const auto& [name, text] :
+                 std::vector<std::pair<const char*, std::string>>{{"DataSch", today_},
+                                                                  {"MaskEdit1", today_},
+                                                                  {"FromSklad", "1"},
+                                                                  {"Edit10", "1"},
+                                                                  {"FromKlon", "1"},
+                                                                  {"Edit4", "2"},
+                                                                  {"Edit1", "2"},
+                                                                  {"Edit6", "2"}})
+                Type(f, name, text);
+            Expect("PremDZFormRed", [this](ui::Form& d) {
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "Edit1", "1");
+                Type(d, "Edit2", "1");
+                driver_.Focus(*d.FindControl("Edit3"));
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
         // The labels of goods 1: one label, the printer made ready as the window asks.
         fills_["1/705/3061"] = [this](ui::Form& f) {
             Type(f, "Mat", "1");
