@@ -141,8 +141,8 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/315", "записан"},
     {"1/705/316", "все още не е изградена"},
     {"1/705/317", "все още не е изградена"},
-    {"1/705/3025", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
-    {"1/705/3035", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
+    {"1/705/3025", "записан"},
+    {"1/705/3035", "записан"},
     {"1/705/3039", "записан"},
     {"1/705/3059", "записан"},
     {"1/705/3061", "записан"},
@@ -562,7 +562,7 @@ protected:
 
     // The receipt, issues, transfers and the bank statement.
     void AddWarehouseFills() {
-        fills_["1/705/303"] = fills_["1/705/3035"] = [this](ui::Form& f) {
+        fills_["1/705/303"] = [this](ui::Form& f) {
             // Yesterday's delivery: the stock a sale takes is what the days before it left.
             const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
             Type(f, "MaskEdit2", yesterday);
@@ -575,7 +575,6 @@ protected:
             Expect("ZaprihFormRed", [this](ui::Form& d) {
                 Type(d, "EdMat", "1");
                 Type(d, "Edit2", "10");
-                TypeIfAny(d, "Edit4", "10"); // the second quantity of the two measures
                 Type(d, "Edit3", "500");
                 Press(d, "BitBtn1");
             });
@@ -583,24 +582,15 @@ protected:
         };
         // An issue of one piece of goods 1 from warehouse 1 (МОЛ 1) to the walk's unit and МОЛ 1
         // on the first cost code.
-        // The samples for a customer (3021) go to the demo customer; the request in two measures
-        // (3025) names its unit field Edit8.
-        fills_["1/705/302"] = fills_["1/705/3021"] = fills_["1/705/3025"] = [this](ui::Form& f) {
+        // The samples for a customer (3021) go to the demo customer.
+        fills_["1/705/302"] = fills_["1/705/3021"] = [this](ui::Form& f) {
             Type(f, "MaskEdit2", today_);
             Type(f, "MaskEdit1", today_);
             Type(f, "Edit3", "1");
             Type(f, "Edit1", "1");
-            // The request in two measures lists neither on F10: its codes are typed.
-            const bool twoMeasures = f.FindControl("ZvenoPol") == nullptr;
-            if (twoMeasures)
-                Type(f, "Edit8", "1");
-            else
-                PickInto(f, "ZvenoPol");
+            PickInto(f, "ZvenoPol");
             Type(f, "Edit10", "1");
-            if (twoMeasures)
-                Type(f, "Edit5", "1");
-            else
-                PickInto(f, "Edit5");
+            PickInto(f, "Edit5");
             TypeIfAny(f, "CustID", "1");
             driver_.Select(*f.FindControl("matOrStok"), 1); // goods
             Expect("IskaneFormRed", [this](ui::Form& d) {
@@ -609,7 +599,6 @@ protected:
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
                 Type(d, "Edit1", "1");
                 Type(d, "Edit2", "1");
-                TypeIfAny(d, "Edit4", "1"); // the second quantity of the two measures
                 driver_.Focus(*d.FindControl("Edit3"));
                 Press(d, "BitBtn1");
             });
@@ -1024,6 +1013,14 @@ protected:
         NewCard(757, "2", {{"edName", "Цех 2"}});
         NewCard(793, "1", {{"edName", "Договор 1"}, {"edKlient", "1"}});
         NewCard(793, "2", {{"edName", "Договор 2"}, {"edKlient", "1"}});
+        // Goods kept in two measures, pieces and kilograms, with no fixed ratio between them.
+        NewCard(755, "3",
+                {{"edName", "Стока на брой и килограм"},
+                 {"edFirstMr", "1"},
+                 {"edSecondMr", "2"},
+                 {"edPrDDS", "20"},
+                 {"edSmetka304", "304"},
+                 {"edSmetka304_pr", "702"}});
     }
 
     // The transfers between branches and between contracts, the labels' print record.
@@ -1068,6 +1065,46 @@ protected:
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
                 Type(d, "Edit1", "1");
                 Type(d, "Edit2", "1");
+                driver_.Focus(*d.FindControl("Edit3"));
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        // The receipt in two measures: yesterday's delivery of ten pieces, 25 kg, of goods 3.
+        fills_["1/705/3035"] = [this](ui::Form& f) {
+            const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+            Type(f, "MaskEdit2", yesterday);
+            Type(f, "MaskEdit1", yesterday);
+            Type(f, "Edit8", "1");
+            Type(f, "Edit10", "1");
+            PickInto(f, "Edit5");
+            Type(f, "Edit1", "1");
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("TZaprihFormRed_2M", [this](ui::Form& d) {
+                Type(d, "EdMat", "3");
+                Type(d, "Edit2", "10");
+                Type(d, "Edit4", "25");
+                Type(d, "Edit3", "500");
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        // The request in two measures: one piece, 2.5 kg, of goods 3 to the walk's unit (the window
+        // lists neither the unit nor the cost code on F10: their codes are typed).
+        fills_["1/705/3025"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "Edit3", "1");
+            Type(f, "Edit1", "1");
+            Type(f, "Edit8", "1");
+            Type(f, "Edit10", "1");
+            Type(f, "Edit5", "1");
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("TIskaneFormRed_2M", [this](ui::Form& d) {
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "Edit1", "3");
+                Type(d, "Edit2", "1");
+                Type(d, "Edit4", "2.5");
                 driver_.Focus(*d.FindControl("Edit3"));
                 Press(d, "BitBtn1");
             });
@@ -1387,13 +1424,13 @@ protected:
 };
 
 TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
-    // The receipt first: the goods it brings in are what the sales and issues take out.
+    // The receipts first: the goods they bring in are what the sales and issues take out.
     std::vector<const features::FeatureRow*> rows;
     for (const features::FeatureRow& row : features::FeatureTable::Builtin().Rows())
         if (IsDocumentRow(row))
             rows.push_back(&row);
     std::stable_partition(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
-        return r->Menu2 == 705 && r->Feature == 303;
+        return r->Menu2 == 705 && (r->Feature == 303 || r->Feature == 3035);
     });
     // The supplier's protocols before the invoice that takes what is left of their goods.
     const auto invoice = std::find_if(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
