@@ -184,7 +184,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/971/9716", "записан"},
     {"1/971/9719", "записан"},
     {"1/972/9721", "записан"},
-    {"1/972/9723", "Няма въведени редове!"},
+    {"1/972/9723", "записан"},
     {"1/973/725", "записан"},
     {"1/973/9713", "записан"},
     {"1/973/9714", "записан"},
@@ -461,7 +461,7 @@ protected:
             f.NachPl.SetText("1");
             f.Napr.SetText("2");
             f.NaprExit();
-            // Two of the ten the receipt brought into warehouse 1, and a service.
+            // Two of the twelve the receipt brought into warehouse 1, and a service.
             ExpectLine("btnStok", "AFOtsStoki", SalesGoods("1", "1", "2", "100"));
             f.btnnewClick();
             ExpectLine("btnUsl", "FmUslug", [this](ui::Form& d) {
@@ -574,8 +574,8 @@ protected:
             driver_.Select(*f.FindControl("matOrStok"), 1); // goods
             Expect("ZaprihFormRed", [this](ui::Form& d) {
                 Type(d, "EdMat", "1");
-                Type(d, "Edit2", "10");
-                Type(d, "Edit3", "500");
+                Type(d, "Edit2", "12");
+                Type(d, "Edit3", "600");
                 Press(d, "BitBtn1");
             });
             Press(f, "BitBtn3");
@@ -1025,7 +1025,7 @@ protected:
 
     // The transfers between branches and between contracts, the labels' print record.
     void AddWarehouseRowFills() {
-        // One piece of goods 1 from warehouse 1, МОЛ 1, branch 1 to warehouse 2, МОЛ 1, branch 2.
+        // One piece of goods 3 from warehouse 1, МОЛ 1, branch 1 to warehouse 2, МОЛ 1, branch 2.
         fills_["1/705/305"] = [this](ui::Form& f) {
             for (const auto& [name, text] :
                  std::vector<std::pair<const char*, std::string>>{{"DataSch", today_},
@@ -1041,14 +1041,14 @@ protected:
             Expect("PremKlonFormRed", [this](ui::Form& d) {
                 // The card's stock account with the warehouse and the article.
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
-                Type(d, "Edit1", "1");
+                Type(d, "Edit1", "3");
                 Type(d, "Edit2", "1");
                 driver_.Focus(*d.FindControl("Edit3"));
                 Press(d, "BitBtn1");
             });
             Press(f, "BitBtn3");
         };
-        // One piece of goods 1 from warehouse 1, unit 1 and contract 1 to warehouse 2, unit 2 and
+        // One piece of goods 3 from warehouse 1, unit 1 and contract 1 to warehouse 2, unit 2 and
         // contract 2.
         fills_["1/705/3059"] = [this](ui::Form& f) {
             for (const auto& [name, text] :
@@ -1063,7 +1063,7 @@ protected:
                 Type(f, name, text);
             Expect("PremDZFormRed", [this](ui::Form& d) {
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
-                Type(d, "Edit1", "1");
+                Type(d, "Edit1", "3");
                 Type(d, "Edit2", "1");
                 driver_.Focus(*d.FindControl("Edit3"));
                 Press(d, "BitBtn1");
@@ -1109,6 +1109,28 @@ protected:
                 Press(d, "BitBtn1");
             });
             Press(f, "BitBtn3");
+        };
+        // What the invoice of 9721 left to hand over, chosen by the invoice: one of its two of
+        // goods 1 handed over from warehouse 1.
+        fills_["1/972/9723"] = [this](ui::Form& f) {
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            Expect("FmMenuForFakt", driver_.PressButton("btnProt"));
+            Expect("TfmFakturi_9723", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                driver_.Focus(*d.FindControl("edKlient"));
+                driver_.PressKey(d, ui::VK_F9); // the posted invoices of 9721
+                auto& grid = dynamic_cast<ui::DBGrid&>(*d.FindControl("ExDBGrid1"));
+                const auto columns = grid.ShownColumns();
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    if (core::SameText(columns[i].FieldName, "ProdKol")) {
+                        grid.UserSelectCell(1, static_cast<int>(i));
+                        grid.UserSetText("1");
+                    }
+                Press(d, "BitBtn1");
+            });
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
         };
         // The labels of goods 1: one label, the printer made ready as the window asks.
         fills_["1/705/3061"] = [this](ui::Form& f) {
