@@ -190,7 +190,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/973/9714", "записан"},
     {"1/975/789", "записан"},
     {"1/975/9750", "Липсва сметка за стоки на консигнация"}, // 4/570/571 names none
-    {"1/975/9755", "Липсва N Клиент в картотеката?"},
+    {"1/975/9755", "Липсва сметка за стоки на консигнация"}, // as 9750: 4/570/571 names none
 };
 
 struct Outcome {
@@ -202,6 +202,8 @@ struct Outcome {
     bool SaveFound = false;
     int Picks = 0;
     std::string Result; // "записан", the refusal, or what stopped the walk
+    // The refusal the line entry gave before the save (which then finds no lines).
+    std::string LineRefusal;
 };
 
 class DocumentWalk : public DemoFirmDay {
@@ -1110,6 +1112,20 @@ protected:
             });
             Press(f, "BitBtn3");
         };
+        // The goods received on consignment from the demo supplier sent back: the first line
+        // reads them from the consignment account, which the consignment settings (4/570/571)
+        // of a fresh firm do not name.
+        fills_["1/975/9755"] = [this](ui::Form& f) {
+            Type(f, "edID", "1");
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            if (core::Trim(f.FindControl("VidValutaE")->Caption()).empty())
+                Type(f, "VidValutaE", common::CurrentSession().Nastr_4_802_700_5);
+            const std::size_t shown = driver_.Messages().size();
+            Press(f, "btnnew");
+            if (driver_.Messages().size() > shown)
+                out_.LineRefusal = driver_.Messages()[shown].Text;
+        };
         // What the invoice of 9721 left to hand over, chosen by the invoice: one of its two of
         // goods 1 handed over from warehouse 1.
         fills_["1/972/9723"] = [this](ui::Form& f) {
@@ -1303,6 +1319,8 @@ protected:
             out_.Saved = StoredDocuments() > before;
             if (out_.Saved)
                 out_.Result = "записан";
+            else if (!out_.LineRefusal.empty())
+                out_.Result = out_.LineRefusal;
             else if (driver_.Messages().size() > shown)
                 out_.Result = driver_.Messages()[shown].Text;
             else
