@@ -325,8 +325,8 @@ protected:
         driver_.Click(*c);
     }
 
-    // A new row entered in a card window of the menu (4/702/...): its code, its fields by name
-    // (a check box is ticked), then "Запис"; fails when the card refuses it.
+    // A new row entered in a card window of the menu (4/702/... or the given menu): its code, its
+    // fields by name (a check box is ticked), then "Запис"; fails when the card refuses it.
     void NewCard(int feature, const std::string& code,
                  const std::vector<std::pair<std::string, std::string>>& fields, int menu = 702) {
         int refused = -1;
