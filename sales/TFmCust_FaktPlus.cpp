@@ -319,7 +319,11 @@ void FillRecords(TFmCust_FaktPlus& f, data::MemTable& lines, data::DataSet& reco
             std::string account;
             documents::GetParamAccountLocal(nr::ParamAccountOfSign(sign), account);
             r.SetSmetka(account).SetCustId(client).SetENDoc(number);
-            r.SetAn3(dp::LineText(lines, "An3")).SetZero15("0").SetZero16("0");
+            // What the invoice leaves to issue is kept by client, invoice and article: a line
+            // the goods dialog wrote carries no third level of its own.
+            const std::string an3 = dp::LineText(lines, "An3");
+            r.SetAn3(an3.empty() ? dp::LineText(lines, "Mat_Usl") : an3);
+            r.SetZero15("0").SetZero16("0");
             r.SetMSmetka(dp::LineText(lines, "MSmetka"));
             r.SetSmetka_PrPath({dp::LineText(lines, "Smetka_Pr"),
                                 {dp::LineText(lines, "An1_Pr"), dp::LineText(lines, "An2_Pr"),

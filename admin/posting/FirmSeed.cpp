@@ -532,6 +532,46 @@ int AddMissing(data::Database& db, const CodeRow& row) {
         values));
 }
 
+// Goods invoiced and not yet handed over: the invoice of a later handing over (9721) debits their
+// quantity per customer, invoice and article on an off-balance account of the goods' kind against
+// the off-balance correspondent account, and the protocol of issue by invoice (9723) credits it.
+// The goods belong to the buyer once invoiced and stay with the firm until handed over: inventories
+// held in custody (912), one sub-account per kind so that the reports tell the kinds apart.
+// clang-format off
+std::vector<CodeRow> InvoicedNotIssuedRows() {
+    const char* ms = "Ms_id, MS_Text, Ms_TextGB, MS_Status, MS_Year, MS_KolYN";
+    return {
+        {"DBPelva.MS", ms, 1, {"912", "Материални запаси, приети на отговорно пазене", "Inventories held in custody", 1, 9, "1"}},
+        {"DBPelva.MS", ms, 1, {"9121", "Материали, фактурирани и неизписани", "Materials invoiced and not yet issued", 1, 9, "1"}},
+        {"DBPelva.MS", ms, 1, {"9122", "Стоки, фактурирани и неизписани", "Goods invoiced and not yet issued", 1, 9, "1"}},
+        {"DBPelva.MS", ms, 1, {"9123", "Продукция, фактурирана и неизписана", "Finished products invoiced and not yet issued", 1, 9, "1"}},
+        {"DBPelva.MS", ms, 1, {"990", "Кореспондираща сметка за задбалансовите сметки", "Off-balance correspondent account", 2, 9, "1"}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {30, "9121", "", "", "", "", ""}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {33, "9122", "", "", "", "", ""}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {35, "9123", "", "", "", "", ""}},
+        {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {39, "990", "", "", "", "", ""}},
+    };
+}
+// clang-format on
+
+// The accounts and parameters above; the three kind accounts are kept by customer, invoice and
+// article when the firm has those levels and the account has none yet.
+int AddInvoicedNotIssued(data::Database& db) {
+    int n = 0;
+    for (const auto& row : InvoicedNotIssuedRows())
+        n += AddMissing(db, row);
+    if (!db.TableExists("DBPelva", "MA") ||
+        db.QueryValue("SELECT count(*) FROM DBPelva.MA WHERE Ma_Id IN ('KL', 'DOC', 'MAT')")
+                .AsLargeInt() != 3)
+        return n;
+    for (const char* account : {"9121", "9122", "9123"})
+        n += static_cast<int>(
+            db.Execute("UPDATE DBPelva.MS SET MS_Levels = 3, MS_L1 = 'KL', MS_L2 = 'DOC', "
+                       "MS_L3 = 'MAT' WHERE Ms_id = ? AND MS_Levels = 0",
+                       {account}));
+    return n;
+}
+
 } // namespace
 
 SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
@@ -596,6 +636,7 @@ SeedResult SeedFirmData(data::Session& session, const FirmSeed& seed) {
     for (const auto& row : SalesCodeRows())
         r.CodeRows += AddMissing(db, row);
     r.CodeRows += AddAnalyticLevels(db);
+    r.CodeRows += AddInvoicedNotIssued(db);
     // The VAT document kinds the seed wrote before without their folder: the purchase invoice
     // lists the kinds of folder 1.
     if (db.TableExists("DBKart", "MD"))

@@ -132,7 +132,7 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/3021", "записан"},
     {"1/705/303", "записан"},
     {"1/705/304", "записан"},
-    {"1/705/305", "Има непопълнени полета!"},
+    {"1/705/305", "записан"},
     // The duty-free warehouse is set in the settings of the customs declarations (1/704/736).
     {"1/705/309", "Некоректно посочени безмитни склад/сметка!"},
     {"1/705/310", "все още не е изградена"},
@@ -141,11 +141,11 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/705/315", "записан"},
     {"1/705/316", "все още не е изградена"},
     {"1/705/317", "все още не е изградена"},
-    {"1/705/3025", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
-    {"1/705/3035", "Няма въведени редове!"}, // the line: article 1 has no second unit in its card
+    {"1/705/3025", "записан"},
+    {"1/705/3035", "записан"},
     {"1/705/3039", "записан"},
-    {"1/705/3059", "Има непопълнени полета!"},
-    {"1/705/3061", "Подготвихте ли принтера за печат?"},
+    {"1/705/3059", "записан"},
+    {"1/705/3061", "записан"},
     {"1/705/3062", "все още не е изградена"},
     {"1/705/3063", "все още не е изградена"},
     {"1/706/306", "все още не е изградена"},
@@ -184,13 +184,13 @@ const std::map<std::string, std::string> kOutcomes = {
     {"1/971/9716", "записан"},
     {"1/971/9719", "записан"},
     {"1/972/9721", "записан"},
-    {"1/972/9723", "Няма въведени редове!"},
+    {"1/972/9723", "записан"},
     {"1/973/725", "записан"},
     {"1/973/9713", "записан"},
     {"1/973/9714", "записан"},
     {"1/975/789", "записан"},
     {"1/975/9750", "Липсва сметка за стоки на консигнация"}, // 4/570/571 names none
-    {"1/975/9755", "Липсва N Клиент в картотеката?"},
+    {"1/975/9755", "Липсва сметка за стоки на консигнация"}, // as 9750: 4/570/571 names none
 };
 
 struct Outcome {
@@ -202,6 +202,8 @@ struct Outcome {
     bool SaveFound = false;
     int Picks = 0;
     std::string Result; // "записан", the refusal, or what stopped the walk
+    // The refusal the line entry gave before the save (which then finds no lines).
+    std::string LineRefusal;
 };
 
 class DocumentWalk : public DemoFirmDay {
@@ -323,10 +325,10 @@ protected:
         driver_.Click(*c);
     }
 
-    // A new row entered in a card window of the menu (4/702/...): its code, its fields by name
-    // (a check box is ticked), then "Запис"; fails when the card refuses it.
+    // A new row entered in a card window of the menu (4/702/... or the given menu): its code, its
+    // fields by name (a check box is ticked), then "Запис"; fails when the card refuses it.
     void NewCard(int feature, const std::string& code,
-                 const std::vector<std::pair<std::string, std::string>>& fields) {
+                 const std::vector<std::pair<std::string, std::string>>& fields, int menu = 702) {
         int refused = -1;
         driver_.OnModal("*", [&](ui::Form& f) {
             auto& card = dynamic_cast<catalogs::TFmKart&>(f);
@@ -346,7 +348,7 @@ protected:
             if (!f.CheckModalEnd())
                 f.SetModalResult(ui::mrCancel);
         });
-        OpenFeature(4, 702, feature, "card");
+        OpenFeature(4, menu, feature, "card");
         driver_.ProcessMessages();
         ASSERT_EQ(refused, 0) << "card " << feature << " row " << code;
     }
@@ -392,6 +394,7 @@ protected:
         AddStatementFills();
         AddAdvanceReportFills();
         AddPurchaseCostAndPaymentFills();
+        AddWarehouseRowFills();
         return fills_;
     }
 
@@ -478,7 +481,7 @@ protected:
             f.NachPl.SetText("1");
             f.Napr.SetText("2");
             f.NaprExit();
-            // Two of the ten the receipt brought into warehouse 1, and a service.
+            // Two of the twelve the receipt brought into warehouse 1, and a service.
             ExpectLine("btnStok", "AFOtsStoki", SalesGoods("1", "1", "2", "100"));
             f.btnnewClick();
             ExpectLine("btnUsl", "FmUslug", [this](ui::Form& d) {
@@ -579,7 +582,7 @@ protected:
 
     // The receipt, issues, transfers and the bank statement.
     void AddWarehouseFills() {
-        fills_["1/705/303"] = fills_["1/705/3035"] = [this](ui::Form& f) {
+        fills_["1/705/303"] = [this](ui::Form& f) {
             // Yesterday's delivery: the stock a sale takes is what the days before it left.
             const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
             Type(f, "MaskEdit2", yesterday);
@@ -591,33 +594,23 @@ protected:
             driver_.Select(*f.FindControl("matOrStok"), 1); // goods
             Expect("ZaprihFormRed", [this](ui::Form& d) {
                 Type(d, "EdMat", "1");
-                Type(d, "Edit2", "10");
-                TypeIfAny(d, "Edit4", "10"); // the second quantity of the two measures
-                Type(d, "Edit3", "500");
+                Type(d, "Edit2", "12");
+                Type(d, "Edit3", "600");
                 Press(d, "BitBtn1");
             });
             Press(f, "BitBtn3");
         };
         // An issue of one piece of goods 1 from warehouse 1 (МОЛ 1) to the walk's unit and МОЛ 1
         // on the first cost code.
-        // The samples for a customer (3021) go to the demo customer; the request in two measures
-        // (3025) names its unit field Edit8.
-        fills_["1/705/302"] = fills_["1/705/3021"] = fills_["1/705/3025"] = [this](ui::Form& f) {
+        // The samples for a customer (3021) go to the demo customer.
+        fills_["1/705/302"] = fills_["1/705/3021"] = [this](ui::Form& f) {
             Type(f, "MaskEdit2", today_);
             Type(f, "MaskEdit1", today_);
             Type(f, "Edit3", "1");
             Type(f, "Edit1", "1");
-            // The request in two measures lists neither on F10: its codes are typed.
-            const bool twoMeasures = f.FindControl("ZvenoPol") == nullptr;
-            if (twoMeasures)
-                Type(f, "Edit8", "1");
-            else
-                PickInto(f, "ZvenoPol");
+            PickInto(f, "ZvenoPol");
             Type(f, "Edit10", "1");
-            if (twoMeasures)
-                Type(f, "Edit5", "1");
-            else
-                PickInto(f, "Edit5");
+            PickInto(f, "Edit5");
             TypeIfAny(f, "CustID", "1");
             driver_.Select(*f.FindControl("matOrStok"), 1); // goods
             Expect("IskaneFormRed", [this](ui::Form& d) {
@@ -626,7 +619,6 @@ protected:
                 Expect("TFormAccount", driver_.PressButton("BitBtn1"));
                 Type(d, "Edit1", "1");
                 Type(d, "Edit2", "1");
-                TypeIfAny(d, "Edit4", "1"); // the second quantity of the two measures
                 driver_.Focus(*d.FindControl("Edit3"));
                 Press(d, "BitBtn1");
             });
@@ -1121,6 +1113,155 @@ protected:
         };
     }
 
+    // The cards the transfers between branches and between contracts need: two branches of the
+    // firm's structure, a second unit and two contracts with the demo customer.
+    void AddWarehouseCards() {
+        NewCard(801, "1", {{"edText", "Централа"}}, 802);
+        NewCard(801, "2", {{"edText", "Клон 2"}}, 802);
+        NewCard(757, "2", {{"edName", "Цех 2"}});
+        NewCard(793, "1", {{"edName", "Договор 1"}, {"edKlient", "1"}});
+        NewCard(793, "2", {{"edName", "Договор 2"}, {"edKlient", "1"}});
+        // Goods kept in two measures, pieces and kilograms, with no fixed ratio between them.
+        NewCard(755, "3",
+                {{"edName", "Стока на брой и килограм"},
+                 {"edFirstMr", "1"},
+                 {"edSecondMr", "2"},
+                 {"edPrDDS", "20"},
+                 {"edSmetka304", "304"},
+                 {"edSmetka304_pr", "702"}});
+    }
+
+    // The transfers between branches and between contracts, the labels' print record.
+    void AddWarehouseRowFills() {
+        // One piece of goods 3 from warehouse 1, МОЛ 1, branch 1 to warehouse 2, МОЛ 1, branch 2.
+        fills_["1/705/305"] = [this](ui::Form& f) {
+            for (const auto& [name, text] :
+                 std::vector<std::pair<const char*, std::string>>{{"DataSch", today_},
+                                                                  {"MaskEdit1", today_},
+                                                                  {"FromSklad", "1"},
+                                                                  {"Edit10", "1"},
+                                                                  {"FromKlon", "1"},
+                                                                  {"Edit4", "2"},
+                                                                  {"Edit1", "1"},
+                                                                  {"Edit6", "2"}})
+                Type(f, name, text);
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("PremKlonFormRed", [this](ui::Form& d) {
+                // The card's stock account with the warehouse and the article.
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "Edit1", "3");
+                Type(d, "Edit2", "1");
+                driver_.Focus(*d.FindControl("Edit3"));
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        // One piece of goods 3 from warehouse 1, unit 1 and contract 1 to warehouse 2, unit 2 and
+        // contract 2.
+        fills_["1/705/3059"] = [this](ui::Form& f) {
+            for (const auto& [name, text] :
+                 std::vector<std::pair<const char*, std::string>>{{"DataSch", today_},
+                                                                  {"MaskEdit1", today_},
+                                                                  {"FromSklad", "1"},
+                                                                  {"Edit10", "1"},
+                                                                  {"FromKlon", "1"},
+                                                                  {"Edit4", "2"},
+                                                                  {"Edit1", "2"},
+                                                                  {"Edit6", "2"}})
+                Type(f, name, text);
+            Expect("PremDZFormRed", [this](ui::Form& d) {
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "Edit1", "3");
+                Type(d, "Edit2", "1");
+                driver_.Focus(*d.FindControl("Edit3"));
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        // The receipt in two measures: yesterday's delivery of ten pieces, 25 kg, of goods 3.
+        fills_["1/705/3035"] = [this](ui::Form& f) {
+            const std::string yesterday = core::DateToStr(core::DateTime(core::Date().value - 1));
+            Type(f, "MaskEdit2", yesterday);
+            Type(f, "MaskEdit1", yesterday);
+            Type(f, "Edit8", "1");
+            Type(f, "Edit10", "1");
+            PickInto(f, "Edit5");
+            Type(f, "Edit1", "1");
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("TZaprihFormRed_2M", [this](ui::Form& d) {
+                Type(d, "EdMat", "3");
+                Type(d, "Edit2", "10");
+                Type(d, "Edit4", "25");
+                Type(d, "Edit3", "500");
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        // The request in two measures: one piece, 2.5 kg, of goods 3 to the walk's unit (the window
+        // lists neither the unit nor the cost code on F10: their codes are typed).
+        fills_["1/705/3025"] = [this](ui::Form& f) {
+            Type(f, "MaskEdit2", today_);
+            Type(f, "MaskEdit1", today_);
+            Type(f, "Edit3", "1");
+            Type(f, "Edit1", "1");
+            Type(f, "Edit8", "1");
+            Type(f, "Edit10", "1");
+            Type(f, "Edit5", "1");
+            driver_.Select(*f.FindControl("matOrStok"), 1); // goods
+            Expect("TIskaneFormRed_2M", [this](ui::Form& d) {
+                Expect("TFormAccount", driver_.PressButton("BitBtn1"));
+                Type(d, "Edit1", "3");
+                Type(d, "Edit2", "1");
+                Type(d, "Edit4", "2.5");
+                driver_.Focus(*d.FindControl("Edit3"));
+                Press(d, "BitBtn1");
+            });
+            Press(f, "BitBtn3");
+        };
+        // The goods received on consignment from the demo supplier sent back: the first line
+        // reads them from the consignment account, which the consignment settings (4/570/571)
+        // of a fresh firm do not name.
+        fills_["1/975/9755"] = [this](ui::Form& f) {
+            Type(f, "edID", "1");
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            if (core::Trim(f.FindControl("VidValutaE")->Caption()).empty())
+                Type(f, "VidValutaE", common::CurrentSession().Nastr_4_802_700_5);
+            const std::size_t shown = driver_.Messages().size();
+            Press(f, "btnnew");
+            if (driver_.Messages().size() > shown)
+                out_.LineRefusal = driver_.Messages()[shown].Text;
+        };
+        // What the invoice of 9721 left to hand over, chosen by the invoice: one of its two of
+        // goods 1 handed over from warehouse 1.
+        fills_["1/972/9723"] = [this](ui::Form& f) {
+            Type(f, "SchDate", today_);
+            Type(f, "MaskEditd", today_);
+            Expect("FmMenuForFakt", driver_.PressButton("btnProt"));
+            Expect("TfmFakturi_9723", [this](ui::Form& d) {
+                Type(d, "edSklad", "1");
+                driver_.Focus(*d.FindControl("edKlient"));
+                driver_.PressKey(d, ui::VK_F9); // the posted invoices of 9721
+                auto& grid = dynamic_cast<ui::DBGrid&>(*d.FindControl("ExDBGrid1"));
+                const auto columns = grid.ShownColumns();
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    if (core::SameText(columns[i].FieldName, "ProdKol")) {
+                        grid.UserSelectCell(1, static_cast<int>(i));
+                        grid.UserSetText("1");
+                    }
+                Press(d, "BitBtn1");
+            });
+            Expect("FmMenuForFakt", driver_.PressButton("btnExit"));
+            Press(f, "btnnew");
+        };
+        // The labels of goods 1: one label, the printer made ready as the window asks.
+        fills_["1/705/3061"] = [this](ui::Form& f) {
+            Type(f, "Mat", "1");
+            Type(f, "Kol", "1");
+            Expect("TDlgForm", driver_.PressButton("YesBtn"));
+        };
+    }
+
     // The cash orders in currency: the header, then 100 euro drawn from the demo bank's currency
     // account (the receipt) or 50 of them paid into it (the payment), at the fixed rate of the lev.
     void CurrencyCash(ui::Form& f) {
@@ -1284,6 +1425,8 @@ protected:
             out_.Saved = StoredDocuments() > before;
             if (out_.Saved)
                 out_.Result = "записан";
+            else if (!out_.LineRefusal.empty())
+                out_.Result = out_.LineRefusal;
             else if (driver_.Messages().size() > shown)
                 out_.Result = driver_.Messages()[shown].Text;
             else
@@ -1315,10 +1458,7 @@ protected:
                 f.SetModalResult(ui::mrCancel);
                 return;
             }
-            if (IsBox(f)) {
-                AnswerBox(f);
-                return;
-            }
+            // A scripted answer first: a question the clerk answers otherwise than the walk.
             const auto scripted =
                 std::find_if(scripted_.begin(), scripted_.end(), [&f](const auto& a) {
                     return a.first == f.Name() || a.first == f.ClassName();
@@ -1327,6 +1467,10 @@ protected:
                 const ui::TestDriver::Action action = scripted->second;
                 scripted_.erase(scripted);
                 action(f);
+                return;
+            }
+            if (IsBox(f)) {
+                AnswerBox(f);
                 return;
             }
             if (auto* help = dynamic_cast<common::TFormHelp*>(&f)) {
@@ -1426,13 +1570,13 @@ protected:
 };
 
 TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
-    // The receipt first: the goods it brings in are what the sales and issues take out.
+    // The receipts first: the goods they bring in are what the sales and issues take out.
     std::vector<const features::FeatureRow*> rows;
     for (const features::FeatureRow& row : features::FeatureTable::Builtin().Rows())
         if (IsDocumentRow(row))
             rows.push_back(&row);
     std::stable_partition(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
-        return r->Menu2 == 705 && r->Feature == 303;
+        return r->Menu2 == 705 && (r->Feature == 303 || r->Feature == 3035);
     });
     // The supplier's protocols before the invoice that takes what is left of their goods.
     const auto invoice = std::find_if(rows.begin(), rows.end(), [](const features::FeatureRow* r) {
@@ -1462,6 +1606,7 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
     // unit that receives the issue.
     NewCard(756, "2", {{"edName", "Склад 2"}, {"edIdMol", "1"}, {"cbStock", ""}});
     NewCard(757, "1", {{"edName", "Цех 1"}});
+    AddWarehouseCards();
     std::vector<Outcome> outcomes;
     for (const features::FeatureRow* row : rows)
         outcomes.push_back(Walk(*row));

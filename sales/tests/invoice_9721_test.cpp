@@ -60,6 +60,8 @@ protected:
              "INSERT OR REPLACE INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('100', '1', 50);"
              "INSERT OR REPLACE INTO DBSys.ParamAcc (No, Sm) VALUES (1, '4532'), (30, '302'),"
              " (33, '304'), (35, '303'), (40, '412');"
+             // No correction account: the invoice leaves no quantities to issue.
+             "DELETE FROM DBSys.ParamAcc WHERE No = 39;"
              "INSERT OR REPLACE INTO DBSys.DDS_Period (PYear, PID, PStart, PFinish) VALUES"
              " (2012, 3, '2012-03-01', '2012-03-31');"
              "DELETE FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 972 AND Nomer = 1;"
@@ -258,6 +260,25 @@ TEST_P(Invoice9721, GoodsLineCarriesItsParameterAccountAndKeepsItsKind) {
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = '0000000972'").AsLargeInt(), 1);
     ui::App().ProcessMessages();
     EXPECT_EQ(main_->Opened, (std::vector<std::vector<int>>{{1, 972, 9721}}));
+}
+
+// The protocol of issue by invoice finds what is left to issue by client, invoice and article:
+// the goods row names the article on the third level.
+TEST_P(Invoice9721, TheGoodsRowLeavesItsArticleToIssue) {
+    auto f = Open();
+    Fill(*f, "0000000974");
+    Menu("btnStok");
+    GoodsLine("2");
+    driver_.OnModal("FmStoki_9721", driver_.PressKey(ui::VK_ESCAPE));
+    Menu("btnExit");
+    f->btnnewClick();
+    AfterSave();
+    f->OkBtnClick();
+    const auto rows = Stored("0000000974");
+    ASSERT_EQ(rows.size(), 3u);
+    const nr::GoodsRow g(rows[1]);
+    EXPECT_EQ(g.Smetka() + "/" + g.CustId() + "/" + g.ENDoc() + "/" + g.An3(),
+              "304/15/0000000974/100");
 }
 
 TEST_P(Invoice9721, AdvanceInvoiceCreditsTheAdvanceAccount) {

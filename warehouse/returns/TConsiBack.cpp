@@ -20,6 +20,7 @@
 #include "documents/StornoDocument.h"
 #include "documents/TFOtsStokiProto.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Text.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
+#include "reports/trade/ConsignmentBalances.h"
 #include "warehouse/DocumentHeaderBlock.h"
 #include "warehouse/HeaderDates.h"
 #include "warehouse/posting/ReturnedGoodsPosting.h"
@@ -44,6 +46,11 @@ namespace rgw = returned_goods_rows;
 
 constexpr int kReopenMessage = 2015;
 constexpr const char* kReturnText = "Връщане на стока дадена на консигнация";
+constexpr const char* kNoConsignmentAccount =
+    "Липсва сметка за стоки на консигнация\r\n(4-570).571 Настройка - получени стоки на "
+    "консигнация";
+// The row of the consignment settings that names the consignment account.
+constexpr const char* kConsignmentAccountRow = "3";
 
 } // namespace
 
@@ -355,7 +362,30 @@ void TConsiBack::AddProtocolLines(int sign, int kind, const std::string& receivi
     }
 }
 
+bool TConsiBack::ReadConsignmentBalances() {
+    std::string account;
+    common::KartNoToName("DBSys", "ConsiNastr", "Smetka", kConsignmentAccountRow, account, true);
+    if (core::Trim(account).empty()) {
+        ui::ShowPlainMessage(kNoConsignmentAccount);
+        return false;
+    }
+    const auto date = core::TryStrToDate(core::Trim(SchDate.Text()));
+    const auto parts = core::DecodeDate(date.value_or(core::Date()));
+    try {
+        trade::FillConsignmentProtocolTable(parts.year, parts.month, core::Trim(edID.Text()), "",
+                                            core::Trim(VidValutaE.Text()), false);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+        return false;
+    }
+    return true;
+}
+
 void TConsiBack::btnnewClick() {
+    // The first line reads the client's balances afresh: the table may hold what another window
+    // read last.
+    if (!Prot_Fl && !ReadConsignmentBalances())
+        return;
     AddProtocolLines(rgw::kConsignmentLine, 9751, "");
 }
 

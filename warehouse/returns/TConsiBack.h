@@ -109,6 +109,9 @@ private:
     void BuildControls();
     void BindEvents();
     void BorrowLines();
+    // The client's goods on the consignment account, read for the first line; false, with the
+    // missing setting named, when the consignment settings name no account.
+    bool ReadConsignmentBalances();
 };
 
 // The 22 values of a protocol line from the current line of the table, with the client.

@@ -160,6 +160,17 @@ TEST_P(ConsignmentReturnWindow, ChangesOfCurrencyAndClientWithLinesKeepTheLines)
     EXPECT_EQ(f->edNm.Text(), "");
 }
 
+// The first line reads the client's goods from the consignment account: with none named in the
+// consignment settings the line button names the setting and opens no dialog.
+TEST_P(ConsignmentReturnWindow, TheFirstLineNamesAMissingConsignmentAccount) {
+    auto f = Open();
+    driver_.Click(f->btnnew);
+    EXPECT_TRUE(Shown("Липсва сметка за стоки на консигнация\r\n(4-570).571 Настройка - получени "
+                      "стоки на консигнация"));
+    EXPECT_EQ(f->Lines()->RecordCount(), 0);
+    EXPECT_FALSE(f->ProtocolLinesStarted());
+}
+
 TEST_P(ConsignmentReturnWindow, TheSavePostsTheGoodsBackAndKeepsTheNumber) {
     auto f = Open();
     // Nothing to save yet.

@@ -148,6 +148,11 @@ TEST(Invoice729And9721Rows, LineKindsOfTheWindow) {
 
 class Invoice729And9721Posting : public postingtest::BgnFirm {
 protected:
+    void SetUp() override {
+        BgnFirm::SetUp();
+        // No correction account unless a test gives one: the invoice leaves no quantities to issue.
+        Server().FirmExec("DELETE FROM DBSys.ParamAcc WHERE No = 39");
+    }
     bool Save(int ned, const Rows& d, std::int64_t& sar1, std::string* why = nullptr) {
         std::int64_t sar2 = 0;
         return testkit::SaveThroughSobra(Ws().Proxy(), ned, testkit::DocumentStream(d.rows), sar1,
