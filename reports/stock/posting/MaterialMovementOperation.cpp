@@ -54,8 +54,7 @@ Levels AccountLevels(data::Session& db, const std::string& account) {
 // The yearly balances grouped by warehouse (empty when summed) and article, quantity rows
 // (Q = 1) apart from value rows; parameters ?1 year, ?2 account, ?3 warehouse or ''.
 std::string GroupedStatement(const Levels& l, const MovementRequest& r) {
-    const std::string w = "An" + std::to_string(l.Warehouse),
-                      a = "An" + std::to_string(l.Article);
+    const std::string w = "An" + std::to_string(l.Warehouse), a = "An" + std::to_string(l.Article);
     std::string columns = "DtNach, KtNach";
     for (int m = 1; m <= 12; ++m)
         columns += ", DtM" + std::to_string(m) + ", KtM" + std::to_string(m);
@@ -64,18 +63,18 @@ std::string GroupedStatement(const Levels& l, const MovementRequest& r) {
         if (!parts.empty())
             parts += " UNION ALL ";
         parts += "SELECT " + w + " AS W, " + a + " AS A, " + (quantity ? "1" : "0") + " AS Q, " +
-                 columns + " FROM " + table + " WHERE Godina = ?1 AND Smetka = ?2 AND (?3 = '' OR " +
-                 w + " = ?3) AND " + (quantity ? "BelK = 0" : "BelS = 0");
+                 columns + " FROM " + table +
+                 " WHERE Godina = ?1 AND Smetka = ?2 AND (?3 = '' OR " + w + " = ?3) AND " +
+                 (quantity ? "BelK = 0" : "BelS = 0");
     };
     part("DbSysA.S_AMK_A", true);
     part("DbSysD.S_AMK_D", true);
     part("DbSysA.S_AMS_A", false);
     part("DbSysD.S_AMS_D", false);
     const std::string lotCut = "rtrim(A, replace(A, '.', ''))";
-    const std::string article =
-        r.MergeLots ? "CASE WHEN instr(A, '.') > 0 THEN substr(" + lotCut + ", 1, length(" +
-                          lotCut + ") - 1) ELSE A END"
-                    : std::string("A");
+    const std::string article = r.MergeLots ? "CASE WHEN instr(A, '.') > 0 THEN substr(" + lotCut +
+                                                  ", 1, length(" + lotCut + ") - 1) ELSE A END"
+                                            : std::string("A");
     std::string sums = "SUM(DtNach), SUM(KtNach)";
     for (int m = 1; m <= 12; ++m)
         sums += ", SUM(DtM" + std::to_string(m) + "), SUM(KtM" + std::to_string(m) + ")";
@@ -254,27 +253,25 @@ std::unique_ptr<data::MemTable> BuildMaterialMovementRows(data::Session& db,
         const Article& a = *row.Info;
         const std::string warehouse = r.ByWarehouse ? row.Warehouse : r.Warehouse;
         const auto name = warehouses.find(warehouse);
-        std::vector<data::Value> values = {
-            r.Year,
-            r.Account,
-            warehouse,
-            name == warehouses.end() ? std::string() : name->second,
-            row.Code,
-            a.Name,
-            a.Measure,
-            a.Measure2,
-            a.SecondMeasure,
-            a.Koef,
-            a.Gr,
-            a.GrName,
-            a.GrCh,
-            a.GrChName,
-            a.GrChCh,
-            a.GrChChName};
+        std::vector<data::Value> values = {r.Year,
+                                           r.Account,
+                                           warehouse,
+                                           name == warehouses.end() ? std::string() : name->second,
+                                           row.Code,
+                                           a.Name,
+                                           a.Measure,
+                                           a.Measure2,
+                                           a.SecondMeasure,
+                                           a.Koef,
+                                           a.Gr,
+                                           a.GrName,
+                                           a.GrCh,
+                                           a.GrChName,
+                                           a.GrChCh,
+                                           a.GrChChName};
         const ledger::TurnoverPair k[4] = {row.Quantity.M1, row.Quantity.M2, row.Quantity.M3,
                                            row.Quantity.M4};
-        const ledger::TurnoverPair s[4] = {row.Value.M1, row.Value.M2, row.Value.M3,
-                                           row.Value.M4};
+        const ledger::TurnoverPair s[4] = {row.Value.M1, row.Value.M2, row.Value.M3, row.Value.M4};
         for (int i = 0; i < 4; ++i) {
             values.emplace_back(k[i].Dt);
             values.emplace_back(k[i].Kt);
@@ -301,9 +298,9 @@ bool DvijMat(const server::CallContext& /*ctx*/, server::FirmSession& firm,
              const std::int32_t& Godina, const std::int32_t& Mesec, const std::int32_t& ChSalda,
              const std::string& Sklad, const std::string& Vid, const std::string& /*SID*/,
              const std::int32_t& Filtyr, const std::int32_t& /*VidNum*/, data::Bytes& RSStream,
-             std::int64_t& RsSize, std::int64_t& RsIdx, const bool& ObPartFLag,
-             const bool& Grupa, const bool& /*Detail*/, const std::string& Mgr,
-             const std::string& MSgr, const std::int32_t& MesecTo) {
+             std::int64_t& RsSize, std::int64_t& RsIdx, const bool& ObPartFLag, const bool& Grupa,
+             const bool& /*Detail*/, const std::string& Mgr, const std::string& MSgr,
+             const std::int32_t& MesecTo) {
     RSStream.clear();
     RsSize = -4;
     RsIdx = -1;

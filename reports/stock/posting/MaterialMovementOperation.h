@@ -21,9 +21,9 @@ enum class MovementOrder : std::int32_t {
 
 struct MovementRequest {
     int Year = 0, MonthFrom = 1, MonthTo = 1;
-    int BalanceFilter = 1;  // 1 all, 2 without old zero balances, 3 without zero balances
-    std::string Warehouse;  // empty: every warehouse
-    std::string Account;    // the stock account
+    int BalanceFilter = 1;   // 1 all, 2 without old zero balances, 3 without zero balances
+    std::string Warehouse;   // empty: every warehouse
+    std::string Account;     // the stock account
     bool ByWarehouse = true; // false: summed over the warehouses (AnSklad holds Warehouse)
     bool MergeLots = false;  // "code.lot" counts as "code"
     std::string Group, Subgroup;

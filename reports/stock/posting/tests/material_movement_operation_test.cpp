@@ -50,8 +50,8 @@ protected:
         std::string why;
         ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), dt, kt, sum, qty, date, &why)) << why;
     }
-    void Receive(const std::string& warehouse, const std::string& article, double qty,
-                 double sum, const std::string& date) {
+    void Receive(const std::string& warehouse, const std::string& article, double qty, double sum,
+                 const std::string& date) {
         Move({"302", warehouse, article}, {"401", "", ""}, sum, qty, date);
     }
     void Issue(const std::string& warehouse, const std::string& article, double qty, double sum,
@@ -71,8 +71,8 @@ protected:
         std::int64_t size = 0, idx = 0;
         rows.clear();
         if (!Ws().Proxy().DvijMat(2013, c.Month, c.Filter, c.Warehouse, "302", "1", c.Order, 1,
-                                  stream, size, idx, c.MergeLots, c.ByWarehouse, true, c.Group,
-                                  "", c.MonthTo))
+                                  stream, size, idx, c.MergeLots, c.ByWarehouse, true, c.Group, "",
+                                  c.MonthTo))
             return false;
         std::unique_ptr<data::MemTable> t;
         EXPECT_TRUE(data::StreamToClientDataSet(stream, t, size, idx, true));
@@ -140,9 +140,9 @@ TEST_P(MaterialMovementOperation, OpeningReceiptsIssuesAndClosingOfTheMonth) {
 
 TEST_P(MaterialMovementOperation, BalanceFilters) {
     May();
-    Receive("1", "B", 2, 20, "03.06.2013");  // no opening, nothing in May
-    Receive("1", "C", 4, 40, "12.05.2013");  // no opening, moved in May
-    Receive("1", "D", 3, 30, "12.05.2013");  // moved in May, nothing left
+    Receive("1", "B", 2, 20, "03.06.2013"); // no opening, nothing in May
+    Receive("1", "C", 4, 40, "12.05.2013"); // no opening, moved in May
+    Receive("1", "D", 3, 30, "12.05.2013"); // moved in May, nothing left
     Issue("1", "D", 3, 30, "13.05.2013");
     struct Case {
         int Filter;
@@ -213,16 +213,16 @@ TEST_P(MaterialMovementOperation, RefusedParameters) {
     struct Case {
         int Month, MonthTo, Filter, Order;
     };
-    for (const Case& c : {Case{0, 0, 1, 0}, Case{13, 0, 1, 0}, Case{5, 4, 1, 0},
-                          Case{5, 13, 1, 0}, Case{5, 0, 0, 0}, Case{5, 0, 4, 0},
-                          Case{5, 0, 1, 1}, Case{5, 0, 1, -1}}) {
+    for (const Case& c :
+         {Case{0, 0, 1, 0}, Case{13, 0, 1, 0}, Case{5, 4, 1, 0}, Case{5, 13, 1, 0},
+          Case{5, 0, 0, 0}, Case{5, 0, 4, 0}, Case{5, 0, 1, 1}, Case{5, 0, 1, -1}}) {
         Call call;
         call.Month = c.Month;
         call.MonthTo = c.MonthTo;
         call.Filter = c.Filter;
         call.Order = c.Order;
-        EXPECT_FALSE(Movement(call, rows)) << c.Month << " " << c.MonthTo << " " << c.Filter
-                                           << " " << c.Order;
+        EXPECT_FALSE(Movement(call, rows))
+            << c.Month << " " << c.MonthTo << " " << c.Filter << " " << c.Order;
     }
     // A warehouse code is a bound value, never part of the statement.
     Call quoted;
