@@ -177,9 +177,9 @@ MovementSteps::Outcome MovementSteps::AskSubject() {
 }
 
 MovementSteps::Outcome MovementSteps::AskAccount() {
-    const int r = reporting::AskCatalogCodeExStep(p_.Account, "Счетоводна сметка:", "FBDATA", "Ms",
-                                                  "Ms_id", "ms_text", "", Back(),
-                                                  "Сметка@Наименование", "", 0, 0, 0);
+    const int r =
+        reporting::AskCatalogCodeExStep(p_.Account, "Счетоводна сметка:", "FBDATA", "Ms", "Ms_id",
+                                        "ms_text", "", Back(), "Сметка@Наименование", "", 0, 0, 0);
     p_.Account = core::Trim(p_.Account);
     if (r == reporting::kStepOk && p_.Account.empty())
         return Outcome::Again;
@@ -222,8 +222,8 @@ MovementSteps::Outcome MovementSteps::AskLevels() {
     std::vector<std::string> chosen = {"Група"};
     p_.GroupLevel = p_.SubgroupLevel = p_.KindLevel = false;
     Rows rows;
-    if (reporting::AskListSelection("Изберете начин на групиране", {"Подгрупа", "Вид"}, chosen,
-                                    "", "")) {
+    if (reporting::AskListSelection("Изберете начин на групиране", {"Подгрупа", "Вид"}, chosen, "",
+                                    "")) {
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             p_.GroupLevel = p_.GroupLevel || chosen[i] == "Група";
             p_.SubgroupLevel = p_.SubgroupLevel || chosen[i] == "Подгрупа";
@@ -264,8 +264,8 @@ MovementSteps::Outcome MovementSteps::Ask() {
         return Answer(r, {});
     }
     case Step::Subgroup: {
-        const int r = reporting::AskSubgroupStep("Подгрупа материали/стоки", p_.Group,
-                                                 p_.Subgroup, Back(), "mat");
+        const int r = reporting::AskSubgroupStep("Подгрупа материали/стоки", p_.Group, p_.Subgroup,
+                                                 Back(), "mat");
         p_.Subgroup = core::Trim(p_.Subgroup);
         return Answer(r, {});
     }
@@ -322,9 +322,9 @@ ui::Owned<TDvijMatRF> MakeMaterialMovementLayout(const MaterialMovementParams& p
     auto f = ui::MakeForm<TDvijMatRF>();
     const std::string subject = core::LowerCase(p.SubjectText);
     if (p.Period) {
-        f->MesGodL.SetCaption("Година: " + std::to_string(p.Year) + " От месец: " +
-                              std::to_string(p.MonthFrom) + " до месец:" +
-                              std::to_string(p.MonthTo));
+        f->MesGodL.SetCaption("Година: " + std::to_string(p.Year) +
+                              " От месец: " + std::to_string(p.MonthFrom) +
+                              " до месец:" + std::to_string(p.MonthTo));
         f->QRMemo1.SetCaption("Движение на " + subject + " за период");
         f->PathL.SetCaption("3-312-707.Движение на " + subject + " за период");
         f->CaptionsForPeriod();

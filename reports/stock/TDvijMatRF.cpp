@@ -18,10 +18,14 @@ constexpr const char* kOpening = "(REPCDS.DtK1 - REPCDS.KtK1)";
 constexpr const char* kClosing = "(REPCDS.DtK4 - REPCDS.KtK4)";
 
 // The figures of columns 5..12 of a row (masks: tag 77 quantities, 777 values).
-constexpr const char* kFigures[] = {"REPCDS.DtK1 - REPCDS.KtK1", "REPCDS.DtS1 - REPCDS.KtS1",
-                                    "REPCDS.DtK3",               "REPCDS.DtS3",
-                                    "REPCDS.KtK3",               "REPCDS.KtS3",
-                                    "REPCDS.DtK4 - REPCDS.KtK4", "REPCDS.DtS4 - REPCDS.KtS4"};
+constexpr const char* kFigures[] = {"REPCDS.DtK1 - REPCDS.KtK1",
+                                    "REPCDS.DtS1 - REPCDS.KtS1",
+                                    "REPCDS.DtK3",
+                                    "REPCDS.DtS3",
+                                    "REPCDS.KtK3",
+                                    "REPCDS.KtS3",
+                                    "REPCDS.DtK4 - REPCDS.KtK4",
+                                    "REPCDS.DtS4 - REPCDS.KtS4"};
 
 void Right(report::QRCustomLabel& l) {
     l.SetAlignment(ui::TextAlignment::Right);
@@ -84,8 +88,8 @@ void TDvijMatRF::BuildHead(int w) {
         name->SetCaption(names[i]);
         name->SetFont(bold);
         kMoveColumns.Place(*name, i, w, 20);
-        auto number = std::make_unique<report::QRLabel>(this, "HeadNo" + std::to_string(i),
-                                                        &HeadBand);
+        auto number =
+            std::make_unique<report::QRLabel>(this, "HeadNo" + std::to_string(i), &HeadBand);
         number->SetCaption(std::to_string(i + 1));
         kMoveColumns.Place(*number, i, w, 38);
         if (i >= 3) {
@@ -193,10 +197,8 @@ void TDvijMatRF::BuildDetail(int w) {
     Mqrka2.SetDataField("Mqrka2");
     kMoveColumns.Place(Mqrka2, 2, w);
     // Quantities only: opening, receipts, issues and closing times the coefficient.
-    const std::pair<int, std::string> second[] = {{4, kOpening},
-                                                  {6, "REPCDS.DtK3"},
-                                                  {8, "REPCDS.KtK3"},
-                                                  {10, kClosing}};
+    const std::pair<int, std::string> second[] = {
+        {4, kOpening}, {6, "REPCDS.DtK3"}, {8, "REPCDS.KtK3"}, {10, kClosing}};
     for (const auto& [col, figure] : second) {
         auto e =
             std::make_unique<report::QRExpr>(this, "Second" + std::to_string(col), &ChildBand2);
