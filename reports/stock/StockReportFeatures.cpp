@@ -4,6 +4,7 @@
 #include "features/FeatureRegistry.h"
 #include "reports/stock/ArticleStockByWarehouses.h"
 #include "reports/stock/GrossProfit.h"
+#include "reports/stock/MaterialCard.h"
 #include "reports/stock/MaterialCardFile.h"
 #include "reports/stock/MaterialMovement.h"
 #include "reports/stock/StockAtDateReport.h"
@@ -27,7 +28,8 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReportStockAtDate",
                                                   "ReportMaterialMovementMonth",
                                                   "ReportMaterialMovementPeriod",
-                                                  "ReportMaterialMovementByAccount"};
+                                                  "ReportMaterialMovementByAccount",
+                                                  "ReportMaterialCard"};
     return targets;
 }
 
@@ -65,6 +67,9 @@ void RegisterStockReportFeatures() {
         "ReportMaterialMovementByAccount", [](features::FeatureCall& call) {
             ReportMaterialMovementByAccount(IntArg(call, 0) != 0, IntArg(call, 1) != 0);
         });
+    features::RegisterFeatureProcedure("ReportMaterialCard", [](features::FeatureCall& call) {
+        ReportMaterialCard(features::TextArg(call, 0), IntArg(call, 1) != 0);
+    });
 }
 
 } // namespace stock
