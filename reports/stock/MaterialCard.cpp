@@ -203,21 +203,20 @@ ui::Owned<TS9SForm710> MakeMaterialCard(const MaterialCardParams& p) {
 
     auto card = ui::MakeForm<TS9SForm710>();
     using data::FieldType;
-    card->Table2.FieldDefs() = {
-        {"ArhNo", FieldType::LargeInt}, {"NED", FieldType::Integer},
-        {"Sar1", FieldType::LargeInt},  {"Sar2", FieldType::LargeInt},
-        {"Potr", FieldType::Integer},   {"KVidDoc", FieldType::Integer},
-        {"Ndoc", FieldType::String, 40}, {"DataDoc", FieldType::Date},
-        {"DataSch", FieldType::Date},   {"DataW", FieldType::Date},
-        {"Sarh", FieldType::String, 40}, {"PriKol", FieldType::Float},
-        {"PriSto", FieldType::Float},   {"RazKol", FieldType::Float},
-        {"RazSto", FieldType::Float}};
+    card->Table2.FieldDefs() = {{"ArhNo", FieldType::LargeInt},  {"NED", FieldType::Integer},
+                                {"Sar1", FieldType::LargeInt},   {"Sar2", FieldType::LargeInt},
+                                {"Potr", FieldType::Integer},    {"KVidDoc", FieldType::Integer},
+                                {"Ndoc", FieldType::String, 40}, {"DataDoc", FieldType::Date},
+                                {"DataSch", FieldType::Date},    {"DataW", FieldType::Date},
+                                {"Sarh", FieldType::String, 40}, {"PriKol", FieldType::Float},
+                                {"PriSto", FieldType::Float},    {"RazKol", FieldType::Float},
+                                {"RazSto", FieldType::Float}};
     card->Table2.CreateDataSet();
     for (const auto& [key, r] : rows)
         card->Table2.AppendRecord({r.Sar1, r.Ned, r.Sar1, r.Sar2, r.Potr, r.KVidDoc, r.Ndoc,
                                    r.DataSch, r.DataSch, r.DataW,
-                                   std::to_string(r.Sar1) + "-" + std::to_string(r.Sar2),
-                                   r.PriKol, r.PriSto, r.RazKol, r.RazSto});
+                                   std::to_string(r.Sar1) + "-" + std::to_string(r.Sar2), r.PriKol,
+                                   r.PriSto, r.RazKol, r.RazSto});
     if (rows.empty())
         card->ShowNoMovement();
     card->Table2.First();

@@ -13,9 +13,8 @@ constexpr int kCardCols[] = {0, 90, 170, 260, 330, 400, 460, 540, 620, 720, 820,
 
 constexpr StockColumns kCardColumns{kCardCols};
 
-constexpr const char* kCardFields[] = {"Ndoc",   "DataDoc", "Sarh",    "ArhNo",
-                                       "NED",    "Potr",    "DataW",   "DataSch",
-                                       "PriKol", "PriSto",  "RazKol",  "RazSto"};
+constexpr const char* kCardFields[] = {"Ndoc",  "DataDoc", "Sarh",   "ArhNo",  "NED",    "Potr",
+                                       "DataW", "DataSch", "PriKol", "PriSto", "RazKol", "RazSto"};
 
 } // namespace
 
@@ -62,13 +61,15 @@ TS9SForm710::TS9SForm710(ui::Component* owner) : ui::Form(owner, "S9SForm710") {
     HeadBand.SetHeight(40);
     HeadBand.FrameRef().Top = true;
     HeadBand.FrameRef().Bottom = true;
-    const char* groups[][2] = {{"ДОКУМЕНТ", nullptr}, {"ВЪВЕЖДАНЕ", nullptr},
-                               {"ДАТИ", nullptr},     {"Приход", nullptr},
+    const char* groups[][2] = {{"ДОКУМЕНТ", nullptr},
+                               {"ВЪВЕЖДАНЕ", nullptr},
+                               {"ДАТИ", nullptr},
+                               {"Приход", nullptr},
                                {"Разход", nullptr}};
     const int groupCols[][2] = {{0, 1}, {2, 5}, {6, 7}, {8, 9}, {10, 11}};
     for (int g = 0; g < 5; ++g) {
-        auto l = std::make_unique<report::QRLabel>(this, "HeadGroup" + std::to_string(g),
-                                                   &HeadBand);
+        auto l =
+            std::make_unique<report::QRLabel>(this, "HeadGroup" + std::to_string(g), &HeadBand);
         l->SetCaption(groups[g][0]);
         l->SetFont(bold);
         l->SetAlignment(ui::TextAlignment::Center);
@@ -77,7 +78,7 @@ TS9SForm710::TS9SForm710(ui::Component* owner) : ui::Form(owner, "S9SForm710") {
                     kCardCols[groupCols[g][0]]);
         cells_.push_back(std::move(l));
     }
-    const char* heads[] = {"№",        "Дата",       "Архивен №",  " Арх.№ ред",
+    const char* heads[] = {"№",          "Дата",      "Архивен №",  " Арх.№ ред",
                            "№ екр. док", "№ потреб.", "Въвежд.",    "Счетов.",
                            "Количество", "Стойност",  "Количество", "Стойност"};
     DataBand.SetHeight(18);
@@ -111,8 +112,8 @@ TS9SForm710::TS9SForm710(ui::Component* owner) : ui::Form(owner, "S9SForm710") {
     TotalL.SetFont(bold);
     kCardColumns.Place(TotalL, 0, w, 3);
     for (int i = 8; i < 12; ++i) {
-        auto e = std::make_unique<report::QRExpr>(this, std::string("Sum") + kCardFields[i],
-                                                  &QRBand4);
+        auto e =
+            std::make_unique<report::QRExpr>(this, std::string("Sum") + kCardFields[i], &QRBand4);
         e->SetExpression(std::string("SUM(Table2.") + kCardFields[i] + ")");
         e->SetTag(i % 2 == 0 ? 77 : 777);
         e->SetFont(bold);

@@ -45,8 +45,7 @@ protected:
         Receive(10, 100, "10.04.2013");
         std::int64_t sar1 = 0, sar2 = 0, rev1 = 0, rev2 = 0;
         Receive(5, 50, "08.05.2013", &sar1, &sar2);
-        ASSERT_TRUE(
-            Ws().Proxy().MakeStorno("", ledger::kManualPostingNed, sar1, sar2, rev1, rev2));
+        ASSERT_TRUE(Ws().Proxy().MakeStorno("", ledger::kManualPostingNed, sar1, sar2, rev1, rev2));
         Receive(3, 36, "15.05.2013");
     }
     MaterialCardParams May2013(const std::string& material = "A") const {
