@@ -9,6 +9,7 @@
 
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
+#include "common/Settings.h"
 #include "documents/DocumentProcedures.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -24,6 +25,7 @@
 #include "reports/stock/MaterialCardByTransactions.h"
 #include "reports/stock/StockReportFrame.h"
 #include "reports/stock/TS9SForm710.h"
+#include "reports/stock/TS9SForm710Tranz.h"
 
 namespace stock {
 
@@ -39,10 +41,14 @@ struct CardInfo {
     CardInfo& operator=(const CardInfo&) = delete;
 };
 
-enum class CardStep { Period, Subject, Warehouse, Material, Storno, Confirm };
+enum class CardStep { Period, Subject, Warehouse, Material, Storno, Lots, Confirm };
 
 // The card's steps in their order; Back returns to the step before and takes its rows away.
-bool AskCardParams(MaterialCardParams& p) {
+// byTransactions: the report subjects, and "Партиди" when the firm keeps lots.
+bool AskCardParams(MaterialCardParams& p, bool byTransactions) {
+    const bool lots = byTransactions && (common::ReadBoolSetting(1, 380, 3712, 14) ||
+                                         common::ReadBoolSetting(4, 802, 880, 769));
+    std::string subjectText = kSubjects[p.Subject];
     CardStep step = CardStep::Period;
     std::vector<int> rowsOf; // the summary rows each accepted step added
     const auto answer = [&](int r, const std::vector<std::pair<std::string, std::string>>& rows) {
@@ -51,6 +57,8 @@ bool AskCardParams(MaterialCardParams& p) {
                 reporting::ReportInfoAdd(caption, value);
             rowsOf.push_back(static_cast<int>(rows.size()));
             step = static_cast<CardStep>(static_cast<int>(step) + 1);
+            if (step == CardStep::Lots && !lots)
+                step = CardStep::Confirm;
             return true;
         }
         if (r == reporting::kStepBack && !rowsOf.empty()) {
@@ -58,6 +66,8 @@ bool AskCardParams(MaterialCardParams& p) {
                 reporting::ReportInfoRemoveRows(rowsOf.back());
             rowsOf.pop_back();
             step = static_cast<CardStep>(static_cast<int>(step) - 1);
+            if (step == CardStep::Lots && !lots)
+                step = CardStep::Storno;
             return true;
         }
         return false;
@@ -72,13 +82,22 @@ bool AskCardParams(MaterialCardParams& p) {
                 return false;
             break;
         case CardStep::Subject: {
-            r = reporting::AskRadioChoiceStep("Справката е за", kSubjects[1], kSubjects[2],
-                                              kSubjects[3], subject, true, "");
-            if (r == reporting::kStepOk) {
-                p.Subject = subject >= 1 && subject <= 3 ? subject : 1;
-                subject = p.Subject - 1;
+            if (byTransactions) {
+                r = reporting::AskReportSubjectStep(subject, subjectText, true);
+                if (r == reporting::kStepOk) {
+                    p.Subject = subject >= 1 && subject <= 5 ? subject : 1;
+                    subject = p.Subject - 1;
+                }
+            } else {
+                r = reporting::AskRadioChoiceStep("Справката е за", kSubjects[1], kSubjects[2],
+                                                  kSubjects[3], subject, true, "");
+                if (r == reporting::kStepOk) {
+                    p.Subject = subject >= 1 && subject <= 3 ? subject : 1;
+                    subject = p.Subject - 1;
+                    subjectText = kSubjects[p.Subject];
+                }
             }
-            if (!answer(r, {{"Справката е за", kSubjects[p.Subject]}}))
+            if (!answer(r, {{"Справката е за", subjectText}}))
                 return false;
             break;
         }
@@ -92,7 +111,7 @@ bool AskCardParams(MaterialCardParams& p) {
             break;
         case CardStep::Material: {
             // "Материали" loses its last letter, "Стоки" ends in "а".
-            std::string label = kSubjects[p.Subject];
+            std::string label = p.Subject <= 3 ? kSubjects[p.Subject] : "Материали";
             if (p.Subject == 1)
                 label = core::Copy(label, 1, core::Length(label) - 1);
             else if (p.Subject == 2)
@@ -115,6 +134,20 @@ bool AskCardParams(MaterialCardParams& p) {
             if (!answer(r, {{"Филтър", p.StornoFilter == 2 ? "Всички" : "Без сторна"}}))
                 return false;
             break;
+        case CardStep::Lots: {
+            int choice = -1;
+            r = reporting::AskTwoOptionsStep("Партиди", "Без партиди", "По партида", choice, true);
+            if (r == reporting::kStepOk) {
+                p.WithoutLots = choice == 1;
+                // Without lots: the code up to its last ".", all its lots then count.
+                const auto dot = p.Material.rfind('.');
+                if (p.WithoutLots && dot != std::string::npos)
+                    p.Material = p.Material.substr(0, dot);
+            }
+            if (!answer(r, {{"Партиди", p.WithoutLots ? "Без партиди" : "По партида"}}))
+                return false;
+            break;
+        }
         case CardStep::Confirm:
             r = reporting::ConfirmReportCreationStep(true);
             if (r == reporting::kStepOk)
@@ -251,10 +284,74 @@ void ReportMaterialCard(const std::string& Caption, bool AllLots) {
     {
         CardInfo info(Caption);
         p.From = p.To = core::DateOf(core::Now());
-        if (!AskCardParams(p))
+        if (!AskCardParams(p, false))
             return;
     }
     BuildMaterialCard(p);
+}
+
+ui::Owned<TS9SForm710Tranz> MakeMaterialCardByTransactions(const MaterialCardParams& p) {
+    data::MemTable rows;
+    if (!BuildMaterialCardByTransactions(p.Material, p.Warehouse, p.Subject, p.From, p.To,
+                                         p.StornoFilter == 1, 0, "", rows, p.WithoutLots)) {
+        ShowStockMessageBox("Няма  данни");
+        return nullptr;
+    }
+    double openQty = 0, openSum = 0, inQty = 0, inSum = 0, outQty = 0, outSum = 0;
+    // The totals row comes last.
+    rows.Last();
+    if (rows.RecordCount() > 0 && rows.FieldByName("NED").AsInteger() == -1) {
+        openQty = rows.FieldByName("PriKol").AsFloat();
+        openSum = rows.FieldByName("PriSto").AsFloat();
+        rows.Delete();
+    }
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        inQty += rows.FieldByName("PriKol").AsFloat();
+        inSum += rows.FieldByName("PriSto").AsFloat();
+        outQty += rows.FieldByName("RazKol").AsFloat();
+        outSum += rows.FieldByName("RazSto").AsFloat();
+    }
+    static const char* const titles[] = {"КАРТОН ЗА МАТЕРИАЛ №", "КАРТОН ЗА СТОКА №",
+                                         "КАРТОН ЗА ГОТОВА ПРОДУКЦИЯ №", "КАРТОН ЗА ПОЛУФАБРИКАТ №",
+                                         "КАРТОН ЗА ПОЛУФАБРИКАТ №"};
+    const auto& s = common::CurrentSession();
+    auto layout = ui::MakeForm<TS9SForm710Tranz>();
+    layout->RepCDS.CopyDataSet(rows, true);
+    layout->RepCDS.SetIndexFieldNames("DataSch");
+    layout->RepCDS.First();
+    const bool empty = layout->RepCDS.RecordCount() == 0;
+    layout->DataBand.SetEnabled(!empty);
+    layout->NoMoveBand = empty;
+    layout->QRLabel1.SetCaption(std::string(titles[std::clamp(p.Subject, 1, 5) - 1]) + " " +
+                                p.Material);
+    layout->SKL.SetCaption(p.Warehouse + "  " + Name("Skld", "Text_Text", p.Warehouse));
+    layout->MatN.SetCaption(p.Material + " - " + Name("Mat", "Text_Text", p.Material));
+    layout->OTData.SetCaption(core::DateToStr(p.From));
+    layout->DoData.SetCaption(core::DateToStr(p.To));
+    const auto price = [&s](double sum, double qty) {
+        return core::FormatFloat(s.PriceMask, sum == 0 || qty == 0 ? 0 : sum / qty);
+    };
+    const double closeQty = openQty + inQty - outQty, closeSum = openSum + inSum - outSum;
+    layout->KOlBeg.SetCaption(core::FormatFloat(s.QuantityMask, openQty));
+    layout->KolEnd.SetCaption(core::FormatFloat(s.QuantityMask, closeQty));
+    layout->StoBeg.SetCaption(core::FormatFloat(s.AmountMask, openSum));
+    layout->EdCenaNach.SetCaption(price(openSum, openQty));
+    layout->StoEnd.SetCaption(core::FormatFloat(s.AmountMask, closeSum));
+    layout->EdCenaKrai.SetCaption(price(closeSum, closeQty));
+    return layout;
+}
+
+void ReportMaterialCardByTransactions(const std::string& Caption) {
+    MaterialCardParams p;
+    {
+        CardInfo info(Caption);
+        p.From = p.To = core::DateOf(core::Now());
+        if (!AskCardParams(p, true))
+            return;
+    }
+    auto layout = MakeMaterialCardByTransactions(p);
+    if (layout)
+        PreviewStockReport(layout->QuickRep1, "КАРТОН ЗА ДВИЖЕНИЕ НА МАТЕРИАЛИТЕ");
 }
 
 } // namespace stock

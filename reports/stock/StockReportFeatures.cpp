@@ -29,7 +29,8 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReportMaterialMovementMonth",
                                                   "ReportMaterialMovementPeriod",
                                                   "ReportMaterialMovementByAccount",
-                                                  "ReportMaterialCard"};
+                                                  "ReportMaterialCard",
+                                                  "ReportMaterialCardAlt"};
     return targets;
 }
 
@@ -69,6 +70,9 @@ void RegisterStockReportFeatures() {
         });
     features::RegisterFeatureProcedure("ReportMaterialCard", [](features::FeatureCall& call) {
         ReportMaterialCard(features::TextArg(call, 0), IntArg(call, 1) != 0);
+    });
+    features::RegisterFeatureProcedure("ReportMaterialCardAlt", [](features::FeatureCall& call) {
+        ReportMaterialCardByTransactions(features::TextArg(call, 0));
     });
 }
 

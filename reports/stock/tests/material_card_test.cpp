@@ -11,6 +11,7 @@
 #include "platform/report/PreparedPages.h"
 #include "reports/stock/MaterialCard.h"
 #include "reports/stock/TS9SForm710.h"
+#include "reports/stock/TS9SForm710Tranz.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/LayoutOverlaps.h"
@@ -130,6 +131,39 @@ TEST_P(MaterialCard, ChecksThatStopTheCard) {
         EXPECT_FALSE(MakeMaterialCard(p)) << c.Material;
         EXPECT_EQ(driver_.LastMessage(), c.Message);
     }
+}
+
+// The card by transactions: one row per line, the balances at both ends; a card the server
+// refuses for an empty field names it, then says there is no data.
+TEST_P(MaterialCard, ByTransactions) {
+    May();
+    MaterialCardParams all = May2013();
+    all.StornoFilter = 2;
+    {
+        auto layout = MakeMaterialCardByTransactions(all);
+        ASSERT_TRUE(layout) << driver_.LastMessage();
+        const auto pages = layout->QuickRep1.Prepare();
+        printed_.clear();
+        for (int i = 0; i < pages->PageCount(); ++i)
+            for (const report::PageItem& item : pages->Page(i)->Items)
+                printed_.emplace_back(item.Name, item.Text);
+    }
+    EXPECT_EQ(Texts("PrihKol").size(), 3u);
+    EXPECT_EQ(Texts("KOlBeg"), std::vector<std::string>{"10.00"});
+    EXPECT_EQ(Texts("KolEnd"), std::vector<std::string>{"13.00"});
+    EXPECT_EQ(Texts("StoEnd"), std::vector<std::string>{"136.00"});
+
+    // The server builds no card of the fifth subject.
+    MaterialCardParams fifth = May2013();
+    fifth.Subject = 5;
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(MakeMaterialCardByTransactions(fifth));
+    const auto messages = driver_.Messages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2].Text, "Има непопълнени полета!\r\nERROR:-4");
+    EXPECT_EQ(messages.back().Text, "Няма  данни");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 PELVA_BOTH_MODES(MaterialCard);
