@@ -18,7 +18,7 @@
 #include "testing/StockMovements.h"
 
 namespace stock {
-namespace material_card_test {
+namespace material_movement_card_test {
 
 class MaterialCard : public testkit::FirmModes {
 protected:
@@ -168,5 +168,5 @@ TEST_P(MaterialCard, ByTransactions) {
 
 PELVA_BOTH_MODES(MaterialCard);
 
-} // namespace material_card_test
+} // namespace material_movement_card_test
 } // namespace stock
