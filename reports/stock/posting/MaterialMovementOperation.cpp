@@ -1,6 +1,7 @@
-// The movement of a stock account on the server: one grouped statement over both arrays of
-// quantity and value balances, each article's catalogue row read once, the turnover columns of
-// the months per row, the balance filter, then the rows ordered and handed over.
+// The movement of a stock account on the server: one statement over both arrays of quantity and
+// value balances, summed by warehouse and article, each article's catalogue row read once, the
+// turnover columns of the months per row, the balance filter, then the rows ordered and handed
+// over.
 #include "reports/stock/posting/MaterialMovementOperation.h"
 
 #include <algorithm>
@@ -51,9 +52,10 @@ Levels AccountLevels(data::Session& db, const std::string& account) {
     return l;
 }
 
-// The yearly balances grouped by warehouse (empty when summed) and article, quantity rows
-// (Q = 1) apart from value rows; parameters ?1 year, ?2 account, ?3 warehouse or ''.
-std::string GroupedStatement(const Levels& l, const MovementRequest& r) {
+// The yearly balances of the account by warehouse (empty when summed) and article, quantity rows
+// (Q = 1) apart from value rows, summed by the caller; parameters ?1 year, ?2 account, ?3
+// warehouse or ''.
+std::string BalanceStatement(const Levels& l, const MovementRequest& r) {
     const std::string w = "An" + std::to_string(l.Warehouse), a = "An" + std::to_string(l.Article);
     std::string columns = "DtNach, KtNach";
     for (int m = 1; m <= 12; ++m)
@@ -75,11 +77,8 @@ std::string GroupedStatement(const Levels& l, const MovementRequest& r) {
     const std::string article = r.MergeLots ? "CASE WHEN instr(A, '.') > 0 THEN substr(" + lotCut +
                                                   ", 1, length(" + lotCut + ") - 1) ELSE A END"
                                             : std::string("A");
-    std::string sums = "SUM(DtNach), SUM(KtNach)";
-    for (int m = 1; m <= 12; ++m)
-        sums += ", SUM(DtM" + std::to_string(m) + "), SUM(KtM" + std::to_string(m) + ")";
     return "SELECT " + std::string(r.ByWarehouse ? "COALESCE(W, '')" : "''") + " AS W, COALESCE(" +
-           article + ", '') AS A, Q, " + sums + " FROM (" + parts + ") GROUP BY 1, 2, 3";
+           article + ", '') AS A, Q, " + columns + " FROM (" + parts + ")";
 }
 
 struct Article {
@@ -210,32 +209,51 @@ std::unique_ptr<data::MemTable> BuildMaterialMovementRows(data::Session& db,
     if (r.MonthFrom < 1 || r.MonthTo > 12 || r.MonthFrom > r.MonthTo)
         throw core::Error("Невалиден период на справката!");
     const Levels levels = AccountLevels(db, r.Account);
-    auto q = db.Db().Prepare(GroupedStatement(levels, r));
+    auto q = db.Db().Prepare(BalanceStatement(levels, r));
     q.Bind({data::Value(r.Year), data::Value(r.Account), data::Value(r.Warehouse)});
-    std::map<std::pair<std::string, std::string>, Balances> grouped;
+    // Summed here by warehouse and article, in the order first met: a hash beats the statement's
+    // own sorter on these wide rows.
+    struct Grouped {
+        std::string Warehouse, Code;
+        Balances B;
+    };
+    std::vector<Grouped> grouped;
+    std::unordered_map<std::string, std::size_t> index;
+    std::string key;
     while (q.Step()) {
-        Balances& b = grouped[{q.ColumnText(0), q.ColumnText(1)}];
+        std::string w = q.ColumnText(0), a = q.ColumnText(1);
+        key.assign(w).push_back('\0');
+        key.append(a);
+        auto [it, added] = index.try_emplace(key, grouped.size());
+        if (added) {
+            if (grouped.size() >= static_cast<std::size_t>(kMaxRows))
+                throw core::Error("Справката има повече от " + std::to_string(kMaxRows) + " реда!");
+            grouped.push_back({std::move(w), std::move(a), {}});
+        }
+        Balances& b = grouped[it->second].B;
         ledger::TurnoverYear& y = q.ColumnInt(2) != 0 ? b.Quantity : b.Value;
-        y.Opening = {q.ColumnDouble(3), q.ColumnDouble(4)};
-        for (int m = 0; m < 12; ++m)
-            y.Months[static_cast<std::size_t>(m)] = {q.ColumnDouble(5 + 2 * m),
-                                                     q.ColumnDouble(6 + 2 * m)};
+        y.Opening.Dt += q.ColumnDouble(3);
+        y.Opening.Kt += q.ColumnDouble(4);
+        for (int m = 0; m < 12; ++m) {
+            y.Months[static_cast<std::size_t>(m)].Dt += q.ColumnDouble(5 + 2 * m);
+            y.Months[static_cast<std::size_t>(m)].Kt += q.ColumnDouble(6 + 2 * m);
+        }
     }
     q.Reset();
+    index.clear();
 
     ArticleReader articles(db, r);
     std::vector<MovementRow> rows;
-    for (const auto& [key, b] : grouped) {
-        const Article& a = articles.Get(key.second);
+    rows.reserve(grouped.size());
+    for (Grouped& g : grouped) {
+        const Article& a = articles.Get(g.Code);
         if (!a.Passes)
             continue;
-        MovementRow row{key.first, key.second, &a,
-                        ledger::ComputeTurnoverColumns(b.Quantity, r.MonthFrom, r.MonthTo),
-                        ledger::ComputeTurnoverColumns(b.Value, r.MonthFrom, r.MonthTo)};
+        MovementRow row{std::move(g.Warehouse), std::move(g.Code), &a,
+                        ledger::ComputeTurnoverColumns(g.B.Quantity, r.MonthFrom, r.MonthTo),
+                        ledger::ComputeTurnoverColumns(g.B.Value, r.MonthFrom, r.MonthTo)};
         if (!Kept(row, r.BalanceFilter))
             continue;
-        if (rows.size() >= static_cast<std::size_t>(kMaxRows))
-            throw core::Error("Справката има повече от " + std::to_string(kMaxRows) + " реда!");
         rows.push_back(std::move(row));
     }
     const auto rank = [](const MovementRow& x) {
