@@ -152,6 +152,40 @@ TEST_P(MaterialMovement, MayOfAnArticleInAWarehouse) {
     EXPECT_EQ(Texts("AnMat"), (std::vector<std::string>{"A", "C"}));
 }
 
+// 707: a last month before the first is refused and asked again; the period's labels.
+TEST_P(MaterialMovement, APeriodByWarehouse) {
+    May();
+    Answer("TFormGod", "GodCB", "2013");
+    const auto month = [this](const char* dialog, const char* text) {
+        driver_.OnModal(dialog, [this, text](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), text);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    };
+    month("TFormMesFrom", "5");
+    month("TFormMesTo", "4");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    month("TFormMesTo", "5");
+    Radio("TFMatOrStoka", 1);
+    driver_.OnModal("TSkladForm", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NSkladE"), "");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    Radio("TVsSaldaForm", 1);
+    Confirm();
+    Preview();
+    ReportMaterialMovementPeriod(true, false);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().front().Text, "Крайният месец е преди началния!");
+    EXPECT_EQ(summary_, (std::vector<std::string>{
+                            "Година=2013", "От месец=5", "До месец=5", "Справката е за=Материали",
+                            "Склад=Общо за всички складове", "Ограничение=Всички"}));
+    EXPECT_EQ(Texts("MesGodL"), std::vector<std::string>{"Година: 2013 От месец: 5 до месец:5"});
+    EXPECT_EQ(Texts("ClosingCaption"), std::vector<std::string>{"Салдо в края на периода"});
+    EXPECT_EQ(Texts("Fig6")[0], "7.00");
+    EXPECT_EQ(caption_, "ДВИЖЕНИЕ НА МАТЕРИАЛИ");
+}
+
 TEST_P(MaterialMovement, GroupsOnlyAndTheSecondMeasure) {
     May();
     MaterialMovementParams p;
