@@ -96,7 +96,6 @@ int main() {
             rows = movement ? static_cast<std::size_t>(movement->RecordCount()) : 0;
         });
     std::printf("%12s %12s %8s %8s\n", "grouped ms", "movement ms", "ratio", "rows");
-    std::printf("%12.1f %12.1f %8.2f %8zu\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio,
-                rows);
+    std::printf("%12.1f %12.1f %8.2f %8zu\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio, rows);
     return 0;
 }
