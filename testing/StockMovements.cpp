@@ -19,7 +19,8 @@ std::string Level(const std::string& v) {
 
 bool PostStockMovement(TServerMethods1Client& proxy, const StockPath& debit,
                        const StockPath& credit, double amount, double quantity,
-                       const std::string& date, std::string* why) {
+                       const std::string& date, std::string* why, std::int64_t* sar1,
+                       std::int64_t* sar2) {
     namespace mp = ledger::manual_posting_rows;
     mp::HeadWriter head;
     head.SetDataSch(date).SetStopOp("Движение").SetNDoc("1").SetDataDoc(date);
@@ -30,11 +31,17 @@ bool PostStockMovement(TServerMethods1Client& proxy, const StockPath& debit,
     line.SetKtKSm(credit[0]).SetKtAN1(Level(credit[1])).SetKtAN2(Level(credit[2]));
     line.SetKtKol(credit[2].empty() ? 0 : quantity).SetKtSum(amount);
     line.SetKtAN3("0").SetKtAN4("0").SetKtAN5("0").SetText("Движение");
-    std::int64_t sar1 = 0, sar2 = 0;
-    return SaveThroughSobra(proxy, ledger::kManualPostingNed,
-                            DocumentStream(std::vector<ScreenRow>{{1, head.TipRec(), head.Sud()},
-                                                                  {2, line.TipRec(), line.Sud()}}),
-                            sar1, sar2, why);
+    std::int64_t a1 = 0, a2 = 0;
+    const bool saved =
+        SaveThroughSobra(proxy, ledger::kManualPostingNed,
+                         DocumentStream(std::vector<ScreenRow>{{1, head.TipRec(), head.Sud()},
+                                                               {2, line.TipRec(), line.Sud()}}),
+                         a1, a2, why);
+    if (sar1)
+        *sar1 = a1;
+    if (sar2)
+        *sar2 = a2;
+    return saved;
 }
 
 } // namespace testkit

@@ -2,6 +2,7 @@
 // two account paths with an amount and a quantity on a date.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 class TServerMethods1Client;
@@ -13,9 +14,10 @@ using StockPath = std::array<std::string, 3>;
 
 // Dt `debit` Kt `credit`, `amount` with `quantity` on the stock side (the side whose path has
 // an article level), dated `date` ("dd.MM.yyyy"). True when stored, otherwise false with the
-// server's reason in `why`.
+// server's reason in `why`; the document's archive numbers in sar1 and sar2 when given.
 bool PostStockMovement(TServerMethods1Client& proxy, const StockPath& debit,
                        const StockPath& credit, double amount, double quantity,
-                       const std::string& date, std::string* why = nullptr);
+                       const std::string& date, std::string* why = nullptr,
+                       std::int64_t* sar1 = nullptr, std::int64_t* sar2 = nullptr);
 
 } // namespace testkit

@@ -11,6 +11,7 @@
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/MessageDialog.h"
+#include "reports/stock/StockReportFrame.h"
 #include "server/TServerMethods1Client.h"
 
 namespace stock {
@@ -36,8 +37,11 @@ bool BuildMaterialCardByTransactions(const std::string& Mat, const std::string& 
         if (!common::ConnectedServer().spravka_KartonMoveTranz(
                 core::DateToStr(FromDate), core::DateToStr(ToDate),
                 NoLots ? article + "." : article, warehouse, Kind, NoStorno ? 1 : 0, NoLots, stream,
-                size, idx))
+                size, idx)) {
+            if (size == -4)
+                ShowStockMessageBox("Има непопълнени полета!\r\nERROR:-4");
             return false;
+        }
         if (!stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded)
             return false;
     } catch (const std::exception& e) {

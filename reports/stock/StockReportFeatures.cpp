@@ -4,7 +4,9 @@
 #include "features/FeatureRegistry.h"
 #include "reports/stock/ArticleStockByWarehouses.h"
 #include "reports/stock/GrossProfit.h"
+#include "reports/stock/MaterialCard.h"
 #include "reports/stock/MaterialCardFile.h"
+#include "reports/stock/MaterialMovement.h"
 #include "reports/stock/StockAtDateReport.h"
 #include "reports/stock/StockByLevels.h"
 #include "reports/stock/StockIndex.h"
@@ -21,8 +23,14 @@ int IntArg(const features::FeatureCall& call, std::size_t i) {
 } // namespace
 
 const std::set<std::string>& BuiltStockReportTargets() {
-    static const std::set<std::string> targets = {"ReportStockList700", "ReportStockLevels",
-                                                  "ReportStockAtDate"};
+    static const std::set<std::string> targets = {"ReportStockList700",
+                                                  "ReportStockLevels",
+                                                  "ReportStockAtDate",
+                                                  "ReportMaterialMovementMonth",
+                                                  "ReportMaterialMovementPeriod",
+                                                  "ReportMaterialMovementByAccount",
+                                                  "ReportMaterialCard",
+                                                  "ReportMaterialCardAlt"};
     return targets;
 }
 
@@ -47,6 +55,24 @@ void RegisterStockReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportStockByLocation", [](features::FeatureCall& call) {
         ReportStockByLevels(features::TextArg(call, 0), IntArg(call, 1) != 0, IntArg(call, 2) != 0);
+    });
+    features::RegisterFeatureProcedure(
+        "ReportMaterialMovementMonth", [](features::FeatureCall& call) {
+            ReportMaterialMovementMonth(IntArg(call, 0) != 0, IntArg(call, 1) != 0);
+        });
+    features::RegisterFeatureProcedure(
+        "ReportMaterialMovementPeriod", [](features::FeatureCall& call) {
+            ReportMaterialMovementPeriod(IntArg(call, 0) != 0, IntArg(call, 1) != 0);
+        });
+    features::RegisterFeatureProcedure(
+        "ReportMaterialMovementByAccount", [](features::FeatureCall& call) {
+            ReportMaterialMovementByAccount(IntArg(call, 0) != 0, IntArg(call, 1) != 0);
+        });
+    features::RegisterFeatureProcedure("ReportMaterialCard", [](features::FeatureCall& call) {
+        ReportMaterialCard(features::TextArg(call, 0), IntArg(call, 1) != 0);
+    });
+    features::RegisterFeatureProcedure("ReportMaterialCardAlt", [](features::FeatureCall& call) {
+        ReportMaterialCardByTransactions(features::TextArg(call, 0));
     });
 }
 

@@ -21,7 +21,7 @@
 #include "platform/data/Table.h"
 #include "platform/data/TableHelpers.h"
 #include "platform/ui/MessageDialog.h"
-#include "reports/stock/MonthTurnoverSheet.h"
+#include "reports/stock/posting/MonthTurnoverSheet.h"
 
 namespace ledger {
 

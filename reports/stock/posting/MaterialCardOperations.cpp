@@ -15,6 +15,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
+#include "reports/stock/posting/MaterialMovementOperation.h"
 #include "reports/stock/posting/StockByLevelsOperation.h"
 #include "reports/stock/posting/StockListOperation.h"
 #include "server/api/FirmSession.h"
@@ -259,6 +260,7 @@ void RegisterStockReportOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::spravka_KartonMoveTranz>(&spravka_KartonMoveTranz);
     RegisterStockListOperation(registry);
     RegisterStockByLevelsOperation(registry);
+    RegisterMaterialMovementOperation(registry);
 }
 
 } // namespace stock

@@ -1,5 +1,5 @@
 // The turnover sheet of a month, row by row.
-#include "reports/stock/MonthTurnoverSheet.h"
+#include "reports/stock/posting/MonthTurnoverSheet.h"
 
 #include <string>
 

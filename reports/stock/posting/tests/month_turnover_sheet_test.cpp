@@ -3,7 +3,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/data/MemTable.h"
-#include "reports/stock/MonthTurnoverSheet.h"
+#include "reports/stock/posting/MonthTurnoverSheet.h"
 
 namespace stock {
 namespace {
