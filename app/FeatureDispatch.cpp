@@ -20,7 +20,6 @@ using namespace features;
 
 namespace {
 
-
 FeatureOpener& Opener() {
     static FeatureOpener opener;
     return opener;

@@ -248,7 +248,8 @@ void TMainForm::EmergencyKey() {
         return;
     if (ui::ShowMessageDialog("Сървърът ще бъде спрян за всички потребители!\r\n"
                               "Сигурни ли сте, че желаете да продължите?",
-                              ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+                              ui::mtConfirmation, ui::kProgramCaption,
+                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     bool stopped = false;
     try {

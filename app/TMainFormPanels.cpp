@@ -34,7 +34,6 @@ namespace app {
 
 namespace {
 
-
 TServerMethods1Client* PanelServer() {
     return DataModule() != nullptr ? DataModule()->AppServer.get() : nullptr;
 }
@@ -191,8 +190,8 @@ void TMainForm::EditZvenoClick() {
 
 void TMainForm::KlonPNClick() {
     if (KlonE.Visible() || EditPapka.Visible() || EditZveno.Visible()) {
-        ui::ShowMessageDialog("Информацията от панела се ползва !!!", ui::mtWarning, ui::kProgramCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog("Информацията от панела се ползва !!!", ui::mtWarning,
+                              ui::kProgramCaption, {ui::mbOK});
         return;
     }
     KlonPN.SetChecked(!KlonPN.Checked());
