@@ -20,8 +20,6 @@ using namespace features;
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
-
 FeatureOpener& Opener() {
     static FeatureOpener opener;
     return opener;
@@ -33,7 +31,7 @@ FeatureShell*& Shell() {
 }
 
 void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
+    ui::ShowMessageDialog(text, ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
 }
 
 // Features of which several windows may be open when setting 1/703/789 924 is on.
@@ -80,7 +78,7 @@ void NotBuilt(const FeatureCall& call) {
     if (core::Trim(name).empty())
         name = std::to_string(call.Feature) + ". " + call.Row->Text;
     ui::ShowMessageDialog("Функцията \"" + name + "\" все още не е изградена.", ui::mtInformation,
-                          kCaption, {ui::mbOK});
+                          ui::kProgramCaption, {ui::mbOK});
 }
 
 ui::Component* OwnerOf(const FeatureRow& row) {

@@ -31,7 +31,6 @@ DatabaseErrorWindow& RegisteredErrorWindow() {
     return window;
 }
 
-constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kNoRight = "Липсват права за работа с този документ!";
 
 struct ToolCommand {
@@ -57,7 +56,7 @@ const ToolCommand kToolCommands[] = {
 };
 
 void ShowBox(const std::string& text, ui::MsgDlgType type) {
-    ui::ShowMessageDialog(text, type, kCaption, {ui::mbOK});
+    ui::ShowMessageDialog(text, type, ui::kProgramCaption, {ui::mbOK});
 }
 
 void NotAvailable(const std::string& what) {
@@ -249,7 +248,8 @@ void TMainForm::EmergencyKey() {
         return;
     if (ui::ShowMessageDialog("Сървърът ще бъде спрян за всички потребители!\r\n"
                               "Сигурни ли сте, че желаете да продължите?",
-                              ui::mtConfirmation, kCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
+                              ui::mtConfirmation, ui::kProgramCaption,
+                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     bool stopped = false;
     try {

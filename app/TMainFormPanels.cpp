@@ -34,15 +34,13 @@ namespace app {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
-
-TServerMethods1Client* Server() {
+TServerMethods1Client* PanelServer() {
     return DataModule() != nullptr ? DataModule()->AppServer.get() : nullptr;
 }
 
 void WriteExtendData(int kind, const std::string& value) {
     try {
-        if (TServerMethods1Client* server = Server())
+        if (TServerMethods1Client* server = PanelServer())
             server->WriteExtendData(kind, value);
     } catch (const std::exception&) {
     }
@@ -82,7 +80,7 @@ void TMainForm::LoadBranchFolderUnit(const std::string& user) {
 
 void TMainForm::SaveBranchFolderUnit(const std::string&) {
     // The server keeps the session user's row for the next login.
-    TServerMethods1Client* server = Server();
+    TServerMethods1Client* server = PanelServer();
     if (server == nullptr)
         return;
     server->SaveUserPlace(common::CurrentSession().CurrentBranch,
@@ -126,7 +124,7 @@ void TMainForm::KlonEClick() {
 }
 
 void TMainForm::KlonEExit() {
-    if (Server() == nullptr)
+    if (PanelServer() == nullptr)
         return;
     common::CurrentSession().CurrentBranch = core::TryStrToInt(KlonE.Text()).value_or(0);
     WriteExtendData(1, KlonE.Text());
@@ -192,8 +190,8 @@ void TMainForm::EditZvenoClick() {
 
 void TMainForm::KlonPNClick() {
     if (KlonE.Visible() || EditPapka.Visible() || EditZveno.Visible()) {
-        ui::ShowMessageDialog("Информацията от панела се ползва !!!", ui::mtWarning, kCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog("Информацията от панела се ползва !!!", ui::mtWarning,
+                              ui::kProgramCaption, {ui::mbOK});
         return;
     }
     KlonPN.SetChecked(!KlonPN.Checked());
@@ -236,7 +234,7 @@ void TMainForm::QuickHelpEdKeyUp(ui::Component&, int& key, ui::ShiftState) {
     }
     // The search windows belong to the catalogue and report subsystems.
     ui::ShowMessageDialog(std::string("\"") + what + "\" все още не е достъпно.", ui::mtInformation,
-                          kCaption, {ui::mbOK});
+                          ui::kProgramCaption, {ui::mbOK});
     key = 0;
 }
 
@@ -289,7 +287,7 @@ void TMainForm::LoadExtraIcons() {
     std::unique_ptr<data::MemTable> icons;
     const int user = common::CurrentSession().CurrentUserNo;
     try {
-        if (TServerMethods1Client* server = Server()) {
+        if (TServerMethods1Client* server = PanelServer()) {
             data::MemTable params;
             params.AddFieldDef("Spotr", data::FieldType::Integer);
             params.CreateDataSet();

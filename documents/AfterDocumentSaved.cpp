@@ -14,7 +14,6 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
 constexpr std::int64_t kNoNoticeNED = 881;
 
 void MailDocumentPackage(const TArhNoForm& notice, const std::string& Mail1,
@@ -25,7 +24,7 @@ void MailDocumentPackage(const TArhNoForm& notice, const std::string& Mail1,
         return;
     if (core::Trim(Mail1).empty() || core::Trim(Mail2).empty()) {
         ui::ShowMessageDialog("Невалиден email ! (документа няма да бъде изпратен)", ui::mtWarning,
-                              kCaption, {ui::mbOK});
+                              ui::kProgramCaption, {ui::mbOK});
         return;
     }
     const auto& exportPackage = Services().ExportDocumentPackage;
@@ -40,7 +39,7 @@ void PrintDocument(std::int64_t NED, const std::string& PrintInfo, core::DateTim
                    std::int64_t Sar1, std::int64_t Sar2) {
     if (!Services().PrintPostedDocument) {
         ui::ShowMessageDialog("Печатът на документи все още не е достъпен.", ui::mtInformation,
-                              kCaption, {ui::mbOK});
+                              ui::kProgramCaption, {ui::mbOK});
         return;
     }
     Services().PrintPostedDocument(NED, true, PrintInfo, SchDate, Sar1, Sar2);

@@ -1,5 +1,6 @@
 // Extraction of posted documents into their entry windows.
 #include "documents/ExtractedDocuments.h"
+#include "documents/LineEntry.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,16 +21,12 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
-
 ExtractWindowFactory& WindowFactory() {
     static ExtractWindowFactory factory;
     return factory;
 }
 
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
+using line_entry::Warn;
 
 // A whole number within the range the stored archive numbers take; nullopt otherwise.
 std::optional<std::int64_t> ArchiveNumber(const std::string& text) {

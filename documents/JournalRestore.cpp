@@ -10,17 +10,13 @@
 
 namespace documents {
 
-namespace {
-
-constexpr const char* kCaption = "PELVA '98";
-
-} // namespace
+namespace {} // namespace
 
 bool RestoreFromSavar() {
     std::string msg;
     const bool ok = common::ConnectedServer().SAVARRet(msg, false);
     if (!msg.empty())
-        ui::ShowMessageDialog(msg, ui::mtInformation, kCaption, {ui::mbOK});
+        ui::ShowMessageDialog(msg, ui::mtInformation, ui::kProgramCaption, {ui::mbOK});
     if (ok && Services().LockMenuGroup890)
         Services().LockMenuGroup890(false);
     return ok;

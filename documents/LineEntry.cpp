@@ -81,7 +81,11 @@ double FieldNumber(data::DataSet& row, const std::string& name) {
 }
 
 void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
+    ui::ShowMessageDialog(text, ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
+}
+
+bool Blank(const ui::Control& c) {
+    return core::Trim(c.Text()).empty();
 }
 
 void TryFocus(ui::Control& c) {

@@ -17,6 +17,10 @@ class Edit;
 
 namespace documents::line_entry {
 
+// The refusals of a field typed wrong and of a field left empty.
+inline constexpr const char* kBadNumber = "Невалиден тип на данните!";
+inline constexpr const char* kFillIn = "Попълнете полето!";
+
 std::string AmountMask();
 std::string QuantityMask();
 std::string PriceMask();
@@ -42,6 +46,8 @@ void WriteRow(data::DataSet& lines, const std::function<void()>& write);
 
 // A warning with the program's caption and an OK button.
 void Warn(const std::string& text);
+// The control's text is empty or spaces only.
+bool Blank(const ui::Control& c);
 // Focuses c when it can take the focus; a control that cannot is passed over.
 void TryFocus(ui::Control& c);
 // The entry order of a goods dialog (entering a control tagged 220 or more needs the code, 230

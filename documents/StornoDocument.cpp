@@ -20,7 +20,6 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
 constexpr std::int64_t kClosedVatPeriod = -200;
 constexpr std::int64_t kAlreadyReversed = -100;
 
@@ -36,7 +35,7 @@ bool StornoDocument(int NED, bool Prefilled, int Year, int Month, std::int64_t S
                     std::int64_t Star2, core::DateTime SchDate) {
     if (!MayReverse()) {
         ui::ShowMessageDialog("Нямате необходимите права за операция сторно!!!", ui::mtError,
-                              kCaption, {ui::mbOK});
+                              ui::kProgramCaption, {ui::mbOK});
         ui::App().Beep();
         return false;
     }
@@ -70,21 +69,21 @@ bool StornoDocument(int NED, bool Prefilled, int Year, int Month, std::int64_t S
         throw; // the connection is gone: the shell ends the program
     } catch (const net::RemoteError& e) {
         // The server refused the reversal and says why.
-        ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     if (!ok) {
         if (sar1 == kClosedVatPeriod)
             ui::ShowMessageDialog(
                 "Документа, не може да бъде сторниран - намира се в приключен ДДС период!",
-                ui::mtWarning, kCaption, {ui::mbOK});
+                ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
         else if (sar1 == kAlreadyReversed)
             ui::ShowMessageDialog("Документа, въведен с екранен документ номер " +
                                       std::to_string(ned) + ", година " + dlg->GodE.Text() +
                                       ", месец " + dlg->MesE.Text() + ", със арх. номер документ " +
                                       std::to_string(Star1) + "-" + std::to_string(Star2) +
                                       " е ВЕЧЕ СТОРНИРАН! ",
-                                  ui::mtError, kCaption, {ui::mbOK});
+                                  ui::mtError, ui::kProgramCaption, {ui::mbOK});
         return false;
     }
 

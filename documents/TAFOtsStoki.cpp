@@ -36,15 +36,13 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
-constexpr int kMaxCodeLength = 30;
+constexpr int kGoodsMaxCodeLength = 30;
 
 bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) {
-    return line_entry::FindCardRow("Mat", code, kMaxCodeLength, row);
+    return line_entry::FindCardRow("Mat", code, kGoodsMaxCodeLength, row);
 }
 using line_entry::ResolveScheme;
-constexpr int kNumberLength = 15;
-constexpr const char* kBadNumber = "Невалиден тип на данните!";
+constexpr int kGoodsNumberLength = 15;
 constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
 
 using line_entry::AmountMask;
@@ -165,10 +163,10 @@ TAFOtsStoki::TAFOtsStoki(ui::Component* owner) : ui::Form(owner, "AFOtsStoki") {
     OtsStoinost.SetReadOnly(true);
     edAkciz.SetReadOnly(true);
     edSklad.SetMaxLength(20);
-    edMat.SetMaxLength(kMaxCodeLength);
+    edMat.SetMaxLength(kGoodsMaxCodeLength);
     for (ui::Edit* e : {&mKol, &mPrice, &mSum, &PrcEdit, &OtsStoinost, &edAkciz, &edPeDe, &edDe,
                         &DanOsn, &DDSPrc, &DDS, &ObSum})
-        e->SetMaxLength(kNumberLength);
+        e->SetMaxLength(kGoodsNumberLength);
     // The entry order.
     edSklad.SetTag(200);
     edMat.SetTag(210);
@@ -575,7 +573,7 @@ bool TAFOtsStoki::LineReady() {
     double v = 0;
     for (ui::Edit* e : {&mKol, &mPrice, &PrcEdit, &DDSPrc, &edPeDe, &edDe})
         if (e->Visible() && !Number(e->Text(), v))
-            return refuse(kBadNumber, *e);
+            return refuse(line_entry::kBadNumber, *e);
     if (core::Trim(mKol.Text()).empty() || NumberOr(mKol, 0) == 0)
         return refuse("Не е въведено количество!", mKol);
     if (core::Trim(mPrice.Text()).empty())
@@ -585,7 +583,7 @@ bool TAFOtsStoki::LineReady() {
         return refuse(kTooMuch, mKol);
     Recalc();
     if (!Number(mSum.Text(), v))
-        return refuse(kBadNumber, mSum);
+        return refuse(line_entry::kBadNumber, mSum);
     return true;
 }
 
@@ -683,8 +681,8 @@ bool EditGoodsLine(const GoodsLineRequest& request) {
     try {
         d.WriteLine();
     } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
+                              ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     return true;

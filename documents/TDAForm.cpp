@@ -20,22 +20,17 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kFillIn = "Попълнете полето!";
-constexpr const char* kBadNumber = "Невалиден тип на данните!";
-constexpr int kCodeLength = 15; // the width of DA_Main.INV_N
-constexpr int kNumberLength = 20;
+constexpr int kAssetCodeLength = 15; // the width of DA_Main.INV_N
+constexpr int kAssetNumberLength = 20;
 
 using line_entry::Number;
 
-bool Blank(const ui::Control& c) {
-    return core::Trim(c.Text()).empty();
-}
+using line_entry::Blank;
 
 // One field of the asset's card; false when there is no such asset.
 bool AssetField(const std::string& code, const char* field, std::string& value) {
     value.clear();
-    if (code.empty() || core::Length(code) > kCodeLength)
+    if (code.empty() || core::Length(code) > kAssetCodeLength)
         return false;
     try {
         return common::KartNoToName("DBKart", "DA_Main", field, code, value, true);
@@ -113,7 +108,7 @@ TDAForm::TDAForm(ui::Component* owner) : common::PurchaseAssetLineDialog(owner, 
     MatLabel.SetCaption("N ДА:");
     MatLabel.SetBounds(10, 36, 80, 18);
     NDAE.SetBounds(100, 34, 130, 22);
-    NDAE.SetMaxLength(kCodeLength);
+    NDAE.SetMaxLength(kAssetCodeLength);
     NDAE.SetTag(30);
     NDAL.SetBounds(240, 36, 270, 18);
     MqrkaL.SetBounds(520, 36, 60, 18);
@@ -199,7 +194,7 @@ TDAForm::TDAForm(ui::Component* owner) : common::PurchaseAssetLineDialog(owner, 
     SBPanel.SetBounds(0, 400, 600, 24);
     SBL.SetBounds(5, 3, 590, 18);
     for (ui::Edit* e : {&KolE, &SecKolE, &StojnE, &DanOsn, &DDSPrc, &DDSSum, &ObSum})
-        e->SetMaxLength(kNumberLength);
+        e->SetMaxLength(kAssetNumberLength);
 
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     for (ui::Edit* e : {&NSkladE, &NDAE})
@@ -352,7 +347,8 @@ void TDAForm::ControlFields(ui::Component& Sender) {
     }
     double q = 0;
     if (!Number(KolE.Text(), q)) {
-        ui::ShowMessageDialog(kBadNumber, ui::mtWarning, kCaption, {ui::mbOK});
+        ui::ShowMessageDialog(line_entry::kBadNumber, ui::mtWarning, ui::kProgramCaption,
+                              {ui::mbOK});
         quiet_.Move(KolE);
         return;
     }
@@ -364,7 +360,8 @@ void TDAForm::ControlFields(ui::Component& Sender) {
     const std::string mask = CurrencyMask();
     double v = 0;
     if (!Number(StojnE.Text(), v)) {
-        ui::ShowMessageDialog(kBadNumber, ui::mtWarning, kCaption, {ui::mbOK});
+        ui::ShowMessageDialog(line_entry::kBadNumber, ui::mtWarning, ui::kProgramCaption,
+                              {ui::mbOK});
         quiet_.Move(StojnE);
         return;
     }
@@ -380,13 +377,15 @@ void TDAForm::ControlFields(ui::Component& Sender) {
             DDSPrc.SetText("20");
             p = 20;
         } else if (!Number(DDSPrc.Text(), p)) {
-            ui::ShowMessageDialog(kBadNumber, ui::mtWarning, kCaption, {ui::mbOK});
+            ui::ShowMessageDialog(line_entry::kBadNumber, ui::mtWarning, ui::kProgramCaption,
+                                  {ui::mbOK});
             quiet_.Move(DDSPrc);
             return;
         }
         double base = 0;
         if (!Number(DanOsn.Text(), base)) {
-            ui::ShowMessageDialog(kBadNumber, ui::mtWarning, kCaption, {ui::mbOK});
+            ui::ShowMessageDialog(line_entry::kBadNumber, ui::mtWarning, ui::kProgramCaption,
+                                  {ui::mbOK});
             quiet_.Move(DanOsn);
             return;
         }
@@ -468,7 +467,8 @@ void TDAForm::DOSExit() {
     const std::string code = core::Trim(DOS.Text());
     auto refuse = [this] {
         if (!SilentFL) {
-            ui::ShowMessageDialog(kFillIn, ui::mtWarning, kCaption, {ui::mbOK});
+            ui::ShowMessageDialog(line_entry::kFillIn, ui::mtWarning, ui::kProgramCaption,
+                                  {ui::mbOK});
             quiet_.Move(DOS);
         }
     };

@@ -26,16 +26,14 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kTitle = "По протоколи за консигнация";
-constexpr const char* kBadNumber = "Невалиден тип на данните!";
 constexpr const char* kNoArticle = "Липсва номер материал!";
 constexpr const char* kNoQuantity = "Не е въведено количество!";
 constexpr const char* kTooMuch = "Въведеното количество е по-голямо от наличното!";
 constexpr const char* kNoExtra = "Не е намерена допълнителната аналитичност!!!";
 constexpr const char* kKeyFields = "Cust;NProt;WidVal;Stoka;ValCena;Smetka";
-constexpr int kMaxCodeLength = 30;
-constexpr int kNumberLength = 15;
+constexpr int kProtocolMaxCodeLength = 30;
+constexpr int kProtocolNumberLength = 15;
 // More protocol rows than a customer can hold are not shown.
 constexpr int kMaxRows = 100000;
 
@@ -132,9 +130,9 @@ TFOtsStokiProto::TFOtsStokiProto(ui::Component* owner) : ui::Form(owner, "FOtsSt
     ObSum.SetReadOnly(true);
     edSklad.SetMaxLength(20);
     edProt.SetMaxLength(20);
-    edMat.SetMaxLength(kMaxCodeLength);
+    edMat.SetMaxLength(kProtocolMaxCodeLength);
     for (ui::Edit* e : {&mKol, &mKol2, &mPrice, &mSum, &DDSPrc, &DDS, &ObSum})
-        e->SetMaxLength(kNumberLength);
+        e->SetMaxLength(kProtocolNumberLength);
     edMat.SetTag(210);
     mKol.SetTag(220);
     mPrice.SetTag(230);
@@ -313,7 +311,7 @@ void TFOtsStokiProto::edMatExit() {
     lmat.SetCaption("");
     LMrka.SetCaption("");
     LMrka2.SetCaption("");
-    if (code.empty() || core::Length(code) > kMaxCodeLength)
+    if (code.empty() || core::Length(code) > kProtocolMaxCodeLength)
         return;
     const std::string card = Lookup("Mat", "Text_Text,FirstMr,SecondMr,PrDDS", code);
     const auto parts = core::Split(card, '\0');
@@ -382,14 +380,14 @@ bool TFOtsStokiProto::LineReady() {
     double v = 0;
     for (ui::Edit* e : {&mKol, &mKol2, &mPrice, &DDSPrc})
         if (e->Visible() && !Number(e->Text(), v))
-            return refuse(kBadNumber, *e);
+            return refuse(line_entry::kBadNumber, *e);
     const double q = NumberOr(mKol, 0);
     if (core::Trim(mKol.Text()).empty() || q <= 0)
         return refuse(kNoQuantity, mKol);
     if (old && q > rowQty_ + 1e-9)
         return refuse(kTooMuch, mKol);
     if (NumberOr(mPrice, 0) < 0 || NumberOr(DDSPrc, 0) < 0)
-        return refuse(kBadNumber, NumberOr(mPrice, 0) < 0 ? mPrice : DDSPrc);
+        return refuse(line_entry::kBadNumber, NumberOr(mPrice, 0) < 0 ? mPrice : DDSPrc);
     Recalc();
     return true;
 }
@@ -567,8 +565,8 @@ bool EditConsignmentProtocolLine(const ConsignmentLineRequest& request) {
     try {
         d.WriteLine();
     } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
+                              ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     return true;

@@ -42,13 +42,10 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kEmptyDate = "__.__.____";
-constexpr int kCodeLength = 20; // the longest code a header edit takes
+constexpr int kHeaderCodeLength = 20; // the longest code a header edit takes
 
-void Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kCaption, {ui::mbOK});
-}
+using line_entry::Warn;
 
 std::string Suffix() {
     return common::CurrentSession().LanguageSuffix;
@@ -58,9 +55,7 @@ std::string Mask(const std::string& mask, const char* fallback) {
     return mask.empty() ? std::string(fallback) : mask;
 }
 
-std::string AmountMask() {
-    return Mask(common::CurrentSession().AmountMask, "#,##0.00");
-}
+using line_entry::AmountMask;
 
 // The part of a #0-joined answer at index i ("" when missing).
 std::string Part(const std::string& joined, std::size_t i) {
@@ -268,7 +263,7 @@ void TFmCust_M::BuildControls() {
     ValOts.SetBounds(516, 4, 250, 16);
 
     for (ui::Edit* e : {&edID, &Sdel, &edValuta, &NachPl, &edprice, &ENDoc})
-        e->SetMaxLength(kCodeLength);
+        e->SetMaxLength(kHeaderCodeLength);
     LVal.SetMaxLength(15);
 }
 
@@ -290,7 +285,7 @@ void TFmCust_M::FormCreate() {
     HideSrednaCenaZaStoki = !common::ReadBoolSetting(1, 703, 788, 999);
     if (common::ReadBoolSetting(1, 703, 789, 3011)) {
         const double len = core::ParseAmountDef(common::GetNastr(1, 703, 789, 3012), 0);
-        if (len > 0 && len <= kCodeLength)
+        if (len > 0 && len <= kHeaderCodeLength)
             edID.SetMaxLength(static_cast<int>(len));
     }
 

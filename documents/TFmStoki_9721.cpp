@@ -30,14 +30,10 @@ using line_entry::PriceMask;
 using line_entry::QuantityMask;
 using line_entry::Warn;
 
-constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kBadNumber = "Невалиден тип на данните!";
-constexpr int kCodeLength = 30;
-constexpr int kNumberLength = 20;
+constexpr int kInvoicedCodeLength = 30;
+constexpr int kInvoicedNumberLength = 20;
 
-bool Blank(const ui::Control& c) {
-    return core::Trim(c.Text()).empty();
-}
+using line_entry::Blank;
 
 double Read(const std::string& text) {
     double v = 0;
@@ -74,7 +70,7 @@ TFmStoki_9721::TFmStoki_9721(ui::Component* owner) : ui::Form(owner, "FmStoki_97
     SetKeyPreview(true);
     StatusL.SetBounds(10, 12, 110, 18);
     edMat.SetBounds(125, 10, 130, 22);
-    edMat.SetMaxLength(kCodeLength);
+    edMat.SetMaxLength(kInvoicedCodeLength);
     edMat.SetTag(210);
     lmat.SetBounds(265, 12, 285, 18);
     Label1.SetCaption("Количество");
@@ -113,7 +109,7 @@ TFmStoki_9721::TFmStoki_9721(ui::Component* owner) : ui::Form(owner, "FmStoki_97
     Button1.SetCancel(true);
     Button1.SetModalResult(ui::mrCancel);
     for (ui::Edit* e : {&edKol, &edKol2, &Pricecalc})
-        e->SetMaxLength(kNumberLength);
+        e->SetMaxLength(kInvoicedNumberLength);
 
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
@@ -171,7 +167,7 @@ void TFmStoki_9721::edMatExit() {
     if (code == found_)
         return;
     std::unique_ptr<data::MemTable> row;
-    if (!line_entry::FindCardRow("Mat", code, kCodeLength, row) || !row) {
+    if (!line_entry::FindCardRow("Mat", code, kInvoicedCodeLength, row) || !row) {
         Warn("Липсва ");
         lmat.SetCaption("");
         ClearArticle();
@@ -267,7 +263,7 @@ void TFmStoki_9721::edKolExit() {
     if (Number(edKol.Text(), q)) {
         edKol.SetText(core::FormatFloat(QuantityMask(), q));
     } else {
-        Warn(kBadNumber);
+        Warn(line_entry::kBadNumber);
         edKol.SetText("0");
     }
 }
@@ -275,7 +271,7 @@ void TFmStoki_9721::edKolExit() {
 void TFmStoki_9721::PricecalcExit() {
     double price = 0;
     if (!Number(Pricecalc.Text(), price)) {
-        Warn(kBadNumber);
+        Warn(line_entry::kBadNumber);
         Pricecalc.SetText("0");
         price = 0;
     } else {
@@ -314,7 +310,7 @@ bool TFmStoki_9721::LineReady() {
     double v = 0;
     for (ui::Edit* e : {&edKol, &Pricecalc})
         if (!Number(e->Text(), v))
-            return refuse(kBadNumber, *e);
+            return refuse(line_entry::kBadNumber, *e);
     // The amounts follow the numbers as they stand now.
     PricecalcExit();
     return true;
@@ -412,8 +408,8 @@ bool EditGoodsLine9721(const GoodsLine9721Request& r) {
     try {
         d.WriteLine(lines, r.Append, r.Sign);
     } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
+                              ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     return true;

@@ -30,25 +30,20 @@ using line_entry::AskMethod;
 using line_entry::ResolveScheme;
 using line_entry::UnitName;
 
-constexpr const char* kCaption = "PELVA '98";
-constexpr const char* kBadNumber = "Невалиден тип на данните!";
-constexpr const char* kFillIn = "Попълнете полето!";
-constexpr int kCodeLength = 15; // the width of DA_Main.INV_N
-constexpr int kNumberLength = 20;
+constexpr int kAssetLineCodeLength = 15; // the width of DA_Main.INV_N
+constexpr int kAssetLineNumberLength = 20;
 
 using line_entry::Number;
 using line_entry::PriceMask;
 using line_entry::QuantityMask;
 using line_entry::Warn;
 
-bool Blank(const ui::Control& c) {
-    return core::Trim(c.Text()).empty();
-}
+using line_entry::Blank;
 
 // One field of an asset's card; false when there is no such asset.
-bool AssetField(const std::string& code, const char* field, std::string& value) {
+bool LineAssetField(const std::string& code, const char* field, std::string& value) {
     value.clear();
-    if (code.empty() || core::Length(code) > kCodeLength)
+    if (code.empty() || core::Length(code) > kAssetLineCodeLength)
         return false;
     try {
         return common::KartNoToName("FBDATA", "DA_Main", field, code, value, true);
@@ -74,7 +69,7 @@ TFmStoki_DA::TFmStoki_DA(ui::Component* owner) : ui::Form(owner, "FmStoki_DA") {
     StatusL.SetCaption("ДА №");
     StatusL.SetBounds(10, 12, 90, 18);
     edMat.SetBounds(110, 10, 130, 22);
-    edMat.SetMaxLength(kCodeLength);
+    edMat.SetMaxLength(kAssetLineCodeLength);
     edMat.SetTag(210);
     lmat.SetBounds(250, 12, 300, 18);
     Label1.SetCaption("Количество");
@@ -136,7 +131,7 @@ TFmStoki_DA::TFmStoki_DA(ui::Component* owner) : ui::Form(owner, "FmStoki_DA") {
     Button1.SetCancel(true);
     Button1.SetModalResult(ui::mrCancel);
     for (ui::Edit* e : {&edKol, &edKol2, &Pricecalc, &SumEd, &DanOsn, &DDSProc, &DDSEd, &ObSumEd})
-        e->SetMaxLength(kNumberLength);
+        e->SetMaxLength(kAssetLineNumberLength);
 
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
     // The exits do not run while a handler moves the focus itself.
@@ -190,13 +185,13 @@ void TFmStoki_DA::edMatExit() {
         return;
     }
     std::string name;
-    if (!AssetField(code, "Ime", name)) {
+    if (!LineAssetField(code, "Ime", name)) {
         Warn("Липсва в картотеката!");
         ClearAsset();
         return;
     }
     lmat.SetCaption(name);
-    AssetField(code, "Miarka_id", Miarka_ID);
+    LineAssetField(code, "Miarka_id", Miarka_ID);
     Miarka_ID = core::Trim(Miarka_ID);
     LMrka.SetCaption(UnitName(Miarka_ID));
     if (KNED == kDeliveryProtocolType) {
@@ -205,9 +200,9 @@ void TFmStoki_DA::edMatExit() {
         rMSmetka_pr.clear();
     } else {
         // The sales set of the card: account, intermediate account and posting variant.
-        AssetField(code, "SM_Prod", rSmetka_pr);
-        AssetField(code, "MSm_Prod", rMSmetka_pr);
-        AssetField(code, "Vari_Prod", rVar_pr);
+        LineAssetField(code, "SM_Prod", rSmetka_pr);
+        LineAssetField(code, "MSm_Prod", rMSmetka_pr);
+        LineAssetField(code, "Vari_Prod", rVar_pr);
         rSmetka_pr = core::Trim(rSmetka_pr);
         rMSmetka_pr = core::Trim(rMSmetka_pr);
         rVar_pr = core::Trim(rVar_pr);
@@ -257,7 +252,7 @@ void TFmStoki_DA::edMatDblClick() {
     if (!res.empty())
         edMat.SetText(res);
     std::string name;
-    AssetField(core::Trim(edMat.Text()), "Ime", name);
+    LineAssetField(core::Trim(edMat.Text()), "Ime", name);
     lmat.SetCaption(name);
 }
 
@@ -271,7 +266,7 @@ void TFmStoki_DA::edKolExit() {
     if (Number(edKol.Text(), q)) {
         edKol.SetText(core::FormatFloat(QuantityMask(), q));
     } else {
-        Warn(kBadNumber);
+        Warn(line_entry::kBadNumber);
         edKol.SetText("0");
     }
 }
@@ -281,7 +276,7 @@ void TFmStoki_DA::PricecalcExit() {
         return;
     double price = 0;
     if (!Number(Pricecalc.Text(), price)) {
-        Warn(kBadNumber);
+        Warn(line_entry::kBadNumber);
         Pricecalc.SetText("0");
         price = 0;
     }
@@ -295,7 +290,7 @@ void TFmStoki_DA::PricecalcExit() {
     if (Blank(DanOsn)) {
         DanOsn.SetText(SumEd.Text());
     } else if (!Number(DanOsn.Text(), base)) {
-        Warn(kBadNumber);
+        Warn(line_entry::kBadNumber);
         DanOsn.SetText(SumEd.Text());
     }
     DDSEd.SetText(core::FormatFloat(amount, Read(DanOsn) * rPrDDS / 100));
@@ -306,7 +301,7 @@ void TFmStoki_DA::SumEdExit() {
     const std::string amount = AmountMask();
     double sum = 0;
     if (!Number(SumEd.Text(), sum)) {
-        Warn(kBadNumber);
+        Warn(line_entry::kBadNumber);
         sum = 0;
     }
     SumEd.SetText(core::FormatFloat(amount, sum));
@@ -344,7 +339,7 @@ void TFmStoki_DA::OSEDExit() {
     bool found = false;
     std::string osnowanie;
     if (code.empty()) {
-        Warn(kFillIn);
+        Warn(line_entry::kFillIn);
         quiet_.Move(OSED);
     } else {
         std::string name;
@@ -361,7 +356,7 @@ void TFmStoki_DA::OSEDExit() {
             common::KartNoToName("DBKart", "DDSOsnovanie", "Osnowanie", code, osnowanie, true);
         } else {
             OsCap.SetCaption("");
-            Warn(kFillIn);
+            Warn(line_entry::kFillIn);
             quiet_.Move(OSED);
         }
     }
@@ -414,7 +409,7 @@ bool TFmStoki_DA::LineReady() {
     double v = 0;
     for (ui::Edit* e : {&edKol, &Pricecalc, &SumEd, &DanOsn, &DDSProc, &DDSEd, &ObSumEd})
         if (!Number(e->Text(), v))
-            return refuse(kBadNumber, *e);
+            return refuse(line_entry::kBadNumber, *e);
     return true;
 }
 
@@ -538,8 +533,8 @@ bool EditFixedAssetLine(const FixedAssetLineRequest& r) {
     try {
         d.WriteLine(lines, r.Append, r.Sign);
     } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
+                              ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     return true;

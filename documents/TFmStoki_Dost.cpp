@@ -38,18 +38,16 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
-constexpr int kMaxCodeLength = 40; // the width of Mat_Usl
+constexpr int kDeliveryMaxCodeLength = 40; // the width of Mat_Usl
 
 bool FindArticle(const std::string& code, std::unique_ptr<data::MemTable>& row) {
-    return line_entry::FindCardRow("Mat", code, kMaxCodeLength, row);
+    return line_entry::FindCardRow("Mat", code, kDeliveryMaxCodeLength, row);
 }
 using line_entry::AskMethod;
 using line_entry::ResolveScheme;
 using line_entry::UnitName;
-constexpr int kNumberLength = 20;
+constexpr int kDeliveryNumberLength = 20;
 constexpr int kMaxBatchText = 200;
-constexpr const char* kBadNumber = "Невалиден тип на данните!";
 constexpr const char* kBadWeight = "Невалидни данни за числово поле!";
 constexpr const char* kGenPartError = "ERROR GENPART!";
 
@@ -289,10 +287,10 @@ void TFmStoki_Dost::PlaceNotesAndButtons() {
 
 void TFmStoki_Dost::LimitFields() {
     edSkld.SetMaxLength(20);
-    edMat.SetMaxLength(kMaxCodeLength);
+    edMat.SetMaxLength(kDeliveryMaxCodeLength);
     for (ui::Edit* e : {&edKol, &edKol2, &EdCenaEd, &SumL, &Kol2, &StatSt, &Kantar_Kol1,
                         &Kantar_Kol2, &DiffKol, &OtbivPrc, &OtbivKol, &KolNetto})
-        e->SetMaxLength(kNumberLength);
+        e->SetMaxLength(kDeliveryNumberLength);
     edSkld.SetTag(200);
     edMat.SetTag(210);
     edKol.SetTag(220);
@@ -698,7 +696,7 @@ void TFmStoki_Dost::edKolExit() {
     if (!t.empty()) {
         double q = 0;
         if (!Number(t, q)) {
-            Warn(kBadNumber);
+            Warn(line_entry::kBadNumber);
             edKol.SetText("0");
             q = 0;
         } else {
@@ -731,7 +729,7 @@ void TFmStoki_Dost::edKol2Exit() {
     }
     double q2 = 0;
     if (!Number(t, q2)) {
-        Warn(kBadNumber);
+        Warn(line_entry::kBadNumber);
         edKol2.SetText("0");
         q2 = 0;
     } else {
@@ -748,7 +746,7 @@ void TFmStoki_Dost::EdCenaEdExit() {
         return;
     double price = 0;
     if (!Number(t, price)) {
-        Warn(kBadNumber);
+        Warn(line_entry::kBadNumber);
         EdCenaEd.SetText("0");
         price = 0;
     } else {
@@ -772,7 +770,7 @@ void TFmStoki_Dost::SumLExit() {
     const std::string mask = CurrencyMask();
     double amount = 0;
     if (!Number(t, v) || (unitPrice && t.empty())) {
-        Warn(kBadNumber);
+        Warn(line_entry::kBadNumber);
         SumL.SetText("0");
         amount = 0;
     } else if (unitPrice) {
@@ -1016,7 +1014,7 @@ bool TFmStoki_Dost::LineReady() {
     for (ui::Edit* e : {&edKol, &edKol2, &EdCenaEd, &StatSt}) {
         std::string t = core::Trim(e->Text());
         if (e->Visible() && !Number(t, v))
-            return refuse(kBadNumber, *e);
+            return refuse(line_entry::kBadNumber, *e);
     }
     // An amount not typed by the user follows the price and the quantity as they are now.
     double typed = 0;
@@ -1029,7 +1027,7 @@ bool TFmStoki_Dost::LineReady() {
     if (!sum.empty() && sum[0] == '*')
         sum = core::Trim(sum.substr(1));
     if (!Number(sum, v))
-        return refuse(kBadNumber, SumL);
+        return refuse(line_entry::kBadNumber, SumL);
     if (edKol2.Visible() && core::Trim(edKol2.Text()).empty())
         return refuse("Попълнете полето за да продължите!", edKol2);
     SumLExit(); // VAT and total follow the amount confirmed
@@ -1205,8 +1203,8 @@ bool EditPurchaseGoodsLine(const DeliveryLineRequest& r) {
         lines.Post();
     } catch (const std::exception& e) {
         Unlock(lines);
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
+                              ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     lines.EnableControls();
@@ -1260,8 +1258,8 @@ void EditConsignmentDeliveryLine(const ConsignmentDeliveryRequest& r) {
         lines.Post();
     } catch (const std::exception& e) {
         Unlock(lines);
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
+                              ui::kProgramCaption, {ui::mbOK});
         return;
     }
     lines.EnableControls();

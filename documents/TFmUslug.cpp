@@ -35,17 +35,15 @@ namespace documents {
 
 namespace {
 
-constexpr const char* kCaption = "PELVA '98";
-constexpr int kMaxCodeLength = 30; // the width of Usl.Id
+constexpr int kServiceMaxCodeLength = 30; // the width of Usl.Id
 
 bool FindServiceCard(const std::string& code, std::unique_ptr<data::MemTable>& row) {
-    return line_entry::FindCardRow("Usl", code, kMaxCodeLength, row);
+    return line_entry::FindCardRow("Usl", code, kServiceMaxCodeLength, row);
 }
 using line_entry::AskMethod;
 using line_entry::ResolveScheme;
 using line_entry::UnitName;
-constexpr int kNumberLength = 15;
-constexpr const char* kBadNumber = "Невалиден тип на данните!";
+constexpr int kServiceNumberLength = 15;
 constexpr const char* kFillInVatColumn = "Попълнете полето \"Колона в дневника\"!";
 constexpr const char* kUnknownVatColumn =
     "Няма такова основание в картотеката: попълнете полето \"Колона в дневника\"!";
@@ -71,7 +69,7 @@ TFmUslug::TFmUslug(ui::Component* owner) : ui::Form(owner, "FmUslug") {
     Label1.SetCaption("Услуга");
     Label1.SetBounds(10, 12, 60, 18);
     edUsl.SetBounds(80, 10, 150, 22);
-    edUsl.SetMaxLength(kMaxCodeLength);
+    edUsl.SetMaxLength(kServiceMaxCodeLength);
     edUsl.SetTag(300);
     UslL.SetBounds(240, 12, 300, 18);
     SpeedButton1.SetCaption("Счетоводно направление:");
@@ -158,7 +156,7 @@ TFmUslug::TFmUslug(ui::Component* owner) : ui::Form(owner, "FmUslug") {
     Button1.SetModalResult(ui::mrCancel);
     for (ui::Edit* e :
          {&mKol, &MKol2, &mPriceCH, &mSum, &PrcEdit, &OtsStoinost, &DanOsn, &DDSPrc, &DDS, &ObSum})
-        e->SetMaxLength(kNumberLength);
+        e->SetMaxLength(kServiceNumberLength);
 
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [this](ui::Component&, char32_t& key) { FormKeyPress(key); };
@@ -639,7 +637,7 @@ bool TFmUslug::LineReady() {
     double v = 0;
     for (ui::Edit* e : numbers)
         if (!Number(e->Text(), v))
-            return refuse(kBadNumber, *e);
+            return refuse(line_entry::kBadNumber, *e);
     if (missing(mSum))
         return refuse("Не е въведена обща стойност!", mSum);
     numbers.clear();
@@ -651,7 +649,7 @@ bool TFmUslug::LineReady() {
             numbers.push_back(e);
     for (ui::Edit* e : numbers)
         if (!Number(e->Text(), v))
-            return refuse(kBadNumber, *e);
+            return refuse(line_entry::kBadNumber, *e);
     if (DOS.Visible() && !dosFound_)
         return refuse(core::Trim(DOS.Text()).empty() ? kFillInVatColumn : kUnknownVatColumn, DOS);
     return true;
@@ -777,8 +775,8 @@ bool EditServiceLine(const ServiceLineRequest& r) {
     try {
         d.WriteLine(r.Sign);
     } catch (const std::exception& e) {
-        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError, kCaption,
-                              {ui::mbOK});
+        ui::ShowMessageDialog(std::string("Редът не е записан: ") + e.what(), ui::mtError,
+                              ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     return true;

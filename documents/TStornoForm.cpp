@@ -16,7 +16,6 @@
 namespace documents {
 
 namespace {
-constexpr const char* kCaption = "PELVA '98";
 
 // "  .  .    " as the mask shows an empty date.
 bool IsBlankDate(const std::string& text) {
@@ -172,7 +171,7 @@ void TStornoForm::ANE1KeyPress(ui::Component&, char32_t& key) {
 void TStornoForm::NEDLExit() {
     if (NEDL.ReadOnly() || core::TryStrToInt(core::Trim(NEDL.Text())))
         return;
-    ui::ShowMessageDialog("Невалидна стойност", ui::mtWarning, kCaption, {ui::mbOK});
+    ui::ShowMessageDialog("Невалидна стойност", ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
     NEDL.SetFocus();
 }
 
@@ -186,7 +185,7 @@ void TStornoForm::StornoBtnClick() {
     if (core::Trim(PrichinaMemo.Text()).empty()) {
         ui::ShowMessageDialog("Не е посочена причина за сторнирането!\r\nМоля, попълнете полето "
                               "за да продължите!",
-                              ui::mtWarning, kCaption, {ui::mbOK});
+                              ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
         PrichinaMemo.SetFocus();
         return;
     }
@@ -199,13 +198,13 @@ void TStornoForm::StornoBtnClick() {
         throw; // the connection is gone: the shell ends the program
     } catch (const net::RemoteError& e) {
         // The server refused the check and says why.
-        ui::ShowMessageDialog(e.what(), ui::mtError, kCaption, {ui::mbOK});
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
         SetModalResult(ui::mrCancel);
         return;
     }
     if (check > 0) {
         ui::ShowMessageDialog(StornoCheckMessage(check), check == 1 ? ui::mtError : ui::mtWarning,
-                              kCaption, {ui::mbOK});
+                              ui::kProgramCaption, {ui::mbOK});
         SetModalResult(ui::mrCancel);
         return;
     }

@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kFirstTaxYear = 2003;
 
-bool IsZero(double x) {
-    return std::fabs(x) < 1e-6;
-}
-
 } // namespace
 
 double RoundUpToDecimals(double X, int decimals) {

@@ -18,6 +18,11 @@ class Session;
 
 namespace assets {
 
+// An amount of a depreciation run that counts as none.
+inline bool IsZero(double x) {
+    return x < 1e-6 && x > -1e-6;
+}
+
 enum class TDActivMetod { mNeamortiz, mLineen, mDegresiven, mProgresiven, mRaven };
 
 // The years the schedules hold: element 1 is the year of putting into service.

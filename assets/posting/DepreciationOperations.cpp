@@ -25,9 +25,9 @@ namespace assets {
 
 namespace {
 
-constexpr int kMaxRows = 200000;
+constexpr int kMaxAssetRows = 200000;
 constexpr std::size_t kMaxStreamBytes = 64u << 20;
-constexpr std::size_t kMaxKeysText = 4u << 20;
+constexpr std::size_t kMaxRemovedText = 4u << 20;
 constexpr const char* kNoRight = "Нямате права за тази операция!";
 
 bool Guarded(server::FirmSession& firm, const char* name, int l1, int l2, int l3, std::string& Msg,
@@ -41,7 +41,7 @@ void LoadRows(const data::Bytes& bytes, std::int64_t size, data::MemTable& rows)
         (size != 0 && static_cast<std::uint64_t>(size) != bytes.size()))
         throw core::Error("Невалиден размер на данните");
     data::LoadDataSetFromBytes(bytes, rows);
-    if (rows.RecordCount() > kMaxRows)
+    if (rows.RecordCount() > kMaxAssetRows)
         throw core::Error("Твърде много редове: " + std::to_string(rows.RecordCount()));
 }
 
@@ -191,7 +191,7 @@ bool AssetIncreasesWrite(const server::CallContext&, server::FirmSession& firm,
                          const data::Bytes& Rows, const std::int64_t& RowsSize,
                          const std::string& Removed, std::string& Msg) {
     return Guarded(firm, "AssetIncreasesWrite", 1, 711, 727, Msg, [&](data::Session& db) {
-        if (Removed.size() > kMaxKeysText)
+        if (Removed.size() > kMaxRemovedText)
             throw core::Error("Списъкът е твърде дълъг");
         for (const auto& line : core::Split(Removed, '\n')) {
             const std::string key = core::Trim(line);

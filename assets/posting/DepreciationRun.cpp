@@ -70,10 +70,6 @@ std::vector<BalanceRow> Balances(data::Session& db, int year, int lastMonth,
     return out;
 }
 
-bool IsZero(double x) {
-    return std::fabs(x) < 1e-6;
-}
-
 std::string Text(data::Statement& st, int c) {
     return st.ColumnIsNull(c) ? std::string() : core::Trim(st.ColumnText(c));
 }
@@ -231,13 +227,13 @@ std::vector<DepreciationRow> ComputeMonthlyDepreciation(data::Session& db, int y
 
 namespace {
 
-struct Column {
+struct RunColumn {
     const char* Name;
     data::FieldType Type;
     int Size;
 };
 
-const Column kColumns[] = {
+const RunColumn kColumns[] = {
     {"Smetka", data::FieldType::String, 6},    {"I_N", data::FieldType::String, 15},
     {"Ime", data::FieldType::String, 30},      {"Otch", data::FieldType::Float, 0},
     {"Natrup", data::FieldType::Float, 0},     {"Mes_st", data::FieldType::Float, 0},
@@ -253,7 +249,7 @@ const Column kColumns[] = {
 
 std::unique_ptr<data::MemTable> DepreciationTable(const std::vector<DepreciationRow>& rows) {
     auto t = std::make_unique<data::MemTable>();
-    for (const Column& c : kColumns)
+    for (const RunColumn& c : kColumns)
         t->AddFieldDef(c.Name, c.Type, c.Size);
     t->CreateDataSet();
     for (const DepreciationRow& r : rows)

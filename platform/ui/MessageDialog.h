@@ -68,6 +68,9 @@ Owned<MessageForm> CreateMessageDialog(const std::string& msg, const std::string
 int MessageDialogPos(const std::string& msg, const std::string& caption, MsgDlgType type,
                      MsgDlgButtons buttons, int helpCtx, int x, int y,
                      const std::string& helpFileName);
+// The caption of the program's own message boxes.
+inline constexpr const char* kProgramCaption = "PELVA '98";
+
 // The usual call: centred on the screen.
 int ShowMessageDialog(const std::string& msg, MsgDlgType type, const std::string& caption,
                       MsgDlgButtons buttons, int helpCtx = 0);

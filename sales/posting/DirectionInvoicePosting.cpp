@@ -32,7 +32,7 @@ using ledger::DocumentRow;
 constexpr int kVatParamAccount = 1;
 constexpr const char* kProformaRegister = "F_Proformi";
 
-const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
+const DocumentRow& DirectionHeader(const std::vector<DocumentRow>& rows) {
     return ledger::HeaderRow(rows, dr::kHeader);
 }
 
@@ -64,11 +64,6 @@ InvoicePostingRules Rules() {
     InvoicePostingRules rules;
     rules.cashInDocumentCurrency = true;
     return rules;
-}
-
-data::Value DateValue(const std::string& text) {
-    const auto d = ledger::ParseDocumentDate(core::Trim(text));
-    return d ? data::Value(core::ToIsoDate(*d)) : data::Value();
 }
 
 void RemoveProformaRow(data::Session& db, const ledger::StoredDocument& original) {
@@ -128,7 +123,7 @@ ledger::BuiltDocument BuildDirectionInvoice(data::Session& db,
 }
 
 ledger::BuiltDocument BuildDirectionProforma(data::Session&, const std::vector<DocumentRow>& rows) {
-    const dr::HeaderRow header(HeaderOf(rows));
+    const dr::HeaderRow header(DirectionHeader(rows));
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
     ReadDatesAndNumber(head, header);
@@ -141,7 +136,7 @@ ledger::BuiltDocument BuildDirectionProforma(data::Session&, const std::vector<D
 void StoreDirectionProforma(data::Session& db, const std::vector<DocumentRow>& rows,
                             const ledger::BuiltDocument& built,
                             const ledger::StoredDocument& stored) {
-    const dr::HeaderRow h(HeaderOf(rows));
+    const dr::HeaderRow h(DirectionHeader(rows));
     auto& d = db.Db();
     const std::string& nDoc = built.Head.NDoc;
     if (!d.QueryValue("SELECT 1 FROM DBSys.F_Proformi WHERE NDoc = ?", {nDoc}).IsNull())

@@ -131,7 +131,7 @@ template <class View> void PostGoods(Builder& b, const DocumentRow& row, const V
         b.Between(row, sales, ledger::TrimmedPath(g.SmetkaPath()), book, g.Kol1());
 }
 
-const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
+const DocumentRow& InvoiceHeader(const std::vector<DocumentRow>& rows) {
     return ledger::HeaderRow(rows, ir::kHeader);
 }
 
@@ -170,7 +170,7 @@ ledger::BuiltDocument BuildSalesInvoice(data::Session& db,
 ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
                                             const std::vector<ledger::DocumentRow>& rows,
                                             const InvoicePostingRules& rules) {
-    const DocumentRow& header = HeaderOf(rows);
+    const DocumentRow& header = InvoiceHeader(rows);
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
     const ir::HeaderRow h(header);
@@ -259,7 +259,7 @@ ledger::BuiltDocument BuildInvoiceWithRules(data::Session& db,
 
 void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                        const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
-    const ir::HeaderRow h(HeaderOf(rows));
+    const ir::HeaderRow h(InvoiceHeader(rows));
     auto& d = db.Db();
     // The number leaves the counter's held numbers and moves the counter on, with the register.
     const auto number = ConfirmInvoiceNumber(db, built.Head.NDoc, stored.Session);
@@ -274,7 +274,7 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
         {number.Text, core::Trim(h.CustId()), built.Head.KWidDoc, stored.Godina, stored.Mesec,
          core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
          due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned, vat,
-         CounterOf(h, HeaderOf(rows)), core::Trim(h.Sdel()), core::Trim(h.PodID())});
+         CounterOf(h, InvoiceHeader(rows)), core::Trim(h.Sdel()), core::Trim(h.PodID())});
 }
 
 } // namespace sales

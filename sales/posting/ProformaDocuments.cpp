@@ -31,12 +31,7 @@ double Rounded(double v, int decimals) {
     return core::Currency::FromDouble(v).Round(decimals).ToDouble();
 }
 
-data::Value DateValue(const std::string& text) {
-    const auto d = ledger::ParseDocumentDate(core::Trim(text));
-    return d ? data::Value(core::ToIsoDate(*d)) : data::Value();
-}
-
-const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
+const DocumentRow& ProformaHeader(const std::vector<DocumentRow>& rows) {
     return ledger::HeaderRow(rows, pr::kHeader);
 }
 
@@ -44,7 +39,7 @@ void StoreRegisterRow(int ned, data::Session& db, const std::vector<DocumentRow>
                       const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
     const char* table = ProformaRegisterOf(ned);
     const std::string q = "DBSys." + data::QuoteIdentifier(table);
-    const pr::HeaderRow h(HeaderOf(rows));
+    const pr::HeaderRow h(ProformaHeader(rows));
     auto& d = db.Db();
     const std::string& nDoc = built.Head.NDoc;
     if (!d.QueryValue("SELECT 1 FROM " + q + " WHERE NDoc = ?", {nDoc}).IsNull())
@@ -140,7 +135,7 @@ std::optional<ledger::DocumentType> ProformaDocumentType(int ned) {
 
 ledger::BuiltDocument BuildProformaDocument(data::Session&,
                                             const std::vector<ledger::DocumentRow>& rows) {
-    const pr::HeaderRow header(HeaderOf(rows));
+    const pr::HeaderRow header(ProformaHeader(rows));
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
     ReadDatesAndNumber(head, header);

@@ -24,7 +24,7 @@ namespace sales {
 
 namespace {
 
-namespace pr = protocol_rows;
+namespace ptr = protocol_rows;
 using ledger::AccountPath;
 using ledger::DocumentError;
 using ledger::DocumentRow;
@@ -39,13 +39,8 @@ int ConsigneeLength(data::Session& db) {
     return ConsigneeLengthFromSetting(v.IsNull() ? std::string() : v.AsString());
 }
 
-const DocumentRow& HeaderOf(const std::vector<DocumentRow>& rows) {
-    return ledger::HeaderRow(rows, pr::kHeader);
-}
-
-data::Value DateValue(const std::string& text) {
-    const auto d = ledger::ParseDocumentDate(core::Trim(text));
-    return d ? data::Value(core::ToIsoDate(*d)) : data::Value();
+const DocumentRow& ProtocolHeader(const std::vector<DocumentRow>& rows) {
+    return ledger::HeaderRow(rows, ptr::kHeader);
 }
 
 class Poster {
@@ -86,7 +81,7 @@ std::optional<ledger::DocumentType> ProtocolDocumentType(int ned) {
     type.RightL1 = 1;
     type.RightL2 = 971;
     type.RightL3 = ned;
-    type.CheckValues = &pr::CheckRowValues;
+    type.CheckValues = &ptr::CheckRowValues;
     type.Build = [ned](data::Session& db, const std::vector<DocumentRow>& rows) {
         return BuildProtocol(ned, db, rows);
     };
@@ -97,8 +92,8 @@ std::optional<ledger::DocumentType> ProtocolDocumentType(int ned) {
 
 ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
                                     const std::vector<ledger::DocumentRow>& rows) {
-    const DocumentRow& headerRow = HeaderOf(rows);
-    const pr::HeaderRow header(headerRow);
+    const DocumentRow& headerRow = ProtocolHeader(rows);
+    const ptr::HeaderRow header(headerRow);
     ledger::BuiltDocument doc;
     auto& head = doc.Head;
     ReadDatesAndNumber(head, header);
@@ -115,14 +110,14 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
     Poster poster(db, core::Trim(header.Description()));
     for (const auto& row : rows) {
         const auto kind = static_cast<int>(row.TipRec);
-        if (kind == pr::kHeader || kind == pr::kText)
+        if (kind == ptr::kHeader || kind == ptr::kText)
             continue;
         if (row.TipRec != kind ||
-            !(kind == pr::kGoods || (kind == pr::kFromProtocol && ned == kProtocolNed)))
+            !(kind == ptr::kGoods || (kind == ptr::kFromProtocol && ned == kProtocolNed)))
             throw DocumentError("Недопустим тип запис " + std::to_string(row.TipRec) +
                                 " при обработка на екранен документ " + std::to_string(ned) + "!");
-        if (kind == pr::kGoods) {
-            const pr::GoodsRow g(row);
+        if (kind == ptr::kGoods) {
+            const ptr::GoodsRow g(row);
             const AccountPath stock = ledger::TrimmedPath(g.SmetkaPath());
             AccountPath consigned = stock;
             consigned.An[0] = consignee;
@@ -131,7 +126,7 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
             consigned.An[4] = core::Trim(g.EdCenaText());
             poster.Move(row, consigned, stock, g.CenaSch(), g.Kol1());
         } else {
-            const pr::FromProtocolRow f(row);
+            const ptr::FromProtocolRow f(row);
             poster.Move(row, ledger::TrimmedPath(f.Smetka_PrPath()),
                         ledger::TrimmedPath(f.SmetkaPath()), f.CenaSch(), f.Kol1());
         }
@@ -142,7 +137,7 @@ ledger::BuiltDocument BuildProtocol(int ned, data::Session& db,
 
 void StoreProtocol(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                    const ledger::BuiltDocument& built, const ledger::StoredDocument& stored) {
-    const pr::HeaderRow header(HeaderOf(rows));
+    const ptr::HeaderRow header(ProtocolHeader(rows));
     auto& d = db.Db();
     if (!d.QueryValue("SELECT 1 FROM DBSys.S_ProtVal WHERE NProt = ?", {built.Head.NDoc}).IsNull())
         throw DocumentError("Съществуващ номер протокол!");

@@ -4,7 +4,9 @@
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/PostingCollector.h"
 #include "ledger/posting/PostingTypes.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Text.h"
+#include "platform/data/Value.h"
 
 namespace sales {
 
@@ -18,6 +20,12 @@ template <class Header> void ReadDatesAndNumber(ledger::DocumentHead& head, cons
     head.NDoc = core::Trim(header.ENDoc());
     if (head.NDoc.empty())
         throw ledger::DocumentError("Липсва номер на документа" + ledger::OnRow(header.RowNo()));
+}
+
+// A date typed in a header as the stored date (yyyy-mm-dd); null when it does not read.
+inline data::Value DateValue(const std::string& text) {
+    const auto d = ledger::ParseDocumentDate(core::Trim(text));
+    return d ? data::Value(core::ToIsoDate(*d)) : data::Value();
 }
 
 } // namespace sales

@@ -32,7 +32,7 @@ namespace {
 
 using data::FieldType;
 
-constexpr int kMaxRows = 500000;
+constexpr int kMaxListRows = 500000;
 constexpr int kMaxAccounts = 100;
 
 struct ListAccount {
@@ -526,7 +526,7 @@ std::unique_ptr<data::MemTable> BuildStockListRows(data::Session& db, const Stoc
         row.MinKol = minimums && !q.ColumnIsNull(5) ? q.ColumnDouble(5) : 0;
         if (r.MissingFilter == 1 && !(row.MinKol != 0 && row.Amount < row.MinKol))
             continue;
-        if (rows.size() >= static_cast<std::size_t>(kMaxRows))
+        if (rows.size() >= static_cast<std::size_t>(kMaxListRows))
             throw core::Error(
                 "Справката има твърде много редове! Ограничете я по склад или група.");
         row.Article = static_cast<int>(articles.All().size()) - 1;
@@ -544,7 +544,7 @@ namespace stock {
 
 namespace {
 
-constexpr std::size_t kMaxCode = 30;
+constexpr std::size_t kMaxListCode = 30;
 
 std::string Setting(data::Session& db, int vidRab, int subRab, int nomer, int vidNastr) {
     const data::Value v = db.Db().QueryValue(
@@ -568,7 +568,7 @@ int SettingDecimals(data::Session& db, int key, int def) {
 
 std::string BoundedCode(const std::string& text) {
     const std::string t = core::Trim(text);
-    if (t.size() > kMaxCode)
+    if (t.size() > kMaxListCode)
         throw core::Error("Твърде дълъг код в параметрите на справката!");
     return t;
 }

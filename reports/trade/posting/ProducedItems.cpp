@@ -22,7 +22,7 @@ namespace pr = production::paper_rows;
 
 constexpr int kMaterialRequestNed = 362;
 
-void CheckCode(const std::string& code) {
+void CheckItemCode(const std::string& code) {
     if (core::Length(code) > kMaxProducedItemsCode)
         throw core::Error("Твърде дълъг код в параметрите на справката!");
 }
@@ -45,15 +45,15 @@ void ParseProducedItemsSelection(const std::string& selection, std::string& grou
     const std::size_t tab = selection.find('\t');
     group = core::Trim(selection.substr(0, tab));
     subgroup = tab == std::string::npos ? std::string() : core::Trim(selection.substr(tab + 1));
-    CheckCode(group);
-    CheckCode(subgroup);
+    CheckItemCode(group);
+    CheckItemCode(subgroup);
     if (group.empty())
         subgroup.clear(); // a subgroup only under its group
 }
 
 std::unique_ptr<data::MemTable> ProducedItems(data::Session& db, const ProducedItemsQuery& q) {
     for (const std::string* code : {&q.Workshop, &q.Group, &q.Subgroup})
-        CheckCode(*code);
+        CheckItemCode(*code);
     if (q.Vid != 1 && q.Vid != 2)
         throw core::Error("Невалиден вид на справката!");
     std::string sql;

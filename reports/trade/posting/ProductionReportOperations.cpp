@@ -17,7 +17,7 @@ namespace trade {
 namespace {
 
 // A date, or a date and time of which the date counts.
-core::DateTime DateArgument(const std::string& text) {
+core::DateTime ReportDate(const std::string& text) {
     const std::string t = core::Trim(text);
     const auto date = ledger::ParseDocumentDate(t.substr(0, t.find(' ')));
     if (!date)
@@ -32,8 +32,8 @@ bool Razpad_Period(const server::CallContext& /*ctx*/, server::FirmSession& firm
                    std::int64_t& RsSize, std::int64_t& RsIdx) {
     RsSize = RsIdx = 0;
     BreakdownPeriodQuery q;
-    q.From = DateArgument(DataB);
-    q.To = DateArgument(DataE);
+    q.From = ReportDate(DataB);
+    q.To = ReportDate(DataE);
     q.Item = NMat;
     q.Supplier = Kl;
     q.NoLots = Partidi;
@@ -56,8 +56,8 @@ bool FindProizv(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     if ((Vid != 1 && Vid != 2) || (OB != 1 && OB != 2) || Seb < 0 || Seb > 3)
         throw core::Error("Невалиден вид на справката!");
     ProducedItemsQuery q;
-    q.From = DateArgument(BData);
-    q.To = DateArgument(EData);
+    q.From = ReportDate(BData);
+    q.To = ReportDate(EData);
     q.Workshop = core::Trim(Zveno);
     ParseProducedItemsSelection(ISession, q.Group, q.Subgroup);
     q.Vid = Vid;

@@ -16,7 +16,7 @@ namespace trade {
 
 namespace {
 
-core::DateTime DateArgument(const std::string& text) {
+core::DateTime SettlementDate(const std::string& text) {
     const auto date = ledger::ParseDocumentDate(core::Trim(text));
     if (!date)
         throw core::Error("Невалидна дата!");
@@ -32,7 +32,7 @@ bool SpravkaAvans(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     if (partners < 1 || partners > 4 || amounts < 1 || amounts > 3)
         throw core::Error("Невалиден вид на справката!");
     AdvanceQuery q;
-    q.Date = DateArgument(KymData);
+    q.Date = SettlementDate(KymData);
     q.Partners = static_cast<AdvancePartners>(partners);
     q.Amounts = static_cast<AdvanceAmounts>(amounts);
     q.ByCode = Sort == 2;
@@ -56,8 +56,8 @@ bool PaymentHronology(const server::CallContext& /*ctx*/, server::FirmSession& f
     if (PayKind < 1 || PayKind > 5 || (Vid != 0 && Vid != 1))
         throw core::Error("Невалиден вид на справката!");
     PaymentHistoryQuery q;
-    q.From = DateArgument(OtData);
-    q.To = DateArgument(DoData);
+    q.From = SettlementDate(OtData);
+    q.To = SettlementDate(DoData);
     q.Suppliers = Vid == 1;
     q.Kind = static_cast<PaymentKind>(PayKind);
     q.AccountablesAccount = PodAcc;
