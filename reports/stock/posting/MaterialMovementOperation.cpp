@@ -19,6 +19,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "reports/stock/posting/ReportCodes.h"
 #include "server/api/FirmSession.h"
 #include "server/api/TServerMethods1Ops.h"
 
@@ -26,12 +27,11 @@ namespace stock {
 
 namespace {
 
-constexpr int kMaxRows = 500000;
-constexpr std::size_t kMaxCode = 30;
+constexpr int kMaxMovementRows = 500000;
 constexpr double kZero = 0.00005;
 
 struct Levels {
-    int Warehouse = 1, Article = 2;
+    int Warehouse = 1, MovementArticle = 2;
 };
 
 // The analytic levels of the account's warehouse and article, from its stock description;
@@ -46,7 +46,7 @@ Levels AccountLevels(data::Session& db, const std::string& account) {
             return v >= 1 && v <= 5 ? v : def;
         };
         Levels read{level(0, 1), level(1, 2)};
-        if (read.Warehouse != read.Article)
+        if (read.Warehouse != read.MovementArticle)
             l = read;
     }
     return l;
@@ -56,7 +56,8 @@ Levels AccountLevels(data::Session& db, const std::string& account) {
 // (Q = 1) apart from value rows, summed by the caller; parameters ?1 year, ?2 account, ?3
 // warehouse or ''.
 std::string BalanceStatement(const Levels& l, const MovementRequest& r) {
-    const std::string w = "An" + std::to_string(l.Warehouse), a = "An" + std::to_string(l.Article);
+    const std::string w = "An" + std::to_string(l.Warehouse),
+                      a = "An" + std::to_string(l.MovementArticle);
     std::string columns = "DtNach, KtNach";
     for (int m = 1; m <= 12; ++m)
         columns += ", DtM" + std::to_string(m) + ", KtM" + std::to_string(m);
@@ -81,16 +82,16 @@ std::string BalanceStatement(const Levels& l, const MovementRequest& r) {
            article + ", '') AS A, Q, " + columns + " FROM (" + parts + ")";
 }
 
-struct Article {
+struct MovementArticle {
     bool Read = false, Passes = true;
     std::string Name, Measure, Measure2, Gr, GrName, GrCh, GrChName, GrChCh, GrChChName;
     bool SecondMeasure = false;
     double Koef = 0;
 };
 
-class ArticleReader {
+class MovementArticleReader {
 public:
-    ArticleReader(data::Session& db, const MovementRequest& r)
+    MovementArticleReader(data::Session& db, const MovementRequest& r)
         : query_(db.Db().Prepare(
               "SELECT Mt.Text_Text, COALESCE(trim(Mt.Gr), ''), Gr.Text_Text, "
               "COALESCE(trim(Mt.GrCh), ''), Ch.Text_Text, COALESCE(trim(Mt.GrChCh), ''), "
@@ -106,8 +107,8 @@ public:
               "LEFT JOIN DBKart.Mrka M2 ON M2.Id = Mt.SecondMr")),
           group_(r.Group), subgroup_(r.Subgroup) {}
 
-    const Article& Get(const std::string& code) {
-        Article& a = articles_[code];
+    const MovementArticle& Get(const std::string& code) {
+        MovementArticle& a = articles_[code];
         if (a.Read)
             return a;
         a.Read = true;
@@ -137,7 +138,7 @@ public:
 private:
     data::Statement query_;
     std::string group_, subgroup_;
-    std::unordered_map<std::string, Article> articles_;
+    std::unordered_map<std::string, MovementArticle> articles_;
 };
 
 std::map<std::string, std::string> WarehouseNames(data::Session& db) {
@@ -165,7 +166,7 @@ struct Balances {
 
 struct MovementRow {
     std::string Warehouse, Code;
-    const Article* Info = nullptr;
+    const MovementArticle* Info = nullptr;
     ledger::TurnoverColumns Quantity, Value;
 };
 
@@ -226,8 +227,9 @@ std::unique_ptr<data::MemTable> BuildMaterialMovementRows(data::Session& db,
         key.append(a);
         auto [it, added] = index.try_emplace(key, grouped.size());
         if (added) {
-            if (grouped.size() >= static_cast<std::size_t>(kMaxRows))
-                throw core::Error("Справката има повече от " + std::to_string(kMaxRows) + " реда!");
+            if (grouped.size() >= static_cast<std::size_t>(kMaxMovementRows))
+                throw core::Error("Справката има повече от " + std::to_string(kMaxMovementRows) +
+                                  " реда!");
             grouped.push_back({std::move(w), std::move(a), {}});
         }
         Balances& b = grouped[it->second].B;
@@ -242,11 +244,11 @@ std::unique_ptr<data::MemTable> BuildMaterialMovementRows(data::Session& db,
     q.Reset();
     index.clear();
 
-    ArticleReader articles(db, r);
+    MovementArticleReader articles(db, r);
     std::vector<MovementRow> rows;
     rows.reserve(grouped.size());
     for (Grouped& g : grouped) {
-        const Article& a = articles.Get(g.Code);
+        const MovementArticle& a = articles.Get(g.Code);
         if (!a.Passes)
             continue;
         MovementRow row{std::move(g.Warehouse), std::move(g.Code), &a,
@@ -268,7 +270,7 @@ std::unique_ptr<data::MemTable> BuildMaterialMovementRows(data::Session& db,
     const auto warehouses = WarehouseNames(db);
     auto out = MovementTable();
     for (const MovementRow& row : rows) {
-        const Article& a = *row.Info;
+        const MovementArticle& a = *row.Info;
         const std::string warehouse = r.ByWarehouse ? row.Warehouse : r.Warehouse;
         const auto name = warehouses.find(warehouse);
         std::vector<data::Value> values = {r.Year,
@@ -304,13 +306,6 @@ std::unique_ptr<data::MemTable> BuildMaterialMovementRows(data::Session& db,
 
 namespace {
 
-std::string BoundedCode(const std::string& text) {
-    const std::string t = core::Trim(text);
-    if (t.size() > kMaxCode)
-        throw core::Error("Твърде дълъг код в параметрите на справката!");
-    return t;
-}
-
 // The months of the call: MesecTo 0 or less asks for the one month Mesec.
 bool DvijMat(const server::CallContext& /*ctx*/, server::FirmSession& firm,
              const std::int32_t& Godina, const std::int32_t& Mesec, const std::int32_t& ChSalda,
@@ -332,12 +327,12 @@ bool DvijMat(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     r.MonthFrom = Mesec;
     r.MonthTo = to;
     r.BalanceFilter = ChSalda;
-    r.Warehouse = BoundedCode(Sklad);
-    r.Account = BoundedCode(Vid);
+    r.Warehouse = BoundedReportCode(Sklad);
+    r.Account = BoundedReportCode(Vid);
     r.ByWarehouse = Grupa;
     r.MergeLots = ObPartFLag;
-    r.Group = BoundedCode(Mgr);
-    r.Subgroup = BoundedCode(MSgr);
+    r.Group = BoundedReportCode(Mgr);
+    r.Subgroup = BoundedReportCode(MSgr);
     if (r.Account.empty())
         return false;
     auto rows = BuildMaterialMovementRows(firm.Data(), r);

@@ -22,6 +22,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
+#include "reports/stock/posting/ReportCodes.h"
 #include "reports/stock/posting/StockListRules.h"
 #include "server/api/FirmSession.h"
 #include "server/api/TServerMethods1Ops.h"
@@ -544,8 +545,6 @@ namespace stock {
 
 namespace {
 
-constexpr std::size_t kMaxListCode = 30;
-
 std::string Setting(data::Session& db, int vidRab, int subRab, int nomer, int vidNastr) {
     const data::Value v = db.Db().QueryValue(
         "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND SubRab = ? AND Nomer = ? AND "
@@ -566,13 +565,6 @@ int SettingDecimals(data::Session& db, int key, int def) {
     return n && *n >= 0 && *n <= 6 ? *n : def;
 }
 
-std::string BoundedCode(const std::string& text) {
-    const std::string t = core::Trim(text);
-    if (t.size() > kMaxListCode)
-        throw core::Error("Твърде дълъг код в параметрите на справката!");
-    return t;
-}
-
 bool S9S717C(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& PGod,
              const std::int32_t& PMes, const std::int32_t& VidNum, const std::string& PSkl,
              const std::string& Vid, const std::string& GRUPA_MAT, const std::string& /*VidIme*/,
@@ -591,17 +583,17 @@ bool S9S717C(const server::CallContext& ctx, server::FirmSession& firm, const st
     r.Year = PGod;
     r.Month = PMes;
     r.Subject = VidNum;
-    r.SubjectCode = BoundedCode(Vid);
+    r.SubjectCode = BoundedReportCode(Vid);
     r.Kind = Show;
-    r.Warehouse = BoundedCode(PSkl);
+    r.Warehouse = BoundedReportCode(PSkl);
     r.Language = PrnLang >= 1 && PrnLang <= 3 ? PrnLang : 1;
     r.MergeLots = PoPartidi;
     r.Sort = Remote == 2 ? 2 : 1;
     r.Grouping = core::Trim(GRUPA_MAT) == "2" ? 2 : 1;
-    r.PriceList = BoundedCode(PrcLst);
+    r.PriceList = BoundedReportCode(PrcLst);
     r.MissingFilter = MFL == 1 || MFL == 2 ? MFL : 0;
-    r.Group = BoundedCode(FltGr);
-    r.Subgroup = BoundedCode(FltGr1);
+    r.Group = BoundedReportCode(FltGr);
+    r.Subgroup = BoundedReportCode(FltGr1);
     ApplyCallerStockRules(ctx, db, r);
     auto rows = BuildStockListRows(db, r);
     if (!rows || rows->IsEmpty())

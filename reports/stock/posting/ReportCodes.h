@@ -1,0 +1,22 @@
+// The codes a stock report's call carries (warehouse, article, group): trimmed and bounded.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+
+namespace stock {
+
+// The longest code of a card the reports take.
+inline constexpr std::size_t kMaxReportCode = 30;
+
+// The code trimmed; refused when it is longer than a card's code.
+inline std::string BoundedReportCode(const std::string& text) {
+    std::string t = core::Trim(text);
+    if (t.size() > kMaxReportCode)
+        throw core::Error("Твърде дълъг код в параметрите на справката!");
+    return t;
+}
+
+} // namespace stock
