@@ -113,8 +113,8 @@ AccountTerm Parse(std::string_view text, bool hyphensAllowed, bool forDescriptio
 
     const auto kindEnd = std::find_if_not(t.begin(), t.end(), InKindSet);
     const std::u32string kind(t.begin(), kindEnd);
-    static const std::u32string_view kKinds[] = {U"SD", U"SK", U"@SD", U"@SK", U"S", U"D", U"K",
-                                                 U""};
+    static const std::u32string_view kKinds[] = {U"SD", U"SK", U"@SD", U"@SK",
+                                                 U"S",  U"D",  U"K",   U""};
     if (std::find(std::begin(kKinds), std::end(kKinds), kind) == std::end(kKinds))
         return fail(TermFault::BadKind);
     term.Kind = core::FromU32(kind);
@@ -162,7 +162,8 @@ core::DateTime ShiftBack(core::DateTime d, int months) {
     if (months == 0)
         return d;
     if (IsLastInstantOfMonth(d)) {
-        const core::DateTime target = core::EndOfMonth(core::IncMonth(core::StartOfMonth(d), -months));
+        const core::DateTime target =
+            core::EndOfMonth(core::IncMonth(core::StartOfMonth(d), -months));
         return core::DateTime(target.value + kLastInstant);
     }
     return core::IncMonth(d, -months);

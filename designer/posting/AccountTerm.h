@@ -24,7 +24,7 @@ enum class TermFault {
     MAfterG,
     BadKind,
     EmptyPath,
-    BadPathCharacter,        // "[", "]" or "#" left in a path
+    BadPathCharacter,           // "[", "]" or "#" left in a path
     CorrespondentNeedsTurnover, // analytic codes with a correspondent outside "D" and "K"
     TooManyLevels,              // more than five "/" in a path
 };
@@ -55,9 +55,9 @@ AccountTerm ParseAccountTerm(std::string_view text, bool hyphensAllowed = false)
 AccountTerm ParseTermForDescription(std::string_view text, bool hyphensAllowed = false);
 
 struct TermDates {
-    bool Turnover = false;         // a turnover from From to To, else a balance at BalanceDate
-    core::DateTime From, To;       // days, time 00:00
-    core::DateTime BalanceDate;    // a day, time 00:00
+    bool Turnover = false;      // a turnover from From to To, else a balance at BalanceDate
+    core::DateTime From, To;    // days, time 00:00
+    core::DateTime BalanceDate; // a day, time 00:00
 };
 
 // The back shift first (the last instant of a month goes to the last instant of the target

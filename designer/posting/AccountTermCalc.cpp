@@ -101,7 +101,9 @@ double CalcAccountTerm(data::Session& db, std::string_view text, core::DateTime 
         };
     } else {
         key = "B";
-        build = [&] { return BuildAccountBalanceSet(db, account.Account, dates.BalanceDate, belS); };
+        build = [&] {
+            return BuildAccountBalanceSet(db, account.Account, dates.BalanceDate, belS);
+        };
     }
     key += '\n' + std::to_string(belS) + '\n' + term.AccountPath + '\n' +
            (withKor ? term.CorrespondentPath : std::string()) + '\n' + dateKey;

@@ -12,9 +12,9 @@ class Session;
 namespace designer {
 
 struct TermCalcOptions {
-    int BelS = 0;                  // the row kind the sets require
-    bool HyphensAllowed = false;   // a "-" after the leading sign
-    TermSetCache* Sets = nullptr;  // sets shared between the terms of one calculation
+    int BelS = 0;                 // the row kind the sets require
+    bool HyphensAllowed = false;  // a "-" after the leading sign
+    TermSetCache* Sets = nullptr; // sets shared between the terms of one calculation
 };
 
 // 0 for an invalid term (and for a term without a kind); a database failure throws.

@@ -11,15 +11,14 @@
 
 namespace designer {
 
-namespace {
-
-// Definitions are read by the users of the designer and the viewer, ordinary or contract ones.
-void CheckReader(server::FirmSession& firm) {
+void CheckReportReader(server::FirmSession& firm) {
     if (firm.IsAdmin() || firm.HasRight(3, 315, 3151) || firm.HasRight(3, 315, 3152) ||
         firm.HasRight(3, 955, 9555) || firm.HasRight(3, 955, 9557))
         return;
     throw core::Error("Нямате право да четете дефинициите на справки");
 }
+
+namespace {
 
 void CheckNumber(std::int32_t id) {
     if (id < 0 || id > kMaxReportNumber)
@@ -53,7 +52,7 @@ void GS_LoadReport(const server::CallContext&, server::FirmSession& firm, const 
     SprAlt.clear();
     Opz.clear();
     Borders.clear();
-    CheckReader(firm);
+    CheckReportReader(firm);
     CheckNumber(ID);
     data::Session& db = firm.Data();
     auto st = db.Db().Prepare("SELECT ID, Name, VidInfo, Spr, Spr_GB, Spr_Alt, OPZ FROM "
@@ -76,7 +75,7 @@ void GS_LoadReport(const server::CallContext&, server::FirmSession& firm, const 
 
 void GS_LoadOperands(const server::CallContext&, server::FirmSession& firm, const std::int32_t& ID,
                      data::Bytes& Poleta, data::Bytes& Kletki) {
-    CheckReader(firm);
+    CheckReportReader(firm);
     CheckNumber(ID);
     data::Session& db = firm.Data();
     Poleta = Rows(db, "SELECT Str, Vid FROM DBStruct.GS_Poleta WHERE ID_Spr = :id", ID);
@@ -93,6 +92,7 @@ void RegisterDesignerOperations(server::TServerMethods1Registry& registry,
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::GS_LoadReport>(&GS_LoadReport);
     registry.Register<op::GS_LoadOperands>(&GS_LoadOperands);
+    RegisterAccountTermOperations(registry);
 }
 
 } // namespace designer

@@ -1,13 +1,24 @@
 // The report designer's server operations: the reading of a report definition and of the
-// operands and cell levels of its formulas.
+// operands and cell levels of its formulas, and the values of account terms.
 #pragma once
 #include "server/api/TServerMethods1Ops.h"
 #include "server/api/TableWriteRights.h"
+
+namespace server {
+class FirmSession;
+}
 
 namespace designer {
 
 // The highest report number.
 constexpr int kMaxReportNumber = 999999;
+
+// Definitions and their values are read by the users of the designer and the viewer, ordinary
+// or contract ones; anyone else is refused.
+void CheckReportReader(server::FirmSession& firm);
+
+// The account terms' operations (AccountTermOperations.cpp).
+void RegisterAccountTermOperations(server::TServerMethods1Registry& registry);
 
 void RegisterDesignerOperations(server::TServerMethods1Registry& registry,
                                 server::TableWriteRights& writes);

@@ -53,11 +53,10 @@ public:
             return "SELECT " + inner + " FROM " + ledger::ArrayTable(array, stem) + " WHERE 1 = 1" +
                    conditions_;
         };
-        const std::string sql = "SELECT " + outer + " FROM (" +
-                                part(ledger::DocumentArray::Archive) + " UNION ALL " +
-                                part(ledger::DocumentArray::Daily) +
-                                ") WHERE Smetka IS NOT NULL AND Smetka <> 'Nul' GROUP BY " +
-                                keyList;
+        const std::string sql =
+            "SELECT " + outer + " FROM (" + part(ledger::DocumentArray::Archive) + " UNION ALL " +
+            part(ledger::DocumentArray::Daily) +
+            ") WHERE Smetka IS NOT NULL AND Smetka <> 'Nul' GROUP BY " + keyList;
         auto st = db.Db().Prepare(sql);
         st.Bind(params_);
         TermSet rows;
@@ -142,7 +141,9 @@ TermPath PlainPath(const std::string& account) {
     return p;
 }
 
-int Year(core::DateTime date) { return core::DecodeDate(date).year; }
+int Year(core::DateTime date) {
+    return core::DecodeDate(date).year;
+}
 
 } // namespace
 
@@ -164,9 +165,8 @@ TermPath SplitTermPath(std::string_view path) {
     return p;
 }
 
-TermSet BuildTurnoverSet(data::Session& db, const TermPath& account,
-                         const TermPath* correspondent, core::DateTime from, core::DateTime to,
-                         int belS) {
+TermSet BuildTurnoverSet(data::Session& db, const TermPath& account, const TermPath* correspondent,
+                         core::DateTime from, core::DateTime to, int belS) {
     GroupedRead read;
     read.Where("BelS", belS);
     read.Where("BelK", 0);
@@ -177,8 +177,8 @@ TermSet BuildTurnoverSet(data::Session& db, const TermPath& account,
     return read.Run(db, "S_MST", {"SumDt", "SumKt"}, {"KolDt", "KolKt"});
 }
 
-TermSet BuildAccountBalanceSet(data::Session& db, const std::string& account,
-                               core::DateTime date, int belS) {
+TermSet BuildAccountBalanceSet(data::Session& db, const std::string& account, core::DateTime date,
+                               int belS) {
     GroupedRead read;
     read.Where("BelS", belS);
     read.Where("Godina", Year(date));

@@ -35,14 +35,13 @@ struct SetRow {
 using TermSet = std::vector<SetRow>;
 
 // Turnovers of the path (and of the correspondent when given) from `from` through `to`.
-TermSet BuildTurnoverSet(data::Session& db, const TermPath& account,
-                         const TermPath* correspondent, core::DateTime from, core::DateTime to,
-                         int belS);
+TermSet BuildTurnoverSet(data::Session& db, const TermPath& account, const TermPath* correspondent,
+                         core::DateTime from, core::DateTime to, int belS);
 
 // Balances at a date: the opening of its year plus the year's turnovers through the date (the
 // opening alone on 1 January). Amount balances land in Dt/Kt, quantity balances in QDt/QKt.
-TermSet BuildAccountBalanceSet(data::Session& db, const std::string& account,
-                               core::DateTime date, int belS);
+TermSet BuildAccountBalanceSet(data::Session& db, const std::string& account, core::DateTime date,
+                               int belS);
 TermSet BuildAccountQtyBalanceSet(data::Session& db, const std::string& account,
                                   core::DateTime date);
 TermSet BuildAnalyticBalanceSet(data::Session& db, const TermPath& path, core::DateTime date,

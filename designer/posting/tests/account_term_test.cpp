@@ -96,7 +96,9 @@ TEST(AccountTermParse, DescriptionCutsPathsAndHasNoMonthSelector) {
     EXPECT_FALSE(ParseTermForDescription("SD501/1:411").Valid());
 }
 
-std::string Iso(core::DateTime d) { return core::ToIsoDate(d); }
+std::string Iso(core::DateTime d) {
+    return core::ToIsoDate(d);
+}
 
 TEST(AccountTermPeriod, FlagsAndBackShift) {
     const core::DateTime p1 = core::EncodeDate(2021, 3, 1), p2 = core::EncodeDate(2021, 3, 31);
