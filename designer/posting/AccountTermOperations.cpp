@@ -9,8 +9,8 @@
 #include "designer/posting/DesignerOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
-#include "platform/data/Database.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
@@ -23,7 +23,9 @@ namespace {
 constexpr std::size_t kMaxExpandedAccounts = 5000;
 constexpr std::size_t kMaxMaskChars = 50;
 
-void RefuseUnreadable() { throw core::Error("Невалидни параметри на справката!"); }
+void RefuseUnreadable() {
+    throw core::Error("Невалидни параметри на справката!");
+}
 
 void CheckTermDates(core::DateTime from, core::DateTime to) {
     const core::DateTime first = core::EncodeDate(1900, 1, 1);
@@ -42,9 +44,8 @@ TermCalcOptions TermOptions(std::int32_t belS, bool minus, TermSetCache* sets) {
 }
 
 bool GS_CalcTerm(const server::CallContext&, server::FirmSession& firm, const std::string& Term,
-                 const core::DateTime& DataB, const core::DateTime& DataE,
-                 const std::int32_t& BelS, const bool& Minus, double& Value,
-                 std::string& Failure) {
+                 const core::DateTime& DataB, const core::DateTime& DataE, const std::int32_t& BelS,
+                 const bool& Minus, double& Value, std::string& Failure) {
     Value = 0;
     Failure.clear();
     CheckReportReader(firm);
@@ -79,8 +80,8 @@ bool GS_CALCSM(const server::CallContext&, server::FirmSession& firm, const std:
         while (st.Step())
             terms.push_back(st.ColumnText(0));
     }
-    data::DataSetStreamWriter out({{"STR", data::FieldType::String, 250},
-                                   {"Stoinost", data::FieldType::Float}});
+    data::DataSetStreamWriter out(
+        {{"STR", data::FieldType::String, 250}, {"Stoinost", data::FieldType::Float}});
     TermSetCache sets;
     const TermCalcOptions options = TermOptions(BelS, Minus, &sets);
     for (const auto& term : terms) {
@@ -104,9 +105,9 @@ std::string AccountName(data::Session& db, const std::string& account) {
     return st.Step() ? st.ColumnText(0) : std::string();
 }
 
-bool GS_DescribeTerm(const server::CallContext&, server::FirmSession& firm,
-                     const std::string& Term, std::string& Account, std::string& AccountNameOut,
-                     std::string& Correspondent, std::string& CorrespondentName) {
+bool GS_DescribeTerm(const server::CallContext&, server::FirmSession& firm, const std::string& Term,
+                     std::string& Account, std::string& AccountNameOut, std::string& Correspondent,
+                     std::string& CorrespondentName) {
     Account.clear();
     AccountNameOut.clear();
     Correspondent.clear();

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "designer/posting/AccountTermCalc.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "platform/data/Stream.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
@@ -58,10 +61,9 @@ protected:
                           " (Smetka, An1, An2, KorSm, KorAn1, Godina, Mesec, \"No\", NED, SAR1, "
                           "SAR2, SARN, NStat, DataSch, DataDoc, SumDt, SumKt) VALUES ('" +
                           l.account + "', '" + l.an1 + "', '" + l.an2 + "', '" + l.kor + "', '" +
-                          l.korAn1 + "', " + day.substr(0, 4) + ", " + day.substr(5, 2) + ", " +
-                          n + ", 888, " + n + ", " + n + ", 1, 1, '" + day + "', '" + day +
-                          "', " + std::to_string(l.debit) + ", " + std::to_string(l.credit) +
-                          ")");
+                          l.korAn1 + "', " + day.substr(0, 4) + ", " + day.substr(5, 2) + ", " + n +
+                          ", 888, " + n + ", " + n + ", 1, 1, '" + day + "', '" + day + "', " +
+                          std::to_string(l.debit) + ", " + std::to_string(l.credit) + ")");
     }
     double Term(const std::string& term, core::DateTime from = kMarch1,
                 core::DateTime to = kMarch31) {
@@ -86,10 +88,10 @@ protected:
 
 TEST_P(AccountTermValues, TurnoversAndBalancesOfAnAccount) {
     const std::pair<const char*, double> cases[] = {
-        {"D602", 40},   {"d602", 40},    {"D602[1]", 100}, {"M[0]D602", 100}, {"M[1]D602", 40},
-        {"GD602", 140}, {"ND602", 120},  {"SD602", 160},   {"ESD602", 160},   {"-SD602", -160},
-        {"S602", 160},  {"SK602", 0},    {"GSD602", 20},   {"D602#[1]", 0},   {"D602[1]#", 0},
-        {"GMD602", 0},  {"K602", 0},     {"602", 0},       {"D60%", 65},      {"D602[12]", 0},
+        {"D602", 40},   {"d602", 40},   {"D602[1]", 100}, {"M[0]D602", 100}, {"M[1]D602", 40},
+        {"GD602", 140}, {"ND602", 120}, {"SD602", 160},   {"ESD602", 160},   {"-SD602", -160},
+        {"S602", 160},  {"SK602", 0},   {"GSD602", 20},   {"D602#[1]", 0},   {"D602[1]#", 0},
+        {"GMD602", 0},  {"K602", 0},    {"602", 0},       {"D60%", 65},      {"D602[12]", 0},
     };
     for (const auto& [term, value] : cases)
         EXPECT_DOUBLE_EQ(Term(term), value) << term;
@@ -97,11 +99,10 @@ TEST_P(AccountTermValues, TurnoversAndBalancesOfAnAccount) {
 
 TEST_P(AccountTermValues, AnalyticCodesAndCorrespondents) {
     const std::pair<const char*, double> cases[] = {
-        {"SD411/7", 30},     {"SK411/8", 10},    {"S411", 20},         {"@SD411", 30},
-        {"@SK411", 10},      {"SD411", 20},      {"D411/*/A", 30},     {"D411/%/B", 0},
-        {"K411/%/B", 10},    {"D411/7/", 0},     {"D603:401/5", 25},   {"D603:401", 25},
-        {"SD603:401/5", 0},  {"D603:", 25},      {"D603", 25},         {"D603:401/6", 0},
-        {"D4%:7%", 30},      {"SD603:", 25},
+        {"SD411/7", 30},    {"SK411/8", 10},  {"S411", 20},       {"@SD411", 30},   {"@SK411", 10},
+        {"SD411", 20},      {"D411/*/A", 30}, {"D411/%/B", 0},    {"K411/%/B", 10}, {"D411/7/", 0},
+        {"D603:401/5", 25}, {"D603:401", 25}, {"SD603:401/5", 0}, {"D603:", 25},    {"D603", 25},
+        {"D603:401/6", 0},  {"D4%:7%", 30},   {"SD603:", 25},
     };
     for (const auto& [term, value] : cases)
         EXPECT_DOUBLE_EQ(Term(term), value) << term;
@@ -131,8 +132,8 @@ TEST_P(AccountTermValues, AReportsTermsAtOnceEqualTheTermsOneByOne) {
                       "'SSM'), (77, 'SD411/7', 'SSM'), (77, '1:1', 'Kletka')");
     std::unique_ptr<data::Stream> stream;
     std::string failedTerm, failure;
-    ASSERT_TRUE(Ws().Proxy().GS_CALCSM(77, kMarch1, kMarch31, 1, "", 0, false, stream, failedTerm,
-                                       failure))
+    ASSERT_TRUE(
+        Ws().Proxy().GS_CALCSM(77, kMarch1, kMarch31, 1, "", 0, false, stream, failedTerm, failure))
         << failure;
     auto rows = Rows(stream);
     ASSERT_EQ(rows->RecordCount(), 2);
@@ -145,11 +146,11 @@ TEST_P(AccountTermValues, AReportsTermsAtOnceEqualTheTermsOneByOne) {
     EXPECT_DOUBLE_EQ(rows->FieldByName("Stoinost").AsFloat(), 30);
 
     // A number or a date the operation cannot read is refused.
-    EXPECT_THROW(Ws().Proxy().GS_CALCSM(-1, kMarch1, kMarch31, 1, "", 0, false, stream,
+    EXPECT_THROW(
+        Ws().Proxy().GS_CALCSM(-1, kMarch1, kMarch31, 1, "", 0, false, stream, failedTerm, failure),
+        std::exception);
+    EXPECT_THROW(Ws().Proxy().GS_CALCSM(77, core::DateTime(-1e9), kMarch31, 1, "", 0, false, stream,
                                         failedTerm, failure),
-                 std::exception);
-    EXPECT_THROW(Ws().Proxy().GS_CALCSM(77, core::DateTime(-1e9), kMarch31, 1, "", 0, false,
-                                        stream, failedTerm, failure),
                  std::exception);
 }
 
@@ -184,8 +185,8 @@ TEST_P(AccountTermValues, DescriptionAndExpansionOverTheChart) {
     ASSERT_NE(at602, terms.end());
     EXPECT_TRUE(std::is_sorted(terms.begin(), terms.end()));
 
-    ASSERT_TRUE(Ws().Proxy().GS_ExpandTerm("D602/%", "602", "", kMarch1, kMarch31, 0, false,
-                                           stream, failure));
+    ASSERT_TRUE(Ws().Proxy().GS_ExpandTerm("D602/%", "602", "", kMarch1, kMarch31, 0, false, stream,
+                                           failure));
     rows = Rows(stream);
     ASSERT_EQ(rows->RecordCount(), 1);
     rows->First();
@@ -195,12 +196,28 @@ TEST_P(AccountTermValues, DescriptionAndExpansionOverTheChart) {
     ASSERT_TRUE(Ws().Proxy().GS_ExpandTerm("D60_:60_", "60_", "60_", kMarch1, kMarch31, 0, false,
                                            stream, failure));
     rows = Rows(stream);
-    const auto n = static_cast<int>(std::count_if(terms.begin(), terms.end(), [](auto& t) {
-        return t.size() == 4;
-    }));
+    const auto n = static_cast<int>(
+        std::count_if(terms.begin(), terms.end(), [](auto& t) { return t.size() == 4; }));
     ASSERT_EQ(rows->RecordCount(), n * n);
     rows->First();
     EXPECT_EQ(rows->FieldByName("Term").AsString(), "D601:601");
+}
+
+TEST_P(AccountTermValues, TermsOfOneAccountPathAndPeriodShareTheirSet) {
+    auto db = Server().OpenFirm();
+    TermSetCache sets;
+    TermCalcOptions shared;
+    shared.Sets = &sets;
+    const std::pair<const char*, std::size_t> steps[] = {
+        {"D602", 1}, {"K602", 1},  {"D602#", 1},   {"-D602", 1},  {"SD602", 2},
+        {"S602", 2}, {"SK602", 2}, {"D602[1]", 3}, {"D411/7", 4}, {"SD411/7", 5},
+    };
+    for (const auto& [term, size] : steps) {
+        EXPECT_EQ(CalcAccountTerm(*db, term, kMarch1, kMarch31, shared),
+                  CalcAccountTerm(*db, term, kMarch1, kMarch31))
+            << term;
+        EXPECT_EQ(sets.Size(), size) << term;
+    }
 }
 
 PELVA_BOTH_MODES(AccountTermValues);
