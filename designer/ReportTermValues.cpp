@@ -19,8 +19,8 @@ namespace {
 constexpr std::int64_t kMaxTermRowsBytes = 32 * 1024 * 1024;
 
 void ShowTermFailure(const std::string& what, const std::string& why) {
-    ui::ShowMessageDialog("Грешка при изчисление на " + what + ": " + why, ui::mtError,
-                          "PELVA '98", {ui::mbOK});
+    ui::ShowMessageDialog("Грешка при изчисление на " + what + ": " + why, ui::mtError, "PELVA '98",
+                          {ui::mbOK});
 }
 
 std::map<std::string, double> ReadTermRows(std::unique_ptr<data::Stream>& s) {
@@ -61,8 +61,8 @@ std::optional<std::map<std::string, double>> LoadServerReportValues(const Report
             return values;
         }
         std::unique_ptr<data::Stream> rows;
-        if (!server.GS_CALCSM(r.ID, r.DataB, r.DataE, r.VidSpr, r.Dog, r.BelS, r.MinusAllowed,
-                              rows, failedTerm, failure)) {
+        if (!server.GS_CALCSM(r.ID, r.DataB, r.DataE, r.VidSpr, r.Dog, r.BelS, r.MinusAllowed, rows,
+                              failedTerm, failure)) {
             ShowTermFailure(failedTerm, failure);
             return std::nullopt;
         }
