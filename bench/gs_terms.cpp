@@ -11,8 +11,8 @@
 
 #include "bench/BenchUtil.h"
 #include "platform/core/DateTime.h"
-#include "platform/data/Database.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/Stream.h"
@@ -56,8 +56,8 @@ void Fill(data::Session& firm) {
             const bool debit = i % 3 != 0;
             char date[16];
             std::snprintf(date, sizeof date, "2026-%02d-%02d", month, 1 + i % 28);
-            st.Bind({data::Value(month), data::Value(i + 1), data::Value(i + 1),
-                     data::Value(i + 1), data::Value(Account(i % kAccounts)),
+            st.Bind({data::Value(month), data::Value(i + 1), data::Value(i + 1), data::Value(i + 1),
+                     data::Value(Account(i % kAccounts)),
                      data::Value(std::to_string(i / kAccounts % kCodes)),
                      data::Value(debit ? 10.15 : 0.0), data::Value(debit ? 0.0 : 4.35),
                      data::Value(std::string(date))});
