@@ -37,7 +37,7 @@ std::size_t Slashes(std::u32string_view s) {
     return static_cast<std::size_t>(std::count(s.begin(), s.end(), U'/'));
 }
 
-AccountTerm Parse(std::string_view text, bool hyphensAllowed, bool forDescription) {
+AccountTerm ParseTerm(std::string_view text, bool hyphensAllowed, bool forDescription) {
     AccountTerm term;
     auto fail = [&term](TermFault f) {
         term.Fault = f;
@@ -180,11 +180,11 @@ core::DateTime YearEnd(core::DateTime d) {
 } // namespace
 
 AccountTerm ParseAccountTerm(std::string_view text, bool hyphensAllowed) {
-    return Parse(text, hyphensAllowed, false);
+    return ParseTerm(text, hyphensAllowed, false);
 }
 
 AccountTerm ParseTermForDescription(std::string_view text, bool hyphensAllowed) {
-    return Parse(text, hyphensAllowed, true);
+    return ParseTerm(text, hyphensAllowed, true);
 }
 
 TermDates TermPeriod(const AccountTerm& term, core::DateTime p1, core::DateTime p2) {

@@ -11,8 +11,8 @@ namespace designer {
 
 namespace {
 
-const TermSet& Shared(TermCalcOptions const& options, TermSet& own, const std::string& key,
-                      const std::function<TermSet()>& build) {
+const TermSet& SharedSet(TermCalcOptions const& options, TermSet& own, const std::string& key,
+                         const std::function<TermSet()>& build) {
     if (options.Sets == nullptr) {
         own = build();
         return own;
@@ -23,7 +23,7 @@ const TermSet& Shared(TermCalcOptions const& options, TermSet& own, const std::s
 }
 
 // Sum over the rows: the turnover column, or the balance expression with its row filter.
-double Aggregate(const TermSet& set, const AccountTerm& term, bool turnover, bool quantities) {
+double AggregateSet(const TermSet& set, const AccountTerm& term, bool turnover, bool quantities) {
     const bool credit = term.Kind == "K" || term.Kind == "SK" || term.Kind == "@SK";
     const bool signedBalance = term.Kind == "S";
     if (quantities) {
@@ -108,10 +108,10 @@ double CalcAccountTerm(data::Session& db, std::string_view text, core::DateTime 
     key += '\n' + std::to_string(belS) + '\n' + term.AccountPath + '\n' +
            (withKor ? term.CorrespondentPath : std::string()) + '\n' + dateKey;
     TermSet own;
-    const TermSet& set = Shared(options, own, key, build);
+    const TermSet& set = SharedSet(options, own, key, build);
     // A correspondence balance is kept in amounts only: "#" changes nothing there.
     const bool quantities = term.Quantity && (dates.Turnover || !withKor);
-    return term.Sign * Aggregate(set, term, dates.Turnover, quantities);
+    return term.Sign * AggregateSet(set, term, dates.Turnover, quantities);
 }
 
 } // namespace designer

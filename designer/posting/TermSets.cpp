@@ -141,7 +141,7 @@ TermPath PlainPath(const std::string& account) {
     return p;
 }
 
-int Year(core::DateTime date) {
+int YearOf(core::DateTime date) {
     return core::DecodeDate(date).year;
 }
 
@@ -181,7 +181,7 @@ TermSet BuildAccountBalanceSet(data::Session& db, const std::string& account, co
                                int belS) {
     GroupedRead read;
     read.Where("BelS", belS);
-    read.Where("Godina", Year(date));
+    read.Where("Godina", YearOf(date));
     const TermPath path = PlainPath(account);
     AddPath(read, path, "Smetka", "An");
     return AddYearTurnovers(db, read.Run(db, "S_AMS", {"DtNach", "KtNach"}, {}), path, nullptr,
@@ -192,7 +192,7 @@ TermSet BuildAccountQtyBalanceSet(data::Session& db, const std::string& account,
                                   core::DateTime date) {
     GroupedRead read;
     read.Where("BelK", 0);
-    read.Where("Godina", Year(date));
+    read.Where("Godina", YearOf(date));
     const TermPath path = PlainPath(account);
     AddPath(read, path, "Smetka", "An");
     return AddYearTurnovers(db, read.Run(db, "S_AMK", {}, {"DtNach", "KtNach"}), path, nullptr,
@@ -203,7 +203,7 @@ TermSet BuildAnalyticBalanceSet(data::Session& db, const TermPath& path, core::D
                                 int belS) {
     GroupedRead read;
     read.Where("BelS", belS);
-    read.Where("Godina", Year(date));
+    read.Where("Godina", YearOf(date));
     AddPath(read, path, "Smetka", "An");
     return AddYearTurnovers(db, read.Run(db, "S_AMS", {"DtNach", "KtNach"}, {}), path, nullptr,
                             date, belS, false);
@@ -212,7 +212,7 @@ TermSet BuildAnalyticBalanceSet(data::Session& db, const TermPath& path, core::D
 TermSet BuildAnalyticQtyBalanceSet(data::Session& db, const TermPath& path, core::DateTime date) {
     GroupedRead read;
     read.Where("BelK", 0);
-    read.Where("Godina", Year(date));
+    read.Where("Godina", YearOf(date));
     AddPath(read, path, "Smetka", "An");
     return AddYearTurnovers(db, read.Run(db, "S_AMK", {}, {"DtNach", "KtNach"}), path, nullptr,
                             date, 0, true);
@@ -223,7 +223,7 @@ TermSet BuildCorrespondenceBalanceSet(data::Session& db, const std::string& acco
                                       int belS) {
     GroupedRead read;
     read.Where("BelS", belS);
-    read.Where("Godina", Year(date));
+    read.Where("Godina", YearOf(date));
     const TermPath path = PlainPath(account);
     const TermPath kor = PlainPath(correspondent);
     AddPath(read, path, "Smetka", "An");
