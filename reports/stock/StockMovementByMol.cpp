@@ -120,9 +120,8 @@ bool ReadMolLines(const std::vector<MolAccount>& accounts, const StockMovementPa
         const std::string w = "An" + std::to_string(a.Warehouse);
         const std::string m = "An" + std::to_string(a.Material);
         std::string where = " WHERE BelK = 0 AND Smetka = :sm AND DataSch BETWEEN :od AND :do";
-        common::SqlValues values = {{"sm", data::Value(a.Account)},
-                                    {"od", data::Value(from)},
-                                    {"do", data::Value(to)}};
+        common::SqlValues values = {
+            {"sm", data::Value(a.Account)}, {"od", data::Value(from)}, {"do", data::Value(to)}};
         if (!p.Warehouse.empty()) {
             where += " AND " + w + " = :skl";
             values.emplace_back("skl", data::Value(p.Warehouse));
@@ -211,9 +210,9 @@ bool ReadOpening(const StockMovementParams& p, const std::string& subject,
         return false;
     if (stock.Active())
         for (stock.First(); !stock.Eof(); stock.Next()) {
-            MolFigures& f = rows[{stock.FieldByName("Smetka").AsString(),
-                                  stock.FieldByName("An1").AsString(),
-                                  stock.FieldByName("An2").AsString()}];
+            MolFigures& f =
+                rows[{stock.FieldByName("Smetka").AsString(), stock.FieldByName("An1").AsString(),
+                      stock.FieldByName("An2").AsString()}];
             f.OpenQty += stock.FieldByName("NalKol").AsFloat();
             f.OpenSum += stock.FieldByName("NalSum").AsFloat();
         }
@@ -317,8 +316,7 @@ std::unique_ptr<data::MemTable> KindRows(const std::map<MolKey, MolFigures>& row
                          data::Value(card == cards.end() ? std::string() : card->second.Name),
                          data::Value(wh->second), data::Value(f.OpenQty), data::Value(f.OpenSum),
                          data::Value(f.InQty), data::Value(f.InSum), data::Value(f.OutQty),
-                         data::Value(f.OutSum), data::Value(f.OtherQty),
-                         data::Value(f.OtherSum)});
+                         data::Value(f.OutSum), data::Value(f.OtherQty), data::Value(f.OtherSum)});
     }
     return t;
 }
@@ -348,8 +346,8 @@ std::unique_ptr<data::MemTable> OperatorRows(const StockMovementParams& p,
         if (f.Moved)
             codes.push_back(std::get<2>(key));
     const auto cards = ReadCards(codes);
-    const auto prices = p.PriceList.empty() ? std::map<std::string, double>()
-                                            : ReadListPrices(p.PriceList, codes);
+    const auto prices =
+        p.PriceList.empty() ? std::map<std::string, double>() : ReadListPrices(p.PriceList, codes);
     // By warehouse, group and article.
     std::vector<std::pair<std::tuple<std::string, std::string, std::string, std::string>,
                           const std::pair<const MolKey, MolFigures>*>>
@@ -358,10 +356,10 @@ std::unique_ptr<data::MemTable> OperatorRows(const StockMovementParams& p,
         if (!row.second.Moved)
             continue;
         const auto card = cards.find(std::get<2>(row.first));
-        order.push_back({{std::get<1>(row.first),
-                          card == cards.end() ? std::string() : card->second.Group,
-                          std::get<2>(row.first), std::get<0>(row.first)},
-                         &row});
+        order.push_back(
+            {{std::get<1>(row.first), card == cards.end() ? std::string() : card->second.Group,
+              std::get<2>(row.first), std::get<0>(row.first)},
+             &row});
     }
     std::sort(order.begin(), order.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -381,39 +379,19 @@ std::unique_ptr<data::MemTable> OperatorRows(const StockMovementParams& p,
             wh = warehouses.emplace(warehouse, MolWarehouseName(warehouse)).first;
         const auto c = cards.find(code);
         const MolArticleCard card = c == cards.end() ? MolArticleCard{} : c->second;
-        t->AppendRecord({data::Value(account),
-                         data::Value(warehouse),
-                         data::Value(wh->second),
-                         data::Value(code),
-                         data::Value(card.Name),
-                         data::Value(card.Unit),
-                         data::Value(std::string()),
-                         data::Value(false),
-                         data::Value(0.0),
-                         data::Value(card.Group),
-                         data::Value(card.GroupName),
-                         data::Value(std::string()),
-                         data::Value(std::string()),
-                         data::Value(std::string()),
-                         data::Value(std::string()),
-                         // The opening, nothing in the second pair, receipts and issues, and the
-                         // closing: DtK/KtK quantities, DtS/KtS values.
-                         data::Value(f.OpenQty),
-                         data::Value(0.0),
-                         data::Value(f.OpenSum),
-                         data::Value(0.0),
-                         data::Value(0.0),
-                         data::Value(0.0),
-                         data::Value(0.0),
-                         data::Value(0.0),
-                         data::Value(f.InQty),
-                         data::Value(f.OutQty),
-                         data::Value(f.InSum),
-                         data::Value(f.OutSum),
-                         data::Value(f.OpenQty + f.InQty - f.OutQty),
-                         data::Value(0.0),
-                         data::Value(f.OpenSum + f.InSum - f.OutSum),
-                         data::Value(0.0)});
+        t->AppendRecord(
+            {data::Value(account), data::Value(warehouse), data::Value(wh->second),
+             data::Value(code), data::Value(card.Name), data::Value(card.Unit),
+             data::Value(std::string()), data::Value(false), data::Value(0.0),
+             data::Value(card.Group), data::Value(card.GroupName), data::Value(std::string()),
+             data::Value(std::string()), data::Value(std::string()), data::Value(std::string()),
+             // The opening, nothing in the second pair, receipts and issues, and the
+             // closing: DtK/KtK quantities, DtS/KtS values.
+             data::Value(f.OpenQty), data::Value(0.0), data::Value(f.OpenSum), data::Value(0.0),
+             data::Value(0.0), data::Value(0.0), data::Value(0.0), data::Value(0.0),
+             data::Value(f.InQty), data::Value(f.OutQty), data::Value(f.InSum),
+             data::Value(f.OutSum), data::Value(f.OpenQty + f.InQty - f.OutQty), data::Value(0.0),
+             data::Value(f.OpenSum + f.InSum - f.OutSum), data::Value(0.0)});
     }
     return t;
 }
@@ -458,8 +436,16 @@ void PrintByOperator(const StockMovementParams& p, const data::MemTable& rows) {
     PreviewStockReport(f->DvijMatQR, "ДВИЖЕНИЕ НА " + core::UpperCase(p.SubjectText));
 }
 
-enum MolStep { kMolPeriod, kMolNumber, kMolSubject, kMolGrouping, kMolValue, kMolWarehouse,
-               kMolMaterial, kMolConfirm };
+enum MolStep {
+    kMolPeriod,
+    kMolNumber,
+    kMolSubject,
+    kMolGrouping,
+    kMolValue,
+    kMolWarehouse,
+    kMolMaterial,
+    kMolConfirm
+};
 
 // The steps' shared state.
 struct MolSteps {
@@ -505,8 +491,8 @@ void AskMolSubject(MolSteps& s) {
 
 void AskMolGrouping(MolSteps& s) {
     int choice = 0;
-    const int r = reporting::AskTwoOptionsStep(" Групиране ... ", "Групи и материали",
-                                               "Само групи", choice, false);
+    const int r = reporting::AskTwoOptionsStep(" Групиране ... ", "Групи и материали", "Само групи",
+                                               choice, false);
     if (s.Chain.Answer(r, kMolValue))
         s.P.Grouping = choice == 2 ? 2 : 1;
 }

@@ -15,8 +15,8 @@ namespace stock {
 
 struct StockMovementParams {
     core::DateTime From, To;
-    bool ByMol = false;    // 7131: the lines of one operator, lots kept
-    int Subject = 1;       // 1 materials, 2 goods, 3 finished products, 4 and 5 work in progress
+    bool ByMol = false; // 7131: the lines of one operator, lots kept
+    int Subject = 1;    // 1 materials, 2 goods, 3 finished products, 4 and 5 work in progress
     std::string SubjectText;
     std::string Warehouse, Material; // empty: all
     std::string Mol, MolName;        // 7131's operator number and name

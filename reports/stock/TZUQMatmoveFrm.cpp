@@ -121,8 +121,8 @@ void TZUQMatmoveFrm::BuildRows(int w) {
         e->SetTag(i % 2 == 0 ? 77 : 777);
         e->SetAlignment(ui::TextAlignment::Right);
         kZuqColumns.Place(*e, 2 + i, w);
-        auto sum = std::make_unique<report::QRExpr>(
-            this, std::string("Total") + kZuqFigureNames[i], &QRBand4);
+        auto sum = std::make_unique<report::QRExpr>(this, std::string("Total") + kZuqFigureNames[i],
+                                                    &QRBand4);
         sum->SetExpression(std::string("SUM(") + kZuqFigures[i] + ")");
         sum->SetTag(i % 2 == 0 ? 77 : 777);
         sum->SetResetAfterPrint(true);

@@ -44,14 +44,16 @@ protected:
     // The year's opening of goods (304) in warehouse 1.
     void Opening(const std::string& article, double qty, double sum) {
         Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, DtNach) VALUES (2014, '304', "
-             "'1', '" + article + "', " + std::to_string(qty) + ")");
+             "'1', '" +
+             article + "', " + std::to_string(qty) + ")");
         Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, DtNach) VALUES (2014, '304', "
-             "'1', '" + article + "', " + std::to_string(sum) + ")");
+             "'1', '" +
+             article + "', " + std::to_string(sum) + ")");
     }
     // A line of goods in warehouse 1 of document kind ned entered by operator spot: a receipt
     // (qty above 0) or an issue.
-    void Line(const std::string& article, const std::string& isoDate, int ned, int spot,
-              double qty, double sum) {
+    void Line(const std::string& article, const std::string& isoDate, int ned, int spot, double qty,
+              double sum) {
         ++no_;
         const bool in = qty > 0;
         Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
@@ -148,12 +150,11 @@ TEST_P(StockMovementByMol, AnOperatorsMovementsInMarch) {
     ASSERT_EQ(driver_.PendingAnswers(), 0);
     ASSERT_FALSE(driver_.Messages().empty());
     EXPECT_EQ(driver_.Messages().front().Text, "Невалиден номер на МОЛ!");
-    EXPECT_EQ(summary_, (std::vector<std::string>{"От=01.03.2014", "До=31.03.2014",
-                                                  "По МОЛ:=4 Петров", "Справката е за=Стоки",
-                                                  "Стоки="}));
+    EXPECT_EQ(summary_,
+              (std::vector<std::string>{"От=01.03.2014", "До=31.03.2014", "По МОЛ:=4 Петров",
+                                        "Справката е за=Стоки", "Стоки="}));
     EXPECT_EQ(caption_, "ДВИЖЕНИЕ НА СТОКИ");
-    EXPECT_EQ(Texts("PathL"),
-              std::vector<std::string>{"3-312-7131.Движение на стоки за период"});
+    EXPECT_EQ(Texts("PathL"), std::vector<std::string>{"3-312-7131.Движение на стоки за период"});
     EXPECT_EQ(Texts("MesGodL"), std::vector<std::string>{
                                     "За периода от 01.03.2014 до 31.03.2014 оператор: 4 - Петров"});
     EXPECT_EQ(Texts("AnMat"), std::vector<std::string>{"A"});
