@@ -182,6 +182,40 @@ TEST_P(StockMovementByMol, AnOperatorsMovementsInMarch) {
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни за справката!");
 }
 
+// Valued by a price list: every quantity of A at its list price 12.00; an empty list asked again.
+TEST_P(StockMovementByMol, ValuedByAPriceList) {
+    Opening("A", 10, 100);
+    Line("A", "2014-03-05", 888, 4, 5, 50);
+    Line("A", "2014-03-20", 888, 4, -2, -20);
+    Exec("INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text, val) VALUES ('1', 'Продажни', "
+         "'1')");
+    Exec("INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('A', '1', 12)");
+    Period("01.03.2014", "31.03.2014");
+    Code("TMolForm", "NSkladE", "4");
+    Radio("TFMatOrStoka", 2);
+    Radio("TWidDnevnikForm", 1);
+    Radio("TWidDnevnikForm", 2);
+    Code("TFVidCena", "Edit", "");
+    Code("TFVidCena", "Edit", "1");
+    Code("TSkladForm", "NSkladE", "1");
+    Code("TMaterialForm", "Edit1", "A");
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("Preview_form", [this](ui::Form& f) {
+        auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+        const report::PreparedPages& pages = *p.QR->Prepared();
+        for (int i = 0; i < pages.PageCount(); ++i)
+            for (const report::PageItem& item : pages.Page(i)->Items)
+                printed_.emplace_back(item.Name, item.Text);
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    Run("Движение на материали по МОЛ", true);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    const std::vector<std::string> figures = {"10.00", "120.00", "5.00",  "60.00",
+                                              "2.00",  "24.00",  "13.00", "156.00"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Texts("Fig" + std::to_string(i)), std::vector<std::string>{figures[i]}) << i;
+}
+
 // From 1 January: A's opening 20 / 200.00 and a purchase on that day of 10 / 100.00 close at
 // 30 / 300.00; B's sale and shortage on its lot B.1 fold into B.
 TEST_P(StockMovementByMol, APeriodFromTheFirstOfJanuaryCountsItOnce) {
