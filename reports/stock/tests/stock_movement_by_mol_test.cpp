@@ -247,6 +247,22 @@ TEST_P(StockMovementByMol, APeriodFromTheFirstOfJanuaryCountsItOnce) {
     EXPECT_EQ(overlaps_, std::vector<std::string>{});
 }
 
+// An opening sold whole on 1 January leaves no stock that day: the opening still prints and the
+// sale takes it to zero.
+TEST_P(StockMovementByMol, AnOpeningSoldOnTheFirstOfJanuary) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr) VALUES ('C', 'Винт', '5')");
+    Opening("C", 20, 200);
+    Line("C", "2014-01-01", 789, 1, -20, -200);
+    Period("01.01.2014", "31.01.2014");
+    GoodsToPreview();
+    Run("Движение на материали (стоки)", false);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Texts("mt"), std::vector<std::string>{"C"});
+    EXPECT_EQ(Texts("Nkol"), std::vector<std::string>{"20.00"});
+    EXPECT_EQ(Texts("Kdt"), std::vector<std::string>{"20.00"});
+    EXPECT_EQ(Texts("ExSum"), std::vector<std::string>{"0.00"});
+}
+
 PELVA_BOTH_MODES(StockMovementByMol);
 
 } // namespace stock_movement_by_mol_test
