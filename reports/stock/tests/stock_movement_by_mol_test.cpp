@@ -263,6 +263,33 @@ TEST_P(StockMovementByMol, AnOpeningSoldOnTheFirstOfJanuary) {
     EXPECT_EQ(Texts("ExSum"), std::vector<std::string>{"0.00"});
 }
 
+// The fifth subject is the work in progress account of its setting, not an empty subject.
+TEST_P(StockMovementByMol, TheFifthSubjectIsItsAccount) {
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (6, "
+         "30, 311, 21, '611')");
+    Exec("INSERT INTO DbSysA.S_MST_A (Smetka, An1, An2, Godina, Mesec, \"No\", NED, DataSch, "
+         "SAR1, SAR2, SARN, NStat, KolDt, SumDt) VALUES ('611', '1', 'A', 2014, 3, 1, 888, "
+         "'2014-03-10', 1, 1, 1, 1, 3, 30)");
+    Period("01.03.2014", "31.03.2014");
+    Radio("TFMatOrStoka", 4); // "Незавършено основно производство"
+    Code("TSkladForm", "NSkladE", "");
+    Code("TMaterialForm", "Edit1", "");
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("Preview_form", [this](ui::Form& f) {
+        auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+        const report::PreparedPages& pages = *p.QR->Prepared();
+        for (int i = 0; i < pages.PageCount(); ++i)
+            for (const report::PageItem& item : pages.Page(i)->Items)
+                printed_.emplace_back(item.Name, item.Text);
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    Run("Движение на материали (стоки)", false);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(Texts("SmetkaExpr"), std::vector<std::string>{"Сметка:611"});
+    EXPECT_EQ(Texts("KKt"), std::vector<std::string>{"3.00"});
+    EXPECT_EQ(Texts("ExKol"), std::vector<std::string>{"3.00"});
+}
+
 PELVA_BOTH_MODES(StockMovementByMol);
 
 } // namespace stock_movement_by_mol_test
