@@ -3,6 +3,7 @@
 #include "reports/stock/StockMovementByMol.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -236,32 +237,40 @@ struct MolArticleCard {
     std::string Name, Unit, Group, GroupName;
 };
 
-// The cards of the codes, read in batches of bound codes.
-std::map<std::string, MolArticleCard> ReadCards(const std::vector<std::string>& codes) {
-    std::map<std::string, MolArticleCard> cards;
+// The rows of `select` + " IN (...)" over the distinct codes, bound in batches, each handed to
+// `each`; `values` are bound in every batch.
+void ReadByCodes(const std::string& select, const common::SqlValues& values,
+                 std::vector<std::string> codes, const std::function<void(data::MemTable&)>& each) {
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
     constexpr std::size_t kBatch = 200;
     for (std::size_t start = 0; start < codes.size(); start += kBatch) {
         std::string list;
-        common::SqlValues values;
+        common::SqlValues bound = values;
         for (std::size_t i = start; i < std::min(codes.size(), start + kBatch); ++i) {
             const std::string name = "c" + std::to_string(i - start);
             list += (list.empty() ? ":" : ", :") + name;
-            values.emplace_back(name, data::Value(codes[i]));
+            bound.emplace_back(name, data::Value(codes[i]));
         }
         std::unique_ptr<data::MemTable> rows;
-        if (!common::ServerSqlTable(
-                "SELECT M.Id, M.Text_Text, Mr.TextS_Text AS Unit, M.Gr, G.Text_Text AS GrName "
-                "FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON Mr.Id = M.FirstMr "
-                "LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr WHERE M.Id IN (" +
-                    list + ")",
-                values, 1, rows) ||
-            !rows)
+        if (!common::ServerSqlTable(select + " IN (" + list + ")", bound, 1, rows) || !rows)
             continue;
         for (rows->First(); !rows->Eof(); rows->Next())
-            cards[rows->FieldByName("Id").AsString()] = {
-                rows->FieldByName("Text_Text").AsString(), rows->FieldByName("Unit").AsString(),
-                rows->FieldByName("Gr").AsString(), rows->FieldByName("GrName").AsString()};
+            each(*rows);
     }
+}
+
+// The cards of the codes.
+std::map<std::string, MolArticleCard> ReadCards(const std::vector<std::string>& codes) {
+    std::map<std::string, MolArticleCard> cards;
+    ReadByCodes("SELECT M.Id, M.Text_Text, Mr.TextS_Text AS Unit, M.Gr, G.Text_Text AS GrName "
+                "FROM DBKart.Mat M LEFT JOIN DBKart.Mrka Mr ON Mr.Id = M.FirstMr "
+                "LEFT JOIN DBKart.MatGr G ON G.Id = M.Gr WHERE M.Id",
+                {}, codes, [&](data::MemTable& row) {
+                    cards[row.FieldByName("Id").AsString()] = {
+                        row.FieldByName("Text_Text").AsString(), row.FieldByName("Unit").AsString(),
+                        row.FieldByName("Gr").AsString(), row.FieldByName("GrName").AsString()};
+                });
     return cards;
 }
 
@@ -275,16 +284,11 @@ std::string MolWarehouseName(const std::string& code) {
 std::map<std::string, double> ReadListPrices(const std::string& list,
                                              const std::vector<std::string>& codes) {
     std::map<std::string, double> prices;
-    for (const std::string& code : codes) {
-        std::unique_ptr<data::MemTable> rows;
-        if (common::ServerSqlTable(
-                "SELECT Price FROM DBKart.PricesMat WHERE Id = :id AND IdMat = :mat",
-                {{"id", data::Value(list)}, {"mat", data::Value(code)}}, 1, rows) &&
-            rows && rows->RecordCount() > 0) {
-            rows->First();
-            prices[code] = rows->FieldByName("Price").AsFloat();
-        }
-    }
+    ReadByCodes("SELECT IdMat, Price FROM DBKart.PricesMat WHERE Id = :id AND IdMat",
+                {{"id", data::Value(list)}}, codes, [&](data::MemTable& row) {
+                    prices[row.FieldByName("IdMat").AsString()] =
+                        row.FieldByName("Price").AsFloat();
+                });
     return prices;
 }
 
