@@ -6,6 +6,7 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
+#include "common/SessionId.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Stream.h"
@@ -271,9 +272,11 @@ bool AskParams(Wizard wizard, MaterialMovementParams& p) {
 std::unique_ptr<data::MemTable> BuildMaterialMovementRows(const MaterialMovementParams& p) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
+    std::string sid; // names the call's work on the server
+    common::NewSessionId("", sid);
     try {
         if (!common::ConnectedServer().DvijMat(
-                p.Year, p.MonthFrom, p.BalanceFilter, p.Warehouse, p.Account, "",
+                p.Year, p.MonthFrom, p.BalanceFilter, p.Warehouse, p.Account, sid,
                 static_cast<std::int32_t>(MovementOrder::WarehouseGroupArticle), p.Subject, stream,
                 size, idx, p.ByLots, p.ByWarehouse, p.Detail, p.Group, p.Subgroup,
                 p.Period ? p.MonthTo : 0)) {
