@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/BenchUtil.h"
+#include "bench/StockFill.h"
 #include "common/WorkSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
@@ -22,9 +23,7 @@ constexpr int kArticles = 10000;
 constexpr int kWarehouses = 10;
 constexpr int kLines = 1000000;
 
-std::string Article(int i) {
-    return std::to_string(100000 + i);
-}
+using benchstock::Article;
 
 void Fill(data::Session& firm) {
     data::Database& db = firm.Db();
@@ -45,26 +44,7 @@ void Fill(data::Session& firm) {
             st.Reset();
         }
     }
-    for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
-        auto st = db.Prepare(std::string("INSERT INTO ") + table +
-                             " (Godina, Mesec, \"No\", NED, SAR1, SAR2, SARN, NStat, Smetka, "
-                             "KorSm, An1, An2, SumDt, SumKt, KolDt, KolKt, DataSch, BelK) VALUES "
-                             "(2026, ?, ?, 88, ?, 0, ?, 0, '304', '401', ?, ?, ?, ?, ?, ?, ?, 0)");
-        const bool archive = std::string(table).back() == 'A';
-        for (int i = 0; i < kLines / 2; ++i) {
-            const int month = archive ? 1 + i % 5 : 6;
-            const bool in = i % 3 != 0;
-            char date[16];
-            std::snprintf(date, sizeof date, "2026-%02d-%02d", month, 1 + i % 28);
-            st.Bind({data::Value(month), data::Value(i + 1), data::Value(i + 1), data::Value(i + 1),
-                     data::Value(std::to_string(1 + i % kWarehouses)),
-                     data::Value(Article(i % kArticles)), data::Value(in ? 10.5 : 0.0),
-                     data::Value(in ? 0.0 : 4.25), data::Value(in ? 1.0 : 0.0),
-                     data::Value(in ? 0.0 : 0.5), data::Value(std::string(date))});
-            st.Run();
-            st.Reset();
-        }
-    }
+    benchstock::FillLines(db, 2026, "304", kLines, kArticles, kWarehouses, {88});
     t.Commit();
 }
 

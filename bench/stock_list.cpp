@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/BenchUtil.h"
+#include "bench/StockFill.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
@@ -17,40 +18,11 @@ namespace {
 constexpr int kArticles = 10000;
 constexpr int kWarehouses = 20;
 
-std::string Article(int i) {
-    return std::to_string(100000 + i);
-}
-
 void Fill(data::Session& firm) {
     data::Database& db = firm.Db();
     data::Transaction t(db);
-    db.Execute("INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) "
-               "VALUES ('304', 'S', 1, 2)");
-    for (int w = 1; w <= kWarehouses; ++w)
-        db.Execute("INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES (?, ?)",
-                   {std::to_string(w), "Склад " + std::to_string(w)});
-    for (int a = 0; a < kArticles; ++a)
-        db.Execute("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr) VALUES "
-                   "(?, ?, ?, '1')",
-                   {Article(a), "Артикул " + Article(a), std::to_string(a % 50)});
-    for (const char* table :
-         {"DbSysA.S_AMK_A", "DbSysD.S_AMK_D", "DbSysA.S_AMS_A", "DbSysD.S_AMS_D"}) {
-        const bool archive = std::string(table).back() == 'A';
-        auto st = db.Prepare(std::string("INSERT INTO ") + table +
-                             " (Godina, Smetka, An1, An2, DtNach, DtM1, KtM2, DtM3) "
-                             "VALUES (2026, '304', ?, ?, ?, ?, ?, ?)");
-        for (int w = 1; w <= kWarehouses; ++w) {
-            if ((w % 2 == 1) != archive)
-                continue;
-            for (int a = 0; a < kArticles; ++a) {
-                st.Bind({data::Value(std::to_string(w)), data::Value(Article(a)),
-                         data::Value(10.0 + a % 7), data::Value(2.5), data::Value(1.25),
-                         data::Value(0.5)});
-                st.Run();
-                st.Reset();
-            }
-        }
-    }
+    benchstock::FillCatalogues(db, "304", "S", kArticles, kWarehouses);
+    benchstock::FillBalances(db, 2026, "304", kArticles, kWarehouses);
     t.Commit();
 }
 

@@ -1,59 +1,35 @@
-// The movement of a stock account (DvijMat's build) for months 1 to 12 over 200,000 balance
-// positions (10,000 articles in 20 warehouses, half of them in each array, quantities and
-// values), beside one grouped statement summing the same rows per warehouse and article run bare
-// on SQLite. Prints the medians, their ratio and the rows of the movement.
+// Two stock movements beside one grouped statement over the same rows run bare on SQLite:
+// - DvijMat's build for months 1 to 12 over 200,000 balance positions (10,000 articles in 20
+//   warehouses, half of them in each array, quantities and values), beside the rows summed per
+//   warehouse and article;
+// - the movement by document kind (3275) of February to June over 1,000,000 journal lines
+//   (10,000 articles in 10 warehouses, half of the lines in each array, four document kinds),
+//   through the workstation in local mode: the stock at the end of January and the period's
+//   lines summed by kind, beside the period's lines summed per warehouse, article and kind.
+// Prints the medians, their ratios and the rows.
 #include <cstdio>
 #include <string>
 
 #include "bench/BenchUtil.h"
+#include "bench/StockFill.h"
+#include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "reports/stock/StockMovementByMol.h"
 #include "reports/stock/posting/MaterialMovementOperation.h"
 #include "testing/TestServer.h"
+#include "testing/Workstation.h"
 
 namespace {
 
 constexpr int kArticles = 10000;
 constexpr int kWarehouses = 20;
+constexpr int kLineWarehouses = 10;
+constexpr int kLines = 1000000;
 
-std::string Article(int i) {
-    return std::to_string(100000 + i);
-}
-
-void Fill(data::Session& firm) {
-    data::Database& db = firm.Db();
-    data::Transaction t(db);
-    for (int w = 1; w <= kWarehouses; ++w)
-        db.Execute("INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES (?, ?)",
-                   {std::to_string(w), "Склад " + std::to_string(w)});
-    for (int a = 0; a < kArticles; ++a)
-        db.Execute("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr, FirstMr) VALUES "
-                   "(?, ?, ?, '1')",
-                   {Article(a), "Артикул " + Article(a), std::to_string(a % 50)});
-    for (const char* table :
-         {"DbSysA.S_AMK_A", "DbSysD.S_AMK_D", "DbSysA.S_AMS_A", "DbSysD.S_AMS_D"}) {
-        const bool archive = std::string(table).back() == 'A';
-        auto st = db.Prepare(std::string("INSERT INTO ") + table +
-                             " (Godina, Smetka, An1, An2, DtNach, DtM1, KtM2, DtM3, KtM12) "
-                             "VALUES (2026, '302', ?, ?, ?, ?, ?, ?, ?)");
-        for (int w = 1; w <= kWarehouses; ++w) {
-            if ((w % 2 == 1) != archive)
-                continue;
-            for (int a = 0; a < kArticles; ++a) {
-                st.Bind({data::Value(std::to_string(w)), data::Value(Article(a)),
-                         data::Value(10.0 + a % 7), data::Value(2.5), data::Value(1.25),
-                         data::Value(0.5), data::Value(0.25)});
-                st.Run();
-                st.Reset();
-            }
-        }
-    }
-    t.Commit();
-}
-
-// The same rows summed per warehouse and article in one statement.
-std::string Grouped() {
+// The balances summed per warehouse and article in one statement.
+std::string GroupedBalances() {
     std::string columns = "DtNach, KtNach", sums = "SUM(DtNach), SUM(KtNach)";
     for (int m = 1; m <= 12; ++m) {
         const std::string n = std::to_string(m);
@@ -71,31 +47,80 @@ std::string Grouped() {
     return "SELECT An1, An2, " + sums + " FROM (" + parts + ") GROUP BY An1, An2";
 }
 
-} // namespace
+// The period's lines summed per warehouse, article and document kind in one statement.
+const char* kGroupedLines =
+    "SELECT An1, An2, NED, SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) FROM ("
+    "SELECT An1, An2, NED, SumDt, SumKt, KolDt, KolKt FROM DbSysA.S_MST_A WHERE BelK = 0 AND "
+    "Smetka = '304' AND DataSch BETWEEN '2026-02-01' AND '2026-06-30' UNION ALL "
+    "SELECT An1, An2, NED, SumDt, SumKt, KolDt, KolKt FROM DbSysD.S_MST_D WHERE BelK = 0 AND "
+    "Smetka = '304' AND DataSch BETWEEN '2026-02-01' AND '2026-06-30') GROUP BY An1, An2, NED";
 
-int main() {
-    testkit::TestServer server("bench-stock-movement");
-    auto firm = server.OpenFirm();
-    Fill(*firm);
+void DvijMatHalf(data::Session& firm) {
     stock::MovementRequest r;
     r.Year = 2026;
     r.MonthFrom = 1;
     r.MonthTo = 12;
     r.Account = "302";
-    const std::string grouped = Grouped();
+    const std::string grouped = GroupedBalances();
     std::size_t rows = 0;
     const auto pair = benchutil::PairedMedians(
         7,
         [&] {
-            auto st = firm->Db().Prepare(grouped);
+            auto st = firm.Db().Prepare(grouped);
             while (st.Step()) {
             }
         },
         [&] {
-            auto movement = stock::BuildMaterialMovementRows(*firm, r);
+            auto movement = stock::BuildMaterialMovementRows(firm, r);
             rows = movement ? static_cast<std::size_t>(movement->RecordCount()) : 0;
         });
-    std::printf("%12s %12s %8s %8s\n", "grouped ms", "movement ms", "ratio", "rows");
-    std::printf("%12.1f %12.1f %8.2f %8zu\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio, rows);
+    std::printf("%-10s %12s %12s %8s %8s\n", "DvijMat", "grouped ms", "movement ms", "ratio",
+                "rows");
+    std::printf("%-10s %12.1f %12.1f %8.2f %8zu\n", "", pair.Bare * 1000, pair.Ours * 1000,
+                pair.Ratio, rows);
+}
+
+void ByKindHalf(testkit::TestServer& server) {
+    testkit::Workstation ws(server, testkit::Mode::Local);
+    auto firm = server.OpenFirm();
+    stock::StockMovementParams p;
+    p.From = core::EncodeDate(2026, 2, 1);
+    p.To = core::EncodeDate(2026, 6, 30);
+    p.Subject = 2;
+    p.SubjectText = "Стоки";
+    std::size_t rows = 0;
+    const auto pair = benchutil::PairedMedians(
+        5,
+        [&] {
+            auto st = firm->Db().Prepare(kGroupedLines);
+            while (st.Step()) {
+            }
+        },
+        [&] {
+            auto movement = stock::BuildStockMovementRows(p);
+            rows = movement ? static_cast<std::size_t>(movement->RecordCount()) : 0;
+        });
+    std::printf("%-10s %12s %12s %8s %8s\n", "3275", "grouped ms", "movement ms", "ratio", "rows");
+    std::printf("%-10s %12.1f %12.1f %8.2f %8zu\n", "", pair.Bare * 1000, pair.Ours * 1000,
+                pair.Ratio, rows);
+}
+
+} // namespace
+
+int main() {
+    testkit::TestServer server("bench-stock-movement");
+    {
+        auto firm = server.OpenFirm();
+        data::Database& db = firm->Db();
+        data::Transaction t(db);
+        benchstock::FillCatalogues(db, "302", "M", kArticles, kWarehouses);
+        benchstock::FillBalances(db, 2026, "302", kArticles, kWarehouses);
+        benchstock::FillCatalogues(db, "304", "S", kArticles, kLineWarehouses);
+        benchstock::FillLines(db, 2026, "304", kLines, kArticles, kLineWarehouses,
+                              {725, 789, 313, 888});
+        t.Commit();
+        DvijMatHalf(*firm);
+    }
+    ByKindHalf(server);
     return 0;
 }

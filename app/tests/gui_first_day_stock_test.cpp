@@ -87,6 +87,18 @@ protected:
     GuiFirstDayStockAtDate() : GuiFirstDayStockReport("stockdate") {}
 };
 
+class GuiFirstDayStockByKind : public GuiFirstDayStockReport {
+protected:
+    GuiFirstDayStockByKind() : GuiFirstDayStockReport("stockbykind") {}
+    // The period from yesterday to today and goods.
+    void AddPeriodAndGoods(testkit::GuiScript& script, core::DateTime yesterday) {
+        AddStep(script, "07-period", "FormPeriodi", "BitBtn1", [=](ui::Form& f) {
+            f.FindControl("Start")->SetText(core::DateToStr(yesterday));
+            f.FindControl("Fin")->SetText(core::DateToStr(core::Date()));
+        });
+    }
+};
+
 TEST_F(GuiFirstDayStock, StockListOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
@@ -137,6 +149,68 @@ TEST_F(GuiFirstDayStockAtDate, StockAtDateOfTheFirstDay) {
     RunWholeScript(script);
     for (const std::string& want :
          {articleCode, std::string("Кафе на зърна"), std::string("Склад №"), std::string("20")})
+        EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+}
+
+// The movement by document kind (3/3122/3275) from yesterday to today: the goods bought through
+// the purchase invoice are the article's purchases and its closing stock.
+TEST_F(GuiFirstDayStockByKind, MovementByDocumentKindOfTheFirstDay) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, preview;
+    const core::DateTime yesterday(core::Date().value - 1);
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddOpen(script, "06-open-movement-by-kind", 3, 3122, 3275);
+    AddPeriodAndGoods(script, yesterday);
+    AddStep(script, "08-subject", "FMatOrStoka", "BitBtn1", [](ui::Form& f) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
+    });
+    AddStep(script, "09-warehouse", "SkladForm", "BitBtn1");
+    AddStep(script, "10-article", "MaterialForm", "BitBtn1");
+    AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
+    AddPreviewAndEnd(script, preview);
+
+    RunWholeScript(script);
+    for (const std::string& want :
+         {articleCode, std::string("Кафе на зърна"), std::string("Покупки"),
+          std::string("Сметка:304"), std::string("20.00"), std::string("200.00")})
+        EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+}
+
+// The movement by operator (3/312/7131) from yesterday to today: operator 1, who entered the
+// purchase invoice, received the goods; the title names the goods.
+TEST_F(GuiFirstDayStockByKind, MovementByOperatorOfTheFirstDay) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, preview;
+    const core::DateTime yesterday(core::Date().value - 1);
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddOpen(script, "06-open-movement-by-operator", 3, 312, 7131);
+    AddPeriodAndGoods(script, yesterday);
+    AddStep(script, "07-operator", "MolForm", "BitBtn1",
+            [](ui::Form& f) { f.FindControl("NSkladE")->SetText("1"); });
+    AddStep(script, "08-subject", "FMatOrStoka", "BitBtn1", [](ui::Form& f) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
+    });
+    AddStep(script, "08-grouping", "WidDnevnikForm", "BitBtn1");
+    script.Add(
+        "08-value", [] { return Modal("WidDnevnikForm") != nullptr; },
+        [this] {
+            ui::Form& f = *Modal("WidDnevnikForm");
+            Shot(f, "08-value");
+            EXPECT_TRUE(fe_->ClickControl(*f.FindControl("BitBtn1")));
+        });
+    AddStep(script, "09-warehouse", "SkladForm", "BitBtn1");
+    AddStep(script, "10-article", "MaterialForm", "BitBtn1");
+    AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
+    AddPreviewAndEnd(script, preview);
+
+    RunWholeScript(script);
+    for (const std::string& want :
+         {articleCode, std::string("Кафе на зърна"), std::string("Движение на стоки за период"),
+          std::string("оператор: 1"), std::string("20.000"), std::string("200.00")})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
 }
 

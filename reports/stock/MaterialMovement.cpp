@@ -6,6 +6,7 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
+#include "common/SessionId.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Stream.h"
@@ -15,6 +16,7 @@
 #include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
 #include "reporting/FixedCodeAsks.h"
+#include "reporting/ReportStepChain.h"
 #include "reporting/StepDialog.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
@@ -30,13 +32,6 @@ namespace {
 constexpr const char* kInfoTitle = "Движение на материали";
 constexpr const char* kBalanceFilters[] = {"", "Всички", "Без стари нулеви салда",
                                            "Без нулеви салда"};
-
-struct MovementInfo {
-    MovementInfo() { reporting::ReportInfoOpen(kInfoTitle); }
-    ~MovementInfo() { reporting::ReportInfoClose(); }
-    MovementInfo(const MovementInfo&) = delete;
-    MovementInfo& operator=(const MovementInfo&) = delete;
-};
 
 enum class Wizard { Month, Period, Account };
 
@@ -57,30 +52,23 @@ enum class Step {
     Done
 };
 
-// The steps of the three wizards: each accepted step keeps the summary rows it added, Back goes
-// to the last accepted one and takes its rows away.
+// The steps of the three wizards on one chain under the summary window: each accepted step keeps
+// the summary rows it added, Back goes to the last accepted one and takes its rows away.
 class MovementSteps {
 public:
     MovementSteps(Wizard wizard, MaterialMovementParams& p)
-        : wizard_(wizard), p_(p), subjectPreset_(p.Subject) {}
+        : wizard_(wizard), p_(p), subjectPreset_(p.Subject), chain_(kInfoTitle) {}
 
+    // True when the steps were confirmed.
     bool Run() {
-        for (;;) {
-            switch (Ask()) {
-            case Outcome::Finished:
+        while (!chain_.Done())
+            if (Ask())
                 return true;
-            case Outcome::Left:
-                return false;
-            case Outcome::Next:
-            case Outcome::Again:
-                break;
-            }
-        }
+        return false;
     }
 
 private:
     using Rows = std::vector<std::pair<std::string, std::string>>;
-    enum class Outcome { Next, Again, Left, Finished };
 
     Step NextOf(Step s) const {
         switch (s) {
@@ -111,53 +99,44 @@ private:
             return Step::Done;
         }
     }
-    bool Back() const { return !done_.empty(); }
-    Outcome Answer(int r, const Rows& rows) {
-        if (r == reporting::kStepOk) {
+    // OK records the step's rows and goes on; Back returns to the step answered before; Exit
+    // ends the chain. False: the steps go on.
+    bool Answer(int r, const Rows& rows) {
+        const Step next = NextOf(Current());
+        if (chain_.Answer(r, next == Step::Done ? -1 : static_cast<int>(next)))
             for (const auto& [caption, value] : rows)
-                reporting::ReportInfoAdd(caption, value);
-            done_.emplace_back(step_, static_cast<int>(rows.size()));
-            step_ = NextOf(step_);
-            return Outcome::Next;
-        }
-        if (r == reporting::kStepBack && !done_.empty()) {
-            const auto [previous, count] = done_.back();
-            done_.pop_back();
-            if (count > 0)
-                reporting::ReportInfoRemoveRows(count);
-            step_ = previous;
-            return Outcome::Next;
-        }
-        return Outcome::Left;
+                chain_.Add(caption, value);
+        return false;
     }
-    Outcome Ask();
-    Outcome AskMonthOf(Step s);
-    Outcome AskSubject();
-    Outcome AskAccount();
-    Outcome AskWarehouse();
-    Outcome AskFilter();
-    Outcome AskContent();
-    Outcome AskLevels();
+    Step Current() const { return static_cast<Step>(chain_.Current()); }
+    // The current step asked; true when the report was confirmed.
+    bool Ask();
+    bool AskMonthOf(Step s);
+    bool AskSubject();
+    bool AskAccount();
+    bool AskWarehouse();
+    bool AskFilter();
+    bool AskContent();
+    bool AskLevels();
 
     const Wizard wizard_;
     MaterialMovementParams& p_;
     int subjectPreset_; // from 0
-    Step step_ = Step::Year;
-    std::vector<std::pair<Step, int>> done_;
+    reporting::ReportStepChain chain_;
 };
 
-MovementSteps::Outcome MovementSteps::AskMonthOf(Step s) {
+bool MovementSteps::AskMonthOf(Step s) {
     int& month = s == Step::MonthTo ? p_.MonthTo : p_.MonthFrom;
-    const int r = s == Step::Month       ? reporting::AskMonthStep(month, Back())
-                  : s == Step::MonthFrom ? reporting::AskMonthFromStep(month, Back())
-                                         : reporting::AskMonthToStep(month, Back());
+    const int r = s == Step::Month       ? reporting::AskMonthStep(month, true)
+                  : s == Step::MonthFrom ? reporting::AskMonthFromStep(month, true)
+                                         : reporting::AskMonthToStep(month, true);
     if (r == reporting::kStepOk && (month < 1 || month > 12)) {
         ShowStockError("Невалиден месец!");
-        return Outcome::Again;
+        return false;
     }
     if (r == reporting::kStepOk && s == Step::MonthTo && p_.MonthTo < p_.MonthFrom) {
         ShowStockError("Крайният месец е преди началния!");
-        return Outcome::Again;
+        return false;
     }
     const char* caption = s == Step::Month       ? "Месец"
                           : s == Step::MonthFrom ? "От месец"
@@ -165,9 +144,9 @@ MovementSteps::Outcome MovementSteps::AskMonthOf(Step s) {
     return Answer(r, {{caption, std::to_string(month)}});
 }
 
-MovementSteps::Outcome MovementSteps::AskSubject() {
+bool MovementSteps::AskSubject() {
     int choice = subjectPreset_;
-    const int r = reporting::AskReportSubjectStep(choice, p_.SubjectText, Back());
+    const int r = reporting::AskReportSubjectStep(choice, p_.SubjectText, true);
     if (r == reporting::kStepOk) {
         subjectPreset_ = choice - 1;
         p_.Subject = choice;
@@ -176,49 +155,47 @@ MovementSteps::Outcome MovementSteps::AskSubject() {
     return Answer(r, {{"Справката е за", p_.SubjectText}});
 }
 
-MovementSteps::Outcome MovementSteps::AskAccount() {
+bool MovementSteps::AskAccount() {
     const int r =
         reporting::AskCatalogCodeExStep(p_.Account, "Счетоводна сметка:", "FBDATA", "Ms", "Ms_id",
-                                        "ms_text", "", Back(), "Сметка@Наименование", "", 0, 0, 0);
+                                        "ms_text", "", true, "Сметка@Наименование", "", 0, 0, 0);
     p_.Account = core::Trim(p_.Account);
     if (r == reporting::kStepOk && p_.Account.empty())
-        return Outcome::Again;
+        return false;
     p_.Subject = 6;
     p_.SubjectText = p_.Account + " сметка";
     return Answer(r, {});
 }
 
-MovementSteps::Outcome MovementSteps::AskWarehouse() {
-    const int r = reporting::AskWarehouseStep(p_.Warehouse, Back(), "");
+bool MovementSteps::AskWarehouse() {
+    const int r = reporting::AskWarehouseStep(p_.Warehouse, true, "");
     p_.Warehouse = core::Trim(p_.Warehouse);
     if (r == reporting::kStepOk && !KnownStockCode("Skld", p_.Warehouse)) {
         ShowStockError("Няма такъв склад в картотеката!");
-        return Outcome::Again;
+        return false;
     }
     return Answer(r, {{"Склад", p_.Warehouse.empty() ? "Общо за всички складове" : p_.Warehouse}});
 }
 
-MovementSteps::Outcome MovementSteps::AskFilter() {
+bool MovementSteps::AskFilter() {
     int filter = p_.BalanceFilter - 1; // preset from 0, answer from 1
-    const int r = reporting::AskBalanceFilterStep(filter, Back());
+    const int r = reporting::AskBalanceFilterStep(filter, true);
     if (r == reporting::kStepOk)
         p_.BalanceFilter = filter >= 1 && filter <= 3 ? filter : 1;
     return Answer(r, {{"Ограничение", kBalanceFilters[p_.BalanceFilter]}});
 }
 
-MovementSteps::Outcome MovementSteps::AskContent() {
+bool MovementSteps::AskContent() {
     int choice = 1; // the second item, from 0; the answer from 1
     if (!reporting::AskTwoOptions("Справката ще съдържа", "Само групи материали",
                                   "Материали и групи", choice))
-        return Outcome::Left;
+        return Answer(reporting::kStepExit, {});
     p_.Detail = choice == 2;
-    reporting::ReportInfoAdd("Съдържане", p_.Detail ? "Материали и групи" : "Само групи материали");
-    done_.emplace_back(step_, 1);
-    step_ = Step::Group;
-    return Outcome::Next;
+    return Answer(reporting::kStepOk,
+                  {{"Съдържане", p_.Detail ? "Материали и групи" : "Само групи материали"}});
 }
 
-MovementSteps::Outcome MovementSteps::AskLevels() {
+bool MovementSteps::AskLevels() {
     std::vector<std::string> chosen = {"Група"};
     p_.GroupLevel = p_.SubgroupLevel = p_.KindLevel = false;
     Rows rows;
@@ -234,20 +211,20 @@ MovementSteps::Outcome MovementSteps::AskLevels() {
     return Answer(reporting::kStepOk, rows);
 }
 
-MovementSteps::Outcome MovementSteps::Ask() {
-    switch (step_) {
+bool MovementSteps::Ask() {
+    switch (Current()) {
     case Step::Year: {
         const int r = reporting::AskYearStep(p_.Year, false);
         if (r == reporting::kStepOk && (p_.Year < 1900 || p_.Year > 9999)) {
             ShowStockError("Невалидна година!");
-            return Outcome::Again;
+            return false;
         }
         return Answer(r, {{"Година", std::to_string(p_.Year)}});
     }
     case Step::Month:
     case Step::MonthFrom:
     case Step::MonthTo:
-        return AskMonthOf(step_);
+        return AskMonthOf(Current());
     case Step::Subject:
         return AskSubject();
     case Step::Account:
@@ -259,13 +236,13 @@ MovementSteps::Outcome MovementSteps::Ask() {
     case Step::Content:
         return AskContent();
     case Step::Group: {
-        const int r = reporting::AskGroupStep("Група материали/стоки", p_.Group, Back(), "mat");
+        const int r = reporting::AskGroupStep("Група материали/стоки", p_.Group, true, "mat");
         p_.Group = core::Trim(p_.Group);
         return Answer(r, {});
     }
     case Step::Subgroup: {
         const int r = reporting::AskSubgroupStep("Подгрупа материали/стоки", p_.Group, p_.Subgroup,
-                                                 Back(), "mat");
+                                                 true, "mat");
         p_.Subgroup = core::Trim(p_.Subgroup);
         return Answer(r, {});
     }
@@ -273,16 +250,15 @@ MovementSteps::Outcome MovementSteps::Ask() {
         return AskLevels();
     case Step::Confirm: {
         const int r = reporting::ConfirmReportCreationStep(true);
-        return r == reporting::kStepOk ? Outcome::Finished : Answer(r, {});
+        return r == reporting::kStepOk ? chain_.Answer(r, -1) : Answer(r, {});
     }
     case Step::Done:
         break;
     }
-    return Outcome::Finished;
+    return true;
 }
 
 bool AskParams(Wizard wizard, MaterialMovementParams& p) {
-    MovementInfo info;
     const auto& s = common::CurrentSession();
     p.Year = s.WorkYear;
     p.MonthFrom = wizard == Wizard::Month ? s.WorkMonth : 1;
@@ -296,9 +272,11 @@ bool AskParams(Wizard wizard, MaterialMovementParams& p) {
 std::unique_ptr<data::MemTable> BuildMaterialMovementRows(const MaterialMovementParams& p) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
+    std::string sid; // names the call's work on the server
+    common::NewSessionId("", sid);
     try {
         if (!common::ConnectedServer().DvijMat(
-                p.Year, p.MonthFrom, p.BalanceFilter, p.Warehouse, p.Account, "",
+                p.Year, p.MonthFrom, p.BalanceFilter, p.Warehouse, p.Account, sid,
                 static_cast<std::int32_t>(MovementOrder::WarehouseGroupArticle), p.Subject, stream,
                 size, idx, p.ByLots, p.ByWarehouse, p.Detail, p.Group, p.Subgroup,
                 p.Period ? p.MonthTo : 0)) {

@@ -96,6 +96,10 @@ std::vector<Column> NalKumDenColumns(bool mergeLots, bool fillNames) {
 
 } // namespace stock_at_date
 
+bool StockSubjectHasAccount(const std::string& subject) {
+    return stock_at_date::SubjectHasAccount(subject);
+}
+
 bool BuildStockAtDate(const std::string& subject, const std::string& warehouse,
                       const std::string& material, core::DateTime date, bool showProgress,
                       bool mergeLots, const std::string& suffix, bool fillNames, bool silent) {

@@ -18,6 +18,10 @@ bool BuildStockAtDate(const std::string& subject, const std::string& warehouse,
                       const std::string& material, core::DateTime date, bool showProgress,
                       bool mergeLots, const std::string& suffix, bool fillNames, bool silent);
 
+// Whether the subject ("M", "S", "GP", "NZP" or an account) has an account in the stock
+// accounts' description; when not, the message that names it is shown.
+bool StockSubjectHasAccount(const std::string& subject);
+
 // The report's steps, build and print: mode 0 the stock at a date, mode 1 its inventory list.
 void ReportStockAtDate(const std::string& caption, bool mergeLots, int mode);
 

@@ -11,6 +11,7 @@
 #include "reports/stock/StockByLevels.h"
 #include "reports/stock/StockIndex.h"
 #include "reports/stock/StockList.h"
+#include "reports/stock/StockMovementByMol.h"
 
 namespace stock {
 
@@ -30,7 +31,8 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReportMaterialMovementPeriod",
                                                   "ReportMaterialMovementByAccount",
                                                   "ReportMaterialCard",
-                                                  "ReportMaterialCardAlt"};
+                                                  "ReportMaterialCardAlt",
+                                                  "ReportStockByMol"};
     return targets;
 }
 
@@ -73,6 +75,9 @@ void RegisterStockReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportMaterialCardAlt", [](features::FeatureCall& call) {
         ReportMaterialCardByTransactions(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportStockByMol", [](features::FeatureCall& call) {
+        ReportStockByMol(features::TextArg(call, 0), IntArg(call, 1) != 0);
     });
 }
 

@@ -306,10 +306,21 @@ std::unique_ptr<data::MemTable> BuildMaterialMovementRows(data::Session& db,
 
 namespace {
 
-// The months of the call: MesecTo 0 or less asks for the one month Mesec.
+// A session identifier as the workstations make it: letters, digits and "_", bounded. The
+// movement is built in memory, so it names no work table here.
+bool MovementSessionId(const std::string& sid) {
+    return sid.size() <= 60 && std::all_of(sid.begin(), sid.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                      c == '_';
+           });
+}
+
+// The months of the call: MesecTo 0 or less asks for the one month Mesec. Detail only switches
+// the layout's article rows, so the rows carry the articles either way; VidNum is the subject the
+// account Vid was taken from.
 bool DvijMat(const server::CallContext& /*ctx*/, server::FirmSession& firm,
              const std::int32_t& Godina, const std::int32_t& Mesec, const std::int32_t& ChSalda,
-             const std::string& Sklad, const std::string& Vid, const std::string& /*SID*/,
+             const std::string& Sklad, const std::string& Vid, const std::string& SID,
              const std::int32_t& Filtyr, const std::int32_t& /*VidNum*/, data::Bytes& RSStream,
              std::int64_t& RsSize, std::int64_t& RsIdx, const bool& ObPartFLag, const bool& Grupa,
              const bool& /*Detail*/, const std::string& Mgr, const std::string& MSgr,
@@ -320,7 +331,8 @@ bool DvijMat(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     const int to = MesecTo <= 0 ? Mesec : MesecTo;
     if (Godina < 1900 || Godina > 9999 || Mesec < 1 || Mesec > 12 || to < Mesec || to > 12 ||
         ChSalda < 1 || ChSalda > 3 ||
-        Filtyr != static_cast<std::int32_t>(MovementOrder::WarehouseGroupArticle))
+        Filtyr != static_cast<std::int32_t>(MovementOrder::WarehouseGroupArticle) ||
+        !MovementSessionId(SID))
         return false;
     MovementRequest r;
     r.Year = Godina;

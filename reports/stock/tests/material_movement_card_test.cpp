@@ -9,6 +9,11 @@
 #include "ledger/posting/ManualPosting.h"
 #include "platform/core/DateTime.h"
 #include "platform/report/PreparedPages.h"
+#include "platform/ui/Keys.h"
+#include "reporting/RadioChoiceForms.h"
+#include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/stock/MaterialCard.h"
 #include "reports/stock/TS9SForm710.h"
 #include "reports/stock/TS9SForm710Tranz.h"
@@ -74,6 +79,53 @@ protected:
                 out.push_back(text);
         return out;
     }
+    // The card's steps for May 2013 as a clerk answers them: the subject (radio item), warehouse
+    // 1 (an empty one asked again), Back from the article to the warehouse, article A, the
+    // reversal filter (item), confirmed and previewed.
+    void CardSteps(const char* subjectDialog, int subject, int storno) {
+        driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Start"), "01.05.2013");
+            driver_.SetText(*f.FindControl("Fin"), "31.05.2013");
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        Radio(subjectDialog, subject);
+        Code("TSkladForm", "NSkladE", "");
+        Code("TSkladForm", "NSkladE", "1");
+        Code("TMaterialForm", "Edit1", "A", "BackBtn");
+        Code("TSkladForm", "NSkladE", "1");
+        Code("TMaterialForm", "Edit1", "A");
+        Radio("TWidDnevnikForm", storno);
+        driver_.OnModal("TFormSprCr", [this](ui::Form& f) {
+            reporting::infotest::AddReportInfoLines(summary_);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        driver_.OnModal("Preview_form", [this](ui::Form& f) {
+            auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+            caption_ = f.Caption();
+            const report::PreparedPages& pages = *p.QR->Prepared();
+            printed_.clear();
+            for (int i = 0; i < pages.PageCount(); ++i)
+                for (const report::PageItem& item : pages.Page(i)->Items)
+                    printed_.emplace_back(item.Name, item.Text);
+            driver_.PressKey(f, ui::VK_ESCAPE);
+        });
+    }
+    void Radio(const char* dialog, int item) {
+        driver_.OnModal(dialog, [this, item](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            driver_.Select(r.Group, item - 1);
+            driver_.Click(r.BitBtn1);
+        });
+    }
+    void Code(const char* dialog, const char* field, const std::string& text,
+              const char* button = "BitBtn1") {
+        driver_.OnModal(dialog, [this, field, text, button](ui::Form& f) {
+            driver_.SetText(*f.FindControl(field), text);
+            driver_.Click(*f.FindControl(button));
+        });
+    }
+    std::vector<std::string> summary_;
+    std::string caption_;
     std::vector<std::pair<std::string, std::string>> printed_;
 };
 
@@ -164,6 +216,38 @@ TEST_P(MaterialCard, ByTransactions) {
     EXPECT_EQ(messages[messages.size() - 2].Text, "Има непопълнени полета!\r\nERROR:-4");
     EXPECT_EQ(messages.back().Text, "Няма  данни");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+// 710 through its windows: without reversals the receipt of 3 is the one line and the closing
+// counts it on the opening.
+TEST_P(MaterialCard, ThroughItsWindows) {
+    May();
+    CardSteps("TStojnKolForm", 1, 1);
+    ReportMaterialCard("Картон за движението на материалите", false);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+    EXPECT_EQ(summary_, (std::vector<std::string>{"От=01.05.2013", "До=31.05.2013",
+                                                  "Справката е за=Материали", "Склад=1",
+                                                  "Материал=A", "Филтър=Без сторна"}));
+    EXPECT_EQ(caption_, "КАРТОН ЗА ДВИЖЕНИЕ НА МАТЕРИАЛИТЕ");
+    EXPECT_EQ(Texts("PriKol"), std::vector<std::string>{"3.00"});
+    EXPECT_EQ(Texts("KOlBeg"), std::vector<std::string>{"10.00"});
+    EXPECT_EQ(Texts("KolEnd"), std::vector<std::string>{"13.00"});
+}
+
+// 711 through its windows with every document: the three lines and the closing.
+TEST_P(MaterialCard, ByTransactionsThroughItsWindows) {
+    May();
+    CardSteps("TFMatOrStoka", 1, 2);
+    ReportMaterialCardByTransactions("Картон за движението на материалите по транзакции");
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(summary_, (std::vector<std::string>{"От=01.05.2013", "До=31.05.2013",
+                                                  "Справката е за=Материали", "Склад=1",
+                                                  "Материал=A", "Филтър=Всички"}));
+    EXPECT_EQ(caption_, "КАРТОН ЗА ДВИЖЕНИЕ НА МАТЕРИАЛИТЕ");
+    EXPECT_EQ(Texts("PrihKol").size(), 3u);
+    EXPECT_EQ(Texts("KolEnd"), std::vector<std::string>{"13.00"});
+    EXPECT_EQ(Texts("StoEnd"), std::vector<std::string>{"136.00"});
 }
 
 PELVA_BOTH_MODES(MaterialCard);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CatalogLookupImpl.h"
 #include "features/FeatureRegistry.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
@@ -27,6 +28,7 @@ class MaterialMovement : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
+        common::SetCatalogLookup(&lookup_); // the account step looks its code up
         auto& s = Ws().Session();
         s.AmountMask = "#,##0.00";
         s.QuantityMask = "#,##0.00";
@@ -110,6 +112,47 @@ protected:
         Preview();
     }
 
+    // The first and the last month; a last month before the first is refused and asked again.
+    void Months(const char* from, const char* badTo, const char* to) {
+        const auto month = [this](const char* dialog, const char* text) {
+            driver_.OnModal(dialog, [this, text](ui::Form& f) {
+                driver_.SetText(*f.FindControl("MesCB"), text);
+                driver_.Click(*f.FindControl("BitBtn1"));
+            });
+        };
+        Answer("TFormGod", "GodCB", "2013");
+        month("TFormMesFrom", from);
+        month("TFormMesTo", badTo);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        month("TFormMesTo", to);
+    }
+    void Code(const char* dialog, const char* field, const std::string& text,
+              const char* button = "BitBtn1") {
+        driver_.OnModal(dialog, [this, field, text, button](ui::Form& f) {
+            driver_.SetText(*f.FindControl(field), text);
+            driver_.Click(*f.FindControl(button));
+        });
+    }
+    // 709/7091 after the months: materials, every warehouse, all balances, the content, no group
+    // or subgroup and the group level only.
+    void SummedSteps(int content) {
+        Radio("TFMatOrStoka", 1);
+        Code("TSkladForm", "NSkladE", "");
+        Radio("TVsSaldaForm", 1);
+        Radio("TWidDnevnikForm", content);
+        Code("TFGrupa1", "NIzpE", "");
+        Code("TFGrupa2", "NIzpE", "");
+        driver_.OnModal("TRazrezInfoForm", driver_.PressButton("BitBtn1"));
+        Confirm();
+        Preview();
+    }
+
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        FirmModes::TearDown();
+    }
+
+    common::CatalogLookupImpl lookup_;
     std::vector<std::pair<std::string, std::string>> printed_;
     std::vector<std::string> summary_;
     std::string caption_;
@@ -224,6 +267,58 @@ TEST_P(MaterialMovement, GroupsOnlyAndTheSecondMeasure) {
     EXPECT_EQ(Texts("AnMat"), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(Texts("SecondL").size(), 3u);
     EXPECT_EQ(Texts("Second10"), (std::vector<std::string>{"17.50", "0.00", "0.00"}));
+}
+
+// 708 through its steps: the last month asked again, the account typed, Back from the warehouse
+// to the account and on; the account names the title and the caption.
+TEST_P(MaterialMovement, ByAccountThroughItsStepsWithBack) {
+    May();
+    Months("5", "4", "5");
+    Code("TUniABoxForm", "Edit1", "302", "OkBtn");
+    Code("TSkladForm", "NSkladE", "1", "BackBtn");
+    Code("TUniABoxForm", "Edit1", "302", "OkBtn");
+    Code("TSkladForm", "NSkladE", "1");
+    Radio("TVsSaldaForm", 1);
+    Confirm();
+    Preview();
+    ReportMaterialMovementByAccount(true, false);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().front().Text, "Крайният месец е преди началния!");
+    EXPECT_EQ(summary_, (std::vector<std::string>{"Година=2013", "От месец=5", "До месец=5",
+                                                  "Склад=1", "Ограничение=Всички"}));
+    EXPECT_EQ(caption_, "ДВИЖЕНИЕ НА 302 СМЕТКА");
+    EXPECT_EQ(Texts("PathL"),
+              std::vector<std::string>{"3-312-707.Движение на 302 сметка за период"});
+    EXPECT_EQ(Texts("AnMat"), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Texts("Fig6")[0], "7.00");
+}
+
+// 709 with groups only prints the group's footer and no article; 7091 with the articles prints
+// the second measure under them.
+TEST_P(MaterialMovement, SummedThroughItsSteps) {
+    May();
+    Months("2", "1", "12");
+    SummedSteps(1);
+    ReportMaterialMovementPeriod(false, false);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().front().Text, "Крайният месец е преди началния!");
+    EXPECT_EQ(summary_, (std::vector<std::string>{
+                            "Година=2013", "От месец=2", "До месец=12", "Справката е за=Материали",
+                            "Склад=Общо за всички складове", "Ограничение=Всички",
+                            "Съдържане=Само групи материали", "Ниво 1=Група"}));
+    EXPECT_TRUE(Texts("AnMat").empty());
+    EXPECT_EQ(Texts("GroupTotalL"), std::vector<std::string>{"Общо за група 5-Метали"});
+    EXPECT_EQ(Texts("GroupSum6"), std::vector<std::string>{"13.00"});
+
+    summary_.clear();
+    Months("6", "5", "6");
+    SummedSteps(2);
+    ReportMaterialMovementPeriod(false, true);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.LastMessage(), "Крайният месец е преди началния!");
+    EXPECT_EQ(summary_[6], "Съдържане=Материали и групи");
+    EXPECT_EQ(Texts("AnMat"), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Texts("Second10")[0], "17.50"); // A's 7 x 2.5
 }
 
 PELVA_BOTH_MODES(MaterialMovement);

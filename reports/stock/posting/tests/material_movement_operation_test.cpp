@@ -30,6 +30,7 @@ struct Call {
     std::string Warehouse;
     bool MergeLots = false, ByWarehouse = true;
     std::string Group;
+    std::string Sid = "1";
 };
 
 class MaterialMovementOperation : public testkit::BothModes {
@@ -70,7 +71,7 @@ protected:
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         rows.clear();
-        if (!Ws().Proxy().DvijMat(2013, c.Month, c.Filter, c.Warehouse, "302", "1", c.Order, 1,
+        if (!Ws().Proxy().DvijMat(2013, c.Month, c.Filter, c.Warehouse, "302", c.Sid, c.Order, 1,
                                   stream, size, idx, c.MergeLots, c.ByWarehouse, true, c.Group, "",
                                   c.MonthTo))
             return false;
@@ -231,6 +232,12 @@ TEST_P(MaterialMovementOperation, RefusedParameters) {
     Call group;
     group.Group = "5' OR '1' = '1";
     EXPECT_FALSE(Movement(group, rows));
+    // A session identifier is letters, digits and "_" only, as the workstations make it.
+    Call sid;
+    sid.Sid = "_SID1; DROP TABLE";
+    EXPECT_FALSE(Movement(sid, rows));
+    sid.Sid = "_SID1_2_3";
+    EXPECT_TRUE(Movement(sid, rows));
 }
 
 PELVA_BOTH_MODES(MaterialMovementOperation);
