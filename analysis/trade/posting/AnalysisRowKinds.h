@@ -41,7 +41,7 @@ struct AnalysisLine {
     std::string Unit2;     // the second unit's code
     double Kol = 0, Kol2 = 0, Value = 0, UnitPrice = 0, Vat = 0;
     data::RowAccount Account;
-    bool WritesPaymentWay = true;     // NPl from the context, else empty
+    bool WritesPaymentWay = true;       // NPl from the context, else empty
     bool WritesSupplierInvoice = false; // VopNFakt and VopFaktData from the context
 };
 

@@ -58,7 +58,7 @@ public:
             std::vector<std::string> values;
             for (int c : index_)
                 values.push_back(c < 0 || st_->ColumnIsNull(c) ? std::string()
-                                                              : core::Trim(st_->ColumnText(c)));
+                                                               : core::Trim(st_->ColumnText(c)));
             slot = std::move(values);
         }
         st_->Reset();
@@ -213,8 +213,8 @@ DocumentPayments ReadPayments(data::Session& db, const AnalysisFillRequest& r) {
     ledger::DebtQuery q;
     for (int y = core::DecodeDate(r.From).year; y <= core::DecodeDate(r.To).year; ++y)
         q.Years.push_back(y);
-    const auto leva = ledger::MergeDebtLines(ledger::CollectDebtLines(
-        db, {sales ? 4 : 3}, false, ledger::DebtShape::Documents, q));
+    const auto leva = ledger::MergeDebtLines(
+        ledger::CollectDebtLines(db, {sales ? 4 : 3}, false, ledger::DebtShape::Documents, q));
     for (const auto& [key, line] : leva)
         out.Leva[{core::Trim(line.NDost), core::Trim(line.NDoc)}] += PaidOf(line.Amounts, sales);
     q.InCurrency = true;
@@ -289,9 +289,9 @@ public:
             if (stored.empty())
                 stored = ReadRows(rowsD, d);
             if (stored.empty()) {
-                fill_.Messages.push_back("Няма данни за документ " + d.NDoc + "Арх.Nom:" +
-                                         std::to_string(d.Sar1) + "-" + std::to_string(d.Sar2) +
-                                         "\n\r" + kLeftOut);
+                fill_.Messages.push_back("Няма данни за документ " + d.NDoc +
+                                         "Арх.Nom:" + std::to_string(d.Sar1) + "-" +
+                                         std::to_string(d.Sar2) + "\n\r" + kLeftOut);
                 continue;
             }
             Document(d, stored);
@@ -310,14 +310,13 @@ private:
                "SARN";
     }
 
-    static std::vector<ledger::DocumentRow> ReadRows(data::Statement& st,
-                                                     const ListedDocument& d) {
+    static std::vector<ledger::DocumentRow> ReadRows(data::Statement& st, const ListedDocument& d) {
         std::vector<ledger::DocumentRow> out;
         st.Reset();
         st.Bind({d.Godina, d.Mesec, d.Ned, d.Sar1, d.Sar2});
         while (st.Step())
-            out.push_back({st.ColumnInt(0), st.ColumnInt(1),
-                           ledger::SplitStoredValues(st.ColumnText(2))});
+            out.push_back(
+                {st.ColumnInt(0), st.ColumnInt(1), ledger::SplitStoredValues(st.ColumnText(2))});
         st.Reset();
         return out;
     }
@@ -342,9 +341,9 @@ private:
         } catch (const std::exception& e) {
             rows_.resize(mark);
             nextId_ = nextId;
-            fill_.Messages.push_back("Грешка в документ " + d.NDoc + "Арх.Nom:" +
-                                     std::to_string(d.Sar1) + "-" + std::to_string(d.Sar2) + ": " +
-                                     e.what() + "\n\r" + kLeftOut);
+            fill_.Messages.push_back("Грешка в документ " + d.NDoc +
+                                     "Арх.Nom:" + std::to_string(d.Sar1) + "-" +
+                                     std::to_string(d.Sar2) + ": " + e.what() + "\n\r" + kLeftOut);
         }
     }
 
@@ -403,9 +402,8 @@ private:
         Put(c, kCol_VidCena, "-1");
         Put(c, kCol_NameVidCena, "Без вид");
         Put(c, kCol_VopNFakt, h.VopNFakt);
-        Put(c, kCol_VopFaktData, h.VopFaktData && h.VopFaktData->value != 0
-                                     ? Value(*h.VopFaktData)
-                                     : Value());
+        Put(c, kCol_VopFaktData,
+            h.VopFaktData && h.VopFaktData->value != 0 ? Value(*h.VopFaktData) : Value());
         core::DateTime due = h.DataPl;
         Partner(c, h, due);
         Put(c, kCol_DataPl, due.value != 0 ? Value(due) : Value());
@@ -614,8 +612,8 @@ private:
         const auto* ms = account.empty() ? nullptr : ms_.Find(account);
         row[kCol_RIme_sm] = ms ? (*ms)[0] : std::string();
         const AnalysisColumn an[] = {kCol_RAn1, kCol_RAn2, kCol_RAn3, kCol_RAn4, kCol_RAn5};
-        const AnalysisColumn anName[] = {kCol_RIme_An1, kCol_RIme_An2, kCol_RIme_An3,
-                                         kCol_RIme_An4, kCol_RIme_An5};
+        const AnalysisColumn anName[] = {kCol_RIme_An1, kCol_RIme_An2, kCol_RIme_An3, kCol_RIme_An4,
+                                         kCol_RIme_An5};
         for (int i = 0; i < 5; ++i) {
             const std::string code = core::Trim(l.Account.An[i]);
             row[an[i]] = OrZero(code);

@@ -1,0 +1,225 @@
+// The analysis table of purchases built by the server on both roads from documents stored
+// through the real save: the lines of a purchase invoice with their monthly columns, the
+// supplier's invoice of a protocol, the user's warehouses, a document whose row does not read,
+// and the refused requests.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/trade/posting/SalesAnalysisFill.h"
+#include "platform/core/DateTime.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
+#include "purchases/posting/PurchaseInvoiceRowViews.h"
+#include "purchases/posting/PurchaseProtocolRowViews.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
+#include "testing/SavedDocuments.h"
+
+namespace analysis {
+namespace analysis_fill_test {
+
+namespace ir = purchases::invoice_rows;
+namespace pr = purchases::protocol_rows;
+
+// Supplier D1; article M1 counted in "бр", service U1; warehouses 2 and 12.
+class PurchaseAnalysisFill : public testkit::BothModes {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.FirmExec(
+            "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Grupa, Sity, FDeloN) VALUES "
+            "('D1', 'Доставчик 1', '', 'София', '');"
+            "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', "
+            "'бр.');"
+            "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, Koef) VALUES ('M1', "
+            "'Болт', 'бр', '2.5');"
+            "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('2', 'Склад 2'), ('12', "
+            "'Склад 12');");
+    }
+
+    // Invoice 725 of supplier D1 of 15.03.2024: 4 pcs of M1 at 12.50 in warehouse 12 and the
+    // service U1 for 30.00, VAT 20 %.
+    data::Bytes Invoice(const std::string& number, const std::string& warehouse = "12") {
+        ir::HeaderWriter h;
+        h.SetSchDate("15.03.2024").SetNDoc(number).SetDocDate("15.03.2024").SetRate(1);
+        h.SetVidDoc("1").SetNDost("D1").SetDostName("Доставчик 1").SetSum(80).SetDDS(16);
+        h.SetSumDDS(96).SetGSmetka("401").SetGAn1("D1").SetGAn2(number);
+        ir::GoodsWriter g;
+        g.SetNomer("1").SetSkld(warehouse).SetMat_Usl("M1").SetKol1Text("4").SetEdCenaText(
+            "12.5");
+        g.SetSumaText("50").SetDDSText("10").SetSmetka("304").SetAn1(warehouse).SetAn2("M1");
+        g.SetCenaSchText("50").SetNewBatch("OLD");
+        ir::ServiceWriter s;
+        s.SetNomer("2").SetMat_Usl("U1").SetKol1Text("1").SetSumaText("30").SetEdCenaText("30");
+        s.SetDDSText("6").SetSmetka("602").SetUncarriedText("30");
+        ir::VatLedgerWriter v;
+        v.SetSchDate("15.03.2024").SetVidDoc("1").SetKind("2").SetBase(80).SetVAT(16);
+        v.SetTotal(96).SetVatAccount("4531").SetSelfAssessedText("0");
+        return testkit::DocumentStream({{1, h.TipRec(), h.Sud()},
+                                        {2, g.TipRec(), g.Sud()},
+                                        {3, s.TipRec(), s.Sud()},
+                                        {4, v.TipRec(), v.Sud()}});
+    }
+
+    void Save(int ned, const data::Bytes& stream) {
+        std::int64_t sar1 = 0, sar2 = 0;
+        std::string why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ned, stream, sar1, sar2, &why))
+            << why;
+    }
+
+    // The table of March 2024 as the window asks for it.
+    std::unique_ptr<data::MemTable> Fill(const std::string& doc = "725,9713",
+                                         const std::string& from = "01.03.2024",
+                                         const std::string& to = "31.03.2024") {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        std::unique_ptr<data::MemTable> rows;
+        if (!Ws().Proxy().Popylvane_Tabl_IntrktvProd(from, to, doc, "Glava1", "1", 2, false, -2,
+                                                     "", true, stream, size, idx) ||
+            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
+            return nullptr;
+        return rows;
+    }
+
+    static std::string Text(data::MemTable& t, const char* field) {
+        return t.FieldByName(field).AsString();
+    }
+    static double Number(data::MemTable& t, const char* field) {
+        return t.FieldByName(field).AsFloat();
+    }
+};
+
+TEST_P(PurchaseAnalysisFill, InvoiceLinesCarryTheirValuesAndMonth) {
+    Save(725, Invoice("725"));
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    t->First();
+    EXPECT_EQ(Text(*t, "ID_Mat"), "M1");
+    EXPECT_EQ(Text(*t, "ImeMat"), "Болт");
+    EXPECT_EQ(Text(*t, "ID_Sklad"), "12");
+    EXPECT_EQ(Text(*t, "ImeSklad"), "Склад 12");
+    EXPECT_EQ(Text(*t, "Mqrka"), "бр.");
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 50.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "RDDS"), 10.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "RStoinost"), 60.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "RKol"), 4);
+    EXPECT_DOUBLE_EQ(Number(*t, "Kol2"), 10); // 4 × the article's 2.5
+    EXPECT_DOUBLE_EQ(Number(*t, "Kurs"), 1);
+    EXPECT_EQ(t->FieldByName("NED").AsInteger(), 725);
+    EXPECT_EQ(Text(*t, "No_Dok"), "725");
+    EXPECT_EQ(Text(*t, "ID_Klient"), "D1");
+    EXPECT_EQ(Text(*t, "GR_Klient"), "-1");
+    EXPECT_EQ(Text(*t, "Name_Gr_Klient"), "Без група");
+    EXPECT_EQ(Text(*t, "FDeloN"), "Празно");
+    EXPECT_EQ(Text(*t, "NPl"), "Празно");
+    EXPECT_EQ(Text(*t, "RSmetka"), "304");
+    EXPECT_EQ(Text(*t, "RAn5"), "0");
+    EXPECT_DOUBLE_EQ(Number(*t, "Obshto"), 96.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "M3_2024"), 60.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "DM3_2024"), 50.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "KM3_2024"), 4);
+    // Nothing paid: the whole total is left, on the document's first line only.
+    EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 96.00);
+    t->Next();
+    EXPECT_EQ(Text(*t, "ID_Sklad"), "-1");
+    EXPECT_EQ(Text(*t, "ImeSklad"), "Услуги");
+    EXPECT_EQ(Text(*t, "ID_Mat"), "U1");
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 30.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "RDDS"), 6.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 0);
+    EXPECT_DOUBLE_EQ(Number(*t, "OstatykPl"), 96.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "M3_2024"), 36.00);
+}
+
+TEST_P(PurchaseAnalysisFill, ProtocolLinesCarryTheSuppliersInvoice) {
+    pr::HeaderWriter h;
+    h.SetSchDate("06.03.2024").SetENDoc("P-1").SetDocDate("06.03.2024").SetValuta("1");
+    h.SetRate(1).SetNDost("D1").SetDostName("Доставчик 1").SetSum(50).SetDDS(10).SetSumDDS(60);
+    h.SetVOPFL("True").SetVopNFakt("0000123").SetVopFaktData("05.03.2024");
+    pr::GoodsWriter g(pr::kReceived);
+    g.SetSkld("2").SetMat_Usl("M1").SetMrka1("бр").SetKol1Text("4").SetEdCenaText("12.5");
+    g.SetSumaText("50").SetDDSText("10").SetSmetka("304").SetAn1("2").SetAn2("M1");
+    Save(9713, testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}}));
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 1);
+    t->First();
+    EXPECT_EQ(Text(*t, "VopNFakt"), "0000123");
+    EXPECT_EQ(t->FieldByName("VopFaktData").AsDateTime().value,
+              core::EncodeDate(2024, 3, 5).value);
+    EXPECT_EQ(t->FieldByName("Vid_Dok").AsInteger(), 9);
+    EXPECT_EQ(t->FieldByName("NED").AsInteger(), 9713);
+    EXPECT_EQ(Text(*t, "FDeloN"), ""); // a protocol keeps the supplier's empty value
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 50.00);
+}
+
+TEST_P(PurchaseAnalysisFill, UserSeesOnlyTheWarehousesOfTheirList) {
+    Save(725, Invoice("725", "12"));
+    Save(725, Invoice("726", "2"));
+    Server().FirmExec("INSERT INTO DBPelva.FiltUsrSkl (UsrId, SKL) VALUES (1, '2')");
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    // Warehouse "2" is no prefix of "12"; the services are no warehouse of the list.
+    ASSERT_EQ(t->RecordCount(), 1);
+    t->First();
+    EXPECT_EQ(Text(*t, "ID_Sklad"), "2");
+    EXPECT_EQ(Text(*t, "No_Dok"), "726");
+    // The document's payment goes on its first line written.
+    EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 96.00);
+}
+
+TEST_P(PurchaseAnalysisFill, DocumentWithARowThatDoesNotReadIsLeftOut) {
+    Save(725, Invoice("725"));
+    Save(725, Invoice("726"));
+    // The stored goods line of 726 gets a quantity that is no number.
+    Server().FirmExec("UPDATE DbSysD.SYS_VR_D SET SUD = replace(SUD, '@@4@@', '@@4x@@') WHERE "
+                      "BelR = 11 AND SAR1 = (SELECT max(SAR1) FROM DbSysD.SYS_VD_D)");
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->RecordCount(), 2);
+    for (t->First(); !t->Eof(); t->Next())
+        EXPECT_EQ(Text(*t, "No_Dok"), "725");
+    // The build lists the document with the row, kind and value that did not read.
+    AnalysisFillRequest request;
+    request.From = core::EncodeDate(2024, 3, 1);
+    request.To = core::EncodeDate(2024, 3, 31);
+    request.Vid = 2;
+    const AnalysisFill fill = FillSalesAnalysisTable(*Server().OpenFirm(), request);
+    ASSERT_EQ(fill.Messages.size(), 1u);
+    EXPECT_EQ(fill.Messages[0].rfind("Грешка в документ 726Арх.Nom:", 0), 0u) << fill.Messages[0];
+    EXPECT_NE(fill.Messages[0].find("\"4x\" на ред 2, вид 11, стойност Kol1"), std::string::npos)
+        << fill.Messages[0];
+    EXPECT_NE(fill.Messages[0].find("Този документ няма да бъде включен в справката!"),
+              std::string::npos);
+}
+
+TEST_P(PurchaseAnalysisFill, RefusedRequestsReturnNothing) {
+    struct Case {
+        const char* doc;
+        const char* from;
+        const char* to;
+    };
+    for (const Case& c : {Case{"725", "31.03.2024", "01.03.2024"},
+                          Case{"725,x", "01.03.2024", "31.03.2024"},
+                          Case{"725) OR (1=1", "01.03.2024", "31.03.2024"},
+                          Case{"725", "32.03.2024", "31.03.2024"}}) {
+        std::unique_ptr<data::MemTable> t;
+        try {
+            t = Fill(c.doc, c.from, c.to);
+        } catch (const std::exception&) {
+            t.reset();
+        }
+        EXPECT_FALSE(t) << c.doc << " " << c.from;
+    }
+}
+
+PELVA_BOTH_MODES(PurchaseAnalysisFill);
+
+} // namespace analysis_fill_test
+} // namespace analysis
