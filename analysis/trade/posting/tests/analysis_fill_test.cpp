@@ -49,8 +49,7 @@ protected:
         h.SetVidDoc("1").SetNDost("D1").SetDostName("Доставчик 1").SetSum(80).SetDDS(16);
         h.SetSumDDS(96).SetGSmetka("401").SetGAn1("D1").SetGAn2(number);
         ir::GoodsWriter g;
-        g.SetNomer("1").SetSkld(warehouse).SetMat_Usl("M1").SetKol1Text("4").SetEdCenaText(
-            "12.5");
+        g.SetNomer("1").SetSkld(warehouse).SetMat_Usl("M1").SetKol1Text("4").SetEdCenaText("12.5");
         g.SetSumaText("50").SetDDSText("10").SetSmetka("304").SetAn1(warehouse).SetAn2("M1");
         g.SetCenaSchText("50").SetNewBatch("OLD");
         ir::ServiceWriter s;
@@ -68,8 +67,7 @@ protected:
     void Save(int ned, const data::Bytes& stream) {
         std::int64_t sar1 = 0, sar2 = 0;
         std::string why;
-        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ned, stream, sar1, sar2, &why))
-            << why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ned, stream, sar1, sar2, &why)) << why;
     }
 
     // The table of March 2024 as the window asks for it.
@@ -79,8 +77,8 @@ protected:
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         std::unique_ptr<data::MemTable> rows;
-        if (!Ws().Proxy().Popylvane_Tabl_IntrktvProd(from, to, doc, "Glava1", "1", 2, false, -2,
-                                                     "", true, stream, size, idx) ||
+        if (!Ws().Proxy().Popylvane_Tabl_IntrktvProd(from, to, doc, "Glava1", "1", 2, false, -2, "",
+                                                     true, stream, size, idx) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
             return nullptr;
         return rows;
@@ -151,8 +149,7 @@ TEST_P(PurchaseAnalysisFill, ProtocolLinesCarryTheSuppliersInvoice) {
     ASSERT_EQ(t->RecordCount(), 1);
     t->First();
     EXPECT_EQ(Text(*t, "VopNFakt"), "0000123");
-    EXPECT_EQ(t->FieldByName("VopFaktData").AsDateTime().value,
-              core::EncodeDate(2024, 3, 5).value);
+    EXPECT_EQ(t->FieldByName("VopFaktData").AsDateTime().value, core::EncodeDate(2024, 3, 5).value);
     EXPECT_EQ(t->FieldByName("Vid_Dok").AsInteger(), 9);
     EXPECT_EQ(t->FieldByName("NED").AsInteger(), 9713);
     EXPECT_EQ(Text(*t, "FDeloN"), ""); // a protocol keeps the supplier's empty value
@@ -205,10 +202,10 @@ TEST_P(PurchaseAnalysisFill, RefusedRequestsReturnNothing) {
         const char* from;
         const char* to;
     };
-    for (const Case& c : {Case{"725", "31.03.2024", "01.03.2024"},
-                          Case{"725,x", "01.03.2024", "31.03.2024"},
-                          Case{"725) OR (1=1", "01.03.2024", "31.03.2024"},
-                          Case{"725", "32.03.2024", "31.03.2024"}}) {
+    for (const Case& c :
+         {Case{"725", "31.03.2024", "01.03.2024"}, Case{"725,x", "01.03.2024", "31.03.2024"},
+          Case{"725) OR (1=1", "01.03.2024", "31.03.2024"},
+          Case{"725", "32.03.2024", "31.03.2024"}}) {
         std::unique_ptr<data::MemTable> t;
         try {
             t = Fill(c.doc, c.from, c.to);
