@@ -47,12 +47,13 @@ struct AnalysisLine {
 
 using AnalysisRowFacts = std::variant<std::monostate, AnalysisHeader, AnalysisLine>;
 
-// One row kind: the document types it is read on (0: any) and its reader, which throws
-// data::RowValueError naming the row, the kind and the value that does not read.
+// One row kind: the document types it is read on (0: any) and its reader, which takes the row's
+// values and throws data::RowValueError naming the row, the kind and the value that does not
+// read.
 struct AnalysisRowKind {
     int Ned = 0;
     std::int64_t TipRec = 0;
-    AnalysisRowFacts (*Read)(const ledger::DocumentRow& row) = nullptr;
+    AnalysisRowFacts (*Read)(ledger::DocumentRow& row) = nullptr;
 };
 
 // Purchase invoices (10 header, 11 goods, 12 service, 15 asset) and purchase protocols (97131

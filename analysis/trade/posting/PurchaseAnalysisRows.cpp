@@ -1,6 +1,7 @@
 // The purchase rows of the analysis table: the purchase invoice (725) and the purchase protocols
 // (9713 received, 9714 returned), read through their row views.
 #include <array>
+#include <utility>
 
 #include "analysis/trade/posting/AnalysisRowKinds.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
@@ -39,8 +40,8 @@ int PurchaseRowInteger(const data::RowView& row, data::RowField field) {
     return v;
 }
 
-AnalysisRowFacts ReadInvoiceHeader(const ledger::DocumentRow& stored) {
-    const pir::HeaderRow row(stored);
+AnalysisRowFacts ReadInvoiceHeader(ledger::DocumentRow& stored) {
+    const pir::HeaderRow row(stored.TipRec, stored.No, std::move(stored.Values));
     using F = pir::HeaderRow::Field;
     AnalysisHeader h;
     h.Data = AnalysisRowDate(row, F::SchDate);
@@ -73,8 +74,8 @@ template <class Row> void ReadLineAmounts(const Row& row, AnalysisLine& line) {
     line.Account = row.SmetkaPath();
 }
 
-AnalysisRowFacts ReadInvoiceGoods(const ledger::DocumentRow& stored) {
-    const pir::GoodsRow row(stored);
+AnalysisRowFacts ReadInvoiceGoods(ledger::DocumentRow& stored) {
+    const pir::GoodsRow row(stored.TipRec, stored.No, std::move(stored.Values));
     AnalysisLine l;
     l.Article = AnalysisArticle::Goods;
     l.Warehouse = core::Trim(row.Skld());
@@ -84,8 +85,8 @@ AnalysisRowFacts ReadInvoiceGoods(const ledger::DocumentRow& stored) {
     return l;
 }
 
-AnalysisRowFacts ReadInvoiceService(const ledger::DocumentRow& stored) {
-    const pir::ServiceRow row(stored);
+AnalysisRowFacts ReadInvoiceService(ledger::DocumentRow& stored) {
+    const pir::ServiceRow row(stored.TipRec, stored.No, std::move(stored.Values));
     AnalysisLine l;
     l.Article = AnalysisArticle::Service;
     l.Code = core::Trim(row.Mat_Usl());
@@ -94,8 +95,8 @@ AnalysisRowFacts ReadInvoiceService(const ledger::DocumentRow& stored) {
     return l;
 }
 
-AnalysisRowFacts ReadInvoiceAsset(const ledger::DocumentRow& stored) {
-    const pir::AssetRow row(stored);
+AnalysisRowFacts ReadInvoiceAsset(ledger::DocumentRow& stored) {
+    const pir::AssetRow row(stored.TipRec, stored.No, std::move(stored.Values));
     AnalysisLine l;
     l.Article = AnalysisArticle::Asset;
     l.Code = core::Trim(row.DA());
@@ -105,8 +106,8 @@ AnalysisRowFacts ReadInvoiceAsset(const ledger::DocumentRow& stored) {
     return l;
 }
 
-AnalysisRowFacts ReadProtocolHeader(const ledger::DocumentRow& stored) {
-    const ppr::HeaderRow row(stored);
+AnalysisRowFacts ReadProtocolHeader(ledger::DocumentRow& stored) {
+    const ppr::HeaderRow row(stored.TipRec, stored.No, std::move(stored.Values));
     using F = ppr::HeaderRow::Field;
     AnalysisHeader h;
     h.Data = AnalysisRowDate(row, F::SchDate);
@@ -137,8 +138,8 @@ AnalysisRowFacts ReadProtocolHeader(const ledger::DocumentRow& stored) {
     return h;
 }
 
-AnalysisRowFacts ReadProtocolGoods(const ledger::DocumentRow& stored) {
-    const ppr::GoodsRow row(stored);
+AnalysisRowFacts ReadProtocolGoods(ledger::DocumentRow& stored) {
+    const ppr::GoodsRow row(stored.TipRec, stored.No, std::move(stored.Values));
     AnalysisLine l;
     l.Article = AnalysisArticle::Goods;
     l.Warehouse = core::Trim(row.Skld());

@@ -18,6 +18,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
 
 namespace analysis {
@@ -271,6 +272,8 @@ public:
           md_(db.Db(), "DBKart.MD", {"MD_id"}, {{"MD_Text"}}),
           spotr_(db.Db(), "DBPelva.SPOTR", {"SPOTR_Id"}, {{"SPOTRNm_Text"}}) {
         fieldCount_ = kAnalysisColumnCount + static_cast<int>(months_.size()) * 3;
+        fields_ = SalesAnalysisFields(r.From, r.To);
+        store_.Reset(fields_);
         extendDue_ = FirmFlag(db.Db(), 3, 310, 3102, 101);
         invoiceAddress_ = FirmSetting(db.Db(), 3, 310, 3102, 100) == "1";
     }
@@ -298,7 +301,7 @@ public:
         }
         tx.Commit();
         auto table = std::make_unique<data::MemTable>();
-        table->ReplaceContents(SalesAnalysisFields(r_.From, r_.To), {}, std::move(rows_));
+        table->ReplaceContents(std::move(fields_), {}, std::move(store_));
         fill_.Table = std::move(table);
         return std::move(fill_);
     }
@@ -322,12 +325,12 @@ private:
     }
 
     // One document: its rows are kept only when every one of them reads.
-    void Document(const ListedDocument& d, const std::vector<ledger::DocumentRow>& stored) {
-        const std::size_t mark = rows_.size();
+    void Document(const ListedDocument& d, std::vector<ledger::DocumentRow>& stored) {
+        used_ = 0;
         const int nextId = nextId_;
         haveContext_ = false;
         try {
-            for (const ledger::DocumentRow& row : stored) {
+            for (ledger::DocumentRow& row : stored) {
                 const AnalysisRowKind* kind =
                     FindAnalysisRowKind(static_cast<int>(d.Ned), row.TipRec);
                 if (kind == nullptr)
@@ -338,8 +341,9 @@ private:
                 else if (const auto* l = std::get_if<AnalysisLine>(&facts))
                     Line(d, *l);
             }
+            for (std::size_t i = 0; i < used_; ++i)
+                store_.Append(rows_[i]);
         } catch (const std::exception& e) {
-            rows_.resize(mark);
             nextId_ = nextId;
             fill_.Messages.push_back("Грешка в документ " + d.NDoc +
                                      "Арх.Nom:" + std::to_string(d.Sar1) + "-" +
@@ -558,7 +562,11 @@ private:
         if (!haveContext_)
             throw core::Error("Ред " + std::to_string(static_cast<int>(l.Article)) +
                               " преди заглавието на документа");
-        Row row = context_;
+        // The rows of a document reuse the buffers of the previous one.
+        if (used_ == rows_.size())
+            rows_.emplace_back();
+        Row& row = rows_[used_];
+        row = context_;
         if (!l.WritesPaymentWay)
             row[kCol_NPl] = "";
         if (!l.WritesSupplierInvoice) {
@@ -622,12 +630,12 @@ private:
         row[kCol_Otstapka] = 0.0;
         row[kCol_SebStojnIzp] = 0.0;
         row[kCol_Pechalba] = 0.0;
-        Complete(d, std::move(row));
+        Complete(d, row);
     }
 
     // The line is kept when the user may see it: its warehouse and its writer each in the
     // user's list (a line without a warehouse of its own under its pseudo-warehouse).
-    void Complete(const ListedDocument& d, Row row) {
+    void Complete(const ListedDocument& d, Row& row) {
         if (!passesPreFilter_ || !r_.Warehouses.Allows(row[kCol_ID_Sklad].AsString()) ||
             !r_.Users.Allows(std::to_string(d.Spot)))
             return;
@@ -641,7 +649,7 @@ private:
             row[month_ + 1] = row[kCol_REd_Cena].AsFloat() * kurs;
             row[month_ + 2] = row[kCol_RKol];
         }
-        rows_.push_back(std::move(row));
+        ++used_;
     }
 
     data::Session& db_;
@@ -658,7 +666,10 @@ private:
     bool haveContext_ = false, firstLine_ = false, passesPreFilter_ = true;
     int month_ = -1;
     int nextId_ = 1;
-    std::vector<Row> rows_;
+    std::vector<data::FieldDef> fields_;
+    data::RowStore store_;  // the rows of the documents read whole
+    std::vector<Row> rows_; // the rows of the document being read: the first used_ of them
+    std::size_t used_ = 0;
     AnalysisFill fill_;
 };
 
