@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/trade/posting/SalesAnalysisFill.h"
+#include "ledger/posting/ManualPosting.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
@@ -18,6 +19,7 @@
 #include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/ManualPostingDocuments.h"
 #include "testing/SavedDocuments.h"
 
 namespace analysis {
@@ -133,6 +135,28 @@ TEST_P(PurchaseAnalysisFill, InvoiceLinesCarryTheirValuesAndMonth) {
     EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 0);
     EXPECT_DOUBLE_EQ(Number(*t, "OstatykPl"), 96.00);
     EXPECT_DOUBLE_EQ(Number(*t, "M3_2024"), 36.00);
+}
+
+TEST_P(PurchaseAnalysisFill, PaidOnTheSupplierAndWhatIsLeftInLeva) {
+    // The payables of formula 3 by supplier and document; 40.00 paid on invoice 725 by the
+    // debit of the supplier's account.
+    Server().FirmExec("INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (3, '401:1,2')");
+    Save(725, Invoice("725"));
+    const testkit::PostingSide supplier{"401", "40", {"D1", "725", "", "", ""}};
+    const testkit::PostingSide bank{"503", "40", {"", "", "", "", ""}};
+    Save(ledger::kManualPostingNed,
+         testkit::DocumentStream(testkit::ManualPostingDocument({{supplier, bank}}, "20.03.2024")));
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    t->First();
+    EXPECT_DOUBLE_EQ(Number(*t, "Plateno"), 40.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "OstatykPl"), 56.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "RPlateno"), 40.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 56.00);
+    t->Next();
+    EXPECT_DOUBLE_EQ(Number(*t, "RPlateno"), 0);
+    EXPECT_DOUBLE_EQ(Number(*t, "Plateno"), 40.00);
 }
 
 TEST_P(PurchaseAnalysisFill, ProtocolLinesCarryTheSuppliersInvoice) {
