@@ -45,9 +45,11 @@ protected:
 
     // Invoice 725 of supplier D1 of 15.03.2024: 4 pcs of M1 at 12.50 in warehouse 12 and the
     // service U1 for 30.00, VAT 20 %.
-    data::Bytes Invoice(const std::string& number, const std::string& warehouse = "12") {
+    data::Bytes Invoice(const std::string& number, const std::string& warehouse = "12",
+                        const std::string& currency = "", double rate = 1) {
         ir::HeaderWriter h;
-        h.SetSchDate("15.03.2024").SetNDoc(number).SetDocDate("15.03.2024").SetRate(1);
+        h.SetSchDate("15.03.2024").SetNDoc(number).SetDocDate("15.03.2024").SetRate(rate);
+        h.SetValuta(currency);
         h.SetVidDoc("1").SetNDost("D1").SetDostName("Доставчик 1").SetSum(80).SetDDS(16);
         h.SetSumDDS(96).SetGSmetka("401").SetGAn1("D1").SetGAn2(number);
         ir::GoodsWriter g;
@@ -60,6 +62,8 @@ protected:
         ir::VatLedgerWriter v;
         v.SetSchDate("15.03.2024").SetVidDoc("1").SetKind("2").SetBase(80).SetVAT(16);
         v.SetTotal(96).SetVatAccount("4531").SetSelfAssessedText("0");
+        if (!currency.empty())
+            v.AddVatGroup("0#80#16");
         return testkit::DocumentStream({{1, h.TipRec(), h.Sud()},
                                         {2, g.TipRec(), g.Sud()},
                                         {3, s.TipRec(), s.Sud()},
@@ -157,6 +161,21 @@ TEST_P(PurchaseAnalysisFill, PaidOnTheSupplierAndWhatIsLeftInLeva) {
     t->Next();
     EXPECT_DOUBLE_EQ(Number(*t, "RPlateno"), 0);
     EXPECT_DOUBLE_EQ(Number(*t, "Plateno"), 40.00);
+}
+
+TEST_P(PurchaseAnalysisFill, WhatIsLeftOfAForeignInvoiceIsInLeva) {
+    Save(725, Invoice("725", "12", "EUR", 1.95583));
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    t->First();
+    EXPECT_DOUBLE_EQ(Number(*t, "Kurs"), 1.95583);
+    EXPECT_EQ(Text(*t, "Vid_Valuta"), "EUR");
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 50.00); // in the document's currency
+    // 96.00 EUR at 1.95583 is 187.75968 leva, rounded up to the cent.
+    EXPECT_DOUBLE_EQ(Number(*t, "OstatykPl"), 187.76);
+    EXPECT_NEAR(Number(*t, "M3_2024"), 60 * 1.95583, 1e-9);
+    EXPECT_NEAR(Number(*t, "DM3_2024"), 50 * 1.95583, 1e-9);
 }
 
 TEST_P(PurchaseAnalysisFill, ProtocolLinesCarryTheSuppliersInvoice) {
