@@ -178,6 +178,64 @@ TEST_P(PurchaseAnalysisFill, WhatIsLeftOfAForeignInvoiceIsInLeva) {
     EXPECT_NEAR(Number(*t, "DM3_2024"), 50 * 1.95583, 1e-9);
 }
 
+TEST_P(PurchaseAnalysisFill, PreFilterBatchesPaymentWayAndTheWritersList) {
+    Server().FirmExec("INSERT OR REPLACE INTO DBKart.NachPl (Id, Text_Text) VALUES ('2', "
+                      "'По банка');"
+                      "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES ('D2', "
+                      "'Доставчик 2', 'G1')");
+    Save(725, Invoice("725"));
+    // Invoice 726 of supplier D2 paid by bank, its article written with a batch.
+    {
+        ir::HeaderWriter h;
+        h.SetSchDate("16.03.2024").SetNDoc("726").SetDocDate("16.03.2024").SetRate(1);
+        h.SetVidDoc("1").SetNDost("D2").SetSum(50).SetDDS(10).SetSumDDS(60);
+        h.SetGSmetka("401").SetGAn1("D2").SetGAn2("726").SetVidPL("2");
+        ir::GoodsWriter g;
+        g.SetNomer("1").SetSkld("12").SetMat_Usl("M1.B7").SetKol1Text("4").SetSumaText("50");
+        g.SetDDSText("10").SetSmetka("304").SetAn1("12").SetAn2("M1.B7").SetCenaSchText("50");
+        g.SetNewBatch("OLD");
+        ir::VatLedgerWriter v;
+        v.SetSchDate("16.03.2024").SetVidDoc("1").SetKind("2").SetBase(50).SetVAT(10);
+        v.SetTotal(60).SetVatAccount("4531").SetSelfAssessedText("0");
+        Save(725,
+             testkit::DocumentStream(
+                 {{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}, {3, v.TipRec(), v.Sud()}}));
+    }
+    AnalysisFillRequest r;
+    r.From = core::EncodeDate(2024, 3, 1);
+    r.To = core::EncodeDate(2024, 3, 31);
+    r.Vid = 2;
+    r.Partidi = true;
+    struct Case {
+        int filterIdx;
+        const char* value;
+        std::size_t rows;
+    };
+    // Partner D2, partner group G1, and the group word no partner has.
+    for (const Case& c : {Case{0, "D2", 1}, Case{1, "G1", 1}, Case{2, "G1", 0}, Case{-1, "", 3}}) {
+        r.FilterIdx = c.filterIdx;
+        r.FilterValue = c.value;
+        EXPECT_EQ(FillSalesAnalysisTable(*Server().OpenFirm(), r).Table->RecordCount(), c.rows)
+            << c.filterIdx << " " << c.value;
+    }
+    r.FilterIdx = 0;
+    r.FilterValue = "D2";
+    auto t = FillSalesAnalysisTable(*Server().OpenFirm(), r).Table;
+    t->First();
+    EXPECT_EQ(Text(*t, "ID_Mat"), "M1"); // without its batch
+    EXPECT_EQ(Text(*t, "ImeMat"), "");   // looked up as written: no card "M1.B7"
+    EXPECT_EQ(Text(*t, "N_Gr"), "Без гр.");
+    EXPECT_EQ(Text(*t, "NPl"), "По банка");
+    EXPECT_EQ(Text(*t, "GR_Klient"), "G1");
+    // A writer's list that does not name the user who wrote the documents (1 is no prefix of 12).
+    r.FilterIdx = -2;
+    r.Users.On = true;
+    r.Users.Codes = {"12"};
+    EXPECT_EQ(FillSalesAnalysisTable(*Server().OpenFirm(), r).Table->RecordCount(), 0);
+    r.Users.Codes = {"12", "1"};
+    EXPECT_EQ(FillSalesAnalysisTable(*Server().OpenFirm(), r).Table->RecordCount(), 3);
+}
+
 TEST_P(PurchaseAnalysisFill, ProtocolLinesCarryTheSuppliersInvoice) {
     pr::HeaderWriter h;
     h.SetSchDate("06.03.2024").SetENDoc("P-1").SetDocDate("06.03.2024").SetValuta("1");
