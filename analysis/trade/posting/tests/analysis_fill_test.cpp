@@ -297,6 +297,25 @@ TEST_P(PurchaseAnalysisFill, DocumentWithARowThatDoesNotReadIsLeftOut) {
               std::string::npos);
 }
 
+TEST_P(PurchaseAnalysisFill, DocumentWithoutRowsIsListedAndTheArchivedCopyCountsOnce) {
+    Save(725, Invoice("725"));
+    // A head without rows, and the archive's copy of the stored invoice.
+    Server().FirmExec(
+        "INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
+        "(2024, 3, 725, 900, 1, '999', '2024-03-20');"
+        "INSERT INTO DbSysA.SYS_VD_A SELECT * FROM DbSysD.SYS_VD_D WHERE NDoc = '725';"
+        "INSERT INTO DbSysA.SYS_VR_A SELECT * FROM DbSysD.SYS_VR_D;");
+    AnalysisFillRequest r;
+    r.From = core::EncodeDate(2024, 3, 1);
+    r.To = core::EncodeDate(2024, 3, 31);
+    r.Vid = 2;
+    const AnalysisFill fill = FillSalesAnalysisTable(*Server().OpenFirm(), r);
+    EXPECT_EQ(fill.Table->RecordCount(), 2);
+    ASSERT_EQ(fill.Messages.size(), 1u);
+    EXPECT_EQ(fill.Messages[0], "Няма данни за документ 999Арх.Nom:900-1\n\rТози документ няма да "
+                                "бъде включен в справката!");
+}
+
 TEST_P(PurchaseAnalysisFill, RefusedRequestsReturnNothing) {
     struct Case {
         const char* doc;
