@@ -19,6 +19,7 @@
 #include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/FirmSettings.h"
 #include "testing/ManualPostingDocuments.h"
 #include "testing/SavedDocuments.h"
 
@@ -270,6 +271,12 @@ TEST_P(PurchaseAnalysisFill, UserSeesOnlyTheWarehousesOfTheirList) {
     EXPECT_EQ(Text(*t, "No_Dok"), "726");
     // The document's payment goes on its first line written.
     EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 96.00);
+    // A user the firm names among those with full access sees every line.
+    testkit::SetFirmSetting(Server(), 3, 310, 3104, 1, "True");
+    testkit::SetFirmSetting(Server(), 3, 310, 3102, 102, "11,1");
+    t = Fill();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->RecordCount(), 4);
 }
 
 TEST_P(PurchaseAnalysisFill, DocumentWithARowThatDoesNotReadIsLeftOut) {
