@@ -1,7 +1,8 @@
 // The build of the purchases analysis table over a year of 200,000 stored purchase lines (10,000
 // invoices of 20 lines, 1,000 articles, 500 suppliers), streamed as the operation returns it,
 // beside one SELECT over the same lines kept flat with the names of their codes joined, written
-// into rows of the same fields and streamed the same way; and how far the build's memory rises above the stream it returns.
+// into rows of the same fields and streamed the same way; and how far the build's memory rises
+// above the stream it returns.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -56,8 +57,8 @@ void StoreLines(data::Database& db) {
     for (int d = 0; d < kInvoices; ++d) {
         const int month = 1 + d % 12, day = 1 + (d / 12) % 28;
         const core::DateTime date = core::EncodeDate(2024, month, day);
-        const std::string number = std::to_string(100000 + d), supplier =
-                                                                   "D" + std::to_string(d % kSuppliers);
+        const std::string number = std::to_string(100000 + d),
+                          supplier = "D" + std::to_string(d % kSuppliers);
         ir::HeaderWriter h;
         h.SetSchDate(core::DateToStr(date)).SetNDoc(number).SetDocDate(core::DateToStr(date));
         h.SetRate(1).SetVidDoc("1").SetNDost(supplier).SetSum(0).SetDDS(0).SetSumDDS(0);
@@ -77,8 +78,8 @@ void StoreLines(data::Database& db) {
             vr.Bind({month, d + 1, l + 2, ir::kGoods, Joined(g.Values())});
             vr.Run();
             flat.Reset();
-            flat.Bind({number, core::ToIsoDate(date), supplier, std::string("1"), mat, kol, suma,
-                       dds});
+            flat.Bind(
+                {number, core::ToIsoDate(date), supplier, std::string("1"), mat, kol, suma, dds});
             flat.Run();
         }
     }
@@ -100,10 +101,10 @@ std::size_t BareStream(data::Database& db) {
         if (fields[i].Type == data::FieldType::String)
             blank[i] = std::string();
     using A = analysis::AnalysisColumn;
-    const A at[] = {analysis::kCol_No_Dok,   analysis::kCol_Data,     analysis::kCol_ID_Klient,
+    const A at[] = {analysis::kCol_No_Dok,     analysis::kCol_Data,     analysis::kCol_ID_Klient,
                     analysis::kCol_Ime_Klient, analysis::kCol_ID_Sklad, analysis::kCol_ImeSklad,
-                    analysis::kCol_ID_Mat,   analysis::kCol_ImeMat,   analysis::kCol_RKol,
-                    analysis::kCol_REd_Cena, analysis::kCol_RDDS,     analysis::kCol_RStoinost};
+                    analysis::kCol_ID_Mat,     analysis::kCol_ImeMat,   analysis::kCol_RKol,
+                    analysis::kCol_REd_Cena,   analysis::kCol_RDDS,     analysis::kCol_RStoinost};
     data::RowStore rows;
     rows.Reset(fields);
     std::vector<data::Value> r;

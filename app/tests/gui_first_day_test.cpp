@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "admin/TExportForm.h"
-#include "analysis/trade/TInteraktivProd_frm.h"
 #include "admin/TFormFirma.h"
+#include "analysis/trade/TInteraktivProd_frm.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/TFormMess.h"
 #include "app/TMainForm.h"
