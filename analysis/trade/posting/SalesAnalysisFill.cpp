@@ -283,6 +283,8 @@ public:
         if (r_.Payments)
             payments_ = ReadPayments(db_, r_);
         const std::vector<ListedDocument> docs = ListDocuments(db_.Db(), r_);
+        // Room for about a row per stored row, so that the columns do not grow row by row.
+        store_.Reserve(StoredRowCount(docs));
         data::Statement rowsA = db_.Db().Prepare(RowsSql("DbSysA.SYS_VR_A"));
         data::Statement rowsD = db_.Db().Prepare(RowsSql("DbSysD.SYS_VR_D"));
         for (const ListedDocument& d : docs) {
@@ -311,6 +313,30 @@ private:
         return "SELECT SARN, BelR, SUD FROM " + table +
                " WHERE Godina = ? AND Mesec = ? AND NED = ? AND SAR1 = ? AND SAR2 = ? ORDER BY "
                "SARN";
+    }
+
+    // The stored rows of the listed documents, from the documents' own row counts: at most a
+    // million.
+    std::size_t StoredRowCount(const std::vector<ListedDocument>& docs) {
+        constexpr std::size_t kMostReserved = 1000000;
+        std::size_t n = 0;
+        data::Statement countA = db_.Db().Prepare(CountSql("DbSysA.SYS_VR_A"));
+        data::Statement countD = db_.Db().Prepare(CountSql("DbSysD.SYS_VR_D"));
+        for (const ListedDocument& d : docs) {
+            data::Statement& st = d.Archive ? countA : countD;
+            st.Reset();
+            st.Bind({d.Godina, d.Mesec, d.Ned, d.Sar1, d.Sar2});
+            if (st.Step())
+                n += static_cast<std::size_t>(st.ColumnInt(0));
+            if (n >= kMostReserved)
+                return kMostReserved;
+        }
+        return n;
+    }
+
+    static std::string CountSql(const std::string& table) {
+        return "SELECT count(*) FROM " + table +
+               " WHERE Godina = ? AND Mesec = ? AND NED = ? AND SAR1 = ? AND SAR2 = ?";
     }
 
     static std::vector<ledger::DocumentRow> ReadRows(data::Statement& st, const ListedDocument& d) {
