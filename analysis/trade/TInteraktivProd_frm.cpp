@@ -15,6 +15,7 @@
 #include "common/SessionId.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
+#include "common/TSearchFrm.h"
 #include "common/Tokens.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
@@ -254,6 +256,7 @@ void TInteraktivProd_frm::BindEvents() {
     SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
     SpeedButton1.OnClick = [this](ui::Component&) { ESumaDblClick(); };
     SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
+    SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
     for (ui::Edit* e : {&ESuma, &EDDS, &EObshto, &EOtstypka, &EPe4alba}) {
         e->OnClick = [this](ui::Component&) { ESumaClick(); };
         e->OnDblClick = [this](ui::Component&) { ESumaDblClick(); };
@@ -654,6 +657,8 @@ bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
         c->SetVisible(qty);
     if (reset)
         AScrool = true;
+    // The columns of this level's fields, not those a previous level was sized with.
+    DBGrid1.SetColumns({});
     DBGrid1.AutoSizeColumns();
     DBGrid1.SetMultiSelect(!g->OneRow);
     return true;
@@ -797,6 +802,36 @@ void TInteraktivProd_frm::SpeedButton3Click() {
     BitBtnSpr.SetEnabled(true);
 }
 
+void TInteraktivProd_frm::SpeedButton2Click() {
+    SS.clear();
+    found_.reset();
+    if (common::CurrentSession().Nastr_4_802_880_813) {
+        std::string text;
+        if (!ui::InputQuery("PELVA '98", "Низ за търсене:", text))
+            return;
+        SS = text;
+    } else {
+        auto prompt = ui::MakeForm<common::TSearchFrm>();
+        if (prompt->ShowModal() != ui::mrOk)
+            return;
+        SS = prompt->SText.Text();
+    }
+    Sledvasht1Click();
+}
+
+void TInteraktivProd_frm::Sledvasht1Click() {
+    if (SS.empty())
+        return;
+    const auto hit =
+        found_ ? DBGrid1.FindText(SS, found_->first, found_->second + 1) : DBGrid1.FindText(SS);
+    if (!hit)
+        return;
+    found_ = hit;
+    DBGrid1.ClearSelection();
+    SpeedButton3Click();
+    DBGrid1.UserSelectCell(hit->first + 1, hit->second);
+}
+
 void TInteraktivProd_frm::ESumaClick() {
     LFil.SetCaption(History.Empty() ? "Всичко: " : History.Top()->Words);
     History.ClickTotal();
@@ -842,7 +877,7 @@ void TInteraktivProd_frm::DBGrid1TitleClick(ui::Component&, int col) {
     DaSeSortira = true;
 }
 
-void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
+void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
     const common::ClientSession& s = common::CurrentSession();
     if (key == ui::VK_F1 && BitBtnSpr.Enabled()) {
         BitBtnSpr.SetEnabled(false);
@@ -857,6 +892,10 @@ void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) 
         EDate.SetText(core::DateToStr(
             core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
         BitBtnSprClick();
+    } else if (key == 'F' && (shift & ui::ssCtrl) != 0) {
+        SpeedButton2Click();
+    } else if (key == ui::VK_F3) {
+        Sledvasht1Click();
     } else if (key == ui::VK_F5) {
         SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
                                                                       : ui::WindowState::Maximized);

@@ -3,7 +3,9 @@
 // window's local SQL; selected rows drill into the next level and a button goes back.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/trade/DrillHistory.h"
@@ -120,6 +122,10 @@ public:
     void SpeedButton4Click();
     void ESumaDblClick();
     void SpeedButton3Click();
+    // Search ("Търсене", Ctrl+F) asks for a text and finds its first cell in the grid; F3 the
+    // next one.
+    void SpeedButton2Click();
+    void Sledvasht1Click();
     void ESumaClick();
     void BdateKeyPress(ui::Component& sender, char32_t& key);
     void BdateExit(ui::Component& sender);
@@ -175,6 +181,7 @@ private:
     std::unique_ptr<data::Query> level_, totals_;
     bool withContract_ = false;
     int fills_ = 0;
+    std::optional<std::pair<int, int>> found_; // the grid's cell the search found last
 };
 
 } // namespace analysis

@@ -23,6 +23,7 @@
 
 #include "admin/TExportForm.h"
 #include "admin/TFormFirma.h"
+#include "analysis/trade/TInteraktivProd_frm.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/TFormMess.h"
 #include "app/TMainForm.h"
@@ -208,6 +209,8 @@ protected:
         std::string pdfType, pdfMessage, bankLineSum, operation;
         std::vector<std::string> payable;
         std::string turnovers, salesLedger, purchasesLedger;
+        int analysisRows = -1;
+        std::string analysisNumber, analysisTotal;
         std::string vatDir, chosenDir, vatFilesMessage;
         std::vector<std::string> daily;
         core::DateTime now;
@@ -416,6 +419,26 @@ protected:
                 run_.stock = p.QRPreview1.Model().Pages()->PageText(0);
                 Shot(p, "33-stock-by-warehouse");
                 fe_->SendKey(ui::VK_ESCAPE);
+            });
+    }
+    // The purchases analysis of the working month (F2): the purchase invoice under "Документи".
+    void AddPurchaseAnalysis(testkit::GuiScript& script) {
+        AddOpen(script, "33a-open-purchase-analysis", 3, 310, 3103);
+        script.Add(
+            "33b-purchase-analysis",
+            [] { return Child<analysis::TInteraktivProd_frm>() != nullptr && MainIdle(); },
+            [this] {
+                auto& f = *Child<analysis::TInteraktivProd_frm>();
+                f.PressKey(ui::VK_F2);
+                ui::App().ProcessMessages();
+                run_.analysisRows = f.Level().RecordCount();
+                if (run_.analysisRows > 0) {
+                    f.Level().First();
+                    run_.analysisNumber = f.Level().FieldByName("No_Dok").AsString();
+                }
+                run_.analysisTotal = f.EObshto.Text();
+                Shot(f, "33b-purchase-analysis");
+                f.Close();
             });
     }
     // The sales invoice 789: 3 kg of the article and the seeded service, saved, previewed,
@@ -1075,6 +1098,7 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     AddCards(script);
     AddPurchaseAndReceipt(script);
     AddStockByWarehouse(script);
+    AddPurchaseAnalysis(script);
     AddSale(script);
     AddCashReceipt(script);
     AddBankStatement(script);
@@ -1092,6 +1116,11 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     CheckCardsStockAndInvoice();
     CheckVatFiles();
     CheckDailyProcessingAndReports();
+    // The purchase invoice entered through its window shows in the purchases analysis: 200.00
+    // and 40.00 VAT.
+    EXPECT_EQ(run_.analysisRows, 1);
+    EXPECT_EQ(run_.analysisNumber, "0000000101");
+    EXPECT_EQ(run_.analysisTotal, "240");
 }
 
 // A step that lets events through while the next tick falls due (as a click or a flush of the

@@ -4,9 +4,12 @@
 
 #include <cstdint>
 
+#include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
+#include "platform/core/Error.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "server/api/FirmSession.h"
 #include "server/api/TServerMethods1Ops.h"
 
@@ -17,37 +20,43 @@ namespace {
 constexpr std::size_t kMaxDocKinds = 400;   // "725,9713,..." as the setting lists them
 constexpr std::size_t kMaxFilterValue = 60; // a customer code, a group or a word
 
-// Document kinds: numbers joined by ",".
-bool ValidDocKinds(const std::string& doc) {
-    if (doc.size() > kMaxDocKinds)
-        return false;
-    for (char c : doc)
-        if (!(c >= '0' && c <= '9') && c != ',' && c != ' ')
-            return false;
-    return true;
-}
-
-bool Popylvane_Tabl_IntrktvProd(const server::CallContext&, server::FirmSession&,
+// The table of the period for the session's user, with the monthly columns in the same rows,
+// as one dataset stream. Documents left out are written to the server's log with the reason.
+bool Popylvane_Tabl_IntrktvProd(const server::CallContext& ctx, server::FirmSession& firm,
                                 const std::string& BData, const std::string& EData,
                                 const std::string& Doc, const std::string& /*Table_Name*/,
                                 const std::string& /*ISession*/, const std::int32_t& vid,
-                                const bool& /*Partidi*/, const std::int32_t& FilterIdx,
-                                const std::string& FilterValue, const bool& /*FilterPlateno*/,
+                                const bool& Partidi, const std::int32_t& FilterIdx,
+                                const std::string& FilterValue, const bool& FilterPlateno,
                                 data::Bytes& ResStream, std::int64_t& ResSize,
                                 std::int64_t& ResIdx) {
     ResStream.clear();
     ResSize = -4;
     ResIdx = -1;
-    core::DateTime from, to;
-    if (!ParseAnalysisDate(BData, from) || !ParseAnalysisDate(EData, to) || from.value > to.value ||
-        PeriodTooLong(from, to) || (vid != 1 && vid != 2) || !ValidDocKinds(Doc) ||
-        FilterIdx < -2 || FilterIdx > 3 || FilterValue.size() > kMaxFilterValue)
+    if (ctx.UserId <= 0 || !firm.LoggedIn())
+        throw core::Error("Няма влязъл потребител");
+    AnalysisFillRequest request;
+    if (!ParseAnalysisDate(BData, request.From) || !ParseAnalysisDate(EData, request.To))
+        throw core::Error("Невалиден период");
+    if (request.From.value > request.To.value)
+        throw core::Error("Началната дата е след крайната");
+    if (PeriodTooLong(request.From, request.To))
+        throw core::Error("Периодът е твърде дълъг");
+    if ((vid != 1 && vid != 2) || FilterIdx < -2 || FilterIdx > 3 ||
+        FilterValue.size() > kMaxFilterValue || Doc.size() > kMaxDocKinds)
         return false;
-    // The columns of the period; the document families add their lines to it.
-    data::MemTable table;
-    table.FieldDefs() = SalesAnalysisFields(from, to);
-    table.CreateDataSet();
-    ResStream = data::SaveDataSetToBytes(table, true);
+    request.DocTypes = ParseAnalysisDocTypes(Doc);
+    request.Vid = vid;
+    request.Partidi = Partidi;
+    request.FilterIdx = FilterIdx;
+    request.FilterValue = FilterValue;
+    request.Payments = FilterPlateno;
+    data::Session& db = firm.Data();
+    ReadAnalysisLimits(db, ctx.UserId, request);
+    AnalysisFill fill = FillSalesAnalysisTable(db, request);
+    for (const std::string& m : fill.Messages)
+        firm.Log("analysis", m);
+    ResStream = data::SaveDataSetToBytes(*fill.Table, true);
     ResSize = static_cast<std::int64_t>(ResStream.size());
     ResIdx = 0;
     return true;

@@ -9,6 +9,7 @@
 
 #include "analysis/trade/TInteraktivProd_frm.h"
 #include "common/ClientSession.h"
+#include "common/TSearchFrm.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Keys.h"
@@ -123,6 +124,41 @@ TEST_P(SalesAnalysisWindow, CustomersTotalsDrillIntoGoodsAndBack) {
     EXPECT_EQ(f->DBGrid1.Row(), 2); // the row below the one left
     EXPECT_FALSE(f->SBBack.Enabled());
     EXPECT_EQ(f->LFil.Caption(), "Всичко");
+}
+
+TEST_P(SalesAnalysisWindow, SearchFindsTheFirstCellThenTheNextByF3) {
+    auto f = Open("Продажби");
+    Period(*f, "01.03.2024", "31.03.2024");
+    Request(*f, 3);
+    Line(f->AnalysisRows(), "K1", "M1", 100.00, 20.00, 1);
+    Line(f->AnalysisRows(), "K2", "M2", 50.00, 10.00, 1);
+    Line(f->AnalysisRows(), "K3", "M3", 20.00, 4.00, 1);
+    Request(*f, 5); // "Стоки", one row per article in code order
+    ASSERT_EQ(f->DBGrid1.RowCount(), 3);
+    driver_.OnModal("SearchFrm", [this](ui::Form& form) {
+        auto& s = dynamic_cast<common::TSearchFrm&>(form);
+        driver_.SetText(s.SText, "стока m");
+        driver_.Click(s.OkBtn);
+    });
+    driver_.PressKey(*f, 'F', ui::ssCtrl);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(f->DBGrid1.Row(), 1);
+    // The goods level shows its own columns: the found cell is the article's name.
+    EXPECT_EQ(f->DBGrid1.ShownColumns()[f->DBGrid1.SelectedIndex()].FieldName, "ImeMat");
+    driver_.PressKey(*f, ui::VK_F3);
+    EXPECT_EQ(f->DBGrid1.Row(), 2);
+    driver_.PressKey(*f, ui::VK_F3);
+    EXPECT_EQ(f->DBGrid1.Row(), 3);
+    driver_.PressKey(*f, ui::VK_F3); // no further cell: the row stays
+    EXPECT_EQ(f->DBGrid1.Row(), 3);
+    // The button asks again and starts from the first row.
+    driver_.OnModal("SearchFrm", [this](ui::Form& form) {
+        auto& s = dynamic_cast<common::TSearchFrm&>(form);
+        driver_.SetText(s.SText, "M2");
+        driver_.Click(s.OkBtn);
+    });
+    driver_.Click(f->SpeedButton2);
+    EXPECT_EQ(f->DBGrid1.Row(), 2);
 }
 
 TEST_P(SalesAnalysisWindow, PeriodRefusals) {

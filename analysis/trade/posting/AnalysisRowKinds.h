@@ -1,0 +1,71 @@
+// The stored row kinds the analysis table is built from: what a document's header row sets of
+// the document context and what a line row writes, each read through its owner's row view. A
+// kind is one entry of a table: the frame finds the reader by the document's type and the row's
+// kind and completes every header and line the same way.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "ledger/posting/DocumentRows.h"
+#include "platform/core/DateTime.h"
+#include "platform/data/RowView.h"
+
+namespace analysis {
+
+// What a header row sets of the document context.
+struct AnalysisHeader {
+    core::DateTime Data, DataDok, DataPl;
+    std::string NoDok;
+    std::string VidValuta;
+    double Kurs = 0;
+    int VidDok = 0;
+    std::string Klient, ImeKlient, DanNo, Bulstat;
+    double Suma = 0, DDS = 0, Obshto = 0;
+    data::RowAccount Account;
+    std::optional<std::string> PaymentWay; // none: "Празно"
+    std::string VopNFakt;                  // the supplier's invoice of a protocol
+    std::optional<core::DateTime> VopFaktData;
+    bool EmptyFDeloNStays = false; // an empty FDeloN is kept, not "Празно"
+};
+
+enum class AnalysisArticle { Goods, Service, Asset };
+
+// What a line row writes.
+struct AnalysisLine {
+    AnalysisArticle Article = AnalysisArticle::Goods;
+    std::string Warehouse; // goods lines
+    std::string Code;      // the article as written, a batch included
+    std::string Unit2;     // the second unit's code
+    double Kol = 0, Kol2 = 0, Value = 0, UnitPrice = 0, Vat = 0;
+    data::RowAccount Account;
+    bool WritesPaymentWay = true;       // NPl from the context, else empty
+    bool WritesSupplierInvoice = false; // VopNFakt and VopFaktData from the context
+};
+
+using AnalysisRowFacts = std::variant<std::monostate, AnalysisHeader, AnalysisLine>;
+
+// One row kind: the document types it is read on (0: any) and its reader, which takes the row's
+// values and throws data::RowValueError naming the row, the kind and the value that does not
+// read.
+struct AnalysisRowKind {
+    int Ned = 0;
+    std::int64_t TipRec = 0;
+    AnalysisRowFacts (*Read)(ledger::DocumentRow& row) = nullptr;
+};
+
+// Purchase invoices (10 header, 11 goods, 12 service, 15 asset) and purchase protocols (97131
+// header, 97132 and 97142 goods).
+std::span<const AnalysisRowKind> PurchaseAnalysisRowKinds();
+
+// The kind of a stored row of a document of type `ned`; nullptr for a row the table passes over.
+const AnalysisRowKind* FindAnalysisRowKind(int ned, std::int64_t tipRec);
+
+// A stored date ("dd.mm.yyyy" or ISO); data::RowValueError naming the row, kind and value when
+// it is none. An empty value is the zero date only when `emptyIsZero`.
+core::DateTime AnalysisRowDate(const data::RowView& row, data::RowField field,
+                               bool emptyIsZero = false);
+
+} // namespace analysis
