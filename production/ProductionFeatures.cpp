@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
+#include "production/ProductionCards.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TPrnRecepta.h"
@@ -15,6 +16,7 @@
 namespace production {
 
 void RegisterProductionFeatures() {
+    RegisterProductionCards();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

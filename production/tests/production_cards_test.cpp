@@ -1,0 +1,122 @@
+// The production card files on both roads: the norms of a calculation item show and write that
+// item's rows only, a new norm never takes the product shown, a code in use in the expense kinds
+// is replaced by the first free one, and each card takes its first row on a fresh firm.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Application.h"
+#include "production/ProductionCards.h"
+#include "production/TFmKart_NormRazh.h"
+#include "testing/FirmModes.h"
+#include "testing/PickLists.h"
+
+namespace production {
+namespace production_cards_test {
+
+class ProductionCards : public testkit::FirmModes {
+protected:
+    void Prepare(testkit::TestServer& s) override {
+        s.FirmExec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('P-1', 'Маса'), "
+                   "('P-2', 'Стол'), ('P-3', 'Шкаф')");
+        s.FirmExec("INSERT INTO DBKart.StatCalc (ID, Text) VALUES (7, 'Труд'), (8, 'Енергия')");
+        s.FirmExec("INSERT INTO DBKart.NormRazh (IzdelieID, StatID, Stojn) VALUES "
+                   "('P-1', 7, 2), ('P-3', 7, 3), ('P-1', 8, 4)");
+    }
+};
+
+// "Норми на разход" of item 7: its rows only; a new row copied from P-1 starts without a product
+// and is stored under item 7.
+TEST_P(ProductionCards, TheNormsOfAnItemShowAndWriteThatItemOnly) {
+    auto made = ui::MakeForm<TFmKart_StatCalc>();
+    TFmKart_StatCalc& items = *made;
+    items.Show();
+    items.GoToKey("7");
+    ASSERT_EQ(items.TextE.Text(), "Труд");
+    std::vector<std::string> shown;
+    std::string item, newCode, stored;
+    driver_.OnModal("FmKart_NormRazh", [&](ui::Form& form) {
+        auto& card = dynamic_cast<TFmKart_NormRazh&>(form);
+        item = card.StatL.Caption();
+        for (card.GoToKey(""); ; driver_.Click(card.btnNext)) {
+            if (!shown.empty() && shown.back() == card.Num.Text())
+                break;
+            shown.push_back(card.Num.Text());
+        }
+        card.GoToKey("P-1");
+        EXPECT_EQ(card.CodeL.Caption(), "Маса");
+        driver_.Click(card.btnNew);
+        newCode = card.Num.Text();
+        driver_.SetText(card.Num, "P-2");
+        driver_.SetText(card.StojnE, "1.5");
+        driver_.Click(card.btnOK);
+        stored = card.CodeL.Caption();
+        form.Close();
+    });
+    driver_.Click(items.NormBtn);
+    EXPECT_EQ(item, "7 - Труд");
+    EXPECT_EQ(shown, (std::vector<std::string>{"P-1", "P-3"}));
+    EXPECT_EQ(newCode, "");
+    EXPECT_EQ(stored, "Стол");
+    EXPECT_EQ(Value("SELECT StatID || ':' || Stojn FROM DBKart.NormRazh WHERE IzdelieID = 'P-2'")
+                  .AsString(),
+              "7:1.5");
+}
+
+// A norm that is no number is refused in the field and nothing is written.
+TEST_P(ProductionCards, ANormThatIsNoNumberIsRefused) {
+    auto card = ui::MakeForm<TFmKart_NormRazh>(false);
+    card->SetItem("8", "Енергия");
+    card->Show();
+    driver_.Click(card->btnNew);
+    driver_.SetText(card->Num, "P-2");
+    driver_.SetText(card->StojnE, "abc");
+    driver_.Click(card->btnOK);
+    EXPECT_FALSE(driver_.LastMessage().empty());
+    EXPECT_TRUE(card->Fl);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBKart.NormRazh WHERE IzdelieID = 'P-2'").AsInteger(), 0);
+}
+
+// From the menu the item is chosen first; leaving the list opens nothing.
+TEST_P(ProductionCards, TheMenuNormsAskTheItemFirst) {
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "ID", offered);
+    std::string text;
+    EXPECT_EQ(AskNormsItem(text), "");
+    EXPECT_EQ(offered, (std::vector<std::string>{"7", "8"}));
+    testkit::AnswerPickList(driver_, "ID", offered, data::Value(8));
+    EXPECT_EQ(AskNormsItem(text), "8");
+    EXPECT_EQ(text, "Енергия");
+}
+
+class ExpenseKindsOfGroups : public testkit::FirmModes {
+protected:
+    void Prepare(testkit::TestServer& s) override {
+        s.FirmExec("INSERT INTO DBProd.UkazMS (ID, GrMat, StatID) VALUES (1, '10', '1'), "
+                   "(2, '11', '2'), (3, '12', '2'), (4, '13', '3')");
+    }
+};
+
+TEST_P(ExpenseKindsOfGroups, ACodeInUseGivesWayToTheFirstFreeOne) {
+    auto card = ui::MakeForm<TFmKart_Ukaz>();
+    card->Show();
+    driver_.Click(card->btnNew);
+    driver_.Focus(card->Num);
+    driver_.SetText(card->Num, "4");
+    driver_.Focus(card->GrMatE);
+    EXPECT_EQ(driver_.LastMessage(), "Съществуващ код");
+    EXPECT_EQ(card->Num.Text(), "5");
+    EXPECT_EQ(card->ActiveControl(), &card->Num);
+}
+
+TEST_P(ExpenseKindsOfGroups, WithoutTheProductionAccountNoLevel) {
+    EXPECT_EQ(ProductionAccountLevel(), "");
+    EXPECT_EQ(driver_.LastMessage(), "Липсва сметка ");
+}
+
+PELVA_BOTH_MODES(ProductionCards);
+PELVA_BOTH_MODES(ExpenseKindsOfGroups);
+
+} // namespace production_cards_test
+} // namespace production
