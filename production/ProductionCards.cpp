@@ -188,8 +188,8 @@ void TFmKart_MatBCena::edFindDblClick() {
     if (!HasRows() || Fl)
         return;
     std::string result;
-    common::ShowHelpList(edFind.Text(), "DBKart", "Mat", "Id", "Text_Text", "", "", "", 4, 702,
-                         755, "755. Картотека - Материали", "", 0, result);
+    common::ShowHelpList(edFind.Text(), "DBKart", "Mat", "Id", "Text_Text", "", "", "", 4, 702, 755,
+                         "755. Картотека - Материали", "", 0, result);
     if (result.empty())
         return;
     GoToKey(result);

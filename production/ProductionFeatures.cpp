@@ -9,6 +9,7 @@
 #include "production/ProductionCards.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
+#include "production/TNKart_NRazhF.h"
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
@@ -27,6 +28,12 @@ void RegisterProductionFeatures() {
         });
     features::RegisterFeatureProcedure("OpenCalcItemsCard", [](features::FeatureCall& call) {
         OpenCalcItemsCard(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("OpenConsumptionNormsCard", [](features::FeatureCall& call) {
+        OpenConsumptionNormsCard(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("OpenUnitCoefficientsCard", [](features::FeatureCall& call) {
+        OpenUnitCoefficientsCard(features::TextArg(call, 0));
     });
     features::RegisterFeatureProcedure("OpenRecipesForm", [](features::FeatureCall& call) {
         OpenRecipesForm(core::TryStrToInt(features::TextArg(call, 0)).value_or(333));

@@ -90,8 +90,8 @@ void TFmKart_NormRazh::edFindDblClick() {
     // The card's own rows, those of the item.
     std::string extra, result;
     common::ShowHelpListEx(edFind.Text(), "LocalCDS", "", Rows().Fields(0).FieldName(), "Stojn", "",
-                           "", extra, 999, 999, 999, "999. ", -1, -1, -1, -1, false, "", "", "",
-                           "", false, "", "", &Rows(), result);
+                           "", extra, 999, 999, 999, "999. ", -1, -1, -1, -1, false, "", "", "", "",
+                           false, "", "", &Rows(), result);
     if (!result.empty())
         edFind.SetText(result);
 }
@@ -119,8 +119,8 @@ void TFmKart_NormRazh::FieldsLoaded() {
 std::string AskNormsItem(std::string& text) {
     std::string extra, result;
     common::ShowHelpListEx("", "DBKart", "StatCalc", "ID", "Text", "", "Text", extra, 4, 330, 361,
-                           "Калкулационни статии", -1, -1, -1, -1, false, "", "", "", "", false,
-                           "", "", nullptr, result);
+                           "Калкулационни статии", -1, -1, -1, -1, false, "", "", "", "", false, "",
+                           "", nullptr, result);
     text = result.empty() ? std::string() : extra;
     return core::Trim(result);
 }

@@ -39,7 +39,7 @@ TEST_P(ProductionCards, TheNormsOfAnItemShowAndWriteThatItemOnly) {
     driver_.OnModal("FmKart_NormRazh", [&](ui::Form& form) {
         auto& card = dynamic_cast<TFmKart_NormRazh&>(form);
         item = card.StatL.Caption();
-        for (card.GoToKey(""); ; driver_.Click(card.btnNext)) {
+        for (card.GoToKey("");; driver_.Click(card.btnNext)) {
             if (!shown.empty() && shown.back() == card.Num.Text())
                 break;
             shown.push_back(card.Num.Text());
