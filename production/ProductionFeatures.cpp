@@ -10,6 +10,7 @@
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TNKart_NRazhF.h"
+#include "production/TNormiFRM.h"
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
@@ -18,6 +19,7 @@ namespace production {
 
 void RegisterProductionFeatures() {
     RegisterProductionCards();
+    RegisterNormsPerProductCard();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -80,8 +80,8 @@ TNKart_NRazhF::TNKart_NRazhF(ui::Component* owner) : ui::Form(owner, "NKart_NRaz
         if (!filterAccount_.empty() &&
             core::Trim(ds.FieldByName("Smetka").AsString()) != filterAccount_)
             return false;
-        return filterItem_.empty() || core::Trim(ds.FieldByName("StatCalc").AsString()) ==
-                                          filterItem_;
+        return filterItem_.empty() ||
+               core::Trim(ds.FieldByName("StatCalc").AsString()) == filterItem_;
     };
     RCDS.OnNewRecord = [this](data::DataSet& ds) {
         ds.FieldByName("Smetka").SetAsString(core::Trim(SmetkaE.Text()));
@@ -150,8 +150,8 @@ void TNKart_NRazhF::SetFilter() {
 
 void TNKart_NRazhF::SmetkaEDblClick() {
     std::string result;
-    common::ShowHelpList(SmetkaE.Text(), "DBProd", "SmOsnPro", "Smetka", "Text1", "", "", "", 6,
-                         30, 311, "311. Настройка модул \"Производство\"", "", 0, result);
+    common::ShowHelpList(SmetkaE.Text(), "DBProd", "SmOsnPro", "Smetka", "Text1", "", "", "", 6, 30,
+                         311, "311. Настройка модул \"Производство\"", "", 0, result);
     if (result.empty())
         return;
     SmetkaE.SetText(result);
