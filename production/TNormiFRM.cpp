@@ -50,12 +50,12 @@ TNormiFRM::TNormiFRM(ui::Component* owner) : ui::Form(owner, "NormiFRM") {
     lbEdit1.SetCaption("Иди на ..");
     lbEdit2.SetCaption("Иди на..");
     ui::RowLayout rows(*this);
-    rows.Place(lbKind, "Вид разход",
-               {{&Num, 10}, {&KindPrior, 3}, {&KindNext, 3}, {&KindL, 36}, {&lbEdit1}, {&Edit1, 10}},
-               0);
-    rows.Place(lbMat, "Изделие",
-               {{&matnum, 10}, {&MatPrior, 3}, {&MatNext, 3}, {&MatL, 36}, {&lbEdit2}, {&Edit2, 10}},
-               1);
+    rows.Place(
+        lbKind, "Вид разход",
+        {{&Num, 10}, {&KindPrior, 3}, {&KindNext, 3}, {&KindL, 36}, {&lbEdit1}, {&Edit1, 10}}, 0);
+    rows.Place(
+        lbMat, "Изделие",
+        {{&matnum, 10}, {&MatPrior, 3}, {&MatNext, 3}, {&MatL, 36}, {&lbEdit2}, {&Edit2, 10}}, 1);
     rows.Place(lbNorm, "Норма", norm, 14, 2);
     const struct {
         ui::Button& B;
@@ -65,8 +65,8 @@ TNormiFRM::TNormiFRM(ui::Component* owner) : ui::Form(owner, "NormiFRM") {
                    {btnExit, "Изход"}, {ImportBTN, "Импорт"}};
     for (const auto& b : buttons)
         b.B.SetCaption(b.Text);
-    rows.PlaceButtons(
-        {&btnNew, &btnEdit, &btnDel, &btnOK, &btnEsc, &btnRep, &btnExit, &ImportBTN}, 4);
+    rows.PlaceButtons({&btnNew, &btnEdit, &btnDel, &btnOK, &btnEsc, &btnRep, &btnExit, &ImportBTN},
+                      4);
     SetBounds(0, 0, rows.Width(), rows.Height());
     ImportBTN.SetVisible(false);
     for (ui::Edit* e : {&Num, &matnum}) {
@@ -106,8 +106,7 @@ void TNormiFRM::FormShow() {
                                 {{"lvl", data::Value("1")}}, 0, KindTB) ||
         !KindTB)
         KindTB = std::make_unique<data::MemTable>();
-    if (!common::ServerSqlTable("SELECT Id, Text_Text FROM DBKart.Mat ORDER BY Id", {}, 0,
-                                MatTB) ||
+    if (!common::ServerSqlTable("SELECT Id, Text_Text FROM DBKart.Mat ORDER BY Id", {}, 0, MatTB) ||
         !MatTB)
         MatTB = std::make_unique<data::MemTable>();
     for (data::MemTable* t : {KindTB.get(), MatTB.get()})

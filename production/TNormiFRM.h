@@ -18,7 +18,7 @@ public:
     explicit TNormiFRM(ui::Component* owner);
     ~TNormiFRM() override;
 
-    catalogs::KartRows NormTB;      // RNormGP
+    catalogs::KartRows NormTB;              // RNormGP
     std::unique_ptr<data::MemTable> KindTB; // the cost kinds: KF, MAN_Text
     std::unique_ptr<data::MemTable> MatTB;  // the products: Id, Text_Text
 

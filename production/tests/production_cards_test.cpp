@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/Application.h"
+#include "production/Launchers.h"
 #include "production/ProductionCards.h"
 #include "production/TFmKart_NormRazh.h"
 #include "testing/FirmModes.h"
@@ -113,6 +114,33 @@ TEST_P(ExpenseKindsOfGroups, ACodeInUseGivesWayToTheFirstFreeOne) {
 TEST_P(ExpenseKindsOfGroups, WithoutTheProductionAccountNoLevel) {
     EXPECT_EQ(ProductionAccountLevel(), "");
     EXPECT_EQ(driver_.LastMessage(), "Липсва сметка ");
+}
+
+// The expense kind of a group read with a default: the first row of a doubled key, "2" for a key
+// absent or for names the firm does not have.
+TEST_P(ExpenseKindsOfGroups, LookupWithDefaultReadsTheFirstRowOrGivesTwo) {
+    Exec("INSERT INTO DBProd.UkazMS (ID, GrMat, StatID) VALUES (6, '13', '9')");
+    std::string res;
+    LookupWithDefault("DBProd", "UkazMS", "GrMat", res, false, "13", "StatID");
+    EXPECT_EQ(res, "3");
+    LookupWithDefault("DBProd", "UkazMS", "ID", res, false, "2", "GrMat");
+    EXPECT_EQ(res, "11");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    LookupWithDefault("DBProd", "UkazMS", "GrMat", res, true, "77", "StatID");
+    EXPECT_EQ(res, "2");
+    EXPECT_EQ(driver_.LastMessage(), "Не същестува GrMat = '77' по подразбиране - StatID = '2'!");
+    const struct {
+        const char *Db, *Table, *Key, *Return;
+    } refused[] = {{"DBProd", "UkazMS", "GrMat", "StatID FROM DBKart.Mat --"},
+                   {"DBProd", "Nope", "GrMat", "StatID"},
+                   {"Temp", "UkazMS", "GrMat", "StatID"},
+                   {"DBProd", "UkazMS", "Nope", "StatID"}};
+    for (const auto& r : refused) {
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        res = "x";
+        LookupWithDefault(r.Db, r.Table, r.Key, res, false, "13", r.Return);
+        EXPECT_EQ(res, "2") << r.Table << "." << r.Key;
+    }
 }
 
 PELVA_BOTH_MODES(ProductionCards);
