@@ -143,7 +143,58 @@ TEST_P(ExpenseKindsOfGroups, LookupWithDefaultReadsTheFirstRowOrGivesTwo) {
     }
 }
 
+// On the firm as it is seeded each card takes a row from the window: a resource kind after the
+// seeded ones, and the first worker, calculation item and norm of that item.
+class FreshFirmCards : public testkit::FirmModes {};
+
+TEST_P(FreshFirmCards, EachCardTakesItsFirstRow) {
+    const auto fill = [this](catalogs::TFmKart& card,
+                             std::initializer_list<std::pair<ui::Edit*, const char*>> values) {
+        card.Show();
+        driver_.Click(card.btnNew);
+        EXPECT_EQ(card.Num.Text(), "1") << card.Caption();
+        for (const auto& [edit, text] : values)
+            driver_.SetText(*edit, text);
+        driver_.Click(card.btnOK);
+        EXPECT_FALSE(card.Fl) << card.Caption() << ": " << driver_.LastMessage();
+    };
+    const int kinds = static_cast<int>(Value("SELECT COUNT(*) FROM DBProd.Needs").AsInteger());
+    {
+        auto card = ui::MakeForm<TFm_Needs>();
+        card->Show();
+        driver_.Click(card->btnNew);
+        driver_.SetText(card->TextE, "Труд");
+        driver_.SetText(card->GroupE, "1");
+        driver_.Click(card->btnOK);
+        EXPECT_FALSE(card->Fl) << driver_.LastMessage();
+    }
+    {
+        auto card = ui::MakeForm<TFmKart_Workers>();
+        fill(*card, {{&card->TextE, "Иван Петров"}, {&card->CenaE, "12.5"}});
+    }
+    auto items = ui::MakeForm<TFmKart_StatCalc>();
+    fill(*items, {{&items->TextE, "Материали за 611"}, {&items->KodPolE, "0"}});
+    driver_.OnModal("FmKart_NormRazh", [this](ui::Form& form) {
+        auto& card = dynamic_cast<TFmKart_NormRazh&>(form);
+        EXPECT_EQ(card.Num.Text(), "");
+        driver_.Click(card.btnNew);
+        driver_.SetText(card.Num, "P-1");
+        driver_.SetText(card.StojnE, "2");
+        driver_.Click(card.btnOK);
+        form.Close();
+    });
+    driver_.Click(items->NormBtn);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBProd.Needs WHERE Text_text = 'Труд'").AsInteger(), 1);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBProd.Needs").AsInteger(), kinds + 1);
+    EXPECT_EQ(Number("SELECT Cena FROM DBProd.WORKERS WHERE ID = 1"), 12.5);
+    EXPECT_EQ(Value("SELECT Text FROM DBKart.StatCalc WHERE ID = 1").AsString(),
+              "Материали за 611");
+    EXPECT_EQ(Number("SELECT Stojn FROM DBKart.NormRazh WHERE IzdelieID = 'P-1' AND StatID = 1"),
+              2);
+}
+
 PELVA_BOTH_MODES(ProductionCards);
+PELVA_BOTH_MODES(FreshFirmCards);
 PELVA_BOTH_MODES(ExpenseKindsOfGroups);
 
 } // namespace production_cards_test
