@@ -91,7 +91,33 @@ TEST_P(NormsByItem, ANewRowTakesTheAccountAndItemAndShowsTheName) {
     driver_.Click(form->OKBtn);
 }
 
+// A user with the right of the coefficients only cannot write a norm: the row stays in edit.
+class NormsByItemRights : public NormsByItem {
+protected:
+    void Prepare(testkit::TestServer& s) override {
+        NormsByItem::Prepare(s);
+        s.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        s.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 4, 337, 3398), (12, 4, 337, 3399)");
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234", appserver::kDemoFirmId}; }
+};
+
+TEST_P(NormsByItemRights, AWriteWithoutTheRightIsRefused) {
+    auto form = Open();
+    Exec("DELETE FROM DBPelva.Prava WHERE Spotr_Id = 12 AND Spotr_L3 = 3398");
+    Choose(*form, "611", "2");
+    driver_.PressKey(*form, ui::VK_INSERT);
+    form->NRDBG.SetSelectedIndex(0);
+    driver_.SetText(form->NRDBG, "P-2");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(form->NRDBG.PostRow());
+    EXPECT_EQ(driver_.LastMessage(), "Нямате право на запис в таблица NormiRN");
+    EXPECT_EQ(form->RCDS.State(), data::DataSetState::Insert);
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBProd.NormiRN WHERE NIzdelie = 'P-2'").AsInteger(), 0);
+}
+
 PELVA_BOTH_MODES(NormsByItem);
+PELVA_BOTH_MODES(NormsByItemRights);
 
 } // namespace norms_by_item_test
 } // namespace production

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/Settings.h"
 #include "platform/ui/Application.h"
 #include "production/TNormiFRM.h"
 #include "testing/FirmModes.h"
@@ -78,6 +79,15 @@ TEST_P(NormsPerProduct, ADeletedNormLeavesTheFieldEmpty) {
     driver_.Click(card.btnDel);
     EXPECT_EQ(card.norm.Text(), "");
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBProd.RNormGP").AsInteger(), 0);
+}
+
+TEST_P(NormsPerProduct, TheImportButtonNeedsTheRegistryValue) {
+    for (const char* value : {"1", "0"}) {
+        common::WriteRegSetting("ImportKart", value);
+        auto card = ui::MakeForm<TNormiFRM>();
+        card->Show();
+        EXPECT_EQ(card->ImportBTN.Visible(), std::string(value) == "1");
+    }
 }
 
 PELVA_BOTH_MODES(NormsPerProduct);
