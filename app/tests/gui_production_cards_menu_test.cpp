@@ -80,11 +80,11 @@ TEST(GuiProductionCardsMenu, TheMenuRowsOpenTheCardsAndNormEditors) {
         main.reset();
     }
     ui::App().Reset();
-    EXPECT_EQ(seen, (std::vector<std::string>{
-                        "TFm_Needs: Видове ресурси", "TFmKart_Workers: Работници",
-                        "TFmKart_StatCalc: Калкулационни статии",
-                        "TNormiFRM: 552.Картотека - Норми за разход по ГП",
-                        "norms: Норми на потребление / N Изделие"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"TFm_Needs: Видове ресурси", "TFmKart_Workers: Работници",
+                                        "TFmKart_StatCalc: Калкулационни статии",
+                                        "TNormiFRM: 552.Картотека - Норми за разход по ГП",
+                                        "norms: Норми на потребление / N Изделие"}));
     EXPECT_EQ(pictures, 5);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Keys.h"
 #include "production/TNKart_NRazhF.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace production {
 namespace norms_by_item_test {
@@ -89,6 +90,30 @@ TEST_P(NormsByItem, ANewRowTakesTheAccountAndItemAndShowsTheName) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Маса", "Стол"}));
     driver_.Click(form->OKBtn);
+}
+
+// The coefficients of 3399 offer the workshops of Zvena without the codes that hold a point; the
+// one chosen is written into the row and stored.
+TEST_P(NormsByItem, TheCoefficientsOfferWholeWorkshops) {
+    Exec("INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('10', 'Цех 1'), ('10.1', 'Линия'), "
+         "('11', 'Цех 2')");
+    auto form = ui::MakeForm<TNKart_NRazhF>();
+    form->KartName = "KoefRN";
+    form->FCTable = "Zvena";
+    form->SetTitles("N Звено", "Коефицент");
+    form->Show();
+    form->FormInit();
+    Choose(*form, "611", "2");
+    driver_.PressKey(*form, ui::VK_INSERT);
+    form->NRDBG.SetSelectedIndex(0);
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "Id", offered, data::Value("11"));
+    driver_.DblClick(form->NRDBG);
+    EXPECT_EQ(offered, (std::vector<std::string>{"10", "11"}));
+    EXPECT_EQ(Value("SELECT NIzdelie FROM DBProd.KoefRN WHERE Smetka = '611' AND StatCalc = 2")
+                  .AsString(),
+              "11");
+    EXPECT_EQ(form->NRDBG.FieldTextAt(0, "IzdelieText"), "Цех 2");
 }
 
 // A user with the right of the coefficients only cannot write a norm: the row stays in edit.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CatalogLookupImpl.h"
 #include "platform/ui/Application.h"
 #include "production/Launchers.h"
 #include "production/ProductionCards.h"
@@ -93,6 +94,16 @@ TEST_P(ProductionCards, TheMenuNormsAskTheItemFirst) {
 
 class ExpenseKindsOfGroups : public testkit::FirmModes {
 protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        common::SetCatalogLookup(&lookup_);
+    }
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        FirmModes::TearDown();
+    }
+    common::CatalogLookupImpl lookup_;
+
     void Prepare(testkit::TestServer& s) override {
         s.FirmExec("INSERT INTO DBProd.UkazMS (ID, GrMat, StatID) VALUES (1, '10', '1'), "
                    "(2, '11', '2'), (3, '12', '2'), (4, '13', '3')");
@@ -109,6 +120,25 @@ TEST_P(ExpenseKindsOfGroups, ACodeInUseGivesWayToTheFirstFreeOne) {
     EXPECT_EQ(driver_.LastMessage(), "Съществуващ код");
     EXPECT_EQ(card->Num.Text(), "5");
     EXPECT_EQ(card->ActiveControl(), &card->Num);
+}
+
+// The cost kinds of the production account's level are offered only while a card is edited.
+TEST_P(ExpenseKindsOfGroups, TheCostKindsAreOfferedOnlyWhileEditing) {
+    Exec("INSERT INTO DBPelva.MA (Ma_Id, MA_Text, MA_Zip) VALUES ('901', 'Видове разходи', 1)");
+    Exec("INSERT INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text) VALUES ('901', '3', 'Транспорт'), "
+         "('901', '4', 'Енергия'), ('902', '5', 'Друго')");
+    auto card = ui::MakeForm<TFmKart_Ukaz>();
+    card->MSL1 = "901";
+    card->Show();
+    driver_.DblClick(card->StatIDE);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    driver_.Click(card->btnNew);
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "KF", offered, data::Value("4"));
+    driver_.DblClick(card->StatIDE);
+    EXPECT_EQ(offered, (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(card->StatIDE.Text(), "4");
+    EXPECT_EQ(card->StatTextE.Text(), "Енергия");
 }
 
 TEST_P(ExpenseKindsOfGroups, WithoutTheProductionAccountNoLevel) {
