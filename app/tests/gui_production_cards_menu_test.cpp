@@ -60,6 +60,9 @@ TEST(GuiProductionCardsMenu, TheMenuRowsOpenTheCardsAndNormEditors) {
         ui::App().ProcessMessages();
         OpenFeature(4, 330, 361, "Калкулационни статии");
         ui::App().ProcessMessages();
+        // The norms card asks for its calculation item first: left, nothing opens.
+        OpenFeature(4, 330, 366, "Норми на разход");
+        ui::App().ProcessMessages();
         OpenFeature(4, 550, 552, "Картотека - Норми за разход по ГП");
         ui::App().ProcessMessages();
         answer.SetEnabled(false);
@@ -80,12 +83,12 @@ TEST(GuiProductionCardsMenu, TheMenuRowsOpenTheCardsAndNormEditors) {
         main.reset();
     }
     ui::App().Reset();
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"TFm_Needs: Видове ресурси", "TFmKart_Workers: Работници",
-                                        "TFmKart_StatCalc: Калкулационни статии",
-                                        "TNormiFRM: 552.Картотека - Норми за разход по ГП",
-                                        "norms: Норми на потребление / N Изделие"}));
-    EXPECT_EQ(pictures, 5);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "TFm_Needs: Видове ресурси", "TFmKart_Workers: Работници",
+                        "TFmKart_StatCalc: Калкулационни статии", "TFormHelp: PELVA '98",
+                        "TNormiFRM: 552.Картотека - Норми за разход по ГП",
+                        "norms: Норми на потребление / N Изделие"}));
+    EXPECT_EQ(pictures, 6);
 }
 
 } // namespace gui_production_cards_menu_test
