@@ -174,7 +174,8 @@ TEST_P(ExpenseKindsOfGroups, LookupWithDefaultReadsTheFirstRowOrGivesTwo) {
 }
 
 // On the firm as it is seeded each card takes a row from the window: a resource kind after the
-// seeded ones, and the first worker, calculation item and norm of that item.
+// seeded ones, and the first worker, group of work places, expense kind of a group, base price,
+// calculation item and norm of that item.
 class FreshFirmCards : public testkit::FirmModes {};
 
 TEST_P(FreshFirmCards, EachCardTakesItsFirstRow) {
@@ -202,6 +203,24 @@ TEST_P(FreshFirmCards, EachCardTakesItsFirstRow) {
         auto card = ui::MakeForm<TFmKart_Workers>();
         fill(*card, {{&card->TextE, "Иван Петров"}, {&card->CenaE, "12.5"}});
     }
+    {
+        auto card = ui::MakeForm<TFmKart_WrkGrps>();
+        fill(*card, {{&card->TextE, "Шивачи"}, {&card->MqrkaE, "1"}});
+    }
+    {
+        auto card = ui::MakeForm<TFmKart_Ukaz>();
+        fill(*card, {{&card->GrMatE, "10"}, {&card->StatIDE, "2"}});
+    }
+    {
+        auto card = ui::MakeForm<TFmKart_MatBCena>();
+        card->Show();
+        driver_.Click(card->btnNew);
+        driver_.SetText(card->Num, "M-1");
+        driver_.SetText(card->BCenaE, "3.20");
+        driver_.SetText(card->ValutaE, "1");
+        driver_.Click(card->btnOK);
+        EXPECT_FALSE(card->Fl) << driver_.LastMessage();
+    }
     auto items = ui::MakeForm<TFmKart_StatCalc>();
     fill(*items, {{&items->TextE, "Материали за 611"}, {&items->KodPolE, "0"}});
     driver_.OnModal("FmKart_NormRazh", [this](ui::Form& form) {
@@ -217,6 +236,14 @@ TEST_P(FreshFirmCards, EachCardTakesItsFirstRow) {
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBProd.Needs WHERE Text_text = 'Труд'").AsInteger(), 1);
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBProd.Needs").AsInteger(), kinds + 1);
     EXPECT_EQ(Number("SELECT Cena FROM DBProd.WORKERS WHERE ID = 1"), 12.5);
+    EXPECT_EQ(
+        Value("SELECT Text_Text || ':' || MqrkaID FROM DBProd.WRKGRPS WHERE ID = 1").AsString(),
+        "Шивачи:1");
+    EXPECT_EQ(Value("SELECT GrMat || ':' || StatID FROM DBProd.UkazMS WHERE ID = 1").AsString(),
+              "10:2");
+    EXPECT_EQ(Value("SELECT BCena || ':' || VidValuta FROM DBKart.MatBCena WHERE MatID = 'M-1'")
+                  .AsString(),
+              "3.20:1");
     EXPECT_EQ(Value("SELECT Text FROM DBKart.StatCalc WHERE ID = 1").AsString(),
               "Материали за 611");
     EXPECT_EQ(Number("SELECT Stojn FROM DBKart.NormRazh WHERE IzdelieID = 'P-1' AND StatID = 1"),
