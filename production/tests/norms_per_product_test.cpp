@@ -3,8 +3,13 @@
 // card stays in editing, a norm that is no number is refused, and a pending edit blocks the rest.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "catalogs/TfmKartImport.h"
 #include "common/Settings.h"
 #include "platform/ui/Application.h"
 #include "production/TNormiFRM.h"
@@ -12,6 +17,8 @@
 
 namespace production {
 namespace norms_per_product_test {
+
+namespace fs = std::filesystem;
 
 class NormsPerProduct : public testkit::FirmModes {
 protected:
@@ -88,6 +95,47 @@ TEST_P(NormsPerProduct, TheImportButtonNeedsTheRegistryValue) {
         card->Show();
         EXPECT_EQ(card->ImportBTN.Visible(), std::string(value) == "1");
     }
+}
+
+// The import starts in ImportPath, reads a ";" file into the import window with the two key
+// fields ticked, and its rows are stored and shown.
+TEST_P(NormsPerProduct, ImportedNormsAreStoredAndShown) {
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("pelva_norms_per_product_" + std::to_string(::getpid()) + (Local() ? "_l" : "_s"));
+    fs::create_directories(dir);
+    const std::string csv = (dir / "norms.csv").string();
+    std::ofstream(csv) << "3;P-1;2.5\r\n4;P-1;1\r\n";
+    common::WriteRegSetting("ImportKart", "1");
+    common::WriteRegSetting("ImportPath", dir.string());
+    auto made = ui::MakeForm<TNormiFRM>();
+    TNormiFRM& card = *made;
+    card.Show();
+    GoTo(card, card.Edit1, "3");
+    GoTo(card, card.Edit2, "P-1");
+    std::string proposed;
+    driver_.OnOpenFile([&](const ui::OpenFileRequest& r) {
+        proposed = r.FileName;
+        return csv;
+    });
+    driver_.OnModal("fmKartImport", [&](ui::Form& form) {
+        auto& imp = static_cast<catalogs::TfmKartImport&>(form);
+        EXPECT_EQ(imp.Caption(), "ИМПОРТ на 552.Картотека - Норми за разход по ГП");
+        EXPECT_EQ(imp.IdxFN, "VidRazh;StIzd");
+        EXPECT_EQ(imp.TextGRID.Cells(2, 1), "Norma");
+        EXPECT_EQ(imp.TextGRID.Cells(0, 0) + imp.TextGRID.Cells(1, 0), "11");
+        driver_.Click(imp.btnImport);
+        if (form.ModalResult() == ui::mrNone)
+            form.SetModalResult(ui::mrCancel);
+    });
+    driver_.Click(card.ImportBTN);
+    common::WriteRegSetting("ImportKart", "0");
+    fs::remove_all(dir);
+    EXPECT_EQ(fs::path(proposed).parent_path(), dir);
+    EXPECT_EQ(Number("SELECT Norma FROM DBProd.RNormGP WHERE VidRazh = '3' AND StIzd = 'P-1'"),
+              2.5);
+    EXPECT_EQ(Number("SELECT Norma FROM DBProd.RNormGP WHERE VidRazh = '4' AND StIzd = 'P-1'"), 1);
+    EXPECT_EQ(card.norm.Text(), "2.5");
 }
 
 PELVA_BOTH_MODES(NormsPerProduct);
