@@ -118,9 +118,12 @@ void TFmKart_NormRazh::FieldsLoaded() {
 
 std::string AskNormsItem(std::string& text) {
     std::string extra, result;
+    // The window names what is asked, the catalogue its card file.
+    const std::string caption =
+        std::string("Норми на разход - изберете статия") + '\0' + "Калкулационни статии";
     common::ShowHelpListEx("", "DBKart", "StatCalc", "ID", "Text", "", "Text", extra, 4, 330, 361,
-                           "Калкулационни статии", -1, -1, -1, -1, false, "", "", "", "", false, "",
-                           "", nullptr, result);
+                           caption, -1, -1, -1, -1, false, "", "", "", "", false, "", "", nullptr,
+                           result);
     text = result.empty() ? std::string() : extra;
     return core::Trim(result);
 }

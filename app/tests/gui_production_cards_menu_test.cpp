@@ -83,11 +83,12 @@ TEST(GuiProductionCardsMenu, TheMenuRowsOpenTheCardsAndNormEditors) {
         main.reset();
     }
     ui::App().Reset();
-    EXPECT_EQ(seen, (std::vector<std::string>{
-                        "TFm_Needs: Видове ресурси", "TFmKart_Workers: Работници",
-                        "TFmKart_StatCalc: Калкулационни статии", "TFormHelp: PELVA '98",
-                        "TNormiFRM: 552.Картотека - Норми за разход по ГП",
-                        "norms: Норми на потребление / N Изделие"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"TFm_Needs: Видове ресурси", "TFmKart_Workers: Работници",
+                                        "TFmKart_StatCalc: Калкулационни статии",
+                                        "TFormHelp: Норми на разход - изберете статия",
+                                        "TNormiFRM: 552.Картотека - Норми за разход по ГП",
+                                        "norms: Норми на потребление / N Изделие"}));
     EXPECT_EQ(pictures, 6);
 }
 
