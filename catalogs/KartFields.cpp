@@ -36,6 +36,10 @@ void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption,
     InTabOrder(card, edit);
 }
 
+void PlaceKartName(ui::Label& name, int row) {
+    name.SetBounds(kColumnLeft[1], KartRowTop(row) + 4, 250, 16);
+}
+
 void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption,
                     const std::string& field, int row, int column) {
     const int left = kColumnLeft[column == 0 ? 0 : 1];

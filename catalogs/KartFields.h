@@ -11,6 +11,8 @@ namespace catalogs {
 // give each control half the width).
 void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption, ui::Edit& edit,
                     const std::string& field, int row, int column = 0, bool twoColumns = false);
+// A name shown beside a code placed in two columns: the right half of the row, not bound.
+void PlaceKartName(ui::Label& name, int row);
 // A check box keeps its caption beside it.
 void PlaceKartCheck(TFmKart& card, ui::CheckBox& box, const std::string& caption,
                     const std::string& field, int row, int column = 0);

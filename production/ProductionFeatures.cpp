@@ -6,8 +6,11 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
+#include "production/ProductionCards.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
+#include "production/TNKart_NRazhF.h"
+#include "production/TNormiFRM.h"
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
@@ -15,6 +18,8 @@
 namespace production {
 
 void RegisterProductionFeatures() {
+    RegisterProductionCards();
+    RegisterNormsPerProductCard();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));
@@ -25,6 +30,12 @@ void RegisterProductionFeatures() {
         });
     features::RegisterFeatureProcedure("OpenCalcItemsCard", [](features::FeatureCall& call) {
         OpenCalcItemsCard(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("OpenConsumptionNormsCard", [](features::FeatureCall& call) {
+        OpenConsumptionNormsCard(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("OpenUnitCoefficientsCard", [](features::FeatureCall& call) {
+        OpenUnitCoefficientsCard(features::TextArg(call, 0));
     });
     features::RegisterFeatureProcedure("OpenRecipesForm", [](features::FeatureCall& call) {
         OpenRecipesForm(core::TryStrToInt(features::TextArg(call, 0)).value_or(333));

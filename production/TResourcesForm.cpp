@@ -285,7 +285,7 @@ void TResourcesForm::FillRetSud() {
     l.Tochki = number(TockiE);
     l.NeedText = l.Name;
     l.SpecSklad = core::Trim(SpecSkladE.Text());
-    l.Plus = "+";
+    l.Plus.assign(1, '+'); // not = "+": GCC 12 warns falsely (-Wrestrict) on that
     l.IzdelieID = IzdelieID;
     l.RecNom = RecNom;
     l.PartFl = PartCB.Checked();

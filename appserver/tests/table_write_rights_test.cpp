@@ -147,6 +147,20 @@ const server::TableWriteRight kExpected[] = {
     {"DBProd", "SmStatCalc", 4, 337, 3377},
     {"DBProd", "Ukaz60MSM", 4, 337, 3363},
     {"DBProd", "Ukaz60MSMSP", 4, 337, 3364},
+    // The production card files and the norm tables.
+    {"DBKart", "MatBCena", 4, 330, 200},
+    {"DBProd", "Needs", 4, 330, 331},
+    {"DBProd", "WORKERS", 4, 330, 341},
+    {"DBProd", "WRKGRPS", 4, 330, 342},
+    {"DBKart", "StatCalc", 4, 330, 361},
+    {"DBKart", "NormRazh", 4, 330, 361},
+    {"DBKart", "KoefRazpr", 4, 330, 361},
+    {"DBKart", "NormRazh", 4, 330, 366},
+    {"DBProd", "UkazMS", 4, 330, 363},
+    {"DBProd", "NormiRN", 4, 337, 3398},
+    {"DBProd", "KoefRN", 4, 337, 3399},
+    {"DBProd", "RNormGP", 4, 550, 552},
+    {"DBProd", "NdsGrps", 6, 60, 830},
 };
 
 std::string Row(const server::TableWriteRight& r) {

@@ -169,6 +169,22 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
         {"DBProd", "Ukaz60MSM", 4, 337, 3363},
         {"DBProd", "Ukaz60MSMSP", 4, 337, 3364},
     });
+    // The card files and norm tables, each written by the holders of its window's right.
+    writes.Allow({
+        {"DBKart", "MatBCena", 4, 330, 200},
+        {"DBProd", "Needs", 4, 330, 331},
+        {"DBProd", "WORKERS", 4, 330, 341},
+        {"DBProd", "WRKGRPS", 4, 330, 342},
+        {"DBKart", "StatCalc", 4, 330, 361},
+        {"DBKart", "NormRazh", 4, 330, 361},
+        {"DBKart", "KoefRazpr", 4, 330, 361},
+        {"DBKart", "NormRazh", 4, 330, 366},
+        {"DBProd", "UkazMS", 4, 330, 363},
+        {"DBProd", "NormiRN", 4, 337, 3398},
+        {"DBProd", "KoefRN", 4, 337, 3399},
+        {"DBProd", "RNormGP", 4, 550, 552},
+        {"DBProd", "NdsGrps", 6, 60, 830},
+    });
 }
 
 } // namespace production
