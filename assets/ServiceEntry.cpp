@@ -104,9 +104,10 @@ std::optional<EntrySide> AcquisitionSide(const std::string& code, const std::str
                                          const std::string& zveno, const std::string& mol) {
     std::unique_ptr<data::MemTable> rows;
     const auto id = core::TryStrToInt64(core::Trim(code));
-    if (!id || !common::ServerSqlTable("SELECT Smetka, Variant FROM DBKart.DA_KodPrid WHERE ID = "
-                                       ":id",
-                                       {{"id", data::Value(*id)}}, 1, rows) ||
+    if (!id ||
+        !common::ServerSqlTable("SELECT Smetka, Variant FROM DBKart.DA_KodPrid WHERE ID = "
+                                ":id",
+                                {{"id", data::Value(*id)}}, 1, rows) ||
         !rows || rows->IsEmpty())
         return std::nullopt;
     rows->First();
@@ -130,8 +131,8 @@ std::vector<std::string> SumOfYearsRates(int years) {
     std::vector<std::string> out;
     const double sum = years * (years + 1) / 2.0;
     for (int i = 1; i <= years; ++i)
-        out.push_back(std::to_string(
-            static_cast<long long>(std::nearbyint((years - i + 1) / sum * 100.0))));
+        out.push_back(
+            std::to_string(static_cast<long long>(std::nearbyint((years - i + 1) / sum * 100.0))));
     return out;
 }
 
@@ -171,8 +172,8 @@ bool ServiceEntryNumberTaken(const std::string& number) {
     return common::DocNumberExists(kServiceEntryRegister, core::Trim(number), "DBSys");
 }
 
-bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records,
-                      core::DateTime date, int menuGroup) {
+bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
+                      int menuGroup) {
     std::unique_ptr<data::MemTable> set;
     std::unique_ptr<data::MemoryStream> stream;
     if (!data::CreateDocumentRecordSet(set, stream))

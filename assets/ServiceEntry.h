@@ -71,7 +71,7 @@ struct EntryRecord {
     std::int64_t TipRec = 0;
     std::string Sud;
 };
-bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records,
-                      core::DateTime date, int menuGroup);
+bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
+                      int menuGroup);
 
 } // namespace assets

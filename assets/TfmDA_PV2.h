@@ -15,6 +15,7 @@
 namespace assets {
 
 class TD_Activ;
+class DepreciationCaches;
 
 class TfmDA_PV2 : public ui::Form {
 public:
@@ -22,8 +23,8 @@ public:
     ~TfmDA_PV2() override;
 
     ui::Button Zapis{this, "Zapis"};
-    ui::Button Izhod{this, "Izhod"};
-    ui::Button StornoBtn{this, "StornoBtn"};
+    ui::SpeedButton Izhod{this, "Izhod"};
+    ui::SpeedButton StornoBtn{this, "StornoBtn"};
     ui::Label lbDataSch{this, "lbDataSch"};
     ui::MaskEdit DataSch{this, "DataSch"};
     ui::SpeedButton sbDataSch{this, "sbDataSch"};
@@ -121,6 +122,7 @@ private:
     std::string acceptedInvN_;
     EntryCard card_;
     double threshold_ = 0;
+    std::shared_ptr<DepreciationCaches> caches_;
     void ClearAsset();
     void RebuildGrid(bool tax);
     void ShowIncrease(bool on);

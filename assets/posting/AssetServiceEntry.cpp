@@ -174,8 +174,7 @@ void PutIntoService(data::Session& db, const std::vector<ledger::DocumentRow>& r
                OrNull(move.Zveno()), OrNull(move.Mol()),
                data::Value(static_cast<std::int64_t>(std::llround(move.Broi()))),
                data::Value(move.PStoin()), data::Value(move.NabrAmort()),
-               data::Value(move.PRezerv()), IntOrNull(move.DanGrupa()), metod,
-               data::Value(invN)});
+               data::Value(move.PRezerv()), IntOrNull(move.DanGrupa()), metod, data::Value(invN)});
     if (plan)
         d.Execute("INSERT OR REPLACE INTO DBKart.DA_Amortiz (INV_N, Srok, Danni, Metod) VALUES "
                   "(?, ?, ?, ?)",
@@ -195,8 +194,9 @@ void AddIncrease(data::Session& db, const std::string& invN, core::DateTime date
     data::Database& d = db.Db();
     const auto parts = core::DecodeDate(date);
     const std::string month = "M" + std::to_string(parts.month);
-    d.Execute("UPDATE DBKart.DA_Main SET PStoin = round(coalesce(PStoin, 0) + ?, 2) WHERE INV_N = ?",
-              {data::Value(amount), data::Value(invN)});
+    d.Execute(
+        "UPDATE DBKart.DA_Main SET PStoin = round(coalesce(PStoin, 0) + ?, 2) WHERE INV_N = ?",
+        {data::Value(amount), data::Value(invN)});
     const data::Value year(std::int64_t{parts.year});
     if (d.QueryValue("SELECT 1 FROM DBKart.DA_Dobavki WHERE Godina = ? AND Inv_N = ?",
                      {year, data::Value(invN)})
