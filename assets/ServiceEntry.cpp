@@ -100,20 +100,30 @@ std::optional<EntrySide> ResolveEntrySide(const std::string& account,
     return side;
 }
 
-std::optional<EntrySide> AcquisitionSide(const std::string& code, const std::string& invN,
-                                         const std::string& zveno, const std::string& mol) {
+bool ResolveAcquisition(const std::string& code, const std::string& invN,
+                        const std::string& zveno, const std::string& mol, bool atSave,
+                        std::optional<EntrySide>& side) {
     std::unique_ptr<data::MemTable> rows;
     const auto id = core::TryStrToInt64(core::Trim(code));
-    if (!id ||
-        !common::ServerSqlTable("SELECT Smetka, Variant FROM DBKart.DA_KodPrid WHERE ID = "
-                                ":id",
-                                {{"id", data::Value(*id)}}, 1, rows) ||
+    if (!id || !common::ServerSqlTable("SELECT Smetka, Variant FROM DBKart.DA_KodPrid WHERE ID = "
+                                       ":id",
+                                       {{"id", data::Value(*id)}}, 1, rows) ||
         !rows || rows->IsEmpty())
-        return std::nullopt;
+        return false;
     rows->First();
-    return ResolveEntrySide(core::Copy(CardText(*rows, "Smetka"), 1, 6),
-                            {core::Trim(invN), core::Trim(zveno), core::Trim(mol), "", ""},
-                            CardText(*rows, "Variant"));
+    const std::string account = core::Copy(CardText(*rows, "Smetka"), 1, 6);
+    const std::string variant = CardText(*rows, "Variant");
+    if (variant.empty()) {
+        if (atSave && side)
+            return true;
+        side = ResolveEntrySide(account, {"", "", "", "", ""}, "");
+        return side.has_value();
+    }
+    if (!atSave)
+        return true;
+    side = ResolveEntrySide(account, {core::Trim(invN), core::Trim(zveno), core::Trim(mol), "", ""},
+                            variant);
+    return side.has_value();
 }
 
 std::vector<std::string> StraightLineRates(int years) {
@@ -136,18 +146,25 @@ std::vector<std::string> SumOfYearsRates(int years) {
     return out;
 }
 
-std::optional<std::string> KeptRateLines(const std::vector<std::string>& rates) {
-    if (rates.empty())
-        return std::string();
+std::optional<std::vector<std::string>> KeptRateLines(const std::vector<std::string>& rates) {
+    std::vector<std::string> out;
     double sum = 0;
-    std::string out;
     for (const auto& r : rates) {
         sum += core::ParseAmountDef(core::Trim(r), 0);
-        out += (out.empty() ? "" : "@@") + core::Trim(r);
+        out.push_back(core::Trim(r));
     }
     if (sum > 100.000001)
         return std::nullopt;
-    return out + "@@" + core::Trim(rates.back());
+    if (!out.empty())
+        out.push_back(out.back());
+    return out;
+}
+
+std::string PlanRateText(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out += (i ? std::string(1, kPlanRateSeparator) : std::string()) + lines[i];
+    return out;
 }
 
 std::vector<std::string> CategoryRates(double rate) {

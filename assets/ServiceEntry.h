@@ -36,11 +36,13 @@ struct EntrySide {
 std::optional<EntrySide> ResolveEntrySide(const std::string& account,
                                           const std::array<std::string, 5>& levels,
                                           const std::string& variant);
-// The acquisition side of the code (DA_KodPrid): its account resolved with the levels (inventory
-// number, unit, person) by the code's variant, or asked for when it has none. Nothing when the
+// The acquisition side of the code (DA_KodPrid) into side. A code without a variant asks the
+// user for the posting when the code is left (atSave false) and keeps that answer; a code with
+// one is resolved at the save with the levels (inventory number, unit, person). False when the
 // code is unknown or the resolution was cancelled.
-std::optional<EntrySide> AcquisitionSide(const std::string& code, const std::string& invN,
-                                         const std::string& zveno, const std::string& mol);
+bool ResolveAcquisition(const std::string& code, const std::string& invN,
+                        const std::string& zveno, const std::string& mol, bool atSave,
+                        std::optional<EntrySide>& side);
 
 // The straight-line rates of the rate dialog: 100 ÷ years to two decimals, the last taking the
 // remainder ("16.67" five times and "16.65" for six years).
@@ -48,9 +50,11 @@ std::vector<std::string> StraightLineRates(int years);
 // The sum-of-years'-digits rates: (years − i + 1) ÷ (1 + ... + years) × 100 as whole percents,
 // halves to even.
 std::vector<std::string> SumOfYearsRates(int years);
-// The rates kept for the asset: each rate and the last once more, joined with "@@"; nothing
-// when they sum to more than 100 %.
-std::optional<std::string> KeptRateLines(const std::vector<std::string>& rates);
+// The rate lines kept for the asset: each rate and the last once more; nothing when they sum to
+// more than 100 %.
+std::optional<std::vector<std::string>> KeptRateLines(const std::vector<std::string>& rates);
+// The lines as the plan row (7131) carries them.
+std::string PlanRateText(const std::vector<std::string>& lines);
 // The rates of a tax category of rate r: r written (whole part of 100 ÷ r) + 1 times.
 std::vector<std::string> CategoryRates(double rate);
 

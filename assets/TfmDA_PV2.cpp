@@ -492,7 +492,9 @@ void TfmDA_PV2::KodPridExit() {
         SetActiveControl(&InvN);
         return;
     }
-    Kt = AcquisitionSide(code, InvN.Text(), Zveno.Text(), Mol.Text());
+    Kt.reset();
+    if (!ResolveAcquisition(code, InvN.Text(), Zveno.Text(), Mol.Text(), false, Kt))
+        SetActiveControl(&KodPrid);
 }
 
 void TfmDA_PV2::ZvenoExit() {
@@ -746,11 +748,8 @@ void TfmDA_PV2::ZapisClick() {
         SetActiveControl(&DataSch);
         return;
     }
-    if (!Kt) {
-        Kt = AcquisitionSide(KodPrid.Text(), InvN.Text(), Zveno.Text(), Mol.Text());
-        if (!Kt)
-            return;
-    }
+    if (!ResolveAcquisition(KodPrid.Text(), acceptedInvN_, Zveno.Text(), Mol.Text(), true, Kt))
+        return;
     const double increase = Pv2Number(Uvelichenie.Text()).value_or(0);
     if (Increase() && !(increase > 0)) {
         Pv2Error("Невалидна стойност!");

@@ -123,7 +123,7 @@ TEST_P(ServiceEntryWindow, PutIntoServiceShowsThePlanAndFillsTheRegister) {
     EXPECT_EQ(Text("SELECT Srok || ' ' || Danni FROM DBKart.DA_Amortiz WHERE INV_N = '31'"),
               "6.0 20@@20@@20@@20@@20@@20");
     EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 713)),
-              (std::vector<std::string>{"Dt 2041/31/Z1/7 Kt 101/31 6000.00"}));
+              (std::vector<std::string>{"Dt 2041/31/Z1/7 Kt 101/31/Z1/7 6000.00"}));
 
     // A second entry of the same asset.
     auto again = Open();
