@@ -9,6 +9,7 @@
 #include "assets/TfmAmortChange_Gr.h"
 #include "assets/TfmDA_Dobavki.h"
 #include "assets/TfmDA_Izkl.h"
+#include "assets/TfmDA_PV.h"
 #include "assets/TfmDA_PV2.h"
 #include "assets/TfmDA_Params.h"
 #include "assets/Tfm_DADan.h"
@@ -29,6 +30,7 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureMdiWindow<Tfm_DADan>("Tfm_DADan");
     features::RegisterFeatureMdiWindow<Tfm_DA_DanGrupi>("Tfm_DA_DanGrupi");
     features::RegisterFeatureWindow<TfmDA_Dobavki>("TfmDA_Dobavki");
+    features::RegisterFeatureMdiWindow<TfmDA_PV>("TfmDA_PV");
     features::RegisterFeatureMdiWindow<TfmDA_PV2>("TfmDA_PV2");
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",

@@ -100,14 +100,14 @@ std::optional<EntrySide> ResolveEntrySide(const std::string& account,
     return side;
 }
 
-bool ResolveAcquisition(const std::string& code, const std::string& invN,
-                        const std::string& zveno, const std::string& mol, bool atSave,
-                        std::optional<EntrySide>& side) {
+bool ResolveAcquisition(const std::string& code, const std::string& invN, const std::string& zveno,
+                        const std::string& mol, bool atSave, std::optional<EntrySide>& side) {
     std::unique_ptr<data::MemTable> rows;
     const auto id = core::TryStrToInt64(core::Trim(code));
-    if (!id || !common::ServerSqlTable("SELECT Smetka, Variant FROM DBKart.DA_KodPrid WHERE ID = "
-                                       ":id",
-                                       {{"id", data::Value(*id)}}, 1, rows) ||
+    if (!id ||
+        !common::ServerSqlTable("SELECT Smetka, Variant FROM DBKart.DA_KodPrid WHERE ID = "
+                                ":id",
+                                {{"id", data::Value(*id)}}, 1, rows) ||
         !rows || rows->IsEmpty())
         return false;
     rows->First();

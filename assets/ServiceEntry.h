@@ -40,9 +40,8 @@ std::optional<EntrySide> ResolveEntrySide(const std::string& account,
 // user for the posting when the code is left (atSave false) and keeps that answer; a code with
 // one is resolved at the save with the levels (inventory number, unit, person). False when the
 // code is unknown or the resolution was cancelled.
-bool ResolveAcquisition(const std::string& code, const std::string& invN,
-                        const std::string& zveno, const std::string& mol, bool atSave,
-                        std::optional<EntrySide>& side);
+bool ResolveAcquisition(const std::string& code, const std::string& invN, const std::string& zveno,
+                        const std::string& mol, bool atSave, std::optional<EntrySide>& side);
 
 // The straight-line rates of the rate dialog: 100 ÷ years to two decimals, the last taking the
 // remainder ("16.67" five times and "16.65" for six years).

@@ -39,8 +39,9 @@ constexpr const char* kPv2Caption = "PELVA '98";
 constexpr const char* kIncreaseCode = "12";
 constexpr const char* kCaptionGroup = "Група счетоводни аморт.  норми";
 constexpr const char* kCaptionValue = "Отчетна стойност";
-constexpr const char* kNoThreshold = "Не е зададен праг на същественост!\r\nМоля задайте праг преди "
-                                     "да продължите! (4.901.779)";
+constexpr const char* kNoThreshold =
+    "Не е зададен праг на същественост!\r\nМоля задайте праг преди "
+    "да продължите! (4.901.779)";
 
 void Pv2Warn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, kPv2Caption, {ui::mbOK});
@@ -149,8 +150,9 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
                    row, 0, valueRows);
     row += valueRows;
     const int normRows = rows.RowsFor(gbNorms.Height());
-    rows.PlaceFree({{&gbNorms, ui::RowLayout::kOwnSize}, {&gbCircumstances, ui::RowLayout::kOwnSize}},
-                   row, 0, normRows);
+    rows.PlaceFree(
+        {{&gbNorms, ui::RowLayout::kOwnSize}, {&gbCircumstances, ui::RowLayout::kOwnSize}}, row, 0,
+        normRows);
     row += normRows;
     rows.PlaceFree({{&PlanGrid, 96}}, row, 0, 7);
     row += 7;
@@ -470,8 +472,8 @@ void TfmDA_PV2::KodPridExit() {
     }
     const std::string name =
         Pv2Lookup("SELECT Ime FROM DBKart.DA_KodPrid WHERE ID = :id", code, "Ime");
-    if (name.empty() && Pv2Lookup("SELECT ID FROM DBKart.DA_KodPrid WHERE ID = :id", code, "ID")
-                            .empty()) {
+    if (name.empty() &&
+        Pv2Lookup("SELECT ID FROM DBKart.DA_KodPrid WHERE ID = :id", code, "ID").empty()) {
         Pv2Warn("Липсва в картотеката!");
         KodPridName.SetCaption("");
         SetActiveControl(&KodPrid);
@@ -573,7 +575,8 @@ void TfmDA_PV2::DanGrupaExit() {
         return;
     }
     rows->First();
-    const double rate = rows->FieldByName("Norma").IsNull() ? 0 : rows->FieldByName("Norma").AsFloat();
+    const double rate =
+        rows->FieldByName("Norma").IsNull() ? 0 : rows->FieldByName("Norma").AsFloat();
     DanGrupaName.SetCaption(core::DotFloatToStr(rate) + "% - " +
                             rows->FieldByName("Text_Text").AsString());
     // The group's rates by year, as the tax plan reads them.
@@ -764,15 +767,13 @@ void TfmDA_PV2::ZapisClick() {
             NDoc.SetText(*number);
         }
         const std::string inv = acceptedInvN_;
-        const auto dt = ResolveEntrySide(card_.BalSmetka,
-                                         {inv, core::Trim(Zveno.Text()), core::Trim(Mol.Text()),
-                                          "", ""},
-                                         VariantDt);
+        const auto dt = ResolveEntrySide(
+            card_.BalSmetka, {inv, core::Trim(Zveno.Text()), core::Trim(Mol.Text()), "", ""},
+            VariantDt);
         if (!dt)
             return;
-        const auto am = ResolveEntrySide(card_.AmSmetka,
-                                         {dt->Account, inv, core::Trim(Zveno.Text()), "", ""},
-                                         AmVari);
+        const auto am = ResolveEntrySide(
+            card_.AmSmetka, {dt->Account, inv, core::Trim(Zveno.Text()), "", ""}, AmVari);
         if (!am)
             return;
         sr::MovementWriter move(Increase() ? sr::kIncrease : sr::kEntry);

@@ -143,9 +143,9 @@ TEST_P(ServiceEntryWindow, IncreaseThenReversalsInTheirOrder) {
     }
     const auto entry = testkit::LastStoredRows(*Server().OpenFirm(), 713);
     const std::int64_t entry1 = Value("SELECT max(Sar1) FROM DbSysD.SYS_VD_D").AsLargeInt();
-    const std::int64_t entry2 = Value("SELECT Sar2 FROM DbSysD.SYS_VD_D WHERE Sar1 = ?",
-                                      {data::Value(entry1)})
-                                    .AsLargeInt();
+    const std::int64_t entry2 =
+        Value("SELECT Sar2 FROM DbSysD.SYS_VD_D WHERE Sar1 = ?", {data::Value(entry1)})
+            .AsLargeInt();
     {
         auto f = Open();
         Head(*f, "15.09.2025", "12");
@@ -168,9 +168,8 @@ TEST_P(ServiceEntryWindow, IncreaseThenReversalsInTheirOrder) {
     EXPECT_EQ(Text("SELECT M9 FROM DBKart.DA_Dobavki WHERE Godina = 2025 AND Inv_N = '31'"),
               "1200");
     const std::int64_t inc1 = Value("SELECT max(Sar1) FROM DbSysD.SYS_VD_D").AsLargeInt();
-    const std::int64_t inc2 = Value("SELECT Sar2 FROM DbSysD.SYS_VD_D WHERE Sar1 = ?",
-                                    {data::Value(inc1)})
-                                  .AsLargeInt();
+    const std::int64_t inc2 =
+        Value("SELECT Sar2 FROM DbSysD.SYS_VD_D WHERE Sar1 = ?", {data::Value(inc1)}).AsLargeInt();
 
     Ok();
     Reverse("10.04.2024", entry1, entry2, false);
