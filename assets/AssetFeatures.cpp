@@ -14,6 +14,8 @@
 #include "assets/TfmDA_Params.h"
 #include "assets/Tfm_DADan.h"
 #include "assets/Tfm_DA_DanGrupi.h"
+#include "assets/posting/AssetServiceEntry.h"
+#include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
@@ -32,6 +34,8 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureWindow<TfmDA_Dobavki>("TfmDA_Dobavki");
     features::RegisterFeatureMdiWindow<TfmDA_PV>("TfmDA_PV");
     features::RegisterFeatureMdiWindow<TfmDA_PV2>("TfmDA_PV2");
+    documents::RegisterDocumentKind(
+        {.Ned = kServiceEntryNed, .Name = "акт за въвеждане в експлоатация на ДА"});
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });

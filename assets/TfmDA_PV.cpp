@@ -93,8 +93,7 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
     rows.PlaceFree({{&ValuesGrid, 60}}, 6, 0, 5);
     const int placeRows = rows.RowsFor(gbPlace.Height());
     rows.PlaceFree({{&gbPlace, ui::RowLayout::kOwnSize}}, 11, 0, placeRows);
-    rows.Place(lbMetod, "Метод за амортизация", {{&MetodEd, 6}, {&MetodName, 40}},
-               11 + placeRows);
+    rows.Place(lbMetod, "Метод за амортизация", {{&MetodEd, 6}, {&MetodName, 40}}, 11 + placeRows);
     rows.PlaceButtons({&StornoBtn, &Zapis, &Izhod}, 12 + placeRows);
     rows.SizeToFit(*this);
 
@@ -103,9 +102,8 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
     DA_vDanni.AddFieldDef("Danni", data::FieldType::String, 20);
     DA_vDanni.CreateDataSet();
     ValuesGrid.SetDataSet(&DA_vDanni);
-    ValuesGrid.SetColumns({{"ID", "", 0, false, true},
-                           {"Ime", "", 260, true, true},
-                           {"Danni", "", 120}});
+    ValuesGrid.SetColumns(
+        {{"ID", "", 0, false, true}, {"Ime", "", 260, true, true}, {"Danni", "", 120}});
 
     const auto on = [this](void (TfmDA_PV::*f)()) {
         return [this, f](ui::Component&) { (this->*f)(); };
@@ -233,8 +231,8 @@ TfmDA_PV::~TfmDA_PV() {
 }
 
 void TfmDA_PV::FormShow() {
-    for (ui::Label* l : {&Ime, &Card, &KodPridName, &DanNormaName, &ZvenoName, &MolName,
-                         &MetodName})
+    for (ui::Label* l :
+         {&Ime, &Card, &KodPridName, &DanNormaName, &ZvenoName, &MolName, &MetodName})
         l->SetCaption("");
     DA_vDanni.EmptyDataSet();
     std::unique_ptr<data::MemTable> kinds;
@@ -394,8 +392,9 @@ void TfmDA_PV::MetodExit() {
         std::unique_ptr<data::MemTable> rows;
         const auto id = core::TryStrToInt64(category);
         double rate = 0;
-        if (id && common::ServerSqlTable("SELECT Norma FROM DBKart.DA_DanNormi WHERE ID = :id",
-                                         {{"id", data::Value(*id)}}, 1, rows) &&
+        if (id &&
+            common::ServerSqlTable("SELECT Norma FROM DBKart.DA_DanNormi WHERE ID = :id",
+                                   {{"id", data::Value(*id)}}, 1, rows) &&
             rows && !rows->IsEmpty()) {
             rows->First();
             rate = rows->FieldByName("Norma").IsNull() ? 0 : rows->FieldByName("Norma").AsFloat();
@@ -441,8 +440,7 @@ void TfmDA_PV::ZapisClick() {
         return;
     }
     if (Missing(KodPrid, "Код придобиване") || Missing(DanNorma, kPvCategory) ||
-        Missing(Zveno, "Звено") || Missing(Mol, "МОЛ") ||
-        Missing(MetodEd, "Метод за амортизация"))
+        Missing(Zveno, "Звено") || Missing(Mol, "МОЛ") || Missing(MetodEd, "Метод за амортизация"))
         return;
     if (!DA_AmortizTemp) {
         PvWarn("Липсва Метод за амортизация");
@@ -472,8 +470,8 @@ void TfmDA_PV::ZapisClick() {
         }
         const std::string inv = card_.InvN, zveno = core::Trim(Zveno.Text()),
                           mol = core::Trim(Mol.Text());
-        const auto dt = ResolveEntrySide(card_.BalSmetka, {inv, zveno, mol, "", ""},
-                                         card_.BalSmVar);
+        const auto dt =
+            ResolveEntrySide(card_.BalSmetka, {inv, zveno, mol, "", ""}, card_.BalSmVar);
         if (!dt)
             return;
         if (!ResolveAcquisition(KodPrid.Text(), inv, zveno, mol, true, Kt))
