@@ -81,12 +81,20 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
     place.Place(lbZveno, "Звено", {{&Zveno, 10}, {&ZvenoName, 30}}, 0);
     place.Place(lbMol, "МОЛ", {{&Mol, 10}, {&MolName, 30}}, 1);
     place.SizeToFit(gbPlace);
+    lbNDoc.SetCaption("№ документ");
+    lbDataDoc.SetCaption("Дата");
     ui::RowLayout rows(*this);
-    rows.Place(lbDataSch, "Счетоводна дата", {{&DataSch, 11}, {&sbDataSch, 3}}, 0);
-    rows.Place(lbNDoc, "№ документ", NDoc, 12, 0, 1);
-    rows.Place(lbDataDoc, "Дата", {{&DataDoc, 11}, {&sbDataDoc, 3}}, 0, 2);
-    rows.Place(lbInvN, "Инв. №", {{&InvN, 16}, {&Ime, 50}}, 1);
-    rows.Place(lbCard, "", Card, 70, 2);
+    rows.Place(lbDataSch, "Счетоводна дата",
+               {{&DataSch, 11},
+                {&sbDataSch, 3},
+                {&lbNDoc},
+                {&NDoc, 11},
+                {&lbDataDoc},
+                {&DataDoc, 11},
+                {&sbDataDoc, 3}},
+               0);
+    rows.Place(lbInvN, "Инв. №", {{&InvN, 16}, {&Ime, 40}}, 1);
+    rows.Place(lbCard, "", Card, 60, 2);
     rows.Place(lbKodPrid, "Код придобиване", {{&KodPrid, 6}, {&KodPridName, 40}}, 3);
     rows.Place(lbBroi, "Брой", Broi, 6, 4);
     rows.Place(lbDanNorma, kPvCategory, {{&DanNorma, 6}, {&DanNormaName, 40}}, 5);
@@ -109,6 +117,8 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_PV::FormShow);
+    // The window frees itself on close, with its grid and the engine object.
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {

@@ -131,30 +131,39 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
     increase.Place(lbUvelichenie, "Увеличение", Uvelichenie, 14, 0);
     increase.SizeToFit(gbIncrease);
     ui::RowLayout circumstances(gbCircumstances, kGroupTop);
-    circumstances.PlaceFree({{&Obstoiatelstva, 60}}, 0);
+    circumstances.PlaceFree({{&Obstoiatelstva, 50}}, 0);
     circumstances.SizeToFit(gbCircumstances);
 
+    // The header in one column: captions of the second and third fields as cells of the row.
+    lbNDoc.SetCaption("№ документ");
+    lbDataDoc.SetCaption("Дата");
+    lbKodPrid.SetCaption("Код придобиване");
     ui::RowLayout rows(*this);
-    rows.Place(lbDataSch, "Счетоводна дата", {{&DataSch, 11}, {&sbDataSch, 3}}, 0);
-    rows.Place(lbNDoc, "№ документ", NDoc, 12, 0, 1);
-    rows.Place(lbDataDoc, "Дата", {{&DataDoc, 11}, {&sbDataDoc, 3}}, 0, 2);
-    rows.Place(lbInvN, "Инв. №", InvN, 16, 1);
-    rows.Place(lbKodPrid, "Код придобиване", {{&KodPrid, 6}, {&KodPridName, 30}}, 1, 1, 1);
+    rows.Place(lbDataSch, "Счетоводна дата",
+               {{&DataSch, 11},
+                {&sbDataSch, 3},
+                {&lbNDoc},
+                {&NDoc, 11},
+                {&lbDataDoc},
+                {&DataDoc, 11},
+                {&sbDataDoc, 3}},
+               0);
+    rows.Place(lbInvN, "Инв. №", {{&InvN, 16}, {&lbKodPrid}, {&KodPrid, 6}, {&KodPridName, 30}}, 1);
     const int cardRows = rows.RowsFor(plCard.Height());
     rows.PlaceFree({{&plCard, ui::RowLayout::kOwnSize}}, 2, 0, cardRows);
     int row = 2 + cardRows;
     const int valueRows = rows.RowsFor(gbValues.Height());
-    rows.PlaceFree({{&gbValues, ui::RowLayout::kOwnSize},
-                    {&gbPlace, ui::RowLayout::kOwnSize},
-                    {&gbIncrease, ui::RowLayout::kOwnSize}},
-                   row, 0, valueRows);
+    rows.PlaceFree({{&gbValues, ui::RowLayout::kOwnSize}, {&gbPlace, ui::RowLayout::kOwnSize}}, row,
+                   0, valueRows);
     row += valueRows;
+    // The increase's two boxes stand where the group and the method do; one of them is shown.
     const int normRows = rows.RowsFor(gbNorms.Height());
+    rows.PlaceFree({{&gbNorms, ui::RowLayout::kOwnSize}}, row, 0, normRows);
     rows.PlaceFree(
-        {{&gbNorms, ui::RowLayout::kOwnSize}, {&gbCircumstances, ui::RowLayout::kOwnSize}}, row, 0,
-        normRows);
+        {{&gbIncrease, ui::RowLayout::kOwnSize}, {&gbCircumstances, ui::RowLayout::kOwnSize}}, row,
+        0, normRows);
     row += normRows;
-    rows.PlaceFree({{&PlanGrid, 96}}, row, 0, 7);
+    rows.PlaceFree({{&PlanGrid, 80}}, row, 0, 7);
     row += 7;
     rows.PlaceFree({{&cbTaxOnly}}, row);
     rows.PlaceButtons({&StornoBtn, &Zapis, &Izhod}, row + 1);
@@ -189,6 +198,8 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_PV2::FormShow);
+    // The window frees itself on close, with its grid and the engine object.
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     OnKeyPress = [this](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
         if (key == ui::VK_F12) {

@@ -7,6 +7,7 @@
 
 #include "assets/TfmAmorEnter2.h"
 #include "assets/TfmDA_PV2.h"
+#include "assets/posting/DepreciationEngine.h"
 #include "common/ClientSession.h"
 #include "documents/TStornoForm.h"
 #include "platform/core/DateTime.h"
@@ -195,6 +196,7 @@ TEST_P(ServiceEntryWindow, RefusalsOfTheWindow) {
         EXPECT_EQ(driver_.LastMessage(), "Не е зададен праг на същественост!\r\nМоля задайте праг "
                                          "преди да продължите! (4.901.779)");
         EXPECT_FALSE(f->Visible());
+        f.release(); // the window freed itself
     }
     Exec("UPDATE DBSys.ASYS SET Nastr = '700.00' WHERE VidRab = 4 AND SubRab = 901 AND Nomer = "
          "779 AND VidNastr = 5");
@@ -224,6 +226,39 @@ TEST_P(ServiceEntryWindow, RefusalsOfTheWindow) {
     Ok();
     Head(*h, "10.04.2024", "12");
     EXPECT_EQ(driver_.LastMessage(), "Инвентарен номер 31 не е въведен в екпл.!");
+}
+
+// The group's rate is taken with its decimals; the straight-line dialog refuses a life or a rate
+// of 0 and keeps the field.
+TEST_P(ServiceEntryWindow, TheGroupsRateKeepsItsDecimalsAndZeroYearsAreRefused) {
+    auto f = Open();
+    Head(*f, "10.04.2024", "1");
+    Type(f->PStoinEd, "6000", f->NabrAmortEd);
+    driver_.Focus(f->DanGrupa);
+    Type(f->DanGrupa, "5", f->MetodEd);
+    ASSERT_TRUE(f->DActiv);
+    EXPECT_DOUBLE_EQ(f->DActiv->DanProcent, 12.5);
+    EXPECT_EQ(f->DActiv->DanSrok, 9);
+
+    auto d = ui::MakeForm<TfmAmorEnter2>();
+    d->Show();
+    for (ui::Edit* field : {&d->SrokEd, &d->NormaEd}) {
+        Ok();
+        driver_.Focus(*field);
+        driver_.SetText(*field, "0");
+        driver_.Focus(d->OKBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Невалидни данни за числово поле!");
+        EXPECT_EQ(field->Text(), "0");
+        field->Clear();
+    }
+    // A life of 8 years is a rate of 12.50; a rate of 30 is 4 years.
+    driver_.Focus(d->SrokEd);
+    driver_.SetText(d->SrokEd, "8");
+    driver_.Focus(d->NormaEd);
+    EXPECT_EQ(d->NormaEd.Text(), "12.50");
+    driver_.SetText(d->NormaEd, "30");
+    driver_.Focus(d->OKBtn);
+    EXPECT_EQ(d->SrokEd.Text(), "4");
 }
 
 PELVA_BOTH_MODES(ServiceEntryWindow);
