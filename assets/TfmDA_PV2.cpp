@@ -673,8 +673,11 @@ void TfmDA_PV2::MetodExit() {
     }
     Metod = code;
     IsMetodChanged = false;
-    if (!core::Trim(DanGrupa.Text()).empty())
+    // With the group given first its tax columns wait for the method: both kinds are built.
+    if (!core::Trim(DanGrupa.Text()).empty()) {
+        RebuildGrid(true);
         RebuildGrid(false);
+    }
 }
 
 void TfmDA_PV2::RebuildGrid(bool tax) {

@@ -13,6 +13,7 @@
 #include "assets/TfmDA_PV.h"
 #include "assets/TfmDA_PV2.h"
 #include "common/ClientSession.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
@@ -34,12 +35,23 @@ TEST_P(GuiAssetServiceEntryMenu, BothWindowsOpenFromTheirMenuRows) {
     const fs::path shots = fs::path(out ? out : core::TempRoot()) / "asset-service-entry-menu";
     fs::create_directories(shots);
     testkit::TestServer server("gui-asset-service-entry-menu");
-    server.FirmExec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
-                    "VALUES (4, 901, 779, 5, '700.00')");
+    server.FirmExec(
+        "INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+        "VALUES (4, 901, 779, 5, '700.00');"
+        "INSERT INTO DBKart.DA_Main (INV_N, Ime, EKOS, Bal_smetka, BalSmVar, AmSmetka, "
+        "Amvari) VALUES ('31', 'Струг', '2841', '2041', '55VT', '2414', '55VT');"
+        "INSERT INTO DBKart.DA_KodPrid (ID, Ime, Smetka, Variant) VALUES "
+        "(1, 'Покупка', '101', '55VT');"
+        "INSERT INTO DBKart.DA_DanNormi (ID, Norma, Text_Text) VALUES (4, 15, 'Машини');"
+        "INSERT INTO DBKart.DA_DanGrupi (Godina, Grupa, Ime, Procent) VALUES "
+        "(2024, 4, 'Машини', 15);"
+        "INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('Z1', 'Цех');"
+        "INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('7', 'Иван Петров')");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::vector<std::string> modals;
-    std::string caption, focused, threshold, firstCaption;
+    std::string caption, focused, threshold, firstCaption, name;
+    int planRows = 0;
     std::vector<std::string> kinds;
     bool child = false, shot = false, firstShot = false;
     {
@@ -58,6 +70,26 @@ TEST_P(GuiAssetServiceEntryMenu, BothWindowsOpenFromTheirMenuRows) {
                 child = w->GetFormStyle() == ui::FormStyle::MDIChild;
                 focused = w->ActiveControl() ? w->ActiveControl()->Name() : "";
                 threshold = w->Prag.Text();
+                // An entry typed as the accountant types it, up to the plan by the group's rate.
+                common::CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+                common::CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+                const auto type = [&](ui::Edit& field, const std::string& text) {
+                    field.SetFocus();
+                    field.SetText(text);
+                };
+                type(w->DataSch, "10.04.2024");
+                type(w->DataDoc, "10.04.2024");
+                type(w->InvN, "31");
+                type(w->KodPrid, "1");
+                type(w->PStoinEd, "6000");
+                type(w->Zveno, "Z1");
+                type(w->Mol, "7");
+                type(w->DanGrupa, "4");
+                type(w->MetodEd, "13");
+                w->Zapis.SetFocus();
+                ui::App().ProcessMessages();
+                name = w->Ime.Caption();
+                planRows = w->TbDanni.RecordCount();
                 fe.Flush();
                 shot = fe.SaveWindowImage(*w, (shots / "service-entry-711-713.png").string());
                 w->Close();
@@ -85,6 +117,8 @@ TEST_P(GuiAssetServiceEntryMenu, BothWindowsOpenFromTheirMenuRows) {
     EXPECT_TRUE(child);
     EXPECT_EQ(focused, "DataSch");
     EXPECT_EQ(threshold, "700.00");
+    EXPECT_EQ(name, "Струг");
+    EXPECT_GE(planRows, 7);
     EXPECT_TRUE(shot);
     EXPECT_EQ(firstCaption, "Първоначално въвеждане на ДА");
     EXPECT_EQ(kinds.size(), 5u);
