@@ -18,7 +18,9 @@
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 
 namespace assets {
 
@@ -187,6 +189,25 @@ std::optional<std::string> DrawServiceEntryNumber() {
 
 bool ServiceEntryNumberTaken(const std::string& number) {
     return common::DocNumberExists(kServiceEntryRegister, core::Trim(number), "DBSys");
+}
+
+void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
+                  ui::Control* next) {
+    const auto open = [&form, &field, choose, next]() {
+        const std::string chosen = choose();
+        if (chosen.empty())
+            return;
+        field.SetText(chosen);
+        if (next)
+            form.SetActiveControl(next);
+    };
+    field.OnDblClick = [open](ui::Component&) { open(); };
+    field.OnKeyDown = [open](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F10) {
+            key = 0;
+            open();
+        }
+    };
 }
 
 bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,

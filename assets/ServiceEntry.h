@@ -3,6 +3,7 @@
 // the rate dialogs, the document's number and the save of its rows.
 #pragma once
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "platform/core/DateTime.h"
 
 namespace ui {
+class Control;
+class Edit;
 class Form;
-}
+} // namespace ui
 
 namespace assets {
 
@@ -59,6 +62,11 @@ std::vector<std::string> CategoryRates(double rate);
 
 constexpr const char* kRateSumRefusal = "Сумата не може да бъде по-голяма от 100%";
 constexpr const char* kCoefficientRefusal = "Коефициента трябва да е между 1.50 и 2.50 !";
+
+// The pick list of a field of the entry windows: double click or F10 opens it; a chosen key goes
+// into the field and the focus to next (when given).
+void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
+                  ui::Control* next);
 
 // The next number of the documents' counter that the register does not hold; nothing after the
 // counter's message.

@@ -156,23 +156,7 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
             ValuesGrid.PostRow();
     };
     const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
-                             ui::Control* next) {
-        const auto open = [this, &field, choose, next]() {
-            const std::string chosen = choose();
-            if (chosen.empty())
-                return;
-            field.SetText(chosen);
-            if (next)
-                SetActiveControl(next);
-        };
-        field.OnDblClick = [open](ui::Component&) { open(); };
-        field.OnKeyDown = [open](ui::Component&, int& key, ui::ShiftState) {
-            if (key == ui::VK_F10) {
-                key = 0;
-                open();
-            }
-        };
-    };
+                             ui::Control* next) { BindPickList(*this, field, choose, next); };
     pick(
         InvN,
         [this] {
