@@ -505,7 +505,9 @@ void TfmDA_PV::StornoBtnClick() {
 }
 
 void TfmDA_PV::IzhodClick() {
-    if (ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
+    // Nothing entered yet: the window goes without the question.
+    const bool empty = PvBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }
 

@@ -829,7 +829,9 @@ void TfmDA_PV2::StornoBtnClick() {
 }
 
 void TfmDA_PV2::IzhodClick() {
-    if (ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
+    // Nothing entered yet: the window goes without the question.
+    const bool empty = Pv2Blank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }
 
