@@ -350,7 +350,14 @@ void TfmDA_PV2::DataSchExit() {
         SetActiveControl(&DataSch);
         return;
     }
-    Godina = core::DecodeDate(*core::TryStrToDate(text)).year;
+    const auto parsed = core::TryStrToDate(text);
+    if (!parsed)
+        return;
+    const core::DateTime date = *parsed;
+    Godina = core::DecodeDate(date).year;
+    // The plan of an asset already chosen starts at the new date.
+    if (DActiv)
+        DActiv->SetDataPV(date);
 }
 
 void TfmDA_PV2::NDocExit() {

@@ -31,7 +31,8 @@ protected:
              "RezSmetka) VALUES ('31', 'Струг', '2041', '55VT', '2413', '55VT', '2413');"
              "INSERT INTO DBKart.DA_KodPrid (ID, Ime, Smetka, Variant) VALUES "
              "(1, 'Покупка', '101', '55VT'), (12, 'Увеличение', '101', '55VT');"
-             "INSERT INTO DBKart.DA_DanNormi (ID, Norma, Text_Text) VALUES (4, 15, 'Машини'), "
+             "INSERT INTO DBKart.DA_DanNormi (ID, Norma, Text_Text) VALUES (0, 0, 'Без'), "
+             "(4, 15, 'Машини'), "
              "(5, 12.5, 'Сгради');"
              "INSERT INTO DBKart.DA_DanGrupi (Godina, Grupa, Ime, Procent) VALUES "
              "(2024, 4, 'Машини', 15), (2025, 4, 'Машини', 15);"
@@ -259,6 +260,29 @@ TEST_P(ServiceEntryWindow, TheGroupsRateKeepsItsDecimalsAndZeroYearsAreRefused) 
     driver_.SetText(d->NormaEd, "30");
     driver_.Focus(d->OKBtn);
     EXPECT_EQ(d->SrokEd.Text(), "4");
+}
+
+// Group "0" forces method "0"; method 13 needs a group other than "0"; a method other than 0, 1
+// and 13 is cleared without a word.
+TEST_P(ServiceEntryWindow, TheMethodFollowsTheGroup) {
+    auto f = Open();
+    Head(*f, "10.04.2024", "1");
+    Type(f->PStoinEd, "6000", f->NabrAmortEd);
+    driver_.Focus(f->DanGrupa);
+    Type(f->DanGrupa, "0", f->MetodEd);
+    EXPECT_EQ(f->MetodEd.Text(), "0");
+    Ok();
+    Type(f->MetodEd, "13", f->Zapis);
+    EXPECT_EQ(driver_.LastMessage(), "Въведете Група счетоводни аморт.  норми");
+    EXPECT_EQ(f->MetodEd.Text(), "");
+    Type(f->DanGrupa, "4", f->MetodEd);
+    const auto shown = driver_.Messages().size();
+    Type(f->MetodEd, "4", f->Zapis);
+    EXPECT_EQ(f->MetodEd.Text(), "");
+    EXPECT_EQ(driver_.Messages().size(), shown);
+    Type(f->MetodEd, "13", f->Zapis);
+    EXPECT_EQ(f->MetodName.Caption(), "По нормите на данъчната категория");
+    EXPECT_DOUBLE_EQ(f->DActiv->SchProcent, 15.0);
 }
 
 PELVA_BOTH_MODES(ServiceEntryWindow);
