@@ -110,8 +110,9 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
     DA_vDanni.AddFieldDef("Danni", data::FieldType::String, 20);
     DA_vDanni.CreateDataSet();
     ValuesGrid.SetDataSet(&DA_vDanni);
-    ValuesGrid.SetColumns(
-        {{"ID", "", 0, false, true}, {"Ime", "", 260, true, true}, {"Danni", "", 120}});
+    ValuesGrid.SetColumns({{"ID", "№", 0, false, true},
+                           {"Ime", "Вид стойност", 260, true, true},
+                           {"Danni", "Стойност", 120}});
 
     const auto on = [this](void (TfmDA_PV::*f)()) {
         return [this, f](ui::Component&) { (this->*f)(); };
