@@ -9,9 +9,13 @@
 #include "assets/TfmAmortChange_Gr.h"
 #include "assets/TfmDA_Dobavki.h"
 #include "assets/TfmDA_Izkl.h"
+#include "assets/TfmDA_PV.h"
+#include "assets/TfmDA_PV2.h"
 #include "assets/TfmDA_Params.h"
 #include "assets/Tfm_DADan.h"
 #include "assets/Tfm_DA_DanGrupi.h"
+#include "assets/posting/AssetServiceEntry.h"
+#include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Form.h"
@@ -28,6 +32,10 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureMdiWindow<Tfm_DADan>("Tfm_DADan");
     features::RegisterFeatureMdiWindow<Tfm_DA_DanGrupi>("Tfm_DA_DanGrupi");
     features::RegisterFeatureWindow<TfmDA_Dobavki>("TfmDA_Dobavki");
+    features::RegisterFeatureMdiWindow<TfmDA_PV>("TfmDA_PV");
+    features::RegisterFeatureMdiWindow<TfmDA_PV2>("TfmDA_PV2");
+    documents::RegisterDocumentKind(
+        {.Ned = kServiceEntryNed, .Name = "акт за въвеждане в експлоатация на ДА"});
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });

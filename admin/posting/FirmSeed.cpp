@@ -304,13 +304,27 @@ std::vector<CodeRow> ReportCodeRows() {
     };
 }
 
+// The accounting depreciation methods of fixed assets, by the codes the windows act on.
+std::vector<CodeRow> AssetMethodCodeRows() {
+    return {
+        {"DBKart.DA_KodIzh", "ID, Ime", 1, {0, "Неамортизируем"}},
+        {"DBKart.DA_KodIzh", "ID, Ime", 1, {1, "Линеен метод"}},
+        {"DBKart.DA_KodIzh", "ID, Ime", 1, {2, "Метод на намаляващия остатък"}},
+        {"DBKart.DA_KodIzh", "ID, Ime", 1, {3, "Прогресивен метод"}},
+        {"DBKart.DA_KodIzh", "ID, Ime", 1, {4, "Метод на сумата на годините"}},
+        {"DBKart.DA_KodIzh", "ID, Ime", 1, {5, "По въведени норми"}},
+        {"DBKart.DA_KodIzh", "ID, Ime", 1, {11, "По остатъчен срок"}},
+        {"DBKart.DA_KodIzh", "ID, Ime", 1, {13, "По нормите на данъчната категория"}},
+    };
+}
+
 // The seeded code rows, in the order they are written.
 const std::vector<CodeRow>& SalesCodeRows() {
     static const std::vector<CodeRow> rows = [] {
         std::vector<CodeRow> all;
         for (auto part : {SalesDealCodeRows, VatBasisCodeRows, ParameterAccountRows,
                           PurchaseCodeRows, OperationCodeRows, CashDirectionRows,
-                          ReportCodeRows}) {
+                          ReportCodeRows, AssetMethodCodeRows}) {
             std::vector<CodeRow> rows = part();
             all.insert(all.end(), std::make_move_iterator(rows.begin()),
                        std::make_move_iterator(rows.end()));

@@ -11,6 +11,7 @@
 
 #include "assets/posting/AssetRateLines.h"
 #include "assets/posting/AssetRegisterWrites.h"
+#include "assets/posting/AssetServiceEntry.h"
 #include "assets/posting/DepreciationOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -209,6 +210,7 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::AssetTaxPlanWrite>(&AssetTaxPlanWrite);
     registry.Register<op::AssetAccessoriesDrop>(&AssetAccessoriesDrop);
     RegisterDepreciationOperations(registry);
+    RegisterServiceEntryType();
     RegisterAssetCardWrites(writes);
 }
 

@@ -197,7 +197,7 @@ bool FindNumDocument(const server::CallContext& /*ctx*/, server::FirmSession& fi
         if (const auto number = ReadCounterNumber(*db, *counter, NumDoc))
             return RegisterHolds(*db, *counter, number->N);
     const auto t = ResolveCardTable(*db, core::Trim(Alias).empty() ? "FBDATA" : Alias, tbname);
-    const std::string num = ColumnOf(t, {"NumDoc", "NDoc", "NProt", "NoIsk"});
+    const std::string num = ColumnOf(t, {"NumDoc", "NDoc", "NProt", "NoIsk", "Number"});
     if (num.empty())
         throw core::Error("Таблицата " + t.Name + " няма номер на документ");
     std::string sql =

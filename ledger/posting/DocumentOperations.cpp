@@ -44,6 +44,12 @@ bool MayReverse(data::Session& db, int userId) {
     return false;
 }
 
+// The user holds the right of the type's feature, or of its second feature.
+bool HoldsDocumentTypeRight(server::FirmSession& firm, const DocumentType& type) {
+    return firm.HasRight(type.RightL1, type.RightL2, type.RightL3) ||
+           (type.OtherL1 != 0 && firm.HasRight(type.OtherL1, type.OtherL2, type.OtherL3));
+}
+
 // The user may post (or reverse) documents of the type: its right, when the type is known.
 void CheckTypeRight(server::FirmSession& firm, int ned, bool needBuilder) {
     const auto type = FindDocumentType(ned);
@@ -53,7 +59,7 @@ void CheckTypeRight(server::FirmSession& firm, int ned, bool needBuilder) {
                                 " не може да се осчетоводи на сървъра");
         return;
     }
-    if (!firm.HasRight(type->RightL1, type->RightL2, type->RightL3))
+    if (!HoldsDocumentTypeRight(firm, *type))
         throw DocumentError("Нямате права за работа с документ тип " + std::to_string(ned));
 }
 
@@ -271,7 +277,7 @@ bool DeleteMonthPosting(const server::CallContext& ctx, server::FirmSession& fir
 
 bool MayReadDocumentType(server::FirmSession& firm, int ned) {
     const auto type = FindDocumentType(ned);
-    return !type || firm.HasRight(type->RightL1, type->RightL2, type->RightL3);
+    return !type || HoldsDocumentTypeRight(firm, *type);
 }
 
 void RegisterDocumentOperations(server::TServerMethods1Registry& registry) {

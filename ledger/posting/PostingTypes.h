@@ -103,6 +103,8 @@ struct DocumentType {
     // Of several rows of that kind only the closing one (its line 30 "1", listing every cost)
     // goes into the ledger.
     bool VatClosingRowOnly = false;
+    // A second feature whose right posts it too (a document written by two windows); 0: none.
+    int OtherL1 = 0, OtherL2 = 0, OtherL3 = 0;
 };
 
 } // namespace ledger

@@ -1,0 +1,133 @@
+// Putting an asset into service from the main menu on the Qt front end (offscreen), on both
+// roads: 1/711/713 opens "Акт за въвеждане в експлоатация на ДА" as an MDI child with the focus
+// on the accounting date, and 1/710/713 opens the initial entry with its kinds of values.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/FeatureDispatch.h"
+#include "app/TMainForm.h"
+#include "assets/TfmDA_PV.h"
+#include "assets/TfmDA_PV2.h"
+#include "common/ClientSession.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Paths.h"
+#include "platform/qt/QtFrontEnd.h"
+#include "platform/ui/Application.h"
+#include "testing/BothModes.h"
+#include "testing/GuiSteps.h"
+#include "testing/TestServer.h"
+#include "testing/Workstation.h"
+
+namespace app {
+namespace gui_asset_service_entry_menu_test {
+
+namespace fs = std::filesystem;
+
+class GuiAssetServiceEntryMenu : public ::testing::TestWithParam<testkit::Mode> {};
+
+TEST_P(GuiAssetServiceEntryMenu, BothWindowsOpenFromTheirMenuRows) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* out = std::getenv("PELVA_TEST_OUT");
+    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "asset-service-entry-menu";
+    fs::create_directories(shots);
+    testkit::TestServer server("gui-asset-service-entry-menu");
+    server.FirmExec(
+        "INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+        "VALUES (4, 901, 779, 5, '700.00');"
+        "INSERT INTO DBKart.DA_Main (INV_N, Ime, EKOS, Bal_smetka, BalSmVar, AmSmetka, "
+        "Amvari) VALUES ('31', 'Струг', '2841', '2041', '55VT', '2414', '55VT');"
+        "INSERT INTO DBKart.DA_KodPrid (ID, Ime, Smetka, Variant) VALUES "
+        "(1, 'Покупка', '101', '55VT');"
+        "INSERT INTO DBKart.DA_DanNormi (ID, Norma, Text_Text) VALUES (4, 15, 'Машини');"
+        "INSERT INTO DBKart.DA_DanGrupi (Godina, Grupa, Ime, Procent) VALUES "
+        "(2024, 4, 'Машини', 15);"
+        "INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('Z1', 'Цех');"
+        "INSERT INTO DBKart.Mol (Id, Text_Text) VALUES ('7', 'Иван Петров')");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::string caption, focused, threshold, firstCaption, name;
+    int planRows = 0;
+    std::vector<std::string> kinds;
+    bool child = false, shot = false, firstShot = false;
+    {
+        testkit::Workstation ws(server, GetParam());
+        common::CurrentSession().CurrentUserNo = 1;
+        common::CurrentSession().AmountMask = "#,##0.00";
+        auto main = ui::MakeForm<TMainForm>();
+        ui::App().SetMainForm(main.get());
+        main->Show();
+        testkit::ModalCanceller guard(modals);
+        OpenFeature(1, 711, 713, "Акт за въвеждане в експлоатация на ДА");
+        ui::App().ProcessMessages();
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (auto* w = dynamic_cast<assets::TfmDA_PV2*>(f)) {
+                caption = w->Caption();
+                child = w->GetFormStyle() == ui::FormStyle::MDIChild;
+                focused = w->ActiveControl() ? w->ActiveControl()->Name() : "";
+                threshold = w->Prag.Text();
+                // An entry typed as the accountant types it, up to the plan by the group's rate.
+                common::CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+                common::CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+                const auto type = [&](ui::Edit& field, const std::string& text) {
+                    field.SetFocus();
+                    field.SetText(text);
+                };
+                type(w->DataSch, "10.04.2024");
+                type(w->DataDoc, "10.04.2024");
+                type(w->InvN, "31");
+                type(w->KodPrid, "1");
+                type(w->PStoinEd, "6000");
+                type(w->Zveno, "Z1");
+                type(w->Mol, "7");
+                type(w->DanGrupa, "4");
+                type(w->MetodEd, "13");
+                w->Zapis.SetFocus();
+                ui::App().ProcessMessages();
+                name = w->Ime.Caption();
+                planRows = w->TbDanni.RecordCount();
+                fe.Flush();
+                shot = fe.SaveWindowImage(*w, (shots / "service-entry-711-713.png").string());
+                w->Close();
+            }
+        ui::App().ProcessMessages();
+        OpenFeature(1, 710, 713, "Първоначално въвеждане на ДА");
+        ui::App().ProcessMessages();
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (auto* w = dynamic_cast<assets::TfmDA_PV*>(f)) {
+                firstCaption = w->Caption();
+                for (w->DA_vDanni.First(); !w->DA_vDanni.Eof(); w->DA_vDanni.Next())
+                    kinds.push_back(w->DA_vDanni.FieldByName("Ime").AsString());
+                fe.Flush();
+                firstShot = fe.SaveWindowImage(*w, (shots / "initial-entry-710-713.png").string());
+                w->Close();
+            }
+        ui::App().ProcessMessages();
+        guard.Stop();
+        ui::App().SetMainForm(nullptr);
+        main.reset();
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(modals.empty()) << modals.front();
+    EXPECT_EQ(caption, "Акт за въвеждане в експлоатация на ДА");
+    EXPECT_TRUE(child);
+    EXPECT_EQ(focused, "DataSch");
+    EXPECT_EQ(threshold, "700.00");
+    EXPECT_EQ(name, "Струг");
+    EXPECT_GE(planRows, 7);
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(firstCaption, "Първоначално въвеждане на ДА");
+    EXPECT_EQ(kinds.size(), 5u);
+    EXPECT_TRUE(firstShot);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GuiAssetServiceEntryMenu,
+                         ::testing::Values(testkit::Mode::Local, testkit::Mode::Server),
+                         testkit::ParamName);
+
+} // namespace gui_asset_service_entry_menu_test
+} // namespace app

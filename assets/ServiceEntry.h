@@ -1,0 +1,88 @@
+// What the two windows of putting an asset into service (document 713) share: the asset's card
+// as they read it, the posting sides resolved through the posting schemes, the yearly rates of
+// the rate dialogs, the document's number and the save of its rows.
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/posting/AssetServiceEntryRowViews.h"
+#include "platform/core/DateTime.h"
+
+namespace ui {
+class Control;
+class Edit;
+class Form;
+} // namespace ui
+
+namespace assets {
+
+// The asset's card as the entry windows read it (DA_Main).
+struct EntryCard {
+    std::string InvN, Ime, Ekos, FabrN, MejdN, Darjava, Miarka;
+    std::string BalSmetka, BalSmVar, AmSmetka, AmVari, RezSmetka;
+    std::string Zveno, Mol, DataPV;
+    double PStoin = 0, NabrAmort = 0, PRezerv = 0;
+};
+// The card of invN; nothing when the register has no such asset.
+std::optional<EntryCard> ReadEntryCard(const std::string& invN);
+
+// An account and its five analytic values after a posting resolution.
+struct EntrySide {
+    std::string Account;
+    std::array<std::string, 5> Levels;
+};
+// The posting context set to account and levels, then the variant applied, or, with no variant,
+// the user asked for the posting method. Nothing when it was cancelled or the variant is unknown.
+std::optional<EntrySide> ResolveEntrySide(const std::string& account,
+                                          const std::array<std::string, 5>& levels,
+                                          const std::string& variant);
+// The acquisition side of the code (DA_KodPrid) into side. A code without a variant asks the
+// user for the posting when the code is left (atSave false) and keeps that answer; a code with
+// one is resolved at the save with the levels (inventory number, unit, person). False when the
+// code is unknown or the resolution was cancelled.
+bool ResolveAcquisition(const std::string& code, const std::string& invN, const std::string& zveno,
+                        const std::string& mol, bool atSave, std::optional<EntrySide>& side);
+
+// The straight-line rates of the rate dialog: 100 ÷ years to two decimals, the last taking the
+// remainder ("16.67" five times and "16.65" for six years).
+std::vector<std::string> StraightLineRates(int years);
+// The sum-of-years'-digits rates: (years − i + 1) ÷ (1 + ... + years) × 100 as whole percents,
+// halves to even.
+std::vector<std::string> SumOfYearsRates(int years);
+// The rate lines kept for the asset: each rate and the last once more; nothing when they sum to
+// more than 100 %.
+std::optional<std::vector<std::string>> KeptRateLines(const std::vector<std::string>& rates);
+// The lines as the plan row (7131) carries them.
+std::string PlanRateText(const std::vector<std::string>& lines);
+// The rates of a tax category of rate r: r written (whole part of 100 ÷ r) + 1 times.
+std::vector<std::string> CategoryRates(double rate);
+
+constexpr const char* kRateSumRefusal = "Сумата не може да бъде по-голяма от 100%";
+constexpr const char* kCoefficientRefusal = "Коефициента трябва да е между 1.50 и 2.50 !";
+
+// The pick list of a field of the entry windows: double click or F10 opens it; a chosen key goes
+// into the field and the focus to next (when given).
+void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
+                  ui::Control* next);
+
+// The next number of the documents' counter that the register does not hold; nothing after the
+// counter's message.
+std::optional<std::string> DrawServiceEntryNumber();
+// Whether the register holds the number.
+bool ServiceEntryNumberTaken(const std::string& number);
+
+// The document's rows saved as document 713 from form (its Tag the type): on success
+// the form is closed, the after-save step runs for date and message 2015 with menuGroup reopens
+// the window. False, with the form left open, when the server refused it.
+struct EntryRecord {
+    std::int64_t No = 0;
+    std::int64_t TipRec = 0;
+    std::string Sud;
+};
+bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
+                      int menuGroup);
+
+} // namespace assets
