@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "common/ClientSession.h"
-#include "common/ServerAccess.h"
 #include "common/KartLookup.h"
+#include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -31,8 +31,7 @@ enum class ReceiptStep { Period, Supplier, Warehouse, Material, Language, Kind, 
 
 // Whether the language of the article names is asked.
 bool AsksReceiptLanguage() {
-    return common::ReadBoolSetting(1, 703, 789, 3023) ||
-           common::ReadBoolSetting(1, 705, 301, 322);
+    return common::ReadBoolSetting(1, 703, 789, 3023) || common::ReadBoolSetting(1, 705, 301, 322);
 }
 
 ReceiptStep NextReceiptStep(ReceiptStep s) {
@@ -112,9 +111,9 @@ bool AskReceiptsParams(const std::string& title, ReceiptsParams& p) {
         }
         case ReceiptStep::Language: {
             int choice = p.Language - 1; // preset from 0, answer from 1
-            const int r = reporting::AskRadioChoiceStep(
-                "Изберете език ", "Български (Bulgarian)", "Английски (English)", "Алтернативен ",
-                choice, true, "");
+            const int r = reporting::AskRadioChoiceStep("Изберете език ", "Български (Bulgarian)",
+                                                        "Английски (English)", "Алтернативен ",
+                                                        choice, true, "");
             if (r == reporting::kStepOk)
                 p.Language = choice >= 1 && choice <= 3 ? choice : 1;
             answer(r, step, {});

@@ -70,8 +70,8 @@ TS9SForm725::TS9SForm725(ui::Component* owner) : ui::Form(owner, "S9SForm725") {
 
     Detail.SetHeight(18);
     report::QRDBText* cells[] = {&NoMat, &NameMat, &Mesure, &Price, &Amount, &Value, &Sklad, &NDoc};
-    const char* fields[] = {"NoMat", "NameMat", "Mesure", "Price",
-                            "Amount", "Value", "Sklad", "NDoc"};
+    const char* fields[] = {"NoMat",  "NameMat", "Mesure", "Price",
+                            "Amount", "Value",   "Sklad",  "NDoc"};
     for (int i = 0; i < 8; ++i) {
         cells[i]->SetDataField(fields[i]);
         kColumns725.Place(*cells[i], i, w);

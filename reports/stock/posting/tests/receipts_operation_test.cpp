@@ -52,7 +52,8 @@ protected:
         static int no = 0;
         ++no;
         const std::string table = l.Archive ? "DbSysA.S_MST_A" : "DbSysD.S_MST_D";
-        const std::string year = l.Day.substr(0, 4), month = std::to_string(std::stoi(l.Day.substr(5, 2)));
+        const std::string year = l.Day.substr(0, 4),
+                          month = std::to_string(std::stoi(l.Day.substr(5, 2)));
         Server().FirmExec("INSERT INTO " + table +
                           " (Smetka, An1, An2, Godina, Mesec, \"No\", NED, NDoc, DataSch, SAR1, "
                           "SAR2, SARN, NStat, SumDt, KolDt, KorSm, KorAn1) VALUES ('" +
@@ -66,9 +67,9 @@ protected:
                           "SARN, NStat, SumKt, KorSm, KorAn1, KorAn2) VALUES ('401', '" +
                           l.Supplier + "', " + year + ", " + month + ", " +
                           std::to_string(2 * no + 1) + ", " + std::to_string(l.Ned) + ", '" +
-                          l.NDoc + "', '" + l.Day + "', " + std::to_string(no) +
-                          ", 1, 1, 2, " + std::to_string(l.Sum) + ", '" + l.Account + "', '" +
-                          l.Warehouse + "', '" + l.Article + "')");
+                          l.NDoc + "', '" + l.Day + "', " + std::to_string(no) + ", 1, 1, 2, " +
+                          std::to_string(l.Sum) + ", '" + l.Account + "', '" + l.Warehouse +
+                          "', '" + l.Article + "')");
     }
     bool Receipts(const Call& c, std::vector<Row>& rows) {
         std::unique_ptr<data::Stream> stream;
@@ -110,9 +111,9 @@ TEST_P(ReceiptsOperation, FiltersOfThePeriodSupplierWarehouseArticleAndKind) {
     Post({"302", "1", "C", "15", "2013-03-05", 303, 12, 120});
     Post({"304", "2", "D", "16", "2013-03-20", 725, 5, 40, false, "7"});
     Post({"302", "1", "D", "16", "2013-03-06", 9750, 1, 9, true, "8"});
-    Post({"302", "1", "C", "15", "2013-04-01", 303, 3, 30});   // after the period
-    Post({"302", "1", "C", "15", "2013-03-07", 301, 2, 20});   // a transfer, no purchase
-    Post({"302", "1", "C", "15", "2013-03-08", 303, 0, 0});    // nothing received
+    Post({"302", "1", "C", "15", "2013-04-01", 303, 3, 30}); // after the period
+    Post({"302", "1", "C", "15", "2013-03-07", 301, 2, 20}); // a transfer, no purchase
+    Post({"302", "1", "C", "15", "2013-03-08", 303, 0, 0});  // nothing received
 
     struct Case {
         const char* Name;
