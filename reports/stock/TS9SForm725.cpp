@@ -8,8 +8,10 @@ namespace stock {
 namespace {
 
 // Article, name, unit, price, quantity, value, warehouse, document.
-constexpr int kCols725[] = {0, 70, 250, 300, 370, 440, 520, 580};
+constexpr int kCols725[] = {0, 72, 192, 244, 312, 396, 484, 544};
 constexpr StockColumns kColumns725{kCols725};
+// The supplier's code and name after its caption.
+constexpr int kDostCaption = 80;
 
 } // namespace
 
@@ -31,7 +33,7 @@ TS9SForm725::TS9SForm725(ui::Component* owner) : ui::Form(owner, "S9SForm725") {
     int n = 0;
     for (report::QRBand* band :
          {static_cast<report::QRBand*>(&QRBand7), static_cast<report::QRBand*>(&ChildBand1)}) {
-        band->SetHeight(22);
+        band->SetHeight(38);
         band->FrameRef().Top = true;
         band->FrameRef().Bottom = true;
         int col = 0;
@@ -40,7 +42,8 @@ TS9SForm725::TS9SForm725(ui::Component* owner) : ui::Form(owner, "S9SForm725") {
             auto l = std::make_unique<report::QRLabel>(this, "Head" + std::to_string(n++), band);
             l->SetCaption(text);
             l->SetFont(bold);
-            kColumns725.Place(*l, col, w, 3);
+            l->SetWordWrap(true);
+            kColumns725.Place(*l, col, w, 3, 32);
             if (col >= 3 && col <= 5)
                 l->SetAlignment(ui::TextAlignment::Right);
             ++col;
@@ -63,10 +66,10 @@ TS9SForm725::TS9SForm725(ui::Component* owner) : ui::Form(owner, "S9SForm725") {
     CuBnd.SetHeight(20);
     DostL.SetCaption("Доставчик:");
     DostL.SetFont(bold);
-    kColumns725.Place(DostL, 0, w, 2);
+    DostL.SetBounds(0, 2, kDostCaption - 2, 16);
     DostExpr.SetExpression("MemTb.Dostav + ' - '+MemTb.DOSTName");
     DostExpr.SetFont(bold);
-    DostExpr.SetBounds(kCols725[1], 2, w - kCols725[1], 16);
+    DostExpr.SetBounds(kDostCaption, 2, w - kDostCaption, 16);
 
     Detail.SetHeight(18);
     report::QRDBText* cells[] = {&NoMat, &NameMat, &Mesure, &Price, &Amount, &Value, &Sklad, &NDoc};
@@ -78,11 +81,12 @@ TS9SForm725::TS9SForm725(ui::Component* owner) : ui::Form(owner, "S9SForm725") {
     }
     NameMat.SetWordWrap(true);
     NameMat.SetAutoStretch(true);
-    Price.SetTag(7);
+    Price.SetTag(9);
     Amount.SetTag(99);
     Value.SetTag(999);
     for (report::QRDBText* l : {&Price, &Amount, &Value})
         l->SetAlignment(ui::TextAlignment::Right);
+    Sklad.SetAlignment(ui::TextAlignment::Center);
 
     const auto totals = [&](report::QRBand& band, report::QRExpr& label, const char* text,
                             report::QRExpr& amount, report::QRExpr& value, bool reset) {
@@ -91,7 +95,7 @@ TS9SForm725::TS9SForm725(ui::Component* owner) : ui::Form(owner, "S9SForm725") {
         label.SetFont(bold);
         label.SetBounds(0, 3, kCols725[4] - 2, 16);
         amount.SetExpression("SUM(MemTb.Amount)");
-        amount.SetTag(99);
+        amount.SetTag(77);
         value.SetExpression("SUM(MemTb.Value)");
         value.SetTag(777);
         for (report::QRExpr* e : {&amount, &value}) {
@@ -113,7 +117,7 @@ TS9SForm725::TS9SForm725(ui::Component* owner) : ui::Form(owner, "S9SForm725") {
     TotalL.SetFont(bold);
     kColumns725.Place(TotalL, 0, w, 3);
     SumAmount.SetExpression("SUM(MemTb.Amount)");
-    SumAmount.SetTag(99);
+    SumAmount.SetTag(77);
     SumValue.SetExpression("SUM(MemTb.Value)");
     SumValue.SetTag(777);
     for (report::QRExpr* e : {&SumAmount, &SumValue}) {

@@ -127,18 +127,26 @@ std::unique_ptr<data::MemTable> ReceiptTable() {
 
 } // namespace
 
-std::unique_ptr<data::MemTable> BuildReceiptRows(data::Session& db, const ReceiptsRequest& r) {
-    auto out = ReceiptTable();
+ReceiptsStatement ReceiptRowsStatement(data::Session& db, const ReceiptsRequest& r) {
     const std::vector<ReceiptAccount> accounts = ReceiptAccounts(db);
     if (accounts.empty())
-        return out;
-    auto q = db.Db().Prepare(ReceiptStatement(accounts, r.Kind));
-    std::vector<data::Value> values = {data::Value(r.From),     data::Value(r.To),
-                                       data::Value(r.Supplier), data::Value(r.Warehouse),
-                                       data::Value(r.Article),  data::Value(r.Language)};
+        return {};
+    ReceiptsStatement s;
+    s.Sql = ReceiptStatement(accounts, r.Kind);
+    s.Values = {data::Value(r.From),      data::Value(r.To),      data::Value(r.Supplier),
+                data::Value(r.Warehouse), data::Value(r.Article), data::Value(r.Language)};
     for (const ReceiptAccount& a : accounts)
-        values.emplace_back(a.Account);
-    q.Bind(values);
+        s.Values.emplace_back(a.Account);
+    return s;
+}
+
+std::unique_ptr<data::MemTable> BuildReceiptRows(data::Session& db, const ReceiptsRequest& r) {
+    auto out = ReceiptTable();
+    const ReceiptsStatement s = ReceiptRowsStatement(db, r);
+    if (s.Sql.empty())
+        return out;
+    auto q = db.Db().Prepare(s.Sql);
+    q.Bind(s.Values);
     int rows = 0;
     while (q.Step()) {
         if (++rows > kMaxReceiptRows)

@@ -3,8 +3,10 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/DataForward.h"
+#include "platform/data/Value.h"
 
 namespace server {
 class TServerMethods1Registry;
@@ -20,6 +22,14 @@ struct ReceiptsRequest {
     int Language = 1;      // 1 Bulgarian, 2 English, 3 the alternative name
     int Kind = 1;          // 1 summary, 2 by supplier, 3 by date and supplier
 };
+
+// The statement the rows are read with and its bound values; empty when no stock account is
+// described.
+struct ReceiptsStatement {
+    std::string Sql;
+    std::vector<data::Value> Values;
+};
+ReceiptsStatement ReceiptRowsStatement(data::Session& db, const ReceiptsRequest& r);
 
 // The rows (Data, Dostav, DOSTName, NDoc, Sklad, NoMat, NameMat, Mesure, Price, Amount, Value),
 // one per receiving posting line of both arrays, ordered for the kind: 1 by warehouse, article,
