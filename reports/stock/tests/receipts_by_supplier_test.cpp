@@ -183,6 +183,40 @@ TEST_P(ReceiptsBySupplier, ThroughItsWindowsBadAnswersAskedAgain) {
     EXPECT_EQ(Texts("SumValue"), std::vector<std::string>{"120.00"});
 }
 
+// With the language setting on, the language is asked after the article; Back from the kind
+// returns to it; English names print.
+TEST_P(ReceiptsBySupplier, NamesInTheChosenLanguage) {
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(1, 703, 789, 3023, 'True')");
+    Exec("UPDATE DBKart.Mat SET Text_EngText = 'Cement' WHERE Id = 'C'");
+    Receipt("C", "15", "2013-03-05", 12, 120, 1);
+    Period("01.03.2013", "31.03.2013");
+    Code("TNDostForm", "NIzpE", "");
+    Code("TSkladForm", "NSkladE", "");
+    Code("TMaterialForm", "Edit1", "");
+    const auto language = [this](int item) {
+        driver_.OnModal("TStojnKolForm", [this, item](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            EXPECT_EQ(r.Group.Caption(), "Изберете език ");
+            driver_.Select(r.Group, item - 1);
+            driver_.Click(r.BitBtn1);
+        });
+    };
+    language(1);
+    driver_.OnModal("TStojnKolForm",
+                    [this](ui::Form& f) { driver_.Click(*f.FindControl("BackBtn")); });
+    language(2);
+    Radio("TStojnKolForm", 2);
+    ConfirmAndPreview();
+    ReportReceiptsBySupplier("Приход на материали от доставчици");
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(summary_, (std::vector<std::string>{"от дата:=01.03.2013", "до дата:=31.03.2013",
+                                                  "Доставчик=За всички доставчици"}));
+    EXPECT_EQ(Texts("NameMat"), std::vector<std::string>{"Cement"});
+    EXPECT_TRUE(Texts("DataT").empty());
+    EXPECT_EQ(Texts("FtValue"), std::vector<std::string>{"120.00"});
+}
+
 // Nothing in the period: the server's answer names the criteria; nothing previewed.
 TEST_P(ReceiptsBySupplier, NothingReceivedSaysSo) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
