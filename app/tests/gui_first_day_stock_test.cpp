@@ -214,5 +214,34 @@ TEST_F(GuiFirstDayStockByKind, MovementByOperatorOfTheFirstDay) {
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
 }
 
+// The receipts from suppliers (3/312/725) from yesterday to today by dates: the goods bought
+// through the purchase invoice under the day and the seeded supplier.
+TEST_F(GuiFirstDayStockByKind, ReceiptsFromSuppliersOfTheFirstDay) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, preview;
+    const core::DateTime yesterday(core::Date().value - 1);
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddOpen(script, "06-open-receipts", 3, 312, 725);
+    AddPeriodAndGoods(script, yesterday);
+    AddStep(script, "08-supplier", "NDostForm", "BitBtn1",
+            [this](ui::Form& f) { f.FindControl("NIzpE")->SetText(supplier_); });
+    AddStep(script, "09-warehouse", "SkladForm", "BitBtn1");
+    AddStep(script, "10-article", "MaterialForm", "BitBtn1");
+    AddStep(script, "11-kind", "StojnKolForm", "BitBtn1", [](ui::Form& f) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(2);
+    });
+    AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
+    AddPreviewAndEnd(script, preview);
+
+    RunWholeScript(script);
+    for (const std::string& want :
+         {articleCode, std::string("Кафе на зърна"),
+          std::string("Приход на материали от доставчици"), std::string(core::DateToStr(yesterday)),
+          std::string("Доставчик:"), std::string("Общо за датата:"), std::string("200.00")})
+        EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+}
+
 } // namespace gui_first_day_stock_test
 } // namespace app

@@ -7,6 +7,7 @@
 #include "reports/stock/MaterialCard.h"
 #include "reports/stock/MaterialCardFile.h"
 #include "reports/stock/MaterialMovement.h"
+#include "reports/stock/ReceiptsBySupplier.h"
 #include "reports/stock/StockAtDateReport.h"
 #include "reports/stock/StockByLevels.h"
 #include "reports/stock/StockIndex.h"
@@ -32,7 +33,8 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReportMaterialMovementByAccount",
                                                   "ReportMaterialCard",
                                                   "ReportMaterialCardAlt",
-                                                  "ReportStockByMol"};
+                                                  "ReportStockByMol",
+                                                  "ReportDeliveriesBySupplier"};
     return targets;
 }
 
@@ -79,6 +81,9 @@ void RegisterStockReportFeatures() {
     features::RegisterFeatureProcedure("ReportStockByMol", [](features::FeatureCall& call) {
         ReportStockByMol(features::TextArg(call, 0), IntArg(call, 1) != 0);
     });
+    features::RegisterFeatureProcedure(
+        "ReportDeliveriesBySupplier",
+        [](features::FeatureCall& call) { ReportReceiptsBySupplier(features::TextArg(call, 0)); });
 }
 
 } // namespace stock

@@ -16,6 +16,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "reports/stock/posting/MaterialMovementOperation.h"
+#include "reports/stock/posting/ReceiptsOperation.h"
 #include "reports/stock/posting/StockByLevelsOperation.h"
 #include "reports/stock/posting/StockListOperation.h"
 #include "server/api/FirmSession.h"
@@ -261,6 +262,7 @@ void RegisterStockReportOperations(server::TServerMethods1Registry& registry) {
     RegisterStockListOperation(registry);
     RegisterStockByLevelsOperation(registry);
     RegisterMaterialMovementOperation(registry);
+    RegisterReceiptsOperation(registry);
 }
 
 } // namespace stock
