@@ -30,6 +30,7 @@ void StoreProductionOrder(TestServer& server, const std::string& number, core::D
     for (const auto& p : products) {
         po::ProductWriter w;
         w.SetNoRed(std::to_string(no)).SetIzdelieID(p.Item).SetReceptaID(p.Recipe).SetKol(p.Qty);
+        w.SetPerforation(p.Perfo);
         w.SetHotFoil("False").SetDoubleBobbin("False").SetNewProduct("False");
         r.Rows.push_back({++no, w.TipRec(), w.Values()});
     }

@@ -81,9 +81,9 @@ void StoreProductionOrder(data::Session& db, const std::vector<ledger::DocumentR
               "PackCode, HotFoil, CuItemId, BBInSet) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
               "?10, ?11)",
               {number, PlanDay(built), stored.Arh.Sar1, stored.Arh.Sar2, order,
-               core::Trim(product.IzdelieID()), product.Perforation(), core::Trim(product.PackKode()),
-               IsTrueFlag(product.HotFoil()), core::Trim(product.Partida()),
-               WholeNumber(product.BBinSet())});
+               core::Trim(product.IzdelieID()), product.Perforation(),
+               core::Trim(product.PackKode()), IsTrueFlag(product.HotFoil()),
+               core::Trim(product.Partida()), WholeNumber(product.BBinSet())});
     if (!order.empty())
         MarkOrderLinesInProduction(d, order, rows);
 }

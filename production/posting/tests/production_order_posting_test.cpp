@@ -55,9 +55,7 @@ protected:
     }
     std::unique_ptr<data::Session> Firm() { return Server().OpenFirm(); }
     std::string Text(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsString(); }
-    std::int64_t Count(const std::string& sql) {
-        return Firm()->Db().QueryValue(sql).AsLargeInt();
-    }
+    std::int64_t Count(const std::string& sql) { return Firm()->Db().QueryValue(sql).AsLargeInt(); }
 };
 
 TEST_P(ProductionOrderPosting, TheOrderIsStoredInItsRecordOrderAndRegistered) {
@@ -120,8 +118,8 @@ TEST_P(ProductionOrderPosting, RowsFromACustomerOrderMarkItsLinesAsGoneToProduct
             "(2024, 4, '9001', 'A', 7, NULL), (2024, 3, '9002', 'A', 8, NULL)");
     }
     std::string why;
-    ASSERT_TRUE(Save(kProductionOrderNed, Order("81", "9001").Row("A", 6).Row("B", 5).Screen(),
-                     &why))
+    ASSERT_TRUE(
+        Save(kProductionOrderNed, Order("81", "9001").Row("A", 6).Row("B", 5).Screen(), &why))
         << why;
     EXPECT_EQ(Text("SELECT group_concat(St || Mes || '=' || COALESCE(ZaProizvodstvo, '-'), ' ') "
                    "FROM (SELECT * FROM DBSys.ZaiaveniKol ORDER BY NDoc, Mes, St)"),
