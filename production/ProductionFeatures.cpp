@@ -9,11 +9,13 @@
 #include "production/ProductionCards.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
+#include "production/TKorekciaNaZapoved_Frm.h"
 #include "production/TNKart_NRazhF.h"
 #include "production/TNormiFRM.h"
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
+#include "production/posting/ProductionOrderPosting.h"
 
 namespace production {
 
@@ -40,6 +42,12 @@ void RegisterProductionFeatures() {
     features::RegisterFeatureProcedure("OpenRecipesForm", [](features::FeatureCall& call) {
         OpenRecipesForm(core::TryStrToInt(features::TextArg(call, 0)).value_or(333));
     });
+    features::RegisterFeatureProcedure(
+        "OpenProductionOrderCorrection", [](features::FeatureCall& call) {
+            OpenProductionOrderCorrection(
+                core::TryStrToInt(features::TextArg(call, 0)).value_or(kOrderCorrectionNed),
+                features::TextArg(call, 1));
+        });
     documents::RegisterDocumentKind(
         {.Ned = 333, .Name = "рецепта", .Print = [](const documents::PostedDocument& d) {
              if (const auto recipe = printing::ReadRecipe(d))

@@ -1,6 +1,5 @@
-// Production orders (document type 344) stored in a test server's demo firm until the
-// production subsystem saves them itself: the posted order with one row 4302 per product and
-// its head in Prod_Plan.
+// Production orders (document type 344) stored in a test server's demo firm through the order's
+// own save: a 4301 head, one row 4302 per product, and Prod_Plan written by its builder.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@ class TestServer;
 struct ProductSpec {
     std::string Item, Recipe;
     double Qty = 0;
+    std::string Perfo; // the perforation
 };
 
 // Stores production order `number` dated `date` with the products.

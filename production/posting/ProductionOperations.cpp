@@ -11,6 +11,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
@@ -162,6 +163,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::SaveProductionSettings>(&SaveProductionSettings);
     registry.Register<op::Prod_ExpenseKindOfGroup>(&Prod_ExpenseKindOfGroup);
     RegisterRecipeOperations(registry);
+    RegisterProductionOrderTypes();
     writes.Allow({
         {"DBProd", "SmOsnPro", 6, 30, 311},
         {"DBProd", "SmSpomPro", 6, 30, 311},

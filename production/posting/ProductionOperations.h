@@ -36,7 +36,8 @@ struct ProductionSettingsSave {
 // account twice in one table ("Има повтарящи се редове").
 void WriteProductionSettings(data::Session& db, const ProductionSettingsSave& save);
 
-// Registers SaveProductionSettings, Prod_ExpenseKindOfGroup, the recipes (RecipeStore.h) and the
+// Registers SaveProductionSettings, Prod_ExpenseKindOfGroup, the recipes (RecipeStore.h), the
+// plan, order and order correction (ProductionOrderPosting.h) and the
 // write rights of the tables of the calculation items (4/337/3377) and the expense-kind accounts
 // (4/337/3363, 3364).
 void RegisterProductionOperations(server::TServerMethods1Registry& registry,
