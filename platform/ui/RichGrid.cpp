@@ -129,8 +129,8 @@ void RichGrid::Remap(const std::vector<int>& colMap, int cols, const std::vector
     std::vector<std::string> texts(static_cast<size_t>(oldCols) * static_cast<size_t>(oldRows));
     for (int r = 0; r < oldRows; ++r)
         for (int c = 0; c < oldCols; ++c)
-            texts[static_cast<size_t>(r) * static_cast<size_t>(oldCols) +
-                  static_cast<size_t>(c)] = StringGrid::Cells(c, r);
+            texts[static_cast<size_t>(r) * static_cast<size_t>(oldCols) + static_cast<size_t>(c)] =
+                StringGrid::Cells(c, r);
 
     std::map<Key, RichText> rich;
     for (auto& [k, v] : rich_) {
@@ -168,10 +168,10 @@ void RichGrid::Remap(const std::vector<int>& colMap, int cols, const std::vector
         for (int c = 0; c < oldCols; ++c) {
             int nc = at(colMap, c), nr = at(rowMap, r);
             if (nc >= 0 && nr >= 0 && nc < cols && nr < rows)
-                StringGrid::SetCells(nc, nr,
-                                     std::move(texts[static_cast<size_t>(r) *
-                                                         static_cast<size_t>(oldCols) +
-                                                     static_cast<size_t>(c)]));
+                StringGrid::SetCells(
+                    nc, nr,
+                    std::move(texts[static_cast<size_t>(r) * static_cast<size_t>(oldCols) +
+                                    static_cast<size_t>(c)]));
         }
     rich_ = std::move(rich);
     spans_ = std::move(spans);
@@ -196,7 +196,9 @@ std::vector<int> ShiftMap(int size, int at, int count) {
     }
     return map;
 }
-std::vector<int> SameMap(int size) { return ShiftMap(size, size, 0); }
+std::vector<int> SameMap(int size) {
+    return ShiftMap(size, size, 0);
+}
 } // namespace
 
 void RichGrid::InsertRows(int at, int count) {
@@ -239,8 +241,8 @@ void RichGrid::MergeCells(int col, int row, int w, int h) {
         throw core::Error("Блокът от клетки излиза извън таблицата");
     for (auto it = spans_.begin(); it != spans_.end();) {
         const auto& [k, s] = *it;
-        bool apart = k.first + s.first < col || k.first >= col + w ||
-                     k.second + s.second < row || k.second >= row + h;
+        bool apart = k.first + s.first < col || k.first >= col + w || k.second + s.second < row ||
+                     k.second >= row + h;
         it = apart ? std::next(it) : spans_.erase(it);
     }
     if (w > 1 || h > 1)

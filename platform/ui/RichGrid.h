@@ -101,8 +101,7 @@ public:
 private:
     using Key = std::pair<int, int>;
     // Rebuilds the grid with old index i at map[i] (-1 drops it).
-    void Remap(const std::vector<int>& colMap, int cols, const std::vector<int>& rowMap,
-               int rows);
+    void Remap(const std::vector<int>& colMap, int cols, const std::vector<int>& rowMap, int rows);
     void Renumber();
     void CheckInside(int col, int row) const;
 
