@@ -5,7 +5,7 @@
 
 #include "designer/posting/ReportDefinition.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/StringGrid.h"
+#include "platform/ui/RichGrid.h"
 
 namespace designer {
 
@@ -13,7 +13,7 @@ class ReportGridWindow : public ui::Form {
 public:
     ReportGridWindow(ui::Component* owner, const std::string& name);
 
-    ui::StringGrid AdvStringGrid1{this, "AdvStringGrid1"};
+    ui::RichGrid AdvStringGrid1{this, "AdvStringGrid1"};
 
     // Takes the definition, shows its Bulgarian grid and its name as the caption.
     void SetDefinition(ReportDefinition definition);

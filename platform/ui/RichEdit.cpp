@@ -57,8 +57,8 @@ template <class F> void RichEdit::EachSelected(F fn) {
     for (const TextRun& run : rich_.Runs) {
         const size_t end = pos + run.Text.size();
         const size_t a = std::clamp(from, pos, end), b = std::clamp(to, pos, end);
-        for (auto [p, q, inside] : {std::tuple{pos, a, false}, std::tuple{a, b, true},
-                                    std::tuple{b, end, false}}) {
+        for (auto [p, q, inside] :
+             {std::tuple{pos, a, false}, std::tuple{a, b, true}, std::tuple{b, end, false}}) {
             if (p >= q)
                 continue;
             TextRun piece = run;

@@ -104,6 +104,13 @@ void RichGrid::SetRowHeight(int row, int h) {
     Changed(Property::Columns);
 }
 
+void RichGrid::SetSizable(bool on) {
+    if (on == sizable_)
+        return;
+    sizable_ = on;
+    Changed(Property::Columns);
+}
+
 void RichGrid::SetNumberFixed(bool on) {
     numberFixed_ = on;
     Renumber();

@@ -55,6 +55,10 @@ public:
     void SetColWidth(int col, int w);
     void SetRowHeight(int row, int h);
 
+    // Rows and columns sized by mouse.
+    bool Sizable() const { return sizable_; }
+    void SetSizable(bool on);
+
     // Writes 1, 2, 3... into the fixed row and column whenever the shape changes.
     bool NumberFixed() const { return numberFixed_; }
     void SetNumberFixed(bool on);
@@ -110,6 +114,7 @@ private:
     std::vector<int> colWidths_, rowHeights_;
     int defaultRowHeight_ = 24;
     bool numberFixed_ = false;
+    bool sizable_ = true;
     GridRect sel_;
 };
 
