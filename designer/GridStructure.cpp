@@ -12,14 +12,17 @@ namespace designer {
 
 namespace {
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Calls fn(col, row, begin, end) for each cell name of text.
 template <class F> void ForEachCellName(std::string_view text, F fn) {
     size_t i = 0;
     while (i < text.size()) {
-        if (!IsDigit(text[i]) || (i > 0 && (IsDigit(text[i - 1]) || text[i - 1] == ':' ||
-                                            std::isalpha(static_cast<unsigned char>(text[i - 1]))))) {
+        if (!IsDigit(text[i]) ||
+            (i > 0 && (IsDigit(text[i - 1]) || text[i - 1] == ':' ||
+                       std::isalpha(static_cast<unsigned char>(text[i - 1]))))) {
             ++i;
             continue;
         }
@@ -41,9 +44,13 @@ template <class F> void ForEachCellName(std::string_view text, F fn) {
     }
 }
 
-std::string CellName(int col, int row) { return std::to_string(col) + ":" + std::to_string(row); }
+std::string CellName(int col, int row) {
+    return std::to_string(col) + ":" + std::to_string(row);
+}
 
-std::vector<ui::RichGrid*> AllFour(DesignerGrids g) { return {&g.Opz, &g.Bg, &g.Gb, &g.Alt}; }
+std::vector<ui::RichGrid*> AllFour(DesignerGrids g) {
+    return {&g.Opz, &g.Bg, &g.Gb, &g.Alt};
+}
 
 // Rewrites the cell names of every formula cell in the token and the three language grids.
 void ShiftFormulas(DesignerGrids g, bool rows, int at, int delta) {
@@ -121,10 +128,18 @@ std::string ShiftCellNames(std::string_view text, bool rows, int at, int delta) 
     return out;
 }
 
-void InsertGridRow(DesignerGrids g, int at) { Change(g, true, at, 1); }
-void InsertGridCol(DesignerGrids g, int at) { Change(g, false, at, 1); }
-void DeleteGridRow(DesignerGrids g, int at) { Change(g, true, at, -1); }
-void DeleteGridCol(DesignerGrids g, int at) { Change(g, false, at, -1); }
+void InsertGridRow(DesignerGrids g, int at) {
+    Change(g, true, at, 1);
+}
+void InsertGridCol(DesignerGrids g, int at) {
+    Change(g, false, at, 1);
+}
+void DeleteGridRow(DesignerGrids g, int at) {
+    Change(g, true, at, -1);
+}
+void DeleteGridCol(DesignerGrids g, int at) {
+    Change(g, false, at, -1);
+}
 
 void MergeOrSplitCells(DesignerGrids g, const ui::RichGrid& active) {
     const auto cells = active.SelectedCells();

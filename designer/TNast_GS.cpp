@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/Settings.h"
+#include "designer/DefinitionLoad.h"
 #include "platform/core/Error.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
@@ -132,6 +133,7 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     for (ui::SpeedButton* b : {&SpeedButton8, &SpeedButton16})
         b->SetHint("Сложи в таблицата");
     SpeedButton8.OnClick = [this](ui::Component&) { SpeedButton8Click(); };
+    Button2.OnClick = [this](ui::Component&) { Button2Click(); };
     XlsBtn.SetCaption("XLS");
     XlsBtn.SetHint("Експорт в Excel");
     ui::RowLayout tools1(Panel1);
@@ -149,7 +151,8 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     tools1.PlaceFree({{&RichEdit1, 60}, {&SpeedButton8}, {&SpeedButton16}, {&XlsBtn}}, 1, 0, 2);
     tools1.SizeToFit(Panel1);
 
-    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt, &AdvStringGrid2})
+    for (ui::RichGrid* g :
+         {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt, &AdvStringGrid2})
         SetUpGrid(*g);
     AdvStringGrid2.SetVisible(false);
     AdvStringGrid_Gb.SetVisible(false);
@@ -323,6 +326,27 @@ void TNast_GS::N3Click() {
     for (ui::RichGrid* grid : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
         for (int c = sel.Left; c <= sel.Right && c < grid->ColCount(); ++c)
             grid->SetColWidth(c, size);
+}
+
+void TNast_GS::Button2Click() {
+    for (const char* question : {"Искате ли да изтриете справката?",
+                                 "ВСИЧКИ ДАННИ ЩЕ БЪДАТ ИЗТРИТИ. Искате ли да продължите?"})
+        if (ui::ShowMessageDialog(question, ui::mtConfirmation, ui::kProgramCaption,
+                                  {ui::mbYes, ui::mbNo}) != ui::mrYes)
+            return;
+    try {
+        DeleteReportDefinition(ID());
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    ReportDefinition fresh;
+    for (GridModel* g : {&fresh.Bg, &fresh.Gb, &fresh.Alt, &fresh.Opz})
+        g->SetSize(2, 2);
+    SetDefinition(std::move(fresh));
+    ShowLanguage(BG);
+    ui::ShowMessageDialog("Данните са изтрити успешно", ui::mtInformation, ui::kProgramCaption,
+                          {ui::mbOK});
 }
 
 } // namespace designer

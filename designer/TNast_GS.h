@@ -76,6 +76,8 @@ public:
     void N2Click();
     void N3Click();
     void PopupMenu1Popup();
+    // Asked twice; on success the window becomes a new report, on failure it stays as it was.
+    void Button2Click();
 
 private:
     // Runs a structure command, a refusal shown as a warning.

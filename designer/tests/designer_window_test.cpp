@@ -217,5 +217,106 @@ TEST_P(DesignerPermission, StandardReportsNeedTheSetting) {
 
 PELVA_BOTH_MODES(DesignerPermission);
 
+// The deletion of a report through the server, on both roads.
+class DesignerDeletion : public testkit::FirmModes {
+protected:
+    void StoreRows(int id) {
+        const std::string n = std::to_string(id);
+        Exec("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo) VALUES (" + n + ", 'Отчет', 0)");
+        Exec("INSERT INTO DBStruct.GS_Border (ID_Spr, C, R, Border, Border_Prn) VALUES (" + n +
+             ", 1, 4, 0, 1)");
+        Exec("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (" + n +
+             ", '1:4', 'Kletka')");
+        Exec("INSERT INTO DBStruct.GS_Kletka (ID_Spr, CLL, CLR, Nivo) VALUES (" + n +
+             ", '2:6', '1:4', 1)");
+        Exec("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo) VALUES (" + n + "1, 'Друга', 0)");
+    }
+    int RowsOf(int id) {
+        const std::string n = std::to_string(id);
+        return static_cast<int>(
+            Number("SELECT (SELECT COUNT(*) FROM DBStruct.GS_Spravka WHERE ID = " + n +
+                   ") + (SELECT COUNT(*) FROM DBStruct.GS_Border WHERE ID_Spr = " + n +
+                   ") + (SELECT COUNT(*) FROM DBStruct.GS_Poleta WHERE ID_Spr = " + n +
+                   ") + (SELECT COUNT(*) FROM DBStruct.GS_Kletka WHERE ID_Spr = " + n + ")"));
+    }
+    ui::Owned<TNast_GS> Open(int id) {
+        auto w = ui::MakeForm<TNast_GS>();
+        w->SetDefinition(FormulaReport(id));
+        w->Show();
+        return w;
+    }
+};
+
+TEST_P(DesignerDeletion, TwoYesesDeleteEveryRowAndTheWindowTurnsNew) {
+    StoreRows(12);
+    auto w = Open(12);
+    driver_.Click(w->ENG);
+    // A No to either question keeps everything.
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.Click(w->Button2);
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    driver_.Click(w->Button2);
+    EXPECT_EQ(RowsOf(12), 4);
+
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(w->Button2);
+    EXPECT_EQ(driver_.LastMessage(), "Данните са изтрити успешно");
+    EXPECT_EQ(RowsOf(12), 0);
+    EXPECT_EQ(RowsOf(121), 1);
+    EXPECT_EQ(w->ID(), 0);
+    EXPECT_EQ(w->NameSpr(), "НОВА");
+    EXPECT_EQ(w->Caption(), "НОВА");
+    for (ui::RichGrid* g :
+         {&w->AdvStringGrid1, &w->AdvStringGrid_Gb, &w->AdvStringGrid_Alt, &w->AdvStringGrid2}) {
+        EXPECT_EQ(g->ColCount(), 2);
+        EXPECT_EQ(g->RowCount(), 2);
+        EXPECT_EQ(g->Cells(1, 1), "");
+    }
+    EXPECT_TRUE(w->Tb_Border().empty());
+    EXPECT_TRUE(w->BG.Down());
+    EXPECT_TRUE(w->AdvStringGrid1.Visible());
+    EXPECT_FALSE(w->AdvStringGrid_Gb.Visible());
+}
+
+class DesignerDeletionByAUser : public DesignerDeletion {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(7, "Счетоводител", "x7777", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (7, 3, 315, 3151)");
+    }
+    testkit::Login WhoLogsIn() const override { return {7, "x7777"}; }
+};
+
+TEST_P(DesignerDeletionByAUser, AStandardReportStaysAndTheWindowToo) {
+    StoreRows(12);
+    StoreRows(205);
+    auto w = Open(12);
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(w->Button2);
+    EXPECT_NE(driver_.LastMessage().find("Нямате право да изтривате стандартна справка!"),
+              std::string::npos)
+        << driver_.LastMessage();
+    EXPECT_EQ(RowsOf(12), 4);
+    EXPECT_EQ(w->ID(), 12);
+    EXPECT_EQ(w->AdvStringGrid1.Cells(2, 6), "1:4+1:5;");
+    EXPECT_EQ(w->Tb_Border().size(), 1u);
+
+    auto own = Open(205);
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(own->Button2);
+    EXPECT_EQ(driver_.LastMessage(), "Данните са изтрити успешно");
+    EXPECT_EQ(RowsOf(205), 0);
+}
+
+PELVA_BOTH_MODES(DesignerDeletion);
+PELVA_BOTH_MODES(DesignerDeletionByAUser);
+
 } // namespace designer_window_test
 } // namespace designer
