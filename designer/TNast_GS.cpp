@@ -32,8 +32,10 @@ ui::RichText ToRich(const report::GridFileCell& cell) {
 // A grid of the definition into a grid of the window: texts, rich texts, merges and sizes.
 void ShowModel(ui::RichGrid& grid, const GridModel& model, bool numbered) {
     grid.ClearCells();
-    grid.SetColCount(std::max(model.ColCount(), 2));
-    grid.SetRowCount(std::max(model.RowCount(), 2));
+    // A report without grids (a new one) keeps the window's 5 columns by 20 rows.
+    const bool none = model.ColCount() == 0 && model.RowCount() == 0;
+    grid.SetColCount(none ? 5 : std::max(model.ColCount(), 2));
+    grid.SetRowCount(none ? 20 : std::max(model.RowCount(), 2));
     grid.SetDefaultColWidth(kDefaultColWidth);
     grid.SetDefaultRowHeight(kDefaultLineSize);
     // Sizes the grid text does not name keep the window's defaults.

@@ -679,6 +679,8 @@ public:
         q_->setSelectionBehavior(QAbstractItemView::SelectItems);
         model_ = new StringGridModel(grid, q_);
         q_->setModel(model_);
+        if (dynamic_cast<ui::RichGrid*>(&grid) != nullptr)
+            FollowSizes();
         QObject::connect(q_->selectionModel(), &QItemSelectionModel::currentChanged, Context(),
                          [this](const QModelIndex& current, const QModelIndex&) {
                              if (syncing_ || !current.isValid())
@@ -727,6 +729,28 @@ public:
         });
     }
     ~StringGridView() override { model_->Detach(); }
+    // Sizes changed by mouse go back to a rich grid.
+    void FollowSizes() {
+        auto send = [this](bool cols, int section, int size) {
+            if (sizing_ || syncing_)
+                return;
+            const int line = section + (cols ? grid_.FixedCols() : grid_.FixedRows());
+            ui::Ref<ui::Control> ref = alive_;
+            Act([ref, cols, line, size] {
+                auto* g = dynamic_cast<ui::RichGrid*>(ref.get());
+                if (g == nullptr || !g->Sizable())
+                    return;
+                if (cols && line < g->ColCount())
+                    g->SetColWidth(line, size);
+                else if (!cols && line < g->RowCount())
+                    g->SetRowHeight(line, size);
+            });
+        };
+        QObject::connect(q_->horizontalHeader(), &QHeaderView::sectionResized, Context(),
+                         [send](int i, int, int size) { send(true, i, size); });
+        QObject::connect(q_->verticalHeader(), &QHeaderView::sectionResized, Context(),
+                         [send](int i, int, int size) { send(false, i, size); });
+    }
     bool FillsWidth() const override { return true; }
 
 protected:
@@ -763,6 +787,7 @@ private:
     }
     // Sizes and merged blocks of a rich grid; the fixed lines are the headers.
     void ShowRich(const ui::RichGrid& g) {
+        sizing_ = true;
         const int fc = g.FixedCols(), fr = g.FixedRows();
         q_->clearSpans();
         for (int c = fc; c < g.ColCount(); ++c) {
@@ -773,6 +798,10 @@ private:
         }
         for (int r = fr; r < g.RowCount(); ++r)
             q_->setRowHeight(r - fr, g.RowHeight(r));
+        const auto mode = g.Sizable() ? QHeaderView::Interactive : QHeaderView::Fixed;
+        q_->horizontalHeader()->setSectionResizeMode(mode);
+        q_->verticalHeader()->setSectionResizeMode(mode);
+        sizing_ = false;
         if (fc > 0)
             q_->verticalHeader()->setFixedWidth(g.ColWidth(0));
     }
@@ -791,6 +820,7 @@ private:
     QTableView* q_ = nullptr;
     StringGridModel* model_ = nullptr;
     bool queued_ = false;
+    bool sizing_ = false;
 };
 
 } // namespace
