@@ -21,6 +21,8 @@ public:
     int ID() const { return def_.ID; }
     const std::string& NameSpr() const { return def_.NameSpr; }
     int VidSpr() const { return def_.VidSpr; }
+    // A new number, name and kind from the report's data dialog; the caption shows the name.
+    void SetHeader(int id, std::string name, int kind);
 
 private:
     ReportDefinition def_;

@@ -5,6 +5,7 @@
 
 #include "common/Settings.h"
 #include "designer/DefinitionLoad.h"
+#include "designer/TGSF_Danni.h"
 #include "platform/core/Error.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
@@ -136,6 +137,7 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
         b->SetHint("Сложи в таблицата");
     SpeedButton8.OnClick = [this](ui::Component&) { SpeedButton8Click(); };
     Button2.OnClick = [this](ui::Component&) { Button2Click(); };
+    B_nast.OnClick = [this](ui::Component&) { B_nastClick(); };
     XlsBtn.SetCaption("XLS");
     XlsBtn.SetHint("Експорт в Excel");
     ui::RowLayout tools1(Panel1);
@@ -245,6 +247,21 @@ void TNast_GS::ApplyEditPermission() {
     }
 }
 
+void TNast_GS::B_nastClick() {
+    auto dialog = ui::MakeForm<TGSF_Danni>();
+    dialog->Edit1.SetText(std::to_string(ID()));
+    dialog->Edit2.SetText(NameSpr());
+    dialog->RadioGroup1.SetItemIndex(VidSpr() >= 0 && VidSpr() <= 2 ? VidSpr() : 0);
+    if (dialog->ShowModal() == ui::mrOk) {
+        // The dialog lets only a whole number through.
+        const std::optional<int> id = ParseReportNumber(dialog->Edit1.Text());
+        if (id)
+            SetHeader(*id, dialog->Edit2.Text(), dialog->RadioGroup1.ItemIndex());
+    }
+    SetCaption(NameSpr());
+    ApplyEditPermission();
+}
+
 void TNast_GS::GridSelectCell(ui::RichGrid& grid, int col, int row) {
     if (const ui::RichText* rich = grid.Rich(col, row))
         RichEdit1.SetRich(*rich);
@@ -315,7 +332,7 @@ int TNast_GS::AskSize(int current) {
 void TNast_GS::N2Click() {
     ui::RichGrid& g = ActiveGrid();
     const ui::GridRect sel = g.Selection();
-    const int size = AskSize(g.RowHeight(sel.Top));
+    const int size = AskSize(AdvStringGrid1.RowHeight(sel.Top));
     for (ui::RichGrid* grid : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
         for (int r = sel.Top; r <= sel.Bottom && r < grid->RowCount(); ++r)
             grid->SetRowHeight(r, size);
@@ -324,7 +341,7 @@ void TNast_GS::N2Click() {
 void TNast_GS::N3Click() {
     ui::RichGrid& g = ActiveGrid();
     const ui::GridRect sel = g.Selection();
-    const int size = AskSize(g.ColWidth(sel.Left));
+    const int size = AskSize(AdvStringGrid1.ColWidth(sel.Left));
     for (ui::RichGrid* grid : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
         for (int c = sel.Left; c <= sel.Right && c < grid->ColCount(); ++c)
             grid->SetColWidth(c, size);

@@ -65,6 +65,9 @@ public:
     // Popup menu and sizing by mouse as CanEdit says; on every activation.
     void ApplyEditPermission();
 
+    // "Данни за справката" on the number, name and kind; OK takes them, and either way the
+    // caption shows the name and the edit permission is applied again.
+    void B_nastClick();
     void GridSelectCell(ui::RichGrid& grid, int col, int row);
     void SpeedButton8Click();
     void ShowLanguage(ui::SpeedButton& button);

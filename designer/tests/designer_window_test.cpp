@@ -207,6 +207,28 @@ TEST_P(DesignerPermission, StandardReportsNeedTheSetting) {
     driver_.PressKey(*w, 'R', ui::ssCtrl);
     EXPECT_EQ(w->AdvStringGrid1.RowCount(), 10);
 
+    // Renumbered to 142 in the report's data: popup and sizing come back at once.
+    driver_.OnModal("GSF_Danni", [this](ui::Form& f) {
+        auto& d = dynamic_cast<TGSF_Danni&>(f);
+        EXPECT_EQ(d.Edit1.Text(), "42");
+        driver_.SetText(d.Edit1, "142");
+        driver_.Focus(d.Edit2); // a number without a row names itself "Нова"
+        driver_.SetText(d.Edit2, "Своя");
+        driver_.Click(d.Button1);
+    });
+    driver_.Click(w->B_nast);
+    EXPECT_EQ(w->ID(), 142);
+    EXPECT_EQ(w->Caption(), "Своя");
+    EXPECT_EQ(w->AdvStringGrid_Gb.GetPopupMenu(), &w->PopupMenu1);
+    EXPECT_TRUE(w->AdvStringGrid1.Sizable());
+    driver_.OnModal("GSF_Danni", [this](ui::Form& f) {
+        auto& d = dynamic_cast<TGSF_Danni&>(f);
+        d.Edit1.SetText("42");
+        driver_.Click(d.Button1);
+    });
+    driver_.Click(w->B_nast);
+    EXPECT_EQ(w->AdvStringGrid1.GetPopupMenu(), nullptr);
+
     Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
          "(3, 310, 0, 101, 'True')");
     w->Activated();
