@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/Settings.h"
+#include "common/ShellHooks.h"
 #include "designer/DefinitionLoad.h"
 #include "designer/TGSF_Danni.h"
 #include "platform/core/Error.h"
@@ -201,6 +202,9 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
         }
     };
     OnActivate = [this](ui::Component&) { ApplyEditPermission(); };
+    AdvStringGrid1.OnMouseMove = [](ui::Component&, ui::ShiftState, int, int) {
+        common::ResetSessionClock();
+    };
     ApplyEditPermission();
 }
 

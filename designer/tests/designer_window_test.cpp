@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/ShellHooks.h"
 #include "designer/TGSF_Danni.h"
 #include "designer/TNast_GS.h"
 #include "platform/ui/Application.h"
@@ -178,6 +179,15 @@ TEST_F(DesignerWindow, ApplyTextOnAFormulaCellChangesTheShownGridOnly) {
     w_->AdvStringGrid_Alt.UserSelectCell(1, 1);
     w_->AdvStringGrid_Alt.UserSelectCell(2, 6);
     EXPECT_TRUE(w_->RichEdit1.Rich().Runs.front().Bold);
+}
+
+TEST_F(DesignerWindow, TheMouseOverTheMainGridKeepsTheSessionAlive) {
+    int resets = 0;
+    common::SetSessionClockReset([&] { ++resets; });
+    w_->AdvStringGrid1.UserMouseMove(ui::ssNone, 10, 10);
+    w_->AdvStringGrid_Gb.UserMouseMove(ui::ssNone, 10, 10);
+    common::SetSessionClockReset(nullptr);
+    EXPECT_EQ(resets, 1);
 }
 
 TEST_F(DesignerWindow, F5MaximisesAndRestores) {

@@ -750,6 +750,20 @@ public:
                          [send](int i, int, int size) { send(true, i, size); });
         QObject::connect(q_->verticalHeader(), &QHeaderView::sectionResized, Context(),
                          [send](int i, int, int size) { send(false, i, size); });
+        q_->viewport()->setMouseTracking(true);
+        q_->viewport()->installEventFilter(new MouseWatch(q_->viewport(), [this](QMouseEvent* e) {
+            auto* rich = dynamic_cast<ui::RichGrid*>(&grid_);
+            if (e->type() != QEvent::MouseMove || rich == nullptr || !rich->OnMouseMove)
+                return;
+            const int x = static_cast<int>(e->position().x());
+            const int y = static_cast<int>(e->position().y());
+            const ui::ShiftState shift = ShiftStateOf(static_cast<int>(e->modifiers()));
+            ui::Ref<ui::Control> ref = alive_;
+            bridge_.Deliver(&grid_, [ref, shift, x, y] {
+                if (auto* g = dynamic_cast<ui::RichGrid*>(ref.get()))
+                    g->UserMouseMove(shift, x, y);
+            });
+        }));
     }
     bool FillsWidth() const override { return true; }
 

@@ -91,6 +91,12 @@ public:
     void UserSelectCell(int col, int row) { UserSelect(col, row, col, row); }
 
     std::function<void(RichGrid& sender, int col, int row, bool& canSelect)> OnSelectCell;
+    // The mouse moved over the grid (control coordinates, as the front end reports it).
+    void UserMouseMove(ShiftState shift, int x, int y) {
+        if (OnMouseMove)
+            OnMouseMove(*this, shift, x, y);
+    }
+    std::function<void(Component& sender, ShiftState shift, int x, int y)> OnMouseMove;
     // Border bits of a cell on screen and on paper: 1 bottom, 2 right, 4 left, 8 top.
     std::function<int(int col, int row)> OnCellBorder, OnPrintBorder;
     // Sizes on paper; they start as the sizes on screen.
