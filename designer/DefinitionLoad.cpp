@@ -131,4 +131,9 @@ ReportDefinition LoadReportDefinition(int id) {
     return BuildReportDefinition(id, Fetch(id, true));
 }
 
+void DeleteReportDefinition(int id) {
+    if (!Server().Delete_GS_Spravka(id))
+        throw core::Error("Грешка при изтриване на данните!");
+}
+
 } // namespace designer

@@ -37,5 +37,7 @@ ReportOperands LoadReportOperands(int id);
 
 // Through GS_LoadReport; throws core::Error when the definition cannot be read.
 ReportDefinition LoadReportDefinition(int id);
+// Deletes the report's rows on the server in one transaction; a refusal throws core::Error.
+void DeleteReportDefinition(int id);
 
 } // namespace designer

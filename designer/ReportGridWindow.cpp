@@ -28,4 +28,11 @@ void ReportGridWindow::SetDefinition(ReportDefinition definition) {
     SetCaption(def_.NameSpr);
 }
 
+void ReportGridWindow::SetHeader(int id, std::string name, int kind) {
+    def_.ID = id;
+    def_.NameSpr = std::move(name);
+    def_.VidSpr = kind;
+    SetCaption(def_.NameSpr);
+}
+
 } // namespace designer

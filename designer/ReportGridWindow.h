@@ -5,7 +5,7 @@
 
 #include "designer/posting/ReportDefinition.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/StringGrid.h"
+#include "platform/ui/RichGrid.h"
 
 namespace designer {
 
@@ -13,7 +13,7 @@ class ReportGridWindow : public ui::Form {
 public:
     ReportGridWindow(ui::Component* owner, const std::string& name);
 
-    ui::StringGrid AdvStringGrid1{this, "AdvStringGrid1"};
+    ui::RichGrid AdvStringGrid1{this, "AdvStringGrid1"};
 
     // Takes the definition, shows its Bulgarian grid and its name as the caption.
     void SetDefinition(ReportDefinition definition);
@@ -21,6 +21,8 @@ public:
     int ID() const { return def_.ID; }
     const std::string& NameSpr() const { return def_.NameSpr; }
     int VidSpr() const { return def_.VidSpr; }
+    // A new number, name and kind from the report's data dialog; the caption shows the name.
+    void SetHeader(int id, std::string name, int kind);
 
 private:
     ReportDefinition def_;

@@ -1,12 +1,94 @@
-// The report designer's window on one report definition.
+// The report designer's window on one report definition: three language grids of one shape, the
+// hidden token grid, the cell editor and its tools, the structure and size commands.
 #pragma once
+#include "designer/GridStructure.h"
 #include "designer/ReportGridWindow.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/RichEdit.h"
+#include "platform/ui/RichGrid.h"
 
 namespace designer {
 
 class TNast_GS : public ReportGridWindow {
 public:
-    explicit TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {}
+    explicit TNast_GS(ui::Component* owner);
+
+    ui::Panel Panel2{this, "Panel2"};
+    ui::Button B_nast{this, "B_nast", &Panel2};
+    ui::Button B_Save{this, "B_Save", &Panel2};
+    ui::Button Button1{this, "Button1", &Panel2};
+    ui::Button Button2{this, "Button2", &Panel2};
+    ui::SpeedButton BG{this, "BG", &Panel2};
+    ui::SpeedButton ENG{this, "ENG", &Panel2};
+    ui::SpeedButton Alt{this, "Alt", &Panel2};
+
+    ui::Panel Panel1{this, "Panel1"};
+    ui::Label LKl{this, "LKl", &Panel1};
+    ui::SpeedButton SpeedButton1{this, "SpeedButton1", &Panel1};
+    ui::SpeedButton SpeedButton2{this, "SpeedButton2", &Panel1};
+    ui::SpeedButton SpeedButton3{this, "SpeedButton3", &Panel1};
+    ui::SpeedButton SpeedButton4{this, "SpeedButton4", &Panel1};
+    ui::SpeedButton SpeedButton6{this, "SpeedButton6", &Panel1};
+    ui::SpeedButton SpeedButton7{this, "SpeedButton7", &Panel1};
+    ui::SpeedButton SpeedButton5{this, "SpeedButton5", &Panel1};
+    ui::ComboBox FontName{this, "FontName", &Panel1};
+    ui::ComboBox FontSize{this, "FontSize", &Panel1};
+    ui::RichEdit RichEdit1{this, "RichEdit1", &Panel1};
+    ui::SpeedButton SpeedButton8{this, "SpeedButton8", &Panel1};
+    ui::SpeedButton SpeedButton16{this, "SpeedButton16", &Panel1};
+    ui::SpeedButton XlsBtn{this, "XlsBtn", &Panel1};
+
+    ui::RichGrid AdvStringGrid_Gb{this, "AdvStringGrid_Gb"};
+    ui::RichGrid AdvStringGrid_Alt{this, "AdvStringGrid_Alt"};
+    ui::RichGrid AdvStringGrid2{this, "AdvStringGrid2"};
+
+    ui::PopupMenu PopupMenu1{this, "PopupMenu1"};
+    ui::MenuItem NR{this, "NR", "Добавя ред"};
+    ui::MenuItem DR{this, "DR", "Изтрива ред"};
+    ui::MenuItem N2{this, "N2", "Променя размера на ред"};
+    ui::MenuItem NC{this, "NC", "Добавя колона"};
+    ui::MenuItem DC{this, "DC", "Изтрива колона"};
+    ui::MenuItem N3{this, "N3", "Променя размера на колона"};
+    ui::MenuItem N1{this, "N1", "Събира клетки"};
+
+    // Takes the definition into the four grids and the border table.
+    void SetDefinition(ReportDefinition definition);
+    // The border rows as the window holds them now.
+    std::vector<BorderRow>& Tb_Border() { return borders_; }
+
+    // The language grid whose button is down.
+    ui::RichGrid& ActiveGrid();
+    DesignerGrids Grids();
+    // Report numbers 1..100 are standard reports: editable only with setting (3, 310, 0, 101).
+    bool CanEdit() const;
+    // Popup menu and sizing by mouse as CanEdit says; on every activation.
+    void ApplyEditPermission();
+
+    // "Данни за справката" on the number, name and kind; OK takes them, and either way the
+    // caption shows the name and the edit permission is applied again.
+    void B_nastClick();
+    void GridSelectCell(ui::RichGrid& grid, int col, int row);
+    void SpeedButton8Click();
+    void ShowLanguage(ui::SpeedButton& button);
+    void NRClick();
+    void DRClick();
+    void NCClick();
+    void DCClick();
+    void N1Click();
+    void N2Click();
+    void N3Click();
+    void PopupMenu1Popup();
+    // Asked twice; on success the window becomes a new report, on failure it stays as it was.
+    void Button2Click();
+
+private:
+    // Runs a structure command, a refusal shown as a warning.
+    template <class F> void Structure(F fn);
+    // Asks for a size; 21 for anything but a whole number 1..1000.
+    int AskSize(int current);
+
+    std::vector<BorderRow> borders_;
 };
 
 } // namespace designer

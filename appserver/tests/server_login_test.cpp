@@ -296,10 +296,11 @@ TEST_F(ServerTest, CallsNeedASessionAndAUserLogin) {
     ASSERT_TRUE(DoFirmaLogin(*w, kDemoFirmId).ok);
     // An operation this server does not carry: an error naming it; the session goes on.
     try {
-        w->app->Delete_GS_Spravka(1);
-        ADD_FAILURE() << "Delete_GS_Spravka answered";
+        std::unique_ptr<data::Stream> report;
+        w->app->Import_GS_Spravka("1", "1", "0", 0, report, 0);
+        ADD_FAILURE() << "Import_GS_Spravka answered";
     } catch (const net::RemoteError& e) {
-        EXPECT_NE(e.Message().find("Delete_GS_Spravka"), std::string::npos);
+        EXPECT_NE(e.Message().find("Import_GS_Spravka"), std::string::npos);
     }
     EXPECT_FALSE(w->app->GetServerTime().empty());
 

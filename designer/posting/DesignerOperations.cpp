@@ -85,6 +85,39 @@ void GS_LoadOperands(const server::CallContext&, server::FirmSession& firm, cons
                   ID);
 }
 
+// Standard reports (numbers 1 to 100) are changed by an administrator, or by a user of the
+// designer while the firm's setting (3, 310, 0, 101) allows it.
+bool StandardReportsOpen(data::Session& db) {
+    auto st = db.Db().Prepare("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 3 AND SubRab = 310 "
+                              "AND Nomer = 0 AND VidNastr = 101");
+    if (!st.Step())
+        return false;
+    const std::string v = st.ColumnText(0);
+    return v == "1" || v == "True" || v == "true" || v == "TRUE";
+}
+
+bool Delete_GS_Spravka(const server::CallContext&, server::FirmSession& firm,
+                       const std::int32_t& NoSpr) {
+    CheckNumber(NoSpr);
+    if (!firm.IsAdmin()) {
+        if (!firm.HasRight(3, 315, 3151))
+            throw core::Error("Нямате право да изтривате справки!");
+        if (NoSpr >= 1 && NoSpr <= 100 && !StandardReportsOpen(firm.Data()))
+            throw core::Error("Нямате право да изтривате стандартна справка!");
+    }
+    auto writer = firm.TakeWriter();
+    data::Database& db = writer->Data().Db();
+    data::Transaction tx(db, data::Transaction::Mode::Immediate);
+    for (const char* sql : {"DELETE FROM DBStruct.GS_Border WHERE ID_Spr = ?1",
+                            "DELETE FROM DBStruct.GS_Poleta WHERE ID_Spr = ?1",
+                            "DELETE FROM DBStruct.GS_Kletka WHERE ID_Spr = ?1",
+                            "DELETE FROM DBStruct.GS_Spravka WHERE ID = ?1"})
+        db.Execute(sql, {data::Value(NoSpr)});
+    tx.Commit();
+    writer->Commit();
+    return true;
+}
+
 } // namespace
 
 void RegisterDesignerOperations(server::TServerMethods1Registry& registry,
@@ -92,6 +125,7 @@ void RegisterDesignerOperations(server::TServerMethods1Registry& registry,
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::GS_LoadReport>(&GS_LoadReport);
     registry.Register<op::GS_LoadOperands>(&GS_LoadOperands);
+    registry.Register<op::Delete_GS_Spravka>(&Delete_GS_Spravka);
     RegisterAccountTermOperations(registry);
 }
 

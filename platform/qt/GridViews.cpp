@@ -27,6 +27,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/ViewHost.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/RichGrid.h"
 #include "platform/ui/StringGrid.h"
 
 namespace qtfe {
@@ -618,9 +619,36 @@ public:
         return parent.isValid() ? 0 : cols_;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid() || detached_)
+        if (!index.isValid() || detached_)
             return {};
-        return ToQ(grid_.Cells(index.column() + fixedCols_, index.row() + fixedRows_));
+        const int col = index.column() + fixedCols_, row = index.row() + fixedRows_;
+        if (role == Qt::DisplayRole)
+            return ToQ(grid_.Cells(col, row));
+        // A rich cell shows in the look of its first run and its alignment.
+        auto* rich = dynamic_cast<const ui::RichGrid*>(&grid_);
+        const ui::RichText* text = rich ? rich->Rich(col, row) : nullptr;
+        if (!text || text->Runs.empty())
+            return {};
+        const ui::TextRun& run = text->Runs.front();
+        if (role == Qt::FontRole) {
+            QFont font;
+            if (!run.Font.empty())
+                font.setFamily(ToQ(run.Font));
+            if (run.Size > 0)
+                font.setPointSize(run.Size);
+            font.setBold(run.Bold);
+            font.setItalic(run.Italic);
+            font.setUnderline(run.Underline);
+            return font;
+        }
+        if (role == Qt::ForegroundRole && !run.Color.empty())
+            return QColor(ToQ(run.Color));
+        if (role == Qt::TextAlignmentRole)
+            return static_cast<int>((text->Align == ui::TextAlignment::Center  ? Qt::AlignHCenter
+                                     : text->Align == ui::TextAlignment::Right ? Qt::AlignRight
+                                                                               : Qt::AlignLeft) |
+                                    Qt::AlignVCenter);
+        return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || detached_)
@@ -651,6 +679,8 @@ public:
         q_->setSelectionBehavior(QAbstractItemView::SelectItems);
         model_ = new StringGridModel(grid, q_);
         q_->setModel(model_);
+        if (dynamic_cast<ui::RichGrid*>(&grid) != nullptr)
+            FollowSizes();
         QObject::connect(q_->selectionModel(), &QItemSelectionModel::currentChanged, Context(),
                          [this](const QModelIndex& current, const QModelIndex&) {
                              if (syncing_ || !current.isValid())
@@ -671,10 +701,22 @@ public:
                 return;
             int col = index.column() + grid_.FixedCols();
             int row = index.row() + grid_.FixedRows();
+            // A rich grid takes the rectangle the mouse spanned.
+            int col2 = col, row2 = row;
+            for (const QModelIndex& i : q_->selectionModel()->selectedIndexes()) {
+                col2 = std::max(col2, i.column() + grid_.FixedCols());
+                row2 = std::max(row2, i.row() + grid_.FixedRows());
+                col = std::min(col, i.column() + grid_.FixedCols());
+                row = std::min(row, i.row() + grid_.FixedRows());
+            }
             ui::Ref<ui::Control> ref = alive_;
-            Act([ref, col, row] {
+            Act([ref, col, row, col2, row2] {
                 auto* g = dynamic_cast<ui::StringGrid*>(ref.get());
-                if (g && col < g->ColCount() && row < g->RowCount())
+                if (!g || col2 >= g->ColCount() || row2 >= g->RowCount())
+                    return;
+                if (auto* rich = dynamic_cast<ui::RichGrid*>(g))
+                    rich->UserSelect(col, row, col2, row2);
+                else
                     g->UserSelectCell(col, row);
             });
         });
@@ -687,6 +729,42 @@ public:
         });
     }
     ~StringGridView() override { model_->Detach(); }
+    // Sizes changed by mouse go back to a rich grid.
+    void FollowSizes() {
+        auto send = [this](bool cols, int section, int size) {
+            if (sizing_ || syncing_)
+                return;
+            const int line = section + (cols ? grid_.FixedCols() : grid_.FixedRows());
+            ui::Ref<ui::Control> ref = alive_;
+            Act([ref, cols, line, size] {
+                auto* g = dynamic_cast<ui::RichGrid*>(ref.get());
+                if (g == nullptr || !g->Sizable())
+                    return;
+                if (cols && line < g->ColCount())
+                    g->SetColWidth(line, size);
+                else if (!cols && line < g->RowCount())
+                    g->SetRowHeight(line, size);
+            });
+        };
+        QObject::connect(q_->horizontalHeader(), &QHeaderView::sectionResized, Context(),
+                         [send](int i, int, int size) { send(true, i, size); });
+        QObject::connect(q_->verticalHeader(), &QHeaderView::sectionResized, Context(),
+                         [send](int i, int, int size) { send(false, i, size); });
+        q_->viewport()->setMouseTracking(true);
+        q_->viewport()->installEventFilter(new MouseWatch(q_->viewport(), [this](QMouseEvent* e) {
+            auto* rich = dynamic_cast<ui::RichGrid*>(&grid_);
+            if (e->type() != QEvent::MouseMove || rich == nullptr || !rich->OnMouseMove)
+                return;
+            const int x = static_cast<int>(e->position().x());
+            const int y = static_cast<int>(e->position().y());
+            const ui::ShiftState shift = ShiftStateOf(static_cast<int>(e->modifiers()));
+            ui::Ref<ui::Control> ref = alive_;
+            bridge_.Deliver(&grid_, [ref, shift, x, y] {
+                if (auto* g = dynamic_cast<ui::RichGrid*>(ref.get()))
+                    g->UserMouseMove(shift, x, y);
+            });
+        }));
+    }
     bool FillsWidth() const override { return true; }
 
 protected:
@@ -714,9 +792,32 @@ private:
         model_->Refresh();
         q_->horizontalHeader()->setVisible(grid_.FixedRows() > 0);
         q_->verticalHeader()->setVisible(grid_.FixedCols() > 0);
-        for (int i = 0; i < model_->columnCount(QModelIndex()); ++i)
-            FitColumn(q_, i, grid_.DefaultColWidth());
+        if (auto* rich = dynamic_cast<ui::RichGrid*>(&grid_))
+            ShowRich(*rich);
+        else
+            for (int i = 0; i < model_->columnCount(QModelIndex()); ++i)
+                FitColumn(q_, i, grid_.DefaultColWidth());
         FollowCurrent();
+    }
+    // Sizes and merged blocks of a rich grid; the fixed lines are the headers.
+    void ShowRich(const ui::RichGrid& g) {
+        sizing_ = true;
+        const int fc = g.FixedCols(), fr = g.FixedRows();
+        q_->clearSpans();
+        for (int c = fc; c < g.ColCount(); ++c) {
+            q_->setColumnWidth(c - fc, g.ColWidth(c));
+            for (int r = fr; r < g.RowCount(); ++r)
+                if (g.IsMergedBase(c, r))
+                    q_->setSpan(r - fr, c - fc, g.CellSpanY(c, r) + 1, g.CellSpanX(c, r) + 1);
+        }
+        for (int r = fr; r < g.RowCount(); ++r)
+            q_->setRowHeight(r - fr, g.RowHeight(r));
+        const auto mode = g.Sizable() ? QHeaderView::Interactive : QHeaderView::Fixed;
+        q_->horizontalHeader()->setSectionResizeMode(mode);
+        q_->verticalHeader()->setSectionResizeMode(mode);
+        sizing_ = false;
+        if (fc > 0)
+            q_->verticalHeader()->setFixedWidth(g.ColWidth(0));
     }
     void FollowCurrent() {
         int row = grid_.Row() - grid_.FixedRows();
@@ -733,6 +834,7 @@ private:
     QTableView* q_ = nullptr;
     StringGridModel* model_ = nullptr;
     bool queued_ = false;
+    bool sizing_ = false;
 };
 
 } // namespace

@@ -1,0 +1,99 @@
+// The report designer from the main menu's row 3/315/3151 on the Qt front end (offscreen), on a
+// fresh firm: number 205 typed opens "НОВА" with its popup; Ctrl+R, Ctrl+K and F5 act on it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/FeatureDispatch.h"
+#include "app/TMainForm.h"
+#include "common/ClientSession.h"
+#include "designer/TNast_GS.h"
+#include "platform/core/Paths.h"
+#include "platform/qt/QtFrontEnd.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Timer.h"
+#include "reporting/TUniBoxForm.h"
+#include "testing/TestServer.h"
+#include "testing/Workstation.h"
+
+namespace app {
+namespace gui_designer_menu_test {
+
+namespace fs = std::filesystem;
+
+TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* out = std::getenv("PELVA_TEST_OUT");
+    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "designer-menu";
+    fs::create_directories(shots);
+    testkit::TestServer server("gui-designer-menu");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::string caption;
+    bool popup = false, shot = false, maximised = false, restored = false;
+    int rows = 0, cols = 0, rowsAfter = 0, colsAfter = 0;
+    {
+        testkit::Workstation ws(server, testkit::Mode::Local);
+        common::CurrentSession().CurrentUserNo = 1;
+        auto main = ui::MakeForm<TMainForm>();
+        ui::App().SetMainForm(main.get()); // as the program's start-up does
+        main->Show();
+        ui::Timer answer(nullptr, "AnswerTheNumber");
+        answer.SetInterval(40);
+        answer.OnTimer = [&](ui::Component&) {
+            if (auto* box = dynamic_cast<reporting::TUniBoxForm*>(ui::App().ActiveModalForm())) {
+                box->Edit1.SetText("205");
+                box->BitBtn1.Click();
+            }
+        };
+        answer.SetEnabled(true);
+        OpenFeature(3, 315, 3151, "Дизайнер на справки");
+        ui::App().ProcessMessages();
+        answer.SetEnabled(false);
+        designer::TNast_GS* w = nullptr;
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (auto* d = dynamic_cast<designer::TNast_GS*>(f))
+                w = d;
+        ASSERT_NE(w, nullptr);
+        caption = w->Caption();
+        popup = w->AdvStringGrid1.GetPopupMenu() == &w->PopupMenu1;
+        rows = w->AdvStringGrid1.RowCount();
+        cols = w->AdvStringGrid1.ColCount();
+        w->AdvStringGrid1.UserSelectCell(2, 3);
+        // The keys as the front end hands them to the window.
+        w->PressKey('R', ui::ssCtrl);
+        w->PressKey('K', ui::ssCtrl);
+        ui::App().ProcessMessages();
+        rowsAfter = w->AdvStringGrid_Alt.RowCount();
+        colsAfter = w->AdvStringGrid_Gb.ColCount();
+        w->PressKey(ui::VK_F5);
+        maximised = w->GetWindowState() == ui::WindowState::Maximized;
+        ui::App().ProcessMessages();
+        fe.Flush();
+        fe.ProcessEvents(); // the grid lays out its new rows and columns
+        shot = fe.SaveWindowImage(*main, (shots / "designer-new.png").string()) &&
+               fe.SaveWindowImage(*w, (shots / "designer-window.png").string());
+        w->PressKey(ui::VK_F5);
+        restored = w->GetWindowState() == ui::WindowState::Normal;
+        w->Close();
+        ui::App().ProcessMessages();
+        ui::App().SetMainForm(nullptr);
+        main.reset();
+    }
+    ui::App().Reset();
+    EXPECT_EQ(caption, "НОВА");
+    EXPECT_TRUE(popup);
+    EXPECT_EQ(rows, 20);
+    EXPECT_EQ(cols, 5);
+    EXPECT_EQ(rowsAfter, 21);
+    EXPECT_EQ(colsAfter, 6);
+    EXPECT_TRUE(maximised);
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(shot);
+}
+
+} // namespace gui_designer_menu_test
+} // namespace app

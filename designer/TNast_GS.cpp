@@ -1,0 +1,375 @@
+// The designer window.
+#include "designer/TNast_GS.h"
+
+#include <algorithm>
+
+#include "common/Settings.h"
+#include "common/ShellHooks.h"
+#include "designer/DefinitionLoad.h"
+#include "designer/TGSF_Danni.h"
+#include "platform/core/Error.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+
+namespace designer {
+
+namespace {
+
+constexpr int kDefaultLineSize = 21;
+constexpr int kDefaultColWidth = 128;
+
+ui::RichText ToRich(const report::GridFileCell& cell) {
+    ui::RichText t;
+    for (const report::GridRun& r : cell.Runs)
+        t.Runs.push_back({r.Text, r.Font.empty() ? cell.Font : r.Font, r.Size ? r.Size : cell.Size,
+                          r.Bold, r.Italic, false, r.Color.empty() ? cell.Color : r.Color});
+    t.Align = cell.Align == report::GridAlign::Center  ? ui::TextAlignment::Center
+              : cell.Align == report::GridAlign::Right ? ui::TextAlignment::Right
+                                                       : ui::TextAlignment::Left;
+    return t;
+}
+
+// A grid of the definition into a grid of the window: texts, rich texts, merges and sizes.
+void ShowModel(ui::RichGrid& grid, const GridModel& model, bool numbered) {
+    grid.ClearCells();
+    // A report without grids (a new one) keeps the window's 5 columns by 20 rows.
+    const bool none = model.ColCount() == 0 && model.RowCount() == 0;
+    grid.SetColCount(none ? 5 : std::max(model.ColCount(), 2));
+    grid.SetRowCount(none ? 20 : std::max(model.RowCount(), 2));
+    grid.SetDefaultColWidth(kDefaultColWidth);
+    grid.SetDefaultRowHeight(kDefaultLineSize);
+    // Sizes the grid text does not name keep the window's defaults.
+    for (const auto& [c, w] : model.Data().ColWidth)
+        if (c < grid.ColCount())
+            grid.SetColWidth(c, w);
+    for (const auto& [r, h] : model.Data().RowHeight)
+        if (r < grid.RowCount())
+            grid.SetRowHeight(r, h);
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            const report::GridFileCell* cell = model.FindCell(c, r);
+            if (cell == nullptr || c == 0 || r == 0)
+                continue;
+            if (!cell->Runs.empty())
+                grid.SetRich(c, r, ToRich(*cell));
+            else
+                grid.SetCells(c, r, cell->Text);
+            if (cell->SpanX > 1 || cell->SpanY > 1)
+                grid.MergeCells(c, r, std::min(cell->SpanX, grid.ColCount() - c),
+                                std::min(cell->SpanY, grid.RowCount() - r));
+        }
+    }
+    grid.SetColWidth(0, kHeaderColWidth);
+    grid.SetNumberFixed(numbered);
+}
+
+void SetUpGrid(ui::RichGrid& grid) {
+    grid.SetColCount(5);
+    grid.SetRowCount(20);
+    grid.SetDefaultColWidth(kDefaultColWidth);
+    grid.SetDefaultRowHeight(kDefaultLineSize);
+    grid.SetColWidth(0, kDefaultLineSize);
+    grid.SetAlign(ui::Align::Client);
+}
+
+} // namespace
+
+TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
+    SetKeyPreview(true);
+    Panel2.SetAlign(ui::Align::Top);
+    Panel1.SetAlign(ui::Align::Top);
+
+    B_nast.SetCaption("Настройка на справката");
+    B_Save.SetCaption("Запис");
+    Button1.SetCaption("Преглед");
+    Button2.SetCaption("Изтриване");
+    BG.SetCaption("Български");
+    ENG.SetCaption("English");
+    Alt.SetCaption("Алтернативен / Alternative");
+    int tag = 10;
+    for (ui::SpeedButton* b : {&BG, &ENG, &Alt}) {
+        b->SetGroupIndex(1);
+        b->SetTag(tag);
+        tag += 10;
+        b->OnClick = [this, b](ui::Component&) { ShowLanguage(*b); };
+    }
+    BG.SetDown(true);
+    ui::RowLayout top(Panel2);
+    top.PlaceFree({{&B_nast}, {&B_Save}, {&Button1}, {&Button2}, {&BG}, {&ENG}, {&Alt}}, 0);
+    top.SizeToFit(Panel2);
+
+    LKl.SetCaption("Клетка 1:1");
+    const char* glyphs[] = {"B", "I", "U", "palette", "left", "center", "right"};
+    ui::SpeedButton* tools[] = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4,
+                                &SpeedButton6, &SpeedButton7, &SpeedButton5};
+    for (size_t i = 0; i < std::size(tools); ++i)
+        tools[i]->SetCaption(glyphs[i]);
+    SpeedButton1.OnClick = [this](ui::Component&) { RichEdit1.ToggleBold(); };
+    SpeedButton2.OnClick = [this](ui::Component&) { RichEdit1.ToggleItalic(); };
+    SpeedButton3.OnClick = [this](ui::Component&) { RichEdit1.ToggleUnderline(); };
+    SpeedButton6.OnClick = [this](ui::Component&) {
+        RichEdit1.SetAlignment(ui::TextAlignment::Left);
+    };
+    SpeedButton7.OnClick = [this](ui::Component&) {
+        RichEdit1.SetAlignment(ui::TextAlignment::Center);
+    };
+    SpeedButton5.OnClick = [this](ui::Component&) {
+        RichEdit1.SetAlignment(ui::TextAlignment::Right);
+    };
+    FontName.SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* face : {"Arial", "Courier New", "Tahoma", "Times New Roman", "Verdana"})
+        FontName.Items().Add(face);
+    FontName.SetItemIndex(0);
+    FontName.OnChange = [this](ui::Component&) { RichEdit1.SetSelFont(FontName.Text()); };
+    FontSize.SetStyle(ui::ComboStyle::DropDownList);
+    for (int size : {8, 9, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 36, 48, 72})
+        FontSize.Items().Add(std::to_string(size));
+    FontSize.SetItemIndex(1);
+    FontSize.OnChange = [this](ui::Component&) {
+        RichEdit1.SetSelSize(std::stoi(FontSize.Text()));
+    };
+    RichEdit1.SetWordWrap(false);
+    RichEdit1.SetAlignment(ui::TextAlignment::Right);
+    SpeedButton8.SetCaption("Приложи текст");
+    SpeedButton16.SetCaption("Формула");
+    for (ui::SpeedButton* b : {&SpeedButton8, &SpeedButton16})
+        b->SetHint("Сложи в таблицата");
+    SpeedButton8.OnClick = [this](ui::Component&) { SpeedButton8Click(); };
+    Button2.OnClick = [this](ui::Component&) { Button2Click(); };
+    B_nast.OnClick = [this](ui::Component&) { B_nastClick(); };
+    XlsBtn.SetCaption("XLS");
+    XlsBtn.SetHint("Експорт в Excel");
+    ui::RowLayout tools1(Panel1);
+    tools1.PlaceFree({{&LKl},
+                      {&SpeedButton1},
+                      {&SpeedButton2},
+                      {&SpeedButton3},
+                      {&SpeedButton4},
+                      {&SpeedButton6},
+                      {&SpeedButton7},
+                      {&SpeedButton5},
+                      {&FontName, 20},
+                      {&FontSize, 5}},
+                     0);
+    tools1.PlaceFree({{&RichEdit1, 60}, {&SpeedButton8}, {&SpeedButton16}, {&XlsBtn}}, 1, 0, 2);
+    tools1.SizeToFit(Panel1);
+
+    for (ui::RichGrid* g :
+         {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt, &AdvStringGrid2})
+        SetUpGrid(*g);
+    AdvStringGrid2.SetVisible(false);
+    AdvStringGrid_Gb.SetVisible(false);
+    AdvStringGrid_Alt.SetVisible(false);
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt}) {
+        g->SetNumberFixed(true);
+        g->OnSelectCell = [this](ui::RichGrid& grid, int col, int row, bool&) {
+            GridSelectCell(grid, col, row);
+        };
+    }
+
+    for (ui::MenuItem* item : {&NR, &DR, &N2, &NC, &DC, &N3, &N1})
+        PopupMenu1.Items().Add(*item);
+    NR.SetShortCut(ui::ShortCut('R', ui::ssCtrl));
+    DR.SetShortCut(ui::ShortCut('R', ui::ssCtrl | ui::ssAlt));
+    NC.SetShortCut(ui::ShortCut('K', ui::ssCtrl));
+    DC.SetShortCut(ui::ShortCut('K', ui::ssCtrl | ui::ssAlt));
+    N1.SetShortCut(ui::ShortCut('Z', ui::ssCtrl));
+    NR.OnClick = [this](ui::Component&) { NRClick(); };
+    DR.OnClick = [this](ui::Component&) { DRClick(); };
+    NC.OnClick = [this](ui::Component&) { NCClick(); };
+    DC.OnClick = [this](ui::Component&) { DCClick(); };
+    N1.OnClick = [this](ui::Component&) { N1Click(); };
+    N2.OnClick = [this](ui::Component&) { N2Click(); };
+    N3.OnClick = [this](ui::Component&) { N3Click(); };
+    PopupMenu1.OnPopup = [this](ui::Component&) { PopupMenu1Popup(); };
+
+    // The popup's keys reach it only while the grids offer it; F5 maximises or restores.
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
+        if (key == ui::VK_F5) {
+            SetWindowState(GetWindowState() == ui::WindowState::Maximized
+                               ? ui::WindowState::Normal
+                               : ui::WindowState::Maximized);
+            key = 0;
+            return;
+        }
+        if (AdvStringGrid1.GetPopupMenu() == nullptr)
+            return;
+        if (ui::MenuItem* item = PopupMenu1.Items().FindShortCut(ui::ShortCut(key, shift))) {
+            key = 0;
+            item->Click();
+        }
+    };
+    OnActivate = [this](ui::Component&) { ApplyEditPermission(); };
+    AdvStringGrid1.OnMouseMove = [](ui::Component&, ui::ShiftState, int, int) {
+        common::ResetSessionClock();
+    };
+    ApplyEditPermission();
+}
+
+void TNast_GS::SetDefinition(ReportDefinition definition) {
+    ReportGridWindow::SetDefinition(std::move(definition));
+    const ReportDefinition& d = Definition();
+    ShowModel(AdvStringGrid1, d.Bg, true);
+    ShowModel(AdvStringGrid_Gb, d.Gb, true);
+    ShowModel(AdvStringGrid_Alt, d.Alt, true);
+    ShowModel(AdvStringGrid2, d.Opz, false);
+    AdvStringGrid2.SetColCount(AdvStringGrid1.ColCount());
+    AdvStringGrid2.SetRowCount(AdvStringGrid1.RowCount());
+    borders_ = d.Tb_Border;
+    ApplyEditPermission();
+}
+
+ui::RichGrid& TNast_GS::ActiveGrid() {
+    if (ENG.Down())
+        return AdvStringGrid_Gb;
+    if (Alt.Down())
+        return AdvStringGrid_Alt;
+    return AdvStringGrid1;
+}
+
+DesignerGrids TNast_GS::Grids() {
+    return {AdvStringGrid2, AdvStringGrid1, AdvStringGrid_Gb, AdvStringGrid_Alt, borders_};
+}
+
+bool TNast_GS::CanEdit() const {
+    if (ID() == 0 || ID() > 100)
+        return true;
+    try {
+        return common::ReadBoolSetting(3, 310, 0, 101);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TNast_GS::ApplyEditPermission() {
+    const bool can = CanEdit();
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt}) {
+        g->SetPopupMenu(can ? &PopupMenu1 : nullptr);
+        g->SetSizable(can);
+    }
+}
+
+void TNast_GS::B_nastClick() {
+    auto dialog = ui::MakeForm<TGSF_Danni>();
+    dialog->Edit1.SetText(std::to_string(ID()));
+    dialog->Edit2.SetText(NameSpr());
+    dialog->RadioGroup1.SetItemIndex(VidSpr() >= 0 && VidSpr() <= 2 ? VidSpr() : 0);
+    if (dialog->ShowModal() == ui::mrOk) {
+        // The dialog lets only a whole number through.
+        const std::optional<int> id = ParseReportNumber(dialog->Edit1.Text());
+        if (id)
+            SetHeader(*id, dialog->Edit2.Text(), dialog->RadioGroup1.ItemIndex());
+    }
+    SetCaption(NameSpr());
+    ApplyEditPermission();
+}
+
+void TNast_GS::GridSelectCell(ui::RichGrid& grid, int col, int row) {
+    if (const ui::RichText* rich = grid.Rich(col, row))
+        RichEdit1.SetRich(*rich);
+    else
+        RichEdit1.SetText(grid.Cells(col, row));
+    LKl.SetCaption("Клетка " + std::to_string(col) + ":" + std::to_string(row));
+}
+
+void TNast_GS::SpeedButton8Click() {
+    ui::RichGrid& g = ActiveGrid();
+    const int col = g.Col(), row = g.Row();
+    if (col < AdvStringGrid2.ColCount() && row < AdvStringGrid2.RowCount())
+        AdvStringGrid2.SetCells(col, row, "");
+    g.SetRich(col, row, RichEdit1.Rich());
+}
+
+void TNast_GS::ShowLanguage(ui::SpeedButton& button) {
+    button.SetDown(true);
+    AdvStringGrid1.SetVisible(&button == &BG);
+    AdvStringGrid_Gb.SetVisible(&button == &ENG);
+    AdvStringGrid_Alt.SetVisible(&button == &Alt);
+}
+
+template <class F> void TNast_GS::Structure(F fn) {
+    try {
+        fn();
+    } catch (const core::Error& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
+    }
+}
+
+void TNast_GS::NRClick() {
+    Structure([this] { InsertGridRow(Grids(), ActiveGrid().Row()); });
+}
+void TNast_GS::DRClick() {
+    Structure([this] { DeleteGridRow(Grids(), ActiveGrid().Row()); });
+}
+void TNast_GS::NCClick() {
+    Structure([this] { InsertGridCol(Grids(), ActiveGrid().Col()); });
+}
+void TNast_GS::DCClick() {
+    Structure([this] { DeleteGridCol(Grids(), ActiveGrid().Col()); });
+}
+void TNast_GS::N1Click() {
+    Structure([this] { MergeOrSplitCells(Grids(), ActiveGrid()); });
+}
+
+void TNast_GS::PopupMenu1Popup() {
+    ui::RichGrid& g = ActiveGrid();
+    const auto cells = g.SelectedCells();
+    const bool split = cells.size() == 1 && g.IsMergedBase(cells[0].first, cells[0].second);
+    N1.SetCaption(split ? "Разделя клетки" : "Събира клетки");
+}
+
+int TNast_GS::AskSize(int current) {
+    const std::string answer = ui::InputBox("Input Box", "Prompt", std::to_string(current));
+    int size = 0;
+    size_t used = 0;
+    try {
+        size = std::stoi(answer, &used);
+    } catch (const std::exception&) {
+        return kDefaultLineSize;
+    }
+    return used == answer.size() && size >= 1 && size <= 1000 ? size : kDefaultLineSize;
+}
+
+// Rows down (columns to the right) from the top-left selected cell, as many as are selected.
+void TNast_GS::N2Click() {
+    ui::RichGrid& g = ActiveGrid();
+    const ui::GridRect sel = g.Selection();
+    const int size = AskSize(AdvStringGrid1.RowHeight(sel.Top));
+    for (ui::RichGrid* grid : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
+        for (int r = sel.Top; r <= sel.Bottom && r < grid->RowCount(); ++r)
+            grid->SetRowHeight(r, size);
+}
+
+void TNast_GS::N3Click() {
+    ui::RichGrid& g = ActiveGrid();
+    const ui::GridRect sel = g.Selection();
+    const int size = AskSize(AdvStringGrid1.ColWidth(sel.Left));
+    for (ui::RichGrid* grid : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
+        for (int c = sel.Left; c <= sel.Right && c < grid->ColCount(); ++c)
+            grid->SetColWidth(c, size);
+}
+
+void TNast_GS::Button2Click() {
+    for (const char* question : {"Искате ли да изтриете справката?",
+                                 "ВСИЧКИ ДАННИ ЩЕ БЪДАТ ИЗТРИТИ. Искате ли да продължите?"})
+        if (ui::ShowMessageDialog(question, ui::mtConfirmation, ui::kProgramCaption,
+                                  {ui::mbYes, ui::mbNo}) != ui::mrYes)
+            return;
+    try {
+        DeleteReportDefinition(ID());
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    ReportDefinition fresh;
+    for (GridModel* g : {&fresh.Bg, &fresh.Gb, &fresh.Alt, &fresh.Opz})
+        g->SetSize(2, 2);
+    SetDefinition(std::move(fresh));
+    ShowLanguage(BG);
+    ui::ShowMessageDialog("Данните са изтрити успешно", ui::mtInformation, ui::kProgramCaption,
+                          {ui::mbOK});
+}
+
+} // namespace designer
