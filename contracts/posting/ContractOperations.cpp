@@ -1,0 +1,14 @@
+// Registers the contract documents and operations once.
+#include "contracts/posting/ContractOperations.h"
+
+#include "contracts/posting/DueServiceContracts.h"
+#include "contracts/posting/ServiceContractStore.h"
+
+namespace contracts {
+
+void RegisterContractOperations(server::TServerMethods1Registry& registry) {
+    RegisterServiceContractStore(registry);
+    RegisterDueServiceContracts(registry);
+}
+
+} // namespace contracts
