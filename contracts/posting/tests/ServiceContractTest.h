@@ -11,8 +11,8 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
-#include "platform/data/StreamLoaders.h"
 #include "platform/data/Session.h"
+#include "platform/data/StreamLoaders.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
 #include "testing/SavedDocuments.h"
@@ -22,8 +22,7 @@ namespace contracts {
 struct TestContract {
     std::string Id = "31", Data = "01.03.2024", Klient = "1", FaktKl = "1", FaktPod;
     std::string NachPl = "1", SchetNapr = "2", Zveno;
-    std::string Period = "3", Meec = "1", OtstMes = "1", OtstPr = "1", Broqch = "1",
-                CalcSuma = "0";
+    std::string Period = "3", Meec = "1", OtstMes = "1", OtstPr = "1", Broqch = "1", CalcSuma = "0";
     struct Line {
         std::string IdUsl, Broi, Cena, OtstPr;
     };

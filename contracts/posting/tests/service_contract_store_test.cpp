@@ -105,8 +105,8 @@ TEST_P(ServiceContractStore, StartsAndStopsThatCannotHoldAreRefusedAndWriteNothi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string why;
-        const bool ok = c.ned == kContractStartNed ? Start(c.id, c.date, "", &why)
-                                                   : Stop(c.id, c.date, &why);
+        const bool ok =
+            c.ned == kContractStartNed ? Start(c.id, c.date, "", &why) : Stop(c.id, c.date, &why);
         EXPECT_FALSE(ok);
         EXPECT_EQ(why, c.why);
         EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DOGU_ACTIVNI"), 0);
