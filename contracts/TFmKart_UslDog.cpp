@@ -172,8 +172,8 @@ TFmKart_UslDog::TFmKart_UslDog(ui::Component* owner) : catalogs::TFmKart(owner, 
     };
     FaktPodE.OnDblClick = [this](ui::Component&) {
         PickInto(FaktPodE, "FBDATA", "Podelenia", "Text_Text",
-                 "(CuId='" + core::StringReplace(core::Trim(FaktKlE.Text()), "'", "''") + "')",
-                 778, "Поделения",
+                 "(CuId='" + core::StringReplace(core::Trim(FaktKlE.Text()), "'", "''") + "')", 778,
+                 "Поделения",
                  "Поделение №#150@Наименование на поделението#300@Контрагент №#100@Конртагент "
                  "Име#200");
     };
@@ -284,11 +284,11 @@ void TFmKart_UslDog::RefreshNames() {
     NZveno.SetText(name("Zvena", ZvenoE.Text()));
     std::string pod;
     if (!core::Trim(FaktPodE.Text()).empty())
-        common::ServerSqlFields("SELECT Text_Text FROM DBKart.Podelenia WHERE CuId = :cu AND Id = "
-                                ":id",
-                                {{"cu", core::Trim(FaktKlE.Text())},
-                                 {"id", core::Trim(FaktPodE.Text())}},
-                                "Text_Text", pod);
+        common::ServerSqlFields(
+            "SELECT Text_Text FROM DBKart.Podelenia WHERE CuId = :cu AND Id = "
+            ":id",
+            {{"cu", core::Trim(FaktKlE.Text())}, {"id", core::Trim(FaktPodE.Text())}}, "Text_Text",
+            pod);
     NFaktPod.SetText(pod);
 }
 
@@ -438,9 +438,9 @@ void TFmKart_UslDog::btnNewClick() {
     const struct {
         const char* field;
         data::Value value;
-    } defaults[] = {{"ID", number},     {"PERIOD", 1},   {"MEEC_FAKTURIRANE", 1}, {"SUMA", 0},
-                    {"OTST_MES", 0},    {"OTST_PR", 0},  {"BROQCH", 1},           {"Calc_Suma", 0},
-                    {"NACHPL", ""},     {"SCHETNAPR", ""}};
+    } defaults[] = {{"ID", number},  {"PERIOD", 1},    {"MEEC_FAKTURIRANE", 1}, {"SUMA", 0},
+                    {"OTST_MES", 0}, {"OTST_PR", 0},   {"BROQCH", 1},           {"Calc_Suma", 0},
+                    {"NACHPL", ""},  {"SCHETNAPR", ""}};
     for (const auto& d : defaults)
         if (data::Field* f = ds.FindField(d.field))
             f->SetValue(d.value);

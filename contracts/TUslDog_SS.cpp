@@ -59,8 +59,8 @@ TUslDog_SS::TUslDog_SS(ui::Component* owner) : ui::Form(owner, "UslDog_SS") {
 
 void TUslDog_SS::Prepare(int mode, const std::string& id, const std::string& date,
                          const std::string& text, const std::string& klient,
-                         const std::string& faktKl, const std::string& pod,
-                         const std::string& suma, data::DataSet& lines) {
+                         const std::string& faktKl, const std::string& pod, const std::string& suma,
+                         data::DataSet& lines) {
     mode_ = mode;
     id_ = id;
     const bool start = mode == kContractStartNed;
@@ -77,10 +77,10 @@ void TUslDog_SS::Prepare(int mode, const std::string& id, const std::string& dat
     Lines.CopyDataSet(lines, true);
     Lines.First();
     DBGrid1.SetDataSet(&Lines);
-    for (ui::Control* c : {static_cast<ui::Control*>(&LFRa), static_cast<ui::Control*>(&FRa),
-                           static_cast<ui::Control*>(&LDataFra),
-                           static_cast<ui::Control*>(&DataFra), static_cast<ui::Control*>(&LFraDo),
-                           static_cast<ui::Control*>(&FraDo)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&LFRa), static_cast<ui::Control*>(&FRa),
+          static_cast<ui::Control*>(&LDataFra), static_cast<ui::Control*>(&DataFra),
+          static_cast<ui::Control*>(&LFraDo), static_cast<ui::Control*>(&FraDo)})
         c->SetVisible(start);
 
     ui::RowLayout rows(*this);
@@ -133,9 +133,9 @@ void TUslDog_SS::OkBtnClick() {
     const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
     std::int64_t sar1 = 0, sar2 = 0;
     const common::ClientSession* s = common::InstalledSession();
-    if (!documents::SaveDocumentViaServer(*stream, s != nullptr ? s->CurrentUserNo : 0, mode_,
-                                          size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0,
-                                          false, 0, core::DateTime()))
+    if (!documents::SaveDocumentViaServer(*stream, s != nullptr ? s->CurrentUserNo : 0, mode_, size,
+                                          sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
+                                          0, core::DateTime()))
         return;
     saved_ = true;
     OkBtn.SetEnabled(false);

@@ -46,9 +46,9 @@ public:
     data::MemTable Lines;
 
     // Mode 7671 (start) or 7672 (stop) for the contract shown.
-    void Prepare(int mode, const std::string& id, const std::string& date,
-                 const std::string& text, const std::string& klient, const std::string& faktKl,
-                 const std::string& pod, const std::string& suma, data::DataSet& lines);
+    void Prepare(int mode, const std::string& id, const std::string& date, const std::string& text,
+                 const std::string& klient, const std::string& faktKl, const std::string& pod,
+                 const std::string& suma, data::DataSet& lines);
     void OkBtnClick();
     int Mode() const { return mode_; }
     // The document was saved.

@@ -77,8 +77,8 @@ TEST_P(ServiceContractCard, TheAmountFollowsTheDiscountAndTheContractIsStartedAn
 
     driver_.Click(card->btnOK);
     EXPECT_EQ(Number("SELECT SUMA FROM DBSys.DOGU_KART WHERE ID = '31'"), 120);
-    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.DOGU_KARTUSL WHERE ID_DOGU_KART = '31'").AsInteger(),
-              1);
+    EXPECT_EQ(
+        Value("SELECT count(*) FROM DBSys.DOGU_KARTUSL WHERE ID_DOGU_KART = '31'").AsInteger(), 1);
     EXPECT_TRUE(card->BitBtn1.Enabled());
     EXPECT_FALSE(card->BitBtn3.Enabled());
 
