@@ -60,8 +60,8 @@ void DueContractGroups::Load(data::DataSet& due) {
         g.ImeNapr = DueText(due, "Ime_Napr");
         g.Broqch = DueWhole(due, "Broqch");
         g.EData = DueDay(due, "EData");
-        const Key key{g.Broqch,    g.FaktKl,    g.FaktPod,   g.ImeKlient, g.BData.value, g.Meseci,
-                      g.NachPl,    g.ImeNachPl, g.SchetNapr, g.ImeNapr,   g.EData.value};
+        const Key key{g.Broqch, g.FaktKl,    g.FaktPod,   g.ImeKlient, g.BData.value, g.Meseci,
+                      g.NachPl, g.ImeNachPl, g.SchetNapr, g.ImeNapr,   g.EData.value};
         auto [it, added] = index.emplace(key, groups_.size());
         if (added) {
             g.REData = DueDay(due, "REData");

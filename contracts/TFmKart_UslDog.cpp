@@ -10,6 +10,7 @@
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
+#include "contracts/TSprUslDog_Frm.h"
 #include "contracts/TUslDog_SS.h"
 #include "contracts/posting/ServiceContractStore.h"
 #include "platform/core/Error.h"
@@ -524,6 +525,19 @@ void TFmKart_UslDog::btnEscClick() {
     if (MT_DogUsl.State() != data::DataSetState::Browse)
         MT_DogUsl.Cancel();
     TFmKart::btnEscClick();
+}
+
+void TFmKart_UslDog::btnRepClick() {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ConnectedServer().RunningServiceContracts(stream, size) || !stream ||
+        !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
+        return;
+    auto layout = ui::MakeForm<TSprUslDog_Frm>();
+    layout->Dog.CopyDataSet(*rows, true);
+    layout->Dog.First();
+    layout->QRep.Preview();
 }
 
 void TFmKart_UslDog::OpenRunDialog(int ned) {

@@ -77,6 +77,7 @@ public:
     void btnEditClick() override;
     void btnOKClick() override;
     void btnEscClick() override;
+    void btnRepClick() override;
     void BitBtn1Click();
     void BitBtn3Click();
 

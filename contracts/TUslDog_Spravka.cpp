@@ -24,12 +24,23 @@ const char* DueCaption(const std::string& upper) {
         const char* field;
         const char* caption;
     } captions[] = {
-        {"BRED", " "},           {"FAKTKL", "№ клиент"},      {"FAKTPOD", "№ поделение"},
-        {"IMEKLIENT", "Име клиент"}, {"BDATA", "от дата"},    {"EDATA", "до дата"},
-        {"SUMA", "Сума"},        {"NACHPL", "Начин на пл."},  {"IME_NACHPL", "Начин на пл."},
-        {"SCHETNAPR", "Счет. напр."}, {"IME_NAPR", "Счет. напр."}, {"MESECI", "Месеци "},
-        {"ID", "№ договор"},     {"BROQCH", "Брояч ф-ри"},    {"EMAIL", "e-mail"},
-        {"IMEZVENO", "Име звено"}, {"IMEDOG", "Обект "},
+        {"BRED", " "},
+        {"FAKTKL", "№ клиент"},
+        {"FAKTPOD", "№ поделение"},
+        {"IMEKLIENT", "Име клиент"},
+        {"BDATA", "от дата"},
+        {"EDATA", "до дата"},
+        {"SUMA", "Сума"},
+        {"NACHPL", "Начин на пл."},
+        {"IME_NACHPL", "Начин на пл."},
+        {"SCHETNAPR", "Счет. напр."},
+        {"IME_NAPR", "Счет. напр."},
+        {"MESECI", "Месеци "},
+        {"ID", "№ договор"},
+        {"BROQCH", "Брояч ф-ри"},
+        {"EMAIL", "e-mail"},
+        {"IMEZVENO", "Име звено"},
+        {"IMEDOG", "Обект "},
     };
     for (const auto& c : captions)
         if (upper == c.field)
@@ -73,7 +84,7 @@ TUslDog_Spravka::TUslDog_Spravka(ui::Component* owner) : ui::Form(owner, "UslDog
         e->SetTabStop(false);
     }
     const std::pair<ui::CheckBox*, ui::Control*> filters[] = {
-        {&CheckBox1, &NachPl}, {&CheckBox2, &Napr},   {&CheckBox3, &Broqch},
+        {&CheckBox1, &NachPl}, {&CheckBox2, &Napr},  {&CheckBox3, &Broqch},
         {&CheckBox4, &Period}, {&CheckBox6, &Zveno},
     };
     CheckBox7.SetEnabled(false);
