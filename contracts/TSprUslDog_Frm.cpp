@@ -31,7 +31,7 @@ TSprUslDog_Frm::TSprUslDog_Frm(ui::Component* owner) : ui::Form(owner, "SprUslDo
         int left, width;
         bool right;
     } heads[] = {
-        {&QRLabel2, "№ дог.", 0, 60, false},   {&QRLabel3, "Дата", 64, 70, false},
+        {&QRLabel2, "№ дог.", 0, 60, false},    {&QRLabel3, "Дата", 64, 70, false},
         {&QRLabel4, "Клиент", 138, 180, false}, {&QRLabel5, "Обект", 322, 150, false},
         {&QRLabel6, "Звено", 476, 110, false},  {&QRLabel7, "Сума", 590, 80, true},
     };
@@ -49,9 +49,12 @@ TSprUslDog_Frm::TSprUslDog_Frm(ui::Component* owner) : ui::Form(owner, "SprUslDo
         const char* field;
         int left, width;
     } cells[] = {
-        {&DbID, "ID", 0, 60},          {&DbData, "DATA", 64, 70},
-        {&DbKlient, "NKlient", 138, 180}, {&DbText, "TEXT_TEXT", 322, 150},
-        {&DbZveno, "NZveno", 476, 110}, {&DbSuma, "SUMA", 590, 80},
+        {&DbID, "ID", 0, 60},
+        {&DbData, "DATA", 64, 70},
+        {&DbKlient, "NKlient", 138, 180},
+        {&DbText, "TEXT_TEXT", 322, 150},
+        {&DbZveno, "NZveno", 476, 110},
+        {&DbSuma, "SUMA", 590, 80},
     };
     for (const auto& c : cells) {
         c.text->SetDataSet(&Dog);
