@@ -29,6 +29,7 @@ namespace {
 
 constexpr const char* kMakeSaveOrCancel = "Направете запис или отказ!";
 constexpr const char* kLineNumberField = "NRED";
+constexpr const char* kBadNumber = "Невалидни данни за числово поле!";
 
 double CardNumber(const std::string& text, double fallback) {
     const auto v = core::TryStrToFloat(core::Trim(text));
@@ -102,9 +103,11 @@ TFmKart_UslDog::TFmKart_UslDog(ui::Component* owner) : catalogs::TFmKart(owner, 
     MT_DogUsl.AddFieldDef(kLineNumberField, data::FieldType::Integer);
     MT_DogUsl.AddFieldDef("ID_USL", data::FieldType::String, 30);
     MT_DogUsl.AddFieldDef("Text_Text", data::FieldType::String, 120);
-    MT_DogUsl.AddFieldDef("BROI", data::FieldType::Float);
-    MT_DogUsl.AddFieldDef("CENA", data::FieldType::Float);
-    MT_DogUsl.AddFieldDef("OTST_PR", data::FieldType::Float);
+    // The numbers are kept as typed, so that one that is no number is refused with the line's
+    // own message and stays in its cell.
+    MT_DogUsl.AddFieldDef("BROI", data::FieldType::String, 20);
+    MT_DogUsl.AddFieldDef("CENA", data::FieldType::String, 20);
+    MT_DogUsl.AddFieldDef("OTST_PR", data::FieldType::String, 20);
     MT_DogUsl.AddFieldDef("ID_DOGU_KART", data::FieldType::String, 20);
     MT_DogUsl.CreateDataSet();
     DBGrid1.SetDataSet(&MT_DogUsl);
@@ -123,9 +126,14 @@ TFmKart_UslDog::TFmKart_UslDog(ui::Component* owner) : catalogs::TFmKart(owner, 
         ds.FieldByName("OTST_PR").SetAsFloat(CardNumber(OtstPrE.Text(), 0));
     };
     MT_DogUsl.BeforePost = [this](data::DataSet& ds) {
+        for (const char* f : {"BROI", "CENA", "OTST_PR"}) {
+            const std::string text = core::Trim(ds.FieldByName(f).AsString());
+            if (!text.empty() && !core::TryStrToFloat(text))
+                throw core::Error(kBadNumber);
+        }
         data::Field& d = ds.FieldByName("OTST_PR");
         d.SetAsFloat(LimitDiscount(RGOtstMes.ItemIndex() == 1 ? kDiscountMonths : kDiscountPercent,
-                                   d.IsNull() ? 0 : d.AsFloat(), PeriodShown()));
+                                   CardNumber(d.AsString(), 0), PeriodShown()));
         if (RGCalcSuma.ItemIndex() == 1)
             ds.FieldByName("BROI").SetAsFloat(1);
         std::string name;
@@ -314,8 +322,7 @@ std::vector<ContractLine> TFmKart_UslDog::LinesShown() {
     const int at = MT_DogUsl.RecNo();
     for (MT_DogUsl.First(); !MT_DogUsl.Eof(); MT_DogUsl.Next()) {
         const auto number = [&](const char* f) {
-            const data::Field& x = MT_DogUsl.FieldByName(f);
-            return x.IsNull() ? 0.0 : x.AsFloat();
+            return CardNumber(MT_DogUsl.FieldByName(f).AsString(), 0);
         };
         lines.push_back({static_cast<int>(number(kLineNumberField)),
                          core::Trim(MT_DogUsl.FieldByName("ID_USL").AsString()), number("BROI"),

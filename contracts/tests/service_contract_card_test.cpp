@@ -59,6 +59,14 @@ TEST_P(ServiceContractCard, TheAmountFollowsTheDiscountAndTheContractIsStartedAn
     Cell(*card, 4, "20");
     ASSERT_TRUE(card->DBGrid1.PostRow());
     EXPECT_EQ(card->DBGrid1.CellText(0, 2), "Поддръжка");
+    // A price that is no number is refused and stays in its cell.
+    Cell(*card, 4, "2x");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(card->DBGrid1.PostRow());
+    EXPECT_EQ(driver_.LastMessage(), "Невалидни данни за числово поле!");
+    EXPECT_EQ(card->MT_DogUsl.FieldByName("CENA").AsString(), "2x");
+    Cell(*card, 4, "20");
+    ASSERT_TRUE(card->DBGrid1.PostRow());
     Leave(card->OtstPrE, "12", card->DopInfoE);
     EXPECT_EQ(card->SumaE.Text(), "105.60");
 
