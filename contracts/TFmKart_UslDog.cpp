@@ -96,9 +96,10 @@ TFmKart_UslDog::TFmKart_UslDog(ui::Component* owner) : catalogs::TFmKart(owner, 
     ui::RowLayout rows(*this, catalogs::KartRowTop(11));
     rows.Place(Label13, "Отстъпката е:", RGOtstMes, 30, 0);
     rows.Place(Label17, "Сумата по договора:", RGCalcSuma, 30, 0, 1);
-    rows.Place(Label18, "Услуги", DBGrid1, 80, 1, 0, 5);
-    rows.PlaceButtons({&BitBtn1, &BitBtn3}, 6);
-    catalogs::FitKartRows(*this, 11 + (rows.Height() + 29) / 30);
+    rows.Place(Label18, "Услуги", DBGrid1, 80, 1, 0, 4);
+    rows.PlaceButtons({&BitBtn1, &BitBtn3}, 5);
+    // The buttons' panel goes under the last row placed.
+    catalogs::FitKartRows(*this, (rows.Height() - catalogs::KartRowTop(0) + 29) / 30);
 
     MT_DogUsl.AddFieldDef(kLineNumberField, data::FieldType::Integer);
     MT_DogUsl.AddFieldDef("ID_USL", data::FieldType::String, 30);

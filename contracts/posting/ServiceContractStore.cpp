@@ -382,6 +382,15 @@ void RestoreRunState(data::Session& db, const ledger::StoredDocument& original,
     const std::string id = st.ColumnText(0);
     const bool existed = st.ColumnInt(1) != 0;
     st.Reset();
+    // A later start or stop of the contract has to be reversed first.
+    const data::Value later = d.QueryValue(
+        "SELECT count(*) FROM DBSys.DOGU_ACTIVNI_PREV WHERE ID_DOGU_KART = ? AND (SAR1 > ? OR "
+        "(SAR1 = ? AND SAR2 > ?))",
+        {data::Value(id), data::Value(original.Arh.Sar1), data::Value(original.Arh.Sar1),
+         data::Value(original.Arh.Sar2)});
+    if (later.AsLargeInt() > 0)
+        throw ledger::DocumentError("Договор № " + id +
+                                    " е пускан или прекратяван след този документ!");
     d.Execute("DELETE FROM DBSys.DOGU_ACTIVNI WHERE ID_DOGU_KART = ?", {id});
     if (existed)
         d.Execute("INSERT INTO DBSys.DOGU_ACTIVNI (ID_DOGU_KART, ACTIVEN, DATA_ACTIVIRANE, "

@@ -81,7 +81,14 @@ TEST_P(ServiceContractStore, StartAndStopKeepTheRunStateAndTheReversalPutsItBack
     EXPECT_EQ(RunState("31"), "1 2024-10-01 2024-09-30 2024-09-30 0000000007 2024-09-30");
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.DOGU_ACTIVNI"), 1);
 
+    // The stop cannot be reversed before the later start.
     std::int64_t r1 = 0, r2 = 0;
+    try {
+        EXPECT_FALSE(Ws().Proxy().MakeStorno("", kContractStopNed, sar1, sar2, r1, r2));
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Договор № 31 е пускан или прекратяван след този документ!");
+    }
+    EXPECT_EQ(RunState("31"), "1 2024-10-01 2024-09-30 2024-09-30 0000000007 2024-09-30");
     ASSERT_TRUE(Ws().Proxy().MakeStorno("", kContractStartNed, s1, s2, r1, r2));
     EXPECT_EQ(RunState("31"), "0 2024-04-01 2024-09-30 2024-03-31  2000-01-01");
     ASSERT_TRUE(Ws().Proxy().MakeStorno("", kContractStopNed, sar1, sar2, r1, r2));
