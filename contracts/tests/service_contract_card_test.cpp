@@ -6,6 +6,8 @@
 
 #include "contracts/TFmKart_UslDog.h"
 #include "contracts/TUslDog_SS.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
 #include "testing/FirmModes.h"
 
@@ -115,6 +117,31 @@ TEST_P(ServiceContractCard, AStartWithoutADateSaysSoAndWritesNothing) {
     });
     driver_.Click(card->BitBtn1);
     EXPECT_EQ(Value("SELECT count(*) FROM DBSys.DOGU_ACTIVNI").AsInteger(), 0);
+}
+
+TEST_P(ServiceContractCard, TheReportListsTheRunningContractsOnly) {
+    Exec("INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('7', 'Сервиз');"
+         "INSERT INTO DBSys.DOGU_KART (ID, DATA, KLIENT, TEXT_TEXT, FAKTKL, PERIOD, SUMA, "
+         "ID_ZVENO) VALUES ('31', '2024-03-01', '1', 'Обект едно', '1', 3, 60, '7'), ('32', "
+         "'2024-03-01', '1', 'Обект две', '1', 3, 90, '7'), ('33', '2024-03-01', '1', 'Обект "
+         "три', '1', 3, 75, '7');"
+         "INSERT INTO DBSys.DOGU_ACTIVNI (ID_DOGU_KART, ACTIVEN, FAKT_DO) VALUES ('31', 1, "
+         "'2024-03-31'), ('32', 0, '2024-03-31')");
+    std::shared_ptr<report::PreparedPages> pages;
+    report::SetPreviewWindowFactory(
+        [&](ui::Component&, report::PageSource& source) { pages = source.Prepared(); });
+    auto card = ui::MakeForm<TFmKart_UslDog>();
+    card->Show();
+    driver_.Click(card->btnRep);
+    report::SetPreviewWindowFactory(nullptr);
+    ASSERT_NE(pages, nullptr);
+    const std::string text = pages->PageText(0);
+    EXPECT_NE(text.find("Договори по услуги"), std::string::npos);
+    EXPECT_NE(text.find("Обект едно"), std::string::npos);
+    EXPECT_NE(text.find("Сервиз"), std::string::npos);
+    EXPECT_NE(text.find("60.00"), std::string::npos);
+    EXPECT_EQ(text.find("Обект две"), std::string::npos);
+    EXPECT_EQ(text.find("Обект три"), std::string::npos);
 }
 
 PELVA_BOTH_MODES(ServiceContractCard);
