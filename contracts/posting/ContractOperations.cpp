@@ -2,6 +2,7 @@
 #include "contracts/posting/ContractOperations.h"
 
 #include "contracts/posting/DueServiceContracts.h"
+#include "contracts/posting/ServiceContractInvoice.h"
 #include "contracts/posting/ServiceContractStore.h"
 
 namespace contracts {
@@ -9,6 +10,7 @@ namespace contracts {
 void RegisterContractOperations(server::TServerMethods1Registry& registry) {
     RegisterServiceContractStore(registry);
     RegisterDueServiceContracts(registry);
+    RegisterServiceContractInvoice(registry);
 }
 
 } // namespace contracts

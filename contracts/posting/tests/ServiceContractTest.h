@@ -32,8 +32,9 @@ struct TestContract {
 class ServiceContractTest : public testkit::BothModes {
 protected:
     void Prepare(testkit::TestServer& server) override {
-        server.FirmExec("INSERT INTO DBKart.Usl (Id, Text_Text, FirstMr, prDDS, Smetka) VALUES "
-                        "('5', 'Поддръжка', 'бр', 20, '703')");
+        server.FirmExec(
+            "INSERT INTO DBKart.Usl (Id, Text_Text, FirstMr, prDDS, Smetka, Smetka_pr) VALUES "
+            "('5', 'Поддръжка', 'бр', 20, '703', '703')");
         server.FirmExec("INSERT INTO DBKart.Klienty (Id, Text_Text, EMail) VALUES ('2', "
                         "'Втори клиент', 'a@b.bg'), ('3', 'Трети клиент', 'x@y')");
         server.FirmExec("INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('7', 'Сервиз')");
