@@ -119,6 +119,18 @@ void DueContractGroups::MarkAll(bool on) {
             c.Marked = on;
 }
 
+std::vector<std::string> DueContractGroups::MarkedContracts(int g) const {
+    std::vector<std::string> ids;
+    for (const Contract& c : groups_.at(static_cast<std::size_t>(g)).Contracts)
+        if (c.Marked)
+            ids.push_back(c.Id);
+    return ids;
+}
+
+const std::string& DueContractGroups::GroupCustomer(int g) const {
+    return groups_.at(static_cast<std::size_t>(g)).ImeKlient;
+}
+
 int DueContractGroups::MarkedInvoices() const {
     int n = 0;
     for (int g = 0; g < GroupCount(); ++g)

@@ -31,6 +31,9 @@ public:
     void MarkGroup(int g, bool on);
     void MarkContract(const std::string& id, bool on);
     void MarkAll(bool on);
+    // The marked contracts of group g, by number; the group's invoiced customer's name.
+    std::vector<std::string> MarkedContracts(int g) const;
+    const std::string& GroupCustomer(int g) const;
     // The number of invoices to issue (groups with a marked contract) and their total.
     int MarkedInvoices() const;
     double MarkedSum() const;

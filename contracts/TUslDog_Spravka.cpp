@@ -4,13 +4,21 @@
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/ServerAccess.h"
+#include "contracts/posting/ServiceContractStore.h"
+#include "contracts/posting/ServiceContractsRowViews.h"
+#include "documents/SaveDocumentViaServer.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "printing/PostedDocumentRouter.h"
+#include "reporting/ChoiceAsks.h"
+#include "reporting/DateAsks.h"
 #include "reporting/StepDialog.h"
 #include "server/TServerMethods1Client.h"
 
@@ -114,6 +122,7 @@ TUslDog_Spravka::TUslDog_Spravka(ui::Component* owner) : ui::Form(owner, "UslDog
         Pick(Zveno, "Zvena", "Звено №#80@Наименование#300", "343. Звена");
     };
     BitBtnSpr.OnClick = [this](ui::Component&) { BitBtnSprClick(); };
+    B_Faktuirane.OnClick = [this](ui::Component&) { B_FaktuiraneClick(); };
 
     MarkAll.SetCaption("Маркиране на всички");
     UnmarkAll.SetCaption("Демаркиране на всички");
@@ -203,6 +212,7 @@ void TUslDog_Spravka::BitBtnSprClick() {
     LoadGroupContracts();
     RecountMarkedTotals();
     BitBtnSpr.SetEnabled(false);
+    B_Faktuirane.SetEnabled(true);
 }
 
 void TUslDog_Spravka::BuildInvoiceGroups() {
@@ -281,6 +291,98 @@ void TUslDog_Spravka::ContractTicked() {
     MTable1.Post();
     rebuilding_ = false;
     RecountMarkedTotals();
+}
+
+void TUslDog_Spravka::B_FaktuiraneClick() {
+    RecountMarkedTotals();
+    const int invoices = groups_.MarkedInvoices();
+    if (invoices == 0)
+        return;
+    if (ui::ShowMessageDialog(
+            "Ще бъдат записани " + std::to_string(invoices) + " фактури, за сумата от " +
+                LSuma.Text() + "лв.  !\r\n" + "Желаете ли да продължите?",
+            ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbCancel}) != ui::mrYes)
+        return;
+    std::string day;
+    if (!reporting::AskAccountingDate(day, 0))
+        return;
+    const auto accounting = ledger::ParseDocumentDate(core::Trim(day));
+    if (!accounting)
+        return;
+    int action = 1;
+    if (!reporting::AskListChoice(
+            " Действие след запис на ф-ра ",
+            {"Нищо", "Печат на оригинал", "Печат на оригинал и копие", "Пращане по e-mail"}, action,
+            140, 300))
+        return;
+    const std::string started = core::FormatDateTime("dd.mm.yyyy", core::Now());
+    const std::string sequence = "Нарушавате последователността";
+    int saved = 0;
+    double invoiced = 0;
+    std::string firstNumber, lastNumber, refused;
+    FlScrool = false;
+    for (int g = 0; g < groups_.GroupCount(); ++g) {
+        const std::vector<std::string> ids = groups_.MarkedContracts(g);
+        if (ids.empty())
+            continue;
+        std::string list;
+        for (const std::string& id : ids)
+            list += (list.empty() ? "" : ";") + id;
+        std::string number, why;
+        std::int64_t sar1 = 0, sar2 = 0;
+        double total = 0;
+        bool ok = false;
+        try {
+            ok = common::ConnectedServer().IssueServiceContractInvoice(list, day, number, total,
+                                                                       sar1, sar2, why);
+        } catch (const core::Error& e) {
+            why = e.what();
+        }
+        if (!ok) {
+            // A counter out of its date order stops the run; any other refusal is listed.
+            if (why.rfind(sequence, 0) == 0) {
+                ui::ShowMessageDialog(why, ui::mtError, ui::kProgramCaption, {ui::mbOK});
+                BitBtnSprClick();
+                B_Faktuirane.SetEnabled(false);
+                return;
+            }
+            refused += "\r\n" + groups_.GroupCustomer(g) + ": " + why;
+            continue;
+        }
+        ++saved;
+        invoiced += total;
+        if (firstNumber.empty())
+            firstNumber = number;
+        lastNumber = number;
+        if (action > 1)
+            printing::PrintPostedDocument(789, 1, number, *accounting, sar1, sar2);
+    }
+    FlScrool = true;
+    if (!refused.empty())
+        ui::ShowMessageDialog("Неиздадени фактури:" + refused, ui::mtWarning, ui::kProgramCaption,
+                              {ui::mbOK});
+    // The list again, then the summary of the run.
+    BitBtnSprClick();
+    B_Faktuirane.SetEnabled(false);
+    if (saved == 0)
+        return;
+    std::unique_ptr<data::MemTable> records;
+    std::unique_ptr<data::MemoryStream> stream;
+    if (!data::CreateDocumentRecordSet(records, stream))
+        return;
+    service_rows::SummaryWriter w;
+    w.SetDataSch(day).SetBroi(saved).SetSuma(invoiced);
+    w.SetFirstNom(firstNumber).SetLastNom(lastNumber).SetStartDate(started);
+    w.SetToday(core::FormatDateTime("dd.mm.yyyy", core::Now()));
+    records->AppendRecord({1, w.TipRec(), w.Sud()});
+    const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
+    std::int64_t s1 = 0, s2 = 0;
+    const common::ClientSession* s = common::InstalledSession();
+    if (documents::SaveDocumentViaServer(*stream, s != nullptr ? s->CurrentUserNo : 0,
+                                         kInvoicingSummaryNed, size, s1, s2, 0, core::DateTime(), 0,
+                                         0, nullptr, 0, false, 0, core::DateTime()))
+        ui::ShowMessageDialog("Записани са " + std::to_string(saved) + " броя документи",
+                              ui::mtInformation, ui::kProgramCaption, {ui::mbOK});
 }
 
 void TUslDog_Spravka::MarkAllClick(bool on) {

@@ -48,6 +48,8 @@ public:
     bool FlScrool = false;
 
     void BitBtnSprClick();
+    // Issues one invoice per marked group, then the summary of the run.
+    void B_FaktuiraneClick();
     void MarkAllClick(bool on);
     // The marks and totals after a group or a contract was ticked in its grid.
     void GroupTicked();

@@ -131,9 +131,10 @@ ledger::DocumentRow RowOf(std::int64_t no, const data::RowWriter& w) {
 
 bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSession& firm,
                                  const std::string& Contracts, const std::string& AccountingDate,
-                                 std::string& Number, std::int64_t& Sar1, std::int64_t& Sar2,
-                                 std::string& Msg) {
+                                 std::string& Number, double& Total, std::int64_t& Sar1,
+                                 std::int64_t& Sar2, std::string& Msg) {
     Number.clear();
+    Total = 0;
     Msg.clear();
     Sar1 = Sar2 = 0;
     if (!firm.LoggedIn())
@@ -215,8 +216,8 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
                 ++lines;
                 const double prDDS = st.ColumnIsNull(7) ? 0 : st.ColumnDouble(7);
                 const InvoiceServiceLine l = ServiceLineOf(
-                    st.ColumnDouble(1), st.ColumnDouble(2), st.ColumnDouble(3), c.Period,
-                    c.OtstMes, c.CalcSuma, days, prDDS, chargeVat && !noVatOnSecond);
+                    st.ColumnDouble(1), st.ColumnDouble(2), st.ColumnDouble(3), c.Period, c.OtstMes,
+                    c.CalcSuma, days, prDDS, chargeVat && !noVatOnSecond);
                 ++no;
                 ir::ServiceWriter s;
                 s.SetMat_Usl(st.ColumnText(0)).SetMrka1(st.ColumnText(4));
@@ -311,6 +312,7 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
         writer->Commit();
         Sar1 = arh.Sar1;
         Sar2 = arh.Sar2;
+        Total = total;
         firm.LogEvent("IssueServiceContractInvoice", Number + " " + Contracts);
         return true;
     } catch (const core::Error& e) {

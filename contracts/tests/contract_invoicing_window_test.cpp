@@ -8,6 +8,8 @@
 #include "contracts/DueContractGroups.h"
 #include "contracts/TUslDog_Spravka.h"
 #include "platform/ui/Application.h"
+#include "reporting/RadioChoiceForms.h"
+#include "reporting/TFormData.h"
 #include "testing/FirmModes.h"
 
 namespace contracts {
@@ -105,6 +107,52 @@ TEST_P(ContractInvoicingWindow, TheUnitFilterKeepsOrLeavesOutItsContracts) {
     driver_.Click(w->BitBtnSpr);
     ASSERT_EQ(w->MTable1.RecordCount(), 1);
     EXPECT_EQ(w->MTable1.FieldByName("FAKTKL").AsString(), "2");
+}
+
+// Customer 3's contract has its line and gives one invoice; customer 2's contracts have none, so
+// their invoice is refused, listed at the end, and they stay where they were.
+TEST_P(ContractInvoicingWindow, TheRunIssuesTheGroupsItCanAndListsTheOthers) {
+    Exec("INSERT INTO DBKart.Usl (Id, Text_Text, prDDS, Smetka_pr) VALUES ('5', 'Поддръжка', "
+         "20, '703');"
+         "INSERT INTO DBSys.DOGU_KARTUSL (ID_DOGU_KART, NRED, ID_USL, BROI, CENA, OTST_PR) "
+         "VALUES ('33', 1, '5', 1, 30, 0)");
+    auto w = ui::MakeForm<TUslDog_Spravka>();
+    w->Show();
+    driver_.SetText(w->Bdate, "15.04.2024");
+    driver_.Click(w->BitBtnSpr);
+    ASSERT_TRUE(w->B_Faktuirane.Enabled());
+    std::string question;
+    driver_.OnModal("MessageForm", [&](ui::Form& f) {
+        question = driver_.LastMessage();
+        driver_.PressButton("Yes")(f);
+    });
+    driver_.OnModal("FormData", [this](ui::Form& f) {
+        auto& d = dynamic_cast<reporting::TFormData&>(f);
+        d.kasData.SetText("15.04.2024");
+        driver_.Click(d.BitBtn1);
+    });
+    driver_.OnModal("StojnKolForm",
+                    [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
+    std::vector<std::string> shown;
+    for (int i = 0; i < 2; ++i)
+        driver_.OnModal("MessageForm", [&](ui::Form& f) {
+            shown.push_back(driver_.LastMessage());
+            driver_.PressButton("OK")(f);
+        });
+    driver_.Click(w->B_Faktuirane);
+    EXPECT_EQ(question, "Ще бъдат записани 2 фактури, за сумата от 190.00лв.  !\r\n"
+                        "Желаете ли да продължите?");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Неиздадени фактури:\r\nВтори: Договор № 31 няма редове с услуги");
+    EXPECT_EQ(shown[1], "Записани са 1 броя документи");
+    EXPECT_EQ(Value("SELECT FAKT_DO FROM DBSys.DOGU_ACTIVNI WHERE ID_DOGU_KART = '33'").AsString(),
+              "2024-06-30");
+    EXPECT_EQ(Value("SELECT FAKT_DO FROM DBSys.DOGU_ACTIVNI WHERE ID_DOGU_KART = '31'").AsString(),
+              "2024-03-31");
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsInteger(), 1);
+    EXPECT_FALSE(w->B_Faktuirane.Enabled());
+    // The list again: customer 3 is invoiced up to the end of June.
+    EXPECT_EQ(w->MTable1.RecordCount(), 1);
 }
 
 PELVA_BOTH_MODES(ContractInvoicingWindow);

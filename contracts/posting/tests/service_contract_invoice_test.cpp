@@ -34,9 +34,13 @@ class ServiceContractInvoice : public ServiceContractTest {
 protected:
     bool Issue(const std::string& ids, std::string& number, std::string& why) {
         std::int64_t sar1 = 0, sar2 = 0;
-        return Ws().Proxy().IssueServiceContractInvoice(ids, "15.04.2024", number, sar1, sar2,
-                                                        why);
+        double total = 0;
+        const bool ok = Ws().Proxy().IssueServiceContractInvoice(ids, "15.04.2024", number, total,
+                                                                 sar1, sar2, why);
+        total_ = total;
+        return ok;
     }
+    double total_ = 0;
 };
 
 TEST_P(ServiceContractInvoice, TheGroupGivesOneInvoiceAndItsContractsMoveOn) {
@@ -45,6 +49,7 @@ TEST_P(ServiceContractInvoice, TheGroupGivesOneInvoiceAndItsContractsMoveOn) {
     std::string number, why;
     ASSERT_TRUE(Issue("31", number, why)) << why;
     EXPECT_FALSE(number.empty());
+    EXPECT_DOUBLE_EQ(total_, 72);
     const auto rows = testkit::LastStoredRows(*Firm(), 789);
     bool service = false, vat = false;
     for (const auto& row : rows) {
