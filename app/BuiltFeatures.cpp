@@ -10,6 +10,7 @@
 #include "cash/CashFeatures.h"
 #include "catalogs/CatalogFeatures.h"
 #include "catalogs/CatalogFormFeatures.h"
+#include "contracts/ContractFeatures.h"
 #include "designer/DesignerFeatures.h"
 #include "documents/DocumentFeatures.h"
 #include "exchange/ExchangeFeatures.h"
@@ -38,6 +39,7 @@ void RegisterBuiltFeatures() {
     cash::RegisterCashFeatures();
     catalogs::RegisterCatalogFeatures();
     catalogs::RegisterCatalogFormFeatures();
+    contracts::RegisterContractFeatures();
     designer::RegisterDesignerFeatures();
     documents::RegisterDocumentFeatures();
     exchange::RegisterExchangeFeatures();

@@ -26,6 +26,7 @@
 #include "catalogs/posting/CardTables.h"
 #include "catalogs/posting/CatalogOperations.h"
 #include "catalogs/posting/CatalogSettings.h"
+#include "contracts/posting/ContractOperations.h"
 #include "designer/posting/DesignerOperations.h"
 #include "exchange/posting/ExchangeSettings.h"
 #include "ledger/posting/LedgerOperations.h"
@@ -296,6 +297,7 @@ AppServer::AppServer(ServerOptions options)
     analysis::RegisterAnalysisTradeOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);
     designer::RegisterDesignerOperations(*methods_, tableWrites_);
+    contracts::RegisterContractOperations(*methods_);
     // The settings that act as permissions or name files, programs and command lines.
     admin::RegisterServiceCodeSetting(protectedSettings_);
     app::RegisterShellSettings(protectedSettings_);

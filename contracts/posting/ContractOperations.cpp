@@ -1,0 +1,16 @@
+// Registers the contract documents and operations once.
+#include "contracts/posting/ContractOperations.h"
+
+#include "contracts/posting/DueServiceContracts.h"
+#include "contracts/posting/ServiceContractInvoice.h"
+#include "contracts/posting/ServiceContractStore.h"
+
+namespace contracts {
+
+void RegisterContractOperations(server::TServerMethods1Registry& registry) {
+    RegisterServiceContractStore(registry);
+    RegisterDueServiceContracts(registry);
+    RegisterServiceContractInvoice(registry);
+}
+
+} // namespace contracts
