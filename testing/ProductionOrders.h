@@ -13,7 +13,7 @@ class TestServer;
 struct ProductSpec {
     std::string Item, Recipe;
     double Qty = 0;
-    std::string Perfo; // the perforation
+    std::string Perfo = {}; // the perforation
 };
 
 // Stores production order `number` dated `date` with the products.
