@@ -29,6 +29,8 @@ struct AnalysisHeader {
     std::string VopNFakt;                  // the supplier's invoice of a protocol
     std::optional<core::DateTime> VopFaktData;
     bool EmptyFDeloNStays = false; // an empty FDeloN is kept, not "Празно"
+    std::int64_t Broia4 = 0;       // the sales counter
+    std::string IdPod;             // the customer's subdivision; "" is "0"
 };
 
 enum class AnalysisArticle { Goods, Service, Asset };
@@ -38,10 +40,13 @@ struct AnalysisLine {
     AnalysisArticle Article = AnalysisArticle::Goods;
     std::string Warehouse; // goods lines
     std::string Code;      // the article as written, a batch included
+    std::string Batch;     // a sales line's batch, written after the code when the firm asks
     std::string Unit2;     // the second unit's code
     double Kol = 0, Kol2 = 0, Value = 0, UnitPrice = 0, Vat = 0;
     data::RowAccount Account;
-    bool WritesPaymentWay = true;       // NPl from the context, else empty
+    double Discount = 0;
+    std::optional<double> Cost;   // the cost of what was sold, in leva: the line shows its profit
+    bool WritesPaymentWay = true; // NPl from the context, else empty
     bool WritesSupplierInvoice = false; // VopNFakt and VopFaktData from the context
 };
 
@@ -59,6 +64,10 @@ struct AnalysisRowKind {
 // Purchase invoices (10 header, 11 goods, 12 service, 15 asset) and purchase protocols (97131
 // header, 97132 and 97142 goods).
 std::span<const AnalysisRowKind> PurchaseAnalysisRowKinds();
+
+// Sales invoices (20 header; 22, 25, 27 and 49 goods; 23 service) and the second sales invoice
+// and its forms (20 header, 70621 goods).
+std::span<const AnalysisRowKind> SalesAnalysisRowKinds();
 
 // The kind of a stored row of a document of type `ned`; nullptr for a row the table passes over.
 const AnalysisRowKind* FindAnalysisRowKind(int ned, std::int64_t tipRec);

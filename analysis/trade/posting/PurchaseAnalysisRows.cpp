@@ -168,7 +168,7 @@ std::span<const AnalysisRowKind> PurchaseAnalysisRowKinds() {
 }
 
 const AnalysisRowKind* FindAnalysisRowKind(int ned, std::int64_t tipRec) {
-    for (const auto& kinds : {PurchaseAnalysisRowKinds()})
+    for (const auto& kinds : {PurchaseAnalysisRowKinds(), SalesAnalysisRowKinds()})
         for (const AnalysisRowKind& k : kinds)
             if (k.TipRec == tipRec && (k.Ned == 0 || k.Ned == ned))
                 return &k;

@@ -276,6 +276,7 @@ public:
         store_.Reset(fields_);
         extendDue_ = FirmFlag(db.Db(), 3, 310, 3102, 101);
         invoiceAddress_ = FirmSetting(db.Db(), 3, 310, 3102, 100) == "1";
+        batchesWritten_ = FirmFlag(db.Db(), 1, 703, 789, 3014);
     }
 
     AnalysisFill Run() {
@@ -381,8 +382,8 @@ private:
 
     void Header(const ListedDocument& d, const AnalysisHeader& h) {
         Row c(fieldCount_);
-        Put(c, kCol_Broia4, std::int64_t{0});
-        Put(c, kCol_IDPod, "0");
+        Put(c, kCol_Broia4, h.Broia4);
+        Put(c, kCol_IDPod, h.IdPod.empty() ? std::string("0") : h.IdPod);
         Put(c, kCol_Ime_Pod, "");
         Put(c, kCol_Data, h.Data);
         Put(c, kCol_Vid_Dok, h.VidDok);
@@ -392,7 +393,13 @@ private:
         Put(c, kCol_DataDok, h.DataDok.value != 0 ? Value(h.DataDok) : Value());
         Put(c, kCol_Mesec, core::DecodeDate(h.Data).month);
         Put(c, kCol_Vid_Valuta, h.VidValuta);
-        Put(c, kCol_Kurs, h.Kurs);
+        // A document without a rate is taken at 1 and listed.
+        double kurs = h.Kurs;
+        if (kurs == 0) {
+            kurs = 1;
+            fill_.Messages.push_back("Липсва курс за документ " + h.NoDok);
+        }
+        Put(c, kCol_Kurs, kurs);
         Put(c, kCol_ID_Klient, h.Klient);
         Put(c, kCol_Ime_Klient, h.ImeKlient);
         Put(c, kCol_BULSTAT, h.Bulstat);
@@ -447,11 +454,11 @@ private:
                 const auto cur =
                     payments_.Currency.find({h.Klient, core::Trim(h.NoDok), h.VidValuta});
                 if (cur != payments_.Currency.end())
-                    paid = RoundUpToCents(cur->second * h.Kurs);
+                    paid = RoundUpToCents(cur->second * kurs);
             }
         }
         Put(c, kCol_Plateno, paid);
-        Put(c, kCol_OstatykPl, r_.Payments ? RoundUpToCents(h.Obshto * h.Kurs) - paid : 0.0);
+        Put(c, kCol_OstatykPl, r_.Payments ? RoundUpToCents(h.Obshto * kurs) - paid : 0.0);
         context_ = std::move(c);
         month_ = MonthColumn(h.Data);
         haveContext_ = true;
@@ -629,7 +636,9 @@ private:
             break;
         }
         }
-        row[kCol_ID_Mat] = r_.Partidi ? WithoutBatch(l.Code) : l.Code;
+        const std::string code =
+            batchesWritten_ && !l.Batch.empty() ? l.Code + "." + l.Batch : l.Code;
+        row[kCol_ID_Mat] = r_.Partidi ? WithoutBatch(code) : code;
         const auto* u1 = unit.empty() ? nullptr : mrka_.Find(unit);
         const auto* u2 = l.Unit2.empty() ? nullptr : mrka_.Find(l.Unit2);
         row[kCol_Mqrka] = u1 ? (*u1)[0] : std::string();
@@ -653,9 +662,9 @@ private:
             row[an[i]] = OrZero(code);
             row[anName[i]] = AnalyticName(ms, i, code);
         }
-        row[kCol_Otstapka] = 0.0;
-        row[kCol_SebStojnIzp] = 0.0;
-        row[kCol_Pechalba] = 0.0;
+        row[kCol_Otstapka] = l.Discount;
+        row[kCol_SebStojnIzp] = l.Cost.value_or(0.0);
+        row[kCol_Pechalba] = l.Cost ? l.Value * row[kCol_Kurs].AsFloat() - *l.Cost : 0.0;
         Complete(d, row);
     }
 
@@ -682,7 +691,7 @@ private:
     const AnalysisFillRequest& r_;
     std::vector<std::pair<int, int>> months_;
     int fieldCount_ = 0;
-    bool extendDue_ = false, invoiceAddress_ = false;
+    bool extendDue_ = false, invoiceAddress_ = false, batchesWritten_ = false;
     DocumentPayments payments_;
     CatalogLookup nachPl_, skld_, mat_, mrka_, usl_, daMain_, klienty_, custGrup_, custSubGrp_,
         matGr_, matGrCh_, matGrChCh_, uslGrp_, uslSubGr_, uslVid_, color_, size_, widValuta_, ms_,

@@ -1,0 +1,203 @@
+// The sales rows of the analysis table built from sales invoices saved through the server in both
+// modes: goods lines with their discount, cost and profit, service lines, foreign invoices,
+// batches and a missing rate.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/trade/posting/SalesAnalysisFill.h"
+#include "platform/core/DateTime.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
+#include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/SecondInvoiceRowViews.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
+#include "testing/FirmSettings.h"
+#include "testing/SavedDocuments.h"
+
+namespace analysis {
+namespace sales_analysis_fill_test {
+
+namespace ir = sales::invoice_rows;
+
+// Customer K1; article M1 counted in "бр", service U1; warehouse 3.
+class SalesAnalysisFill : public testkit::BothModes {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        testkit::SetFirmSetting(server, 4, 802, 700, 5, "BGN");
+        server.FirmExec(
+            "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Grupa, Sity, FDeloN) VALUES "
+            "('K1', 'Клиент 1', '', 'Пловдив', '');"
+            "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('бр', 'брой', "
+            "'бр.');"
+            "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr, Koef) VALUES ('M1', "
+            "'Болт', 'бр', '1');"
+            "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('3', 'Склад 3');");
+    }
+
+    // Invoice 789 to K1 of 12.03.2024: 3 pcs of M1 at 10.00 less 10 % (cost 6.00 each) from
+    // warehouse 3 and the service U1 for 15.00, VAT 20 %.
+    data::Bytes Invoice(const std::string& number, const std::string& currency = "",
+                        const std::string& rate = "1", const std::string& batch = "") {
+        ir::HeaderWriter h;
+        h.SetSchDate("12.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc(number);
+        h.SetDocDate("12.03.2024").SetValuta(currency).SetRateText(rate);
+        h.SetGSmetka("411").SetGAn1("K1").SetGAn2(number).SetGAn3(currency);
+        h.SetCustId("K1").SetCustName("Клиент 1");
+        h.SetSumText("42").SetDDSText("8.4").SetSumDDSText("50.4").SetCounter("1");
+        ir::GoodsWriter g;
+        g.SetSkld("3").SetMat_Usl("M1").SetNoPart(batch).SetKol1Text("3").SetEdCenaText("9");
+        g.SetSumaText("27").SetDDSText("5.4").SetSmetka("304").SetAn1("3").SetAn2("M1");
+        g.SetSmetka_Pr("702").SetAn1_Pr("3").SetAn2_Pr("M1").SetCenaSchText("18");
+        g.SetOtsSumPrcText("10").SetOtsStoinostText("3").SetOrdinal("1").SetDDSOsnovanie("5");
+        ir::ServiceWriter s;
+        s.SetMat_Usl("U1").SetKol1Text("1").SetEdCenaText("15").SetSumaText("15").SetDDSText("3");
+        s.SetSmetka("703").SetAn1("1").SetAn2("U1").SetOrdinal("2");
+        ir::VatLedgerWriter v;
+        v.SetSchDate("12.03.2024").SetOne("1").SetENDoc(number);
+        v.SetBaseText("42").SetVATText("8.4").SetTotalText("50.4").SetVatAccount("4532");
+        v.AddVatGroup("5#42#8.4");
+        return testkit::DocumentStream({{1, h.TipRec(), h.Sud()},
+                                        {2, g.TipRec(), g.Sud()},
+                                        {3, s.TipRec(), s.Sud()},
+                                        {4, v.TipRec(), v.Sud()}});
+    }
+
+    void Save(const data::Bytes& stream) {
+        std::int64_t sar1 = 0, sar2 = 0;
+        std::string why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), 789, stream, sar1, sar2, &why)) << why;
+    }
+
+    // The sales table of March 2024 as the window asks for it.
+    std::unique_ptr<data::MemTable> Fill(bool partidi = false) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        std::unique_ptr<data::MemTable> rows;
+        if (!Ws().Proxy().Popylvane_Tabl_IntrktvProd("01.03.2024", "31.03.2024", "789", "Glava1",
+                                                     "1", 1, partidi, -2, "", true, stream, size,
+                                                     idx) ||
+            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
+            return nullptr;
+        return rows;
+    }
+
+    AnalysisFill FillHere() {
+        AnalysisFillRequest r;
+        r.From = core::EncodeDate(2024, 3, 1);
+        r.To = core::EncodeDate(2024, 3, 31);
+        r.Vid = 1;
+        return FillSalesAnalysisTable(*Server().OpenFirm(), r);
+    }
+
+    static std::string Text(data::MemTable& t, const char* field) {
+        return t.FieldByName(field).AsString();
+    }
+    static double Number(data::MemTable& t, const char* field) {
+        return t.FieldByName(field).AsFloat();
+    }
+};
+
+TEST_P(SalesAnalysisFill, GoodsLineShowsDiscountCostAndProfitAndTheServiceItsPseudoWarehouse) {
+    Save(Invoice("0000000101"));
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    t->First();
+    EXPECT_EQ(Text(*t, "ID_Mat"), "M1");
+    EXPECT_EQ(Text(*t, "ImeMat"), "Болт");
+    EXPECT_EQ(Text(*t, "ID_Sklad"), "3");
+    EXPECT_EQ(Text(*t, "ImeSklad"), "Склад 3");
+    EXPECT_EQ(Text(*t, "ID_Klient"), "K1");
+    EXPECT_EQ(Text(*t, "Ime_Klient"), "Клиент 1");
+    EXPECT_EQ(Text(*t, "No_Dok"), "0000000101");
+    EXPECT_EQ(t->FieldByName("NED").AsInteger(), 789);
+    EXPECT_EQ(t->FieldByName("Broia4").AsInteger(), 1);
+    EXPECT_EQ(Text(*t, "IDPod"), "0");
+    EXPECT_DOUBLE_EQ(Number(*t, "RKol"), 3);
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 27.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "Otstapka"), 3.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "RDDS"), 5.40);
+    EXPECT_DOUBLE_EQ(Number(*t, "RStoinost"), 32.40);
+    EXPECT_DOUBLE_EQ(Number(*t, "SebStojnIzp"), 18.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "Pechalba"), 9.00);
+    EXPECT_EQ(Text(*t, "RSmetka"), "304");
+    EXPECT_DOUBLE_EQ(Number(*t, "Kurs"), 1);
+    EXPECT_DOUBLE_EQ(Number(*t, "M3_2024"), 32.40);
+    EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 50.40);
+    t->Next();
+    EXPECT_EQ(Text(*t, "ID_Sklad"), "-1");
+    EXPECT_EQ(Text(*t, "ImeSklad"), "Услуги");
+    EXPECT_EQ(Text(*t, "ID_Mat"), "U1");
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 15.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "RStoinost"), 18.00);
+    EXPECT_DOUBLE_EQ(Number(*t, "Pechalba"), 0);
+    EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 0);
+}
+
+TEST_P(SalesAnalysisFill, ForeignInvoiceKeepsItsRateAndTheProfitIsInLeva) {
+    Save(Invoice("0000000101", "EUR", "1.95583"));
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    t->First();
+    EXPECT_DOUBLE_EQ(Number(*t, "Kurs"), 1.95583);
+    EXPECT_EQ(Text(*t, "Vid_Valuta"), "EUR");
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 27.00);
+    EXPECT_NEAR(Number(*t, "Pechalba"), 27 * 1.95583 - 18, 1e-9);
+    EXPECT_NEAR(Number(*t, "M3_2024"), 32.40 * 1.95583, 1e-9);
+    EXPECT_NEAR(Number(*t, "DM3_2024"), 27 * 1.95583, 1e-9);
+}
+
+TEST_P(SalesAnalysisFill, BatchWrittenAfterTheCodeWhenTheFirmAsksAndCutWithoutBatches) {
+    testkit::SetFirmSetting(Server(), 1, 703, 789, 3014, "True");
+    Save(Invoice("0000000101", "", "1", "П7"));
+    struct Case {
+        bool partidi;
+        const char* code;
+    };
+    for (const Case& c : {Case{false, "M1.П7"}, Case{true, "M1"}}) {
+        auto t = Fill(c.partidi);
+        ASSERT_TRUE(t);
+        t->First();
+        EXPECT_EQ(Text(*t, "ID_Mat"), c.code) << c.partidi;
+        EXPECT_EQ(Text(*t, "ImeMat"), "Болт");
+    }
+}
+
+TEST_P(SalesAnalysisFill, UserHeldToAWarehouseSeesNoServiceLines) {
+    Save(Invoice("0000000101"));
+    AnalysisFillRequest r;
+    r.From = core::EncodeDate(2024, 3, 1);
+    r.To = core::EncodeDate(2024, 3, 31);
+    r.Warehouses.On = true;
+    r.Warehouses.Codes = {"3"};
+    const AnalysisFill fill = FillSalesAnalysisTable(*Server().OpenFirm(), r);
+    ASSERT_EQ(fill.Table->RecordCount(), 1);
+    fill.Table->First();
+    EXPECT_EQ(fill.Table->FieldByName("ID_Sklad").AsString(), "3");
+}
+
+TEST_P(SalesAnalysisFill, StoredRateOfZeroIsTakenAsOneAndListed) {
+    Save(Invoice("0000000101"));
+    // The stored header's rate becomes 0.
+    Server().FirmExec("UPDATE DbSysD.SYS_VR_D SET SUD = replace(SUD, '@@1@@@@411@@', "
+                      "'@@0@@@@411@@') WHERE BelR = 20");
+    const AnalysisFill fill = FillHere();
+    ASSERT_EQ(fill.Table->RecordCount(), 2);
+    fill.Table->First();
+    EXPECT_DOUBLE_EQ(fill.Table->FieldByName("Kurs").AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(fill.Table->FieldByName("M3_2024").AsFloat(), 32.40);
+    ASSERT_EQ(fill.Messages.size(), 1u);
+    EXPECT_EQ(fill.Messages[0], "Липсва курс за документ 0000000101");
+}
+
+PELVA_BOTH_MODES(SalesAnalysisFill);
+
+} // namespace sales_analysis_fill_test
+} // namespace analysis
