@@ -33,7 +33,8 @@ struct AnalysisHeader {
     std::string IdPod;             // the customer's subdivision; "" is "0"
 };
 
-enum class AnalysisArticle { Goods, Service, Asset };
+// An asset bought stands under "ДА"; an asset sold under the warehouse it leaves.
+enum class AnalysisArticle { Goods, Service, Asset, SoldAsset };
 
 // What a line row writes.
 struct AnalysisLine {
@@ -65,8 +66,9 @@ struct AnalysisRowKind {
 // header, 97132 and 97142 goods).
 std::span<const AnalysisRowKind> PurchaseAnalysisRowKinds();
 
-// Sales invoices (20 header; 22, 25, 27 and 49 goods; 23 service) and the second sales invoice
-// and its forms (20 header, 70621 goods).
+// Sales invoices (20 header; 22, 25, 27 and 49 goods; 23 service), the second sales invoice and
+// its forms (20 header, 70621 goods), invoices by direction (27 a fixed asset) and consignment
+// protocols (96 header, 97 and 51 goods).
 std::span<const AnalysisRowKind> SalesAnalysisRowKinds();
 
 // The kind of a stored row of a document of type `ned`; nullptr for a row the table passes over.

@@ -622,6 +622,18 @@ private:
             row[kCol_ImeSklad] = "Услуги";
             ServiceNames(row, l.Code, unit, koef);
             break;
+        case AnalysisArticle::SoldAsset: {
+            row[kCol_ID_Sklad] = l.Warehouse;
+            const auto* s = skld_.Find(l.Warehouse);
+            row[kCol_ImeSklad] = s ? (*s)[0] : std::string();
+            // The groups of the article of the same code; the name and unit of the asset.
+            std::string articleUnit;
+            GoodsNames(row, l.Code, articleUnit, koef);
+            const auto* a = daMain_.Find(l.Code);
+            row[kCol_ImeMat] = a ? (*a)[0] : std::string();
+            unit = a ? (*a)[1] : std::string();
+            break;
+        }
         case AnalysisArticle::Asset: {
             row[kCol_ID_Sklad] = "-2";
             row[kCol_ImeSklad] = "ДА";

@@ -13,7 +13,9 @@
 #include "platform/data/Session.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
+#include "sales/posting/DirectionInvoiceRowViews.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "sales/posting/ProtocolRowViews.h"
 #include "sales/posting/SecondInvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
@@ -24,6 +26,8 @@ namespace analysis {
 namespace sales_analysis_fill_test {
 
 namespace ir = sales::invoice_rows;
+namespace dr = sales::direction_invoice_rows;
+namespace pr = sales::protocol_rows;
 
 // Customer K1; article M1 counted in "бр", service U1; warehouse 3.
 class SalesAnalysisFill : public testkit::BothModes {
@@ -68,20 +72,19 @@ protected:
                                         {4, v.TipRec(), v.Sud()}});
     }
 
-    void Save(const data::Bytes& stream) {
+    void Save(const data::Bytes& stream, int ned = 789) {
         std::int64_t sar1 = 0, sar2 = 0;
         std::string why;
-        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), 789, stream, sar1, sar2, &why)) << why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ned, stream, sar1, sar2, &why)) << why;
     }
 
     // The sales table of March 2024 as the window asks for it.
-    std::unique_ptr<data::MemTable> Fill(bool partidi = false) {
+    std::unique_ptr<data::MemTable> Fill(bool partidi = false, const std::string& doc = "789") {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         std::unique_ptr<data::MemTable> rows;
-        if (!Ws().Proxy().Popylvane_Tabl_IntrktvProd("01.03.2024", "31.03.2024", "789", "Glava1",
-                                                     "1", 1, partidi, -2, "", true, stream, size,
-                                                     idx) ||
+        if (!Ws().Proxy().Popylvane_Tabl_IntrktvProd("01.03.2024", "31.03.2024", doc, "Glava1", "1",
+                                                     1, partidi, -2, "", true, stream, size, idx) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
             return nullptr;
         return rows;
@@ -195,6 +198,78 @@ TEST_P(SalesAnalysisFill, StoredRateOfZeroIsTakenAsOneAndListed) {
     EXPECT_DOUBLE_EQ(fill.Table->FieldByName("M3_2024").AsFloat(), 32.40);
     ASSERT_EQ(fill.Messages.size(), 1u);
     EXPECT_EQ(fill.Messages[0], "Липсва курс за документ 0000000101");
+}
+
+// Consignment protocol 9716 to K1: 3 pcs of M1 at 10.00 (book value 6.00) from warehouse 3,
+// and 2 pcs taken from an earlier protocol at book value 4.00.
+TEST_P(SalesAnalysisFill, ProtocolLinesShowTheirCostAndProfitFromTheirOwnValues) {
+    pr::HeaderWriter h;
+    h.SetSchDate("15.03.2024").SetENDoc("12").SetDocDate("14.03.2024").SetDueDate("21.03.2024");
+    h.SetValuta("BGN").SetCustId("K1").SetCustName("Клиент 1");
+    h.SetSumText("30").SetDDSText("6").SetSumDDSText("36").SetRateText("1").SetIban("0");
+    pr::GoodsWriter g;
+    g.SetSkld("3").SetMat_Usl("M1").SetKol1Text("3").SetEdCenaText("10").SetSumaText("30");
+    g.SetDDSText("6").SetSmetka("304").SetAn1("3").SetAn2("M1").SetCenaSchText("6");
+    g.SetWath("205").SetOrdinal("1");
+    pr::FromProtocolWriter f;
+    f.SetSkld("3").SetMat_Usl("M1").SetKol1Text("2").SetCenaSchText("4").SetSmetka("304");
+    f.SetAn1("K1-K1").SetAn2("M1").SetSmetka_Pr("304").SetAn1_Pr("3").SetAn2_Pr("M1");
+    Save(testkit::DocumentStream(
+             {{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}, {3, f.TipRec(), f.Sud()}}),
+         9716);
+    auto t = Fill(false, "9716");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    t->First();
+    EXPECT_EQ(Text(*t, "No_Dok"), "12");
+    EXPECT_EQ(Text(*t, "ID_Sklad"), "3");
+    EXPECT_EQ(Text(*t, "ImeMat"), "Болт");
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 30);
+    EXPECT_DOUBLE_EQ(Number(*t, "SebStojnIzp"), 6);
+    EXPECT_DOUBLE_EQ(Number(*t, "Pechalba"), 24);
+    EXPECT_DOUBLE_EQ(Number(*t, "Otstapka"), 0);
+    EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 36);
+    EXPECT_EQ(Text(*t, "RAn1"), "3");
+    t->Next();
+    EXPECT_DOUBLE_EQ(Number(*t, "RKol"), 2);
+    EXPECT_DOUBLE_EQ(Number(*t, "SebStojnIzp"), 4);
+    EXPECT_DOUBLE_EQ(Number(*t, "Pechalba"), -4);
+    EXPECT_EQ(Text(*t, "RAn1"), "K1-K1");
+    EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 0);
+}
+
+// Invoice by direction 727 selling the asset A1 from warehouse 3 for 100.00 in EUR at 1.95583,
+// its book value 80.00 in leva.
+TEST_P(SalesAnalysisFill, SoldAssetStandsUnderItsWarehouseWithItsNameAndProfitInLeva) {
+    Server().FirmExec("INSERT INTO DBKart.DA_Main (INV_N, Ime) VALUES ('A1', 'Стругова машина')");
+    dr::HeaderWriter h;
+    h.SetSchDate("15.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc("0000000301");
+    h.SetDocDate("14.03.2024").SetValuta("EUR").SetRateText("1.95583");
+    h.SetGSmetka("411").SetGAn1("K1").SetCustId("K1").SetCustName("Клиент 1");
+    h.SetSumText("100").SetDDSText("20").SetSumDDSText("120");
+    dr::GoodsWriter g(dr::kFixedAsset);
+    g.SetSkld("3").SetMat_Usl("A1").SetKol1Text("1").SetEdCenaText("100").SetSumaText("100");
+    g.SetDDSText("20").SetSmetka("304").SetAn1("3").SetAn2("A1").SetSmetka_Pr("702");
+    g.SetAn1_Pr("3").SetAn2_Pr("A1").SetCenaSchText("80").SetOrdinal("1").SetWath("205");
+    dr::VatLedgerWriter v;
+    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetOne("1").SetENDoc("0000000301");
+    v.SetBaseText("100").SetVATText("20").SetTotalText("120");
+    v.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
+    Save(testkit::DocumentStream(
+             {{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}, {3, v.TipRec(), v.Sud()}}),
+         727);
+    auto t = Fill(false, "727");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 1);
+    t->First();
+    EXPECT_EQ(Text(*t, "ID_Sklad"), "3");
+    EXPECT_EQ(Text(*t, "ImeSklad"), "Склад 3");
+    EXPECT_EQ(Text(*t, "ID_Mat"), "A1");
+    EXPECT_EQ(Text(*t, "ImeMat"), "Стругова машина");
+    EXPECT_EQ(Text(*t, "N_Gr"), "Без гр.");
+    EXPECT_EQ(Text(*t, "RSmetka"), "702");
+    EXPECT_NEAR(Number(*t, "Pechalba"), 115.583, 1e-9);
+    EXPECT_DOUBLE_EQ(Number(*t, "SebStojnIzp"), 80);
 }
 
 PELVA_BOTH_MODES(SalesAnalysisFill);
