@@ -71,8 +71,9 @@ std::span<const AnalysisRowKind> PurchaseAnalysisRowKinds();
 // protocols (96 header, 97 and 51 goods).
 std::span<const AnalysisRowKind> SalesAnalysisRowKinds();
 
-// The kind of a stored row of a document of type `ned`; nullptr for a row the table passes over.
-const AnalysisRowKind* FindAnalysisRowKind(int ned, std::int64_t tipRec);
+// The kind of a stored row of a document of type `ned`, among the sales kinds (`vid` 1), the
+// purchase kinds (2) or both (0); nullptr for a row the table passes over.
+const AnalysisRowKind* FindAnalysisRowKind(int vid, int ned, std::int64_t tipRec);
 
 // A stored date ("dd.mm.yyyy" or ISO); data::RowValueError naming the row, kind and value when
 // it is none. An empty value is the zero date only when `emptyIsZero`.

@@ -167,8 +167,10 @@ std::span<const AnalysisRowKind> PurchaseAnalysisRowKinds() {
     return kPurchaseKinds;
 }
 
-const AnalysisRowKind* FindAnalysisRowKind(int ned, std::int64_t tipRec) {
-    for (const auto& kinds : {PurchaseAnalysisRowKinds(), SalesAnalysisRowKinds()})
+const AnalysisRowKind* FindAnalysisRowKind(int vid, int ned, std::int64_t tipRec) {
+    const std::span<const AnalysisRowKind> none;
+    for (const auto& kinds :
+         {vid == 1 ? none : PurchaseAnalysisRowKinds(), vid == 2 ? none : SalesAnalysisRowKinds()})
         for (const AnalysisRowKind& k : kinds)
             if (k.TipRec == tipRec && (k.Ned == 0 || k.Ned == ned))
                 return &k;

@@ -358,8 +358,9 @@ private:
         haveContext_ = false;
         try {
             for (ledger::DocumentRow& row : stored) {
-                const AnalysisRowKind* kind =
-                    FindAnalysisRowKind(static_cast<int>(d.Ned), row.TipRec);
+                // Without a list of types, the documents of the analysis's own side only.
+                const AnalysisRowKind* kind = FindAnalysisRowKind(
+                    r_.DocTypes.empty() ? r_.Vid : 0, static_cast<int>(d.Ned), row.TipRec);
                 if (kind == nullptr)
                     continue;
                 const AnalysisRowFacts facts = kind->Read(row);

@@ -13,6 +13,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
+#include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "sales/posting/ProtocolRowViews.h"
@@ -270,6 +271,31 @@ TEST_P(SalesAnalysisFill, SoldAssetStandsUnderItsWarehouseWithItsNameAndProfitIn
     EXPECT_EQ(Text(*t, "RSmetka"), "702");
     EXPECT_NEAR(Number(*t, "Pechalba"), 115.583, 1e-9);
     EXPECT_DOUBLE_EQ(Number(*t, "SebStojnIzp"), 80);
+}
+
+// The window without a list of types asks for every type: a purchase invoice of the period is
+// no sale.
+TEST_P(SalesAnalysisFill, WithoutAListOfTypesASalesAnalysisTakesNoPurchases) {
+    Save(Invoice("0000000101"));
+    namespace pir = purchases::invoice_rows;
+    pir::HeaderWriter h;
+    h.SetSchDate("15.03.2024").SetNDoc("725").SetDocDate("15.03.2024").SetRate(1);
+    h.SetVidDoc("1").SetNDost("K1").SetDostName("Клиент 1").SetSum(30).SetDDS(6);
+    h.SetSumDDS(36).SetGSmetka("401").SetGAn1("K1").SetGAn2("725");
+    pir::GoodsWriter g;
+    g.SetNomer("1").SetSkld("3").SetMat_Usl("M1").SetKol1Text("3").SetEdCenaText("10");
+    g.SetSumaText("30").SetDDSText("6").SetSmetka("304").SetAn1("3").SetAn2("M1");
+    g.SetCenaSchText("30").SetNewBatch("OLD");
+    pir::VatLedgerWriter v;
+    v.SetSchDate("15.03.2024").SetVidDoc("1").SetKind("2").SetBase(30).SetVAT(6);
+    v.SetTotal(36).SetVatAccount("4531").SetSelfAssessedText("0");
+    Save(testkit::DocumentStream(
+             {{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}, {3, v.TipRec(), v.Sud()}}),
+         725);
+    const AnalysisFill sales = FillHere();
+    EXPECT_EQ(sales.Table->RecordCount(), 2);
+    for (sales.Table->First(); !sales.Table->Eof(); sales.Table->Next())
+        EXPECT_EQ(sales.Table->FieldByName("NED").AsInteger(), 789);
 }
 
 PELVA_BOTH_MODES(SalesAnalysisFill);
