@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "analysis/trade/posting/SalesAnalysisFill.h"
+#include "ledger/posting/DocumentRows.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/Stream.h"
@@ -75,6 +77,9 @@ protected:
 
     void Save(const data::Bytes& stream, int ned = 789) {
         std::int64_t sar1 = 0, sar2 = 0;
+        SaveAt(stream, ned, sar1, sar2);
+    }
+    void SaveAt(const data::Bytes& stream, int ned, std::int64_t& sar1, std::int64_t& sar2) {
         std::string why;
         ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ned, stream, sar1, sar2, &why)) << why;
     }
@@ -199,6 +204,40 @@ TEST_P(SalesAnalysisFill, StoredRateOfZeroIsTakenAsOneAndListed) {
     EXPECT_DOUBLE_EQ(fill.Table->FieldByName("M3_2024").AsFloat(), 32.40);
     ASSERT_EQ(fill.Messages.size(), 1u);
     EXPECT_EQ(fill.Messages[0], "Липсва курс за документ 0000000101");
+}
+
+// The analysis's total of March is the stored invoices' totals in leva, the reversed left out on
+// both sides.
+TEST_P(SalesAnalysisFill, TotalOfTheMonthIsTheStoredInvoicesTotalsInLeva) {
+    std::int64_t sar1 = 0, sar2 = 0;
+    Save(Invoice("0000000101"));
+    Save(Invoice("0000000102", "EUR", "1.95583"));
+    SaveAt(Invoice("0000000103"), 789, sar1, sar2);
+    std::int64_t rev1 = 0, rev2 = 0;
+    ASSERT_TRUE(Ws().Proxy().MakeStorno("", 789, sar1, sar2, rev1, rev2));
+    double stored = 0;
+    {
+        auto firm = Server().OpenFirm();
+        data::Statement st = firm->Db().Prepare(
+            "SELECT r.SUD FROM DbSysD.SYS_VR_D r JOIN DbSysD.SYS_VD_D d ON d.Godina = r.Godina "
+            "AND d.Mesec = r.Mesec AND d.NED = r.NED AND d.SAR1 = r.SAR1 AND d.SAR2 = r.SAR2 "
+            "WHERE d.NED = 789 AND d.BelStorno = 0 AND r.BelR = 20");
+        int headers = 0;
+        while (st.Step()) {
+            const ir::HeaderRow h(20, 1, ledger::SplitStoredValues(st.ColumnText(0)));
+            stored += h.SumDDS() * h.Rate();
+            ++headers;
+        }
+        EXPECT_EQ(headers, 2);
+    }
+    const AnalysisFill fill = FillHere();
+    double shown = 0;
+    for (fill.Table->First(); !fill.Table->Eof(); fill.Table->Next())
+        if (fill.Table->FieldByName("BelStorno").AsInteger() == 0)
+            shown += fill.Table->FieldByName("RStoinost").AsFloat() *
+                     fill.Table->FieldByName("Kurs").AsFloat();
+    EXPECT_NEAR(shown, 50.4 + 50.4 * 1.95583, 1e-9);
+    EXPECT_NEAR(shown, stored, 1e-9);
 }
 
 // Consignment protocol 9716 to K1: 3 pcs of M1 at 10.00 (book value 6.00) from warehouse 3,
