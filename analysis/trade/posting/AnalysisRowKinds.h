@@ -63,10 +63,10 @@ struct AnalysisRowKind {
 };
 
 // Purchase invoices (10 header, 11 goods, 12 service, 15 asset) and purchase protocols (97131
-// header, 97132 and 97142 goods).
+// header, 97132 and 97142 goods, 23 service, 27 asset).
 std::span<const AnalysisRowKind> PurchaseAnalysisRowKinds();
 
-// Sales invoices (20 header; 22, 25, 27 and 49 goods; 23 service), the second sales invoice and
+// Sales invoices (20 header; 22, 25, 27, 49 and 59 goods; 23 service), the second sales invoice and
 // its forms (20 header, 70621 goods), invoices by direction (27 a fixed asset) and consignment
 // protocols (96 header, 97 and 51 goods).
 std::span<const AnalysisRowKind> SalesAnalysisRowKinds();

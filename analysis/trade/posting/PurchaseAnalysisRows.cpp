@@ -150,6 +150,19 @@ AnalysisRowFacts ReadProtocolGoods(ledger::DocumentRow& stored) {
     return l;
 }
 
+// A service (23) or a fixed asset (27) received by protocol: the asset under "ДА", neither with
+// a warehouse of its own.
+AnalysisRowFacts ReadProtocolServiceOrAsset(ledger::DocumentRow& stored) {
+    const ppr::ServiceRow row(stored.TipRec, stored.No, std::move(stored.Values));
+    AnalysisLine l;
+    l.Article = stored.TipRec == ppr::kAsset ? AnalysisArticle::Asset : AnalysisArticle::Service;
+    l.Code = core::Trim(row.Mat_Usl());
+    l.Unit2 = core::Trim(row.Empty4());
+    ReadLineAmounts(row, l);
+    l.WritesSupplierInvoice = true;
+    return l;
+}
+
 constexpr AnalysisRowKind kPurchaseKinds[] = {
     {kPurchaseInvoiceType, pir::kHeader, &ReadInvoiceHeader},
     {kPurchaseInvoiceType, pir::kGoods, &ReadInvoiceGoods},
@@ -159,6 +172,10 @@ constexpr AnalysisRowKind kPurchaseKinds[] = {
     {kProtocolReturnedType, ppr::kHeader, &ReadProtocolHeader},
     {kProtocolReceivedType, ppr::kReceived, &ReadProtocolGoods},
     {kProtocolReturnedType, ppr::kReturned, &ReadProtocolGoods},
+    {kProtocolReceivedType, ppr::kService, &ReadProtocolServiceOrAsset},
+    {kProtocolReturnedType, ppr::kService, &ReadProtocolServiceOrAsset},
+    {kProtocolReceivedType, ppr::kAsset, &ReadProtocolServiceOrAsset},
+    {kProtocolReturnedType, ppr::kAsset, &ReadProtocolServiceOrAsset},
 };
 
 } // namespace

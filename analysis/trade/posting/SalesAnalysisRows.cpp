@@ -169,6 +169,7 @@ constexpr AnalysisRowKind kSalesKinds[] = {
     {kSalesInvoiceType, sir::kGoodsOther, &ReadSalesGoods<sir::GoodsRow>},
     {kSalesInvoiceType, sir::kGoodsExcise, &ReadSalesGoods<sir::GoodsRow>},
     {kSalesInvoiceType, sir::kService, &ReadSalesService<sir::ServiceRow>},
+    {kSalesInvoiceType, sir::kFixedScheme, &ReadSalesGoods<sir::FixedSchemeRow>},
     {sales::kSecondInvoiceNed, ssr::kHeader, &ReadSalesHeader<ssr::HeaderRow>},
     {sales::kExciseInvoiceNed, ssr::kHeader, &ReadSalesHeader<ssr::HeaderRow>},
     {sales::kBillaInvoiceNed, ssr::kHeader, &ReadSalesHeader<ssr::HeaderRow>},
