@@ -206,6 +206,42 @@ TEST_P(SalesAnalysisFill, StoredRateOfZeroIsTakenAsOneAndListed) {
     EXPECT_EQ(fill.Messages[0], "Липсва курс за документ 0000000101");
 }
 
+// A stored invoice whose header date or line cost does not read is left out and listed; the
+// other invoice of the month stays.
+TEST_P(SalesAnalysisFill, InvoiceWhoseHeaderOrCostDoesNotReadIsLeftOutAndListed) {
+    struct Case {
+        const char* what;
+        const char* from; // a stored value of the second invoice, changed
+        const char* to;
+        int belR;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"header date", "12.03.2024@@1@@1@@0000000102", "32.03.2024@@1@@1@@0000000102", 20,
+         "\"32.03.2024\" на ред 1, вид 20, стойност SchDate"},
+        {"cost", "@@18@@", "@@18x@@", 22, "\"18x\" на ред 2, вид 22, стойност CenaSch"},
+    };
+    Save(Invoice("0000000101"));
+    Save(Invoice("0000000102"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Server().FirmExec("UPDATE DbSysD.SYS_VR_D SET SUD = replace(SUD, '" + std::string(c.from) +
+                          "', '" + c.to + "') WHERE BelR = " + std::to_string(c.belR) +
+                          " AND SAR1 = (SELECT max(SAR1) FROM DbSysD.SYS_VD_D)");
+        const AnalysisFill fill = FillHere();
+        ASSERT_EQ(fill.Table->RecordCount(), 2);
+        for (fill.Table->First(); !fill.Table->Eof(); fill.Table->Next())
+            EXPECT_EQ(fill.Table->FieldByName("No_Dok").AsString(), "0000000101");
+        ASSERT_EQ(fill.Messages.size(), 1u);
+        EXPECT_EQ(fill.Messages[0].rfind("Грешка в документ 0000000102Арх.Nom:", 0), 0u)
+            << fill.Messages[0];
+        EXPECT_NE(fill.Messages[0].find(c.message), std::string::npos) << fill.Messages[0];
+        // Put back for the next case.
+        Server().FirmExec("UPDATE DbSysD.SYS_VR_D SET SUD = replace(SUD, '" + std::string(c.to) +
+                          "', '" + c.from + "') WHERE BelR = " + std::to_string(c.belR));
+    }
+}
+
 // The analysis's total of March is the stored invoices' totals in leva, the reversed left out on
 // both sides.
 TEST_P(SalesAnalysisFill, TotalOfTheMonthIsTheStoredInvoicesTotalsInLeva) {
