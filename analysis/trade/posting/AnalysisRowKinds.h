@@ -31,6 +31,8 @@ struct AnalysisHeader {
     bool EmptyFDeloNStays = false; // an empty FDeloN is kept, not "Празно"
     std::int64_t Broia4 = 0;       // the sales counter
     std::string IdPod;             // the customer's subdivision; "" is "0"
+    std::string PriceKind;         // a sales document's price list
+    std::string Dealer;
 };
 
 // An asset bought stands under "ДА"; an asset sold under the warehouse it leaves.

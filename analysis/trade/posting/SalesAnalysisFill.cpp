@@ -270,7 +270,10 @@ public:
           ms_(db.Db(), "DBPelva.MS", {"Ms_id"},
               {{"MS_Text"}, {"MS_L1"}, {"MS_L2"}, {"MS_L3"}, {"MS_L4"}, {"MS_L5"}}),
           md_(db.Db(), "DBKart.MD", {"MD_id"}, {{"MD_Text"}}),
-          spotr_(db.Db(), "DBPelva.SPOTR", {"SPOTR_Id"}, {{"SPOTRNm_Text"}}) {
+          spotr_(db.Db(), "DBPelva.SPOTR", {"SPOTR_Id"}, {{"SPOTRNm_Text"}}),
+          prices_(db.Db(), "DBKart.Prices", {"Id"}, {{"Text_Text"}}),
+          dealers_(db.Db(), "DBKart.Kart_Dilers", {"Id"}, {{"Text_Text"}}),
+          podelenia_(db.Db(), "DBKart.Podelenia", {"CuId", "Id"}, {{"Text_Text"}}) {
         fieldCount_ = kAnalysisColumnCount + static_cast<int>(months_.size()) * 3;
         fields_ = SalesAnalysisFields(r.From, r.To);
         store_.Reset(fields_);
@@ -437,8 +440,15 @@ private:
             if (const auto* np = nachPl_.Find(*h.PaymentWay))
                 payWay = (*np)[0];
         Put(c, kCol_NPl, payWay);
-        Put(c, kCol_VidCena, "-1");
-        Put(c, kCol_NameVidCena, "Без вид");
+        // The price list and the dealer by their names; a price list not in the catalogue is none.
+        const auto* price = h.PriceKind.empty() ? nullptr : prices_.Find(h.PriceKind);
+        Put(c, kCol_VidCena, price ? h.PriceKind : std::string("-1"));
+        Put(c, kCol_NameVidCena, price ? (*price)[0] : std::string("Без вид"));
+        const auto* dealer = h.Dealer.empty() ? nullptr : dealers_.Find(h.Dealer);
+        Put(c, kCol_ID_Dilar, h.Dealer);
+        Put(c, kCol_Ime_Dilar, dealer ? (*dealer)[0] : std::string());
+        const auto* pod = h.IdPod.empty() ? nullptr : podelenia_.Find({h.Klient, h.IdPod});
+        Put(c, kCol_Ime_Pod, pod ? (*pod)[0] : std::string());
         Put(c, kCol_VopNFakt, h.VopNFakt);
         Put(c, kCol_VopFaktData,
             h.VopFaktData && h.VopFaktData->value != 0 ? Value(*h.VopFaktData) : Value());
@@ -708,7 +718,7 @@ private:
     DocumentPayments payments_;
     CatalogLookup nachPl_, skld_, mat_, mrka_, usl_, daMain_, klienty_, custGrup_, custSubGrp_,
         matGr_, matGrCh_, matGrChCh_, uslGrp_, uslSubGr_, uslVid_, color_, size_, widValuta_, ms_,
-        md_, spotr_;
+        md_, spotr_, prices_, dealers_, podelenia_;
     std::unordered_map<std::string, std::string> analyticNames_;
     Row context_;
     bool haveContext_ = false, firstLine_ = false, passesPreFilter_ = true;

@@ -58,6 +58,12 @@ template <class HeaderRow> AnalysisRowFacts ReadSalesHeader(ledger::DocumentRow&
         h.Broia4 = SalesRowCount(row.Counter());
     if constexpr (requires { row.PodID(); })
         h.IdPod = core::Trim(row.PodID());
+    if constexpr (requires { row.PriceList(); })
+        h.PriceKind = core::Trim(row.PriceList());
+    if constexpr (requires { row.PriceKind(); })
+        h.PriceKind = core::Trim(row.PriceKind());
+    if constexpr (requires { row.Dealer(); })
+        h.Dealer = core::Trim(row.Dealer());
     return h;
 }
 

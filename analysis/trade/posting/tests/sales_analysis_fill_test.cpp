@@ -206,6 +206,47 @@ TEST_P(SalesAnalysisFill, StoredRateOfZeroIsTakenAsOneAndListed) {
     EXPECT_EQ(fill.Messages[0], "Липсва курс за документ 0000000101");
 }
 
+// The header's price list, dealer and the customer's subdivision by their names; a price list
+// the catalogue lacks is none.
+TEST_P(SalesAnalysisFill, PriceListDealerAndSubdivisionByTheirNames) {
+    Server().FirmExec(
+        "INSERT INTO DBKart.Prices (Id, Text_Text) VALUES ('2', 'Едро');"
+        "INSERT INTO DBKart.Kart_Dilers (Id, Text_Text) VALUES ('D7', 'Иван Дилъров');"
+        "INSERT INTO DBKart.Podelenia (CuId, Id, Text_Text) VALUES ('K1', '4', 'Клон Русе');");
+    struct Case {
+        const char* price;
+        const char* vidCena;
+        const char* nameVidCena;
+    };
+    int n = 100;
+    for (const Case& c : {Case{"2", "2", "Едро"}, Case{"9", "-1", "Без вид"}}) {
+        SCOPED_TRACE(c.price);
+        ir::HeaderWriter h;
+        h.SetSchDate("12.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc(std::to_string(++n));
+        h.SetDocDate("12.03.2024").SetRateText("1").SetPriceList(c.price).SetGSmetka("411");
+        h.SetGAn1("K1").SetCustId("K1").SetCustName("Клиент 1").SetSumText("15");
+        h.SetDDSText("3").SetSumDDSText("18").SetDealer("D7").SetPodID("4");
+        ir::ServiceWriter s;
+        s.SetMat_Usl("U1").SetKol1Text("1").SetEdCenaText("15").SetSumaText("15");
+        s.SetDDSText("3").SetSmetka("703").SetAn1("1").SetAn2("U1").SetOrdinal("1");
+        ir::VatLedgerWriter v;
+        v.SetSchDate("12.03.2024").SetOne("1").SetENDoc(std::to_string(n));
+        v.SetBaseText("15").SetVATText("3").SetTotalText("18").SetVatAccount("4532");
+        v.AddVatGroup("5#15#3");
+        Save(testkit::DocumentStream(
+            {{1, h.TipRec(), h.Sud()}, {2, s.TipRec(), s.Sud()}, {3, v.TipRec(), v.Sud()}}));
+        auto t = Fill();
+        ASSERT_TRUE(t);
+        t->Last();
+        EXPECT_EQ(Text(*t, "VidCena"), c.vidCena);
+        EXPECT_EQ(Text(*t, "NameVidCena"), c.nameVidCena);
+        EXPECT_EQ(Text(*t, "ID_Dilar"), "D7");
+        EXPECT_EQ(Text(*t, "Ime_Dilar"), "Иван Дилъров");
+        EXPECT_EQ(Text(*t, "IDPod"), "4");
+        EXPECT_EQ(Text(*t, "Ime_Pod"), "Клон Русе");
+    }
+}
+
 // A stored invoice whose header date or line cost does not read is left out and listed; the
 // other invoice of the month stays.
 TEST_P(SalesAnalysisFill, InvoiceWhoseHeaderOrCostDoesNotReadIsLeftOutAndListed) {
