@@ -1,8 +1,9 @@
 // The build of the purchases analysis table over a year of 200,000 stored purchase lines (10,000
-// invoices of 20 lines, 1,000 articles, 500 suppliers), streamed as the operation returns it,
-// beside one SELECT over the same lines kept flat with the names of their codes joined, written
-// into rows of the same fields and streamed the same way; and how far the build's memory rises
-// above the stream it returns.
+// invoices of 20 lines, 1,000 articles, 500 suppliers), and of the sales analysis table over as
+// many sales lines (invoices 789 with cost and discount), each streamed as the operation returns
+// it, beside one SELECT over the same lines kept flat with the names of their codes joined,
+// written into rows of the same fields and streamed the same way; and how far the build's memory
+// rises above the stream it returns.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,11 +20,13 @@
 #include "platform/data/RowStore.h"
 #include "platform/data/Session.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "testing/TestServer.h"
 
 namespace {
 
 namespace ir = purchases::invoice_rows;
+namespace sr = sales::invoice_rows;
 
 constexpr int kInvoices = 10000;
 constexpr int kLinesEach = 20;
@@ -86,12 +89,59 @@ void StoreLines(data::Database& db) {
     tx.Commit();
 }
 
+// The sales invoices as the save stores them, numbered after the purchases, and their lines in a
+// second flat table.
+void StoreSales(data::Database& db) {
+    data::Transaction tx(db);
+    db.Execute("CREATE TEMP TABLE FlatSales (NDoc TEXT, DataSch TEXT, NDost TEXT, Skld TEXT, "
+               "Mat TEXT, Kol REAL, Suma REAL, DDS REAL)");
+    auto vd = db.Prepare("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, "
+                         "DataDoc, DataSch, SPOT) VALUES (2024, ?, 789, ?, 1, ?, ?, ?, 1)");
+    auto vr = db.Prepare("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, "
+                         "SUD) VALUES (2024, ?, 789, ?, 1, ?, ?, ?)");
+    auto flat = db.Prepare("INSERT INTO temp.FlatSales VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int d = 0; d < kInvoices; ++d) {
+        const int month = 1 + d % 12, day = 1 + (d / 12) % 28;
+        const core::DateTime date = core::EncodeDate(2024, month, day);
+        const std::string number = std::to_string(500000 + d),
+                          customer = "D" + std::to_string(d % kSuppliers);
+        sr::HeaderWriter h;
+        h.SetSchDate(core::DateToStr(date)).SetENDoc(number).SetDocDate(core::DateToStr(date));
+        h.SetRateText("1").SetWidDoc("1").SetCustId(customer).SetSumDDSText("0");
+        vd.Reset();
+        vd.Bind({month, kInvoices + d + 1, number, core::ToIsoDate(date), core::ToIsoDate(date)});
+        vd.Run();
+        vr.Reset();
+        vr.Bind({month, kInvoices + d + 1, 1, sr::kHeader, Joined(h.Values())});
+        vr.Run();
+        for (int l = 0; l < kLinesEach; ++l) {
+            const std::string mat = "M" + std::to_string((d * kLinesEach + l) % kArticles);
+            const double kol = 1 + l, suma = 9.0 * kol, dds = 1.8 * kol;
+            sr::GoodsWriter g;
+            g.SetSkld("1").SetMat_Usl(mat).SetKol1Text(core::FloatToStr(kol)).SetEdCenaText("9");
+            g.SetSumaText(core::FloatToStr(suma)).SetDDSText(core::FloatToStr(dds));
+            g.SetSmetka("304").SetAn1("1").SetAn2(mat).SetCenaSchText(core::FloatToStr(6 * kol));
+            g.SetOtsStoinostText(core::FloatToStr(kol));
+            vr.Reset();
+            vr.Bind({month, kInvoices + d + 1, l + 2, sr::kGoods, Joined(g.Values())});
+            vr.Run();
+            flat.Reset();
+            flat.Bind(
+                {number, core::ToIsoDate(date), customer, std::string("1"), mat, kol, suma, dds});
+            flat.Run();
+        }
+    }
+    tx.Commit();
+}
+
 // One SELECT over the flat lines with the names joined, written into rows of the analysis
 // table's fields (the columns it has no value for empty) and streamed the same way.
-std::size_t BareStream(data::Database& db) {
+std::size_t BareStream(data::Database& db, const std::string& table) {
     auto st = db.Prepare(
         "SELECT f.NDoc, f.DataSch, f.NDost, k.Text_Text, f.Skld, s.Text_Text, f.Mat, m.Text_Text, "
-        "f.Kol, f.Suma, f.DDS, f.Suma + f.DDS FROM temp.FlatLines f LEFT JOIN DBKart.Klienty k ON "
+        "f.Kol, f.Suma, f.DDS, f.Suma + f.DDS FROM temp." +
+        table +
+        " f LEFT JOIN DBKart.Klienty k ON "
         "k.Id = f.NDost LEFT JOIN DBKart.Skld s ON s.Id = f.Skld LEFT JOIN DBKart.Mat m ON m.Id = "
         "f.Mat ORDER BY f.NDoc");
     std::vector<data::FieldDef> fields =
@@ -119,12 +169,12 @@ std::size_t BareStream(data::Database& db) {
     return data::SaveDataSetToBytes(t, true).size();
 }
 
-std::size_t OurStream(data::Session& firm) {
+std::size_t OurStream(data::Session& firm, int vid = 2, int ned = 725) {
     analysis::AnalysisFillRequest r;
     r.From = core::EncodeDate(2024, 1, 1);
     r.To = core::EncodeDate(2024, 12, 31);
-    r.Vid = 2;
-    r.DocTypes = {725};
+    r.Vid = vid;
+    r.DocTypes = {ned};
     analysis::AnalysisFill fill = analysis::FillSalesAnalysisTable(firm, r);
     return data::SaveDataSetToBytes(*fill.Table, true).size();
 }
@@ -137,7 +187,8 @@ int main() {
     StoreLines(firm->Db());
     std::size_t bareBytes = 0, ourBytes = 0;
     const auto pair = benchutil::PairedMedians(
-        5, [&] { bareBytes = BareStream(firm->Db()); }, [&] { ourBytes = OurStream(*firm); });
+        5, [&] { bareBytes = BareStream(firm->Db(), "FlatLines"); },
+        [&] { ourBytes = OurStream(*firm); });
     benchutil::PrintPair("200,000 purchase lines streamed", "one SELECT", "analysis build", pair);
     std::printf("stream bytes: SELECT %zu, analysis %zu\n", bareBytes, ourBytes);
     analysis::AnalysisFillRequest r;
@@ -155,5 +206,11 @@ int main() {
     const double rise = benchutil::PeakGrowthMegabytes([&] { OurStream(*firm); });
     std::printf("analysis build: memory rise %.1f MB for a stream of %.1f MB\n", rise,
                 static_cast<double>(ourBytes) / (1024.0 * 1024.0));
+    StoreSales(firm->Db());
+    const auto sales = benchutil::PairedMedians(
+        5, [&] { bareBytes = BareStream(firm->Db(), "FlatSales"); },
+        [&] { ourBytes = OurStream(*firm, 1, 789); });
+    benchutil::PrintPair("200,000 sales lines streamed", "one SELECT", "analysis build", sales);
+    std::printf("stream bytes: SELECT %zu, analysis %zu\n", bareBytes, ourBytes);
     return 0;
 }

@@ -209,8 +209,8 @@ protected:
         std::string pdfType, pdfMessage, bankLineSum, operation;
         std::vector<std::string> payable;
         std::string turnovers, salesLedger, purchasesLedger;
-        int analysisRows = -1;
-        std::string analysisNumber, analysisTotal;
+        int analysisRows = -1, salesAnalysisRows = -1;
+        std::string analysisNumber, analysisTotal, salesAnalysisNumber, salesAnalysisTotal;
         std::string vatDir, chosenDir, vatFilesMessage;
         std::vector<std::string> daily;
         core::DateTime now;
@@ -438,6 +438,27 @@ protected:
                 }
                 run_.analysisTotal = f.EObshto.Text();
                 Shot(f, "33b-purchase-analysis");
+                f.Close();
+            });
+    }
+    // The sales analysis of the working month (F2): the sales invoice under "Документи", the
+    // purchase invoice not.
+    void AddSalesAnalysis(testkit::GuiScript& script) {
+        AddOpen(script, "46a-open-sales-analysis", 3, 310, 3102);
+        script.Add(
+            "46b-sales-analysis",
+            [] { return Child<analysis::TInteraktivProd_frm>() != nullptr && MainIdle(); },
+            [this] {
+                auto& f = *Child<analysis::TInteraktivProd_frm>();
+                f.PressKey(ui::VK_F2);
+                ui::App().ProcessMessages();
+                run_.salesAnalysisRows = f.Level().RecordCount();
+                if (run_.salesAnalysisRows > 0) {
+                    f.Level().First();
+                    run_.salesAnalysisNumber = f.Level().FieldByName("No_Dok").AsString();
+                }
+                run_.salesAnalysisTotal = f.EObshto.Text();
+                Shot(f, "46b-sales-analysis");
                 f.Close();
             });
     }
@@ -1100,6 +1121,7 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     AddStockByWarehouse(script);
     AddPurchaseAnalysis(script);
     AddSale(script);
+    AddSalesAnalysis(script);
     AddCashReceipt(script);
     AddBankStatement(script);
     AddManualPosting(script);
@@ -1121,6 +1143,13 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
     EXPECT_EQ(run_.analysisRows, 1);
     EXPECT_EQ(run_.analysisNumber, "0000000101");
     EXPECT_EQ(run_.analysisTotal, "240");
+    // The sales invoice entered through its window shows in the sales analysis under the number
+    // its header keeps (the register's without the leading zeros): 250.00 and 50.00 VAT.
+    EXPECT_EQ(run_.salesAnalysisRows, 1);
+    EXPECT_EQ(run_.salesAnalysisNumber,
+              run_.invoiceNo.substr(
+                  std::min(run_.invoiceNo.find_first_not_of('0'), run_.invoiceNo.size())));
+    EXPECT_EQ(run_.salesAnalysisTotal, "300");
 }
 
 // A step that lets events through while the next tick falls due (as a click or a flush of the

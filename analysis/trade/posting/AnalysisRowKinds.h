@@ -29,19 +29,27 @@ struct AnalysisHeader {
     std::string VopNFakt;                  // the supplier's invoice of a protocol
     std::optional<core::DateTime> VopFaktData;
     bool EmptyFDeloNStays = false; // an empty FDeloN is kept, not "Празно"
+    std::int64_t Broia4 = 0;       // the sales counter
+    std::string IdPod;             // the customer's subdivision; "" is "0"
+    std::string PriceKind;         // a sales document's price list
+    std::string Dealer;
 };
 
-enum class AnalysisArticle { Goods, Service, Asset };
+// An asset bought stands under "ДА"; an asset sold under the warehouse it leaves.
+enum class AnalysisArticle { Goods, Service, Asset, SoldAsset };
 
 // What a line row writes.
 struct AnalysisLine {
     AnalysisArticle Article = AnalysisArticle::Goods;
     std::string Warehouse; // goods lines
     std::string Code;      // the article as written, a batch included
+    std::string Batch;     // a sales line's batch, written after the code when the firm asks
     std::string Unit2;     // the second unit's code
     double Kol = 0, Kol2 = 0, Value = 0, UnitPrice = 0, Vat = 0;
     data::RowAccount Account;
-    bool WritesPaymentWay = true;       // NPl from the context, else empty
+    double Discount = 0;
+    std::optional<double> Cost;   // the cost of what was sold, in leva: the line shows its profit
+    bool WritesPaymentWay = true; // NPl from the context, else empty
     bool WritesSupplierInvoice = false; // VopNFakt and VopFaktData from the context
 };
 
@@ -57,11 +65,17 @@ struct AnalysisRowKind {
 };
 
 // Purchase invoices (10 header, 11 goods, 12 service, 15 asset) and purchase protocols (97131
-// header, 97132 and 97142 goods).
+// header, 97132 and 97142 goods, 23 service, 27 asset).
 std::span<const AnalysisRowKind> PurchaseAnalysisRowKinds();
 
-// The kind of a stored row of a document of type `ned`; nullptr for a row the table passes over.
-const AnalysisRowKind* FindAnalysisRowKind(int ned, std::int64_t tipRec);
+// Sales invoices (20 header; 22, 25, 27, 49 and 59 goods; 23 service), the second sales invoice and
+// its forms (20 header, 70621 goods), invoices by direction (27 a fixed asset) and consignment
+// protocols (96 header, 97 and 51 goods).
+std::span<const AnalysisRowKind> SalesAnalysisRowKinds();
+
+// The kind of a stored row of a document of type `ned`, among the sales kinds (`vid` 1), the
+// purchase kinds (2) or both (0); nullptr for a row the table passes over.
+const AnalysisRowKind* FindAnalysisRowKind(int vid, int ned, std::int64_t tipRec);
 
 // A stored date ("dd.mm.yyyy" or ISO); data::RowValueError naming the row, kind and value when
 // it is none. An empty value is the zero date only when `emptyIsZero`.

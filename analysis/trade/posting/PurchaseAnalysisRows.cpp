@@ -150,6 +150,19 @@ AnalysisRowFacts ReadProtocolGoods(ledger::DocumentRow& stored) {
     return l;
 }
 
+// A service (23) or a fixed asset (27) received by protocol: the asset under "ДА", neither with
+// a warehouse of its own.
+AnalysisRowFacts ReadProtocolServiceOrAsset(ledger::DocumentRow& stored) {
+    const ppr::ServiceRow row(stored.TipRec, stored.No, std::move(stored.Values));
+    AnalysisLine l;
+    l.Article = stored.TipRec == ppr::kAsset ? AnalysisArticle::Asset : AnalysisArticle::Service;
+    l.Code = core::Trim(row.Mat_Usl());
+    l.Unit2 = core::Trim(row.Empty4());
+    ReadLineAmounts(row, l);
+    l.WritesSupplierInvoice = true;
+    return l;
+}
+
 constexpr AnalysisRowKind kPurchaseKinds[] = {
     {kPurchaseInvoiceType, pir::kHeader, &ReadInvoiceHeader},
     {kPurchaseInvoiceType, pir::kGoods, &ReadInvoiceGoods},
@@ -159,6 +172,10 @@ constexpr AnalysisRowKind kPurchaseKinds[] = {
     {kProtocolReturnedType, ppr::kHeader, &ReadProtocolHeader},
     {kProtocolReceivedType, ppr::kReceived, &ReadProtocolGoods},
     {kProtocolReturnedType, ppr::kReturned, &ReadProtocolGoods},
+    {kProtocolReceivedType, ppr::kService, &ReadProtocolServiceOrAsset},
+    {kProtocolReturnedType, ppr::kService, &ReadProtocolServiceOrAsset},
+    {kProtocolReceivedType, ppr::kAsset, &ReadProtocolServiceOrAsset},
+    {kProtocolReturnedType, ppr::kAsset, &ReadProtocolServiceOrAsset},
 };
 
 } // namespace
@@ -167,8 +184,10 @@ std::span<const AnalysisRowKind> PurchaseAnalysisRowKinds() {
     return kPurchaseKinds;
 }
 
-const AnalysisRowKind* FindAnalysisRowKind(int ned, std::int64_t tipRec) {
-    for (const auto& kinds : {PurchaseAnalysisRowKinds()})
+const AnalysisRowKind* FindAnalysisRowKind(int vid, int ned, std::int64_t tipRec) {
+    const std::span<const AnalysisRowKind> none;
+    for (const auto& kinds :
+         {vid == 1 ? none : PurchaseAnalysisRowKinds(), vid == 2 ? none : SalesAnalysisRowKinds()})
         for (const AnalysisRowKind& k : kinds)
             if (k.TipRec == tipRec && (k.Ned == 0 || k.Ned == ned))
                 return &k;

@@ -270,12 +270,16 @@ public:
           ms_(db.Db(), "DBPelva.MS", {"Ms_id"},
               {{"MS_Text"}, {"MS_L1"}, {"MS_L2"}, {"MS_L3"}, {"MS_L4"}, {"MS_L5"}}),
           md_(db.Db(), "DBKart.MD", {"MD_id"}, {{"MD_Text"}}),
-          spotr_(db.Db(), "DBPelva.SPOTR", {"SPOTR_Id"}, {{"SPOTRNm_Text"}}) {
+          spotr_(db.Db(), "DBPelva.SPOTR", {"SPOTR_Id"}, {{"SPOTRNm_Text"}}),
+          prices_(db.Db(), "DBKart.Prices", {"Id"}, {{"Text_Text"}}),
+          dealers_(db.Db(), "DBKart.Kart_Dilers", {"Id"}, {{"Text_Text"}}),
+          podelenia_(db.Db(), "DBKart.Podelenia", {"CuId", "Id"}, {{"Text_Text"}}) {
         fieldCount_ = kAnalysisColumnCount + static_cast<int>(months_.size()) * 3;
         fields_ = SalesAnalysisFields(r.From, r.To);
         store_.Reset(fields_);
         extendDue_ = FirmFlag(db.Db(), 3, 310, 3102, 101);
         invoiceAddress_ = FirmSetting(db.Db(), 3, 310, 3102, 100) == "1";
+        batchesWritten_ = FirmFlag(db.Db(), 1, 703, 789, 3014);
     }
 
     AnalysisFill Run() {
@@ -357,8 +361,9 @@ private:
         haveContext_ = false;
         try {
             for (ledger::DocumentRow& row : stored) {
-                const AnalysisRowKind* kind =
-                    FindAnalysisRowKind(static_cast<int>(d.Ned), row.TipRec);
+                // Without a list of types, the documents of the analysis's own side only.
+                const AnalysisRowKind* kind = FindAnalysisRowKind(
+                    r_.DocTypes.empty() ? r_.Vid : 0, static_cast<int>(d.Ned), row.TipRec);
                 if (kind == nullptr)
                     continue;
                 const AnalysisRowFacts facts = kind->Read(row);
@@ -381,8 +386,8 @@ private:
 
     void Header(const ListedDocument& d, const AnalysisHeader& h) {
         Row c(fieldCount_);
-        Put(c, kCol_Broia4, std::int64_t{0});
-        Put(c, kCol_IDPod, "0");
+        Put(c, kCol_Broia4, h.Broia4);
+        Put(c, kCol_IDPod, h.IdPod.empty() ? std::string("0") : h.IdPod);
         Put(c, kCol_Ime_Pod, "");
         Put(c, kCol_Data, h.Data);
         Put(c, kCol_Vid_Dok, h.VidDok);
@@ -392,7 +397,13 @@ private:
         Put(c, kCol_DataDok, h.DataDok.value != 0 ? Value(h.DataDok) : Value());
         Put(c, kCol_Mesec, core::DecodeDate(h.Data).month);
         Put(c, kCol_Vid_Valuta, h.VidValuta);
-        Put(c, kCol_Kurs, h.Kurs);
+        // A document without a rate is taken at 1 and listed.
+        double kurs = h.Kurs;
+        if (kurs == 0) {
+            kurs = 1;
+            fill_.Messages.push_back("Липсва курс за документ " + h.NoDok);
+        }
+        Put(c, kCol_Kurs, kurs);
         Put(c, kCol_ID_Klient, h.Klient);
         Put(c, kCol_Ime_Klient, h.ImeKlient);
         Put(c, kCol_BULSTAT, h.Bulstat);
@@ -429,8 +440,15 @@ private:
             if (const auto* np = nachPl_.Find(*h.PaymentWay))
                 payWay = (*np)[0];
         Put(c, kCol_NPl, payWay);
-        Put(c, kCol_VidCena, "-1");
-        Put(c, kCol_NameVidCena, "Без вид");
+        // The price list and the dealer by their names; a price list not in the catalogue is none.
+        const auto* price = h.PriceKind.empty() ? nullptr : prices_.Find(h.PriceKind);
+        Put(c, kCol_VidCena, price ? h.PriceKind : std::string("-1"));
+        Put(c, kCol_NameVidCena, price ? (*price)[0] : std::string("Без вид"));
+        const auto* dealer = h.Dealer.empty() ? nullptr : dealers_.Find(h.Dealer);
+        Put(c, kCol_ID_Dilar, h.Dealer);
+        Put(c, kCol_Ime_Dilar, dealer ? (*dealer)[0] : std::string());
+        const auto* pod = h.IdPod.empty() ? nullptr : podelenia_.Find({h.Klient, h.IdPod});
+        Put(c, kCol_Ime_Pod, pod ? (*pod)[0] : std::string());
         Put(c, kCol_VopNFakt, h.VopNFakt);
         Put(c, kCol_VopFaktData,
             h.VopFaktData && h.VopFaktData->value != 0 ? Value(*h.VopFaktData) : Value());
@@ -447,11 +465,11 @@ private:
                 const auto cur =
                     payments_.Currency.find({h.Klient, core::Trim(h.NoDok), h.VidValuta});
                 if (cur != payments_.Currency.end())
-                    paid = RoundUpToCents(cur->second * h.Kurs);
+                    paid = RoundUpToCents(cur->second * kurs);
             }
         }
         Put(c, kCol_Plateno, paid);
-        Put(c, kCol_OstatykPl, r_.Payments ? RoundUpToCents(h.Obshto * h.Kurs) - paid : 0.0);
+        Put(c, kCol_OstatykPl, r_.Payments ? RoundUpToCents(h.Obshto * kurs) - paid : 0.0);
         context_ = std::move(c);
         month_ = MonthColumn(h.Data);
         haveContext_ = true;
@@ -615,6 +633,18 @@ private:
             row[kCol_ImeSklad] = "Услуги";
             ServiceNames(row, l.Code, unit, koef);
             break;
+        case AnalysisArticle::SoldAsset: {
+            row[kCol_ID_Sklad] = l.Warehouse;
+            const auto* s = skld_.Find(l.Warehouse);
+            row[kCol_ImeSklad] = s ? (*s)[0] : std::string();
+            // The groups of the article of the same code; the name and unit of the asset.
+            std::string articleUnit;
+            GoodsNames(row, l.Code, articleUnit, koef);
+            const auto* a = daMain_.Find(l.Code);
+            row[kCol_ImeMat] = a ? (*a)[0] : std::string();
+            unit = a ? (*a)[1] : std::string();
+            break;
+        }
         case AnalysisArticle::Asset: {
             row[kCol_ID_Sklad] = "-2";
             row[kCol_ImeSklad] = "ДА";
@@ -629,7 +659,9 @@ private:
             break;
         }
         }
-        row[kCol_ID_Mat] = r_.Partidi ? WithoutBatch(l.Code) : l.Code;
+        const std::string code =
+            batchesWritten_ && !l.Batch.empty() ? l.Code + "." + l.Batch : l.Code;
+        row[kCol_ID_Mat] = r_.Partidi ? WithoutBatch(code) : code;
         const auto* u1 = unit.empty() ? nullptr : mrka_.Find(unit);
         const auto* u2 = l.Unit2.empty() ? nullptr : mrka_.Find(l.Unit2);
         row[kCol_Mqrka] = u1 ? (*u1)[0] : std::string();
@@ -653,9 +685,9 @@ private:
             row[an[i]] = OrZero(code);
             row[anName[i]] = AnalyticName(ms, i, code);
         }
-        row[kCol_Otstapka] = 0.0;
-        row[kCol_SebStojnIzp] = 0.0;
-        row[kCol_Pechalba] = 0.0;
+        row[kCol_Otstapka] = l.Discount;
+        row[kCol_SebStojnIzp] = l.Cost.value_or(0.0);
+        row[kCol_Pechalba] = l.Cost ? l.Value * row[kCol_Kurs].AsFloat() - *l.Cost : 0.0;
         Complete(d, row);
     }
 
@@ -682,11 +714,11 @@ private:
     const AnalysisFillRequest& r_;
     std::vector<std::pair<int, int>> months_;
     int fieldCount_ = 0;
-    bool extendDue_ = false, invoiceAddress_ = false;
+    bool extendDue_ = false, invoiceAddress_ = false, batchesWritten_ = false;
     DocumentPayments payments_;
     CatalogLookup nachPl_, skld_, mat_, mrka_, usl_, daMain_, klienty_, custGrup_, custSubGrp_,
         matGr_, matGrCh_, matGrChCh_, uslGrp_, uslSubGr_, uslVid_, color_, size_, widValuta_, ms_,
-        md_, spotr_;
+        md_, spotr_, prices_, dealers_, podelenia_;
     std::unordered_map<std::string, std::string> analyticNames_;
     Row context_;
     bool haveContext_ = false, firstLine_ = false, passesPreFilter_ = true;

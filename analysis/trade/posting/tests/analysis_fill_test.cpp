@@ -258,6 +258,57 @@ TEST_P(PurchaseAnalysisFill, ProtocolLinesCarryTheSuppliersInvoice) {
     EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 50.00);
 }
 
+// A service and a fixed asset received by protocol: the service under "Услуги", the asset under
+// "ДА" with its name from the assets' register; a user held to warehouse 2 sees neither.
+TEST_P(PurchaseAnalysisFill, ProtocolServiceAndAssetStandUnderTheirPseudoWarehouses) {
+    Server().FirmExec("INSERT INTO DBKart.DA_Main (INV_N, Ime) VALUES ('A1', 'Стругова машина')");
+    pr::HeaderWriter h;
+    h.SetSchDate("06.03.2024").SetENDoc("P-2").SetDocDate("06.03.2024").SetValuta("1");
+    h.SetRate(1).SetNDost("D1").SetDostName("Доставчик 1").SetSum(180).SetDDS(36).SetSumDDS(216);
+    pr::GoodsWriter g(pr::kReceived);
+    g.SetSkld("2").SetMat_Usl("M1").SetMrka1("бр").SetKol1Text("4").SetEdCenaText("12.5");
+    g.SetSumaText("50").SetDDSText("10").SetSmetka("304").SetAn1("2").SetAn2("M1");
+    pr::ServiceWriter s(pr::kService);
+    s.SetNomer("2").SetMat_Usl("U1").SetKol1Text("1").SetSumaText("30").SetEdCenaText("30");
+    s.SetDDSText("6").SetSmetka("602");
+    pr::ServiceWriter a(pr::kAsset);
+    a.SetNomer("3").SetMat_Usl("A1").SetKol1Text("1").SetSumaText("100").SetEdCenaText("100");
+    a.SetDDSText("20").SetSmetka("204");
+    Save(9713, testkit::DocumentStream({{1, h.TipRec(), h.Sud()},
+                                        {2, g.TipRec(), g.Sud()},
+                                        {3, s.TipRec(), s.Sud()},
+                                        {4, a.TipRec(), a.Sud()}}));
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 3);
+    t->First();
+    t->Next();
+    EXPECT_EQ(Text(*t, "ID_Sklad"), "-1");
+    EXPECT_EQ(Text(*t, "ImeSklad"), "Услуги");
+    EXPECT_EQ(Text(*t, "ID_Mat"), "U1");
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 30);
+    EXPECT_EQ(Text(*t, "RSmetka"), "602");
+    t->Next();
+    EXPECT_EQ(Text(*t, "ID_Sklad"), "-2");
+    EXPECT_EQ(Text(*t, "ImeSklad"), "ДА");
+    EXPECT_EQ(Text(*t, "ImeMat"), "Стругова машина");
+    EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), 100);
+    EXPECT_DOUBLE_EQ(Number(*t, "RDDS"), 20);
+    EXPECT_DOUBLE_EQ(Number(*t, "Pechalba"), 0);
+    EXPECT_EQ(Text(*t, "RSmetka"), "204");
+
+    AnalysisFillRequest r;
+    r.From = core::EncodeDate(2024, 3, 1);
+    r.To = core::EncodeDate(2024, 3, 31);
+    r.Vid = 2;
+    r.Warehouses.On = true;
+    r.Warehouses.Codes = {"2"};
+    const AnalysisFill held = FillSalesAnalysisTable(*Server().OpenFirm(), r);
+    ASSERT_EQ(held.Table->RecordCount(), 1);
+    held.Table->First();
+    EXPECT_EQ(held.Table->FieldByName("ID_Sklad").AsString(), "2");
+}
+
 TEST_P(PurchaseAnalysisFill, UserSeesOnlyTheWarehousesOfTheirList) {
     Save(725, Invoice("725", "12"));
     Save(725, Invoice("726", "2"));
