@@ -48,7 +48,8 @@ protected:
         table.CreateDataSet();
     }
     Shown Field(const std::string& name) {
-        const auto& d = table.FieldDefs()[static_cast<std::size_t>(table.FieldByName(name).Index())];
+        const auto& d =
+            table.FieldDefs()[static_cast<std::size_t>(table.FieldByName(name).Index())];
         return {d.DisplayLabel, d.DisplayWidth, d.Visible, d.DisplayFormat, d.Tag};
     }
     testkit::ScopedSession session;
@@ -103,7 +104,9 @@ TEST_F(FieldCaptions, InteractiveTableNamesTheFields) {
 // A number row on a field that is not floating-point sets the caption, width and visibility but
 // neither mask nor code.
 TEST_F(FieldCaptions, NumberRowsLeaveIntegerFieldsWithoutMask) {
-    Open({{"SUMA", FieldType::Integer}, {"VAL_KURS", FieldType::Integer}, {"KM3_1", FieldType::String}},
+    Open({{"SUMA", FieldType::Integer},
+          {"VAL_KURS", FieldType::Integer},
+          {"KM3_1", FieldType::String}},
          true);
     ApplyInteractiveFieldCaptions(table, "");
     ExpectShown(Field("SUMA"), {"Сума", 80, true, "", 7}, "SUMA");
@@ -113,8 +116,12 @@ TEST_F(FieldCaptions, NumberRowsLeaveIntegerFieldsWithoutMask) {
 
 // Unnamed fields hidden before: shown by the analyses' table, left alone by the vehicle one.
 TEST_F(FieldCaptions, UnnamedHiddenFieldsByTable) {
-    Open({{"XYZ", FieldType::String}, {"ID_GR", FieldType::Integer}, {"NTIP", FieldType::String},
-          {"KM1", FieldType::Float}, {"CENA_POK", FieldType::Float}, {"NEVCOLOR", FieldType::String},
+    Open({{"XYZ", FieldType::String},
+          {"ID_GR", FieldType::Integer},
+          {"NTIP", FieldType::String},
+          {"KM1", FieldType::Float},
+          {"CENA_POK", FieldType::Float},
+          {"NEVCOLOR", FieldType::String},
           {"SUMA", FieldType::Float}},
          true);
     ApplyVehicleFieldCaptions(table);
