@@ -3,6 +3,7 @@
 // returns.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "analysis/accounts/shared/TFormAnNivo.h"
@@ -52,7 +53,8 @@ TEST_P(AnNivoDialog, PlainChooserReturnsTheTickedBits) {
     f->AnNivoFl = 31;
     Choose(*f, "0", false, [&](TFormAnNivo& d) {
         for (int i = 1; i <= 5; ++i) {
-            ui::CheckBox& b = *dynamic_cast<ui::CheckBox*>(d.FindComponent("CB" + std::to_string(i)));
+            ui::CheckBox& b =
+                *dynamic_cast<ui::CheckBox*>(d.FindComponent("CB" + std::to_string(i)));
             EXPECT_EQ(b.Caption(), "AN" + std::to_string(i));
             EXPECT_TRUE(b.Visible());
             EXPECT_FALSE(b.Checked());
