@@ -2,12 +2,15 @@
 // directory: an article typed into its card, 20 of it bought the day before through the purchase
 // invoice 725 from the seeded counterparty, then the stock list 3/312/717 or the stock at a date
 // 3/312/713 from the main menu through its steps to the preview, which lists the article with
-// its quantity. Each step is saved as a screenshot under <build>/app/screenshots/stockday-* and
-// stockdate-*.
+// its quantity; or the stock card by transactions 3/310/3711, whose columns read the analyses'
+// captions after the load and after a change of the sorting. Each step is saved as a screenshot
+// under <build>/app/screenshots/stockday-*, stockdate-* and stockcard-*.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
@@ -18,6 +21,7 @@
 #include "platform/report/PreviewModel.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
+#include "warehouse/cards/TInter_KartonTranz.h"
 
 namespace app {
 namespace gui_first_day_stock_test {
@@ -241,6 +245,62 @@ TEST_F(GuiFirstDayStockByKind, ReceiptsFromSuppliersOfTheFirstDay) {
           std::string("Приход на материали от доставчици"), std::string(core::DateToStr(yesterday)),
           std::string("Доставчик:"), std::string("Общо за датата:"), std::string("200.00")})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+class GuiFirstDayStockCard : public GuiFirstDayStockReport {
+protected:
+    GuiFirstDayStockCard() : GuiFirstDayStockReport("stockcard") {}
+};
+
+TEST_F(GuiFirstDayStockCard, TheCardByTransactionsHeadsItsColumnsWithTheCaptions) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode;
+    const core::DateTime yesterday(core::Date().value - 1);
+    std::vector<std::string> loaded, sorted;
+    int rows = 0;
+    const auto titles = [](warehouse::TInter_KartonTranz& f) {
+        std::vector<std::string> out;
+        for (const auto& c : f.GRD.ShownColumns())
+            out.push_back(c.FieldName + "=" + c.Title);
+        return out;
+    };
+    using Card = warehouse::TInter_KartonTranz;
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddOpen(script, "06-open-card", 3, 310, 3711);
+    script.Add(
+        "07-parameters", [] { return Child<Card>() != nullptr && MainIdle(); },
+        [&] {
+            auto& f = *Child<Card>();
+            EXPECT_TRUE(fe_->ClickControl(f.Stok));
+            TypeDate(f.FromDate, core::DateToStr(yesterday));
+            TypeDate(f.ToDate, core::DateToStr(core::Date()));
+            Retype(f.SklF, "1");
+            fe_->SendKey(ui::VK_RETURN);
+            Retype(f.MatF, articleCode);
+            fe_->SendKey(ui::VK_RETURN);
+            Shot(f, "07-parameters");
+            EXPECT_TRUE(fe_->ClickControl(f.StartSpr));
+        });
+    script.Add(
+        "08-loaded", [] { return Child<Card>() != nullptr && Child<Card>()->GRD.RowCount() > 0; },
+        [&] {
+            auto& f = *Child<Card>();
+            rows = f.GRD.RowCount();
+            loaded = titles(f);
+            Shot(f, "08-loaded");
+            f.SortDoc.Click(); // the grid's menu: by document number
+            sorted = titles(f);
+            Shot(f, "09-sorted");
+            ui::App().Terminate();
+        });
+
+    RunWholeScript(script);
+    EXPECT_EQ(rows, 1);
+    for (const auto* list : {&loaded, &sorted})
+        for (const std::string& want :
+             {std::string("NDoc=No док."), std::string("Sar1=Арх.No1"),
+              std::string("DataSch=Дата счет."), std::string("PriKol=Приход кол-во")})
+            EXPECT_NE(std::find(list->begin(), list->end(), want), list->end()) << want;
 }
 
 } // namespace gui_first_day_stock_test

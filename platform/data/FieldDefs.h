@@ -39,6 +39,12 @@ struct FieldDef {
     int Size = 0; // characters of a String field; 0 where the type fixes it
     bool Required = false;
     std::string DisplayLabel{}; // the column title that views show; empty: the name
+    // How views show the field: width in pixels (0: from the size), shown or not, a number mask,
+    // and a code the prints read (the number kind of the mask).
+    int DisplayWidth{};
+    bool Visible{true};
+    std::string DisplayFormat{};
+    int Tag{};
 };
 
 struct IndexDef {

@@ -661,15 +661,26 @@ public:
 protected:
     void ApplyAll() override {
         q_->setText(ToQ(check_.Caption()));
-        q_->setChecked(check_.Checked());
+        ApplyCheck();
     }
     void Apply(Property p) override {
         if (p == Property::Text)
             q_->setText(ToQ(check_.Caption()));
         else if (p == Property::Checked)
-            q_->setChecked(check_.Checked());
+            ApplyCheck();
     }
-    void ResyncState() override { q_->setChecked(check_.Checked()); }
+    void ResyncState() override { ApplyCheck(); }
+    void ApplyCheck() {
+        if constexpr (std::is_same_v<UiClass, ui::CheckBox>) {
+            const ui::CheckBoxState s = check_.State();
+            q_->setTristate(s == ui::CheckBoxState::Grayed);
+            q_->setCheckState(s == ui::CheckBoxState::Grayed    ? Qt::PartiallyChecked
+                              : s == ui::CheckBoxState::Checked ? Qt::Checked
+                                                                : Qt::Unchecked);
+        } else {
+            q_->setChecked(check_.Checked());
+        }
+    }
 
 private:
     UiClass& check_;

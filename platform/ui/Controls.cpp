@@ -225,15 +225,19 @@ void ListBox::UserSelect(int index) {
 // CheckBox, RadioButton, RadioGroup
 
 void CheckBox::SetChecked(bool v) {
-    if (v == checked_)
+    SetState(v ? CheckBoxState::Checked : CheckBoxState::Unchecked);
+}
+
+void CheckBox::SetState(CheckBoxState s) {
+    if (s == state_)
         return;
-    checked_ = v;
+    state_ = s;
     Changed(Property::Checked);
     FireClick();
 }
 
 void CheckBox::Click() {
-    SetChecked(!checked_);
+    SetChecked(!Checked());
 }
 
 void RadioButton::SetChecked(bool v) {

@@ -152,16 +152,21 @@ private:
 };
 
 // A check box; as on the platform, a change of Checked (by the program too) fires OnClick.
+// The states of a check box; only the program sets the greyed one.
+enum class CheckBoxState { Unchecked, Checked, Grayed };
+
 class CheckBox : public Control {
 public:
     using Control::Control;
     bool AcceptsFocus() const override { return true; }
-    bool Checked() const { return checked_; }
+    bool Checked() const { return state_ == CheckBoxState::Checked; }
     void SetChecked(bool v);
-    void Click() override; // toggles
+    CheckBoxState State() const { return state_; }
+    void SetState(CheckBoxState s); // fires OnClick on a change, as SetChecked does
+    void Click() override;          // toggles; a greyed box becomes checked
 
 private:
-    bool checked_ = false;
+    CheckBoxState state_ = CheckBoxState::Unchecked;
 };
 
 // A radio button; checking it unchecks the radio buttons of the same parent and fires OnClick.

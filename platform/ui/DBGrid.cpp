@@ -80,7 +80,9 @@ std::vector<DBGridColumn> DBGrid::ShownColumns() const {
         if (c.Title.empty())
             c.Title = def && !def->DisplayLabel.empty() ? def->DisplayLabel : c.FieldName;
         if (c.Width <= 0)
-            c.Width = def ? WidthOfField(*def) : 64;
+            c.Width = !def ? 64 : def->DisplayWidth > 0 ? def->DisplayWidth : WidthOfField(*def);
+        if (c.DisplayFormat.empty() && def)
+            c.DisplayFormat = def->DisplayFormat;
     };
     if (!columns_.empty()) {
         for (const DBGridColumn& c : columns_)
@@ -93,6 +95,8 @@ std::vector<DBGridColumn> DBGrid::ShownColumns() const {
     if (!dataSet_)
         return out;
     for (const data::FieldDef& d : dataSet_->FieldDefs()) {
+        if (!d.Visible)
+            continue;
         DBGridColumn c;
         c.FieldName = d.Name;
         complete(c);

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "analysis/accounts/shared/FieldCaptions.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/HelpListExport.h"
@@ -403,7 +404,9 @@ void TInter_KartonTranz::StartSprClick() {
                                              {"StopOp", "Стопанска операция", 160},
                                              {"BelStorno", "Сторно флаг", 50},
                                              {"Mas", "Масив", 40}};
+    analysis::ApplyInteractiveFieldCaptions(*res_, "");
     for (auto& c : columns) {
+        HeadColumn(c);
         if (c.FieldName == "PriKol" || c.FieldName == "RazKol")
             c.DisplayFormat = s.QuantityMask;
         if (c.FieldName == "PriSto" || c.FieldName == "RazSto") {
@@ -463,6 +466,22 @@ void TInter_KartonTranz::SchMenuClick(ui::MenuItem& item) {
             res_->SetIndexFieldNames(order);
     for (ui::MenuItem* i : {&SortSch, &SortW, &SortDoc, &SortArh})
         i->SetChecked(i == &item);
+    if (!res_->Active())
+        return;
+    analysis::ApplyInteractiveFieldCaptions(*res_, "");
+    std::vector<ui::DBGridColumn> columns = GRD.Columns();
+    for (auto& c : columns)
+        HeadColumn(c);
+    GRD.SetColumns(columns);
+}
+
+// The column's title from the analyses' caption of its field; the card's own where there is none.
+void TInter_KartonTranz::HeadColumn(ui::DBGridColumn& column) {
+    if (const data::Field* f = res_->FindField(column.FieldName)) {
+        const data::FieldDef& def = res_->FieldDefs()[static_cast<std::size_t>(f->Index())];
+        if (!def.DisplayLabel.empty())
+            column.Title = def.DisplayLabel;
+    }
 }
 
 // ---- Drill-down --------------------------------------------------------------------------

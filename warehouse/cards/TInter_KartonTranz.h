@@ -108,6 +108,7 @@ public:
 private:
     int Kind() const;
     void FillStrip();
+    void HeadColumn(ui::DBGridColumn& column);
     bool CurrentRow(int& ned, core::DateTime& date, std::int64_t& sar1, std::int64_t& sar2);
     std::unique_ptr<data::MemTable> res_;
     CardStrip strip_;

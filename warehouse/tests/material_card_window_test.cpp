@@ -175,6 +175,33 @@ TEST_P(MaterialCardWindow, TheGridsRightClickMenuSortsAndReversesTheChosenRow) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+// The columns are headed by the analyses' captions of their fields after the load and again
+// after a change of the sorting; the value columns the captions do not name keep the card's own.
+TEST_P(MaterialCardWindow, ColumnsTakeTheAnalysesCaptions) {
+    driver_.Clock().Set(core::DateTime(core::EncodeDate(2024, 3, 10).value + 0.5));
+    Move({"304", "1", "100"}, {"401", "", ""}, 30, 5, "05.03.2024");
+    Move({"702", "", ""}, {"304", "1", "100"}, 40, 8, "10.03.2024");
+    auto f = Open("31.03.2024");
+    const auto title = [&f](const std::string& field) {
+        for (const auto& c : f->GRD.ShownColumns())
+            if (c.FieldName == field)
+                return c.Title;
+        return std::string("?");
+    };
+    f->StartSprClick();
+    ASSERT_EQ(f->GRD.RowCount(), 2);
+    EXPECT_EQ(title("NDoc"), "No док.");
+    EXPECT_EQ(title("Sar1"), "Арх.No1");
+    EXPECT_EQ(title("DataSch"), "Дата счет.");
+    EXPECT_EQ(title("PriKol"), "Приход кол-во");
+    driver_.ContextMenu(f->GRD);
+    driver_.ClickMenu(f->SortDoc);
+    EXPECT_EQ(f->ResCDS().IndexFieldNames(), "NDoc;Sar1;Sar2");
+    EXPECT_EQ(title("NDoc"), "No док.");
+    EXPECT_EQ(title("Sar1"), "Арх.No1");
+    EXPECT_EQ(title("PriKol"), "Приход кол-во");
+}
+
 TEST_P(MaterialCardWindow, WithoutBatchesTheBatchesComeIn) {
     Exec("INSERT INTO DBKart.Mat (Id, Text_Text, Smetka304) VALUES ('100.7', 'Болт 7', '304')");
     Move({"304", "1", "100"}, {"401", "", ""}, 30, 5, "05.03.2024");

@@ -86,6 +86,22 @@ TEST(ControlsTest, CheckedChangesFireOnClickAsOnThePlatform) {
     EXPECT_EQ(kindClicks, 2);
 }
 
+// A greyed box is neither checked nor unchecked; a click checks it.
+TEST(ControlsTest, AGreyedCheckBoxBecomesCheckedOnAClick) {
+    TestDriver driver;
+    auto f = MakeForm<TControlsForm>();
+    f->Show();
+    int clicks = 0;
+    f->Check.OnClick = [&](Component&) { ++clicks; };
+    f->Check.SetState(CheckBoxState::Grayed);
+    EXPECT_FALSE(f->Check.Checked());
+    driver.Click(f->Check);
+    EXPECT_EQ(f->Check.State(), CheckBoxState::Checked);
+    driver.Click(f->Check);
+    EXPECT_EQ(f->Check.State(), CheckBoxState::Unchecked);
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST(ControlsTest, SpeedButtonGroups) {
     TestDriver driver;
     auto f = MakeForm<TControlsForm>();

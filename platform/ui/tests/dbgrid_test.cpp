@@ -103,6 +103,30 @@ TEST(DBGridTest, ANumberColumnWithADisplayFormatShowsItsMask) {
     f->Mat.Cancel();
 }
 
+// Columns made from the fields follow the fields' display properties: hidden ones are left out,
+// the width and mask come from the field where the column gives none.
+TEST(DBGridTest, FieldColumnsFollowTheFieldsDisplayProperties) {
+    TestDriver driver;
+    auto f = MakeForm<TGridForm>();
+    auto& defs = f->Mat.FieldDefs();
+    defs[0].Visible = false;
+    defs[2].DisplayLabel = "Цена";
+    defs[2].DisplayWidth = 80;
+    defs[2].DisplayFormat = "#,##0.000";
+    auto shown = f->Grid.ShownColumns();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].FieldName, "Name");
+    EXPECT_EQ(shown[1].Title, "Цена");
+    EXPECT_EQ(shown[1].Width, 80);
+    EXPECT_EQ(f->Grid.CellText(0, 1), "0.250");
+
+    f->Grid.SetColumns({{"ID", "", 0}, {"Price", "", 50}});
+    shown = f->Grid.ShownColumns();
+    ASSERT_EQ(shown.size(), 2u); // a given column stays, the field's visibility aside
+    EXPECT_EQ(shown[1].Width, 50);
+    EXPECT_EQ(f->Grid.CellText(0, 1), "0.250");
+}
+
 // A row's style comes from the handler, which reads fields of the row that are not shown; the
 // row being edited is read from its edit buffer.
 TEST(DBGridTest, CellStylesComeFromTheRowsOwnFields) {

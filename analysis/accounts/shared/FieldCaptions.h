@@ -1,0 +1,20 @@
+// The column captions of the analyses' result datasets: Bulgarian titles, widths, number masks
+// and number-kind codes for the short field names the analyses return.
+#pragma once
+#include <string>
+
+namespace data {
+class DataSet;
+}
+
+namespace analysis {
+
+// Names every field of the open DataSet that the analyses' table knows; a field whose name
+// begins with "NEV" is hidden and looked up without it. Account, when not empty, names the
+// analytic-name columns after its levels.
+void ApplyInteractiveFieldCaptions(data::DataSet& DataSet, const std::string& Account);
+// The same with the vehicle register's own table (captions and widths only); a field the table
+// does not name is left as it is.
+void ApplyVehicleFieldCaptions(data::DataSet& DataSet);
+
+} // namespace analysis
