@@ -44,8 +44,8 @@ ledger::BuiltDocument BuildFinishedGoodsReceipt(data::Session& db,
     for (const auto& row : rows) {
         if (row.TipRec == fgr::kProduct) {
             const fgr::ProductRow line(row);
-            postings.Post(row.No, ledger::TrimmedPath(line.SmetkaPath()),
-                          WorkInProgressPath(line), line.Stojn(), line.Kol());
+            postings.Post(row.No, ledger::TrimmedPath(line.SmetkaPath()), WorkInProgressPath(line),
+                          line.Stojn(), line.Kol());
         } else if (row.TipRec != fgr::kHeader) {
             ledger::RefuseRowKind(row);
         }

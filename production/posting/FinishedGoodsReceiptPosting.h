@@ -24,7 +24,8 @@ void CheckFinishedGoodsReceiptValues(std::int64_t tipRec, std::int64_t rowNo,
 
 // The stored receipt's number: empty, or held by another receipt of the year that is not a
 // reversal, refuses the save (DocumentError).
-void CheckFinishedGoodsReceiptNumber(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
+void CheckFinishedGoodsReceiptNumber(data::Session& db,
+                                     const std::vector<ledger::DocumentRow>& rows,
                                      const ledger::BuiltDocument& built,
                                      const ledger::StoredDocument& stored);
 

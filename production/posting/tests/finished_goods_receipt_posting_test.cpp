@@ -65,8 +65,8 @@ protected:
     // Quantity and value of the work in progress 611/8/P-10 of branch 0.
     std::pair<double, double> WorkInProgress() {
         auto db = Firm();
-        const double qty = ledger::AvailableQuantity(
-            *db, {"611", "8", "P-10", "0", "0", "0"}, core::EncodeDate(2024, 12, 31));
+        const double qty = ledger::AvailableQuantity(*db, {"611", "8", "P-10", "0", "0", "0"},
+                                                     core::EncodeDate(2024, 12, 31));
         const double value =
             db->Db()
                 .QueryValue("SELECT COALESCE(SUM(CASE WHEN DtSm = '611' AND DtAN1 = '8' AND "
