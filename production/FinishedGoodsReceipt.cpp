@@ -67,9 +67,8 @@ double ReceiptRowValue(double qty, const ReceiptStock& stock, bool takeAll) {
 ReceiptRow MakeReceiptRow(int no, const ReceiptProduct& product, double price, double qty,
                           double value, const std::string& wipAccount,
                           const std::string& wipWarehouse, int branch) {
-    ReceiptRow row = {std::to_string(no), product.Code, product.Name, product.Unit,
-                      product.UnitName,   PlainNumber(price), PlainNumber(qty),
-                      PlainNumber(value)};
+    ReceiptRow row = {std::to_string(no), product.Code,       product.Name,     product.Unit,
+                      product.UnitName,   PlainNumber(price), PlainNumber(qty), PlainNumber(value)};
     for (const auto& level : product.Posting)
         row.push_back(level);
     row.push_back(product.ThroughAccount);
@@ -144,8 +143,8 @@ bool SaveFinishedGoodsReceipt(ReceiptHeader& header, const std::vector<ReceiptRo
         }
         const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         return documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, ned, size, sar1,
-                                                sar2, 0, core::DateTime(), 0, 0, nullptr, 0,
-                                                false, 0, core::DateTime());
+                                                sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
+                                                0, core::DateTime());
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
         return false;

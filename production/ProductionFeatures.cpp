@@ -14,12 +14,14 @@
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
+#include "production/TZGPForm.h"
 
 namespace production {
 
 void RegisterProductionFeatures() {
     RegisterProductionCards();
     RegisterNormsPerProductCard();
+    RegisterFinishedGoodsReceiptWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -31,8 +31,8 @@ protected:
         Exec("UPDATE DBPelva.MS SET MS_Levels = 4 WHERE Ms_id = '611'");
         // 12 pieces of P-10 worth 150.00 in the work in progress of warehouse 8.
         std::string why;
-        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"611", "8", "P-10"},
-                                               {"601", "", ""}, 150, 12, "10.03.2024", &why))
+        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"611", "8", "P-10"}, {"601", "", ""},
+                                               150, 12, "10.03.2024", &why))
             << why;
     }
     static core::DateTime Day() { return core::EncodeDate(2024, 3, 20); }
@@ -77,9 +77,9 @@ TEST_P(FinishedGoodsReceipt, TheWholeStockTakesItsWholeValueAndTheNumberIsDrawn)
     ASSERT_TRUE(SaveFinishedGoodsReceipt(h, {Row(12)}, 3818, sar1, sar2))
         << ::testing::PrintToString(testkit::MessageTexts(driver_));
     EXPECT_FALSE(h.NDoc.empty());
-    EXPECT_EQ(Stored("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3818 AND NDoc = '" +
-                     h.NDoc + "'"),
-              1);
+    EXPECT_EQ(
+        Stored("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3818 AND NDoc = '" + h.NDoc + "'"),
+        1);
     const ReceiptStock after = Stock();
     EXPECT_EQ(after.Qty, 0);
     EXPECT_EQ(after.Value, 0);
