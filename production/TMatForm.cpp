@@ -162,8 +162,8 @@ bool TMatForm::NMatEproc() {
     NaprawlL.SetCaption(p.Posting[0] + "/" + p.Posting[1] + "/" + p.Posting[2] + "/" +
                         p.Posting[3] + "/" + p.Posting[4] + "/" + p.Posting[5]);
     const auto& s = common::CurrentSession();
-    stock_ = ReadReceiptStock(WorkInProgressPath(SmetkaIzp, SkladIzp, code, s.CurrentBranch),
-                              DataSch);
+    stock_ =
+        ReadReceiptStock(WorkInProgressPath(SmetkaIzp, SkladIzp, code, s.CurrentBranch), DataSch);
     nalKol_ = stock_.Qty;
     NalKolL.SetCaption(MatMask(s.QuantityMask, stock_.Qty));
     NalStojnL.SetCaption(MatMask(s.AmountMask, stock_.Value));

@@ -50,10 +50,9 @@ TZGPForm::TZGPForm(ui::Component* owner) : ui::Form(owner, "ZGPForm") {
     DataE.SetEditMask("!99/99/9999;1;_");
     NDocE.SetMaxLength(20);
     const std::pair<ui::Control*, int> tags[] = {
-        {&SchDataE, 10}, {&NDocE, 20},    {&DataE, 30},      {&NZvenoE1, 40},
-        {&MOLE1, 50},    {&NZvenoE2, 60}, {&MOLE2, 70},      {&MatBtn, 220},
-        {&KorBtn, 250},  {&EraseBtn, 260}, {&RedSG, 270},    {&OkBtn, 330},
-        {&btnStorno, 1010}, {&QuitBtn, 1020}};
+        {&SchDataE, 10}, {&NDocE, 20},  {&DataE, 30},       {&NZvenoE1, 40}, {&MOLE1, 50},
+        {&NZvenoE2, 60}, {&MOLE2, 70},  {&MatBtn, 220},     {&KorBtn, 250},  {&EraseBtn, 260},
+        {&RedSG, 270},   {&OkBtn, 330}, {&btnStorno, 1010}, {&QuitBtn, 1020}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
     PredalGB.SetCaption(" ПРЕДАЛ ");
@@ -69,8 +68,8 @@ TZGPForm::TZGPForm(ui::Component* owner) : ui::Form(owner, "ZGPForm") {
     RedSG.SetColCount(kZgpRowColumns);
     RedSG.SetRowCount(2);
     RedSG.SetFixedCols(0);
-    const char* headings[] = {"N ред",  "N изделие",  "Наименование", "Мярка",
-                              "Цена",   "Количество", "Стойност"};
+    const char* headings[] = {"N ред", "N изделие",  "Наименование", "Мярка",
+                              "Цена",  "Количество", "Стойност"};
     for (int c = 0; c < kZgpRowColumns; ++c)
         RedSG.SetCells(c, 0, headings[c]);
 
@@ -108,12 +107,11 @@ TZGPForm::TZGPForm(ui::Component* owner) : ui::Form(owner, "ZGPForm") {
                                : ui::WindowState::Maximized);
         }
     };
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&NDocE), static_cast<ui::Control*>(&DataE),
-          static_cast<ui::Control*>(&NZvenoE1), static_cast<ui::Control*>(&MOLE1),
-          static_cast<ui::Control*>(&NZvenoE2), static_cast<ui::Control*>(&MOLE2),
-          static_cast<ui::Control*>(&MatBtn), static_cast<ui::Control*>(&KorBtn),
-          static_cast<ui::Control*>(&EraseBtn), static_cast<ui::Control*>(&OkBtn)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&NDocE), static_cast<ui::Control*>(&DataE),
+                           static_cast<ui::Control*>(&NZvenoE1), static_cast<ui::Control*>(&MOLE1),
+                           static_cast<ui::Control*>(&NZvenoE2), static_cast<ui::Control*>(&MOLE2),
+                           static_cast<ui::Control*>(&MatBtn), static_cast<ui::Control*>(&KorBtn),
+                           static_cast<ui::Control*>(&EraseBtn), static_cast<ui::Control*>(&OkBtn)})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
     SchDataE.OnExit = [this](ui::Component&) { SchDataExit(); };
     const std::pair<ui::MaskEdit*, ui::Control*> dates[] = {{&SchDataE, &NDocE},
@@ -153,6 +151,12 @@ bool TZGPForm::FormInit() {
     if (SmIzp == kDirectReceipt) {
         ui::ShowPlainMessage("Заприхождаването е директно в складовата сметка.\r\nАко е "
                              "необходимо променете настройките (6-30).311");
+        return false;
+    }
+    // Without the account the rows would have no stock to be taken from.
+    if (SmIzp.empty()) {
+        ui::ShowPlainMessage("Не е зададена сметка на незавършеното производство.\r\nПопълнете "
+                             "настройките (6-30).311");
         return false;
     }
     return true;
@@ -249,9 +253,8 @@ void TZGPForm::SchDataExit() {
 void TZGPForm::PickWarehouse(ui::Edit& field, ui::Label& name, ui::Control& next) {
     // Both warehouses are picked from the catalogue they are checked against.
     std::string result;
-    common::ShowHelpList(field.Text(), "FBDATA", "Skld", "Id", "Text_text", "", "", "", 756, 702,
-                         4, "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320,
-                         result);
+    common::ShowHelpList(field.Text(), "FBDATA", "Skld", "Id", "Text_text", "", "", "", 756, 702, 4,
+                         "756. Картотека - Складове", "№ Склад#100@Наименование#500", 320, result);
     if (core::Trim(result).empty())
         return;
     field.SetText(core::Trim(result));
@@ -396,23 +399,23 @@ void TZGPForm::btnStornoClick() {
 }
 
 void RegisterFinishedGoodsReceiptWindow() {
-    features::RegisterFeatureProcedure("OpenFinishedGoodsReceiptForm", [](features::FeatureCall&
-                                                                              call) {
-        ui::Form* main = ui::App().MainForm();
-        TZGPForm& f = features::CreateFeatureForm<TZGPForm>(main);
-        const std::string caption = features::TextArg(call, 0);
-        if (!caption.empty())
-            f.SetCaption(caption);
-        f.SetTag(kFinishedGoodsReceiptNed);
-        f.Vid = 10;
-        if (main != nullptr)
-            f.SetFormStyle(ui::FormStyle::MDIChild);
-        if (!f.FormInit()) {
-            f.Close();
-            return;
-        }
-        f.Show();
-    });
+    features::RegisterFeatureProcedure(
+        "OpenFinishedGoodsReceiptForm", [](features::FeatureCall& call) {
+            ui::Form* main = ui::App().MainForm();
+            TZGPForm& f = features::CreateFeatureForm<TZGPForm>(main);
+            const std::string caption = features::TextArg(call, 0);
+            if (!caption.empty())
+                f.SetCaption(caption);
+            f.SetTag(kFinishedGoodsReceiptNed);
+            f.Vid = 10;
+            if (main != nullptr)
+                f.SetFormStyle(ui::FormStyle::MDIChild);
+            if (!f.FormInit()) {
+                f.Close();
+                return;
+            }
+            f.Show();
+        });
 }
 
 } // namespace production

@@ -52,7 +52,8 @@ public:
     bool TakeAllValue = false;
 
     // The work-in-progress account from the settings; false, with the message, when finished
-    // goods go straight to the warehouse account (the caller then closes the window).
+    // goods go straight to the warehouse account or no account is set (the caller then closes
+    // the window).
     bool FormInit();
     // The staged header checks up to the tag of the control entered.
     void ControlFields(int tag);

@@ -46,8 +46,8 @@ protected:
         // The posting direction asked of the user keeps the product's path.
         documents::Services().AskPostingMethod = [](bool, std::string& res) { res.clear(); };
         std::string why;
-        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"611", "8", "P-10"},
-                                               {"601", "", ""}, 150, 12, "10.03.2024", &why))
+        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"611", "8", "P-10"}, {"601", "", ""},
+                                               150, 12, "10.03.2024", &why))
             << why;
     }
     void TearDown() override {
@@ -130,6 +130,15 @@ TEST_P(FinishedGoodsReceiptWindow, TheDirectReceiptSettingClosesTheWindowWithIts
     (*open)(call);
     EXPECT_EQ(driver_.LastMessage(), "Заприхождаването е директно в складовата сметка.\r\nАко е "
                                      "необходимо променете настройките (6-30).311");
+}
+
+TEST_P(FinishedGoodsReceiptWindow, WithoutTheWorkInProgressAccountTheWindowDoesNotOpen) {
+    testkit::SetFirmSetting(Server(), 6, 30, 311, 13, "");
+    Ok();
+    auto f = ui::MakeForm<TZGPForm>();
+    EXPECT_FALSE(f->FormInit());
+    EXPECT_EQ(driver_.LastMessage(), "Не е зададена сметка на незавършеното производство.\r\n"
+                                     "Попълнете настройките (6-30).311");
 }
 
 PELVA_BOTH_MODES(FinishedGoodsReceiptWindow);
