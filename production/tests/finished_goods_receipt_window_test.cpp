@@ -132,6 +132,71 @@ TEST_P(FinishedGoodsReceiptWindow, TheDirectReceiptSettingClosesTheWindowWithIts
                                      "необходимо променете настройките (6-30).311");
 }
 
+TEST_P(FinishedGoodsReceiptWindow, TheRowDialogRefusesWhatItCannotTakeAndKeepsTheFocus) {
+    struct Case {
+        const char* code;
+        const char* qty;
+        const char* why;
+        bool onCode;
+    };
+    const Case cases[] = {
+        {"", "1", "Моля, попълнете полето за да продължите!", true},
+        {"X-1", "1", "N материал X-1 не фигурира в картотеката.", true},
+        {"P-10", "1,2,3", "Невалидни данни за числово поле!", false},
+        {"P-10", "13", "Въведеното количество е по-голямо от наличното!", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto d = ui::MakeForm<TMatForm>();
+        d->SmetkaIzp = "611";
+        d->SkladIzp = "8";
+        d->ZvenoID = "3";
+        d->DataSch = core::EncodeDate(2024, 3, 20);
+        d->Show();
+        driver_.SetText(d->NMatE, c.code);
+        driver_.SetText(d->KolE, c.qty);
+        Ok();
+        driver_.Focus(d->OKBitBtn);
+        EXPECT_EQ(driver_.LastMessage(), c.why);
+        EXPECT_FALSE(d->CanZapis);
+        EXPECT_EQ(d->ActiveControl(), c.onCode ? static_cast<ui::Control*>(&d->NMatE)
+                                               : static_cast<ui::Control*>(&d->KolE));
+        EXPECT_TRUE(d->RetSud.empty());
+    }
+}
+
+TEST_P(FinishedGoodsReceiptWindow, DeletingTheMiddleRowRenumbersTheRest) {
+    auto f = Open();
+    TypeHeader(*f, "20.03.2024");
+    driver_.OnModal("MatForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TMatForm&>(form);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.SetText(d.KolE, "2");
+        driver_.Click(d.OKBitBtn);
+    });
+    AnswerRow("P-10", "3");
+    driver_.OnModal("MatForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TMatForm&>(form);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.SetText(d.KolE, "1");
+        driver_.Click(d.OKBitBtn);
+    });
+    driver_.OnModal("MatForm", driver_.PressButton("BitBtn1"));
+    driver_.Click(f->MatBtn);
+    driver_.Click(f->MatBtn);
+    ASSERT_EQ(f->Redove.size(), 3u);
+    EXPECT_EQ(f->RedSG.Cells(6, 2), "37.50");
+    f->RedSG.UserSelectCell(1, 2);
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    driver_.Click(f->EraseBtn);
+    ASSERT_EQ(f->Redove.size(), 2u);
+    EXPECT_EQ(f->Redove[1][0], "2");
+    EXPECT_EQ(f->Redove[1][6], "1");
+    EXPECT_EQ(f->RedSG.Cells(0, 2), "2");
+    EXPECT_EQ(f->RedSG.Cells(5, 2), "1.000");
+    EXPECT_EQ(f->RedSG.RowCount(), 3);
+}
+
 TEST_P(FinishedGoodsReceiptWindow, WithoutTheWorkInProgressAccountTheWindowDoesNotOpen) {
     testkit::SetFirmSetting(Server(), 6, 30, 311, 13, "");
     Ok();
