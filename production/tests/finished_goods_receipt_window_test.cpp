@@ -197,6 +197,32 @@ TEST_P(FinishedGoodsReceiptWindow, DeletingTheMiddleRowRenumbersTheRest) {
     EXPECT_EQ(f->RedSG.RowCount(), 3);
 }
 
+TEST_P(FinishedGoodsReceiptWindow, ACorrectedRowStartsFromItsValuesAndIsRewritten) {
+    auto f = Open();
+    TypeHeader(*f, "20.03.2024");
+    Ok();
+    driver_.Click(f->KorBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Няма въведени редове!");
+    AnswerRow("P-10", "12");
+    driver_.Click(f->MatBtn);
+    std::string shownCode, shownQty;
+    driver_.OnModal("MatForm", [this, &shownCode, &shownQty](ui::Form& form) {
+        auto& d = dynamic_cast<TMatForm&>(form);
+        shownCode = d.NMatE.Text();
+        shownQty = d.KolE.Text();
+        driver_.SetText(d.KolE, "5");
+        driver_.Click(d.OKBitBtn);
+    });
+    f->RedSG.UserSelectCell(1, 1);
+    driver_.Click(f->KorBtn);
+    EXPECT_EQ(shownCode, "P-10");
+    EXPECT_EQ(shownQty, "12.000");
+    ASSERT_EQ(f->Redove.size(), 1u);
+    EXPECT_EQ(f->Redove[0][0], "1");
+    EXPECT_EQ(f->RedSG.Cells(5, 1), "5.000");
+    EXPECT_EQ(f->RedSG.Cells(6, 1), "62.50");
+}
+
 TEST_P(FinishedGoodsReceiptWindow, WithoutTheWorkInProgressAccountTheWindowDoesNotOpen) {
     testkit::SetFirmSetting(Server(), 6, 30, 311, 13, "");
     Ok();
