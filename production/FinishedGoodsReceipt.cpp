@@ -28,15 +28,15 @@ namespace fgr = receipt_rows;
 // document lacks, the price, the code and the account.
 constexpr const char* kReceiptStockPositions = "17,18,1,19,20,21,6,999,5,2,8";
 
-std::string PlainNumber(double v) {
+std::string ReceiptPlainNumber(double v) {
     return core::FloatToStr(v);
 }
 
-double MaskRounded(const std::string& mask, double v) {
+double ReceiptMaskRounded(const std::string& mask, double v) {
     return core::ParseAmount(core::FormatFloat(mask, v));
 }
 
-const std::string& RowValue(const ReceiptRow& row, std::size_t i) {
+const std::string& ReceiptRowText(const ReceiptRow& row, std::size_t i) {
     static const std::string none;
     return i < row.size() ? row[i] : none;
 }
@@ -61,14 +61,20 @@ double ReceiptRowValue(double qty, const ReceiptStock& stock, bool takeAll) {
     if (common::FloatEquals(rounded, common::RoundUpByMask(session.QuantityMask, stock.Qty)) ||
         takeAll)
         return stock.Value;
-    return MaskRounded(session.AmountMask, stock.Price * rounded);
+    return ReceiptMaskRounded(session.AmountMask, stock.Price * rounded);
 }
 
 ReceiptRow MakeReceiptRow(int no, const ReceiptProduct& product, double price, double qty,
                           double value, const std::string& wipAccount,
                           const std::string& wipWarehouse, int branch) {
-    ReceiptRow row = {std::to_string(no), product.Code,       product.Name,     product.Unit,
-                      product.UnitName,   PlainNumber(price), PlainNumber(qty), PlainNumber(value)};
+    ReceiptRow row = {std::to_string(no),
+                      product.Code,
+                      product.Name,
+                      product.Unit,
+                      product.UnitName,
+                      ReceiptPlainNumber(price),
+                      ReceiptPlainNumber(qty),
+                      ReceiptPlainNumber(value)};
     for (const auto& level : product.Posting)
         row.push_back(level);
     row.push_back(product.ThroughAccount);
@@ -86,8 +92,8 @@ void AppendReceiptRecords(data::DataSet& records, const ReceiptHeader& h,
                           const std::vector<ReceiptRow>& rows) {
     double qty = 0, value = 0;
     for (const auto& row : rows) {
-        const double q = core::ParseAmount(core::Trim(RowValue(row, 6)));
-        const double v = core::ParseAmount(core::Trim(RowValue(row, 7)));
+        const double q = core::ParseAmount(core::Trim(ReceiptRowText(row, 6)));
+        const double v = core::ParseAmount(core::Trim(ReceiptRowText(row, 7)));
         if (q != core::kNotANumber && v != core::kNotANumber) {
             qty += q;
             value += v;
@@ -99,20 +105,30 @@ void AppendReceiptRecords(data::DataSet& records, const ReceiptHeader& h,
     w.SetPoluchilSkl(h.PoluchilSkl).SetPoluchilMol(h.PoluchilMol);
     w.SetSmIzp(h.SmIzp).SetVid(std::to_string(h.Vid));
     w.SetKlon(std::to_string(common::CurrentSession().CurrentBranch));
-    w.SetKolObshto(PlainNumber(qty)).SetStojnObshto(PlainNumber(value));
+    w.SetKolObshto(ReceiptPlainNumber(qty)).SetStojnObshto(ReceiptPlainNumber(value));
     std::int64_t no = 1;
     records.AppendRecord({no++, w.TipRec(), w.Sud()});
     for (const auto& row : rows) {
         fgr::ProductWriter p;
-        p.SetNoRedText(RowValue(row, 0)).SetMatID(RowValue(row, 1)).SetMatName(RowValue(row, 2));
-        p.SetMqrka(RowValue(row, 3)).SetMqrkaName(RowValue(row, 4));
-        p.SetCenaText(RowValue(row, 5)).SetKolText(RowValue(row, 6));
-        p.SetStojnText(RowValue(row, 7));
-        p.SetSmetka(RowValue(row, 8)).SetAN1(RowValue(row, 9)).SetAN2(RowValue(row, 10));
-        p.SetAN3(RowValue(row, 11)).SetAN4(RowValue(row, 12)).SetAN5(RowValue(row, 13));
-        p.SetMSmetka(RowValue(row, 14)).SetVariOp(RowValue(row, 15)).SetKol2(RowValue(row, 16));
-        p.SetSmetkaIzp(RowValue(row, 17)).SetSkladIzp(RowValue(row, 18));
-        p.SetKlon(RowValue(row, 19)).SetIzpAn4(RowValue(row, 20)).SetIzpAn5(RowValue(row, 21));
+        p.SetNoRedText(ReceiptRowText(row, 0))
+            .SetMatID(ReceiptRowText(row, 1))
+            .SetMatName(ReceiptRowText(row, 2));
+        p.SetMqrka(ReceiptRowText(row, 3)).SetMqrkaName(ReceiptRowText(row, 4));
+        p.SetCenaText(ReceiptRowText(row, 5)).SetKolText(ReceiptRowText(row, 6));
+        p.SetStojnText(ReceiptRowText(row, 7));
+        p.SetSmetka(ReceiptRowText(row, 8))
+            .SetAN1(ReceiptRowText(row, 9))
+            .SetAN2(ReceiptRowText(row, 10));
+        p.SetAN3(ReceiptRowText(row, 11))
+            .SetAN4(ReceiptRowText(row, 12))
+            .SetAN5(ReceiptRowText(row, 13));
+        p.SetMSmetka(ReceiptRowText(row, 14))
+            .SetVariOp(ReceiptRowText(row, 15))
+            .SetKol2(ReceiptRowText(row, 16));
+        p.SetSmetkaIzp(ReceiptRowText(row, 17)).SetSkladIzp(ReceiptRowText(row, 18));
+        p.SetKlon(ReceiptRowText(row, 19))
+            .SetIzpAn4(ReceiptRowText(row, 20))
+            .SetIzpAn5(ReceiptRowText(row, 21));
         records.AppendRecord({no++, p.TipRec(), p.Sud()});
     }
 }

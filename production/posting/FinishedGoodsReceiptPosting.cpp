@@ -20,7 +20,7 @@ namespace fgr = receipt_rows;
 
 // The path the product is taken from: the work in progress of the handing-over warehouse,
 // with the branch and the two levels after it as the ledger keeps stock ("0" when unused).
-ledger::AccountPath WorkInProgressPath(const fgr::ProductRow& row) {
+ledger::AccountPath WipCreditPath(const fgr::ProductRow& row) {
     ledger::AccountPath p;
     p.Sm = core::Trim(row.SmetkaIzp());
     p.An[0] = core::Trim(row.SkladIzp());
@@ -44,7 +44,7 @@ ledger::BuiltDocument BuildFinishedGoodsReceipt(data::Session& db,
     for (const auto& row : rows) {
         if (row.TipRec == fgr::kProduct) {
             const fgr::ProductRow line(row);
-            postings.Post(row.No, ledger::TrimmedPath(line.SmetkaPath()), WorkInProgressPath(line),
+            postings.Post(row.No, ledger::TrimmedPath(line.SmetkaPath()), WipCreditPath(line),
                           line.Stojn(), line.Kol());
         } else if (row.TipRec != fgr::kHeader) {
             ledger::RefuseRowKind(row);
