@@ -13,6 +13,7 @@
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
@@ -87,11 +88,40 @@ TMatForm::TMatForm(ui::Component* owner) : ui::Form(owner, "MatForm") {
             NMatEDblClick();
         }
     };
-    Kol2.OnExit = [this](ui::Component&) { Kol2Exit(); };
+    Kol2.OnExit = [this](ui::Component&) {
+        if (RollMode)
+            RollMetresExit();
+        else
+            Kol2Exit();
+    };
+    Kol2.OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (RollMode && key == U'+' && MKoef > 0) {
+            key = 0;
+            Kol2.SetText(MatMask(common::CurrentSession().QuantityMask, nalKol_ / MKoef));
+        }
+    };
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
     OnShow = [this](ui::Component&) {
         if (RetSud.empty())
             NRL.SetCaption(std::to_string(RowNo));
+        if (RollMode) {
+            // The metres give the quantity; the value follows the stock.
+            KolE.SetEnabled(false);
+            KolE.SetTabStop(false);
+            Kol2.SetEnabled(true);
+            Kol2C.SetEnabled(true);
+            Kol2C.SetCaption("Метри");
+            NRC.SetCaption("Стандартна дължина:");
+            for (ui::Control* c :
+                 {static_cast<ui::Control*>(&NalStojnL), static_cast<ui::Control*>(&NalEdCenaL),
+                  static_cast<ui::Control*>(&EdCenaL)})
+                c->SetVisible(false);
+            if (!core::Trim(NMatE.Text()).empty()) {
+                NMatEproc();
+                SetActiveControl(&Kol2);
+                return;
+            }
+        }
         SetActiveControl(&NMatE);
     };
 }
@@ -138,11 +168,17 @@ bool TMatForm::NMatEproc() {
         return false;
     }
     p.Name = core::Trim(p.Name);
+    Meters = core::ParseAmount(MatCardField(code, "MEOpak"));
+    if (Meters == core::kNotANumber)
+        Meters = 0;
+    MKoef = Meters > 0 ? 1 / Meters : 0;
+    if (RollMode)
+        NRL.SetCaption(core::FloatToStr(Meters));
     p.Unit = MatCardField(code, "FirstMr");
     common::KartNoToName("FBDATA", "Mrka", "TextS_text", p.Unit, p.UnitName, true);
     p.ThroughAccount = MatCardField(code, "MSmetka" + VariOp);
     common::PostingContext& ctx = common::CurrentPostingContext();
-    ctx.Acc = MatCardField(code, "Smetka" + VariOp);
+    ctx.Acc = RollMode ? std::string("611") : MatCardField(code, "Smetka" + VariOp);
     ctx.An1 = core::Trim(ZvenoID);
     ctx.An2 = code;
     ctx.An3.clear();
@@ -244,6 +280,31 @@ void TMatForm::Kol2Exit() {
     const double v = core::ParseAmount(core::Trim(Kol2.Text()));
     if (v != core::kNotANumber && !core::Trim(Kol2.Text()).empty())
         Kol2.SetText(MatMask(common::CurrentSession().QuantityMask, v));
+}
+
+void TMatForm::RollMetresExit() {
+    const std::string code = core::Trim(NMatE.Text());
+    if (!NMatEproc())
+        return;
+    const double metres = core::ParseAmount(core::Trim(Kol2.Text()));
+    if (metres == core::kNotANumber || metres == 0) {
+        ui::ShowPlainMessage("Невалидна стойност!");
+        SetActiveControl(&Kol2);
+        return;
+    }
+    double used = 0;
+    if (TBLN && TBLN->Active() && TBLN->Locate("ID", {data::Value(code)}))
+        used = TBLN->FieldByName("UsedLen").AsFloat();
+    if (TBLN && metres + used > Meters) {
+        ui::ShowPlainMessage("ВНИМАНИЕ! Надхвърляте макс. дължина на избраната бобина: " +
+                             core::FloatToStr(Meters) + " м.");
+        Kol2.SetText("");
+        SetActiveControl(&Kol2);
+        return;
+    }
+    const auto& s = common::CurrentSession();
+    KolE.SetText(MatMask(s.QuantityMask, common::RoundUpByMask(s.QuantityMask, metres * MKoef)));
+    ControlFields(kMatQty2 + 1);
 }
 
 void TMatForm::FillFields() {

@@ -9,6 +9,10 @@
 #include "platform/ui/Form.h"
 #include "production/FinishedGoodsReceipt.h"
 
+namespace data {
+class DataSet;
+}
+
 namespace production {
 
 class TMatForm : public ui::Form {
@@ -52,6 +56,13 @@ public:
     // The row's values: on OK the 22 values; given, the dialog starts from them (FillFields).
     ReceiptRow RetSud;
 
+    // Roll mode (the kit-assembly caller on a workstation whose production operation is 4): the
+    // second quantity is the metres of a roll of standard length Meters, TBLN the lengths
+    // already used per code (fields ID, UsedLen).
+    bool RollMode = false;
+    data::DataSet* TBLN = nullptr;
+    double Meters = 0, MKoef = 0;
+
     bool CanZapis = false;
 
     // The controls from RetSud, then the checks as for OK.
@@ -68,6 +79,7 @@ private:
     bool CheckQuantity();
     bool CheckValue();
     void Kol2Exit();
+    void RollMetresExit();
 
     bool changesFlag_ = true;
     bool busy_ = false;

@@ -10,6 +10,7 @@
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "production/FinishedGoodsReceipt.h"
 #include "production/ProductionFeatures.h"
@@ -221,6 +222,37 @@ TEST_P(FinishedGoodsReceiptWindow, ACorrectedRowStartsFromItsValuesAndIsRewritte
     EXPECT_EQ(f->Redove[0][0], "1");
     EXPECT_EQ(f->RedSG.Cells(5, 1), "5.000");
     EXPECT_EQ(f->RedSG.Cells(6, 1), "62.50");
+}
+
+TEST_P(FinishedGoodsReceiptWindow, InRollModeMetresBeyondTheRollAreRefused) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, MEOpak) VALUES ('M-R', 'Бобина', '1', "
+         "'500')");
+    data::MemTable used;
+    used.FieldDefs() = {{"ID", data::FieldType::String, 20}, {"UsedLen", data::FieldType::Float}};
+    used.CreateDataSet();
+    used.AppendRecord({std::string("M-R"), 300.0});
+    auto d = ui::MakeForm<TMatForm>();
+    d->SmetkaIzp = "611";
+    d->SkladIzp = "8";
+    d->DataSch = core::EncodeDate(2024, 3, 20);
+    d->RollMode = true;
+    d->TBLN = &used;
+    d->NMatE.SetText("M-R");
+    d->Show();
+    EXPECT_EQ(d->ActiveControl(), &d->Kol2);
+    EXPECT_EQ(d->NRL.Caption(), "500");
+    driver_.SetText(d->Kol2, "250");
+    Ok();
+    driver_.Focus(d->OKBitBtn);
+    EXPECT_EQ(driver_.LastMessage(), "ВНИМАНИЕ! Надхвърляте макс. дължина на избраната бобина: "
+                                     "500 м.");
+    EXPECT_EQ(d->Kol2.Text(), "");
+    EXPECT_EQ(d->ActiveControl(), &d->Kol2);
+
+    Ok();
+    driver_.SetText(d->Kol2, "0");
+    driver_.Focus(d->OKBitBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Невалидна стойност!");
 }
 
 TEST_P(FinishedGoodsReceiptWindow, WithoutTheWorkInProgressAccountTheWindowDoesNotOpen) {
