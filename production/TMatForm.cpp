@@ -2,6 +2,7 @@
 // row it returns.
 #include "production/TMatForm.h"
 
+#include "catalogs/TAltHLPFrm.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
@@ -83,9 +84,18 @@ TMatForm::TMatForm(ui::Component* owner) : ui::Form(owner, "MatForm") {
     NMatE.OnExit = [this](ui::Component&) { changesFlag_ = true; };
     NMatE.OnDblClick = [this](ui::Component&) { NMatEDblClick(); };
     NMatE.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F10) {
+        if (key == ui::VK_F10 && !RollMode) {
             key = 0;
             NMatEDblClick();
+        } else if (key == ui::VK_F11) {
+            key = 0;
+            auto alt = ui::MakeForm<catalogs::TAltHLPFrm>();
+            alt->SetCaption("Търсене по алтернативен код");
+            if (alt->ShowModal() == ui::mrOk && alt->MatTB.Active() && !alt->MatTB.IsEmpty()) {
+                NMatE.SetText(core::Trim(alt->MatTB.FieldByName("ID").AsString()));
+                changesFlag_ = true;
+                SelectNext(true);
+            }
         }
     };
     Kol2.OnExit = [this](ui::Component&) {
@@ -127,6 +137,8 @@ TMatForm::TMatForm(ui::Component* owner) : ui::Form(owner, "MatForm") {
 }
 
 void TMatForm::NMatEDblClick() {
+    if (RollMode)
+        return;
     std::string extra, result;
     common::ShowHelpListEx(NMatE.Text(), "FBDATA", "Mat", "ID", "Text_Text", "", "", extra, 755,
                            702, 4, "755. Картотека - Материали", 550, 450, -2, -2, true,
