@@ -15,6 +15,7 @@
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
+#include "production/TZGPForm.h"
 #include "production/posting/ProductionOrderPosting.h"
 
 namespace production {
@@ -22,6 +23,7 @@ namespace production {
 void RegisterProductionFeatures() {
     RegisterProductionCards();
     RegisterNormsPerProductCard();
+    RegisterFinishedGoodsReceiptWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

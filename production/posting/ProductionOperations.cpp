@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <set>
 
+#include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
@@ -164,6 +166,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Prod_ExpenseKindOfGroup>(&Prod_ExpenseKindOfGroup);
     RegisterRecipeOperations(registry);
     RegisterProductionOrderTypes();
+    ledger::RegisterDocumentType(FinishedGoodsReceiptType());
     writes.Allow({
         {"DBProd", "SmOsnPro", 6, 30, 311},
         {"DBProd", "SmSpomPro", 6, 30, 311},
