@@ -97,12 +97,14 @@ TEST_F(GuiFirstDayAssets, AnAssetEnteredThroughTheWindowsIsPutIntoService) {
 
     AddOpen(script, "09-open-act", 1, 711, 713);
     script.Add(
-        "10-act",
-        [] { return Child<assets::TfmDA_PV2>() != nullptr && MainIdle(); },
+        "10-act", [] { return Child<assets::TfmDA_PV2>() != nullptr && MainIdle(); },
         [&] {
             auto& f = *Child<assets::TfmDA_PV2>();
-            levels_ = {{"Инв", asset_},   {"Актив", asset_},     {"Звено", unit_},
-                       {"МОЛ", person_},  {"Материално", person_}};
+            levels_ = {{"Инв", asset_},
+                       {"Актив", asset_},
+                       {"Звено", unit_},
+                       {"МОЛ", person_},
+                       {"Материално", person_}};
             TypeDate(f.DataSch, today);
             TypeDate(f.DataDoc, today);
             Retype(f.InvN, asset_);
@@ -125,8 +127,7 @@ TEST_F(GuiFirstDayAssets, AnAssetEnteredThroughTheWindowsIsPutIntoService) {
             EXPECT_TRUE(fe_->ClickControl(d.OKBtn));
         });
     script.Add(
-        "12-act-save",
-        [] { return Child<assets::TfmDA_PV2>() != nullptr && MainIdle(); },
+        "12-act-save", [] { return Child<assets::TfmDA_PV2>() != nullptr && MainIdle(); },
         [&] {
             auto& f = *Child<assets::TfmDA_PV2>();
             Shot(f, "12-act-save");
@@ -134,18 +135,17 @@ TEST_F(GuiFirstDayAssets, AnAssetEnteredThroughTheWindowsIsPutIntoService) {
         });
     AddStored(script, "13-act", false);
     // The saved act reopens the window for the next one; it is left.
-    script.Add(
-        "14-main", Answering(MainIdle), [&] {
-            if (auto* f = Child<assets::TfmDA_PV2>())
-                f->Close();
-            if (LocalHost() != nullptr) {
-                std::unique_ptr<data::Session> firm =
-                    LocalHost()->Server().Firms().Open(appserver::kDemoFirmId);
-                postings_ = testkit::PostingLines(testkit::LastStoredPostings(*firm, 713));
-            }
-            Shot(*MainWindow(), "14-main");
-            ui::App().Terminate();
-        });
+    script.Add("14-main", Answering(MainIdle), [&] {
+        if (auto* f = Child<assets::TfmDA_PV2>())
+            f->Close();
+        if (LocalHost() != nullptr) {
+            std::unique_ptr<data::Session> firm =
+                LocalHost()->Server().Firms().Open(appserver::kDemoFirmId);
+            postings_ = testkit::PostingLines(testkit::LastStoredPostings(*firm, 713));
+        }
+        Shot(*MainWindow(), "14-main");
+        ui::App().Terminate();
+    });
 
     RunWholeScript(script);
     EXPECT_EQ(saidAtSettings, std::vector<std::string>{"Настройките са записани!"});

@@ -19,12 +19,12 @@ namespace write_off_posting_test {
 namespace wr = write_off_rows;
 
 struct WriteOff {
-    std::string InvN = "41", Number = "1", Reserve = "0", Between = "";
+    std::string InvN = "41", Number = "1", Reserve = "0", Between = "", Date = "30.06.2024";
 };
 
 std::vector<testkit::ScreenRow> WriteOffRows(const WriteOff& w) {
     wr::WriteOffWriter row(wr::kWriteOff);
-    row.SetDataSch("30.06.2024").SetNDoc(w.Number).SetDataDoc("30.06.2024").SetInvN(w.InvN);
+    row.SetDataSch(w.Date).SetNDoc(w.Number).SetDataDoc("30.06.2024").SetInvN(w.InvN);
     row.SetIme("Струг").SetZveno("Z1").SetMol("7").SetPStoinText("5000");
     row.SetNabrAmortText("1800").SetLikvidText("3200.00").SetOsnVid("1").SetOsnNomer("12");
     row.SetOsnData("30.06.2024").SetKodOtpis("2").SetKodOtpisName("Бракуване");
@@ -49,8 +49,8 @@ protected:
     }
     bool Save(const std::vector<testkit::ScreenRow>& rows, std::string* why = nullptr) {
         sar1_ = sar2_ = 0;
-        return testkit::SaveThroughSobra(Ws().Proxy(), kWriteOffNed,
-                                         testkit::DocumentStream(rows), sar1_, sar2_, why);
+        return testkit::SaveThroughSobra(Ws().Proxy(), kWriteOffNed, testkit::DocumentStream(rows),
+                                         sar1_, sar2_, why);
     }
     bool Reverse(int ned, std::int64_t s1, std::int64_t s2, std::string* why) {
         std::int64_t r1 = 0, r2 = 0;
@@ -93,8 +93,7 @@ TEST_P(WriteOffPosting, WriteOffPostsTheBalancesAndTakesTheAssetOutOfService) {
 
 TEST_P(WriteOffPosting, ReserveAndIntermediateAccountArePosted) {
     std::string why;
-    ASSERT_TRUE(Save(WriteOffRows(WriteOff{.Reserve = "300", .Between = "6099/41"}), &why))
-        << why;
+    ASSERT_TRUE(Save(WriteOffRows(WriteOff{.Reserve = "300", .Between = "6099/41"}), &why)) << why;
     EXPECT_EQ(Postings(sar1_), (std::vector<std::string>{"Dt 2413/2041/41 Kt 2041/41 1800.00",
                                                          "Dt 6099/41 Kt 2041/41 3200.00",
                                                          "Dt 6031 Kt 6099/41 3200.00",
@@ -117,6 +116,15 @@ TEST_P(WriteOffPosting, RefusalsWriteNothing) {
         EXPECT_NE(why.find(c.Why), std::string::npos) << why;
     }
     EXPECT_EQ(Text("SELECT count(*) FROM DBSys.DA_Otp"), "1");
+}
+
+TEST_P(WriteOffPosting, AWriteOffBeforeTheAssetWasPutIntoServiceIsRefused) {
+    std::string why;
+    EXPECT_FALSE(Save(WriteOffRows(WriteOff{.Date = "10.01.2024"}), &why));
+    EXPECT_NE(why.find("Датата на отписване е преди въвеждането в експлоатация на 41"),
+              std::string::npos)
+        << why;
+    EXPECT_EQ(Text("SELECT coalesce(Data_OTP, '-') FROM DBKart.DA_Main WHERE INV_N = '41'"), "-");
 }
 
 TEST_P(WriteOffPosting, ReversalBringsTheAssetBackIntoService) {
