@@ -12,6 +12,7 @@
 #include "assets/posting/AssetRateLines.h"
 #include "assets/posting/AssetRegisterWrites.h"
 #include "assets/posting/AssetServiceEntry.h"
+#include "assets/posting/AssetTransfer.h"
 #include "assets/posting/AssetWriteOff.h"
 #include "assets/posting/DepreciationOperations.h"
 #include "platform/core/Error.h"
@@ -213,6 +214,7 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     RegisterDepreciationOperations(registry);
     RegisterServiceEntryType();
     RegisterWriteOffType();
+    RegisterTransferType();
     RegisterAssetCardWrites(writes);
 }
 
