@@ -72,11 +72,11 @@ ledger::BuiltDocument BuildTransfer(data::Session& db,
                                                     row.NewAmAn4(), row.NewAmAn5()}),
                       row.NabrAmort(), 0);
     if (row.PRezerv() != 0)
-        postings.Post(no, ledger::TrimmedPath(row.RezSmetkaPath()),
-                      TransferPath(row.RezSmetka(), {row.NewRezAn1(), row.NewRezAn2(),
-                                                     row.NewRezAn3(), row.NewRezAn4(),
-                                                     row.NewRezAn5()}),
-                      row.PRezerv(), 0);
+        postings.Post(
+            no, ledger::TrimmedPath(row.RezSmetkaPath()),
+            TransferPath(row.RezSmetka(), {row.NewRezAn1(), row.NewRezAn2(), row.NewRezAn3(),
+                                           row.NewRezAn4(), row.NewRezAn5()}),
+            row.PRezerv(), 0);
     doc.Postings = postings.Take();
     return doc;
 }
@@ -105,8 +105,8 @@ void StoreTransfer(data::Session& db, const std::vector<ledger::DocumentRow>& ro
         throw ledger::DocumentError("Липсва \"Звено\"!");
     if (core::Trim(row.NewMol()).empty())
         throw ledger::DocumentError("Липсва \"МОЛ\"!");
-    const bool balance = BalanceChanges(row) && core::Trim(row.NewBalSmetka()) !=
-                                                    core::Trim(row.BalSmetka());
+    const bool balance =
+        BalanceChanges(row) && core::Trim(row.NewBalSmetka()) != core::Trim(row.BalSmetka());
     if (core::Trim(row.NewZveno()) == core::Trim(row.OldZveno()) &&
         core::Trim(row.NewMol()) == core::Trim(row.OldMol()) && !balance)
         throw ledger::DocumentError("Новото местоположение съвпада със старото!");
@@ -177,8 +177,7 @@ bool HasStandingTransfer(data::Session& db, const std::string& invN) {
                                     static_cast<int>(m.Month));
         if (!doc || doc->BelStorno != 0)
             continue;
-        if (const auto row = StoredTransferRow(store, *doc);
-            row && core::Trim(row->InvN()) == invN)
+        if (const auto row = StoredTransferRow(store, *doc); row && core::Trim(row->InvN()) == invN)
             return true;
     }
     return false;

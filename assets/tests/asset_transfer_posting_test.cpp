@@ -15,7 +15,7 @@
 #include "testing/SavedDocuments.h"
 
 namespace assets {
-namespace transfer_posting_test {
+namespace asset_transfer_posting_test {
 
 namespace tr = transfer_rows;
 
@@ -111,10 +111,11 @@ TEST_P(TransferPosting, MovePostsFromTheOldPlaceToTheNewAndReversesInOrder) {
 TEST_P(TransferPosting, ANewBalanceAccountMovesTheValueToIt) {
     std::string why;
     ASSERT_TRUE(Save(kServiceEntryNed, EntryRows(), &why)) << why;
-    ASSERT_TRUE(Save(kTransferNed,
-                     TransferRows(Move{.Zveno = "3", .Mol = "7", .Amort = "0", .Change = "True",
-                                       .NewBalance = "2042"}),
-                     &why))
+    ASSERT_TRUE(
+        Save(kTransferNed,
+             TransferRows(Move{
+                 .Zveno = "3", .Mol = "7", .Amort = "0", .Change = "True", .NewBalance = "2042"}),
+             &why))
         << why;
     EXPECT_EQ(testkit::PostingLines(testkit::StoredPostings(*Server().OpenFirm(), sar1_)),
               (std::vector<std::string>{"Dt 2042/42/3/7 Kt 2041/42/3/7 4000.00"}));
@@ -145,5 +146,5 @@ TEST_P(TransferPosting, RefusalsWriteNothing) {
 
 PELVA_BOTH_MODES(TransferPosting);
 
-} // namespace transfer_posting_test
+} // namespace asset_transfer_posting_test
 } // namespace assets
