@@ -99,6 +99,9 @@ TEST_P(TransferPosting, MovePostsFromTheOldPlaceToTheNewAndReversesInOrder) {
                   stored.BalChange(),
               "3759False");
     EXPECT_EQ(Text("SELECT Number FROM DBSys.DA_Prem"), "1");
+    EXPECT_FALSE(Save(kTransferNed, TransferRows(Move{.Zveno = "6"}), &why));
+    EXPECT_NE(why.find("Съществува документ с такъв номер!"), std::string::npos) << why;
+    EXPECT_EQ(Place(), "5/9/2041");
 
     EXPECT_FALSE(Reverse(kServiceEntryNed, e1, e2, &why));
     EXPECT_NE(why.find(kLaterMovementsRefusal), std::string::npos) << why;
