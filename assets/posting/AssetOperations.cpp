@@ -12,6 +12,8 @@
 #include "assets/posting/AssetRateLines.h"
 #include "assets/posting/AssetRegisterWrites.h"
 #include "assets/posting/AssetServiceEntry.h"
+#include "assets/posting/AssetTransfer.h"
+#include "assets/posting/AssetWriteOff.h"
 #include "assets/posting/DepreciationOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -211,6 +213,8 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::AssetAccessoriesDrop>(&AssetAccessoriesDrop);
     RegisterDepreciationOperations(registry);
     RegisterServiceEntryType();
+    RegisterWriteOffType();
+    RegisterTransferType();
     RegisterAssetCardWrites(writes);
 }
 

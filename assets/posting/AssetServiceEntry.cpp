@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/posting/AssetServiceEntryRowViews.h"
+#include "assets/posting/AssetTransfer.h"
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/DocumentStore.h"
@@ -254,13 +255,14 @@ std::vector<ledger::DocumentRow> EntryRowsOf(ledger::DocumentStore& store,
     return ledger::ReadRecordSet(store.RecordSet(doc, {}, false), ledger::SudForm::LinesOrStored);
 }
 
-// A standing increase of the asset posted after the entry, or its write-off.
+// A standing increase of the asset posted after the entry, its write-off or a standing transfer.
 bool HasLaterMovements(data::Session& db, ledger::DocumentStore& store, const std::string& invN,
                        const ledger::StoredDocument& entry) {
     if (!db.Db()
              .QueryValue("SELECT 1 FROM DBKart.DA_Main WHERE INV_N = ? AND Data_OTP IS NOT NULL",
                          {data::Value(invN)})
-             .IsNull())
+             .IsNull() ||
+        HasStandingTransfer(db, invN))
         return true;
     struct Registered {
         std::int64_t Year, Month, Sar1, Sar2;
