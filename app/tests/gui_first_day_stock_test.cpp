@@ -245,6 +245,8 @@ TEST_F(GuiFirstDayStockByKind, ReceiptsFromSuppliersOfTheFirstDay) {
           std::string("Приход на материали от доставчици"), std::string(core::DateToStr(yesterday)),
           std::string("Доставчик:"), std::string("Общо за датата:"), std::string("200.00")})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+}
+
 class GuiFirstDayStockCard : public GuiFirstDayStockReport {
 protected:
     GuiFirstDayStockCard() : GuiFirstDayStockReport("stockcard") {}
