@@ -238,8 +238,8 @@ void TfmDA_OTP::InvNExit() {
     }
     Asset a;
     a.Card = *card;
-    const auto bal = ResolveEntrySide(card->BalSmetka, {inv, card->Zveno, card->Mol, "", ""},
-                                      card->BalSmVar);
+    const auto bal =
+        ResolveEntrySide(card->BalSmetka, {inv, card->Zveno, card->Mol, "", ""}, card->BalSmVar);
     if (!bal)
         return;
     a.Bal = *bal;
@@ -269,8 +269,8 @@ void TfmDA_OTP::InvNExit() {
     PStoin.SetCaption(OtpAmount(a.PStoin));
     NabrAmort.SetCaption(OtpAmount(a.NabrAmort));
     Rezerv.SetCaption(OtpAmount(std::fabs(a.Reserve)));
-    Likvid.SetCaption(OtpAmount(core::ParseAmount(PStoin.Caption()) -
-                                core::ParseAmount(NabrAmort.Caption())));
+    Likvid.SetCaption(
+        OtpAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
     // Another asset may change the reserve transfer of the code.
     if (code_ && !ReadCode(code_->Id))
         code_.reset();
@@ -282,9 +282,9 @@ void TfmDA_OTP::OsnVidExit() {
     if (kind.empty())
         return;
     const auto id = core::TryStrToInt64(kind);
-    const auto row = id ? OtpRow("SELECT MD_Text FROM DBKart.MD WHERE MD_id = :id",
-                                 {{"id", data::Value(*id)}})
-                        : nullptr;
+    const auto row =
+        id ? OtpRow("SELECT MD_Text FROM DBKart.MD WHERE MD_id = :id", {{"id", data::Value(*id)}})
+           : nullptr;
     if (!row) {
         OtpWarn("Няма такъв вид документ!");
         SetActiveControl(&OsnVid);

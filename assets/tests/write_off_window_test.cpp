@@ -120,9 +120,9 @@ TEST_P(WriteOffWindow, WriteOffOfAnAssetInServiceAndItsReversal) {
     driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
     driver_.OnModal("DlgForm", driver_.PressButton("NoBtn"));
     driver_.OnModal("TStornoForm", [&](ui::Form& s) {
-        testkit::FillReversal(driver_, dynamic_cast<documents::TStornoForm&>(s),
-                              {"30.06.2024", "2024", "06", std::to_string(sar1),
-                               std::to_string(sar2), "Грешка"});
+        testkit::FillReversal(
+            driver_, dynamic_cast<documents::TStornoForm&>(s),
+            {"30.06.2024", "2024", "06", std::to_string(sar1), std::to_string(sar2), "Грешка"});
     });
     auto h = Open();
     driver_.Click(h->StornoBtn);
