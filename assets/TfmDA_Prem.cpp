@@ -150,9 +150,9 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
         InvN,
         [this] {
             std::string key;
-            common::ShowHelpList(InvN.Text(), "FBDATA", "DA_Main", "INV_N", "Ime,Fabr_N", "",
-                                 "Код#100@Наименование#300@Фабричен номер#150", "", 4, 901, 773,
-                                 "773 - Картотека ДА", "", 550, key);
+            common::ShowHelpList(InvN.Text(), "FBDATA", "DA_Main", "INV_N", "Ime,Fabr_N", "", "",
+                                 "", 4, 901, 773, "773 - Картотека ДА",
+                                 "Код@Наименование@Фабричен номер", 550, key);
             return key;
         },
         &Zveno);
@@ -160,9 +160,8 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
         Zveno,
         [this] {
             std::string key;
-            common::ShowHelpList(Zveno.Text(), "FBDATA", "Zvena", "Id", "Text_Text", "",
-                                 "Звено №#80@Наименование#300", "", 4, 330, 343, "Звена", "", 380,
-                                 key);
+            common::ShowHelpList(Zveno.Text(), "FBDATA", "Zvena", "Id", "Text_Text", "", "", "", 4,
+                                 330, 343, "Звена", "Звено №@Наименование", 380, key);
             return key;
         },
         &Mol);
@@ -257,8 +256,8 @@ void TfmDA_Prem::InvNExit() {
     Asset a;
     a.Card = *card;
     const data::Field* rezVari = row->FindField("RezVari");
-    a.RezVari = rezVari == nullptr || rezVari->IsNull() ? std::string()
-                                                        : core::Trim(rezVari->AsString());
+    a.RezVari =
+        rezVari == nullptr || rezVari->IsNull() ? std::string() : core::Trim(rezVari->AsString());
     if (a.RezVari.empty())
         a.RezVari = card->AmVari;
     try {
@@ -278,8 +277,8 @@ void TfmDA_Prem::InvNExit() {
         a.Zveno = card->Zveno;
         a.Mol = card->Mol;
     }
-    const auto bal = ResolveEntrySide(card->BalSmetka, {inv, a.Zveno, a.Mol, "", ""},
-                                      card->BalSmVar);
+    const auto bal =
+        ResolveEntrySide(card->BalSmetka, {inv, a.Zveno, a.Mol, "", ""}, card->BalSmVar);
     if (!bal)
         return;
     a.Bal = *bal;
@@ -299,9 +298,9 @@ void TfmDA_Prem::InvNExit() {
     Ime.SetCaption(card->Ime);
     Card.SetCaption("ЕКОС " + card->Ekos + "  Фабр. № " + card->FabrN + "  Междунар. № " +
                     card->MejdN + "  Произведен в " + card->Darjava + "  " + card->Miarka);
-    Old.SetCaption(
-        "Звено " + a.Zveno + " " + PremName("DBKart.Zvena", "Id", "Text_Text", a.Zveno).value_or("") +
-        "  МОЛ " + a.Mol + " " + PremName("DBKart.Mol", "Id", "Text_Text", a.Mol).value_or(""));
+    Old.SetCaption("Звено " + a.Zveno + " " +
+                   PremName("DBKart.Zvena", "Id", "Text_Text", a.Zveno).value_or("") + "  МОЛ " +
+                   a.Mol + " " + PremName("DBKart.Mol", "Id", "Text_Text", a.Mol).value_or(""));
     PStoin.SetCaption(PremAmount(a.PStoin));
     NabrAmort.SetCaption(PremAmount(a.NabrAmort));
     Rezerv.SetCaption(PremAmount(a.PRezerv));

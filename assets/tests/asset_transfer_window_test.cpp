@@ -14,7 +14,7 @@
 #include "testing/SavedDocuments.h"
 
 namespace assets {
-namespace transfer_window_test {
+namespace asset_transfer_window_test {
 
 class TransferWindow : public testkit::FirmModes {
 protected:
@@ -136,5 +136,5 @@ TEST_P(TransferWindow, RefusalsWriteNothing) {
 
 PELVA_BOTH_MODES(TransferWindow);
 
-} // namespace transfer_window_test
+} // namespace asset_transfer_window_test
 } // namespace assets
