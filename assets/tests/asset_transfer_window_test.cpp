@@ -90,6 +90,31 @@ TEST_P(TransferWindow, MoveToAnotherUnitAndPerson) {
               "5 9");
 }
 
+// A new balance account in the same place: values 45 and 52 carry it and 51 is "True".
+TEST_P(TransferWindow, NewBalanceAccountInTheSamePlace) {
+    {
+        auto f = Open();
+        Head(*f, "42");
+        Type(f->Zveno, "3", f->Mol);
+        Type(f->Mol, "7", f->cbBal);
+        f->cbBal.SetChecked(true);
+        EXPECT_FALSE(f->BalSmetka.ReadOnly());
+        driver_.Focus(f->BalSmetka);
+        Type(f->BalSmetka, "2042", f->Zapis);
+        EXPECT_EQ(f->BalSmetkaName.Caption(), "Оборудване");
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("DlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(f->Zapis);
+        f.release();
+    }
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 717);
+    ASSERT_EQ(rows.size(), 1u);
+    const auto value = [&](std::size_t k) { return ledger::ValueAt(rows[0], k - 1); };
+    EXPECT_EQ(value(45) + " " + value(51) + " " + value(52), "2042 True 2042");
+    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 717)),
+              (std::vector<std::string>{"Dt 2042/42/3/7 Kt 2041/42/3/7 4000.00"}));
+}
+
 TEST_P(TransferWindow, RefusalsWriteNothing) {
     auto f = Open();
     Ok();
