@@ -131,6 +131,34 @@ TEST_P(WriteOffWindow, WriteOffOfAnAssetInServiceAndItsReversal) {
               "- 2024");
 }
 
+// A revaluation reserve goes to the account of the settings (4, 901, 779, 104 and 106).
+TEST_P(WriteOffWindow, TheReserveIsTransferred) {
+    Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Bal_smetka, BalSmVar, AmSmetka, Amvari, "
+         "RezSmetka, RezVari, Zveno_ID, Mol_ID, Data_PV, Godina_PV, PStoin, Broi) VALUES "
+         "('45', 'Преса', '2041', '55VT', '2413', '55VT', '114', '55VT', 'Z1', '7', "
+         "'2024-01-15', 2024, 2000, 1);"
+         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, DtNach, KtNach) VALUES "
+         "(2024, '2041', '45', 'Z1', '7', 2000, 0), (2024, '114', '2041', '45', 'Z1', 0, 300);"
+         "INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(4, 901, 779, 104, '122'), (4, 901, 779, 106, '55VT')");
+    {
+        auto f = Open();
+        Head(*f, "45");
+        EXPECT_EQ(f->Rezerv.Caption(), "300.00");
+        Basis(*f);
+        Saved();
+        driver_.Click(f->Zapis);
+        f.release();
+    }
+    const auto rows = testkit::LastStoredRows(*Server().OpenFirm(), 715);
+    ASSERT_EQ(rows.size(), 1u);
+    const auto value = [&](std::size_t k) { return ledger::ValueAt(rows[0], k - 1); };
+    EXPECT_EQ(value(40) + " " + value(41) + " " + value(42), "300 122 2");
+    EXPECT_EQ(testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 715)),
+              (std::vector<std::string>{"Dt 6031 Kt 2041/45/Z1/7 2000.00",
+                                        "Dt 114/2041/45/Z1 Kt 122/2 300.00"}));
+}
+
 TEST_P(WriteOffWindow, RefusalsWriteNothing) {
     auto f = Open();
     Ok();
