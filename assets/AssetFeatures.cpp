@@ -9,12 +9,16 @@
 #include "assets/TfmAmortChange_Gr.h"
 #include "assets/TfmDA_Dobavki.h"
 #include "assets/TfmDA_Izkl.h"
+#include "assets/TfmDA_OTP.h"
 #include "assets/TfmDA_PV.h"
 #include "assets/TfmDA_PV2.h"
 #include "assets/TfmDA_Params.h"
+#include "assets/TfmDA_Prem.h"
 #include "assets/Tfm_DADan.h"
 #include "assets/Tfm_DA_DanGrupi.h"
 #include "assets/posting/AssetServiceEntry.h"
+#include "assets/posting/AssetTransfer.h"
+#include "assets/posting/AssetWriteOff.h"
 #include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
@@ -34,8 +38,12 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureWindow<TfmDA_Dobavki>("TfmDA_Dobavki");
     features::RegisterFeatureMdiWindow<TfmDA_PV>("TfmDA_PV");
     features::RegisterFeatureMdiWindow<TfmDA_PV2>("TfmDA_PV2");
+    features::RegisterFeatureMdiWindow<TfmDA_OTP>("TfmDA_OTP");
+    features::RegisterFeatureMdiWindow<TfmDA_Prem>("TfmDA_Prem");
     documents::RegisterDocumentKind(
         {.Ned = kServiceEntryNed, .Name = "акт за въвеждане в експлоатация на ДА"});
+    documents::RegisterDocumentKind({.Ned = kWriteOffNed, .Name = "протокол за отписване на ДА"});
+    documents::RegisterDocumentKind({.Ned = kTransferNed, .Name = "протокол за преместване на ДА"});
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });

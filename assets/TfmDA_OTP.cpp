@@ -1,0 +1,443 @@
+// The write-off of a fixed asset.
+#include "assets/TfmDA_OTP.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "assets/posting/AssetWriteOff.h"
+#include "assets/posting/AssetWriteOffRowViews.h"
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/HelpList.h"
+#include "common/KeyboardHelpers.h"
+#include "common/PeriodCheck.h"
+#include "common/PostingSchemes.h"
+#include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "documents/StornoDocument.h"
+#include "ledger/LedgerBalances.h"
+#include "platform/core/Amount.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/TDlgForm.h"
+
+namespace assets {
+
+namespace {
+
+namespace otr = write_off_rows;
+
+constexpr const char* kOtpCaption = "PELVA '98";
+
+void OtpWarn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kOtpCaption, {ui::mbOK});
+}
+
+bool OtpBlank(const std::string& text) {
+    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
+}
+
+std::string OtpAmount(double v) {
+    return core::FormatFloat(common::CurrentSession().AmountMask, v);
+}
+
+std::string OtpText(data::DataSet& ds, const char* name) {
+    const data::Field* f = ds.FindField(name);
+    return f == nullptr || f->IsNull() ? std::string() : core::Trim(f->AsString());
+}
+
+// One row of a bound query; nothing when there is none.
+std::unique_ptr<data::MemTable> OtpRow(const std::string& sql, const common::SqlValues& params) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(sql, params, 1, rows) || !rows || rows->IsEmpty())
+        return nullptr;
+    rows->First();
+    return rows;
+}
+
+} // namespace
+
+TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : ui::Form(owner, "TfmDA_OTP") {
+    SetTag(kWriteOffNed);
+    SetCaption("Отписване");
+    SetKeyPreview(true);
+    Zapis.SetCaption("Запис");
+    StornoBtn.SetCaption("Сторно");
+    Izhod.SetCaption("Изход");
+    gbOsn.SetCaption("Основание за отписване");
+    for (ui::MaskEdit* d : {&DataSch, &DataDoc, &OsnData})
+        d->SetEditMask("!99/99/9999;0;_");
+    NDoc.SetMaxLength(10);
+    InvN.SetMaxLength(15);
+    OsnNomer.SetMaxLength(20);
+
+    ui::RowLayout osn(gbOsn, 18);
+    osn.Place(lbOsnVid, "Вид документ", {{&OsnVid, 6}, {&OsnVidName, 34}}, 0);
+    osn.Place(lbOsnNomer, "№ документ", OsnNomer, 16, 1);
+    osn.Place(lbOsnData, "Дата", OsnData, 11, 2);
+    osn.SizeToFit(gbOsn);
+    lbNDoc.SetCaption("№ документ");
+    lbDataDoc.SetCaption("Дата");
+    ui::RowLayout rows(*this);
+    rows.Place(lbDataSch, "Счетоводна дата",
+               {{&DataSch, 11}, {&lbNDoc}, {&NDoc, 11}, {&lbDataDoc}, {&DataDoc, 11}}, 0);
+    rows.Place(lbInvN, "Инв. №", {{&InvN, 16}, {&Ime, 40}}, 1);
+    rows.Place(lbPStoin, "Отчетна стойност", PStoin, 16, 2);
+    rows.Place(lbNabrAmort, "Набрано изхабяване", NabrAmort, 16, 3);
+    rows.Place(lbLikvid, "Остатъчна стойност", Likvid, 16, 4);
+    rows.Place(lbRezerv, "Преоценъчен резерв", Rezerv, 16, 5);
+    const int osnRows = rows.RowsFor(gbOsn.Height());
+    rows.PlaceFree({{&gbOsn, ui::RowLayout::kOwnSize}}, 6, 0, osnRows);
+    rows.Place(lbKodOtpis, "Код отписване", {{&KodOtpis, 6}, {&KodOtpisName, 40}}, 6 + osnRows);
+    rows.PlaceButtons({&StornoBtn, &Zapis, &Izhod}, 7 + osnRows);
+    rows.SizeToFit(*this);
+
+    const auto on = [this](void (TfmDA_OTP::*f)()) {
+        return [this, f](ui::Component&) { (this->*f)(); };
+    };
+    OnShow = on(&TfmDA_OTP::FormShow);
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            IzhodClick();
+        }
+    };
+    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F2) {
+            key = 0;
+            ZapisClick();
+        }
+    };
+    for (ui::MaskEdit* d : {&DataSch, &DataDoc, &OsnData})
+        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
+            if (common::PlusKeyToday(d, key))
+                key = 0;
+        };
+    DataSch.OnExit = on(&TfmDA_OTP::DataSchExit);
+    NDoc.OnExit = on(&TfmDA_OTP::NDocExit);
+    DataDoc.OnExit = [this](ui::Component&) { DateExit(DataDoc); };
+    OsnData.OnExit = [this](ui::Component&) { DateExit(OsnData); };
+    InvN.OnExit = on(&TfmDA_OTP::InvNExit);
+    OsnVid.OnExit = on(&TfmDA_OTP::OsnVidExit);
+    KodOtpis.OnExit = on(&TfmDA_OTP::KodOtpisExit);
+    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
+                             ui::Control* next) { BindPickList(*this, field, choose, next); };
+    pick(
+        InvN,
+        [this] {
+            std::string key;
+            common::ShowHelpList(InvN.Text(), "DBKart", "DA_Main", "INV_N", "Ime,Fabr_N", "", "",
+                                 "", 4, 901, 773, "773 - Картотека ДА", "", 445, key);
+            return key;
+        },
+        &OsnVid);
+    pick(
+        OsnVid,
+        [this] {
+            std::string key;
+            common::ShowHelpList(OsnVid.Text(), "DBKart", "MD", "MD_Id", "MD_text", "", "", "", 0,
+                                 0, 0, "", "", 320, key);
+            return key;
+        },
+        &OsnNomer);
+    pick(
+        KodOtpis,
+        [this] {
+            std::string key;
+            common::ShowHelpList(KodOtpis.Text(), "DBKart", "DA_KodOtpis", "ID", "Ime", "", "", "",
+                                 6, 67, 682, "ДА - Код отписване", "", 320, key);
+            return key;
+        },
+        &Zapis);
+    Zapis.OnClick = on(&TfmDA_OTP::ZapisClick);
+    StornoBtn.OnClick = on(&TfmDA_OTP::StornoBtnClick);
+    Izhod.OnClick = on(&TfmDA_OTP::IzhodClick);
+}
+
+void TfmDA_OTP::FormShow() {
+    for (ui::Label* l : {&Ime, &PStoin, &NabrAmort, &Likvid, &Rezerv, &OsnVidName, &KodOtpisName})
+        l->SetCaption("");
+    SetActiveControl(&DataSch);
+}
+
+void TfmDA_OTP::DataSchExit() {
+    const std::string text = core::Trim(DataSch.Text());
+    if (OtpBlank(text)) {
+        OtpWarn("Липсва счетоводна дата!");
+        SetActiveControl(&DataSch);
+        return;
+    }
+    if (common::CheckValueType(text, 'D', true) || !common::CheckAllowedPeriod(text)) {
+        DataSch.Clear();
+        SetActiveControl(&DataSch);
+    }
+}
+
+void TfmDA_OTP::NDocExit() {
+    const std::string number = core::Trim(NDoc.Text());
+    if (!number.empty() && common::DocNumberExists(kWriteOffRegister, number, "DBSys")) {
+        OtpWarn("Съществува документ с номер " + number);
+        SetActiveControl(&NDoc);
+    }
+}
+
+void TfmDA_OTP::DateExit(ui::MaskEdit& field) {
+    const std::string text = core::Trim(field.Text());
+    if (OtpBlank(text)) {
+        OtpWarn("Липсва дата на документа!");
+        SetActiveControl(&field);
+        return;
+    }
+    if (common::CheckValueType(text, 'D', true)) {
+        field.Clear();
+        SetActiveControl(&field);
+    }
+}
+
+void TfmDA_OTP::InvNExit() {
+    const std::string inv = core::Trim(InvN.Text());
+    if (inv.empty() || (asset_ && asset_->Card.InvN == inv))
+        return;
+    asset_.reset();
+    for (ui::Label* l : {&Ime, &PStoin, &NabrAmort, &Likvid, &Rezerv})
+        l->SetCaption("");
+    const auto card = ReadEntryCard(inv);
+    if (!card) {
+        OtpWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        SetActiveControl(&InvN);
+        return;
+    }
+    const auto more = OtpRow("SELECT Godina_PV, Data_OTP, RezVari, Broi FROM DBKart.DA_Main WHERE "
+                             "INV_N = :inv",
+                             {{"inv", data::Value(inv)}});
+    if (!more)
+        return;
+    if (OtpText(*more, "Godina_PV").empty() || OtpText(*more, "Godina_PV") == "0") {
+        if (card->DataPV.empty())
+            OtpWarn("Инвентарен номер " + inv + " не е въведен!");
+        else if (!OtpText(*more, "Data_OTP").empty())
+            OtpWarn("Инвентарен номер " + inv + " вече е отписан!");
+        else
+            OtpWarn("Инвентарен номер " + inv + " не е въведен!");
+        SetActiveControl(&InvN);
+        return;
+    }
+    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
+    if (!date) {
+        OtpWarn("Липсва счетоводна дата!");
+        SetActiveControl(&DataSch);
+        return;
+    }
+    Asset a;
+    a.Card = *card;
+    const auto bal =
+        ResolveEntrySide(card->BalSmetka, {inv, card->Zveno, card->Mol, "", ""}, card->BalSmVar);
+    if (!bal)
+        return;
+    a.Bal = *bal;
+    const auto am =
+        ResolveEntrySide(card->AmSmetka, {bal->Account, inv, card->Zveno, "", ""}, card->AmVari);
+    if (!am)
+        return;
+    a.Am = *am;
+    if (!card->RezSmetka.empty()) {
+        const auto rez = ResolveEntrySide(card->RezSmetka, {bal->Account, inv, card->Zveno, "", ""},
+                                          OtpText(*more, "RezVari"));
+        if (!rez)
+            return;
+        a.Rez = *rez;
+    }
+    const auto ymd = core::DecodeDate(*date);
+    const int y = ymd.year, m = ymd.month;
+    // The levels not named are summed over (the server's "any" is the empty level).
+    const std::string b = card->BalSmetka;
+    if (!a.Rez.Account.empty())
+        a.Reserve = ledger::GetSaldS(y, m, a.Rez.Account, b, inv, "", "", "");
+    a.PStoin = ledger::GetSaldS(y, m, b, inv, "", "", "", "");
+    a.NabrAmort = std::fabs(ledger::GetSaldS(y, m, card->AmSmetka, b, inv, "", "", ""));
+    a.Broi = OtpText(*more, "Broi");
+    asset_ = a;
+    Ime.SetCaption(card->Ime);
+    PStoin.SetCaption(OtpAmount(a.PStoin));
+    NabrAmort.SetCaption(OtpAmount(a.NabrAmort));
+    Rezerv.SetCaption(OtpAmount(std::fabs(a.Reserve)));
+    Likvid.SetCaption(
+        OtpAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
+    // Another asset may change the reserve transfer of the code.
+    if (code_ && !ReadCode(code_->Id))
+        code_.reset();
+}
+
+void TfmDA_OTP::OsnVidExit() {
+    const std::string kind = core::Trim(OsnVid.Text());
+    OsnVidName.SetCaption("");
+    if (kind.empty())
+        return;
+    const auto id = core::TryStrToInt64(kind);
+    const auto row =
+        id ? OtpRow("SELECT MD_Text FROM DBKart.MD WHERE MD_id = :id", {{"id", data::Value(*id)}})
+           : nullptr;
+    if (!row) {
+        OtpWarn("Няма такъв вид документ!");
+        SetActiveControl(&OsnVid);
+        return;
+    }
+    OsnVidName.SetCaption(OtpText(*row, "MD_Text"));
+}
+
+bool TfmDA_OTP::ReadCode(const std::string& id) {
+    const auto n = core::TryStrToInt64(id);
+    const auto row = n ? OtpRow("SELECT Ime, Smetka, Variant, MSmetka FROM DBKart.DA_KodOtpis "
+                                "WHERE ID = :id",
+                                {{"id", data::Value(*n)}})
+                       : nullptr;
+    if (!row) {
+        OtpWarn("Липсва в картотеката!");
+        KodOtpisName.SetCaption("");
+        SetActiveControl(&KodOtpis);
+        return false;
+    }
+    KodOtpisName.SetCaption(OtpText(*row, "Ime"));
+    Code c;
+    c.Id = id;
+    const std::string variant = OtpText(*row, "Variant");
+    c.Daa = variant == "DAA";
+    c.Otp.Account = core::Copy(OtpText(*row, "Smetka"), 1, 6);
+    if (!c.Daa) {
+        const auto side = ResolveEntrySide(c.Otp.Account, {"", "", "", "", ""}, variant);
+        if (!side)
+            return false;
+        c.Otp = *side;
+    }
+    if (asset_ && asset_->Reserve != 0) {
+        const auto preh = ResolveEntrySide(common::GetNastr(4, 901, 779, 104), {id, "", "", "", ""},
+                                           common::GetNastr(4, 901, 779, 106));
+        if (!preh)
+            return false;
+        c.Preh = *preh;
+    }
+    const std::string between = OtpText(*row, "MSmetka");
+    if (!between.empty()) {
+        auto& p = common::CurrentPostingContext();
+        p.An1 = asset_ ? asset_->Card.InvN : core::Trim(InvN.Text());
+        std::string res;
+        common::ResolvePostingScheme(between, res);
+        if (res.empty())
+            return false;
+        c.MSmetka = res;
+    }
+    code_ = c;
+    return true;
+}
+
+void TfmDA_OTP::KodOtpisExit() {
+    const std::string id = core::Trim(KodOtpis.Text());
+    if (id.empty()) {
+        KodOtpisName.SetCaption("");
+        code_.reset();
+        return;
+    }
+    if (code_ && code_->Id == id)
+        return;
+    code_.reset();
+    ReadCode(id);
+}
+
+bool TfmDA_OTP::Missing(ui::Edit& field, const std::string& caption) {
+    if (!core::Trim(field.Text()).empty())
+        return false;
+    OtpWarn("Липсва " + caption);
+    SetActiveControl(&field);
+    return true;
+}
+
+void TfmDA_OTP::ZapisClick() {
+    if (!asset_ || core::Trim(InvN.Text()) != asset_->Card.InvN) {
+        OtpWarn("Липсва Инвентарен номер");
+        SetActiveControl(&InvN);
+        return;
+    }
+    if (Missing(OsnVid, "Вид документ") || Missing(OsnNomer, "№ документ"))
+        return;
+    if (OtpBlank(OsnData.Text())) {
+        OtpWarn("Липсва дата на документа!");
+        SetActiveControl(&OsnData);
+        return;
+    }
+    if (Missing(KodOtpis, "Код отписване"))
+        return;
+    if (!code_ || code_->Id != core::Trim(KodOtpis.Text())) {
+        SetActiveControl(&KodOtpis);
+        return;
+    }
+    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
+    if (!date) {
+        OtpWarn("Липсва счетоводна дата!");
+        SetActiveControl(&DataSch);
+        return;
+    }
+    try {
+        if (core::Trim(NDoc.Text()).empty()) {
+            std::optional<std::string> number;
+            for (int tries = 0; tries < common::kMaxTakenNumbers && !number; ++tries) {
+                const std::int64_t n = common::GetDocNumber(kWriteOffCounter, 0, false, "", "");
+                if (n <= 0)
+                    return;
+                if (!common::DocNumberExists(kWriteOffRegister, std::to_string(n), "DBSys"))
+                    number = std::to_string(n);
+            }
+            if (!number)
+                return;
+            NDoc.SetText(*number);
+        }
+        const Asset& a = *asset_;
+        const Code& c = *code_;
+        otr::WriteOffWriter row(c.Daa ? otr::kDirectWriteOff : otr::kWriteOff);
+        row.SetDataSch(core::Trim(DataSch.Text())).SetNDoc(core::Trim(NDoc.Text()));
+        row.SetDataDoc(core::Trim(DataDoc.Text())).SetInvN(a.Card.InvN).SetIme(a.Card.Ime);
+        row.SetZveno(a.Card.Zveno).SetMol(a.Card.Mol);
+        row.SetPStoin(core::ParseAmount(PStoin.Caption()));
+        row.SetNabrAmort(core::ParseAmount(NabrAmort.Caption()));
+        row.SetLikvidText(Likvid.Caption()).SetOsnVid(core::Trim(OsnVid.Text()));
+        row.SetOsnNomer(core::Trim(OsnNomer.Text())).SetOsnData(core::Trim(OsnData.Text()));
+        row.SetKodOtpis(c.Id).SetKodOtpisName(KodOtpisName.Caption());
+        row.SetOtpSmetka(c.Otp.Account).SetOtpAn1(c.Otp.Levels[0]).SetOtpAn2(c.Otp.Levels[1]);
+        row.SetOtpAn3(c.Otp.Levels[2]).SetOtpAn4(c.Otp.Levels[3]).SetOtpAn5(c.Otp.Levels[4]);
+        row.SetBalSmetka(a.Bal.Account).SetBalAn1(a.Bal.Levels[0]).SetBalAn2(a.Bal.Levels[1]);
+        row.SetBalAn3(a.Bal.Levels[2]).SetBalAn4(a.Bal.Levels[3]).SetBalAn5(a.Bal.Levels[4]);
+        row.SetAmSmetka(a.Am.Account).SetAmAn1(a.Am.Levels[0]).SetAmAn2(a.Am.Levels[1]);
+        row.SetAmAn3(a.Am.Levels[2]).SetAmAn4(a.Am.Levels[3]).SetAmAn5(a.Am.Levels[4]);
+        row.SetRezSmetka(a.Rez.Account).SetRezAn1(a.Rez.Levels[0]).SetRezAn2(a.Rez.Levels[1]);
+        row.SetRezAn3(a.Rez.Levels[2]).SetRezAn4(a.Rez.Levels[3]).SetRezAn5(a.Rez.Levels[4]);
+        row.SetPRezerv(std::fabs(a.Reserve));
+        if (c.Preh) {
+            row.SetPrehSmetka(c.Preh->Account).SetPrehAn1(c.Preh->Levels[0]);
+            row.SetPrehAn2(c.Preh->Levels[1]).SetPrehAn3(c.Preh->Levels[2]);
+            row.SetPrehAn4(c.Preh->Levels[3]).SetPrehAn5(c.Preh->Levels[4]);
+        }
+        row.SetMSmetka(c.MSmetka).SetBroiText(a.Broi.empty() ? "1" : a.Broi);
+        SaveServiceEntry(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, kOtpCaption, {ui::mbOK});
+    }
+}
+
+void TfmDA_OTP::StornoBtnClick() {
+    documents::StornoDocument(kWriteOffNed, false, 0, 0, 0, 0, core::DateTime());
+}
+
+void TfmDA_OTP::IzhodClick() {
+    const bool empty = OtpBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
+        Close();
+}
+
+} // namespace assets

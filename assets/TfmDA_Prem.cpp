@@ -1,0 +1,458 @@
+// Moving a fixed asset to another unit or person.
+#include "assets/TfmDA_Prem.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+#include "assets/posting/AssetTransfer.h"
+#include "assets/posting/AssetTransferRowViews.h"
+#include "assets/posting/DepreciationEngine.h"
+#include "common/CataloguePickLists.h"
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/HelpList.h"
+#include "common/KeyboardHelpers.h"
+#include "common/PeriodCheck.h"
+#include "common/ServerAccess.h"
+#include "documents/StornoDocument.h"
+#include "platform/core/Amount.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/TDlgForm.h"
+#include "server/TServerMethods1Client.h"
+
+namespace assets {
+
+namespace {
+
+namespace ptr = transfer_rows;
+
+constexpr const char* kPremCaption = "PELVA '98";
+
+void PremWarn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, kPremCaption, {ui::mbOK});
+}
+
+bool PremBlank(const std::string& text) {
+    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
+}
+
+std::string PremAmount(double v) {
+    return core::FormatFloat(common::CurrentSession().AmountMask, v);
+}
+
+// The name of a catalogue row by its text key; nothing when there is no such row.
+std::optional<std::string> PremName(const std::string& table, const std::string& idField,
+                                    const std::string& nameField, const std::string& key) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable("SELECT " + nameField + " AS Ime FROM " + table + " WHERE " +
+                                    idField + " = :id",
+                                {{"id", data::Value(core::Trim(key))}}, 1, rows) ||
+        !rows || rows->IsEmpty())
+        return std::nullopt;
+    rows->First();
+    const data::Field& f = rows->FieldByName("Ime");
+    return f.IsNull() ? std::string() : core::Trim(f.AsString());
+}
+
+// The balances through the server's DActiv_GetSaldo (the in-process server in local mode).
+class PremSaldo : public AssetSaldoReader {
+public:
+    double Saldo(const std::string& date, const std::string& smetka, const std::string& an1,
+                 const std::string& an2, const std::string& an3, std::string& zveno,
+                 std::string& mol, bool doAbs) override {
+        return common::ConnectedServer().DActiv_GetSaldo(date, smetka, an1, an2, an3, zveno, mol,
+                                                         doAbs);
+    }
+};
+
+} // namespace
+
+TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
+    SetTag(kTransferNed);
+    SetCaption("Преместване");
+    SetKeyPreview(true);
+    Zapis.SetCaption("Запис");
+    StornoBtn.SetCaption("Сторно");
+    Izhod.SetCaption("Изход");
+    gbNew.SetCaption("Ново местоположение");
+    cbBal.SetCaption("Промяна на балансова сметка ");
+    for (ui::MaskEdit* d : {&DataSch, &DataDoc})
+        d->SetEditMask("!99/99/9999;0;_");
+    NDoc.SetMaxLength(10);
+    InvN.SetMaxLength(15);
+    BalSmetka.SetMaxLength(6);
+    BalSmetka.SetReadOnly(true);
+
+    ui::RowLayout place(gbNew, 18);
+    place.Place(lbZveno, "Звено", {{&Zveno, 10}, {&ZvenoName, 30}}, 0);
+    place.Place(lbMol, "МОЛ", {{&Mol, 10}, {&MolName, 30}}, 1);
+    place.SizeToFit(gbNew);
+    lbNDoc.SetCaption("№ документ");
+    lbDataDoc.SetCaption("Дата");
+    ui::RowLayout rows(*this);
+    rows.Place(lbDataSch, "Счетоводна дата",
+               {{&DataSch, 11}, {&lbNDoc}, {&NDoc, 11}, {&lbDataDoc}, {&DataDoc, 11}}, 0);
+    rows.Place(lbInvN, "Инв. №", {{&InvN, 16}, {&Ime, 40}}, 1);
+    rows.Place(lbCard, "", Card, 60, 2);
+    rows.Place(lbOld, "Местоположение", Old, 60, 3);
+    rows.Place(lbPStoin, "Отчетна стойност", PStoin, 16, 4);
+    rows.Place(lbNabrAmort, "Набрано изхабяване", NabrAmort, 16, 5);
+    rows.Place(lbLikvid, "Остатъчна стойност", Likvid, 16, 6);
+    rows.Place(lbRezerv, "Преоценъчен резерв", Rezerv, 16, 7);
+    const int newRows = rows.RowsFor(gbNew.Height());
+    rows.PlaceFree({{&gbNew, ui::RowLayout::kOwnSize}}, 8, 0, newRows);
+    rows.PlaceFree({{&cbBal, 30}}, 8 + newRows);
+    rows.Place(lbBalSmetka, "Бал.Сметка", {{&BalSmetka, 8}, {&BalSmetkaName, 40}}, 9 + newRows);
+    rows.PlaceButtons({&StornoBtn, &Zapis, &Izhod}, 10 + newRows);
+    rows.SizeToFit(*this);
+
+    const auto on = [this](void (TfmDA_Prem::*f)()) {
+        return [this, f](ui::Component&) { (this->*f)(); };
+    };
+    OnShow = on(&TfmDA_Prem::FormShow);
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            IzhodClick();
+        }
+    };
+    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F2) {
+            key = 0;
+            ZapisClick();
+        }
+    };
+    for (ui::MaskEdit* d : {&DataSch, &DataDoc})
+        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
+            if (common::PlusKeyToday(d, key))
+                key = 0;
+        };
+    DataSch.OnExit = on(&TfmDA_Prem::DataSchExit);
+    DataDoc.OnExit = on(&TfmDA_Prem::DataDocExit);
+    NDoc.OnExit = on(&TfmDA_Prem::NDocExit);
+    InvN.OnExit = on(&TfmDA_Prem::InvNExit);
+    Zveno.OnExit = on(&TfmDA_Prem::ZvenoExit);
+    Mol.OnExit = on(&TfmDA_Prem::MolExit);
+    cbBal.OnClick = on(&TfmDA_Prem::cbBalClick);
+    BalSmetka.OnExit = on(&TfmDA_Prem::BalSmetkaExit);
+    const auto pick = [this](ui::Edit& field, std::function<std::string()> choose,
+                             ui::Control* next) { BindPickList(*this, field, choose, next); };
+    pick(
+        InvN,
+        [this] {
+            std::string key;
+            common::ShowHelpList(InvN.Text(), "FBDATA", "DA_Main", "INV_N", "Ime,Fabr_N", "", "",
+                                 "", 4, 901, 773, "773 - Картотека ДА",
+                                 "Код@Наименование@Фабричен номер", 550, key);
+            return key;
+        },
+        &Zveno);
+    pick(
+        Zveno,
+        [this] {
+            std::string key;
+            common::ShowHelpList(Zveno.Text(), "FBDATA", "Zvena", "Id", "Text_Text", "", "", "", 4,
+                                 330, 343, "Звена", "Звено №@Наименование", 380, key);
+            return key;
+        },
+        &Mol);
+    pick(
+        Mol,
+        [this] {
+            std::string key;
+            common::ShowMolHelp(Mol, "", key);
+            return key;
+        },
+        &Zapis);
+    Zapis.OnClick = on(&TfmDA_Prem::ZapisClick);
+    StornoBtn.OnClick = on(&TfmDA_Prem::StornoBtnClick);
+    Izhod.OnClick = on(&TfmDA_Prem::IzhodClick);
+}
+
+void TfmDA_Prem::FormShow() {
+    for (ui::Label* l : {&Ime, &Card, &Old, &PStoin, &NabrAmort, &Likvid, &Rezerv, &ZvenoName,
+                         &MolName, &BalSmetkaName})
+        l->SetCaption("");
+    SetActiveControl(&DataSch);
+}
+
+void TfmDA_Prem::DataSchExit() {
+    const std::string text = core::Trim(DataSch.Text());
+    if (PremBlank(text)) {
+        PremWarn("Липсва дата!");
+        SetActiveControl(&DataSch);
+        return;
+    }
+    if (common::CheckValueType(text, 'D', true) || !common::CheckAllowedPeriod(text)) {
+        DataSch.Clear();
+        SetActiveControl(&DataSch);
+    }
+}
+
+void TfmDA_Prem::DataDocExit() {
+    const std::string text = core::Trim(DataDoc.Text());
+    if (PremBlank(text)) {
+        PremWarn("Липсва дата!");
+        SetActiveControl(&DataDoc);
+        return;
+    }
+    if (common::CheckValueType(text, 'D', true)) {
+        DataDoc.Clear();
+        SetActiveControl(&DataDoc);
+    }
+}
+
+void TfmDA_Prem::NDocExit() {
+    const std::string number = core::Trim(NDoc.Text());
+    if (!number.empty() && common::DocNumberExists(kTransferRegister, number, "DBSys")) {
+        PremWarn("Съществува документ с такъв номер!");
+        SetActiveControl(&NDoc);
+    }
+}
+
+void TfmDA_Prem::InvNExit() {
+    const std::string inv = core::Trim(InvN.Text());
+    if (inv.empty()) {
+        PremWarn("Моля, попълнете полето за да продължите!");
+        SetActiveControl(&InvN);
+        return;
+    }
+    if (asset_ && asset_->Card.InvN == inv)
+        return;
+    asset_.reset();
+    for (ui::Label* l : {&Ime, &Card, &Old, &PStoin, &NabrAmort, &Likvid, &Rezerv})
+        l->SetCaption("");
+    std::unique_ptr<data::MemTable> row;
+    if (!common::ServerSqlTable("SELECT * FROM DBKart.DA_Main WHERE INV_N = :inv",
+                                {{"inv", data::Value(inv)}}, 1, row) ||
+        !row) {
+        PremWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        SetActiveControl(&InvN);
+        return;
+    }
+    const auto card = ReadEntryCard(inv);
+    row->First();
+    const data::Field* year = row->FindField("Godina_PV");
+    if (!card || row->IsEmpty() || year == nullptr || year->IsNull() || year->AsInteger() == 0) {
+        PremWarn("Инвентарен номер " + inv + " не е въведен в експлоатация!");
+        SetActiveControl(&InvN);
+        return;
+    }
+    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
+    if (!date) {
+        PremWarn("Липсва дата!");
+        SetActiveControl(&DataSch);
+        return;
+    }
+    Asset a;
+    a.Card = *card;
+    const data::Field* rezVari = row->FindField("RezVari");
+    a.RezVari =
+        rezVari == nullptr || rezVari->IsNull() ? std::string() : core::Trim(rezVari->AsString());
+    if (a.RezVari.empty())
+        a.RezVari = card->AmVari;
+    try {
+        PremSaldo saldo;
+        TD_Activ activ(inv, card->BalSmetka, card->AmSmetka, card->RezSmetka);
+        activ.Balances = &saldo;
+        a.PStoin = activ.GetPStoin(*date);
+        a.NabrAmort = std::fabs(activ.GetNabrAmort(*date, true));
+        a.PRezerv = card->RezSmetka.empty() ? 0 : std::fabs(activ.GetPRezerv(*date, true));
+        a.Zveno = core::Trim(activ.Zveno);
+        a.Mol = core::Trim(activ.Mol);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, kPremCaption, {ui::mbOK});
+        return;
+    }
+    if (a.Zveno.empty() && a.Mol.empty()) {
+        a.Zveno = card->Zveno;
+        a.Mol = card->Mol;
+    }
+    const auto bal =
+        ResolveEntrySide(card->BalSmetka, {inv, a.Zveno, a.Mol, "", ""}, card->BalSmVar);
+    if (!bal)
+        return;
+    a.Bal = *bal;
+    const auto am =
+        ResolveEntrySide(card->AmSmetka, {bal->Account, inv, a.Zveno, "", ""}, card->AmVari);
+    if (!am)
+        return;
+    a.Am = *am;
+    if (!card->RezSmetka.empty()) {
+        const auto rez =
+            ResolveEntrySide(card->RezSmetka, {bal->Account, inv, a.Zveno, "", ""}, a.RezVari);
+        if (!rez)
+            return;
+        a.Rez = *rez;
+    }
+    asset_ = a;
+    Ime.SetCaption(card->Ime);
+    Card.SetCaption("ЕКОС " + card->Ekos + "  Фабр. № " + card->FabrN + "  Междунар. № " +
+                    card->MejdN + "  Произведен в " + card->Darjava + "  " + card->Miarka);
+    Old.SetCaption("Звено " + a.Zveno + " " +
+                   PremName("DBKart.Zvena", "Id", "Text_Text", a.Zveno).value_or("") + "  МОЛ " +
+                   a.Mol + " " + PremName("DBKart.Mol", "Id", "Text_Text", a.Mol).value_or(""));
+    PStoin.SetCaption(PremAmount(a.PStoin));
+    NabrAmort.SetCaption(PremAmount(a.NabrAmort));
+    Rezerv.SetCaption(PremAmount(a.PRezerv));
+    Likvid.SetCaption(
+        PremAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
+    cbBal.SetChecked(false);
+    BalSmetka.SetText(card->BalSmetka);
+    BalSmetka.SetReadOnly(true);
+    BalSmetkaExit();
+}
+
+void TfmDA_Prem::ZvenoExit() {
+    const std::string id = core::Trim(Zveno.Text());
+    ZvenoName.SetCaption("");
+    if (id.empty())
+        return;
+    const auto name = PremName("DBKart.Zvena", "Id", "Text_Text", id);
+    if (!name) {
+        PremWarn("Няма такова звено!");
+        SetActiveControl(&Zveno);
+        return;
+    }
+    ZvenoName.SetCaption(*name);
+}
+
+void TfmDA_Prem::MolExit() {
+    const std::string id = core::Trim(Mol.Text());
+    MolName.SetCaption("");
+    if (id.empty())
+        return;
+    const auto name = PremName("DBKart.Mol", "Id", "Text_Text", id);
+    if (!name) {
+        PremWarn("Няма такова материално отговорно лице!");
+        SetActiveControl(&Mol);
+        return;
+    }
+    MolName.SetCaption(*name);
+}
+
+void TfmDA_Prem::cbBalClick() {
+    BalSmetka.SetReadOnly(!cbBal.Checked());
+    if (!cbBal.Checked()) {
+        BalSmetka.SetText(asset_ ? asset_->Card.BalSmetka : std::string());
+        BalSmetkaExit();
+    }
+}
+
+void TfmDA_Prem::BalSmetkaExit() {
+    const std::string acc = core::Trim(BalSmetka.Text());
+    BalSmetkaName.SetCaption(
+        acc.empty() ? std::string() : PremName("DBPelva.MS", "Ms_id", "MS_Text", acc).value_or(""));
+}
+
+void TfmDA_Prem::ZapisClick() {
+    if (!asset_ || core::Trim(InvN.Text()) != asset_->Card.InvN) {
+        PremWarn("Не е въведен \"Инвентарен номер\"!");
+        SetActiveControl(&InvN);
+        return;
+    }
+    if (core::Trim(Zveno.Text()).empty()) {
+        PremWarn("Липсва \"Звено\"!");
+        SetActiveControl(&Zveno);
+        return;
+    }
+    if (core::Trim(Mol.Text()).empty()) {
+        PremWarn("Липсва \"МОЛ\"!");
+        SetActiveControl(&Mol);
+        return;
+    }
+    const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
+    if (!date) {
+        PremWarn("Липсва дата!");
+        SetActiveControl(&DataSch);
+        return;
+    }
+    try {
+        if (core::Trim(NDoc.Text()).empty()) {
+            std::optional<std::string> number;
+            for (int tries = 0; tries < common::kMaxTakenNumbers && !number; ++tries) {
+                const std::int64_t n = common::GetDocNumber(kTransferCounter, 0, false, "", "");
+                if (n <= 0)
+                    return;
+                if (!common::DocNumberExists(kTransferRegister, std::to_string(n), "DBSys"))
+                    number = std::to_string(n);
+            }
+            if (!number)
+                return;
+            NDoc.SetText(*number);
+        }
+        const Asset& a = *asset_;
+        const std::string inv = a.Card.InvN, zveno = core::Trim(Zveno.Text()),
+                          mol = core::Trim(Mol.Text());
+        const bool change = cbBal.Checked();
+        const std::string newAcc = change ? core::Trim(BalSmetka.Text()) : a.Bal.Account;
+        // The new location's sides, from the accounts resolved at the old one.
+        const auto bal = ResolveEntrySide(newAcc, {inv, zveno, mol, "", ""}, a.Card.BalSmVar);
+        if (!bal)
+            return;
+        const auto am =
+            ResolveEntrySide(a.Am.Account, {bal->Account, inv, zveno, "", ""}, a.Card.AmVari);
+        if (!am)
+            return;
+        EntrySide rez;
+        if (!a.Rez.Account.empty()) {
+            const auto r =
+                ResolveEntrySide(a.Rez.Account, {bal->Account, inv, zveno, "", ""}, a.RezVari);
+            if (!r)
+                return;
+            rez = *r;
+        }
+        ptr::TransferWriter row(ptr::kTransfer);
+        row.SetDataSch(core::Trim(DataSch.Text())).SetNDoc(core::Trim(NDoc.Text()));
+        row.SetDataDoc(core::Trim(DataDoc.Text())).SetInvN(inv).SetIme(a.Card.Ime);
+        row.SetOldZveno(a.Zveno).SetOldMol(a.Mol);
+        row.SetPStoin(core::ParseAmount(PStoin.Caption()));
+        row.SetNabrAmort(core::ParseAmount(NabrAmort.Caption()));
+        row.SetPRezerv(core::ParseAmount(Rezerv.Caption()));
+        row.SetNewZveno(zveno).SetNewZvenoName(ZvenoName.Caption()).SetNewMol(mol);
+        row.SetFabrN(a.Card.FabrN).SetEKOS(a.Card.Ekos).SetMiarkaName(a.Card.Miarka);
+        row.SetRezSmetka(a.Rez.Account).SetOldRezAn1(a.Rez.Levels[0]);
+        row.SetOldRezAn2(a.Rez.Levels[1]).SetOldRezAn3(a.Rez.Levels[2]);
+        row.SetOldRezAn4(a.Rez.Levels[3]).SetOldRezAn5(a.Rez.Levels[4]);
+        row.SetBalSmetka(a.Bal.Account).SetOldBalAn1(a.Bal.Levels[0]);
+        row.SetOldBalAn2(a.Bal.Levels[1]).SetOldBalAn3(a.Bal.Levels[2]);
+        row.SetOldBalAn4(a.Bal.Levels[3]).SetOldBalAn5(a.Bal.Levels[4]);
+        row.SetAmSmetka(a.Am.Account).SetOldAmAn1(a.Am.Levels[0]);
+        row.SetOldAmAn2(a.Am.Levels[1]).SetOldAmAn3(a.Am.Levels[2]);
+        row.SetOldAmAn4(a.Am.Levels[3]).SetOldAmAn5(a.Am.Levels[4]);
+        row.SetNewRezAn1(rez.Levels[0]).SetNewRezAn2(rez.Levels[1]).SetNewRezAn3(rez.Levels[2]);
+        row.SetNewRezAn4(rez.Levels[3]).SetNewRezAn5(rez.Levels[4]);
+        row.SetNewBalAn1(bal->Levels[0]).SetNewBalAn2(bal->Levels[1]);
+        row.SetNewBalAn3(bal->Levels[2]).SetNewBalAn4(bal->Levels[3]);
+        row.SetNewBalAn5(bal->Levels[4]);
+        // With a new balance account, value 45 carries it instead of depreciation level 1.
+        row.SetNewAmAn1(change ? newAcc : am->Levels[0]).SetNewAmAn2(am->Levels[1]);
+        row.SetNewAmAn3(am->Levels[2]).SetNewAmAn4(am->Levels[3]).SetNewAmAn5(am->Levels[4]);
+        row.SetNewMolName(MolName.Caption()).SetBalChange(change ? "True" : "False");
+        row.SetNewBalSmetka(core::Trim(BalSmetka.Text()));
+        SaveServiceEntry(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, kPremCaption, {ui::mbOK});
+    }
+}
+
+void TfmDA_Prem::StornoBtnClick() {
+    documents::StornoDocument(kTransferNed, false, 0, 0, 0, 0, core::DateTime());
+}
+
+void TfmDA_Prem::IzhodClick() {
+    const bool empty = PremBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
+        Close();
+}
+
+} // namespace assets

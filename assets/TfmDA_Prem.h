@@ -1,0 +1,78 @@
+// Moving a fixed asset to another unit or person (1/710/717): the asset in service, its balances
+// at the accounting date, the new location and, when asked, a new balance account; saved as
+// document 717.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "assets/ServiceEntry.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+namespace assets {
+
+class TfmDA_Prem : public ui::Form {
+public:
+    explicit TfmDA_Prem(ui::Component* owner);
+
+    ui::Label lbDataSch{this, "lbDataSch"};
+    ui::MaskEdit DataSch{this, "DataSch"};
+    ui::Label lbNDoc{this, "lbNDoc"};
+    ui::Edit NDoc{this, "NDoc"};
+    ui::Label lbDataDoc{this, "lbDataDoc"};
+    ui::MaskEdit DataDoc{this, "DataDoc"};
+    ui::Label lbInvN{this, "lbInvN"};
+    ui::Edit InvN{this, "InvN"};
+    ui::Label Ime{this, "Ime"};
+    ui::Label lbCard{this, "lbCard"};
+    ui::Label Card{this, "Card"};
+    ui::Label lbOld{this, "lbOld"};
+    ui::Label Old{this, "Old"};
+    ui::Label lbPStoin{this, "lbPStoin"};
+    ui::Label PStoin{this, "PStoin"};
+    ui::Label lbNabrAmort{this, "lbNabrAmort"};
+    ui::Label NabrAmort{this, "NabrAmort"};
+    ui::Label lbLikvid{this, "lbLikvid"};
+    ui::Label Likvid{this, "Likvid"};
+    ui::Label lbRezerv{this, "lbRezerv"};
+    ui::Label Rezerv{this, "Rezerv"};
+    ui::GroupBox gbNew{this, "gbNew"};
+    ui::Label lbZveno{this, "lbZveno", &gbNew};
+    ui::Edit Zveno{this, "Zveno", &gbNew};
+    ui::Label ZvenoName{this, "ZvenoName", &gbNew};
+    ui::Label lbMol{this, "lbMol", &gbNew};
+    ui::Edit Mol{this, "Mol", &gbNew};
+    ui::Label MolName{this, "MolName", &gbNew};
+    ui::CheckBox cbBal{this, "cbBal"};
+    ui::Label lbBalSmetka{this, "lbBalSmetka"};
+    ui::Edit BalSmetka{this, "BalSmetka"};
+    ui::Label BalSmetkaName{this, "BalSmetkaName"};
+    ui::Button Zapis{this, "Zapis"};
+    ui::SpeedButton StornoBtn{this, "StornoBtn"};
+    ui::SpeedButton Izhod{this, "Izhod"};
+
+    void FormShow();
+    void DataSchExit();
+    void DataDocExit();
+    void NDocExit();
+    void InvNExit();
+    void ZvenoExit();
+    void MolExit();
+    void cbBalClick();
+    void BalSmetkaExit();
+    void ZapisClick();
+    void StornoBtnClick();
+    void IzhodClick();
+
+private:
+    // The asset chosen: its card, balances and sides at the old location.
+    struct Asset {
+        EntryCard Card;
+        std::string RezVari, Zveno, Mol;
+        double PStoin = 0, NabrAmort = 0, PRezerv = 0;
+        EntrySide Bal, Am, Rez;
+    };
+    std::optional<Asset> asset_;
+};
+
+} // namespace assets
