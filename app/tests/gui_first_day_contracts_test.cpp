@@ -2,19 +2,28 @@
 // data directory with no rows but the program's own: a contract of the seeded customer for the
 // seeded service typed into the card 4/702/767 and started from the first of this month, then
 // the invoicing 2/891/767 lists it as due today and issues its invoice; the list is empty
-// afterwards. Each step is saved as a screenshot under <build>/app/screenshots/contractday-*.
+// afterwards, and the sales VAT ledger of the month lists the invoice. Each step is saved as a
+// screenshot under <build>/app/screenshots/contractday-*.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
+#include "common/TFormGod.h"
+#include "common/TFormNumber.h"
 #include "contracts/TFmKart_UslDog.h"
 #include "contracts/TUslDog_SS.h"
 #include "contracts/TUslDog_Spravka.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/RadioChoiceForms.h"
+#include "reporting/TFormPerDDS.h"
+#include "reporting/TFormSprCr.h"
+#include "reporting/TPreview_form.h"
 
 namespace app {
 namespace gui_first_day_contracts_test {
@@ -34,13 +43,12 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
     const core::DateParts now = core::DecodeDate(core::Date());
     const std::string today = core::DateToStr(core::Date());
     const std::string firstOfMonth = core::DateToStr(core::EncodeDate(now.year, now.month, 1));
-    std::string contract, lines, question, saved, refused = "-";
+    std::string contract, lines, ledger, question, saved, refused = "-";
     bool stopEnabled = false;
     int dueGroups = -1, groupsAfter = -1;
 
     script.Add(
-        "login", [] { return Logo() != nullptr; },
-        [&] { TypeLogin(*Logo(), kPassword, "local"); });
+        "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
     AddOpen(script, "02-open-contracts", 4, 702, 767);
     script.Add(
         "03-new-contract", [] { return ModalAs<TFmKart_UslDog>() != nullptr; },
@@ -130,16 +138,14 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
     AddStep(script, "11-accounting-date", "FormData", "BitBtn1",
             [&](ui::Form& f) { TypeDate(*f.FindControl("kasData"), today); });
     AddStep(script, "12-after-save", "StojnKolForm", "BitBtn1");
-    script.Add(
-        "13-saved", Answering([] { return ModalAs<ui::MessageForm>() != nullptr; }),
-        [&] {
-            auto& m = *ModalAs<ui::MessageForm>();
-            saved = m.MessageText();
-            if (saved.rfind("Неиздадени фактури:", 0) == 0)
-                refused = saved;
-            Shot(m, "13-saved");
-            fe_->SendKey(ui::VK_RETURN);
-        });
+    script.Add("13-saved", Answering([] { return ModalAs<ui::MessageForm>() != nullptr; }), [&] {
+        auto& m = *ModalAs<ui::MessageForm>();
+        saved = m.MessageText();
+        if (saved.rfind("Неиздадени фактури:", 0) == 0)
+            refused = saved;
+        Shot(m, "13-saved");
+        fe_->SendKey(ui::VK_RETURN);
+    });
     script.Add(
         "14-list-again",
         [] {
@@ -151,8 +157,38 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
             groupsAfter = w.MTable1.Active() ? w.MTable1.RecordCount() : 0;
             Shot(w, "14-list-again");
             w.Close();
-            ui::App().Terminate();
         });
+    // The sales VAT ledger of this month lists the invoice.
+    AddOpen(script, "15-open-sales-ledger", 3, 308, 8971);
+    script.Add(
+        "16-sales-ledger",
+        [&, now] {
+            ui::Form* modal = ui::App().ActiveModalForm();
+            if (modal == nullptr || modal->ModalResult() != ui::mrNone)
+                return false;
+            if (auto* y = dynamic_cast<common::TFormGod*>(modal)) {
+                y->GodCB.SetText(std::to_string(now.year));
+                EXPECT_TRUE(fe_->ClickControl(y->OkBtn));
+            } else if (auto* p = dynamic_cast<reporting::TFormPerDDS*>(modal)) {
+                p->PeriodDDS.SetText(std::to_string(now.month));
+                p->PeriodDDSExit();
+                EXPECT_TRUE(fe_->ClickControl(p->BitBtn1));
+            } else if (auto* r = dynamic_cast<reporting::RadioChoiceForm*>(modal)) {
+                EXPECT_TRUE(fe_->ClickControl(r->BitBtn1));
+            } else if (auto* n = dynamic_cast<common::TFormNumber*>(modal)) {
+                EXPECT_TRUE(fe_->ClickControl(n->OkBtn));
+            } else if (auto* c = dynamic_cast<reporting::TFormSprCr*>(modal)) {
+                EXPECT_TRUE(fe_->ClickControl(c->BitBtn1));
+            }
+            return ModalAs<reporting::TPreview_form>() != nullptr;
+        },
+        [&] {
+            auto& p = *ModalAs<reporting::TPreview_form>();
+            ledger = p.QRPreview1.Model().Pages()->PageText(0);
+            Shot(p, "16-sales-ledger");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+    script.Add("17-main", MainIdle, [] { ui::App().Terminate(); });
 
     RunWholeScript(script, 3000);
     EXPECT_EQ(contract, "1");
@@ -164,6 +200,9 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
     EXPECT_EQ(refused, "-");
     EXPECT_EQ(saved, "Записани са 1 броя документи");
     EXPECT_EQ(groupsAfter, 0);
+    // The first number of the seeded counter of sales invoices.
+    for (const char* want : {"0000000001", "Демо клиент ООД", "100.00", "20.00"})
+        EXPECT_NE(ledger.find(want), std::string::npos) << want << "\n" << ledger;
 }
 
 } // namespace gui_first_day_contracts_test
