@@ -1,15 +1,18 @@
-// The service contracts on the first day on the Qt front end (offscreen), local mode on a fresh
-// data directory with no rows but the program's own: a contract of the seeded customer for the
-// seeded service typed into the card 4/702/767 and started from the first of this month, then
-// the invoicing 2/891/767 lists it as due today and issues its invoice; the list is empty
-// afterwards, and the sales VAT ledger of the month lists the invoice. Each step is saved as a
-// screenshot under <build>/app/screenshots/contractday-*.
+// The service contracts on the first day on the Qt front end (offscreen), in local mode and on
+// an application server, each on a fresh data directory with no rows but the program's own: a
+// contract of the seeded customer for the seeded service typed into the card 4/702/767 and started
+// from the first of this month, then the invoicing 2/891/767 lists it as due today and issues its
+// invoice; the list is empty afterwards, and the sales VAT ledger of the month lists the invoice.
+// Each step is saved as a screenshot under <build>/app/screenshots/contractday-*.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "admin/posting/PasswordHash.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
+#include "appserver/AppServer.h"
 #include "common/TFormGod.h"
 #include "common/TFormNumber.h"
 #include "contracts/TFmKart_UslDog.h"
@@ -33,12 +36,14 @@ constexpr const char* kPassword = "Първи-ден 2";
 class GuiFirstDayContracts : public GuiFirstDaySteps {
 protected:
     GuiFirstDayContracts() : GuiFirstDaySteps("contractday") {}
+    // The day in the mode ("local" or "server"), logged in with the password; a program on an
+    // application server starts its firm with Enter after the login.
+    void ContractDay(const std::string& mode);
 };
 
-TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
+void GuiFirstDayContracts::ContractDay(const std::string& mode) {
     using contracts::TFmKart_UslDog;
     using contracts::TUslDog_Spravka;
-    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
     const core::DateParts now = core::DecodeDate(core::Date());
     const std::string today = core::DateToStr(core::Date());
@@ -48,7 +53,11 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
     int dueGroups = -1, groupsAfter = -1;
 
     script.Add(
-        "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, "local"); });
+        "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, mode); });
+    if (mode == "server")
+        script.Add(
+            "start", [] { return Logo() != nullptr && Logo()->LoggedIn(); },
+            [&] { fe_->SendKey(ui::VK_RETURN); });
     AddOpen(script, "02-open-contracts", 4, 702, 767);
     script.Add(
         "03-new-contract", [] { return ModalAs<TFmKart_UslDog>() != nullptr; },
@@ -72,7 +81,7 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
             EXPECT_TRUE(fe_->ClickGridCell(c.DBGrid1, 0, 4));
             fe_->SendText("100");
             fe_->SendKey(ui::VK_RETURN);
-            Shot(c, "03-new-contract");
+            Shot(c, mode + "-03-new-contract");
             EXPECT_TRUE(fe_->ClickControl(c.btnOK));
         });
     script.Add(
@@ -84,7 +93,7 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
         [&] {
             auto& c = *ModalAs<TFmKart_UslDog>();
             lines = c.DBGrid1.CellText(0, 2);
-            Shot(c, "04-contract-saved");
+            Shot(c, mode + "-04-contract-saved");
             EXPECT_TRUE(fe_->ClickControl(c.BitBtn1));
         });
     script.Add(
@@ -92,7 +101,7 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
         [&] {
             auto& d = *ModalAs<contracts::TUslDog_SS>();
             TypeDate(d.OtDate, firstOfMonth);
-            Shot(d, "05-start");
+            Shot(d, mode + "-05-start");
             EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
         });
     script.Add(
@@ -104,7 +113,7 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
         [&] {
             auto& c = *ModalAs<TFmKart_UslDog>();
             stopEnabled = c.BitBtn3.Enabled() && !c.BitBtn1.Enabled();
-            Shot(c, "06-started");
+            Shot(c, mode + "-06-started");
             EXPECT_TRUE(fe_->ClickControl(c.btnExit));
         });
     AddOpen(script, "07-open-invoicing", 2, 891, 767);
@@ -124,7 +133,7 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
         [&] {
             auto& w = *Child<TUslDog_Spravka>();
             dueGroups = w.MTable1.RecordCount();
-            Shot(w, "09-listed");
+            Shot(w, mode + "-09-listed");
             EXPECT_TRUE(fe_->ClickControl(w.B_Faktuirane));
         });
     script.Add(
@@ -132,18 +141,18 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
         [&] {
             auto& m = *ModalAs<ui::MessageForm>();
             question = m.MessageText();
-            Shot(m, "10-question");
+            Shot(m, mode + "-10-question");
             EXPECT_TRUE(fe_->ClickControl(*m.FindControl("Yes")));
         });
-    AddStep(script, "11-accounting-date", "FormData", "BitBtn1",
+    AddStep(script, mode + "-11-accounting-date", "FormData", "BitBtn1",
             [&](ui::Form& f) { TypeDate(*f.FindControl("kasData"), today); });
-    AddStep(script, "12-after-save", "StojnKolForm", "BitBtn1");
+    AddStep(script, mode + "-12-after-save", "StojnKolForm", "BitBtn1");
     script.Add("13-saved", Answering([] { return ModalAs<ui::MessageForm>() != nullptr; }), [&] {
         auto& m = *ModalAs<ui::MessageForm>();
         saved = m.MessageText();
         if (saved.rfind("Неиздадени фактури:", 0) == 0)
             refused = saved;
-        Shot(m, "13-saved");
+        Shot(m, mode + "-13-saved");
         fe_->SendKey(ui::VK_RETURN);
     });
     script.Add(
@@ -155,7 +164,7 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
         [&] {
             auto& w = *Child<TUslDog_Spravka>();
             groupsAfter = w.MTable1.Active() ? w.MTable1.RecordCount() : 0;
-            Shot(w, "14-list-again");
+            Shot(w, mode + "-14-list-again");
             w.Close();
         });
     // The sales VAT ledger of this month lists the invoice.
@@ -185,7 +194,7 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
         [&] {
             auto& p = *ModalAs<reporting::TPreview_form>();
             ledger = p.QRPreview1.Model().Pages()->PageText(0);
-            Shot(p, "16-sales-ledger");
+            Shot(p, mode + "-16-sales-ledger");
             fe_->SendKey(ui::VK_ESCAPE);
         });
     script.Add("17-main", MainIdle, [] { ui::App().Terminate(); });
@@ -203,6 +212,29 @@ TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
     // The first number of the seeded counter of sales invoices.
     for (const char* want : {"0000000001", "Демо клиент ООД", "100.00", "20.00"})
         EXPECT_NE(ledger.find(want), std::string::npos) << want << "\n" << ledger;
+}
+
+TEST_F(GuiFirstDayContracts, AContractIsEnteredStartedAndInvoiced) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    ContractDay("local");
+}
+
+TEST_F(GuiFirstDayContracts, OnAnApplicationServer) {
+    appserver::ServerOptions o;
+    o.DataDir = dir_ + "/server";
+    o.ListenPort = 0;
+    o.AdminPassword = kPassword;
+    o.PasswordCost = admin::PasswordCost::Minimum;
+    o.DemoRows = true;
+    appserver::AppServer server(o);
+    server.Open();
+    server.Start();
+    std::ofstream(dir_ + "/bin/pelva.ini", std::ios::binary)
+        << "AppServerHost=127.0.0.1\r\nAppServerPort=" << server.Port()
+        << "\r\nAppServerName=Локален сървър\r\nAppServerList=127.0.0.1:" << server.Port()
+        << " Локален сървър\r\n";
+    ContractDay("server");
+    server.Stop();
 }
 
 } // namespace gui_first_day_contracts_test
