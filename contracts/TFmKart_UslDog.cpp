@@ -6,6 +6,7 @@
 #include "catalogs/FormReadOnly.h"
 #include "catalogs/KartFields.h"
 #include "common/ClientSession.h"
+#include "common/EditHelpers.h"
 #include "common/FreeNumbers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
@@ -19,6 +20,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
@@ -195,6 +197,26 @@ TFmKart_UslDog::TFmKart_UslDog(ui::Component* owner) : catalogs::TFmKart(owner, 
     };
     ZvenoE.OnDblClick = [this](ui::Component&) {
         PickInto(ZvenoE, "FBDATA", "Zvena", "Text_Text", "", 0, "757 - Картотека Звена", "");
+    };
+    for (ui::Edit* e : {&KlientE, &FaktKlE, &FaktPodE, &NachPlE, &NaprE, &ZvenoE})
+        e->OnKeyDown = common::F10AsDblClick;
+    // F10 or a double click on the service code opens the services' pick list.
+    const auto onServiceCode = [this] {
+        const std::vector<ui::DBGridColumn> cols = DBGrid1.ShownColumns();
+        const int i = DBGrid1.SelectedIndex();
+        return i >= 0 && i < static_cast<int>(cols.size()) &&
+               cols[static_cast<std::size_t>(i)].FieldName == "ID_USL";
+    };
+    DBGrid1.OnKeyDown = [this, onServiceCode](ui::Component&, int& key, ui::ShiftState shift) {
+        if (key != ui::VK_F10 || shift != ui::ssNone)
+            return;
+        key = 0;
+        if (onServiceCode())
+            DBGrid1.EditButtonClick();
+    };
+    DBGrid1.OnDblClick = [this, onServiceCode](ui::Component&) {
+        if (onServiceCode())
+            DBGrid1.EditButtonClick();
     };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };

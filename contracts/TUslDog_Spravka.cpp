@@ -2,6 +2,7 @@
 #include "contracts/TUslDog_Spravka.h"
 
 #include "common/ClientSession.h"
+#include "common/EditHelpers.h"
 #include "common/HelpList.h"
 #include "common/ServerAccess.h"
 #include "contracts/posting/ServiceContractStore.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/DocumentRecordSet.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "printing/PostedDocumentRouter.h"
@@ -120,6 +122,17 @@ TUslDog_Spravka::TUslDog_Spravka(ui::Component* owner) : ui::Form(owner, "UslDog
     };
     Zveno.OnDblClick = [this](ui::Component&) {
         Pick(Zveno, "Zvena", "Звено №#80@Наименование#300", "343. Звена");
+    };
+    for (ui::Edit* e : {&NachPl, &Napr, &Zveno})
+        e->OnKeyDown = common::F10AsDblClick;
+    // F5 switches the window between maximised and normal.
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
+        if (key != ui::VK_F5 || shift != ui::ssNone)
+            return;
+        key = 0;
+        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
+                                                                      : ui::WindowState::Maximized);
     };
     BitBtnSpr.OnClick = [this](ui::Component&) { BitBtnSprClick(); };
     B_Faktuirane.OnClick = [this](ui::Component&) { B_FaktuiraneClick(); };
@@ -309,6 +322,11 @@ void TUslDog_Spravka::B_FaktuiraneClick() {
     const auto accounting = ledger::ParseDocumentDate(core::Trim(day));
     if (!accounting)
         return;
+    const common::ClientSession& session = common::CurrentSession();
+    if (*accounting < session.WorkPeriodStart || *accounting > session.WorkPeriodEnd) {
+        ui::ShowPlainMessage("Неразрешен счетоводен период");
+        return;
+    }
     int action = 1;
     if (!reporting::AskListChoice(
             " Действие след запис на ф-ра ",

@@ -8,9 +8,11 @@
 #include "contracts/DueContractGroups.h"
 #include "contracts/TUslDog_Spravka.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormData.h"
 #include "testing/FirmModes.h"
+#include "testing/WorkYear.h"
 
 namespace contracts {
 namespace contract_invoicing_window_test {
@@ -37,7 +39,7 @@ protected:
     }
     void SetUp() override {
         FirmModes::SetUp();
-        common::CurrentSession().AmountMask = "0.00";
+        testkit::UseWorkYear({.Year = 2024});
     }
     // Ticks or clears the check box of the current row of a grid.
     void Tick(ui::DBGrid& grid, bool on) {
@@ -153,6 +155,56 @@ TEST_P(ContractInvoicingWindow, TheRunIssuesTheGroupsItCanAndListsTheOthers) {
     EXPECT_FALSE(w->B_Faktuirane.Enabled());
     // The list again: customer 3 is invoiced up to the end of June.
     EXPECT_EQ(w->MTable1.RecordCount(), 1);
+}
+
+// An accounting date outside the open period ends the run before anything is written.
+TEST_P(ContractInvoicingWindow, AnAccountingDateOutsideThePeriodWritesNothing) {
+    Exec("INSERT INTO DBKart.Usl (Id, Text_Text, prDDS, Smetka_pr) VALUES ('5', 'Поддръжка', "
+         "20, '703');"
+         "INSERT INTO DBSys.DOGU_KARTUSL (ID_DOGU_KART, NRED, ID_USL, BROI, CENA, OTST_PR) "
+         "VALUES ('33', 1, '5', 1, 30, 0)");
+    auto w = ui::MakeForm<TUslDog_Spravka>();
+    w->Show();
+    driver_.SetText(w->Bdate, "15.04.2024");
+    driver_.Click(w->BitBtnSpr);
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    driver_.OnModal("FormData", [this](ui::Form& f) {
+        auto& d = dynamic_cast<reporting::TFormData&>(f);
+        d.kasData.SetText("02.01.2025");
+        driver_.Click(d.BitBtn1);
+    });
+    driver_.Click(w->B_Faktuirane);
+    EXPECT_EQ(driver_.LastMessage(), "Неразрешен счетоводен период");
+    for (const std::string& shown : driver_.ShownForms())
+        EXPECT_NE(shown, "StojnKolForm");
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsInteger(), 0);
+    EXPECT_EQ(Value("SELECT FAKT_DO FROM DBSys.DOGU_ACTIVNI WHERE ID_DOGU_KART = '33'").AsString(),
+              "2024-03-31");
+    // The list stays as it was, to be issued with a date of the period.
+    EXPECT_EQ(w->MTable1.RecordCount(), 2);
+    EXPECT_TRUE(w->B_Faktuirane.Enabled());
+}
+
+// F10 in a filter's edit opens its pick list; F5 maximises the window
+// and restores it.
+TEST_P(ContractInvoicingWindow, F10PicksAFilterValueAndF5MaximisesTheWindow) {
+    auto w = ui::MakeForm<TUslDog_Spravka>();
+    w->Show();
+    int picks = 0;
+    const auto pick = [&](ui::Form& f) {
+        ++picks;
+        f.SetModalResult(ui::mrCancel);
+    };
+    driver_.Click(w->CheckBox1);
+    driver_.Focus(w->NachPl);
+    driver_.OnModal("FormHelp", pick);
+    driver_.PressKey(*w, ui::VK_F10);
+    EXPECT_EQ(picks, 1);
+
+    driver_.PressKey(*w, ui::VK_F5);
+    EXPECT_EQ(w->GetWindowState(), ui::WindowState::Maximized);
+    driver_.PressKey(*w, ui::VK_F5);
+    EXPECT_EQ(w->GetWindowState(), ui::WindowState::Normal);
 }
 
 PELVA_BOTH_MODES(ContractInvoicingWindow);

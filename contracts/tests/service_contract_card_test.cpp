@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "common/TFormHelp.h"
 #include "contracts/TFmKart_UslDog.h"
 #include "contracts/TUslDog_SS.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 
 namespace contracts {
@@ -142,6 +145,33 @@ TEST_P(ServiceContractCard, TheReportListsTheRunningContractsOnly) {
     EXPECT_NE(text.find("60.00"), std::string::npos);
     EXPECT_EQ(text.find("Обект две"), std::string::npos);
     EXPECT_EQ(text.find("Обект три"), std::string::npos);
+}
+
+// F10 opens the pick list of a code field while the card is edited, and of a line's service
+// code in the grid; elsewhere in the grid it does nothing.
+TEST_P(ServiceContractCard, F10OpensThePickListsOfTheCodes) {
+    auto card = ui::MakeForm<TFmKart_UslDog>();
+    card->Show();
+    std::vector<std::string> captions;
+    driver_.Focus(card->KlientE);
+    driver_.PressKey(*card, ui::VK_F10);
+    EXPECT_TRUE(captions.empty());
+    driver_.Click(card->btnNew);
+    const auto pick = [&](ui::Form& f) {
+        captions.push_back(dynamic_cast<common::TFormHelp&>(f).WinName);
+        f.SetModalResult(ui::mrCancel);
+    };
+    driver_.OnModal("FormHelp", pick);
+    driver_.Focus(card->KlientE);
+    driver_.PressKey(*card, ui::VK_F10);
+    driver_.Focus(card->DBGrid1);
+    card->DBGrid1.SetSelectedIndex(3);
+    driver_.PressKey(*card, ui::VK_F10);
+    driver_.OnModal("FormHelp", pick);
+    card->DBGrid1.SetSelectedIndex(1);
+    driver_.PressKey(*card, ui::VK_F10);
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"777 - Картотека Контрагенти", "766. Картотека - Услуги"}));
 }
 
 PELVA_BOTH_MODES(ServiceContractCard);
