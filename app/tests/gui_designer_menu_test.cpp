@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
@@ -34,7 +35,8 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
     ui::App().Reset();
     std::string caption;
     bool popup = false, shot = false, maximised = false, restored = false;
-    int rows = 0, cols = 0, rowsAfter = 0, colsAfter = 0;
+    int rows = 0, cols = 0, rowsAfter = 0, colsAfter = 0, drawnRows = 0, drawnCols = 0,
+        drawnRowsAfter = 0, drawnColsAfter = 0;
     {
         testkit::Workstation ws(server, testkit::Mode::Local);
         common::CurrentSession().CurrentUserNo = 1;
@@ -63,6 +65,9 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
         rows = w->AdvStringGrid1.RowCount();
         cols = w->AdvStringGrid1.ColCount();
         w->AdvStringGrid1.UserSelectCell(2, 3);
+        fe.Flush();
+        fe.ProcessEvents();
+        std::tie(drawnRows, drawnCols) = fe.DrawnGridSize(w->AdvStringGrid1);
         // The keys as the front end hands them to the window.
         w->PressKey('R', ui::ssCtrl);
         w->PressKey('K', ui::ssCtrl);
@@ -74,6 +79,8 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
         ui::App().ProcessMessages();
         fe.Flush();
         fe.ProcessEvents(); // the grid lays out its new rows and columns
+        // The table on the screen has the new row and column.
+        std::tie(drawnRowsAfter, drawnColsAfter) = fe.DrawnGridSize(w->AdvStringGrid1);
         shot = fe.SaveWindowImage(*main, (shots / "designer-new.png").string()) &&
                fe.SaveWindowImage(*w, (shots / "designer-window.png").string());
         w->PressKey(ui::VK_F5);
@@ -90,6 +97,11 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
     EXPECT_EQ(cols, 5);
     EXPECT_EQ(rowsAfter, 21);
     EXPECT_EQ(colsAfter, 6);
+    // The fixed row and column are the table's headers: 19 x 4 cells, then 20 x 5.
+    EXPECT_EQ(drawnRows, 19);
+    EXPECT_EQ(drawnCols, 4);
+    EXPECT_EQ(drawnRowsAfter, 20);
+    EXPECT_EQ(drawnColsAfter, 5);
     EXPECT_TRUE(maximised);
     EXPECT_TRUE(restored);
     EXPECT_TRUE(shot);
