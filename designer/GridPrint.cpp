@@ -29,6 +29,13 @@ ui::Font CellFont(const ui::RichText* rich) {
         font.Size = run.Size;
     font.Bold = run.Bold;
     font.Italic = run.Italic;
+    // "#RRGGBB" to the platform's 0x00BBGGRR.
+    if (run.Color.size() == 7 && run.Color[0] == '#' &&
+        run.Color.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+        const unsigned long rgb = std::stoul(run.Color.substr(1), nullptr, 16);
+        font.FontColor =
+            static_cast<ui::Color>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+    }
     return font;
 }
 

@@ -31,7 +31,9 @@ TEST(GridPrint, SizesBlocksBordersAndNoFixedNumbers) {
     const std::string caption = "Приходи от продажби на стоки и услуги за периода";
     grid.SetCells(2, 1, caption);
     grid.MergeCells(2, 1, 2, 2);
-    grid.SetCells(1, 2, "Общо");
+    ui::RichText total;
+    total.Runs = {{"Общо", "", 12, true, false, false, "#FF0000"}};
+    grid.SetRich(1, 2, total);
     const std::vector<BorderRow> borders = {{1, 1, 0, 9}, {2, 1, 0, 2}};
 
     auto rep = BuildGridPrint(grid, borders);
@@ -53,6 +55,11 @@ TEST(GridPrint, SizesBlocksBordersAndNoFixedNumbers) {
     EXPECT_EQ(block->Width(), 2 * 150 - 4); // one box over both columns and rows
     EXPECT_EQ(block->Height(), 55 + 37 - 2);
     EXPECT_TRUE(block->WordWrap());
+    const report::QRLabel* other = block == labels[0] ? labels[1] : labels[0];
+    EXPECT_EQ(other->Caption(), "Общо"); // in the look of its rich text
+    EXPECT_TRUE(other->GetFont().Bold);
+    EXPECT_EQ(other->GetFont().Size, 12);
+    EXPECT_EQ(other->GetFont().FontColor, ui::clRed);
     // 9: bottom and top of 1:1; 2: the right side of the block.
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].Kind, report::ShapeKind::HorLine);
