@@ -16,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
+#include "reporting/TPreview_form.h"
 #include "reporting/TUniBoxForm.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
@@ -34,7 +35,7 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::string caption;
-    bool popup = false, shot = false, maximised = false, restored = false;
+    bool popup = false, shot = false, maximised = false, restored = false, previewShot = false;
     int rows = 0, cols = 0, rowsAfter = 0, colsAfter = 0, drawnRows = 0, drawnCols = 0,
         drawnRowsAfter = 0, drawnColsAfter = 0;
     {
@@ -85,6 +86,24 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
                fe.SaveWindowImage(*w, (shots / "designer-window.png").string());
         w->PressKey(ui::VK_F5);
         restored = w->GetWindowState() == ui::WindowState::Normal;
+        // "Преглед": the grid's print in the preview window, pictured and closed with Esc.
+        ui::Timer look(nullptr, "LookAtThePreview");
+        look.SetInterval(40);
+        look.OnTimer = [&](ui::Component&) {
+            if (auto* p = dynamic_cast<reporting::TPreview_form*>(ui::App().ActiveModalForm())) {
+                look.SetEnabled(false);
+                fe.Flush();
+                fe.ProcessEvents();
+                previewShot = fe.SaveWindowImage(*p, (shots / "designer-preview.png").string());
+                p->PressKey(ui::VK_ESCAPE);
+            }
+        };
+        look.SetEnabled(true);
+        w->AdvStringGrid1.UserSelectCell(2, 2);
+        w->RichEdit1.SetText("Приходи от продажби на стоки и услуги");
+        w->SpeedButton8.Click();
+        w->Button1.Click();
+        look.SetEnabled(false);
         w->Close();
         ui::App().ProcessMessages();
         ui::App().SetMainForm(nullptr);
@@ -105,6 +124,7 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
     EXPECT_TRUE(maximised);
     EXPECT_TRUE(restored);
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(previewShot);
 }
 
 } // namespace gui_designer_menu_test
