@@ -44,17 +44,16 @@ ui::Font CellFont(const ui::RichText* rich) {
 ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
                                          const std::vector<BorderRow>& borders) {
     auto rep = ui::MakeOwned<report::Report>("GridPrint");
-    rep->ReportUnits = report::Units::Pixels;
     rep->PrintIfEmpty = true;
     auto& band = rep->Make<report::QRBand>("GridBand", rep.get(), report::BandType::Title);
     const int fc = grid.FixedCols(), fr = grid.FixedRows();
     std::vector<int> left(static_cast<size_t>(grid.ColCount()) + 1, 0);
     std::vector<int> top(static_cast<size_t>(grid.RowCount()) + 1, 0);
     for (int c = fc; c < grid.ColCount(); ++c)
-        left[static_cast<size_t>(c) + 1] = left[static_cast<size_t>(c)] + grid.PrintColWidth(c) * 3;
+        left[static_cast<size_t>(c) + 1] = left[static_cast<size_t>(c)] + grid.ColWidth(c) * 3;
     for (int r = fr; r < grid.RowCount(); ++r)
         top[static_cast<size_t>(r) + 1] =
-            top[static_cast<size_t>(r)] + std::max(0, grid.PrintRowHeight(r) * 2 - 5);
+            top[static_cast<size_t>(r)] + std::max(0, grid.RowHeight(r) * 2 - 5);
     band.SetHeight(top[static_cast<size_t>(grid.RowCount())]);
     int n = 0;
     auto line = [&](report::ShapeKind kind, int x, int y, int w, int h) {
