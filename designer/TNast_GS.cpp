@@ -6,12 +6,14 @@
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
 #include "designer/DefinitionLoad.h"
+#include "designer/GridPrint.h"
 #include "designer/TGSF_Danni.h"
 #include "platform/core/Error.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "reporting/TPreview_form.h"
 
 namespace designer {
 
@@ -137,6 +139,10 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     for (ui::SpeedButton* b : {&SpeedButton8, &SpeedButton16})
         b->SetHint("Сложи в таблицата");
     SpeedButton8.OnClick = [this](ui::Component&) { SpeedButton8Click(); };
+    Button1.OnClick = [this](ui::Component&) {
+        auto print = BuildGridPrint(ActiveGrid(), borders_);
+        reporting::ShowPreviewModal(*print, "Преглед ");
+    };
     Button2.OnClick = [this](ui::Component&) { Button2Click(); };
     B_nast.OnClick = [this](ui::Component&) { B_nastClick(); };
     XlsBtn.SetCaption("XLS");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Timer.h"
+#include "reporting/TPreview_form.h"
 #include "reporting/TUniBoxForm.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
@@ -33,8 +35,9 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
     std::string caption;
-    bool popup = false, shot = false, maximised = false, restored = false;
-    int rows = 0, cols = 0, rowsAfter = 0, colsAfter = 0;
+    bool popup = false, shot = false, maximised = false, restored = false, previewShot = false;
+    int rows = 0, cols = 0, rowsAfter = 0, colsAfter = 0, drawnRows = 0, drawnCols = 0,
+        drawnRowsAfter = 0, drawnColsAfter = 0;
     {
         testkit::Workstation ws(server, testkit::Mode::Local);
         common::CurrentSession().CurrentUserNo = 1;
@@ -63,6 +66,9 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
         rows = w->AdvStringGrid1.RowCount();
         cols = w->AdvStringGrid1.ColCount();
         w->AdvStringGrid1.UserSelectCell(2, 3);
+        fe.Flush();
+        fe.ProcessEvents();
+        std::tie(drawnRows, drawnCols) = fe.DrawnGridSize(w->AdvStringGrid1);
         // The keys as the front end hands them to the window.
         w->PressKey('R', ui::ssCtrl);
         w->PressKey('K', ui::ssCtrl);
@@ -74,10 +80,30 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
         ui::App().ProcessMessages();
         fe.Flush();
         fe.ProcessEvents(); // the grid lays out its new rows and columns
+        // The table on the screen has the new row and column.
+        std::tie(drawnRowsAfter, drawnColsAfter) = fe.DrawnGridSize(w->AdvStringGrid1);
         shot = fe.SaveWindowImage(*main, (shots / "designer-new.png").string()) &&
                fe.SaveWindowImage(*w, (shots / "designer-window.png").string());
         w->PressKey(ui::VK_F5);
         restored = w->GetWindowState() == ui::WindowState::Normal;
+        // "Преглед": the grid's print in the preview window, pictured and closed with Esc.
+        ui::Timer look(nullptr, "LookAtThePreview");
+        look.SetInterval(40);
+        look.OnTimer = [&](ui::Component&) {
+            if (auto* p = dynamic_cast<reporting::TPreview_form*>(ui::App().ActiveModalForm())) {
+                look.SetEnabled(false);
+                fe.Flush();
+                fe.ProcessEvents();
+                previewShot = fe.SaveWindowImage(*p, (shots / "designer-preview.png").string());
+                p->PressKey(ui::VK_ESCAPE);
+            }
+        };
+        look.SetEnabled(true);
+        w->AdvStringGrid1.UserSelectCell(2, 2);
+        w->RichEdit1.SetText("Приходи от продажби на стоки и услуги");
+        w->SpeedButton8.Click();
+        w->Button1.Click();
+        look.SetEnabled(false);
         w->Close();
         ui::App().ProcessMessages();
         ui::App().SetMainForm(nullptr);
@@ -90,9 +116,15 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
     EXPECT_EQ(cols, 5);
     EXPECT_EQ(rowsAfter, 21);
     EXPECT_EQ(colsAfter, 6);
+    // The fixed row and column are the table's headers: 19 x 4 cells, then 20 x 5.
+    EXPECT_EQ(drawnRows, 19);
+    EXPECT_EQ(drawnCols, 4);
+    EXPECT_EQ(drawnRowsAfter, 20);
+    EXPECT_EQ(drawnColsAfter, 5);
     EXPECT_TRUE(maximised);
     EXPECT_TRUE(restored);
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(previewShot);
 }
 
 } // namespace gui_designer_menu_test

@@ -13,6 +13,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace designer {
 namespace designer_window_test {
@@ -179,6 +180,19 @@ TEST_F(DesignerWindow, ApplyTextOnAFormulaCellChangesTheShownGridOnly) {
     w_->AdvStringGrid_Alt.UserSelectCell(1, 1);
     w_->AdvStringGrid_Alt.UserSelectCell(2, 6);
     EXPECT_TRUE(w_->RichEdit1.Rich().Runs.front().Bold);
+}
+
+TEST_F(DesignerWindow, PreviewShowsTheShownGridInThePreviewWindow) {
+    driver_.Click(w_->Alt);
+    w_->AdvStringGrid_Alt.SetCells(3, 2, "Alternative caption");
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    driver_.Click(w_->Button1);
+    ASSERT_NE(pages, nullptr);
+    const std::string text = pages->PageText(0);
+    EXPECT_NE(text.find("Alternative caption"), std::string::npos);
+    EXPECT_NE(text.find("Приходи"), std::string::npos);
+    EXPECT_EQ(w_->AdvStringGrid1.Cells(3, 2), ""); // the print of the shown grid only
 }
 
 TEST_F(DesignerWindow, TheMouseOverTheMainGridKeepsTheSessionAlive) {

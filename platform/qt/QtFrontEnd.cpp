@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTableView>
 #include <QThread>
 #include <QTranslator>
 #include <QWidget>
@@ -425,6 +427,13 @@ bool QtFrontEnd::ClickGridCell(const ui::Control& grid, int row, int column, boo
     SendClick(view->viewport(), view->visualRect(index).center(), twice);
     Flush();
     return true;
+}
+
+std::pair<int, int> QtFrontEnd::DrawnGridSize(const ui::Control& grid) const {
+    auto* view = qobject_cast<QTableView*>(WidgetOf(grid));
+    if (view == nullptr || view->model() == nullptr)
+        return {0, 0};
+    return {view->verticalHeader()->count(), view->horizontalHeader()->count()};
 }
 
 } // namespace qtfe

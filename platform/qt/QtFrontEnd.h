@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/Keys.h"
@@ -83,6 +84,9 @@ public:
     // Whether the control is shown at least as wide as its content asks (a label's whole text).
     bool ShowsWhole(const ui::Control& control) const;
     bool ClickGridCell(const ui::Control& grid, int row, int column, bool twice = false);
+    // The rows and columns of a grid's table as drawn, without the fixed ones (its headers);
+    // {0, 0} when the control has no table.
+    std::pair<int, int> DrawnGridSize(const ui::Control& grid) const;
     // The text of the plain message box open now (one the front end shows itself, not a form
     // of the layer), answered with its default button; nullopt when none is open.
     std::optional<std::string> AnswerMessageBox();

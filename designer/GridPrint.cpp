@@ -1,0 +1,100 @@
+// The print of a designer grid.
+#include "designer/GridPrint.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/report/Printables.h"
+
+namespace designer {
+
+namespace {
+
+int PrintBorderOf(const std::vector<BorderRow>& borders, int col, int row) {
+    for (const BorderRow& b : borders)
+        if (b.C == col && b.R == row)
+            return b.Border_Prn;
+    return 0;
+}
+
+// A cell's text in the look of its first run.
+ui::Font CellFont(const ui::RichText* rich) {
+    ui::Font font;
+    if (rich == nullptr || rich->Runs.empty())
+        return font;
+    const ui::TextRun& run = rich->Runs.front();
+    if (!run.Font.empty())
+        font.Name = run.Font;
+    if (run.Size > 0)
+        font.Size = run.Size;
+    font.Bold = run.Bold;
+    font.Italic = run.Italic;
+    // "#RRGGBB" to the platform's 0x00BBGGRR.
+    if (run.Color.size() == 7 && run.Color[0] == '#' &&
+        run.Color.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
+        const unsigned long rgb = std::stoul(run.Color.substr(1), nullptr, 16);
+        font.FontColor =
+            static_cast<ui::Color>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+    }
+    return font;
+}
+
+} // namespace
+
+ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
+                                         const std::vector<BorderRow>& borders) {
+    auto rep = ui::MakeOwned<report::Report>("GridPrint");
+    rep->PrintIfEmpty = true;
+    auto& band = rep->Make<report::QRBand>("GridBand", rep.get(), report::BandType::Title);
+    const int fc = grid.FixedCols(), fr = grid.FixedRows();
+    std::vector<int> left(static_cast<size_t>(grid.ColCount()) + 1, 0);
+    std::vector<int> top(static_cast<size_t>(grid.RowCount()) + 1, 0);
+    for (int c = fc; c < grid.ColCount(); ++c)
+        left[static_cast<size_t>(c) + 1] = left[static_cast<size_t>(c)] + grid.ColWidth(c) * 3;
+    for (int r = fr; r < grid.RowCount(); ++r)
+        top[static_cast<size_t>(r) + 1] =
+            top[static_cast<size_t>(r)] + std::max(0, grid.RowHeight(r) * 2 - 5);
+    band.SetHeight(top[static_cast<size_t>(grid.RowCount())]);
+    int n = 0;
+    auto line = [&](report::ShapeKind kind, int x, int y, int w, int h) {
+        auto& s = rep->Make<report::QRShape>("Line" + std::to_string(++n), &band);
+        s.SetShape(kind);
+        s.SetBounds(x, y, w, h);
+    };
+    for (int r = fr; r < grid.RowCount(); ++r)
+        for (int c = fc; c < grid.ColCount(); ++c) {
+            if (grid.BaseCell(c, r) != std::pair<int, int>{c, r})
+                continue; // inside a block printed from its base
+            const int c2 = std::min(grid.ColCount() - 1, c + grid.CellSpanX(c, r));
+            const int r2 = std::min(grid.RowCount() - 1, r + grid.CellSpanY(c, r));
+            const int x = left[static_cast<size_t>(c)], y = top[static_cast<size_t>(r)];
+            const int w = left[static_cast<size_t>(c2) + 1] - x;
+            const int h = top[static_cast<size_t>(r2) + 1] - y;
+            if (w <= 0 || h <= 0)
+                continue;
+            const std::string& text = grid.Cells(c, r);
+            if (!text.empty()) {
+                const ui::RichText* rich = grid.Rich(c, r);
+                auto& l = rep->Make<report::QRLabel>("Cell" + std::to_string(++n), &band);
+                l.SetCaption(text);
+                l.SetFont(CellFont(rich));
+                if (rich != nullptr)
+                    l.SetAlignment(rich->Align);
+                l.SetAutoSize(false);
+                l.SetWordWrap(true);
+                l.SetBounds(x + 2, y + 1, std::max(1, w - 4), std::max(1, h - 2));
+            }
+            const int bits = PrintBorderOf(borders, c, r);
+            if (bits & 1)
+                line(report::ShapeKind::HorLine, x, y + h - 1, w, 1);
+            if (bits & 2)
+                line(report::ShapeKind::VertLine, x + w - 1, y, 1, h);
+            if (bits & 4)
+                line(report::ShapeKind::VertLine, x, y, 1, h);
+            if (bits & 8)
+                line(report::ShapeKind::HorLine, x, y, w, 1);
+        }
+    return rep;
+}
+
+} // namespace designer
