@@ -11,6 +11,7 @@
 
 #include "ledger/posting/DocumentRows.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Text.h"
 #include "platform/data/RowView.h"
 
 namespace analysis {
@@ -54,6 +55,24 @@ struct AnalysisLine {
 };
 
 using AnalysisRowFacts = std::variant<std::monostate, AnalysisHeader, AnalysisLine>;
+
+// A line's article, code, second unit and amounts, its account the line's own; the same on every
+// layout that has them.
+template <class Row>
+AnalysisLine AnalysisLineOf(const Row& row, AnalysisArticle article, const std::string& code,
+                            const std::string& unit2) {
+    AnalysisLine l;
+    l.Article = article;
+    l.Code = core::Trim(code);
+    l.Unit2 = core::Trim(unit2);
+    l.Kol = row.Kol1();
+    l.Kol2 = row.Kol2();
+    l.Value = row.Suma();
+    l.UnitPrice = row.EdCena();
+    l.Vat = row.DDS();
+    l.Account = row.SmetkaPath();
+    return l;
+}
 
 // One row kind: the document types it is read on (0: any) and its reader, which takes the row's
 // values and throws data::RowValueError naming the row, the kind and the value that does not

@@ -65,44 +65,22 @@ AnalysisRowFacts ReadInvoiceHeader(ledger::DocumentRow& stored) {
     return h;
 }
 
-template <class Row> void ReadLineAmounts(const Row& row, AnalysisLine& line) {
-    line.Kol = row.Kol1();
-    line.Kol2 = row.Kol2();
-    line.Value = row.Suma();
-    line.UnitPrice = row.EdCena();
-    line.Vat = row.DDS();
-    line.Account = row.SmetkaPath();
-}
-
 AnalysisRowFacts ReadInvoiceGoods(ledger::DocumentRow& stored) {
     const pir::GoodsRow row(stored.TipRec, stored.No, std::move(stored.Values));
-    AnalysisLine l;
-    l.Article = AnalysisArticle::Goods;
+    AnalysisLine l = AnalysisLineOf(row, AnalysisArticle::Goods, row.Mat_Usl(), row.KSML());
     l.Warehouse = core::Trim(row.Skld());
-    l.Code = core::Trim(row.Mat_Usl());
-    l.Unit2 = core::Trim(row.KSML());
-    ReadLineAmounts(row, l);
     return l;
 }
 
 AnalysisRowFacts ReadInvoiceService(ledger::DocumentRow& stored) {
     const pir::ServiceRow row(stored.TipRec, stored.No, std::move(stored.Values));
-    AnalysisLine l;
-    l.Article = AnalysisArticle::Service;
-    l.Code = core::Trim(row.Mat_Usl());
-    l.Unit2 = core::Trim(row.KSML());
-    ReadLineAmounts(row, l);
-    return l;
+    return AnalysisLineOf(row, AnalysisArticle::Service, row.Mat_Usl(), row.KSML());
 }
 
 AnalysisRowFacts ReadInvoiceAsset(ledger::DocumentRow& stored) {
     const pir::AssetRow row(stored.TipRec, stored.No, std::move(stored.Values));
-    AnalysisLine l;
-    l.Article = AnalysisArticle::Asset;
-    l.Code = core::Trim(row.DA());
-    l.Unit2 = core::Trim(row.KSML());
+    AnalysisLine l = AnalysisLineOf(row, AnalysisArticle::Asset, row.DA(), row.KSML());
     l.WritesPaymentWay = false;
-    ReadLineAmounts(row, l);
     return l;
 }
 
@@ -140,12 +118,8 @@ AnalysisRowFacts ReadProtocolHeader(ledger::DocumentRow& stored) {
 
 AnalysisRowFacts ReadProtocolGoods(ledger::DocumentRow& stored) {
     const ppr::GoodsRow row(stored.TipRec, stored.No, std::move(stored.Values));
-    AnalysisLine l;
-    l.Article = AnalysisArticle::Goods;
+    AnalysisLine l = AnalysisLineOf(row, AnalysisArticle::Goods, row.Mat_Usl(), row.Mrka2());
     l.Warehouse = core::Trim(row.Skld());
-    l.Code = core::Trim(row.Mat_Usl());
-    l.Unit2 = core::Trim(row.Mrka2());
-    ReadLineAmounts(row, l);
     l.WritesSupplierInvoice = true;
     return l;
 }
@@ -154,11 +128,9 @@ AnalysisRowFacts ReadProtocolGoods(ledger::DocumentRow& stored) {
 // a warehouse of its own.
 AnalysisRowFacts ReadProtocolServiceOrAsset(ledger::DocumentRow& stored) {
     const ppr::ServiceRow row(stored.TipRec, stored.No, std::move(stored.Values));
-    AnalysisLine l;
-    l.Article = stored.TipRec == ppr::kAsset ? AnalysisArticle::Asset : AnalysisArticle::Service;
-    l.Code = core::Trim(row.Mat_Usl());
-    l.Unit2 = core::Trim(row.Empty4());
-    ReadLineAmounts(row, l);
+    AnalysisLine l = AnalysisLineOf(
+        row, stored.TipRec == ppr::kAsset ? AnalysisArticle::Asset : AnalysisArticle::Service,
+        row.Mat_Usl(), row.Empty4());
     l.WritesSupplierInvoice = true;
     return l;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/trade/posting/SalesAnalysisFill.h"
+#include "analysis/trade/posting/tests/AnalysisFillTest.h"
 #include "ledger/posting/ManualPosting.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
@@ -30,7 +31,7 @@ namespace ir = purchases::invoice_rows;
 namespace pr = purchases::protocol_rows;
 
 // Supplier D1; article M1 counted in "бр", service U1; warehouses 2 and 12.
-class PurchaseAnalysisFill : public testkit::BothModes {
+class PurchaseAnalysisFill : public AnalysisFillTest {
 protected:
     void Prepare(testkit::TestServer& server) override {
         server.FirmExec(
@@ -73,29 +74,14 @@ protected:
 
     void Save(int ned, const data::Bytes& stream) {
         std::int64_t sar1 = 0, sar2 = 0;
-        std::string why;
-        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ned, stream, sar1, sar2, &why)) << why;
+        SaveAt(stream, ned, sar1, sar2);
     }
 
     // The table of March 2024 as the window asks for it.
     std::unique_ptr<data::MemTable> Fill(const std::string& doc = "725,9713",
                                          const std::string& from = "01.03.2024",
                                          const std::string& to = "31.03.2024") {
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0, idx = 0;
-        std::unique_ptr<data::MemTable> rows;
-        if (!Ws().Proxy().Popylvane_Tabl_IntrktvProd(from, to, doc, "Glava1", "1", 2, false, -2, "",
-                                                     true, stream, size, idx) ||
-            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
-            return nullptr;
-        return rows;
-    }
-
-    static std::string Text(data::MemTable& t, const char* field) {
-        return t.FieldByName(field).AsString();
-    }
-    static double Number(data::MemTable& t, const char* field) {
-        return t.FieldByName(field).AsFloat();
+        return FillTable(from, to, doc, 2, false);
     }
 };
 

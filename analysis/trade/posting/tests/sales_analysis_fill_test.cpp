@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/trade/posting/SalesAnalysisFill.h"
+#include "analysis/trade/posting/tests/AnalysisFillTest.h"
 #include "ledger/posting/DocumentRows.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/Database.h"
@@ -33,7 +34,7 @@ namespace dr = sales::direction_invoice_rows;
 namespace pr = sales::protocol_rows;
 
 // Customer K1; article M1 counted in "бр", service U1; warehouse 3.
-class SalesAnalysisFill : public testkit::BothModes {
+class SalesAnalysisFill : public AnalysisFillTest {
 protected:
     void Prepare(testkit::TestServer& server) override {
         testkit::SetFirmSetting(server, 4, 802, 700, 5, "BGN");
@@ -79,21 +80,10 @@ protected:
         std::int64_t sar1 = 0, sar2 = 0;
         SaveAt(stream, ned, sar1, sar2);
     }
-    void SaveAt(const data::Bytes& stream, int ned, std::int64_t& sar1, std::int64_t& sar2) {
-        std::string why;
-        ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ned, stream, sar1, sar2, &why)) << why;
-    }
 
     // The sales table of March 2024 as the window asks for it.
     std::unique_ptr<data::MemTable> Fill(bool partidi = false, const std::string& doc = "789") {
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0, idx = 0;
-        std::unique_ptr<data::MemTable> rows;
-        if (!Ws().Proxy().Popylvane_Tabl_IntrktvProd("01.03.2024", "31.03.2024", doc, "Glava1", "1",
-                                                     1, partidi, -2, "", true, stream, size, idx) ||
-            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
-            return nullptr;
-        return rows;
+        return FillTable("01.03.2024", "31.03.2024", doc, 1, partidi);
     }
 
     AnalysisFill FillHere() {
@@ -102,13 +92,6 @@ protected:
         r.To = core::EncodeDate(2024, 3, 31);
         r.Vid = 1;
         return FillSalesAnalysisTable(*Server().OpenFirm(), r);
-    }
-
-    static std::string Text(data::MemTable& t, const char* field) {
-        return t.FieldByName(field).AsString();
-    }
-    static double Number(data::MemTable& t, const char* field) {
-        return t.FieldByName(field).AsFloat();
     }
 };
 
