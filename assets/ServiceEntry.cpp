@@ -1,4 +1,4 @@
-// The shared half of the windows of putting an asset into service.
+// The shared half of the asset document windows.
 #include "assets/ServiceEntry.h"
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include "assets/posting/AssetServiceEntry.h"
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
+#include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
@@ -176,19 +177,50 @@ std::vector<std::string> CategoryRates(double rate) {
     return std::vector<std::string>(static_cast<std::size_t>(n), core::DotFloatToStr(rate));
 }
 
-std::optional<std::string> DrawServiceEntryNumber() {
+void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,
+                      std::initializer_list<ui::MaskEdit*> dates) {
+    form.OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    form.OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    form.OnKeyDown = [leave](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            leave();
+        }
+    };
+    form.OnKeyUp = [save](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F2) {
+            key = 0;
+            save();
+        }
+    };
+    for (ui::MaskEdit* d : dates)
+        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
+            if (common::PlusKeyToday(d, key))
+                key = 0;
+        };
+}
+
+std::optional<std::string> DrawDocumentNumber(const char* counter, const char* registerTable) {
     for (int tries = 0; tries < common::kMaxTakenNumbers; ++tries) {
-        const std::int64_t n = common::GetDocNumber(kServiceEntryCounter, 0, false, "", "");
+        const std::int64_t n = common::GetDocNumber(counter, 0, false, "", "");
         if (n <= 0)
             return std::nullopt;
-        if (!ServiceEntryNumberTaken(std::to_string(n)))
+        if (!DocumentNumberTaken(registerTable, std::to_string(n)))
             return std::to_string(n);
     }
     return std::nullopt;
 }
 
+bool DocumentNumberTaken(const char* registerTable, const std::string& number) {
+    return common::DocNumberExists(registerTable, core::Trim(number), "DBSys");
+}
+
+std::optional<std::string> DrawServiceEntryNumber() {
+    return DrawDocumentNumber(kServiceEntryCounter, kServiceEntryRegister);
+}
+
 bool ServiceEntryNumberTaken(const std::string& number) {
-    return common::DocNumberExists(kServiceEntryRegister, core::Trim(number), "DBSys");
+    return DocumentNumberTaken(kServiceEntryRegister, number);
 }
 
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
@@ -210,8 +242,8 @@ void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> 
     };
 }
 
-bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
-                      int menuGroup) {
+bool SaveAssetDocument(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
+                       int menuGroup) {
     std::unique_ptr<data::MemTable> set;
     std::unique_ptr<data::MemoryStream> stream;
     if (!data::CreateDocumentRecordSet(set, stream))

@@ -1,9 +1,10 @@
-// What the two windows of putting an asset into service (document 713) share: the asset's card
-// as they read it, the posting sides resolved through the posting schemes, the yearly rates of
-// the rate dialogs, the document's number and the save of its rows.
+// What the asset document windows share: the asset's card as they read it, the posting sides
+// resolved through the posting schemes, the yearly rates of the rate dialogs, the keys of the
+// window, the document's number and the save of its rows.
 #pragma once
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace ui {
 class Control;
 class Edit;
 class Form;
+class MaskEdit;
 } // namespace ui
 
 namespace assets {
@@ -68,21 +70,29 @@ constexpr const char* kCoefficientRefusal = "Коефициента трябва
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
                   ui::Control* next);
 
-// The next number of the documents' counter that the register does not hold; nothing after the
-// counter's message.
-std::optional<std::string> DrawServiceEntryNumber();
+// The keys of a document window: Enter moves on, Esc leaves, F2 saves, "+" in a date field writes
+// today; the window frees itself on close.
+void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,
+                      std::initializer_list<ui::MaskEdit*> dates);
+
+// The next number of counter that the register does not hold; nothing after the counter's
+// message.
+std::optional<std::string> DrawDocumentNumber(const char* counter, const char* registerTable);
 // Whether the register holds the number.
+bool DocumentNumberTaken(const char* registerTable, const std::string& number);
+// The same for the documents of putting into service.
+std::optional<std::string> DrawServiceEntryNumber();
 bool ServiceEntryNumberTaken(const std::string& number);
 
-// The document's rows saved as document 713 from form (its Tag the type): on success
-// the form is closed, the after-save step runs for date and message 2015 with menuGroup reopens
-// the window. False, with the form left open, when the server refused it.
+// The document's rows saved from form (its Tag the document type): on success the form is closed,
+// the after-save step runs for date and message 2015 with menuGroup reopens the window. False,
+// with the form left open, when the server refused it.
 struct EntryRecord {
     std::int64_t No = 0;
     std::int64_t TipRec = 0;
     std::string Sud;
 };
-bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
-                      int menuGroup);
+bool SaveAssetDocument(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
+                       int menuGroup);
 
 } // namespace assets

@@ -8,7 +8,6 @@
 #include "assets/posting/AssetWriteOff.h"
 #include "assets/posting/AssetWriteOffRowViews.h"
 #include "common/ClientSession.h"
-#include "common/DocumentNumbers.h"
 #include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
@@ -102,25 +101,8 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : ui::Form(owner, "TfmDA_OTP") {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_OTP::FormShow);
-    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            IzhodClick();
-        }
-    };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            ZapisClick();
-        }
-    };
-    for (ui::MaskEdit* d : {&DataSch, &DataDoc, &OsnData})
-        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(d, key))
-                key = 0;
-        };
+    BindDocumentKeys(
+        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc, &OsnData});
     DataSch.OnExit = on(&TfmDA_OTP::DataSchExit);
     NDoc.OnExit = on(&TfmDA_OTP::NDocExit);
     DataDoc.OnExit = [this](ui::Component&) { DateExit(DataDoc); };
@@ -183,7 +165,7 @@ void TfmDA_OTP::DataSchExit() {
 
 void TfmDA_OTP::NDocExit() {
     const std::string number = core::Trim(NDoc.Text());
-    if (!number.empty() && common::DocNumberExists(kWriteOffRegister, number, "DBSys")) {
+    if (!number.empty() && DocumentNumberTaken(kWriteOffRegister, number)) {
         OtpWarn("Съществува документ с номер " + number);
         SetActiveControl(&NDoc);
     }
@@ -386,14 +368,7 @@ void TfmDA_OTP::ZapisClick() {
     }
     try {
         if (core::Trim(NDoc.Text()).empty()) {
-            std::optional<std::string> number;
-            for (int tries = 0; tries < common::kMaxTakenNumbers && !number; ++tries) {
-                const std::int64_t n = common::GetDocNumber(kWriteOffCounter, 0, false, "", "");
-                if (n <= 0)
-                    return;
-                if (!common::DocNumberExists(kWriteOffRegister, std::to_string(n), "DBSys"))
-                    number = std::to_string(n);
-            }
+            const auto number = DrawDocumentNumber(kWriteOffCounter, kWriteOffRegister);
             if (!number)
                 return;
             NDoc.SetText(*number);
@@ -424,7 +399,7 @@ void TfmDA_OTP::ZapisClick() {
             row.SetPrehAn4(c.Preh->Levels[3]).SetPrehAn5(c.Preh->Levels[4]);
         }
         row.SetMSmetka(c.MSmetka).SetBroiText(a.Broi.empty() ? "1" : a.Broi);
-        SaveServiceEntry(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
+        SaveAssetDocument(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kOtpCaption, {ui::mbOK});
     }

@@ -119,25 +119,8 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
     };
     OnShow = on(&TfmDA_PV::FormShow);
     // The window frees itself on close, with its grid and the engine object.
-    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            IzhodClick();
-        }
-    };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            ZapisClick();
-        }
-    };
-    for (ui::MaskEdit* d : {&DataSch, &DataDoc})
-        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(d, key))
-                key = 0;
-        };
+    BindDocumentKeys(
+        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
     DataSch.OnExit = on(&TfmDA_PV::DataSchExit);
     NDoc.OnExit = on(&TfmDA_PV::NDocExit);
     DataDoc.OnExit = on(&TfmDA_PV::DataDocExit);
@@ -494,8 +477,8 @@ void TfmDA_PV::ZapisClick() {
         // The five kinds of values the document names, in the order of the kinds.
         move.SetPStoin(v1).SetPStoin2(v2).SetNabrAmort(v3).SetPRezerv(ValueOfRow(4));
         move.SetLikvid(ValueOfRow(5));
-        SaveServiceEntry(*this, {{1, plan.TipRec(), plan.Sud()}, {2, move.TipRec(), move.Sud()}},
-                         *date, 710);
+        SaveAssetDocument(*this, {{1, plan.TipRec(), plan.Sud()}, {2, move.TipRec(), move.Sud()}},
+                          *date, 710);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kPvCaption, {ui::mbOK});
     }

@@ -199,8 +199,8 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
     };
     OnShow = on(&TfmDA_PV2::FormShow);
     // The window frees itself on close, with its grid and the engine object.
-    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    OnKeyPress = [this](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    BindDocumentKeys(
+        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
         if (key == ui::VK_F12) {
             key = 0;
@@ -212,20 +212,6 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
             Prag.SetReadOnly(false);
         }
     };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            ZapisClick();
-        }
-    };
-    const auto dateKeys = [](ui::MaskEdit& field) {
-        return [&field](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(&field, key))
-                key = 0;
-        };
-    };
-    DataSch.OnKeyDown = dateKeys(DataSch);
-    DataDoc.OnKeyDown = dateKeys(DataDoc);
     DataSch.OnExit = on(&TfmDA_PV2::DataSchExit);
     NDoc.OnExit = on(&TfmDA_PV2::NDocExit);
     DataDoc.OnExit = on(&TfmDA_PV2::DataDocExit);
@@ -825,7 +811,7 @@ void TfmDA_PV2::ZapisClick() {
                        {2, move.TipRec(), move.Sud()},
                        {3, opening.TipRec(), opening.Sud()}};
         }
-        SaveServiceEntry(*this, records, *date, 711);
+        SaveAssetDocument(*this, records, *date, 711);
     } catch (const std::exception& e) {
         Pv2Error(e.what());
     }

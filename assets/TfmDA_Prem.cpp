@@ -10,7 +10,6 @@
 #include "assets/posting/DepreciationEngine.h"
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
-#include "common/DocumentNumbers.h"
 #include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
@@ -117,25 +116,8 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_Prem::FormShow);
-    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            IzhodClick();
-        }
-    };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            ZapisClick();
-        }
-    };
-    for (ui::MaskEdit* d : {&DataSch, &DataDoc})
-        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(d, key))
-                key = 0;
-        };
+    BindDocumentKeys(
+        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
     DataSch.OnExit = on(&TfmDA_Prem::DataSchExit);
     DataDoc.OnExit = on(&TfmDA_Prem::DataDocExit);
     NDoc.OnExit = on(&TfmDA_Prem::NDocExit);
@@ -213,7 +195,7 @@ void TfmDA_Prem::DataDocExit() {
 
 void TfmDA_Prem::NDocExit() {
     const std::string number = core::Trim(NDoc.Text());
-    if (!number.empty() && common::DocNumberExists(kTransferRegister, number, "DBSys")) {
+    if (!number.empty() && DocumentNumberTaken(kTransferRegister, number)) {
         PremWarn("Съществува документ с такъв номер!");
         SetActiveControl(&NDoc);
     }
@@ -378,14 +360,7 @@ void TfmDA_Prem::ZapisClick() {
     }
     try {
         if (core::Trim(NDoc.Text()).empty()) {
-            std::optional<std::string> number;
-            for (int tries = 0; tries < common::kMaxTakenNumbers && !number; ++tries) {
-                const std::int64_t n = common::GetDocNumber(kTransferCounter, 0, false, "", "");
-                if (n <= 0)
-                    return;
-                if (!common::DocNumberExists(kTransferRegister, std::to_string(n), "DBSys"))
-                    number = std::to_string(n);
-            }
+            const auto number = DrawDocumentNumber(kTransferCounter, kTransferRegister);
             if (!number)
                 return;
             NDoc.SetText(*number);
@@ -439,7 +414,7 @@ void TfmDA_Prem::ZapisClick() {
         row.SetNewAmAn3(am->Levels[2]).SetNewAmAn4(am->Levels[3]).SetNewAmAn5(am->Levels[4]);
         row.SetNewMolName(MolName.Caption()).SetBalChange(change ? "True" : "False");
         row.SetNewBalSmetka(core::Trim(BalSmetka.Text()));
-        SaveServiceEntry(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
+        SaveAssetDocument(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kPremCaption, {ui::mbOK});
     }
