@@ -103,6 +103,28 @@ std::optional<EntrySide> ResolveEntrySide(const std::string& account,
     return side;
 }
 
+bool ResolveAssetSides(const EntryCard& card, const std::string& zveno, const std::string& mol,
+                       const std::string& rezVari, AssetSides& sides) {
+    const auto bal =
+        ResolveEntrySide(card.BalSmetka, {card.InvN, zveno, mol, "", ""}, card.BalSmVar);
+    if (!bal)
+        return false;
+    const auto am =
+        ResolveEntrySide(card.AmSmetka, {bal->Account, card.InvN, zveno, "", ""}, card.AmVari);
+    if (!am)
+        return false;
+    sides.Bal = *bal;
+    sides.Am = *am;
+    if (card.RezSmetka.empty())
+        return true;
+    const auto rez =
+        ResolveEntrySide(card.RezSmetka, {bal->Account, card.InvN, zveno, "", ""}, rezVari);
+    if (!rez)
+        return false;
+    sides.Rez = *rez;
+    return true;
+}
+
 bool ResolveAcquisition(const std::string& code, const std::string& invN, const std::string& zveno,
                         const std::string& mol, bool atSave, std::optional<EntrySide>& side) {
     std::unique_ptr<data::MemTable> rows;

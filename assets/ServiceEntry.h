@@ -41,6 +41,15 @@ struct EntrySide {
 std::optional<EntrySide> ResolveEntrySide(const std::string& account,
                                           const std::array<std::string, 5>& levels,
                                           const std::string& variant);
+// The balance, depreciation and reserve sides of an asset.
+struct AssetSides {
+    EntrySide Bal, Am, Rez;
+};
+// The sides of the card's asset at the unit and person: the balance account with (inventory
+// number, unit, person), the depreciation and, when the card has one, the reserve account with
+// (balance account, inventory number, unit). False when a resolution was cancelled.
+bool ResolveAssetSides(const EntryCard& card, const std::string& zveno, const std::string& mol,
+                       const std::string& rezVari, AssetSides& sides);
 // The acquisition side of the code (DA_KodPrid) into side. A code without a variant asks the
 // user for the posting when the code is left (atSave false) and keeps that answer; a code with
 // one is resolved at the save with the levels (inventory number, unit, person). False when the

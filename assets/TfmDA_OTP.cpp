@@ -220,23 +220,8 @@ void TfmDA_OTP::InvNExit() {
     }
     Asset a;
     a.Card = *card;
-    const auto bal =
-        ResolveEntrySide(card->BalSmetka, {inv, card->Zveno, card->Mol, "", ""}, card->BalSmVar);
-    if (!bal)
+    if (!ResolveAssetSides(*card, card->Zveno, card->Mol, OtpText(*more, "RezVari"), a))
         return;
-    a.Bal = *bal;
-    const auto am =
-        ResolveEntrySide(card->AmSmetka, {bal->Account, inv, card->Zveno, "", ""}, card->AmVari);
-    if (!am)
-        return;
-    a.Am = *am;
-    if (!card->RezSmetka.empty()) {
-        const auto rez = ResolveEntrySide(card->RezSmetka, {bal->Account, inv, card->Zveno, "", ""},
-                                          OtpText(*more, "RezVari"));
-        if (!rez)
-            return;
-        a.Rez = *rez;
-    }
     const auto ymd = core::DecodeDate(*date);
     const int y = ymd.year, m = ymd.month;
     // The levels not named are summed over (the server's "any" is the empty level).

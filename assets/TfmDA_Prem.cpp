@@ -259,23 +259,8 @@ void TfmDA_Prem::InvNExit() {
         a.Zveno = card->Zveno;
         a.Mol = card->Mol;
     }
-    const auto bal =
-        ResolveEntrySide(card->BalSmetka, {inv, a.Zveno, a.Mol, "", ""}, card->BalSmVar);
-    if (!bal)
+    if (!ResolveAssetSides(*card, a.Zveno, a.Mol, a.RezVari, a))
         return;
-    a.Bal = *bal;
-    const auto am =
-        ResolveEntrySide(card->AmSmetka, {bal->Account, inv, a.Zveno, "", ""}, card->AmVari);
-    if (!am)
-        return;
-    a.Am = *am;
-    if (!card->RezSmetka.empty()) {
-        const auto rez =
-            ResolveEntrySide(card->RezSmetka, {bal->Account, inv, a.Zveno, "", ""}, a.RezVari);
-        if (!rez)
-            return;
-        a.Rez = *rez;
-    }
     asset_ = a;
     Ime.SetCaption(card->Ime);
     Card.SetCaption("ЕКОС " + card->Ekos + "  Фабр. № " + card->FabrN + "  Междунар. № " +

@@ -25,8 +25,7 @@ namespace apptests {
 inline std::filesystem::path MenuShots(const std::string& name) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const char* out = std::getenv("PELVA_TEST_OUT");
-    const std::filesystem::path shots =
-        std::filesystem::path(out ? out : core::TempRoot()) / name;
+    const std::filesystem::path shots = std::filesystem::path(out ? out : core::TempRoot()) / name;
     std::filesystem::create_directories(shots);
     return shots;
 }
