@@ -10,6 +10,7 @@
 #include "common/DocumentNumbers.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
+#include "common/PeriodCheck.h"
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace assets {
 
@@ -197,6 +199,31 @@ std::vector<std::string> CategoryRates(double rate) {
         return {};
     const auto n = common::NextWholeNumber(100.0 / rate);
     return std::vector<std::string>(static_cast<std::size_t>(n), core::DotFloatToStr(rate));
+}
+
+void AssetWarn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
+}
+
+bool DateBlank(const std::string& text) {
+    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
+}
+
+bool CheckDateField(ui::Form& form, ui::MaskEdit& field, const std::string& missing,
+                    bool inPeriod) {
+    const std::string text = core::Trim(field.Text());
+    if (DateBlank(text)) {
+        AssetWarn(missing);
+        form.SetActiveControl(&field);
+        return false;
+    }
+    if (common::CheckValueType(text, 'D', true) ||
+        (inPeriod && !common::CheckAllowedPeriod(text))) {
+        field.Clear();
+        form.SetActiveControl(&field);
+        return false;
+    }
+    return true;
 }
 
 void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,

@@ -79,6 +79,14 @@ constexpr const char* kCoefficientRefusal = "Коефициента трябва
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
                   ui::Control* next);
 
+// A warning of the asset windows.
+void AssetWarn(const std::string& text);
+// Whether a date field's text holds no digit (its mask only).
+bool DateBlank(const std::string& text);
+// A date field left: blank warns with missing and keeps the focus; a wrong date, or with inPeriod
+// one outside the allowed period, is cleared and keeps the focus. True when the date stands.
+bool CheckDateField(ui::Form& form, ui::MaskEdit& field, const std::string& missing, bool inPeriod);
+
 // The keys of a document window: Enter moves on, Esc leaves, F2 saves, "+" in a date field writes
 // today; the window frees itself on close.
 void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,

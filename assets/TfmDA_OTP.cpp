@@ -34,14 +34,6 @@ namespace otr = write_off_rows;
 
 constexpr const char* kOtpCaption = "PELVA '98";
 
-void OtpWarn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kOtpCaption, {ui::mbOK});
-}
-
-bool OtpBlank(const std::string& text) {
-    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
-}
-
 std::string OtpAmount(double v) {
     return core::FormatFloat(common::CurrentSession().AmountMask, v);
 }
@@ -151,37 +143,19 @@ void TfmDA_OTP::FormShow() {
 }
 
 void TfmDA_OTP::DataSchExit() {
-    const std::string text = core::Trim(DataSch.Text());
-    if (OtpBlank(text)) {
-        OtpWarn("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true) || !common::CheckAllowedPeriod(text)) {
-        DataSch.Clear();
-        SetActiveControl(&DataSch);
-    }
+    CheckDateField(*this, DataSch, "Липсва счетоводна дата!", true);
 }
 
 void TfmDA_OTP::NDocExit() {
     const std::string number = core::Trim(NDoc.Text());
     if (!number.empty() && DocumentNumberTaken(kWriteOffRegister, number)) {
-        OtpWarn("Съществува документ с номер " + number);
+        AssetWarn("Съществува документ с номер " + number);
         SetActiveControl(&NDoc);
     }
 }
 
 void TfmDA_OTP::DateExit(ui::MaskEdit& field) {
-    const std::string text = core::Trim(field.Text());
-    if (OtpBlank(text)) {
-        OtpWarn("Липсва дата на документа!");
-        SetActiveControl(&field);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        field.Clear();
-        SetActiveControl(&field);
-    }
+    CheckDateField(*this, field, "Липсва дата на документа!", false);
 }
 
 void TfmDA_OTP::InvNExit() {
@@ -193,7 +167,7 @@ void TfmDA_OTP::InvNExit() {
         l->SetCaption("");
     const auto card = ReadEntryCard(inv);
     if (!card) {
-        OtpWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -204,17 +178,17 @@ void TfmDA_OTP::InvNExit() {
         return;
     if (OtpText(*more, "Godina_PV").empty() || OtpText(*more, "Godina_PV") == "0") {
         if (card->DataPV.empty())
-            OtpWarn("Инвентарен номер " + inv + " не е въведен!");
+            AssetWarn("Инвентарен номер " + inv + " не е въведен!");
         else if (!OtpText(*more, "Data_OTP").empty())
-            OtpWarn("Инвентарен номер " + inv + " вече е отписан!");
+            AssetWarn("Инвентарен номер " + inv + " вече е отписан!");
         else
-            OtpWarn("Инвентарен номер " + inv + " не е въведен!");
+            AssetWarn("Инвентарен номер " + inv + " не е въведен!");
         SetActiveControl(&InvN);
         return;
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        OtpWarn("Липсва счетоводна дата!");
+        AssetWarn("Липсва счетоводна дата!");
         SetActiveControl(&DataSch);
         return;
     }
@@ -253,7 +227,7 @@ void TfmDA_OTP::OsnVidExit() {
         id ? OtpRow("SELECT MD_Text FROM DBKart.MD WHERE MD_id = :id", {{"id", data::Value(*id)}})
            : nullptr;
     if (!row) {
-        OtpWarn("Няма такъв вид документ!");
+        AssetWarn("Няма такъв вид документ!");
         SetActiveControl(&OsnVid);
         return;
     }
@@ -267,7 +241,7 @@ bool TfmDA_OTP::ReadCode(const std::string& id) {
                                 {{"id", data::Value(*n)}})
                        : nullptr;
     if (!row) {
-        OtpWarn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         KodOtpisName.SetCaption("");
         SetActiveControl(&KodOtpis);
         return false;
@@ -321,21 +295,21 @@ void TfmDA_OTP::KodOtpisExit() {
 bool TfmDA_OTP::Missing(ui::Edit& field, const std::string& caption) {
     if (!core::Trim(field.Text()).empty())
         return false;
-    OtpWarn("Липсва " + caption);
+    AssetWarn("Липсва " + caption);
     SetActiveControl(&field);
     return true;
 }
 
 void TfmDA_OTP::ZapisClick() {
     if (!asset_ || core::Trim(InvN.Text()) != asset_->Card.InvN) {
-        OtpWarn("Липсва Инвентарен номер");
+        AssetWarn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
     if (Missing(OsnVid, "Вид документ") || Missing(OsnNomer, "№ документ"))
         return;
-    if (OtpBlank(OsnData.Text())) {
-        OtpWarn("Липсва дата на документа!");
+    if (DateBlank(OsnData.Text())) {
+        AssetWarn("Липсва дата на документа!");
         SetActiveControl(&OsnData);
         return;
     }
@@ -347,7 +321,7 @@ void TfmDA_OTP::ZapisClick() {
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        OtpWarn("Липсва счетоводна дата!");
+        AssetWarn("Липсва счетоводна дата!");
         SetActiveControl(&DataSch);
         return;
     }
@@ -395,7 +369,7 @@ void TfmDA_OTP::StornoBtnClick() {
 }
 
 void TfmDA_OTP::IzhodClick() {
-    const bool empty = OtpBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
     if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }

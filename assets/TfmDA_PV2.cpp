@@ -43,16 +43,8 @@ constexpr const char* kNoThreshold =
     "Не е зададен праг на същественост!\r\nМоля задайте праг преди "
     "да продължите! (4.901.779)";
 
-void Pv2Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kPv2Caption, {ui::mbOK});
-}
-
 void Pv2Error(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtError, kPv2Caption, {ui::mbOK});
-}
-
-bool Pv2Blank(const std::string& text) {
-    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
 }
 
 std::string Pv2Amount(double v) {
@@ -316,7 +308,7 @@ void TfmDA_PV2::FormShow() {
     const double parsed = core::ParseAmount(setting);
     threshold_ = parsed == core::kNotANumber ? 999999999.0 : parsed;
     if (setting.empty() || !(threshold_ > 0)) {
-        Pv2Warn(kNoThreshold);
+        AssetWarn(kNoThreshold);
         Close();
         return;
     }
@@ -326,16 +318,8 @@ void TfmDA_PV2::FormShow() {
 
 void TfmDA_PV2::DataSchExit() {
     const std::string text = core::Trim(DataSch.Text());
-    if (Pv2Blank(text)) {
-        Pv2Warn("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
+    if (!CheckDateField(*this, DataSch, "Липсва счетоводна дата!", true))
         return;
-    }
-    if (common::CheckValueType(text, 'D', true) || !common::CheckAllowedPeriod(text)) {
-        DataSch.Clear();
-        SetActiveControl(&DataSch);
-        return;
-    }
     const auto parsed = core::TryStrToDate(text);
     if (!parsed)
         return;
@@ -351,22 +335,13 @@ void TfmDA_PV2::NDocExit() {
     if (number.empty())
         return;
     if (ServiceEntryNumberTaken(number)) {
-        Pv2Warn("Съществува документ с номер " + number);
+        AssetWarn("Съществува документ с номер " + number);
         SetActiveControl(&NDoc);
     }
 }
 
 void TfmDA_PV2::DataDocExit() {
-    const std::string text = core::Trim(DataDoc.Text());
-    if (Pv2Blank(text)) {
-        Pv2Warn("Липсва дата на документа!");
-        SetActiveControl(&DataDoc);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        DataDoc.Clear();
-        SetActiveControl(&DataDoc);
-    }
+    CheckDateField(*this, DataDoc, "Липсва дата на документа!", false);
 }
 
 void TfmDA_PV2::ClearAsset() {
@@ -407,17 +382,17 @@ void TfmDA_PV2::InvNExit() {
         return;
     const auto card = ReadEntryCard(inv);
     if (!card) {
-        Pv2Warn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
     if (codeGiven && !Increase() && !card->DataPV.empty()) {
-        Pv2Warn("Инвентарен номер " + inv + " е вече въведен!");
+        AssetWarn("Инвентарен номер " + inv + " е вече въведен!");
         SetActiveControl(&InvN);
         return;
     }
     if (codeGiven && Increase() && card->DataPV.empty()) {
-        Pv2Warn("Инвентарен номер " + inv + " не е въведен в екпл.!");
+        AssetWarn("Инвентарен номер " + inv + " не е въведен в екпл.!");
         SetActiveControl(&InvN);
         return;
     }
@@ -454,7 +429,7 @@ void TfmDA_PV2::InvNExit() {
 void TfmDA_PV2::KodPridExit() {
     const std::string code = core::Trim(KodPrid.Text());
     if (code.empty()) {
-        Pv2Warn("Попълнете полето за да продължите!");
+        AssetWarn("Попълнете полето за да продължите!");
         SetActiveControl(&KodPrid);
         return;
     }
@@ -462,7 +437,7 @@ void TfmDA_PV2::KodPridExit() {
         Pv2Lookup("SELECT Ime FROM DBKart.DA_KodPrid WHERE ID = :id", code, "Ime");
     if (name.empty() &&
         Pv2Lookup("SELECT ID FROM DBKart.DA_KodPrid WHERE ID = :id", code, "ID").empty()) {
-        Pv2Warn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         KodPridName.SetCaption("");
         SetActiveControl(&KodPrid);
         return;
@@ -478,7 +453,7 @@ void TfmDA_PV2::KodPridExit() {
         if (!accepted_)
             return;
     } else if (accepted_ && !card_.DataPV.empty()) {
-        Pv2Warn("Инвентарен номер " + acceptedInvN_ + " е вече въведен!");
+        AssetWarn("Инвентарен номер " + acceptedInvN_ + " е вече въведен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -490,7 +465,7 @@ void TfmDA_PV2::KodPridExit() {
 void TfmDA_PV2::ZvenoExit() {
     if (core::Trim(Zveno.Text()).empty()) {
         ZvenoName.SetCaption("");
-        Pv2Warn("Попълнете полето за да продължите!");
+        AssetWarn("Попълнете полето за да продължите!");
         return;
     }
     common::CheckCatalogueCode(common::kKindUnit, &Zveno, &ZvenoName, nullptr, false, false);
@@ -515,7 +490,7 @@ void TfmDA_PV2::ValueExit(ui::Edit& field) {
     const double value = common::RoundUpByMask(mask, Pv2Number(PStoinEd.Text()).value_or(0));
     if (&field == &PStoinEd) {
         if (x < threshold_) {
-            Pv2Warn("Отчетната стойност е под прага на същественост?");
+            AssetWarn("Отчетната стойност е под прага на същественост?");
             SetActiveControl(&field);
             return;
         }
@@ -547,7 +522,7 @@ void TfmDA_PV2::DanGrupaExit() {
     if (group.empty() || !DActiv)
         return;
     if (!(DActiv->PStoin > 0)) {
-        Pv2Warn(std::string("Липсва ") + kCaptionValue);
+        AssetWarn(std::string("Липсва ") + kCaptionValue);
         SetActiveControl(&PStoinEd);
         return;
     }
@@ -557,7 +532,7 @@ void TfmDA_PV2::DanGrupaExit() {
         !common::ServerSqlTable("SELECT Norma, Text_Text FROM DBKart.DA_DanNormi WHERE ID = :id",
                                 {{"id", data::Value(*id)}}, 1, rows) ||
         !rows || rows->IsEmpty()) {
-        Pv2Warn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         DanGrupaName.SetCaption("");
         SetActiveControl(&DanGrupa);
         return;
@@ -597,13 +572,13 @@ void TfmDA_PV2::MetodExit() {
         return;
     MetodEd.SetText(code);
     if (!accepted_ || !DActiv) {
-        Pv2Warn("Липсва Инвентарен номер");
+        AssetWarn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
     const double value = Pv2Number(PStoinEd.Text()).value_or(0);
     if (!(value > 0)) {
-        Pv2Warn(std::string("Липсва ") + kCaptionValue);
+        AssetWarn(std::string("Липсва ") + kCaptionValue);
         SetActiveControl(&PStoinEd);
         return;
     }
@@ -611,7 +586,7 @@ void TfmDA_PV2::MetodExit() {
         Pv2Lookup("SELECT Ime FROM DBKart.DA_KodIzh WHERE ID = :id", code, "Ime");
     if (name.empty() &&
         Pv2Lookup("SELECT ID FROM DBKart.DA_KodIzh WHERE ID = :id", code, "ID").empty()) {
-        Pv2Warn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         SetActiveControl(&MetodEd);
         return;
     }
@@ -639,7 +614,7 @@ void TfmDA_PV2::MetodExit() {
     } else {
         const std::string group = core::Trim(DanGrupa.Text());
         if (group.empty() || group == "0") {
-            Pv2Warn(std::string("Въведете ") + kCaptionGroup);
+            AssetWarn(std::string("Въведете ") + kCaptionGroup);
             MetodEd.Clear();
             MetodName.SetCaption("");
             SetActiveControl(&DanGrupa);
@@ -680,7 +655,7 @@ void TfmDA_PV2::RebuildGrid(bool tax) {
             amounts = DActiv->SchKvota;
         }
     } catch (const std::exception& e) {
-        Pv2Warn(e.what());
+        AssetWarn(e.what());
     }
     for (std::size_t i = 0; i + 1 < amounts.size(); ++i) {
         const double rate = i + 1 < rates.size() ? rates[i + 1] : 0;
@@ -720,7 +695,7 @@ void TfmDA_PV2::RebuildGrid(bool tax) {
 bool TfmDA_PV2::Missing(ui::Edit& field, const std::string& caption) {
     if (!core::Trim(field.Text()).empty())
         return false;
-    Pv2Warn("Липсва " + caption);
+    AssetWarn("Липсва " + caption);
     SetActiveControl(&field);
     return true;
 }
@@ -732,13 +707,13 @@ void TfmDA_PV2::ZapisClick() {
                         Missing(Mol, "МОЛ") || Missing(MetodEd, "Метод за счетоводна амортизация")))
         return;
     if (!accepted_ || !DActiv || core::Trim(InvN.Text()) != acceptedInvN_) {
-        Pv2Warn("Липсва Инвентарен номер");
+        AssetWarn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        Pv2Warn("Липсва счетоводна дата!");
+        AssetWarn("Липсва счетоводна дата!");
         SetActiveControl(&DataSch);
         return;
     }
@@ -823,7 +798,7 @@ void TfmDA_PV2::StornoBtnClick() {
 
 void TfmDA_PV2::IzhodClick() {
     // Nothing entered yet: the window goes without the question.
-    const bool empty = Pv2Blank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
     if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }

@@ -34,14 +34,6 @@ namespace ptr = transfer_rows;
 
 constexpr const char* kPremCaption = "PELVA '98";
 
-void PremWarn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kPremCaption, {ui::mbOK});
-}
-
-bool PremBlank(const std::string& text) {
-    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
-}
-
 std::string PremAmount(double v) {
     return core::FormatFloat(common::CurrentSession().AmountMask, v);
 }
@@ -168,35 +160,17 @@ void TfmDA_Prem::FormShow() {
 }
 
 void TfmDA_Prem::DataSchExit() {
-    const std::string text = core::Trim(DataSch.Text());
-    if (PremBlank(text)) {
-        PremWarn("Липсва дата!");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true) || !common::CheckAllowedPeriod(text)) {
-        DataSch.Clear();
-        SetActiveControl(&DataSch);
-    }
+    CheckDateField(*this, DataSch, "Липсва дата!", true);
 }
 
 void TfmDA_Prem::DataDocExit() {
-    const std::string text = core::Trim(DataDoc.Text());
-    if (PremBlank(text)) {
-        PremWarn("Липсва дата!");
-        SetActiveControl(&DataDoc);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        DataDoc.Clear();
-        SetActiveControl(&DataDoc);
-    }
+    CheckDateField(*this, DataDoc, "Липсва дата!", false);
 }
 
 void TfmDA_Prem::NDocExit() {
     const std::string number = core::Trim(NDoc.Text());
     if (!number.empty() && DocumentNumberTaken(kTransferRegister, number)) {
-        PremWarn("Съществува документ с такъв номер!");
+        AssetWarn("Съществува документ с такъв номер!");
         SetActiveControl(&NDoc);
     }
 }
@@ -204,7 +178,7 @@ void TfmDA_Prem::NDocExit() {
 void TfmDA_Prem::InvNExit() {
     const std::string inv = core::Trim(InvN.Text());
     if (inv.empty()) {
-        PremWarn("Моля, попълнете полето за да продължите!");
+        AssetWarn("Моля, попълнете полето за да продължите!");
         SetActiveControl(&InvN);
         return;
     }
@@ -217,7 +191,7 @@ void TfmDA_Prem::InvNExit() {
     if (!common::ServerSqlTable("SELECT * FROM DBKart.DA_Main WHERE INV_N = :inv",
                                 {{"inv", data::Value(inv)}}, 1, row) ||
         !row) {
-        PremWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -225,13 +199,13 @@ void TfmDA_Prem::InvNExit() {
     row->First();
     const data::Field* year = row->FindField("Godina_PV");
     if (!card || row->IsEmpty() || year == nullptr || year->IsNull() || year->AsInteger() == 0) {
-        PremWarn("Инвентарен номер " + inv + " не е въведен в експлоатация!");
+        AssetWarn("Инвентарен номер " + inv + " не е въведен в експлоатация!");
         SetActiveControl(&InvN);
         return;
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        PremWarn("Липсва дата!");
+        AssetWarn("Липсва дата!");
         SetActiveControl(&DataSch);
         return;
     }
@@ -286,7 +260,7 @@ void TfmDA_Prem::ZvenoExit() {
         return;
     const auto name = PremName("DBKart.Zvena", "Id", "Text_Text", id);
     if (!name) {
-        PremWarn("Няма такова звено!");
+        AssetWarn("Няма такова звено!");
         SetActiveControl(&Zveno);
         return;
     }
@@ -300,7 +274,7 @@ void TfmDA_Prem::MolExit() {
         return;
     const auto name = PremName("DBKart.Mol", "Id", "Text_Text", id);
     if (!name) {
-        PremWarn("Няма такова материално отговорно лице!");
+        AssetWarn("Няма такова материално отговорно лице!");
         SetActiveControl(&Mol);
         return;
     }
@@ -323,23 +297,23 @@ void TfmDA_Prem::BalSmetkaExit() {
 
 void TfmDA_Prem::ZapisClick() {
     if (!asset_ || core::Trim(InvN.Text()) != asset_->Card.InvN) {
-        PremWarn("Не е въведен \"Инвентарен номер\"!");
+        AssetWarn("Не е въведен \"Инвентарен номер\"!");
         SetActiveControl(&InvN);
         return;
     }
     if (core::Trim(Zveno.Text()).empty()) {
-        PremWarn("Липсва \"Звено\"!");
+        AssetWarn("Липсва \"Звено\"!");
         SetActiveControl(&Zveno);
         return;
     }
     if (core::Trim(Mol.Text()).empty()) {
-        PremWarn("Липсва \"МОЛ\"!");
+        AssetWarn("Липсва \"МОЛ\"!");
         SetActiveControl(&Mol);
         return;
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        PremWarn("Липсва дата!");
+        AssetWarn("Липсва дата!");
         SetActiveControl(&DataSch);
         return;
     }
@@ -410,7 +384,7 @@ void TfmDA_Prem::StornoBtnClick() {
 }
 
 void TfmDA_Prem::IzhodClick() {
-    const bool empty = PremBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
     if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }
