@@ -201,6 +201,10 @@ std::vector<std::string> CategoryRates(double rate) {
     return std::vector<std::string>(static_cast<std::size_t>(n), core::DotFloatToStr(rate));
 }
 
+std::string AssetAmount(double v) {
+    return core::FormatFloat(common::CurrentSession().AmountMask, v);
+}
+
 void AssetWarn(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }

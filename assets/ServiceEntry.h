@@ -79,6 +79,9 @@ constexpr const char* kCoefficientRefusal = "Коефициента трябва
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
                   ui::Control* next);
 
+// An amount as the asset windows show it (the session's amount mask).
+std::string AssetAmount(double v);
+
 // A warning of the asset windows.
 void AssetWarn(const std::string& text);
 // Whether a date field's text holds no digit (its mask only).

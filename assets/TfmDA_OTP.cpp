@@ -34,10 +34,6 @@ namespace otr = write_off_rows;
 
 constexpr const char* kOtpCaption = "PELVA '98";
 
-std::string OtpAmount(double v) {
-    return core::FormatFloat(common::CurrentSession().AmountMask, v);
-}
-
 std::string OtpText(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
     return f == nullptr || f->IsNull() ? std::string() : core::Trim(f->AsString());
@@ -207,11 +203,11 @@ void TfmDA_OTP::InvNExit() {
     a.Broi = OtpText(*more, "Broi");
     asset_ = a;
     Ime.SetCaption(card->Ime);
-    PStoin.SetCaption(OtpAmount(a.PStoin));
-    NabrAmort.SetCaption(OtpAmount(a.NabrAmort));
-    Rezerv.SetCaption(OtpAmount(std::fabs(a.Reserve)));
+    PStoin.SetCaption(AssetAmount(a.PStoin));
+    NabrAmort.SetCaption(AssetAmount(a.NabrAmort));
+    Rezerv.SetCaption(AssetAmount(std::fabs(a.Reserve)));
     Likvid.SetCaption(
-        OtpAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
+        AssetAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
     // Another asset may change the reserve transfer of the code.
     if (code_ && !ReadCode(code_->Id))
         code_.reset();

@@ -47,10 +47,6 @@ void Pv2Error(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtError, kPv2Caption, {ui::mbOK});
 }
 
-std::string Pv2Amount(double v) {
-    return core::FormatFloat(common::CurrentSession().AmountMask, v);
-}
-
 // The number a value field holds: nothing for a text that is no number; 0 for an empty field.
 std::optional<double> Pv2Number(const std::string& text) {
     std::string t = core::Trim(text);
@@ -312,7 +308,7 @@ void TfmDA_PV2::FormShow() {
         Close();
         return;
     }
-    Prag.SetText(Pv2Amount(threshold_));
+    Prag.SetText(AssetAmount(threshold_));
     SetActiveControl(&DataSch);
 }
 
@@ -418,9 +414,9 @@ void TfmDA_PV2::InvNExit() {
         Mol.SetText(card_.Mol);
         common::CheckCatalogueCode(common::kKindUnit, &Zveno, &ZvenoName, nullptr, false, false);
         common::CheckCatalogueCode(common::kKindMol, &Mol, &MolName, nullptr, false, false);
-        PStoinEd.SetText(Pv2Amount(card_.PStoin));
-        NabrAmortEd.SetText(Pv2Amount(card_.NabrAmort));
-        PRezervEd.SetText(Pv2Amount(card_.PRezerv));
+        PStoinEd.SetText(AssetAmount(card_.PStoin));
+        NabrAmortEd.SetText(AssetAmount(card_.NabrAmort));
+        PRezervEd.SetText(AssetAmount(card_.PRezerv));
         LikvidEd.Clear();
         DActiv->PStoin = card_.PStoin;
     }
@@ -514,7 +510,7 @@ void TfmDA_PV2::ValueExit(ui::Edit& field) {
         }
         DActiv->Likvid = x;
     }
-    field.SetText(Pv2Amount(x));
+    field.SetText(AssetAmount(x));
 }
 
 void TfmDA_PV2::DanGrupaExit() {

@@ -34,10 +34,6 @@ namespace ptr = transfer_rows;
 
 constexpr const char* kPremCaption = "PELVA '98";
 
-std::string PremAmount(double v) {
-    return core::FormatFloat(common::CurrentSession().AmountMask, v);
-}
-
 // The name of a catalogue row by its text key; nothing when there is no such row.
 std::optional<std::string> PremName(const std::string& table, const std::string& idField,
                                     const std::string& nameField, const std::string& key) {
@@ -242,11 +238,11 @@ void TfmDA_Prem::InvNExit() {
     Old.SetCaption("Звено " + a.Zveno + " " +
                    PremName("DBKart.Zvena", "Id", "Text_Text", a.Zveno).value_or("") + "  МОЛ " +
                    a.Mol + " " + PremName("DBKart.Mol", "Id", "Text_Text", a.Mol).value_or(""));
-    PStoin.SetCaption(PremAmount(a.PStoin));
-    NabrAmort.SetCaption(PremAmount(a.NabrAmort));
-    Rezerv.SetCaption(PremAmount(a.PRezerv));
+    PStoin.SetCaption(AssetAmount(a.PStoin));
+    NabrAmort.SetCaption(AssetAmount(a.NabrAmort));
+    Rezerv.SetCaption(AssetAmount(a.PRezerv));
     Likvid.SetCaption(
-        PremAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
+        AssetAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
     cbBal.SetChecked(false);
     BalSmetka.SetText(card->BalSmetka);
     BalSmetka.SetReadOnly(true);
