@@ -268,8 +268,14 @@ bool DocumentNumberTaken(const char* registerTable, const std::string& number) {
     return common::DocNumberExists(registerTable, core::Trim(number), "DBSys");
 }
 
-std::optional<std::string> DrawServiceEntryNumber() {
-    return DrawDocumentNumber(kServiceEntryCounter, kServiceEntryRegister);
+bool FillDocumentNumber(ui::Edit& number, const char* counter, const char* registerTable) {
+    if (!core::Trim(number.Text()).empty())
+        return true;
+    const auto drawn = DrawDocumentNumber(counter, registerTable);
+    if (!drawn)
+        return false;
+    number.SetText(*drawn);
+    return true;
 }
 
 bool ServiceEntryNumberTaken(const std::string& number) {

@@ -100,8 +100,9 @@ void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<
 std::optional<std::string> DrawDocumentNumber(const char* counter, const char* registerTable);
 // Whether the register holds the number.
 bool DocumentNumberTaken(const char* registerTable, const std::string& number);
-// The same for the documents of putting into service.
-std::optional<std::string> DrawServiceEntryNumber();
+// The number field left blank gets the next number drawn; false when none could be drawn.
+bool FillDocumentNumber(ui::Edit& number, const char* counter, const char* registerTable);
+// Whether the register of putting into service holds the number.
 bool ServiceEntryNumberTaken(const std::string& number);
 
 // The document's rows saved from form (its Tag the document type): on success the form is closed,

@@ -322,12 +322,8 @@ void TfmDA_OTP::ZapisClick() {
         return;
     }
     try {
-        if (core::Trim(NDoc.Text()).empty()) {
-            const auto number = DrawDocumentNumber(kWriteOffCounter, kWriteOffRegister);
-            if (!number)
-                return;
-            NDoc.SetText(*number);
-        }
+        if (!FillDocumentNumber(NDoc, kWriteOffCounter, kWriteOffRegister))
+            return;
         const Asset& a = *asset_;
         const Code& c = *code_;
         otr::WriteOffWriter row(c.Daa ? otr::kDirectWriteOff : otr::kWriteOff);

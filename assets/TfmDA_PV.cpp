@@ -406,12 +406,8 @@ void TfmDA_PV::ZapisClick() {
         return;
     }
     try {
-        if (core::Trim(NDoc.Text()).empty()) {
-            const auto number = DrawServiceEntryNumber();
-            if (!number)
-                return;
-            NDoc.SetText(*number);
-        }
+        if (!FillDocumentNumber(NDoc, kServiceEntryCounter, kServiceEntryRegister))
+            return;
         if (DA_vDanni.State() != data::DataSetState::Browse && !ValuesGrid.PostRow())
             return;
         const double v1 = ValueOfRow(1), v2 = ValueOfRow(2), v3 = ValueOfRow(3);

@@ -722,12 +722,8 @@ void TfmDA_PV2::ZapisClick() {
         return;
     }
     try {
-        if (core::Trim(NDoc.Text()).empty()) {
-            const auto number = DrawServiceEntryNumber();
-            if (!number)
-                return;
-            NDoc.SetText(*number);
-        }
+        if (!FillDocumentNumber(NDoc, kServiceEntryCounter, kServiceEntryRegister))
+            return;
         const std::string inv = acceptedInvN_;
         const auto dt = ResolveEntrySide(
             card_.BalSmetka, {inv, core::Trim(Zveno.Text()), core::Trim(Mol.Text()), "", ""},

@@ -314,12 +314,8 @@ void TfmDA_Prem::ZapisClick() {
         return;
     }
     try {
-        if (core::Trim(NDoc.Text()).empty()) {
-            const auto number = DrawDocumentNumber(kTransferCounter, kTransferRegister);
-            if (!number)
-                return;
-            NDoc.SetText(*number);
-        }
+        if (!FillDocumentNumber(NDoc, kTransferCounter, kTransferRegister))
+            return;
         const Asset& a = *asset_;
         const std::string inv = a.Card.InvN, zveno = core::Trim(Zveno.Text()),
                           mol = core::Trim(Mol.Text());
