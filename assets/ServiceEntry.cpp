@@ -1,4 +1,4 @@
-// The shared half of the windows of putting an asset into service.
+// The shared half of the asset document windows.
 #include "assets/ServiceEntry.h"
 
 #include <cmath>
@@ -8,7 +8,9 @@
 #include "assets/posting/AssetServiceEntry.h"
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
+#include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
+#include "common/PeriodCheck.h"
 #include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace assets {
 
@@ -102,6 +105,28 @@ std::optional<EntrySide> ResolveEntrySide(const std::string& account,
     return side;
 }
 
+bool ResolveAssetSides(const EntryCard& card, const std::string& zveno, const std::string& mol,
+                       const std::string& rezVari, AssetSides& sides) {
+    const auto bal =
+        ResolveEntrySide(card.BalSmetka, {card.InvN, zveno, mol, "", ""}, card.BalSmVar);
+    if (!bal)
+        return false;
+    const auto am =
+        ResolveEntrySide(card.AmSmetka, {bal->Account, card.InvN, zveno, "", ""}, card.AmVari);
+    if (!am)
+        return false;
+    sides.Bal = *bal;
+    sides.Am = *am;
+    if (card.RezSmetka.empty())
+        return true;
+    const auto rez =
+        ResolveEntrySide(card.RezSmetka, {bal->Account, card.InvN, zveno, "", ""}, rezVari);
+    if (!rez)
+        return false;
+    sides.Rez = *rez;
+    return true;
+}
+
 bool ResolveAcquisition(const std::string& code, const std::string& invN, const std::string& zveno,
                         const std::string& mol, bool atSave, std::optional<EntrySide>& side) {
     std::unique_ptr<data::MemTable> rows;
@@ -176,19 +201,85 @@ std::vector<std::string> CategoryRates(double rate) {
     return std::vector<std::string>(static_cast<std::size_t>(n), core::DotFloatToStr(rate));
 }
 
-std::optional<std::string> DrawServiceEntryNumber() {
+std::string AssetAmount(double v) {
+    return core::FormatFloat(common::CurrentSession().AmountMask, v);
+}
+
+void AssetWarn(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
+}
+
+bool DateBlank(const std::string& text) {
+    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
+}
+
+bool CheckDateField(ui::Form& form, ui::MaskEdit& field, const std::string& missing,
+                    bool inPeriod) {
+    const std::string text = core::Trim(field.Text());
+    if (DateBlank(text)) {
+        AssetWarn(missing);
+        form.SetActiveControl(&field);
+        return false;
+    }
+    if (common::CheckValueType(text, 'D', true) ||
+        (inPeriod && !common::CheckAllowedPeriod(text))) {
+        field.Clear();
+        form.SetActiveControl(&field);
+        return false;
+    }
+    return true;
+}
+
+void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,
+                      std::initializer_list<ui::MaskEdit*> dates) {
+    form.OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+    form.OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    form.OnKeyDown = [leave](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            leave();
+        }
+    };
+    form.OnKeyUp = [save](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F2) {
+            key = 0;
+            save();
+        }
+    };
+    for (ui::MaskEdit* d : dates)
+        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
+            if (common::PlusKeyToday(d, key))
+                key = 0;
+        };
+}
+
+std::optional<std::string> DrawDocumentNumber(const char* counter, const char* registerTable) {
     for (int tries = 0; tries < common::kMaxTakenNumbers; ++tries) {
-        const std::int64_t n = common::GetDocNumber(kServiceEntryCounter, 0, false, "", "");
+        const std::int64_t n = common::GetDocNumber(counter, 0, false, "", "");
         if (n <= 0)
             return std::nullopt;
-        if (!ServiceEntryNumberTaken(std::to_string(n)))
+        if (!DocumentNumberTaken(registerTable, std::to_string(n)))
             return std::to_string(n);
     }
     return std::nullopt;
 }
 
+bool DocumentNumberTaken(const char* registerTable, const std::string& number) {
+    return common::DocNumberExists(registerTable, core::Trim(number), "DBSys");
+}
+
+bool FillDocumentNumber(ui::Edit& number, const char* counter, const char* registerTable) {
+    if (!core::Trim(number.Text()).empty())
+        return true;
+    const auto drawn = DrawDocumentNumber(counter, registerTable);
+    if (!drawn)
+        return false;
+    number.SetText(*drawn);
+    return true;
+}
+
 bool ServiceEntryNumberTaken(const std::string& number) {
-    return common::DocNumberExists(kServiceEntryRegister, core::Trim(number), "DBSys");
+    return DocumentNumberTaken(kServiceEntryRegister, number);
 }
 
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
@@ -210,8 +301,8 @@ void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> 
     };
 }
 
-bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
-                      int menuGroup) {
+bool SaveAssetDocument(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
+                       int menuGroup) {
     std::unique_ptr<data::MemTable> set;
     std::unique_ptr<data::MemoryStream> stream;
     if (!data::CreateDocumentRecordSet(set, stream))

@@ -1,9 +1,10 @@
-// What the two windows of putting an asset into service (document 713) share: the asset's card
-// as they read it, the posting sides resolved through the posting schemes, the yearly rates of
-// the rate dialogs, the document's number and the save of its rows.
+// What the asset document windows share: the asset's card as they read it, the posting sides
+// resolved through the posting schemes, the yearly rates of the rate dialogs, the keys of the
+// window, the document's number and the save of its rows.
 #pragma once
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ namespace ui {
 class Control;
 class Edit;
 class Form;
+class MaskEdit;
 } // namespace ui
 
 namespace assets {
@@ -39,6 +41,15 @@ struct EntrySide {
 std::optional<EntrySide> ResolveEntrySide(const std::string& account,
                                           const std::array<std::string, 5>& levels,
                                           const std::string& variant);
+// The balance, depreciation and reserve sides of an asset.
+struct AssetSides {
+    EntrySide Bal, Am, Rez;
+};
+// The sides of the card's asset at the unit and person: the balance account with (inventory
+// number, unit, person), the depreciation and, when the card has one, the reserve account with
+// (balance account, inventory number, unit). False when a resolution was cancelled.
+bool ResolveAssetSides(const EntryCard& card, const std::string& zveno, const std::string& mol,
+                       const std::string& rezVari, AssetSides& sides);
 // The acquisition side of the code (DA_KodPrid) into side. A code without a variant asks the
 // user for the posting when the code is left (atSave false) and keeps that answer; a code with
 // one is resolved at the save with the levels (inventory number, unit, person). False when the
@@ -68,21 +79,41 @@ constexpr const char* kCoefficientRefusal = "Коефициента трябва
 void BindPickList(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
                   ui::Control* next);
 
-// The next number of the documents' counter that the register does not hold; nothing after the
-// counter's message.
-std::optional<std::string> DrawServiceEntryNumber();
+// An amount as the asset windows show it (the session's amount mask).
+std::string AssetAmount(double v);
+
+// A warning of the asset windows.
+void AssetWarn(const std::string& text);
+// Whether a date field's text holds no digit (its mask only).
+bool DateBlank(const std::string& text);
+// A date field left: blank warns with missing and keeps the focus; a wrong date, or with inPeriod
+// one outside the allowed period, is cleared and keeps the focus. True when the date stands.
+bool CheckDateField(ui::Form& form, ui::MaskEdit& field, const std::string& missing, bool inPeriod);
+
+// The keys of a document window: Enter moves on, Esc leaves, F2 saves, "+" in a date field writes
+// today; the window frees itself on close.
+void BindDocumentKeys(ui::Form& form, std::function<void()> save, std::function<void()> leave,
+                      std::initializer_list<ui::MaskEdit*> dates);
+
+// The next number of counter that the register does not hold; nothing after the counter's
+// message.
+std::optional<std::string> DrawDocumentNumber(const char* counter, const char* registerTable);
 // Whether the register holds the number.
+bool DocumentNumberTaken(const char* registerTable, const std::string& number);
+// The number field left blank gets the next number drawn; false when none could be drawn.
+bool FillDocumentNumber(ui::Edit& number, const char* counter, const char* registerTable);
+// Whether the register of putting into service holds the number.
 bool ServiceEntryNumberTaken(const std::string& number);
 
-// The document's rows saved as document 713 from form (its Tag the type): on success
-// the form is closed, the after-save step runs for date and message 2015 with menuGroup reopens
-// the window. False, with the form left open, when the server refused it.
+// The document's rows saved from form (its Tag the document type): on success the form is closed,
+// the after-save step runs for date and message 2015 with menuGroup reopens the window. False,
+// with the form left open, when the server refused it.
 struct EntryRecord {
     std::int64_t No = 0;
     std::int64_t TipRec = 0;
     std::string Sud;
 };
-bool SaveServiceEntry(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
-                      int menuGroup);
+bool SaveAssetDocument(ui::Form& form, const std::vector<EntryRecord>& records, core::DateTime date,
+                       int menuGroup);
 
 } // namespace assets

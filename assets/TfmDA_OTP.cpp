@@ -8,7 +8,6 @@
 #include "assets/posting/AssetWriteOff.h"
 #include "assets/posting/AssetWriteOffRowViews.h"
 #include "common/ClientSession.h"
-#include "common/DocumentNumbers.h"
 #include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
@@ -34,18 +33,6 @@ namespace {
 namespace otr = write_off_rows;
 
 constexpr const char* kOtpCaption = "PELVA '98";
-
-void OtpWarn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kOtpCaption, {ui::mbOK});
-}
-
-bool OtpBlank(const std::string& text) {
-    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
-}
-
-std::string OtpAmount(double v) {
-    return core::FormatFloat(common::CurrentSession().AmountMask, v);
-}
 
 std::string OtpText(data::DataSet& ds, const char* name) {
     const data::Field* f = ds.FindField(name);
@@ -102,25 +89,8 @@ TfmDA_OTP::TfmDA_OTP(ui::Component* owner) : ui::Form(owner, "TfmDA_OTP") {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_OTP::FormShow);
-    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            IzhodClick();
-        }
-    };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            ZapisClick();
-        }
-    };
-    for (ui::MaskEdit* d : {&DataSch, &DataDoc, &OsnData})
-        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(d, key))
-                key = 0;
-        };
+    BindDocumentKeys(
+        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc, &OsnData});
     DataSch.OnExit = on(&TfmDA_OTP::DataSchExit);
     NDoc.OnExit = on(&TfmDA_OTP::NDocExit);
     DataDoc.OnExit = [this](ui::Component&) { DateExit(DataDoc); };
@@ -169,37 +139,19 @@ void TfmDA_OTP::FormShow() {
 }
 
 void TfmDA_OTP::DataSchExit() {
-    const std::string text = core::Trim(DataSch.Text());
-    if (OtpBlank(text)) {
-        OtpWarn("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true) || !common::CheckAllowedPeriod(text)) {
-        DataSch.Clear();
-        SetActiveControl(&DataSch);
-    }
+    CheckDateField(*this, DataSch, "Липсва счетоводна дата!", true);
 }
 
 void TfmDA_OTP::NDocExit() {
     const std::string number = core::Trim(NDoc.Text());
-    if (!number.empty() && common::DocNumberExists(kWriteOffRegister, number, "DBSys")) {
-        OtpWarn("Съществува документ с номер " + number);
+    if (!number.empty() && DocumentNumberTaken(kWriteOffRegister, number)) {
+        AssetWarn("Съществува документ с номер " + number);
         SetActiveControl(&NDoc);
     }
 }
 
 void TfmDA_OTP::DateExit(ui::MaskEdit& field) {
-    const std::string text = core::Trim(field.Text());
-    if (OtpBlank(text)) {
-        OtpWarn("Липсва дата на документа!");
-        SetActiveControl(&field);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        field.Clear();
-        SetActiveControl(&field);
-    }
+    CheckDateField(*this, field, "Липсва дата на документа!", false);
 }
 
 void TfmDA_OTP::InvNExit() {
@@ -211,7 +163,7 @@ void TfmDA_OTP::InvNExit() {
         l->SetCaption("");
     const auto card = ReadEntryCard(inv);
     if (!card) {
-        OtpWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -222,39 +174,24 @@ void TfmDA_OTP::InvNExit() {
         return;
     if (OtpText(*more, "Godina_PV").empty() || OtpText(*more, "Godina_PV") == "0") {
         if (card->DataPV.empty())
-            OtpWarn("Инвентарен номер " + inv + " не е въведен!");
+            AssetWarn("Инвентарен номер " + inv + " не е въведен!");
         else if (!OtpText(*more, "Data_OTP").empty())
-            OtpWarn("Инвентарен номер " + inv + " вече е отписан!");
+            AssetWarn("Инвентарен номер " + inv + " вече е отписан!");
         else
-            OtpWarn("Инвентарен номер " + inv + " не е въведен!");
+            AssetWarn("Инвентарен номер " + inv + " не е въведен!");
         SetActiveControl(&InvN);
         return;
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        OtpWarn("Липсва счетоводна дата!");
+        AssetWarn("Липсва счетоводна дата!");
         SetActiveControl(&DataSch);
         return;
     }
     Asset a;
     a.Card = *card;
-    const auto bal =
-        ResolveEntrySide(card->BalSmetka, {inv, card->Zveno, card->Mol, "", ""}, card->BalSmVar);
-    if (!bal)
+    if (!ResolveAssetSides(*card, card->Zveno, card->Mol, OtpText(*more, "RezVari"), a))
         return;
-    a.Bal = *bal;
-    const auto am =
-        ResolveEntrySide(card->AmSmetka, {bal->Account, inv, card->Zveno, "", ""}, card->AmVari);
-    if (!am)
-        return;
-    a.Am = *am;
-    if (!card->RezSmetka.empty()) {
-        const auto rez = ResolveEntrySide(card->RezSmetka, {bal->Account, inv, card->Zveno, "", ""},
-                                          OtpText(*more, "RezVari"));
-        if (!rez)
-            return;
-        a.Rez = *rez;
-    }
     const auto ymd = core::DecodeDate(*date);
     const int y = ymd.year, m = ymd.month;
     // The levels not named are summed over (the server's "any" is the empty level).
@@ -266,11 +203,11 @@ void TfmDA_OTP::InvNExit() {
     a.Broi = OtpText(*more, "Broi");
     asset_ = a;
     Ime.SetCaption(card->Ime);
-    PStoin.SetCaption(OtpAmount(a.PStoin));
-    NabrAmort.SetCaption(OtpAmount(a.NabrAmort));
-    Rezerv.SetCaption(OtpAmount(std::fabs(a.Reserve)));
+    PStoin.SetCaption(AssetAmount(a.PStoin));
+    NabrAmort.SetCaption(AssetAmount(a.NabrAmort));
+    Rezerv.SetCaption(AssetAmount(std::fabs(a.Reserve)));
     Likvid.SetCaption(
-        OtpAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
+        AssetAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
     // Another asset may change the reserve transfer of the code.
     if (code_ && !ReadCode(code_->Id))
         code_.reset();
@@ -286,7 +223,7 @@ void TfmDA_OTP::OsnVidExit() {
         id ? OtpRow("SELECT MD_Text FROM DBKart.MD WHERE MD_id = :id", {{"id", data::Value(*id)}})
            : nullptr;
     if (!row) {
-        OtpWarn("Няма такъв вид документ!");
+        AssetWarn("Няма такъв вид документ!");
         SetActiveControl(&OsnVid);
         return;
     }
@@ -300,7 +237,7 @@ bool TfmDA_OTP::ReadCode(const std::string& id) {
                                 {{"id", data::Value(*n)}})
                        : nullptr;
     if (!row) {
-        OtpWarn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         KodOtpisName.SetCaption("");
         SetActiveControl(&KodOtpis);
         return false;
@@ -354,21 +291,21 @@ void TfmDA_OTP::KodOtpisExit() {
 bool TfmDA_OTP::Missing(ui::Edit& field, const std::string& caption) {
     if (!core::Trim(field.Text()).empty())
         return false;
-    OtpWarn("Липсва " + caption);
+    AssetWarn("Липсва " + caption);
     SetActiveControl(&field);
     return true;
 }
 
 void TfmDA_OTP::ZapisClick() {
     if (!asset_ || core::Trim(InvN.Text()) != asset_->Card.InvN) {
-        OtpWarn("Липсва Инвентарен номер");
+        AssetWarn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
     if (Missing(OsnVid, "Вид документ") || Missing(OsnNomer, "№ документ"))
         return;
-    if (OtpBlank(OsnData.Text())) {
-        OtpWarn("Липсва дата на документа!");
+    if (DateBlank(OsnData.Text())) {
+        AssetWarn("Липсва дата на документа!");
         SetActiveControl(&OsnData);
         return;
     }
@@ -380,24 +317,13 @@ void TfmDA_OTP::ZapisClick() {
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        OtpWarn("Липсва счетоводна дата!");
+        AssetWarn("Липсва счетоводна дата!");
         SetActiveControl(&DataSch);
         return;
     }
     try {
-        if (core::Trim(NDoc.Text()).empty()) {
-            std::optional<std::string> number;
-            for (int tries = 0; tries < common::kMaxTakenNumbers && !number; ++tries) {
-                const std::int64_t n = common::GetDocNumber(kWriteOffCounter, 0, false, "", "");
-                if (n <= 0)
-                    return;
-                if (!common::DocNumberExists(kWriteOffRegister, std::to_string(n), "DBSys"))
-                    number = std::to_string(n);
-            }
-            if (!number)
-                return;
-            NDoc.SetText(*number);
-        }
+        if (!FillDocumentNumber(NDoc, kWriteOffCounter, kWriteOffRegister))
+            return;
         const Asset& a = *asset_;
         const Code& c = *code_;
         otr::WriteOffWriter row(c.Daa ? otr::kDirectWriteOff : otr::kWriteOff);
@@ -424,7 +350,7 @@ void TfmDA_OTP::ZapisClick() {
             row.SetPrehAn4(c.Preh->Levels[3]).SetPrehAn5(c.Preh->Levels[4]);
         }
         row.SetMSmetka(c.MSmetka).SetBroiText(a.Broi.empty() ? "1" : a.Broi);
-        SaveServiceEntry(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
+        SaveAssetDocument(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kOtpCaption, {ui::mbOK});
     }
@@ -435,7 +361,7 @@ void TfmDA_OTP::StornoBtnClick() {
 }
 
 void TfmDA_OTP::IzhodClick() {
-    const bool empty = OtpBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
     if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }

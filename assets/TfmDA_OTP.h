@@ -60,9 +60,8 @@ public:
 
 private:
     // The asset chosen, with its resolved sides and balances.
-    struct Asset {
+    struct Asset : AssetSides {
         EntryCard Card;
-        EntrySide Bal, Am, Rez;
         double PStoin = 0, NabrAmort = 0, Reserve = 0;
         std::string Broi;
     };

@@ -36,14 +36,6 @@ constexpr const char* kPvCategory = "Категория дан. призната
 constexpr const char* kPvBadValues =
     "Стойностите за \"Отчетна стойност и \"Набрано изхабяване\" са невалидни!";
 
-void PvWarn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kPvCaption, {ui::mbOK});
-}
-
-bool PvBlank(const std::string& text) {
-    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
-}
-
 // The name of a catalogue row by its whole-number key; nothing when there is no such row.
 std::optional<std::string> PvName(const std::string& table, const std::string& nameField,
                                   const std::string& key) {
@@ -119,25 +111,8 @@ TfmDA_PV::TfmDA_PV(ui::Component* owner) : ui::Form(owner, "TfmDA_PV") {
     };
     OnShow = on(&TfmDA_PV::FormShow);
     // The window frees itself on close, with its grid and the engine object.
-    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            IzhodClick();
-        }
-    };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            ZapisClick();
-        }
-    };
-    for (ui::MaskEdit* d : {&DataSch, &DataDoc})
-        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(d, key))
-                key = 0;
-        };
+    BindDocumentKeys(
+        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
     DataSch.OnExit = on(&TfmDA_PV::DataSchExit);
     NDoc.OnExit = on(&TfmDA_PV::NDocExit);
     DataDoc.OnExit = on(&TfmDA_PV::DataDocExit);
@@ -242,37 +217,19 @@ void TfmDA_PV::FormShow() {
 }
 
 void TfmDA_PV::DataSchExit() {
-    const std::string text = core::Trim(DataSch.Text());
-    if (PvBlank(text)) {
-        PvWarn("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true) || !common::CheckAllowedPeriod(text)) {
-        DataSch.Clear();
-        SetActiveControl(&DataSch);
-    }
+    CheckDateField(*this, DataSch, "Липсва счетоводна дата!", true);
 }
 
 void TfmDA_PV::NDocExit() {
     const std::string number = core::Trim(NDoc.Text());
     if (!number.empty() && ServiceEntryNumberTaken(number)) {
-        PvWarn("Съществува документ с номер " + number);
+        AssetWarn("Съществува документ с номер " + number);
         SetActiveControl(&NDoc);
     }
 }
 
 void TfmDA_PV::DataDocExit() {
-    const std::string text = core::Trim(DataDoc.Text());
-    if (PvBlank(text)) {
-        PvWarn("Липсва дата на документа!");
-        SetActiveControl(&DataDoc);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        DataDoc.Clear();
-        SetActiveControl(&DataDoc);
-    }
+    CheckDateField(*this, DataDoc, "Липсва дата на документа!", false);
 }
 
 void TfmDA_PV::InvNExit() {
@@ -283,12 +240,12 @@ void TfmDA_PV::InvNExit() {
     DA_AmortizTemp.reset();
     const auto card = ReadEntryCard(inv);
     if (!card) {
-        PvWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
     if (!card->DataPV.empty()) {
-        PvWarn("Инвентарен номер " + inv + " е вече въведен!");
+        AssetWarn("Инвентарен номер " + inv + " е вече въведен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -306,7 +263,7 @@ void TfmDA_PV::KodPridExit() {
         return;
     const auto name = PvName("DA_KodPrid", "Ime", code);
     if (!name) {
-        PvWarn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         KodPridName.SetCaption("");
         SetActiveControl(&KodPrid);
         return;
@@ -332,7 +289,7 @@ void TfmDA_PV::DanNormaExit() {
         return;
     const auto name = PvName("DA_DanNormi", "Text_Text", code);
     if (!name) {
-        PvWarn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         DanNormaName.SetCaption("");
         SetActiveControl(&DanNorma);
         return;
@@ -370,13 +327,13 @@ void TfmDA_PV::MetodExit() {
     if (code.empty())
         return;
     if (!accepted_) {
-        PvWarn("Липсва Инвентарен номер");
+        AssetWarn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
     const auto name = PvName("DA_KodIzh", "Ime", code);
     if (!name) {
-        PvWarn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         SetActiveControl(&MetodEd);
         return;
     }
@@ -395,7 +352,7 @@ void TfmDA_PV::MetodExit() {
             rate = rows->FieldByName("Norma").IsNull() ? 0 : rows->FieldByName("Norma").AsFloat();
         }
         if (category.empty() || category == "0" || !(rate > 0)) {
-            PvWarn(std::string("Въведете ") + kPvCategory);
+            AssetWarn(std::string("Въведете ") + kPvCategory);
             MetodEd.Clear();
             MetodName.SetCaption("");
             SetActiveControl(&DanNorma);
@@ -423,14 +380,14 @@ void TfmDA_PV::MetodExit() {
 bool TfmDA_PV::Missing(ui::Edit& field, const std::string& caption) {
     if (!core::Trim(field.Text()).empty())
         return false;
-    PvWarn("Липсва " + caption);
+    AssetWarn("Липсва " + caption);
     SetActiveControl(&field);
     return true;
 }
 
 void TfmDA_PV::ZapisClick() {
     if (!accepted_ || core::Trim(InvN.Text()) != card_.InvN) {
-        PvWarn("Липсва Инвентарен номер");
+        AssetWarn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
@@ -438,28 +395,24 @@ void TfmDA_PV::ZapisClick() {
         Missing(Zveno, "Звено") || Missing(Mol, "МОЛ") || Missing(MetodEd, "Метод за амортизация"))
         return;
     if (!DA_AmortizTemp) {
-        PvWarn("Липсва Метод за амортизация");
+        AssetWarn("Липсва Метод за амортизация");
         SetActiveControl(&MetodEd);
         return;
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        PvWarn("Липсва счетоводна дата!");
+        AssetWarn("Липсва счетоводна дата!");
         SetActiveControl(&DataSch);
         return;
     }
     try {
-        if (core::Trim(NDoc.Text()).empty()) {
-            const auto number = DrawServiceEntryNumber();
-            if (!number)
-                return;
-            NDoc.SetText(*number);
-        }
+        if (!FillDocumentNumber(NDoc, kServiceEntryCounter, kServiceEntryRegister))
+            return;
         if (DA_vDanni.State() != data::DataSetState::Browse && !ValuesGrid.PostRow())
             return;
         const double v1 = ValueOfRow(1), v2 = ValueOfRow(2), v3 = ValueOfRow(3);
         if (!(v1 > 0) || !(v2 > 0) || v3 > v2) {
-            PvWarn(kPvBadValues);
+            AssetWarn(kPvBadValues);
             SetActiveControl(&ValuesGrid);
             return;
         }
@@ -494,8 +447,8 @@ void TfmDA_PV::ZapisClick() {
         // The five kinds of values the document names, in the order of the kinds.
         move.SetPStoin(v1).SetPStoin2(v2).SetNabrAmort(v3).SetPRezerv(ValueOfRow(4));
         move.SetLikvid(ValueOfRow(5));
-        SaveServiceEntry(*this, {{1, plan.TipRec(), plan.Sud()}, {2, move.TipRec(), move.Sud()}},
-                         *date, 710);
+        SaveAssetDocument(*this, {{1, plan.TipRec(), plan.Sud()}, {2, move.TipRec(), move.Sud()}},
+                          *date, 710);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kPvCaption, {ui::mbOK});
     }
@@ -507,7 +460,7 @@ void TfmDA_PV::StornoBtnClick() {
 
 void TfmDA_PV::IzhodClick() {
     // Nothing entered yet: the window goes without the question.
-    const bool empty = PvBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
     if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }

@@ -43,20 +43,8 @@ constexpr const char* kNoThreshold =
     "Не е зададен праг на същественост!\r\nМоля задайте праг преди "
     "да продължите! (4.901.779)";
 
-void Pv2Warn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kPv2Caption, {ui::mbOK});
-}
-
 void Pv2Error(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtError, kPv2Caption, {ui::mbOK});
-}
-
-bool Pv2Blank(const std::string& text) {
-    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
-}
-
-std::string Pv2Amount(double v) {
-    return core::FormatFloat(common::CurrentSession().AmountMask, v);
 }
 
 // The number a value field holds: nothing for a text that is no number; 0 for an empty field.
@@ -199,8 +187,8 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
     };
     OnShow = on(&TfmDA_PV2::FormShow);
     // The window frees itself on close, with its grid and the engine object.
-    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    OnKeyPress = [this](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    BindDocumentKeys(
+        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
         if (key == ui::VK_F12) {
             key = 0;
@@ -212,20 +200,6 @@ TfmDA_PV2::TfmDA_PV2(ui::Component* owner) : ui::Form(owner, "TfmDA_PV2") {
             Prag.SetReadOnly(false);
         }
     };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            ZapisClick();
-        }
-    };
-    const auto dateKeys = [](ui::MaskEdit& field) {
-        return [&field](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(&field, key))
-                key = 0;
-        };
-    };
-    DataSch.OnKeyDown = dateKeys(DataSch);
-    DataDoc.OnKeyDown = dateKeys(DataDoc);
     DataSch.OnExit = on(&TfmDA_PV2::DataSchExit);
     NDoc.OnExit = on(&TfmDA_PV2::NDocExit);
     DataDoc.OnExit = on(&TfmDA_PV2::DataDocExit);
@@ -330,26 +304,18 @@ void TfmDA_PV2::FormShow() {
     const double parsed = core::ParseAmount(setting);
     threshold_ = parsed == core::kNotANumber ? 999999999.0 : parsed;
     if (setting.empty() || !(threshold_ > 0)) {
-        Pv2Warn(kNoThreshold);
+        AssetWarn(kNoThreshold);
         Close();
         return;
     }
-    Prag.SetText(Pv2Amount(threshold_));
+    Prag.SetText(AssetAmount(threshold_));
     SetActiveControl(&DataSch);
 }
 
 void TfmDA_PV2::DataSchExit() {
     const std::string text = core::Trim(DataSch.Text());
-    if (Pv2Blank(text)) {
-        Pv2Warn("Липсва счетоводна дата!");
-        SetActiveControl(&DataSch);
+    if (!CheckDateField(*this, DataSch, "Липсва счетоводна дата!", true))
         return;
-    }
-    if (common::CheckValueType(text, 'D', true) || !common::CheckAllowedPeriod(text)) {
-        DataSch.Clear();
-        SetActiveControl(&DataSch);
-        return;
-    }
     const auto parsed = core::TryStrToDate(text);
     if (!parsed)
         return;
@@ -365,22 +331,13 @@ void TfmDA_PV2::NDocExit() {
     if (number.empty())
         return;
     if (ServiceEntryNumberTaken(number)) {
-        Pv2Warn("Съществува документ с номер " + number);
+        AssetWarn("Съществува документ с номер " + number);
         SetActiveControl(&NDoc);
     }
 }
 
 void TfmDA_PV2::DataDocExit() {
-    const std::string text = core::Trim(DataDoc.Text());
-    if (Pv2Blank(text)) {
-        Pv2Warn("Липсва дата на документа!");
-        SetActiveControl(&DataDoc);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        DataDoc.Clear();
-        SetActiveControl(&DataDoc);
-    }
+    CheckDateField(*this, DataDoc, "Липсва дата на документа!", false);
 }
 
 void TfmDA_PV2::ClearAsset() {
@@ -421,17 +378,17 @@ void TfmDA_PV2::InvNExit() {
         return;
     const auto card = ReadEntryCard(inv);
     if (!card) {
-        Pv2Warn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
     if (codeGiven && !Increase() && !card->DataPV.empty()) {
-        Pv2Warn("Инвентарен номер " + inv + " е вече въведен!");
+        AssetWarn("Инвентарен номер " + inv + " е вече въведен!");
         SetActiveControl(&InvN);
         return;
     }
     if (codeGiven && Increase() && card->DataPV.empty()) {
-        Pv2Warn("Инвентарен номер " + inv + " не е въведен в екпл.!");
+        AssetWarn("Инвентарен номер " + inv + " не е въведен в екпл.!");
         SetActiveControl(&InvN);
         return;
     }
@@ -457,9 +414,9 @@ void TfmDA_PV2::InvNExit() {
         Mol.SetText(card_.Mol);
         common::CheckCatalogueCode(common::kKindUnit, &Zveno, &ZvenoName, nullptr, false, false);
         common::CheckCatalogueCode(common::kKindMol, &Mol, &MolName, nullptr, false, false);
-        PStoinEd.SetText(Pv2Amount(card_.PStoin));
-        NabrAmortEd.SetText(Pv2Amount(card_.NabrAmort));
-        PRezervEd.SetText(Pv2Amount(card_.PRezerv));
+        PStoinEd.SetText(AssetAmount(card_.PStoin));
+        NabrAmortEd.SetText(AssetAmount(card_.NabrAmort));
+        PRezervEd.SetText(AssetAmount(card_.PRezerv));
         LikvidEd.Clear();
         DActiv->PStoin = card_.PStoin;
     }
@@ -468,7 +425,7 @@ void TfmDA_PV2::InvNExit() {
 void TfmDA_PV2::KodPridExit() {
     const std::string code = core::Trim(KodPrid.Text());
     if (code.empty()) {
-        Pv2Warn("Попълнете полето за да продължите!");
+        AssetWarn("Попълнете полето за да продължите!");
         SetActiveControl(&KodPrid);
         return;
     }
@@ -476,7 +433,7 @@ void TfmDA_PV2::KodPridExit() {
         Pv2Lookup("SELECT Ime FROM DBKart.DA_KodPrid WHERE ID = :id", code, "Ime");
     if (name.empty() &&
         Pv2Lookup("SELECT ID FROM DBKart.DA_KodPrid WHERE ID = :id", code, "ID").empty()) {
-        Pv2Warn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         KodPridName.SetCaption("");
         SetActiveControl(&KodPrid);
         return;
@@ -492,7 +449,7 @@ void TfmDA_PV2::KodPridExit() {
         if (!accepted_)
             return;
     } else if (accepted_ && !card_.DataPV.empty()) {
-        Pv2Warn("Инвентарен номер " + acceptedInvN_ + " е вече въведен!");
+        AssetWarn("Инвентарен номер " + acceptedInvN_ + " е вече въведен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -504,7 +461,7 @@ void TfmDA_PV2::KodPridExit() {
 void TfmDA_PV2::ZvenoExit() {
     if (core::Trim(Zveno.Text()).empty()) {
         ZvenoName.SetCaption("");
-        Pv2Warn("Попълнете полето за да продължите!");
+        AssetWarn("Попълнете полето за да продължите!");
         return;
     }
     common::CheckCatalogueCode(common::kKindUnit, &Zveno, &ZvenoName, nullptr, false, false);
@@ -529,7 +486,7 @@ void TfmDA_PV2::ValueExit(ui::Edit& field) {
     const double value = common::RoundUpByMask(mask, Pv2Number(PStoinEd.Text()).value_or(0));
     if (&field == &PStoinEd) {
         if (x < threshold_) {
-            Pv2Warn("Отчетната стойност е под прага на същественост?");
+            AssetWarn("Отчетната стойност е под прага на същественост?");
             SetActiveControl(&field);
             return;
         }
@@ -553,7 +510,7 @@ void TfmDA_PV2::ValueExit(ui::Edit& field) {
         }
         DActiv->Likvid = x;
     }
-    field.SetText(Pv2Amount(x));
+    field.SetText(AssetAmount(x));
 }
 
 void TfmDA_PV2::DanGrupaExit() {
@@ -561,7 +518,7 @@ void TfmDA_PV2::DanGrupaExit() {
     if (group.empty() || !DActiv)
         return;
     if (!(DActiv->PStoin > 0)) {
-        Pv2Warn(std::string("Липсва ") + kCaptionValue);
+        AssetWarn(std::string("Липсва ") + kCaptionValue);
         SetActiveControl(&PStoinEd);
         return;
     }
@@ -571,7 +528,7 @@ void TfmDA_PV2::DanGrupaExit() {
         !common::ServerSqlTable("SELECT Norma, Text_Text FROM DBKart.DA_DanNormi WHERE ID = :id",
                                 {{"id", data::Value(*id)}}, 1, rows) ||
         !rows || rows->IsEmpty()) {
-        Pv2Warn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         DanGrupaName.SetCaption("");
         SetActiveControl(&DanGrupa);
         return;
@@ -611,13 +568,13 @@ void TfmDA_PV2::MetodExit() {
         return;
     MetodEd.SetText(code);
     if (!accepted_ || !DActiv) {
-        Pv2Warn("Липсва Инвентарен номер");
+        AssetWarn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
     const double value = Pv2Number(PStoinEd.Text()).value_or(0);
     if (!(value > 0)) {
-        Pv2Warn(std::string("Липсва ") + kCaptionValue);
+        AssetWarn(std::string("Липсва ") + kCaptionValue);
         SetActiveControl(&PStoinEd);
         return;
     }
@@ -625,7 +582,7 @@ void TfmDA_PV2::MetodExit() {
         Pv2Lookup("SELECT Ime FROM DBKart.DA_KodIzh WHERE ID = :id", code, "Ime");
     if (name.empty() &&
         Pv2Lookup("SELECT ID FROM DBKart.DA_KodIzh WHERE ID = :id", code, "ID").empty()) {
-        Pv2Warn("Липсва в картотеката!");
+        AssetWarn("Липсва в картотеката!");
         SetActiveControl(&MetodEd);
         return;
     }
@@ -653,7 +610,7 @@ void TfmDA_PV2::MetodExit() {
     } else {
         const std::string group = core::Trim(DanGrupa.Text());
         if (group.empty() || group == "0") {
-            Pv2Warn(std::string("Въведете ") + kCaptionGroup);
+            AssetWarn(std::string("Въведете ") + kCaptionGroup);
             MetodEd.Clear();
             MetodName.SetCaption("");
             SetActiveControl(&DanGrupa);
@@ -694,7 +651,7 @@ void TfmDA_PV2::RebuildGrid(bool tax) {
             amounts = DActiv->SchKvota;
         }
     } catch (const std::exception& e) {
-        Pv2Warn(e.what());
+        AssetWarn(e.what());
     }
     for (std::size_t i = 0; i + 1 < amounts.size(); ++i) {
         const double rate = i + 1 < rates.size() ? rates[i + 1] : 0;
@@ -734,7 +691,7 @@ void TfmDA_PV2::RebuildGrid(bool tax) {
 bool TfmDA_PV2::Missing(ui::Edit& field, const std::string& caption) {
     if (!core::Trim(field.Text()).empty())
         return false;
-    Pv2Warn("Липсва " + caption);
+    AssetWarn("Липсва " + caption);
     SetActiveControl(&field);
     return true;
 }
@@ -746,13 +703,13 @@ void TfmDA_PV2::ZapisClick() {
                         Missing(Mol, "МОЛ") || Missing(MetodEd, "Метод за счетоводна амортизация")))
         return;
     if (!accepted_ || !DActiv || core::Trim(InvN.Text()) != acceptedInvN_) {
-        Pv2Warn("Липсва Инвентарен номер");
+        AssetWarn("Липсва Инвентарен номер");
         SetActiveControl(&InvN);
         return;
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        Pv2Warn("Липсва счетоводна дата!");
+        AssetWarn("Липсва счетоводна дата!");
         SetActiveControl(&DataSch);
         return;
     }
@@ -765,12 +722,8 @@ void TfmDA_PV2::ZapisClick() {
         return;
     }
     try {
-        if (core::Trim(NDoc.Text()).empty()) {
-            const auto number = DrawServiceEntryNumber();
-            if (!number)
-                return;
-            NDoc.SetText(*number);
-        }
+        if (!FillDocumentNumber(NDoc, kServiceEntryCounter, kServiceEntryRegister))
+            return;
         const std::string inv = acceptedInvN_;
         const auto dt = ResolveEntrySide(
             card_.BalSmetka, {inv, core::Trim(Zveno.Text()), core::Trim(Mol.Text()), "", ""},
@@ -825,7 +778,7 @@ void TfmDA_PV2::ZapisClick() {
                        {2, move.TipRec(), move.Sud()},
                        {3, opening.TipRec(), opening.Sud()}};
         }
-        SaveServiceEntry(*this, records, *date, 711);
+        SaveAssetDocument(*this, records, *date, 711);
     } catch (const std::exception& e) {
         Pv2Error(e.what());
     }
@@ -837,7 +790,7 @@ void TfmDA_PV2::StornoBtnClick() {
 
 void TfmDA_PV2::IzhodClick() {
     // Nothing entered yet: the window goes without the question.
-    const bool empty = Pv2Blank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
     if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }

@@ -10,7 +10,6 @@
 #include "assets/posting/DepreciationEngine.h"
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
-#include "common/DocumentNumbers.h"
 #include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
@@ -34,18 +33,6 @@ namespace {
 namespace ptr = transfer_rows;
 
 constexpr const char* kPremCaption = "PELVA '98";
-
-void PremWarn(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtWarning, kPremCaption, {ui::mbOK});
-}
-
-bool PremBlank(const std::string& text) {
-    return core::Trim(text).find_first_of("0123456789") == std::string::npos;
-}
-
-std::string PremAmount(double v) {
-    return core::FormatFloat(common::CurrentSession().AmountMask, v);
-}
 
 // The name of a catalogue row by its text key; nothing when there is no such row.
 std::optional<std::string> PremName(const std::string& table, const std::string& idField,
@@ -117,25 +104,8 @@ TfmDA_Prem::TfmDA_Prem(ui::Component* owner) : ui::Form(owner, "TfmDA_Prem") {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TfmDA_Prem::FormShow);
-    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
-    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
-    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            IzhodClick();
-        }
-    };
-    OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
-        if (key == ui::VK_F2) {
-            key = 0;
-            ZapisClick();
-        }
-    };
-    for (ui::MaskEdit* d : {&DataSch, &DataDoc})
-        d->OnKeyDown = [d](ui::Component&, int& key, ui::ShiftState) {
-            if (common::PlusKeyToday(d, key))
-                key = 0;
-        };
+    BindDocumentKeys(
+        *this, [this] { ZapisClick(); }, [this] { IzhodClick(); }, {&DataSch, &DataDoc});
     DataSch.OnExit = on(&TfmDA_Prem::DataSchExit);
     DataDoc.OnExit = on(&TfmDA_Prem::DataDocExit);
     NDoc.OnExit = on(&TfmDA_Prem::NDocExit);
@@ -186,35 +156,17 @@ void TfmDA_Prem::FormShow() {
 }
 
 void TfmDA_Prem::DataSchExit() {
-    const std::string text = core::Trim(DataSch.Text());
-    if (PremBlank(text)) {
-        PremWarn("Липсва дата!");
-        SetActiveControl(&DataSch);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true) || !common::CheckAllowedPeriod(text)) {
-        DataSch.Clear();
-        SetActiveControl(&DataSch);
-    }
+    CheckDateField(*this, DataSch, "Липсва дата!", true);
 }
 
 void TfmDA_Prem::DataDocExit() {
-    const std::string text = core::Trim(DataDoc.Text());
-    if (PremBlank(text)) {
-        PremWarn("Липсва дата!");
-        SetActiveControl(&DataDoc);
-        return;
-    }
-    if (common::CheckValueType(text, 'D', true)) {
-        DataDoc.Clear();
-        SetActiveControl(&DataDoc);
-    }
+    CheckDateField(*this, DataDoc, "Липсва дата!", false);
 }
 
 void TfmDA_Prem::NDocExit() {
     const std::string number = core::Trim(NDoc.Text());
-    if (!number.empty() && common::DocNumberExists(kTransferRegister, number, "DBSys")) {
-        PremWarn("Съществува документ с такъв номер!");
+    if (!number.empty() && DocumentNumberTaken(kTransferRegister, number)) {
+        AssetWarn("Съществува документ с такъв номер!");
         SetActiveControl(&NDoc);
     }
 }
@@ -222,7 +174,7 @@ void TfmDA_Prem::NDocExit() {
 void TfmDA_Prem::InvNExit() {
     const std::string inv = core::Trim(InvN.Text());
     if (inv.empty()) {
-        PremWarn("Моля, попълнете полето за да продължите!");
+        AssetWarn("Моля, попълнете полето за да продължите!");
         SetActiveControl(&InvN);
         return;
     }
@@ -235,7 +187,7 @@ void TfmDA_Prem::InvNExit() {
     if (!common::ServerSqlTable("SELECT * FROM DBKart.DA_Main WHERE INV_N = :inv",
                                 {{"inv", data::Value(inv)}}, 1, row) ||
         !row) {
-        PremWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
+        AssetWarn("Инвентарен номер " + inv + " не може да бъде намерен!");
         SetActiveControl(&InvN);
         return;
     }
@@ -243,13 +195,13 @@ void TfmDA_Prem::InvNExit() {
     row->First();
     const data::Field* year = row->FindField("Godina_PV");
     if (!card || row->IsEmpty() || year == nullptr || year->IsNull() || year->AsInteger() == 0) {
-        PremWarn("Инвентарен номер " + inv + " не е въведен в експлоатация!");
+        AssetWarn("Инвентарен номер " + inv + " не е въведен в експлоатация!");
         SetActiveControl(&InvN);
         return;
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        PremWarn("Липсва дата!");
+        AssetWarn("Липсва дата!");
         SetActiveControl(&DataSch);
         return;
     }
@@ -277,23 +229,8 @@ void TfmDA_Prem::InvNExit() {
         a.Zveno = card->Zveno;
         a.Mol = card->Mol;
     }
-    const auto bal =
-        ResolveEntrySide(card->BalSmetka, {inv, a.Zveno, a.Mol, "", ""}, card->BalSmVar);
-    if (!bal)
+    if (!ResolveAssetSides(*card, a.Zveno, a.Mol, a.RezVari, a))
         return;
-    a.Bal = *bal;
-    const auto am =
-        ResolveEntrySide(card->AmSmetka, {bal->Account, inv, a.Zveno, "", ""}, card->AmVari);
-    if (!am)
-        return;
-    a.Am = *am;
-    if (!card->RezSmetka.empty()) {
-        const auto rez =
-            ResolveEntrySide(card->RezSmetka, {bal->Account, inv, a.Zveno, "", ""}, a.RezVari);
-        if (!rez)
-            return;
-        a.Rez = *rez;
-    }
     asset_ = a;
     Ime.SetCaption(card->Ime);
     Card.SetCaption("ЕКОС " + card->Ekos + "  Фабр. № " + card->FabrN + "  Междунар. № " +
@@ -301,11 +238,11 @@ void TfmDA_Prem::InvNExit() {
     Old.SetCaption("Звено " + a.Zveno + " " +
                    PremName("DBKart.Zvena", "Id", "Text_Text", a.Zveno).value_or("") + "  МОЛ " +
                    a.Mol + " " + PremName("DBKart.Mol", "Id", "Text_Text", a.Mol).value_or(""));
-    PStoin.SetCaption(PremAmount(a.PStoin));
-    NabrAmort.SetCaption(PremAmount(a.NabrAmort));
-    Rezerv.SetCaption(PremAmount(a.PRezerv));
+    PStoin.SetCaption(AssetAmount(a.PStoin));
+    NabrAmort.SetCaption(AssetAmount(a.NabrAmort));
+    Rezerv.SetCaption(AssetAmount(a.PRezerv));
     Likvid.SetCaption(
-        PremAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
+        AssetAmount(core::ParseAmount(PStoin.Caption()) - core::ParseAmount(NabrAmort.Caption())));
     cbBal.SetChecked(false);
     BalSmetka.SetText(card->BalSmetka);
     BalSmetka.SetReadOnly(true);
@@ -319,7 +256,7 @@ void TfmDA_Prem::ZvenoExit() {
         return;
     const auto name = PremName("DBKart.Zvena", "Id", "Text_Text", id);
     if (!name) {
-        PremWarn("Няма такова звено!");
+        AssetWarn("Няма такова звено!");
         SetActiveControl(&Zveno);
         return;
     }
@@ -333,7 +270,7 @@ void TfmDA_Prem::MolExit() {
         return;
     const auto name = PremName("DBKart.Mol", "Id", "Text_Text", id);
     if (!name) {
-        PremWarn("Няма такова материално отговорно лице!");
+        AssetWarn("Няма такова материално отговорно лице!");
         SetActiveControl(&Mol);
         return;
     }
@@ -356,40 +293,29 @@ void TfmDA_Prem::BalSmetkaExit() {
 
 void TfmDA_Prem::ZapisClick() {
     if (!asset_ || core::Trim(InvN.Text()) != asset_->Card.InvN) {
-        PremWarn("Не е въведен \"Инвентарен номер\"!");
+        AssetWarn("Не е въведен \"Инвентарен номер\"!");
         SetActiveControl(&InvN);
         return;
     }
     if (core::Trim(Zveno.Text()).empty()) {
-        PremWarn("Липсва \"Звено\"!");
+        AssetWarn("Липсва \"Звено\"!");
         SetActiveControl(&Zveno);
         return;
     }
     if (core::Trim(Mol.Text()).empty()) {
-        PremWarn("Липсва \"МОЛ\"!");
+        AssetWarn("Липсва \"МОЛ\"!");
         SetActiveControl(&Mol);
         return;
     }
     const auto date = core::TryStrToDate(core::Trim(DataSch.Text()));
     if (!date) {
-        PremWarn("Липсва дата!");
+        AssetWarn("Липсва дата!");
         SetActiveControl(&DataSch);
         return;
     }
     try {
-        if (core::Trim(NDoc.Text()).empty()) {
-            std::optional<std::string> number;
-            for (int tries = 0; tries < common::kMaxTakenNumbers && !number; ++tries) {
-                const std::int64_t n = common::GetDocNumber(kTransferCounter, 0, false, "", "");
-                if (n <= 0)
-                    return;
-                if (!common::DocNumberExists(kTransferRegister, std::to_string(n), "DBSys"))
-                    number = std::to_string(n);
-            }
-            if (!number)
-                return;
-            NDoc.SetText(*number);
-        }
+        if (!FillDocumentNumber(NDoc, kTransferCounter, kTransferRegister))
+            return;
         const Asset& a = *asset_;
         const std::string inv = a.Card.InvN, zveno = core::Trim(Zveno.Text()),
                           mol = core::Trim(Mol.Text());
@@ -439,7 +365,7 @@ void TfmDA_Prem::ZapisClick() {
         row.SetNewAmAn3(am->Levels[2]).SetNewAmAn4(am->Levels[3]).SetNewAmAn5(am->Levels[4]);
         row.SetNewMolName(MolName.Caption()).SetBalChange(change ? "True" : "False");
         row.SetNewBalSmetka(core::Trim(BalSmetka.Text()));
-        SaveServiceEntry(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
+        SaveAssetDocument(*this, {{1, row.TipRec(), row.Sud()}}, *date, 710);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kPremCaption, {ui::mbOK});
     }
@@ -450,7 +376,7 @@ void TfmDA_Prem::StornoBtnClick() {
 }
 
 void TfmDA_Prem::IzhodClick() {
-    const bool empty = PremBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
+    const bool empty = DateBlank(DataSch.Text()) && core::Trim(InvN.Text()).empty();
     if (empty || ui::AskYesNo("Сигурни ли сте, че желаете изход?") == ui::mrYes)
         Close();
 }

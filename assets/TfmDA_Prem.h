@@ -66,11 +66,10 @@ public:
 
 private:
     // The asset chosen: its card, balances and sides at the old location.
-    struct Asset {
+    struct Asset : AssetSides {
         EntryCard Card;
         std::string RezVari, Zveno, Mol;
         double PStoin = 0, NabrAmort = 0, PRezerv = 0;
-        EntrySide Bal, Am, Rez;
     };
     std::optional<Asset> asset_;
 };

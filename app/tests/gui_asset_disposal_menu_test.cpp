@@ -3,37 +3,28 @@
 // and shows the balances of the asset typed; 1/710/717 opens the transfer window.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "assets/TfmDA_OTP.h"
 #include "assets/TfmDA_Prem.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "testing/BothModes.h"
-#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_asset_disposal_menu_test {
 
-namespace fs = std::filesystem;
+using apptests::TypeInto;
 
 class GuiAssetDisposalMenu : public ::testing::TestWithParam<testkit::Mode> {};
 
 TEST_P(GuiAssetDisposalMenu, BothWindowsOpenFromTheirMenuRows) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* out = std::getenv("PELVA_TEST_OUT");
-    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "asset-disposal-menu";
-    fs::create_directories(shots);
+    const auto shots = apptests::MenuShots("asset-disposal-menu");
     testkit::TestServer server("gui-asset-disposal-menu");
     server.FirmExec(
         "INSERT INTO DBKart.DA_Main (INV_N, Ime, Bal_smetka, BalSmVar, AmSmetka, Amvari, "
@@ -51,59 +42,36 @@ TEST_P(GuiAssetDisposalMenu, BothWindowsOpenFromTheirMenuRows) {
     std::string caption, focused, residual, code, moveCaption, moveFocused, moveValue;
     bool child = false, shot = false, moveShot = false;
     {
-        testkit::Workstation ws(server, GetParam());
-        common::CurrentSession().CurrentUserNo = 1;
-        common::CurrentSession().AmountMask = "#,##0.00";
-        auto main = ui::MakeForm<TMainForm>();
-        ui::App().SetMainForm(main.get());
-        main->Show();
+        apptests::MenuWindowDesk desk(server, GetParam(), modals);
         common::CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
         common::CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
-        testkit::ModalCanceller guard(modals);
-        const auto type = [](ui::Edit& field, const std::string& text) {
-            field.SetFocus();
-            field.SetText(text);
-        };
-        OpenFeature(1, 710, 715, "Отписване на ДА");
-        ui::App().ProcessMessages();
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* w = dynamic_cast<assets::TfmDA_OTP*>(f)) {
-                caption = w->Caption();
-                child = w->GetFormStyle() == ui::FormStyle::MDIChild;
-                focused = w->ActiveControl() ? w->ActiveControl()->Name() : "";
-                type(w->DataSch, "30.06.2024");
-                type(w->DataDoc, "30.06.2024");
-                type(w->InvN, "41");
-                type(w->KodOtpis, "2");
-                w->Zapis.SetFocus();
-                ui::App().ProcessMessages();
-                residual = w->Likvid.Caption();
-                code = w->KodOtpisName.Caption();
-                fe.Flush();
-                shot = fe.SaveWindowImage(*w, (shots / "write-off-710-715.png").string());
-                w->Close();
-            }
-        ui::App().ProcessMessages();
-        OpenFeature(1, 710, 717, "Преместване на ДА");
-        ui::App().ProcessMessages();
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* w = dynamic_cast<assets::TfmDA_Prem*>(f)) {
-                moveCaption = w->Caption();
-                moveFocused = w->ActiveControl() ? w->ActiveControl()->Name() : "";
-                type(w->DataSch, "30.06.2024");
-                type(w->DataDoc, "30.06.2024");
-                type(w->InvN, "41");
-                w->Zveno.SetFocus();
-                ui::App().ProcessMessages();
-                moveValue = w->PStoin.Caption();
-                fe.Flush();
-                moveShot = fe.SaveWindowImage(*w, (shots / "transfer-710-717.png").string());
-                w->Close();
-            }
-        ui::App().ProcessMessages();
-        guard.Stop();
-        ui::App().SetMainForm(nullptr);
-        main.reset();
+        desk.Open<assets::TfmDA_OTP>(1, 710, 715, "Отписване на ДА", [&](assets::TfmDA_OTP& w) {
+            caption = w.Caption();
+            child = w.GetFormStyle() == ui::FormStyle::MDIChild;
+            focused = w.ActiveControl() ? w.ActiveControl()->Name() : "";
+            TypeInto(w.DataSch, "30.06.2024");
+            TypeInto(w.DataDoc, "30.06.2024");
+            TypeInto(w.InvN, "41");
+            TypeInto(w.KodOtpis, "2");
+            w.Zapis.SetFocus();
+            ui::App().ProcessMessages();
+            residual = w.Likvid.Caption();
+            code = w.KodOtpisName.Caption();
+            fe.Flush();
+            shot = fe.SaveWindowImage(w, (shots / "write-off-710-715.png").string());
+        });
+        desk.Open<assets::TfmDA_Prem>(1, 710, 717, "Преместване на ДА", [&](assets::TfmDA_Prem& w) {
+            moveCaption = w.Caption();
+            moveFocused = w.ActiveControl() ? w.ActiveControl()->Name() : "";
+            TypeInto(w.DataSch, "30.06.2024");
+            TypeInto(w.DataDoc, "30.06.2024");
+            TypeInto(w.InvN, "41");
+            w.Zveno.SetFocus();
+            ui::App().ProcessMessages();
+            moveValue = w.PStoin.Caption();
+            fe.Flush();
+            moveShot = fe.SaveWindowImage(w, (shots / "transfer-710-717.png").string());
+        });
     }
     ui::App().Reset();
     EXPECT_TRUE(modals.empty()) << modals.front();

@@ -3,37 +3,28 @@
 // on the accounting date, and 1/710/713 opens the initial entry with its kinds of values.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "assets/TfmDA_PV.h"
 #include "assets/TfmDA_PV2.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "testing/BothModes.h"
-#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_asset_service_entry_menu_test {
 
-namespace fs = std::filesystem;
+using apptests::TypeInto;
 
 class GuiAssetServiceEntryMenu : public ::testing::TestWithParam<testkit::Mode> {};
 
 TEST_P(GuiAssetServiceEntryMenu, BothWindowsOpenFromTheirMenuRows) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* out = std::getenv("PELVA_TEST_OUT");
-    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "asset-service-entry-menu";
-    fs::create_directories(shots);
+    const auto shots = apptests::MenuShots("asset-service-entry-menu");
     testkit::TestServer server("gui-asset-service-entry-menu");
     server.FirmExec(
         "INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
@@ -55,61 +46,40 @@ TEST_P(GuiAssetServiceEntryMenu, BothWindowsOpenFromTheirMenuRows) {
     std::vector<std::string> kinds;
     bool child = false, shot = false, firstShot = false;
     {
-        testkit::Workstation ws(server, GetParam());
-        common::CurrentSession().CurrentUserNo = 1;
-        common::CurrentSession().AmountMask = "#,##0.00";
-        auto main = ui::MakeForm<TMainForm>();
-        ui::App().SetMainForm(main.get());
-        main->Show();
-        testkit::ModalCanceller guard(modals);
-        OpenFeature(1, 711, 713, "Акт за въвеждане в експлоатация на ДА");
-        ui::App().ProcessMessages();
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* w = dynamic_cast<assets::TfmDA_PV2*>(f)) {
-                caption = w->Caption();
-                child = w->GetFormStyle() == ui::FormStyle::MDIChild;
-                focused = w->ActiveControl() ? w->ActiveControl()->Name() : "";
-                threshold = w->Prag.Text();
+        apptests::MenuWindowDesk desk(server, GetParam(), modals);
+        desk.Open<assets::TfmDA_PV2>(
+            1, 711, 713, "Акт за въвеждане в експлоатация на ДА", [&](assets::TfmDA_PV2& w) {
+                caption = w.Caption();
+                child = w.GetFormStyle() == ui::FormStyle::MDIChild;
+                focused = w.ActiveControl() ? w.ActiveControl()->Name() : "";
+                threshold = w.Prag.Text();
                 // An entry typed as the accountant types it, up to the plan by the group's rate.
                 common::CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
                 common::CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
-                const auto type = [&](ui::Edit& field, const std::string& text) {
-                    field.SetFocus();
-                    field.SetText(text);
-                };
-                type(w->DataSch, "10.04.2024");
-                type(w->DataDoc, "10.04.2024");
-                type(w->InvN, "31");
-                type(w->KodPrid, "1");
-                type(w->PStoinEd, "6000");
-                type(w->Zveno, "Z1");
-                type(w->Mol, "7");
-                type(w->DanGrupa, "4");
-                type(w->MetodEd, "13");
-                w->Zapis.SetFocus();
+                TypeInto(w.DataSch, "10.04.2024");
+                TypeInto(w.DataDoc, "10.04.2024");
+                TypeInto(w.InvN, "31");
+                TypeInto(w.KodPrid, "1");
+                TypeInto(w.PStoinEd, "6000");
+                TypeInto(w.Zveno, "Z1");
+                TypeInto(w.Mol, "7");
+                TypeInto(w.DanGrupa, "4");
+                TypeInto(w.MetodEd, "13");
+                w.Zapis.SetFocus();
                 ui::App().ProcessMessages();
-                name = w->Ime.Caption();
-                planRows = w->TbDanni.RecordCount();
+                name = w.Ime.Caption();
+                planRows = w.TbDanni.RecordCount();
                 fe.Flush();
-                shot = fe.SaveWindowImage(*w, (shots / "service-entry-711-713.png").string());
-                w->Close();
-            }
-        ui::App().ProcessMessages();
-        OpenFeature(1, 710, 713, "Първоначално въвеждане на ДА");
-        ui::App().ProcessMessages();
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* w = dynamic_cast<assets::TfmDA_PV*>(f)) {
-                firstCaption = w->Caption();
-                for (w->DA_vDanni.First(); !w->DA_vDanni.Eof(); w->DA_vDanni.Next())
-                    kinds.push_back(w->DA_vDanni.FieldByName("Ime").AsString());
+                shot = fe.SaveWindowImage(w, (shots / "service-entry-711-713.png").string());
+            });
+        desk.Open<assets::TfmDA_PV>(
+            1, 710, 713, "Първоначално въвеждане на ДА", [&](assets::TfmDA_PV& w) {
+                firstCaption = w.Caption();
+                for (w.DA_vDanni.First(); !w.DA_vDanni.Eof(); w.DA_vDanni.Next())
+                    kinds.push_back(w.DA_vDanni.FieldByName("Ime").AsString());
                 fe.Flush();
-                firstShot = fe.SaveWindowImage(*w, (shots / "initial-entry-710-713.png").string());
-                w->Close();
-            }
-        ui::App().ProcessMessages();
-        guard.Stop();
-        ui::App().SetMainForm(nullptr);
-        main.reset();
+                firstShot = fe.SaveWindowImage(w, (shots / "initial-entry-710-713.png").string());
+            });
     }
     ui::App().Reset();
     EXPECT_TRUE(modals.empty()) << modals.front();
