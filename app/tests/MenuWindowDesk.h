@@ -57,6 +57,8 @@ public:
         main_.reset();
     }
 
+    app::TMainForm& Main() { return *main_; }
+
     // Opens the menu row and hands each child window of type W it opened to visit, then closes it.
     template <class W>
     void Open(int menu1, int menu2, int feature, const std::string& caption,

@@ -3,33 +3,21 @@
 // and the window is saved as a screenshot.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "bank/TFBank1Lv.h"
-#include "common/ClientSession.h"
-#include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "testing/FirmSettings.h"
-#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_bank_statement_test {
 
-namespace fs = std::filesystem;
-
 TEST(GuiBankStatement, TheMenuOpensTheLevaStatementWindow) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* out = std::getenv("PELVA_TEST_OUT");
-    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "bank-statement";
-    fs::create_directories(shots);
+    const auto shots = apptests::MenuShots("bank-statement");
     testkit::TestServer server("gui-bank-statement");
     testkit::SetFirmSetting(server, 1, 709, 7091, 2, "991");
     testkit::SetFirmSetting(server, 1, 709, 7091, 1, "999");
@@ -42,31 +30,19 @@ TEST(GuiBankStatement, TheMenuOpensTheLevaStatementWindow) {
     bool child = false, shot = false;
     std::string caption, statementsRoot;
     {
-        testkit::Workstation ws(server, testkit::Mode::Local);
-        common::CurrentSession().CurrentUserNo = 1;
-        auto main = ui::MakeForm<TMainForm>();
-        ui::App().SetMainForm(main.get()); // as the program's start-up does
-        main->Show();
-        testkit::ModalCanceller guard(modals);
-        OpenFeature(1, 709, 7091, "7091. Въвеждане на банкови извлечения - лева");
-        ui::App().ProcessMessages();
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* w = dynamic_cast<bank::TFBank1Lv*>(f)) {
-                tag = w->Tag();
-                child = w->GetFormStyle() == ui::FormStyle::MDIChild;
-                caption = w->Caption();
-                w->Tree.UserSelect(w->FindBankaNode("Банка Пример")->Item(0));
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
+        desk.Open<bank::TFBank1Lv>(
+            1, 709, 7091, "7091. Въвеждане на банкови извлечения - лева", [&](bank::TFBank1Lv& w) {
+                tag = w.Tag();
+                child = w.GetFormStyle() == ui::FormStyle::MDIChild;
+                caption = w.Caption();
+                w.Tree.UserSelect(w.FindBankaNode("Банка Пример")->Item(0));
                 ui::App().ProcessMessages();
-                if (w->Tree1.TopCount() > 0)
-                    statementsRoot = w->Tree1.Top(0)->Text();
+                if (w.Tree1.TopCount() > 0)
+                    statementsRoot = w.Tree1.Top(0)->Text();
                 fe.Flush();
-                shot = fe.SaveWindowImage(*w, (shots / "statement-7091.png").string());
-                w->Close();
-            }
-        ui::App().ProcessMessages();
-        guard.Stop();
-        ui::App().SetMainForm(nullptr);
-        main.reset();
+                shot = fe.SaveWindowImage(w, (shots / "statement-7091.png").string());
+            });
     }
     ui::App().Reset();
     EXPECT_TRUE(modals.empty()) << modals.front();

@@ -2,32 +2,20 @@
 // opens its window as an MDI child with the menu's caption, on the customers' page.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
-#include "common/ClientSession.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "ledger/reports/debts/TfmPrisZad.h"
-#include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_offsetting_window_test {
 
-namespace fs = std::filesystem;
-
 TEST(GuiOffsettingWindow, MenuOpensTheWindowOnTheCustomersPage) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* out = std::getenv("PELVA_TEST_OUT");
-    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "offsetting";
-    fs::create_directories(shots);
+    const auto shots = apptests::MenuShots("offsetting");
     testkit::TestServer server("gui-offsetting");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
@@ -36,28 +24,18 @@ TEST(GuiOffsettingWindow, MenuOpensTheWindowOnTheCustomersPage) {
     int tag = 0, pageTag = -1;
     bool child = false, shot = false;
     {
-        testkit::Workstation ws(server, testkit::Mode::Local);
-        common::CurrentSession().CurrentUserNo = 1;
-        auto main = ui::MakeForm<TMainForm>();
-        main->Show();
-        testkit::ModalCanceller guard(modals);
-        OpenFeature(1, 707, 7081, "Прихващане на вземания и задължения");
-        ui::App().ProcessMessages();
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* w = dynamic_cast<ledger::TfmPrisZad*>(f)) {
-                caption = w->Caption();
-                tag = w->Tag();
-                child = w->GetFormStyle() == ui::FormStyle::MDIChild;
-                pageTag = w->PageTag();
-                if (const ui::TabSheet* s = w->PageControl1.ActivePage())
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
+        desk.Open<ledger::TfmPrisZad>(
+            1, 707, 7081, "Прихващане на вземания и задължения", [&](ledger::TfmPrisZad& w) {
+                caption = w.Caption();
+                tag = w.Tag();
+                child = w.GetFormStyle() == ui::FormStyle::MDIChild;
+                pageTag = w.PageTag();
+                if (const ui::TabSheet* s = w.PageControl1.ActivePage())
                     page = s->Caption();
                 fe.Flush();
-                shot = fe.SaveWindowImage(*w, (shots / "offsetting-7081.png").string());
-                w->Close();
-            }
-        ui::App().ProcessMessages();
-        guard.Stop();
-        main.reset();
+                shot = fe.SaveWindowImage(w, (shots / "offsetting-7081.png").string());
+            });
     }
     ui::App().Reset();
     EXPECT_EQ(caption, "Прихващане на вземания и задължения");

@@ -3,35 +3,23 @@
 // number shows its two lines.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
-#include "common/ClientSession.h"
-#include "platform/core/Paths.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "production/TRecepForm.h"
 #include "testing/BothModes.h"
-#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_recipes_menu_test {
 
-namespace fs = std::filesystem;
-
 class GuiRecipesMenu : public ::testing::TestWithParam<testkit::Mode> {};
 
 TEST_P(GuiRecipesMenu, TheMenuOpensTheWindowAndATypedRecipeShowsItsLines) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* out = std::getenv("PELVA_TEST_OUT");
-    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "recipes-menu";
-    fs::create_directories(shots);
+    const auto shots = apptests::MenuShots("recipes-menu");
     testkit::TestServer server("gui-recipes-menu");
     server.FirmExec(
         "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('P-10', 'Маса', '1'), "
@@ -48,35 +36,20 @@ TEST_P(GuiRecipesMenu, TheMenuOpensTheWindowAndATypedRecipeShowsItsLines) {
     std::vector<std::string> codes;
     bool child = false, shot = false;
     {
-        testkit::Workstation ws(server, GetParam());
-        common::CurrentSession().CurrentUserNo = 1;
-        auto main = ui::MakeForm<TMainForm>();
-        ui::App().SetMainForm(main.get());
-        main->Show();
-        testkit::ModalCanceller guard(modals);
-        OpenFeature(1, 300, 333, "Рецепти");
-        ui::App().ProcessMessages();
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* w = dynamic_cast<production::TRecepForm*>(f)) {
-                caption = w->Caption();
-                child = w->GetFormStyle() == ui::FormStyle::MDIChild;
-                w->NMatE.SetFocus();
-                w->NMatE.SetText("P-10");
-                w->NRecE.SetFocus();
-                w->NRecE.SetText("2");
-                w->RecTextE.SetFocus();
-                ui::App().ProcessMessages();
-                name = w->NMatL.Caption();
-                for (int r = 1; r < w->RedSG.RowCount(); ++r)
-                    codes.push_back(w->RedSG.Cells(2, r));
-                fe.Flush();
-                shot = fe.SaveWindowImage(*w, (shots / "recipe-333.png").string());
-                w->Close();
-            }
-        ui::App().ProcessMessages();
-        guard.Stop();
-        ui::App().SetMainForm(nullptr);
-        main.reset();
+        apptests::MenuWindowDesk desk(server, GetParam(), modals);
+        desk.Open<production::TRecepForm>(1, 300, 333, "Рецепти", [&](production::TRecepForm& w) {
+            caption = w.Caption();
+            child = w.GetFormStyle() == ui::FormStyle::MDIChild;
+            apptests::TypeInto(w.NMatE, "P-10");
+            apptests::TypeInto(w.NRecE, "2");
+            w.RecTextE.SetFocus();
+            ui::App().ProcessMessages();
+            name = w.NMatL.Caption();
+            for (int r = 1; r < w.RedSG.RowCount(); ++r)
+                codes.push_back(w.RedSG.Cells(2, r));
+            fe.Flush();
+            shot = fe.SaveWindowImage(w, (shots / "recipe-333.png").string());
+        });
     }
     ui::App().Reset();
     EXPECT_TRUE(modals.empty()) << modals.front();

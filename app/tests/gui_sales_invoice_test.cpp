@@ -2,33 +2,20 @@
 // it as a child window of the main window with Tag 789; each is saved as a screenshot.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
-#include "common/ClientSession.h"
-#include "platform/core/Paths.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
 #include "sales/TNewOtsFAFakt.h"
-#include "testing/GuiSteps.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_sales_invoice_test {
 
-namespace fs = std::filesystem;
-
 TEST(GuiSalesInvoice, BothMenuRowsOpenTheInvoiceWindow) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* out = std::getenv("PELVA_TEST_OUT");
-    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "sales-invoice";
-    fs::create_directories(shots);
+    const auto shots = apptests::MenuShots("sales-invoice");
     testkit::TestServer server("gui-sales-invoice");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
@@ -41,35 +28,24 @@ TEST(GuiSalesInvoice, BothMenuRowsOpenTheInvoiceWindow) {
     };
     std::vector<Opened> opened;
     {
-        testkit::Workstation ws(server, testkit::Mode::Local);
-        common::CurrentSession().CurrentUserNo = 1;
-        auto main = ui::MakeForm<TMainForm>();
-        main->Show();
-        testkit::ModalCanceller guard(modals);
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
         const struct {
             int Menu2;
             const char* Caption;
             const char* Shot;
         } rows[] = {{703, "789. Издаване на фактура с отстъпки", "invoice-703.png"},
                     {975, "789. Фактура по консигнация", "invoice-975.png"}};
-        for (const auto& r : rows) {
-            OpenFeature(1, r.Menu2, 789, r.Caption);
-            ui::App().ProcessMessages();
-            for (ui::Form* f : ui::App().MDIChildren())
-                if (auto* invoice = dynamic_cast<sales::TNewOtsFAFakt*>(f)) {
+        for (const auto& r : rows)
+            desk.Open<sales::TNewOtsFAFakt>(
+                1, r.Menu2, 789, r.Caption, [&](sales::TNewOtsFAFakt& invoice) {
                     Opened o;
-                    o.Tag = invoice->Tag();
-                    o.Child = invoice->GetFormStyle() == ui::FormStyle::MDIChild;
-                    o.Caption = invoice->Caption();
+                    o.Tag = invoice.Tag();
+                    o.Child = invoice.GetFormStyle() == ui::FormStyle::MDIChild;
+                    o.Caption = invoice.Caption();
                     fe.Flush();
-                    o.Shot = fe.SaveWindowImage(*invoice, (shots / r.Shot).string());
+                    o.Shot = fe.SaveWindowImage(invoice, (shots / r.Shot).string());
                     opened.push_back(o);
-                    invoice->Close();
-                }
-            ui::App().ProcessMessages();
-        }
-        guard.Stop();
-        main.reset();
+                });
     }
     ui::App().Reset();
     EXPECT_TRUE(modals.empty()) << modals.front();
