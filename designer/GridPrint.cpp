@@ -29,13 +29,8 @@ ui::Font CellFont(const ui::RichText* rich) {
         font.Size = run.Size;
     font.Bold = run.Bold;
     font.Italic = run.Italic;
-    // "#RRGGBB" to the platform's 0x00BBGGRR.
-    if (run.Color.size() == 7 && run.Color[0] == '#' &&
-        run.Color.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-        const unsigned long rgb = std::stoul(run.Color.substr(1), nullptr, 16);
-        font.FontColor =
-            static_cast<ui::Color>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-    }
+    if (const auto color = ui::ColorOfHex(run.Color))
+        font.FontColor = *color;
     return font;
 }
 
@@ -54,6 +49,15 @@ ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
     for (int r = fr; r < grid.RowCount(); ++r)
         top[static_cast<size_t>(r) + 1] =
             top[static_cast<size_t>(r)] + std::max(0, grid.RowHeight(r) * 2 - 5);
+    // Landscape, and a grid wider than the page is scaled down to the page's width as a whole.
+    rep->Page.PageOrientation = report::Orientation::Landscape;
+    const int wide = left[static_cast<size_t>(grid.ColCount())];
+    if (wide > rep->PrintableWidth()) {
+        const double f = static_cast<double>(rep->PrintableWidth()) / wide;
+        for (std::vector<int>* edges : {&left, &top})
+            for (int& e : *edges)
+                e = static_cast<int>(e * f);
+    }
     band.SetHeight(top[static_cast<size_t>(grid.RowCount())]);
     int n = 0;
     auto line = [&](report::ShapeKind kind, int x, int y, int w, int h) {

@@ -51,6 +51,8 @@ public:
     ui::MenuItem DC{this, "DC", "Изтрива колона"};
     ui::MenuItem N3{this, "N3", "Променя размера на колона"};
     ui::MenuItem N1{this, "N1", "Събира клетки"};
+    // The hidden "File" menu's one item, reached only by Ctrl+I.
+    ui::MenuItem SavetoCSV1{this, "SavetoCSV1", "Load from file"};
 
     // Takes the definition into the four grids and the border table.
     void SetDefinition(ReportDefinition definition);
@@ -69,6 +71,8 @@ public:
     // caption shows the name and the edit permission is applied again.
     void B_nastClick();
     void GridSelectCell(ui::RichGrid& grid, int col, int row);
+    // The colour dialog on the editor's selection colour; OK gives the selection the chosen one.
+    void SpeedButton4Click();
     void SpeedButton8Click();
     void ShowLanguage(ui::SpeedButton& button);
     void NRClick();
@@ -79,6 +83,11 @@ public:
     void N2Click();
     void N3Click();
     void PopupMenu1Popup();
+    // The shown grid as an XLSX file under a name the user gives.
+    void XlsBtnClick();
+    // A grid file into the three language grids, each token cell emptied; a file that is not a
+    // grid file leaves the grids as they were.
+    void SavetoCSV1Click();
     // Asked twice; on success the window becomes a new report, on failure it stays as it was.
     void Button2Click();
 

@@ -111,6 +111,7 @@ bool Delete_GS_Spravka(const server::CallContext&, server::FirmSession& firm,
     for (const char* sql : {"DELETE FROM DBStruct.GS_Border WHERE ID_Spr = ?1",
                             "DELETE FROM DBStruct.GS_Poleta WHERE ID_Spr = ?1",
                             "DELETE FROM DBStruct.GS_Kletka WHERE ID_Spr = ?1",
+                            "DELETE FROM DBStruct.GS_Label WHERE ID_Spr = ?1",
                             "DELETE FROM DBStruct.GS_Spravka WHERE ID = ?1"})
         db.Execute(sql, {data::Value(NoSpr)});
     tx.Commit();

@@ -3,7 +3,9 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct TextRun {
     std::string Color; // "#RRGGBB"
     bool operator==(const TextRun&) const = default;
 };
+
+// "#RRGGBB" as the platform's 0x00BBGGRR; nullopt for anything else.
+std::optional<Color> ColorOfHex(std::string_view hex);
+std::string HexOfColor(Color color);
 
 struct RichText {
     std::vector<TextRun> Runs;
