@@ -77,6 +77,17 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     SpeedButton5.OnClick = [this](ui::Component&) {
         RichEdit1.SetAlignment(ui::TextAlignment::Right);
     };
+    const std::pair<ui::SpeedButton*, void (BorderTable::*)(const ui::RichGrid&)> borderTools[] = {
+        {&SpeedButton9, &BorderTable::None},       {&SpeedButton10, &BorderTable::Bottom},
+        {&SpeedButton11, &BorderTable::Top},       {&SpeedButton12, &BorderTable::Left},
+        {&SpeedButton13, &BorderTable::Right},     {&SpeedButton14, &BorderTable::Outline},
+        {&SpeedButton15, &BorderTable::AllBorders}};
+    const char* borderGlyphs[] = {"none", "bottom", "top", "left", "right", "outline", "all"};
+    for (size_t i = 0; i < std::size(borderTools); ++i) {
+        auto [button, tool] = borderTools[i];
+        button->SetCaption(borderGlyphs[i]);
+        button->OnClick = [this, tool](ui::Component&) { BorderTool(tool); };
+    }
     FontName.SetStyle(ui::ComboStyle::DropDownList);
     for (const char* face : {"Arial", "Courier New", "Tahoma", "Times New Roman", "Verdana"})
         FontName.Items().Add(face);
@@ -116,6 +127,13 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
                       {&SpeedButton6},
                       {&SpeedButton7},
                       {&SpeedButton5},
+                      {&SpeedButton9},
+                      {&SpeedButton10},
+                      {&SpeedButton11},
+                      {&SpeedButton12},
+                      {&SpeedButton13},
+                      {&SpeedButton14},
+                      {&SpeedButton15},
                       {&FontName, 20},
                       {&FontSize, 5}},
                      0);
@@ -132,6 +150,13 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
         g->SetNumberFixed(true);
         g->OnSelectCell = [this](ui::RichGrid& grid, int col, int row, bool&) {
             GridSelectCell(grid, col, row);
+        };
+        // Pens are black whatever the cell's colours.
+        g->OnCellBorder = [this](int col, int row) {
+            return BorderTable(borders_).Border(col, row);
+        };
+        g->OnPrintBorder = [this](int col, int row) {
+            return BorderTable(borders_).BorderPrn(col, row);
         };
     }
 
@@ -362,6 +387,13 @@ void TNast_GS::SavetoCSV1Click() {
     shape.Cols = AdvStringGrid1.ColCount();
     shape.Rows = AdvStringGrid1.RowCount();
     ShowGrid(AdvStringGrid2, shape, false);
+}
+
+void TNast_GS::BorderTool(void (BorderTable::*tool)(const ui::RichGrid&)) {
+    BorderTable table(borders_);
+    (table.*tool)(ActiveGrid());
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
+        g->BordersChanged();
 }
 
 void TNast_GS::Button2Click() {

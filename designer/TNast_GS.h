@@ -1,6 +1,7 @@
 // The report designer's window on one report definition: three language grids of one shape, the
 // hidden token grid, the cell editor and its tools, the structure and size commands.
 #pragma once
+#include "designer/BorderTable.h"
 #include "designer/GridStructure.h"
 #include "designer/ReportGridWindow.h"
 #include "platform/ui/Controls.h"
@@ -32,6 +33,13 @@ public:
     ui::SpeedButton SpeedButton6{this, "SpeedButton6", &Panel1};
     ui::SpeedButton SpeedButton7{this, "SpeedButton7", &Panel1};
     ui::SpeedButton SpeedButton5{this, "SpeedButton5", &Panel1};
+    ui::SpeedButton SpeedButton9{this, "SpeedButton9", &Panel1};
+    ui::SpeedButton SpeedButton10{this, "SpeedButton10", &Panel1};
+    ui::SpeedButton SpeedButton11{this, "SpeedButton11", &Panel1};
+    ui::SpeedButton SpeedButton12{this, "SpeedButton12", &Panel1};
+    ui::SpeedButton SpeedButton13{this, "SpeedButton13", &Panel1};
+    ui::SpeedButton SpeedButton14{this, "SpeedButton14", &Panel1};
+    ui::SpeedButton SpeedButton15{this, "SpeedButton15", &Panel1};
     ui::ComboBox FontName{this, "FontName", &Panel1};
     ui::ComboBox FontSize{this, "FontSize", &Panel1};
     ui::RichEdit RichEdit1{this, "RichEdit1", &Panel1};
@@ -88,6 +96,8 @@ public:
     // A grid file into the three language grids, each token cell emptied; a file that is not a
     // grid file leaves the grids as they were.
     void SavetoCSV1Click();
+    // A border tool of the table on the shown grid's selection; all three grids drawn again.
+    void BorderTool(void (BorderTable::*tool)(const ui::RichGrid&));
     // Asked twice; on success the window becomes a new report, on failure it stays as it was.
     void Button2Click();
 

@@ -204,6 +204,22 @@ TEST_F(DesignerWindow, ThePaletteColoursTheEditorsSelectionOnly) {
     EXPECT_EQ(w_->AdvStringGrid1.Rich(1, 1), nullptr);
 }
 
+TEST_F(DesignerWindow, ABorderSetOnTheEnglishGridIsDrawnInAllThree) {
+    driver_.Click(w_->ENG);
+    w_->AdvStringGrid_Gb.UserSelect(2, 3, 3, 3);
+    driver_.Click(w_->SpeedButton10);
+    for (ui::RichGrid* g : {&w_->AdvStringGrid1, &w_->AdvStringGrid_Gb, &w_->AdvStringGrid_Alt}) {
+        SCOPED_TRACE(g->Name());
+        EXPECT_EQ(g->CellBorder(2, 3), 1);
+        EXPECT_EQ(g->CellBorder(2, 4), 0); // the implied top is printed only
+        EXPECT_EQ(g->PrintBorder(2, 4), 8);
+    }
+    driver_.Click(w_->SpeedButton9);
+    EXPECT_EQ(w_->AdvStringGrid1.CellBorder(2, 3), 0);
+    EXPECT_EQ(w_->AdvStringGrid1.PrintBorder(2, 4), 0);
+    EXPECT_EQ(w_->AdvStringGrid1.PrintBorder(1, 4), 1); // the report's own border stays
+}
+
 TEST_F(DesignerWindow, PreviewShowsTheShownGridInThePreviewWindow) {
     driver_.Click(w_->Alt);
     w_->AdvStringGrid_Alt.SetCells(3, 2, "Alternative caption");

@@ -110,6 +110,8 @@ public:
     std::function<void(int row, int& height)> OnPrintRowHeight;
 
     int CellBorder(int col, int row) const { return OnCellBorder ? OnCellBorder(col, row) : 0; }
+    // The borders OnCellBorder gives changed: the grid is drawn again.
+    void BordersChanged() { Changed(Property::Cells); }
     int PrintBorder(int col, int row) const;
     int PrintColWidth(int col) const;
     int PrintRowHeight(int row) const;
