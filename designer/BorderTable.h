@@ -26,8 +26,9 @@ public:
     void SetScreenBox(int c, int r);
 
     // One side along the selection's edge, a merged block's side along the block's edge through
-    // its base cell (cells the block covers are not given a side of their own); the bottom and right sides also imply the top of the
-    // row below and the left of the column to the right, beyond the grid's last line too.
+    // its base cell (cells the block covers are not given a side of their own); the bottom and
+    // right sides also imply the top of the row below and the left of the column to the right,
+    // beyond the grid's last line too.
     void Bottom(const ui::RichGrid& grid);
     void Right(const ui::RichGrid& grid);
     void Top(const ui::RichGrid& grid);

@@ -10,7 +10,9 @@
 #include "designer/GridContent.h"
 #include "designer/GridPrint.h"
 #include "designer/TGSF_Danni.h"
+#include "designer/posting/Analiz.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/InputBox.h"
@@ -107,6 +109,8 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     for (ui::SpeedButton* b : {&SpeedButton8, &SpeedButton16})
         b->SetHint("Сложи в таблицата");
     SpeedButton8.OnClick = [this](ui::Component&) { SpeedButton8Click(); };
+    SpeedButton16.OnClick = [this](ui::Component&) { SpeedButton16Click(); };
+    B_Save.OnClick = [this](ui::Component&) { B_SaveClick(); };
     Button1.OnClick = [this](ui::Component&) {
         auto print = BuildGridPrint(ActiveGrid(), borders_);
         reporting::ShowPreviewModal(*print, "Преглед ");
@@ -282,6 +286,60 @@ void TNast_GS::SpeedButton8Click() {
     if (col < AdvStringGrid2.ColCount() && row < AdvStringGrid2.RowCount())
         AdvStringGrid2.SetCells(col, row, "");
     g.SetRich(col, row, RichEdit1.Rich());
+}
+
+void TNast_GS::SpeedButton16Click() {
+    AdvStringGrid2.SetColCount(AdvStringGrid1.ColCount());
+    AdvStringGrid2.SetRowCount(AdvStringGrid1.RowCount());
+    ui::RichGrid& g = ActiveGrid();
+    const int col = g.Col(), row = g.Row();
+    Analiz check;
+    check.SetWhodStr(RichEdit1.Rich().Plain() + ";");
+    if (!check.OK) {
+        ui::ShowMessageDialog(check.ErrStr, ui::mtCustom, ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    std::string tokens;
+    for (const std::string& t : check.OPZ)
+        tokens += t + "\n";
+    AdvStringGrid2.SetCells(col, row, tokens);
+    for (ui::RichGrid* grid : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
+        grid->SetRich(col, row, RichEdit1.Rich());
+}
+
+void TNast_GS::B_SaveClick() {
+    if (ID() == 0) {
+        ui::ShowMessageDialog("Задайте номер на справката!", ui::mtCustom, ui::kProgramCaption,
+                              {ui::mbOK});
+        B_nastClick();
+        if (ID() == 0)
+            return;
+    }
+    if (core::ToU32(NameSpr()).size() > 100) {
+        ui::ShowMessageDialog("Името на справката е по-дълго от 100 знака!", ui::mtCustom,
+                              ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    DefinitionRows rows;
+    try {
+        std::string ring;
+        if (!CollectDefinitionRows(GridContent(AdvStringGrid2), rows, ring)) {
+            ui::ShowMessageDialog(ring, ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
+            return;
+        }
+        SaveReportDefinition(ID(), NameSpr(), VidSpr(),
+                             report::WriteGrid(GridContent(AdvStringGrid1)),
+                             report::WriteGrid(GridContent(AdvStringGrid_Gb)),
+                             report::WriteGrid(GridContent(AdvStringGrid_Alt)),
+                             report::WriteGrid(GridContent(AdvStringGrid2)), borders_, rows);
+    } catch (const std::exception& e) {
+        const std::string why = e.what();
+        const std::string problem = "Проблем при записа на данни!!!";
+        ui::ShowMessageDialog(why == problem ? problem : problem + "\n" + why, ui::mtCustom,
+                              ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    ui::ShowMessageDialog("Данните са записани.", ui::mtCustom, ui::kProgramCaption, {ui::mbOK});
 }
 
 void TNast_GS::ShowLanguage(ui::SpeedButton& button) {

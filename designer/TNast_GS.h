@@ -82,6 +82,12 @@ public:
     // The colour dialog on the editor's selection colour; OK gives the selection the chosen one.
     void SpeedButton4Click();
     void SpeedButton8Click();
+    // "Формула": the editor's text checked as a formula; its postfix tokens into the token cell
+    // and the text into the cell of all three grids, or the checker's message and no change.
+    void SpeedButton16Click();
+    // "Запис": operands and cell levels from the token grid, then the definition to the server;
+    // a report without a number asks it first.
+    void B_SaveClick();
     void ShowLanguage(ui::SpeedButton& button);
     void NRClick();
     void DRClick();
