@@ -138,7 +138,7 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
                       {&SpeedButton13},
                       {&SpeedButton14},
                       {&SpeedButton15},
-                      {&FontName, 20},
+                      {&FontName, 14},
                       {&FontSize, 5}},
                      0);
     tools1.PlaceFree({{&RichEdit1, 60}, {&SpeedButton8}, {&SpeedButton16}, {&XlsBtn}}, 1, 0, 2);

@@ -61,7 +61,7 @@ int ReportNumberOf(const std::string& text) {
 void SavedTableOf(const data::Bytes& bytes, data::MemTable& t) {
     if (bytes.size() > kMaxSaveTableBytes)
         throw InvalidDefinition("таблицата е по-голяма от " +
-                      std::to_string(kMaxSaveTableBytes / (1024 * 1024)) + " MB");
+                                std::to_string(kMaxSaveTableBytes / (1024 * 1024)) + " MB");
     if (bytes.empty())
         throw InvalidDefinition("празна таблица");
     data::LoadDataSetFromBytes(bytes, t);
@@ -103,7 +103,7 @@ void TakeBorders(PendingSave& p, data::MemTable& t) {
         if (b.C < 0 || b.C > report::kMaxGridCols || b.R < 0 || b.R > report::kMaxGridRows ||
             b.Border < 0 || b.Border > 15 || b.Border_Prn < 0 || b.Border_Prn > 15)
             throw InvalidDefinition("невалидна рамка на клетка " + std::to_string(b.C) + ":" +
-                          std::to_string(b.R));
+                                    std::to_string(b.R));
         p.Borders.push_back(b);
     }
 }
@@ -137,7 +137,8 @@ DefinitionRows CheckedRows(const PendingSave& p, data::MemTable& t) {
     return rows;
 }
 
-void WriteSavedDefinition(server::FirmSession& firm, const PendingSave& p, const DefinitionRows& rows) {
+void WriteSavedDefinition(server::FirmSession& firm, const PendingSave& p,
+                          const DefinitionRows& rows) {
     const data::Value id(static_cast<std::int64_t>(*p.Id));
     auto writer = firm.TakeWriter();
     data::Database& db = writer->Data().Db();

@@ -43,8 +43,7 @@ protected:
     }
     int Count(const std::string& table, int id, const std::string& where = "1 = 1") {
         return static_cast<int>(Number("SELECT COUNT(*) FROM DBStruct." + table +
-                                       " WHERE ID_Spr = " + std::to_string(id) + " AND " +
-                                       where));
+                                       " WHERE ID_Spr = " + std::to_string(id) + " AND " + where));
     }
 };
 
