@@ -68,8 +68,8 @@ int main() {
             auto cell = db.Prepare("INSERT INTO DBStruct.GS_Kletka (ID_Spr, CLL, CLR, Nivo) "
                                    "VALUES (?1, ?2, '', 1)");
             for (const auto& [at, c] : tokens.Cells) {
-                cell.Bind({id, data::Value(std::to_string(at.first) + ":" +
-                                           std::to_string(at.second))});
+                cell.Bind(
+                    {id, data::Value(std::to_string(at.first) + ":" + std::to_string(at.second))});
                 cell.Step();
                 cell.Reset();
             }
@@ -77,8 +77,8 @@ int main() {
                 "INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (?1, ?2, 'Kletka')");
             for (int k = 0; k < kRefs; ++k)
                 for (int r = 1; r <= 200; ++r) {
-                    operand.Bind({id, data::Value(std::to_string(51 + k) + ":" +
-                                                  std::to_string(r))});
+                    operand.Bind(
+                        {id, data::Value(std::to_string(51 + k) + ":" + std::to_string(r))});
                     operand.Step();
                     operand.Reset();
                 }

@@ -3,13 +3,20 @@
 // transaction under the number being saved, refusals that write nothing, on both roads.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "designer/DefinitionLoad.h"
 #include "designer/TGSF_Danni.h"
 #include "designer/TNast_GS.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 
 namespace designer {
@@ -179,6 +186,40 @@ TEST_P(DefinitionSave, OperandsTheFormulasDoNotGiveAreRefusedAndTheReportStays) 
     const std::string failed = Save(*w);
     EXPECT_EQ(failed.rfind("Проблем при записа на данни!!!", 0), 0u) << failed;
     EXPECT_EQ(Value("SELECT Name FROM DBStruct.GS_Spravka WHERE ID = 320").AsString(), "Отчет 320");
+}
+
+TEST_P(DefinitionSave, ASequenceBrokenOffWritesNothing) {
+    // The report row of 330 alone, then a sequence of 331 started: 330's last table finds
+    // nothing held and nothing of either is written.
+    data::MemTable report;
+    report.AddFieldDef("ID", data::FieldType::Integer);
+    report.AddFieldDef("Name", data::FieldType::Memo);
+    report.AddFieldDef("VidInfo", data::FieldType::Integer);
+    for (const char* grid : {"Spr", "Spr_GB", "Spr_Alt", "OPZ"})
+        report.AddFieldDef(grid, data::FieldType::Memo);
+    report.CreateDataSet();
+    report.AppendRecord({330, "Начало", 0, "", "", "", ""});
+    data::MemTable operands;
+    operands.AddFieldDef("ID_Spr", data::FieldType::Integer);
+    operands.AddFieldDef("Str", data::FieldType::String, 250);
+    operands.AddFieldDef("Vid", data::FieldType::String, 20);
+    operands.CreateDataSet();
+    const auto send = [](int id, int table, data::MemTable& t) {
+        data::Bytes bytes = data::SaveDataSetToBytes(t);
+        const auto size = static_cast<std::int64_t>(bytes.size());
+        std::unique_ptr<data::Stream> s = std::make_unique<data::MemoryStream>(std::move(bytes));
+        return DataModule()->AppServer->Import_GS_Spravka(std::to_string(id), std::to_string(id),
+                                                          "1", table, s, size);
+    };
+    EXPECT_TRUE(send(330, 1, report));
+    report.Edit();
+    report.FieldByName("ID").SetAsInteger(331);
+    report.Post();
+    EXPECT_TRUE(send(331, 1, report));
+    EXPECT_THROW(send(330, 4, operands), std::exception);
+    // The refusal dropped 331's row too.
+    EXPECT_THROW(send(331, 4, operands), std::exception);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBStruct.GS_Spravka"), 0);
 }
 
 PELVA_BOTH_MODES(DefinitionSave);
