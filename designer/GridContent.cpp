@@ -55,6 +55,7 @@ report::Grid GridOfSheet(const std::string& path) {
     } catch (const core::Error&) {
         throw NotAGridFile(path);
     }
+    const common::SheetLayout layout = common::ReadXlsxLayout(path, limits);
     report::Grid grid;
     grid.Rows = std::max(2, static_cast<int>(rows.size()) + 1);
     grid.Cols = 2;
@@ -64,6 +65,23 @@ report::Grid GridOfSheet(const std::string& path) {
             if (!rows[r][c].empty())
                 grid.Cells[{static_cast<int>(c) + 1, static_cast<int>(r) + 1}].Text = rows[r][c];
     }
+    // Merged ranges and sizes within the used cells.
+    for (const common::SheetMerge& m : layout.Merges) {
+        const int c = static_cast<int>(m.Col) + 1, r = static_cast<int>(m.Row) + 1;
+        const int w = std::min(static_cast<int>(m.Cols), grid.Cols - c);
+        const int h = std::min(static_cast<int>(m.Rows), grid.Rows - r);
+        if (w < 1 || h < 1 || (w == 1 && h == 1))
+            continue;
+        report::GridFileCell& base = grid.Cells[{c, r}];
+        base.SpanX = w;
+        base.SpanY = h;
+    }
+    for (const auto& [c, w] : layout.ColWidth)
+        if (static_cast<int>(c) + 1 < grid.Cols)
+            grid.ColWidth[static_cast<int>(c) + 1] = std::max(1, w);
+    for (const auto& [r, h] : layout.RowHeight)
+        if (static_cast<int>(r) + 1 < grid.Rows)
+            grid.RowHeight[static_cast<int>(r) + 1] = std::max(1, h);
     return grid;
 }
 

@@ -239,6 +239,9 @@ TEST_F(DesignerWindow, TheShownGridGoesToXlsxAndComesBackIntoAllThreeWithoutForm
     { std::ofstream(path) << "old"; } // an existing file is replaced
     driver_.Click(w_->Alt);
     w_->AdvStringGrid_Alt.SetCells(3, 2, "Alternative");
+    w_->AdvStringGrid_Alt.MergeCells(3, 2, 2, 3);
+    w_->AdvStringGrid_Alt.SetColWidth(3, 150);
+    w_->AdvStringGrid_Alt.SetRowHeight(4, 40);
     w_->AdvStringGrid_Alt.SetRich(4, 9, {{{"Bold", "", 0, true, false, false, ""}}});
     driver_.OnSaveFile([&](const ui::SaveFileRequest&) {
         return std::optional<ui::SaveFileAnswer>({path, 1});
@@ -263,6 +266,11 @@ TEST_F(DesignerWindow, TheShownGridGoesToXlsxAndComesBackIntoAllThreeWithoutForm
         EXPECT_EQ(g->Cells(1, 1), "");
         EXPECT_EQ(g->Cells(0, 9), "9");
         EXPECT_EQ(g->ColWidth(0), kHeaderColWidth);
+        // The block and the sizes come back as written.
+        EXPECT_EQ(g->CellSpanX(3, 2), 1);
+        EXPECT_EQ(g->CellSpanY(3, 2), 2);
+        EXPECT_EQ(g->ColWidth(3), 150);
+        EXPECT_EQ(g->RowHeight(4), 40);
     }
     EXPECT_EQ(w_->AdvStringGrid2.ColCount(), 5);
     EXPECT_EQ(w_->AdvStringGrid2.RowCount(), 10);
