@@ -126,10 +126,13 @@ report::Grid GridContent(const ui::RichGrid& grid) {
     report::Grid data;
     data.Cols = grid.ColCount();
     data.Rows = grid.RowCount();
+    // Sizes other than the defaults, so that a long grid stays within a grid text's elements.
     for (int c = 0; c < grid.ColCount(); ++c)
-        data.ColWidth[c] = grid.ColWidth(c);
+        if (grid.ColWidth(c) != grid.DefaultColWidth())
+            data.ColWidth[c] = grid.ColWidth(c);
     for (int r = 0; r < grid.RowCount(); ++r)
-        data.RowHeight[r] = grid.RowHeight(r);
+        if (grid.RowHeight(r) != grid.DefaultRowHeight())
+            data.RowHeight[r] = grid.RowHeight(r);
     for (int c = 1; c < grid.ColCount(); ++c)
         for (int r = 1; r < grid.RowCount(); ++r) {
             report::GridFileCell cell;

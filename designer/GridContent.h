@@ -14,7 +14,8 @@ constexpr int kDesignerColWidth = 128;
 // Texts, rich texts, merges and sizes of the data into the grid; a grid data without columns
 // and rows (a new report) keeps the window's 5 columns by 20 rows.
 void ShowGrid(ui::RichGrid& grid, const report::Grid& data, bool numbered);
-// The grid's texts, rich texts, merges, column widths and row heights; the headers left out.
+// The grid's texts, rich texts, merges, and the column widths and row heights other than the
+// grid's defaults; the headers left out.
 report::Grid GridContent(const ui::RichGrid& grid);
 
 // A grid text or an XLSX sheet (texts only, each sheet cell (r, c) into grid cell (c + 1,

@@ -420,7 +420,14 @@ void TNast_GS::XlsBtnClick() {
     try {
         std::error_code ec;
         std::filesystem::remove(request.FileName, ec);
-        report::SaveGridXlsx(GridContent(ActiveGrid()), request.FileName);
+        // Every column and row with its size: a sheet's defaults are not the grid's.
+        const ui::RichGrid& g = ActiveGrid();
+        report::Grid data = GridContent(g);
+        for (int c = 1; c < g.ColCount(); ++c)
+            data.ColWidth[c] = g.ColWidth(c);
+        for (int r = 1; r < g.RowCount(); ++r)
+            data.RowHeight[r] = g.RowHeight(r);
+        report::SaveGridXlsx(data, request.FileName);
     } catch (const core::Error& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
     }

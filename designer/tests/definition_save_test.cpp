@@ -65,6 +65,10 @@ TEST_P(DefinitionSave, FormulasOperandsLevelsAndBordersAreSavedAndReopened) {
     for (ui::RichGrid* g : {&w->AdvStringGrid1, &w->AdvStringGrid_Gb, &w->AdvStringGrid_Alt})
         EXPECT_EQ(g->Cells(5, 5), "SUM(3:2,1:4)");
     w->AdvStringGrid1.UserSelectCell(2, 3);
+    w->RichEdit1.SetText("Приходи");
+    w->RichEdit1.SetSel(0, 7);
+    driver_.Click(w->SpeedButton1);
+    driver_.Click(w->SpeedButton8);
     driver_.Click(w->SpeedButton10);
     EXPECT_EQ(Save(*w), "Данните са записани.");
     EXPECT_EQ(Count("GS_Poleta", 310), 9);
@@ -87,7 +91,11 @@ TEST_P(DefinitionSave, FormulasOperandsLevelsAndBordersAreSavedAndReopened) {
     EXPECT_EQ(back.Bg.Cell(6, 5), "5:5*2");
     EXPECT_EQ(back.Alt.Cell(5, 5), "SUM(3:2,1:4)");
     EXPECT_EQ(back.Opz.Cell(6, 5), "5:5\n2\n*\n;\n");
+    EXPECT_EQ(back.Bg.Cell(2, 3), "Приходи");
+    EXPECT_EQ(back.Gb.Cell(2, 3), "");
     auto again = Open(back);
+    ASSERT_NE(again->AdvStringGrid1.Rich(2, 3), nullptr);
+    EXPECT_TRUE(again->AdvStringGrid1.Rich(2, 3)->Runs.front().Bold);
     EXPECT_EQ(again->AdvStringGrid1.CellBorder(2, 3), 1);
     EXPECT_EQ(again->AdvStringGrid1.PrintBorder(2, 4), 8);
 }
