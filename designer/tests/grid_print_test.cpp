@@ -2,6 +2,7 @@
 // inside, the print borders as lines, the fixed numbers left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -107,6 +108,8 @@ TEST(GridPrint, AGridWiderThanThePageIsScaledToItsWidth) {
     const double f = static_cast<double>(page) / (10 * 128 * 3);
     EXPECT_NEAR(last->Left(), 9 * 384 * f + 2, 2);
     EXPECT_NEAR(band.Height(), 2 * 37 * f, 2);
+    // The texts scaled too, down to 4 points.
+    EXPECT_EQ(last->GetFont().Size, std::max(4, static_cast<int>(9 * f + 0.5)));
     auto pages = rep->Prepare();
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->PageCount(), 1);
