@@ -332,6 +332,52 @@ SheetRows ReadXlsxSheet(const std::string& path, const SheetLimits& limits) {
     return sheet.Take();
 }
 
+SheetLayout ReadXlsxLayout(const std::string& path, const SheetLimits& limits) {
+    CheckFileSize(path, limits);
+    ZipArchive zip(path);
+    const std::string part = FirstSheetPart(zip, limits, path);
+    if (!zip.Has(part))
+        throw Unreadable(path);
+    pugi::xml_document doc;
+    Parse(doc, zip.Read(part, limits.MaxPartBytes), path);
+    const pugi::xml_node ws = doc.child("worksheet");
+    SheetLayout layout;
+    for (const pugi::xml_node& m : ws.child("mergeCells").children("mergeCell")) {
+        if (layout.Merges.size() >= limits.MaxCells)
+            break;
+        const std::string ref = m.attribute("ref").value();
+        const std::size_t colon = ref.find(':');
+        std::size_t c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+        if (colon == std::string::npos || !CellPosition(ref.substr(0, colon), c1, r1) ||
+            !CellPosition(ref.substr(colon + 1), c2, r2) || c2 < c1 || r2 < r1 ||
+            r1 >= limits.MaxRows || c1 >= limits.MaxColumns)
+            continue;
+        layout.Merges.push_back({r1, c1, std::min(r2 - r1 + 1, limits.MaxRows - r1),
+                                 std::min(c2 - c1 + 1, limits.MaxColumns - c1)});
+    }
+    // Widths in characters of the default font (7 pixels, its padding included), as Excel
+    // turns them into pixels.
+    for (const pugi::xml_node& col : ws.child("cols").children("col")) {
+        const unsigned long long first = col.attribute("min").as_ullong(0);
+        const unsigned long long last = col.attribute("max").as_ullong(0);
+        const double width = col.attribute("width").as_double(-1);
+        if (first == 0 || last < first || width < 0 || width > 255)
+            continue;
+        for (unsigned long long c = first; c <= last && c <= limits.MaxColumns; ++c)
+            layout.ColWidth[static_cast<std::size_t>(c - 1)] =
+                static_cast<int>((256 * width + 18) / 256 * 7);
+    }
+    // Heights in points, 3 to every 4 pixels.
+    for (const pugi::xml_node& row : ws.child("sheetData").children("row")) {
+        const unsigned long long r = row.attribute("r").as_ullong(0);
+        const double ht = row.attribute("ht").as_double(-1);
+        if (r == 0 || r > limits.MaxRows || ht < 0 || ht > 409.5 || !row.attribute("customHeight"))
+            continue;
+        layout.RowHeight[static_cast<std::size_t>(r - 1)] = static_cast<int>(ht * 4 / 3 + 0.5);
+    }
+    return layout;
+}
+
 SheetRows ReadSpreadsheet(const std::string& path, const SheetLimits& limits) {
     const std::string ext = Extension(path);
     if (ext == ".xls")

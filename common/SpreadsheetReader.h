@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ public:
 // core::Error (naming the file) when it cannot be read.
 SheetRows ReadXlsSheet(const std::string& path, const SheetLimits& limits = {});
 SheetRows ReadXlsxSheet(const std::string& path, const SheetLimits& limits = {});
+
+// The layout of an ".xlsx" file's first sheet: merged ranges, column widths and row heights in
+// pixels (0-based rows and columns), as many as the limits let through (MaxCells merges, MaxRows
+// heights, MaxColumns widths); what lies beyond them is left out. core::Error as ReadXlsxSheet.
+struct SheetMerge {
+    std::size_t Row = 0, Col = 0, Rows = 1, Cols = 1;
+};
+struct SheetLayout {
+    std::vector<SheetMerge> Merges;
+    std::map<std::size_t, int> ColWidth, RowHeight;
+};
+SheetLayout ReadXlsxLayout(const std::string& path, const SheetLimits& limits = {});
 
 // By the extension, compared without case: ".xls" or ".xlsx"; core::Error for any other.
 SheetRows ReadSpreadsheet(const std::string& path, const SheetLimits& limits = {});

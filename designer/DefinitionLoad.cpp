@@ -131,6 +131,62 @@ ReportDefinition LoadReportDefinition(int id) {
     return BuildReportDefinition(id, Fetch(id, true));
 }
 
+namespace {
+
+// One table of the save; false or a refusal ends the save.
+void SendSaveTable(int id, int table, data::MemTable& rows) {
+    data::Bytes bytes = data::SaveDataSetToBytes(rows);
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    std::unique_ptr<data::Stream> stream = std::make_unique<data::MemoryStream>(std::move(bytes));
+    const std::string no = std::to_string(id);
+    if (!Server().Import_GS_Spravka(no, no, "1", table, stream, size))
+        throw core::Error("Проблем при записа на данни!!!");
+}
+
+} // namespace
+
+void SaveReportDefinition(int id, const std::string& name, int vidInfo, const std::string& spr,
+                          const std::string& sprGB, const std::string& sprAlt,
+                          const std::string& opz, const std::vector<BorderRow>& borders,
+                          const DefinitionRows& rows) {
+    data::MemTable report;
+    report.AddFieldDef("ID", data::FieldType::Integer);
+    report.AddFieldDef("Name", data::FieldType::Memo);
+    report.AddFieldDef("VidInfo", data::FieldType::Integer);
+    for (const char* grid : {"Spr", "Spr_GB", "Spr_Alt", "OPZ"})
+        report.AddFieldDef(grid, data::FieldType::Memo);
+    report.CreateDataSet();
+    report.AppendRecord({id, name, vidInfo, spr, sprGB, sprAlt, opz});
+
+    data::MemTable border;
+    for (const char* f : {"ID_Spr", "C", "R", "Border", "Border_Prn"})
+        border.AddFieldDef(f, data::FieldType::Integer);
+    border.CreateDataSet();
+    for (const BorderRow& b : borders)
+        border.AppendRecord({id, b.C, b.R, b.Border, b.Border_Prn});
+
+    data::MemTable cells;
+    cells.AddFieldDef("ID_Spr", data::FieldType::Integer);
+    cells.AddFieldDef("CLL", data::FieldType::String, 20);
+    cells.AddFieldDef("Nivo", data::FieldType::Integer);
+    cells.CreateDataSet();
+    for (const auto& [cll, nivo] : rows.Kletki)
+        cells.AppendRecord({id, cll, nivo});
+
+    data::MemTable operands;
+    operands.AddFieldDef("ID_Spr", data::FieldType::Integer);
+    operands.AddFieldDef("Str", data::FieldType::String, 250);
+    operands.AddFieldDef("Vid", data::FieldType::String, 20);
+    operands.CreateDataSet();
+    for (const OperandEntry& o : rows.Poleta)
+        operands.AppendRecord({id, o.L, o.R});
+
+    SendSaveTable(id, 1, report);
+    SendSaveTable(id, 2, border);
+    SendSaveTable(id, 3, cells);
+    SendSaveTable(id, 4, operands);
+}
+
 void DeleteReportDefinition(int id) {
     if (!Server().Delete_GS_Spravka(id))
         throw core::Error("Грешка при изтриване на данните!");

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/posting/DefinitionRows.h"
 #include "designer/posting/FormulaLists.h"
 #include "designer/posting/ReportDefinition.h"
 
@@ -37,6 +38,13 @@ ReportOperands LoadReportOperands(int id);
 
 // Through GS_LoadReport; throws core::Error when the definition cannot be read.
 ReportDefinition LoadReportDefinition(int id);
+// The four tables of a save through Import_GS_Spravka (kind "1"): the report row with its four
+// grid texts, the borders (stored under `id`), the formula cells with their levels and the
+// operands. Throws core::Error with the server's refusal; nothing is written then.
+void SaveReportDefinition(int id, const std::string& name, int vidInfo, const std::string& spr,
+                          const std::string& sprGB, const std::string& sprAlt,
+                          const std::string& opz, const std::vector<BorderRow>& borders,
+                          const DefinitionRows& rows);
 // Deletes the report's rows on the server in one transaction; a refusal throws core::Error.
 void DeleteReportDefinition(int id);
 

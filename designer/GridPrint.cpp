@@ -29,13 +29,8 @@ ui::Font CellFont(const ui::RichText* rich) {
         font.Size = run.Size;
     font.Bold = run.Bold;
     font.Italic = run.Italic;
-    // "#RRGGBB" to the platform's 0x00BBGGRR.
-    if (run.Color.size() == 7 && run.Color[0] == '#' &&
-        run.Color.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos) {
-        const unsigned long rgb = std::stoul(run.Color.substr(1), nullptr, 16);
-        font.FontColor =
-            static_cast<ui::Color>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
-    }
+    if (const auto color = ui::ColorOfHex(run.Color))
+        font.FontColor = *color;
     return font;
 }
 
@@ -54,6 +49,18 @@ ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
     for (int r = fr; r < grid.RowCount(); ++r)
         top[static_cast<size_t>(r) + 1] =
             top[static_cast<size_t>(r)] + std::max(0, grid.RowHeight(r) * 2 - 5);
+    // Landscape, and a grid wider than the page is scaled down to the page's width as a whole,
+    // texts too.
+    rep->Page.PageOrientation = report::Orientation::Landscape;
+    const int wide = left[static_cast<size_t>(grid.ColCount())];
+    double scale = 1;
+    if (wide > rep->PrintableWidth()) {
+        const double f = static_cast<double>(rep->PrintableWidth()) / wide;
+        scale = f;
+        for (std::vector<int>* edges : {&left, &top})
+            for (int& e : *edges)
+                e = static_cast<int>(e * f);
+    }
     band.SetHeight(top[static_cast<size_t>(grid.RowCount())]);
     int n = 0;
     auto line = [&](report::ShapeKind kind, int x, int y, int w, int h) {
@@ -77,7 +84,9 @@ ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
                 const ui::RichText* rich = grid.Rich(c, r);
                 auto& l = rep->Make<report::QRLabel>("Cell" + std::to_string(++n), &band);
                 l.SetCaption(text);
-                l.SetFont(CellFont(rich));
+                ui::Font font = CellFont(rich);
+                font.Size = std::max(4, static_cast<int>(font.Size * scale + 0.5));
+                l.SetFont(font);
                 if (rich != nullptr)
                     l.SetAlignment(rich->Align);
                 l.SetAutoSize(false);

@@ -2,13 +2,19 @@
 #include "designer/TNast_GS.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/Settings.h"
 #include "common/ShellHooks.h"
 #include "designer/DefinitionLoad.h"
+#include "designer/GridContent.h"
 #include "designer/GridPrint.h"
 #include "designer/TGSF_Danni.h"
+#include "designer/posting/Analiz.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/ui/ColorDialog.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
@@ -19,60 +25,12 @@ namespace designer {
 
 namespace {
 
-constexpr int kDefaultLineSize = 21;
-constexpr int kDefaultColWidth = 128;
-
-ui::RichText ToRich(const report::GridFileCell& cell) {
-    ui::RichText t;
-    for (const report::GridRun& r : cell.Runs)
-        t.Runs.push_back({r.Text, r.Font.empty() ? cell.Font : r.Font, r.Size ? r.Size : cell.Size,
-                          r.Bold, r.Italic, false, r.Color.empty() ? cell.Color : r.Color});
-    t.Align = cell.Align == report::GridAlign::Center  ? ui::TextAlignment::Center
-              : cell.Align == report::GridAlign::Right ? ui::TextAlignment::Right
-                                                       : ui::TextAlignment::Left;
-    return t;
-}
-
-// A grid of the definition into a grid of the window: texts, rich texts, merges and sizes.
-void ShowModel(ui::RichGrid& grid, const GridModel& model, bool numbered) {
-    grid.ClearCells();
-    // A report without grids (a new one) keeps the window's 5 columns by 20 rows.
-    const bool none = model.ColCount() == 0 && model.RowCount() == 0;
-    grid.SetColCount(none ? 5 : std::max(model.ColCount(), 2));
-    grid.SetRowCount(none ? 20 : std::max(model.RowCount(), 2));
-    grid.SetDefaultColWidth(kDefaultColWidth);
-    grid.SetDefaultRowHeight(kDefaultLineSize);
-    // Sizes the grid text does not name keep the window's defaults.
-    for (const auto& [c, w] : model.Data().ColWidth)
-        if (c < grid.ColCount())
-            grid.SetColWidth(c, w);
-    for (const auto& [r, h] : model.Data().RowHeight)
-        if (r < grid.RowCount())
-            grid.SetRowHeight(r, h);
-    for (int c = 0; c < grid.ColCount(); ++c) {
-        for (int r = 0; r < grid.RowCount(); ++r) {
-            const report::GridFileCell* cell = model.FindCell(c, r);
-            if (cell == nullptr || c == 0 || r == 0)
-                continue;
-            if (!cell->Runs.empty())
-                grid.SetRich(c, r, ToRich(*cell));
-            else
-                grid.SetCells(c, r, cell->Text);
-            if (cell->SpanX > 1 || cell->SpanY > 1)
-                grid.MergeCells(c, r, std::min(cell->SpanX, grid.ColCount() - c),
-                                std::min(cell->SpanY, grid.RowCount() - r));
-        }
-    }
-    grid.SetColWidth(0, kHeaderColWidth);
-    grid.SetNumberFixed(numbered);
-}
-
 void SetUpGrid(ui::RichGrid& grid) {
     grid.SetColCount(5);
     grid.SetRowCount(20);
-    grid.SetDefaultColWidth(kDefaultColWidth);
-    grid.SetDefaultRowHeight(kDefaultLineSize);
-    grid.SetColWidth(0, kDefaultLineSize);
+    grid.SetDefaultColWidth(kDesignerColWidth);
+    grid.SetDefaultRowHeight(kDesignerLineSize);
+    grid.SetColWidth(0, kDesignerLineSize);
     grid.SetAlign(ui::Align::Client);
 }
 
@@ -111,6 +69,7 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     SpeedButton1.OnClick = [this](ui::Component&) { RichEdit1.ToggleBold(); };
     SpeedButton2.OnClick = [this](ui::Component&) { RichEdit1.ToggleItalic(); };
     SpeedButton3.OnClick = [this](ui::Component&) { RichEdit1.ToggleUnderline(); };
+    SpeedButton4.OnClick = [this](ui::Component&) { SpeedButton4Click(); };
     SpeedButton6.OnClick = [this](ui::Component&) {
         RichEdit1.SetAlignment(ui::TextAlignment::Left);
     };
@@ -120,6 +79,17 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     SpeedButton5.OnClick = [this](ui::Component&) {
         RichEdit1.SetAlignment(ui::TextAlignment::Right);
     };
+    const std::pair<ui::SpeedButton*, void (BorderTable::*)(const ui::RichGrid&)> borderTools[] = {
+        {&SpeedButton9, &BorderTable::None},       {&SpeedButton10, &BorderTable::Bottom},
+        {&SpeedButton11, &BorderTable::Top},       {&SpeedButton12, &BorderTable::Left},
+        {&SpeedButton13, &BorderTable::Right},     {&SpeedButton14, &BorderTable::Outline},
+        {&SpeedButton15, &BorderTable::AllBorders}};
+    const char* borderGlyphs[] = {"none", "bottom", "top", "left", "right", "outline", "all"};
+    for (size_t i = 0; i < std::size(borderTools); ++i) {
+        auto [button, tool] = borderTools[i];
+        button->SetCaption(borderGlyphs[i]);
+        button->OnClick = [this, tool](ui::Component&) { BorderTool(tool); };
+    }
     FontName.SetStyle(ui::ComboStyle::DropDownList);
     for (const char* face : {"Arial", "Courier New", "Tahoma", "Times New Roman", "Verdana"})
         FontName.Items().Add(face);
@@ -139,6 +109,8 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     for (ui::SpeedButton* b : {&SpeedButton8, &SpeedButton16})
         b->SetHint("Сложи в таблицата");
     SpeedButton8.OnClick = [this](ui::Component&) { SpeedButton8Click(); };
+    SpeedButton16.OnClick = [this](ui::Component&) { SpeedButton16Click(); };
+    B_Save.OnClick = [this](ui::Component&) { B_SaveClick(); };
     Button1.OnClick = [this](ui::Component&) {
         auto print = BuildGridPrint(ActiveGrid(), borders_);
         reporting::ShowPreviewModal(*print, "Преглед ");
@@ -147,6 +119,9 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     B_nast.OnClick = [this](ui::Component&) { B_nastClick(); };
     XlsBtn.SetCaption("XLS");
     XlsBtn.SetHint("Експорт в Excel");
+    XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
+    SavetoCSV1.SetShortCut(ui::ShortCut('I', ui::ssCtrl));
+    SavetoCSV1.OnClick = [this](ui::Component&) { SavetoCSV1Click(); };
     ui::RowLayout tools1(Panel1);
     tools1.PlaceFree({{&LKl},
                       {&SpeedButton1},
@@ -156,7 +131,14 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
                       {&SpeedButton6},
                       {&SpeedButton7},
                       {&SpeedButton5},
-                      {&FontName, 20},
+                      {&SpeedButton9},
+                      {&SpeedButton10},
+                      {&SpeedButton11},
+                      {&SpeedButton12},
+                      {&SpeedButton13},
+                      {&SpeedButton14},
+                      {&SpeedButton15},
+                      {&FontName, 14},
                       {&FontSize, 5}},
                      0);
     tools1.PlaceFree({{&RichEdit1, 60}, {&SpeedButton8}, {&SpeedButton16}, {&XlsBtn}}, 1, 0, 2);
@@ -172,6 +154,13 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
         g->SetNumberFixed(true);
         g->OnSelectCell = [this](ui::RichGrid& grid, int col, int row, bool&) {
             GridSelectCell(grid, col, row);
+        };
+        // Pens are black whatever the cell's colours.
+        g->OnCellBorder = [this](int col, int row) {
+            return BorderTable(borders_).Border(col, row);
+        };
+        g->OnPrintBorder = [this](int col, int row) {
+            return BorderTable(borders_).BorderPrn(col, row);
         };
     }
 
@@ -200,6 +189,11 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
             key = 0;
             return;
         }
+        if (SavetoCSV1.GetShortCut() == ui::ShortCut(key, shift)) {
+            key = 0;
+            SavetoCSV1.Click();
+            return;
+        }
         if (AdvStringGrid1.GetPopupMenu() == nullptr)
             return;
         if (ui::MenuItem* item = PopupMenu1.Items().FindShortCut(ui::ShortCut(key, shift))) {
@@ -217,10 +211,10 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
 void TNast_GS::SetDefinition(ReportDefinition definition) {
     ReportGridWindow::SetDefinition(std::move(definition));
     const ReportDefinition& d = Definition();
-    ShowModel(AdvStringGrid1, d.Bg, true);
-    ShowModel(AdvStringGrid_Gb, d.Gb, true);
-    ShowModel(AdvStringGrid_Alt, d.Alt, true);
-    ShowModel(AdvStringGrid2, d.Opz, false);
+    ShowGrid(AdvStringGrid1, d.Bg.Data(), true);
+    ShowGrid(AdvStringGrid_Gb, d.Gb.Data(), true);
+    ShowGrid(AdvStringGrid_Alt, d.Alt.Data(), true);
+    ShowGrid(AdvStringGrid2, d.Opz.Data(), false);
     AdvStringGrid2.SetColCount(AdvStringGrid1.ColCount());
     AdvStringGrid2.SetRowCount(AdvStringGrid1.RowCount());
     borders_ = d.Tb_Border;
@@ -280,12 +274,72 @@ void TNast_GS::GridSelectCell(ui::RichGrid& grid, int col, int row) {
     LKl.SetCaption("Клетка " + std::to_string(col) + ":" + std::to_string(row));
 }
 
+void TNast_GS::SpeedButton4Click() {
+    ui::Color color = ui::ColorOfHex(RichEdit1.SelColor()).value_or(ui::clBlack);
+    if (ui::ColorDialog(color))
+        RichEdit1.SetSelColor(ui::HexOfColor(color));
+}
+
 void TNast_GS::SpeedButton8Click() {
     ui::RichGrid& g = ActiveGrid();
     const int col = g.Col(), row = g.Row();
     if (col < AdvStringGrid2.ColCount() && row < AdvStringGrid2.RowCount())
         AdvStringGrid2.SetCells(col, row, "");
     g.SetRich(col, row, RichEdit1.Rich());
+}
+
+void TNast_GS::SpeedButton16Click() {
+    AdvStringGrid2.SetColCount(AdvStringGrid1.ColCount());
+    AdvStringGrid2.SetRowCount(AdvStringGrid1.RowCount());
+    ui::RichGrid& g = ActiveGrid();
+    const int col = g.Col(), row = g.Row();
+    Analiz check;
+    check.SetWhodStr(RichEdit1.Rich().Plain() + ";");
+    if (!check.OK) {
+        ui::ShowMessageDialog(check.ErrStr, ui::mtCustom, ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    std::string tokens;
+    for (const std::string& t : check.OPZ)
+        tokens += t + "\n";
+    AdvStringGrid2.SetCells(col, row, tokens);
+    for (ui::RichGrid* grid : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
+        grid->SetRich(col, row, RichEdit1.Rich());
+}
+
+void TNast_GS::B_SaveClick() {
+    if (ID() == 0) {
+        ui::ShowMessageDialog("Задайте номер на справката!", ui::mtCustom, ui::kProgramCaption,
+                              {ui::mbOK});
+        B_nastClick();
+        if (ID() == 0)
+            return;
+    }
+    if (core::ToU32(NameSpr()).size() > 100) {
+        ui::ShowMessageDialog("Името на справката е по-дълго от 100 знака!", ui::mtCustom,
+                              ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    DefinitionRows rows;
+    try {
+        std::string ring;
+        if (!CollectDefinitionRows(GridContent(AdvStringGrid2), rows, ring)) {
+            ui::ShowMessageDialog(ring, ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
+            return;
+        }
+        SaveReportDefinition(ID(), NameSpr(), VidSpr(),
+                             report::WriteGrid(GridContent(AdvStringGrid1)),
+                             report::WriteGrid(GridContent(AdvStringGrid_Gb)),
+                             report::WriteGrid(GridContent(AdvStringGrid_Alt)),
+                             report::WriteGrid(GridContent(AdvStringGrid2)), borders_, rows);
+    } catch (const std::exception& e) {
+        const std::string why = e.what();
+        const std::string problem = "Проблем при записа на данни!!!";
+        ui::ShowMessageDialog(why == problem ? problem : problem + "\n" + why, ui::mtCustom,
+                              ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    ui::ShowMessageDialog("Данните са записани.", ui::mtCustom, ui::kProgramCaption, {ui::mbOK});
 }
 
 void TNast_GS::ShowLanguage(ui::SpeedButton& button) {
@@ -333,9 +387,9 @@ int TNast_GS::AskSize(int current) {
     try {
         size = std::stoi(answer, &used);
     } catch (const std::exception&) {
-        return kDefaultLineSize;
+        return kDesignerLineSize;
     }
-    return used == answer.size() && size >= 1 && size <= 1000 ? size : kDefaultLineSize;
+    return used == answer.size() && size >= 1 && size <= 1000 ? size : kDesignerLineSize;
 }
 
 // Rows down (columns to the right) from the top-left selected cell, as many as are selected.
@@ -355,6 +409,56 @@ void TNast_GS::N3Click() {
     for (ui::RichGrid* grid : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
         for (int c = sel.Left; c <= sel.Right && c < grid->ColCount(); ++c)
             grid->SetColWidth(c, size);
+}
+
+void TNast_GS::XlsBtnClick() {
+    ui::SaveFileRequest request;
+    request.Filter = "XLSX files (*.xlsx)|*.xlsx|All files (*.*)|*.*";
+    request.DefaultExt = "xlsx";
+    if (!ui::SaveFileDialog(request))
+        return;
+    try {
+        std::error_code ec;
+        std::filesystem::remove(request.FileName, ec);
+        // Every column and row with its size: a sheet's defaults are not the grid's.
+        const ui::RichGrid& g = ActiveGrid();
+        report::Grid data = GridContent(g);
+        for (int c = 1; c < g.ColCount(); ++c)
+            data.ColWidth[c] = g.ColWidth(c);
+        for (int r = 1; r < g.RowCount(); ++r)
+            data.RowHeight[r] = g.RowHeight(r);
+        report::SaveGridXlsx(data, request.FileName);
+    } catch (const core::Error& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
+    }
+}
+
+void TNast_GS::SavetoCSV1Click() {
+    std::string path;
+    if (!ui::OpenFileDialog("",
+                            "XLSX files (*.xlsx)|*.xlsx|DAT file (*.dat)|*.dat|All files (*.*)|*.*",
+                            true, path))
+        return;
+    report::Grid loaded;
+    try {
+        loaded = ReadGridFile(path);
+    } catch (const core::Error& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
+        ShowGrid(*g, loaded, true);
+    report::Grid shape;
+    shape.Cols = AdvStringGrid1.ColCount();
+    shape.Rows = AdvStringGrid1.RowCount();
+    ShowGrid(AdvStringGrid2, shape, false);
+}
+
+void TNast_GS::BorderTool(void (BorderTable::*tool)(const ui::RichGrid&)) {
+    BorderTable table(borders_);
+    (table.*tool)(ActiveGrid());
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_Gb, &AdvStringGrid_Alt})
+        g->BordersChanged();
 }
 
 void TNast_GS::Button2Click() {

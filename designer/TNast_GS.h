@@ -1,6 +1,7 @@
 // The report designer's window on one report definition: three language grids of one shape, the
 // hidden token grid, the cell editor and its tools, the structure and size commands.
 #pragma once
+#include "designer/BorderTable.h"
 #include "designer/GridStructure.h"
 #include "designer/ReportGridWindow.h"
 #include "platform/ui/Controls.h"
@@ -32,6 +33,13 @@ public:
     ui::SpeedButton SpeedButton6{this, "SpeedButton6", &Panel1};
     ui::SpeedButton SpeedButton7{this, "SpeedButton7", &Panel1};
     ui::SpeedButton SpeedButton5{this, "SpeedButton5", &Panel1};
+    ui::SpeedButton SpeedButton9{this, "SpeedButton9", &Panel1};
+    ui::SpeedButton SpeedButton10{this, "SpeedButton10", &Panel1};
+    ui::SpeedButton SpeedButton11{this, "SpeedButton11", &Panel1};
+    ui::SpeedButton SpeedButton12{this, "SpeedButton12", &Panel1};
+    ui::SpeedButton SpeedButton13{this, "SpeedButton13", &Panel1};
+    ui::SpeedButton SpeedButton14{this, "SpeedButton14", &Panel1};
+    ui::SpeedButton SpeedButton15{this, "SpeedButton15", &Panel1};
     ui::ComboBox FontName{this, "FontName", &Panel1};
     ui::ComboBox FontSize{this, "FontSize", &Panel1};
     ui::RichEdit RichEdit1{this, "RichEdit1", &Panel1};
@@ -51,6 +59,8 @@ public:
     ui::MenuItem DC{this, "DC", "Изтрива колона"};
     ui::MenuItem N3{this, "N3", "Променя размера на колона"};
     ui::MenuItem N1{this, "N1", "Събира клетки"};
+    // The hidden "File" menu's one item, reached only by Ctrl+I.
+    ui::MenuItem SavetoCSV1{this, "SavetoCSV1", "Load from file"};
 
     // Takes the definition into the four grids and the border table.
     void SetDefinition(ReportDefinition definition);
@@ -69,7 +79,15 @@ public:
     // caption shows the name and the edit permission is applied again.
     void B_nastClick();
     void GridSelectCell(ui::RichGrid& grid, int col, int row);
+    // The colour dialog on the editor's selection colour; OK gives the selection the chosen one.
+    void SpeedButton4Click();
     void SpeedButton8Click();
+    // "Формула": the editor's text checked as a formula; its postfix tokens into the token cell
+    // and the text into the cell of all three grids, or the checker's message and no change.
+    void SpeedButton16Click();
+    // "Запис": operands and cell levels from the token grid, then the definition to the server;
+    // a report without a number asks it first.
+    void B_SaveClick();
     void ShowLanguage(ui::SpeedButton& button);
     void NRClick();
     void DRClick();
@@ -79,6 +97,13 @@ public:
     void N2Click();
     void N3Click();
     void PopupMenu1Popup();
+    // The shown grid as an XLSX file under a name the user gives.
+    void XlsBtnClick();
+    // A grid file into the three language grids, each token cell emptied; a file that is not a
+    // grid file leaves the grids as they were.
+    void SavetoCSV1Click();
+    // A border tool of the table on the shown grid's selection; all three grids drawn again.
+    void BorderTool(void (BorderTable::*tool)(const ui::RichGrid&));
     // Asked twice; on success the window becomes a new report, on failure it stays as it was.
     void Button2Click();
 

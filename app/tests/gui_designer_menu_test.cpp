@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TUniBoxForm.h"
@@ -125,6 +127,87 @@ TEST(GuiDesignerMenu, ANewReportOpensWithItsPopupAndKeys) {
     EXPECT_TRUE(restored);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(previewShot);
+}
+
+// Report 310 on a fresh firm: a formula and a bottom border on the screen, "Запис", and the
+// report opened again from the menu shows both.
+TEST(GuiDesignerMenu, AFormulaAndABorderAreSavedAndComeBack) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const char* out = std::getenv("PELVA_TEST_OUT");
+    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "designer-menu";
+    fs::create_directories(shots);
+    testkit::TestServer server("gui-designer-save");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> messages;
+    std::string formula, tokens;
+    int border = 0, borderPrn = 0, drawnBorder = 0;
+    bool shot = false;
+    {
+        testkit::Workstation ws(server, testkit::Mode::Local);
+        common::CurrentSession().CurrentUserNo = 1;
+        auto main = ui::MakeForm<TMainForm>();
+        ui::App().SetMainForm(main.get());
+        main->Show();
+        ui::Timer answer(nullptr, "AnswerTheDialogs");
+        answer.SetInterval(40);
+        answer.OnTimer = [&](ui::Component&) {
+            ui::Form* modal = ui::App().ActiveModalForm();
+            if (auto* box = dynamic_cast<reporting::TUniBoxForm*>(modal)) {
+                box->Edit1.SetText("310");
+                box->BitBtn1.Click();
+            } else if (auto* m = dynamic_cast<ui::MessageForm*>(modal)) {
+                messages.push_back(m->MessageText());
+                m->SetModalResult(ui::mrOk);
+            }
+        };
+        answer.SetEnabled(true);
+        const auto open = [&] {
+            OpenFeature(3, 315, 3151, "Дизайнер на справки");
+            ui::App().ProcessMessages();
+            designer::TNast_GS* found = nullptr;
+            for (ui::Form* f : ui::App().MDIChildren())
+                if (auto* d = dynamic_cast<designer::TNast_GS*>(f))
+                    found = d;
+            return found;
+        };
+        designer::TNast_GS* w = open();
+        ASSERT_NE(w, nullptr);
+        w->AdvStringGrid1.UserSelectCell(1, 1);
+        w->RichEdit1.SetText("2:1*3");
+        w->SpeedButton16.Click();
+        w->SpeedButton10.Click();
+        w->B_Save.Click();
+        ui::App().ProcessMessages();
+        w->Close();
+        ui::App().ProcessMessages();
+
+        w = open();
+        ASSERT_NE(w, nullptr);
+        formula = w->AdvStringGrid1.Cells(1, 1);
+        tokens = w->AdvStringGrid2.Cells(1, 1);
+        border = w->AdvStringGrid1.CellBorder(1, 1);
+        borderPrn = w->AdvStringGrid1.PrintBorder(1, 2);
+        w->AdvStringGrid1.UserSelectCell(2, 3);
+        fe.Flush();
+        fe.ProcessEvents();
+        drawnBorder = w->AdvStringGrid1.CellBorder(1, 1);
+        shot = fe.SaveWindowImage(*w, (shots / "designer-saved.png").string());
+        answer.SetEnabled(false);
+        w->Close();
+        ui::App().ProcessMessages();
+        ui::App().SetMainForm(nullptr);
+        main.reset();
+    }
+    ui::App().Reset();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), "Данните са записани.");
+    EXPECT_EQ(formula, "2:1*3");
+    EXPECT_EQ(tokens, "2:1\n3\n*\n;\n");
+    EXPECT_EQ(border, 1);
+    EXPECT_EQ(borderPrn, 8);
+    EXPECT_EQ(drawnBorder, 1);
+    EXPECT_TRUE(shot);
 }
 
 } // namespace gui_designer_menu_test

@@ -296,11 +296,10 @@ TEST_F(ServerTest, CallsNeedASessionAndAUserLogin) {
     ASSERT_TRUE(DoFirmaLogin(*w, kDemoFirmId).ok);
     // An operation this server does not carry: an error naming it; the session goes on.
     try {
-        std::unique_ptr<data::Stream> report;
-        w->app->Import_GS_Spravka("1", "1", "0", 0, report, 0);
-        ADD_FAILURE() << "Import_GS_Spravka answered";
+        w->app->GetDayState();
+        ADD_FAILURE() << "GetDayState answered";
     } catch (const net::RemoteError& e) {
-        EXPECT_NE(e.Message().find("Import_GS_Spravka"), std::string::npos);
+        EXPECT_NE(e.Message().find("GetDayState"), std::string::npos);
     }
     EXPECT_FALSE(w->app->GetServerTime().empty());
 

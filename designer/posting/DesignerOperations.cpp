@@ -99,18 +99,14 @@ bool StandardReportsOpen(data::Session& db) {
 bool Delete_GS_Spravka(const server::CallContext&, server::FirmSession& firm,
                        const std::int32_t& NoSpr) {
     CheckNumber(NoSpr);
-    if (!firm.IsAdmin()) {
-        if (!firm.HasRight(3, 315, 3151))
-            throw core::Error("Нямате право да изтривате справки!");
-        if (NoSpr >= 1 && NoSpr <= 100 && !StandardReportsOpen(firm.Data()))
-            throw core::Error("Нямате право да изтривате стандартна справка!");
-    }
+    CheckDefinitionWriter(firm, NoSpr, "изтривате");
     auto writer = firm.TakeWriter();
     data::Database& db = writer->Data().Db();
     data::Transaction tx(db, data::Transaction::Mode::Immediate);
     for (const char* sql : {"DELETE FROM DBStruct.GS_Border WHERE ID_Spr = ?1",
                             "DELETE FROM DBStruct.GS_Poleta WHERE ID_Spr = ?1",
                             "DELETE FROM DBStruct.GS_Kletka WHERE ID_Spr = ?1",
+                            "DELETE FROM DBStruct.GS_Label WHERE ID_Spr = ?1",
                             "DELETE FROM DBStruct.GS_Spravka WHERE ID = ?1"})
         db.Execute(sql, {data::Value(NoSpr)});
     tx.Commit();
@@ -120,12 +116,22 @@ bool Delete_GS_Spravka(const server::CallContext&, server::FirmSession& firm,
 
 } // namespace
 
+void CheckDefinitionWriter(server::FirmSession& firm, int id, const std::string& doing) {
+    if (firm.IsAdmin())
+        return;
+    if (!firm.HasRight(3, 315, 3151))
+        throw core::Error("Нямате право да " + doing + " справки!");
+    if (id >= 1 && id <= 100 && !StandardReportsOpen(firm.Data()))
+        throw core::Error("Нямате право да " + doing + " стандартна справка!");
+}
+
 void RegisterDesignerOperations(server::TServerMethods1Registry& registry,
                                 server::TableWriteRights& /*writes*/) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::GS_LoadReport>(&GS_LoadReport);
     registry.Register<op::GS_LoadOperands>(&GS_LoadOperands);
     registry.Register<op::Delete_GS_Spravka>(&Delete_GS_Spravka);
+    RegisterDefinitionSave(registry);
     RegisterAccountTermOperations(registry);
 }
 

@@ -4,6 +4,7 @@
 // reports.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "common/ShellHooks.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
+#include "testing/ReportTestUtil.h"
 
 namespace designer {
 namespace designer_window_test {
@@ -182,6 +184,42 @@ TEST_F(DesignerWindow, ApplyTextOnAFormulaCellChangesTheShownGridOnly) {
     EXPECT_TRUE(w_->RichEdit1.Rich().Runs.front().Bold);
 }
 
+TEST_F(DesignerWindow, ThePaletteColoursTheEditorsSelectionOnly) {
+    w_->RichEdit1.SetText("Общо лв.");
+    w_->RichEdit1.SetSel(0, 4);
+    driver_.OnPickColor([](ui::Color) { return std::optional<ui::Color>(ui::clRed); });
+    driver_.Click(w_->SpeedButton4);
+    ASSERT_EQ(driver_.ColorRequests().size(), 1u);
+    EXPECT_EQ(driver_.ColorRequests()[0], ui::clBlack);
+    EXPECT_EQ(w_->RichEdit1.SelColor(), "#FF0000");
+    // The dialog opens on the selection's colour; cancelled, nothing changes.
+    driver_.OnPickColor([](ui::Color) { return std::optional<ui::Color>(); });
+    driver_.Click(w_->SpeedButton4);
+    EXPECT_EQ(driver_.ColorRequests().back(), ui::clRed);
+    EXPECT_EQ(w_->RichEdit1.SelColor(), "#FF0000");
+    const ui::RichText rich = w_->RichEdit1.Rich();
+    ASSERT_EQ(rich.Runs.size(), 2u);
+    EXPECT_EQ(rich.Runs[1].Color, "");
+    // Nothing reaches the grid before "Приложи текст".
+    EXPECT_EQ(w_->AdvStringGrid1.Rich(1, 1), nullptr);
+}
+
+TEST_F(DesignerWindow, ABorderSetOnTheEnglishGridIsDrawnInAllThree) {
+    driver_.Click(w_->ENG);
+    w_->AdvStringGrid_Gb.UserSelect(2, 3, 3, 3);
+    driver_.Click(w_->SpeedButton10);
+    for (ui::RichGrid* g : {&w_->AdvStringGrid1, &w_->AdvStringGrid_Gb, &w_->AdvStringGrid_Alt}) {
+        SCOPED_TRACE(g->Name());
+        EXPECT_EQ(g->CellBorder(2, 3), 1);
+        EXPECT_EQ(g->CellBorder(2, 4), 0); // the implied top is printed only
+        EXPECT_EQ(g->PrintBorder(2, 4), 8);
+    }
+    driver_.Click(w_->SpeedButton9);
+    EXPECT_EQ(w_->AdvStringGrid1.CellBorder(2, 3), 0);
+    EXPECT_EQ(w_->AdvStringGrid1.PrintBorder(2, 4), 0);
+    EXPECT_EQ(w_->AdvStringGrid1.PrintBorder(1, 4), 1); // the report's own border stays
+}
+
 TEST_F(DesignerWindow, PreviewShowsTheShownGridInThePreviewWindow) {
     driver_.Click(w_->Alt);
     w_->AdvStringGrid_Alt.SetCells(3, 2, "Alternative caption");
@@ -193,6 +231,94 @@ TEST_F(DesignerWindow, PreviewShowsTheShownGridInThePreviewWindow) {
     EXPECT_NE(text.find("Alternative caption"), std::string::npos);
     EXPECT_NE(text.find("Приходи"), std::string::npos);
     EXPECT_EQ(w_->AdvStringGrid1.Cells(3, 2), ""); // the print of the shown grid only
+}
+
+TEST_F(DesignerWindow, TheShownGridGoesToXlsxAndComesBackIntoAllThreeWithoutFormulas) {
+    reporttest::TempDir dir;
+    const std::string path = dir.File("alt.xlsx");
+    { std::ofstream(path) << "old"; } // an existing file is replaced
+    driver_.Click(w_->Alt);
+    w_->AdvStringGrid_Alt.SetCells(3, 2, "Alternative");
+    w_->AdvStringGrid_Alt.MergeCells(3, 2, 2, 3);
+    w_->AdvStringGrid_Alt.SetColWidth(3, 150);
+    w_->AdvStringGrid_Alt.SetRowHeight(4, 40);
+    w_->AdvStringGrid_Alt.SetRich(4, 9, {{{"Bold", "", 0, true, false, false, ""}}});
+    driver_.OnSaveFile([&](const ui::SaveFileRequest&) {
+        return std::optional<ui::SaveFileAnswer>({path, 1});
+    });
+    driver_.Click(w_->XlsBtn);
+    ASSERT_EQ(driver_.SaveRequests().size(), 1u);
+    EXPECT_EQ(driver_.SaveRequests()[0].Filter, "XLSX files (*.xlsx)|*.xlsx|All files (*.*)|*.*");
+    EXPECT_NE(reporttest::ZipEntry(path, "xl/sharedStrings.xml").find("Alternative"),
+              std::string::npos);
+
+    driver_.Click(w_->BG);
+    w_->AdvStringGrid1.SetCells(1, 1, "gone");
+    driver_.OnOpenFile([&](const ui::OpenFileRequest&) { return std::optional(path); });
+    driver_.PressKey(*w_, 'I', ui::ssCtrl);
+    for (ui::RichGrid* g : {&w_->AdvStringGrid1, &w_->AdvStringGrid_Gb, &w_->AdvStringGrid_Alt}) {
+        SCOPED_TRACE(g->Name());
+        EXPECT_EQ(g->ColCount(), 5); // the sheet's 4 used columns under the header column
+        EXPECT_EQ(g->RowCount(), 10);
+        EXPECT_EQ(g->Cells(3, 2), "Alternative");
+        EXPECT_EQ(g->Cells(2, 6), "1:4+1:5;"); // the formula text as text
+        EXPECT_EQ(g->Cells(4, 9), "Bold");
+        EXPECT_EQ(g->Cells(1, 1), "");
+        EXPECT_EQ(g->Cells(0, 9), "9");
+        EXPECT_EQ(g->ColWidth(0), kHeaderColWidth);
+        // The block and the sizes come back as written.
+        EXPECT_EQ(g->CellSpanX(3, 2), 1);
+        EXPECT_EQ(g->CellSpanY(3, 2), 2);
+        EXPECT_EQ(g->ColWidth(3), 150);
+        EXPECT_EQ(g->RowHeight(4), 40);
+    }
+    EXPECT_EQ(w_->AdvStringGrid2.ColCount(), 5);
+    EXPECT_EQ(w_->AdvStringGrid2.RowCount(), 10);
+    EXPECT_EQ(w_->AdvStringGrid2.Cells(2, 6), ""); // no formula cell is left
+    ASSERT_EQ(w_->Tb_Border().size(), 1u);
+    EXPECT_EQ(w_->Tb_Border()[0].Border_Prn, 1);
+}
+
+TEST_F(DesignerWindow, AGridTextLoadsWithItsMergesAndAnyOtherFileIsRefused) {
+    reporttest::TempDir dir;
+    report::Grid g;
+    g.Cols = 4;
+    g.Rows = 3;
+    g.ColWidth[1] = 90;
+    g.Cells[{1, 1}].Text = "Заглавие";
+    g.Cells[{1, 1}].SpanX = 3;
+    const std::string gridPath = dir.File("GS.dat");
+    std::ofstream(gridPath) << report::WriteGrid(g);
+    const std::string notGrid = dir.File("notes.dat");
+    std::ofstream(notGrid) << "<html>Заглавие</html>";
+    const std::string badZip = dir.File("broken.xlsx");
+    std::ofstream(badZip) << "PK\x03\x04 broken";
+
+    for (const std::string& bad : {notGrid, badZip, dir.File("missing.xlsx")}) {
+        SCOPED_TRACE(bad);
+        driver_.OnOpenFile([&](const ui::OpenFileRequest&) { return std::optional(bad); });
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.PressKey(*w_, 'I', ui::ssCtrl);
+        EXPECT_EQ(driver_.LastMessage(), "Файлът не е във формат на справка: " + bad);
+        EXPECT_EQ(w_->AdvStringGrid1.Cells(2, 6), "1:4+1:5;");
+        EXPECT_EQ(w_->AdvStringGrid2.Cells(2, 6), "1:4\n1:5\n+\n;\n");
+        EXPECT_EQ(w_->AdvStringGrid_Alt.RowCount(), 10);
+    }
+
+    driver_.OnOpenFile([&](const ui::OpenFileRequest&) { return std::optional(gridPath); });
+    driver_.PressKey(*w_, 'I', ui::ssCtrl);
+    for (ui::RichGrid* grid : Four()) {
+        SCOPED_TRACE(grid->Name());
+        EXPECT_EQ(grid->ColCount(), 4);
+        EXPECT_EQ(grid->RowCount(), 3);
+    }
+    for (ui::RichGrid* grid :
+         {&w_->AdvStringGrid1, &w_->AdvStringGrid_Gb, &w_->AdvStringGrid_Alt}) {
+        EXPECT_EQ(grid->Cells(1, 1), "Заглавие");
+        EXPECT_EQ(grid->CellSpanX(1, 1), 2);
+        EXPECT_EQ(grid->ColWidth(1), 90);
+    }
+    EXPECT_EQ(w_->AdvStringGrid2.Cells(1, 1), "");
 }
 
 TEST_F(DesignerWindow, TheMouseOverTheMainGridKeepsTheSessionAlive) {
@@ -295,6 +421,14 @@ protected:
 
 TEST_P(DesignerDeletion, TwoYesesDeleteEveryRowAndTheWindowTurnsNew) {
     StoreRows(12);
+    // Contract values of the report and of another one.
+    for (const char* spr : {"12", "121"})
+        Exec(
+            std::string("INSERT INTO DBStruct.GS_Label (ID_Spr, DOGOVOR, CLL, Stoinost) VALUES (") +
+            spr + ", 'Д-1', '3:5', 'Обект')");
+    const auto labelsOf = [this](const char* spr) {
+        return Number(std::string("SELECT COUNT(*) FROM DBStruct.GS_Label WHERE ID_Spr = ") + spr);
+    };
     auto w = Open(12);
     driver_.Click(w->ENG);
     // A No to either question keeps everything.
@@ -312,6 +446,8 @@ TEST_P(DesignerDeletion, TwoYesesDeleteEveryRowAndTheWindowTurnsNew) {
     EXPECT_EQ(driver_.LastMessage(), "Данните са изтрити успешно");
     EXPECT_EQ(RowsOf(12), 0);
     EXPECT_EQ(RowsOf(121), 1);
+    EXPECT_EQ(labelsOf("12"), 0);
+    EXPECT_EQ(labelsOf("121"), 1);
     EXPECT_EQ(w->ID(), 0);
     EXPECT_EQ(w->NameSpr(), "НОВА");
     EXPECT_EQ(w->Caption(), "НОВА");

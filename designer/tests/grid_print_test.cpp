@@ -2,6 +2,7 @@
 // inside, the print borders as lines, the fixed numbers left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,44 @@ TEST(GridPrint, SizesBlocksBordersAndNoFixedNumbers) {
     ASSERT_NE(pages, nullptr);
     const std::string text = pages->PageText(0);
     EXPECT_NE(text.find("Общо"), std::string::npos);
+}
+
+TEST(GridPrint, AGridWiderThanThePageIsScaledToItsWidth) {
+    auto owner = ui::MakeOwned<ui::Form>("GridPrintOwner");
+    ui::RichGrid grid(owner.get(), "Grid");
+    grid.SetColCount(11);
+    grid.SetRowCount(3);
+    grid.SetDefaultColWidth(128);
+    grid.SetDefaultRowHeight(21);
+    grid.SetCells(10, 2, "Последна колона");
+    const std::vector<BorderRow> borders = {{10, 2, 0, 2}};
+
+    auto rep = BuildGridPrint(grid, borders);
+    EXPECT_EQ(rep->Page.PageOrientation, report::Orientation::Landscape);
+    const int page = rep->PrintableWidth();
+    ASSERT_LT(page, 10 * 128 * 3);
+    const report::QRBand& band = *rep->Bands().front();
+    const report::QRLabel* last = nullptr;
+    const report::QRShape* right = nullptr;
+    for (const report::QRPrintable* p : band.Printables()) {
+        if (auto* l = dynamic_cast<const report::QRLabel*>(p))
+            last = l;
+        if (auto* s = dynamic_cast<const report::QRShape*>(p))
+            right = s;
+    }
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(right, nullptr);
+    // The right side of the last column lies on the page's right margin, proportions kept.
+    EXPECT_NEAR(right->Left() + 1, page, 2);
+    const double f = static_cast<double>(page) / (10 * 128 * 3);
+    EXPECT_NEAR(last->Left(), 9 * 384 * f + 2, 2);
+    EXPECT_NEAR(band.Height(), 2 * 37 * f, 2);
+    // The texts scaled too, down to 4 points.
+    EXPECT_EQ(last->GetFont().Size, std::max(4, static_cast<int>(9 * f + 0.5)));
+    auto pages = rep->Prepare();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->PageCount(), 1);
+    EXPECT_NE(pages->PageText(0).find("Последна колона"), std::string::npos);
 }
 
 } // namespace grid_print_test

@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPen>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -669,6 +671,36 @@ private:
     bool detached_ = false;
 };
 
+// The cell borders a rich grid gives (1 bottom, 2 right, 4 left, 8 top), drawn in black over
+// the cell.
+class CellBorderDelegate final : public QStyledItemDelegate {
+public:
+    CellBorderDelegate(std::function<int(const QModelIndex&)> bits, QObject* parent)
+        : QStyledItemDelegate(parent), bits_(std::move(bits)) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int bits = bits_(index);
+        if (bits == 0)
+            return;
+        const QRect r = option.rect;
+        painter->save();
+        painter->setPen(QPen(Qt::black, 1));
+        if (bits & 1)
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (bits & 2)
+            painter->drawLine(r.topRight(), r.bottomRight());
+        if (bits & 4)
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+        if (bits & 8)
+            painter->drawLine(r.topLeft(), r.topRight());
+        painter->restore();
+    }
+
+private:
+    std::function<int(const QModelIndex&)> bits_;
+};
+
 class StringGridView final : public ControlView {
 public:
     StringGridView(ui::StringGrid& grid, ViewHost& b, QWidget* parent)
@@ -679,8 +711,17 @@ public:
         q_->setSelectionBehavior(QAbstractItemView::SelectItems);
         model_ = new StringGridModel(grid, q_);
         q_->setModel(model_);
-        if (dynamic_cast<ui::RichGrid*>(&grid) != nullptr)
+        if (dynamic_cast<ui::RichGrid*>(&grid) != nullptr) {
             FollowSizes();
+            q_->setItemDelegate(new CellBorderDelegate(
+                [this](const QModelIndex& index) {
+                    auto* g = dynamic_cast<ui::RichGrid*>(alive_.get());
+                    return g ? g->CellBorder(index.column() + g->FixedCols(),
+                                             index.row() + g->FixedRows())
+                             : 0;
+                },
+                q_));
+        }
         QObject::connect(q_->selectionModel(), &QItemSelectionModel::currentChanged, Context(),
                          [this](const QModelIndex& current, const QModelIndex&) {
                              if (syncing_ || !current.isValid())

@@ -65,4 +65,9 @@ struct Grid {
 Grid ReadGrid(std::string_view text);
 std::string WriteGrid(const Grid& grid);
 
+// The grid without its header column and row as one XLSX sheet: cell (c, r) at sheet row r - 1,
+// column c - 1, with its merges, column widths and row heights in pixels, bold, italic, font,
+// size and colour (rich text as a rich string). Throws core::Error when it cannot be written.
+void SaveGridXlsx(const Grid& grid, const std::string& path);
+
 } // namespace report

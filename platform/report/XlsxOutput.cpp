@@ -2,12 +2,17 @@
 // numbers with their masks, captions in bold, column widths from the positions.
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/report/CellGrid.h"
+#include "platform/report/GridFile.h"
 #include "platform/report/Output.h"
 
 namespace report {
@@ -95,6 +100,132 @@ void SaveXlsx(const PreparedPages& pages, const std::string& path, const XlsxOpt
     const lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
         throw core::Error("Файлът " + path + " не може да бъде записан: " + lxw_strerror(err));
+}
+
+namespace {
+
+// The look of a cell or of a piece of rich text; the cell's own where a run leaves it blank.
+using GridLook = std::tuple<std::string, int, bool, bool, std::string, GridAlign>;
+
+lxw_color_t GridColor(const std::string& color) {
+    if (color.size() != 7 || color[0] != '#' ||
+        color.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        return LXW_COLOR_BLACK;
+    return static_cast<lxw_color_t>(std::stoul(color.substr(1), nullptr, 16));
+}
+
+class GridFormats {
+public:
+    explicit GridFormats(lxw_workbook* wb) : wb_(wb) {}
+    lxw_format* Of(const GridLook& look) {
+        auto it = formats_.find(look);
+        if (it != formats_.end())
+            return it->second;
+        const auto& [font, size, bold, italic, color, align] = look;
+        lxw_format* f = workbook_add_format(wb_);
+        if (!font.empty())
+            format_set_font_name(f, font.c_str());
+        if (size > 0)
+            format_set_font_size(f, size);
+        if (bold)
+            format_set_bold(f);
+        if (italic)
+            format_set_italic(f);
+        if (!color.empty())
+            format_set_font_color(f, GridColor(color));
+        if (align != GridAlign::Left)
+            format_set_align(f, align == GridAlign::Center ? LXW_ALIGN_CENTER : LXW_ALIGN_RIGHT);
+        format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+        format_set_text_wrap(f);
+        return formats_.emplace(look, f).first->second;
+    }
+
+private:
+    lxw_workbook* wb_;
+    std::map<GridLook, lxw_format*> formats_;
+};
+
+GridLook RunLook(const GridFileCell& cell, const GridRun& run) {
+    return {run.Font.empty() ? cell.Font : run.Font,
+            run.Size ? run.Size : cell.Size,
+            run.Bold,
+            run.Italic,
+            run.Color.empty() ? cell.Color : run.Color,
+            cell.Align};
+}
+
+// Writes one cell: its text in its look, or its pieces of rich text as a rich string.
+lxw_error WriteGridCell(lxw_worksheet* ws, GridFormats& formats, lxw_row_t row, lxw_col_t col,
+                        const GridFileCell& cell) {
+    const GridLook own{cell.Font, cell.Size, cell.Bold, cell.Italic, cell.Color, cell.Align};
+    if (cell.Runs.size() == 1)
+        return worksheet_write_string(ws, row, col, cell.Runs.front().Text.c_str(),
+                                      formats.Of(RunLook(cell, cell.Runs.front())));
+    if (cell.Runs.empty())
+        return worksheet_write_string(ws, row, col, cell.Text.c_str(), formats.Of(own));
+    std::vector<lxw_rich_string_tuple> pieces;
+    for (const GridRun& run : cell.Runs)
+        if (!run.Text.empty())
+            pieces.push_back({formats.Of(RunLook(cell, run)), const_cast<char*>(run.Text.c_str())});
+    if (pieces.size() < 2) {
+        std::string text;
+        for (const GridRun& run : cell.Runs)
+            text += run.Text;
+        return worksheet_write_string(
+            ws, row, col, text.c_str(),
+            formats.Of(pieces.empty() ? own : RunLook(cell, cell.Runs.front())));
+    }
+    std::vector<lxw_rich_string_tuple*> list;
+    for (lxw_rich_string_tuple& p : pieces)
+        list.push_back(&p);
+    list.push_back(nullptr);
+    return worksheet_write_rich_string(ws, row, col, list.data(), formats.Of(own));
+}
+
+} // namespace
+
+void SaveGridXlsx(const Grid& grid, const std::string& path) {
+    if (grid.Rows - 1 > static_cast<int>(LXW_ROW_MAX) || grid.Cols - 1 > LXW_COL_MAX)
+        throw core::Error("Отчетът не се побира в лист на Excel");
+    lxw_workbook* wb = workbook_new(path.c_str());
+    if (!wb)
+        throw core::Error("Файлът " + path + " не може да бъде създаден");
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Pelva");
+    GridFormats formats(wb);
+    lxw_error err = LXW_NO_ERROR;
+    auto keep = [&err](lxw_error e) {
+        if (err == LXW_NO_ERROR)
+            err = e;
+    };
+    for (const auto& [c, w] : grid.ColWidth)
+        if (c >= 1 && c < grid.Cols)
+            keep(worksheet_set_column_pixels(ws, static_cast<lxw_col_t>(c - 1),
+                                             static_cast<lxw_col_t>(c - 1),
+                                             static_cast<std::uint32_t>(w), nullptr));
+    for (const auto& [r, h] : grid.RowHeight)
+        if (r >= 1 && r < grid.Rows)
+            keep(worksheet_set_row_pixels(ws, static_cast<lxw_row_t>(r - 1),
+                                          static_cast<std::uint32_t>(h), nullptr));
+    for (const auto& [at, cell] : grid.Cells) {
+        const auto [c, r] = at;
+        if (c < 1 || r < 1)
+            continue; // the header numbers
+        const auto row = static_cast<lxw_row_t>(r - 1);
+        const auto col = static_cast<lxw_col_t>(c - 1);
+        const int lastCol = std::min(grid.Cols - 1, c + cell.SpanX - 1);
+        const int lastRow = std::min(grid.Rows - 1, r + cell.SpanY - 1);
+        if (lastCol > c || lastRow > r)
+            keep(worksheet_merge_range(ws, row, col, static_cast<lxw_row_t>(lastRow - 1),
+                                       static_cast<lxw_col_t>(lastCol - 1), "", nullptr));
+        keep(WriteGridCell(ws, formats, row, col, cell));
+    }
+    const lxw_error closed = workbook_close(wb);
+    keep(closed);
+    if (err != LXW_NO_ERROR) {
+        if (closed == LXW_NO_ERROR)
+            std::remove(path.c_str());
+        throw core::Error("Файлът " + path + " не може да бъде записан: " + lxw_strerror(err));
+    }
 }
 
 } // namespace report

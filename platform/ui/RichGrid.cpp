@@ -7,6 +7,25 @@
 
 namespace ui {
 
+std::optional<Color> ColorOfHex(std::string_view hex) {
+    if (hex.size() != 7 || hex[0] != '#' ||
+        hex.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string_view::npos)
+        return std::nullopt;
+    const unsigned long rgb = std::stoul(std::string(hex.substr(1)), nullptr, 16);
+    return static_cast<Color>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
+std::string HexOfColor(Color color) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex = "#";
+    for (int shift : {0, 8, 16}) { // red, green, blue
+        const unsigned byte = (color >> shift) & 0xFF;
+        hex += digits[byte >> 4];
+        hex += digits[byte & 0xF];
+    }
+    return hex;
+}
+
 std::string RichText::Plain() const {
     std::string s;
     for (const auto& r : Runs)

@@ -3,7 +3,9 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct TextRun {
     std::string Color; // "#RRGGBB"
     bool operator==(const TextRun&) const = default;
 };
+
+// "#RRGGBB" as the platform's 0x00BBGGRR; nullopt for anything else.
+std::optional<Color> ColorOfHex(std::string_view hex);
+std::string HexOfColor(Color color);
 
 struct RichText {
     std::vector<TextRun> Runs;
@@ -104,6 +110,8 @@ public:
     std::function<void(int row, int& height)> OnPrintRowHeight;
 
     int CellBorder(int col, int row) const { return OnCellBorder ? OnCellBorder(col, row) : 0; }
+    // The borders OnCellBorder gives changed: the grid is drawn again.
+    void BordersChanged() { Changed(Property::Cells); }
     int PrintBorder(int col, int row) const;
     int PrintColWidth(int col) const;
     int PrintRowHeight(int row) const;

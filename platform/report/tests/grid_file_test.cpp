@@ -6,6 +6,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/report/GridFile.h"
+#include "testing/ReportTestUtil.h"
 
 namespace report {
 namespace grid_file_test {
@@ -85,6 +86,44 @@ TEST(GridFile, TextsFromOutsideAreRefusedNamingWhatIsWrong) {
     EXPECT_NE(Refusal("<gsgrid cols=\"1000\" rows=\"100000\"/>").find("повече от 1000000 клетки"),
               std::string::npos);
     EXPECT_EQ(ReadGrid(""), Grid{});
+}
+
+TEST(GridFile, AGridAsXlsxKeepsItsTextsMergesSizesAndLooks) {
+    Grid g;
+    g.Cols = 4;
+    g.Rows = 4;
+    g.ColWidth[0] = 28;
+    g.ColWidth[2] = 150;
+    g.RowHeight[3] = 40;
+    g.Cells[{0, 1}].Text = "1"; // a header number stays out
+    g.Cells[{1, 1}].Text = "Актив";
+    g.Cells[{1, 1}].SpanX = 2;
+    g.Cells[{1, 1}].SpanY = 2;
+    GridFileCell rich;
+    rich.Runs = {{"Сума ", "", 0, true, false, "#FF0000"}, {"лв.", "", 0, false, true, ""}};
+    g.Cells[{3, 3}] = rich;
+    GridFileCell bold;
+    bold.Runs = {{"Общо", "Arial", 12, true, false, ""}};
+    g.Cells[{1, 3}] = bold;
+
+    reporttest::TempDir dir;
+    const std::string path = dir.File("grid.xlsx");
+    SaveGridXlsx(g, path);
+    const std::string sheet = reporttest::ZipEntry(path, "xl/worksheets/sheet1.xml");
+    const std::string strings = reporttest::ZipEntry(path, "xl/sharedStrings.xml");
+    EXPECT_NE(sheet.find("<mergeCell ref=\"A1:B2\"/>"), std::string::npos) << sheet;
+    const auto row3 = sheet.find("<row r=\"3\"");
+    ASSERT_NE(row3, std::string::npos) << sheet;
+    EXPECT_EQ(sheet.find("ht=\"30\""), sheet.find("ht=", row3)) << sheet; // 40 pixels
+    EXPECT_NE(sheet.find("<col min=\"2\" max=\"2\""), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<c r=\"A1\" s=\"1\" t=\"s\"><v>0</v>"), std::string::npos) << sheet;
+    EXPECT_NE(strings.find("Актив"), std::string::npos);
+    EXPECT_EQ(strings.find(">1<"), std::string::npos) << "header number exported";
+    // The two pieces keep their own looks.
+    EXPECT_NE(strings.find("<r><rPr><b/>"), std::string::npos) << strings;
+    EXPECT_NE(strings.find("FFFF0000"), std::string::npos) << strings;
+    EXPECT_NE(strings.find("<i/>"), std::string::npos) << strings;
+    EXPECT_NE(reporttest::ZipEntry(path, "xl/styles.xml").find("Arial"), std::string::npos);
 }
 
 } // namespace grid_file_test
