@@ -62,8 +62,8 @@ report::QRLabel& PageBands(ui::Form& form, report::Report& rep, const std::strin
     footer.FrameRef().Top = true;
     Label(form, footer, "PelvaLogo", " Pelva v.98W ", 0, 3, 90);
     Label(form, footer, "Telefon", "", 100, 3, w - 330);
-    Label(form, footer, "Printed", "Printed", w - 220, 3, 60).SetAlignment(
-        ui::TextAlignment::Right);
+    Label(form, footer, "Printed", "Printed", w - 220, 3, 60)
+        .SetAlignment(ui::TextAlignment::Right);
     auto& at = form.Make<report::QRSysData>("PrintedAt", &footer);
     at.SetData(report::SysDataKind::DateTime);
     at.SetBounds(w - 150, 3, 150, 16);
@@ -90,7 +90,7 @@ int OneRowTable(ui::Form& form, report::QRBand& band, data::DataSet& ds, int y, 
     int total = 0;
     for (const auto& c : columns)
         total += c.Width;
-    const int capH = printing::LinesHeight(2) + 4, rowH = 20;
+    const int capH = printing::LinesHeight(2) + 4, rowH = printing::LinesHeight(2) + 4;
     int x = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto& c = columns[i];
@@ -102,7 +102,7 @@ int OneRowTable(ui::Form& form, report::QRBand& band, data::DataSet& ds, int y, 
         cap.SetAlignment(ui::TextAlignment::Center);
         auto& v = form.Make<report::QRDBText>(std::string("Db") + c.Name, &band);
         printing::Fld(v, &ds, c.Field, x + 2, y + capH + 2, cw - 4);
-        printing::FitText(v);
+        printing::FitText(v, 2);
         if (c.Amount) {
             v.SetAlignment(ui::TextAlignment::Right);
             v.SetMask(printing::SessionMask(printing::MaskKind::Amount));
@@ -110,6 +110,17 @@ int OneRowTable(ui::Form& form, report::QRBand& band, data::DataSet& ds, int y, 
         x += cw;
     }
     return y + capH + rowH;
+}
+
+// A caption and its value beside it up to `right`, the value taking up to two lines; the top of
+// the next line returned.
+int CaptionedValue(ui::Form& form, report::QRBand& band, const std::string& name,
+                   const std::string& caption, int x, int y, int captionW, int right,
+                   report::QRLabel*& value) {
+    Label(form, band, name + "Cap", caption, x, y, captionW);
+    value = &Label(form, band, name + "L", "", x + captionW + 4, y, right - x - captionW - 4);
+    printing::FitText(*value, 2);
+    return y + printing::LinesHeight(2) + 4;
 }
 
 } // namespace asset_layout_parts
@@ -139,7 +150,8 @@ void TRepAKT_DA::BuildTitle() {
     auto& title = Make<report::QRBand>("TitleBand", &QRep, report::BandType::Title);
     alp::Approved(*this, title, w);
     alp::Centred(*this, title, "AktCap", "AKT", 50, w, 14);
-    SubTitleL = &alp::Centred(*this, title, "SubTitleL", "за приемане на дълготраeн актив", 78, w, 10);
+    SubTitleL =
+        &alp::Centred(*this, title, "SubTitleL", "за приемане на дълготраeн актив", 78, w, 10);
     NomL = &alp::Label(*this, title, "NomL", "", w / 2 - 150, 100, 300);
     NomL->SetAlignment(ui::TextAlignment::Center);
     int y = alp::OneRowTable(*this, title, ActCDS, 126, w,
@@ -153,15 +165,10 @@ void TRepAKT_DA::BuildTitle() {
     AmortCap = QRep.FindAs<report::QRLabel>("CapAmort");
     AmortF = QRep.FindAs<report::QRDBText>("DbAmort");
     y += 10;
-    auto& prag = alp::Label(*this, title, "PragCap", "Праг на същественост по счетоводна политика:",
-                            0, y, 320);
-    PragL = &alp::Label(*this, title, "PragL", "", prag.Width() + 4, y, w - prag.Width() - 4);
-    y += 24;
-    alp::Label(*this, title, "ZvenoCap", "Звено", 0, y, 56);
-    ZvenoL = &alp::Label(*this, title, "ZvenoL", "", 60, y, w / 2 - 70);
-    alp::Label(*this, title, "MolCap", "МОЛ", w / 2, y, 40);
-    MolL = &alp::Label(*this, title, "MolL", "", w / 2 + 44, y, w / 2 - 44);
-    y += 24;
+    y = alp::CaptionedValue(*this, title, "Prag", "Праг на същественост по счетоводна политика:", 0,
+                            y, 320, w, PragL);
+    y = alp::CaptionedValue(*this, title, "Zveno", "Звено", 0, y, 56, w, ZvenoL);
+    y = alp::CaptionedValue(*this, title, "Mol", "МОЛ", 0, y, 56, w, MolL);
     alp::Label(*this, title, "DostCap", "Доставчик", 0, y, 90);
     alp::Label(*this, title, "DostDots", std::string(alp::kDots) + alp::kDots, 94, y, w - 94);
     y += 24;
@@ -175,12 +182,10 @@ void TRepAKT_DA::BuildCostBand() {
     CostBand = &Make<report::QRBand>("CostBand", &QRep, report::BandType::Title);
     // Columns: number, component, document number, value, signature.
     const int e[] = {0, 30, 380, 490, 600, w};
-    const char* caps[] = {"№", "Компоненти на себестойността", "№ документ", "Стойност",
-                          "Подпис"};
+    const char* caps[] = {"№", "Компоненти на себестойността", "№ документ", "Стойност", "Подпис"};
     int y = 8;
     for (int c = 0; c < 5; ++c) {
-        alp::Box(*this, *CostBand, "CostBoxCap" + std::to_string(c), e[c], y, e[c + 1] - e[c],
-                 22);
+        alp::Box(*this, *CostBand, "CostBoxCap" + std::to_string(c), e[c], y, e[c + 1] - e[c], 22);
         alp::Label(*this, *CostBand, "CostCap" + std::to_string(c), caps[c], e[c] + 2, y + 3,
                    e[c + 1] - e[c] - 4, true)
             .SetAlignment(ui::TextAlignment::Center);
@@ -209,9 +214,9 @@ void TRepAKT_DA::BuildCostBand() {
             2);
         y += rowH;
     }
-    const char* totals[] = {"ОТЧЕТНА СТОЙНОСТ ВСИЧКО:", "ОПРЕДЕЛЕНА ОСТАТЪЧНА СТОЙНОСТ:",
-                            "АМОРТИЗИРУЕМА СТОЙНОСТ;",  "ПОЛЕЗЕН СРОК НА ГОДНОСТ",
-                            "АМОРТИЗАЦИОННА КВОТА;",    "СТОЙНОСТ В ДАПл"};
+    const char* totals[] = {
+        "ОТЧЕТНА СТОЙНОСТ ВСИЧКО:", "ОПРЕДЕЛЕНА ОСТАТЪЧНА СТОЙНОСТ:", "АМОРТИЗИРУЕМА СТОЙНОСТ;",
+        "ПОЛЕЗЕН СРОК НА ГОДНОСТ",  "АМОРТИЗАЦИОННА КВОТА;",          "СТОЙНОСТ В ДАПл"};
     for (int t = 0; t < 6; ++t) {
         const std::string n = std::to_string(t + 1);
         alp::Box(*this, *CostBand, "TotalBox" + n, e[0], y, w, 22);
@@ -225,8 +230,7 @@ void TRepAKT_DA::BuildCostBand() {
 void TRepAKT_DA::BuildSummary() {
     auto& summary = Make<report::QRBand>("Summary", &QRep, report::BandType::Summary);
     alp::Label(*this, summary, "KomisiaCap", "КОМИСИЯ", 0, 10, 200, true);
-    alp::Label(*this, summary, "PredsCap",
-               "Председател: " + std::string(alp::kDots), 0, 34, 360);
+    alp::Label(*this, summary, "PredsCap", "Председател: " + std::string(alp::kDots), 0, 34, 360);
     alp::Label(*this, summary, "ChlenoveCap", "Членове", 0, 58, 120);
     alp::Label(*this, summary, "Chlen1Cap", "1 " + std::string(alp::kDots), 20, 80, 340);
     alp::Label(*this, summary, "Chlen2Cap", "2 " + std::string(alp::kDots), 20, 102, 340);
@@ -247,8 +251,8 @@ void TRepAKT_DA::SetIncrease() {
 TRepAssetProtocol::TRepAssetProtocol(ui::Component* owner, Kind kind)
     : ui::Form(owner, kind == Kind::Transfer ? "TRepPrem_DA" : "TRepOTP_DA"), ProtocolKind(kind) {
     Act_CDS.Name = "Act_CDS";
-    for (const char* f : {"INV_N", "Ime", "DataPV", "zveno_staro", "mol_star", "zveno_novo",
-                          "mol_nov"})
+    for (const char* f :
+         {"INV_N", "Ime", "DataPV", "zveno_staro", "mol_star", "zveno_novo", "mol_nov"})
         Act_CDS.AddFieldDef(f, data::FieldType::String, 100);
     for (const char* f : {"PStoin", "Amort", "Rezerv"})
         Act_CDS.AddFieldDef(f, data::FieldType::Float);
@@ -283,24 +287,22 @@ TRepAssetProtocol::TRepAssetProtocol(ui::Component* owner, Kind kind)
             const char* Prefix;
             int X;
         } sides[] = {{"ПРЕДАЛ", "Old", 0}, {"ПРИЕЛ", "New", w - half}};
+        const int boxH = 24 + 2 * (printing::LinesHeight(2) + 4) + 4;
         for (const auto& s : sides) {
             const std::string p = s.Prefix;
-            alp::Box(*this, title, p + "Box", s.X, y, half, 70);
+            const bool old = s.X == 0;
+            alp::Box(*this, title, p + "Box", s.X, y, half, boxH);
             alp::Label(*this, title, p + "SideCap", s.Side, s.X + 6, y + 4, half - 12, true);
-            alp::Label(*this, title, p + "ZvenoCap", "Звено", s.X + 6, y + 26, 50);
-            alp::Label(*this, title, p + "MolCap", "МОЛ", s.X + 6, y + 48, 50);
+            const int next =
+                alp::CaptionedValue(*this, title, old ? "Zveno" : "NewZveno", "Звено", s.X + 6,
+                                    y + 24, 50, s.X + half - 6, old ? ZvenoL : NewZvenoL);
+            alp::CaptionedValue(*this, title, old ? "Mol" : "NewMol", "МОЛ", s.X + 6, next, 50,
+                                s.X + half - 6, old ? MolL : NewMolL);
         }
-        ZvenoL = &alp::Label(*this, title, "ZvenoL", "", 60, y + 26, half - 66);
-        MolL = &alp::Label(*this, title, "MolL", "", 60, y + 48, half - 66);
-        NewZvenoL = &alp::Label(*this, title, "NewZvenoL", "", w - half + 60, y + 26, half - 66);
-        NewMolL = &alp::Label(*this, title, "NewMolL", "", w - half + 60, y + 48, half - 66);
-        y += 78;
+        y += boxH + 8;
     } else {
-        alp::Label(*this, title, "ZvenoCap", "Звено", 0, y, 56);
-        ZvenoL = &alp::Label(*this, title, "ZvenoL", "", 60, y, w / 2 - 70);
-        alp::Label(*this, title, "MolCap", "МОЛ", w / 2, y, 40);
-        MolL = &alp::Label(*this, title, "MolL", "", w / 2 + 44, y, w / 2 - 44);
-        y += 26;
+        y = alp::CaptionedValue(*this, title, "Zveno", "Звено", 0, y, 56, w, ZvenoL);
+        y = alp::CaptionedValue(*this, title, "Mol", "МОЛ", 0, y, 56, w, MolL) + 4;
     }
     title.SetHeight(y);
     BuildAccessories();
@@ -322,16 +324,11 @@ int TRepAssetProtocol::BuildTitleHead(report::QRBand& title) {
     SchDataL = &alp::Label(*this, title, "SchDataL", "", 2 * w / 3, 100, w - 2 * w / 3);
     NomL->SetAlignment(ui::TextAlignment::Right);
     DataL->SetAlignment(ui::TextAlignment::Center);
-    alp::Label(*this, title, "FakturaCap", "Закупен с Ф-ра №..........................", 0, 124,
-               w);
+    alp::Label(*this, title, "FakturaCap", "Закупен с Ф-ра №..........................", 0, 124, w);
     int y = 148;
     if (ProtocolKind == Kind::WriteOff) {
-        alp::Label(*this, title, "OsnCap", "Oснование:", 0, y, 90);
-        OsnL = &alp::Label(*this, title, "OsnL", "", 94, y, w - 94);
-        y += 22;
-        alp::Label(*this, title, "PrichinaCap", "Причина:", 0, y, 90);
-        PrichinaL = &alp::Label(*this, title, "PrichinaL", "", 94, y, w - 94);
-        y += 26;
+        y = alp::CaptionedValue(*this, title, "Osn", "Oснование:", 0, y, 90, w, OsnL);
+        y = alp::CaptionedValue(*this, title, "Prichina", "Причина:", 0, y, 90, w, PrichinaL) + 4;
     }
     return y;
 }
@@ -365,10 +362,9 @@ void TRepAssetProtocol::BuildSummary() {
     const int w = QRep.PrintableWidth();
     auto& summary = Make<report::QRBand>("Summary", &QRep, report::BandType::Summary);
     alp::Label(*this, summary, "TehCap", "Техническо описание", 0, 12, 160);
-    alp::Label(*this, summary, "TehDots",
-               std::string(alp::kDots) + alp::kDots + alp::kDots, 164, 12, w - 164);
-    alp::Label(*this, summary, "SchetCap", "Счетоводител: " + std::string(alp::kDots), 0, 52,
-               320);
+    alp::Label(*this, summary, "TehDots", std::string(alp::kDots) + alp::kDots + alp::kDots, 164,
+               12, w - 164);
+    alp::Label(*this, summary, "SchetCap", "Счетоводител: " + std::string(alp::kDots), 0, 52, 320);
     alp::Label(*this, summary, "Glav_Schet", "", 324, 52, w - 324);
     summary.SetHeight(80);
 }

@@ -129,8 +129,8 @@ void ReadAccessories(data::MemTable& into, const std::string& invN) {
         return;
     int n = 0;
     for (rows->First(); !rows->Eof() && n < kMaxAccessories; rows->Next(), ++n)
-        into.AppendRecord({rows->FieldByName("Prin_N").AsString(),
-                           rows->FieldByName("Ime").AsString()});
+        into.AppendRecord(
+            {rows->FieldByName("Prin_N").AsString(), rows->FieldByName("Ime").AsString()});
     into.First();
 }
 
@@ -165,9 +165,10 @@ bool ReprintByNumber(const char* caption, const char* titles, const char* table,
     number = core::Trim(number);
     std::string res;
     const auto n = core::TryStrToInt64(number);
-    if (n && common::ServerSqlFields("SELECT Year, Month, ArhNo1, ArhNo2 FROM DBSys." +
-                                         std::string(table) + " WHERE Number = :n",
-                                     {{"n", data::Value(*n)}}, "Year,Month,ArhNo1,ArhNo2", res) &&
+    if (n &&
+        common::ServerSqlFields("SELECT Year, Month, ArhNo1, ArhNo2 FROM DBSys." +
+                                    std::string(table) + " WHERE Number = :n",
+                                {{"n", data::Value(*n)}}, "Year,Month,ArhNo1,ArhNo2", res) &&
         !res.empty()) {
         const auto v = core::Split(res, '\0');
         const auto at = [&v](std::size_t i) {
@@ -320,34 +321,44 @@ void RegisterAssetDocumentPrints() {
     using documents::PostedDocument;
     documents::RegisterDocumentKind(
         {.Ned = kServiceEntryNed,
-         .Print = [](const PostedDocument& d) {
-             PrintAssetCommissioningAct(d.Godina, d.Mesec, d.Sar1, d.Sar2);
-         },
-         .Reprint = [](const PostedDocument& d) {
-             return PrintAssetCommissioningAct(d.Godina, d.Mesec, d.Sar1, d.Sar2);
-         }});
+         .Print =
+             [](const PostedDocument& d) {
+                 PrintAssetCommissioningAct(d.Godina, d.Mesec, d.Sar1, d.Sar2);
+             },
+         .Reprint =
+             [](const PostedDocument& d) {
+                 return PrintAssetCommissioningAct(d.Godina, d.Mesec, d.Sar1, d.Sar2);
+             }});
     documents::RegisterDocumentKind(
         {.Ned = kTransferNed,
-         .Print = [](const PostedDocument& d) {
-             PrintAssetTransferProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2, d.Date);
-         },
-         .Reprint = [](const PostedDocument& d) {
-             return PrintAssetTransferProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2, core::DateTime());
-         }});
+         .Print =
+             [](const PostedDocument& d) {
+                 PrintAssetTransferProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2, d.Date);
+             },
+         .Reprint =
+             [](const PostedDocument& d) {
+                 return PrintAssetTransferProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2,
+                                                   core::DateTime());
+             }});
     documents::RegisterDocumentKind(
         {.Ned = kWriteOffNed,
-         .Print = [](const PostedDocument& d) {
-             PrintAssetWriteOffProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2);
-         },
-         .Reprint = [](const PostedDocument& d) {
-             return PrintAssetWriteOffProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2);
-         }});
-    features::RegisterFeatureProcedure("ReprintAssetCommissioningAct",
-                                       [](features::FeatureCall&) { ReprintAssetCommissioningAct(); });
-    features::RegisterFeatureProcedure("ReprintAssetTransferProtocol",
-                                       [](features::FeatureCall&) { ReprintAssetTransferProtocol(); });
-    features::RegisterFeatureProcedure("ReprintAssetWriteOffProtocol",
-                                       [](features::FeatureCall&) { ReprintAssetWriteOffProtocol(); });
+         .Print =
+             [](const PostedDocument& d) {
+                 PrintAssetWriteOffProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2);
+             },
+         .Reprint =
+             [](const PostedDocument& d) {
+                 return PrintAssetWriteOffProtocol(d.Godina, d.Mesec, d.Sar1, d.Sar2);
+             }});
+    features::RegisterFeatureProcedure("ReprintAssetCommissioningAct", [](features::FeatureCall&) {
+        ReprintAssetCommissioningAct();
+    });
+    features::RegisterFeatureProcedure("ReprintAssetTransferProtocol", [](features::FeatureCall&) {
+        ReprintAssetTransferProtocol();
+    });
+    features::RegisterFeatureProcedure("ReprintAssetWriteOffProtocol", [](features::FeatureCall&) {
+        ReprintAssetWriteOffProtocol();
+    });
 }
 
 } // namespace assets

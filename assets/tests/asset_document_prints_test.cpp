@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetDocumentLayouts.h"
 #include "assets/AssetDocumentPrints.h"
 #include "assets/TfmAmorEnter2.h"
 #include "assets/TfmDA_OTP.h"
@@ -137,8 +138,8 @@ TEST_P(AssetDocumentPrints, TheWriteOffProtocolAfterTheSaveAndByNumber) {
     EXPECT_EQ(First(pages, "PrichinaL"), "Бракуване");
     EXPECT_EQ(First(pages, "ZvenoL"), "Z1 - Цех");
     EXPECT_EQ(First(pages, "MolL"), "7 - Иван Петров");
-    EXPECT_EQ(testkit::PrintedRows(pages, {"DbINV_N", "DbIme", "DbDataPV", "DbPStoin", "DbAmort",
-                                           "DbRezerv"}),
+    EXPECT_EQ(testkit::PrintedRows(
+                  pages, {"DbINV_N", "DbIme", "DbDataPV", "DbPStoin", "DbAmort", "DbRezerv"}),
               (std::vector<std::string>{"41|Струг|15.01.2024|5 000.00|1 800.00|0.00"}));
     EXPECT_EQ(testkit::PrintedRows(pages, {"DbPrin_N", "DbPrinIme"}),
               (std::vector<std::string>{"1|Патронник", "2|Комплект резци"}));
@@ -269,6 +270,66 @@ TEST_P(AssetDocumentPrints, TheActOfPuttingIntoServiceAndOfAnIncrease) {
     AskNumber("");
     EXPECT_FALSE(ReprintAssetCommissioningAct());
     EXPECT_EQ(driver_.LastMessage(), "Няма такъв номер искане");
+}
+
+// The three layouts with the longest values their fields take: no text cut or printed over
+// another.
+TEST_P(AssetDocumentPrints, LongValuesStayInTheirBoxes) {
+    const std::string inv(15, '8');
+    const std::string name = "Машина за обработка на детайли с изключително дълго наименование";
+    const std::string unit = "1234567890 - Цех за сглобяване на възли с много дълго наименование";
+    const std::string person = "1234567890 - Александър Константинов Христодуловски-Петров";
+    const double big = 987654321.99;
+    const auto check = [](report::Report& rep, const std::string& what) {
+        SCOPED_TRACE(what);
+        const auto pages = rep.Prepare();
+        ASSERT_TRUE(pages);
+        const auto faults = report::FindTextFaults(*pages);
+        EXPECT_TRUE(faults.empty()) << report::DescribeFaults(faults);
+        report::SavePagePng(*pages, 0, reporttest::OutputDir() + "/" + what + ".png");
+    };
+    for (const bool increase : {false, true}) {
+        auto act = ui::MakeForm<TRepAKT_DA>();
+        if (increase)
+            act->SetIncrease();
+        act->ActCDS.AppendRecord({inv, name, "31.12.2024", unit, person, big, big});
+        act->ActCDS.First();
+        act->ArhL->SetCaption("Арх.№1234567890-1234567890");
+        act->NomL->SetCaption("№1234567890");
+        act->PragL->SetCaption("999 999 999.99 лв.");
+        act->ZvenoL->SetCaption(unit);
+        act->MolL->SetCaption(person);
+        check(act->QRep, increase ? "asset-act-increase-long" : "asset-act-long");
+    }
+    for (const auto kind : {TRepAssetProtocol::Kind::Transfer, TRepAssetProtocol::Kind::WriteOff}) {
+        auto l = ui::MakeForm<TRepAssetProtocol>(kind);
+        for (int i = 1; i <= 3; ++i)
+            l->PRN_CDS.AppendRecord(
+                {std::string(10, '0' + i),
+                 "Принадлежност с много дълго наименование за проверка на мястото " +
+                     std::to_string(i)});
+        l->PRN_CDS.First();
+        l->Act_CDS.AppendRecord({inv, name, "31.12.2024", "1234567890", "1234567890", "1234567890",
+                                 "1234567890", big, big, big});
+        l->Act_CDS.First();
+        l->ArhL->SetCaption("Арх.№1234567890-1234567890");
+        l->NomL->SetCaption("№1234567890");
+        l->DataL->SetCaption("от 31.12.2024");
+        l->SchDataL->SetCaption("Сч. дата: 31.12.2024");
+        l->ZvenoL->SetCaption(unit);
+        l->MolL->SetCaption(person);
+        if (kind == TRepAssetProtocol::Kind::Transfer) {
+            l->NewZvenoL->SetCaption(unit);
+            l->NewMolL->SetCaption(person);
+        } else {
+            l->OsnL->SetCaption("Протокол на комисията по бракуване №1234567890 от 31.12.2024");
+            l->PrichinaL->SetCaption("Бракуване поради физическо износване и невъзможност за "
+                                     "ремонт на основните възли");
+        }
+        l->ShowAccessories();
+        check(l->QRep, kind == TRepAssetProtocol::Kind::Transfer ? "asset-transfer-long"
+                                                                 : "asset-write-off-long");
+    }
 }
 
 // A posted document that is not there.
