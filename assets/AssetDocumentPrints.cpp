@@ -75,17 +75,14 @@ std::optional<std::vector<StoredRecord>> AssetDocumentRecords(int year, int mont
     return out;
 }
 
-// The record the act and the write-off print: from the first, the next one on (the last one
-// when there is no next) whose kind is one of kinds; the search ends at the last record.
+// The record of the kinds, as PrintedRecordIndex finds it.
 const StoredRecord* PrintedRecord(const std::vector<StoredRecord>& rows,
                                   std::initializer_list<int> kinds) {
-    for (std::size_t i = 0;;) {
-        i = std::min(i + 1, rows.size() - 1);
-        if (std::find(kinds.begin(), kinds.end(), rows[i].TipRec) != kinds.end())
-            return &rows[i];
-        if (i + 1 == rows.size())
-            return nullptr;
-    }
+    std::vector<std::int64_t> tipRecs;
+    for (const auto& r : rows)
+        tipRecs.push_back(r.TipRec);
+    const auto i = PrintedRecordIndex(tipRecs, kinds);
+    return i ? &rows[*i] : nullptr;
 }
 
 // One field of a catalogue row by its key; "" when there is none.
@@ -182,6 +179,29 @@ bool ReprintByNumber(const char* caption, const char* titles, const char* table,
 
 } // namespace
 
+std::optional<std::size_t> PrintedRecordIndex(const std::vector<std::int64_t>& tipRecs,
+                                              std::initializer_list<int> kinds) {
+    if (tipRecs.empty())
+        return std::nullopt;
+    for (std::size_t i = 0;;) {
+        i = std::min(i + 1, tipRecs.size() - 1);
+        if (std::find(kinds.begin(), kinds.end(), tipRecs[i]) != kinds.end())
+            return i;
+        if (i + 1 == tipRecs.size())
+            return std::nullopt;
+    }
+}
+
+AssetActFigures ActFigures(const service_rows::MovementRow& row) {
+    AssetActFigures f;
+    const bool shortRow = row.Values().size() == kShortActValues;
+    f.Value = shortRow ? row.NumberOf(kShortActValue) : row.PStoin2();
+    f.Amort = shortRow ? row.NumberOf(kShortActAmort) : row.NabrAmort();
+    const auto rest = row.Rest();
+    f.Threshold = rest.size() >= 2 ? rest[1] + " лв." : "...................";
+    return f;
+}
+
 bool PrintAssetCommissioningAct(int year, int month, std::int64_t arhNo1, std::int64_t arhNo2) {
     const auto rows = AssetDocumentRecords(year, month, kServiceEntryNed, arhNo1, arhNo2, "");
     if (!rows)
@@ -194,19 +214,16 @@ bool PrintAssetCommissioningAct(int year, int month, std::int64_t arhNo1, std::i
     }
     return Guarded([&] {
         const auto row = sr::MovementRow::FromSud(rec->TipRec, rec->No, rec->Sud);
-        const bool shortRow = row.Values().size() == kShortActValues;
-        const double value = shortRow ? row.NumberOf(kShortActValue) : row.PStoin2();
-        const double amort = shortRow ? row.NumberOf(kShortActAmort) : row.NabrAmort();
+        const AssetActFigures figures = ActFigures(row);
         const std::string invN = core::Trim(row.InvN());
         const AssetNames asset = AssetOf(invN);
         auto l = ui::MakeForm<TRepAKT_DA>();
         if (rec->TipRec == sr::kIncrease)
             l->SetIncrease();
-        l->ActCDS.AppendRecord(
-            {invN, asset.Ime, asset.DataPV, row.ZvenoName(), row.MolName(), value, amort});
+        l->ActCDS.AppendRecord({invN, asset.Ime, asset.DataPV, row.ZvenoName(), row.MolName(),
+                                figures.Value, figures.Amort});
         l->ActCDS.First();
-        const auto rest = row.Rest();
-        l->PragL->SetCaption(rest.size() >= 2 ? rest[1] + " лв." : "...................");
+        l->PragL->SetCaption(figures.Threshold);
         l->CostBand->SetEnabled(common::ReadBoolSetting(4, 901, 779, 2));
         l->ArhL->SetCaption(ArchiveLabel(arhNo1, arhNo2));
         l->NomL->SetCaption("№" + row.NDoc());

@@ -3,6 +3,7 @@
 // stay in their boxes; a number the register lacks is refused.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "assets/TfmDA_OTP.h"
 #include "assets/TfmDA_PV2.h"
 #include "assets/TfmDA_Prem.h"
+#include "assets/posting/AssetServiceEntryRowViews.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "documents/DocumentKinds.h"
@@ -340,6 +342,53 @@ TEST_P(AssetDocumentPrints, AMissingDocumentIsNamed) {
 }
 
 PELVA_BOTH_MODES(AssetDocumentPrints);
+
+// The record a print takes: the first one is passed over unless it is the only one, and the
+// search ends at the last record.
+TEST(AssetDocumentRecord, TheSearchPassesTheFirstAndEndsAtTheLast) {
+    const struct {
+        std::vector<std::int64_t> Kinds;
+        std::optional<std::size_t> Printed;
+    } cases[] = {
+        {{7131, 7132, 7133}, 1}, // put into service: the plan row first
+        {{7134}, 0},             // an increase alone
+        {{7131, 7133}, 1},
+        {{7131}, std::nullopt}, // no row of the kinds
+        {{7132, 7131}, std::nullopt},
+        {{7131, 7131, 7131, 7134}, 3},
+        {{}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintedRecordIndex(c.Kinds, {7132, 7133, 7134}), c.Printed) << c.Kinds.size();
+}
+
+// The act's figures by the length of its record: 30 values (an older record) take 28 and 29;
+// the threshold prints from 38 values on.
+TEST(AssetDocumentRecord, TheActFiguresFollowTheLengthOfTheRecord) {
+    const auto row = [](std::size_t n) {
+        std::vector<std::string> v(n);
+        for (std::size_t i = 0; i < n; ++i)
+            v[i] = std::to_string(i + 1);
+        return service_rows::MovementRow(7132, 2, v);
+    };
+    const struct {
+        std::size_t Values;
+        double Value, Amort;
+        std::string Threshold;
+    } cases[] = {
+        {30, 28, 29, "..................."},
+        {36, 33, 34, "..................."},
+        {37, 33, 34, "..................."},
+        {38, 33, 34, "38 лв."},
+        {40, 33, 34, "38 лв."},
+    };
+    for (const auto& c : cases) {
+        const AssetActFigures f = ActFigures(row(c.Values));
+        EXPECT_EQ(f.Value, c.Value) << c.Values;
+        EXPECT_EQ(f.Amort, c.Amort) << c.Values;
+        EXPECT_EQ(f.Threshold, c.Threshold) << c.Values;
+    }
+}
 
 } // namespace asset_document_prints_test
 } // namespace assets
