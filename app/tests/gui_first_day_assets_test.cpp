@@ -191,8 +191,8 @@ void GuiFirstDayAssets::AddMoveAndWriteOff(testkit::GuiScript& script, const std
             Retype(f.InvN, asset_);
             Retype(f.Zveno, unit2_);
             Retype(f.Mol, person_);
-            EXPECT_TRUE(fe_->ClickControl(f.Zapis));
             Shot(f, mode + "-17-transfer");
+            EXPECT_TRUE(fe_->ClickControl(f.Zapis));
         });
     AddStored(script, "18-transfer", false);
     script.Add("18-transfer-closed", Answering(MainIdle), [&] {
