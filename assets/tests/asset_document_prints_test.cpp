@@ -163,11 +163,20 @@ TEST_P(AssetDocumentPrints, TheWriteOffProtocolAfterTheSaveAndByNumber) {
     testkit::CatchPreviewPages(driver_, again);
     EXPECT_TRUE(ReprintAssetWriteOffProtocol());
     EXPECT_EQ(First(again, "PrichinaL"), "Бракуване");
-    // The box takes no number the register lacks, but it takes none at all.
+    // A number the register lacks: the box clears it, and OK with no number ends the reprint.
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& form) {
+        driver_.SetText(*form.FindControl("Edit1"), "99");
+        driver_.Click(*form.FindControl("OkBtn"));
+        driver_.Click(*form.FindControl("OkBtn"));
+    });
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    AskNumber("");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(ReprintAssetWriteOffProtocol());
-    EXPECT_EQ(driver_.LastMessage(), "Няма такъв номер");
+    const auto& shown = driver_.Messages();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2].Text, "99 липсва в картотеката!");
+    EXPECT_EQ(shown.back().Text, "Няма такъв номер");
+    EXPECT_TRUE(shown.back().Plain);
 }
 
 TEST_P(AssetDocumentPrints, TheTransferProtocolOfAnAssetWithoutAccessories) {
