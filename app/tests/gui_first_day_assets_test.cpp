@@ -76,7 +76,8 @@ protected:
         return v.IsNull() ? std::string() : v.AsString();
     }
 
-    std::string unit_, person_, asset_, unit2_, movedTo_, writeOffShown_, writtenOff_, protocol_;
+    std::string unit_, person_, asset_, unit2_, movedTo_, writeOffShown_, writtenOff_, protocol_,
+        printedAfterSave_;
     std::vector<std::string> postings_, writeOffPostings_, saidAtSettings_;
 };
 
@@ -223,7 +224,16 @@ void GuiFirstDayAssets::AddMoveAndWriteOff(testkit::GuiScript& script, const std
             Shot(f, mode + "-21-write-off");
             EXPECT_TRUE(fe_->ClickControl(f.Zapis));
         });
-    AddStored(script, "22-write-off", false);
+    // The protocol printed after the save, its preview left with Esc.
+    AddStored(script, "22-write-off", true);
+    script.Add(
+        "22-write-off-printed", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+        [&] {
+            auto& p = *ModalAs<reporting::TPreview_form>();
+            printedAfterSave_ = p.QRPreview1.Model().Pages()->PageText(0);
+            Shot(p, mode + "-22-write-off-printed");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
     script.Add("22-write-off-closed", Answering(MainIdle), [&] {
         if (auto* f = Child<assets::TfmDA_OTP>())
             f->Close();
@@ -274,6 +284,9 @@ void GuiFirstDayAssets::ExpectLongerDay() {
          {"за отписване на дълготраeн актив", "Причина:", "Бракуване", "Струг", "6 000.00"})
         EXPECT_NE(protocol_.find(want), std::string::npos) << want << "\n" << protocol_;
     EXPECT_EQ(protocol_.find("ПРИНАДЛЕЖНОСТИ"), std::string::npos) << protocol_;
+    // The same protocol as the save printed it.
+    EXPECT_NE(printedAfterSave_.find("за отписване на дълготраeн актив"), std::string::npos)
+        << printedAfterSave_;
 }
 
 TEST_F(GuiFirstDayAssets, TheAssetIsMovedWrittenOffAndItsProtocolPrinted) {
