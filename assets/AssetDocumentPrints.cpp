@@ -46,15 +46,15 @@ constexpr data::RowField kShortActAmort{29, "NabrAmort"};
 // At most this many accessories print.
 constexpr int kMaxAccessories = 1000;
 
-struct StoredRecord {
+struct AssetStoredRecord {
     std::int64_t No = 0, TipRec = 0;
     std::string Sud;
 };
 
 // The rows of the posted document; nothing, after the message, when it is not found.
-std::optional<std::vector<StoredRecord>> AssetDocumentRecords(int year, int month, int ned,
-                                                              std::int64_t a1, std::int64_t a2,
-                                                              const std::string& dataSch) {
+std::optional<std::vector<AssetStoredRecord>> AssetDocumentRecords(int year, int month, int ned,
+                                                                   std::int64_t a1, std::int64_t a2,
+                                                                   const std::string& dataSch) {
     std::unique_ptr<data::MemTable> records;
     const int r = data::ExtractDocumentRecords(&documents::PostedDocumentExtractor(), year, month,
                                                ned, a1, a2, true, &records, "", dataSch,
@@ -63,7 +63,7 @@ std::optional<std::vector<StoredRecord>> AssetDocumentRecords(int year, int mont
         ui::ShowPlainMessage(kNotFoundInArchive);
         return std::nullopt;
     }
-    std::vector<StoredRecord> out;
+    std::vector<AssetStoredRecord> out;
     for (records->First(); !records->Eof(); records->Next())
         out.push_back({records->FieldByName("No").AsLargeInt(),
                        records->FieldByName("TipRec").AsLargeInt(),
@@ -76,8 +76,8 @@ std::optional<std::vector<StoredRecord>> AssetDocumentRecords(int year, int mont
 }
 
 // The record of the kinds, as PrintedRecordIndex finds it.
-const StoredRecord* PrintedRecord(const std::vector<StoredRecord>& rows,
-                                  std::initializer_list<int> kinds) {
+const AssetStoredRecord* PrintedRecord(const std::vector<AssetStoredRecord>& rows,
+                                       std::initializer_list<int> kinds) {
     std::vector<std::int64_t> tipRecs;
     for (const auto& r : rows)
         tipRecs.push_back(r.TipRec);
@@ -86,7 +86,7 @@ const StoredRecord* PrintedRecord(const std::vector<StoredRecord>& rows,
 }
 
 // One field of a catalogue row by its key; "" when there is none.
-std::string CatalogName(const char* table, const char* field, const std::string& key) {
+std::string AssetCatalogName(const char* table, const char* field, const std::string& key) {
     std::string res;
     if (!common::KartNoToName("FBDATA", table, field, core::Trim(key), res, true))
         return {};
@@ -99,25 +99,25 @@ struct AssetNames {
 };
 AssetNames AssetOf(const std::string& invN) {
     AssetNames a;
-    a.Ime = CatalogName("DA_Main", "Ime", invN);
-    const std::string stored = core::Trim(CatalogName("DA_Main", "Data_PV", invN));
+    a.Ime = AssetCatalogName("DA_Main", "Ime", invN);
+    const std::string stored = core::Trim(AssetCatalogName("DA_Main", "Data_PV", invN));
     const auto d = core::FromIso(stored);
     a.DataPV = d ? core::FormatDateTime("dd.mm.yyyy", *d) : stored;
     return a;
 }
 
-std::string Unit(const std::string& code) {
-    return code + " - " + CatalogName("Zvena", "Text_text", code);
+std::string AssetUnitText(const std::string& code) {
+    return code + " - " + AssetCatalogName("Zvena", "Text_text", code);
 }
-std::string Person(const std::string& code) {
-    return code + " - " + CatalogName("MOL", "Text_text", code);
+std::string AssetPersonText(const std::string& code) {
+    return code + " - " + AssetCatalogName("MOL", "Text_text", code);
 }
-std::string ArchiveLabel(std::int64_t a1, std::int64_t a2) {
+std::string AssetArchiveLabel(std::int64_t a1, std::int64_t a2) {
     return "Арх.№" + std::to_string(a1) + "-" + std::to_string(a2);
 }
 
 // The accessories of the asset into the layout's dataset, by a bound read.
-void ReadAccessories(data::MemTable& into, const std::string& invN) {
+void ReadAssetAccessories(data::MemTable& into, const std::string& invN) {
     std::unique_ptr<data::MemTable> rows;
     if (!common::ServerSqlTable("SELECT Prin_N, Ime FROM DBKart.DA_Prinadlej WHERE INV_ID = :a "
                                 "ORDER BY Prin_N",
@@ -132,7 +132,7 @@ void ReadAccessories(data::MemTable& into, const std::string& invN) {
 }
 
 // A value of a stored row that cannot be read ends the print with its message.
-template <class Print> bool Guarded(Print print) {
+template <class Print> bool GuardedAssetPrint(Print print) {
     try {
         return print();
     } catch (const core::Error& e) {
@@ -152,9 +152,9 @@ void AppendProtocolRow(TRepAssetProtocol& l, const std::string& invN, const Asse
 
 // One of the three reprints: the number asked over the register, its row's year, month and
 // archive numbers read, and the print called; notFound shows the register's refusal.
-bool ReprintByNumber(const char* caption, const char* titles, const char* table,
-                     const std::function<void()>& notFound,
-                     const std::function<bool(int, int, std::int64_t, std::int64_t)>& print) {
+bool ReprintAssetByNumber(const char* caption, const char* titles, const char* table,
+                          const std::function<void()>& notFound,
+                          const std::function<bool(int, int, std::int64_t, std::int64_t)>& print) {
     std::string number;
     if (!reporting::AskCatalogCodeEx(number, caption, "DBSys", table, "Number", "Number",
                                      "Year,Month", titles, "", 0, 0, 0))
@@ -207,12 +207,12 @@ bool PrintAssetCommissioningAct(int year, int month, std::int64_t arhNo1, std::i
     if (!rows)
         return false;
     namespace sr = service_rows;
-    const StoredRecord* rec = PrintedRecord(*rows, {sr::kEntry, sr::kOpening, sr::kIncrease});
+    const AssetStoredRecord* rec = PrintedRecord(*rows, {sr::kEntry, sr::kOpening, sr::kIncrease});
     if (!rec) {
         ui::ShowPlainMessage(kNoPrintData);
         return false;
     }
-    return Guarded([&] {
+    return GuardedAssetPrint([&] {
         const auto row = sr::MovementRow::FromSud(rec->TipRec, rec->No, rec->Sud);
         const AssetActFigures figures = ActFigures(row);
         const std::string invN = core::Trim(row.InvN());
@@ -225,10 +225,10 @@ bool PrintAssetCommissioningAct(int year, int month, std::int64_t arhNo1, std::i
         l->ActCDS.First();
         l->PragL->SetCaption(figures.Threshold);
         l->CostBand->SetEnabled(common::ReadBoolSetting(4, 901, 779, 2));
-        l->ArhL->SetCaption(ArchiveLabel(arhNo1, arhNo2));
+        l->ArhL->SetCaption(AssetArchiveLabel(arhNo1, arhNo2));
         l->NomL->SetCaption("№" + row.NDoc());
-        l->ZvenoL->SetCaption(Unit(row.Zveno()));
-        l->MolL->SetCaption(Person(row.Mol()));
+        l->ZvenoL->SetCaption(AssetUnitText(row.Zveno()));
+        l->MolL->SetCaption(AssetPersonText(row.Mol()));
         reporting::ShowPreviewModal(l->QRep, "AKT за въвеждане в експлоатация на ДА");
         return true;
     });
@@ -242,28 +242,29 @@ bool PrintAssetTransferProtocol(int year, int month, std::int64_t arhNo1, std::i
     if (!rows)
         return false;
     namespace tr = transfer_rows;
-    const auto it = std::find_if(rows->begin(), rows->end(),
-                                 [](const StoredRecord& r) { return r.TipRec == tr::kTransfer; });
+    const auto it = std::find_if(rows->begin(), rows->end(), [](const AssetStoredRecord& r) {
+        return r.TipRec == tr::kTransfer;
+    });
     if (it == rows->end()) {
         ui::ShowPlainMessage(kNoPrintData);
         return false;
     }
-    return Guarded([&] {
+    return GuardedAssetPrint([&] {
         const auto row = tr::TransferRow::FromSud(it->TipRec, it->No, it->Sud);
         const std::string invN = core::Trim(row.InvN());
         const AssetNames asset = AssetOf(invN);
         auto l = ui::MakeForm<TRepAssetProtocol>(TRepAssetProtocol::Kind::Transfer);
-        ReadAccessories(l->PRN_CDS, invN);
+        ReadAssetAccessories(l->PRN_CDS, invN);
         AppendProtocolRow(*l, invN, asset, row.PStoin(), row.NabrAmort(), row.PRezerv(),
                           row.OldZveno(), row.OldMol(), row.NewZveno(), row.NewMol());
-        l->ArhL->SetCaption(ArchiveLabel(arhNo1, arhNo2));
+        l->ArhL->SetCaption(AssetArchiveLabel(arhNo1, arhNo2));
         l->NomL->SetCaption("№" + row.NDoc());
         l->DataL->SetCaption("от " + row.DataDoc());
         l->SchDataL->SetCaption("Сч. дата: " + row.DataSch());
-        l->ZvenoL->SetCaption(Unit(row.OldZveno()));
-        l->MolL->SetCaption(Person(row.OldMol()));
-        l->NewZvenoL->SetCaption(Unit(row.NewZveno()));
-        l->NewMolL->SetCaption(Person(row.NewMol()));
+        l->ZvenoL->SetCaption(AssetUnitText(row.OldZveno()));
+        l->MolL->SetCaption(AssetPersonText(row.OldMol()));
+        l->NewZvenoL->SetCaption(AssetUnitText(row.NewZveno()));
+        l->NewMolL->SetCaption(AssetPersonText(row.NewMol()));
         l->ShowAccessories();
         reporting::ShowPreviewModal(l->QRep, "");
         return true;
@@ -275,29 +276,29 @@ bool PrintAssetWriteOffProtocol(int year, int month, std::int64_t arhNo1, std::i
     if (!rows)
         return false;
     namespace wr = write_off_rows;
-    const StoredRecord* rec = PrintedRecord(*rows, {wr::kWriteOff, wr::kDirectWriteOff});
+    const AssetStoredRecord* rec = PrintedRecord(*rows, {wr::kWriteOff, wr::kDirectWriteOff});
     if (!rec) {
         ui::ShowPlainMessage(kNoPrintData);
         return false;
     }
-    return Guarded([&] {
+    return GuardedAssetPrint([&] {
         const auto row = wr::WriteOffRow::FromSud(rec->TipRec, rec->No, rec->Sud);
         const std::string invN = core::Trim(row.InvN());
         const AssetNames asset = AssetOf(invN);
         auto l = ui::MakeForm<TRepAssetProtocol>(TRepAssetProtocol::Kind::WriteOff);
-        ReadAccessories(l->PRN_CDS, invN);
+        ReadAssetAccessories(l->PRN_CDS, invN);
         // A record of fewer than 40 values has no reserve ("" reads 0).
         AppendProtocolRow(*l, invN, asset, row.PStoin(), row.NabrAmort(), row.PRezerv(),
                           row.Zveno(), row.Mol(), "", "");
-        l->ArhL->SetCaption(ArchiveLabel(arhNo1, arhNo2));
+        l->ArhL->SetCaption(AssetArchiveLabel(arhNo1, arhNo2));
         l->NomL->SetCaption("№" + row.NDoc());
         l->DataL->SetCaption("от " + row.DataDoc());
         l->SchDataL->SetCaption("Сч. дата: " + row.DataSch());
-        l->OsnL->SetCaption(CatalogName("MD", "MD_Text", row.OsnVid()) + " №" + row.OsnNomer() +
-                            " от " + row.OsnData());
+        l->OsnL->SetCaption(AssetCatalogName("MD", "MD_Text", row.OsnVid()) + " №" +
+                            row.OsnNomer() + " от " + row.OsnData());
         l->PrichinaL->SetCaption(row.KodOtpisName());
-        l->ZvenoL->SetCaption(Unit(row.Zveno()));
-        l->MolL->SetCaption(Person(row.Mol()));
+        l->ZvenoL->SetCaption(AssetUnitText(row.Zveno()));
+        l->MolL->SetCaption(AssetPersonText(row.Mol()));
         l->ShowAccessories();
         reporting::ShowPreviewModal(l->QRep);
         return true;
@@ -305,7 +306,7 @@ bool PrintAssetWriteOffProtocol(int year, int month, std::int64_t arhNo1, std::i
 }
 
 bool ReprintAssetCommissioningAct() {
-    return ReprintByNumber(
+    return ReprintAssetByNumber(
         "Акт №", "№ Акт@Година@Месец", "DA_PV",
         [] {
             ui::ShowMessageDialog("Няма такъв номер искане", ui::mtWarning, "PELVA '98",
@@ -317,7 +318,7 @@ bool ReprintAssetCommissioningAct() {
 }
 
 bool ReprintAssetTransferProtocol() {
-    return ReprintByNumber(
+    return ReprintAssetByNumber(
         "Протокол №", "№ протокол@Година@Месец", "DA_Prem",
         [] { ui::ShowPlainMessage("Няма такъв номер"); },
         [](int y, int m, std::int64_t a1, std::int64_t a2) {
@@ -326,7 +327,7 @@ bool ReprintAssetTransferProtocol() {
 }
 
 bool ReprintAssetWriteOffProtocol() {
-    return ReprintByNumber(
+    return ReprintAssetByNumber(
         "Протокол №", "№ протокол@Година@Месец", "DA_Otp",
         [] { ui::ShowPlainMessage("Няма такъв номер"); },
         [](int y, int m, std::int64_t a1, std::int64_t a2) {
