@@ -16,6 +16,7 @@
 #include "assets/posting/AssetServiceEntryRowViews.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "documents/DocumentKinds.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
@@ -208,11 +209,23 @@ TEST_P(AssetDocumentPrints, TheTransferProtocolOfAnAssetWithoutAccessories) {
     EXPECT_EQ(text.find("ПРИНАДЛЕЖНОСТИ"), std::string::npos) << text;
     ExpectFits(pages);
 
-    // The reprint (3/370/380) passes no date; the label still shows the record's.
+    // The reprint (3/370/380), its number picked from the register's list, passes no date; the
+    // label still shows the record's.
     testkit::PreviewPages again;
-    AskNumber("1");
+    std::vector<std::string> titles;
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& form) {
+        driver_.DblClick(*form.FindControl("Edit1"));
+        driver_.Click(*form.FindControl("OkBtn"));
+    });
+    driver_.OnModal("FormHelp", [&](ui::Form& f) {
+        auto& w = dynamic_cast<common::TFormHelp&>(f);
+        for (int i = 0; i < 3; ++i)
+            titles.push_back(w.ColumnTitle(i));
+        driver_.Click(w.OkBtn);
+    });
     testkit::CatchPreviewPages(driver_, again);
     EXPECT_TRUE(ReprintAssetTransferProtocol());
+    EXPECT_EQ(titles, (std::vector<std::string>{"№ протокол", "Година", "Месец"}));
     EXPECT_EQ(First(again, "SchDataL"), "Сч. дата: 30.06.2024");
 }
 
