@@ -1,6 +1,7 @@
 // The fixed-asset windows, each under its class name, and the depreciation procedures.
 #include "assets/AssetFeatures.h"
 
+#include "assets/AssetDocumentPrints.h"
 #include "assets/DepreciationProcessing.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TManipulDanPlan_Frm.h"
@@ -44,6 +45,7 @@ void RegisterAssetFeatures() {
         {.Ned = kServiceEntryNed, .Name = "акт за въвеждане в експлоатация на ДА"});
     documents::RegisterDocumentKind({.Ned = kWriteOffNed, .Name = "протокол за отписване на ДА"});
     documents::RegisterDocumentKind({.Ned = kTransferNed, .Name = "протокол за преместване на ДА"});
+    RegisterAssetDocumentPrints();
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });

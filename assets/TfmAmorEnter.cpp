@@ -13,6 +13,7 @@
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 
@@ -32,6 +33,14 @@ std::optional<double> AmorValue(const std::string& text) {
     if (t.empty() || v == core::kNotANumber || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+// Only digits, Backspace, Enter and the decimal separator are typed into the rates and the
+// coefficient; any other character is dropped.
+void RateKeyOnly(ui::Component&, char32_t& key) {
+    const bool digit = key >= U'0' && key <= U'9';
+    if (!(digit || key == 8 || key == 13 || key == U'.' || key == U','))
+        key = 0;
 }
 
 // The rate of a cell without its "%".
@@ -65,6 +74,11 @@ TfmAmorEnter::TfmAmorEnter(ui::Component* owner) : ui::Form(owner, "TfmAmorEnter
                      {"Norma", "Ам. норма", 80},
                      {"Kvota", "Ам. квота", 90, true, true}});
     OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
+    Grid.OnKeyPress = &RateKeyOnly;
+    KoefEd.OnKeyPress = &RateKeyOnly;
+    Grid.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) {
+        GridKeyDown(key, shift);
+    };
     SrokEd.OnExit = [this](ui::Component&) { SrokEdExit(); };
     KoefEd.OnExit = [this](ui::Component&) { KoefEdExit(); };
     OKBtn.OnClick = [this](ui::Component&) { OKBtnClick(); };
@@ -97,6 +111,19 @@ void TfmAmorEnter::FillYears(const std::vector<std::string>& rates,
                             data::Value(at(amounts))});
     }
     Years.First();
+}
+
+void TfmAmorEnter::GridKeyDown(int& key, ui::ShiftState shift) {
+    if (key != ui::VK_RETURN || shift != ui::ssNone || Grid.ReadOnly() || Years.IsEmpty())
+        return;
+    key = 0;
+    // Enter on a typed rate moves down, and from the last year to "OK"; an empty cell waits.
+    if (core::Trim(Years.FieldByName("Norma").AsString()).empty() || !Grid.PostRow())
+        return;
+    if (Years.RecNo() < Years.RecordCount())
+        Years.Next();
+    else
+        SetActiveControl(&OKBtn);
 }
 
 void TfmAmorEnter::SrokEdExit() {

@@ -30,6 +30,8 @@ public:
     // The method (its code and name) and the value the amounts are computed on.
     void Setup(int metod, const std::string& name, double value);
 
+    // Enter in the grid of typed rates: down to the next year, from the last one to "OK".
+    void GridKeyDown(int& key, ui::ShiftState shift);
     void SrokEdExit();
     void KoefEdExit();
     void OKBtnClick();

@@ -194,12 +194,16 @@ void TfmDA_OTP::InvNExit() {
         return;
     const auto ymd = core::DecodeDate(*date);
     const int y = ymd.year, m = ymd.month;
-    // The levels not named are summed over (the server's "any" is the empty level).
-    const std::string b = card->BalSmetka;
+    // Each balance on the levels its side posts to: an account of the chart without analytic
+    // levels keeps the asset's amounts on the account itself (an empty level sums over all).
+    const auto saldo = [y, m](const EntrySide& side) {
+        const auto& l = side.Levels;
+        return ledger::GetSaldS(y, m, side.Account, l[0], l[1], l[2], l[3], l[4]);
+    };
     if (!a.Rez.Account.empty())
-        a.Reserve = ledger::GetSaldS(y, m, a.Rez.Account, b, inv, "", "", "");
-    a.PStoin = ledger::GetSaldS(y, m, b, inv, "", "", "", "");
-    a.NabrAmort = std::fabs(ledger::GetSaldS(y, m, card->AmSmetka, b, inv, "", "", ""));
+        a.Reserve = saldo(a.Rez);
+    a.PStoin = saldo(a.Bal);
+    a.NabrAmort = std::fabs(saldo(a.Am));
     a.Broi = OtpText(*more, "Broi");
     asset_ = a;
     Ime.SetCaption(card->Ime);

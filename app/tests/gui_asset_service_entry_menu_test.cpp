@@ -1,19 +1,23 @@
 // Putting an asset into service from the main menu on the Qt front end (offscreen), on both
 // roads: 1/711/713 opens "Акт за въвеждане в експлоатация на ДА" as an MDI child with the focus
-// on the accounting date, and 1/710/713 opens the initial entry with its kinds of values.
+// on the accounting date, and 1/710/713 opens the initial entry with its kinds of values. The
+// rate dialog's typed rates take digits only as the keys reach them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/tests/MenuWindowDesk.h"
+#include "assets/TfmAmorEnter.h"
 #include "assets/TfmDA_PV.h"
 #include "assets/TfmDA_PV2.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "testing/BothModes.h"
+#include "testing/ScopedSession.h"
 #include "testing/TestServer.h"
 
 namespace app {
@@ -93,6 +97,42 @@ TEST_P(GuiAssetServiceEntryMenu, BothWindowsOpenFromTheirMenuRows) {
     EXPECT_EQ(firstCaption, "Първоначално въвеждане на ДА");
     EXPECT_EQ(kinds.size(), 5u);
     EXPECT_TRUE(firstShot);
+}
+
+// Rates typed into the grid of the rate dialog: a key opens the cell's editor, a letter does not
+// reach it, Enter moves down the years and from the last one to "OK".
+TEST(GuiAssetRateGrid, OnlyDigitsReachTheTypedRates) {
+    const auto shots = apptests::MenuShots("asset-service-entry-menu");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    testkit::ScopedSession session;
+    session.AmountMask = "#,##0.00";
+    std::vector<std::string> rates;
+    bool atOk = false, shot = false;
+    {
+        auto d = ui::MakeForm<assets::TfmAmorEnter>();
+        d->Setup(3, "Метод", 6000);
+        d->Show();
+        EXPECT_TRUE(fe.ClickControl(d->SrokEd));
+        fe.SendText("2");
+        fe.SendKey(ui::VK_RETURN);
+        ui::App().ProcessMessages();
+        EXPECT_TRUE(fe.ClickGridCell(d->Grid, 0, 1));
+        fe.SendText("3x5");
+        fe.SendKey(ui::VK_RETURN);
+        fe.SendText("6%5");
+        fe.SendKey(ui::VK_RETURN);
+        ui::App().ProcessMessages();
+        for (d->Years.First(); !d->Years.Eof(); d->Years.Next())
+            rates.push_back(d->Years.FieldByName("Norma").AsString());
+        atOk = d->ActiveControl() == &d->OKBtn;
+        fe.Flush();
+        shot = fe.SaveWindowImage(*d, (shots / "rate-dialog-typed-rates.png").string());
+    }
+    ui::App().Reset();
+    EXPECT_EQ(rates, (std::vector<std::string>{"35", "65"}));
+    EXPECT_TRUE(atOk);
+    EXPECT_TRUE(shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuiAssetServiceEntryMenu,

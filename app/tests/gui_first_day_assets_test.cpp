@@ -1,28 +1,39 @@
-// An asset put into service on the first day on the Qt front end (offscreen), local mode on a
-// fresh data directory: the materiality threshold set in 4/901/779, an acquisition code
-// (6/67/680) and a tax category (4/901/780) added to their lists, a unit (4/330/343), a person
-// (4/702/788) and the asset card (4/901/773) typed into their card files, then the act
-// 1/711/713 puts the asset into service against the seed chart's 2041/2414 today and the
-// ledger holds its posting. Each step is
-// saved as a screenshot under <build>/app/screenshots/assetday-*.
+// An asset put into service on the first day on the Qt front end (offscreen), in local mode and
+// on an application server, each on a fresh data directory: the materiality threshold set in
+// 4/901/779, an acquisition code (6/67/680) and a tax category (4/901/780) added to their lists,
+// a unit (4/330/343), a person (4/702/788) and the asset card (4/901/773) typed into their card
+// files, then the act 1/711/713 puts the asset into service against the seed chart's 2041/2414
+// today and the ledger holds its posting. The longer day goes on: a second unit (4/330/343),
+// the asset moved there (1/710/717), a write-off code added (6/67/682), the asset written off
+// (1/710/715) and its protocol printed again by number (3/370/381). Each step is saved as a
+// screenshot under <build>/app/screenshots/assetday-*.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "admin/posting/PasswordHash.h"
 #include "app/LocalServerHost.h"
 #include "app/TFormnom.h"
 #include "app/tests/GuiFirstDaySteps.h"
 #include "appserver/AppServer.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TfmAmorEnter2.h"
+#include "assets/TfmDA_OTP.h"
 #include "assets/TfmDA_PV2.h"
 #include "assets/TfmDA_Params.h"
+#include "assets/TfmDA_Prem.h"
 #include "catalogs/CodeListCards.h"
+#include "common/TUniABoxForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/Session.h"
+#include "platform/report/PreparedPages.h"
+#include "platform/report/PreviewModel.h"
+#include "reporting/TPreview_form.h"
 #include "testing/SavedDocuments.h"
 
 namespace app {
@@ -51,19 +62,36 @@ protected:
             });
     }
 
-    std::string unit_, person_, asset_;
-    std::vector<std::string> postings_;
+    using FirmStore = std::function<std::unique_ptr<data::Session>()>;
+    // The day in the mode ("local" or "server"); longer: the move, the write-off and the reprint
+    // follow the act. firm opens the firm's store to read what the day wrote.
+    void AssetDay(const std::string& mode, bool longer, const FirmStore& firm);
+    void AddMoveAndWriteOff(testkit::GuiScript& script, const std::string& mode,
+                            const std::string& today, const FirmStore& firm);
+    void ExpectLongerDay();
+    // One value of the day's asset in the firm's store, "" when there is none.
+    std::string Stored(const FirmStore& firm, const std::string& sql) {
+        std::unique_ptr<data::Session> s = firm();
+        const data::Value v = s->Db().QueryValue(sql, {data::Value(asset_)});
+        return v.IsNull() ? std::string() : v.AsString();
+    }
+
+    std::string unit_, person_, asset_, unit2_, movedTo_, writeOffShown_, writtenOff_, protocol_,
+        printedAfterSave_;
+    std::vector<std::string> postings_, writeOffPostings_, saidAtSettings_;
 };
 
-TEST_F(GuiFirstDayAssets, AnAssetEnteredThroughTheWindowsIsPutIntoService) {
-    ::setenv("PELVA_ADMIN_PASSWORD", kAssetPassword, 1);
+void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const FirmStore& firm) {
     testkit::GuiScript script;
     const std::string today = core::DateToStr(core::Date());
-    std::vector<std::string> saidAtSettings;
 
     script.Add(
         "login", [] { return Logo() != nullptr; },
-        [&] { TypeLogin(*Logo(), kAssetPassword, "local"); });
+        [&] { TypeLogin(*Logo(), kAssetPassword, mode); });
+    if (mode == "server")
+        script.Add(
+            "start", [] { return Logo() != nullptr && Logo()->LoggedIn(); },
+            [&] { fe_->SendKey(ui::VK_RETURN); });
     AddOpen(script, "02-open-settings", 4, 901, 779);
     script.Add(
         "03-threshold", [] { return ModalAs<assets::TfmDA_Params>() != nullptr; },
@@ -71,7 +99,7 @@ TEST_F(GuiFirstDayAssets, AnAssetEnteredThroughTheWindowsIsPutIntoService) {
             auto& p = *ModalAs<assets::TfmDA_Params>();
             Retype(p.ed5, "700.00");
             Shot(p, "03-threshold");
-            awaitedMessages_ = &saidAtSettings;
+            awaitedMessages_ = &saidAtSettings_;
             EXPECT_TRUE(fe_->ClickControl(p.OKBtn));
         });
     script.Add("03-threshold-saved", MainIdle, [&] { awaitedMessages_ = nullptr; });
@@ -138,20 +166,152 @@ TEST_F(GuiFirstDayAssets, AnAssetEnteredThroughTheWindowsIsPutIntoService) {
     script.Add("14-main", Answering(MainIdle), [&] {
         if (auto* f = Child<assets::TfmDA_PV2>())
             f->Close();
-        if (LocalHost() != nullptr) {
-            std::unique_ptr<data::Session> firm =
-                LocalHost()->Server().Firms().Open(appserver::kDemoFirmId);
-            postings_ = testkit::PostingLines(testkit::LastStoredPostings(*firm, 713));
-        }
-        Shot(*MainWindow(), "14-main");
-        ui::App().Terminate();
+        postings_ = testkit::PostingLines(testkit::LastStoredPostings(*firm(), 713));
+        Shot(*MainWindow(), mode + "-14-main");
+        if (!longer)
+            ui::App().Terminate();
     });
+    if (longer)
+        AddMoveAndWriteOff(script, mode, today, firm);
 
-    RunWholeScript(script);
-    EXPECT_EQ(saidAtSettings, std::vector<std::string>{"Настройките са записани!"});
+    RunWholeScript(script, 3000);
+}
+
+void GuiFirstDayAssets::AddMoveAndWriteOff(testkit::GuiScript& script, const std::string& mode,
+                                           const std::string& today, const FirmStore& firm) {
+    AddCard<catalogs::TFmKart_Zvena>(
+        script, "15-second-unit", 4, 330, 343,
+        [this](catalogs::TFmKart_Zvena& c) { Retype(c.edName, "Склад"); }, &unit2_);
+    AddOpen(script, "16-open-transfer", 1, 710, 717);
+    script.Add(
+        "17-transfer", [] { return Child<assets::TfmDA_Prem>() != nullptr && MainIdle(); },
+        [&, today] {
+            auto& f = *Child<assets::TfmDA_Prem>();
+            TypeDate(f.DataSch, today);
+            TypeDate(f.DataDoc, today);
+            Retype(f.InvN, asset_);
+            Retype(f.Zveno, unit2_);
+            Retype(f.Mol, person_);
+            Shot(f, mode + "-17-transfer");
+            EXPECT_TRUE(fe_->ClickControl(f.Zapis));
+        });
+    AddStored(script, "18-transfer", false);
+    script.Add("18-transfer-closed", Answering(MainIdle), [&] {
+        if (auto* f = Child<assets::TfmDA_Prem>())
+            f->Close();
+        movedTo_ = Stored(firm, "SELECT Zveno_ID FROM DBKart.DA_Main WHERE INV_N = ?");
+    });
+    AddListRow(script, "19-write-off-code", 6, 67, 682,
+               {{"ID", "1"}, {"Ime", "Бракуване"}, {"Smetka", "609"}});
+    AddOpen(script, "20-open-write-off", 1, 710, 715);
+    script.Add(
+        "21-write-off", [] { return Child<assets::TfmDA_OTP>() != nullptr && MainIdle(); },
+        [&, today] {
+            auto& f = *Child<assets::TfmDA_OTP>();
+            levels_ = {{"Инв", asset_},
+                       {"Актив", asset_},
+                       {"Звено", unit2_},
+                       {"МОЛ", person_},
+                       {"Материално", person_}};
+            TypeDate(f.DataSch, today);
+            TypeDate(f.DataDoc, today);
+            Retype(f.InvN, asset_);
+            Retype(f.OsnVid, "1");
+            Retype(f.OsnNomer, "12");
+            TypeDate(f.OsnData, today);
+            Retype(f.KodOtpis, "1");
+            writeOffShown_ = f.PStoin.Caption() + " / " + f.Likvid.Caption();
+            Shot(f, mode + "-21-write-off");
+            EXPECT_TRUE(fe_->ClickControl(f.Zapis));
+        });
+    // The protocol printed after the save, its preview left with Esc.
+    AddStored(script, "22-write-off", true);
+    script.Add(
+        "22-write-off-printed", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+        [&] {
+            auto& p = *ModalAs<reporting::TPreview_form>();
+            printedAfterSave_ = p.QRPreview1.Model().Pages()->PageText(0);
+            Shot(p, mode + "-22-write-off-printed");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+    script.Add("22-write-off-closed", Answering(MainIdle), [&] {
+        if (auto* f = Child<assets::TfmDA_OTP>())
+            f->Close();
+        writeOffPostings_ = testkit::PostingLines(testkit::LastStoredPostings(*firm(), 715));
+        writtenOff_ = Stored(firm, "SELECT Data_OTP FROM DBKart.DA_Main WHERE INV_N = ?");
+    });
+    AddOpen(script, "23-open-reprint", 3, 370, 381);
+    script.Add(
+        "24-protocol-number", [] { return ModalAs<common::TUniABoxForm>() != nullptr; },
+        [&] {
+            auto& b = *ModalAs<common::TUniABoxForm>();
+            Retype(b.Edit1, "1");
+            Shot(b, mode + "-24-protocol-number");
+            EXPECT_TRUE(fe_->ClickControl(b.OkBtn));
+        });
+    script.Add(
+        "25-protocol", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+        [&] {
+            auto& p = *ModalAs<reporting::TPreview_form>();
+            protocol_ = p.QRPreview1.Model().Pages()->PageText(0);
+            Shot(p, mode + "-25-protocol");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+    script.Add("26-main", MainIdle, [] { ui::App().Terminate(); });
+}
+
+TEST_F(GuiFirstDayAssets, AnAssetEnteredThroughTheWindowsIsPutIntoService) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kAssetPassword, 1);
+    AssetDay("local", false,
+             [] { return LocalHost()->Server().Firms().Open(appserver::kDemoFirmId); });
+    EXPECT_EQ(saidAtSettings_, std::vector<std::string>{"Настройките са записани!"});
     EXPECT_EQ(asset_, "1");
     // The seed chart's 2041 and 101 keep no analytic levels.
     EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041 Kt 101 6000.00"});
+}
+
+// The same day goes on: the asset moved to a second unit, written off, its protocol printed.
+void GuiFirstDayAssets::ExpectLongerDay() {
+    EXPECT_EQ(saidAtSettings_, std::vector<std::string>{"Настройките са записани!"});
+    EXPECT_EQ(asset_, "1");
+    EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041 Kt 101 6000.00"});
+    EXPECT_EQ(unit2_, "2");
+    EXPECT_EQ(movedTo_, unit2_);
+    EXPECT_EQ(writeOffShown_, "6 000.00 / 6 000.00");
+    EXPECT_EQ(writeOffPostings_, std::vector<std::string>{"Dt 609 Kt 2041 6000.00"});
+    EXPECT_EQ(writtenOff_, core::ToIsoDate(core::Date()));
+    for (const char* want :
+         {"за отписване на дълготраeн актив", "Причина:", "Бракуване", "Струг", "6 000.00"})
+        EXPECT_NE(protocol_.find(want), std::string::npos) << want << "\n" << protocol_;
+    EXPECT_EQ(protocol_.find("ПРИНАДЛЕЖНОСТИ"), std::string::npos) << protocol_;
+    // The same protocol as the save printed it.
+    EXPECT_NE(printedAfterSave_.find("за отписване на дълготраeн актив"), std::string::npos)
+        << printedAfterSave_;
+}
+
+TEST_F(GuiFirstDayAssets, TheAssetIsMovedWrittenOffAndItsProtocolPrinted) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kAssetPassword, 1);
+    AssetDay("local", true,
+             [] { return LocalHost()->Server().Firms().Open(appserver::kDemoFirmId); });
+    ExpectLongerDay();
+}
+
+TEST_F(GuiFirstDayAssets, OnAnApplicationServer) {
+    appserver::ServerOptions o;
+    o.DataDir = dir_ + "/server";
+    o.ListenPort = 0;
+    o.AdminPassword = kAssetPassword;
+    o.PasswordCost = admin::PasswordCost::Minimum;
+    appserver::AppServer server(o);
+    server.Open();
+    server.Start();
+    std::ofstream(dir_ + "/bin/pelva.ini", std::ios::binary)
+        << "AppServerHost=127.0.0.1\r\nAppServerPort=" << server.Port()
+        << "\r\nAppServerName=Локален сървър\r\nAppServerList=127.0.0.1:" << server.Port()
+        << " Локален сървър\r\n";
+    AssetDay("server", true, [&server] { return server.Firms().Open(appserver::kDemoFirmId); });
+    ExpectLongerDay();
+    server.Stop();
 }
 
 } // namespace gui_first_day_assets_test

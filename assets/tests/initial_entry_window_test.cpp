@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "assets/TfmAmorEnter.h"
 #include "assets/TfmDA_PV.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/FrontEnd.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/SavedDocuments.h"
 
@@ -48,6 +50,37 @@ protected:
         return out;
     }
 };
+
+// The typed rates: only digits, Backspace, Enter and the decimal separator reach the grid and the
+// coefficient; Enter on a typed rate moves down the years, from the last one to "OK".
+TEST_P(InitialEntryWindow, TheRateGridTakesDigitsAndEnterMovesDown) {
+    auto d = Dialog(3, "2");
+    const std::pair<char32_t, bool> keys[] = {
+        {U'7', true},  {U'.', true},  {U',', true},  {8, true},     {13, true},
+        {U'a', false}, {U'-', false}, {U'%', false}, {U' ', false}, {U'я', false}};
+    for (const auto& [ch, kept] : keys) {
+        char32_t key = ch;
+        d->Grid.OnKeyPress(d->Grid, key);
+        EXPECT_EQ(key != 0, kept) << static_cast<int>(ch);
+    }
+    driver_.Focus(d->Grid);
+    d->Grid.SetSelectedIndex(1);
+    driver_.SetText(d->Grid, "60");
+    driver_.PressKey(*d, ui::VK_RETURN);
+    EXPECT_EQ(d->Years.RecNo(), 2);
+    driver_.PressKey(*d, ui::VK_RETURN); // an empty cell waits for its rate
+    EXPECT_EQ(d->Years.RecNo(), 2);
+    driver_.SetText(d->Grid, "40");
+    driver_.PressKey(*d, ui::VK_RETURN);
+    EXPECT_EQ(d->ActiveControl(), &d->OKBtn);
+    driver_.Click(d->OKBtn);
+    EXPECT_EQ(d->Danni, "60;40;40");
+
+    auto declining = Dialog(2, "4");
+    driver_.Focus(declining->KoefEd);
+    driver_.TypeText(*declining, "1x.5%");
+    EXPECT_EQ(declining->KoefEd.Text(), "1.5");
+}
 
 TEST_P(InitialEntryWindow, TheRateDialogGivesAndKeepsTheRatesOfEachMethod) {
     auto straight = Dialog(1, "6");
