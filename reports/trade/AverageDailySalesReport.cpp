@@ -30,12 +30,13 @@ bool PrintAverageDailySales(const DailySalesQuery& q, bool ByDaysWithSales,
     try {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
-        if (!common::ConnectedServer().ProdajbaPoDni(core::DateToStr(q.From),
-                                                     core::DateToStr(q.To), q.Warehouse, q.Group,
-                                                     q.Subgroup, s1, s2, days, stream, size, idx) ||
+        if (!common::ConnectedServer().ProdajbaPoDni(core::DateToStr(q.From), core::DateToStr(q.To),
+                                                     q.Warehouse, q.Group, q.Subgroup, s1, s2, days,
+                                                     stream, size, idx) ||
             !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows) {
-            ui::ShowMessageDialog("Няма  данни за справката!\r\n(отговарящи на посочените критерии)",
-                                  ui::mtWarning, "PELVA '98", {ui::mbOK});
+            ui::ShowMessageDialog(
+                "Няма  данни за справката!\r\n(отговарящи на посочените критерии)", ui::mtWarning,
+                "PELVA '98", {ui::mbOK});
             return false;
         }
     } catch (const std::exception& e) {
@@ -46,7 +47,8 @@ bool PrintAverageDailySales(const DailySalesQuery& q, bool ByDaysWithSales,
         return false;
     auto f = ui::MakeForm<TPrnSprProdOboroti_Frm>();
     f->SetRows(*rows);
-    const int calendar = static_cast<int>(core::DateOf(q.To).value - core::DateOf(q.From).value) + 1;
+    const int calendar =
+        static_cast<int>(core::DateOf(q.To).value - core::DateOf(q.From).value) + 1;
     f->ODays = ByDaysWithSales ? days : calendar;
     if (!q.Warehouse.empty()) {
         std::string name;

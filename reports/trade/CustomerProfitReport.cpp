@@ -42,9 +42,9 @@ std::unique_ptr<data::MemTable> ReadCustomerProfit(core::DateTime From, core::Da
         "SELECT " + account +
         "l.NDost AS NDost, k.Text_Text AS CuName, k.Addr AS Addr, SUM(l.SumDt) AS SumDt, "
         "SUM(l.SumKt) AS SumKt FROM (" +
-        lines +
-        ") l JOIN DBKart.Klienty k ON k.Id = l.NDost WHERE l.NDost <> '' GROUP BY " + account +
-        "l.NDost, k.Text_Text, k.Addr ORDER BY " + account + "CAST(l.NDost AS INTEGER), l.NDost";
+        lines + ") l JOIN DBKart.Klienty k ON k.Id = l.NDost WHERE l.NDost <> '' GROUP BY " +
+        account + "l.NDost, k.Text_Text, k.Addr ORDER BY " + account +
+        "CAST(l.NDost AS INTEGER), l.NDost";
     std::unique_ptr<data::MemTable> rows;
     if (!common::ServerSqlTable(sql, values, 1, rows) || !rows)
         return nullptr;

@@ -46,8 +46,8 @@ void SetFirmHeader(report::TFormR_M& layout, const std::string& path) {
     PlaceHeaderForWidth(layout, 260);
     layout.F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
     layout.PathL.SetCaption(path);
-    for (report::QRCustomLabel* l : {&layout.QRL, &layout.QRLabel5, &layout.QRLabel6,
-                                     &layout.Year, &layout.Mon})
+    for (report::QRCustomLabel* l :
+         {&layout.QRL, &layout.QRLabel5, &layout.QRLabel6, &layout.Year, &layout.Mon})
         l->SetEnabled(false);
 }
 

@@ -42,7 +42,8 @@ CutLevel ReadCutLevel(data::Session& db, const std::string& account, int digit) 
         "SELECT MS_L" + std::to_string(digit) + " FROM DBPelva.MS WHERE Ms_id = ?", {account}));
     if (l.Id.empty() || l.Id == "0")
         return l;
-    l.Name = ProfitText(db.Db().QueryValue("SELECT MA_Text FROM DBPelva.MA WHERE Ma_Id = ?", {l.Id}));
+    l.Name =
+        ProfitText(db.Db().QueryValue("SELECT MA_Text FROM DBPelva.MA WHERE Ma_Id = ?", {l.Id}));
     l.Articles = core::SameText(
         ProfitText(db.Db().QueryValue("SELECT MA_Mas FROM DBPelva.MA WHERE Ma_Id = ?", {l.Id})),
         "Mat");
@@ -174,10 +175,10 @@ std::unique_ptr<data::MemTable> SalesProfitByItems(data::Session& db, const Sale
             auto& cache = known[i];
             auto it = cache.find(key[i]);
             if (it == cache.end()) {
-                const std::string name =
-                    levels[i].Id.empty() ? std::string()
-                                         : catalogs::AnalyticCodeName(db, levels[i].Id, key[i])
-                                               .value_or(std::string());
+                const std::string name = levels[i].Id.empty()
+                                             ? std::string()
+                                             : catalogs::AnalyticCodeName(db, levels[i].Id, key[i])
+                                                   .value_or(std::string());
                 it = cache.emplace(key[i], core::Copy(core::Trim(name), 1, 50)).first;
             }
             row.emplace_back(key[i]);

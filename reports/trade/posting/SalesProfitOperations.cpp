@@ -30,9 +30,9 @@ bool Spravka_Pe4alba_Izdeliq(const server::CallContext& /*ctx*/, server::FirmSes
                              const std::string& qselect, const std::string& qGroup,
                              const std::string& qwhere, const std::string& qGr,
                              const std::string& Smetka, const std::string& An1,
-                             const std::string& An2, const std::string& An3,
-                             const std::string& An4, const std::string& An5, const bool& Partidi,
-                             data::Bytes& RSStream, std::int64_t& RsSize, std::int64_t& RsIdx) {
+                             const std::string& An2, const std::string& An3, const std::string& An4,
+                             const std::string& An5, const bool& Partidi, data::Bytes& RSStream,
+                             std::int64_t& RsSize, std::int64_t& RsIdx) {
     RsSize = RsIdx = 0;
     for (const std::string* part : {&qselect, &qGroup, &qwhere, &qGr})
         if (!core::Trim(*part).empty())
