@@ -28,6 +28,7 @@
 #include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/TradeProcedures.h"
 #include "reports/trade/UncompensatedReceivables.h"
+#include "reports/trade/UpiTurnoverReport.h"
 
 namespace trade {
 
@@ -74,6 +75,8 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall& c) { ReportItemProfitability(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportProfitByCustomer",
                                        [](FeatureCall& c) { ReportProfitByCustomer(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportUpiTurnover",
+                                       [](FeatureCall&) { ReportUpiTurnover(); });
     features::RegisterFeatureProcedure("ReportAverageDailySales",
                                        [](FeatureCall& c) { ReportAverageDailySales(Arg(c, 0)); });
     // 3/313/3134 passes 0 (customers), 3/330/3350 passes 1 (suppliers).

@@ -102,9 +102,8 @@ protected:
                  " NStat, SumDt, SumKt, KolDt, KolKt, BelK) VALUES ('" +
                  l.Account + "', '" + l.An1 + "', '" + l.An2 + "', '" + l.An3 + "', " +
                  d.substr(0, 4) + ", " + d.substr(5, 2) + ", " + n + ", 789, '" + d + "', " + n +
-                 ", " + n + ", 1, 1, " + std::to_string(l.SumDt) + ", " +
-                 std::to_string(l.SumKt) + ", " + std::to_string(l.KolDt) + ", " +
-                 std::to_string(l.KolKt) + ", 0)");
+                 ", " + n + ", 1, 1, " + std::to_string(l.SumDt) + ", " + std::to_string(l.SumKt) +
+                 ", " + std::to_string(l.KolDt) + ", " + std::to_string(l.KolKt) + ", 0)");
         }
     }
     void CatchPreview() {
@@ -188,9 +187,9 @@ TEST_P(SalesProfit, ProfitByCutLevelsInTheUsersOrder) {
                   {"Kod", "Pechalba", "PeriodText", "LevelText"});
     ReportSalesProfitByItems();
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
-    EXPECT_EQ(summary, (Texts{"Период=01.03.2026 - 31.03.2026", "Сметка=702",
-                              "Разрез ниво 1=АН3-Контрагент",
-                              "Разрез ниво 2=АН1-Материал / стока"}));
+    EXPECT_EQ(summary,
+              (Texts{"Период=01.03.2026 - 31.03.2026", "Сметка=702", "Разрез ниво 1=АН3-Контрагент",
+                     "Разрез ниво 2=АН1-Материал / стока"}));
     EXPECT_EQ(template_.rows,
               (Texts{"15 / A.1|Клиент Петнадесет / |Контрагент|Материал / стока|60|100|40",
                      "15 / A.2|Клиент Петнадесет / |Контрагент|Материал / стока|10|30|20",
