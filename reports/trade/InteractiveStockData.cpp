@@ -20,7 +20,7 @@ namespace trade {
 namespace {
 
 enum InterField { kNK, kNS, kPrK, kPrS, kRzK, kRzS, kNK2, kPrK2, kRzK2, kInterFields };
-const char* const kInterNames[kInterFields] = {"NK",  "NS",  "PrK", "PrS", "RzK",
+const char* const kInterNames[kInterFields] = {"NK",  "NS",  "PrK",  "PrS", "RzK",
                                                "RzS", "NK2", "PrK2", "RzK2"};
 constexpr bool kInterIsValue[kInterFields] = {false, true,  false, true, false,
                                               true,  false, false, false};

@@ -10,6 +10,7 @@
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

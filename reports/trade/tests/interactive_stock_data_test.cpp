@@ -33,9 +33,9 @@ protected:
                          "\"No\", NED, DataSch, SAR1, SAR2, SARN, NStat, SumDt, SumKt, KolDt, "
                          "KolKt, BelK) VALUES ('") +
              account + "', '" + kor + "', '" + skl + "', '" + mat + "', 2026, " + d.substr(5, 2) +
-             ", " + n + ", 303, '" + d + "', " + n + ", " + n + ", 1, 1, " +
-             std::to_string(sumDt) + ", " + std::to_string(sumKt) + ", " + std::to_string(kolDt) +
-             ", " + std::to_string(kolKt) + ", " + std::to_string(belK) + ")");
+             ", " + n + ", 303, '" + d + "', " + n + ", " + n + ", 1, 1, " + std::to_string(sumDt) +
+             ", " + std::to_string(sumKt) + ", " + std::to_string(kolDt) + ", " +
+             std::to_string(kolKt) + ", " + std::to_string(belK) + ")");
     }
     // Every row as "Sklad|Mat|Tip|Smetka|KorSm|NK|NS|PrK|PrS|RzK|RzS|NK2|PrK2|RzK2|Zaiaveno".
     Texts Rows(const std::string& table) {
@@ -71,8 +71,7 @@ TEST_P(InteractiveStockData, OpeningMovementsSecondMarkAndOrders) {
     BuildInteractiveStockData("304", 1, 2, core::EncodeDate(2026, 3, 1),
                               core::EncodeDate(2026, 3, 31), "S", "InterNal1");
     EXPECT_EQ(Rows("InterNal1"),
-              (Texts{"1|A|S|0|1|11|110|0|0|0|0|4|0|0|3",
-                     "1|A|S|304|401|0|0|3|30|0|0|0|4|1|0",
+              (Texts{"1|A|S|0|1|11|110|0|0|0|0|4|0|0|3", "1|A|S|304|401|0|0|3|30|0|0|0|4|1|0",
                      "1|A|S|304|702|0|0|0|0|1|12|0|0|0|0", "2|C|S|||0|0|0|0|0|0|0|0|0|4"}));
 
     // A second account of the same kind adds to the opening rows.
