@@ -57,8 +57,8 @@ void Place(report::QRLabel& l, int left, int top, int width, bool centre = false
 // `lines` lines; the texts of line 0 first, then those of line 1.
 std::vector<report::QRLabel*> PlaceHead(report::TFormR_M& layout, report::QRBand& header,
                                         report::QRBand& detail, const std::vector<HeadCol>& cols,
-                                        const std::vector<HeadSpan>& spans, int rows,
-                                        int lines = 1, int offset = 0) {
+                                        const std::vector<HeadSpan>& spans, int rows, int lines = 1,
+                                        int offset = 0) {
     const int w = layout.R833.PrintableWidth();
     int fixed = 0, free = 0;
     for (const HeadCol& c : cols) {
@@ -104,8 +104,7 @@ std::vector<report::QRLabel*> PlaceHead(report::TFormR_M& layout, report::QRBand
                 cap.SetWordWrap(true);
                 cap.SetAlignment(ui::TextAlignment::Center);
             }
-            cells.push_back(&Text(layout,
-                                  (line ? "Line2Text" : "ColText") + std::to_string(i + 1),
+            cells.push_back(&Text(layout, (line ? "Line2Text" : "ColText") + std::to_string(i + 1),
                                   detail, lefts[i] + 1, line * 17 + 1, widths[i] - 2,
                                   cols[i].Right));
         }
@@ -120,8 +119,8 @@ std::vector<report::QRLabel*> SumsUnder(report::TFormR_M& layout, report::QRBand
     std::vector<report::QRLabel*> sums;
     for (const int i : columns) {
         const report::QRLabel& c = *cells[static_cast<std::size_t>(i)];
-        sums.push_back(&Text(layout, prefix + std::to_string(i + 1), band, c.Left(), 2,
-                             c.Width(), true));
+        sums.push_back(
+            &Text(layout, prefix + std::to_string(i + 1), band, c.Left(), 2, c.Width(), true));
     }
     return sums;
 }
@@ -133,8 +132,8 @@ void LayoutHead(report::TFormR_M& layout, const std::string& path,
     PlaceHeaderForWidth(layout, 320);
     layout.F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
     layout.PathL.SetCaption(path);
-    for (report::QRCustomLabel* l : {&layout.QRL, &layout.QRLabel5, &layout.QRLabel6,
-                                     &layout.Year, &layout.Mon})
+    for (report::QRCustomLabel* l :
+         {&layout.QRL, &layout.QRLabel5, &layout.QRLabel6, &layout.Year, &layout.Mon})
         l->SetEnabled(false);
     const int w = layout.R833.PrintableWidth();
     layout.QRBand1.SetHeight(static_cast<int>(titles.size()) * 20 + 6);
@@ -178,8 +177,7 @@ std::pair<std::string, std::string> ArticleAndUnit(const std::string& id) {
 std::string SubgroupName(const std::string& group, const std::string& subgroup) {
     std::string name;
     if (!group.empty() && !subgroup.empty())
-        common::KartNoToName("FBDATA", "MatGrCh", "Text_Text", group + ";" + subgroup, name,
-                             true);
+        common::KartNoToName("FBDATA", "MatGrCh", "Text_Text", group + ";" + subgroup, name, true);
     return core::Trim(name);
 }
 
@@ -432,20 +430,18 @@ TPriceAnalizeFrm::TPriceAnalizeFrm(ui::Component* owner)
     R833.SetDataSet(&Table1);
     TitleL.SetCaption("Анализ на цените на реализация");
     LayoutHead(*this, "(3-3122) №3272 Анализ на цените на реализация ", {&TitleL, &Period});
-    Cells = PlaceHead(*this, Captions, Detail,
-                      {{"Шифър", 90},
-                       {"Наименование на стоката(материала)", 0},
-                       {"Мярка", 50},
-                       {"Ед. цена", 80, true},
-                       {"Количество", 80, true},
-                       {"Ед. цена", 80, true},
-                       {"Количество", 80, true},
-                       {"Ед. цена", 80, true},
-                       {"Количество", 80, true}},
-                      {{"Минимална цена", 3, 2, 0},
-                       {"Максимална цена", 5, 2, 0},
-                       {"Средна цена", 7, 2, 0}},
-                      2);
+    Cells = PlaceHead(
+        *this, Captions, Detail,
+        {{"Шифър", 90},
+         {"Наименование на стоката(материала)", 0},
+         {"Мярка", 50},
+         {"Ед. цена", 80, true},
+         {"Количество", 80, true},
+         {"Ед. цена", 80, true},
+         {"Количество", 80, true},
+         {"Ед. цена", 80, true},
+         {"Количество", 80, true}},
+        {{"Минимална цена", 3, 2, 0}, {"Максимална цена", 5, 2, 0}, {"Средна цена", 7, 2, 0}}, 2);
     SetGroupBand(GroupBand, "Table1.GRP1", nullptr);
     SetGroupBand(SubgroupBand, "Table1.GRP1+Table1.Grp2", nullptr);
     Place(GroupL, 0, 2, R833.PrintableWidth());
@@ -700,8 +696,7 @@ TLKDvij_Frm::TLKDvij_Frm(ui::Component* owner) : report::TFormR_M(owner, "LKDvij
                        {"Разходна стойност", 62, true},
                        {"Продажна Ед.цена", 56, true},
                        {"Продажна стойност", 62, true}},
-                      {{"Матриален запас", 3, 3, 0}, {"Приход", 6, 5, 0}, {"Разход", 11, 5, 0}},
-                      3);
+                      {{"Матриален запас", 3, 3, 0}, {"Приход", 6, 5, 0}, {"Разход", 11, 5, 0}}, 3);
     SetGroupBand(StoreGroup, "RepCDS.An1", &StoreFooter);
     Place(StoreL, 0, 2, R833.PrintableWidth());
     FooterL.SetCaption("Общо за склада");

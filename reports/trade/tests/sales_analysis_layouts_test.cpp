@@ -11,10 +11,13 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Form.h"
 #include "reports/trade/SalesAnalysisLayouts.h"
+#include "reports/trade/SalesProfitLayouts.h"
+#include "reports/trade/TRazrezSprUpiF.h"
 #include "testing/FirmModes.h"
 #include "testing/LayoutOverlaps.h"
 #include "testing/PreviewPages.h"
@@ -53,11 +56,15 @@ protected:
         common::SetCatalogLookup(&lookup_);
         Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('7', '" + kLong +
              "');"
-             "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('1', 'брой', '" +
-             kLong + "');"
-             "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('M1', '" + kLong +
+             "INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('1', 'брой', "
+             "'" +
+             kLong +
+             "');"
+             "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('M1', '" +
+             kLong +
              "', '1');"
-             "INSERT OR REPLACE INTO DBKart.MatGr (Id, Text_Text) VALUES ('5', '" + kLong + "')");
+             "INSERT OR REPLACE INTO DBKart.MatGr (Id, Text_Text) VALUES ('5', '" +
+             kLong + "')");
     }
     void TearDown() override {
         common::SetCatalogLookup(nullptr);
@@ -81,11 +88,10 @@ TEST_P(SalesAnalysisLayouts, LongValuesStayInTheirBoxes) {
     const double big = 123456789.125;
     {
         auto f = ui::MakeOwned<TDocOpisFrm>();
-        f->SetRows(*Table({"NED", "Description", "CustID", "CustName", "StopOp", "Sar1", "Sar2",
-                         "MDS_Text", "NDoc", "DataSch"},
-                        {"ST"},
-                        {{kLong, kLong, kLong, kLong, kLong, kLong, kLong, kLong, kLong, kLong,
-                          big}}));
+        f->SetRows(*Table(
+            {"NED", "Description", "CustID", "CustName", "StopOp", "Sar1", "Sar2", "MDS_Text",
+             "NDoc", "DataSch"},
+            {"ST"}, {{kLong, kLong, kLong, kLong, kLong, kLong, kLong, kLong, kLong, kLong, big}}));
         for (auto* l : {&f->SprNum, &f->Period, &f->UsrNam, &f->DocCap, &f->Cnt})
             l->SetCaption(kLong);
         const auto pages = Walk(f->R833, "TDocOpisFrm");
@@ -94,68 +100,107 @@ TEST_P(SalesAnalysisLayouts, LongValuesStayInTheirBoxes) {
     {
         auto f = ui::MakeOwned<TZUQSaleCust>();
         f->SetLines(*Table({"Cust", "Nfakt", "God", "Mes"}, {"Sum", "DDS", "SUMDDS", "Cost"},
-                         {{"7", kLong, "2026", "12", big, big, big, big}}));
+                           {{"7", kLong, "2026", "12", big, big, big, big}}));
         f->Period.SetCaption(kLong);
         Walk(f->R833, "TZUQSaleCust");
     }
     {
         auto f = ui::MakeOwned<TSprGorivo>();
         f->SetRows(*Table({"Zveno", "Car"},
-                        {"BegKol", "BegSum", "Kol1", "Sum1", "Kol2", "Sum2", "Kol3", "Sum3",
-                         "EndKol", "EndSum"},
-                        {{kLong, kLong, big, big, big, big, big, big, big, big, big, big}}));
+                          {"BegKol", "BegSum", "Kol1", "Sum1", "Kol2", "Sum2", "Kol3", "Sum3",
+                           "EndKol", "EndSum"},
+                          {{kLong, kLong, big, big, big, big, big, big, big, big, big, big}}));
         f->Period.SetCaption(kLong);
         Walk(f->R833, "TSprGorivo");
     }
     {
         auto f = ui::MakeOwned<TPriceAnalizeFrm>();
         f->SetRows(*Table({"ID", "OldID", "GRP1", "Grp2"},
-                        {"MinCen", "MinKol", "MaxCen", "MaxKol", "SrCen", "SRKol"},
-                        {{kLong, "M1", "5", kLong, big, big, big, big, big, big}}));
+                          {"MinCen", "MinKol", "MaxCen", "MaxKol", "SrCen", "SRKol"},
+                          {{kLong, "M1", "5", kLong, big, big, big, big, big, big}}));
         f->Period.SetCaption(kLong);
         Walk(f->R833, "TPriceAnalizeFrm");
     }
     {
         auto f = ui::MakeOwned<TStockChartFrm>();
         f->SetRows(*Table({"ID", "OldID", "GRP1", "Grp2", "Grp3"}, {"Kol", "Suma"},
-                        {{kLong, "M1", kLong, kLong, kLong, big, big}}));
+                          {{kLong, "M1", kLong, kLong, kLong, big, big}}));
         f->Period.SetCaption(kLong);
         Walk(f->R833, "TStockChartFrm");
     }
     {
         auto f = ui::MakeOwned<TCustChartFrm>();
-        f->SetRows(*Table({"GRP1", "Grp2", "Grp3"}, {"Suma", "MinKol"},
-                        {{"7", "5", kLong, big, big}}));
+        f->SetRows(
+            *Table({"GRP1", "Grp2", "Grp3"}, {"Suma", "MinKol"}, {{"7", "5", kLong, big, big}}));
         f->Period.SetCaption(kLong);
         Walk(f->R833, "TCustChartFrm");
     }
     {
         auto f = ui::MakeOwned<TZUQNal>();
         f->SetRows(*Table({"Sklad", "Grupa", "Podgr", "NoMat", "Miasto", "NameMat", "Cust"},
-                        {"Amount", "Value"},
-                        {{"1", "5", kLong, kLong, "", "M1", "7", big, big},
-                         {"1", "5", kLong, kLong, "", "M1", "", big, big}}));
+                          {"Amount", "Value"},
+                          {{"1", "5", kLong, kLong, "", "M1", "7", big, big},
+                           {"1", "5", kLong, kLong, "", "M1", "", big, big}}));
         f->period.SetCaption(kLong);
         Walk(f->R833, "TZUQNal");
     }
     {
         auto f = ui::MakeOwned<TLKDvij_Frm>();
         f->SetRows(*Table({"An1", "SklName", "NDoc", "DataSch", "Ned", "An2", "MatName", "MrName"},
-                        {"KolDt", "SumDt", "KolKt", "SumKt", "Prc"},
-                        {{kLong, kLong, kLong, "31.12.2026", "789", kLong, kLong, kLong, big,
-                          big, big, big, big}}));
+                          {"KolDt", "SumDt", "KolKt", "SumKt", "Prc"},
+                          {{kLong, kLong, kLong, "31.12.2026", "789", kLong, kLong, kLong, big, big,
+                            big, big, big}}));
         f->PerCap.SetCaption(kLong);
         Walk(f->R833, "TLKDvij_Frm");
+    }
+}
+
+// The profit, turnover and UPI layouts with long values.
+TEST_P(SalesAnalysisLayouts, ProfitLayoutsKeepLongValuesInTheirBoxes) {
+    const double big = 123456789.125;
+    for (const bool perArticle : {false, true}) {
+        auto f = ui::MakeOwned<TPRentabilnost>();
+        f->SetRows(*Table({"An2Full", "An2", "ImeIzdelie", "Mqrka"}, {"KPr", "KRz", "Pr"},
+                          {{kLong, kLong, kLong, kLong, big, big, 100.0}}),
+                   perArticle);
+        f->OTData.SetCaption("От дата " + kLong);
+        f->DoData.SetCaption("До дата " + kLong);
+        Walk(f->R833, "TPRentabilnost");
+    }
+    {
+        auto f = ui::MakeOwned<TPrnSprProdOboroti_Frm>();
+        auto rows = std::make_unique<data::MemTable>();
+        rows->AddFieldDef("Data", data::FieldType::Date);
+        for (const char* n : {"Br", "Suma1", "Suma2", "OtsSum"})
+            rows->AddFieldDef(n, data::FieldType::Float);
+        rows->CreateDataSet();
+        rows->AppendRecord({data::Value(core::EncodeDate(2026, 3, 1)), big, big, big, big});
+        f->SetRows(*rows);
+        f->ODays = 31;
+        f->SM1 = f->Sm2 = big;
+        f->Period.SetCaption(kLong);
+        f->SklCap.SetCaption(kLong);
+        f->PathL.SetCaption("(3-320)." + kLong);
+        Walk(f->R833, "TPrnSprProdOboroti_Frm");
+    }
+    for (const bool byExpense : {false, true}) {
+        auto f = ui::MakeOwned<TRazrezSprUpiF>();
+        f->SetRows(*Table({"kod", "ImeMat", "Razh", "ImeRazh"},
+                          {"NachSt", "PrSt", "RazSt", "EndSt", "NachK", "PrK", "RazK", "EndK"},
+                          {{kLong, kLong, kLong, kLong, big, big, big, big, big, big, big, big}}),
+                   byExpense);
+        f->GodL.SetCaption(kLong);
+        Walk(f->R833, "TRazrezSprUpiF");
     }
 }
 
 // The ranks restart in each group and subgroup block; with ChartVid 1 they run through.
 TEST_P(SalesAnalysisLayouts, CustomerRanksRestartPerBlock) {
     const auto rows = Table({"GRP1", "Grp2", "Grp3"}, {"Suma", "MinKol"},
-                           {{"7", "5", "1", 30.0, 1.0},
-                            {"8", "5", "1", 20.0, 0.0},
-                            {"7", "5", "2", 10.0, 0.0},
-                            {"9", "6", "2", 5.0, 2.0}});
+                            {{"7", "5", "1", 30.0, 1.0},
+                             {"8", "5", "1", 20.0, 0.0},
+                             {"7", "5", "2", 10.0, 0.0},
+                             {"9", "6", "2", 5.0, 2.0}});
     for (const int vid : {0, 1}) {
         auto f = ui::MakeOwned<TCustChartFrm>();
         f->ChartVid = vid;
@@ -173,10 +218,10 @@ TEST_P(SalesAnalysisLayouts, CustomerRanksRestartPerBlock) {
 TEST_P(SalesAnalysisLayouts, StockBySupplierTotalsOnlyArticlesOfSeveralRows) {
     auto f = ui::MakeOwned<TZUQNal>();
     f->SetRows(*Table({"Sklad", "Grupa", "Podgr", "NoMat", "Miasto", "NameMat", "Cust"},
-                    {"Amount", "Value"},
-                    {{"1", "5", "1", "A", "1", "A", "7", 1.0, 10.0},
-                     {"1", "5", "1", "A", "2", "A", "", 2.0, 20.0},
-                     {"1", "5", "1", "B", "1", "B", "7", 4.0, 40.0}}));
+                      {"Amount", "Value"},
+                      {{"1", "5", "1", "A", "1", "A", "7", 1.0, 10.0},
+                       {"1", "5", "1", "A", "2", "A", "", 2.0, 20.0},
+                       {"1", "5", "1", "B", "1", "B", "7", 4.0, 40.0}}));
     const auto pages = Walk(f->R833, "TZUQNal");
     EXPECT_EQ(Printed(pages, "ArticleSum7"), Texts{"30.00"});
     EXPECT_EQ(Printed(pages, "ColText4")[1], "Начaлно салдо при внедриаване");
@@ -190,14 +235,12 @@ TEST_P(SalesAnalysisLayouts, MovementCardSaleValueOfIssues) {
     EXPECT_DOUBLE_EQ(IssueAtSaleValue(302, 5, 2, 8), 10);
     EXPECT_DOUBLE_EQ(IssueAtSaleValue(302, 0, 0, 0), 0);
     auto f = ui::MakeOwned<TLKDvij_Frm>();
-    f->SetRows(*Table({"An1", "SklName", "NDoc", "DataSch", "Ned", "An2", "MatName", "MrName"},
-                    {"KolDt", "SumDt", "KolKt", "SumKt", "Prc"},
-                    {{"1", "Склад", "1", "01.03.2026", "301", "A", "А", "бр.", 0.0, 0.0, 2.0, 8.0,
-                      0.0},
-                     {"1", "Склад", "2", "02.03.2026", "302", "A", "А", "бр.", 0.0, 0.0, 1.0,
-                      6.0, 0.0},
-                     {"1", "Склад", "3", "03.03.2026", "303", "A", "А", "бр.", 4.0, 12.0, 0.0,
-                      0.0, 5.0}}));
+    f->SetRows(*Table(
+        {"An1", "SklName", "NDoc", "DataSch", "Ned", "An2", "MatName", "MrName"},
+        {"KolDt", "SumDt", "KolKt", "SumKt", "Prc"},
+        {{"1", "Склад", "1", "01.03.2026", "301", "A", "А", "бр.", 0.0, 0.0, 2.0, 8.0, 0.0},
+         {"1", "Склад", "2", "02.03.2026", "302", "A", "А", "бр.", 0.0, 0.0, 1.0, 6.0, 0.0},
+         {"1", "Склад", "3", "03.03.2026", "303", "A", "А", "бр.", 4.0, 12.0, 0.0, 0.0, 5.0}}));
     const auto pages = Walk(f->R833, "TLKDvij_Frm");
     EXPECT_EQ(Printed(pages, "PrSum"), Texts{"6.00"});
     EXPECT_EQ(Printed(pages, "StoreSum11"), Texts{"20.00"});
@@ -208,12 +251,12 @@ TEST_P(SalesAnalysisLayouts, MovementCardSaleValueOfIssues) {
 
 TEST_P(SalesAnalysisLayouts, FuelWithoutRowsPrintsNothingAndAnUnknownUnitNoName) {
     auto f = ui::MakeOwned<TSprGorivo>();
-    const Texts fields{"BegKol", "BegSum", "Kol1", "Sum1", "Kol2", "Sum2", "Kol3", "Sum3",
-                       "EndKol", "EndSum"};
+    const Texts fields{"BegKol", "BegSum", "Kol1", "Sum1",   "Kol2",
+                       "Sum2",   "Kol3",   "Sum3", "EndKol", "EndSum"};
     f->SetRows(*Table({"Zveno", "Car"}, fields, {}));
     EXPECT_EQ(Printed(f->R833.Prepare(), "ColText1"), Texts{});
     f->SetRows(*Table({"Zveno", "Car"}, fields,
-                    {{"99", "CA1234", 10.0, 20.0, 1.0, 2.0, 3.0, 6.0, 0.0, 0.0, 5.0, 10.0}}));
+                      {{"99", "CA1234", 10.0, 20.0, 1.0, 2.0, 3.0, 6.0, 0.0, 0.0, 5.0, 10.0}}));
     const auto pages = Walk(f->R833, "TSprGorivo");
     EXPECT_EQ(Printed(pages, "ZvenoL"), Texts{"99"});
     EXPECT_EQ(Printed(pages, "ZvenoName"), Texts{""});
