@@ -70,7 +70,7 @@ void ReportAverageDailySales(const std::string& Title) {
     using reporting::kStepOk;
     DailySalesQuery q;
     q.From = q.To = core::DateOf(core::Now());
-    int average = 1, kind = 1;
+    int average = 0, kind = 0; // presets from 0; the answers count from 1
     reporting::ReportInfoOpen(Title);
     const auto end = [] { reporting::ReportInfoClose(); };
     if (reporting::AskPeriodStep(q.From, q.To, false, false, "") != kStepOk)
@@ -92,8 +92,6 @@ void ReportAverageDailySales(const std::string& Title) {
     if (reporting::AskWarehouseStep(q.Warehouse, false, "") != kStepOk)
         return end();
     q.Warehouse = core::Trim(q.Warehouse);
-    if (!q.Warehouse.empty())
-        reporting::ReportInfoAdd("Склад", q.Warehouse);
     if (reporting::AskTwoOptionsStep("Среден оборот по", "Календарни дни", "Работни дни", average,
                                      false) != kStepOk)
         return end();

@@ -114,7 +114,7 @@ void ReportProfitByCustomer(const std::string& Title) {
             break;
         }
         case kCpKind: {
-            int choice = kind;
+            int choice = kind - 1; // the dialog's preset counts from 0
             if (chain.Answer(reporting::AskTwoOptionsStep("Вид на справката", "Обобщена",
                                                           "По сметки", choice, true),
                              -1)) {

@@ -131,7 +131,7 @@ bool BuildItemProfitability(const ItemProfitQuery& q) {
 void ReportItemProfitability(const std::string& Title) {
     ItemProfitQuery q;
     q.From = q.To = core::DateOf(core::Now());
-    int lotsChoice = 1;
+    int lotsChoice = 1; // the preset "С партиди", counted from 0
     reporting::ReportStepChain chain(Title);
     while (!chain.Done()) {
         switch (chain.Current()) {
@@ -182,7 +182,7 @@ void ReportItemProfitability(const std::string& Title) {
             if (chain.Answer(reporting::AskTwoOptionsStep("Партиди", "Без партиди", "С партиди",
                                                           choice, true),
                              kIpConfirm)) {
-                lotsChoice = choice;
+                lotsChoice = choice - 1; // the next preset, counted from 0
                 q.NoLots = choice != 2;
                 chain.Add("Партиди", q.NoLots ? "Без партиди" : "С партиди");
             }

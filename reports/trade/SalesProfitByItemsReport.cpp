@@ -130,7 +130,8 @@ void ReportSalesProfitByItems() {
             break;
         }
         case kPrLots: {
-            int choice = lotsChoice;
+            // The preset counts from 0: the first item the first time, then the last answer.
+            int choice = lotsChoice > 0 ? lotsChoice - 1 : 0;
             if (chain.Answer(reporting::AskTwoOptionsStep("Партиди", "Без партиди", "С партиди",
                                                           choice, true),
                              kPrConfirm, kPrAccount)) {

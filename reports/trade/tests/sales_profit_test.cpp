@@ -17,6 +17,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
+#include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
@@ -318,6 +319,88 @@ TEST_P(SalesProfit, ProfitByCustomerOfThePeriod) {
     EXPECT_EQ(Rows({"NDost", "SCena", "QRExpr2", "QRExpr4"}), (Texts{"15|70.00|600.00|530.00"}));
     EXPECT_EQ(testkit::PrintedTexts(pages_, "CgExpr"),
               Texts{"Сметка:702 - Приходи от продажби на стоки"});
+}
+
+// 812 through its steps: the period, the customer and the kind "По сметки" (the first kind
+// preset); the summary rows of the steps.
+TEST_P(SalesProfit, ProfitByCustomerThroughItsSteps) {
+    Post({{"702", "A", "1", "15", "2026-03-05", 60, 100},
+          {"702", "A", "1", "16", "2026-03-05", 1, 3}});
+    const auto ok = driver_.PressButton("BitBtn1");
+    Texts summary;
+    int preset = -1;
+    driver_.OnModal("TFormPeriodi", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.03.2026");
+        driver_.SetText(*f.FindControl("Fin"), "31.03.2026");
+        ok(f);
+    });
+    driver_.OnModal("TNDostForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NIzpE"), "15");
+        ok(f);
+    });
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
+        auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+        preset = r.Group.ItemIndex();
+        reporting::infotest::AddReportInfoLines(summary);
+        driver_.Select(r.Group, 1);
+        ok(f);
+    });
+    CatchPreview();
+    ReportProfitByCustomer("812. Печалба по клиенти");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(preset, 0);
+    EXPECT_EQ(summary, (Texts{"От=01.03.2026", "До=31.03.2026", "За клиент=15"}));
+    EXPECT_EQ(Rows({"NDost", "SCena", "QRExpr2", "QRExpr4"}), (Texts{"15|60.00|100.00|40.00"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "PathL"), Texts{"(3-313)812. Печалба по клиенти"});
+}
+
+// 327 through its steps: the period, the group and its subgroup, the warehouse, the average over
+// calendar days (preset) and the text kind.
+TEST_P(SalesProfit, AverageDailySalesThroughItsSteps) {
+    Exec("INSERT OR REPLACE INTO DBKart.MatGr (Id, Text_Text) VALUES ('5', 'Група пет');"
+         "INSERT OR REPLACE INTO DBKart.MatGrCh (Id, Id1, Text_Text) VALUES ('5', '1', 'Едно')");
+    std::vector<std::string> v(10);
+    v[0] = "1";
+    v[1] = "12";
+    v[5] = "3";
+    v[8] = "62";
+    testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2026, 3, 1, 1, "2026-03-02",
+                               {{20, {"x"}}, {22, v}});
+    const auto ok = driver_.PressButton("BitBtn1");
+    Texts summary;
+    std::vector<int> presets;
+    driver_.OnModal("TFormPeriodi", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.03.2026");
+        driver_.SetText(*f.FindControl("Fin"), "31.03.2026");
+        ok(f);
+    });
+    driver_.OnModal("TFGrupa1", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NIzpE"), "5");
+        ok(f);
+    });
+    driver_.OnModal("TFGrupa2", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NIzpE"), "1");
+        ok(f);
+    });
+    driver_.OnModal("TSkladForm", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NSkladE"), "1");
+        ok(f);
+    });
+    for (int i = 0; i < 2; ++i)
+        driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
+            presets.push_back(dynamic_cast<reporting::RadioChoiceForm&>(f).Group.ItemIndex());
+            if (presets.size() == 1)
+                reporting::infotest::AddReportInfoLines(summary);
+            ok(f);
+        });
+    CatchPreview();
+    ReportAverageDailySales("327. Средни дневни продажби");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(presets, (std::vector<int>{0, 0}));
+    EXPECT_EQ(summary, (Texts{"Период=01.03.2026 - 31.03.2026", "Група м-ли/стоки=5",
+                              "Подгрупа м-ли/стоки=1"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "SrObr"), Texts{"2.00"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "SklCap"), Texts{"Склад № 1 - Склад Едно"});
 }
 
 // 327: sales on 20 days of March totalling 620.00: 20.00 a day over the 31 calendar days, 31.00
