@@ -83,6 +83,27 @@ TEST_P(UpiTurnover, ArticlesInQuantityAndValueWithTheGroupsArticles) {
     EXPECT_EQ(rows[3].substr(0, rows[3].find('|', 3)), "X9|Имот едно");
 }
 
+// By expense items (level 3): each article a group headed "УПИ:" with a line per item and its
+// total "ОБЩО:".
+TEST_P(UpiTurnover, ByExpenseItems) {
+    Exec("UPDATE DBPelva.MS SET MS_Levels = 3, MS_L3 = 'KL' WHERE Ms_id = '304';"
+         "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('R1', 'Разход едно'),"
+         " ('R2', 'Разход две');"
+         "DELETE FROM DbSysD.S_AMS_D; DELETE FROM DbSysD.S_AMK_D;"
+         "INSERT INTO DbSysD.S_AMS_D (Godina, Smetka, An1, An2, An3, DtNach, DtM3) VALUES "
+         "(2026, '304', '1', 'U1', 'R1', 10, 5), (2026, '304', '1', 'U1', 'R2', 0, 7)");
+    UpiQuery q = March();
+    q.Group.clear();
+    q.ExpenseLevel = 3;
+    EXPECT_EQ(Printed(q), (Texts{"R1|Разход едно|0.00|10.00|0.00|5.00|0.00|0.00|0.00|15.00",
+                                 "R2|Разход две|0.00|0.00|0.00|7.00|0.00|0.00|0.00|7.00"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "UpiCap"), Texts{"УПИ:"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "An1QRE"), Texts{"U1"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "GroupName"), Texts{"Имот едно"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "GroupTotalL"), Texts{"ОБЩО:"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "GroupSum10"), Texts{"22.00"});
+}
+
 TEST_P(UpiTurnover, AnAccountThatIsNotAStockAccountIsRefused) {
     UpiQuery q = March();
     q.Account = "411";
