@@ -11,9 +11,11 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/ServerAccess.h"
 #include "common/Settings.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
@@ -23,6 +25,7 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
 #include "reports/trade/SalesProfitReports.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 #include "testing/StoredDocumentRows.h"
@@ -215,6 +218,88 @@ TEST_P(SalesProfit, ProfitByCutLevelsInTheUsersOrder) {
     EXPECT_EQ(template_.rows, (Texts{"12|5|8|3", "A|70|130|60"}));
     EXPECT_EQ(template_.vars["Nivo"], "I НИВО");
     EXPECT_EQ(template_.vars["RNivo1"], "");
+}
+
+// With lots kept apart by setting: Back from the confirmation to the cut sends only the levels
+// chosen last, and "Без партиди" merges the lots of the article level.
+TEST_P(SalesProfit, ProfitLevelsChosenAgainAndLotsMerged) {
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(1, 380, 3712, 14, '1')");
+    common::ReopenNastrTable();
+    Post({{"702", "A.1", "1", "15", "2026-03-05", 6, 10},
+          {"702", "A.2", "1", "16", "2026-03-06", 1, 3}});
+    const auto ok = driver_.PressButton("BitBtn1");
+    Texts summary;
+    std::vector<int> presets;
+    driver_.OnModal("TFormPeriodi", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.03.2026");
+        driver_.SetText(*f.FindControl("Fin"), "31.03.2026");
+        ok(f);
+    });
+    driver_.OnModal("TFormAccount", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Sm"), "702");
+        driver_.PressKey(f, ui::VK_RETURN);
+        ok(f);
+    });
+    const auto cut = [&](std::vector<int> items) {
+        driver_.OnModal("TRazrezInfoForm", [&, items](ui::Form& f) {
+            for (const int i : items) {
+                driver_.Select(*f.FindControl("SrcList"), i);
+                driver_.Click(*f.FindControl("IncludeBtn"));
+            }
+            ok(f);
+        });
+    };
+    const auto lots = [&](int item) {
+        driver_.OnModal("TWidDnevnikForm", [&, item](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            presets.push_back(r.Group.ItemIndex());
+            driver_.Select(r.Group, item);
+            ok(f);
+        });
+    };
+    cut({2, 0});
+    lots(1);
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BackBtn"));
+    cut({0});
+    lots(0);
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        reporting::infotest::AddReportInfoLines(summary);
+        ok(f);
+    });
+    CatchTemplate({"Kod", "SumDt", "SumKt"}, {});
+    ReportSalesProfitByItems();
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(presets, (std::vector<int>{0, 1}));
+    EXPECT_EQ(summary, (Texts{"Период=01.03.2026 - 31.03.2026", "Сметка=702",
+                              "Разрез ниво 1=АН1-Материал / стока", "Партиди=Без партиди"}));
+    EXPECT_EQ(template_.rows, (Texts{"A|7|13"}));
+    EXPECT_EQ(template_.vars["RAn2"], "");
+}
+
+// The server takes no part of a query: the old texts are refused whatever they hold.
+TEST_P(SalesProfit, TheServerRefusesQueryTexts) {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    try {
+        common::ConnectedServer().Spravka_Pe4alba_Izdeliq(
+            "01.03.2026", "31.03.2026", " ,An1 ,Cast('' as char(50)) as NAn1", " ,An1", "Smetka",
+            "Smetka", "702", "An1", "", "", "", "", true, stream, size, idx);
+        ADD_FAILURE() << "accepted";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("не приема части от заявка"), std::string::npos)
+            << e.what();
+    }
+    try {
+        common::ConnectedServer().Spravka_Pe4alba_Izdeliq("01.03.2026", "31.03.2026", "", "", "",
+                                                          "", "702", "", "", "", "", "", true,
+                                                          stream, size, idx);
+        ADD_FAILURE() << "accepted";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("Не е зададено нито едно аналитично ниво."),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 // No level chosen: the message and the step again; an empty period: "Няма  данни".
