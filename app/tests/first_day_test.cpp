@@ -65,7 +65,9 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormAccount.h"
 #include "reporting/TFormPerDDS.h"
+#include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
+#include "reports/trade/SalesProfitReports.h"
 #include "sales/SalesFeatures.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "testing/FirmModes.h"
@@ -910,6 +912,43 @@ TEST_P(FirstDay, AGoodsInvoiceOfWarehouse1SavesAndPrints) {
         GTEST_SKIP() << "pdftotext is missing";
     for (const char* want : {"Демо клиент ООД", "Демо стока", "200.00", "240.00"})
         EXPECT_NE(printed_.find(want), std::string::npos) << want << "\n" << printed_;
+}
+
+// The sales per day (3/320/327) of a goods invoice entered through its window on the seed.
+TEST_P(FirstDay, TheDaysSalesAverageOverTheFirstDay) {
+    Buy("1", "0000000100", "1", "10", "100", "20");
+    Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
+    ASSERT_EQ(Stored(), 1) << Shown();
+    trade::DailySalesQuery q;
+    q.From = q.To = core::Date();
+    CatchPreview();
+    ASSERT_TRUE(trade::PrintAverageDailySales(q, true, "Средни дневни продажби")) << Shown();
+    for (const char* want : {"Обороти за период", "Брой дни:1", "200.00", "40.00", "240.00"})
+        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
+}
+
+// The sales profit by cut levels (3/313/811) of the same invoice: its revenue and the cost of
+// the goods sold on the sales account, by warehouse and article.
+TEST_P(FirstDay, TheSalesProfitOfTheFirstDay) {
+    Buy("1", "0000000100", "1", "10", "100", "20");
+    Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
+    ASSERT_EQ(Stored(), 1) << Shown();
+    trade::SalesProfitQuery q;
+    q.From = q.To = core::Date();
+    q.Account = "702";
+    q.Levels = {1, 2};
+    std::vector<std::string> rows;
+    driver_.OnModal("PreviewFR_form", [&](ui::Form& f) {
+        auto& w = dynamic_cast<reporting::TPreviewFR_form&>(f);
+        data::DataSet& d = *w.DataSource1;
+        for (d.First(); !d.Eof(); d.Next())
+            rows.push_back(d.FieldByName("SumDt").AsString() + "|" +
+                           d.FieldByName("SumKt").AsString() + "|" +
+                           d.FieldByName("Pechalba").AsString());
+        driver_.PressButton("BitBtn1")(f);
+    });
+    ASSERT_TRUE(trade::PreviewSalesProfitByItems(q)) << Shown();
+    EXPECT_EQ(rows, std::vector<std::string>{"20|200|180"});
 }
 
 // The whole first day in the order a user works it, through the windows only.

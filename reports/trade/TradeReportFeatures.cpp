@@ -24,9 +24,11 @@
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
 #include "reports/trade/RouterPrints.h"
+#include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/TradeProcedures.h"
 #include "reports/trade/UncompensatedReceivables.h"
+#include "reports/trade/UpiTurnoverReport.h"
 
 namespace trade {
 
@@ -67,6 +69,16 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportUncompensatedReceivables",
                                        [](FeatureCall&) { ReportUncompensatedReceivables(); });
+    features::RegisterFeatureProcedure("ReportSalesProfitByItems",
+                                       [](FeatureCall&) { ReportSalesProfitByItems(); });
+    features::RegisterFeatureProcedure("ReportItemProfitability",
+                                       [](FeatureCall& c) { ReportItemProfitability(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportProfitByCustomer",
+                                       [](FeatureCall& c) { ReportProfitByCustomer(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportUpiTurnover",
+                                       [](FeatureCall&) { ReportUpiTurnover(); });
+    features::RegisterFeatureProcedure("ReportAverageDailySales",
+                                       [](FeatureCall& c) { ReportAverageDailySales(Arg(c, 0)); });
     // 3/313/3134 passes 0 (customers), 3/330/3350 passes 1 (suppliers).
     features::RegisterFeatureProcedure("ReportPaymentHistory", [](FeatureCall& c) {
         ReportPaymentHistory(Arg(c, 0), Arg(c, 1) == "1" ? 1 : 0);

@@ -13,6 +13,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterSettlementOperations(registry);
     RegisterProductionReportOperations(registry);
     RegisterProtocolDebtOperations(registry);
+    RegisterSalesProfitOperations(registry);
     ledger::RegisterDocumentType(Article90ProtocolType());
 }
 

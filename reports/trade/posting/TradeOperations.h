@@ -14,5 +14,6 @@ void RegisterInvoiceRegisterOperations(server::TServerMethods1Registry& registry
 void RegisterSettlementOperations(server::TServerMethods1Registry& registry);
 void RegisterProductionReportOperations(server::TServerMethods1Registry& registry);
 void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry);
+void RegisterSalesProfitOperations(server::TServerMethods1Registry& registry);
 
 } // namespace trade
