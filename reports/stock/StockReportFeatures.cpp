@@ -13,6 +13,7 @@
 #include "reports/stock/StockIndex.h"
 #include "reports/stock/StockList.h"
 #include "reports/stock/StockMovementByMol.h"
+#include "reports/stock/WarehouseTransfers.h"
 
 namespace stock {
 
@@ -34,7 +35,8 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReportMaterialCard",
                                                   "ReportMaterialCardAlt",
                                                   "ReportStockByMol",
-                                                  "ReportDeliveriesBySupplier"};
+                                                  "ReportDeliveriesBySupplier",
+                                                  "ReportWarehouseTransfers"};
     return targets;
 }
 
@@ -84,6 +86,9 @@ void RegisterStockReportFeatures() {
     features::RegisterFeatureProcedure(
         "ReportDeliveriesBySupplier",
         [](features::FeatureCall& call) { ReportReceiptsBySupplier(features::TextArg(call, 0)); });
+    features::RegisterFeatureProcedure("ReportWarehouseTransfers", [](features::FeatureCall& call) {
+        ReportWarehouseTransfers(features::TextArg(call, 0), IntArg(call, 1), IntArg(call, 2) != 0);
+    });
 }
 
 } // namespace stock
