@@ -4,6 +4,7 @@
 #include "features/FeatureRegistry.h"
 #include "reports/stock/ArticleStockByWarehouses.h"
 #include "reports/stock/GrossProfit.h"
+#include "reports/stock/InventoryResults.h"
 #include "reports/stock/MaterialCard.h"
 #include "reports/stock/MaterialCardFile.h"
 #include "reports/stock/MaterialMovement.h"
@@ -36,7 +37,9 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReportMaterialCardAlt",
                                                   "ReportStockByMol",
                                                   "ReportDeliveriesBySupplier",
-                                                  "ReportWarehouseTransfers"};
+                                                  "ReportWarehouseTransfers",
+                                                  "ReportStockTurnoverAllWarehouses",
+                                                  "ReportStockTurnoverOfWarehouse"};
     return targets;
 }
 
@@ -89,6 +92,13 @@ void RegisterStockReportFeatures() {
     features::RegisterFeatureProcedure("ReportWarehouseTransfers", [](features::FeatureCall& call) {
         ReportWarehouseTransfers(features::TextArg(call, 0), IntArg(call, 1), IntArg(call, 2) != 0);
     });
+    features::RegisterFeatureProcedure(
+        "ReportStockTurnoverAllWarehouses",
+        [](features::FeatureCall& call) { ReportInventoryResults(features::TextArg(call, 0)); });
+    features::RegisterFeatureProcedure(
+        "ReportStockTurnoverOfWarehouse", [](features::FeatureCall& call) {
+            ReportInventoryDifferences(features::TextArg(call, 0), IntArg(call, 1) != 0);
+        });
 }
 
 } // namespace stock

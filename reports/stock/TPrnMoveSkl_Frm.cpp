@@ -31,9 +31,9 @@ TPrnMoveSkl_Frm::TPrnMoveSkl_Frm(ui::Component* owner) : ui::Form(owner, "PrnMov
     ColumnHeader.FrameRef().Top = true;
     ColumnHeader.FrameRef().Bottom = true;
     int col = 0;
-    for (const char* text : {"Дата", "Номер документ", "Склад предал - номер и наименование",
-                             "Склад приел - номер и наименование", "Преместено кол-во",
-                             "Обща стойност"}) {
+    for (const char* text :
+         {"Дата", "Номер документ", "Склад предал - номер и наименование",
+          "Склад приел - номер и наименование", "Преместено кол-во", "Обща стойност"}) {
         auto l =
             std::make_unique<report::QRLabel>(this, "Head" + std::to_string(col), &ColumnHeader);
         l->SetCaption(text);

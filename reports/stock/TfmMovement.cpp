@@ -73,7 +73,8 @@ TfmMovement::TfmMovement(ui::Component* owner) : ui::Form(owner, "fmMovement") {
     Kol.SetTag(99);
     Price.SetTag(7);
     Stoin.SetTag(999);
-    for (report::QRCustomLabel* l : std::initializer_list<report::QRCustomLabel*>{&Kol, &Price, &Stoin})
+    for (report::QRCustomLabel* l :
+         std::initializer_list<report::QRCustomLabel*>{&Kol, &Price, &Stoin})
         l->SetAlignment(ui::TextAlignment::Right);
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
         Rcap.SetCaption(std::to_string(++rows_));

@@ -103,8 +103,8 @@ std::string TransferRowsStatement(const std::vector<TransferAccount>& accounts,
     }
     // The article before its last "." when the lots are merged.
     const std::string head = "rtrim(R.Art, replace(R.Art, '.', ''))";
-    const std::string article = "CASE WHEN :cut = 1 AND instr(R.Art, '.') > 0 THEN substr(" +
-                                head + ", 1, length(" + head + ") - 1) ELSE R.Art END";
+    const std::string article = "CASE WHEN :cut = 1 AND instr(R.Art, '.') > 0 THEN substr(" + head +
+                                ", 1, length(" + head + ") - 1) ELSE R.Art END";
     return "SELECT G.OtSklad, G.VSklad, G.MatN, G.Kol, G.Stoin, COALESCE(Mt.Text_Text, '') AS "
            "MatName, COALESCE(Mt.FirstMr, '') AS Miarka, COALESCE(Mr.TextS_Text, '') AS "
            "MiarkaName, COALESCE(Mt.Gr, '') AS Gr, COALESCE(Mt.GrCh, '') AS GrCh, "
@@ -135,7 +135,9 @@ enum class TransferStep {
     Done
 };
 
-bool AsksTransferLots() { return common::ReadBoolSetting(1, 380, 3712, 14); }
+bool AsksTransferLots() {
+    return common::ReadBoolSetting(1, 380, 3712, 14);
+}
 
 TransferStep NextTransferStep(TransferStep s, const TransfersParams& p, bool periodic) {
     const auto lotsOrConfirm = [] {
@@ -212,8 +214,7 @@ bool AskTransfersParams(const std::string& title, bool periodic, TransfersParams
                 ShowStockError("Крайната дата е преди началната!");
                 break;
             }
-            answer(r, step,
-                   {{"От ", core::DateToStr(p.From)}, {"До ", core::DateToStr(p.To)}});
+            answer(r, step, {{"От ", core::DateToStr(p.From)}, {"До ", core::DateToStr(p.To)}});
             break;
         }
         case TransferStep::Month: {
@@ -226,8 +227,7 @@ bool AskTransfersParams(const std::string& title, bool periodic, TransfersParams
                 p.From = core::EncodeDate(year, month, 1);
                 p.To = core::EncodeDate(year, month, core::DaysInMonth(year, month));
             }
-            answer(r, step,
-                   {{"От ", core::DateToStr(p.From)}, {"До ", core::DateToStr(p.To)}});
+            answer(r, step, {{"От ", core::DateToStr(p.From)}, {"До ", core::DateToStr(p.To)}});
             break;
         }
         case TransferStep::Subject: {
@@ -259,14 +259,13 @@ bool AskTransfersParams(const std::string& title, bool periodic, TransfersParams
         }
         case TransferStep::Valuation: {
             int choice = p.PriceList.empty() ? 0 : 1;
-            const int r = reporting::AskTwoOptionsStep(
-                "Остойностяване по ", "Счетоводна стойност", "По продажни цени", choice, true);
+            const int r = reporting::AskTwoOptionsStep("Остойностяване по ", "Счетоводна стойност",
+                                                       "По продажни цени", choice, true);
             if (r == reporting::kStepOk) {
                 p.PriceList.clear();
                 if (choice == 2) {
                     std::string list;
-                    if (!reporting::AskPriceKind("Ценова листа", list) ||
-                        core::Trim(list).empty())
+                    if (!reporting::AskPriceKind("Ценова листа", list) || core::Trim(list).empty())
                         break; // asked again
                     p.PriceList = core::Trim(list);
                 }
@@ -336,8 +335,8 @@ std::unique_ptr<data::MemTable> BuildTransferRows(const TransfersParams& p) {
                 bool promo = false;
                 double discount = 0;
                 const double price = common::ConnectedServer().GetPrice_Stoka(
-                    day, rows->FieldByName("MatN").AsString(), p.PriceList, promo, discount, "",
-                    "", "", "");
+                    day, rows->FieldByName("MatN").AsString(), p.PriceList, promo, discount, "", "",
+                    "", "");
                 rows->Edit();
                 rows->FieldByName("Stoin").SetAsFloat(
                     common::RoundUpByMask(mask, price * rows->FieldByName("Kol").AsFloat()));

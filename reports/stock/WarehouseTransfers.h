@@ -18,14 +18,14 @@ class TfmMovement;
 class TPrnMoveSkl_Frm;
 
 struct TransfersParams {
-    int DocType = 301;   // 301 transfers, 309 transfers of temporary imports
+    int DocType = 301;      // 301 transfers, 309 transfers of temporary imports
     bool Documents = false; // "Обобщена": the list of transfer documents
     core::DateTime From, To;
     int Subject = 1; // 1 materials, 2 goods, 3 finished products, 4 and 5 work in progress
     std::string SubjectText;
     std::string FromWarehouse, ToWarehouse, Material; // empty: all
-    std::string PriceList;                            // valued at its sale prices; empty: book value
-    bool WithLots = false;                            // false: the lots count as their article
+    std::string PriceList; // valued at its sale prices; empty: book value
+    bool WithLots = false; // false: the lots count as their article
 };
 
 // "Премествания на <subject> по складове" (301) or "Преместване на временен внос" (309).

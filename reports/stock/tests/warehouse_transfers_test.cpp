@@ -55,8 +55,8 @@ protected:
             "INSERT INTO " + table +
             " (Smetka, An1, An2, Godina, Mesec, \"No\", NED, NDoc, DataSch, SAR1, SAR2, SARN, "
             "NStat, SumDt, KolDt, SumKt, KolKt, KorSm, KorAn1, KorAn2) VALUES ('302', '";
-        const std::string doc = m.Day.substr(0, 4) + ", " +
-                                std::to_string(std::stoi(m.Day.substr(5, 2))) + ", ";
+        const std::string doc =
+            m.Day.substr(0, 4) + ", " + std::to_string(std::stoi(m.Day.substr(5, 2))) + ", ";
         const auto tail = [&](int row) {
             return std::to_string(2 * no_ + row) + ", " + std::to_string(m.Ned) + ", '" +
                    std::to_string(no_) + "', '" + m.Day + "', " + std::to_string(no_) + ", 1, " +
@@ -183,12 +183,9 @@ TEST_P(WarehouseTransfers, FiltersOfWarehousesArticleKindAndPeriod) {
         std::vector<std::string> Expected;
     };
     const Case cases[] = {
-        {"all", "", "", "", 301, {"1>2 C 5", "2>3 D 2"}},
-        {"from 1", "1", "", "", 301, {"1>2 C 5"}},
-        {"to 3 only", "", "3", "", 301, {"2>3 D 2"}},
-        {"from 1 to 3", "1", "3", "", 301, {}},
-        {"article D", "", "", "D", 301, {"2>3 D 2"}},
-        {"309", "", "", "", 309, {"1>3 C 5"}},
+        {"all", "", "", "", 301, {"1>2 C 5", "2>3 D 2"}}, {"from 1", "1", "", "", 301, {"1>2 C 5"}},
+        {"to 3 only", "", "3", "", 301, {"2>3 D 2"}},     {"from 1 to 3", "1", "3", "", 301, {}},
+        {"article D", "", "", "D", 301, {"2>3 D 2"}},     {"309", "", "", "", 309, {"1>3 C 5"}},
     };
     for (const Case& c : cases) {
         TransfersParams p = January();
