@@ -105,8 +105,7 @@ bool AskInventoryParams(const std::string& title, bool anyWarehouse, InventoryPa
                 break;
             }
             if (chain.Answer(r, kConfirm))
-                chain.Add("Склад",
-                          p.Warehouse.empty() ? "Общо - за всички складове" : p.Warehouse);
+                chain.Add("Склад", p.Warehouse.empty() ? "Общо - за всички складове" : p.Warehouse);
             break;
         }
         case kConfirm:

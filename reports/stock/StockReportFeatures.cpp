@@ -2,6 +2,7 @@
 #include "reports/stock/StockReportFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "reports/stock/AccountStock.h"
 #include "reports/stock/ArticleStockByWarehouses.h"
 #include "reports/stock/GrossProfit.h"
 #include "reports/stock/InventoryResults.h"
@@ -39,7 +40,8 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReportDeliveriesBySupplier",
                                                   "ReportWarehouseTransfers",
                                                   "ReportStockTurnoverAllWarehouses",
-                                                  "ReportStockTurnoverOfWarehouse"};
+                                                  "ReportStockTurnoverOfWarehouse",
+                                                  "ReportStockByAccount717"};
     return targets;
 }
 
@@ -99,6 +101,9 @@ void RegisterStockReportFeatures() {
         "ReportStockTurnoverOfWarehouse", [](features::FeatureCall& call) {
             ReportInventoryDifferences(features::TextArg(call, 0), IntArg(call, 1) != 0);
         });
+    features::RegisterFeatureProcedure("ReportStockByAccount717", [](features::FeatureCall& call) {
+        ReportAccountStock(features::TextArg(call, 0));
+    });
 }
 
 } // namespace stock

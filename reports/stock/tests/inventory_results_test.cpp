@@ -38,15 +38,16 @@ protected:
     }
     // A March turnover of the inventory account: a positive quantity and value on the debit
     // side, a negative one on the credit side; An3 tells balance rows of one article apart.
-    void Balance(const std::string& warehouse, const std::string& article, double qty,
-                 double value, bool archive = true, const std::string& an3 = "") {
+    void Balance(const std::string& warehouse, const std::string& article, double qty, double value,
+                 bool archive = true, const std::string& an3 = "") {
         const char* suffix = archive ? "A" : "D";
         const std::string alias = archive ? "DbSysA" : "DbSysD";
         const auto row = [&](const char* table, const char* mark, double v) {
             Exec("INSERT INTO " + alias + "." + table + suffix +
-                 " (Godina, Smetka, An1, An2, An3, " + mark + ", DtM3, KtM3) VALUES (2013, '609', '" +
-                 warehouse + "', '" + article + "', '" + an3 + "', 0, " +
-                 std::to_string(v > 0 ? v : 0) + ", " + std::to_string(v < 0 ? -v : 0) + ")");
+                 " (Godina, Smetka, An1, An2, An3, " + mark +
+                 ", DtM3, KtM3) VALUES (2013, '609', '" + warehouse + "', '" + article + "', '" +
+                 an3 + "', 0, " + std::to_string(v > 0 ? v : 0) + ", " +
+                 std::to_string(v < 0 ? -v : 0) + ")");
         };
         row("S_AMK_", "BelK", qty);
         row("S_AMS_", "BelS", value);
