@@ -65,7 +65,8 @@ std::string AccountStockStatement(const AccountStockParams& p, common::SqlValues
            lines +
            ") GROUP BY Nivo1, Nivo2, Nivo3) B LEFT JOIN DBKart.Mat Mt ON Mt.Id = B.Nivo3 LEFT "
            "JOIN DBKart.Mrka Mr ON Mr.Id = Mt.FirstMr LEFT JOIN DBKart.MatGr G ON G.Id = Mt.Gr "
-           "LEFT JOIN DBKart.Skld S ON S.Id = B.Nivo1 ORDER BY B.Nivo1, B.Nivo2, 6, length(B.Nivo3), "
+           "LEFT JOIN DBKart.Skld S ON S.Id = B.Nivo1 ORDER BY B.Nivo1, B.Nivo2, 6, "
+           "length(B.Nivo3), "
            "B.Nivo3";
 }
 
@@ -124,9 +125,19 @@ std::string LevelName(const std::string& account, int level) {
     return name;
 }
 
-enum AccountStockStep { kStockYear, kStockMonth, kStockAccount, kStockGrouping, kStockGroups, kStockLanguage, kStockConfirm };
+enum AccountStockStep {
+    kStockYear,
+    kStockMonth,
+    kStockAccount,
+    kStockGrouping,
+    kStockGroups,
+    kStockLanguage,
+    kStockConfirm
+};
 
-bool AsksAccountStockLanguage() { return common::ReadBoolSetting(1, 705, 301, 322); }
+bool AsksAccountStockLanguage() {
+    return common::ReadBoolSetting(1, 705, 301, 322);
+}
 
 bool AskAccountStockParams(const std::string& title, AccountStockParams& p) {
     reporting::ReportStepChain chain(title);
@@ -188,9 +199,9 @@ bool AskAccountStockParams(const std::string& title, AccountStockParams& p) {
                 r = p.Levels == 4
                         ? reporting::AskTwoOptionsStep("Групиране по", LevelName(p.Account, 3),
                                                        LevelName(p.Account, 4), choice, true)
-                        : reporting::AskRadioChoiceStep(
-                              "Групиране по", LevelName(p.Account, 3), LevelName(p.Account, 4),
-                              LevelName(p.Account, 5), choice, true, "");
+                        : reporting::AskRadioChoiceStep("Групиране по", LevelName(p.Account, 3),
+                                                        LevelName(p.Account, 4),
+                                                        LevelName(p.Account, 5), choice, true, "");
                 if (r == reporting::kStepOk)
                     p.GroupLevel = std::clamp(choice + 2, 3, p.Levels);
             }
@@ -209,9 +220,8 @@ bool AskAccountStockParams(const std::string& title, AccountStockParams& p) {
         }
         case kStockLanguage: {
             int choice = p.Language - 1;
-            const int r = reporting::AskRadioChoiceStep(" Отпечатване на ", "Български",
-                                                        "Английски", "Алтернативен", choice, true,
-                                                        "");
+            const int r = reporting::AskRadioChoiceStep(
+                " Отпечатване на ", "Български", "Английски", "Алтернативен", choice, true, "");
             if (r == reporting::kStepOk)
                 p.Language = choice >= 1 && choice <= 3 ? choice : 1;
             chain.Answer(r, kStockConfirm);
@@ -293,8 +303,7 @@ std::unique_ptr<data::MemTable> BuildAccountStockRows(const AccountStockParams& 
     return out;
 }
 
-ui::Owned<TS9SForm717Smet> MakeAccountStockLayout(const AccountStockParams& p,
-                                                  const std::string& g,
+ui::Owned<TS9SForm717Smet> MakeAccountStockLayout(const AccountStockParams& p, const std::string& g,
                                                   const data::MemTable& rows) {
     auto f = ui::MakeForm<TS9SForm717Smet>();
     f->QRLabel3.SetCaption(std::to_string(p.Year));

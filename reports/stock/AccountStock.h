@@ -38,8 +38,7 @@ bool IsLevelTableName(const std::string& name);
 std::unique_ptr<data::MemTable> BuildAccountStockRows(const AccountStockParams& p);
 
 // The layout filled and arranged; g the name of the grouping level (of level 1 with two levels).
-ui::Owned<TS9SForm717Smet> MakeAccountStockLayout(const AccountStockParams& p,
-                                                  const std::string& g,
+ui::Owned<TS9SForm717Smet> MakeAccountStockLayout(const AccountStockParams& p, const std::string& g,
                                                   const data::MemTable& rows);
 
 void ReportAccountStock(const std::string& Title);

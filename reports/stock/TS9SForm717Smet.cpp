@@ -167,6 +167,8 @@ void TS9SForm717Smet::ArrangeLevels(bool groupingLevel, const std::string& g) {
     SkladTotalL.SetExpression(SmetLiteral("Общо за " + g + " ") + " + QrMain.Sklad");
 }
 
-void TS9SForm717Smet::RemoveGroups() { RemoveGroup(GrupiBand, QRBand7); }
+void TS9SForm717Smet::RemoveGroups() {
+    RemoveGroup(GrupiBand, QRBand7);
+}
 
 } // namespace stock

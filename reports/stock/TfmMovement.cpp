@@ -8,7 +8,7 @@ namespace stock {
 namespace {
 
 // Number, article, name, unit, quantity, unit price, value.
-constexpr int kMovementCols[] = {0, 34, 110, 330, 384, 462, 540};
+constexpr int kMovementCols[] = {0, 34, 110, 300, 370, 460, 540};
 constexpr StockColumns kMovementColumns{kMovementCols};
 
 } // namespace

@@ -92,8 +92,7 @@ TEST_P(AccountStock, BalancesByLevelsAQuantityWithoutValuePricedZero) {
     Balance("302", "1", "C", "", 12, 120);
     Balance("302", "1", "D", "", 3, 0);
     Balance("302", "1", "E", "", 0, 0); // nothing left
-    EXPECT_EQ(Rows(March("302", 2)),
-              (std::vector<std::string>{"1/1 C 12 120 10", "1/1 D 3 0 0"}));
+    EXPECT_EQ(Rows(March("302", 2)), (std::vector<std::string>{"1/1 C 12 120 10", "1/1 D 3 0 0"}));
     Balance("3021", "1", "C", "X", 2, 20);
     Balance("3021", "1", "C", "Y", 1, 10);
     AccountStockParams three = March("3021", 3);
