@@ -8,7 +8,7 @@ namespace stock {
 namespace {
 
 // Article, name, unit, price, quantity, value.
-constexpr int kSmetCols[] = {0, 80, 290, 350, 430, 510};
+constexpr int kSmetCols[] = {0, 70, 270, 330, 420, 520};
 constexpr StockColumns kSmetColumns{kSmetCols};
 
 // A group left out is taken off the report with its footer.
