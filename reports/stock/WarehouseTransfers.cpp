@@ -337,9 +337,11 @@ std::unique_ptr<data::MemTable> BuildTransferRows(const TransfersParams& p) {
                 const double price = common::ConnectedServer().GetPrice_Stoka(
                     day, rows->FieldByName("MatN").AsString(), p.PriceList, promo, discount, "", "",
                     "", "");
+                // An article the list does not price (-1) is valued at nothing.
+                const double unit = price > 0 ? price : 0;
                 rows->Edit();
                 rows->FieldByName("Stoin").SetAsFloat(
-                    common::RoundUpByMask(mask, price * rows->FieldByName("Kol").AsFloat()));
+                    common::RoundUpByMask(mask, unit * rows->FieldByName("Kol").AsFloat()));
                 rows->Post();
             }
         }

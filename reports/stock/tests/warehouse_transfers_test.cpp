@@ -213,6 +213,24 @@ TEST_P(WarehouseTransfers, LotsMergedIntoTheirArticle) {
     EXPECT_EQ(Rows(p), (std::vector<std::string>{"1>2 A1.1 2", "1>2 A1.2 3"}));
 }
 
+// Valued at the list's sale prices of the period's end, rounded up to the amount mask; an article
+// the list does not price is valued at nothing.
+TEST_P(WarehouseTransfers, ValuedAtSalePrices) {
+    Exec("INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('1', 'Дребно')");
+    Exec("INSERT OR REPLACE INTO DBKart.PricesMat (Id, IdMat, Price) VALUES ('1', 'C', 2.3333)");
+    Post({"1", "2", "C", "2013-01-10", 4, 40});
+    Post({"2", "3", "D", "2013-01-11", 2, 6});
+    TransfersParams p = January();
+    p.PriceList = "1";
+    auto rows = BuildTransferRows(p);
+    ASSERT_TRUE(rows) << driver_.LastMessage();
+    std::vector<std::string> values;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        values.push_back(rows->FieldByName("MatN").AsString() + " " +
+                         core::FormatFloat("0.00", rows->FieldByName("Stoin").AsFloat()));
+    EXPECT_EQ(values, (std::vector<std::string>{"C 9.34", "D 0.00"}));
+}
+
 // 722 "Обобщена": the transfer documents of the period with their warehouses and value.
 TEST_P(WarehouseTransfers, PeriodicSummaryListsTheDocuments) {
     Post({"1", "2", "C", "2013-01-10", 4, 40});
