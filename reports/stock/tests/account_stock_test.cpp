@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/CatalogLookupImpl.h"
+#include "common/ShellHooks.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
+#include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormAccount.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
@@ -141,6 +144,55 @@ TEST_P(AccountStock, LevelTableNameThatFailsTheCheckIsRefused) {
     EXPECT_FALSE(IsLevelTableName("1Skld"));
     EXPECT_FALSE(IsLevelTableName(""));
     EXPECT_TRUE(IsLevelTableName("Skld_2"));
+}
+
+// 714 as a clerk answers it: March 2013, 302 of two levels (no grouping asked), without groups;
+// the summary rows and the preview.
+TEST_P(AccountStock, ThroughItsWindows) {
+    common::CatalogLookupImpl lookup;
+    common::SetCatalogLookup(&lookup);
+    Balance("302", "1", "C", "", 12, 120);
+    const auto code = [this](const char* dialog, const char* field, const std::string& text,
+                             const char* button) {
+        driver_.OnModal(dialog, [this, field, text, button](ui::Form& f) {
+            driver_.SetText(*f.FindControl(field), text);
+            driver_.Click(*f.FindControl(button));
+        });
+    };
+    code("TFormGod", "GodCB", "2013", "OkBtn");
+    code("TFormMes", "MesCB", "3", "OkBtn");
+    driver_.OnModal("TFormAccount", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Sm"), "302");
+        // The first OK moves on to the levels, the second takes the account.
+        for (int i = 0; i < 3 && f.ModalResult() == ui::mrNone; ++i)
+            driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("TWidDnevnikForm", [this](ui::Form& f) {
+        auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+        EXPECT_EQ(r.Group.ItemIndex(), 1); // "Без групи" offered
+        driver_.Click(r.BitBtn1);
+    });
+    std::vector<std::string> summary;
+    driver_.OnModal("TFormSprCr", [this, &summary](ui::Form& f) {
+        reporting::infotest::AddReportInfoLines(summary);
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    std::string caption;
+    std::vector<std::string> warehouses;
+    driver_.OnModal("Preview_form", [this, &caption, &warehouses](ui::Form& f) {
+        auto& p = dynamic_cast<reporting::TPreview_form&>(f);
+        caption = f.Caption();
+        warehouses = Texts(*p.QR->Prepared(), "SkladExpr");
+        driver_.PressKey(f, ui::VK_ESCAPE);
+    });
+    ReportAccountStock("Наличност по счетоводна сметка");
+    common::SetCatalogLookup(nullptr);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+    EXPECT_EQ(summary, (std::vector<std::string>{"Година=2013", "Месец=3", "Сметка:=302",
+                                                 "Групиране по=Склад"}));
+    EXPECT_EQ(caption, "НАЛИЧНОСТ ПО СЧЕТОВОДНА СМЕТКА");
+    EXPECT_EQ(warehouses, std::vector<std::string>{"№1-Централен"});
 }
 
 PELVA_BOTH_MODES(AccountStock);

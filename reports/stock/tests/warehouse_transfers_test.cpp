@@ -252,6 +252,7 @@ TEST_P(WarehouseTransfers, PeriodicSummaryListsTheDocuments) {
     EXPECT_EQ(Texts("Per"), std::vector<std::string>{"от 01.01.2013г. до 31.01.2013г."});
     EXPECT_EQ(Texts("Arh").at(0), "(3-312)Преместване между складове за период");
     EXPECT_EQ(Texts("NoIsk"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Texts("Data"), std::vector<std::string>{"10.01.2013"});
     EXPECT_EQ(Texts("OtSkl"), std::vector<std::string>{"1 - Централен"});
     EXPECT_EQ(Texts("ToSkl"), std::vector<std::string>{"2 - Магазин"});
     EXPECT_EQ(Texts("TotalKol"), std::vector<std::string>{"4.00"});
