@@ -247,6 +247,44 @@ TEST_F(GuiFirstDayStockByKind, ReceiptsFromSuppliersOfTheFirstDay) {
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
 }
 
+// The stock of the goods account 304 by its levels (3/312/714) at the end of yesterday's month:
+// the goods bought through the purchase invoice under the seeded warehouse with their quantity
+// and value.
+TEST_F(GuiFirstDayStockByKind, StockOfTheGoodsAccountOfTheFirstDay) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, preview;
+    const core::DateTime yesterday(core::Date().value - 1);
+    const auto day = core::DecodeDate(yesterday);
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddOpen(script, "06-open-account-stock", 3, 312, 714);
+    AddStep(script, "07-year", "FormGod", "OkBtn",
+            [day](ui::Form& f) { f.FindControl("GodCB")->SetText(std::to_string(day.year)); });
+    AddStep(script, "08-month", "FormMes", "OkBtn",
+            [day](ui::Form& f) { f.FindControl("MesCB")->SetText(std::to_string(day.month)); });
+    AddStep(script, "09-account", "FormAccount", "BitBtn1",
+            [](ui::Form& f) { f.FindControl("Sm")->SetText("304"); });
+    // OK a second time when the first moved on to the levels.
+    script.Add(
+        "09-account-taken",
+        [] { return Modal("FormAccount") != nullptr || Modal("WidDnevnikForm") != nullptr; },
+        [this] {
+            if (ui::Form* f = Modal("FormAccount")) {
+                EXPECT_TRUE(fe_->ClickControl(*f->FindControl("BitBtn1")));
+            }
+        });
+    AddStep(script, "10-groups", "WidDnevnikForm", "BitBtn1");
+    AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
+    AddPreviewAndEnd(script, preview);
+
+    RunWholeScript(script);
+    for (const std::string& want :
+         {articleCode, std::string("Кафе на зърна"), std::string("(3-312-717). Наличности"),
+          std::string("Общо за склад 1"), std::string("20.000"), std::string("200.00")})
+        EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+}
+
 class GuiFirstDayStockCard : public GuiFirstDayStockReport {
 protected:
     GuiFirstDayStockCard() : GuiFirstDayStockReport("stockcard") {}

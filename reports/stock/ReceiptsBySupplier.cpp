@@ -7,6 +7,7 @@
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "common/SessionId.h"
 #include "common/Settings.h"

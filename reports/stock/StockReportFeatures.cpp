@@ -2,8 +2,10 @@
 #include "reports/stock/StockReportFeatures.h"
 
 #include "features/FeatureRegistry.h"
+#include "reports/stock/AccountStock.h"
 #include "reports/stock/ArticleStockByWarehouses.h"
 #include "reports/stock/GrossProfit.h"
+#include "reports/stock/InventoryResults.h"
 #include "reports/stock/MaterialCard.h"
 #include "reports/stock/MaterialCardFile.h"
 #include "reports/stock/MaterialMovement.h"
@@ -13,6 +15,7 @@
 #include "reports/stock/StockIndex.h"
 #include "reports/stock/StockList.h"
 #include "reports/stock/StockMovementByMol.h"
+#include "reports/stock/WarehouseTransfers.h"
 
 namespace stock {
 
@@ -34,7 +37,11 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReportMaterialCard",
                                                   "ReportMaterialCardAlt",
                                                   "ReportStockByMol",
-                                                  "ReportDeliveriesBySupplier"};
+                                                  "ReportDeliveriesBySupplier",
+                                                  "ReportWarehouseTransfers",
+                                                  "ReportStockTurnoverAllWarehouses",
+                                                  "ReportStockTurnoverOfWarehouse",
+                                                  "ReportStockByAccount717"};
     return targets;
 }
 
@@ -84,6 +91,19 @@ void RegisterStockReportFeatures() {
     features::RegisterFeatureProcedure(
         "ReportDeliveriesBySupplier",
         [](features::FeatureCall& call) { ReportReceiptsBySupplier(features::TextArg(call, 0)); });
+    features::RegisterFeatureProcedure("ReportWarehouseTransfers", [](features::FeatureCall& call) {
+        ReportWarehouseTransfers(features::TextArg(call, 0), IntArg(call, 1), IntArg(call, 2) != 0);
+    });
+    features::RegisterFeatureProcedure(
+        "ReportStockTurnoverAllWarehouses",
+        [](features::FeatureCall& call) { ReportInventoryResults(features::TextArg(call, 0)); });
+    features::RegisterFeatureProcedure(
+        "ReportStockTurnoverOfWarehouse", [](features::FeatureCall& call) {
+            ReportInventoryDifferences(features::TextArg(call, 0), IntArg(call, 1) != 0);
+        });
+    features::RegisterFeatureProcedure("ReportStockByAccount717", [](features::FeatureCall& call) {
+        ReportAccountStock(features::TextArg(call, 0));
+    });
 }
 
 } // namespace stock

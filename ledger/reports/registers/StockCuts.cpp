@@ -11,7 +11,7 @@
 #include "common/ServerAccess.h"
 #include "common/WorkSession.h"
 #include "documents/DocumentProcedures.h"
-#include "ledger/reports/registers/AccountCuts.h"
+#include "ledger/AccountCuts.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"

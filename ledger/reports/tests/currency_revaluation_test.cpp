@@ -16,6 +16,7 @@
 #include "ledger/reports/closing/TfmVal_Preoc.h"
 #include "ledger/reports/closing/TfmVal_enter.h"
 #include "platform/core/Format.h"
+#include "platform/report/PreparedPages.h"
 #include "platform/ui/Application.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"

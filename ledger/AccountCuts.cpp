@@ -1,5 +1,5 @@
 // The account cuts, balance sums and average prices read from both arrays.
-#include "ledger/reports/registers/AccountCuts.h"
+#include "ledger/AccountCuts.h"
 
 #include <algorithm>
 #include <map>
@@ -7,7 +7,6 @@
 
 #include "common/ServerAccess.h"
 #include "common/WorkSession.h"
-#include "ledger/reports/ReportParameters.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/WorkSession.h"
-#include "ledger/reports/registers/AccountCuts.h"
+#include "ledger/AccountCuts.h"
 #include "platform/data/Query.h"
 #include "testing/FirmModes.h"
 
