@@ -99,9 +99,10 @@ TPlanForm::TPlanForm(ui::Component* owner) : ui::Form(owner, "PlanForm") {
     ZData.SetTabStop(false);
     ZData.SetColor(ui::clBtnFace);
     const std::pair<ui::Control*, int> tags[] = {
-        {&DataE, 10},    {&NDoc, 20},           {&NZvenoE, 30},  {&CustID, 40},
-        {&ZNum, 50},     {&RecBtn, 220},        {&KorBtn, 250},  {&EraseBtn, 260},
-        {&RedSG, 270},   {&InstructionBtn, 280}, {&OkBtn, kPlanOkTag}, {&QuitBtn, 1000}};
+        {&DataE, 10},           {&NDoc, 20},          {&NZvenoE, 30},
+        {&CustID, 40},          {&ZNum, 50},          {&RecBtn, 220},
+        {&KorBtn, 250},         {&EraseBtn, 260},     {&RedSG, 270},
+        {&InstructionBtn, 280}, {&OkBtn, kPlanOkTag}, {&QuitBtn, 1000}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
     DataSB.SetCaption("...");
@@ -175,8 +176,8 @@ void TPlanForm::FormShow() {
     Dunovarta = common::ReadBoolSetting(1, 390, 3912, 114);
     KuvantFL = core::Trim(common::GetNastr(4, 702, 755, 99)) == "1";
     const bool customer = Dunovarta || KuvantFL;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&CustID, &CustCap, &CustName,
-                                                              &Label1, &ZNum, &ZDataC, &ZData})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&CustID, &CustCap, &CustName, &Label1,
+                                                              &ZNum, &ZDataC, &ZData})
         c->SetVisible(customer);
     SetActiveControl(&DataE);
 }
@@ -388,7 +389,8 @@ bool TPlanForm::AddRecepta(int NR, PlanRow& Sud, const std::string& NewFL,
     if (Dunovarta || KuvantFL)
         d->Partida.SetText(CuItemID);
     else if (core::Length(date) >= 10)
-        d->Partida.SetText(core::Copy(date, 9, 2) + core::Copy(date, 4, 2) + core::Copy(date, 1, 2));
+        d->Partida.SetText(core::Copy(date, 9, 2) + core::Copy(date, 4, 2) +
+                           core::Copy(date, 1, 2));
     if (!Sud.empty()) {
         d->RetSud = Sud;
         d->FillFields();

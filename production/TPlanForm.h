@@ -59,8 +59,8 @@ public:
     // The row dialog over Sud (empty: a new row numbered NR); true with Sud filled on OK.
     bool AddRecepta(int NR, PlanRow& Sud, const std::string& NewFL, const std::string& PackID,
                     const std::string& Perfo, const std::string& CuItemID,
-                    const std::string& DefSkl, const std::string& DefSm,
-                    const std::string& DefKol, const std::string& DefMat);
+                    const std::string& DefSkl, const std::string& DefSm, const std::string& DefKol,
+                    const std::string& DefMat);
 
     void RecBtnClick();
     void KorBtnClick();

@@ -69,12 +69,23 @@ TRecChForm::TRecChForm(ui::Component* owner) : ui::Form(owner, "RecChForm") {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::MainFormCenter);
     SetKeyPreview(true);
-    const std::pair<ui::Control*, int> tags[] = {
-        {&NMatE, 20},     {&Partida, 20},      {&BarCode, 20},      {&Godnost, 100},
-        {&NRecE, 110},    {&DblRecID, 115},    {&KolE, 120},        {&Kol2, 125},
-        {&Paleti, 130},   {&HFRecId, 135},     {&Lam2Rec, 136},     {&Mol, 140},
-        {&PackKode, 140}, {&HotFoilCh, 10},    {&Laminator2, 20},   {&OKBitBtn, kRecOkTag},
-        {&CancelBtn, kRecCancelTag}};
+    const std::pair<ui::Control*, int> tags[] = {{&NMatE, 20},
+                                                 {&Partida, 20},
+                                                 {&BarCode, 20},
+                                                 {&Godnost, 100},
+                                                 {&NRecE, 110},
+                                                 {&DblRecID, 115},
+                                                 {&KolE, 120},
+                                                 {&Kol2, 125},
+                                                 {&Paleti, 130},
+                                                 {&HFRecId, 135},
+                                                 {&Lam2Rec, 136},
+                                                 {&Mol, 140},
+                                                 {&PackKode, 140},
+                                                 {&HotFoilCh, 10},
+                                                 {&Laminator2, 20},
+                                                 {&OKBitBtn, kRecOkTag},
+                                                 {&CancelBtn, kRecCancelTag}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
     Partida.SetReadOnly(true);
@@ -95,36 +106,19 @@ TRecChForm::TRecChForm(ui::Component* owner) : ui::Form(owner, "RecChForm") {
     CancelBtn.SetCancel(true);
     CancelBtn.SetModalResult(ui::mrCancel);
 
-    ui::RowLayout rows(*this);
-    rows.Place(NRC, "Номер ред:", NRL, 6, 0);
-    rows.Place(NMatC, "N изделие:", {{&NMatE, 16}, {&NMatL, 40}}, 1);
-    rows.Place(Label3, "Партида:", Partida, 16, 2);
-    rows.Place(Label4, "Партида:", {{&BarCode, 24}, {&Godnost, 12}}, 3);
-    rows.Place(NRecC, "N рецепта:", {{&NRecE, 6}, {&NRecL, 40}}, 4);
-    rows.Place(KolC, "Кол-во:", {{&KolE, 14}, {&MqrkaL, 8}}, 5);
-    rows.Place(BBL, "=  Бобини", {{&Kol2, 14}, {&Mr2Cap, 8}}, 6);
-    rows.Place(PaletiC, "Брой Палети:", Paleti, 8, 7);
-    rows.Place(MolC, "МОЛ:", {{&Mol, 8}, {&MolName, 36}}, 8);
-    rows.Place(BBinSetC, "Бобини/Сет:", {{&BBinSet, 6}, {&BrLb, 4}}, 9);
-    rows.Place(PerforationC, "Перфорация:", {{&Perforation, 30}, {&DoubleBobbin}}, 10);
-    rows.PlaceFree({{&HotFoilCh, 16}}, 11);
-    rows.Place(HFRecC, "По рецепта:", {{&HFRecId, 6}, {&HFRecName, 30}}, 11, 1);
-    rows.PlaceFree({{&Laminator2, 16}}, 12);
-    rows.Place(Lam2RecLb, "По рецепта Лам.2:", {{&Lam2Rec, 6}, {&Lam2RecName, 30}}, 12, 1);
-    rows.PlaceFree({{&DoublePrint, 16}}, 13);
-    rows.Place(DblRecC, "По рецепта:", {{&DblRecID, 6}, {&DblRecCap, 30}}, 13, 1);
-    rows.Place(PackC, "Вид пакетаж", {{&PackKode, 16}, {&PackName, 36}}, 14);
-    rows.PlaceFree({{&NewProduct, 16}}, 15);
-    rows.PlaceButtons({&OKBitBtn, &CancelBtn}, 16);
-    rows.SizeToFit(*this);
+    Label3.SetCaption("Партида:");
+    Label4.SetCaption("Партида:");
+    HFRecC.SetCaption("По рецепта:");
     BrLb.SetCaption("бр.");
     for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &Godnost, &BBL, &Kol2, &Mr2Cap, &MolC, &Mol, &MolName, &BBinSetC, &BBinSet, &BrLb,
-             &PerforationC, &Perforation, &DoubleBobbin, &HotFoilCh, &HFRecC, &HFRecId,
-             &HFRecName, &Laminator2, &Lam2RecLb, &Lam2Rec, &Lam2RecName, &DoublePrint, &DblRecC,
-             &DblRecID, &DblRecCap, &PackC, &PackKode, &PackName, &NewProduct})
+             &Godnost,      &BBL,       &Kol2,        &Mr2Cap,      &MolC,         &Mol,
+             &MolName,      &BBinSetC,  &BBinSet,     &BrLb,        &PerforationC, &Perforation,
+             &DoubleBobbin, &HotFoilCh, &HFRecC,      &HFRecId,     &HFRecName,    &Laminator2,
+             &Lam2RecLb,    &Lam2Rec,   &Lam2RecName, &DoublePrint, &DblRecC,      &DblRecID,
+             &DblRecCap,    &PackC,     &PackKode,    &PackName,    &NewProduct})
         c->SetVisible(false);
     DoubleBobbin.SetEnabled(false);
+    LayoutRows();
 
     OnShow = [this](ui::Component&) { FormShow(); };
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
@@ -188,6 +182,50 @@ TRecChForm::TRecChForm(ui::Component* owner) : ui::Form(owner, "RecChForm") {
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
 }
 
+void TRecChForm::LayoutRows() {
+    // Only the rows of the fields the mode shows, one under the other.
+    ui::RowLayout rows(*this);
+    int r = 0;
+    rows.Place(NRC, "Номер ред:", NRL, 6, r++);
+    rows.Place(NMatC, "N изделие:", {{&NMatE, 16}, {&NMatL, 40}}, r++);
+    if (Partida.Visible())
+        rows.Place(Label3, Label3.Caption(), Partida, 16, r++);
+    if (BarCode.Visible())
+        rows.Place(Label4, Label4.Caption(), BarCode, 24, r++);
+    else if (Godnost.Visible())
+        rows.Place(Label4, Label4.Caption(), Godnost, 12, r++);
+    rows.Place(NRecC, "N рецепта:", {{&NRecE, 6}, {&NRecL, 40}}, r++);
+    rows.Place(KolC, "Кол-во:", {{&KolE, 14}, {&MqrkaL, 8}}, r++);
+    if (Kol2.Visible())
+        rows.Place(BBL, "=  Бобини", {{&Kol2, 14}, {&Mr2Cap, 8}}, r++);
+    if (Paleti.Visible())
+        rows.Place(PaletiC, "Брой Палети:", Paleti, 8, r++);
+    if (Mol.Visible())
+        rows.Place(MolC, "МОЛ:", {{&Mol, 8}, {&MolName, 36}}, r++);
+    if (BBinSet.Visible())
+        rows.Place(BBinSetC, "Бобини/Сет:", {{&BBinSet, 6}, {&BrLb, 4}}, r++);
+    if (Perforation.Visible())
+        rows.Place(PerforationC, "Перфорация:", {{&Perforation, 30}, {&DoubleBobbin}}, r++);
+    if (HotFoilCh.Visible()) {
+        rows.PlaceFree({{&HotFoilCh, 16}}, r);
+        rows.Place(HFRecC, HFRecC.Caption(), {{&HFRecId, 6}, {&HFRecName, 30}}, r++, 1);
+    }
+    if (Laminator2.Visible()) {
+        rows.PlaceFree({{&Laminator2, 16}}, r);
+        rows.Place(Lam2RecLb, "По рецепта Лам.2:", {{&Lam2Rec, 6}, {&Lam2RecName, 30}}, r++, 1);
+    }
+    if (DoublePrint.Visible()) {
+        rows.PlaceFree({{&DoublePrint, 16}}, r);
+        rows.Place(DblRecC, "По рецепта:", {{&DblRecID, 6}, {&DblRecCap, 30}}, r++, 1);
+    }
+    if (PackKode.Visible())
+        rows.Place(PackC, "Вид пакетаж", {{&PackKode, 16}, {&PackName, 36}}, r++);
+    if (NewProduct.Visible())
+        rows.PlaceFree({{&NewProduct, 16}}, r++);
+    rows.PlaceButtons({&OKBitBtn, &CancelBtn}, r);
+    rows.SizeToFit(*this);
+}
+
 void TRecChForm::FormShow() {
     if (common::ReadBoolSetting(1, 390, 3912, 111)) {
         BarCode.SetVisible(false);
@@ -220,6 +258,7 @@ void TRecChForm::FormShow() {
     }
     if (!BarCode.Visible() && !Godnost.Visible())
         Label4.SetVisible(false);
+    LayoutRows();
     SetActiveControl(&NMatE);
 }
 
@@ -233,6 +272,7 @@ void TRecChForm::ApplyProductKind() {
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&PerforationC, &Perforation, &DoubleBobbin})
         c->SetVisible(!laminated);
+    LayoutRows();
 }
 
 void TRecChForm::FillFields() {
@@ -300,7 +340,8 @@ void TRecChForm::FillRetSud() {
 bool TRecChForm::CheckQuantity(ui::Edit& field) {
     const double v = core::ParseAmount(core::Trim(field.Text()));
     if (v == core::kNotANumber || v <= 0) {
-        ui::ShowPlainMessage("Попълнете полето за да продължите!\r\n(трябва да съдържа кол-во >0 )");
+        ui::ShowPlainMessage(
+            "Попълнете полето за да продължите!\r\n(трябва да съдържа кол-во >0 )");
         SetActiveControl(&field);
         return false;
     }
@@ -331,11 +372,11 @@ void TRecChForm::ControlFields(int tag) {
     if (tag > 110) {
         const std::string number = core::Trim(NRecE.Text());
         std::string res;
-        if (!common::ServerSqlFields("SELECT Rec_Text, Rec_Kol FROM DBProd.Recepti WHERE "
-                                     "IzdelieID = :p AND ReceptaID = :r",
-                                     {{"p", data::Value(core::Trim(NMatE.Text()))},
-                                      {"r", data::Value(number)}},
-                                     "Rec_Text,Rec_Kol", res) ||
+        if (!common::ServerSqlFields(
+                "SELECT Rec_Text, Rec_Kol FROM DBProd.Recepti WHERE "
+                "IzdelieID = :p AND ReceptaID = :r",
+                {{"p", data::Value(core::Trim(NMatE.Text()))}, {"r", data::Value(number)}},
+                "Rec_Text,Rec_Kol", res) ||
             res.empty()) {
             ui::ShowPlainMessage("Не съществува N рецепта " + number);
             SetActiveControl(&NRecE);
@@ -425,8 +466,7 @@ bool TRecChForm::NMatEExit(bool askBatch) {
     if (stop == "1" || stop == "TRUE") {
         NMatL.SetCaption("");
         NMatE.SetText("");
-        ui::ShowPlainMessage("Този код: " + code +
-                             " е блокиран или забранен (спрян от употреба)!");
+        ui::ShowPlainMessage("Този код: " + code + " е блокиран или забранен (спрян от употреба)!");
         SetActiveControl(&NMatE);
         return false;
     }
@@ -442,8 +482,7 @@ bool TRecChForm::NMatEExit(bool askBatch) {
         if (!core::Trim(f[3]).empty())
             BBinSet.SetText(core::Trim(f[3]));
         ApplyProductKind();
-    } else if (const std::string batch = core::Trim(Partida.Text());
-               !batch.empty() && askBatch) {
+    } else if (const std::string batch = core::Trim(Partida.Text()); !batch.empty() && askBatch) {
         std::string name;
         if (common::KartNoToName("FBDATA", "Mat", "Text_Text", code + "." + batch, name, true))
             ui::AskYesNo("Внимание! Тази партида вече съществува!\r\nЖелаете ли да продължите?");

@@ -91,6 +91,7 @@ public:
 
 private:
     void FormShow();
+    void LayoutRows();
     // The controls that follow the product's kind in Dunovarta mode (T… and V… are laminated).
     void ApplyProductKind();
     bool CheckQuantity(ui::Edit& field);

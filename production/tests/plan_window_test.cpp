@@ -98,9 +98,9 @@ TEST_P(PlanWindow, RowsAndInstructionAreStoredInOrderUnderThePlansNumber) {
     EXPECT_EQ(pwo::InstructionRow(rows[4]).Text(), "Бързо^^до петък");
     const std::string number = pwo::HeaderRow(rows[0]).NDoc();
     EXPECT_FALSE(number.empty());
-    EXPECT_EQ(Value("SELECT LastNum FROM DBSys.DocCounters WHERE Name = 'Num_PlanProizv'")
-                  .AsString(),
-              number);
+    EXPECT_EQ(
+        Value("SELECT LastNum FROM DBSys.DocCounters WHERE Name = 'Num_PlanProizv'").AsString(),
+        number);
     EXPECT_EQ(Value("SELECT IzdelieID FROM DBProd.Prod_Plan WHERE NDoc = ?", {number}).AsString(),
               "A100");
 }
@@ -172,14 +172,14 @@ TEST_P(PlanWindow, AnOrderExtractedBackKeepsItsInstructionForTheNextSave) {
         testkit::AnswerAfterSave(driver_);
         driver_.Click(f->OkBtn);
     }
-    const std::int64_t sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 344").AsLargeInt();
+    const std::int64_t sar1 =
+        Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 344").AsLargeInt();
     const std::string sar2 =
         Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE SAR1 = ?", {sar1}).AsString();
     const int year = static_cast<int>(Number("SELECT Godina FROM DbSysD.SYS_VD_D WHERE NED = 344"));
     const int month = static_cast<int>(Number("SELECT Mesec FROM DbSysD.SYS_VD_D WHERE NED = 344"));
     driver_.ProcessMessages();
-    ASSERT_TRUE(
-        documents::LoadExtractedDocument(344, year, month, std::to_string(sar1), sar2, ""));
+    ASSERT_TRUE(documents::LoadExtractedDocument(344, year, month, std::to_string(sar1), sar2, ""));
     TPlanForm* g = nullptr;
     for (ui::Form* child : ui::App().MDIChildren())
         if (auto* t = dynamic_cast<TPlanForm*>(child))
@@ -348,8 +348,7 @@ TEST_P(PlanRowDialog, ABlockedProductIsRefusedWithItsCode) {
     d->Show();
     driver_.SetText(d->NMatE, "C300");
     driver_.Focus(d->NRecE);
-    EXPECT_EQ(driver_.LastMessage(),
-              "Този код: C300 е блокиран или забранен (спрян от употреба)!");
+    EXPECT_EQ(driver_.LastMessage(), "Този код: C300 е блокиран или забранен (спрян от употреба)!");
     EXPECT_EQ(d->NMatE.Text(), "");
     EXPECT_EQ(d->ActiveControl(), &d->NMatE);
 }
