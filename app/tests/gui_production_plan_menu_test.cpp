@@ -55,14 +55,13 @@ TEST_P(GuiProductionPlanMenu, TheOrderAndThePlanOpenFromTheirMenuRows) {
                 rowShot = fe.SaveWindowImage(*d, (shots / "RecChForm.png").string());
                 d->Close();
             });
-        desk.Open<production::TPlanForm>(1, 300, 343, "План за производство",
-                                         [&](production::TPlanForm& w) {
-                                             planCaption = w.Caption();
-                                             planTag = w.Tag();
-                                             fe.Flush();
-                                             planShot = fe.SaveWindowImage(
-                                                 w, (shots / "PlanForm-343.png").string());
-                                         });
+        desk.Open<production::TPlanForm>(
+            1, 300, 343, "План за производство", [&](production::TPlanForm& w) {
+                planCaption = w.Caption();
+                planTag = w.Tag();
+                fe.Flush();
+                planShot = fe.SaveWindowImage(w, (shots / "PlanForm-343.png").string());
+            });
     }
     ui::App().Reset();
     EXPECT_EQ(caption, "Заповед за производство");
