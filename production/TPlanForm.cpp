@@ -19,7 +19,6 @@
 #include "common/TCalendar_Frm.h"
 #include "documents/DocumentKinds.h"
 #include "documents/SaveDocumentViaServer.h"
-#include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -549,7 +548,9 @@ namespace {
 
 TPlanForm& CreatePlanWindow(int tag, const std::string& caption) {
     ui::Form* main = ui::App().MainForm();
-    auto& f = features::CreateFeatureForm<TPlanForm>(main);
+    // Without a main window the application owns it, so that it is freed with the rest.
+    ui::Component& owner = main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
+    auto& f = ui::CreateForm<TPlanForm>(owner);
     f.SetTag(tag);
     f.SetCaption(!core::Trim(caption).empty() ? caption
                  : tag == kProductionPlanNed  ? "План за производство"
@@ -561,12 +562,16 @@ TPlanForm& CreatePlanWindow(int tag, const std::string& caption) {
 
 } // namespace
 
-void OpenProductionPlanForm(int feature, const std::string& caption) {
-    CreatePlanWindow(feature > 0 ? feature : kProductionPlanNed, caption).Show();
+TPlanForm& OpenProductionPlanForm(int feature, const std::string& caption) {
+    TPlanForm& f = CreatePlanWindow(feature > 0 ? feature : kProductionPlanNed, caption);
+    f.Show();
+    return f;
 }
 
-void OpenProductionOrderForm(int feature, const std::string& caption) {
-    CreatePlanWindow(feature > 0 ? feature : kProductionOrderNed, caption).Show();
+TPlanForm& OpenProductionOrderForm(int feature, const std::string& caption) {
+    TPlanForm& f = CreatePlanWindow(feature > 0 ? feature : kProductionOrderNed, caption);
+    f.Show();
+    return f;
 }
 
 bool LoadExtractedProductionOrder(const documents::ExtractedDocument& doc) {
@@ -615,12 +620,12 @@ bool LoadExtractedProductionOrder(const documents::ExtractedDocument& doc) {
 
 void RegisterProductionPlanWindow() {
     features::RegisterFeatureProcedure("OpenProductionPlanForm", [](features::FeatureCall& call) {
-        OpenProductionPlanForm(
+        call.Form = &OpenProductionPlanForm(
             core::TryStrToInt(features::TextArg(call, 0)).value_or(kProductionPlanNed),
             features::TextArg(call, 1));
     });
     features::RegisterFeatureProcedure("OpenProductionOrderForm", [](features::FeatureCall& call) {
-        OpenProductionOrderForm(
+        call.Form = &OpenProductionOrderForm(
             core::TryStrToInt(features::TextArg(call, 0)).value_or(kProductionOrderNed),
             features::TextArg(call, 1));
     });

@@ -88,8 +88,8 @@ private:
 };
 
 // Features 1/300/343 and 1/300/344.
-void OpenProductionPlanForm(int feature, const std::string& caption);
-void OpenProductionOrderForm(int feature, const std::string& caption);
+TPlanForm& OpenProductionPlanForm(int feature, const std::string& caption);
+TPlanForm& OpenProductionOrderForm(int feature, const std::string& caption);
 // A posted order into a new window; false when its records have no head.
 bool LoadExtractedProductionOrder(const documents::ExtractedDocument& doc);
 

@@ -100,13 +100,13 @@ TEST_P(PlanFirstDay, AnOrderIsSavedUnderItsCounterAndExtractedBack) {
         Value("SELECT LastNum FROM DBSys.DocCounters WHERE Name = 'Num_PlanProizv'").AsString(),
         number);
 
-    const std::int64_t sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 344").AsLargeInt();
+    const std::int64_t sar1 =
+        Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 344").AsLargeInt();
     const std::string sar2 =
         Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE SAR1 = ?", {sar1}).AsString();
     const int year = static_cast<int>(Number("SELECT Godina FROM DbSysD.SYS_VD_D WHERE NED = 344"));
     const int month = static_cast<int>(Number("SELECT Mesec FROM DbSysD.SYS_VD_D WHERE NED = 344"));
-    ASSERT_TRUE(
-        documents::LoadExtractedDocument(344, year, month, std::to_string(sar1), sar2, ""));
+    ASSERT_TRUE(documents::LoadExtractedDocument(344, year, month, std::to_string(sar1), sar2, ""));
     TPlanForm* g = nullptr;
     for (ui::Form* child : ui::App().MDIChildren())
         if (auto* t = dynamic_cast<TPlanForm*>(child))

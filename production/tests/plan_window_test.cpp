@@ -353,6 +353,18 @@ TEST_P(PlanRowDialog, ABlockedProductIsRefusedWithItsCode) {
     EXPECT_EQ(d->ActiveControl(), &d->NMatE);
 }
 
+TEST_P(PlanWindow, PlusInTheFreeTextTakesTheStoredTextOfItsCode) {
+    Exec("INSERT INTO DBKart.SvobodenText (Id, Text_Text) VALUES ('5', 'Опаковай по 10')");
+    auto d = ui::MakeForm<TFreeTextForm>();
+    d->Show();
+    const std::pair<const char*, const char*> cases[] = {{"5", "Опаковай по 10"}, {"6", "6"}};
+    for (const auto& [typed, shown] : cases) {
+        driver_.SetText(d->FreeTextE, typed);
+        driver_.TypeText(*d, "+");
+        EXPECT_EQ(d->FreeTextE.Text(), shown) << typed;
+    }
+}
+
 PELVA_BOTH_MODES(PlanWindow);
 PELVA_BOTH_MODES(CustomerOrderLink);
 PELVA_BOTH_MODES(PlanRowDialog);
