@@ -69,17 +69,15 @@ ledger::BuiltDocument BuildProductionReport(data::Session& db,
             const prr::MaterialRow m(row);
             const std::string through = core::Trim(m.SmMej());
             const ledger::AccountPath dt =
-                through.empty()
-                    ? ReportPath(production, m.VidRazhod(), workshop, m.IzdelieID())
-                    : ReportPath(through, m.VidRazhod(), workshop, m.IzdelieID());
+                through.empty() ? ReportPath(production, m.VidRazhod(), workshop, m.IzdelieID())
+                                : ReportPath(through, m.VidRazhod(), workshop, m.IzdelieID());
             ledger::AccountPath kt = ReportPath(m.SmIzp(), m.SkladIzp(), m.MatID(), branch);
             postings.Post(row.No, dt, kt, m.Stojn(), m.Kol());
         } else if (row.TipRec == prr::kProduct) {
             const prr::ProductRow p(row);
-            postings.Post(row.No,
-                          ReportPath(ProductAccount(db, p), h.SkladIzd(), p.IzdelieID(), branch),
-                          ReportPath(production, kProductsOut, workshop, p.IzdelieID()), p.Stojn(),
-                          p.Kol());
+            postings.Post(
+                row.No, ReportPath(ProductAccount(db, p), h.SkladIzd(), p.IzdelieID(), branch),
+                ReportPath(production, kProductsOut, workshop, p.IzdelieID()), p.Stojn(), p.Kol());
         } else if (row.TipRec != prr::kHeader) {
             ledger::RefuseRowKind(row);
         }

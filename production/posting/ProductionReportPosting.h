@@ -22,7 +22,8 @@ ledger::BuiltDocument BuildProductionReport(data::Session& db,
 // OP, OtchPro and OtPrNds written; a number already in OP for the production account refuses
 // the save ("Съществуващ номер").
 void StoreProductionReport(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
-                           const ledger::BuiltDocument& built, const ledger::StoredDocument& stored);
+                           const ledger::BuiltDocument& built,
+                           const ledger::StoredDocument& stored);
 
 // Feature 1/380 or 1/390 and the document type.
 ledger::DocumentType ProductionReportType(int ned);
