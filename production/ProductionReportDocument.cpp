@@ -1,18 +1,24 @@
 // The production report's lines, records, stock check and numbering.
 #include "production/ProductionReportDocument.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
 #include "common/NumberHelpers.h"
+#include "common/ServerAccess.h"
+#include "common/Tokens.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
+#include "production/RecipeLines.h"
 #include "production/posting/ProductionReportRowViews.h"
 
 namespace production {
@@ -98,9 +104,9 @@ bool CheckMaterialStock(const std::vector<MaterialLine>& lines, core::DateTime d
     std::map<std::tuple<std::string, std::string, std::string>, Need> needs;
     std::vector<std::tuple<std::string, std::string, std::string>> order;
     for (const auto& m : lines) {
-        const auto key = std::make_tuple(core::Trim(ReportValue(m, 15)),
-                                         core::Trim(ReportValue(m, 17)),
-                                         core::Trim(ReportValue(m, 3)));
+        const auto key =
+            std::make_tuple(core::Trim(ReportValue(m, 15)), core::Trim(ReportValue(m, 17)),
+                            core::Trim(ReportValue(m, 3)));
         auto [it, added] = needs.try_emplace(key);
         if (added) {
             it->second.name = ReportValue(m, 8);
@@ -122,12 +128,46 @@ bool CheckMaterialStock(const std::vector<MaterialLine>& lines, core::DateTime d
         if (have >= needed || common::FloatEquals(have, needed))
             continue;
         enough = false;
-        ui::ShowPlainMessage("Недостиг на материали(стока):\r\n" + material + "-" + need.name +
-                             "\r\nНеобходимо количество: " +
-                             core::FormatFloat(s.QuantityMask, need.qty) +
-                             "\r\nНалично количество: " + core::FormatFloat(s.QuantityMask, qty));
+        ui::ShowPlainMessage(
+            "Недостиг на материали(стока):\r\n" + material + "-" + need.name +
+            "\r\nНеобходимо количество: " + core::FormatFloat(s.QuantityMask, need.qty) +
+            "\r\nНалично количество: " + core::FormatFloat(s.QuantityMask, qty));
     }
     return enough;
+}
+
+std::optional<std::vector<RecipeNeed>> ExplodeRecipe(const std::string& product,
+                                                     const std::string& recipe, double quantity) {
+    LoadedRecipe loaded = LoadStoredRecipe(core::Trim(product), core::Trim(recipe));
+    if (!loaded.Head) {
+        const std::string plain = common::StripAfterLastDot(core::Trim(product));
+        if (plain != core::Trim(product))
+            loaded = LoadStoredRecipe(plain, core::Trim(recipe));
+    }
+    if (!loaded.Head) {
+        ui::ShowPlainMessage("Не съществува N рецепта " + core::Trim(recipe));
+        return std::nullopt;
+    }
+    // The ratio is never taken over a recipe for nothing.
+    if (common::FloatEquals(loaded.Head->Kol, 0)) {
+        ui::ShowPlainMessage("Рецептата има количество 0!");
+        return std::nullopt;
+    }
+    std::unique_ptr<data::MemTable> kinds;
+    common::ServerSqlTable("SELECT Id FROM DBProd.Needs WHERE InOtchPro = 1", {}, 1, kinds);
+    std::vector<std::string> taken;
+    if (kinds)
+        for (kinds->First(); !kinds->Eof(); kinds->Next())
+            taken.push_back(core::Trim(kinds->FieldByName("Id").AsString()));
+    const double ratio = quantity / loaded.Head->Kol;
+    std::vector<RecipeNeed> out;
+    for (const RecipeLine& l : loaded.Lines) {
+        if (std::find(taken.begin(), taken.end(), core::Trim(l.Kind)) == taken.end())
+            continue;
+        out.push_back({core::Trim(l.NeedID), l.NeedText.empty() ? l.Name : l.NeedText, l.MrId,
+                       l.MrName, l.Kol, l.Kol * ratio});
+    }
+    return out;
 }
 
 std::optional<std::string> DrawReportNumber(const std::string& account) {

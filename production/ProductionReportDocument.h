@@ -23,8 +23,8 @@ using ReportLine = std::vector<std::string>;
 using MaterialLine = std::vector<std::string>;
 
 struct ReportHead {
-    std::string Data, NDoc, Vid, SmIzp, SmPro, SmZapr, SkladMat, MolMat, Zveno, MolZveno,
-        SkladIzd, MolIzd;
+    std::string Data, NDoc, Vid, SmIzp, SmPro, SmZapr, SkladMat, MolMat, Zveno, MolZveno, SkladIzd,
+        MolIzd;
     std::string Klon = "0"; // the session's branch
 };
 
@@ -47,6 +47,20 @@ public:
 // with the session's branch at the date; each short position is reported ("Недостиг на
 // материали(стока):..."). True when none is short.
 bool CheckMaterialStock(const std::vector<MaterialLine>& lines, core::DateTime date);
+
+// One material a recipe gives for a product line: its code, name and unit, the quantity of the
+// recipe line and the quantity for the line's quantity.
+struct RecipeNeed {
+    std::string NeedID, Name, MrId, MrName;
+    double RecipeKol = 0, Kol = 0;
+};
+
+// The recipe of the product (tried again without its batch suffix) for the quantity: one need
+// per line of a kind taken into production reports, the line's quantity times quantity / the
+// recipe's quantity. Nothing, after the message, when there is no such recipe ("Не съществува N
+// рецепта ") or it is for a quantity of 0 ("Рецептата има количество 0!").
+std::optional<std::vector<RecipeNeed>> ExplodeRecipe(const std::string& product,
+                                                     const std::string& recipe, double quantity);
 
 // The next number of counter "Num_OProizv" for the production account not yet in OP for it; at
 // most 50 draws, then nothing after the message that the number is to be typed.

@@ -66,8 +66,8 @@ TEST(ProductionReportDocument, DeletingTheSecondOfThreeLinesRenumbersTheThirdWit
     for (set->First(); !set->Eof(); set->Next())
         kinds.push_back(set->FieldByName("No").AsString() + ":" +
                         set->FieldByName("TipRec").AsString());
-    EXPECT_EQ(kinds, (std::vector<std::string>{"1:381", "2:385", "3:396", "4:385", "5:396",
-                                               "6:396"}));
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"1:381", "2:385", "3:396", "4:385", "5:396", "6:396"}));
     set->First();
     const auto head = rdr::HeaderRow::FromSud(rdr::kHeader, 1, set->FieldByName("SUD").AsString());
     EXPECT_EQ(head.FirstIzdelie(), "P-1");
@@ -85,8 +85,8 @@ protected:
         s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
         Exec("UPDATE DBPelva.MS SET MS_Levels = 4 WHERE Ms_id = '302'");
         std::string why;
-        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"302", "2", "M-1"},
-                                               {"401", "", ""}, 30, 30, "10.03.2024", &why))
+        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"302", "2", "M-1"}, {"401", "", ""},
+                                               30, 30, "10.03.2024", &why))
             << why;
     }
 };
@@ -110,6 +110,29 @@ TEST_P(ReportStock, TheNumberIsDrawnPastTheNumbersHeldForTheAccount) {
     Exec("INSERT INTO DBProd.OP (NDoc, Smetka) VALUES ('" + std::to_string(n + 1) +
          "', '611'), ('" + std::to_string(n + 2) + "', '612')");
     EXPECT_EQ(DrawReportNumber("611"), std::to_string(n + 2));
+}
+
+TEST_P(ReportStock, TheRecipeGivesItsMaterialsForTheQuantityAndARecipeForNothingNone) {
+    Exec("INSERT OR IGNORE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (1, "
+         "'Материали', 1, 1);"
+         "INSERT OR REPLACE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (7, "
+         "'Труд', 1, 0);"
+         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES ('P-10', "
+         "'2', 5, 'Маса'), ('P-10', '3', 0, 'Празна');"
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedId, "
+         "Need_KolBrutto) VALUES ('P-10', '2', 1, 1, 'M-1', 12.5), ('P-10', '2', 2, 1, 'M-2', 3), "
+         "('P-10', '2', 3, 7, 'W-1', 2), ('P-10', '3', 1, 1, 'M-1', 1)");
+    // A batch of the product takes the recipe of the product.
+    const auto needs = ExplodeRecipe("P-10.240314", "2", 10);
+    ASSERT_TRUE(needs);
+    std::vector<std::string> got;
+    for (const auto& n : *needs)
+        got.push_back(n.NeedID + " " + std::to_string(n.Kol));
+    EXPECT_EQ(got, (std::vector<std::string>{"M-1 25.000000", "M-2 6.000000"}));
+    EXPECT_FALSE(ExplodeRecipe("P-10", "3", 10));
+    EXPECT_EQ(driver_.LastMessage(), "Рецептата има количество 0!");
+    EXPECT_FALSE(ExplodeRecipe("P-10", "9", 10));
+    EXPECT_EQ(driver_.LastMessage(), "Не съществува N рецепта 9");
 }
 
 PELVA_BOTH_MODES(ReportStock);
