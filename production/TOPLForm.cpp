@@ -57,9 +57,9 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
     DataE.SetEditMask("!99/99/0000;1;_");
     NDocE.SetMaxLength(20);
     const std::pair<ui::Control*, int> tags[] = {
-        {&DataE, 10},    {&NDocE, 20},    {&SmProE, 25},       {&NZvenoE1, 30},
-        {&MOLE1, 40},    {&NZvenoE2, 50}, {&MOLE2, 60},        {&NZvenoE3, 70},
-        {&MOLE3, 80},    {&IzdBtn, 250},  {&KorBtn, 250},      {&EraseBtn, 260},
+        {&DataE, 10},        {&NDocE, 20},       {&SmProE, 25},   {&NZvenoE1, 30},
+        {&MOLE1, 40},        {&NZvenoE2, 50},    {&MOLE2, 60},    {&NZvenoE3, 70},
+        {&MOLE3, 80},        {&IzdBtn, 250},     {&KorBtn, 250},  {&EraseBtn, 260},
         {&OkBtn, kOplOkTag}, {&btnStorno, 1010}, {&QuitBtn, 1020}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
@@ -114,9 +114,9 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
             OkBtnClick();
         }
     };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             &NDocE, &SmProE, &NZvenoE1, &MOLE1, &NZvenoE2, &MOLE2, &NZvenoE3, &MOLE3, &IzdBtn,
-             &KorBtn, &EraseBtn, &OkBtn})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&NDocE, &SmProE, &NZvenoE1, &MOLE1,
+                                                              &NZvenoE2, &MOLE2, &NZvenoE3, &MOLE3,
+                                                              &IzdBtn, &KorBtn, &EraseBtn, &OkBtn})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
     DataE.OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (key == U'+') {
@@ -155,8 +155,8 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
 void TOPLForm::FormInit() {
     Doc = ProductionReportDocument{};
     const bool products = OPIPF != 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&SmProTitleL, &SmProE, &SmProL,
-                                                              &ProGB})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&SmProTitleL, &SmProE, &SmProL, &ProGB})
         c->SetVisible(products);
     SmProMas = OPVid == 20 ? "SmSpomPro" : "SmOsnPro";
     Ukaz60Mas = OPVid == 20 ? "Ukaz60MSMSP" : "Ukaz60MSM";
@@ -170,7 +170,7 @@ void TOPLForm::FormShow() {
     if (DataE.CanFocus())
         SetActiveControl(&DataE);
     SilentFl = true;
-    const std::pair<ui::Edit*, int> defaults[] = {{&NZvenoE1, 1}, {&MOLE1, 2}, {&NZvenoE2, 3},
+    const std::pair<ui::Edit*, int> defaults[] = {{&NZvenoE1, 1}, {&MOLE1, 2},    {&NZvenoE2, 3},
                                                   {&MOLE2, 4},    {&NZvenoE3, 5}, {&MOLE3, 6}};
     for (const auto& [field, kind] : defaults) {
         field->SetText(core::Trim(common::GetNastr(1, 380, 3712, kind)));
@@ -202,12 +202,12 @@ void TOPLForm::PickCard(ui::Edit& field, ui::Label& name, const std::string& tab
     if (table == "MOL")
         common::ShowMolHelp(field, "", chosen);
     else if (table == "Zvena")
-        common::ShowHelpList(field.Text(), "FBDATA", "Zvena", "Id", "Text_text", "", "", "", 4,
-                             330, 343, "343. Звена", "Звено №#80@Наименование#300", 0, chosen);
+        common::ShowHelpList(field.Text(), "FBDATA", "Zvena", "Id", "Text_text", "", "", "", 4, 330,
+                             343, "343. Звена", "Звено №#80@Наименование#300", 0, chosen);
     else
-        common::ShowHelpList(field.Text(), "FBDATA", "Skld", "Id", "Text_text", "", "", "", 4,
-                             702, 756, "756. Картотека - Сладове", "№ Склад#100@Наименование#500",
-                             0, chosen);
+        common::ShowHelpList(field.Text(), "FBDATA", "Skld", "Id", "Text_text", "", "", "", 4, 702,
+                             756, "756. Картотека - Сладове", "№ Склад#100@Наименование#500", 0,
+                             chosen);
     if (core::Trim(chosen).empty())
         return;
     field.SetText(core::Trim(chosen));
@@ -292,11 +292,11 @@ void TOPLForm::UpdateOPIzdRed(int row, const ReportLine& line) {
     RedSG.SetCells(5, row, OplValue(line, 3));
     const double entered = core::ParseAmountDef(core::Trim(OplValue(line, 11)), 0);
     const double value = core::ParseAmountDef(core::Trim(OplValue(line, 12)), 0);
-    RedSG.SetCells(6, row,
-                   common::FloatEquals(entered, 0)
-                       ? std::string()
-                       : core::FormatFloat(s.PriceMask,
-                                           common::RoundUpByMask(s.PriceMask, value / entered)));
+    RedSG.SetCells(
+        6, row,
+        common::FloatEquals(entered, 0)
+            ? std::string()
+            : core::FormatFloat(s.PriceMask, common::RoundUpByMask(s.PriceMask, value / entered)));
 }
 
 void TOPLForm::ShowRows() {

@@ -109,6 +109,8 @@ TRecChForm::TRecChForm(ui::Component* owner) : ui::Form(owner, "RecChForm") {
     Label3.SetCaption("Партида:");
     Label4.SetCaption("Партида:");
     HFRecC.SetCaption("По рецепта:");
+    Lam2RecLb.SetCaption("По рецепта Лам.2:");
+    DblRecC.SetCaption("По рецепта:");
     BrLb.SetCaption("бр.");
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              &Godnost,      &BBL,       &Kol2,        &Mr2Cap,      &MolC,         &Mol,
@@ -206,18 +208,14 @@ void TRecChForm::LayoutRows() {
         rows.Place(BBinSetC, "Бобини/Сет:", {{&BBinSet, 6}, {&BrLb, 4}}, r++);
     if (Perforation.Visible())
         rows.Place(PerforationC, "Перфорация:", {{&Perforation, 30}, {&DoubleBobbin}}, r++);
-    if (HotFoilCh.Visible()) {
-        rows.PlaceFree({{&HotFoilCh, 16}}, r);
-        rows.Place(HFRecC, HFRecC.Caption(), {{&HFRecId, 6}, {&HFRecName, 30}}, r++, 1);
-    }
-    if (Laminator2.Visible()) {
-        rows.PlaceFree({{&Laminator2, 16}}, r);
-        rows.Place(Lam2RecLb, "По рецепта Лам.2:", {{&Lam2Rec, 6}, {&Lam2RecName, 30}}, r++, 1);
-    }
-    if (DoublePrint.Visible()) {
-        rows.PlaceFree({{&DoublePrint, 16}}, r);
-        rows.Place(DblRecC, "По рецепта:", {{&DblRecID, 6}, {&DblRecCap, 30}}, r++, 1);
-    }
+    // A check box and the recipe it asks for on one row.
+    if (HotFoilCh.Visible())
+        rows.PlaceFree({{&HotFoilCh, 12}, {&HFRecC, 16}, {&HFRecId, 6}, {&HFRecName, 30}}, r++);
+    if (Laminator2.Visible())
+        rows.PlaceFree({{&Laminator2, 12}, {&Lam2RecLb, 16}, {&Lam2Rec, 6}, {&Lam2RecName, 30}},
+                       r++);
+    if (DoublePrint.Visible())
+        rows.PlaceFree({{&DoublePrint, 12}, {&DblRecC, 16}, {&DblRecID, 6}, {&DblRecCap, 30}}, r++);
     if (PackKode.Visible())
         rows.Place(PackC, "Вид пакетаж", {{&PackKode, 16}, {&PackName, 36}}, r++);
     if (NewProduct.Visible())

@@ -77,6 +77,40 @@ TEST_P(GuiProductionPlanMenu, TheOrderAndThePlanOpenFromTheirMenuRows) {
     EXPECT_TRUE(modals.empty()) << modals.front();
 }
 
+TEST_P(GuiProductionPlanMenu, TheFlexiblePackagingModeShowsTheCustomerAndThePrintDetails) {
+    const auto shots = apptests::MenuShots("production-plan-menu");
+    testkit::TestServer server("gui-production-plan-menu-print");
+    server.FirmExec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) "
+                    "VALUES (1, 390, 3912, 114, 'True')");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    bool customer = false, hotFoil = false, pallets = true, shot = false, rowShot = false;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals);
+        desk.Open<production::TPlanForm>(
+            1, 300, 344, "Заповед за производство", [&](production::TPlanForm& w) {
+                customer = w.CustID.Visible() && w.ZNum.Visible();
+                fe.Flush();
+                shot = fe.SaveWindowImage(w, (shots / "PlanForm-344-print.png").string());
+                auto d = ui::MakeForm<production::TRecChForm>();
+                d->Show();
+                ui::App().ProcessMessages();
+                hotFoil = d->HotFoilCh.Visible();
+                pallets = d->Paleti.Visible();
+                fe.Flush();
+                rowShot = fe.SaveWindowImage(*d, (shots / "RecChForm-print.png").string());
+                d->Close();
+            });
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(customer);
+    EXPECT_TRUE(hotFoil);
+    EXPECT_FALSE(pallets);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(rowShot);
+}
+
 INSTANTIATE_TEST_SUITE_P(, GuiProductionPlanMenu,
                          ::testing::Values(testkit::Mode::Local, testkit::Mode::Server),
                          testkit::ParamName);

@@ -42,8 +42,8 @@ protected:
         testkit::SetFirmSetting(Server(), 6, 30, 311, 12, "611");
         testkit::SetFirmSetting(Server(), 6, 30, 311, 13, "_30");
         std::string why;
-        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"302", "2", "M-1"},
-                                               {"401", "", ""}, 30, 30, "10.03.2024", &why))
+        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"302", "2", "M-1"}, {"401", "", ""},
+                                               30, 30, "10.03.2024", &why))
             << why;
     }
     ui::Owned<TOPLForm> Open() {
