@@ -12,6 +12,7 @@
 #include "production/TKorekciaNaZapoved_Frm.h"
 #include "production/TNKart_NRazhF.h"
 #include "production/TNormiFRM.h"
+#include "production/TPlanForm.h"
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
@@ -24,6 +25,7 @@ void RegisterProductionFeatures() {
     RegisterProductionCards();
     RegisterNormsPerProductCard();
     RegisterFinishedGoodsReceiptWindow();
+    RegisterProductionPlanWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -12,6 +12,7 @@
 #include "common/Settings.h"
 #include "documents/AfterDocumentSaved.h"
 #include "documents/StornoDocument.h"
+#include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"

@@ -56,6 +56,9 @@ const std::set<int> kDocumentMenus = {380, 390, 703, 704, 705, 706, 707, 709,
 bool IsDocumentRow(const features::FeatureRow& row) {
     if (row.Menu1 != 1)
         return false;
+    // Of the production group the plan and the order are documents.
+    if (row.Menu2 == 300 && (row.Feature == 343 || row.Feature == 344))
+        return true;
     return kDocumentMenus.count(row.Menu2) != 0 || (row.Menu2 == 805 && row.Feature == 888);
 }
 
@@ -98,6 +101,8 @@ std::string Fault(const std::string& text) {
 // button is disabled, the window has none, or the save showed nothing and stored nothing (the
 // windows listed so still have to say why).
 const std::map<std::string, std::string> kOutcomes = {
+    {"1/300/343", "Няма въведени редове!"},
+    {"1/300/344", "Няма въведени редове!"},
     {"1/380/3711", "все още не е изградена"},
     {"1/380/3712", "все още не е изградена"},
     {"1/380/3818", "Не е зададена сметка на незавършеното производство."},

@@ -206,7 +206,7 @@ bool FindNumDocument(const server::CallContext& /*ctx*/, server::FirmSession& fi
     if (const std::string sm = core::Trim(Sm); !sm.empty()) {
         // The scope is the account of the number (Sm) or, in the registers numbered per year,
         // the year (Godina).
-        std::string scope = ColumnOf(t, {"Sm"});
+        std::string scope = ColumnOf(t, {"Sm", "Smetka"});
         data::Value value(sm);
         if (scope.empty()) {
             scope = ColumnOf(t, {"Godina"});

@@ -14,6 +14,7 @@
 #include "platform/data/Session.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/ProductionOrderPosting.h"
+#include "production/posting/ProductionReportPosting.h"
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
@@ -167,6 +168,8 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     RegisterRecipeOperations(registry);
     RegisterProductionOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
+    for (const int ned : kReportNeds)
+        ledger::RegisterDocumentType(ProductionReportType(ned));
     writes.Allow({
         {"DBProd", "SmOsnPro", 6, 30, 311},
         {"DBProd", "SmSpomPro", 6, 30, 311},

@@ -1,0 +1,428 @@
+// The production report window: its controls by rows, the staged header checks, the product
+// grid, the save with the summed stock check and the entries of its four menu rows.
+#include "production/TOPLForm.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "common/CataloguePickLists.h"
+#include "common/ClientSession.h"
+#include "common/DocumentNumbers.h"
+#include "common/HelpList.h"
+#include "common/KartLookup.h"
+#include "common/KeyboardHelpers.h"
+#include "common/NumberHelpers.h"
+#include "common/PeriodCheck.h"
+#include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "documents/SaveDocumentViaServer.h"
+#include "documents/StornoDocument.h"
+#include "features/FeatureRegistry.h"
+#include "platform/core/Amount.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DocumentRecordSet.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/ReentryGuard.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/TDlgForm.h"
+
+namespace production {
+
+namespace {
+
+constexpr int kOplReopen = 2015;
+constexpr int kOplColumns = 7;
+constexpr int kOplOkTag = 330;
+
+const std::string& OplValue(const std::vector<std::string>& line, std::size_t k) {
+    static const std::string empty;
+    return k < line.size() ? line[k] : empty;
+}
+
+} // namespace
+
+TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
+    SetTag(3712);
+    SetCaption("Отчет за производство ");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::MainFormCenter);
+    SetKeyPreview(true);
+    DataE.SetEditMask("!99/99/0000;1;_");
+    NDocE.SetMaxLength(20);
+    const std::pair<ui::Control*, int> tags[] = {
+        {&DataE, 10},        {&NDocE, 20},       {&SmProE, 25},   {&NZvenoE1, 30},
+        {&MOLE1, 40},        {&NZvenoE2, 50},    {&MOLE2, 60},    {&NZvenoE3, 70},
+        {&MOLE3, 80},        {&IzdBtn, 250},     {&KorBtn, 250},  {&EraseBtn, 260},
+        {&OkBtn, kOplOkTag}, {&btnStorno, 1010}, {&QuitBtn, 1020}};
+    for (const auto& [c, tag] : tags)
+        c->SetTag(tag);
+    MatGB.SetCaption(" МАТЕРИАЛИ ");
+    ProGB.SetCaption(" ПРОИЗВОДСТВО ");
+    IzdGB.SetCaption(" ИЗДЕЛИЯ ");
+    IzdBtn.SetCaption("&ИЗДЕЛИЯ");
+    KorBtn.SetCaption("&КОРЕКЦИЯ");
+    EraseBtn.SetCaption("&ИЗТРИВАНЕ");
+    OkBtn.SetCaption("&Запис");
+    btnStorno.SetCaption("СТОРНО");
+    QuitBtn.SetCaption("&Изход");
+    QuitBtn.SetCancel(true);
+    RedSG.SetColCount(kOplColumns);
+    RedSG.SetRowCount(2);
+    RedSG.SetFixedCols(0);
+    const char* headings[kOplColumns] = {"N ред",      "N изделие", "Наименование", "Мярка",
+                                         "Количество", "Рецепта",   "Ед. цена"};
+    for (int c = 0; c < kOplColumns; ++c)
+        RedSG.SetCells(c, 0, headings[c]);
+
+    constexpr int kGroupTop = 18;
+    const auto group = [](ui::GroupBox& box, ui::Label& c1, const char* t1, ui::Edit& e1,
+                          ui::Label& l1, ui::Label& c2, ui::Edit& e2, ui::Label& l2) {
+        ui::RowLayout g(box, kGroupTop);
+        g.Place(c1, t1, {{&e1, 8}, {&l1, 24}}, 0);
+        g.Place(c2, "МОЛ:", {{&e2, 8}, {&l2, 24}}, 1);
+        g.SizeToFit(box);
+    };
+    group(MatGB, NZvenoC1, "N склад:", NZvenoE1, NZvenoL1, MOLC1, MOLE1, MOLL1);
+    group(ProGB, NZvenoC2, "N цех:", NZvenoE2, NZvenoL2, MOLC2, MOLE2, MOLL2);
+    group(IzdGB, NZvenoC3, "N склад:", NZvenoE3, NZvenoL3, MOLC3, MOLE3, MOLL3);
+    ui::RowLayout rows(*this);
+    rows.Place(DataC, "Дата:", DataE, 11, 0);
+    rows.Place(NDocC, "Номер:", NDocE, 12, 0, 1);
+    rows.Place(SmProTitleL, "Сметка ОП:", {{&SmProE, 10}, {&SmProL, 30}}, 1);
+    const int groupRows = rows.RowsFor(MatGB.Height());
+    rows.PlaceFree({{&MatGB, ui::RowLayout::kOwnSize},
+                    {&ProGB, ui::RowLayout::kOwnSize},
+                    {&IzdGB, ui::RowLayout::kOwnSize}},
+                   2, 0, groupRows);
+    rows.PlaceFree({{&IzdBtn}, {&KorBtn}, {&EraseBtn}}, 2 + groupRows);
+    rows.PlaceFree({{&RedSG, 100}}, 3 + groupRows, 0, 10);
+    rows.PlaceFree({{&OkBtn}, {&btnStorno}, {&QuitBtn}}, 13 + groupRows);
+    rows.SizeToFit(*this);
+
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F12) {
+            key = 0;
+            OkBtnClick();
+        }
+    };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&NDocE, &SmProE, &NZvenoE1, &MOLE1,
+                                                              &NZvenoE2, &MOLE2, &NZvenoE3, &MOLE3,
+                                                              &IzdBtn, &KorBtn, &EraseBtn, &OkBtn})
+        c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
+    DataE.OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key == U'+') {
+            key = 0;
+            DataE.SetText(core::FormatDateTime("dd.mm.yyyy", core::Date()));
+            SelectNext(true);
+        }
+    };
+    const auto f10 = [](std::function<void()> pick) {
+        return [pick](ui::Component&, int& key, ui::ShiftState) {
+            if (key == ui::VK_F10) {
+                key = 0;
+                pick();
+            }
+        };
+    };
+    const std::pair<ui::Edit*, std::pair<ui::Label*, const char*>> picks[] = {
+        {&NZvenoE1, {&NZvenoL1, "Skld"}}, {&NZvenoE2, {&NZvenoL2, "Zvena"}},
+        {&NZvenoE3, {&NZvenoL3, "Skld"}}, {&MOLE1, {&MOLL1, "MOL"}},
+        {&MOLE2, {&MOLL2, "MOL"}},        {&MOLE3, {&MOLL3, "MOL"}}};
+    for (const auto& [edit, target] : picks) {
+        const auto [label, table] = target;
+        const auto pick = [this, edit, label, table] {
+            PickCard(*edit, *label, table, edit->Tag());
+        };
+        edit->OnDblClick = [pick](ui::Component&) { pick(); };
+        edit->OnKeyDown = f10(pick);
+    }
+    EraseBtn.OnClick = [this](ui::Component&) { EraseBtnClick(); };
+    OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
+    btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
+    QuitBtn.OnClick = [this](ui::Component&) { Close(); };
+    OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
+}
+
+void TOPLForm::FormInit() {
+    Doc = ProductionReportDocument{};
+    const bool products = OPIPF != 0;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&SmProTitleL, &SmProE, &SmProL, &ProGB})
+        c->SetVisible(products);
+    SmProMas = OPVid == 20 ? "SmSpomPro" : "SmOsnPro";
+    Ukaz60Mas = OPVid == 20 ? "Ukaz60MSMSP" : "Ukaz60MSM";
+    SmIzpNas = core::Trim(common::GetNastr(6, 30, 311, OPVid + 1));
+    SmZaprNas = core::Trim(common::GetNastr(6, 30, 311, OPVid + 3));
+    SmProE.SetText(core::Trim(common::GetNastr(6, 30, 311, OPVid + 2)));
+    AutoKolFlag = common::ReadBoolSetting(6, 30, 311, OPVid + 4);
+}
+
+void TOPLForm::FormShow() {
+    if (DataE.CanFocus())
+        SetActiveControl(&DataE);
+    SilentFl = true;
+    const std::pair<ui::Edit*, int> defaults[] = {{&NZvenoE1, 1}, {&MOLE1, 2},    {&NZvenoE2, 3},
+                                                  {&MOLE2, 4},    {&NZvenoE3, 5}, {&MOLE3, 6}};
+    for (const auto& [field, kind] : defaults) {
+        field->SetText(core::Trim(common::GetNastr(1, 380, 3712, kind)));
+        if (!core::Trim(field->Text()).empty())
+            ControlFields(field->Tag() + 1);
+    }
+    SilentFl = false;
+}
+
+bool TOPLForm::CheckCard(ui::Edit& field, ui::Label& name, const std::string& table,
+                         const std::string& what) {
+    const std::string code = core::Trim(field.Text());
+    std::string text;
+    if (!common::KartNoToName("FBDATA", table, "Text_Text", code, text, true)) {
+        name.SetCaption("");
+        // An unknown person is taken silently while the defaults are filled.
+        if (SilentFl && table == "MOL")
+            return true;
+        ui::ShowPlainMessage(what + code + " не фигурира в картотеката.");
+        SetActiveControl(&field);
+        return false;
+    }
+    name.SetCaption(core::Trim(text));
+    return true;
+}
+
+void TOPLForm::PickCard(ui::Edit& field, ui::Label& name, const std::string& table, int tag) {
+    std::string chosen;
+    if (table == "MOL")
+        common::ShowMolHelp(field, "", chosen);
+    else if (table == "Zvena")
+        common::ShowHelpList(field.Text(), "FBDATA", "Zvena", "Id", "Text_text", "", "", "", 4, 330,
+                             343, "343. Звена", "Звено №#80@Наименование#300", 0, chosen);
+    else
+        common::ShowHelpList(field.Text(), "FBDATA", "Skld", "Id", "Text_text", "", "", "", 4, 702,
+                             756, "756. Картотека - Сладове", "№ Склад#100@Наименование#500", 0,
+                             chosen);
+    if (core::Trim(chosen).empty())
+        return;
+    field.SetText(core::Trim(chosen));
+    std::string text;
+    common::KartNoToName("FBDATA", table, "Text_Text", field.Text(), text, true);
+    name.SetCaption(core::Trim(text));
+    ControlFields(tag + 1);
+}
+
+void TOPLForm::ControlFields(int tag) {
+    const ui::ReentryGuard guard(busy_);
+    if (guard.Again())
+        return;
+    CanZapis = false;
+    if (tag >= 1000)
+        return;
+    if (tag > 10 && !SilentFl) {
+        // The report makes no VAT entries: only the allowed period is asked of its date.
+        const auto day = core::TryStrToDate(core::Trim(DataE.Text()));
+        const bool late = day && common::ReadBoolSetting(1, 390, 3912, 114) &&
+                          *day > common::CurrentSession().WorkPeriodStart;
+        if (!late && !common::CheckAllowedPeriod(core::Trim(DataE.Text()))) {
+            DataE.SetText("");
+            SetActiveControl(&DataE);
+            return;
+        }
+    }
+    const std::string account = core::Trim(SmProE.Text());
+    if (tag >= 20) {
+        const std::string number = core::Trim(NDocE.Text());
+        if (!number.empty() && common::DocNumberExists("OP", number, "DBProd", account)) {
+            ui::ShowPlainMessage("Съществуващ номер");
+            NDocE.SetText("");
+            SetActiveControl(&NDocE);
+        }
+        if (tag == 20 && number.empty() && common::ReadBoolSetting(1, 380, 3712, 11))
+            return;
+        if (tag == 20)
+            tag = 80;
+    }
+    if (tag > 25 && !SilentFl && SmProE.Visible()) {
+        std::string name;
+        const std::string sql = "SELECT Text1 FROM DBProd." + SmProMas + " WHERE Smetka = :s";
+        if (!common::ServerSqlFields(sql, {{"s", data::Value(account)}}, "Text1", name) ||
+            name.empty()) {
+            SmProL.SetCaption("");
+            ui::ShowPlainMessage("'" + account + "' липсва в списъка със сметки за ОП.");
+            SetActiveControl(&SmProE);
+            return;
+        }
+        SmProL.SetCaption(core::Trim(core::Split(name, '\0').front()));
+    }
+    if (tag > 30 && !CheckCard(NZvenoE1, NZvenoL1, "Skld", "N склад "))
+        return;
+    if (tag > 40 && !CheckCard(MOLE1, MOLL1, "MOL", "МОЛ "))
+        return;
+    if (tag > 50 && ProGB.Visible() && !CheckCard(NZvenoE2, NZvenoL2, "Zvena", "N звено "))
+        return;
+    if (tag > 60 && ProGB.Visible() && !CheckCard(MOLE2, MOLL2, "MOL", "МОЛ "))
+        return;
+    if (tag > 70 && !CheckCard(NZvenoE3, NZvenoL3, "Skld", "N склад "))
+        return;
+    if (tag >= 80) {
+        if (!CheckCard(MOLE3, MOLL3, "MOL", "МОЛ "))
+            return;
+        if (!SilentFl && tag == 80 && IzdBtn.CanFocus())
+            SetActiveControl(&IzdBtn);
+    }
+    CanZapis = true;
+}
+
+void TOPLForm::UpdateOPIzdRed(int row, const ReportLine& line) {
+    const auto& s = common::CurrentSession();
+    if (RedSG.RowCount() <= row)
+        RedSG.SetRowCount(row + 1);
+    RedSG.SetCells(0, row, OplValue(line, 0));
+    RedSG.SetCells(1, row, OplValue(line, 1));
+    RedSG.SetCells(2, row, OplValue(line, 2));
+    RedSG.SetCells(3, row, OplValue(line, 5));
+    const double kol = core::ParseAmountDef(core::Trim(OplValue(line, 6)), 0);
+    RedSG.SetCells(4, row, core::FormatFloat(s.QuantityMask, kol));
+    RedSG.SetCells(5, row, OplValue(line, 3));
+    const double entered = core::ParseAmountDef(core::Trim(OplValue(line, 11)), 0);
+    const double value = core::ParseAmountDef(core::Trim(OplValue(line, 12)), 0);
+    RedSG.SetCells(
+        6, row,
+        common::FloatEquals(entered, 0)
+            ? std::string()
+            : core::FormatFloat(s.PriceMask, common::RoundUpByMask(s.PriceMask, value / entered)));
+}
+
+void TOPLForm::ShowRows() {
+    RedSG.SetRowCount(Doc.Izdelia.empty() ? 2 : static_cast<int>(Doc.Izdelia.size()) + 1);
+    for (int c = 0; c < kOplColumns; ++c)
+        RedSG.SetCells(c, 1, "");
+    for (std::size_t i = 0; i < Doc.Izdelia.size(); ++i)
+        UpdateOPIzdRed(static_cast<int>(i) + 1, Doc.Izdelia[i]);
+}
+
+void TOPLForm::EraseBtnClick() {
+    if (Doc.Izdelia.empty()) {
+        ui::ShowPlainMessage("Няма въведени редове!");
+        return;
+    }
+    const int index = std::max(RedSG.Row(), 1) - 1;
+    if (index >= static_cast<int>(Doc.Izdelia.size()) ||
+        ui::AskYesNo("Изтриване на реда?") != ui::mrYes)
+        return;
+    Doc.Erase(static_cast<std::size_t>(index));
+    ShowRows();
+}
+
+bool TOPLForm::OkBtnClick() {
+    ControlFields(OkBtn.Tag());
+    if (Doc.Izdelia.empty()) {
+        ui::ShowPlainMessage("Няма въведени редове!");
+        return false;
+    }
+    if (!CanZapis)
+        return false;
+    const auto date = core::TryStrToDate(core::Trim(DataE.Text()));
+    if (!date)
+        return false;
+    OkBtn.SetEnabled(false);
+    try {
+        const std::string account = core::Trim(SmProE.Text());
+        if (core::Trim(NDocE.Text()).empty()) {
+            const auto number = DrawReportNumber(account);
+            if (!number)
+                return false;
+            NDocE.SetText(*number);
+        }
+        ReportHead& h = Doc.Head;
+        h.Data = core::Trim(DataE.Text());
+        h.NDoc = core::Trim(NDocE.Text());
+        h.Vid = std::to_string(OPVid + OPIPF);
+        h.SmIzp = SmIzpNas;
+        h.SmPro = account;
+        h.SmZapr = SmZaprNas;
+        h.SkladMat = core::Trim(NZvenoE1.Text());
+        h.MolMat = core::Trim(MOLE1.Text());
+        h.Zveno = core::Trim(NZvenoE2.Text());
+        h.MolZveno = core::Trim(MOLE2.Text());
+        h.SkladIzd = core::Trim(NZvenoE3.Text());
+        h.MolIzd = core::Trim(MOLE3.Text());
+        h.Klon = std::to_string(common::CurrentSession().CurrentBranch);
+        // Lines that each passed can still be short together.
+        if (!CheckMaterialStock(Doc.Materiali, *date)) {
+            ui::ShowPlainMessage("Има недостиг на количество. Корегирайте някой от редовете.");
+            return false;
+        }
+        std::unique_ptr<data::MemTable> records;
+        std::unique_ptr<data::MemoryStream> stream;
+        if (!data::CreateDocumentRecordSet(records, stream))
+            return false;
+        Doc.AppendRecords(*records);
+        const int ned = Tag();
+        if (!documents::SaveDocumentAndReopen(*this, records, *stream, *date, kOplReopen, 390))
+            return false;
+        if (ned < 3900)
+            if (ui::Form* main = ui::App().MainForm())
+                ui::App().PostMessage(*main, kOplReopen, 380, ned);
+        return true;
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
+        return false;
+    }
+}
+
+void TOPLForm::btnStornoClick() {
+    documents::StornoDocument(Tag(), false, 0, 0, 0, 0, core::DateTime());
+}
+
+namespace {
+
+TOPLForm& OpenReportWindow(int ned, bool classic, int ipf, const std::string& caption) {
+    ui::Form* main = ui::App().MainForm();
+    ui::Component& owner = main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
+    TOPLForm& f = ui::CreateForm<TOPLForm>(owner);
+    if (main != nullptr)
+        f.SetFormStyle(ui::FormStyle::MDIChild);
+    f.SetTag(ned);
+    f.Classic = classic;
+    f.OPVid = 10;
+    f.OPIPF = ipf;
+    if (!core::Trim(caption).empty())
+        f.SetCaption(caption);
+    else if (!classic)
+        f.SetCaption("Лимитна карта ");
+    f.FormInit();
+    f.Show();
+    return f;
+}
+
+} // namespace
+
+void RegisterProductionReportWindow() {
+    struct Entry {
+        const char* target;
+        int ned;
+        bool classic;
+        int ipf;
+    };
+    static constexpr Entry kEntries[] = {
+        {"OpenProductionReportClassic", 3711, true, 0},
+        {"OpenProductionReportClassicWithAccount", 3712, true, 1},
+        {"OpenLimitCardProductionReport", 3911, false, 0},
+        {"OpenLimitCardProductionReportWithAccount", 3912, false, 1}};
+    for (const Entry& e : kEntries)
+        features::RegisterFeatureProcedure(e.target, [e](features::FeatureCall& call) {
+            std::string caption = features::TextArg(call, 0);
+            if (e.ned == 3912 && common::ReadBoolSetting(1, 380, 3712, 19))
+                caption += " (ПО ПЛАНОВА СЕБЕСТОЙНОСТ)";
+            call.Form = &OpenReportWindow(e.ned, e.classic, e.ipf, caption);
+        });
+}
+
+} // namespace production

@@ -1,0 +1,88 @@
+// The production report and the limit card (3711, 3712, 3911, 3912), one window for the four:
+// the date, the number, the production account where products come out, the materials
+// warehouse, the workshop and the products warehouse with their persons checked in stages; the
+// product lines with their materials kept for the save; the save with the summed stock check and
+// the number drawn for the production account.
+#pragma once
+#include <string>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/StringGrid.h"
+#include "production/ProductionReportDocument.h"
+
+namespace production {
+
+class TOPLForm : public ui::Form {
+public:
+    explicit TOPLForm(ui::Component* owner);
+
+    ui::Label DataC{this, "DataC"};
+    ui::MaskEdit DataE{this, "DataE"};
+    ui::Label NDocC{this, "NDocC"};
+    ui::Edit NDocE{this, "NDocE"};
+    ui::Label SmProTitleL{this, "SmProTitleL"};
+    ui::Edit SmProE{this, "SmProE"};
+    ui::Label SmProL{this, "SmProL"};
+    ui::GroupBox MatGB{this, "MatGB"};
+    ui::Label NZvenoC1{this, "NZvenoC1", &MatGB};
+    ui::Edit NZvenoE1{this, "NZvenoE1", &MatGB};
+    ui::Label NZvenoL1{this, "NZvenoL1", &MatGB};
+    ui::Label MOLC1{this, "MOLC1", &MatGB};
+    ui::Edit MOLE1{this, "MOLE1", &MatGB};
+    ui::Label MOLL1{this, "MOLL1", &MatGB};
+    ui::GroupBox ProGB{this, "ProGB"};
+    ui::Label NZvenoC2{this, "NZvenoC2", &ProGB};
+    ui::Edit NZvenoE2{this, "NZvenoE2", &ProGB};
+    ui::Label NZvenoL2{this, "NZvenoL2", &ProGB};
+    ui::Label MOLC2{this, "MOLC2", &ProGB};
+    ui::Edit MOLE2{this, "MOLE2", &ProGB};
+    ui::Label MOLL2{this, "MOLL2", &ProGB};
+    ui::GroupBox IzdGB{this, "IzdGB"};
+    ui::Label NZvenoC3{this, "NZvenoC3", &IzdGB};
+    ui::Edit NZvenoE3{this, "NZvenoE3", &IzdGB};
+    ui::Label NZvenoL3{this, "NZvenoL3", &IzdGB};
+    ui::Label MOLC3{this, "MOLC3", &IzdGB};
+    ui::Edit MOLE3{this, "MOLE3", &IzdGB};
+    ui::Label MOLL3{this, "MOLL3", &IzdGB};
+    ui::Button IzdBtn{this, "IzdBtn"};
+    ui::Button KorBtn{this, "KorBtn"};
+    ui::Button EraseBtn{this, "EraseBtn"};
+    ui::StringGrid RedSG{this, "RedSG"};
+    ui::Button OkBtn{this, "OkBtn"};
+    ui::Button btnStorno{this, "btnStorno"};
+    ui::Button QuitBtn{this, "QuitBtn"};
+
+    int OPVid = 10, OPIPF = 0;
+    bool Classic = true;
+    std::string SmProMas = "SmOsnPro", Ukaz60Mas = "Ukaz60MSM", SmIzpNas, SmZaprNas;
+    bool AutoKolFlag = false;
+    // The product lines and their materials as they go to the save.
+    ProductionReportDocument Doc;
+    bool CanZapis = false;
+    bool SilentFl = false;
+
+    // After the entry point has set Tag, Classic, OPVid and OPIPF: the settings and the groups.
+    void FormInit();
+    // The staged header checks up to the tag of the control entered.
+    void ControlFields(int tag);
+    void UpdateOPIzdRed(int row, const ReportLine& line);
+    void EraseBtnClick();
+    // "&Запис" and F12: true when stored (the window is then closed).
+    bool OkBtnClick();
+    void btnStornoClick();
+
+private:
+    void FormShow();
+    bool CheckCard(ui::Edit& field, ui::Label& name, const std::string& table,
+                   const std::string& what);
+    void PickCard(ui::Edit& field, ui::Label& name, const std::string& table, int tag);
+    void ShowRows();
+    bool busy_ = false;
+};
+
+// The entries of 1/380/3711, 1/380/3712, 1/390/3911 and 1/390/3912; the menu rows take them once
+// the product line dialog is there.
+void RegisterProductionReportWindow();
+
+} // namespace production

@@ -1,0 +1,144 @@
+// The production report window in both modes: the staged header checks with their messages and
+// focus; product lines that each fit the stock refused together at the save with nothing stored;
+// a line that fits saved under the number drawn for the production account, its materials taken
+// off the stock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/ClientSession.h"
+#include "platform/core/DateTime.h"
+#include "platform/ui/Application.h"
+#include "production/TOPLForm.h"
+#include "testing/AfterSaveAnswers.h"
+#include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
+#include "testing/StockMovements.h"
+
+namespace production {
+namespace production_report_window_test {
+
+class ProductionReportWindow : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        testkit::FirmModes::SetUp();
+        auto& s = common::CurrentSession();
+        s.QuantityMask = "0.000";
+        s.AmountMask = "0.00";
+        s.PriceMask = "0.00";
+        s.WorkYear = 2024;
+        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        Exec("UPDATE DBPelva.MS SET MS_Levels = 4 WHERE Ms_id IN ('302', '303');"
+             "UPDATE DBPelva.MS SET MS_Levels = 3 WHERE Ms_id = '611';"
+             "INSERT OR IGNORE INTO DBKart.Skld (Id, Text_Text) VALUES ('2', 'Материали'), "
+             "('3', 'Готова продукция');"
+             "INSERT OR IGNORE INTO DBKart.Zvena (Id, Text_Text) VALUES ('5', 'Цех 5');"
+             "INSERT OR IGNORE INTO DBKart.MOL (Id, Text_Text) VALUES ('71', 'Иван Петров');"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES ('P-10', 'Маса', "
+             "'1', '303');"
+             "INSERT OR IGNORE INTO DBProd.SmOsnPro (Smetka, Text1) VALUES ('611', 'Основно');");
+        testkit::SetFirmSetting(Server(), 6, 30, 311, 11, "302");
+        testkit::SetFirmSetting(Server(), 6, 30, 311, 12, "611");
+        testkit::SetFirmSetting(Server(), 6, 30, 311, 13, "_30");
+        std::string why;
+        ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"302", "2", "M-1"}, {"401", "", ""},
+                                               30, 30, "10.03.2024", &why))
+            << why;
+    }
+    ui::Owned<TOPLForm> Open() {
+        auto f = ui::MakeForm<TOPLForm>();
+        f->SetTag(3712);
+        f->OPIPF = 1;
+        f->FormInit();
+        f->Show();
+        return f;
+    }
+    void TypeHeader(TOPLForm& f) {
+        driver_.SetText(f.DataE, "14.03.2024");
+        driver_.SetText(f.NZvenoE1, "2");
+        driver_.SetText(f.MOLE1, "71");
+        driver_.SetText(f.NZvenoE2, "5");
+        driver_.SetText(f.MOLE2, "71");
+        driver_.SetText(f.NZvenoE3, "3");
+        driver_.SetText(f.MOLE3, "71");
+        driver_.Focus(f.IzdBtn);
+    }
+    // A product line with one material line, as the product line dialog hands them over.
+    void AddLine(TOPLForm& f, const std::string& no, double qty, double material) {
+        ReportLine l(22);
+        l[0] = no;
+        l[1] = "P-10";
+        l[2] = "Маса";
+        l[3] = "2";
+        l[6] = std::to_string(qty);
+        l[7] = std::to_string(material);
+        l[9] = "303";
+        f.Doc.Izdelia.push_back(l);
+        MaterialLine m(25);
+        m[0] = "P-10";
+        m[1] = no;
+        m[2] = "1";
+        m[3] = "M-1";
+        m[7] = "2";
+        m[8] = "Фолио";
+        m[12] = std::to_string(material);
+        m[13] = std::to_string(material);
+        m[15] = "302";
+        m[17] = "2";
+        f.Doc.Materiali.push_back(m);
+    }
+    std::int64_t Stored() {
+        return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3712").AsLargeInt();
+    }
+};
+
+TEST_P(ProductionReportWindow, TheHeaderIsCheckedInItsStages) {
+    auto f = Open();
+    EXPECT_EQ(f->SmProE.Text(), "611");
+    driver_.SetText(f->DataE, "14.03.2024");
+    driver_.SetText(f->NZvenoE1, "99");
+    driver_.Focus(f->MOLE1);
+    EXPECT_EQ(driver_.LastMessage(), "N склад 99 не фигурира в картотеката.");
+    EXPECT_EQ(f->ActiveControl(), &f->NZvenoE1);
+    driver_.SetText(f->NZvenoE1, "2");
+    driver_.SetText(f->SmProE, "612");
+    driver_.Focus(f->NZvenoE1);
+    EXPECT_EQ(driver_.LastMessage(), "'612' липсва в списъка със сметки за ОП.");
+    EXPECT_EQ(f->ActiveControl(), &f->SmProE);
+    driver_.SetText(f->SmProE, "611");
+    f->OkBtnClick();
+    EXPECT_EQ(driver_.LastMessage(), "Няма въведени редове!");
+}
+
+TEST_P(ProductionReportWindow, LinesShortTogetherAreRefusedAtTheSaveAndNothingIsStored) {
+    auto f = Open();
+    TypeHeader(*f);
+    AddLine(*f, "1", 1, 20);
+    AddLine(*f, "2", 1, 20);
+    EXPECT_FALSE(f->OkBtnClick());
+    EXPECT_EQ(driver_.LastMessage(), "Има недостиг на количество. Корегирайте някой от редовете.");
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBProd.OP").AsLargeInt(), 0);
+}
+
+TEST_P(ProductionReportWindow, ALineThatFitsIsSavedUnderTheNumberOfTheAccount) {
+    auto f = Open();
+    TypeHeader(*f);
+    AddLine(*f, "1", 10, 25);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    EXPECT_EQ(Stored(), 1) << driver_.LastMessage();
+    const std::string number = Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").AsString();
+    EXPECT_FALSE(number.empty());
+    EXPECT_EQ(Value("SELECT IzdelieKol FROM DBProd.OtPrNds WHERE NDoc = ?", {number}).AsFloat(),
+              10);
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMS_D WHERE "
+                     "Smetka = '302' AND An1 = '2' AND An2 = 'M-1'"),
+              5);
+}
+
+PELVA_BOTH_MODES(ProductionReportWindow);
+
+} // namespace production_report_window_test
+} // namespace production
