@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/trade/AnalysisGridBehaviour.h"
 #include "analysis/trade/DrillHistory.h"
 #include "platform/data/LocalSql.h"
 #include "platform/data/MemTable.h"
@@ -109,6 +110,8 @@ public:
     bool FlPotr = false, FlSklad = false, Part = false;
     std::string BData = "01.01.2000", EData = "31.12.1999";
     DrillHistory History;
+    // Captions, column settings, footer and search of the level's grid.
+    AnalysisGridBehaviour GridBehaviour{DBGrid1, 0};
 
     void SetVidSpr(const std::string& value);
     std::string GetVidSpr() const;
@@ -141,6 +144,11 @@ public:
     void Edit_PredFilExit();
     void DBGrid1ClickCell();
     void DBGrid1TitleClick(ui::Component& sender, int col);
+    // "Активни колони" and "Нулиране на подреждането на колоните".
+    void N6Click();
+    void N11Click();
+    // "Печат": the print of the level.
+    void BitBtn1Click();
 
     // Builds and shows the level of TekSp under the history's condition; the order text
     // ("Order By ...") replaces the default order. False (the grid cleared, the message shown)
@@ -181,7 +189,7 @@ private:
     std::unique_ptr<data::Query> level_, totals_;
     bool withContract_ = false;
     int fills_ = 0;
-    std::optional<std::pair<int, int>> found_; // the grid's cell the search found last
+    int shownGrouping_ = -1; // the grouping of the level in the grid
 };
 
 } // namespace analysis
