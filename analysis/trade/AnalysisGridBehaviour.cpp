@@ -277,8 +277,8 @@ void AnalysisGridBehaviour::Search(const std::function<void()>& onFound) {
 void AnalysisGridBehaviour::FindNext(const std::function<void()>& onFound) {
     if (text_.empty())
         return;
-    const auto hit = found_ ? grid_.FindText(text_, found_->first, found_->second + 1)
-                            : grid_.FindText(text_);
+    const auto hit =
+        found_ ? grid_.FindText(text_, found_->first, found_->second + 1) : grid_.FindText(text_);
     if (!hit)
         return;
     found_ = hit;

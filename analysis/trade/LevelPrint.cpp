@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "analysis/accounts/shared/FieldCaptions.h"
-#include "analysis/accounts/shared/TIntrProd.h"
 #include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
+#include "analysis/accounts/shared/TIntrProd.h"
 #include "common/ClientSession.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
@@ -95,8 +95,20 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
         l->SetTop(25 * p - 19);
     for (report::QRDBText* t : {&layout.QRDBText1, &layout.QRDBText2, &layout.QRDBText3})
         t->SetTop(16 * (p - 1));
+    // A column sum that would print over "ВСИЧКО:" moves every sum a row lower.
+    const report::QRLabel& total = layout.QRLabel1;
+    int below = 0;
+    for (std::size_t i = 0; i < fields.size() && i < plan.Places.size(); ++i) {
+        const PrintColumnPlace& at = plan.Places[i];
+        const int top = 16 * at.Line - 14;
+        if (fields[i] >= 0 && fields[i] < static_cast<int>(level.FieldDefs().size()) &&
+            level.FieldDefs()[static_cast<std::size_t>(fields[i])].Tag > 9 &&
+            at.Left < total.Left() + total.Width() && top < total.Top() + total.Height())
+            below = 18;
+    }
     for (report::QRExpr* e : {&layout.QRExpr1, &layout.QRExpr2, &layout.QRExpr3})
-        e->SetTop(16 * (p - 1) + 2);
+        e->SetTop(16 * (p - 1) + 2 + below);
+    layout.SummaryBand1.SetHeight(std::max(40, 16 * p + 8 + below));
 
     const auto& defs = level.FieldDefs();
     for (std::size_t i = 0; i < fields.size() && i < plan.Places.size(); ++i) {
@@ -127,7 +139,7 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
         value.SetTag(d.Tag);
         if (d.Tag > 9) {
             auto& sum = layout.Make<report::QRExpr>("ColSum" + n, &layout.SummaryBand1);
-            sum.SetBounds(at.Left, 16 * at.Line - 14, at.Width - 2, 16);
+            sum.SetBounds(at.Left, 16 * at.Line - 14 + below, at.Width - 2, 16);
             sum.SetFont(TIntrProd::ColumnFont());
             sum.SetAlignment(align);
             if (!core::SameText(d.Name, "PrPechalba"))

@@ -56,8 +56,8 @@ TInteraktivProd_ModalFrm::TInteraktivProd_ModalFrm(ui::Component* owner)
     Relayout();
 }
 
-ui::CheckBox& TInteraktivProd_ModalFrm::AddField(const std::string& caption, int tag,
-                                                 bool checked, int width) {
+ui::CheckBox& TInteraktivProd_ModalFrm::AddField(const std::string& caption, int tag, bool checked,
+                                                 int width) {
     auto& box = Make<ui::CheckBox>("CheckBox" + std::to_string(boxes_.size() + 1), &Fields);
     box.SetCaption(caption);
     box.SetTag(tag);

@@ -77,11 +77,12 @@ TIntrProd::TIntrProd(ui::Component* owner) : ui::Form(owner, "IntrProd") {
         frames[i]->SetBounds(xs[i], 1, 70, 25);
         Put(*captions[i], xs[i] + 1, 5, 68, 17, Face(i == 0 ? 10 : 8, i == 1, false), C);
         captions[i]->SetCaption(texts[i]);
-        Put(*values[i], xs[i], 0, 70, 16, Face(8, i == 1, false), R);
+        // One pixel narrower than the frames, so that neighbours do not touch.
+        Put(*values[i], xs[i], 0, 69, 16, Face(8, i == 1, false), R);
         values[i]->SetDataSet(&MemTable);
         values[i]->SetDataField(fields[i]);
         values[i]->SetTag(999);
-        Put(*sums[i], xs[i], 5, 70, 16, Face(8, i == 1, false), R);
+        Put(*sums[i], xs[i], 5, 69, 16, Face(8, i == 1, false), R);
         sums[i]->SetExpression(std::string("SUM(MemTable.") + fields[i] + ")");
         sums[i]->SetTag(777);
     }

@@ -91,8 +91,7 @@ TEST_P(AnalysisGrid, CaptionsNameTheColumnsOnOpen) {
 
 TEST_P(AnalysisGrid, TheSavedOrderOfAGroupingIsRestoredAndResetForThisUserOnly) {
     testkit::SetFirmSetting(Server(), 3, 310, 0, 100, "True");
-    testkit::SetFirmSetting(Server(), 600, 3102, User(), 3,
-                            "Клиент#Сума#Име контрагент#No контр.");
+    testkit::SetFirmSetting(Server(), 600, 3102, User(), 3, "Клиент#Сума#Име контрагент#No контр.");
     testkit::SetFirmSetting(Server(), 610, 3102, User(), 3, "BULSTAT#Dan_No");
     testkit::SetFirmSetting(Server(), 600, 3102, User() + 1, 3, "Сума#Клиент");
     auto f = OpenSales();
