@@ -23,6 +23,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
@@ -290,6 +291,13 @@ void TInteraktivProd_frm::BindEvents() {
     DBGrid1.OnTitleClick = [this](ui::Component& s, int col) { DBGrid1TitleClick(s, col); };
     N6.OnClick = [this](ui::Component&) { N6Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    N1.OnClick = [this](ui::Component&) { N1Click(); };
+    N2.OnClick = [this](ui::Component&) { N2Click(); };
+    N4.OnClick = [this](ui::Component&) { N4Click(); };
+    N5.OnClick = [this](ui::Component&) { N5Click(); };
+    N8.OnClick = [this](ui::Component&) { N8Click(); };
+    N10.OnClick = [this](ui::Component&) { N10Click(); };
+    DBGrid1.OnDblClick = [this](ui::Component&) { DBGrid1DblClick(); };
     XlsBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportXlsx(); };
     CsvBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportCsv(); };
     N11.OnClick = [this](ui::Component&) { N11Click(); };
@@ -876,6 +884,10 @@ void TInteraktivProd_frm::N6Click() {
 void TInteraktivProd_frm::BitBtn1Click() {
     if (TekSp < 0 || !level_->Active())
         return;
+    if (Vid == 2 && TekSp == 29) {
+        PrintIncomingControlJournal(*level_);
+        return;
+    }
     LevelPrintTitles t{Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}};
     if (CB_PredFil.Checked() && !Trimmed(Edit_PredFil.Text()).empty()) {
         static const char* const kinds[] = {
@@ -885,6 +897,72 @@ void TInteraktivProd_frm::BitBtn1Click() {
                       Edit_PredFil.Text() + " / " + Label_PredFil.Caption();
     }
     PrintLevel(*level_, DBGrid1, t);
+}
+
+namespace {
+
+// A service of another subsystem that fails shows its message; the window stays as it was.
+void RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+    }
+}
+
+} // namespace
+
+void TInteraktivProd_frm::N1Click() {
+    AnalysisDocument doc;
+    if (TekSp == 0 && CurrentDocument(*level_, doc))
+        RunCommand([&] { PrintAnalysisDocument(doc, Commands); });
+}
+
+void TInteraktivProd_frm::DBGrid1DblClick() {
+    if (TekSp == 0 && DBGrid1.Row() > 0)
+        N1Click();
+}
+
+void TInteraktivProd_frm::N2Click() {
+    AnalysisDocument doc;
+    if (TekSp == 0 && FLS4et && CurrentDocument(*level_, doc))
+        RunCommand([&] { Commands.ShowEntries(doc); });
+}
+
+void TInteraktivProd_frm::N4Click() {
+    AnalysisDocument doc;
+    if (TekSp == 0 && CurrentDocument(*level_, doc))
+        RunCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+}
+
+void TInteraktivProd_frm::N5Click() {
+    AnalysisDocument doc;
+    if (TekSp == 0 && CurrentDocument(*level_, doc))
+        RunCommand([&] { Commands.Extract(doc); });
+}
+
+void TInteraktivProd_frm::N8Click() {
+    static const struct {
+        int grouping, catalogue;
+        const char* field;
+    } kCards[] = {{3, 777, "ID_Klient"}, {4, 756, "ID_Sklad"}, {5, 755, "ID_Mat"}};
+    if (!level_->Active() || level_->RecordCount() == 0)
+        return;
+    for (const auto& c : kCards)
+        if (c.grouping == TekSp)
+            if (data::Field* f = level_->FindField(c.field))
+                RunCommand([&] { Commands.ShowCatalogue(c.catalogue, Trimmed(f->AsString())); });
+}
+
+void TInteraktivProd_frm::N10Click() {
+    if (!N10.Enabled() || !level_->Active())
+        return;
+    ui::SaveFileRequest request;
+    request.Filter = "Text files (*.csv)|*.csv";
+    request.DefaultExt = "csv";
+    if (!ui::SaveFileDialog(request) || request.FileName.empty())
+        return;
+    RunCommand([&] { WriteCodesAndQuantities(*level_, request.FileName); });
 }
 
 void TInteraktivProd_frm::N11Click() {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/trade/AnalysisDocumentCommands.h"
 #include "analysis/trade/AnalysisGridBehaviour.h"
 #include "analysis/trade/DrillHistory.h"
 #include "platform/data/LocalSql.h"
@@ -112,6 +113,8 @@ public:
     DrillHistory History;
     // Captions, column settings, footer and search of the level's grid.
     AnalysisGridBehaviour GridBehaviour{DBGrid1, 0};
+    // The other subsystems' services the row commands call.
+    DocumentCommandServices Commands = ProgramDocumentServices();
 
     void SetVidSpr(const std::string& value);
     std::string GetVidSpr() const;
@@ -147,8 +150,18 @@ public:
     // "Активни колони" and "Нулиране на подреждането на колоните".
     void N6Click();
     void N11Click();
-    // "Печат": the print of the level.
+    // "Печат": the print of the level (at the purchases' grouping 29 the incoming-control
+    // journal).
     void BitBtn1Click();
+    // The row commands: the document's print (also a double click), entries, reversal and
+    // extraction at grouping 0; the catalogue at 3, 4 and 5; the file of codes and quantities.
+    void N1Click();
+    void N2Click();
+    void N4Click();
+    void N5Click();
+    void N8Click();
+    void N10Click();
+    void DBGrid1DblClick();
 
     // Builds and shows the level of TekSp under the history's condition; the order text
     // ("Order By ...") replaces the default order. False (the grid cleared, the message shown)

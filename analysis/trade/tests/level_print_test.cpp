@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "analysis/accounts/shared/FieldCaptions.h"
-#include "analysis/accounts/shared/TIntrProd.h"
 #include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
+#include "analysis/accounts/shared/TIntrProd.h"
 #include "analysis/trade/LevelPrint.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
 #include "platform/core/DateTime.h"
@@ -75,8 +75,11 @@ TEST_P(LevelLayout, ThreeColumnsOnTwoLinesWithTheMoneyColumnsOnTheLast) {
     level.FieldDefs()[0].DisplayLabel = "No контр. на дълъг клиентски номер за проверка";
     auto layout = ui::MakeForm<TIntrProd>();
     FillLevelLayout(*layout, level, {0, 1, 2}, {250, 250, 250}, false,
-                    {"Анализ на Продажбите", "от: 01.03.2024 до: 31.03.2024",
-                     "Справка по Контрагенти", "Всичко", {}});
+                    {"Анализ на Продажбите",
+                     "от: 01.03.2024 до: 31.03.2024",
+                     "Справка по Контрагенти",
+                     "Всичко",
+                     {}});
     EXPECT_EQ(layout->QRBand2.Height(), 52);
     EXPECT_EQ(layout->QRBand3.Height(), 34);
     EXPECT_EQ(layout->QRBand1.Height(), 94); // no pre-filter line
