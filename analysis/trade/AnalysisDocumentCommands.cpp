@@ -87,8 +87,7 @@ DocumentCommandServices ProgramDocumentServices() {
         common::RequireHook(ProductionLabelsHook(), "TPrnZapovedProizv_Frm")(d.Sar1, d.Sar2);
     };
     s.ShowEntries = [](const AnalysisDocument& d) {
-        ledger::ShowDocumentEntriesReport(d.Year(), d.Month(), d.Sar1, d.Sar2, 0,
-                                          core::DateTime{});
+        ledger::ShowDocumentEntriesReport(d.Year(), d.Month(), d.Sar1, d.Sar2, 0, core::DateTime{});
     };
     s.Reverse = [](const AnalysisDocument& d) {
         documents::StornoDocument(d.NED, true, d.Year(), d.Month(), d.Sar1, d.Sar2, d.Data);
