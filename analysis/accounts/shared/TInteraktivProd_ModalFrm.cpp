@@ -5,6 +5,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/RowLayout.h"
 
 namespace analysis {
@@ -53,6 +54,12 @@ TInteraktivProd_ModalFrm::TInteraktivProd_ModalFrm(ui::Component* owner)
     Button1.SetCaption("OK");
     Button1.SetDefault(true);
     Button1.OnClick = [this](ui::Component&) { Button1Click(); };
+    // Esc leaves the dialog without a choice.
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE)
+            SetModalResult(ui::mrCancel);
+    };
     Relayout();
 }
 
@@ -75,15 +82,19 @@ RxSpinEdit* TInteraktivProd_ModalFrm::WidthBox(int tag) const {
     return dynamic_cast<RxSpinEdit*>(FindComponent("RxSE" + std::to_string(tag)));
 }
 
-// The choices on top, then the fields one a row with their width boxes beside them.
+// The choices on top, then the fields one a row with their width boxes beside them, in columns
+// of at most kRowsPerColumn so that the dialog fits the screen.
 void TInteraktivProd_ModalFrm::Relayout() {
+    constexpr int kRowsPerColumn = 20;
     ui::RowLayout rows(Fields, 0);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const int row = static_cast<int>(i) % kRowsPerColumn;
+        const int column = static_cast<int>(i) / kRowsPerColumn;
         RxSpinEdit* w = WidthBox(boxes_[i]->Tag());
         if (w)
-            rows.PlaceFree({{boxes_[i], 30}, {w, 6}}, static_cast<int>(i));
+            rows.PlaceFree({{boxes_[i], 30}, {w, 6}}, row, column);
         else
-            rows.PlaceFree({{boxes_[i], 30}}, static_cast<int>(i));
+            rows.PlaceFree({{boxes_[i], 30}}, row, column);
     }
     rows.SetMinWidth(200);
     rows.SizeToFit(Fields);

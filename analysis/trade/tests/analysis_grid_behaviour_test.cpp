@@ -19,6 +19,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/FrontEnd.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 
@@ -160,6 +161,19 @@ TEST_P(AnalysisGrid, TheColumnChooserHidesTheUntickedAndAllTickedShowsAll) {
     EXPECT_EQ(common::GetNastr(610, 3102, User(), 3), "");
     EXPECT_TRUE(HasField(*f, "BULSTAT"));
     EXPECT_TRUE(HasField(*f, "Addr"));
+
+    // Left by Esc: nothing changes.
+    driver_.OnModal("InteraktivProd_ModalFrm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TInteraktivProd_ModalFrm&>(form);
+        for (int i = 0; i < d.ComponentCount(); ++i)
+            if (auto* box = dynamic_cast<ui::CheckBox*>(d.Components(i)))
+                driver_.Click(*box);
+        driver_.PressKey(d, ui::VK_ESCAPE);
+    });
+    driver_.ClickMenu(f->N6);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(common::GetNastr(610, 3102, User(), 3), "");
+    EXPECT_TRUE(HasField(*f, "Ime_Klient"));
 }
 
 TEST_P(AnalysisGrid, ByMonthsTheFooterSumsTheNumberColumns) {

@@ -30,9 +30,8 @@ protected:
             t.AddFieldDef(f, data::FieldType::Float);
         t.CreateDataSet();
         for (int i = 0; i < rows; ++i)
-            t.AppendRecord({"6021", kLongName, core::EncodeDate(2024, 3, 1 + i),
-                            123456.78, 0.0, 999999.99, 1.0, 123456.78, 0.0, 12.5, 0.0, 99999.5,
-                            0.0, 3.25, 0.0});
+            t.AppendRecord({"6021", kLongName, core::EncodeDate(2024, 3, 1 + i), 123456.78, 0.0,
+                            999999.99, 1.0, 123456.78, 0.0, 12.5, 0.0, 99999.5, 0.0, 3.25, 0.0});
     }
 };
 
