@@ -52,6 +52,22 @@ int UserNo() {
 
 } // namespace
 
+report::DataSetSheet ShownColumnsSheet(const ui::DBGrid& grid, data::DataSet& level) {
+    report::DataSetSheet sheet;
+    for (const ui::DBGridColumn& c : grid.ShownColumns()) {
+        report::SheetColumn col;
+        col.Field = c.FieldName;
+        col.WidthPx = c.Width;
+        col.Caption = c.Title;
+        col.NumberFormat = c.DisplayFormat;
+        if (const data::Field* f = level.FindField(c.FieldName);
+            f && data::IsNumericFieldType(f->DataType()))
+            col.Align = report::CellAlign::Right;
+        sheet.Columns.push_back(std::move(col));
+    }
+    return sheet;
+}
+
 bool RememberColumnOrder() {
     try {
         return common::ReadBoolSetting(3, 310, 0, 100);
@@ -228,18 +244,7 @@ void AnalysisGridBehaviour::Export(bool csv) {
     request.DefaultExt = csv ? "csv" : "xlsx";
     if (!ui::SaveFileDialog(request) || request.FileName.empty())
         return;
-    report::DataSetSheet sheet;
-    for (const ui::DBGridColumn& c : grid_.ShownColumns()) {
-        report::SheetColumn col;
-        col.Field = c.FieldName;
-        col.WidthPx = c.Width;
-        col.Caption = c.Title;
-        col.NumberFormat = c.DisplayFormat;
-        if (const data::Field* f = level->FindField(c.FieldName);
-            f && data::IsNumericFieldType(f->DataType()))
-            col.Align = report::CellAlign::Right;
-        sheet.Columns.push_back(std::move(col));
-    }
+    const report::DataSetSheet sheet = ShownColumnsSheet(grid_, *level);
     try {
         if (csv)
             report::SaveDataSetCsv(*level, sheet, request.FileName);

@@ -12,6 +12,9 @@
 namespace data {
 class DataSet;
 }
+namespace report {
+struct DataSetSheet;
+}
 namespace ui {
 class DBGrid;
 }
@@ -72,6 +75,9 @@ private:
     std::string text_;
     std::optional<std::pair<int, int>> found_;
 };
+
+// The sheet of the grid's shown columns: captions, widths, masks, numbers at the right.
+report::DataSetSheet ShownColumnsSheet(const ui::DBGrid& grid, data::DataSet& level);
 
 // Whether the grid's column order is remembered (3, 310, 0, 100).
 bool RememberColumnOrder();

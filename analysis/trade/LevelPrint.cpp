@@ -70,7 +70,12 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
         layout.QRLabel18.SetTop(74);
         layout.QRLabel5.SetTop(74);
     }
-    layout.MemTable.CopyDataSet(level, true);
+    // The layout prints the level's rows where they are, in the level's order, under the name
+    // its sums read ("MemTable"): no copy that grows with the rows.
+    layout.BalansQR.SetDataSet(&level);
+    layout.BalansQR.AddDataSet(&level, "MemTable");
+    for (report::QRDBText* t : {&layout.QRDBText1, &layout.QRDBText2, &layout.QRDBText3})
+        t->SetDataSet(&level);
 
     const LevelPrintPlan plan = PlanLevelPrint(widths, landscape);
     const int p = plan.Lines;
@@ -130,7 +135,7 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
         caption.SetWordWrap(true);
         caption.SetAutoStretch(true);
         auto& value = layout.Make<report::QRDBText>("ColData" + n, &layout.QRBand3);
-        value.SetDataSet(&layout.MemTable);
+        value.SetDataSet(&level);
         value.SetDataField(d.Name);
         value.SetBounds(at.Left, 16 * (at.Line - 1), at.Width - 2, 16);
         value.SetWordWrap(true);
@@ -152,7 +157,7 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
                                        s->CurrencyAmountMask};
         report::ApplyReportNumberMasks(layout, masks, false);
     }
-    layout.MemTable.First();
+    level.First();
 }
 
 bool PrintLevel(data::DataSet& level, const ui::DBGrid& grid, const LevelPrintTitles& titles) {

@@ -37,8 +37,9 @@ struct LevelPrintTitles {
     std::string PreFilter; // empty: no pre-filter line, the title band shorter
 };
 
-// Fills the layout: titles, the rows of the level in its order, the chosen fields (indexes of
-// the level's fields) with their widths, and the landscape shift.
+// Fills the layout: titles, the chosen fields (indexes of the level's fields) with their widths,
+// and the landscape shift. The layout prints the level's rows in the level's order; the level
+// must outlive the layout's runs.
 void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<int>& fields,
                      const std::vector<int>& widths, bool landscape,
                      const LevelPrintTitles& titles);
