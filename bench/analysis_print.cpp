@@ -38,8 +38,7 @@ void Level(data::MemTable& t, int rows) {
     for (int i = 0; i < rows; ++i)
         t.AppendRecord({"K" + std::to_string(100000 + i),
                         "Клиент номер " + std::to_string(i) + " ЕООД", "гр. София, ул. Цар Симеон",
-                        double(i % 17 + 1), 10.0 * (i % 997), 2.0 * (i % 997),
-                        12.0 * (i % 997)});
+                        double(i % 17 + 1), 10.0 * (i % 997), 2.0 * (i % 997), 12.0 * (i % 997)});
 }
 
 std::string TempPath(const char* what) {
@@ -52,8 +51,11 @@ void PrintToPdf(int rows, const std::string& path) {
     analysis::ApplyInteractiveFieldCaptions(level, "");
     auto layout = ui::MakeForm<analysis::TIntrProd>();
     analysis::FillLevelLayout(*layout, level, {0, 1, 2, 3}, {80, 200, 200, 60}, false,
-                              {"Анализ на Продажбите", "от: 01.01.2024 до: 31.12.2024",
-                               "Справка по Контрагенти", "Всичко", {}});
+                              {"Анализ на Продажбите",
+                               "от: 01.01.2024 до: 31.12.2024",
+                               "Справка по Контрагенти",
+                               "Всичко",
+                               {}});
     auto pdf = report::PdfPageWriter(path);
     layout->BalansQR.WriteTo(*pdf);
 }
