@@ -202,6 +202,25 @@ TEST_P(DocumentCommands, AFileOfAPartnersGoodsHoldsCodesAndPlainQuantities) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST_P(DocumentCommands, PrintAtThePurchasesIncomingControlPrintsTheJournal) {
+    auto f = ui::MakeForm<TInteraktivProd_frm>();
+    f->SetVidSpr("Покупки");
+    f->Show();
+    driver_.SetText(f->Bdate, "01.03.2024");
+    driver_.SetText(f->EDate, "31.03.2024");
+    Request(*f, 29);
+    ASSERT_EQ(f->TekSp, 29);
+    // A new firm has no template of the journal's own (the feature's default stands in) and the
+    // level is empty: the preview's two messages, and no print-fields dialog.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    ASSERT_EQ(driver_.Messages().size(), 2u);
+    EXPECT_EQ(driver_.Messages()[0].Text.rfind("Грешка при зареждане на справката!", 0), 0u);
+    EXPECT_EQ(driver_.Messages()[1].Text, "Няма  данни за справката!");
+}
+
 PELVA_BOTH_MODES(DocumentCommands);
 
 } // namespace analysis_document_commands_test

@@ -247,6 +247,26 @@ TEST_P(AnalysisGrid, ExcelAndCsvWriteTheShownColumnsAndOpenTheFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_P(AnalysisGrid, AHeaderClickSortsTextsWithoutRegardToCase) {
+    auto f = OpenSales();
+    Line(f->AnalysisRows(), "b2", "M3", 1.00, 0.20, "2024-03-03");
+    Line(f->AnalysisRows(), "а1", "M4", 1.00, 0.20, "2024-03-04");
+    Line(f->AnalysisRows(), "А0", "M5", 1.00, 0.20, "2024-03-05");
+    Request(*f, 3);
+    int col = -1;
+    const auto shown = f->DBGrid1.ShownColumns();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].FieldName == "Ime_Klient")
+            col = static_cast<int>(i);
+    ASSERT_GE(col, 0);
+    f->DBGrid1.UserClickTitle(col);
+    std::vector<std::string> names;
+    for (int r = 0; r < f->DBGrid1.RowCount(); ++r)
+        names.push_back(f->DBGrid1.FieldTextAt(r, "Ime_Klient"));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"b2 name", "K1 name", "K2 name", "А0 name", "а1 name"}));
+}
+
 PELVA_BOTH_MODES(AnalysisGrid);
 
 } // namespace analysis_grid_behaviour_test
