@@ -100,8 +100,13 @@ void TInteraktivProd_ModalFrm::Relayout() {
     rows.SizeToFit(Fields);
     ui::RowLayout outer(*this);
     const int choiceRows = outer.RowsFor(48);
-    outer.PlaceFree({{&RadioGroup1, 28}, {&Button1, 8}}, 0, 0, choiceRows);
-    int row = choiceRows;
+    int row = 1;
+    if (RadioGroup1.Visible()) {
+        outer.PlaceFree({{&RadioGroup1, 28}, {&Button1, 8}}, 0, 0, choiceRows);
+        row = choiceRows;
+    } else {
+        outer.PlaceFree({{&Button1, 8}}, 0);
+    }
     if (RadioGroup2.Visible()) {
         outer.PlaceFree({{&RadioGroup2, 28}}, row, 0, choiceRows);
         row += choiceRows;
