@@ -19,6 +19,7 @@
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/FrontEnd.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
@@ -265,6 +266,26 @@ TEST_P(AnalysisGrid, AHeaderClickSortsTextsWithoutRegardToCase) {
         names.push_back(f->DBGrid1.FieldTextAt(r, "Ime_Klient"));
     EXPECT_EQ(names,
               (std::vector<std::string>{"b2 name", "K1 name", "K2 name", "А0 name", "а1 name"}));
+}
+
+TEST_P(AnalysisGrid, TheOldSearchFormAsksWithThePlainInputBox) {
+    auto f = OpenSales();
+    Request(*f, 5);
+    common::CurrentSession().Nastr_4_802_880_813 = true;
+    std::string caption, prompt;
+    driver_.OnModal("InputForm", [&](ui::Form& form) {
+        auto& box = dynamic_cast<ui::TInputForm&>(form);
+        caption = box.Caption();
+        prompt = box.Prompt.Caption();
+        driver_.SetText(box.Value, "стока m2");
+        driver_.Click(box.OKBtn);
+    });
+    driver_.Click(f->SpeedButton2);
+    common::CurrentSession().Nastr_4_802_880_813 = false;
+    EXPECT_EQ(caption, "PELVA '98");
+    EXPECT_EQ(prompt, "Низ за търсене:");
+    EXPECT_EQ(f->SS, "стока m2");
+    EXPECT_EQ(f->DBGrid1.FieldTextAt(f->DBGrid1.Row() - 1, "ID_Mat"), "M2");
 }
 
 PELVA_BOTH_MODES(AnalysisGrid);
