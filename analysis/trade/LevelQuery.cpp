@@ -107,7 +107,9 @@ RenderedSql Render(const LevelQuery& q) {
                 known = known || core::SameText(i.Name, o.Column);
             if (!known)
                 throw core::Error("Колоната " + o.Column + " не е в справката");
-            order += (order.empty() ? "" : ", ") + Quoted(o.Column) + (o.Descending ? " DESC" : "");
+            // Numbers and dates compare by value whatever the collation; texts without case.
+            order += (order.empty() ? "" : ", ") + Quoted(o.Column) + " COLLATE BG_NOCASE" +
+                     (o.Descending ? " DESC" : "");
         }
         out.Sql += " ORDER BY " + order;
     } else if (!q.DefaultOrder.empty()) {

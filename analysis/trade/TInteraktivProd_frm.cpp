@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analysis/trade/LevelPrint.h"
 #include "analysis/trade/RowCondition.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
 #include "common/ClientSession.h"
@@ -15,7 +16,6 @@
 #include "common/SessionId.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
-#include "common/TSearchFrm.h"
 #include "common/Tokens.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -23,7 +23,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
-#include "platform/ui/InputBox.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
@@ -210,7 +210,7 @@ TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTotalsPanel() {
     XlsBtn.SetCaption("Excel");
     XlsBtn.SetHint("Експорт в Excel");
     CsvBtn.SetCaption("CSV");
-    CsvBtn.SetHint("Експорт в Excel");
+    CsvBtn.SetHint("Експорт в CSV");
     ui::RowLayout sums(Panel1);
     sums.PlaceFree({{&Label6}}, 0, 0);
     sums.Place(Label3, "Сума", ESuma, 11, 0, 1);
@@ -289,6 +289,18 @@ void TInteraktivProd_frm::BindEvents() {
     DBGrid1.OnClick = [this](ui::Component&) { DBGrid1ClickCell(); };
     DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { DBGrid1ClickCell(); };
     DBGrid1.OnTitleClick = [this](ui::Component& s, int col) { DBGrid1TitleClick(s, col); };
+    N6.OnClick = [this](ui::Component&) { N6Click(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
+    N1.OnClick = [this](ui::Component&) { N1Click(); };
+    N2.OnClick = [this](ui::Component&) { N2Click(); };
+    N4.OnClick = [this](ui::Component&) { N4Click(); };
+    N5.OnClick = [this](ui::Component&) { N5Click(); };
+    N8.OnClick = [this](ui::Component&) { N8Click(); };
+    N10.OnClick = [this](ui::Component&) { N10Click(); };
+    DBGrid1.OnDblClick = [this](ui::Component&) { DBGrid1DblClick(); };
+    XlsBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportXlsx(); };
+    CsvBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportCsv(); };
+    N11.OnClick = [this](ui::Component&) { N11Click(); };
 }
 
 // FormCreate: the session's name and the user's restrictions.
@@ -333,6 +345,7 @@ void TInteraktivProd_frm::SetVidSpr(const std::string& value) {
     if (v == "ПРОДАЖБИ" || v == "PRODAJBI") {
         Vid = 1;
         FeatureNo = 3102;
+        GridBehaviour.SetFeatureNo(FeatureNo);
         Doc = common::GetNastr(1, 313, 3139, 1);
         Label7.SetCaption("Анализ на Продажбите");
         CheckBox1.SetVisible(FLS4et);
@@ -341,6 +354,7 @@ void TInteraktivProd_frm::SetVidSpr(const std::string& value) {
     } else if (v == "ПОКУПКИ" || v == "POKUPKI") {
         Vid = 2;
         FeatureNo = 3103;
+        GridBehaviour.SetFeatureNo(FeatureNo);
         Doc = "725,9713";
         Label7.SetCaption("Анализ на Покупките");
         CheckBox1.SetVisible(false);
@@ -621,10 +635,14 @@ bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
         EPe4alba.SetText(TotalText(totals_->FieldByName("Pecalba").AsValue(), 2, "0.00"));
         q.SumTotal = totals_->FieldByName("Obshto").AsFloat();
         q.QtyTotal = totals_->FieldByName("Kol").AsFloat();
+        GridBehaviour.BeforeClose(shownGrouping_);
+        shownGrouping_ = -1;
         DBGrid1.SetDataSet(nullptr);
         RunRendered(*level_, Render(q));
         DBGrid1.SetDataSet(level_.get());
+        shownGrouping_ = TekSp;
     } catch (const std::exception&) {
+        shownGrouping_ = -1;
         DBGrid1.SetDataSet(nullptr);
         level_->Close();
         ClearTotals();
@@ -658,8 +676,7 @@ bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
     if (reset)
         AScrool = true;
     // The columns of this level's fields, not those a previous level was sized with.
-    DBGrid1.SetColumns({});
-    DBGrid1.AutoSizeColumns();
+    GridBehaviour.AfterOpen(*level_, TekSp, CB_Mesec.Checked());
     DBGrid1.SetMultiSelect(!g->OneRow);
     return true;
 }
@@ -803,33 +820,12 @@ void TInteraktivProd_frm::SpeedButton3Click() {
 }
 
 void TInteraktivProd_frm::SpeedButton2Click() {
-    SS.clear();
-    found_.reset();
-    if (common::CurrentSession().Nastr_4_802_880_813) {
-        std::string text;
-        if (!ui::InputQuery("PELVA '98", "Низ за търсене:", text))
-            return;
-        SS = text;
-    } else {
-        auto prompt = ui::MakeForm<common::TSearchFrm>();
-        if (prompt->ShowModal() != ui::mrOk)
-            return;
-        SS = prompt->SText.Text();
-    }
-    Sledvasht1Click();
+    GridBehaviour.Search([this] { SpeedButton3Click(); });
+    SS = GridBehaviour.SearchText();
 }
 
 void TInteraktivProd_frm::Sledvasht1Click() {
-    if (SS.empty())
-        return;
-    const auto hit =
-        found_ ? DBGrid1.FindText(SS, found_->first, found_->second + 1) : DBGrid1.FindText(SS);
-    if (!hit)
-        return;
-    found_ = hit;
-    DBGrid1.ClearSelection();
-    SpeedButton3Click();
-    DBGrid1.UserSelectCell(hit->first + 1, hit->second);
+    GridBehaviour.FindNext([this] { SpeedButton3Click(); });
 }
 
 void TInteraktivProd_frm::ESumaClick() {
@@ -870,11 +866,110 @@ void TInteraktivProd_frm::DBGrid1TitleClick(ui::Component&, int col) {
     if (!DaSeSortira || TekSp < 0)
         return;
     DaSeSortira = false;
+    ui::ShowProgress("Сортиране. Моля изчакайте!", 3);
     const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
     DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
+    ui::StepProgress(3, 1);
     if (!BuildLevel(GridOrderText(), false))
         DBGrid1.SetSortIndicators(before);
+    ui::CloseProgress();
     DaSeSortira = true;
+}
+
+void TInteraktivProd_frm::N6Click() {
+    if (TekSp >= 0)
+        GridBehaviour.ChooseColumns(TekSp);
+}
+
+void TInteraktivProd_frm::BitBtn1Click() {
+    if (TekSp < 0 || !level_->Active())
+        return;
+    if (Vid == 2 && TekSp == 29) {
+        PrintIncomingControlJournal(*level_);
+        return;
+    }
+    LevelPrintTitles t{Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}};
+    if (CB_PredFil.Checked() && !Trimmed(Edit_PredFil.Text()).empty()) {
+        static const char* const kinds[] = {
+            "Контрагент: ", "Гр. контрагент: ", "Контрагент гр. по дума: ", "Клиентски номер: "};
+        const int k = RG_PredFil.ItemIndex();
+        t.PreFilter = std::string("Постоянен филтър - ") + (k >= 0 && k < 4 ? kinds[k] : "") +
+                      Edit_PredFil.Text() + " / " + Label_PredFil.Caption();
+    }
+    PrintLevel(*level_, DBGrid1, t);
+}
+
+namespace {
+
+// A service of another subsystem that fails shows its message; the window stays as it was.
+void RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+    }
+}
+
+} // namespace
+
+void TInteraktivProd_frm::N1Click() {
+    AnalysisDocument doc;
+    if (TekSp == 0 && CurrentDocument(*level_, doc))
+        RunCommand([&] { PrintAnalysisDocument(doc, Commands); });
+}
+
+void TInteraktivProd_frm::DBGrid1DblClick() {
+    if (TekSp == 0 && DBGrid1.Row() > 0)
+        N1Click();
+}
+
+void TInteraktivProd_frm::N2Click() {
+    AnalysisDocument doc;
+    if (TekSp == 0 && FLS4et && CurrentDocument(*level_, doc))
+        RunCommand([&] { Commands.ShowEntries(doc); });
+}
+
+void TInteraktivProd_frm::N4Click() {
+    AnalysisDocument doc;
+    if (TekSp == 0 && CurrentDocument(*level_, doc))
+        RunCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+}
+
+void TInteraktivProd_frm::N5Click() {
+    AnalysisDocument doc;
+    if (TekSp == 0 && CurrentDocument(*level_, doc))
+        RunCommand([&] { Commands.Extract(doc); });
+}
+
+void TInteraktivProd_frm::N8Click() {
+    static const struct {
+        int grouping, catalogue;
+        const char* field;
+    } kCards[] = {{3, 777, "ID_Klient"}, {4, 756, "ID_Sklad"}, {5, 755, "ID_Mat"}};
+    if (!level_->Active() || level_->RecordCount() == 0)
+        return;
+    for (const auto& c : kCards)
+        if (c.grouping == TekSp)
+            if (data::Field* f = level_->FindField(c.field))
+                RunCommand([&] { Commands.ShowCatalogue(c.catalogue, Trimmed(f->AsString())); });
+}
+
+void TInteraktivProd_frm::N10Click() {
+    if (!N10.Enabled() || !level_->Active())
+        return;
+    ui::SaveFileRequest request;
+    request.Filter = "Text files (*.csv)|*.csv";
+    request.DefaultExt = "csv";
+    if (!ui::SaveFileDialog(request) || request.FileName.empty())
+        return;
+    RunCommand([&] { WriteCodesAndQuantities(*level_, request.FileName); });
+}
+
+void TInteraktivProd_frm::N11Click() {
+    std::vector<int> groupings;
+    for (int g = 0; g < RGVid.Items().Count(); ++g)
+        groupings.push_back(g);
+    GridBehaviour.ResetColumnSettings(groupings);
 }
 
 void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
@@ -905,6 +1000,8 @@ void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState s
 }
 
 void TInteraktivProd_frm::FormClose(ui::Component&, ui::CloseAction& action) {
+    GridBehaviour.BeforeClose(shownGrouping_);
+    shownGrouping_ = -1;
     DBGrid1.SetDataSet(nullptr);
     level_->Close();
     totals_->Close();

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/trade/AnalysisDocumentCommands.h"
+#include "analysis/trade/AnalysisGridBehaviour.h"
 #include "analysis/trade/DrillHistory.h"
 #include "platform/data/LocalSql.h"
 #include "platform/data/MemTable.h"
@@ -109,6 +111,10 @@ public:
     bool FlPotr = false, FlSklad = false, Part = false;
     std::string BData = "01.01.2000", EData = "31.12.1999";
     DrillHistory History;
+    // Captions, column settings, footer and search of the level's grid.
+    AnalysisGridBehaviour GridBehaviour{DBGrid1, 0};
+    // The other subsystems' services the row commands call.
+    DocumentCommandServices Commands = ProgramDocumentServices();
 
     void SetVidSpr(const std::string& value);
     std::string GetVidSpr() const;
@@ -141,6 +147,21 @@ public:
     void Edit_PredFilExit();
     void DBGrid1ClickCell();
     void DBGrid1TitleClick(ui::Component& sender, int col);
+    // "Активни колони" and "Нулиране на подреждането на колоните".
+    void N6Click();
+    void N11Click();
+    // "Печат": the print of the level (at the purchases' grouping 29 the incoming-control
+    // journal).
+    void BitBtn1Click();
+    // The row commands: the document's print (also a double click), entries, reversal and
+    // extraction at grouping 0; the catalogue at 3, 4 and 5; the file of codes and quantities.
+    void N1Click();
+    void N2Click();
+    void N4Click();
+    void N5Click();
+    void N8Click();
+    void N10Click();
+    void DBGrid1DblClick();
 
     // Builds and shows the level of TekSp under the history's condition; the order text
     // ("Order By ...") replaces the default order. False (the grid cleared, the message shown)
@@ -181,7 +202,7 @@ private:
     std::unique_ptr<data::Query> level_, totals_;
     bool withContract_ = false;
     int fills_ = 0;
-    std::optional<std::pair<int, int>> found_; // the grid's cell the search found last
+    int shownGrouping_ = -1; // the grouping of the level in the grid
 };
 
 } // namespace analysis

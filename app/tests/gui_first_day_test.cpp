@@ -23,6 +23,7 @@
 
 #include "admin/TExportForm.h"
 #include "admin/TFormFirma.h"
+#include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/TFormMess.h"
@@ -211,6 +212,7 @@ protected:
         std::string turnovers, salesLedger, purchasesLedger;
         int analysisRows = -1, salesAnalysisRows = -1;
         std::string analysisNumber, analysisTotal, salesAnalysisNumber, salesAnalysisTotal;
+        std::string printFieldsCaption, salesPrintTitle;
         std::string vatDir, chosenDir, vatFilesMessage;
         std::vector<std::string> daily;
         core::DateTime now;
@@ -459,8 +461,40 @@ protected:
                 }
                 run_.salesAnalysisTotal = f.EObshto.Text();
                 Shot(f, "46b-sales-analysis");
-                f.Close();
             });
+        // "Печат": the print-fields dialog confirmed as it opens, the preview looked at and left.
+        script.Add(
+            "46c-sales-analysis-print",
+            [] { return Child<analysis::TInteraktivProd_frm>() != nullptr && MainIdle(); },
+            [this] { fe_->ClickControl(Child<analysis::TInteraktivProd_frm>()->BitBtn1); });
+        script.Add(
+            "46d-print-fields",
+            [] {
+                auto* d = ModalAs<analysis::TInteraktivProd_ModalFrm>();
+                return d != nullptr && d->ModalResult() == ui::mrNone;
+            },
+            [this] {
+                auto& d = *ModalAs<analysis::TInteraktivProd_ModalFrm>();
+                run_.printFieldsCaption = d.Caption();
+                Shot(d, "46d-print-fields");
+                fe_->ClickControl(d.Button1);
+            });
+        script.Add(
+            "46e-print-preview",
+            [] {
+                auto* p = ModalAs<reporting::TPreview_form>();
+                return p != nullptr && p->ModalResult() == ui::mrNone;
+            },
+            [this] {
+                auto& p = *ModalAs<reporting::TPreview_form>();
+                run_.salesPrintTitle = p.Caption();
+                Shot(p, "46e-print-preview");
+                fe_->ClickControl(p.CloseBTN);
+            });
+        script.Add(
+            "46f-close-sales-analysis",
+            [] { return Child<analysis::TInteraktivProd_frm>() != nullptr && MainIdle(); },
+            [] { Child<analysis::TInteraktivProd_frm>()->Close(); });
     }
     // The sales invoice 789: 3 kg of the article and the seeded service, saved, previewed,
     // printed to PDF and its copies looked through.
@@ -1150,6 +1184,9 @@ TEST_F(GuiFirstDay, TheFirstDayThroughTheWindows) {
               run_.invoiceNo.substr(
                   std::min(run_.invoiceNo.find_first_not_of('0'), run_.invoiceNo.size())));
     EXPECT_EQ(run_.salesAnalysisTotal, "300");
+    // Its level prints: the print-fields dialog, then the preview under the window's title.
+    EXPECT_EQ(run_.printFieldsCaption, "Да се отпечатат полетата");
+    EXPECT_EQ(run_.salesPrintTitle, "Анализ на Продажбите");
 }
 
 // A step that lets events through while the next tick falls due (as a click or a flush of the

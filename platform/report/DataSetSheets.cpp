@@ -15,6 +15,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 
@@ -85,6 +86,10 @@ std::vector<SheetColumn> ColumnsOf(data::DataSet& ds, const DataSetSheet& sheet,
     for (int i = 0; i < ds.FieldCount(); ++i)
         all.push_back({ds.Fields(i).FieldName(), 0, false});
     return all;
+}
+
+const std::string& CaptionOf(const SheetColumn& c) {
+    return c.Caption.empty() ? c.Field : c.Caption;
 }
 
 bool IsDate(data::FieldType t) {
@@ -202,7 +207,8 @@ void SaveDataSetXlsx(data::DataSet& ds, const DataSetSheet& sheet, const std::st
     }
     if (sheet.ColumnCaptions) {
         for (std::size_t c = 0; c < columns.size(); ++c)
-            worksheet_write_string(ws, row, static_cast<lxw_col_t>(c), columns[c].Field.c_str(),
+            worksheet_write_string(ws, row, static_cast<lxw_col_t>(c),
+                                   dataset_sheets::CaptionOf(columns[c]).c_str(),
                                    formats.Get(Bold()));
         ++row;
     }
@@ -336,7 +342,7 @@ std::string ContentXml(data::DataSet& ds, const DataSetSheet& sheet,
         for (const SheetColumn& c : columns) {
             pugi::xml_node node = row.append_child("table:table-cell");
             node.append_attribute("table:style-name") = "ce2";
-            AddText(node, c.Field);
+            AddText(node, CaptionOf(c));
         }
     }
     KeepPosition keep(ds);
@@ -425,6 +431,76 @@ void SaveDataSetOds(data::DataSet& ds, const DataSetSheet& sheet, const std::str
         const std::string why = zip_strerror(za);
         zip_discard(za);
         throw core::Error("Файлът " + path + " не може да бъде записан: " + why);
+    }
+}
+
+namespace dataset_sheets {
+
+// A CSV value, quoted when it holds the separator, a quote or a line break.
+std::string CsvValue(const std::string& text) {
+    if (text.find_first_of(";\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (char ch : text)
+        out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return out + "\"";
+}
+
+std::string CsvCell(const data::Field& f, const SheetColumn& c) {
+    if (f.IsNull())
+        return {};
+    if (f.DataType() == data::FieldType::Date)
+        return core::DateToStr(f.AsDateTime());
+    if (IsDate(f.DataType()))
+        return f.AsString();
+    if (data::IsNumericFieldType(f.DataType()) && !c.NumberFormat.empty())
+        return core::FormatFloat(c.NumberFormat, f.AsFloat());
+    return f.AsString();
+}
+
+} // namespace dataset_sheets
+
+void SaveDataSetCsv(data::DataSet& ds, const DataSetSheet& sheet, const std::string& path) {
+    using namespace dataset_sheets;
+    const std::vector<SheetColumn> columns = ColumnsOf(ds, sheet, path);
+    const std::string part = path + ".part";
+    std::FILE* out = std::fopen(part.c_str(), "wb");
+    if (!out)
+        throw core::Error("Файлът " + path + " не може да бъде създаден");
+    bool ok = std::fputs("\xEF\xBB\xBF", out) >= 0;
+    auto line = [&](const std::vector<std::string>& values) {
+        std::string text;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            text += (i ? ";" : "") + CsvValue(values[i]);
+        text += "\r\n";
+        ok = ok && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    };
+    try {
+        if (sheet.ColumnCaptions) {
+            std::vector<std::string> captions;
+            for (const SheetColumn& c : columns)
+                captions.push_back(CaptionOf(c));
+            line(captions);
+        }
+        KeepPosition keep(ds);
+        std::vector<data::Field*> fields;
+        for (const SheetColumn& c : columns)
+            fields.push_back(ds.FindField(c.Field));
+        std::vector<std::string> values(columns.size());
+        for (ds.First(); ok && !ds.Eof(); ds.Next()) {
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                values[c] = CsvCell(*fields[c], columns[c]);
+            line(values);
+        }
+    } catch (...) {
+        std::fclose(out);
+        std::remove(part.c_str());
+        throw;
+    }
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok || std::rename(part.c_str(), path.c_str()) != 0) {
+        std::remove(part.c_str());
+        throw core::Error("Файлът " + path + " не може да бъде записан");
     }
 }
 

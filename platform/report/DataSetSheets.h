@@ -39,6 +39,8 @@ struct SheetColumn {
     // The data cells' alignment and, for numbers, their number format ("#,##0.00"); XLSX only.
     std::optional<CellAlign> Align{};
     std::string NumberFormat{};
+    // The caption row's text; empty: the field's name.
+    std::string Caption{};
 };
 
 struct SheetCell {
@@ -68,5 +70,10 @@ struct DataSetSheet {
 void SaveDataSetXlsx(data::DataSet& ds, const DataSetSheet& sheet, const std::string& path);
 // The same as an OpenDocument spreadsheet; cell styles other than the captions' are not kept.
 void SaveDataSetOds(data::DataSet& ds, const DataSetSheet& sheet, const std::string& path);
+// The same as CSV text: UTF-8 with a byte-order mark, ";" between values, CRLF after each line,
+// numbers through the column's NumberFormat and dates as "dd.MM.yyyy"; heading lines and
+// styles are not written. A value holding ";", a quote or a line break is quoted. The file
+// appears whole or not at all.
+void SaveDataSetCsv(data::DataSet& ds, const DataSetSheet& sheet, const std::string& path);
 
 } // namespace report

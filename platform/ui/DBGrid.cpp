@@ -220,6 +220,13 @@ void DBGrid::SetFooterText(const std::string& fieldName, std::string text) {
     Changed(Property::Data);
 }
 
+void DBGrid::ClearFooter() {
+    if (footer_.empty())
+        return;
+    footer_.clear();
+    Changed(Property::Data);
+}
+
 std::string DBGrid::FooterText(int col) const {
     const std::vector<DBGridColumn> shown = ShownColumns();
     if (col < 0 || col >= static_cast<int>(shown.size()))

@@ -93,6 +93,8 @@ public:
     // text is set.
     bool HasFooter() const { return !footer_.empty(); }
     void SetFooterText(const std::string& fieldName, std::string text);
+    // Removes the footer row and its texts.
+    void ClearFooter();
     // The footer's text under a shown column (0-based); empty when none was given.
     std::string FooterText(int col) const;
     DBGridCellStyle FooterStyle(int col) const;

@@ -439,6 +439,10 @@ void ApplyInteractiveFieldCaptions(data::DataSet& DataSet, const std::string& Ac
     ApplyCaptions(DataSet, kInteractiveRows, Account, true);
 }
 
+std::string FieldCaption(const data::FieldDef& def) {
+    return def.DisplayLabel.empty() ? def.Name : def.DisplayLabel;
+}
+
 void ApplyVehicleFieldCaptions(data::DataSet& DataSet) {
     ApplyCaptions(DataSet, kVehicleRows, {}, false);
 }

@@ -5,7 +5,8 @@
 
 namespace data {
 class DataSet;
-}
+struct FieldDef;
+} // namespace data
 
 namespace analysis {
 
@@ -13,6 +14,8 @@ namespace analysis {
 // begins with "NEV" is hidden and looked up without it. Account, when not empty, names the
 // analytic-name columns after its levels.
 void ApplyInteractiveFieldCaptions(data::DataSet& DataSet, const std::string& Account);
+// The caption a field shows: its display label, else its name.
+std::string FieldCaption(const data::FieldDef& def);
 // The same with the vehicle register's own table (captions and widths only); a field the table
 // does not name is left as it is.
 void ApplyVehicleFieldCaptions(data::DataSet& DataSet);

@@ -245,6 +245,43 @@ TEST(ExportOutputsTest, SheetStylesReachTheWorkbook) {
     EXPECT_THROW(SaveDataSetXlsx(t, sheet, dir.File("bad.xlsx")), core::Error);
 }
 
+TEST(ExportOutputsTest, CsvIsUtf8WithBomSemicolonsAndCrlfWithValuesAsShown) {
+    data::MemTable t;
+    FillTurnover(t);
+    t.AppendRecord({"704", "Стока; \"А\"", 1234.5, nullptr});
+    reporttest::TempDir dir;
+    const std::string path = dir.File("data.csv");
+    DataSetSheet sheet;
+    sheet.Columns = {{"Sm", 0, false, {}, {}, "Сметка"},
+                     {"Name", 0, false},
+                     {"Suma", 0, false, {}, "0.00"},
+                     {"Data", 0, false}};
+    SaveDataSetCsv(t, sheet, path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "\xEF\xBB\xBFСметка;Name;Suma;Data\r\n"
+                    "601;Материали;150.25;01.03.2019\r\n"
+                    "602;Услуги <ВиК>;20.00;02.03.2019\r\n"
+                    "703;;-5.50;\r\n"
+                    "704;\"Стока; \"\"А\"\"\";1234.50;\r\n");
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+}
+
+TEST(ExportOutputsTest, ACsvThatCannotBeWrittenNamesTheFileAndLeavesNothing) {
+    data::MemTable t;
+    FillTurnover(t);
+    reporttest::TempDir dir;
+    const std::string path = dir.File("missing/data.csv");
+    try {
+        SaveDataSetCsv(t, DataSetSheet{}, path);
+        FAIL() << "written";
+    } catch (const core::Error& e) {
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+}
+
 TEST(ExportOutputsTest, OdsIsAnOpenDocumentSpreadsheetWithTheRows) {
     data::MemTable t;
     FillTurnover(t);

@@ -1,0 +1,71 @@
+// The print layouts of the expenses analysis: "Обороти по дати" (TPrnIntData_Frm, the date
+// level) and "Анализ на разходите" (TPrnIntRazh_Frm, the analytic level), on the frame the
+// account layouts share: the firm and the page number above, "ГЛАВЕН СЧЕТОВОДИТЕЛ:" with the
+// chief accountant under the sums, the program's mark and the printing time below. The print
+// fills CDS_QR with the level's rows and sets the labels it names (PerLb, SmLb, QRLabel26...).
+#pragma once
+#include <string>
+
+#include "platform/data/MemTable.h"
+#include "platform/report/Printables.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Form.h"
+
+namespace analysis {
+
+// One element of a layout: what it is, where it sits (pixels of its band) and what it shows.
+struct LayoutElement {
+    enum Kind { Label, Data, Sum, Frame, Silver } kind;
+    const char* name;
+    int band; // 0 page header, 1 title, 2 column header, 3 detail, 4 summary, 5 page footer
+    int x, y, w, h;
+    const char* content; // caption, field or expression
+    int size = 10;       // points; 0 the band's
+    bool bold = false, italic = false;
+    ui::TextAlignment align = ui::TextAlignment::Left;
+    int tag = 0;
+    bool enabled = true;
+    const char* face = "Times New Roman";
+};
+
+class AccountLayoutFrame : public ui::Form {
+public:
+    data::MemTable CDS_QR;
+    report::Report QRep{this, "QRep"};
+    report::QRBand PageHeaderBand1{this, "PageHeaderBand1", &QRep, report::BandType::PageHeader};
+    report::QRBand TitleBand1{this, "TitleBand1", &QRep, report::BandType::Title};
+    report::QRBand ColumnHeaderBand1{this, "ColumnHeaderBand1", &QRep,
+                                     report::BandType::ColumnHeader};
+    report::QRBand DetailBand1{this, "DetailBand1", &QRep, report::BandType::Detail};
+    report::QRBand SummaryBand1{this, "SummaryBand1", &QRep, report::BandType::Summary};
+    report::QRBand PageFooterBand1{this, "PageFooterBand1", &QRep, report::BandType::PageFooter};
+    // Whether quantities are shown; set by the print, not read by the layout.
+    bool Fl_Kol = false;
+
+    // A text element of the layout by name; throws core::Error naming it when there is none.
+    report::QRCustomLabel& Text(const std::string& name) const;
+    void QRepPreview(report::Report& Sender);
+
+protected:
+    // The bands' heights in their order, the report's name at the right of the page header
+    // and the name of the chief accountant's label; then the layout's own elements.
+    AccountLayoutFrame(ui::Component* owner, std::string name, const int (&heights)[6],
+                       const std::string& path, const char* chiefLabel,
+                       const LayoutElement* elements, std::size_t count);
+
+private:
+    report::QRBand& Band(int i);
+    void Place(const LayoutElement& e);
+};
+
+class TPrnIntData_Frm : public AccountLayoutFrame {
+public:
+    explicit TPrnIntData_Frm(ui::Component* owner);
+};
+
+class TPrnIntRazh_Frm : public AccountLayoutFrame {
+public:
+    explicit TPrnIntRazh_Frm(ui::Component* owner);
+};
+
+} // namespace analysis

@@ -1,0 +1,179 @@
+// The document commands of the sales and purchases analysis.
+#include "analysis/trade/AnalysisDocumentCommands.h"
+
+#include <cstdio>
+
+#include "catalogs/TFmKart_Customer.h"
+#include "catalogs/TFmKart_Mat.h"
+#include "catalogs/TFmKart_Skld.h"
+#include "common/ClientSession.h"
+#include "common/Hooks.h"
+#include "common/Settings.h"
+#include "documents/DocumentServices.h"
+#include "documents/StornoDocument.h"
+#include "ledger/reports/registers/EnteredDocumentJournals.h"
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+#include "platform/ui/MessageDialog.h"
+#include "printing/InvoiceFromPostedRows.h"
+#include "printing/SalesDocumentPrint.h"
+#include "reporting/ChoiceAsks.h"
+#include "reporting/TPreviewFR_form.h"
+
+namespace analysis {
+
+int AnalysisDocument::Year() const {
+    return core::DecodeDate(Data).year;
+}
+
+int AnalysisDocument::Month() const {
+    return core::DecodeDate(Data).month;
+}
+
+bool CurrentDocument(data::DataSet& level, AnalysisDocument& out) {
+    if (!level.Active() || level.RecordCount() == 0)
+        return false;
+    data::Field* ned = level.FindField("NED");
+    data::Field* sar1 = level.FindField("Sar1");
+    data::Field* sar2 = level.FindField("Sar2");
+    if (!ned || !sar1 || !sar2)
+        return false;
+    out = AnalysisDocument{};
+    try {
+        out.NED = static_cast<int>(ned->AsInteger());
+        out.Sar1 = sar1->AsLargeInt();
+        out.Sar2 = sar2->AsLargeInt();
+        if (data::Field* f = level.FindField("No_Dok"))
+            out.No_Dok = f->AsString();
+        if (data::Field* f = level.FindField("Data"); f && !f->IsNull())
+            out.Data = f->AsDateTime();
+        if (data::Field* f = level.FindField("BelStorno"); f && !f->IsNull())
+            out.BelStorno = static_cast<int>(f->AsInteger());
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::function<void(std::int64_t, std::int64_t)>& ProductionLabelsHook() {
+    static std::function<void(std::int64_t, std::int64_t)> hook;
+    return hook;
+}
+
+DocumentCommandServices ProgramDocumentServices() {
+    DocumentCommandServices s;
+    s.AskOriginal = [] {
+        bool original = true;
+        reporting::AskOriginalOrCopyStep(original, true);
+        return original;
+    };
+    s.PrintSalesDocument = [](const AnalysisDocument& d, bool original) {
+        printing::PrintSalesDocument(d.Sar1, d.Sar2, original ? 1 : 0, d.Data, true, 0, 0, false,
+                                     "", 0);
+    };
+    s.PrintProforma = [](const AnalysisDocument& d, bool original) {
+        printing::PrintProformaFromEd(d.Year(), d.Month(), d.Sar1, d.Sar2, original, true);
+    };
+    s.PrintSecondInvoice = [](const AnalysisDocument& d, bool original) {
+        printing::PrintSalesInvoiceFromEd(d.Sar1, d.Sar2, original, d.Data, true);
+    };
+    s.PrintPostedDocument = [](const AnalysisDocument& d) {
+        common::RequireHook(documents::Services().PrintPostedDocument,
+                            "печат на документа")(d.NED, false, "", d.Data, d.Sar1, d.Sar2);
+    };
+    s.PrintProductionLabels = [](const AnalysisDocument& d) {
+        common::RequireHook(ProductionLabelsHook(), "TPrnZapovedProizv_Frm")(d.Sar1, d.Sar2);
+    };
+    s.ShowEntries = [](const AnalysisDocument& d) {
+        ledger::ShowDocumentEntriesReport(d.Year(), d.Month(), d.Sar1, d.Sar2, 0, core::DateTime{});
+    };
+    s.Reverse = [](const AnalysisDocument& d) {
+        documents::StornoDocument(d.NED, true, d.Year(), d.Month(), d.Sar1, d.Sar2, d.Data);
+    };
+    s.Extract = [](const AnalysisDocument& d) {
+        common::RequireHook(documents::Services().ShowExtractDocument, "извличане на документа")(
+            d.NED, d.Year(), d.Month(), std::to_string(d.Sar1), std::to_string(d.Sar2), "");
+    };
+    s.ShowCatalogue = [](int catalogue, const std::string& code) {
+        if (catalogue == 777) {
+            catalogs::ShowCustomerCardModal(code);
+        } else if (catalogue == 755) {
+            catalogs::ShowMaterialCardModal(code);
+        } else if (catalogue == 756) {
+            auto card = ui::MakeForm<catalogs::TFmKart_Skld>();
+            card->SetCaption("756. Картотека складове");
+            card->SetFormStyle(ui::FormStyle::StayOnTop);
+            common::CurrentSession().LastCardKey = code;
+            card->ShowModal();
+        }
+    };
+    return s;
+}
+
+void PrintAnalysisDocument(const AnalysisDocument& doc, const DocumentCommandServices& s) {
+    switch (doc.NED) {
+    case 610:
+    case 615:
+    case 628:
+    case 789:
+        s.PrintSalesDocument(doc, s.AskOriginal());
+        return;
+    case 728:
+        s.PrintProforma(doc, s.AskOriginal());
+        return;
+    case 788:
+        s.PrintSecondInvoice(doc, s.AskOriginal());
+        return;
+    default:
+        break;
+    }
+    s.PrintPostedDocument(doc);
+    if (common::ReadBoolSetting(3, 310, 3103, 100))
+        s.PrintProductionLabels(doc);
+}
+
+void ReverseAnalysisDocument(const AnalysisDocument& doc, const DocumentCommandServices& s) {
+    if (doc.BelStorno == 0 || doc.BelStorno == 9)
+        s.Reverse(doc);
+}
+
+void WriteCodesAndQuantities(data::DataSet& level, const std::string& path) {
+    data::Field* mat = level.FindField("ID_Mat");
+    data::Field* kol = level.FindField("RKol");
+    if (!mat || !kol)
+        throw core::Error("Файлът " + path + " не може да бъде записан: нивото няма ID_Mat и RKol");
+    const std::string part = path + ".part";
+    std::FILE* out = std::fopen(part.c_str(), "wb");
+    if (!out)
+        throw core::Error("Файлът " + path + " не може да бъде създаден");
+    bool ok = true;
+    const data::DataSet::Bookmark mark = level.GetBookmark();
+    for (level.First(); ok && !level.Eof(); level.Next()) {
+        const std::string qty = kol->IsNull() ? std::string() : core::FloatToStr(kol->AsFloat());
+        const std::string line = mat->AsString() + ";" + qty + "\r\n";
+        ok = std::fwrite(line.data(), 1, line.size(), out) == line.size();
+    }
+    if (mark >= 0 && level.BookmarkValid(mark))
+        level.GotoBookmark(mark);
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok || std::rename(part.c_str(), path.c_str()) != 0) {
+        std::remove(part.c_str());
+        throw core::Error("Файлът " + path + " не може да бъде записан");
+    }
+}
+
+void PrintIncomingControlJournal(data::DataSet& level) {
+    auto w = ui::MakeForm<reporting::TPreviewFR_form>();
+    w->MemTable1.CopyDataSet(level, true);
+    w->DataSource1 = &w->MemTable1;
+    if (!w->Inicial(3, 310, 3103, "Дневник входящ контрол", "0", 3, 26, "0", "0"))
+        return;
+    const std::string iso = common::GetNastr(900, 3103, 1, 1);
+    w->SetVariable("ISO", "'" + core::StringReplace(iso, "'", "''", true) + "'");
+    if (w->ShowReport())
+        w->ShowModal();
+}
+
+} // namespace analysis

@@ -1,0 +1,72 @@
+// What the sales and purchases analysis does with the document, partner, warehouse or article
+// of a level's row: print the document (and its production labels), its entries, its reversal
+// and extraction, the catalogue on the row's code, the file of codes and quantities, and the
+// incoming-control journal. The services of the other subsystems are reached through
+// DocumentCommandServices, the real ones unless a caller gives others.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/DateTime.h"
+
+namespace data {
+class DataSet;
+}
+
+namespace analysis {
+
+// The document a level row of grouping 0 stands for, read from the row's values.
+struct AnalysisDocument {
+    int NED = 0;
+    std::string No_Dok;
+    std::int64_t Sar1 = 0, Sar2 = 0;
+    core::DateTime Data{};
+    int BelStorno = 0;
+    int Year() const;
+    int Month() const;
+};
+
+// The current row's document; false when the level has no such columns or no row.
+bool CurrentDocument(data::DataSet& level, AnalysisDocument& out);
+
+struct DocumentCommandServices {
+    // Original (true) or copy; the answer is used whatever button closed the question.
+    std::function<bool()> AskOriginal;
+    std::function<void(const AnalysisDocument&, bool original)> PrintSalesDocument;
+    std::function<void(const AnalysisDocument&, bool original)> PrintProforma;
+    std::function<void(const AnalysisDocument&, bool original)> PrintSecondInvoice;
+    std::function<void(const AnalysisDocument&)> PrintPostedDocument;
+    std::function<void(const AnalysisDocument&)> PrintProductionLabels;
+    std::function<void(const AnalysisDocument&)> ShowEntries;
+    std::function<void(const AnalysisDocument&)> Reverse;
+    std::function<void(const AnalysisDocument&)> Extract;
+    // The catalogue 777, 756 or 755 on a code.
+    std::function<void(int catalogue, const std::string& code)> ShowCatalogue;
+};
+
+// The services of the program: the sales print router, the print of posted documents, the
+// production labels (the production subsystem's hook), the entries report, the reversal, the
+// extraction and the catalogue cards.
+DocumentCommandServices ProgramDocumentServices();
+
+// The production subsystem's print of a document's labels (archive numbers); until production
+// installs it, asking for it says "Не е налично: TPrnZapovedProizv_Frm".
+std::function<void(std::int64_t Sar1, std::int64_t Sar2)>& ProductionLabelsHook();
+
+// "Отпечатване на документа": by type, the sales print after the original-or-copy question or
+// the print of posted documents; after the latter the production labels when (3, 310, 3103,
+// 100) is on.
+void PrintAnalysisDocument(const AnalysisDocument& doc, const DocumentCommandServices& s);
+// "Сторниране на документа": only a document not reversed yet (BelStorno 0 or 9).
+void ReverseAnalysisDocument(const AnalysisDocument& doc, const DocumentCommandServices& s);
+
+// "Изход във файл": one line "ID_Mat;RKol" a row of the level, UTF-8 with CRLF, the quantity as
+// a plain number; the file appears whole or not at all. Throws core::Error naming the file.
+void WriteCodesAndQuantities(data::DataSet& level, const std::string& path);
+
+// "Дневник входящ контрол": the level's rows in the journal's template, with "ISO" from
+// (900, 3103, 1, 1).
+void PrintIncomingControlJournal(data::DataSet& level);
+
+} // namespace analysis
