@@ -60,8 +60,9 @@ std::vector<std::string> Codes(const std::string& text) {
     std::size_t from = 0;
     for (int i = 0; i < 5; ++i) {
         const std::size_t end = text.find('/', from);
-        std::string code =
-            from > text.size() ? std::string() : text.substr(from, end == std::string::npos ? end : end - from);
+        std::string code = from > text.size()
+                               ? std::string()
+                               : text.substr(from, end == std::string::npos ? end : end - from);
         if (code.size() > kMaxCode)
             throw core::Error("Невалиден аналитичен код: " + code);
         out.push_back(code);
@@ -77,16 +78,17 @@ int WholeOrZero(const std::string& text, const std::string& what) {
     return n.empty() ? 0 : n.front();
 }
 
-std::unique_ptr<data::MemTable> NamesOf(data::Session& db, const std::string& sql,
-                                        const char* code, const char* name) {
+std::unique_ptr<data::MemTable> NamesOf(data::Session& db, const std::string& sql, const char* code,
+                                        const char* name) {
     auto t = std::make_unique<data::MemTable>();
     t->AddFieldDef(code, data::FieldType::String, 20);
     t->AddFieldDef(name, data::FieldType::String, 100);
     t->CreateDataSet();
     auto st = db.Db().Prepare(sql);
     while (st.Step())
-        t->AppendRecord({data::Value(st.ColumnText(0)),
-                         st.ColumnValue(1).IsNull() ? data::Value() : data::Value(st.ColumnText(1))});
+        t->AppendRecord({data::Value(st.ColumnText(0)), st.ColumnValue(1).IsNull()
+                                                            ? data::Value()
+                                                            : data::Value(st.ColumnText(1))});
     return t;
 }
 
@@ -97,20 +99,20 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
                    const std::string& God, const std::string& Mes, const std::string& NED_Filtyr,
                    const std::string& NED_Spisyk, const std::string& SNed,
                    const std::string& Potr_Text, const std::string& ISession,
-                   const std::int32_t& Level, const std::int32_t& Flag,
-                   const std::int32_t& AnNivo, const bool& Potr_Fil, const std::int32_t& SSar1,
-                   const std::int32_t& SSar2, const bool& Kol_Fl, double& SKt, double& SDt,
-                   double& KKt, double& KDt, std::int32_t& ColStorno, std::string& ResTbName,
-                   data::Bytes& ResCDS, std::int64_t& ResSize, std::int64_t& ResIdx) {
+                   const std::int32_t& Level, const std::int32_t& Flag, const std::int32_t& AnNivo,
+                   const bool& Potr_Fil, const std::int32_t& SSar1, const std::int32_t& SSar2,
+                   const bool& Kol_Fl, double& SKt, double& SDt, double& KKt, double& KDt,
+                   std::int32_t& ColStorno, std::string& ResTbName, data::Bytes& ResCDS,
+                   std::int64_t& ResSize, std::int64_t& ResIdx) {
     ResCDS.clear();
     ResTbName.clear();
     ResSize = -4;
     ResIdx = -1;
     if (ctx.UserId <= 0 || !firm.LoggedIn())
         throw core::Error("Няма влязъл потребител");
-    for (const std::string* text : {&BData, &EData, &SelSm, &SelMSm, &KorSm, &AnNivoStr,
-                                    &KorAnNivoStr, &God, &Mes, &NED_Filtyr, &NED_Spisyk, &SNed,
-                                    &Potr_Text, &ISession})
+    for (const std::string* text :
+         {&BData, &EData, &SelSm, &SelMSm, &KorSm, &AnNivoStr, &KorAnNivoStr, &God, &Mes,
+          &NED_Filtyr, &NED_Spisyk, &SNed, &Potr_Text, &ISession})
         CheckLength(*text);
     if (!KnownTurnoverLevel(Level))
         throw core::Error("Непознато ниво на справката: " + std::to_string(Level));

@@ -228,11 +228,10 @@ LevelDisplaySql Entries() {
 
 LevelDisplaySql Ledger(const TurnoverSelection& s, const std::vector<int>& an) {
     LevelDisplaySql d;
-    const bool patterns =
-        !s.Pattern.empty() && s.KorSm.find('%') != std::string::npos;
+    const bool patterns = !s.Pattern.empty() && s.KorSm.find('%') != std::string::npos;
     const bool groups = (s.Flag & kFlagGroups) != 0 && !patterns;
-    std::string sql = groups ? "SELECT Gr, MIN(ImeGr) AS Ime_Gr"
-                             : "SELECT Smetka, Ms.Ms_Text AS Ms_Text";
+    std::string sql =
+        groups ? "SELECT Gr, MIN(ImeGr) AS Ime_Gr" : "SELECT Smetka, Ms.Ms_Text AS Ms_Text";
     if (s.Flag & kFlagAnalytic)
         sql += AnalyticColumns(an);
     sql += groups ? ", KorGr, MIN(ImeKorGr) AS ImeKorGr" : ", KorSm, MIN(ImeKorSm) AS ImeKorSm";

@@ -100,10 +100,10 @@ template <typename Add>
 void SumPostings(data::Session& db, const std::string& where,
                  const std::vector<data::Value>& params, Add add) {
     for (const char* table : kPostingTables) {
-        auto st = db.Db().Prepare("SELECT Smetka, SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) "
-                                  "FROM " +
-                                  std::string(table) + " WHERE BelS = 0" + where +
-                                  " GROUP BY Smetka");
+        auto st =
+            db.Db().Prepare("SELECT Smetka, SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) "
+                            "FROM " +
+                            std::string(table) + " WHERE BelS = 0" + where + " GROUP BY Smetka");
         st.Bind(params);
         while (st.Step())
             add(st.ColumnText(0), st.ColumnValue(1).AsFloat(), st.ColumnValue(2).AsFloat(),
@@ -193,13 +193,20 @@ void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTa
         SetText(t, "Sklad", a.substr(0, 1));
         SetText(t, "Id", a.substr(0, std::min<std::size_t>(2, a.size())));
         const std::pair<const char*, double> values[] = {
-            {"NG_DT_St", money.Back(r.NgDt)},     {"NG_KT_St", money.Back(r.NgKt)},
-            {"NG_DT_Kol", 0},                     {"NG_KT_Kol", 0},
-            {"NP_DT_St", money.Back(r.NpDt)},     {"NP_KT_St", money.Back(r.NpKt)},
-            {"NP_DT_Kol", qty.Back(r.NpKolDt)},   {"NP_KT_Kol", qty.Back(r.NpKolKt)},
-            {"DV_DT_St", money.Back(r.DvDt)},     {"DV_KT_St", money.Back(r.DvKt)},
-            {"DV_DT_Kol", qty.Back(r.DvKolDt)},   {"DV_KT_Kol", qty.Back(r.DvKolKt)},
-            {"KP_DT_St", money.Back(r.KpDt)},     {"KP_KT_St", money.Back(r.KpKt)},
+            {"NG_DT_St", money.Back(r.NgDt)},
+            {"NG_KT_St", money.Back(r.NgKt)},
+            {"NG_DT_Kol", 0},
+            {"NG_KT_Kol", 0},
+            {"NP_DT_St", money.Back(r.NpDt)},
+            {"NP_KT_St", money.Back(r.NpKt)},
+            {"NP_DT_Kol", qty.Back(r.NpKolDt)},
+            {"NP_KT_Kol", qty.Back(r.NpKolKt)},
+            {"DV_DT_St", money.Back(r.DvDt)},
+            {"DV_KT_St", money.Back(r.DvKt)},
+            {"DV_DT_Kol", qty.Back(r.DvKolDt)},
+            {"DV_KT_Kol", qty.Back(r.DvKolKt)},
+            {"KP_DT_St", money.Back(r.KpDt)},
+            {"KP_KT_St", money.Back(r.KpKt)},
             {"KP_DT_Kol", qty.Back(r.NpKolDt + r.DvKolDt)},
             {"KP_KT_Kol", qty.Back(r.NpKolKt + r.DvKolKt)}};
         for (const auto& [f, v] : values)
@@ -273,8 +280,8 @@ void BuildDocuments(data::Session& db, const TurnoverSelection& s, data::MemTabl
         params.emplace_back(s.Ned);
     }
     for (const char* table : kPostingTables) {
-        auto st = db.Db().Prepare("SELECT " + std::string(kDocumentColumns) + " FROM " +
-                                  table + " WHERE BelS = 0" + where + " ORDER BY SAR1, SAR2");
+        auto st = db.Db().Prepare("SELECT " + std::string(kDocumentColumns) + " FROM " + table +
+                                  " WHERE BelS = 0" + where + " ORDER BY SAR1, SAR2");
         st.Bind(params);
         AppendRows(st, t);
     }
@@ -398,11 +405,10 @@ std::unique_ptr<data::MemTable> NewTurnoverLevelTable() {
     whole("BelStorno");
     text("DtSm", 20);
     text("KtSm", 20);
-    for (const char* f :
-         {"SumDt",  "SumKt",   "KolDt",   "KolKt",   "NSumDt",  "NSumKt", "NKolDt", "NKolKt",
-          "KSumDt", "KSumKt",  "KKolDt",  "KKolKt",  "NachDt",  "NachKt", "EndDt",  "EndKt",
-          "ObDt",   "ObKt",    "DtNach",  "KtNach",  "DtNachK", "KtNachK", "DtEnd", "KtEnd",
-          "DtEndK", "KtEndK"})
+    for (const char* f : {"SumDt",   "SumKt",  "KolDt",  "KolKt",  "NSumDt", "NSumKt", "NKolDt",
+                          "NKolKt",  "KSumDt", "KSumKt", "KKolDt", "KKolKt", "NachDt", "NachKt",
+                          "EndDt",   "EndKt",  "ObDt",   "ObKt",   "DtNach", "KtNach", "DtNachK",
+                          "KtNachK", "DtEnd",  "KtEnd",  "DtEndK", "KtEndK"})
         number(f);
     t->CreateDataSet();
     return t;
@@ -414,9 +420,8 @@ int AccountSide(data::Session& db, const std::string& account) {
     return st.Step() ? static_cast<int>(st.ColumnValue(0).AsInteger()) : 0;
 }
 
-std::unique_ptr<data::MemTable> BuildTurnoverLevelRows(data::Session& db,
-                                                       const TurnoverSelection& s,
-                                                       CarriedBalance& balance) {
+std::unique_ptr<data::MemTable>
+BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBalance& balance) {
     auto t = NewTurnoverLevelTable();
     switch (s.Level) {
     case 1:

@@ -19,9 +19,8 @@ struct CarriedBalance {
 std::unique_ptr<data::MemTable> NewTurnoverLevelTable();
 
 // The level's rows; throws core::Error when the selection cannot be read.
-std::unique_ptr<data::MemTable> BuildTurnoverLevelRows(data::Session& db,
-                                                       const TurnoverSelection& s,
-                                                       CarriedBalance& balance);
+std::unique_ptr<data::MemTable>
+BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBalance& balance);
 
 // The account's side from the chart (MS_Status: 1 debit, 2 credit), 0 when not found.
 int AccountSide(data::Session& db, const std::string& account);

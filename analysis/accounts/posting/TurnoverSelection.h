@@ -21,10 +21,10 @@ struct TurnoverSelection {
     int Flag = 0;
     int AnNivo = 0; // analytic levels as bits 1..16; at level 13 a depth 0..5
     core::DateTime From, To;
-    std::vector<std::string> Accounts; // the selected account(s); empty: all
-    std::string Pattern;               // a LIKE pattern ("60%") instead of accounts
-    std::vector<std::string> Marked;   // the accounts marked at level 1
-    std::string KorSm;                 // the correspondent account or pattern
+    std::vector<std::string> Accounts;            // the selected account(s); empty: all
+    std::string Pattern;                          // a LIKE pattern ("60%") instead of accounts
+    std::vector<std::string> Marked;              // the accounts marked at level 1
+    std::string KorSm;                            // the correspondent account or pattern
     std::vector<std::string> AnCodes, KorAnCodes; // five codes each, empty: any
     int God = 0, Mes = 0;                         // the month chosen at level 14
     int Ned = 0;                                  // the document type chosen at level 5 (0: any)

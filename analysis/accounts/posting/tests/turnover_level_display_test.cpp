@@ -23,9 +23,12 @@ protected:
         ms_.AddFieldDef("Ms_Id", data::FieldType::String, 20);
         ms_.AddFieldDef("Ms_Text", data::FieldType::String, 100);
         ms_.CreateDataSet();
-        for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"411", "Клиенти"}, {"501", "Каса"}, {"601", "Разходи за материали"},
-                 {"602", "Разходи за външни услуги"}, {"702", "Приходи от продажби"}})
+        for (const auto& [id, text] :
+             std::vector<std::pair<std::string, std::string>>{{"411", "Клиенти"},
+                                                              {"501", "Каса"},
+                                                              {"601", "Разходи за материали"},
+                                                              {"602", "Разходи за външни услуги"},
+                                                              {"702", "Приходи от продажби"}})
             ms_.AppendRecord({data::Value(id), data::Value(text)});
         groups_.AddFieldDef("AGroup_Id", data::FieldType::String, 10);
         groups_.AddFieldDef("AGroup_Text", data::FieldType::String, 30);
@@ -103,34 +106,79 @@ TEST_F(LevelDisplay, EachLevelShowsItsColumns) {
         const char* fields;
     };
     const Case cases[] = {
-        {1, 0, 0, {}, false, 0,
+        {1,
+         0,
+         0,
+         {},
+         false,
+         0,
          "Smetka,Ms_Text,NP_DT_St,NP_KT_St,DV_DT_St,DV_KT_St,KP_DT_St,KP_KT_St"},
         {2, 1, 0, {"411"}, true, 1, "Smetka,Ms_Text,DataSch,DtNach,SumDt,SumKt,DtEnd"},
         {2, 3, 0, {"411"}, true, 2, "Smetka,Ms_Text,DataSch,SumDt,SumKt,KolDt,KolKt,KorSm"},
-        {14, 16, 0, {"411"}, true, 0,
+        {14,
+         16,
+         0,
+         {"411"},
+         true,
+         0,
          "Smetka,Ms_Text,Godina,Mesec,DtNach,KtNach,SumDt,SumKt,DtEnd,KtEnd,KolDtNach,KolKtNach,"
          "KolDt,KolKt,KolDtEnd,KolKtEnd"},
         {5, 0, 0, {"411"}, false, 0, "NED,SumDt,SumKt"},
-        {4, 0, 0, {"411"}, false, 0,
+        {4,
+         0,
+         0,
+         {"411"},
+         false,
+         0,
          "NED,Sar1,Sar2,SarN,DtSm,Ms_Text,DtAn1,DtAn2,DtAn3,DtAn4,DtAn5,SumDt,KolDt,KtSm,KtAn1,"
          "KtAn2,KtAn3,KtAn4,KtAn5,SumKt,KolKt,NevGodina,NevMesec"},
-        {10, 1, 0, {"411"}, false, 0,
+        {10,
+         1,
+         0,
+         {"411"},
+         false,
+         0,
          "Smetka,Ms_Text,KorSm,ImeKorSm,NevDtNach,NevKtNach,SumDt,SumKt,NevDtEnd,NevKtEnd,NevObDt,"
          "NevObKt,DataSch"},
-        {10, 32, 0, {"411"}, false, 0,
+        {10,
+         32,
+         0,
+         {"411"},
+         false,
+         0,
          "Gr,Ime_Gr,KorGr,ImeKorGr,NevDtNach,NevKtNach,SumDt,SumKt,NevDtEnd,NevKtEnd,NevObDt,"
          "NevObKt"},
-        {11, 2, 0, {"411"}, true, 0,
+        {11,
+         2,
+         0,
+         {"411"},
+         true,
+         0,
          "Smetka,Ms_Text,KorSm,KorAn1,KorAn2,KorAn3,KorAn4,KorAn5,SumDt,SumKt,KolDt,KolKt"},
         // Two accounts: no account column, the codes of levels 1 and 3 only.
-        {12, 4, 5, {"601", "602"}, false, 0,
+        {12,
+         4,
+         5,
+         {"601", "602"},
+         false,
+         0,
          "An1,NevRAn1,ImeAn1,An3,NevRAn3,ImeAn3,DtNach,KtNach,SumDt,SumKt,DtEnd,KtEnd"},
         {12, 4, 1, {"411"}, false, 1, "Smetka,Ms_Text,An1,NevRAn1,ImeAn1,DtNach,SumDt,SumKt,DtEnd"},
         // Level 13 reads its analytic levels as a count.
-        {13, 0, 2, {}, false, 0,
+        {13,
+         0,
+         2,
+         {},
+         false,
+         0,
          "Smetka,Ms_Text,An1,NevRAn1,ImeAn1,An2,NevRAn2,ImeAn2,DtNach,KtNach,SumDt,SumKt,DtEnd,"
          "KtEnd"},
-        {20, 0, 0, {}, false, 0,
+        {20,
+         0,
+         0,
+         {},
+         false,
+         0,
          "razdel,ImeRaz,NP_DT_St,NP_KT_St,DV_DT_St,DV_KT_St,KP_DT_St,KP_KT_St"},
         {21, 0, 0, {}, false, 0, "gr,ImeGr,NP_DT_St,NP_KT_St,DV_DT_St,DV_KT_St,KP_DT_St,KP_KT_St"},
     };

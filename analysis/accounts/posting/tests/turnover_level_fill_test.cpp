@@ -96,7 +96,7 @@ TEST_P(TurnoverLevelFill, MonthAccountListMatchesTheTurnoverSheet) {
     ASSERT_TRUE(data::StreamToClientDataSet(stream, sheet, size, idx, true));
     ASSERT_TRUE(Find(*sheet, "Sm", "411"));
     const std::pair<const char*, const char*> same[] = {
-        {"NP_DT_St", "SNMDt"},  {"NP_KT_St", "SNMKt"},  {"DV_DT_St", "ObNMDt"},
+        {"NP_DT_St", "SNMDt"},  {"NP_KT_St", "SNMKt"},   {"DV_DT_St", "ObNMDt"},
         {"DV_KT_St", "ObNMKt"}, {"KP_DT_St", "SEDayDt"}, {"KP_KT_St", "SEDayKt"}};
     for (const auto& [ours, theirs] : same)
         EXPECT_DOUBLE_EQ(rows->FieldByName(ours).AsFloat(), sheet->FieldByName(theirs).AsFloat())
