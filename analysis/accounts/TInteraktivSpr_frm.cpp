@@ -36,6 +36,8 @@ namespace {
 constexpr const char* kNotAlike =
     "Избраните сметки не са настроени еднакво!!! Ще бъде показана само едната сметка";
 constexpr int kMaxClientHeight = 740;
+// The most rows of a level kept for Back; a larger level is built again.
+constexpr int kHeldRows = 100000;
 
 std::string FirstAccount(const std::string& selSm) {
     const std::size_t comma = selSm.find(',');
@@ -68,9 +70,9 @@ TInteraktivSpr_frm::TInteraktivSpr_frm(ui::Component* owner)
         CB_Potr.SetVisible(false);
     }
     UpdateLevelButtons();
-    for (Drill d : {Drill::Date, Drill::Month, Drill::Doc, Drill::Ned, Drill::Entries,
-                    Drill::Ledger, Drill::Chrono, Drill::An, Drill::AnObo, Drill::Account,
-                    Drill::Group, Drill::Section})
+    for (Drill d :
+         {Drill::Date, Drill::Month, Drill::Doc, Drill::Ned, Drill::Entries, Drill::Ledger,
+          Drill::Chrono, Drill::An, Drill::AnObo, Drill::Account, Drill::Group, Drill::Section})
         Button(d).SetEnabled(false);
     buttons_ = {};
     LSpr.SetCaption("");
@@ -124,7 +126,7 @@ void TInteraktivSpr_frm::BuildTopPanel() {
     NedOut.SetCaption("Изкл.");
     EF_NED.SetHint("Важи за справка По документи");
     ui::RowLayout ned(GroupBox2, 20);
-    ned.PlaceFree({{&NedIn}, {&NedOut}, {&EF_NED, 16}}, 0);
+    ned.PlaceFree({{&NedIn}, {&NedOut}, {&EF_NED, 10}}, 0);
     ned.SizeToFit(GroupBox2);
     Label15.SetCaption("Филтър НЕД");
     CB_Potr.SetCaption("Филтър потребител");
@@ -168,14 +170,11 @@ void TInteraktivSpr_frm::BuildTopPanel() {
     top.PlaceFree({{&BtDate}, {&BtNED}, {&BtDoc}, {&BtSchet}, {&BtRazdel}}, r + 2);
     top.PlaceFree({{&BtGK}, {&BtHO}, {&BtAn}, {&BtMesec}, {&BtGrupa}}, r + 3);
     top.PlaceFree({{&BtAnObo}, {&BtSmetka}}, r + 4);
-    top.PlaceFree({{&AnGrd, 90}}, r + 5, 0, 2);
+    top.PlaceFree({{&AnGrd, 60}}, r + 5);
     top.SizeToFit(UPpan);
 }
 
 void TInteraktivSpr_frm::BuildTotalsPanel() {
-    Label12.SetCaption("ВСИЧКО");
-    Label13.SetCaption("Сума");
-    Label14.SetCaption("Количество");
     Label3.SetCaption("Начално салдо");
     Label6.SetCaption("Обороти");
     Label9.SetCaption("Крайно салдо");
@@ -191,25 +190,40 @@ void TInteraktivSpr_frm::BuildTotalsPanel() {
         const bool turnover = i % 6 == 2 || i % 6 == 3;
         edits[i]->SetColor(turnover ? ui::Color(16776176) : ui::clAqua);
     }
+    // The cells under one caption edge: the headings, their Dt and Kt, the two rows of sums.
+    constexpr int kCell = 8;
     ui::RowLayout sums(Dnpan);
-    sums.PlaceFree({{&Label3, 28}, {&Label6, 28}, {&Label9, 28}}, 0, 1);
-    sums.PlaceFree({{&Label4, 13}, {&Label5, 14}, {&Label7, 13}, {&Label8, 14}, {&Label10, 13},
-                    {&Label11, 14}},
-                   1, 1);
-    sums.PlaceFree({{&Label12, 8}, {&Label13, 20}}, 2, 0);
-    sums.PlaceFree({{&Edit1, 13}, {&Edit2, 13}, {&Edit3, 13}, {&Edit4, 13}, {&Edit5, 13},
-                    {&Edit6, 13}},
-                   2, 1);
-    sums.PlaceFree({{&Label14, 29}}, 3, 0);
-    sums.PlaceFree({{&Edit7, 13}, {&Edit8, 13}, {&Edit9, 13}, {&Edit10, 13}, {&Edit11, 13},
-                    {&Edit12, 13}},
-                   3, 1);
+    sums.Place(Label12, "ВСИЧКО",
+               {{&Label3, 2 * kCell + 1}, {&Label6, 2 * kCell + 1}, {&Label9, 2 * kCell + 1}}, 0);
+    sums.Place(LabelDtKt, "",
+               {{&Label4, kCell},
+                {&Label5, kCell},
+                {&Label7, kCell},
+                {&Label8, kCell},
+                {&Label10, kCell},
+                {&Label11, kCell}},
+               1);
+    sums.Place(Label13, "Сума",
+               {{&Edit1, kCell},
+                {&Edit2, kCell},
+                {&Edit3, kCell},
+                {&Edit4, kCell},
+                {&Edit5, kCell},
+                {&Edit6, kCell}},
+               2);
+    sums.Place(Label14, "Сума на маркираните",
+               {{&Edit7, kCell},
+                {&Edit8, kCell},
+                {&Edit9, kCell},
+                {&Edit10, kCell},
+                {&Edit11, kCell},
+                {&Edit12, kCell}},
+               3);
     sums.SizeToFit(Dnpan);
     Obrgrd.SetReadOnly(true);
     const int width = std::max(UPpan.Width(), Dnpan.Width());
     UPpan.SetBounds(0, 0, width, UPpan.Height());
-    const int gridHeight =
-        std::clamp(kMaxClientHeight - UPpan.Height() - Dnpan.Height(), 160, 320);
+    const int gridHeight = std::clamp(kMaxClientHeight - UPpan.Height() - Dnpan.Height(), 160, 320);
     Obrgrd.SetBounds(0, UPpan.Height(), width, gridHeight);
     Dnpan.SetBounds(0, UPpan.Height() + gridHeight, width, Dnpan.Height());
     SetBounds(0, 0, width, UPpan.Height() + gridHeight + Dnpan.Height());
@@ -318,6 +332,7 @@ void TInteraktivSpr_frm::RunPeriod() {
     }
     Obrgrd.SetFocus();
     UpdateLevelButtons();
+    RefreshRowDetails();
 }
 
 void TInteraktivSpr_frm::StartFirstLevel() {
@@ -409,7 +424,7 @@ std::vector<std::string> TInteraktivSpr_frm::LAn() const {
     return out;
 }
 
-bool TInteraktivSpr_frm::ShowLevel() {
+bool TInteraktivSpr_frm::ShowLevel(std::shared_ptr<data::MemTable> held) {
     if (Level == 1)
         StartFirstLevel();
     const bool userFilter = EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty();
@@ -419,25 +434,29 @@ bool TInteraktivSpr_frm::ShowLevel() {
         korSm = CB_Zadbalans.Checked() ? "2" : "0,1";
     const std::string nedList = core::Trim(EF_NED.Text());
     const LevelState asked = Capture();
-    std::unique_ptr<data::MemTable> rows;
+    std::shared_ptr<data::MemTable> rows = std::move(held);
     double sKt = SKt, sDt = SDt, kKt = KKt, kDt = KDt;
-    std::int32_t colStorno = 0;
-    try {
-        std::string table;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0, idx = 0;
-        ++calls_;
-        if (!common::ConnectedServer().Fill_InterSpr(
-                BData, EData, SelSm, SelMSm, korSm, AnNivoStr, KorAnNivoStr, God, Mes,
-                NedOut.Checked() ? "OUT" : "IN", nedList, SNed, EF_Potr.Text(), Storno, Level,
-                Flag, AnNivo, potrFil && userFilter, SSar1, SSar2, KolFL, sKt, sDt, kKt, kDt,
-                colStorno, table, stream, size, idx) ||
-            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
-            throw core::Error("Справката не може да бъде изпълнена!");
-    } catch (const std::exception& e) {
-        AnGrdPok = true;
-        ui::ShowPlainMessage(e.what());
-        return false;
+    std::int32_t colStorno = ColStorno;
+    if (!rows) {
+        try {
+            std::string table;
+            std::unique_ptr<data::Stream> stream;
+            std::unique_ptr<data::MemTable> loaded;
+            std::int64_t size = 0, idx = 0;
+            ++calls_;
+            if (!common::ConnectedServer().Fill_InterSpr(
+                    BData, EData, SelSm, SelMSm, korSm, AnNivoStr, KorAnNivoStr, God, Mes,
+                    NedOut.Checked() ? "OUT" : "IN", nedList, SNed, EF_Potr.Text(), Storno, Level,
+                    Flag, AnNivo, potrFil && userFilter, SSar1, SSar2, KolFL, sKt, sDt, kKt, kDt,
+                    colStorno, table, stream, size, idx) ||
+                !stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded)
+                throw core::Error("Справката не може да бъде изпълнена!");
+            rows = std::move(loaded);
+        } catch (const std::exception& e) {
+            AnGrdPok = true;
+            ui::ShowPlainMessage(e.what());
+            return false;
+        }
     }
     shown_ = asked;
     SKt = sKt;
@@ -448,8 +467,8 @@ bool TInteraktivSpr_frm::ShowLevel() {
     ApplyInteractiveFieldCaptions(*rows, Level == 13 ? std::string() : FirstAccount(SelSm));
     Obrgrd.SetDataSet(nullptr);
     VsCDS = std::move(rows);
-    Obrgrd.SetColumns(TurnoverGridColumns(*VsCDS, Level, KolFL, Vid_Sm,
-                                          common::CurrentSession().AmountMask));
+    Obrgrd.SetColumns(
+        TurnoverGridColumns(*VsCDS, Level, KolFL, Vid_Sm, common::CurrentSession().AmountMask));
     Obrgrd.SetMultiSelect(Level == 1);
     Obrgrd.SetDataSet(VsCDS.get());
     VsCDS->First();
@@ -611,6 +630,10 @@ void TInteraktivSpr_frm::DrillClick(Drill which) {
     // The state of the level being left, with the row the user stood on.
     LevelState left = shown_;
     left.Row = VsCDS && VsCDS->Active() ? VsCDS->RecNo() : 0;
+    if (VsCDS && VsCDS->RecordCount() <= kHeldRows) {
+        left.Rows = VsCDS;
+        left.ColStorno = ColStorno;
+    }
     history_.push_back(left);
     SelMSm = Level == 1 ? MarkedAccounts() : std::string();
     if (Level == 1 && SelMSm.find(',') == std::string::npos)
@@ -692,8 +715,9 @@ void TInteraktivSpr_frm::BackBtnClick() {
     const std::vector<LevelState> keep = history_;
     const LevelState before = Capture();
     Restore(entry);
+    ColStorno = entry.ColStorno;
     UpdateLevelButtons();
-    if (!ShowLevel()) {
+    if (!ShowLevel(entry.Rows)) {
         history_ = keep;
         history_.push_back(entry);
         Restore(before);
@@ -752,8 +776,8 @@ void TInteraktivSpr_frm::RefreshRowDetails() {
         KKt = KDt = 0;
         SDt = FieldNumber(r, "NP_DT_St");
         SKt = FieldNumber(r, "NP_KT_St");
-        Button(Drill::An).SetEnabled(AnGrd.Visible() && !(EF_Potr.Visible() &&
-                                                            !core::Trim(EF_Potr.Text()).empty()));
+        Button(Drill::An).SetEnabled(AnGrd.Visible() &&
+                                     !(EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty()));
         buttons_.On[static_cast<int>(Drill::An)] = Button(Drill::An).Enabled();
         break;
     case 2:
@@ -790,10 +814,10 @@ void TInteraktivSpr_frm::RefreshRowDetails() {
     case 12: {
         std::string codes;
         for (int i = 1; i <= 5; ++i)
-            codes += (i > 1 ? "/" : "") +
-                     ((AnNivo & (1 << (i - 1))) != 0
-                          ? FieldText(r, ("NevRAn" + std::to_string(i)).c_str())
-                          : std::string());
+            codes +=
+                (i > 1 ? "/" : "") + ((AnNivo & (1 << (i - 1))) != 0
+                                          ? FieldText(r, ("NevRAn" + std::to_string(i)).c_str())
+                                          : std::string());
         AnNivoStr = codes;
         const bool debit = Vid_Sm != 2, credit = Vid_Sm != 1;
         SDt = debit ? FieldNumber(r, "DtNach") : 0;

@@ -59,6 +59,7 @@ public:
     // The totals panel.
     ui::Panel Dnpan{this, "Dnpan"};
     ui::Label Label12{this, "Label12", &Dnpan};
+    ui::Label LabelDtKt{this, "LabelDtKt", &Dnpan}; // the caption edge of the Dt and Kt row
     ui::Label Label13{this, "Label13", &Dnpan};
     ui::Label Label14{this, "Label14", &Dnpan};
     ui::Label Label3{this, "Label3", &Dnpan};
@@ -125,7 +126,7 @@ private:
     void StartFirstLevel();
     // Asks the server for the level of the fields and shows it; false (the message shown, the
     // grid as it was) when the level cannot be had.
-    bool ShowLevel();
+    bool ShowLevel(std::shared_ptr<data::MemTable> held = nullptr);
     // Buttons, captions and the selection text of the level; false when the marked accounts of
     // the analytic report are not set up alike.
     bool UpdateLevelButtons();
@@ -136,7 +137,7 @@ private:
     void RunPeriod();
     std::string MarkedAccounts();
 
-    std::unique_ptr<data::MemTable> VsCDS;
+    std::shared_ptr<data::MemTable> VsCDS;
     std::vector<LevelState> history_;
     LevelState shown_;
     LevelButtons buttons_;

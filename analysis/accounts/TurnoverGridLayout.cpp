@@ -1,6 +1,7 @@
 // The heading rows, hidden columns and alignments of a level's grid.
 #include "analysis/accounts/TurnoverGridLayout.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/core/Text.h"
@@ -67,7 +68,7 @@ bool AnalyticHeading(const std::string& name, bool kolFL, int vidSm, Heading& ou
         return false;
     const bool debit = name == "sumdt" || name == "dtnach" || name == "dtend";
     if (turnover || !oneSide) {
-        band = turnover ? "Обороти за периода"
+        band = turnover  ? "Обороти за периода"
                : opening ? "Салдо в началото на периода"
                          : "Салдо в края на периода";
         out = {debit ? "Сум.Дебит" : "Сум.Кредит", "", true};
@@ -93,8 +94,9 @@ std::vector<ui::DBGridColumn> TurnoverGridColumns(data::DataSet& rows, int level
     for (int i = 0; i < rows.FieldCount(); ++i) {
         const data::FieldDef& def = rows.FieldDefs()[static_cast<std::size_t>(i)];
         const std::string name = core::LowerCase(def.Name);
-        const bool hidden = level == 12 ? (name == "nevvid" || name.find("nevran") != std::string::npos)
-                                        : (!list && name.find("nev") != std::string::npos);
+        const bool hidden = level == 12
+                                ? (name == "nevvid" || name.find("nevran") != std::string::npos)
+                                : (!list && name.find("nev") != std::string::npos);
         if (hidden)
             continue;
         ui::DBGridColumn c;
@@ -111,6 +113,7 @@ std::vector<ui::DBGridColumn> TurnoverGridColumns(data::DataSet& rows, int level
                 c.Title = it->second.Title;
                 c.Band = it->second.Band;
                 if (it->second.Right) {
+                    c.Width = std::max(c.Width, 100); // the pair's heading fits over both
                     c.Alignment = c.TitleAlignment = ui::TextAlignment::Right;
                     c.DisplayFormat = amountMask;
                 }

@@ -43,8 +43,8 @@ void ReadLevelStateText(const std::string& text, LevelState& s) {
 }
 
 std::string PackLevel(int level, int flag, int anNivo) {
-    const std::int64_t packed = ((static_cast<std::int64_t>(anNivo) << 7 | (flag & 127)) << 5) |
-                                (level & 31);
+    const std::int64_t packed =
+        ((static_cast<std::int64_t>(anNivo) << 7 | (flag & 127)) << 5) | (level & 31);
     return std::to_string(packed);
 }
 

@@ -3,7 +3,12 @@
 // its own state), its packed and text forms, and the selection text under the caption.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace data {
+class MemTable;
+}
 
 namespace analysis {
 
@@ -20,6 +25,10 @@ struct LevelState {
     bool KolFL = false;
     int VidSm = 0;
     int Row = 0;
+    // The level's rows as they were shown, kept so that Back needs no new build (none when
+    // too many to keep).
+    std::shared_ptr<data::MemTable> Rows;
+    std::int32_t ColStorno = 0;
 };
 
 // The level-state text: eight fields joined by "@".
@@ -36,7 +45,20 @@ bool UnpackLevel(const std::string& text, int& level, int& flag, int& anNivo);
 std::string LevelCaption(int level);
 
 // The drill-down buttons of the window.
-enum class Drill { Date, Month, Doc, Ned, Entries, Ledger, Chrono, An, AnObo, Account, Group, Section };
+enum class Drill {
+    Date,
+    Month,
+    Doc,
+    Ned,
+    Entries,
+    Ledger,
+    Chrono,
+    An,
+    AnObo,
+    Account,
+    Group,
+    Section
+};
 inline constexpr int kDrillCount = 12;
 
 struct LevelButtons {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -82,18 +81,28 @@ void UserCondition(const TurnoverSelection& s, std::string& where,
         params.emplace_back(u);
 }
 
-// The accounts of the chart whose kind is one of the chosen.
-std::set<std::string> ChartAccounts(data::Session& db, const std::vector<int>& kinds) {
-    std::set<std::string> out;
-    auto st = db.Db().Prepare("SELECT Ms_id, MS_Vid FROM DBPelva.MS");
-    while (st.Step()) {
-        const auto kind = static_cast<int>(st.ColumnValue(1).AsInteger());
-        for (int k : kinds)
-            if (k == kind)
-                out.insert(st.ColumnText(0));
+// Whether an account's kind is one of the chosen; an account the chart lacks counts as a
+// balance account, so that no posting drops out of the list.
+class AccountKinds {
+public:
+    AccountKinds(data::Session& db, const std::vector<int>& kinds) : kinds_(kinds) {
+        auto st = db.Db().Prepare("SELECT Ms_id, MS_Vid FROM DBPelva.MS");
+        while (st.Step())
+            chart_[st.ColumnText(0)] = static_cast<int>(st.ColumnValue(1).AsInteger());
     }
-    return out;
-}
+    bool count(const std::string& account) const {
+        const auto it = chart_.find(account);
+        const int kind = it == chart_.end() ? 0 : it->second;
+        for (int k : kinds_)
+            if (k == kind || (it == chart_.end() && k == 1))
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<int> kinds_;
+    std::map<std::string, int> chart_;
+};
 
 // Adds the grouped sums (account, debit, credit, debit and credit quantity) of both arrays.
 template <typename Add>
@@ -120,7 +129,7 @@ void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTa
     const Units money{std::pow(10.0, dec.Amount)}, qty{std::pow(10.0, dec.Quantity)};
     const int year = core::DecodeDate(s.From).year;
     const core::DateTime jan1 = core::EncodeDate(year, 1, 1);
-    const std::set<std::string> chart = ChartAccounts(db, s.AccountKinds);
+    const AccountKinds chart(db, s.AccountKinds);
     std::map<std::string, AccountTotals> rows;
     // The year's opening of both arrays.
     for (const char* table : {"DbSysA.S_OV_A", "DbSysD.S_OV_D"}) {

@@ -14,7 +14,7 @@ namespace turnover_parts_test {
 
 TEST(TurnoverTotals, TextsRoundHalfToEvenInShortestForm) {
     const std::pair<std::optional<double>, const char*> cases[] = {
-        {0.125, "0.12"}, {0.375, "0.38"}, {1200.0, "1200"}, {-45.5, "-45.5"},
+        {0.125, "0.12"}, {0.375, "0.38"},    {1200.0, "1200"},       {-45.5, "-45.5"},
         {0.0, "0"},      {1234.5, "1234.5"}, {std::nullopt, "0.00"}, {0.004, "0"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(TotalText(value), text) << (value ? *value : -1);

@@ -103,8 +103,10 @@ TEST_P(TurnoverWindow, MonthTotalsDocumentsOfAnAccountAndBackToItsRow) {
     EXPECT_FALSE(f->BtDoc.Enabled());
     ASSERT_EQ(f->LFiltar(), (std::vector<std::string>{"1"}));
 
+    const int calls = f->Calls();
     driver_.Click(f->BackBtn);
     EXPECT_EQ(f->Level, 1);
+    EXPECT_EQ(f->Calls(), calls); // the level held in memory
     EXPECT_EQ(f->Obrgrd.Row(), row411);
     EXPECT_EQ(f->Rows()->FieldByName("Smetka").AsString(), "411");
     EXPECT_EQ(f->Obrgrd.FieldTextAt(row411 - 1, "DV_DT_St"), dt);
