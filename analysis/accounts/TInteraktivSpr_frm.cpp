@@ -156,6 +156,7 @@ void TInteraktivSpr_frm::BuildTopPanel() {
     AnGrd.SetRowCount(1);
     AnGrd.SetFixedRows(0);
     AnGrd.SetFixedCols(0);
+    AnGrd.SetDefaultColWidth(200);
 
     ui::RowLayout top(UPpan);
     const int periodRows = top.RowsFor(GroupBox1.Height());
@@ -434,6 +435,8 @@ bool TInteraktivSpr_frm::ShowLevel(std::shared_ptr<data::MemTable> held) {
         korSm = CB_Zadbalans.Checked() ? "2" : "0,1";
     const std::string nedList = core::Trim(EF_NED.Text());
     const LevelState asked = Capture();
+    if (!held && Level == 12 && SelSm.find(',') == std::string::npos && Vid_Sm != 1 && Vid_Sm != 2)
+        ui::ShowPlainMessage("Сметката не е настроена!!!");
     std::shared_ptr<data::MemTable> rows = std::move(held);
     double sKt = SKt, sDt = SDt, kKt = KKt, kDt = KDt;
     std::int32_t colStorno = ColStorno;

@@ -113,7 +113,7 @@ std::vector<ui::DBGridColumn> TurnoverGridColumns(data::DataSet& rows, int level
                 c.Title = it->second.Title;
                 c.Band = it->second.Band;
                 if (it->second.Right) {
-                    c.Width = std::max(c.Width, 100); // the pair's heading fits over both
+                    c.Width = std::max(c.Width, 110); // the pair's heading fits over both
                     c.Alignment = c.TitleAlignment = ui::TextAlignment::Right;
                     c.DisplayFormat = amountMask;
                 }

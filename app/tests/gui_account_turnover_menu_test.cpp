@@ -34,21 +34,20 @@ TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
         std::int64_t sar1 = 0, sar2 = 0;
         {
             testkit::Workstation ws(server, testkit::Mode::Local);
-            saved = testkit::SaveThroughSobra(
-                ws.Proxy(), ledger::kManualPostingNed,
-                testkit::DocumentStream(testkit::ManualPostingDocument(
-                    {{{"411", "1200", none}, {"702", "1200", none}},
-                     {{"501", "450.5", none}, {"411", "450.5", none}}},
-                    "12.03.2024")),
-                sar1, sar2);
+            saved =
+                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
+                                          testkit::DocumentStream(testkit::ManualPostingDocument(
+                                              {{{"411", "1200", none}, {"702", "1200", none}},
+                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
+                                              "12.03.2024")),
+                                          sar1, sar2);
         }
         apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
         RegisterBuiltFeatures();
         common::CurrentSession().WorkYear = 2024;
         common::CurrentSession().WorkMonth = 3;
         desk.Open<analysis::TInteraktivSpr_frm>(
-            3, 310, 3101, "Анализ на оборотите по сметки",
-            [&](analysis::TInteraktivSpr_frm& w) {
+            3, 310, 3101, "Анализ на оборотите по сметки", [&](analysis::TInteraktivSpr_frm& w) {
                 caption = w.Caption();
                 w.PressKey(ui::VK_F2);
                 ui::App().ProcessMessages();

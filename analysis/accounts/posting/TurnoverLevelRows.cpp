@@ -31,6 +31,7 @@ struct Units {
 struct AccountTotals {
     std::int64_t NgDt = 0, NgKt = 0, NpDt = 0, NpKt = 0, DvDt = 0, DvKt = 0, KpDt = 0, KpKt = 0;
     std::int64_t NpKolDt = 0, NpKolKt = 0, DvKolDt = 0, DvKolKt = 0;
+    std::int64_t YtdDt = 0, YtdKt = 0;
     bool Ytd = false;
 };
 
@@ -109,10 +110,10 @@ template <typename Add>
 void SumPostings(data::Session& db, const std::string& where,
                  const std::vector<data::Value>& params, Add add) {
     for (const char* table : kPostingTables) {
-        auto st =
-            db.Db().Prepare("SELECT Smetka, SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) "
-                            "FROM " +
-                            std::string(table) + " WHERE BelS = 0" + where + " GROUP BY Smetka");
+        auto st = db.Db().Prepare("SELECT Smetka, SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) "
+                                  "FROM " +
+                                  std::string(table) + " NOT INDEXED WHERE BelS = 0" + where +
+                                  " GROUP BY Smetka");
         st.Bind(params);
         while (st.Step())
             add(st.ColumnText(0), st.ColumnValue(1).AsFloat(), st.ColumnValue(2).AsFloat(),
@@ -124,33 +125,12 @@ void SetText(data::MemTable& t, const char* field, const std::string& v) {
     t.FieldByName(field).SetAsString(v);
 }
 
-void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
-    const auto dec = ledger::ReadDecimals(db);
-    const Units money{std::pow(10.0, dec.Amount)}, qty{std::pow(10.0, dec.Quantity)};
+// The opening before the period and the period's turnovers from the posting lines.
+void AddPostingsOfPeriod(data::Session& db, const TurnoverSelection& s, const Units& money,
+                         const Units& qty, const AccountKinds& chart,
+                         std::map<std::string, AccountTotals>& rows) {
     const int year = core::DecodeDate(s.From).year;
     const core::DateTime jan1 = core::EncodeDate(year, 1, 1);
-    const AccountKinds chart(db, s.AccountKinds);
-    std::map<std::string, AccountTotals> rows;
-    // The year's opening of both arrays.
-    for (const char* table : {"DbSysA.S_OV_A", "DbSysD.S_OV_D"}) {
-        std::string sql = "SELECT Smetka, SUM(DtNach), SUM(KtNach) FROM " + std::string(table) +
-                          " WHERE Godina = ? AND BelS IN (0, 99999)";
-        std::vector<data::Value> params{data::Value(year)};
-        if (!s.Pattern.empty()) {
-            sql += " AND Smetka LIKE ?";
-            params.emplace_back(s.Pattern);
-        }
-        auto st = db.Db().Prepare(sql + " GROUP BY Smetka");
-        st.Bind(params);
-        while (st.Step()) {
-            const std::string a = st.ColumnText(0);
-            if (!chart.count(a))
-                continue;
-            AccountTotals& r = rows[a];
-            r.NgDt += money.Of(st.ColumnValue(1).AsFloat());
-            r.NgKt += money.Of(st.ColumnValue(2).AsFloat());
-        }
-    }
     for (auto& [a, r] : rows) {
         r.NpDt = r.NgDt;
         r.NpKt = r.NgKt;
@@ -161,7 +141,8 @@ void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTa
                                         data::Value(core::ToIsoDate(s.From))};
         SumPostings(db, " AND Godina = ? AND DataSch >= ? AND DataSch < ?", params,
                     [&](const std::string& a, double dt, double kt, double kdt, double kkt) {
-                        if (!chart.count(a))
+                        if (!chart.count(a) || (money.Of(dt) == 0 && money.Of(kt) == 0 &&
+                                                qty.Of(kdt) == 0 && qty.Of(kkt) == 0))
                             return;
                         AccountTotals& r = rows[a];
                         r.NpDt += money.Of(dt);
@@ -193,6 +174,64 @@ void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTa
                     r.DvKolDt += qty.Of(kdt);
                     r.DvKolKt += qty.Of(kkt);
                 });
+}
+
+void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    const auto dec = ledger::ReadDecimals(db);
+    const Units money{std::pow(10.0, dec.Amount)}, qty{std::pow(10.0, dec.Quantity)};
+    const int year = core::DecodeDate(s.From).year;
+    const AccountKinds chart(db, s.AccountKinds);
+    std::map<std::string, AccountTotals> rows;
+    // Whole months of one year without a user filter come from the accumulated turnovers, as
+    // the turnover sheet reads them; any other period from the posting lines.
+    const core::DateParts from = core::DecodeDate(s.From), to = core::DecodeDate(s.To);
+    const bool months = from.day == 1 && from.year == to.year &&
+                        to.day == core::DaysInMonth(to.year, to.month) && s.Users.empty();
+    std::string sums = "SUM(DtNach), SUM(KtNach)";
+    for (int m = 1; m <= 12; ++m)
+        sums += ", SUM(DtM" + std::to_string(m) + "), SUM(KtM" + std::to_string(m) + ")";
+    for (const char* table : {"DbSysA.S_OV_A", "DbSysD.S_OV_D"}) {
+        std::string sql = "SELECT Smetka, " + sums + " FROM " + std::string(table) +
+                          " WHERE Godina = ? AND BelS IN (0, 99999)";
+        std::vector<data::Value> params{data::Value(year)};
+        if (!s.Pattern.empty()) {
+            sql += " AND Smetka LIKE ?";
+            params.emplace_back(s.Pattern);
+        }
+        auto st = db.Db().Prepare(sql + " GROUP BY Smetka");
+        st.Bind(params);
+        while (st.Step()) {
+            const std::string a = st.ColumnText(0);
+            if (!chart.count(a))
+                continue;
+            AccountTotals& r = rows[a];
+            r.NgDt += money.Of(st.ColumnValue(1).AsFloat());
+            r.NgKt += money.Of(st.ColumnValue(2).AsFloat());
+            if (!months)
+                continue;
+            for (int m = 1; m <= to.month; ++m) {
+                const std::int64_t dt = money.Of(st.ColumnValue(2 * m + 1).AsFloat());
+                const std::int64_t kt = money.Of(st.ColumnValue(2 * m + 2).AsFloat());
+                if (m < from.month) {
+                    r.YtdDt += dt;
+                    r.YtdKt += kt;
+                } else {
+                    r.DvDt += dt;
+                    r.DvKt += kt;
+                }
+            }
+        }
+    }
+    if (months) {
+        for (auto& [a, r] : rows) {
+            r.NpDt = r.NgDt + r.YtdDt;
+            r.NpKt = r.NgKt + r.YtdKt;
+            if (r.YtdDt != 0 || r.YtdKt != 0)
+                Net(r.NpDt, r.NpKt);
+        }
+    } else {
+        AddPostingsOfPeriod(db, s, money, qty, chart, rows);
+    }
     for (auto& [a, r] : rows) {
         r.KpDt = r.NpDt + r.DvDt;
         r.KpKt = r.NpKt + r.DvKt;

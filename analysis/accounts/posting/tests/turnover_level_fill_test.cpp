@@ -116,30 +116,34 @@ TEST_P(TurnoverLevelFill, MonthAccountListMatchesTheTurnoverSheet) {
 // of March's list has the turnover sheet's opening, turnover and closing of month 3.
 TEST_P(TurnoverLevelFill, GeneratedYearAgreesWithTheTurnoverSheetAccountByAccount) {
     testkit::SeedLargeFirm(*Server().OpenFirm());
-    Level l;
-    auto rows = Fill(l, "01.03.2012", "31.03.2012");
-    ASSERT_TRUE(rows);
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> sheet;
     ASSERT_TRUE(Ws().Proxy().Rep833(2012, 3, 3, 0, "", stream, size, idx, true, 0));
     ASSERT_TRUE(data::StreamToClientDataSet(stream, sheet, size, idx, true));
     ASSERT_GT(sheet->RecordCount(), 5);
-    int compared = 0;
-    for (sheet->First(); !sheet->Eof(); sheet->Next()) {
-        const std::string account = sheet->FieldByName("Sm").AsString();
-        ASSERT_TRUE(Find(*rows, "Smetka", account)) << account;
-        const std::pair<const char*, const char*> same[] = {
-            {"NP_DT_St", "SNMDt"},  {"NP_KT_St", "SNMKt"},   {"DV_DT_St", "ObNMDt"},
-            {"DV_KT_St", "ObNMKt"}, {"KP_DT_St", "SEDayDt"}, {"KP_KT_St", "SEDayKt"}};
-        for (const auto& [ours, theirs] : same)
-            EXPECT_NEAR(rows->FieldByName(ours).AsFloat(), sheet->FieldByName(theirs).AsFloat(),
-                        0.001)
-                << account << " " << ours;
-        ++compared;
+    // The whole month from the accumulated turnovers; the same days from the posting lines
+    // (the generated documents fall on days 1 to 28).
+    for (const char* to : {"31.03.2012", "30.03.2012"}) {
+        Level l;
+        auto rows = Fill(l, "01.03.2012", to);
+        ASSERT_TRUE(rows);
+        int compared = 0;
+        for (sheet->First(); !sheet->Eof(); sheet->Next()) {
+            const std::string account = sheet->FieldByName("Sm").AsString();
+            ASSERT_TRUE(Find(*rows, "Smetka", account)) << account << " " << to;
+            const std::pair<const char*, const char*> same[] = {
+                {"NP_DT_St", "SNMDt"},  {"NP_KT_St", "SNMKt"},   {"DV_DT_St", "ObNMDt"},
+                {"DV_KT_St", "ObNMKt"}, {"KP_DT_St", "SEDayDt"}, {"KP_KT_St", "SEDayKt"}};
+            for (const auto& [ours, theirs] : same)
+                EXPECT_NEAR(rows->FieldByName(ours).AsFloat(), sheet->FieldByName(theirs).AsFloat(),
+                            0.001)
+                    << account << " " << ours << " " << to;
+            ++compared;
+        }
+        EXPECT_EQ(compared, sheet->RecordCount());
+        EXPECT_NEAR(Sum(*rows, "DV_DT_St"), Sum(*rows, "DV_KT_St"), 0.001);
     }
-    EXPECT_EQ(compared, sheet->RecordCount());
-    EXPECT_NEAR(Sum(*rows, "DV_DT_St"), Sum(*rows, "DV_KT_St"), 0.001);
 }
 
 TEST_P(TurnoverLevelFill, DocumentsOfAnAccountSumToItsTurnoverAndOpenTheirEntries) {
