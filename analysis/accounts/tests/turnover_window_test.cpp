@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "analysis/accounts/TInteraktivSpr_frm.h"
+#include "analysis/accounts/shared/TFormAnNivo.h"
 #include "common/ClientSession.h"
 #include "ledger/posting/ManualPosting.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/FirmSettings.h"
 #include "testing/ManualPostingDocuments.h"
 #include "testing/SavedDocuments.h"
 
@@ -194,6 +196,41 @@ TEST_P(TurnoverWindow, AnalyticSheetTakesADepthOfOneToFive) {
         driver_.Click(f->BackBtn);
         EXPECT_EQ(f->Level, 1);
     }
+}
+
+TEST_P(TurnoverWindow, AnalyticReportOfUnlikeAccountsGoesOnForTheCurrentOne) {
+    auto f = OpenMarch();
+    f->Obrgrd.UserSelectRow(RowOf(*f, "501"), ui::ssCtrl);
+    f->Obrgrd.UserSelectRow(RowOf(*f, "411"), ui::ssCtrl);
+    ASSERT_EQ(f->SelSm, "411");
+    ASSERT_TRUE(f->BtAn.Enabled());
+    driver_.OnModal("FormAnNivo", [](ui::Form& form) {
+        auto& chooser = static_cast<TFormAnNivo&>(form);
+        chooser.CB1.SetChecked(true);
+        chooser.BitBtn1.Click();
+    });
+    driver_.Click(f->BtAn);
+    EXPECT_TRUE(Shown("Избраните сметки не са настроени еднакво!!! Ще бъде показана само "
+                      "едната сметка"));
+    EXPECT_EQ(f->Level, 12);
+    EXPECT_EQ(f->SelSm, "411");
+    EXPECT_EQ(f->AnNivo, 1);
+    EXPECT_EQ(f->LSpr.Caption(), "АНАЛИТИЧНА СПРАВКА");
+    EXPECT_EQ(f->LFiltar(), (std::vector<std::string>{"1"}));
+}
+
+TEST_P(TurnoverWindow, SettingHidesTheDocumentTypeAndUserFilters) {
+    testkit::SetFirmSetting(Server(), 4, 802, 900, 5, "1");
+    auto f = ui::MakeForm<TInteraktivSpr_frm>();
+    EXPECT_FALSE(f->Label15.Visible());
+    EXPECT_FALSE(f->GroupBox2.Visible());
+    EXPECT_FALSE(f->CB_Potr.Visible());
+    testkit::SetFirmSetting(Server(), 4, 802, 900, 5, "");
+    auto h = ui::MakeForm<TInteraktivSpr_frm>();
+    EXPECT_TRUE(h->CB_Potr.Visible());
+    EXPECT_FALSE(h->EF_Potr.Visible());
+    driver_.Click(h->CB_Potr);
+    EXPECT_TRUE(h->EF_Potr.Visible());
 }
 
 PELVA_BOTH_MODES(TurnoverWindow);
