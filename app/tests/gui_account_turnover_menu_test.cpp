@@ -28,7 +28,8 @@ TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
     std::vector<std::string> modals;
     std::string caption, level, turnoverDt, turnoverKt, band;
     bool bands = false, shot = false, saved = false;
-    int rows = 0;
+    int rows = 0, documents = 0;
+    bool documentBands = true;
     {
         const std::vector<std::string> none{"", "", "", "", ""};
         std::int64_t sar1 = 0, sar2 = 0;
@@ -61,6 +62,15 @@ TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
                         band = c.Band;
                 fe.Flush();
                 shot = fe.SaveWindowImage(w, (shots / "account-turnover.png").string());
+                // The first account's documents, one heading row.
+                w.Obrgrd.SetFocus();
+                w.Obrgrd.UserSelectRow(1);
+                EXPECT_TRUE(fe.ClickControl(w.BtDoc));
+                ui::App().ProcessMessages();
+                documents = w.Obrgrd.RowCount();
+                documentBands = w.Obrgrd.HasHeadingBands();
+                fe.Flush();
+                shot = shot && fe.SaveWindowImage(w, (shots / "account-documents.png").string());
             });
     }
     ui::App().Reset();
@@ -72,6 +82,8 @@ TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
     EXPECT_EQ(rows, 3);
     EXPECT_TRUE(bands);
     EXPECT_EQ(band, "Обороти за периода");
+    EXPECT_EQ(documents, 1);
+    EXPECT_FALSE(documentBands);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(modals.empty());
 }

@@ -19,6 +19,14 @@ namespace analysis {
 namespace {
 
 const char* const kPostingTables[] = {"DbSysA.S_MST_A", "DbSysD.S_MST_D"};
+// The most rows one level returns; a larger selection is refused with its reason.
+constexpr int kMaxLevelRows = 500000;
+
+void CheckRowCount(int rows) {
+    if (rows > kMaxLevelRows)
+        throw core::Error("Справката има повече от " + std::to_string(kMaxLevelRows) +
+                          " реда: изберете по-кратък период");
+}
 const char* const kEntryTables[] = {"DbSysA.SYS_VS_A", "DbSysD.SYS_VS_D"};
 
 // Amounts in whole units of the firm's decimals, so that sums and nettings are exact.
@@ -270,6 +278,7 @@ void AppendRows(data::Statement& st, data::MemTable& t) {
     for (int i = 0; i < n; ++i)
         names.push_back(st.ColumnName(i));
     while (st.Step()) {
+        CheckRowCount(t.RecordCount() + 1);
         t.Append();
         for (int i = 0; i < n; ++i) {
             data::Field& f = t.FieldByName(names[static_cast<std::size_t>(i)]);
@@ -372,6 +381,7 @@ void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance&
             d.KolKt += st.ColumnValue(5).AsFloat();
         }
     }
+    CheckRowCount(static_cast<int>(days.size()));
     for (const auto& [key, d] : days) {
         t.Append();
         SetText(t, "Smetka", key.second);
