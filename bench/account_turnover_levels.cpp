@@ -31,8 +31,8 @@ std::unique_ptr<data::MemTable> Level(TServerMethods1Client& proxy, int level,
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> rows;
     if (!proxy.Fill_InterSpr("01.03.2012", "31.03.2012", account, "", level == 1 ? "0,1" : "",
-                             "////", "////", "", "", "IN", "", "", "", "", level, 0, 0, false, 0,
-                             0, false, sKt, sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
+                             "////", "////", "", "", "IN", "", "", "", "", level, 0, 0, false, 0, 0,
+                             false, sKt, sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
         !data::StreamToClientDataSet(stream, rows, size, idx, true))
         std::abort();
     return rows;
@@ -84,10 +84,12 @@ int main(int argc, char** argv) {
     for (int r = 0; r < w->Obrgrd.RowCount() && row == 0; ++r)
         if (w->Obrgrd.FieldTextAt(r, "Smetka") == "411")
             row = r + 1;
-    const double back = benchutil::MedianSeconds(5, [&] { driver.Click(w->BackBtn); }, [&] {
-        w->Obrgrd.UserSelectRow(row);
-        driver.Click(w->BtDoc);
-    });
+    const double back = benchutil::MedianSeconds(
+        5, [&] { driver.Click(w->BackBtn); },
+        [&] {
+            w->Obrgrd.UserSelectRow(row);
+            driver.Click(w->BtDoc);
+        });
     std::printf("window: level 1 by F2 %.3f s; Back from the documents to level 1 %.3f s (level "
                 "%d, row %d)\n",
                 open, back, w->Level, w->Obrgrd.Row());

@@ -28,6 +28,7 @@ namespace {
 constexpr std::size_t kMaxText = 4000;
 constexpr std::size_t kMaxCode = 30;
 constexpr double kMaxPeriodDays = 3660;
+constexpr int kPlainRows = 2000;
 
 void CheckLength(const std::string& text) {
     if (text.size() > kMaxText)
@@ -175,7 +176,8 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     for (const auto& [name, value] : display.Params)
         q.ParamByName(name) = value;
     q.Open();
-    ResCDS = data::SaveDataSetToBytes(q, true);
+    // Small levels go as they are; large ones compressed.
+    ResCDS = data::SaveDataSetToBytes(q, q.RecordCount() > kPlainRows);
     q.Close();
     ResSize = static_cast<std::int64_t>(ResCDS.size());
     ResIdx = 0;

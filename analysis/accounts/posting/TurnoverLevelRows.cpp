@@ -274,21 +274,26 @@ void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTa
 // Copies the statement's columns into the fields of the same names.
 void AppendRows(data::Statement& st, data::MemTable& t) {
     const int n = st.ColumnCount();
-    std::vector<std::string> names;
-    for (int i = 0; i < n; ++i)
-        names.push_back(st.ColumnName(i));
+    std::vector<int> fields;
+    std::vector<bool> dates;
+    for (int i = 0; i < n; ++i) {
+        data::Field& f = t.FieldByName(st.ColumnName(i));
+        fields.push_back(f.Index());
+        dates.push_back(f.DataType() == data::FieldType::Date);
+    }
     while (st.Step()) {
         CheckRowCount(t.RecordCount() + 1);
         t.Append();
         for (int i = 0; i < n; ++i) {
-            data::Field& f = t.FieldByName(names[static_cast<std::size_t>(i)]);
-            const data::Value v = st.ColumnValue(i);
-            if (f.DataType() == data::FieldType::Date) {
-                const auto d = v.IsNull() ? std::nullopt : core::FromIso(st.ColumnText(i));
+            const auto k = static_cast<std::size_t>(i);
+            data::Field& f = t.Fields(fields[k]);
+            if (dates[k]) {
+                const auto d =
+                    st.ColumnValue(i).IsNull() ? std::nullopt : core::FromIso(st.ColumnText(i));
                 if (d)
                     f.SetAsDateTime(*d);
             } else {
-                f.SetValue(v);
+                f.SetValue(st.ColumnValue(i));
             }
         }
         t.Post();
