@@ -1,6 +1,7 @@
 // The level rows of the account turnover analysis read from the posting lines of both arrays.
 #include "analysis/accounts/posting/TurnoverLevelRows.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -62,8 +63,13 @@ std::string Placeholders(std::size_t n) {
 
 // The account condition of the selected account(s) with its values.
 void AccountCondition(const TurnoverSelection& s, std::string& where,
-                      std::vector<data::Value>& params, const char* column = "Smetka") {
-    const std::vector<std::string>& accounts = s.Accounts.empty() ? s.Marked : s.Accounts;
+                      std::vector<data::Value>& params, bool marked = false) {
+    const char* column = "Smetka";
+    // The ledger takes the rows marked at level 1 over the one account of the current row.
+    const std::vector<std::string>& accounts =
+        s.Accounts.empty() || (marked && s.Accounts.size() == 1 && s.Marked.size() > 1)
+            ? s.Marked
+            : s.Accounts;
     if (!s.Pattern.empty()) {
         where += std::string(" AND ") + column + " LIKE ?";
         params.emplace_back(s.Pattern);
@@ -306,26 +312,28 @@ const char* const kDocumentColumns =
     "KorAn4, KorAn5, BelStorno";
 
 // The selection's conditions on the posting lines of levels 2, 3 and 5.
+// The flag a level's own command added chooses its columns, not a condition (ignored).
 void PathConditions(const TurnoverSelection& s, std::string& where,
-                    std::vector<data::Value>& params) {
+                    std::vector<data::Value>& params, int ignored = 0) {
+    const int flag = s.Flag & ~ignored;
     PeriodCondition(s, where, params);
-    AccountCondition(s, where, params);
-    if ((s.Flag & kFlagLedger) && !s.KorSm.empty()) {
+    AccountCondition(s, where, params, s.Level == 10);
+    if ((flag & kFlagLedger) && !s.KorSm.empty()) {
         where += s.KorSm.find('%') != std::string::npos ? " AND KorSm LIKE ?" : " AND KorSm = ?";
         params.emplace_back(s.KorSm);
     }
-    if (s.Flag & kFlagAnalytic)
+    if (flag & kFlagAnalytic)
         for (std::size_t i = 0; i < 5 && i < s.AnCodes.size(); ++i)
             if (s.AnNivo & (1 << i)) {
                 where += " AND An" + std::to_string(i + 1) + " = ?";
                 params.emplace_back(s.AnCodes[i]);
             }
-    if (s.Flag & kFlagChrono)
+    if (flag & kFlagChrono)
         for (std::size_t i = 0; i < 5 && i < s.KorAnCodes.size(); ++i) {
             where += " AND KorAn" + std::to_string(i + 1) + " = ?";
             params.emplace_back(s.KorAnCodes[i]);
         }
-    if ((s.Flag & kFlagMonths) && s.God > 0) {
+    if ((flag & kFlagMonths) && s.God > 0) {
         where += " AND Godina = ? AND Mesec = ?";
         params.emplace_back(s.God);
         params.emplace_back(s.Mes);
@@ -423,6 +431,157 @@ void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance&
     }
 }
 
+// The lines of both arrays under the conditions, grouped, appended by column name.
+void AppendGrouped(data::Session& db, const std::string& select, const std::string& where,
+                   const std::vector<data::Value>& params, const std::string& group,
+                   data::MemTable& t) {
+    static const char* const kLineColumns =
+        "Smetka, An1, An2, An3, An4, An5, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5, DataSch, "
+        "Godina, Mesec, SumDt, SumKt, KolDt, KolKt";
+    std::string inner;
+    std::vector<data::Value> all;
+    for (const char* table : kPostingTables) {
+        inner += (inner.empty() ? "" : " UNION ALL ") + std::string("SELECT ") + kLineColumns +
+                 " FROM " + table + " NOT INDEXED WHERE BelS = 0" + where;
+        all.insert(all.end(), params.begin(), params.end());
+    }
+    auto st = db.Db().Prepare("SELECT " + select + " FROM (" + inner + ") GROUP BY " + group +
+                              " ORDER BY " + group);
+    st.Bind(all);
+    AppendRows(st, t);
+}
+
+// The optional columns of a grouped level: dates, analytic codes, correspondents.
+std::string PathColumns(const TurnoverSelection& s, int flags) {
+    std::string out;
+    if (flags & s.Flag & kFlagDates)
+        out += ", DataSch";
+    if (flags & s.Flag & kFlagLedger)
+        out += ", KorSm";
+    if (flags & s.Flag & kFlagAnalytic)
+        for (int i = 1; i <= 5; ++i)
+            if (s.AnNivo & (1 << (i - 1)))
+                out += ", An" + std::to_string(i);
+    if (flags & s.Flag & kFlagChrono)
+        for (int i = 1; i <= 5; ++i)
+            out += ", KorAn" + std::to_string(i);
+    return out;
+}
+
+const char* const kSumColumns =
+    ", SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt, SUM(KolDt) AS KolDt, SUM(KolKt) AS KolKt";
+
+// Level 14: the turnovers per account and month with the balance before and after each month,
+// on the side of the balance.
+void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
+                   data::MemTable& t) {
+    std::string where;
+    std::vector<data::Value> params;
+    PathConditions(s, where, params, kFlagMonths);
+    const std::string extra = PathColumns(s, kFlagLedger | kFlagAnalytic | kFlagChrono);
+    AppendGrouped(db, "Godina, Mesec, Smetka" + extra + kSumColumns, where, params,
+                  "Godina, Mesec, Smetka" + extra, t);
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        t.FieldByName("NSumDt").SetAsFloat(b.SDt);
+        t.FieldByName("NSumKt").SetAsFloat(b.SKt);
+        t.FieldByName("NKolDt").SetAsFloat(b.KDt);
+        t.FieldByName("NKolKt").SetAsFloat(b.KKt);
+        b.SDt += t.FieldByName("SumDt").AsFloat();
+        b.SKt += t.FieldByName("SumKt").AsFloat();
+        b.KDt += t.FieldByName("KolDt").AsFloat();
+        b.KKt += t.FieldByName("KolKt").AsFloat();
+        if (b.SDt > b.SKt) {
+            b.SDt -= b.SKt;
+            b.SKt = 0;
+            b.KDt -= b.KKt;
+            b.KKt = 0;
+        } else {
+            b.SKt -= b.SDt;
+            b.SDt = 0;
+            b.KKt -= b.KDt;
+            b.KDt = 0;
+        }
+        t.FieldByName("KSumDt").SetAsFloat(b.SDt);
+        t.FieldByName("KSumKt").SetAsFloat(b.SKt);
+        t.FieldByName("KKolDt").SetAsFloat(b.KDt);
+        t.FieldByName("KKolKt").SetAsFloat(b.KKt);
+        t.Post();
+    }
+}
+
+// Level 11: the correspondences with their analytic codes, summed over both arrays.
+void BuildChronological(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    std::string where;
+    std::vector<data::Value> params;
+    PathConditions(s, where, params, kFlagChrono);
+    const std::string key = "Smetka, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5" +
+                            PathColumns(s, kFlagDates | kFlagAnalytic);
+    AppendGrouped(db, key + kSumColumns, where, params, key, t);
+}
+
+std::map<std::string, std::string> CodeNames(data::Session& db, const std::string& sql) {
+    std::map<std::string, std::string> out;
+    auto st = db.Db().Prepare(sql);
+    while (st.Step())
+        out[st.ColumnText(0)] = st.ColumnValue(1).IsNull() ? "" : st.ColumnText(1);
+    return out;
+}
+
+// Level 10: the general ledger: per account and correspondent account, with the account's
+// opening, turnover and closing of the period from the account list.
+void BuildLedger(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    std::string where;
+    std::vector<data::Value> params;
+    PathConditions(s, where, params, kFlagLedger);
+    if (!s.KorSm.empty() && (s.Flag & kFlagLedger) == 0) {
+        where += " AND KorSm = ?";
+        params.emplace_back(s.KorSm);
+    }
+    const std::string key =
+        "Smetka, KorSm" + PathColumns(s, kFlagDates | kFlagAnalytic | kFlagChrono);
+    AppendGrouped(db, key + kSumColumns, where, params, key, t);
+    TurnoverSelection whole = s;
+    whole.Level = 1;
+    whole.Users.clear();
+    const auto list = NewTurnoverLevelTable();
+    BuildAccountList(db, whole, *list);
+    std::map<std::string, std::array<double, 6>> accounts;
+    for (list->First(); !list->Eof(); list->Next()) {
+        std::array<double, 6> v{};
+        const char* const fields[] = {"NP_DT_St", "NP_KT_St", "KP_DT_St",
+                                      "KP_KT_St", "DV_DT_St", "DV_KT_St"};
+        for (std::size_t i = 0; i < 6; ++i)
+            v[i] = list->FieldByName(fields[i]).AsFloat();
+        accounts[list->FieldByName("Smetka").AsString()] = v;
+    }
+    const auto chart = CodeNames(db, "SELECT Ms_id, MS_Text FROM DBPelva.MS");
+    const auto groups = CodeNames(db, "SELECT AGroup_Id, AGroup_Text FROM DBPelva.AGroup");
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        const std::string a = t.FieldByName("Smetka").AsString();
+        const std::string kor = t.FieldByName("KorSm").AsString();
+        if (const auto it = accounts.find(a); it != accounts.end()) {
+            const char* const fields[] = {"NachDt", "NachKt", "EndDt", "EndKt", "ObDt", "ObKt"};
+            for (std::size_t i = 0; i < 6; ++i)
+                t.FieldByName(fields[i]).SetAsFloat(it->second[i]);
+        }
+        if (const auto it = chart.find(kor); it != chart.end())
+            t.FieldByName("ImeKorSm").SetAsString(it->second);
+        if (s.Flag & kFlagGroups) {
+            const std::string gr = a.substr(0, std::min<std::size_t>(2, a.size()));
+            const std::string korGr = kor.substr(0, std::min<std::size_t>(2, kor.size()));
+            t.FieldByName("Gr").SetAsString(gr);
+            t.FieldByName("KorGr").SetAsString(korGr);
+            if (const auto it = groups.find(gr); it != groups.end())
+                t.FieldByName("ImeGr").SetAsString(it->second);
+            if (const auto it = groups.find(korGr); it != groups.end())
+                t.FieldByName("ImeKorGr").SetAsString(it->second);
+        }
+        t.Post();
+    }
+}
+
 } // namespace
 
 std::unique_ptr<data::MemTable> NewTurnoverLevelTable() {
@@ -501,6 +660,15 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
         break;
     case 4:
         BuildEntries(db, s, *t);
+        break;
+    case 10:
+        BuildLedger(db, s, *t);
+        break;
+    case 11:
+        BuildChronological(db, s, *t);
+        break;
+    case 14:
+        BuildByMonths(db, s, balance, *t);
         break;
     default:
         break;

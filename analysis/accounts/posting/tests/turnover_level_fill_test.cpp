@@ -27,7 +27,7 @@ const std::vector<std::string> kNoCodes{"", "", "", "", ""};
 struct Level {
     int level = 1;
     int flag = 0;
-    std::string selSm, nedMode, nedList, storno;
+    std::string selSm, nedMode, nedList, storno, korSm;
     std::int32_t sar1 = 0, sar2 = 0;
     std::string sNed;
     double sKt = 0, sDt = 0;
@@ -59,10 +59,10 @@ protected:
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         std::unique_ptr<data::MemTable> rows;
-        if (!Ws().Proxy().Fill_InterSpr(from, to, l.selSm, "", l.level == 1 ? "0,1" : "", "////",
-                                        "////", "", "", l.nedMode, l.nedList, l.sNed, "", l.storno,
-                                        l.level, l.flag, 0, false, l.sar1, l.sar2, false, l.sKt,
-                                        l.sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
+        if (!Ws().Proxy().Fill_InterSpr(
+                from, to, l.selSm, "", l.level == 1 ? "0,1" : l.korSm, "////", "////", "", "",
+                l.nedMode, l.nedList, l.sNed, "", l.storno, l.level, l.flag, 0, false, l.sar1,
+                l.sar2, false, l.sKt, l.sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
             return nullptr;
         return rows;
@@ -190,6 +190,43 @@ TEST_P(TurnoverLevelFill, DaysCarryTheBalanceFromTheAccountList) {
     days->Next();
     EXPECT_DOUBLE_EQ(days->FieldByName("DtEnd").AsFloat(), 100);
     EXPECT_DOUBLE_EQ(l.sDt, 100); // the balance after the last day comes back
+}
+
+TEST_P(TurnoverLevelFill, LedgerRegisterAndMonthsOfAnAccount) {
+    Seed();
+    // The general ledger of 411 for the year: its correspondents with the account's figures.
+    Level l;
+    l.level = 10;
+    l.flag = 2;
+    l.selSm = "411";
+    auto ledger = Fill(l, "01.01.2024", "31.03.2024");
+    ASSERT_TRUE(ledger);
+    ASSERT_EQ(ledger->RecordCount(), 2);
+    ASSERT_TRUE(Find(*ledger, "KorSm", "702"));
+    EXPECT_DOUBLE_EQ(ledger->FieldByName("SumDt").AsFloat(), 150);
+    EXPECT_EQ(ledger->FieldByName("ImeKorSm").AsString(), "Приходи от продажби на стоки");
+    ASSERT_TRUE(Find(*ledger, "KorSm", "501"));
+    EXPECT_DOUBLE_EQ(ledger->FieldByName("SumKt").AsFloat(), 50);
+    // The register of 411 against 702.
+    l.level = 11;
+    l.flag = 2 | 8;
+    l.korSm = "702";
+    auto register11 = Fill(l, "01.01.2024", "31.03.2024");
+    ASSERT_TRUE(register11);
+    ASSERT_EQ(register11->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(Sum(*register11, "SumDt"), 150);
+    // By months from the opening of the year: February's closing opens March.
+    l = Level{};
+    l.level = 14;
+    l.flag = 16;
+    l.selSm = "411";
+    auto months = Fill(l, "01.01.2024", "31.03.2024");
+    ASSERT_TRUE(months);
+    ASSERT_EQ(months->RecordCount(), 2);
+    months->Last();
+    EXPECT_EQ(months->FieldByName("Mesec").AsString(), "3");
+    EXPECT_DOUBLE_EQ(months->FieldByName("DtNach").AsFloat(), 30);
+    EXPECT_DOUBLE_EQ(months->FieldByName("DtEnd").AsFloat(), 100);
 }
 
 TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
