@@ -219,6 +219,62 @@ TEST_P(TurnoverWindow, AnalyticReportOfUnlikeAccountsGoesOnForTheCurrentOne) {
     EXPECT_EQ(f->LFiltar(), (std::vector<std::string>{"1"}));
 }
 
+TEST_P(TurnoverWindow, LedgerRegisterAndBackThroughBoth) {
+    auto f = OpenMarch();
+    f->Obrgrd.UserSelectRow(RowOf(*f, "411"));
+    driver_.Click(f->BtGK);
+    ASSERT_EQ(f->Level, 10);
+    EXPECT_EQ(f->LSpr.Caption(), "ГЛАВНА КНИГА");
+    ASSERT_EQ(f->Obrgrd.RowCount(), 2);
+    EXPECT_EQ(f->Edit3.Text(), "120");
+    EXPECT_EQ(f->Edit4.Text(), "50");
+    for (const auto& c : f->Obrgrd.ShownColumns())
+        EXPECT_EQ(c.FieldName.find("Nev"), std::string::npos) << c.FieldName;
+    int row702 = 0;
+    for (int r = 0; r < f->Obrgrd.RowCount(); ++r)
+        if (f->Obrgrd.FieldTextAt(r, "KorSm") == "702")
+            row702 = r + 1;
+    ASSERT_GT(row702, 0);
+    f->Obrgrd.UserSelectRow(row702);
+    EXPECT_EQ(f->KorSm, "702");
+    EXPECT_TRUE(f->BtHO.Enabled());
+    driver_.Click(f->BtHO);
+    ASSERT_EQ(f->Level, 11);
+    EXPECT_EQ(f->LF.Caption(), "по сметка: 411 -> 702");
+    EXPECT_EQ(f->Obrgrd.RowCount(), 1);
+    EXPECT_EQ(f->Edit3.Text(), "120");
+    driver_.Click(f->BackBtn);
+    EXPECT_EQ(f->Level, 10);
+    EXPECT_EQ(f->Obrgrd.Row(), row702);
+    driver_.Click(f->BackBtn);
+    EXPECT_EQ(f->Level, 1);
+    EXPECT_FALSE(f->BackBtn.Enabled());
+}
+
+TEST_P(TurnoverWindow, GroupsOpenTheirAccountsAndBackReturnsToTheGroups) {
+    auto f = OpenMarch();
+    driver_.Click(f->BtGrupa);
+    ASSERT_EQ(f->Level, 21);
+    EXPECT_EQ(f->LSpr.Caption(), "ОБОРОТНА ВЕДОМОСТ ПО ГРУПИ");
+    EXPECT_TRUE(f->Obrgrd.HasHeadingBands());
+    EXPECT_EQ(f->Edit3.Text(), f->Edit4.Text());
+    int row41 = 0;
+    for (int r = 0; r < f->Obrgrd.RowCount(); ++r)
+        if (f->Obrgrd.FieldTextAt(r, "gr") == "41")
+            row41 = r + 1;
+    ASSERT_GT(row41, 0);
+    f->Obrgrd.UserSelectRow(row41);
+    EXPECT_EQ(f->SelSm, "41%");
+    driver_.Click(f->BtSmetka);
+    ASSERT_EQ(f->Level, 1);
+    ASSERT_EQ(f->Obrgrd.RowCount(), 1);
+    EXPECT_EQ(f->Obrgrd.FieldTextAt(0, "Smetka"), "411");
+    EXPECT_TRUE(f->BackBtn.Enabled()); // the way back to the groups is kept
+    driver_.Click(f->BackBtn);
+    EXPECT_EQ(f->Level, 21);
+    EXPECT_EQ(f->Obrgrd.Row(), row41);
+}
+
 TEST_P(TurnoverWindow, SettingHidesTheDocumentTypeAndUserFilters) {
     testkit::SetFirmSetting(Server(), 4, 802, 900, 5, "1");
     auto f = ui::MakeForm<TInteraktivSpr_frm>();
