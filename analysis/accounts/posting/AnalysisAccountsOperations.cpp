@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include "analysis/accounts/posting/TurnoverLevelDisplay.h"
 #include "analysis/accounts/posting/TurnoverLevelRows.h"
@@ -79,17 +80,21 @@ int WholeOrZero(const std::string& text, const std::string& what) {
     return n.empty() ? 0 : n.front();
 }
 
+// The names of the codes (all when `only` is null); the local SQL joins them without an index,
+// so the chart is cut to the accounts of the level's rows.
 std::unique_ptr<data::MemTable> NamesOf(data::Session& db, const std::string& sql, const char* code,
-                                        const char* name) {
+                                        const char* name,
+                                        const std::set<std::string>* only = nullptr) {
     auto t = std::make_unique<data::MemTable>();
     t->AddFieldDef(code, data::FieldType::String, 20);
     t->AddFieldDef(name, data::FieldType::String, 100);
     t->CreateDataSet();
     auto st = db.Db().Prepare(sql);
     while (st.Step())
-        t->AppendRecord({data::Value(st.ColumnText(0)), st.ColumnValue(1).IsNull()
-                                                            ? data::Value()
-                                                            : data::Value(st.ColumnText(1))});
+        if (!only || only->count(st.ColumnText(0)))
+            t->AppendRecord({data::Value(st.ColumnText(0)), st.ColumnValue(1).IsNull()
+                                                                ? data::Value()
+                                                                : data::Value(st.ColumnText(1))});
     return t;
 }
 
@@ -164,7 +169,15 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     auto rows = BuildTurnoverLevelRows(db, s, balance);
     const LevelDisplaySql display = ComposeLevelDisplay(s);
     // The chart and the account groups under the names the display statements use.
-    auto ms = NamesOf(db, "SELECT Ms_id, MS_Text FROM DBPelva.MS", "Ms_Id", "Ms_Text");
+    std::set<std::string> accounts;
+    data::Field* smetka = rows->FindField("Smetka");
+    data::Field* dtSm = rows->FindField("DtSm");
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        accounts.insert(smetka->AsString());
+        accounts.insert(dtSm->AsString());
+    }
+    rows->First();
+    auto ms = NamesOf(db, "SELECT Ms_id, MS_Text FROM DBPelva.MS", "Ms_Id", "Ms_Text", &accounts);
     auto groups = NamesOf(db, "SELECT AGroup_Id, AGroup_Text FROM DBPelva.AGroup", "AGroup_Id",
                           "AGroup_Text");
     data::LocalSql local;
