@@ -2,6 +2,7 @@
 #include "app/BuiltFeatures.h"
 
 #include "admin/AdminFeatures.h"
+#include "analysis/accounts/AnalysisAccountsFeatures.h"
 #include "analysis/trade/AnalysisTradeFeatures.h"
 #include "app/ExportVatFilesDialog.h"
 #include "app/ShellFeatures.h"
@@ -66,6 +67,7 @@ void RegisterBuiltFeatures() {
     trade::InstallTradeServices();
     trade::RegisterTradeReportFeatures();
     analysis::RegisterAnalysisTradeFeatures();
+    analysis::RegisterAnalysisAccountsFeatures();
 }
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "admin/posting/AdminOperations.h"
 #include "admin/posting/PasswordHash.h"
 #include "admin/posting/ServiceAccessCode.h"
+#include "analysis/accounts/posting/AnalysisAccountsOperations.h"
 #include "analysis/trade/posting/AnalysisTradeOperations.h"
 #include "app/posting/ShellSettings.h"
 #include "appserver/CallLimits.h"
@@ -295,6 +296,7 @@ AppServer::AppServer(ServerOptions options)
     trade::RegisterTradeOperations(*methods_);
     stock::RegisterStockReportOperations(*methods_);
     analysis::RegisterAnalysisTradeOperations(*methods_);
+    analysis::RegisterAnalysisAccountsOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);
     designer::RegisterDesignerOperations(*methods_, tableWrites_);
     contracts::RegisterContractOperations(*methods_);

@@ -1,0 +1,855 @@
+// The account turnover analysis window: period entry, the drill-down commands and Back over
+// the history of level states, the level's rows from the server, its grid and its totals.
+#include "analysis/accounts/TInteraktivSpr_frm.h"
+
+#include <algorithm>
+
+#include "analysis/accounts/TurnoverGridLayout.h"
+#include "analysis/accounts/TurnoverTotals.h"
+#include "analysis/accounts/posting/TurnoverSelection.h"
+#include "analysis/accounts/shared/FieldCaptions.h"
+#include "analysis/accounts/shared/TFormAnNivo.h"
+#include "common/ClientSession.h"
+#include "common/KeyboardHelpers.h"
+#include "common/PeriodOrder.h"
+#include "common/ServerAccess.h"
+#include "common/SessionId.h"
+#include "common/Settings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/RowLayout.h"
+#include "platform/ui/TProgressForm.h"
+#include "server/TServerMethods1Client.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr const char* kNotAlike =
+    "Избраните сметки не са настроени еднакво!!! Ще бъде показана само едната сметка";
+constexpr int kMaxClientHeight = 740;
+// The most rows of a level kept for Back; a larger level is built again.
+constexpr int kHeldRows = 100000;
+
+std::string FirstAccount(const std::string& selSm) {
+    const std::size_t comma = selSm.find(',');
+    return comma == std::string::npos ? selSm : selSm.substr(0, comma);
+}
+
+double FieldNumber(data::DataSet& ds, const char* field) {
+    data::Field* f = ds.FindField(field);
+    return f && !f->IsNull() ? f->AsFloat() : 0.0;
+}
+
+std::string FieldText(data::DataSet& ds, const char* field) {
+    data::Field* f = ds.FindField(field);
+    return f && !f->IsNull() ? f->AsString() : std::string();
+}
+
+} // namespace
+
+TInteraktivSpr_frm::TInteraktivSpr_frm(ui::Component* owner)
+    : ui::Form(owner, "TInteraktivSpr_frm") {
+    SetCaption("Анализ на оборотите по сметки");
+    SetKeyPreview(true);
+    common::NewSessionId("", ISession);
+    BuildTopPanel();
+    BuildTotalsPanel();
+    BindEvents();
+    if (common::ReadBoolSetting(4, 802, 900, 5)) {
+        Label15.SetVisible(false);
+        GroupBox2.SetVisible(false);
+        CB_Potr.SetVisible(false);
+    }
+    UpdateLevelButtons();
+    for (Drill d :
+         {Drill::Date, Drill::Month, Drill::Doc, Drill::Ned, Drill::Entries, Drill::Ledger,
+          Drill::Chrono, Drill::An, Drill::AnObo, Drill::Account, Drill::Group, Drill::Section})
+        Button(d).SetEnabled(false);
+    buttons_ = {};
+    LSpr.SetCaption("");
+}
+
+TInteraktivSpr_frm::~TInteraktivSpr_frm() {
+    Obrgrd.SetDataSet(nullptr);
+}
+
+ui::Button& TInteraktivSpr_frm::Button(Drill which) {
+    switch (which) {
+    case Drill::Date:
+        return BtDate;
+    case Drill::Month:
+        return BtMesec;
+    case Drill::Doc:
+        return BtDoc;
+    case Drill::Ned:
+        return BtNED;
+    case Drill::Entries:
+        return BtSchet;
+    case Drill::Ledger:
+        return BtGK;
+    case Drill::Chrono:
+        return BtHO;
+    case Drill::An:
+        return BtAn;
+    case Drill::AnObo:
+        return BtAnObo;
+    case Drill::Account:
+        return BtSmetka;
+    case Drill::Group:
+        return BtGrupa;
+    case Drill::Section:
+    default:
+        return BtRazdel;
+    }
+}
+
+void TInteraktivSpr_frm::BuildTopPanel() {
+    GroupBox1.SetCaption(" За периода ");
+    Bdate.SetEditMask("!99/99/0000;1;_");
+    EDate.SetEditMask("!99/99/0000;1;_");
+    ui::RowLayout period(GroupBox1, 20);
+    period.Place(Label1, "От", Bdate, 11, 0);
+    period.Place(Label2, "До", EDate, 11, 0, 1);
+    period.SizeToFit(GroupBox1);
+    GroupBox2.SetCaption("");
+    NedIn.SetCaption("Вкл.");
+    NedIn.SetChecked(true);
+    NedOut.SetCaption("Изкл.");
+    EF_NED.SetHint("Важи за справка По документи");
+    ui::RowLayout ned(GroupBox2, 20);
+    ned.PlaceFree({{&NedIn}, {&NedOut}, {&EF_NED, 10}}, 0);
+    ned.SizeToFit(GroupBox2);
+    Label15.SetCaption("Филтър НЕД");
+    CB_Potr.SetCaption("Филтър потребител");
+    EF_Potr.SetVisible(false);
+    CB_Zadbalans.SetCaption("Задбалансови сметки");
+    BackBtn.SetCaption("Назад");
+    BackBtn.SetEnabled(false);
+    FwBtn.SetCaption("Напред");
+    FwBtn.SetVisible(false);
+    BtDate.SetCaption("По дати");
+    BtNED.SetCaption("по НЕД");
+    BtDoc.SetCaption("по документи");
+    BtSchet.SetCaption("счет. записи");
+    BtRazdel.SetCaption("Раздел");
+    BtGK.SetCaption("Главна книга");
+    BtHO.SetCaption("Хронологичен опис");
+    BtAn.SetCaption("Ан. справка");
+    BtMesec.SetCaption("По месеци");
+    BtGrupa.SetCaption("Група");
+    BtAnObo.SetCaption("Ан. оборотна");
+    BtSmetka.SetCaption("Сметка");
+    ui::Font bold = LSpr.GetFont();
+    bold.Bold = true;
+    LSpr.SetFont(bold);
+    AnGrd.SetVisible(true);
+    AnGrd.SetColCount(1);
+    AnGrd.SetRowCount(1);
+    AnGrd.SetFixedRows(0);
+    AnGrd.SetFixedCols(0);
+    AnGrd.SetDefaultColWidth(200);
+
+    ui::RowLayout top(UPpan);
+    const int periodRows = top.RowsFor(GroupBox1.Height());
+    top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
+    top.PlaceFree({{&Label15}, {&GroupBox2, ui::RowLayout::kOwnSize}}, 0, 1, periodRows);
+    top.PlaceFree({{&CB_Potr}, {&EF_Potr, 12}}, 0, 2);
+    top.PlaceFree({{&CB_Zadbalans}}, 1, 2);
+    top.PlaceFree({{&BackBtn}, {&FwBtn}}, 0, 3);
+    const int r = periodRows;
+    top.PlaceFree({{&LSpr, 50}, {&LGod, 20}}, r);
+    top.PlaceFree({{&LF, 70}}, r + 1);
+    top.PlaceFree({{&BtDate}, {&BtNED}, {&BtDoc}, {&BtSchet}, {&BtRazdel}}, r + 2);
+    top.PlaceFree({{&BtGK}, {&BtHO}, {&BtAn}, {&BtMesec}, {&BtGrupa}}, r + 3);
+    top.PlaceFree({{&BtAnObo}, {&BtSmetka}}, r + 4);
+    top.PlaceFree({{&AnGrd, 60}}, r + 5);
+    top.SizeToFit(UPpan);
+}
+
+void TInteraktivSpr_frm::BuildTotalsPanel() {
+    Label3.SetCaption("Начално салдо");
+    Label6.SetCaption("Обороти");
+    Label9.SetCaption("Крайно салдо");
+    for (ui::Label* l : {&Label4, &Label7, &Label10})
+        l->SetCaption("Dt");
+    for (ui::Label* l : {&Label5, &Label8, &Label11})
+        l->SetCaption("Kt");
+    ui::Edit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,
+                               &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
+    for (std::size_t i = 0; i < 12; ++i) {
+        edits[i]->SetReadOnly(true);
+        edits[i]->SetText("0.00");
+        const bool turnover = i % 6 == 2 || i % 6 == 3;
+        edits[i]->SetColor(turnover ? ui::Color(16776176) : ui::clAqua);
+    }
+    // The cells under one caption edge: the headings, their Dt and Kt, the two rows of sums.
+    constexpr int kCell = 8;
+    ui::RowLayout sums(Dnpan);
+    sums.Place(Label12, "ВСИЧКО",
+               {{&Label3, 2 * kCell + 1}, {&Label6, 2 * kCell + 1}, {&Label9, 2 * kCell + 1}}, 0);
+    sums.Place(LabelDtKt, "",
+               {{&Label4, kCell},
+                {&Label5, kCell},
+                {&Label7, kCell},
+                {&Label8, kCell},
+                {&Label10, kCell},
+                {&Label11, kCell}},
+               1);
+    sums.Place(Label13, "Сума",
+               {{&Edit1, kCell},
+                {&Edit2, kCell},
+                {&Edit3, kCell},
+                {&Edit4, kCell},
+                {&Edit5, kCell},
+                {&Edit6, kCell}},
+               2);
+    sums.Place(Label14, "Сума на маркираните",
+               {{&Edit7, kCell},
+                {&Edit8, kCell},
+                {&Edit9, kCell},
+                {&Edit10, kCell},
+                {&Edit11, kCell},
+                {&Edit12, kCell}},
+               3);
+    sums.SizeToFit(Dnpan);
+    Obrgrd.SetReadOnly(true);
+    const int width = std::max(UPpan.Width(), Dnpan.Width());
+    UPpan.SetBounds(0, 0, width, UPpan.Height());
+    const int gridHeight = std::clamp(kMaxClientHeight - UPpan.Height() - Dnpan.Height(), 160, 320);
+    Obrgrd.SetBounds(0, UPpan.Height(), width, gridHeight);
+    Dnpan.SetBounds(0, UPpan.Height() + gridHeight, width, Dnpan.Height());
+    SetBounds(0, 0, width, UPpan.Height() + gridHeight + Dnpan.Height());
+}
+
+void TInteraktivSpr_frm::BindEvents() {
+    OnKeyDown = [this](ui::Component& s, int& key, ui::ShiftState shift) {
+        FormKeyDown(s, key, shift);
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction& action) {
+        Obrgrd.SetDataSet(nullptr);
+        VsCDS.reset();
+        history_.clear();
+        action = ui::CloseAction::Free;
+    };
+    for (ui::MaskEdit* d : {&Bdate, &EDate}) {
+        d->OnKeyPress = [this](ui::Component& s, char32_t& k) { BdateKeyPress(s, k); };
+        d->OnExit = [this](ui::Component&) { BdateExit(); };
+    }
+    EF_Potr.OnExit = [this](ui::Component&) { BdateExit(); };
+    CB_Zadbalans.OnClick = [this](ui::Component&) { BdateExit(); };
+    CB_Potr.OnClick = [this](ui::Component&) { CB_PotrClick(); };
+    BackBtn.OnClick = [this](ui::Component&) { BackBtnClick(); };
+    for (int i = 0; i < kDrillCount; ++i) {
+        const auto d = static_cast<Drill>(i);
+        Button(d).OnClick = [this, d](ui::Component&) { DrillClick(d); };
+    }
+    Obrgrd.OnClick = [this](ui::Component&) {
+        RefreshRowDetails();
+        ObrgrdSelectionChanged();
+    };
+    Obrgrd.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) {
+        RefreshRowDetails();
+        ObrgrdSelectionChanged();
+    };
+}
+
+void TInteraktivSpr_frm::CB_PotrClick() {
+    EF_Potr.SetVisible(CB_Potr.Checked());
+}
+
+void TInteraktivSpr_frm::BdateKeyPress(ui::Component& sender, char32_t& key) {
+    if (key == U'+') {
+        if (auto* field = dynamic_cast<ui::MaskEdit*>(&sender))
+            field->SetText(core::DateToStr(core::Date()));
+        key = U'\r';
+    }
+    common::EnterAsTab(sender, key);
+}
+
+void TInteraktivSpr_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
+    const common::ClientSession& s = common::CurrentSession();
+    if (key == ui::VK_F1) {
+        const auto first = core::TryEncodeDate(s.WorkYear, 1, 1);
+        if (!first)
+            return;
+        Bdate.SetText(core::DateToStr(*first));
+        EDate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 12, 31)));
+        BdateExit();
+    } else if (key == ui::VK_F2) {
+        const auto first = core::TryEncodeDate(s.WorkYear, s.WorkMonth, 1);
+        if (!first)
+            return;
+        Bdate.SetText(core::DateToStr(*first));
+        EDate.SetText(core::DateToStr(
+            core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
+        BdateExit();
+    }
+}
+
+// Leaving a date, the user filter or a click on the off-balance box.
+void TInteraktivSpr_frm::BdateExit() {
+    const auto b = core::TryStrToDate(core::Trim(Bdate.Text()));
+    const auto e = core::TryStrToDate(core::Trim(EDate.Text()));
+    if (!b || !e)
+        return;
+    if (!common::CheckPeriodOrder(*b, *e))
+        return;
+    RunPeriod();
+}
+
+void TInteraktivSpr_frm::RunPeriod() {
+    const LevelState before = Capture();
+    const std::vector<LevelState> history = history_;
+    ui::ShowProgress("Моля изчакайте", 3);
+    ui::StepProgress(3, 1);
+    BData = core::Trim(Bdate.Text());
+    EData = core::Trim(EDate.Text());
+    Flag = 0;
+    Level = 1;
+    AnNivo = MaxAnNivo = OldAnNivo = 0;
+    AnNivoStr.clear();
+    KorAnNivoStr.clear();
+    KorSm.clear();
+    SelSm.clear();
+    Old = "@@@" + BData + "@" + EData;
+    ui::StepProgress(3, 2);
+    history_.clear();
+    const bool ok = ShowLevel();
+    ui::CloseProgress();
+    if (!ok) {
+        Restore(before);
+        history_ = history;
+        UpdateLevelButtons();
+        return;
+    }
+    Obrgrd.SetFocus();
+    UpdateLevelButtons();
+    RefreshRowDetails();
+}
+
+void TInteraktivSpr_frm::StartFirstLevel() {
+    AnGrdPok = false;
+    BData = core::Trim(Bdate.Text());
+    EData = core::Trim(EDate.Text());
+    Flag = 0;
+    Level = 1;
+    AnNivo = MaxAnNivo = OldAnNivo = 0;
+    AnNivoStr.clear();
+    KorAnNivoStr.clear();
+    KorSm.clear();
+    Old = "@@@" + BData + "@" + EData;
+    // Back from a section or a group to its accounts keeps the way back to it.
+    if (SelSm.find('%') == std::string::npos) {
+        SelSm.clear();
+        history_.clear();
+    }
+}
+
+LevelState TInteraktivSpr_frm::Capture() const {
+    LevelState s;
+    s.Level = Level;
+    s.Flag = Flag;
+    s.AnNivo = AnNivo;
+    s.AnNivoStr = AnNivoStr;
+    s.KorAnNivoStr = KorAnNivoStr;
+    s.KorSm = KorSm;
+    s.BData = BData;
+    s.EData = EData;
+    s.Storno = Storno;
+    s.SelSm = SelSm;
+    s.SelMSm = SelMSm;
+    s.God = God;
+    s.Mes = Mes;
+    s.SGod = SGod;
+    s.SMes = SMes;
+    s.SNed = SNed;
+    s.SSar1 = SSar1;
+    s.SSar2 = SSar2;
+    s.SKt = SKt;
+    s.SDt = SDt;
+    s.KKt = KKt;
+    s.KDt = KDt;
+    s.KolFL = KolFL;
+    s.VidSm = Vid_Sm;
+    return s;
+}
+
+void TInteraktivSpr_frm::Restore(const LevelState& s) {
+    Level = s.Level;
+    Flag = s.Flag;
+    AnNivo = OldAnNivo = s.AnNivo;
+    AnNivoStr = s.AnNivoStr;
+    KorAnNivoStr = s.KorAnNivoStr;
+    KorSm = s.KorSm;
+    BData = s.BData;
+    EData = s.EData;
+    Storno = s.Storno;
+    SelSm = s.SelSm;
+    SelMSm = s.SelMSm;
+    God = s.God;
+    Mes = s.Mes;
+    SGod = s.SGod;
+    SMes = s.SMes;
+    SNed = s.SNed;
+    SSar1 = s.SSar1;
+    SSar2 = s.SSar2;
+    SKt = s.SKt;
+    SDt = s.SDt;
+    KKt = s.KKt;
+    KDt = s.KDt;
+    KolFL = s.KolFL;
+    Vid_Sm = s.VidSm;
+    Old = LevelStateText(s);
+}
+
+std::vector<std::string> TInteraktivSpr_frm::LFiltar() const {
+    std::vector<std::string> out;
+    for (const LevelState& s : history_)
+        out.push_back(PackLevel(s.Level, s.Flag, s.AnNivo));
+    return out;
+}
+
+std::vector<std::string> TInteraktivSpr_frm::LAn() const {
+    std::vector<std::string> out;
+    for (const LevelState& s : history_)
+        out.push_back(LevelStateText(s));
+    return out;
+}
+
+bool TInteraktivSpr_frm::ShowLevel(std::shared_ptr<data::MemTable> held) {
+    if (Level == 1)
+        StartFirstLevel();
+    const bool userFilter = EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty();
+    const bool potrFil = EF_Potr.Visible() && (Level == 1 || Level == 3 || Level == 5);
+    std::string korSm = KorSm;
+    if (Level == 1 || Level == 13 || Level == 20 || Level == 21)
+        korSm = CB_Zadbalans.Checked() ? "2" : "0,1";
+    const std::string nedList = core::Trim(EF_NED.Text());
+    const LevelState asked = Capture();
+    if (!held && Level == 12 && SelSm.find(',') == std::string::npos && Vid_Sm != 1 && Vid_Sm != 2)
+        ui::ShowPlainMessage("Сметката не е настроена!!!");
+    std::shared_ptr<data::MemTable> rows = std::move(held);
+    double sKt = SKt, sDt = SDt, kKt = KKt, kDt = KDt;
+    std::int32_t colStorno = ColStorno;
+    if (!rows) {
+        try {
+            std::string table;
+            std::unique_ptr<data::Stream> stream;
+            std::unique_ptr<data::MemTable> loaded;
+            std::int64_t size = 0, idx = 0;
+            ++calls_;
+            if (!common::ConnectedServer().Fill_InterSpr(
+                    BData, EData, SelSm, SelMSm, korSm, AnNivoStr, KorAnNivoStr, God, Mes,
+                    NedOut.Checked() ? "OUT" : "IN", nedList, SNed, EF_Potr.Text(), Storno, Level,
+                    Flag, AnNivo, potrFil && userFilter, SSar1, SSar2, KolFL, sKt, sDt, kKt, kDt,
+                    colStorno, table, stream, size, idx) ||
+                !stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded)
+                throw core::Error("Справката не може да бъде изпълнена!");
+            rows = std::move(loaded);
+        } catch (const std::exception& e) {
+            AnGrdPok = true;
+            ui::ShowPlainMessage(e.what());
+            return false;
+        }
+    }
+    shown_ = asked;
+    SKt = sKt;
+    SDt = sDt;
+    KKt = kKt;
+    KDt = kDt;
+    ColStorno = colStorno;
+    ApplyInteractiveFieldCaptions(*rows, Level == 13 ? std::string() : FirstAccount(SelSm));
+    Obrgrd.SetDataSet(nullptr);
+    VsCDS = std::move(rows);
+    Obrgrd.SetColumns(
+        TurnoverGridColumns(*VsCDS, Level, KolFL, Vid_Sm, common::CurrentSession().AmountMask));
+    Obrgrd.SetMultiSelect(Level == 1);
+    Obrgrd.SetDataSet(VsCDS.get());
+    VsCDS->First();
+    UpdateSums();
+    AnGrdPok = true;
+    return true;
+}
+
+void TInteraktivSpr_frm::UpdateSums() {
+    ui::Edit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,
+                               &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
+    const bool userFilter = EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty();
+    data::MemTable empty;
+    data::DataSet& rows = VsCDS ? static_cast<data::DataSet&>(*VsCDS) : empty;
+    const LevelTotals t = SumLevel(rows, Level, Flag, KolFL, Vid_Sm, userFilter);
+    marked_.clear();
+    for (std::size_t i = 0; i < 12; ++i) {
+        edits[i]->SetText(t.Text[i]);
+        edits[i]->SetVisible(t.Shown[i]);
+    }
+    for (ui::Label* l : {&Label6, &Label7, &Label8, &Label12, &Label13})
+        l->SetVisible(true);
+    for (ui::Label* l : {&Label3, &Label4, &Label5})
+        l->SetVisible(t.OpeningLabels);
+    for (ui::Label* l : {&Label9, &Label10, &Label11})
+        l->SetVisible(t.ClosingLabels);
+    Label14.SetVisible(t.SecondRow);
+}
+
+void TInteraktivSpr_frm::ObrgrdSelectionChanged() {
+    if (Level != 1 || !VsCDS)
+        return;
+    const auto selected = Obrgrd.SelectedRows();
+    if (selected == marked_)
+        return;
+    marked_ = selected;
+    const auto sums = MarkedSums(*VsCDS, selected);
+    ui::Edit* const edits[] = {&Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
+    for (std::size_t i = 0; i < 6; ++i)
+        edits[i]->SetText(sums[i]);
+}
+
+bool TInteraktivSpr_frm::SameAnalyticSetup() {
+    std::vector<std::string> accounts;
+    std::string plain;
+    for (char c : SelMSm)
+        if (c != '\'')
+            plain += c;
+    std::size_t from = 0;
+    while (from <= plain.size()) {
+        const std::size_t end = plain.find(',', from);
+        const std::string a =
+            core::Trim(plain.substr(from, end == std::string::npos ? end : end - from));
+        if (!a.empty())
+            accounts.push_back(a);
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
+    if (accounts.size() <= 1)
+        return true;
+    std::string sql = "SELECT Ms_id, MS_Levels, MS_L1, MS_L2, MS_L3, MS_L4, MS_L5, MS_Status "
+                      "FROM DBPelva.MS WHERE Ms_id IN (";
+    common::SqlValues values;
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        const std::string name = "a" + std::to_string(i);
+        sql += (i ? ", :" : ":") + name;
+        values.emplace_back(name, data::Value(accounts[i]));
+    }
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(sql + ")", values, 1, rows) || !rows)
+        return false;
+    Vid_Sm = 0;
+    std::string reference;
+    bool first = true;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        std::string setup;
+        for (int i = 1; i < rows->FieldCount(); ++i)
+            setup += core::Trim(rows->Fields(i).AsString()) + "|";
+        if (first)
+            reference = setup;
+        else if (setup != reference)
+            return false;
+        first = false;
+    }
+    if (first)
+        return false;
+    std::string joined;
+    for (const auto& a : accounts)
+        joined += (joined.empty() ? "" : ",") + a;
+    SelSm = joined;
+    return true;
+}
+
+bool TInteraktivSpr_frm::UpdateLevelButtons() {
+    Obrgrd.SetMultiSelect(Level == 1);
+    Label14.SetCaption(Level == 1 ? "Сума на маркираните" : "Количество");
+    bool alike = true;
+    if (Level == 12 && SelMSm.find(',') != std::string::npos)
+        alike = SameAnalyticSetup();
+    LF.SetCaption(SelectionText(Capture()));
+    BackBtn.SetEnabled(!history_.empty());
+    const bool userFilter = EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty();
+    buttons_ = ButtonsFor(Level, Flag, userFilter, AnGrd.Visible(), buttons_);
+    for (int i = 0; i < kDrillCount; ++i)
+        Button(static_cast<Drill>(i)).SetEnabled(buttons_.On[i]);
+    LSpr.SetCaption(LevelCaption(Level));
+    if (Level == 1 || Level == 4 || Level == 13 || Level == 20 || Level == 21)
+        LF.SetCaption("");
+    LGod.SetCaption((Flag & 16) != 0 && Level != 14 ? "за месец:" + Mes + "." + God : "");
+    return alike;
+}
+
+std::string TInteraktivSpr_frm::MarkedAccounts() {
+    std::string out;
+    if (Level != 1 || !VsCDS)
+        return out;
+    const auto back = VsCDS->RecordCount() > 0 ? VsCDS->GetBookmark() : -1;
+    for (const auto& b : Obrgrd.SelectedRows()) {
+        VsCDS->GotoBookmark(b);
+        std::string a = FieldText(*VsCDS, "Smetka");
+        std::string quoted = "'";
+        for (char c : a)
+            quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        out += (out.empty() ? "" : ",") + quoted + "'";
+    }
+    if (back >= 0)
+        VsCDS->GotoBookmark(back);
+    Obrgrd.ClearSelection();
+    return out;
+}
+
+void TInteraktivSpr_frm::DrillClick(Drill which) {
+    if (!Button(which).Enabled())
+        return;
+    const LevelState before = Capture();
+    const LevelButtons buttonsBefore = buttons_;
+    // Preparation.
+    int newAnNivo = AnNivo;
+    std::string newAnNivoStr = AnNivoStr;
+    if (which == Drill::An) {
+        auto chooser = ui::MakeForm<TFormAnNivo>();
+        chooser->Sm = FirstAccount(SelSm);
+        chooser->AnNivoFl = AnNivo;
+        chooser->AnStr = AnNivoStr;
+        chooser->KartMSIdxLok = 1;
+        chooser->KartMAIdxLok = 2;
+        if (chooser->ShowModal() != ui::mrOk || (chooser->AnNivoFl & 31) <= 0)
+            return;
+        newAnNivo = chooser->AnNivoFl;
+        newAnNivoStr = chooser->AnStr;
+    } else if (which == Drill::AnObo) {
+        std::string answer = "0";
+        if (!ui::InputQuery(Caption(), "групиране до ан. ниво", answer))
+            return;
+        newAnNivo = AnalyticDepth(answer);
+        newAnNivoStr = "1";
+    }
+    // The state of the level being left, with the row the user stood on.
+    LevelState left = shown_;
+    left.Row = VsCDS && VsCDS->Active() ? VsCDS->RecNo() : 0;
+    if (VsCDS && VsCDS->RecordCount() <= kHeldRows) {
+        left.Rows = VsCDS;
+        left.ColStorno = ColStorno;
+    }
+    history_.push_back(left);
+    SelMSm = Level == 1 ? MarkedAccounts() : std::string();
+    if (Level == 1 && SelMSm.find(',') == std::string::npos)
+        SelMSm.clear();
+    const int leaving = Level;
+    OldAnNivo = AnNivo;
+    AnNivo = newAnNivo;
+    AnNivoStr = newAnNivoStr;
+    switch (which) {
+    case Drill::Date:
+        Flag |= kFlagDates;
+        Level = 2;
+        break;
+    case Drill::Doc:
+        Level = 3;
+        Storno.clear();
+        // The document type chosen at level 5 keeps to its documents.
+        if (leaving != 5)
+            SNed.clear();
+        break;
+    case Drill::Entries:
+        Level = 4;
+        break;
+    case Drill::Ledger:
+        Flag |= 2;
+        Level = 10;
+        break;
+    case Drill::Chrono:
+        Flag |= 8;
+        Level = 11;
+        break;
+    case Drill::Month:
+        Flag |= 16;
+        Level = 14;
+        break;
+    case Drill::Ned:
+        Level = 5;
+        Storno.clear();
+        SNed.clear();
+        break;
+    case Drill::An:
+        Flag |= 4;
+        Level = 12;
+        break;
+    case Drill::AnObo:
+        Level = 13;
+        break;
+    case Drill::Group:
+        Flag |= 32;
+        Level = 21;
+        break;
+    case Drill::Section:
+        Level = 20;
+        SelSm.clear();
+        break;
+    case Drill::Account:
+        Level = (Flag & 2) != 0 ? 10 : 1;
+        break;
+    }
+    if (!UpdateLevelButtons())
+        ui::ShowPlainMessage(kNotAlike);
+    if (!ShowLevel()) {
+        // The level before stays on screen as it was.
+        history_.pop_back();
+        Restore(before);
+        buttons_ = buttonsBefore;
+        UpdateLevelButtons();
+        return;
+    }
+    UpdateLevelButtons();
+    RefreshRowDetails();
+}
+
+void TInteraktivSpr_frm::BackBtnClick() {
+    if (history_.empty())
+        return;
+    const LevelState entry = history_.back();
+    history_.pop_back();
+    const std::vector<LevelState> keep = history_;
+    const LevelState before = Capture();
+    Restore(entry);
+    ColStorno = entry.ColStorno;
+    UpdateLevelButtons();
+    if (!ShowLevel(entry.Rows)) {
+        history_ = keep;
+        history_.push_back(entry);
+        Restore(before);
+        UpdateLevelButtons();
+        return;
+    }
+    UpdateLevelButtons();
+    if (VsCDS && VsCDS->RecordCount() > 0)
+        VsCDS->SetRecNo(std::clamp(entry.Row, 1, VsCDS->RecordCount()));
+    Obrgrd.SetFocus();
+    RefreshRowDetails();
+}
+
+void TInteraktivSpr_frm::AccountSetup(const std::string& account) {
+    KolFL = false;
+    AnGrd.SetVisible(false);
+    AnGrd.ClearCells();
+    std::unique_ptr<data::MemTable> ms;
+    if (!common::ServerSqlTable("SELECT MS_KolYN, MS_Levels, MS_Raz, MS_Status FROM DBPelva.MS "
+                                "WHERE Ms_id = :sm",
+                                {{"sm", data::Value(account)}}, 1, ms) ||
+        !ms || ms->RecordCount() == 0)
+        return;
+    ms->First();
+    KolFL = core::Trim(ms->Fields(0).AsString()) == "1";
+    MaxAnNivo = std::clamp(ms->Fields(1).AsInteger(), 0, 5);
+    Smetka_Raz = ms->Fields(2).AsInteger();
+    Vid_Sm = ms->Fields(3).AsInteger();
+    std::string name;
+    std::array<std::string, 5> ids, levels;
+    ReadAccountLevels(account, name, ids, levels);
+    AnGrd.SetColCount(MaxAnNivo + 1);
+    AnGrd.SetRowCount(1);
+    for (int i = 1; i <= MaxAnNivo; ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        if (!levels[k].empty())
+            AnGrd.SetCells(i - 1, 0, std::to_string(i) + ". " + levels[k] + " (" + ids[k] + ")");
+    }
+    AnGrd.SetCells(MaxAnNivo, 0,
+                   Vid_Sm == 1   ? "С-та е DT"
+                   : Vid_Sm == 2 ? "С-та е KT"
+                                 : "Типа на с-та не е определен");
+    AnGrd.SetVisible(true);
+}
+
+void TInteraktivSpr_frm::RefreshRowDetails() {
+    if (!VsCDS || !VsCDS->Active() || VsCDS->RecordCount() == 0)
+        return;
+    data::DataSet& r = *VsCDS;
+    switch (Level) {
+    case 1:
+        if (!AnGrdPok)
+            return;
+        SelSm = FieldText(r, "Smetka");
+        AccountSetup(SelSm);
+        KKt = KDt = 0;
+        SDt = FieldNumber(r, "NP_DT_St");
+        SKt = FieldNumber(r, "NP_KT_St");
+        Button(Drill::An).SetEnabled(AnGrd.Visible() &&
+                                     !(EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty()));
+        buttons_.On[static_cast<int>(Drill::An)] = Button(Drill::An).Enabled();
+        break;
+    case 2:
+        BData = EData = FieldText(r, "DataSch");
+        break;
+    case 3:
+        if (data::Field* d = r.FindField("DataSch"); d && !d->IsNull()) {
+            const auto parts = core::DecodeDate(d->AsDateTime());
+            SGod = std::to_string(parts.year);
+            SMes = std::to_string(parts.month);
+        }
+        SNed = FieldText(r, "NED");
+        SSar1 = static_cast<std::int32_t>(FieldNumber(r, "Sar1"));
+        SSar2 = static_cast<std::int32_t>(FieldNumber(r, "Sar2"));
+        break;
+    case 5:
+        SNed = FieldText(r, "NED");
+        break;
+    case 10:
+        KorSm = (Flag & 32) != 0 && r.FindField("KorGr") ? FieldText(r, "KorGr") + "%"
+                                                         : FieldText(r, "KorSm");
+        SDt = Vid_Sm == 2 ? 0 : FieldNumber(r, "NevDtNach");
+        SKt = Vid_Sm == 1 ? 0 : FieldNumber(r, "NevKtNach");
+        if (r.FindField("Smetka"))
+            SelSm = FieldText(r, "Smetka");
+        break;
+    case 11: {
+        std::string codes;
+        for (int i = 1; i <= 5; ++i)
+            codes += (i > 1 ? "/" : "") + FieldText(r, ("KorAn" + std::to_string(i)).c_str());
+        KorAnNivoStr = codes;
+        break;
+    }
+    case 12: {
+        std::string codes;
+        for (int i = 1; i <= 5; ++i)
+            codes +=
+                (i > 1 ? "/" : "") + ((AnNivo & (1 << (i - 1))) != 0
+                                          ? FieldText(r, ("NevRAn" + std::to_string(i)).c_str())
+                                          : std::string());
+        AnNivoStr = codes;
+        const bool debit = Vid_Sm != 2, credit = Vid_Sm != 1;
+        SDt = debit ? FieldNumber(r, "DtNach") : 0;
+        SKt = credit ? FieldNumber(r, "KtNach") : 0;
+        KDt = KolFL && debit ? FieldNumber(r, "DtNachK") : 0;
+        KKt = KolFL && Vid_Sm == 2 ? FieldNumber(r, "KtNachK") : 0;
+        break;
+    }
+    case 14:
+        God = FieldText(r, "Godina");
+        Mes = FieldText(r, "Mesec");
+        if ((Flag & (2 | 8)) != 0) {
+            SKt = SDt = KKt = KDt = 0;
+        } else {
+            SDt = FieldNumber(r, "DtNach");
+            SKt = FieldNumber(r, "KtNach");
+            KDt = KolFL ? FieldNumber(r, "KolDtNach") : 0;
+            KKt = KolFL ? FieldNumber(r, "KolKtNach") : 0;
+        }
+        break;
+    case 20:
+        SelSm = FieldText(r, "razdel") + "%";
+        break;
+    case 21:
+        SelSm = FieldText(r, "gr") + "%";
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace analysis

@@ -1,0 +1,680 @@
+// The level rows of the account turnover analysis read from the posting lines of both arrays.
+#include "analysis/accounts/posting/TurnoverLevelRows.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ledger/posting/PostingWriter.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+
+namespace analysis {
+
+namespace {
+
+const char* const kPostingTables[] = {"DbSysA.S_MST_A", "DbSysD.S_MST_D"};
+// The most rows one level returns; a larger selection is refused with its reason.
+constexpr int kMaxLevelRows = 500000;
+
+void CheckRowCount(int rows) {
+    if (rows > kMaxLevelRows)
+        throw core::Error("Справката има повече от " + std::to_string(kMaxLevelRows) +
+                          " реда: изберете по-кратък период");
+}
+const char* const kEntryTables[] = {"DbSysA.SYS_VS_A", "DbSysD.SYS_VS_D"};
+
+// Amounts in whole units of the firm's decimals, so that sums and nettings are exact.
+struct Units {
+    double scale = 100;
+    std::int64_t Of(double v) const { return std::llround(v * scale); }
+    double Back(std::int64_t u) const { return static_cast<double>(u) / scale; }
+};
+
+struct AccountTotals {
+    std::int64_t NgDt = 0, NgKt = 0, NpDt = 0, NpKt = 0, DvDt = 0, DvKt = 0, KpDt = 0, KpKt = 0;
+    std::int64_t NpKolDt = 0, NpKolKt = 0, DvKolDt = 0, DvKolKt = 0;
+    std::int64_t YtdDt = 0, YtdKt = 0;
+    bool Ytd = false;
+};
+
+void Net(std::int64_t& dt, std::int64_t& kt) {
+    if (kt < dt) {
+        dt -= kt;
+        kt = 0;
+    } else {
+        kt -= dt;
+        dt = 0;
+    }
+}
+
+std::string Placeholders(std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i)
+        out += i ? ", ?" : "?";
+    return out;
+}
+
+// The account condition of the selected account(s) with its values.
+void AccountCondition(const TurnoverSelection& s, std::string& where,
+                      std::vector<data::Value>& params, bool marked = false) {
+    const char* column = "Smetka";
+    // The ledger takes the rows marked at level 1 over the one account of the current row.
+    const std::vector<std::string>& accounts =
+        s.Accounts.empty() || (marked && s.Accounts.size() == 1 && s.Marked.size() > 1)
+            ? s.Marked
+            : s.Accounts;
+    if (!s.Pattern.empty()) {
+        where += std::string(" AND ") + column + " LIKE ?";
+        params.emplace_back(s.Pattern);
+    } else if (!accounts.empty()) {
+        where += std::string(" AND ") + column + " IN (" + Placeholders(accounts.size()) + ")";
+        for (const auto& a : accounts)
+            params.emplace_back(a);
+    }
+}
+
+void PeriodCondition(const TurnoverSelection& s, std::string& where,
+                     std::vector<data::Value>& params) {
+    where += " AND DataSch BETWEEN ? AND ?";
+    params.emplace_back(core::ToIsoDate(s.From));
+    params.emplace_back(core::ToIsoDate(s.To));
+}
+
+void UserCondition(const TurnoverSelection& s, std::string& where,
+                   std::vector<data::Value>& params) {
+    if (s.Users.empty())
+        return;
+    where += " AND SPOT IN (" + Placeholders(s.Users.size()) + ")";
+    for (int u : s.Users)
+        params.emplace_back(u);
+}
+
+// Whether an account's kind is one of the chosen; an account the chart lacks counts as a
+// balance account, so that no posting drops out of the list.
+class AccountKinds {
+public:
+    AccountKinds(data::Session& db, const std::vector<int>& kinds) : kinds_(kinds) {
+        auto st = db.Db().Prepare("SELECT Ms_id, MS_Vid FROM DBPelva.MS");
+        while (st.Step())
+            chart_[st.ColumnText(0)] = static_cast<int>(st.ColumnValue(1).AsInteger());
+    }
+    bool count(const std::string& account) const {
+        const auto it = chart_.find(account);
+        const int kind = it == chart_.end() ? 0 : it->second;
+        for (int k : kinds_)
+            if (k == kind || (it == chart_.end() && k == 1))
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<int> kinds_;
+    std::map<std::string, int> chart_;
+};
+
+// Adds the grouped sums (account, debit, credit, debit and credit quantity) of both arrays.
+template <typename Add>
+void SumPostings(data::Session& db, const std::string& where,
+                 const std::vector<data::Value>& params, Add add) {
+    for (const char* table : kPostingTables) {
+        auto st = db.Db().Prepare("SELECT Smetka, SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) "
+                                  "FROM " +
+                                  std::string(table) + " NOT INDEXED WHERE BelS = 0" + where +
+                                  " GROUP BY Smetka");
+        st.Bind(params);
+        while (st.Step())
+            add(st.ColumnText(0), st.ColumnValue(1).AsFloat(), st.ColumnValue(2).AsFloat(),
+                st.ColumnValue(3).AsFloat(), st.ColumnValue(4).AsFloat());
+    }
+}
+
+void SetText(data::MemTable& t, const char* field, const std::string& v) {
+    t.FieldByName(field).SetAsString(v);
+}
+
+// The opening before the period and the period's turnovers from the posting lines.
+void AddPostingsOfPeriod(data::Session& db, const TurnoverSelection& s, const Units& money,
+                         const Units& qty, const AccountKinds& chart,
+                         std::map<std::string, AccountTotals>& rows) {
+    const int year = core::DecodeDate(s.From).year;
+    const core::DateTime jan1 = core::EncodeDate(year, 1, 1);
+    for (auto& [a, r] : rows) {
+        r.NpDt = r.NgDt;
+        r.NpKt = r.NgKt;
+    }
+    // The year before the period.
+    if (jan1.value < s.From.value) {
+        std::vector<data::Value> params{data::Value(year), data::Value(core::ToIsoDate(jan1)),
+                                        data::Value(core::ToIsoDate(s.From))};
+        SumPostings(db, " AND Godina = ? AND DataSch >= ? AND DataSch < ?", params,
+                    [&](const std::string& a, double dt, double kt, double kdt, double kkt) {
+                        if (!chart.count(a) || (money.Of(dt) == 0 && money.Of(kt) == 0 &&
+                                                qty.Of(kdt) == 0 && qty.Of(kkt) == 0))
+                            return;
+                        AccountTotals& r = rows[a];
+                        r.NpDt += money.Of(dt);
+                        r.NpKt += money.Of(kt);
+                        r.NpKolDt += qty.Of(kdt);
+                        r.NpKolKt += qty.Of(kkt);
+                        r.Ytd = true;
+                    });
+        for (auto& [a, r] : rows)
+            if (r.Ytd)
+                Net(r.NpDt, r.NpKt);
+    }
+    // The period.
+    std::string where;
+    std::vector<data::Value> params;
+    PeriodCondition(s, where, params);
+    UserCondition(s, where, params);
+    if (!s.Pattern.empty()) {
+        where += " AND Smetka LIKE ?";
+        params.emplace_back(s.Pattern);
+    }
+    SumPostings(db, where, params,
+                [&](const std::string& a, double dt, double kt, double kdt, double kkt) {
+                    if (!chart.count(a))
+                        return;
+                    AccountTotals& r = rows[a];
+                    r.DvDt += money.Of(dt);
+                    r.DvKt += money.Of(kt);
+                    r.DvKolDt += qty.Of(kdt);
+                    r.DvKolKt += qty.Of(kkt);
+                });
+}
+
+void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    const auto dec = ledger::ReadDecimals(db);
+    const Units money{std::pow(10.0, dec.Amount)}, qty{std::pow(10.0, dec.Quantity)};
+    const int year = core::DecodeDate(s.From).year;
+    const AccountKinds chart(db, s.AccountKinds);
+    std::map<std::string, AccountTotals> rows;
+    // Whole months of one year without a user filter come from the accumulated turnovers, as
+    // the turnover sheet reads them; any other period from the posting lines.
+    const core::DateParts from = core::DecodeDate(s.From), to = core::DecodeDate(s.To);
+    const bool months = from.day == 1 && from.year == to.year &&
+                        to.day == core::DaysInMonth(to.year, to.month) && s.Users.empty();
+    std::string sums = "SUM(DtNach), SUM(KtNach)";
+    for (int m = 1; m <= 12; ++m)
+        sums += ", SUM(DtM" + std::to_string(m) + "), SUM(KtM" + std::to_string(m) + ")";
+    for (const char* table : {"DbSysA.S_OV_A", "DbSysD.S_OV_D"}) {
+        std::string sql = "SELECT Smetka, " + sums + " FROM " + std::string(table) +
+                          " WHERE Godina = ? AND BelS IN (0, 99999)";
+        std::vector<data::Value> params{data::Value(year)};
+        if (!s.Pattern.empty()) {
+            sql += " AND Smetka LIKE ?";
+            params.emplace_back(s.Pattern);
+        }
+        auto st = db.Db().Prepare(sql + " GROUP BY Smetka");
+        st.Bind(params);
+        while (st.Step()) {
+            const std::string a = st.ColumnText(0);
+            if (!chart.count(a))
+                continue;
+            AccountTotals& r = rows[a];
+            r.NgDt += money.Of(st.ColumnValue(1).AsFloat());
+            r.NgKt += money.Of(st.ColumnValue(2).AsFloat());
+            if (!months)
+                continue;
+            for (int m = 1; m <= to.month; ++m) {
+                const std::int64_t dt = money.Of(st.ColumnValue(2 * m + 1).AsFloat());
+                const std::int64_t kt = money.Of(st.ColumnValue(2 * m + 2).AsFloat());
+                if (m < from.month) {
+                    r.YtdDt += dt;
+                    r.YtdKt += kt;
+                } else {
+                    r.DvDt += dt;
+                    r.DvKt += kt;
+                }
+            }
+        }
+    }
+    if (months) {
+        for (auto& [a, r] : rows) {
+            r.NpDt = r.NgDt + r.YtdDt;
+            r.NpKt = r.NgKt + r.YtdKt;
+            if (r.YtdDt != 0 || r.YtdKt != 0)
+                Net(r.NpDt, r.NpKt);
+        }
+    } else {
+        AddPostingsOfPeriod(db, s, money, qty, chart, rows);
+    }
+    for (auto& [a, r] : rows) {
+        r.KpDt = r.NpDt + r.DvDt;
+        r.KpKt = r.NpKt + r.DvKt;
+        Net(r.KpDt, r.KpKt);
+        t.Append();
+        SetText(t, "Smetka", a);
+        SetText(t, "Sklad", a.substr(0, 1));
+        SetText(t, "Id", a.substr(0, std::min<std::size_t>(2, a.size())));
+        const std::pair<const char*, double> values[] = {
+            {"NG_DT_St", money.Back(r.NgDt)},
+            {"NG_KT_St", money.Back(r.NgKt)},
+            {"NG_DT_Kol", 0},
+            {"NG_KT_Kol", 0},
+            {"NP_DT_St", money.Back(r.NpDt)},
+            {"NP_KT_St", money.Back(r.NpKt)},
+            {"NP_DT_Kol", qty.Back(r.NpKolDt)},
+            {"NP_KT_Kol", qty.Back(r.NpKolKt)},
+            {"DV_DT_St", money.Back(r.DvDt)},
+            {"DV_KT_St", money.Back(r.DvKt)},
+            {"DV_DT_Kol", qty.Back(r.DvKolDt)},
+            {"DV_KT_Kol", qty.Back(r.DvKolKt)},
+            {"KP_DT_St", money.Back(r.KpDt)},
+            {"KP_KT_St", money.Back(r.KpKt)},
+            {"KP_DT_Kol", qty.Back(r.NpKolDt + r.DvKolDt)},
+            {"KP_KT_Kol", qty.Back(r.NpKolKt + r.DvKolKt)}};
+        for (const auto& [f, v] : values)
+            t.FieldByName(f).SetAsFloat(v);
+        t.Post();
+    }
+}
+
+// Copies the statement's columns into the fields of the same names.
+void AppendRows(data::Statement& st, data::MemTable& t) {
+    const int n = st.ColumnCount();
+    std::vector<int> fields;
+    std::vector<bool> dates;
+    for (int i = 0; i < n; ++i) {
+        data::Field& f = t.FieldByName(st.ColumnName(i));
+        fields.push_back(f.Index());
+        dates.push_back(f.DataType() == data::FieldType::Date);
+    }
+    while (st.Step()) {
+        CheckRowCount(t.RecordCount() + 1);
+        t.Append();
+        for (int i = 0; i < n; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            data::Field& f = t.Fields(fields[k]);
+            if (dates[k]) {
+                const auto d =
+                    st.ColumnValue(i).IsNull() ? std::nullopt : core::FromIso(st.ColumnText(i));
+                if (d)
+                    f.SetAsDateTime(*d);
+            } else {
+                f.SetValue(st.ColumnValue(i));
+            }
+        }
+        t.Post();
+    }
+}
+
+const char* const kDocumentColumns =
+    "Smetka, An1, An2, An3, An4, An5, DataSch, NED, NDoc, SAR1 AS Sar1, SAR2 AS Sar2, "
+    "SARN AS SarN, SumDt, SumKt, KolDt, KolKt, Godina, Mesec, KorSm, KorAn1, KorAn2, KorAn3, "
+    "KorAn4, KorAn5, BelStorno";
+
+// The selection's conditions on the posting lines of levels 2, 3 and 5.
+// The flag a level's own command added chooses its columns, not a condition (ignored).
+void PathConditions(const TurnoverSelection& s, std::string& where,
+                    std::vector<data::Value>& params, int ignored = 0) {
+    const int flag = s.Flag & ~ignored;
+    PeriodCondition(s, where, params);
+    AccountCondition(s, where, params, s.Level == 10);
+    if ((flag & kFlagLedger) && !s.KorSm.empty()) {
+        where += s.KorSm.find('%') != std::string::npos ? " AND KorSm LIKE ?" : " AND KorSm = ?";
+        params.emplace_back(s.KorSm);
+    }
+    if (flag & kFlagAnalytic)
+        for (std::size_t i = 0; i < 5 && i < s.AnCodes.size(); ++i)
+            if (s.AnNivo & (1 << i)) {
+                where += " AND An" + std::to_string(i + 1) + " = ?";
+                params.emplace_back(s.AnCodes[i]);
+            }
+    if (flag & kFlagChrono)
+        for (std::size_t i = 0; i < 5 && i < s.KorAnCodes.size(); ++i) {
+            where += " AND KorAn" + std::to_string(i + 1) + " = ?";
+            params.emplace_back(s.KorAnCodes[i]);
+        }
+    if ((flag & kFlagMonths) && s.God > 0) {
+        where += " AND Godina = ? AND Mesec = ?";
+        params.emplace_back(s.God);
+        params.emplace_back(s.Mes);
+    }
+}
+
+void BuildDocuments(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    std::string where;
+    std::vector<data::Value> params;
+    PathConditions(s, where, params);
+    UserCondition(s, where, params);
+    if (s.Ned > 0) {
+        where += " AND NED = ?";
+        params.emplace_back(s.Ned);
+    }
+    for (const char* table : kPostingTables) {
+        auto st = db.Db().Prepare("SELECT " + std::string(kDocumentColumns) + " FROM " + table +
+                                  " WHERE BelS = 0" + where + " ORDER BY SAR1, SAR2");
+        st.Bind(params);
+        AppendRows(st, t);
+    }
+}
+
+void BuildEntries(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    for (const char* table : kEntryTables) {
+        auto st = db.Db().Prepare(
+            "SELECT NED, SAR1 AS Sar1, SAR2 AS Sar2, SARN AS SarN, DtSm, DtAN1 AS DtAn1, DtAN2 AS "
+            "DtAn2, DtAN3 AS DtAn3, DtAN4 AS DtAn4, DtAn5, SumDt, KolDt, KtSm, KtAn1, KtAn2, "
+            "KtAn3, KtAn4, KtAn5, SumKt, KolKt, Godina, Mesec FROM " +
+            std::string(table) +
+            " WHERE NED = ? AND SAR1 = ? AND SAR2 = ? AND BelS = 0 ORDER BY SARN");
+        st.Bind({data::Value(s.Ned), data::Value(s.Sar1), data::Value(s.Sar2)});
+        AppendRows(st, t);
+    }
+}
+
+// Level 2: the turnovers per account and day with the balance before and after each day.
+void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
+                  data::MemTable& t) {
+    std::string where;
+    std::vector<data::Value> params;
+    PathConditions(s, where, params);
+    struct Day {
+        double Dt = 0, Kt = 0, KolDt = 0, KolKt = 0;
+    };
+    std::map<std::pair<std::string, std::string>, Day> days;
+    for (const char* table : kPostingTables) {
+        auto st = db.Db().Prepare("SELECT DataSch, Smetka, SUM(SumDt), SUM(SumKt), SUM(KolDt), "
+                                  "SUM(KolKt) FROM " +
+                                  std::string(table) + " WHERE BelS = 0" + where +
+                                  " GROUP BY DataSch, Smetka");
+        st.Bind(params);
+        while (st.Step()) {
+            Day& d = days[{st.ColumnText(0), st.ColumnText(1)}];
+            d.Dt += st.ColumnValue(2).AsFloat();
+            d.Kt += st.ColumnValue(3).AsFloat();
+            d.KolDt += st.ColumnValue(4).AsFloat();
+            d.KolKt += st.ColumnValue(5).AsFloat();
+        }
+    }
+    CheckRowCount(static_cast<int>(days.size()));
+    for (const auto& [key, d] : days) {
+        t.Append();
+        SetText(t, "Smetka", key.second);
+        if (const auto day = core::FromIso(key.first))
+            t.FieldByName("DataSch").SetAsDateTime(*day);
+        t.FieldByName("NSumDt").SetAsFloat(b.SDt);
+        t.FieldByName("NSumKt").SetAsFloat(b.SKt);
+        t.FieldByName("NKolDt").SetAsFloat(b.KDt);
+        t.FieldByName("NKolKt").SetAsFloat(b.KKt);
+        b.SDt += d.Dt;
+        b.SKt += d.Kt;
+        b.KDt += d.KolDt;
+        b.KKt += d.KolKt;
+        if (s.VidSm == 2) {
+            b.SKt -= b.SDt;
+            b.SDt = 0;
+            b.KKt -= b.KDt;
+            b.KDt = 0;
+        } else {
+            b.SDt -= b.SKt;
+            b.SKt = 0;
+            b.KDt -= b.KKt;
+            b.KKt = 0;
+        }
+        t.FieldByName("SumDt").SetAsFloat(d.Dt);
+        t.FieldByName("SumKt").SetAsFloat(d.Kt);
+        t.FieldByName("KolDt").SetAsFloat(d.KolDt);
+        t.FieldByName("KolKt").SetAsFloat(d.KolKt);
+        t.FieldByName("KSumDt").SetAsFloat(b.SDt);
+        t.FieldByName("KSumKt").SetAsFloat(b.SKt);
+        t.FieldByName("KKolDt").SetAsFloat(b.KDt);
+        t.FieldByName("KKolKt").SetAsFloat(b.KKt);
+        t.Post();
+    }
+}
+
+// The lines of both arrays under the conditions, grouped, appended by column name.
+void AppendGrouped(data::Session& db, const std::string& select, const std::string& where,
+                   const std::vector<data::Value>& params, const std::string& group,
+                   data::MemTable& t) {
+    static const char* const kLineColumns =
+        "Smetka, An1, An2, An3, An4, An5, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5, DataSch, "
+        "Godina, Mesec, SumDt, SumKt, KolDt, KolKt";
+    std::string inner;
+    std::vector<data::Value> all;
+    for (const char* table : kPostingTables) {
+        inner += (inner.empty() ? "" : " UNION ALL ") + std::string("SELECT ") + kLineColumns +
+                 " FROM " + table + " NOT INDEXED WHERE BelS = 0" + where;
+        all.insert(all.end(), params.begin(), params.end());
+    }
+    auto st = db.Db().Prepare("SELECT " + select + " FROM (" + inner + ") GROUP BY " + group +
+                              " ORDER BY " + group);
+    st.Bind(all);
+    AppendRows(st, t);
+}
+
+// The optional columns of a grouped level: dates, analytic codes, correspondents.
+std::string PathColumns(const TurnoverSelection& s, int flags) {
+    std::string out;
+    if (flags & s.Flag & kFlagDates)
+        out += ", DataSch";
+    if (flags & s.Flag & kFlagLedger)
+        out += ", KorSm";
+    if (flags & s.Flag & kFlagAnalytic)
+        for (int i = 1; i <= 5; ++i)
+            if (s.AnNivo & (1 << (i - 1)))
+                out += ", An" + std::to_string(i);
+    if (flags & s.Flag & kFlagChrono)
+        for (int i = 1; i <= 5; ++i)
+            out += ", KorAn" + std::to_string(i);
+    return out;
+}
+
+const char* const kSumColumns =
+    ", SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt, SUM(KolDt) AS KolDt, SUM(KolKt) AS KolKt";
+
+// Level 14: the turnovers per account and month with the balance before and after each month,
+// on the side of the balance.
+void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
+                   data::MemTable& t) {
+    std::string where;
+    std::vector<data::Value> params;
+    PathConditions(s, where, params, kFlagMonths);
+    const std::string extra = PathColumns(s, kFlagLedger | kFlagAnalytic | kFlagChrono);
+    AppendGrouped(db, "Godina, Mesec, Smetka" + extra + kSumColumns, where, params,
+                  "Godina, Mesec, Smetka" + extra, t);
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        t.FieldByName("NSumDt").SetAsFloat(b.SDt);
+        t.FieldByName("NSumKt").SetAsFloat(b.SKt);
+        t.FieldByName("NKolDt").SetAsFloat(b.KDt);
+        t.FieldByName("NKolKt").SetAsFloat(b.KKt);
+        b.SDt += t.FieldByName("SumDt").AsFloat();
+        b.SKt += t.FieldByName("SumKt").AsFloat();
+        b.KDt += t.FieldByName("KolDt").AsFloat();
+        b.KKt += t.FieldByName("KolKt").AsFloat();
+        if (b.SDt > b.SKt) {
+            b.SDt -= b.SKt;
+            b.SKt = 0;
+            b.KDt -= b.KKt;
+            b.KKt = 0;
+        } else {
+            b.SKt -= b.SDt;
+            b.SDt = 0;
+            b.KKt -= b.KDt;
+            b.KDt = 0;
+        }
+        t.FieldByName("KSumDt").SetAsFloat(b.SDt);
+        t.FieldByName("KSumKt").SetAsFloat(b.SKt);
+        t.FieldByName("KKolDt").SetAsFloat(b.KDt);
+        t.FieldByName("KKolKt").SetAsFloat(b.KKt);
+        t.Post();
+    }
+}
+
+// Level 11: the correspondences with their analytic codes, summed over both arrays.
+void BuildChronological(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    std::string where;
+    std::vector<data::Value> params;
+    PathConditions(s, where, params, kFlagChrono);
+    const std::string key = "Smetka, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5" +
+                            PathColumns(s, kFlagDates | kFlagAnalytic);
+    AppendGrouped(db, key + kSumColumns, where, params, key, t);
+}
+
+std::map<std::string, std::string> CodeNames(data::Session& db, const std::string& sql) {
+    std::map<std::string, std::string> out;
+    auto st = db.Db().Prepare(sql);
+    while (st.Step())
+        out[st.ColumnText(0)] = st.ColumnValue(1).IsNull() ? "" : st.ColumnText(1);
+    return out;
+}
+
+// Level 10: the general ledger: per account and correspondent account, with the account's
+// opening, turnover and closing of the period from the account list.
+void BuildLedger(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    std::string where;
+    std::vector<data::Value> params;
+    PathConditions(s, where, params, kFlagLedger);
+    if (!s.KorSm.empty() && (s.Flag & kFlagLedger) == 0) {
+        where += " AND KorSm = ?";
+        params.emplace_back(s.KorSm);
+    }
+    const std::string key =
+        "Smetka, KorSm" + PathColumns(s, kFlagDates | kFlagAnalytic | kFlagChrono);
+    AppendGrouped(db, key + kSumColumns, where, params, key, t);
+    TurnoverSelection whole = s;
+    whole.Level = 1;
+    whole.Users.clear();
+    const auto list = NewTurnoverLevelTable();
+    BuildAccountList(db, whole, *list);
+    std::map<std::string, std::array<double, 6>> accounts;
+    for (list->First(); !list->Eof(); list->Next()) {
+        std::array<double, 6> v{};
+        const char* const fields[] = {"NP_DT_St", "NP_KT_St", "KP_DT_St",
+                                      "KP_KT_St", "DV_DT_St", "DV_KT_St"};
+        for (std::size_t i = 0; i < 6; ++i)
+            v[i] = list->FieldByName(fields[i]).AsFloat();
+        accounts[list->FieldByName("Smetka").AsString()] = v;
+    }
+    const auto chart = CodeNames(db, "SELECT Ms_id, MS_Text FROM DBPelva.MS");
+    const auto groups = CodeNames(db, "SELECT AGroup_Id, AGroup_Text FROM DBPelva.AGroup");
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        const std::string a = t.FieldByName("Smetka").AsString();
+        const std::string kor = t.FieldByName("KorSm").AsString();
+        if (const auto it = accounts.find(a); it != accounts.end()) {
+            const char* const fields[] = {"NachDt", "NachKt", "EndDt", "EndKt", "ObDt", "ObKt"};
+            for (std::size_t i = 0; i < 6; ++i)
+                t.FieldByName(fields[i]).SetAsFloat(it->second[i]);
+        }
+        if (const auto it = chart.find(kor); it != chart.end())
+            t.FieldByName("ImeKorSm").SetAsString(it->second);
+        if (s.Flag & kFlagGroups) {
+            const std::string gr = a.substr(0, std::min<std::size_t>(2, a.size()));
+            const std::string korGr = kor.substr(0, std::min<std::size_t>(2, kor.size()));
+            t.FieldByName("Gr").SetAsString(gr);
+            t.FieldByName("KorGr").SetAsString(korGr);
+            if (const auto it = groups.find(gr); it != groups.end())
+                t.FieldByName("ImeGr").SetAsString(it->second);
+            if (const auto it = groups.find(korGr); it != groups.end())
+                t.FieldByName("ImeKorGr").SetAsString(it->second);
+        }
+        t.Post();
+    }
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> NewTurnoverLevelTable() {
+    auto t = std::make_unique<data::MemTable>();
+    const auto text = [&t](const std::string& name, int size) {
+        t->AddFieldDef(name, data::FieldType::String, size);
+    };
+    const auto number = [&t](const std::string& name) {
+        t->AddFieldDef(name, data::FieldType::Float);
+    };
+    const auto whole = [&t](const std::string& name) {
+        t->AddFieldDef(name, data::FieldType::LargeInt);
+    };
+    text("Smetka", 20);
+    text("Sklad", 1);
+    text("Id", 2);
+    for (const char* side : {"NG", "NP", "DV", "KP"})
+        for (const char* kind : {"_DT_St", "_KT_St", "_DT_Kol", "_KT_Kol"})
+            number(std::string(side) + kind);
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        text("An" + n, 30);
+        text("OAn" + n, 30);
+        text("ImeAn" + n, 50);
+        text("KorAn" + n, 30);
+        text("DtAn" + n, 30);
+        text("KtAn" + n, 30);
+    }
+    text("KorSm", 20);
+    text("ImeKorSm", 50);
+    text("Gr", 2);
+    text("KorGr", 2);
+    text("ImeGr", 50);
+    text("ImeKorGr", 50);
+    t->AddFieldDef("DataSch", data::FieldType::Date);
+    whole("Godina");
+    whole("Mesec");
+    whole("NED");
+    text("NDoc", 20);
+    whole("Sar1");
+    whole("Sar2");
+    whole("SarN");
+    whole("BelStorno");
+    text("DtSm", 20);
+    text("KtSm", 20);
+    for (const char* f : {"SumDt",   "SumKt",  "KolDt",  "KolKt",  "NSumDt", "NSumKt", "NKolDt",
+                          "NKolKt",  "KSumDt", "KSumKt", "KKolDt", "KKolKt", "NachDt", "NachKt",
+                          "EndDt",   "EndKt",  "ObDt",   "ObKt",   "DtNach", "KtNach", "DtNachK",
+                          "KtNachK", "DtEnd",  "KtEnd",  "DtEndK", "KtEndK"})
+        number(f);
+    t->CreateDataSet();
+    return t;
+}
+
+int AccountSide(data::Session& db, const std::string& account) {
+    auto st = db.Db().Prepare("SELECT MS_Status FROM DBPelva.MS WHERE Ms_id = ?");
+    st.Bind({data::Value(account)});
+    return st.Step() ? static_cast<int>(st.ColumnValue(0).AsInteger()) : 0;
+}
+
+std::unique_ptr<data::MemTable>
+BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBalance& balance) {
+    auto t = NewTurnoverLevelTable();
+    switch (s.Level) {
+    case 1:
+    case 20:
+    case 21:
+        BuildAccountList(db, s, *t);
+        break;
+    case 2:
+        BuildByDates(db, s, balance, *t);
+        break;
+    case 3:
+    case 5:
+        BuildDocuments(db, s, *t);
+        break;
+    case 4:
+        BuildEntries(db, s, *t);
+        break;
+    case 10:
+        BuildLedger(db, s, *t);
+        break;
+    case 11:
+        BuildChronological(db, s, *t);
+        break;
+    case 14:
+        BuildByMonths(db, s, balance, *t);
+        break;
+    default:
+        break;
+    }
+    t->First();
+    return t;
+}
+
+} // namespace analysis

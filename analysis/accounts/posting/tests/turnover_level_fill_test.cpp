@@ -1,0 +1,264 @@
+// One level of the account turnover analysis from the server on both roads, over documents
+// saved through the real save: the month's account list against the turnover sheet 833, the
+// documents of an account, the days of an account with their balances, and the refusals.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ledger/posting/ManualPosting.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
+#include "platform/data/StreamLoaders.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/BothModes.h"
+#include "testing/LargeFirm.h"
+#include "testing/ManualPostingDocuments.h"
+#include "testing/SavedDocuments.h"
+
+namespace analysis {
+namespace turnover_level_fill_test {
+
+using testkit::PostingSide;
+
+const std::vector<std::string> kNoCodes{"", "", "", "", ""};
+
+struct Level {
+    int level = 1;
+    int flag = 0;
+    std::string selSm, nedMode, nedList, storno, korSm;
+    std::int32_t sar1 = 0, sar2 = 0;
+    std::string sNed;
+    double sKt = 0, sDt = 0;
+};
+
+class TurnoverLevelFill : public testkit::BothModes {
+protected:
+    void Post(const std::string& dt, const std::string& kt, const std::string& amount,
+              const std::string& date) {
+        std::string why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(
+            Ws().Proxy(), ledger::kManualPostingNed,
+            testkit::DocumentStream(testkit::ManualPostingDocument(
+                {{PostingSide{dt, amount, kNoCodes}, PostingSide{kt, amount, kNoCodes}}}, date)),
+            last1_, last2_, &why))
+            << why;
+    }
+    // February: 411 debited 30; March: 411 debited 120 and credited 50.
+    void Seed() {
+        Post("411", "702", "30", "10.02.2024");
+        Post("411", "702", "120", "01.03.2024");
+        Post("501", "411", "50", "15.03.2024");
+    }
+    std::unique_ptr<data::MemTable> Fill(Level& l, const std::string& from = "01.03.2024",
+                                         const std::string& to = "31.03.2024") {
+        double kKt = 0, kDt = 0;
+        std::int32_t colStorno = 0;
+        std::string table;
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        std::unique_ptr<data::MemTable> rows;
+        if (!Ws().Proxy().Fill_InterSpr(
+                from, to, l.selSm, "", l.level == 1 ? "0,1" : l.korSm, "////", "////", "", "",
+                l.nedMode, l.nedList, l.sNed, "", l.storno, l.level, l.flag, 0, false, l.sar1,
+                l.sar2, false, l.sKt, l.sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
+            !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
+            return nullptr;
+        return rows;
+    }
+    static bool Find(data::MemTable& t, const char* field, const std::string& value) {
+        for (t.First(); !t.Eof(); t.Next())
+            if (t.FieldByName(field).AsString() == value)
+                return true;
+        return false;
+    }
+    static double Sum(data::MemTable& t, const char* field) {
+        double s = 0;
+        for (t.First(); !t.Eof(); t.Next())
+            s += t.FieldByName(field).AsFloat();
+        return s;
+    }
+    std::int64_t last1_ = 0, last2_ = 0;
+};
+
+TEST_P(TurnoverLevelFill, MonthAccountListMatchesTheTurnoverSheet) {
+    Seed();
+    Level l;
+    auto rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_DOUBLE_EQ(Sum(*rows, "DV_DT_St"), Sum(*rows, "DV_KT_St"));
+    ASSERT_TRUE(Find(*rows, "Smetka", "411"));
+    EXPECT_EQ(rows->FieldByName("Ms_Text").AsString(), "Клиенти");
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    std::unique_ptr<data::MemTable> sheet;
+    ASSERT_TRUE(Ws().Proxy().Rep833(2024, 3, 3, 0, "", stream, size, idx, true, 0));
+    ASSERT_TRUE(data::StreamToClientDataSet(stream, sheet, size, idx, true));
+    ASSERT_TRUE(Find(*sheet, "Sm", "411"));
+    const std::pair<const char*, const char*> same[] = {
+        {"NP_DT_St", "SNMDt"},  {"NP_KT_St", "SNMKt"},   {"DV_DT_St", "ObNMDt"},
+        {"DV_KT_St", "ObNMKt"}, {"KP_DT_St", "SEDayDt"}, {"KP_KT_St", "SEDayKt"}};
+    for (const auto& [ours, theirs] : same)
+        EXPECT_DOUBLE_EQ(rows->FieldByName(ours).AsFloat(), sheet->FieldByName(theirs).AsFloat())
+            << ours;
+    EXPECT_DOUBLE_EQ(rows->FieldByName("NP_DT_St").AsFloat(), 30);
+    EXPECT_DOUBLE_EQ(rows->FieldByName("KP_DT_St").AsFloat(), 100);
+    // Sections: the turnovers of the month summed per first digit.
+    l.level = 20;
+    auto sections = Fill(l);
+    ASSERT_TRUE(sections);
+    ASSERT_TRUE(Find(*sections, "razdel", "4"));
+    EXPECT_DOUBLE_EQ(sections->FieldByName("DV_DT_St").AsFloat(), 120);
+}
+
+// A generated year with openings, reversals and currency lines beside their leva: every account
+// of March's list has the turnover sheet's opening, turnover and closing of month 3.
+TEST_P(TurnoverLevelFill, GeneratedYearAgreesWithTheTurnoverSheetAccountByAccount) {
+    testkit::SeedLargeFirm(*Server().OpenFirm());
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    std::unique_ptr<data::MemTable> sheet;
+    ASSERT_TRUE(Ws().Proxy().Rep833(2012, 3, 3, 0, "", stream, size, idx, true, 0));
+    ASSERT_TRUE(data::StreamToClientDataSet(stream, sheet, size, idx, true));
+    ASSERT_GT(sheet->RecordCount(), 5);
+    // The whole month from the accumulated turnovers; the same days from the posting lines
+    // (the generated documents fall on days 1 to 28).
+    for (const char* to : {"31.03.2012", "30.03.2012"}) {
+        Level l;
+        auto rows = Fill(l, "01.03.2012", to);
+        ASSERT_TRUE(rows);
+        int compared = 0;
+        for (sheet->First(); !sheet->Eof(); sheet->Next()) {
+            const std::string account = sheet->FieldByName("Sm").AsString();
+            ASSERT_TRUE(Find(*rows, "Smetka", account)) << account << " " << to;
+            const std::pair<const char*, const char*> same[] = {
+                {"NP_DT_St", "SNMDt"},  {"NP_KT_St", "SNMKt"},   {"DV_DT_St", "ObNMDt"},
+                {"DV_KT_St", "ObNMKt"}, {"KP_DT_St", "SEDayDt"}, {"KP_KT_St", "SEDayKt"}};
+            for (const auto& [ours, theirs] : same)
+                EXPECT_NEAR(rows->FieldByName(ours).AsFloat(), sheet->FieldByName(theirs).AsFloat(),
+                            0.001)
+                    << account << " " << ours << " " << to;
+            ++compared;
+        }
+        EXPECT_EQ(compared, sheet->RecordCount());
+        EXPECT_NEAR(Sum(*rows, "DV_DT_St"), Sum(*rows, "DV_KT_St"), 0.001);
+    }
+}
+
+TEST_P(TurnoverLevelFill, DocumentsOfAnAccountSumToItsTurnoverAndOpenTheirEntries) {
+    Seed();
+    Level l;
+    l.level = 3;
+    l.selSm = "411";
+    auto docs = Fill(l);
+    ASSERT_TRUE(docs);
+    EXPECT_EQ(docs->RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(Sum(*docs, "SumDt"), 120);
+    EXPECT_DOUBLE_EQ(Sum(*docs, "SumKt"), 50);
+    EXPECT_TRUE(Find(*docs, "NED", "888"));
+    l.nedMode = "OUT";
+    l.nedList = "888";
+    auto none = Fill(l);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->RecordCount(), 0);
+    // The last document's entries.
+    l.level = 4;
+    l.sNed = "888";
+    l.sar1 = static_cast<std::int32_t>(last1_);
+    l.sar2 = static_cast<std::int32_t>(last2_);
+    auto entries = Fill(l);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->RecordCount(), 1);
+    EXPECT_EQ(entries->FieldByName("DtSm").AsString(), "501");
+    EXPECT_EQ(entries->FieldByName("KtSm").AsString(), "411");
+}
+
+TEST_P(TurnoverLevelFill, DaysCarryTheBalanceFromTheAccountList) {
+    Seed();
+    Level l;
+    l.level = 2;
+    l.flag = 1;
+    l.selSm = "411";
+    l.sDt = 30; // the opening debit of 411 at level 1
+    auto days = Fill(l);
+    ASSERT_TRUE(days);
+    ASSERT_EQ(days->RecordCount(), 2);
+    days->First();
+    EXPECT_DOUBLE_EQ(days->FieldByName("DtNach").AsFloat(), 30);
+    EXPECT_DOUBLE_EQ(days->FieldByName("DtEnd").AsFloat(), 150);
+    days->Next();
+    EXPECT_DOUBLE_EQ(days->FieldByName("DtEnd").AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(l.sDt, 100); // the balance after the last day comes back
+}
+
+TEST_P(TurnoverLevelFill, LedgerRegisterAndMonthsOfAnAccount) {
+    Seed();
+    // The general ledger of 411 for the year: its correspondents with the account's figures.
+    Level l;
+    l.level = 10;
+    l.flag = 2;
+    l.selSm = "411";
+    auto ledger = Fill(l, "01.01.2024", "31.03.2024");
+    ASSERT_TRUE(ledger);
+    ASSERT_EQ(ledger->RecordCount(), 2);
+    ASSERT_TRUE(Find(*ledger, "KorSm", "702"));
+    EXPECT_DOUBLE_EQ(ledger->FieldByName("SumDt").AsFloat(), 150);
+    EXPECT_EQ(ledger->FieldByName("ImeKorSm").AsString(), "Приходи от продажби на стоки");
+    ASSERT_TRUE(Find(*ledger, "KorSm", "501"));
+    EXPECT_DOUBLE_EQ(ledger->FieldByName("SumKt").AsFloat(), 50);
+    // The register of 411 against 702.
+    l.level = 11;
+    l.flag = 2 | 8;
+    l.korSm = "702";
+    auto register11 = Fill(l, "01.01.2024", "31.03.2024");
+    ASSERT_TRUE(register11);
+    ASSERT_EQ(register11->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(Sum(*register11, "SumDt"), 150);
+    // By months from the opening of the year: February's closing opens March.
+    l = Level{};
+    l.level = 14;
+    l.flag = 16;
+    l.selSm = "411";
+    auto months = Fill(l, "01.01.2024", "31.03.2024");
+    ASSERT_TRUE(months);
+    ASSERT_EQ(months->RecordCount(), 2);
+    months->Last();
+    EXPECT_EQ(months->FieldByName("Mesec").AsString(), "3");
+    EXPECT_DOUBLE_EQ(months->FieldByName("DtNach").AsFloat(), 30);
+    EXPECT_DOUBLE_EQ(months->FieldByName("DtEnd").AsFloat(), 100);
+}
+
+TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
+    struct Case {
+        int level;
+        const char* selSm;
+        const char* nedList;
+        const char* from;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{1, "60%'", "", "01.03.2024", "Невалидна сметка: 60%'"},
+          Case{3, "601;DROP", "", "01.03.2024", "Невалидна сметка: 601;DROP"},
+          Case{3, "411", "725) OR (1=1", "01.03.2024", "Невалиден списък НЕД: 725) OR (1=1"},
+          Case{1, "", "", "01.04.2024", "Невалиден период!"},
+          Case{7, "", "", "01.03.2024", "Непознато ниво на справката: 7"}}) {
+        Level l;
+        l.level = c.level;
+        l.selSm = c.selSm;
+        l.nedList = c.nedList;
+        std::string message;
+        try {
+            const auto rows = Fill(l, c.from);
+            message = rows ? "rows" : "false";
+        } catch (const std::exception& e) {
+            message = e.what();
+        }
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.selSm << ": " << message;
+    }
+}
+
+PELVA_BOTH_MODES(TurnoverLevelFill);
+
+} // namespace turnover_level_fill_test
+} // namespace analysis

@@ -1,0 +1,72 @@
+// The account turnover analysis on a fresh installation, on both roads: a service invoice
+// entered through its window on the seeded firm, then 3/310/3101 from its menu row builds the
+// working month by F2; its turnovers balance, the customer's account descends to its documents,
+// whose sums are the account's turnovers, and Back returns to the account's row. The firm is what
+// the first start seeds; the test adds no rows of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis/accounts/TInteraktivSpr_frm.h"
+#include "app/FeatureDispatch.h"
+#include "app/tests/DemoFirmDay.h"
+#include "app/tests/InvoiceEntry.h"
+#include "common/ClientSession.h"
+#include "platform/core/DateTime.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+
+namespace app {
+namespace first_day_turnover_analysis_test {
+
+class FirstDayTurnoverAnalysis : public DemoFirmDay {};
+
+TEST_P(FirstDayTurnoverAnalysis, AnInvoicesAccountDescendsToItsDocumentAndBack) {
+    EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
+    ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
+    const core::DateParts now = core::DecodeDate(core::Date());
+    common::CurrentSession().WorkYear = now.year;
+    common::CurrentSession().WorkMonth = now.month;
+    OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");
+    analysis::TInteraktivSpr_frm* w = nullptr;
+    for (ui::Form* f : ui::App().MDIChildren())
+        if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
+            w = a;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), "Анализ на оборотите по сметки");
+    driver_.PressKey(*w, ui::VK_F2);
+    EXPECT_EQ(w->LSpr.Caption(), "ОБОРОТНА ВЕДОМОСТ") << Shown();
+    EXPECT_EQ(w->Edit3.Text(), w->Edit4.Text());
+    EXPECT_NE(w->Edit3.Text(), "0.00");
+    // The customer's account: the one debited with the invoice's total.
+    int row = 0;
+    for (int r = 0; r < w->Obrgrd.RowCount() && row == 0; ++r)
+        if (w->Obrgrd.FieldTextAt(r, "Smetka").rfind("411", 0) == 0)
+            row = r + 1;
+    ASSERT_GT(row, 0) << Shown();
+    w->Obrgrd.UserSelectRow(row);
+    const double debit = w->Rows()->FieldByName("DV_DT_St").AsFloat();
+    const double credit = w->Rows()->FieldByName("DV_KT_St").AsFloat();
+    EXPECT_DOUBLE_EQ(debit, 96);
+    driver_.Click(w->BtDoc);
+    ASSERT_EQ(w->Level, 3) << Shown();
+    ASSERT_EQ(w->Obrgrd.RowCount(), 1);
+    double sumDt = 0, sumKt = 0;
+    for (w->Rows()->First(); !w->Rows()->Eof(); w->Rows()->Next()) {
+        sumDt += w->Rows()->FieldByName("SumDt").AsFloat();
+        sumKt += w->Rows()->FieldByName("SumKt").AsFloat();
+    }
+    EXPECT_DOUBLE_EQ(sumDt, debit);
+    EXPECT_DOUBLE_EQ(sumKt, credit);
+    EXPECT_EQ(w->Rows()->FieldByName("NED").AsString(), "789");
+    driver_.Click(w->BackBtn);
+    EXPECT_EQ(w->Level, 1);
+    EXPECT_EQ(w->Obrgrd.Row(), row);
+    w->Close();
+    ui::App().ProcessMessages();
+}
+
+PELVA_BOTH_MODES(FirstDayTurnoverAnalysis);
+
+} // namespace first_day_turnover_analysis_test
+} // namespace app

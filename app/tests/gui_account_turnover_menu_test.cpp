@@ -1,0 +1,92 @@
+// The account turnover analysis from the main menu on the Qt front end (offscreen): row
+// 3/310/3101 opens "Анализ на оборотите по сметки"; F2 builds the working month's turnover sheet
+// with its two heading rows, and the window is saved as a picture.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/accounts/TInteraktivSpr_frm.h"
+#include "app/BuiltFeatures.h"
+#include "app/tests/MenuWindowDesk.h"
+#include "common/ClientSession.h"
+#include "ledger/posting/ManualPosting.h"
+#include "platform/qt/QtFrontEnd.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "testing/ManualPostingDocuments.h"
+#include "testing/SavedDocuments.h"
+
+namespace app {
+namespace gui_account_turnover_menu_test {
+
+TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
+    const auto shots = apptests::MenuShots("account-turnover-menu");
+    testkit::TestServer server("gui-account-turnover-menu");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::string caption, level, turnoverDt, turnoverKt, band;
+    bool bands = false, shot = false, saved = false;
+    int rows = 0, documents = 0;
+    bool documentBands = true;
+    {
+        const std::vector<std::string> none{"", "", "", "", ""};
+        std::int64_t sar1 = 0, sar2 = 0;
+        {
+            testkit::Workstation ws(server, testkit::Mode::Local);
+            saved =
+                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
+                                          testkit::DocumentStream(testkit::ManualPostingDocument(
+                                              {{{"411", "1200", none}, {"702", "1200", none}},
+                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
+                                              "12.03.2024")),
+                                          sar1, sar2);
+        }
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
+        RegisterBuiltFeatures();
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        desk.Open<analysis::TInteraktivSpr_frm>(
+            3, 310, 3101, "Анализ на оборотите по сметки", [&](analysis::TInteraktivSpr_frm& w) {
+                caption = w.Caption();
+                w.PressKey(ui::VK_F2);
+                ui::App().ProcessMessages();
+                level = w.LSpr.Caption();
+                turnoverDt = w.Edit3.Text();
+                turnoverKt = w.Edit4.Text();
+                rows = w.Obrgrd.RowCount();
+                bands = w.Obrgrd.HasHeadingBands();
+                for (const auto& c : w.Obrgrd.ShownColumns())
+                    if (c.FieldName == "DV_DT_St")
+                        band = c.Band;
+                fe.Flush();
+                shot = fe.SaveWindowImage(w, (shots / "account-turnover.png").string());
+                // The first account's documents, one heading row.
+                w.Obrgrd.SetFocus();
+                w.Obrgrd.UserSelectRow(1);
+                EXPECT_TRUE(fe.ClickControl(w.BtDoc));
+                ui::App().ProcessMessages();
+                documents = w.Obrgrd.RowCount();
+                documentBands = w.Obrgrd.HasHeadingBands();
+                fe.Flush();
+                shot = shot && fe.SaveWindowImage(w, (shots / "account-documents.png").string());
+            });
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(caption, "Анализ на оборотите по сметки");
+    EXPECT_EQ(level, "ОБОРОТНА ВЕДОМОСТ");
+    EXPECT_EQ(turnoverDt, "1650.5");
+    EXPECT_EQ(turnoverKt, "1650.5");
+    EXPECT_EQ(rows, 3);
+    EXPECT_TRUE(bands);
+    EXPECT_EQ(band, "Обороти за периода");
+    EXPECT_EQ(documents, 1);
+    EXPECT_FALSE(documentBands);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(modals.empty());
+}
+
+} // namespace gui_account_turnover_menu_test
+} // namespace app
