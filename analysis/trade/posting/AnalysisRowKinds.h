@@ -46,6 +46,7 @@ struct AnalysisLine {
     std::string Code;      // the article as written, a batch included
     std::string Batch;     // a sales line's batch, written after the code when the firm asks
     std::string Unit2;     // the second unit's code
+    std::optional<std::string> Unit; // the unit's code as the row writes it; none: the article's
     double Kol = 0, Kol2 = 0, Value = 0, UnitPrice = 0, Vat = 0;
     data::RowAccount Account;
     double Discount = 0;

@@ -659,6 +659,8 @@ private:
             break;
         }
         }
+        if (l.Unit)
+            unit = core::Trim(*l.Unit);
         const std::string code =
             batchesWritten_ && !l.Batch.empty() ? l.Code + "." + l.Batch : l.Code;
         row[kCol_ID_Mat] = r_.Partidi ? WithoutBatch(code) : code;

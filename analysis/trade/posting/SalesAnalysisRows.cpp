@@ -99,6 +99,9 @@ AnalysisRowFacts ReadSalesLine(ledger::DocumentRow& stored) {
         if constexpr (L.Batch)
             l.Batch = core::Trim(row.NoPart());
     }
+    // A service line names its unit itself.
+    if constexpr (L.Article == AnalysisArticle::Service)
+        l.Unit = row.Mrka1();
     if constexpr (L.SecondAccount)
         l.Account = row.Smetka_PrPath();
     if constexpr (L.Stocked)
@@ -109,6 +112,10 @@ AnalysisRowFacts ReadSalesLine(ledger::DocumentRow& stored) {
 }
 
 constexpr int kSalesInvoiceType = sales::kSalesInvoiceNed;
+
+// A service line (23) is read in its document's own layout: the sales layout here, whatever kind
+// of document the header names (a kind 9 included); the protocol layout on the purchase
+// protocols.
 
 constexpr AnalysisRowKind kSalesKinds[] = {
     {kSalesInvoiceType, sir::kHeader, &ReadSalesHeader<sir::HeaderRow>},

@@ -17,6 +17,7 @@
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
+#include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "sales/posting/ProtocolRowViews.h"
@@ -395,6 +396,84 @@ TEST_P(SalesAnalysisFill, WithoutAListOfTypesASalesAnalysisTakesNoPurchases) {
     EXPECT_EQ(sales.Table->RecordCount(), 2);
     for (sales.Table->First(); !sales.Table->Eof(); sales.Table->Next())
         EXPECT_EQ(sales.Table->FieldByName("NED").AsInteger(), 789);
+}
+
+// A service line read in its document's layout: the protocol's on a purchase protocol (whose
+// header sets the kind 9), the sales layout on an invoice even when its header names the kind 9.
+// The service's group, subgroup and kind by their names; its units the line's own.
+TEST_P(SalesAnalysisFill, ServiceLineReadsTheLayoutOfItsDocument) {
+    Server().FirmExec(
+        "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('ч', 'час', 'ч.'), ('км', "
+        "'километър', 'км.');"
+        "INSERT OR REPLACE INTO DBKart.Usl (Id, Text_Text, FirstMr, Koef, Gr, GrCh, Vid) VALUES "
+        "('U1', 'Превоз', 'бр', 2.5, '1', '2', '3');"
+        "INSERT INTO DBKart.USL_Grp (Id, Text_Text) VALUES ('1', 'Транспорт');"
+        "INSERT INTO DBKart.USL_SUBGr (Id, Id1, Text_Text) VALUES ('1', '2', 'Вътрешен');"
+        "INSERT INTO DBKart.USL_VID (Id, Id1, Id2, Text_Text) VALUES ('1', '2', '3', 'Градски');");
+    namespace ppr = purchases::protocol_rows;
+    ppr::HeaderWriter ph;
+    ph.SetSchDate("06.03.2024").SetENDoc("P-2").SetDocDate("06.03.2024").SetValuta("1");
+    ph.SetRate(1).SetNDost("K1").SetDostName("Клиент 1").SetSum(40).SetDDS(8).SetSumDDS(48);
+    ppr::ServiceWriter ps(ppr::kService);
+    ps.SetNomer("1").SetMat_Usl("U1").SetEmpty3("ч").SetEmpty4("км").SetKol1Text("2");
+    ps.SetSumaText("40").SetEdCenaText("20").SetDDSText("8").SetSmetka("602").SetAn1("U1");
+    Save(testkit::DocumentStream({{1, ph.TipRec(), ph.Sud()}, {2, ps.TipRec(), ps.Sud()}}), 9713);
+
+    ir::HeaderWriter h;
+    h.SetSchDate("12.03.2024").SetSdel("1").SetWidDoc("9").SetENDoc("0000000101");
+    h.SetDocDate("12.03.2024").SetRateText("1").SetGSmetka("411").SetGAn1("K1");
+    h.SetCustId("K1").SetCustName("Клиент 1").SetSumText("15").SetDDSText("3");
+    h.SetSumDDSText("18");
+    ir::ServiceWriter s;
+    s.SetMat_Usl("U1").SetMrka1("ч").SetMrka2("км").SetKol1Text("3").SetKol2Text("4");
+    s.SetEdCenaText("5").SetSumaText("15").SetDDSText("3").SetSmetka("703").SetAn1("1");
+    s.SetOrdinal("1");
+    ir::VatLedgerWriter v;
+    v.SetSchDate("12.03.2024").SetOne("1").SetENDoc("0000000101");
+    v.SetBaseText("15").SetVATText("3").SetTotalText("18").SetVatAccount("4532");
+    v.AddVatGroup("5#15#3");
+    Save(testkit::DocumentStream(
+        {{1, h.TipRec(), h.Sud()}, {2, s.TipRec(), s.Sud()}, {3, v.TipRec(), v.Sud()}}));
+
+    struct Case {
+        int ned;
+        double kol, kol2, unitPrice, value, vat;
+        const char* account;
+        const char* an1;
+    };
+    const Case cases[] = {
+        {9713, 2, 5, 20, 40, 8, "602", "U1"}, // no second quantity: 2 × the service's 2.5
+        {789, 3, 4, 5, 15, 3, "703", "1"},
+    };
+    auto t = Fill(false, "789,9713");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ned);
+        for (t->First(); !t->Eof() && t->FieldByName("NED").AsInteger() != c.ned; t->Next()) {
+        }
+        ASSERT_FALSE(t->Eof());
+        EXPECT_EQ(t->FieldByName("Vid_Dok").AsInteger(), 9);
+        EXPECT_EQ(Text(*t, "ID_Sklad"), "-1");
+        EXPECT_EQ(Text(*t, "ImeSklad"), "Услуги");
+        EXPECT_EQ(Text(*t, "ID_Mat"), "U1");
+        EXPECT_EQ(Text(*t, "ImeMat"), "Превоз");
+        EXPECT_EQ(Text(*t, "N_Gr"), "Транспорт");
+        EXPECT_EQ(Text(*t, "N_GrCh"), "Вътрешен");
+        EXPECT_EQ(Text(*t, "N_GrChCh"), "Градски");
+        EXPECT_EQ(Text(*t, "Mqrka"), "ч.");
+        EXPECT_EQ(Text(*t, "Mqrka2"), "км.");
+        EXPECT_DOUBLE_EQ(Number(*t, "RKol"), c.kol);
+        EXPECT_DOUBLE_EQ(Number(*t, "Kol2"), c.kol2);
+        EXPECT_DOUBLE_EQ(Number(*t, "Ed_Cena"), c.unitPrice);
+        EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), c.value);
+        EXPECT_DOUBLE_EQ(Number(*t, "RDDS"), c.vat);
+        EXPECT_DOUBLE_EQ(Number(*t, "RStoinost"), c.value + c.vat);
+        EXPECT_DOUBLE_EQ(Number(*t, "Pechalba"), 0);
+        EXPECT_EQ(Text(*t, "RSmetka"), c.account);
+        EXPECT_EQ(Text(*t, "RAn1"), c.an1);
+        EXPECT_EQ(Text(*t, "RAn2"), "0");
+    }
 }
 
 PELVA_BOTH_MODES(SalesAnalysisFill);
