@@ -30,9 +30,13 @@ struct AnalysisHeader {
     std::string VopNFakt;                  // the supplier's invoice of a protocol
     std::optional<core::DateTime> VopFaktData;
     bool EmptyFDeloNStays = false; // an empty FDeloN is kept, not "Празно"
-    std::int64_t Broia4 = 0;       // the sales counter
-    std::string IdPod;             // the customer's subdivision; "" is "0"
-    std::string PriceKind;         // a sales document's price list
+    // The customer's group and subgroup as the catalogue holds them: none is "", not "-1".
+    bool GroupsAsStored = false;
+    // The kind of document is the one its list keeps: the header's own last value is no kind.
+    bool KindFromList = false;
+    std::int64_t Broia4 = 0; // the sales counter
+    std::string IdPod;       // the customer's subdivision; "" is "0"
+    std::string PriceKind;   // a sales document's price list
     std::string Dealer;
 };
 

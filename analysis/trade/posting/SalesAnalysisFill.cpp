@@ -142,6 +142,7 @@ struct ListedDocument {
     bool Archive = false;
     std::int64_t Godina = 0, Mesec = 0, Ned = 0, Sar1 = 0, Sar2 = 0;
     std::string NDoc;
+    int KWidDoc = 0;
     std::int64_t BelStorno = 0, Spot = 0;
     Value DataW, TimeW;
 };
@@ -153,7 +154,7 @@ std::vector<ListedDocument> ListDocuments(data::Database& db, const AnalysisFill
     for (const bool archive : {true, false}) {
         const std::string table = archive ? "DbSysA.SYS_VD_A" : "DbSysD.SYS_VD_D";
         std::string sql = "SELECT Godina, Mesec, NED, SAR1, SAR2, NDoc, BelStorno, DataW, TimeW, "
-                          "SPOT FROM " +
+                          "SPOT, KWidDoc FROM " +
                           table + " WHERE DataSch BETWEEN ? AND ?";
         std::vector<Value> params{core::ToIsoDate(r.From), core::ToIsoDate(r.To)};
         if (!r.DocTypes.empty()) {
@@ -186,6 +187,7 @@ std::vector<ListedDocument> ListDocuments(data::Database& db, const AnalysisFill
             d.DataW = st.ColumnValue(7, data::FieldType::Date);
             d.TimeW = st.ColumnIsNull(8) ? Value() : Value(st.ColumnText(8));
             d.Spot = st.ColumnInt(9);
+            d.KWidDoc = static_cast<int>(st.ColumnInt(10));
             out.push_back(std::move(d));
         }
     }
@@ -390,8 +392,9 @@ private:
         Put(c, kCol_IDPod, h.IdPod.empty() ? std::string("0") : h.IdPod);
         Put(c, kCol_Ime_Pod, "");
         Put(c, kCol_Data, h.Data);
-        Put(c, kCol_Vid_Dok, h.VidDok);
-        const auto* md = md_.Find(std::to_string(h.VidDok));
+        const int kind = h.KindFromList ? d.KWidDoc : h.VidDok;
+        Put(c, kCol_Vid_Dok, kind);
+        const auto* md = md_.Find(std::to_string(kind));
         Put(c, kCol_Name_Vid_Dok, md ? (*md)[0] : std::string());
         Put(c, kCol_No_Dok, h.NoDok);
         Put(c, kCol_DataDok, h.DataDok.value != 0 ? Value(h.DataDok) : Value());
@@ -492,10 +495,11 @@ private:
     }
 
     void Partner(Row& c, const AnalysisHeader& h, core::DateTime& due) {
-        std::string gr = "-1", sub = "-1", word = "Без група", grName, subName, addr, city, delo;
+        const std::string none = h.GroupsAsStored ? "" : "-1";
+        std::string gr = none, sub = none, word = "Без група", grName, subName, addr, city, delo;
         if (const auto* k = klienty_.Find(h.Klient)) {
-            gr = (*k)[0].empty() ? "-1" : (*k)[0];
-            sub = (*k)[1].empty() ? "-1" : (*k)[1];
+            gr = (*k)[0].empty() ? none : (*k)[0];
+            sub = (*k)[1].empty() ? none : (*k)[1];
             word = (*k)[2].empty() ? "Без група" : (*k)[2];
             city = (*k)[3];
             delo = (*k)[4];

@@ -29,7 +29,9 @@ std::int64_t SalesRowCount(const std::string& text) {
 }
 
 // A sales header; the same values on every invoice layout. A consignment protocol's header has
-// no kind of document and no account of its own, and keeps an empty FDeloN.
+// no account of its own, keeps an empty FDeloN and the customer's groups as stored; its last
+// value marks the bank accounts' IBAN form (and a plainer protocol has none), so its kind of
+// document is the one the document's list keeps.
 template <class HeaderRow, bool Protocol = false>
 AnalysisRowFacts ReadSalesHeader(ledger::DocumentRow& stored) {
     const HeaderRow row(stored.TipRec, stored.No, std::move(stored.Values));
@@ -59,6 +61,8 @@ AnalysisRowFacts ReadSalesHeader(ledger::DocumentRow& stored) {
     h.Obshto = row.SumDDS();
     if constexpr (Protocol) {
         h.EmptyFDeloNStays = true;
+        h.GroupsAsStored = true;
+        h.KindFromList = true;
     } else {
         h.Account = row.GSmetkaPath();
         if constexpr (requires { row.Counter(); })

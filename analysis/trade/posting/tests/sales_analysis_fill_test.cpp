@@ -476,6 +476,50 @@ TEST_P(SalesAnalysisFill, ServiceLineReadsTheLayoutOfItsDocument) {
     }
 }
 
+// A consignment protocol's kind of document is the one its list keeps, not its header's last
+// value (the IBAN mark "1", which would read as "Фактура"), and a plainer protocol without that
+// value is kept; the customer's groups are as the catalogue holds them, none being "".
+TEST_P(SalesAnalysisFill, ProtocolHeaderKeepsItsKindAndTheCustomersGroupsAsStored) {
+    struct Case {
+        int ned;
+        const char* number;
+        const char* customer; // K1 has no group; K9 is not in the catalogue
+    };
+    const Case cases[] = {{9716, "12", "K1"}, {9711, "13", "K9"}};
+    for (const Case& c : cases) {
+        pr::HeaderWriter h;
+        h.SetSchDate("15.03.2024").SetENDoc(c.number).SetDocDate("14.03.2024");
+        h.SetValuta("BGN").SetCustId(c.customer).SetCustName("Клиент");
+        h.SetSumText("30").SetDDSText("6").SetSumDDSText("36").SetRateText("1").SetIban("1");
+        pr::GoodsWriter g;
+        g.SetSkld("3").SetMat_Usl("M1").SetKol1Text("3").SetEdCenaText("10").SetSumaText("30");
+        g.SetDDSText("6").SetSmetka("304").SetAn1("3").SetAn2("M1").SetCenaSchText("6");
+        g.SetWath("205").SetOrdinal("1");
+        if (c.ned == 9716) {
+            Save(testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}}),
+                 c.ned);
+        } else {
+            const pr::PlainHeaderWriter ph(h);
+            const pr::PlainGoodsWriter pg(g);
+            Save(testkit::DocumentStream({{1, ph.TipRec(), ph.Sud()}, {2, pg.TipRec(), pg.Sud()}}),
+                 c.ned);
+        }
+    }
+    auto t = Fill(false, "9716,9711");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    for (t->First(); !t->Eof(); t->Next()) {
+        SCOPED_TRACE(Text(*t, "No_Dok"));
+        EXPECT_EQ(t->FieldByName("Vid_Dok").AsInteger(), 0);
+        EXPECT_EQ(Text(*t, "Name_Vid_Dok"), "");
+        EXPECT_EQ(Text(*t, "GR_Klient"), "");
+        EXPECT_EQ(Text(*t, "SubGR_Klient"), "");
+        EXPECT_EQ(Text(*t, "Name_Gr_Klient"), "Без група");
+        EXPECT_EQ(Text(*t, "Name_SubGr_Klient"), "Без група");
+        EXPECT_DOUBLE_EQ(Number(*t, "Pechalba"), 24);
+    }
+}
+
 PELVA_BOTH_MODES(SalesAnalysisFill);
 
 } // namespace sales_analysis_fill_test
