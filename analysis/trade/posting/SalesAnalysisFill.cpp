@@ -605,6 +605,25 @@ private:
         row[kCol_SizeP] = "";
     }
 
+    // An asset: its name and unit from the assets' register; its groups, colour, size and
+    // coefficient from the article of the same code, an empty group "-1", one blank each when
+    // there is no such article.
+    void AssetNames(Row& row, const std::string& code, std::string& unit, double& koef) {
+        std::string articleUnit;
+        GoodsNames(row, code, articleUnit, koef);
+        if (mat_.Find(code) != nullptr) {
+            for (const AnalysisColumn c : {kCol_Gr, kCol_GrCh, kCol_GrChCh})
+                if (row[c].AsString().empty())
+                    row[c] = "-1";
+        } else {
+            for (const AnalysisColumn c : {kCol_Gr, kCol_GrCh, kCol_GrChCh, kCol_Color, kCol_SizeP})
+                row[c] = " ";
+        }
+        const auto* a = daMain_.Find(code);
+        row[kCol_ImeMat] = a ? (*a)[0] : std::string();
+        unit = a ? (*a)[1] : std::string();
+    }
+
     void Line(const ListedDocument& d, const AnalysisLine& l) {
         // A line before any header of its document has no context to carry.
         if (!haveContext_)
@@ -641,27 +660,15 @@ private:
             row[kCol_ID_Sklad] = l.Warehouse;
             const auto* s = skld_.Find(l.Warehouse);
             row[kCol_ImeSklad] = s ? (*s)[0] : std::string();
-            // The groups of the article of the same code; the name and unit of the asset.
-            std::string articleUnit;
-            GoodsNames(row, l.Code, articleUnit, koef);
-            const auto* a = daMain_.Find(l.Code);
-            row[kCol_ImeMat] = a ? (*a)[0] : std::string();
-            unit = a ? (*a)[1] : std::string();
+            AssetNames(row, l.Code, unit, koef);
             break;
         }
-        case AnalysisArticle::Asset: {
+        case AnalysisArticle::Asset:
             row[kCol_ID_Sklad] = "-2";
             row[kCol_ImeSklad] = "ДА";
-            const auto* a = daMain_.Find(l.Code);
-            row[kCol_ImeMat] = a ? (*a)[0] : std::string();
-            unit = a ? (*a)[1] : std::string();
-            row[kCol_Gr] = row[kCol_GrCh] = row[kCol_GrChCh] = "-1";
-            row[kCol_N_Gr] = "Без гр.";
-            row[kCol_N_GrCh] = "Без подгр.";
-            row[kCol_N_GrChCh] = "Без вид";
-            row[kCol_Color] = row[kCol_SizeP] = "";
+            AssetNames(row, l.Code, unit, koef);
+            koef = 0; // a bought asset's second quantity is the line's own
             break;
-        }
         }
         if (l.Unit)
             unit = core::Trim(*l.Unit);

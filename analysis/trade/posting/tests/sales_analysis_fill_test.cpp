@@ -520,6 +520,83 @@ TEST_P(SalesAnalysisFill, ProtocolHeaderKeepsItsKindAndTheCustomersGroupsAsStore
     }
 }
 
+// An asset's groups come from the article of the same code, sold (727) or received by protocol
+// (9713): A1 is no article, A2 an article without groups whose coefficient is 2, which only the
+// sold asset's second quantity takes.
+TEST_P(SalesAnalysisFill, AssetGroupsComeFromTheArticleOfTheSameCode) {
+    Server().FirmExec(
+        "INSERT INTO DBKart.DA_Main (INV_N, Ime) VALUES ('A1', 'Стругова машина'), ('A2', "
+        "'Преса');"
+        "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, GrChCh, Koef) VALUES ('A2', 'Преса "
+        "като стока', '', '', '', '2');");
+    dr::HeaderWriter h;
+    h.SetSchDate("15.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc("0000000301");
+    h.SetDocDate("14.03.2024").SetRateText("1").SetGSmetka("411").SetGAn1("K1");
+    h.SetCustId("K1").SetCustName("Клиент 1").SetSumText("200").SetDDSText("40");
+    h.SetSumDDSText("240");
+    std::vector<testkit::ScreenRow> rows{{1, h.TipRec(), h.Sud()}};
+    for (const char* code : {"A1", "A2"}) {
+        dr::GoodsWriter g(dr::kFixedAsset);
+        g.SetSkld("3").SetMat_Usl(code).SetKol1Text("1").SetEdCenaText("100").SetSumaText("100");
+        g.SetDDSText("20").SetSmetka("304").SetAn1("3").SetAn2(code).SetSmetka_Pr("702");
+        g.SetAn1_Pr("3").SetAn2_Pr(code).SetCenaSchText("80").SetOrdinal("1").SetWath("205");
+        rows.push_back({static_cast<std::int64_t>(rows.size() + 1), g.TipRec(), g.Sud()});
+    }
+    dr::VatLedgerWriter v;
+    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetOne("1").SetENDoc("0000000301");
+    v.SetBaseText("200").SetVATText("40").SetTotalText("240");
+    v.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
+    rows.push_back({static_cast<std::int64_t>(rows.size() + 1), v.TipRec(), v.Sud()});
+    Save(testkit::DocumentStream(rows), 727);
+
+    namespace ppr = purchases::protocol_rows;
+    ppr::HeaderWriter ph;
+    ph.SetSchDate("06.03.2024").SetENDoc("P-2").SetDocDate("06.03.2024").SetValuta("1");
+    ph.SetRate(1).SetNDost("K1").SetDostName("Клиент 1").SetSum(200).SetDDS(40).SetSumDDS(240);
+    std::vector<testkit::ScreenRow> prows{{1, ph.TipRec(), ph.Sud()}};
+    for (const char* code : {"A1", "A2"}) {
+        ppr::ServiceWriter a(ppr::kAsset);
+        a.SetNomer(std::to_string(prows.size())).SetMat_Usl(code).SetKol1Text("1");
+        a.SetSumaText("100").SetEdCenaText("100").SetDDSText("20").SetSmetka("204");
+        prows.push_back({static_cast<std::int64_t>(prows.size() + 1), a.TipRec(), a.Sud()});
+    }
+    Save(testkit::DocumentStream(prows), 9713);
+
+    struct Case {
+        int ned;
+        const char* code;
+        const char* gr;    // Gr, GrCh and GrChCh
+        const char* blank; // Color and SizeP
+        double kol2;
+    };
+    const Case cases[] = {
+        {727, "A1", " ", " ", 0},
+        {727, "A2", "-1", "", 2},
+        {9713, "A1", " ", " ", 0},
+        {9713, "A2", "-1", "", 0},
+    };
+    auto t = Fill(false, "727,9713");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ned) + " " + c.code);
+        t->First();
+        while (!t->Eof() &&
+               !(t->FieldByName("NED").AsInteger() == c.ned && Text(*t, "ID_Mat") == c.code))
+            t->Next();
+        ASSERT_FALSE(t->Eof());
+        EXPECT_EQ(Text(*t, "ImeMat"), std::string(c.code) == "A1" ? "Стругова машина" : "Преса");
+        for (const char* f : {"Gr", "GrCh", "GrChCh"})
+            EXPECT_EQ(Text(*t, f), c.gr) << f;
+        EXPECT_EQ(Text(*t, "Color"), c.blank);
+        EXPECT_EQ(Text(*t, "SizeP"), c.blank);
+        EXPECT_EQ(Text(*t, "N_Gr"), "Без гр.");
+        EXPECT_EQ(Text(*t, "N_GrCh"), "Без подгр.");
+        EXPECT_EQ(Text(*t, "N_GrChCh"), "Без вид");
+        EXPECT_DOUBLE_EQ(Number(*t, "Kol2"), c.kol2);
+    }
+}
+
 PELVA_BOTH_MODES(SalesAnalysisFill);
 
 } // namespace sales_analysis_fill_test
