@@ -56,6 +56,7 @@ struct AnalysisLine {
     double Discount = 0;
     std::optional<double> Cost;   // the cost of what was sold, in leva: the line shows its profit
     bool WritesPaymentWay = true; // NPl from the context, else empty
+    bool EmptyAn5Stays = false;   // an empty fifth analytic code is not "0"
     bool WritesSupplierInvoice = false; // VopNFakt and VopFaktData from the context
 };
 

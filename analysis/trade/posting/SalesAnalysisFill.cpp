@@ -695,7 +695,7 @@ private:
                                          kCol_RIme_An5};
         for (int i = 0; i < 5; ++i) {
             const std::string code = core::Trim(l.Account.An[i]);
-            row[an[i]] = OrZero(code);
+            row[an[i]] = i == 4 && l.EmptyAn5Stays ? code : OrZero(code);
             row[anName[i]] = AnalyticName(ms, i, code);
         }
         row[kCol_Otstapka] = l.Discount;

@@ -100,6 +100,7 @@ AnalysisRowFacts ReadSalesLine(ledger::DocumentRow& stored) {
     AnalysisLine l = AnalysisLineOf(row, L.Article, row.Mat_Usl(), row.Mrka2());
     if constexpr (L.Stocked) {
         l.Warehouse = core::Trim(row.Skld());
+        l.EmptyAn5Stays = true;
         if constexpr (L.Batch)
             l.Batch = core::Trim(row.NoPart());
     }

@@ -597,6 +597,28 @@ TEST_P(SalesAnalysisFill, AssetGroupsComeFromTheArticleOfTheSameCode) {
     }
 }
 
+// A line's empty analytic codes are "0", but for the fifth of a goods line, which stays empty.
+TEST_P(SalesAnalysisFill, EmptyAnalyticCodesAreZeroButAGoodsLinesFifth) {
+    Save(Invoice("0000000101"));
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    struct Case {
+        const char* mat;
+        const char* an5;
+    };
+    t->First();
+    for (const Case& c : {Case{"M1", ""}, Case{"U1", "0"}}) {
+        SCOPED_TRACE(c.mat);
+        ASSERT_FALSE(t->Eof());
+        EXPECT_EQ(Text(*t, "ID_Mat"), c.mat);
+        EXPECT_EQ(Text(*t, "RAn3"), "0");
+        EXPECT_EQ(Text(*t, "RAn4"), "0");
+        EXPECT_EQ(Text(*t, "RAn5"), c.an5);
+        t->Next();
+    }
+}
+
 PELVA_BOTH_MODES(SalesAnalysisFill);
 
 } // namespace sales_analysis_fill_test
