@@ -44,7 +44,6 @@ const std::map<std::string, const char*> kNotBuiltYet = {
     {"S_RKO", "the cash payment orders' register"},
     {"SYS_VR_X", "the imported documents' rows"},
     {"USERS_GROUP", "the users' groups with their default customer"},
-    {"USL_VID", "the services' kinds, named by the analysis table's service lines"},
 };
 
 // Words that follow FROM, JOIN, INTO or UPDATE without naming a table of the firm ("AFTER

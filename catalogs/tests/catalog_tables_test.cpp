@@ -76,6 +76,7 @@ const std::vector<TableFields> kTables = {
     {"ExtendMat", {"Nomer", "ID", "E2", "E3", "mejd_kod", "proiz_kod", "Content"}},
     {"USL_Grp", {"Id", "Text_Text", "Text_TextGB"}},
     {"USL_SUBGr", {"Id", "Id1", "Text_Text", "Text_TextGB"}},
+    {"USL_VID", {"Id", "Id1", "Id2", "Text_Text", "Text_TextGB"}},
     {"Content", {"Id", "Text_Text", "Text_TextGB", "TreatCH"}},
     {"Dictionary", {"Id", "Lang", "Price"}},
     {"DictWords", {"Id", "Text_Text", "Text_TextGB"}},

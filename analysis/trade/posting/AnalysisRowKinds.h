@@ -30,9 +30,13 @@ struct AnalysisHeader {
     std::string VopNFakt;                  // the supplier's invoice of a protocol
     std::optional<core::DateTime> VopFaktData;
     bool EmptyFDeloNStays = false; // an empty FDeloN is kept, not "Празно"
-    std::int64_t Broia4 = 0;       // the sales counter
-    std::string IdPod;             // the customer's subdivision; "" is "0"
-    std::string PriceKind;         // a sales document's price list
+    // The customer's group and subgroup as the catalogue holds them: none is "", not "-1".
+    bool GroupsAsStored = false;
+    // The kind of document is the one its list keeps: the header's own last value is no kind.
+    bool KindFromList = false;
+    std::int64_t Broia4 = 0; // the sales counter
+    std::string IdPod;       // the customer's subdivision; "" is "0"
+    std::string PriceKind;   // a sales document's price list
     std::string Dealer;
 };
 
@@ -46,11 +50,13 @@ struct AnalysisLine {
     std::string Code;      // the article as written, a batch included
     std::string Batch;     // a sales line's batch, written after the code when the firm asks
     std::string Unit2;     // the second unit's code
+    std::optional<std::string> Unit; // the unit's code as the row writes it; none: the article's
     double Kol = 0, Kol2 = 0, Value = 0, UnitPrice = 0, Vat = 0;
     data::RowAccount Account;
     double Discount = 0;
     std::optional<double> Cost;   // the cost of what was sold, in leva: the line shows its profit
     bool WritesPaymentWay = true; // NPl from the context, else empty
+    bool EmptyAn5Stays = false;   // an empty fifth analytic code is not "0"
     bool WritesSupplierInvoice = false; // VopNFakt and VopFaktData from the context
 };
 

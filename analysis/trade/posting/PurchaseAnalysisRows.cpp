@@ -128,9 +128,11 @@ AnalysisRowFacts ReadProtocolGoods(ledger::DocumentRow& stored) {
 // a warehouse of its own.
 AnalysisRowFacts ReadProtocolServiceOrAsset(ledger::DocumentRow& stored) {
     const ppr::ServiceRow row(stored.TipRec, stored.No, std::move(stored.Values));
-    AnalysisLine l = AnalysisLineOf(
-        row, stored.TipRec == ppr::kAsset ? AnalysisArticle::Asset : AnalysisArticle::Service,
-        row.Mat_Usl(), row.Empty4());
+    const bool asset = stored.TipRec == ppr::kAsset;
+    AnalysisLine l = AnalysisLineOf(row, asset ? AnalysisArticle::Asset : AnalysisArticle::Service,
+                                    row.Mat_Usl(), row.Empty4());
+    if (!asset)
+        l.Unit = row.Empty3();
     l.WritesSupplierInvoice = true;
     return l;
 }

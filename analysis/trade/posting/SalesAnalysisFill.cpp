@@ -142,6 +142,7 @@ struct ListedDocument {
     bool Archive = false;
     std::int64_t Godina = 0, Mesec = 0, Ned = 0, Sar1 = 0, Sar2 = 0;
     std::string NDoc;
+    int KWidDoc = 0;
     std::int64_t BelStorno = 0, Spot = 0;
     Value DataW, TimeW;
 };
@@ -153,7 +154,7 @@ std::vector<ListedDocument> ListDocuments(data::Database& db, const AnalysisFill
     for (const bool archive : {true, false}) {
         const std::string table = archive ? "DbSysA.SYS_VD_A" : "DbSysD.SYS_VD_D";
         std::string sql = "SELECT Godina, Mesec, NED, SAR1, SAR2, NDoc, BelStorno, DataW, TimeW, "
-                          "SPOT FROM " +
+                          "SPOT, KWidDoc FROM " +
                           table + " WHERE DataSch BETWEEN ? AND ?";
         std::vector<Value> params{core::ToIsoDate(r.From), core::ToIsoDate(r.To)};
         if (!r.DocTypes.empty()) {
@@ -186,6 +187,7 @@ std::vector<ListedDocument> ListDocuments(data::Database& db, const AnalysisFill
             d.DataW = st.ColumnValue(7, data::FieldType::Date);
             d.TimeW = st.ColumnIsNull(8) ? Value() : Value(st.ColumnText(8));
             d.Spot = st.ColumnInt(9);
+            d.KWidDoc = static_cast<int>(st.ColumnInt(10));
             out.push_back(std::move(d));
         }
     }
@@ -390,8 +392,9 @@ private:
         Put(c, kCol_IDPod, h.IdPod.empty() ? std::string("0") : h.IdPod);
         Put(c, kCol_Ime_Pod, "");
         Put(c, kCol_Data, h.Data);
-        Put(c, kCol_Vid_Dok, h.VidDok);
-        const auto* md = md_.Find(std::to_string(h.VidDok));
+        const int kind = h.KindFromList ? d.KWidDoc : h.VidDok;
+        Put(c, kCol_Vid_Dok, kind);
+        const auto* md = md_.Find(std::to_string(kind));
         Put(c, kCol_Name_Vid_Dok, md ? (*md)[0] : std::string());
         Put(c, kCol_No_Dok, h.NoDok);
         Put(c, kCol_DataDok, h.DataDok.value != 0 ? Value(h.DataDok) : Value());
@@ -492,10 +495,11 @@ private:
     }
 
     void Partner(Row& c, const AnalysisHeader& h, core::DateTime& due) {
-        std::string gr = "-1", sub = "-1", word = "Без група", grName, subName, addr, city, delo;
+        const std::string none = h.GroupsAsStored ? "" : "-1";
+        std::string gr = none, sub = none, word = "Без група", grName, subName, addr, city, delo;
         if (const auto* k = klienty_.Find(h.Klient)) {
-            gr = (*k)[0].empty() ? "-1" : (*k)[0];
-            sub = (*k)[1].empty() ? "-1" : (*k)[1];
+            gr = (*k)[0].empty() ? none : (*k)[0];
+            sub = (*k)[1].empty() ? none : (*k)[1];
             word = (*k)[2].empty() ? "Без група" : (*k)[2];
             city = (*k)[3];
             delo = (*k)[4];
@@ -601,6 +605,25 @@ private:
         row[kCol_SizeP] = "";
     }
 
+    // An asset: its name and unit from the assets' register; its groups, colour, size and
+    // coefficient from the article of the same code, an empty group "-1", one blank each when
+    // there is no such article.
+    void AssetNames(Row& row, const std::string& code, std::string& unit, double& koef) {
+        std::string articleUnit;
+        GoodsNames(row, code, articleUnit, koef);
+        if (mat_.Find(code) != nullptr) {
+            for (const AnalysisColumn c : {kCol_Gr, kCol_GrCh, kCol_GrChCh})
+                if (row[c].AsString().empty())
+                    row[c] = "-1";
+        } else {
+            for (const AnalysisColumn c : {kCol_Gr, kCol_GrCh, kCol_GrChCh, kCol_Color, kCol_SizeP})
+                row[c] = " ";
+        }
+        const auto* a = daMain_.Find(code);
+        row[kCol_ImeMat] = a ? (*a)[0] : std::string();
+        unit = a ? (*a)[1] : std::string();
+    }
+
     void Line(const ListedDocument& d, const AnalysisLine& l) {
         // A line before any header of its document has no context to carry.
         if (!haveContext_)
@@ -637,28 +660,18 @@ private:
             row[kCol_ID_Sklad] = l.Warehouse;
             const auto* s = skld_.Find(l.Warehouse);
             row[kCol_ImeSklad] = s ? (*s)[0] : std::string();
-            // The groups of the article of the same code; the name and unit of the asset.
-            std::string articleUnit;
-            GoodsNames(row, l.Code, articleUnit, koef);
-            const auto* a = daMain_.Find(l.Code);
-            row[kCol_ImeMat] = a ? (*a)[0] : std::string();
-            unit = a ? (*a)[1] : std::string();
+            AssetNames(row, l.Code, unit, koef);
             break;
         }
-        case AnalysisArticle::Asset: {
+        case AnalysisArticle::Asset:
             row[kCol_ID_Sklad] = "-2";
             row[kCol_ImeSklad] = "ДА";
-            const auto* a = daMain_.Find(l.Code);
-            row[kCol_ImeMat] = a ? (*a)[0] : std::string();
-            unit = a ? (*a)[1] : std::string();
-            row[kCol_Gr] = row[kCol_GrCh] = row[kCol_GrChCh] = "-1";
-            row[kCol_N_Gr] = "Без гр.";
-            row[kCol_N_GrCh] = "Без подгр.";
-            row[kCol_N_GrChCh] = "Без вид";
-            row[kCol_Color] = row[kCol_SizeP] = "";
+            AssetNames(row, l.Code, unit, koef);
+            koef = 0; // a bought asset's second quantity is the line's own
             break;
         }
-        }
+        if (l.Unit)
+            unit = core::Trim(*l.Unit);
         const std::string code =
             batchesWritten_ && !l.Batch.empty() ? l.Code + "." + l.Batch : l.Code;
         row[kCol_ID_Mat] = r_.Partidi ? WithoutBatch(code) : code;
@@ -682,7 +695,7 @@ private:
                                          kCol_RIme_An5};
         for (int i = 0; i < 5; ++i) {
             const std::string code = core::Trim(l.Account.An[i]);
-            row[an[i]] = OrZero(code);
+            row[an[i]] = i == 4 && l.EmptyAn5Stays ? code : OrZero(code);
             row[anName[i]] = AnalyticName(ms, i, code);
         }
         row[kCol_Otstapka] = l.Discount;

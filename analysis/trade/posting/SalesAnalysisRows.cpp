@@ -29,7 +29,9 @@ std::int64_t SalesRowCount(const std::string& text) {
 }
 
 // A sales header; the same values on every invoice layout. A consignment protocol's header has
-// no kind of document and no account of its own, and keeps an empty FDeloN.
+// no account of its own, keeps an empty FDeloN and the customer's groups as stored; its last
+// value marks the bank accounts' IBAN form (and a plainer protocol has none), so its kind of
+// document is the one the document's list keeps.
 template <class HeaderRow, bool Protocol = false>
 AnalysisRowFacts ReadSalesHeader(ledger::DocumentRow& stored) {
     const HeaderRow row(stored.TipRec, stored.No, std::move(stored.Values));
@@ -59,6 +61,8 @@ AnalysisRowFacts ReadSalesHeader(ledger::DocumentRow& stored) {
     h.Obshto = row.SumDDS();
     if constexpr (Protocol) {
         h.EmptyFDeloNStays = true;
+        h.GroupsAsStored = true;
+        h.KindFromList = true;
     } else {
         h.Account = row.GSmetkaPath();
         if constexpr (requires { row.Counter(); })
@@ -96,9 +100,13 @@ AnalysisRowFacts ReadSalesLine(ledger::DocumentRow& stored) {
     AnalysisLine l = AnalysisLineOf(row, L.Article, row.Mat_Usl(), row.Mrka2());
     if constexpr (L.Stocked) {
         l.Warehouse = core::Trim(row.Skld());
+        l.EmptyAn5Stays = true;
         if constexpr (L.Batch)
             l.Batch = core::Trim(row.NoPart());
     }
+    // A service line names its unit itself.
+    if constexpr (L.Article == AnalysisArticle::Service)
+        l.Unit = row.Mrka1();
     if constexpr (L.SecondAccount)
         l.Account = row.Smetka_PrPath();
     if constexpr (L.Stocked)
@@ -109,6 +117,10 @@ AnalysisRowFacts ReadSalesLine(ledger::DocumentRow& stored) {
 }
 
 constexpr int kSalesInvoiceType = sales::kSalesInvoiceNed;
+
+// A service line (23) is read in its document's own layout: the sales layout here, whatever kind
+// of document the header names (a kind 9 included); the protocol layout on the purchase
+// protocols.
 
 constexpr AnalysisRowKind kSalesKinds[] = {
     {kSalesInvoiceType, sir::kHeader, &ReadSalesHeader<sir::HeaderRow>},

@@ -17,6 +17,7 @@
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
+#include "purchases/posting/PurchaseProtocolRowViews.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "sales/posting/ProtocolRowViews.h"
@@ -395,6 +396,227 @@ TEST_P(SalesAnalysisFill, WithoutAListOfTypesASalesAnalysisTakesNoPurchases) {
     EXPECT_EQ(sales.Table->RecordCount(), 2);
     for (sales.Table->First(); !sales.Table->Eof(); sales.Table->Next())
         EXPECT_EQ(sales.Table->FieldByName("NED").AsInteger(), 789);
+}
+
+// A service line read in its document's layout: the protocol's on a purchase protocol (whose
+// header sets the kind 9), the sales layout on an invoice even when its header names the kind 9.
+// The service's group, subgroup and kind by their names; its units the line's own.
+TEST_P(SalesAnalysisFill, ServiceLineReadsTheLayoutOfItsDocument) {
+    Server().FirmExec(
+        "INSERT INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('ч', 'час', 'ч.'), ('км', "
+        "'километър', 'км.');"
+        "INSERT OR REPLACE INTO DBKart.Usl (Id, Text_Text, FirstMr, Koef, Gr, GrCh, Vid) VALUES "
+        "('U1', 'Превоз', 'бр', 2.5, '1', '2', '3');"
+        "INSERT INTO DBKart.USL_Grp (Id, Text_Text) VALUES ('1', 'Транспорт');"
+        "INSERT INTO DBKart.USL_SUBGr (Id, Id1, Text_Text) VALUES ('1', '2', 'Вътрешен');"
+        "INSERT INTO DBKart.USL_VID (Id, Id1, Id2, Text_Text) VALUES ('1', '2', '3', 'Градски');");
+    namespace ppr = purchases::protocol_rows;
+    ppr::HeaderWriter ph;
+    ph.SetSchDate("06.03.2024").SetENDoc("P-2").SetDocDate("06.03.2024").SetValuta("1");
+    ph.SetRate(1).SetNDost("K1").SetDostName("Клиент 1").SetSum(40).SetDDS(8).SetSumDDS(48);
+    ppr::ServiceWriter ps(ppr::kService);
+    ps.SetNomer("1").SetMat_Usl("U1").SetEmpty3("ч").SetEmpty4("км").SetKol1Text("2");
+    ps.SetSumaText("40").SetEdCenaText("20").SetDDSText("8").SetSmetka("602").SetAn1("U1");
+    Save(testkit::DocumentStream({{1, ph.TipRec(), ph.Sud()}, {2, ps.TipRec(), ps.Sud()}}), 9713);
+
+    ir::HeaderWriter h;
+    h.SetSchDate("12.03.2024").SetSdel("1").SetWidDoc("9").SetENDoc("0000000101");
+    h.SetDocDate("12.03.2024").SetRateText("1").SetGSmetka("411").SetGAn1("K1");
+    h.SetCustId("K1").SetCustName("Клиент 1").SetSumText("15").SetDDSText("3");
+    h.SetSumDDSText("18");
+    ir::ServiceWriter s;
+    s.SetMat_Usl("U1").SetMrka1("ч").SetMrka2("км").SetKol1Text("3").SetKol2Text("4");
+    s.SetEdCenaText("5").SetSumaText("15").SetDDSText("3").SetSmetka("703").SetAn1("1");
+    s.SetOrdinal("1");
+    ir::VatLedgerWriter v;
+    v.SetSchDate("12.03.2024").SetOne("1").SetENDoc("0000000101");
+    v.SetBaseText("15").SetVATText("3").SetTotalText("18").SetVatAccount("4532");
+    v.AddVatGroup("5#15#3");
+    Save(testkit::DocumentStream(
+        {{1, h.TipRec(), h.Sud()}, {2, s.TipRec(), s.Sud()}, {3, v.TipRec(), v.Sud()}}));
+
+    struct Case {
+        int ned;
+        double kol, kol2, unitPrice, value, vat;
+        const char* account;
+        const char* an1;
+    };
+    const Case cases[] = {
+        {9713, 2, 5, 20, 40, 8, "602", "U1"}, // no second quantity: 2 × the service's 2.5
+        {789, 3, 4, 5, 15, 3, "703", "1"},
+    };
+    auto t = Fill(false, "789,9713");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ned);
+        for (t->First(); !t->Eof() && t->FieldByName("NED").AsInteger() != c.ned; t->Next()) {
+        }
+        ASSERT_FALSE(t->Eof());
+        EXPECT_EQ(t->FieldByName("Vid_Dok").AsInteger(), 9);
+        EXPECT_EQ(Text(*t, "ID_Sklad"), "-1");
+        EXPECT_EQ(Text(*t, "ImeSklad"), "Услуги");
+        EXPECT_EQ(Text(*t, "ID_Mat"), "U1");
+        EXPECT_EQ(Text(*t, "ImeMat"), "Превоз");
+        EXPECT_EQ(Text(*t, "N_Gr"), "Транспорт");
+        EXPECT_EQ(Text(*t, "N_GrCh"), "Вътрешен");
+        EXPECT_EQ(Text(*t, "N_GrChCh"), "Градски");
+        EXPECT_EQ(Text(*t, "Mqrka"), "ч.");
+        EXPECT_EQ(Text(*t, "Mqrka2"), "км.");
+        EXPECT_DOUBLE_EQ(Number(*t, "RKol"), c.kol);
+        EXPECT_DOUBLE_EQ(Number(*t, "Kol2"), c.kol2);
+        EXPECT_DOUBLE_EQ(Number(*t, "Ed_Cena"), c.unitPrice);
+        EXPECT_DOUBLE_EQ(Number(*t, "REd_Cena"), c.value);
+        EXPECT_DOUBLE_EQ(Number(*t, "RDDS"), c.vat);
+        EXPECT_DOUBLE_EQ(Number(*t, "RStoinost"), c.value + c.vat);
+        EXPECT_DOUBLE_EQ(Number(*t, "Pechalba"), 0);
+        EXPECT_EQ(Text(*t, "RSmetka"), c.account);
+        EXPECT_EQ(Text(*t, "RAn1"), c.an1);
+        EXPECT_EQ(Text(*t, "RAn2"), "0");
+    }
+}
+
+// A consignment protocol's kind of document is the one its list keeps, not its header's last
+// value (the IBAN mark "1", which would read as "Фактура"), and a plainer protocol without that
+// value is kept; the customer's groups are as the catalogue holds them, none being "".
+TEST_P(SalesAnalysisFill, ProtocolHeaderKeepsItsKindAndTheCustomersGroupsAsStored) {
+    struct Case {
+        int ned;
+        const char* number;
+        const char* customer; // K1 has no group; K9 is not in the catalogue
+    };
+    const Case cases[] = {{9716, "12", "K1"}, {9711, "13", "K9"}};
+    for (const Case& c : cases) {
+        pr::HeaderWriter h;
+        h.SetSchDate("15.03.2024").SetENDoc(c.number).SetDocDate("14.03.2024");
+        h.SetValuta("BGN").SetCustId(c.customer).SetCustName("Клиент");
+        h.SetSumText("30").SetDDSText("6").SetSumDDSText("36").SetRateText("1").SetIban("1");
+        pr::GoodsWriter g;
+        g.SetSkld("3").SetMat_Usl("M1").SetKol1Text("3").SetEdCenaText("10").SetSumaText("30");
+        g.SetDDSText("6").SetSmetka("304").SetAn1("3").SetAn2("M1").SetCenaSchText("6");
+        g.SetWath("205").SetOrdinal("1");
+        if (c.ned == 9716) {
+            Save(testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, g.TipRec(), g.Sud()}}),
+                 c.ned);
+        } else {
+            const pr::PlainHeaderWriter ph(h);
+            const pr::PlainGoodsWriter pg(g);
+            Save(testkit::DocumentStream({{1, ph.TipRec(), ph.Sud()}, {2, pg.TipRec(), pg.Sud()}}),
+                 c.ned);
+        }
+    }
+    auto t = Fill(false, "9716,9711");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    for (t->First(); !t->Eof(); t->Next()) {
+        SCOPED_TRACE(Text(*t, "No_Dok"));
+        EXPECT_EQ(t->FieldByName("Vid_Dok").AsInteger(), 0);
+        EXPECT_EQ(Text(*t, "Name_Vid_Dok"), "");
+        EXPECT_EQ(Text(*t, "GR_Klient"), "");
+        EXPECT_EQ(Text(*t, "SubGR_Klient"), "");
+        EXPECT_EQ(Text(*t, "Name_Gr_Klient"), "Без група");
+        EXPECT_EQ(Text(*t, "Name_SubGr_Klient"), "Без група");
+        EXPECT_DOUBLE_EQ(Number(*t, "Pechalba"), 24);
+    }
+}
+
+// An asset's groups come from the article of the same code, sold (727) or received by protocol
+// (9713): A1 is no article, A2 an article without groups whose coefficient is 2, which only the
+// sold asset's second quantity takes.
+TEST_P(SalesAnalysisFill, AssetGroupsComeFromTheArticleOfTheSameCode) {
+    Server().FirmExec(
+        "INSERT INTO DBKart.DA_Main (INV_N, Ime) VALUES ('A1', 'Стругова машина'), ('A2', "
+        "'Преса');"
+        "INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh, GrChCh, Koef) VALUES ('A2', 'Преса "
+        "като стока', '', '', '', '2');");
+    dr::HeaderWriter h;
+    h.SetSchDate("15.03.2024").SetSdel("1").SetWidDoc("1").SetENDoc("0000000301");
+    h.SetDocDate("14.03.2024").SetRateText("1").SetGSmetka("411").SetGAn1("K1");
+    h.SetCustId("K1").SetCustName("Клиент 1").SetSumText("200").SetDDSText("40");
+    h.SetSumDDSText("240");
+    std::vector<testkit::ScreenRow> rows{{1, h.TipRec(), h.Sud()}};
+    for (const char* code : {"A1", "A2"}) {
+        dr::GoodsWriter g(dr::kFixedAsset);
+        g.SetSkld("3").SetMat_Usl(code).SetKol1Text("1").SetEdCenaText("100").SetSumaText("100");
+        g.SetDDSText("20").SetSmetka("304").SetAn1("3").SetAn2(code).SetSmetka_Pr("702");
+        g.SetAn1_Pr("3").SetAn2_Pr(code).SetCenaSchText("80").SetOrdinal("1").SetWath("205");
+        rows.push_back({static_cast<std::int64_t>(rows.size() + 1), g.TipRec(), g.Sud()});
+    }
+    dr::VatLedgerWriter v;
+    v.SetSchDate("15.03.2024").SetDDSRejim("999").SetOne("1").SetENDoc("0000000301");
+    v.SetBaseText("200").SetVATText("40").SetTotalText("240");
+    v.SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0").SetZero23("0").SetZero24("0");
+    rows.push_back({static_cast<std::int64_t>(rows.size() + 1), v.TipRec(), v.Sud()});
+    Save(testkit::DocumentStream(rows), 727);
+
+    namespace ppr = purchases::protocol_rows;
+    ppr::HeaderWriter ph;
+    ph.SetSchDate("06.03.2024").SetENDoc("P-2").SetDocDate("06.03.2024").SetValuta("1");
+    ph.SetRate(1).SetNDost("K1").SetDostName("Клиент 1").SetSum(200).SetDDS(40).SetSumDDS(240);
+    std::vector<testkit::ScreenRow> prows{{1, ph.TipRec(), ph.Sud()}};
+    for (const char* code : {"A1", "A2"}) {
+        ppr::ServiceWriter a(ppr::kAsset);
+        a.SetNomer(std::to_string(prows.size())).SetMat_Usl(code).SetKol1Text("1");
+        a.SetSumaText("100").SetEdCenaText("100").SetDDSText("20").SetSmetka("204");
+        prows.push_back({static_cast<std::int64_t>(prows.size() + 1), a.TipRec(), a.Sud()});
+    }
+    Save(testkit::DocumentStream(prows), 9713);
+
+    struct Case {
+        int ned;
+        const char* code;
+        const char* gr;    // Gr, GrCh and GrChCh
+        const char* blank; // Color and SizeP
+        double kol2;
+    };
+    const Case cases[] = {
+        {727, "A1", " ", " ", 0},
+        {727, "A2", "-1", "", 2},
+        {9713, "A1", " ", " ", 0},
+        {9713, "A2", "-1", "", 0},
+    };
+    auto t = Fill(false, "727,9713");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ned) + " " + c.code);
+        t->First();
+        while (!t->Eof() &&
+               !(t->FieldByName("NED").AsInteger() == c.ned && Text(*t, "ID_Mat") == c.code))
+            t->Next();
+        ASSERT_FALSE(t->Eof());
+        EXPECT_EQ(Text(*t, "ImeMat"), std::string(c.code) == "A1" ? "Стругова машина" : "Преса");
+        for (const char* f : {"Gr", "GrCh", "GrChCh"})
+            EXPECT_EQ(Text(*t, f), c.gr) << f;
+        EXPECT_EQ(Text(*t, "Color"), c.blank);
+        EXPECT_EQ(Text(*t, "SizeP"), c.blank);
+        EXPECT_EQ(Text(*t, "N_Gr"), "Без гр.");
+        EXPECT_EQ(Text(*t, "N_GrCh"), "Без подгр.");
+        EXPECT_EQ(Text(*t, "N_GrChCh"), "Без вид");
+        EXPECT_DOUBLE_EQ(Number(*t, "Kol2"), c.kol2);
+    }
+}
+
+// A line's empty analytic codes are "0", but for the fifth of a goods line, which stays empty.
+TEST_P(SalesAnalysisFill, EmptyAnalyticCodesAreZeroButAGoodsLinesFifth) {
+    Save(Invoice("0000000101"));
+    auto t = Fill();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->RecordCount(), 2);
+    struct Case {
+        const char* mat;
+        const char* an5;
+    };
+    t->First();
+    for (const Case& c : {Case{"M1", ""}, Case{"U1", "0"}}) {
+        SCOPED_TRACE(c.mat);
+        ASSERT_FALSE(t->Eof());
+        EXPECT_EQ(Text(*t, "ID_Mat"), c.mat);
+        EXPECT_EQ(Text(*t, "RAn3"), "0");
+        EXPECT_EQ(Text(*t, "RAn4"), "0");
+        EXPECT_EQ(Text(*t, "RAn5"), c.an5);
+        t->Next();
+    }
 }
 
 PELVA_BOTH_MODES(SalesAnalysisFill);
