@@ -7,12 +7,14 @@
 
 #include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
+#include "production/posting/ProductCosts.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
@@ -121,6 +123,52 @@ bool Prod_ExpenseKindOfGroup(const server::CallContext&, server::FirmSession& fi
     return true;
 }
 
+std::int32_t Prod_CalcCosts(const server::CallContext& ctx, server::FirmSession& firm,
+                            const std::int32_t& Godina, const std::int32_t& Mesec,
+                            const bool& Replace, std::string& Msg) {
+    Msg.clear();
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return -1;
+    if (!firm.IsAdmin() && !firm.HasRight(2, 360, 363)) {
+        firm.LogEvent("Prod_CalcCostsRefused", "без право 2/360/363");
+        Msg = "Нямате право да изчислявате себестойността!";
+        return -1;
+    }
+    try {
+        const auto costs = CalcProductCostsLocal(firm.Data(), Godina, Mesec);
+        if (!Replace && ProductCostsStored(firm.Data(), Godina, Mesec))
+            return 1;
+        StoreProductCosts(firm.Data(), Godina, Mesec, costs);
+    } catch (const std::exception& e) {
+        Msg = e.what();
+        firm.Log("Prod_CalcCosts", "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+        return -1;
+    }
+    firm.LogEvent("Prod_CalcCosts", std::to_string(Mesec) + "." + std::to_string(Godina));
+    return 0;
+}
+
+bool Go_PNVNR(const server::CallContext& ctx, server::FirmSession& firm, const std::string& SmProN,
+              const std::string& StatCalc) {
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return false;
+    if (!firm.IsAdmin() && !firm.HasRight(2, 360, 390)) {
+        firm.LogEvent("Go_PNVNRRefused", "без право 2/360/390");
+        return false;
+    }
+    const std::string account = core::Trim(SmProN);
+    const auto item = core::TryStrToInt(core::Trim(StatCalc));
+    if (account.empty() || core::Length(account) > kMaxAccountChars || !item)
+        return false;
+    try {
+        TransferStandardTimes(firm.Data(), account, *item);
+    } catch (const std::exception& e) {
+        firm.Log("Go_PNVNR", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const std::vector<int>& ProductionSettingKinds() {
@@ -164,6 +212,8 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::SaveProductionSettings>(&SaveProductionSettings);
     registry.Register<op::Prod_ExpenseKindOfGroup>(&Prod_ExpenseKindOfGroup);
+    registry.Register<op::Prod_CalcCosts>(&Prod_CalcCosts);
+    registry.Register<op::Go_PNVNR>(&Go_PNVNR);
     RegisterRecipeOperations(registry);
     RegisterProductionOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
