@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
+#include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
@@ -24,6 +25,7 @@ void RegisterProductionFeatures() {
     RegisterProductionCards();
     RegisterNormsPerProductCard();
     RegisterFinishedGoodsReceiptWindow();
+    RegisterProductCostRuns();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -11,11 +11,11 @@
 #include "ledger/posting/AccountExpr.h"
 #include "ledger/posting/PostingWriter.h"
 #include "ledger/posting/Turnovers.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/core/Amount.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 
@@ -118,8 +118,8 @@ private:
     }
 
     double MonthNet(const std::string& path, bool qty) {
-        const auto block =
-            ledger::AnalyticTurnovers(db_, ledger::SplitAccountPath(path), qty, year_, false, false);
+        const auto block = ledger::AnalyticTurnovers(db_, ledger::SplitAccountPath(path), qty,
+                                                     year_, false, false);
         return RoundHalfAway(block.Credit(month_) - block.Debit(month_),
                              qty ? decimals_.Quantity : decimals_.Amount);
     }
@@ -218,8 +218,9 @@ private:
 
     double ProductBase(const CalcItem& item, const CostProduct& p) {
         if (item.KodPol == "15")
-            return NumberOf("SELECT Stojn FROM DBKart.NormRazh WHERE IzdelieID = ?1 AND StatID = ?2",
-                            {p.IzdelieID, item.ID});
+            return NumberOf(
+                "SELECT Stojn FROM DBKart.NormRazh WHERE IzdelieID = ?1 AND StatID = ?2",
+                {p.IzdelieID, item.ID});
         const std::string& base = item.RazpredBaza;
         if (core::SameText(base, "KOL"))
             return p.Kol;

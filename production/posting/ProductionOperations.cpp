@@ -161,6 +161,13 @@ bool Go_PNVNR(const server::CallContext& ctx, server::FirmSession& firm, const s
     if (account.empty() || core::Length(account) > kMaxAccountChars || !item)
         return false;
     try {
+        // Only an item of the account: a norm of another account's item is never read.
+        if (firm.Data()
+                .Db()
+                .QueryValue("SELECT 1 FROM DBProd.SmStatCalc WHERE Smetka = ?1 AND Stat_ID = ?2",
+                            {account, *item})
+                .IsNull())
+            return false;
         TransferStandardTimes(firm.Data(), account, *item);
     } catch (const std::exception& e) {
         firm.Log("Go_PNVNR", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());

@@ -88,10 +88,10 @@ TEST_P(ProductCostsRun, DirectNormsAndSumItemsOfMarch) {
          " ('P-11', 2, 4)");
     std::string msg;
     ASSERT_EQ(Run(2024, 3, false, msg), 0) << msg;
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "P-10 1: 0 120.00 3.00", "P-11 1: 0 30.00 3.00",
-                           "P-10 2: 2 240.00 6.00", "P-11 2: 4 120.00 12.00",
-                           "P-10 3: 0 360.00 9.00", "P-11 3: 0 150.00 15.00"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"P-10 1: 0 120.00 3.00", "P-11 1: 0 30.00 3.00",
+                                        "P-10 2: 2 240.00 6.00", "P-11 2: 4 120.00 12.00",
+                                        "P-10 3: 0 360.00 9.00", "P-11 3: 0 150.00 15.00"}));
     EXPECT_EQ(Value("SELECT group_concat(IzdelieID || ' ' || Kol || ' ' || IzdelieText, ', ')"
                     " FROM (SELECT * FROM DBProd.Sebest WHERE Godina = 2024 AND Mesec = 3"
                     " ORDER BY IzdelieID)")
@@ -111,11 +111,10 @@ TEST_P(ProductCostsRun, ABaseOfQuantitiesAndASumItemListingALaterItem) {
     Item(4, "0", "D611/1", "", "", false);
     std::string msg;
     ASSERT_EQ(Run(2024, 3, false, msg), 0) << msg;
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "P-10 1: 0 120.00 3.00", "P-11 1: 0 30.00 3.00",
-                           "P-10 2: 40 80.00 2.00", "P-11 2: 10 20.00 2.00",
-                           "P-10 3: 0 80.00 2.00", "P-11 3: 0 20.00 2.00",
-                           "P-10 4: 0 120.00 3.00", "P-11 4: 0 30.00 3.00"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"P-10 1: 0 120.00 3.00", "P-11 1: 0 30.00 3.00",
+                                                 "P-10 2: 40 80.00 2.00", "P-11 2: 10 20.00 2.00",
+                                                 "P-10 3: 0 80.00 2.00", "P-11 3: 0 20.00 2.00",
+                                                 "P-10 4: 0 120.00 3.00", "P-11 4: 0 30.00 3.00"}));
 }
 
 TEST_P(ProductCostsRun, AFirmAmountSpreadOverDepartmentsByCoefficients) {
@@ -173,6 +172,8 @@ TEST_P(ProductCostsRun, RefusalsStoreNothing) {
 TEST_P(ProductCostsRun, StandardTimesBecomeNormsOfTheItem) {
     Exec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Normovreme) VALUES"
          " ('P-10', '1', 1.5), ('P-11', '1', 0), ('P-10', '2', 9)");
+    Exec("INSERT INTO DBProd.SmStatCalc (Smetka, Stat_ID, Text) VALUES ('611', 2, 'Труд'),"
+         " ('612', 3, 'Ремонт')");
     Exec("INSERT INTO DBProd.NormiRN (Smetka, StatCalc, NIzdelie, Koef) VALUES"
          " ('611', 2, 'P-13', 7)");
     const auto norms = [this] {
@@ -186,6 +187,9 @@ TEST_P(ProductCostsRun, StandardTimesBecomeNormsOfTheItem) {
     ASSERT_TRUE(Ws().Proxy().Go_PNVNR("611", "2"));
     EXPECT_EQ(norms(), "611 2 P-10 2.25, 611 2 P-11 0.0, 611 2 P-13 7.0");
     EXPECT_FALSE(Ws().Proxy().Go_PNVNR("611", "x"));
+    // An item of another account writes nothing.
+    EXPECT_FALSE(Ws().Proxy().Go_PNVNR("611", "3"));
+    EXPECT_EQ(norms(), "611 2 P-10 2.25, 611 2 P-11 0.0, 611 2 P-13 7.0");
 }
 
 PELVA_BOTH_MODES(ProductCostsRun);

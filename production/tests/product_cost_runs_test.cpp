@@ -1,0 +1,155 @@
+// The cost-price calculation and the standard times as norms from their menu rows: the steps
+// under the summary window, the question before a stored month is replaced, the messages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/ClientSession.h"
+#include "common/ServerAccess.h"
+#include "features/FeatureRegistry.h"
+#include "features/FeatureTable.h"
+#include "ledger/posting/OffsettingDocument.h"
+#include "production/ProductCostRuns.h"
+#include "reporting/TSpravkaInfoForm.h"
+#include "server/TServerMethods1Client.h"
+#include "testing/FirmModes.h"
+#include "testing/ManualPostingDocuments.h"
+#include "testing/SavedDocuments.h"
+#include "testing/YearMonthAnswers.h"
+
+namespace production {
+namespace product_cost_runs_test {
+
+using testkit::PostingSide;
+
+std::vector<std::string> Path(const std::string& a1, const std::string& a2 = "0",
+                              const std::string& a3 = "0") {
+    return {a1, a2, a3, "0", "0"};
+}
+
+class ProductCostRunsWindow : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        RegisterProductCostRuns();
+        Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
+             " VALUES (6, 30, 311, 12, '611')");
+        Exec("INSERT INTO DBKart.StatCalc (ID, Text, KodPol, VzemaSeOt) VALUES"
+             " (1, 'Материали', '0', 'D611/1')");
+    }
+    void TearDown() override {
+        features::UnregisterFeatureTarget("RunProductCostCalculationLocal");
+        features::UnregisterFeatureTarget("TransferStandardTimesToNorms");
+        reporting::ReportInfoClose();
+        FirmModes::TearDown();
+    }
+    void Post(const PostingSide& dt, const PostingSide& kt) {
+        std::int64_t sar1 = 0, sar2 = 0;
+        std::string why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(
+            common::ConnectedServer(), ledger::kOffsettingNed,
+            testkit::DocumentStream(testkit::ManualPostingDocument({{dt, kt}}, "15.03.2024")),
+            sar1, sar2, &why))
+            << why;
+    }
+    void Produced() {
+        Post({"303", "400", Path("P-10")}, {"611", "400", Path("99", "5", "P-10"), "40"});
+        Post({"611", "120", Path("1", "5", "P-10")}, {"601", "120", Path("0")});
+    }
+    void StartFromMenu(int menu3) {
+        const features::FeatureRow* row = features::FeatureTable::Builtin().Find(2, 360, menu3);
+        ASSERT_NE(row, nullptr);
+        features::FeatureCall call;
+        call.Row = row;
+        const auto* run = features::FindFeatureProcedure(row->Target);
+        ASSERT_NE(run, nullptr);
+        (*run)(call);
+    }
+    void AnswerMonth() {
+        testkit::AnswerYearAndMonth(driver_, "2024", "3");
+        driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    }
+    std::string Stored() {
+        return Value("SELECT group_concat(IzdelieID || ' ' || printf('%.2f', Obshto), ', ') FROM"
+                     " DBProd.SebStC WHERE Godina = 2024 AND Mesec = 3")
+            .AsString();
+    }
+};
+
+TEST_P(ProductCostRunsWindow, TheMonthIsCalculatedAndReplacedAfterTheQuestion) {
+    Produced();
+    AnswerMonth();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(363);
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши!");
+    EXPECT_EQ(Stored(), "P-10 120.00");
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+
+    // No keeps the stored month and the summary window.
+    Post({"611", "10", Path("1", "5", "P-10")}, {"601", "10", Path("0")});
+    AnswerMonth();
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    StartFromMenu(363);
+    EXPECT_EQ(Stored(), "P-10 120.00");
+    EXPECT_NE(reporting::ReportInfoWindow(), nullptr);
+
+    // Yes replaces it; the question is asked once.
+    AnswerMonth();
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(363);
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши!");
+    EXPECT_EQ(Stored(), "P-10 130.00");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProductCostRunsWindow, AMonthWithoutProductsSaysSoAndStoresNothing) {
+    AnswerMonth();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(363);
+    EXPECT_EQ(driver_.LastMessage(), "Няма произведени изделия.");
+    EXPECT_EQ(Stored(), "");
+    EXPECT_NE(reporting::ReportInfoWindow(), nullptr);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProductCostRunsWindow, StandardTimesAreTransferredForAnItemOfTheAccount) {
+    Exec("INSERT INTO DBProd.SmOsnPro (Smetka, Text1) VALUES ('611', 'Основно производство')");
+    Exec("INSERT INTO DBProd.SmStatCalc (Smetka, Stat_ID, Text) VALUES ('611', 2, 'Труд')");
+    Exec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Normovreme) VALUES"
+         " ('P-10', '1', 1.5), ('P-11', '1', 0)");
+    for (const char* code : {"611", "2"})
+        driver_.OnModal("TUniBoxForm", [this, code](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Edit1"), code);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(390);
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
+    EXPECT_EQ(Value("SELECT group_concat(NIzdelie || '=' || Koef, ' ') FROM (SELECT * FROM"
+                    " DBProd.NormiRN WHERE Smetka = '611' AND StatCalc = 2 ORDER BY NIzdelie)")
+                  .AsString(),
+              "P-10=1.5 P-11=0.0");
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+
+    // An item of no such account: the server refuses and writes nothing.
+    for (const char* code : {"611", "9"})
+        driver_.OnModal("TUniBoxForm", [this, code](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Edit1"), code);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(390);
+    EXPECT_EQ(driver_.LastMessage(), "Възникна грешка при  обработката!");
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBProd.NormiRN WHERE StatCalc = 9"), 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+PELVA_BOTH_MODES(ProductCostRunsWindow);
+
+} // namespace product_cost_runs_test
+} // namespace production
