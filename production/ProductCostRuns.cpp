@@ -116,13 +116,12 @@ void TransferStandardTimesToNorms() {
 }
 
 void RegisterProductCostRuns() {
-    features::RegisterFeatureProcedure("RunProductCostCalculationLocal",
-                                       [](features::FeatureCall&) {
-                                           RunProductCostCalculationLocal();
-                                       });
     features::RegisterFeatureProcedure(
-        "TransferStandardTimesToNorms",
-        [](features::FeatureCall&) { TransferStandardTimesToNorms(); });
+        "RunProductCostCalculationLocal",
+        [](features::FeatureCall&) { RunProductCostCalculationLocal(); });
+    features::RegisterFeatureProcedure("TransferStandardTimesToNorms", [](features::FeatureCall&) {
+        TransferStandardTimesToNorms();
+    });
 }
 
 } // namespace production

@@ -3,7 +3,6 @@
 #include "production/posting/ProductCosts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -12,12 +11,12 @@
 #include "ledger/posting/PostingWriter.h"
 #include "ledger/posting/Turnovers.h"
 #include "platform/core/Amount.h"
-#include "platform/core/Currency.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "production/posting/AmountRounding.h"
 
 namespace production {
 
@@ -27,10 +26,6 @@ constexpr const char* kNoProducts = "Няма произведени издел�
 constexpr const char* kProductionAccount = "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 6 AND "
                                            "SubRab = 30 AND Nomer = 311 AND VidNastr = 12";
 constexpr int kPriceDecimals = 4;
-
-double RoundHalfAway(double v, int decimals) {
-    return core::Currency::FromDouble(v).Round(std::clamp(decimals, 0, 4)).ToDouble();
-}
 
 bool NotZeroCode(const std::string& code) {
     return !code.empty() && code != "0";
@@ -314,15 +309,9 @@ std::vector<double> SpreadByBases(double total, const std::vector<double>& bases
         sum += b;
     if (bases.empty() || sum == 0)
         return shares;
-    double spread = 0;
-    std::size_t largest = 0;
-    for (std::size_t i = 0; i < bases.size(); ++i) {
+    for (std::size_t i = 0; i < bases.size(); ++i)
         shares[i] = RoundHalfAway(total * bases[i] / sum, decimals);
-        spread += shares[i];
-        if (std::fabs(shares[i]) > std::fabs(shares[largest]))
-            largest = i;
-    }
-    shares[largest] = RoundHalfAway(shares[largest] + total - spread, decimals);
+    PutDifferenceOnLargest(shares, total, decimals);
     return shares;
 }
 

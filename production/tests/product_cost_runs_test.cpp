@@ -50,8 +50,8 @@ protected:
         std::string why;
         ASSERT_TRUE(testkit::SaveThroughSobra(
             common::ConnectedServer(), ledger::kOffsettingNed,
-            testkit::DocumentStream(testkit::ManualPostingDocument({{dt, kt}}, "15.03.2024")),
-            sar1, sar2, &why))
+            testkit::DocumentStream(testkit::ManualPostingDocument({{dt, kt}}, "15.03.2024")), sar1,
+            sar2, &why))
             << why;
     }
     void Produced() {
