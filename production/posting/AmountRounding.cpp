@@ -23,8 +23,8 @@ void PutDifferenceOnLargest(std::vector<double>& amounts, double total, int deci
             largest = i;
     }
     const core::Currency diff = core::Currency::FromDouble(total) - spread;
-    amounts[largest] = RoundHalfAway(
-        (core::Currency::FromDouble(amounts[largest]) + diff).ToDouble(), decimals);
+    amounts[largest] =
+        RoundHalfAway((core::Currency::FromDouble(amounts[largest]) + diff).ToDouble(), decimals);
 }
 
 } // namespace production
