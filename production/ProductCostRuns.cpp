@@ -5,6 +5,7 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
+#include "documents/DocumentRegister.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSetFilter.h"
@@ -52,6 +53,16 @@ bool CalculateCosts(int year, int month) {
     return false;
 }
 
+// Information 1333 of the month from the calculated costs, after the question when the month
+// has earlier rows.
+void BuildMonthlyCorrections(int year, int month) {
+    if (!documents::AskMonthPostingReplacement(year, month, "1333"))
+        return;
+    std::string msg;
+    if (!common::ConnectedServer().Prod_BuildMonthlyPostingData(year, month, msg) && !msg.empty())
+        SayToCostUser(msg);
+}
+
 // False when a step was left.
 bool AskCostMonth(int& year, int& month) {
     const auto& s = common::CurrentSession();
@@ -97,6 +108,7 @@ void RunProductCostCalculationLocal() {
     if (!CalculateCosts(year, month))
         return;
     ui::StepProgress(3, 2);
+    BuildMonthlyCorrections(year, month);
     ui::StepProgress(3, 3);
     ui::CloseProgress();
     SayToCostUser("Обработката завърши!");

@@ -6,9 +6,11 @@
 #include <set>
 #include <tuple>
 
+#include "ledger/posting/PostingWriter.h"
 #include "ledger/posting/Turnovers.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "production/posting/AmountRounding.h"
@@ -59,10 +61,10 @@ void CopyLines(data::Session& db, const std::vector<LedgerLine>& lines, const Me
             const std::string& kt = reversed ? l.Smetka : l.KorSm;
             const auto& ktAn = reversed ? l.An : l.KorAn;
             ins.Reset();
-            ins.Bind({l.Year,     l.Month,   g.NInf,    g.GroupInf, n,        g.TextInf,
-                      g.TextGroup, l.TextSt,  dt,        dtAn[0],    dtAn[1],  dtAn[2],
-                      dtAn[3],    dtAn[4],   l.KolDt,   l.SumDt,    kt,       ktAn[0],
-                      ktAn[1],    ktAn[2],   ktAn[3],   ktAn[4],    l.KolKt,  l.SumKt});
+            ins.Bind({l.Year,      l.Month,  g.NInf,  g.GroupInf, n,       g.TextInf,
+                      g.TextGroup, l.TextSt, dt,      dtAn[0],    dtAn[1], dtAn[2],
+                      dtAn[3],     dtAn[4],  l.KolDt, l.SumDt,    kt,      ktAn[0],
+                      ktAn[1],     ktAn[2],  ktAn[3], ktAn[4],    l.KolKt, l.SumKt});
             ins.Run();
         }
     } catch (const data::DatabaseError& e) {
@@ -78,7 +80,8 @@ struct Movement {
 
 Movement PathMovement(data::Session& db, int year, int month, const std::string& account,
                       const std::array<std::string, 5>& an, const std::string& mesoInf) {
-    const auto path = ledger::SplitAccountPath(account + "/" + an[0] + "/" + an[1] + "/" + an[2]);
+    const std::string tail = an[2] == "0" ? std::string() : "/" + an[2];
+    const auto path = ledger::SplitAccountPath(account + "/" + an[0] + "/" + an[1] + tail);
     const auto qty = ledger::AnalyticTurnovers(db, path, true, year, false, false);
     const auto value = ledger::AnalyticTurnovers(db, path, false, year, false, false);
     Movement m;
@@ -153,10 +156,11 @@ double SumMesoForPath(data::Session& db, int year, int month, const std::string&
                       ") FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND Sm" +
                       side + " = ?4";
     for (int i = 1; i <= 5; ++i)
-        sql += " AND COALESCE(" + side + "An" + std::to_string(i) + ", '') = ?" +
-               std::to_string(4 + i);
-    const data::Value v = db.Db().QueryValue(
-        sql, {year, month, nInf, account, an[0], an[1], an[2], an[3], an[4]});
+        // An unused level is "0" or empty alike.
+        sql += " AND COALESCE(NULLIF(" + side + "An" + std::to_string(i) +
+               ", ''), '0') = COALESCE(NULLIF(?" + std::to_string(4 + i) + ", ''), '0')";
+    const data::Value v =
+        db.Db().QueryValue(sql, {year, month, nInf, account, an[0], an[1], an[2], an[3], an[4]});
     return v.IsNull() ? 0 : v.AsFloat();
 }
 
@@ -173,8 +177,8 @@ std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int y
         try {
             for (const char* table : {"DbSysA.S_AMK_A", "DbSysD.S_AMK_D"}) {
                 auto st = db.Db().Prepare(std::string("SELECT DISTINCT An1, An2 FROM ") + table +
-                                          " WHERE Godina = ?1 AND Smetka = ?2 AND An3 = ?3 AND"
-                                          " (DtM" +
+                                          " WHERE Godina = ?1 AND Smetka = ?2 AND (?3 = '' OR"
+                                          " An3 = ?3) AND (DtM" +
                                           m + " <> 0 OR KtM" + m + " <> 0) ORDER BY An1, An2");
                 st.Bind({year, account, branch});
                 while (st.Step())
@@ -191,8 +195,9 @@ std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int y
     for (const auto& account : accounts) {
         for (auto& r : rows) {
             try {
-                const auto mv = PathMovement(db, year, month, account,
-                                             {r.SkladID, r.IzdelieID, branch, "0", "0"}, mesoInf);
+                const auto mv = PathMovement(
+                    db, year, month, account,
+                    {r.SkladID, r.IzdelieID, branch.empty() ? "0" : branch, "0", "0"}, mesoInf);
                 r.KolNM += mv.KolNM;
                 r.StojnNM += mv.StojnNM;
                 r.KolDt += mv.KolDt;
@@ -241,6 +246,108 @@ void RoundMesoGroup(data::Session& db, int year, int month, const std::string& n
         up.Bind({year, month, nInf, group, dt[i], kt[i], nstat[i]});
         up.Run();
     }
+    tx.Commit();
+}
+
+namespace {
+
+constexpr const char* kNoFinishedGoods = "Не е посочена сметка за готова продукция (в (6-30)№311)";
+constexpr const char* kInf = "1333";
+constexpr const char* kFromCosts = "От себестойност";
+
+std::string ProductionSetting(data::Database& d, int kind) {
+    const data::Value v = d.QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 6 AND"
+                                       " SubRab = 30 AND Nomer = 311 AND VidNastr = ?1",
+                                       {kind});
+    return v.IsNull() ? std::string() : core::Trim(v.AsString());
+}
+
+struct MesoRow {
+    int NStat = 0;
+    std::string SmKt, KtAn1, KtAn2, KtAn3;
+    double KolDt = 0, SumDt = 0, KolKt = 0, SumKt = 0;
+};
+
+std::vector<MesoRow> GroupRows(data::Database& d, int year, int month, const char* group) {
+    std::vector<MesoRow> rows;
+    auto st = d.Prepare("SELECT NStat, COALESCE(SmKt, ''), COALESCE(KtAn1, ''),"
+                        " COALESCE(KtAn2, ''), COALESCE(KtAn3, ''), KolDt, SumDt, KolKt, SumKt"
+                        " FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND"
+                        " GroupInf = ?4 ORDER BY NStat");
+    st.Bind({year, month, kInf, group});
+    while (st.Step())
+        rows.push_back({static_cast<int>(st.ColumnInt(0)), st.ColumnText(1), st.ColumnText(2),
+                        st.ColumnText(3), st.ColumnText(4), st.ColumnDouble(5), st.ColumnDouble(6),
+                        st.ColumnDouble(7), st.ColumnDouble(8)});
+    return rows;
+}
+
+// The row's correction as both amounts, its quantities 0; the row removed when it is 0.
+void SetCorrection(data::Database& d, int year, int month, const char* group, int nstat,
+                   double correction) {
+    if (correction == 0)
+        d.Execute("DELETE FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND"
+                  " GroupInf = ?4 AND NStat = ?5",
+                  {year, month, kInf, group, nstat});
+    else
+        d.Execute("UPDATE DBSys.MesO SET SumDt = ?6, SumKt = ?6, KolDt = 0, KolKt = 0 WHERE"
+                  " Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND GroupInf = ?4 AND NStat = ?5",
+                  {year, month, kInf, group, nstat, correction});
+}
+
+} // namespace
+
+void BuildMonthlyPostingData(data::Session& db, int year, int month) {
+    if (month < 1 || month > 12 || year < 1 || year > 9999)
+        throw core::Error("Невалиден период!");
+    data::Database& d = db.Db();
+    std::vector<std::string> accounts;
+    for (const auto& a : core::Split(ProductionSetting(d, 15), ','))
+        if (!core::Trim(a).empty())
+            accounts.push_back(core::Trim(a));
+    if (accounts.empty())
+        throw core::Error(kNoFinishedGoods);
+    const std::string production = ProductionSetting(d, 12);
+    const int decimals = ledger::ReadDecimals(db).Amount;
+    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    d.Execute("DELETE FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3",
+              {year, month, kInf});
+    const MesoGroup receipts{kInf, "1", kFromCosts, "Допълв.съществ.стат.в dt303"};
+    const MesoGroup sales{kInf, "2", kFromCosts, "Допълв.съществ.стат. в kt303"};
+    // Receipts from production at the calculated unit cost.
+    for (const auto& f : accounts) {
+        auto lines = SelectPostingLines(db, {year, month, f, ""});
+        std::erase_if(lines, [&](const LedgerLine& l) {
+            return production.empty() || l.SumKt != 0 || !core::SameText(l.KorSm, production);
+        });
+        CopyPostingsToMeso(db, lines, receipts);
+    }
+    for (const auto& r : GroupRows(d, year, month, "1")) {
+        const data::Value cost =
+            d.QueryValue("SELECT Edenica FROM DBProd.SebStC WHERE Godina = ?1 AND Mesec = ?2 AND"
+                         " ZvenoID = ?3 AND IzdelieID = ?4 AND StatID = 50",
+                         {year, month, r.KtAn2, r.KtAn3});
+        SetCorrection(d, year, month, "1", r.NStat,
+                      cost.IsNull() ? 0 : r.KolDt * cost.AsFloat() - r.SumDt);
+    }
+    RoundMesoGroup(db, year, month, kInf, "1", decimals);
+    // Sales at the month's average price of their account.
+    std::map<std::string, std::vector<AveragePrice>> prices;
+    for (const auto& f : accounts) {
+        prices[core::UpperCase(f)] = BuildAveragePricesForAccounts(db, year, month, {f}, "", kInf);
+        CopyPostingsToMesoReversed(db, SelectPostingLines(db, {year, month, f, "70"}), sales);
+    }
+    for (const auto& r : GroupRows(d, year, month, "2")) {
+        const auto of = prices.find(core::UpperCase(r.SmKt));
+        if (of == prices.end())
+            continue;
+        const auto p = std::find_if(of->second.begin(), of->second.end(), [&](const auto& a) {
+            return a.SkladID == r.KtAn1 && a.IzdelieID == r.KtAn2;
+        });
+        SetCorrection(d, year, month, "2", r.NStat,
+                      p == of->second.end() ? 0 : r.KolKt * p->EdCena - r.SumKt);
+    }
+    RoundMesoGroup(db, year, month, kInf, "2", decimals);
     tx.Commit();
 }
 

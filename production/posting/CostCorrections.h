@@ -61,10 +61,11 @@ struct AveragePrice {
     double KolNM = 0, StojnNM = 0, KolDt = 0, StojnDt = 0, EdCena = 0;
 };
 
-// The warehouses (An1) and products (An2) of the stock accounts with branch An3 that moved in
-// month M of year Y, each with its opening quantity and value, the month's debits plus the MesO
-// debits of the path under information `mesoInf`, and EdCena = (StojnNM + StojnDt) / (KolNM +
-// KolDt) when both are not 0 (else 0), summed over the accounts. Throws core::Error
+// The warehouses (An1) and products (An2) of the stock accounts with branch An3 (any branch and
+// paths without one when `branch` is empty) that moved in month M of year Y, each with its
+// opening quantity and value, the month's debits plus the MesO debits of the path under
+// information `mesoInf`, and EdCena = (StojnNM + StojnDt) / (KolNM + KolDt) when both are not 0
+// (else 0), summed over the accounts. Throws core::Error
 // "Грешка при средните цени на <account>: <why>".
 std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int year, int month,
                                                         const std::vector<std::string>& accounts,
@@ -79,5 +80,13 @@ std::vector<AveragePrice> BuildAveragePrices(data::Session& db, int year, int mo
 // absolute amount (the first by NStat on a tie).
 void RoundMesoGroup(data::Session& db, int year, int month, const std::string& nInf,
                     const std::string& group, int decimals);
+
+// Information 1333 of the month in place of its earlier rows, in one transaction: group 1 the
+// receipts of each finished-goods account of setting 6/30/311 kind 15 ("," between accounts)
+// from the production account corrected to the produced quantity at the calculated unit cost
+// (SebStC item 50), group 2 its sales (corresponding account 70...) corrected to the month's
+// average price; rows without a correction left out, each group rounded. Throws core::Error
+// with nothing written ("Не е посочена сметка за готова продукция (в (6-30)№311)").
+void BuildMonthlyPostingData(data::Session& db, int year, int month);
 
 } // namespace production

@@ -13,6 +13,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "production/posting/CostCorrections.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/ProductCosts.h"
 #include "production/posting/ProductionOrderPosting.h"
@@ -148,6 +149,28 @@ std::int32_t Prod_CalcCosts(const server::CallContext& ctx, server::FirmSession&
     return 0;
 }
 
+bool Prod_BuildMonthlyPostingData(const server::CallContext& ctx, server::FirmSession& firm,
+                                  const std::int32_t& Godina, const std::int32_t& Mesec,
+                                  std::string& Msg) {
+    Msg.clear();
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return false;
+    if (!firm.IsAdmin() && !firm.HasRight(2, 360, 363)) {
+        firm.LogEvent("Prod_BuildMonthlyPostingDataRefused", "без право 2/360/363");
+        Msg = "Нямате право да изчислявате себестойността!";
+        return false;
+    }
+    try {
+        BuildMonthlyPostingData(firm.Data(), Godina, Mesec);
+    } catch (const std::exception& e) {
+        Msg = e.what();
+        firm.Log("Prod_BuildMonthlyPostingData",
+                 "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+        return false;
+    }
+    return true;
+}
+
 bool Go_PNVNR(const server::CallContext& ctx, server::FirmSession& firm, const std::string& SmProN,
               const std::string& StatCalc) {
     if (!firm.LoggedIn() || ctx.FirmId <= 0)
@@ -221,6 +244,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Prod_ExpenseKindOfGroup>(&Prod_ExpenseKindOfGroup);
     registry.Register<op::Prod_CalcCosts>(&Prod_CalcCosts);
     registry.Register<op::Go_PNVNR>(&Go_PNVNR);
+    registry.Register<op::Prod_BuildMonthlyPostingData>(&Prod_BuildMonthlyPostingData);
     RegisterRecipeOperations(registry);
     RegisterProductionOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());

@@ -36,6 +36,8 @@ protected:
         RegisterProductCostRuns();
         Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
              " VALUES (6, 30, 311, 12, '611')");
+        Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
+             " VALUES (6, 30, 311, 15, '303')");
         Exec("INSERT INTO DBKart.StatCalc (ID, Text, KodPol, VzemaSeOt) VALUES"
              " (1, 'Материали', '0', 'D611/1')");
     }

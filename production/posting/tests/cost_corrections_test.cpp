@@ -62,10 +62,11 @@ TEST_F(CostCorrections, CopiesFillTheGroupsHolesAndTheReversedCopySwapsTheSides)
     Meso(3, 3);
     const MesoGroup group{"1333", "1", "Месечни данни", "От себестойност"};
     CopyPostingsToMeso(*db_, lines, group);
-    EXPECT_EQ(Group(), (std::vector<std::string>{"1: 303/ 611/ 1.00/1.00", "2: 303/3 611/5 10.00/0.00",
-                                                 "3: 303/ 611/ 3.00/3.00",
-                                                 "4: 303/3 611/5 20.00/0.00"}));
-    CopyPostingsToMesoReversed(*db_, SelectPostingLines(*db_, {2024, 3, "303", "70"}), {"1333", "2", "", ""});
+    EXPECT_EQ(Group(),
+              (std::vector<std::string>{"1: 303/ 611/ 1.00/1.00", "2: 303/3 611/5 10.00/0.00",
+                                        "3: 303/ 611/ 3.00/3.00", "4: 303/3 611/5 20.00/0.00"}));
+    CopyPostingsToMesoReversed(*db_, SelectPostingLines(*db_, {2024, 3, "303", "70"}),
+                               {"1333", "2", "", ""});
     EXPECT_EQ(Group("2"), (std::vector<std::string>{"1: 702/5 303/3 30.00/0.00"}));
     EXPECT_DOUBLE_EQ(SumMesoForPath(*db_, 2024, 3, "1333", true, "303", {"3", "P-10", "", "", ""}),
                      30);

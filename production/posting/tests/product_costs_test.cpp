@@ -192,6 +192,40 @@ TEST_P(ProductCostsRun, StandardTimesBecomeNormsOfTheItem) {
     EXPECT_EQ(norms(), "611 2 P-10 2.25, 611 2 P-11 0.0, 611 2 P-13 7.0");
 }
 
+TEST_P(ProductCostsRun, MonthlyDataCorrectReceiptsOfEveryFinishedGoodsAccountAndTheSales) {
+    Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('3031', 'Продукция 2'),"
+         " ('702', 'Приходи от продажби')");
+    std::string msg;
+    EXPECT_FALSE(Ws().Proxy().Prod_BuildMonthlyPostingData(2024, 3, msg));
+    EXPECT_EQ(msg, "Не е посочена сметка за готова продукция (в (6-30)№311)");
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
+         " VALUES (6, 30, 311, 15, '303,3031')");
+    const std::string date = "15.03.2024";
+    Post({"303", "400", Path("3", "P-10"), "40"}, {"611", "400", Path("99", "5", "P-10"), "40"},
+         date);
+    Post({"3031", "100", Path("3", "P-11"), "10"}, {"611", "100", Path("99", "5", "P-11"), "10"},
+         date);
+    Post({"611", "480", Path("1", "5", "P-10")}, {"601", "480", Path("0")}, date);
+    Post({"611", "150", Path("1", "5", "P-11")}, {"601", "150", Path("0")}, date);
+    Post({"702", "200", Path("1")}, {"303", "200", Path("3", "P-10"), "20"}, "20.03.2024");
+    Item(50, "0", "D611/1", "", "", false);
+    ASSERT_EQ(Run(2024, 3, false, msg), 0) << msg;
+    ASSERT_TRUE(Ws().Proxy().Prod_BuildMonthlyPostingData(2024, 3, msg)) << msg;
+    // 40 × 12.00 − 400.00 and 10 × 15.00 − 100.00; the sale of 20 at (400 + 80) / 40 − 200.00.
+    EXPECT_EQ(Value("SELECT group_concat(GroupInf || '.' || NStat || ' ' || SmDt || '/' ||"
+                    " DtAn1 || '/' || DtAn2 || ' ' || SmKt || '/' || KtAn1 || '/' || KtAn2 || ' '"
+                    " || printf('%.2f', SumDt) || ' ' || printf('%.2f', SumKt) || ' ' || KolDt ||"
+                    " ' ' || TextGroup, ', ') FROM (SELECT * FROM DBSys.MesO WHERE Godina = 2024"
+                    " AND Mesec = 3 AND NInf = '1333' ORDER BY GroupInf, NStat)")
+                  .AsString(),
+              "1.1 303/3/P-10 611/99/5 80.00 80.00 0.0 Допълв.съществ.стат.в dt303, "
+              "1.2 3031/3/P-11 611/99/5 50.00 50.00 0.0 Допълв.съществ.стат.в dt303, "
+              "2.1 702/1/0 303/3/P-10 40.00 40.00 0.0 Допълв.съществ.стат. в kt303");
+    // Built again, the month's rows are replaced.
+    ASSERT_TRUE(Ws().Proxy().Prod_BuildMonthlyPostingData(2024, 3, msg)) << msg;
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1333'"), 3);
+}
+
 PELVA_BOTH_MODES(ProductCostsRun);
 
 TEST(SpreadByBases, KeepsTheTotalOnTheLargestShare) {
