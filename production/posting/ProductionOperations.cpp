@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentStore.h"
 #include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -15,6 +17,7 @@
 #include "platform/data/Session.h"
 #include "production/posting/CostCorrections.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
+#include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/ProductCosts.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/RecipeStore.h"
@@ -171,6 +174,50 @@ bool Prod_BuildMonthlyPostingData(const server::CallContext& ctx, server::FirmSe
     return true;
 }
 
+// Sar1 on a refusal: -1 no data, -2 posted already (Sar2 0; the rows name the document), -9
+// any other failure.
+bool Osche_MonthInfo(const server::CallContext& ctx, server::FirmSession& firm,
+                     const std::int32_t& Godina, const std::int32_t& Mesec, const std::string& NInf,
+                     const std::string& Data, std::int64_t& Sar1, std::int64_t& Sar2) {
+    Sar1 = -9;
+    Sar2 = 0;
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return false;
+    if (!firm.IsAdmin() && !firm.HasRight(1, 805, kMonthlyPostingNed)) {
+        firm.LogEvent("Osche_MonthInfoRefused", "без право 1/805/838");
+        return false;
+    }
+    try {
+        const auto date = ledger::DocumentDateArgument(Data, "дата");
+        if (!date || Mesec < 1 || Mesec > 12 || core::Length(NInf) > 10)
+            return false;
+        data::Session& db = firm.Data();
+        const auto earlier = MonthlyPostingDocumentOf(db, Godina, Mesec, NInf);
+        if (earlier.Sar1 != 0 || earlier.Sar2 != 0) {
+            Sar1 = -2;
+            return false;
+        }
+        ledger::SaveRequest request;
+        request.Ned = kMonthlyPostingNed;
+        request.User = ctx.UserId;
+        request.DataSch = date;
+        request.Rows = MonthlyPostingRows(db, Godina, Mesec, NInf, Data);
+        if (request.Rows.empty()) {
+            Sar1 = -1;
+            return false;
+        }
+        const auto arh = ledger::DocumentStore(db).Save(request);
+        Sar1 = arh.Sar1;
+        Sar2 = arh.Sar2;
+        return true;
+    } catch (const std::exception& e) {
+        firm.Log("Osche_MonthInfo", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        Sar1 = -9;
+        Sar2 = 0;
+        return false;
+    }
+}
+
 bool Go_PNVNR(const server::CallContext& ctx, server::FirmSession& firm, const std::string& SmProN,
               const std::string& StatCalc) {
     if (!firm.LoggedIn() || ctx.FirmId <= 0)
@@ -244,10 +291,12 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Prod_ExpenseKindOfGroup>(&Prod_ExpenseKindOfGroup);
     registry.Register<op::Prod_CalcCosts>(&Prod_CalcCosts);
     registry.Register<op::Go_PNVNR>(&Go_PNVNR);
+    registry.Register<op::Osche_MonthInfo>(&Osche_MonthInfo);
     registry.Register<op::Prod_BuildMonthlyPostingData>(&Prod_BuildMonthlyPostingData);
     RegisterRecipeOperations(registry);
     RegisterProductionOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
+    ledger::RegisterDocumentType(MonthlyPostingType());
     writes.Allow({
         {"DBProd", "SmOsnPro", 6, 30, 311},
         {"DBProd", "SmSpomPro", 6, 30, 311},

@@ -226,6 +226,43 @@ TEST_P(ProductCostsRun, MonthlyDataCorrectReceiptsOfEveryFinishedGoodsAccountAnd
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1333'"), 3);
 }
 
+TEST_P(ProductCostsRun, MonthlyDataArePostedOnceUntilTheDocumentIsReversed) {
+    Exec("INSERT OR REPLACE INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('702', 'Приходи')");
+    Exec("INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, StopOp, SmDt, DtAn1,"
+         " DtAn2, DtAn3, DtAn4, DtAn5, SumDt, SmKt, KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, SumKt)"
+         " VALUES (2024, 3, '1333', '1', 1, 'От себестойност', '303', '3', 'P-10', '0', '0', '0',"
+         " 80, '611', '99', '5', 'P-10', '0', '0', 80), (2024, 3, '1333', '2', 1, 'Продажби',"
+         " '702', '1', '0', '0', '0', '0', 40, '303', '3', 'P-10', '0', '0', '0', 40)");
+    std::int64_t sar1 = 0, sar2 = 0;
+    EXPECT_FALSE(Ws().Proxy().Osche_MonthInfo(2024, 4, "1333", "30.04.2024", sar1, sar2));
+    EXPECT_EQ(sar1, -1);
+    ASSERT_TRUE(Ws().Proxy().Osche_MonthInfo(2024, 3, "1333", "31.03.2024", sar1, sar2));
+    const auto postings = [&](std::int64_t a1, std::int64_t a2) {
+        return Value("SELECT group_concat(Smetka || '/' || An1 || '/' || An2 || ' ' ||"
+                     " printf('%.2f', SumDt) || '/' || printf('%.2f', SumKt), ', ') FROM (SELECT *"
+                     " FROM DbSysD.S_MST_D WHERE NED = 838 AND SAR1 = ?1 AND SAR2 = ?2 ORDER BY"
+                     " Smetka, SumDt)",
+                     {a1, a2})
+            .AsString();
+    };
+    EXPECT_EQ(postings(sar1, sar2), "303/3/P-10 0.00/40.00, 303/3/P-10 80.00/0.00,"
+                                    " 611/99/5 0.00/80.00, 702/1/0 40.00/0.00");
+    EXPECT_EQ(
+        Value("SELECT COUNT(*) FROM DBSys.MesO WHERE PostSar1 = ?1 AND PostSar2 = ?2", {sar1, sar2})
+            .AsInteger(),
+        2);
+    std::int64_t again1 = 0, again2 = 0;
+    EXPECT_FALSE(Ws().Proxy().Osche_MonthInfo(2024, 3, "1333", "31.03.2024", again1, again2));
+    EXPECT_EQ(again1, -2);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 838"), 1);
+    // The reversal clears the mark: the rows post again.
+    std::int64_t rev1 = 0, rev2 = 0;
+    ASSERT_TRUE(Ws().Proxy().MakeStorno("31.03.2024", 838, sar1, sar2, rev1, rev2));
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE PostSar1 <> 0"), 0);
+    EXPECT_TRUE(Ws().Proxy().Osche_MonthInfo(2024, 3, "1333", "31.03.2024", again1, again2));
+    EXPECT_NE(again1 * 1000000 + again2, sar1 * 1000000 + sar2);
+}
+
 PELVA_BOTH_MODES(ProductCostsRun);
 
 TEST(SpreadByBases, KeepsTheTotalOnTheLargestShare) {
