@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
+#include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
 #include "production/TFmKartDbl_StCalc.h"
@@ -26,6 +27,7 @@ void RegisterProductionFeatures() {
     RegisterNormsPerProductCard();
     RegisterFinishedGoodsReceiptWindow();
     RegisterProductCostRuns();
+    RegisterMonthlyPostingRuns();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -9,12 +9,16 @@
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "ledger/posting/OffsettingDocument.h"
+#include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
+#include "reporting/TFormData.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/ManualPostingDocuments.h"
 #include "testing/SavedDocuments.h"
+#include "testing/WorkYear.h"
 #include "testing/YearMonthAnswers.h"
 
 namespace production {
@@ -31,9 +35,10 @@ class ProductCostRunsWindow : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        common::CurrentSession().WorkYear = 2024;
+        testkit::UseWorkYear({.Year = 2024});
         common::CurrentSession().WorkMonth = 3;
         RegisterProductCostRuns();
+        RegisterMonthlyPostingRuns();
         Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
              " VALUES (6, 30, 311, 12, '611')");
         Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
@@ -44,6 +49,7 @@ protected:
     void TearDown() override {
         features::UnregisterFeatureTarget("RunProductCostCalculationLocal");
         features::UnregisterFeatureTarget("TransferStandardTimesToNorms");
+        features::UnregisterFeatureTarget("PostMonthlyPostingData");
         reporting::ReportInfoClose();
         FirmModes::TearDown();
     }
@@ -60,8 +66,9 @@ protected:
         Post({"303", "400", Path("P-10")}, {"611", "400", Path("99", "5", "P-10"), "40"});
         Post({"611", "120", Path("1", "5", "P-10")}, {"601", "120", Path("0")});
     }
-    void StartFromMenu(int menu3) {
-        const features::FeatureRow* row = features::FeatureTable::Builtin().Find(2, 360, menu3);
+    void StartFromMenu(int menu3, int menu1 = 2, int menu2 = 360) {
+        const features::FeatureRow* row =
+            features::FeatureTable::Builtin().Find(menu1, menu2, menu3);
         ASSERT_NE(row, nullptr);
         features::FeatureCall call;
         call.Row = row;
@@ -148,6 +155,42 @@ TEST_P(ProductCostRunsWindow, StandardTimesAreTransferredForAnItemOfTheAccount) 
     StartFromMenu(390);
     EXPECT_EQ(driver_.LastMessage(), "Възникна грешка при  обработката!");
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DBProd.NormiRN WHERE StatCalc = 9"), 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProductCostRunsWindow, TheMonthlyDataArePostedOnceFromTheMenu) {
+    Exec("INSERT INTO DBKart.MesOKart (ID, Text_Text) VALUES (1333, 'Себестойност')");
+    Exec("INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, StopOp, SmDt, DtAn1,"
+         " DtAn2, DtAn3, DtAn4, DtAn5, SumDt, SmKt, KtAn1, KtAn2, KtAn3, KtAn4, KtAn5, SumKt)"
+         " VALUES (2024, 3, '1333', '1', 1, 'От себестойност', '303', '3', 'P-10', '0', '0', '0',"
+         " 80, '611', '99', '5', 'P-10', '0', '0', 80)");
+    const auto answer = [this] {
+        driver_.OnModal("TFormData", [this](ui::Form& f) {
+            auto& d = static_cast<reporting::TFormData&>(f);
+            driver_.SetText(d.kasData, "31.03.2024");
+            driver_.Click(d.BitBtn1);
+        });
+        testkit::AnswerYearAndMonth(driver_, "2024", "3");
+        driver_.OnModal("TUniBoxForm", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Edit1"), "1333");
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    };
+    answer();
+    testkit::AnswerAfterSave(driver_);
+    StartFromMenu(838, 1, 805);
+    const std::string doc =
+        Value("SELECT SAR1 || '-' || SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 838").AsString();
+    ASSERT_FALSE(doc.empty());
+    EXPECT_EQ(Number("SELECT SUM(SumDt) FROM DbSysD.S_MST_D WHERE NED = 838"), 80);
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+    answer();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(838, 1, 805);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Данните за Март 2024, информация 1333 вече са осчетоводени с документ " + doc + "!");
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 838"), 1);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
