@@ -65,20 +65,20 @@ bool AskPostingSteps(PostingAnswers& a) {
 // The document that posted the set already, as "Sar1-Sar2".
 std::string PostedBy(const PostingAnswers& a) {
     std::string res;
-    common::ServerSqlFields("SELECT PostSar1 || '-' || PostSar2 AS Doc FROM DBSys.MesO WHERE"
-                            " Godina = :G AND Mesec = :M AND NInf = :I AND (PostSar1 <> 0 OR"
-                            " PostSar2 <> 0)",
-                            {{"G", data::Value(a.Year)},
-                             {"M", data::Value(a.Month)},
-                             {"I", data::Value(a.NInf)}},
-                            "Doc", res);
+    common::ServerSqlFields(
+        "SELECT PostSar1 || '-' || PostSar2 AS Doc FROM DBSys.MesO WHERE"
+        " Godina = :G AND Mesec = :M AND NInf = :I AND (PostSar1 <> 0 OR"
+        " PostSar2 <> 0)",
+        {{"G", data::Value(a.Year)}, {"M", data::Value(a.Month)}, {"I", data::Value(a.NInf)}},
+        "Doc", res);
     return res;
 }
 
 void PostAnswered(const PostingAnswers& a) {
     std::int64_t sar1 = 0, sar2 = 0;
     if (common::ConnectedServer().Osche_MonthInfo(a.Year, a.Month, a.NInf, a.Date, sar1, sar2)) {
-        documents::AfterDocumentSaved(true, "", "", core::TryStrToDate(a.Date).value_or(core::DateTime{}),
+        documents::AfterDocumentSaved(true, "", "",
+                                      core::TryStrToDate(a.Date).value_or(core::DateTime{}),
                                       kPostingNed, sar1, sar2, "");
         return;
     }

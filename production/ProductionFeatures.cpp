@@ -12,6 +12,7 @@
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TKorekciaNaZapoved_Frm.h"
+#include "production/TMesRUF.h"
 #include "production/TNKart_NRazhF.h"
 #include "production/TNormiFRM.h"
 #include "production/TPrnRecepta.h"
@@ -28,6 +29,7 @@ void RegisterProductionFeatures() {
     RegisterFinishedGoodsReceiptWindow();
     RegisterProductCostRuns();
     RegisterMonthlyPostingRuns();
+    RegisterMonthlyPostingReport();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -11,12 +11,15 @@
 #include "ledger/posting/OffsettingDocument.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
+#include "production/TMesRUF.h"
 #include "reporting/TFormData.h"
+#include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/ManualPostingDocuments.h"
+#include "testing/PreviewPages.h"
 #include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 #include "testing/YearMonthAnswers.h"
@@ -39,6 +42,7 @@ protected:
         common::CurrentSession().WorkMonth = 3;
         RegisterProductCostRuns();
         RegisterMonthlyPostingRuns();
+        RegisterMonthlyPostingReport();
         Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
              " VALUES (6, 30, 311, 12, '611')");
         Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
@@ -50,6 +54,7 @@ protected:
         features::UnregisterFeatureTarget("RunProductCostCalculationLocal");
         features::UnregisterFeatureTarget("TransferStandardTimesToNorms");
         features::UnregisterFeatureTarget("PostMonthlyPostingData");
+        features::UnregisterFeatureTarget("RunMonthlyPostingDataReport");
         reporting::ReportInfoClose();
         FirmModes::TearDown();
     }
@@ -191,6 +196,36 @@ TEST_P(ProductCostRunsWindow, TheMonthlyDataArePostedOnceFromTheMenu) {
     EXPECT_EQ(driver_.LastMessage(),
               "Данните за Март 2024, информация 1333 вече са осчетоводени с документ " + doc + "!");
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 838"), 1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProductCostRunsWindow, TheMonthlyDataPrintByGroupWithTheirSums) {
+    Exec("INSERT INTO DBKart.MesOKart (ID, Text_Text) VALUES (1333, 'Себестойност')");
+    Exec("INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, TextGroup, SmDt, DtAn1,"
+         " SumDt, SmKt, KtAn1, SumKt) VALUES (2024, 3, '1333', '1', 1, 'Допълв.съществ.стат.в"
+         " dt303', '303', '3', 80, '611', '99', 80), (2024, 3, '1333', '1', 2, 'Допълв.съществ."
+         "стат.в dt303', '303', '3', 20.5, '611', '99', 20.5)");
+    const auto answer = [this](const char* month) {
+        testkit::AnswerYearAndMonth(driver_, "2024", month);
+        driver_.OnModal("TUniBoxForm", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Edit1"), "1333");
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    };
+    answer("3");
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    StartFromMenu(630, 3, 305);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedTexts(pages, "NInfFld"), std::vector<std::string>{"1333"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "SumDtFld"),
+              (std::vector<std::string>{"80.00", "20.50"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GroupTotal"), std::vector<std::string>{"100.50"});
+    answer("4");
+    StartFromMenu(630, 3, 305);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
