@@ -137,9 +137,9 @@ void RunMonthlyPostingDataReport() {
     asked = asked && reporting::AskMonth(month);
     if (asked)
         reporting::ReportInfoAdd("Месец", std::to_string(month));
-    asked = asked && reporting::AskCatalogCode(nInf, "Вид Информация", "DBKart", "MesOKart", "ID",
-                                               "Text_Text", "Номер@Вид Информация", 999, 999, 999,
-                                               0, "", 0);
+    asked = asked &&
+            reporting::AskCatalogCode(nInf, "Вид Информация", "DBKart", "MesOKart", "ID",
+                                      "Text_Text", "Номер@Вид Информация", 999, 999, 999, 0, "", 0);
     if (asked)
         reporting::ReportInfoAdd("Вид информация", core::Trim(nInf));
     asked = asked && reporting::AskConfirmation(kMesoTitle);
@@ -149,8 +149,9 @@ void RunMonthlyPostingDataReport() {
 }
 
 void RegisterMonthlyPostingReport() {
-    features::RegisterFeatureProcedure("RunMonthlyPostingDataReport",
-                                       [](features::FeatureCall&) { RunMonthlyPostingDataReport(); });
+    features::RegisterFeatureProcedure("RunMonthlyPostingDataReport", [](features::FeatureCall&) {
+        RunMonthlyPostingDataReport();
+    });
     ledger::SetMonthlyPostingPrint(&PrintMonthlyPostingData);
 }
 

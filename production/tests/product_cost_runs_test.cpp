@@ -120,7 +120,17 @@ TEST_P(ProductCostRunsWindow, TheMonthIsCalculatedAndReplacedAfterTheQuestion) {
 }
 
 TEST_P(ProductCostRunsWindow, AMonthWithoutProductsSaysSoAndStoresNothing) {
-    AnswerMonth();
+    // A month outside 1-12 stays in its step.
+    testkit::AnswerYear(driver_, "2024");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.OnModal("TFormMes", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "13");
+        driver_.Click(*f.FindControl("OkBtn"));
+        EXPECT_EQ(f.ModalResult(), ui::mrNone);
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     StartFromMenu(363);
     EXPECT_EQ(driver_.LastMessage(), "Няма произведени изделия.");
