@@ -106,8 +106,7 @@ void Fill(data::Session& firm) {
             for (const auto& [k, v] : *rows) {
                 if ((n++ % 2 == 0) != archive)
                     continue;
-                st.Bind({kYear, std::get<0>(k), std::get<1>(k), std::get<2>(k), v.first,
-                         v.second});
+                st.Bind({kYear, std::get<0>(k), std::get<1>(k), std::get<2>(k), v.first, v.second});
                 st.Run();
                 st.Reset();
             }
@@ -143,6 +142,7 @@ int main() {
         },
         [&] { lines = production::CalcProductCostsLocal(*firm, kYear, kMonth).Lines.size(); });
     std::printf("%12s %12s %8s %8s\n", "grouped ms", "run ms", "ratio", "lines");
-    std::printf("%12.1f %12.1f %8.2f %8zu\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio, lines);
+    std::printf("%12.1f %12.1f %8.2f %8zu\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio,
+                lines);
     return 0;
 }

@@ -71,7 +71,8 @@ TEST(GuiProductCostsMenu, TheCalculationAsksTheMonthAndTheNormsTheAccount) {
             } else if (auto* u = dynamic_cast<reporting::TUniBoxForm*>(modal)) {
                 asked.push_back(u->KindL.Caption());
                 fe.Flush();
-                const std::string shot = asked.size() < 7 ? "account-step.png" : "information-step.png";
+                const std::string shot =
+                    asked.size() < 7 ? "account-step.png" : "information-step.png";
                 accountShot = fe.SaveWindowImage(*u, (shots / shot).string());
                 u->SetModalResult(reporting::kStepExit);
             } else if (auto* d = dynamic_cast<reporting::TFormData*>(modal)) {
@@ -102,10 +103,9 @@ TEST(GuiProductCostsMenu, TheCalculationAsksTheMonthAndTheNormsTheAccount) {
         main.reset();
     }
     ui::App().Reset();
-    EXPECT_EQ(asked, (std::vector<std::string>{"year", "month", "start",
-                                               "Няма произведени изделия.",
-                                               "Сметка за производство:", "date", "year",
-                                               "month", "Вид Информация"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "year", "month", "start", "Няма произведени изделия.",
+                         "Сметка за производство:", "date", "year", "month", "Вид Информация"}));
     EXPECT_TRUE(yearShot);
     EXPECT_TRUE(accountShot);
     EXPECT_TRUE(dateShot);
