@@ -9,6 +9,7 @@
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "ledger/posting/OffsettingDocument.h"
+#include "ledger/reports/closing/TfmChangeSmetki.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
 #include "production/TMesRUF.h"
@@ -55,6 +56,7 @@ protected:
         features::UnregisterFeatureTarget("TransferStandardTimesToNorms");
         features::UnregisterFeatureTarget("PostMonthlyPostingData");
         features::UnregisterFeatureTarget("RunMonthlyPostingDataReport");
+        ledger::SetMonthlyPostingPrint({});
         reporting::ReportInfoClose();
         FirmModes::TearDown();
     }
@@ -236,6 +238,22 @@ TEST_P(ProductCostRunsWindow, TheMonthlyDataPrintByGroupWithTheirSums) {
     answer("4");
     StartFromMenu(630, 3, 305);
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(ProductCostRunsWindow, TheBalanceTransferWindowPrintsItsMonthlyData) {
+    Exec("INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, SmDt, SumDt, SmKt, SumKt)"
+         " VALUES (2024, 3, '2025', '1', 1, '121', 12.5, '122', 12.5)");
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    auto f = ui::MakeForm<ledger::TfmChangeSmetki>();
+    driver_.SetText(f->GodinaE, "2024");
+    driver_.SetText(f->MesecE, "3");
+    driver_.Click(f->ReportBtn);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedTexts(pages, "NInfFld"), std::vector<std::string>{"2025"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GroupTotal"), std::vector<std::string>{"12.50"});
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
