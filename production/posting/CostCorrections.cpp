@@ -14,6 +14,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "production/posting/AmountRounding.h"
+#include "production/posting/MonthlyPostingDocument.h"
 
 namespace production {
 
@@ -310,6 +311,7 @@ void BuildMonthlyPostingData(data::Session& db, int year, int month) {
     const std::string production = ProductionSetting(d, 12);
     const int decimals = ledger::ReadDecimals(db).Amount;
     data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    RefusePostedSet(db, year, month, kInf);
     d.Execute("DELETE FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3",
               {year, month, kInf});
     const MesoGroup receipts{kInf, "1", kFromCosts, "Допълв.съществ.стат.в dt303"};

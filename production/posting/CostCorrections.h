@@ -86,7 +86,8 @@ void RoundMesoGroup(data::Session& db, int year, int month, const std::string& n
 // from the production account corrected to the produced quantity at the calculated unit cost
 // (SebStC item 50), group 2 its sales (corresponding account 70...) corrected to the month's
 // average price; rows without a correction left out, each group rounded. Throws core::Error
-// with nothing written ("Не е посочена сметка за готова продукция (в (6-30)№311)").
+// with nothing written ("Не е посочена сметка за готова продукция (в (6-30)№311)", or the month's
+// set posted already and not reversed).
 void BuildMonthlyPostingData(data::Session& db, int year, int month);
 
 } // namespace production

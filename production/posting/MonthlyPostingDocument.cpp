@@ -5,6 +5,7 @@
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/DocumentStore.h"
 #include "ledger/posting/PostingCollector.h"
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -57,11 +58,11 @@ void CheckMonthlyPostingValues(std::int64_t tipRec, std::int64_t rowNo,
 void MarkPosted(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                 const ledger::BuiltDocument&, const ledger::StoredDocument& stored) {
     const MesoSet set = SetOf(rows);
-    const auto earlier = MonthlyPostingDocumentOf(db, set.Year, set.Month, set.NInf);
-    if (earlier.Sar1 != 0 || earlier.Sar2 != 0)
-        throw ledger::StepRefused("Данните вече са осчетоводени с документ " +
-                                  std::to_string(earlier.Sar1) + "-" +
-                                  std::to_string(earlier.Sar2) + "!");
+    try {
+        RefusePostedSet(db, set.Year, set.Month, set.NInf);
+    } catch (const core::Error& e) {
+        throw ledger::StepRefused(e.what());
+    }
     db.Db().Execute("UPDATE DBSys.MesO SET PostSar1 = ?4, PostSar2 = ?5 WHERE Godina = ?1 AND"
                     " Mesec = ?2 AND NInf = ?3",
                     {set.Year, set.Month, set.NInf, stored.Arh.Sar1, stored.Arh.Sar2});
@@ -118,6 +119,13 @@ ledger::ArchiveNumbers MonthlyPostingDocumentOf(data::Session& db, int year, int
         arh.Sar2 = st.ColumnInt(1);
     }
     return arh;
+}
+
+void RefusePostedSet(data::Session& db, int year, int month, const std::string& nInf) {
+    const auto earlier = MonthlyPostingDocumentOf(db, year, month, nInf);
+    if (earlier.Sar1 != 0 || earlier.Sar2 != 0)
+        throw core::Error("Данните вече са осчетоводени с документ " +
+                          std::to_string(earlier.Sar1) + "-" + std::to_string(earlier.Sar2) + "!");
 }
 
 ledger::DocumentType MonthlyPostingType() {

@@ -27,6 +27,10 @@ std::vector<ledger::DocumentRow> MonthlyPostingRows(data::Session& db, int year,
 ledger::ArchiveNumbers MonthlyPostingDocumentOf(data::Session& db, int year, int month,
                                                 const std::string& nInf);
 
+// Throws core::Error "Данните вече са осчетоводени с документ Sar1-Sar2!" when rows of the set
+// are posted; a posted set is neither posted again nor rebuilt until its document is reversed.
+void RefusePostedSet(data::Session& db, int year, int month, const std::string& nInf);
+
 // Posting needs the right of feature 1/805/838; the rows of the set are marked after the store
 // (a set posted already is refused) and unmarked by the reversal.
 ledger::DocumentType MonthlyPostingType();

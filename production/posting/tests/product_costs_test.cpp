@@ -255,6 +255,14 @@ TEST_P(ProductCostsRun, MonthlyDataArePostedOnceUntilTheDocumentIsReversed) {
     EXPECT_FALSE(Ws().Proxy().Osche_MonthInfo(2024, 3, "1333", "31.03.2024", again1, again2));
     EXPECT_EQ(again1, -2);
     EXPECT_EQ(Number("SELECT COUNT(*) FROM DbSysD.SYS_VD_D WHERE NED = 838"), 1);
+    // Nor is the posted set rebuilt.
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr)"
+         " VALUES (6, 30, 311, 15, '303')");
+    std::string msg;
+    EXPECT_FALSE(Ws().Proxy().Prod_BuildMonthlyPostingData(2024, 3, msg));
+    EXPECT_EQ(msg, "Данните вече са осчетоводени с документ " + std::to_string(sar1) + "-" +
+                       std::to_string(sar2) + "!");
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1333'"), 2);
     // The reversal clears the mark: the rows post again.
     std::int64_t rev1 = 0, rev2 = 0;
     ASSERT_TRUE(Ws().Proxy().MakeStorno("31.03.2024", 838, sar1, sar2, rev1, rev2));
