@@ -6,10 +6,13 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
+#include "production/MonthlyPostingRuns.h"
+#include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TKorekciaNaZapoved_Frm.h"
+#include "production/TMesRUF.h"
 #include "production/TNKart_NRazhF.h"
 #include "production/TNormiFRM.h"
 #include "production/TPlanForm.h"
@@ -26,6 +29,9 @@ void RegisterProductionFeatures() {
     RegisterNormsPerProductCard();
     RegisterFinishedGoodsReceiptWindow();
     RegisterProductionPlanWindow();
+    RegisterProductCostRuns();
+    RegisterMonthlyPostingRuns();
+    RegisterMonthlyPostingReport();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -14,6 +14,7 @@
 #include "documents/StornoDocument.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <set>
 
+#include "ledger/posting/DocumentDates.h"
+#include "ledger/posting/DocumentStore.h"
 #include "ledger/posting/PostingBuilders.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "production/posting/CostCorrections.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
+#include "production/posting/MonthlyPostingDocument.h"
+#include "production/posting/ProductCosts.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionReportPosting.h"
 #include "production/posting/RecipeStore.h"
@@ -122,6 +128,125 @@ bool Prod_ExpenseKindOfGroup(const server::CallContext&, server::FirmSession& fi
     return true;
 }
 
+std::int32_t Prod_CalcCosts(const server::CallContext& ctx, server::FirmSession& firm,
+                            const std::int32_t& Godina, const std::int32_t& Mesec,
+                            const bool& Replace, std::string& Msg) {
+    Msg.clear();
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return -1;
+    if (!firm.IsAdmin() && !firm.HasRight(2, 360, 363)) {
+        firm.LogEvent("Prod_CalcCostsRefused", "без право 2/360/363");
+        Msg = "Нямате право да изчислявате себестойността!";
+        return -1;
+    }
+    try {
+        const auto costs = CalcProductCostsLocal(firm.Data(), Godina, Mesec);
+        if (!Replace && ProductCostsStored(firm.Data(), Godina, Mesec))
+            return 1;
+        StoreProductCosts(firm.Data(), Godina, Mesec, costs);
+    } catch (const std::exception& e) {
+        Msg = e.what();
+        firm.Log("Prod_CalcCosts", "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+        return -1;
+    }
+    firm.LogEvent("Prod_CalcCosts", std::to_string(Mesec) + "." + std::to_string(Godina));
+    return 0;
+}
+
+bool Prod_BuildMonthlyPostingData(const server::CallContext& ctx, server::FirmSession& firm,
+                                  const std::int32_t& Godina, const std::int32_t& Mesec,
+                                  std::string& Msg) {
+    Msg.clear();
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return false;
+    if (!firm.IsAdmin() && !firm.HasRight(2, 360, 363)) {
+        firm.LogEvent("Prod_BuildMonthlyPostingDataRefused", "без право 2/360/363");
+        Msg = "Нямате право да изчислявате себестойността!";
+        return false;
+    }
+    try {
+        BuildMonthlyPostingData(firm.Data(), Godina, Mesec);
+    } catch (const std::exception& e) {
+        Msg = e.what();
+        firm.Log("Prod_BuildMonthlyPostingData",
+                 "фирма " + std::to_string(ctx.FirmId) + ": " + Msg);
+        return false;
+    }
+    return true;
+}
+
+// Sar1 on a refusal: -1 no data, -2 posted already (Sar2 0; the rows name the document), -9
+// any other failure.
+bool Osche_MonthInfo(const server::CallContext& ctx, server::FirmSession& firm,
+                     const std::int32_t& Godina, const std::int32_t& Mesec, const std::string& NInf,
+                     const std::string& Data, std::int64_t& Sar1, std::int64_t& Sar2) {
+    Sar1 = -9;
+    Sar2 = 0;
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return false;
+    if (!firm.IsAdmin() && !firm.HasRight(1, 805, kMonthlyPostingNed)) {
+        firm.LogEvent("Osche_MonthInfoRefused", "без право 1/805/838");
+        return false;
+    }
+    try {
+        const auto date = ledger::DocumentDateArgument(Data, "дата");
+        if (!date || Mesec < 1 || Mesec > 12 || core::Length(NInf) > 10)
+            return false;
+        data::Session& db = firm.Data();
+        const auto earlier = MonthlyPostingDocumentOf(db, Godina, Mesec, NInf);
+        if (earlier.Sar1 != 0 || earlier.Sar2 != 0) {
+            Sar1 = -2;
+            return false;
+        }
+        ledger::SaveRequest request;
+        request.Ned = kMonthlyPostingNed;
+        request.User = ctx.UserId;
+        request.DataSch = date;
+        request.Rows = MonthlyPostingRows(db, Godina, Mesec, NInf, Data);
+        if (request.Rows.empty()) {
+            Sar1 = -1;
+            return false;
+        }
+        const auto arh = ledger::DocumentStore(db).Save(request);
+        Sar1 = arh.Sar1;
+        Sar2 = arh.Sar2;
+        return true;
+    } catch (const std::exception& e) {
+        firm.Log("Osche_MonthInfo", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        Sar1 = -9;
+        Sar2 = 0;
+        return false;
+    }
+}
+
+bool Go_PNVNR(const server::CallContext& ctx, server::FirmSession& firm, const std::string& SmProN,
+              const std::string& StatCalc) {
+    if (!firm.LoggedIn() || ctx.FirmId <= 0)
+        return false;
+    if (!firm.IsAdmin() && !firm.HasRight(2, 360, 390)) {
+        firm.LogEvent("Go_PNVNRRefused", "без право 2/360/390");
+        return false;
+    }
+    const std::string account = core::Trim(SmProN);
+    const auto item = core::TryStrToInt(core::Trim(StatCalc));
+    if (account.empty() || core::Length(account) > kMaxAccountChars || !item)
+        return false;
+    try {
+        // Only an item of the account: a norm of another account's item is never read.
+        if (firm.Data()
+                .Db()
+                .QueryValue("SELECT 1 FROM DBProd.SmStatCalc WHERE Smetka = ?1 AND Stat_ID = ?2",
+                            {account, *item})
+                .IsNull())
+            return false;
+        TransferStandardTimes(firm.Data(), account, *item);
+    } catch (const std::exception& e) {
+        firm.Log("Go_PNVNR", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const std::vector<int>& ProductionSettingKinds() {
@@ -165,11 +290,16 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::SaveProductionSettings>(&SaveProductionSettings);
     registry.Register<op::Prod_ExpenseKindOfGroup>(&Prod_ExpenseKindOfGroup);
+    registry.Register<op::Prod_CalcCosts>(&Prod_CalcCosts);
+    registry.Register<op::Go_PNVNR>(&Go_PNVNR);
+    registry.Register<op::Osche_MonthInfo>(&Osche_MonthInfo);
+    registry.Register<op::Prod_BuildMonthlyPostingData>(&Prod_BuildMonthlyPostingData);
     RegisterRecipeOperations(registry);
     RegisterProductionOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
+    ledger::RegisterDocumentType(MonthlyPostingType());
     writes.Allow({
         {"DBProd", "SmOsnPro", 6, 30, 311},
         {"DBProd", "SmSpomPro", 6, 30, 311},

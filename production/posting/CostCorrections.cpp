@@ -1,0 +1,356 @@
+// The cost-correction blocks over the ledger lines, MesO and the stock turnovers.
+#include "production/posting/CostCorrections.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "ledger/posting/PostingWriter.h"
+#include "ledger/posting/Turnovers.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/Session.h"
+#include "production/posting/AmountRounding.h"
+#include "production/posting/MonthlyPostingDocument.h"
+
+namespace production {
+
+namespace {
+
+constexpr const char* kLineColumns =
+    "Godina, Mesec, Smetka, An1, An2, An3, An4, An5, \"No\", SAR1, SAR2, SARN, TextSt, SumDt,"
+    " SumKt, KolDt, KolKt, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5";
+
+// The smallest NStat from `from` with no MesO row of the group.
+int FreeNStat(data::Database& d, int year, int month, const MesoGroup& g, int from) {
+    auto st = d.Prepare("SELECT NStat FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND"
+                        " NInf = ?3 AND GroupInf = ?4 AND NStat >= ?5 ORDER BY NStat");
+    st.Bind({year, month, g.NInf, g.GroupInf, from});
+    int n = from;
+    while (st.Step()) {
+        if (st.ColumnInt(0) != n)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+void CopyLines(data::Session& db, const std::vector<LedgerLine>& lines, const MesoGroup& g,
+               bool reversed) {
+    data::Database& d = db.Db();
+    data::Transaction tx(d);
+    try {
+        auto ins = d.Prepare(
+            "INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, TextInf, TextGroup,"
+            " StopOp, SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt, SmKt, KtAn1, KtAn2,"
+            " KtAn3, KtAn4, KtAn5, KolKt, SumKt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
+            " ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24)");
+        std::map<std::pair<int, int>, int> last; // the reversed copy's counter per month
+        for (const auto& l : lines) {
+            int n = 0;
+            const auto month = std::make_pair(l.Year, l.Month);
+            if (reversed && last.count(month) != 0)
+                n = FreeNStat(d, l.Year, l.Month, g, last[month] + 1);
+            else
+                n = FreeNStat(d, l.Year, l.Month, g, 1);
+            last[month] = n;
+            const std::string& dt = reversed ? l.KorSm : l.Smetka;
+            const auto& dtAn = reversed ? l.KorAn : l.An;
+            const std::string& kt = reversed ? l.Smetka : l.KorSm;
+            const auto& ktAn = reversed ? l.An : l.KorAn;
+            ins.Reset();
+            ins.Bind({l.Year,      l.Month,  g.NInf,  g.GroupInf, n,       g.TextInf,
+                      g.TextGroup, l.TextSt, dt,      dtAn[0],    dtAn[1], dtAn[2],
+                      dtAn[3],     dtAn[4],  l.KolDt, l.SumDt,    kt,      ktAn[0],
+                      ktAn[1],     ktAn[2],  ktAn[3], ktAn[4],    l.KolKt, l.SumKt});
+            ins.Run();
+        }
+    } catch (const data::DatabaseError& e) {
+        tx.Rollback();
+        throw core::Error(e.what());
+    }
+    tx.Commit();
+}
+
+struct Movement {
+    double KolNM = 0, StojnNM = 0, KolDt = 0, StojnDt = 0;
+};
+
+Movement PathMovement(data::Session& db, int year, int month, const std::string& account,
+                      const std::array<std::string, 5>& an, const std::string& mesoInf) {
+    const std::string tail = an[2] == "0" ? std::string() : "/" + an[2];
+    const auto path = ledger::SplitAccountPath(account + "/" + an[0] + "/" + an[1] + tail);
+    const auto qty = ledger::AnalyticTurnovers(db, path, true, year, false, false);
+    const auto value = ledger::AnalyticTurnovers(db, path, false, year, false, false);
+    Movement m;
+    for (int e = 0; e < month; ++e) {
+        m.KolNM += qty.Debit(e) - qty.Credit(e);
+        m.StojnNM += value.Debit(e) - value.Credit(e);
+    }
+    m.KolDt = qty.Debit(month);
+    m.StojnDt = value.Debit(month) + SumMesoForPath(db, year, month, mesoInf, true, account, an);
+    return m;
+}
+
+double AveragePriceOf(const AveragePrice& p) {
+    const double kol = p.KolNM + p.KolDt, value = p.StojnNM + p.StojnDt;
+    return kol != 0 && value != 0 ? value / kol : 0;
+}
+
+} // namespace
+
+std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& f) {
+    std::vector<LedgerLine> out;
+    std::string where = " WHERE Godina = ?1 AND Mesec = ?2 AND Smetka = ?3";
+    std::vector<data::Value> params{f.Year, f.Month, f.Account};
+    if (!f.KorSmPrefix.empty()) {
+        where += " AND substr(KorSm, 1, length(?4)) = ?4";
+        params.emplace_back(f.KorSmPrefix);
+    }
+    for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
+        auto st = db.Db().Prepare(std::string("SELECT DISTINCT ") + kLineColumns + " FROM " +
+                                  table + where + " ORDER BY Smetka, An1, An2, An3, An4, An5," +
+                                  " Godina, Mesec, \"No\"");
+        st.Bind(params);
+        while (st.Step()) {
+            LedgerLine l;
+            l.Year = static_cast<int>(st.ColumnInt(0));
+            l.Month = static_cast<int>(st.ColumnInt(1));
+            l.Smetka = st.ColumnText(2);
+            for (int i = 0; i < 5; ++i) {
+                l.An[static_cast<std::size_t>(i)] = st.ColumnText(3 + i);
+                l.KorAn[static_cast<std::size_t>(i)] = st.ColumnText(18 + i);
+            }
+            l.No = st.ColumnInt(8);
+            l.Sar1 = st.ColumnInt(9);
+            l.Sar2 = st.ColumnInt(10);
+            l.Sarn = st.ColumnInt(11);
+            l.TextSt = st.ColumnText(12);
+            l.SumDt = st.ColumnDouble(13);
+            l.SumKt = st.ColumnDouble(14);
+            l.KolDt = st.ColumnDouble(15);
+            l.KolKt = st.ColumnDouble(16);
+            l.KorSm = st.ColumnText(17);
+            out.push_back(std::move(l));
+        }
+    }
+    return out;
+}
+
+void CopyPostingsToMeso(data::Session& db, const std::vector<LedgerLine>& lines,
+                        const MesoGroup& group) {
+    CopyLines(db, lines, group, false);
+}
+
+void CopyPostingsToMesoReversed(data::Session& db, const std::vector<LedgerLine>& lines,
+                                const MesoGroup& group) {
+    CopyLines(db, lines, group, true);
+}
+
+double SumMesoForPath(data::Session& db, int year, int month, const std::string& nInf, bool debit,
+                      const std::string& account, const std::array<std::string, 5>& an) {
+    const std::string side = debit ? "Dt" : "Kt";
+    std::string sql = "SELECT SUM(Sum" + side +
+                      ") FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND Sm" +
+                      side + " = ?4";
+    for (int i = 1; i <= 5; ++i)
+        // An unused level is "0" or empty alike.
+        sql += " AND COALESCE(NULLIF(" + side + "An" + std::to_string(i) +
+               ", ''), '0') = COALESCE(NULLIF(?" + std::to_string(4 + i) + ", ''), '0')";
+    const data::Value v =
+        db.Db().QueryValue(sql, {year, month, nInf, account, an[0], an[1], an[2], an[3], an[4]});
+    return v.IsNull() ? 0 : v.AsFloat();
+}
+
+std::vector<AveragePrice> BuildAveragePricesForAccounts(data::Session& db, int year, int month,
+                                                        const std::vector<std::string>& accounts,
+                                                        const std::string& branch,
+                                                        const std::string& mesoInf) {
+    std::vector<AveragePrice> rows;
+    if (month < 1 || month > 12)
+        return rows;
+    std::set<std::pair<std::string, std::string>> seen;
+    const std::string m = std::to_string(month);
+    for (const auto& account : accounts) {
+        try {
+            for (const char* table : {"DbSysA.S_AMK_A", "DbSysD.S_AMK_D"}) {
+                auto st = db.Db().Prepare(std::string("SELECT DISTINCT An1, An2 FROM ") + table +
+                                          " WHERE Godina = ?1 AND Smetka = ?2 AND (?3 = '' OR"
+                                          " An3 = ?3) AND (DtM" +
+                                          m + " <> 0 OR KtM" + m + " <> 0) ORDER BY An1, An2");
+                st.Bind({year, account, branch});
+                while (st.Step())
+                    if (seen.insert({st.ColumnText(0), st.ColumnText(1)}).second)
+                        rows.push_back({st.ColumnText(0), st.ColumnText(1)});
+            }
+        } catch (const std::exception& e) {
+            throw core::Error("Грешка при средните цени на " + account + ": " + e.what());
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const AveragePrice& a, const AveragePrice& b) {
+        return std::tie(a.SkladID, a.IzdelieID) < std::tie(b.SkladID, b.IzdelieID);
+    });
+    for (const auto& account : accounts) {
+        for (auto& r : rows) {
+            try {
+                const auto mv = PathMovement(
+                    db, year, month, account,
+                    {r.SkladID, r.IzdelieID, branch.empty() ? "0" : branch, "0", "0"}, mesoInf);
+                r.KolNM += mv.KolNM;
+                r.StojnNM += mv.StojnNM;
+                r.KolDt += mv.KolDt;
+                r.StojnDt += mv.StojnDt;
+                r.EdCena = AveragePriceOf(r);
+            } catch (const std::exception& e) {
+                throw core::Error("Грешка при средните цени на " + account + "/" + r.SkladID + "/" +
+                                  r.IzdelieID + "/" + branch + ": " + e.what());
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<AveragePrice> BuildAveragePrices(data::Session& db, int year, int month,
+                                             const std::string& account, const std::string& branch,
+                                             const std::string& mesoInf) {
+    return BuildAveragePricesForAccounts(db, year, month, {account}, branch, mesoInf);
+}
+
+void RoundMesoGroup(data::Session& db, int year, int month, const std::string& nInf,
+                    const std::string& group, int decimals) {
+    data::Database& d = db.Db();
+    std::vector<int> nstat;
+    std::vector<double> dt, kt;
+    core::Currency exactDt, exactKt;
+    {
+        auto st = d.Prepare("SELECT NStat, SumDt, SumKt FROM DBSys.MesO WHERE Godina = ?1 AND"
+                            " Mesec = ?2 AND NInf = ?3 AND GroupInf = ?4 ORDER BY NStat");
+        st.Bind({year, month, nInf, group});
+        while (st.Step()) {
+            nstat.push_back(static_cast<int>(st.ColumnInt(0)));
+            exactDt += core::Currency::FromDouble(st.ColumnDouble(1));
+            exactKt += core::Currency::FromDouble(st.ColumnDouble(2));
+            dt.push_back(RoundHalfAway(st.ColumnDouble(1), decimals));
+            kt.push_back(RoundHalfAway(st.ColumnDouble(2), decimals));
+        }
+    }
+    PutDifferenceOnLargest(dt, RoundHalfAway(exactDt.ToDouble(), decimals), decimals);
+    PutDifferenceOnLargest(kt, RoundHalfAway(exactKt.ToDouble(), decimals), decimals);
+    data::Transaction tx(d);
+    auto up = d.Prepare("UPDATE DBSys.MesO SET SumDt = ?5, SumKt = ?6 WHERE Godina = ?1 AND"
+                        " Mesec = ?2 AND NInf = ?3 AND GroupInf = ?4 AND NStat = ?7");
+    for (std::size_t i = 0; i < nstat.size(); ++i) {
+        up.Reset();
+        up.Bind({year, month, nInf, group, dt[i], kt[i], nstat[i]});
+        up.Run();
+    }
+    tx.Commit();
+}
+
+namespace {
+
+constexpr const char* kNoFinishedGoods = "Не е посочена сметка за готова продукция (в (6-30)№311)";
+constexpr const char* kInf = "1333";
+constexpr const char* kFromCosts = "От себестойност";
+
+std::string ProductionSetting(data::Database& d, int kind) {
+    const data::Value v = d.QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 6 AND"
+                                       " SubRab = 30 AND Nomer = 311 AND VidNastr = ?1",
+                                       {kind});
+    return v.IsNull() ? std::string() : core::Trim(v.AsString());
+}
+
+struct MesoRow {
+    int NStat = 0;
+    std::string SmKt, KtAn1, KtAn2, KtAn3;
+    double KolDt = 0, SumDt = 0, KolKt = 0, SumKt = 0;
+};
+
+std::vector<MesoRow> GroupRows(data::Database& d, int year, int month, const char* group) {
+    std::vector<MesoRow> rows;
+    auto st = d.Prepare("SELECT NStat, COALESCE(SmKt, ''), COALESCE(KtAn1, ''),"
+                        " COALESCE(KtAn2, ''), COALESCE(KtAn3, ''), KolDt, SumDt, KolKt, SumKt"
+                        " FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND"
+                        " GroupInf = ?4 ORDER BY NStat");
+    st.Bind({year, month, kInf, group});
+    while (st.Step())
+        rows.push_back({static_cast<int>(st.ColumnInt(0)), st.ColumnText(1), st.ColumnText(2),
+                        st.ColumnText(3), st.ColumnText(4), st.ColumnDouble(5), st.ColumnDouble(6),
+                        st.ColumnDouble(7), st.ColumnDouble(8)});
+    return rows;
+}
+
+// The row's correction as both amounts, its quantities 0; the row removed when it is 0.
+void SetCorrection(data::Database& d, int year, int month, const char* group, int nstat,
+                   double correction) {
+    if (correction == 0)
+        d.Execute("DELETE FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND"
+                  " GroupInf = ?4 AND NStat = ?5",
+                  {year, month, kInf, group, nstat});
+    else
+        d.Execute("UPDATE DBSys.MesO SET SumDt = ?6, SumKt = ?6, KolDt = 0, KolKt = 0 WHERE"
+                  " Godina = ?1 AND Mesec = ?2 AND NInf = ?3 AND GroupInf = ?4 AND NStat = ?5",
+                  {year, month, kInf, group, nstat, correction});
+}
+
+} // namespace
+
+void BuildMonthlyPostingData(data::Session& db, int year, int month) {
+    if (month < 1 || month > 12 || year < 1 || year > 9999)
+        throw core::Error("Невалиден период!");
+    data::Database& d = db.Db();
+    std::vector<std::string> accounts;
+    for (const auto& a : core::Split(ProductionSetting(d, 15), ','))
+        if (!core::Trim(a).empty())
+            accounts.push_back(core::Trim(a));
+    if (accounts.empty())
+        throw core::Error(kNoFinishedGoods);
+    const std::string production = ProductionSetting(d, 12);
+    const int decimals = ledger::ReadDecimals(db).Amount;
+    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    RefusePostedSet(db, year, month, kInf);
+    d.Execute("DELETE FROM DBSys.MesO WHERE Godina = ?1 AND Mesec = ?2 AND NInf = ?3",
+              {year, month, kInf});
+    const MesoGroup receipts{kInf, "1", kFromCosts, "Допълв.съществ.стат.в dt303"};
+    const MesoGroup sales{kInf, "2", kFromCosts, "Допълв.съществ.стат. в kt303"};
+    // Receipts from production at the calculated unit cost.
+    for (const auto& f : accounts) {
+        auto lines = SelectPostingLines(db, {year, month, f, ""});
+        std::erase_if(lines, [&](const LedgerLine& l) {
+            return production.empty() || l.SumKt != 0 || !core::SameText(l.KorSm, production);
+        });
+        CopyPostingsToMeso(db, lines, receipts);
+    }
+    for (const auto& r : GroupRows(d, year, month, "1")) {
+        const data::Value cost =
+            d.QueryValue("SELECT Edenica FROM DBProd.SebStC WHERE Godina = ?1 AND Mesec = ?2 AND"
+                         " ZvenoID = ?3 AND IzdelieID = ?4 AND StatID = 50",
+                         {year, month, r.KtAn2, r.KtAn3});
+        SetCorrection(d, year, month, "1", r.NStat,
+                      cost.IsNull() ? 0 : r.KolDt * cost.AsFloat() - r.SumDt);
+    }
+    RoundMesoGroup(db, year, month, kInf, "1", decimals);
+    // Sales at the month's average price of their account.
+    std::map<std::string, std::vector<AveragePrice>> prices;
+    for (const auto& f : accounts) {
+        prices[core::UpperCase(f)] = BuildAveragePricesForAccounts(db, year, month, {f}, "", kInf);
+        CopyPostingsToMesoReversed(db, SelectPostingLines(db, {year, month, f, "70"}), sales);
+    }
+    for (const auto& r : GroupRows(d, year, month, "2")) {
+        const auto of = prices.find(core::UpperCase(r.SmKt));
+        if (of == prices.end())
+            continue;
+        const auto p = std::find_if(of->second.begin(), of->second.end(), [&](const auto& a) {
+            return a.SkladID == r.KtAn1 && a.IzdelieID == r.KtAn2;
+        });
+        SetCorrection(d, year, month, "2", r.NStat,
+                      p == of->second.end() ? 0 : r.KolKt * p->EdCena - r.SumKt);
+    }
+    RoundMesoGroup(db, year, month, kInf, "2", decimals);
+    tx.Commit();
+}
+
+} // namespace production
