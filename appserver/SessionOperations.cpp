@@ -23,6 +23,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "server/api/ReadAheadList.h"
+#include "server/api/UserGroups.h"
 
 namespace appserver {
 
@@ -34,26 +35,6 @@ constexpr int kTextFieldSize = 100; // the text fields of the firm list and of t
 
 std::string FieldText(const std::string& text) {
     return core::Copy(text, 1, kTextFieldSize);
-}
-
-// Which archive-number counter the user works with: 1 when the user is in the list of setting
-// 955/0/0/4, else 2 when in that of 955/0/0/7, else 0.
-std::int32_t UserArchiveCounter(data::Session& db, int userId) {
-    if (!db.TableExists("DBSys", "ASYS"))
-        return 0;
-    const auto listed = [&](int vidNastr) {
-        const data::Value v = db.Db().QueryValue(
-            "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 955 AND SubRab = 0 AND Nomer = 0 AND "
-            "VidNastr = ?",
-            {vidNastr});
-        if (v.IsNull())
-            return false;
-        for (const auto& item : core::Split(v.AsString(), ','))
-            if (core::Trim(item) == std::to_string(userId))
-                return true;
-        return false;
-    };
-    return listed(4) ? 1 : listed(7) ? 2 : 0;
 }
 
 std::string GetServerVersion(const server::CallContext& /*ctx*/, server::FirmSession& call,
@@ -147,7 +128,7 @@ bool FirmaLogin(const server::CallContext& ctx, server::FirmSession& call,
     ServerOf(call).Store().SetLastFirm(user->Id, FrmId);
     Prava = data::SaveDataSetToBytes(*rights);
     PravaSize = static_cast<std::int64_t>(Prava.size());
-    ArhCounter = UserArchiveCounter(*db, user->Id);
+    ArhCounter = server::UserArchiveCounter(*db, user->Id);
     DBState = core::TryStrToInt(core::Trim(state.AsString())).value_or(0);
     auto entered = *s;
     entered.FirmId = FrmId;

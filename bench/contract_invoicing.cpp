@@ -2,10 +2,16 @@
 // units, periods of 1 to 3 months): the operation DueServiceContracts in local mode (the read,
 // the next invoice of each contract, the result stream and its load) beside the bare joined
 // SELECT of the same rows run on SQLite. Prints the medians, their ratio and the rows due.
+// Then the run's save: 1,000 invoices of one contract each (one service line, the VAT row and
+// the cash row), each numbered, stored and its contract moved on through
+// IssueServiceContractInvoice, beside 1,000 three-line manual postings (888) through SOBRA.
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "bench/BenchDocuments.h"
 #include "bench/BenchUtil.h"
 #include "common/ServerAccess.h"
 #include "platform/data/Database.h"
@@ -13,6 +19,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "server/TServerMethods1Client.h"
+#include "testing/SavedDocuments.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 
@@ -20,6 +27,7 @@ namespace {
 
 constexpr int kContracts = 20000;
 constexpr int kCustomers = 2000;
+constexpr int kInvoices = 1000;
 
 void Fill(data::Session& firm) {
     data::Database& db = firm.Db();
@@ -50,7 +58,22 @@ void Fill(data::Session& firm) {
         run.Run();
         run.Reset();
     }
+    db.Execute("INSERT OR REPLACE INTO DBKart.Usl (Id, Text_Text, FirstMr, prDDS, Smetka_pr) "
+               "VALUES ('5', 'Поддръжка', 'бр', 20, '703')");
+    auto line = db.Prepare("INSERT INTO DBSys.DOGU_KARTUSL (ID_DOGU_KART, NRED, ID_USL, BROI, "
+                           "CENA, OTST_PR) VALUES (?, 1, '5', 1, ?, 0)");
+    for (int k = 0; k < kInvoices; ++k) {
+        line.Bind({data::Value(std::to_string(100000 + 2 * k)), data::Value(20.0 + k % 5)});
+        line.Run();
+        line.Reset();
+    }
     t.Commit();
+}
+
+double Seconds(const std::function<void()>& work) {
+    const auto a = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
 }
 
 // The same rows joined as the selection reads them, bare.
@@ -93,5 +116,34 @@ int main() {
         });
     std::printf("%12s %12s %8s %8s\n", "joined ms", "due ms", "ratio", "rows");
     std::printf("%12.1f %12.1f %8.2f %8zu\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio, rows);
+
+    // The save half: the plain saves first, then the invoices.
+    TServerMethods1Client& proxy = common::ConnectedServer();
+    const data::Bytes posting = benchdocs::ManualPosting(3);
+    int refused = 0;
+    const double plain = Seconds([&] {
+        for (int i = 0; i < kInvoices; ++i) {
+            std::int64_t s1 = 0, s2 = 0;
+            if (!testkit::SaveThroughSobra(proxy, 888, posting, s1, s2))
+                ++refused;
+        }
+    });
+    int issued = 0;
+    std::string why;
+    const double invoices = Seconds([&] {
+        for (int k = 0; k < kInvoices; ++k) {
+            std::string number;
+            double total = 0;
+            std::int64_t s1 = 0, s2 = 0;
+            if (proxy.IssueServiceContractInvoice(std::to_string(100000 + 2 * k), "15.04.2024",
+                                                  number, total, s1, s2, why))
+                ++issued;
+        }
+    });
+    std::printf("%12s %12s %8s %8s %8s\n", "888 saves s", "invoices s", "ratio", "saved", "issued");
+    std::printf("%12.2f %12.2f %8.2f %8d %8d\n", plain, invoices, invoices / plain,
+                kInvoices - refused, issued);
+    if (issued != kInvoices)
+        std::printf("refused: %s\n", why.c_str());
     return 0;
 }

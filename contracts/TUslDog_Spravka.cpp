@@ -372,8 +372,9 @@ void TUslDog_Spravka::B_FaktuiraneClick() {
         if (firstNumber.empty())
             firstNumber = number;
         lastNumber = number;
+        // Printed, original and copy, or its PDF mailed, as chosen.
         if (action > 1)
-            printing::PrintPostedDocument(789, 1, number, *accounting, sar1, sar2);
+            printing::PrintPostedDocument(789, 1, number, *accounting, sar1, sar2, action - 1);
     }
     FlScrool = true;
     if (!refused.empty())

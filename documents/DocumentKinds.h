@@ -40,12 +40,13 @@ struct PostedDocument {
     int Ned = 0;
     int Godina = 0, Mesec = 0; // year and month of the accounting date
     std::int64_t Sar1 = 0, Sar2 = 0;
-    std::string Number;            // the document number text the caller gave ("" when none)
-    core::DateTime Date;           // the accounting date
-    std::string DateText;          // the date as text, "dd.MM.yyyy"
-    std::uint8_t PrintMode = 0;    // 1 after a save, 0 on reprints
-    int Copies = 1;                // reprints: 0 copy, 1 original, 2 both, 3 neither
-    int PrintKind = 0;             // reprints: the chosen layout of a retail chain
+    std::string Number;         // the document number text the caller gave ("" when none)
+    core::DateTime Date;        // the accounting date
+    std::string DateText;       // the date as text, "dd.MM.yyyy"
+    std::uint8_t PrintMode = 0; // 1 after a save, 0 on reprints
+    int OutputMode = 0; // after a save: 0 preview, 1 print, 2 original and copy, 3 PDF by e-mail
+    int Copies = 1;     // reprints: 0 copy, 1 original, 2 both, 3 neither
+    int PrintKind = 0;  // reprints: the chosen layout of a retail chain
     bool NoOriginalOrCopy = false; // reprints: neither caption
     std::string Language;          // reprints: "1" Bulgarian, "2" English, "3" alternative
     int RowOrder = 0;              // reprints: the row order of order layouts

@@ -36,12 +36,14 @@ void AskPrintWarrantyCard(int Godina, int Mesec, int NED, std::int32_t Sar1, std
 }
 
 void PrintPostedDocument(int NED, std::uint8_t PrintMode, const std::string& DocNumberText,
-                         core::DateTime DocDate, std::int64_t Sar1, std::int64_t Sar2) {
+                         core::DateTime DocDate, std::int64_t Sar1, std::int64_t Sar2,
+                         int OutputMode) {
     const documents::DocumentKind* kind = documents::FindDocumentKind(NED);
     if (kind == nullptr || (!kind->Print && kind->Name.empty()))
         return; // not a printed type (a kind only extracted, say)
-    const documents::PostedDocument doc =
+    documents::PostedDocument doc =
         documents::MakePostedDocument(NED, PrintMode, DocNumberText, DocDate, Sar1, Sar2);
+    doc.OutputMode = OutputMode;
     if (kind->Print)
         kind->Print(doc);
     else

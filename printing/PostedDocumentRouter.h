@@ -12,9 +12,11 @@ namespace printing {
 // Prints the posted document: the registered kind's print, or for a kind registered by name
 // without one the message that says so (a type registered with neither prints nothing), then
 // for the kinds that offer it the warranty card. PrintMode: 1 after a save, 0 on
-// reprints. Exceptions of a print procedure reach the caller.
+// reprints; OutputMode, for the kinds whose print takes it: 0 preview, 1 print, 2 original and
+// copy, 3 PDF sent by e-mail. Exceptions of a print procedure reach the caller.
 void PrintPostedDocument(int NED, std::uint8_t PrintMode, const std::string& DocNumberText,
-                         core::DateTime DocDate, std::int64_t Sar1, std::int64_t Sar2);
+                         core::DateTime DocDate, std::int64_t Sar1, std::int64_t Sar2,
+                         int OutputMode = 0);
 
 // "Печатът на документ тип N (name) все още не е достъпен.", the name the kind registered.
 void SayPrintNotAvailable(int NED);

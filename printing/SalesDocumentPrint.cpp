@@ -327,11 +327,12 @@ bool PrintSalesDocument(std::int64_t pArh1, std::int64_t PArh2, int PrnType, cor
 
 void InstallSalesDocumentPrint() {
     using documents::PostedDocument;
-    // After a save: the print mode as the print type (the invoice 789 always both), with history.
+    // After a save: the print mode as the print type (the invoice 789 always both), with history,
+    // in the output the caller asked for.
     const auto print = [](int prnType) {
         return [prnType](const PostedDocument& d) {
             PrintSalesDocument(d.Sar1Low(), d.Sar2Low(), prnType < 0 ? d.PrintMode : prnType,
-                               d.Date, true, 0, 0, false, std::string(), 0);
+                               d.Date, true, 0, 0, false, std::string(), d.OutputMode);
         };
     };
     const auto reprint = [](const PostedDocument& d) {

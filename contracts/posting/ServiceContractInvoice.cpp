@@ -6,22 +6,26 @@
 
 #include "catalogs/posting/DocumentCounters.h"
 #include "catalogs/posting/NumberReservations.h"
+#include "contracts/posting/ContractInvoiceRules.h"
 #include "contracts/posting/ContractTerms.h"
 #include "contracts/posting/ServiceContractStore.h"
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
+#include "reports/trade/posting/CustomerReceivable.h"
 #include "sales/posting/InvoiceNumbers.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 #include "server/api/SessionMark.h"
 #include "server/api/TServerMethods1Ops.h"
+#include "server/api/UserGroups.h"
 
 namespace contracts {
 
@@ -35,9 +39,10 @@ constexpr const char* kSequence = "Нарушавате последовател
                                   "документ!\r\nДатата на документа е по-ранна от тази на "
                                   "последният документ!";
 
-// Towards plus infinity to whole stotinki.
-double UpToStotinki(double v) {
-    return std::ceil(v * 100 - 1e-7) / 100;
+// Towards plus infinity to the given decimals; the float noise of a product is no fraction.
+double UpTo(double v, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::ceil(v * scale - 1e-7) / scale;
 }
 
 std::string Plain(double v) {
@@ -93,6 +98,161 @@ GroupContract ReadRunningContract(data::Database& d, const std::string& id) {
     return c;
 }
 
+std::string FirmValue(data::Database& d, const char* name) {
+    const data::Value v =
+        d.QueryValue("SELECT ST_Value FROM DBPelva.Firma WHERE ST_Name = ?", {std::string(name)});
+    return v.IsNull() ? std::string() : core::Trim(v.AsString());
+}
+
+bool TextIsTrue(const std::string& v) {
+    const std::string t = core::Trim(v);
+    return core::SameText(t, "True") || t == "1";
+}
+
+// The customer as the invoice states it; the subdivision's persons and papers, when it has a
+// row, take the place of the customer's.
+struct InvoiceCustomer {
+    std::string Name, City, Addr, Phone, Mol, Receiver, VatNo, Bulstat, SrokPl;
+    std::string ReceiverAddr, ReceiverPass, ReceiverEgn;
+    int SrokPlExt = 0;
+    bool Factoring = false;
+};
+
+InvoiceCustomer ReadInvoiceCustomer(data::Database& d, const std::string& id,
+                                    const std::string& pod) {
+    InvoiceCustomer c;
+    auto st = d.Prepare("SELECT Text_Text, Sity, Addr, telefon, Molfakt, Polfakt, DanN, BulStat, "
+                        "SrokPL, PolfaktAddr, PolfaktPass, PolfaktEgn, SrokPlExt, Faktoring FROM "
+                        "DBKart.Klienty WHERE Id = ?");
+    st.Bind({data::Value(id)});
+    if (st.Step()) {
+        c.Name = st.ColumnText(0);
+        c.City = st.ColumnText(1);
+        c.Addr = st.ColumnText(2);
+        c.Phone = st.ColumnText(3);
+        c.Mol = st.ColumnText(4);
+        c.Receiver = st.ColumnText(5);
+        c.VatNo = st.ColumnText(6);
+        c.Bulstat = st.ColumnText(7);
+        c.SrokPl = st.ColumnText(8);
+        c.ReceiverAddr = st.ColumnText(9);
+        c.ReceiverPass = st.ColumnText(10);
+        c.ReceiverEgn = st.ColumnText(11);
+        c.SrokPlExt = st.ColumnIsNull(12) ? 0 : static_cast<int>(st.ColumnInt(12));
+        c.Factoring = TextIsTrue(st.ColumnText(13));
+    }
+    if (core::Trim(pod).empty())
+        return c;
+    auto p = d.Prepare(
+        "SELECT Mol, FMol, FAddr, LK, EGN FROM DBKart.Podelenia WHERE CuId = ? AND Id = ?");
+    p.Bind({data::Value(id), data::Value(pod)});
+    if (p.Step()) {
+        c.Mol = p.ColumnText(0);
+        c.Receiver = p.ColumnText(1);
+        c.ReceiverAddr = p.ColumnText(2);
+        c.ReceiverPass = p.ColumnText(3);
+        c.ReceiverEgn = p.ColumnText(4);
+    }
+    return c;
+}
+
+// The payment method the header states for the contract's NACHPL.
+std::string StatedPayment(data::Database& d, const std::string& nachPl) {
+    const auto ofKind = [&](int vid, const char* none) {
+        const data::Value v =
+            d.QueryValue("SELECT Id FROM DBKart.NachPl WHERE Vid = ? ORDER BY Id LIMIT 1", {vid});
+        return v.IsNull() ? std::string(none) : core::Trim(v.AsString());
+    };
+    switch (PaymentKindOf(nachPl)) {
+    case PaymentKind::Unchanged:
+        return core::Trim(nachPl);
+    case PaymentKind::Cash:
+        return ofKind(1, "1");
+    case PaymentKind::Other:
+        break;
+    }
+    return ofKind(2, "2");
+}
+
+// The sale's direction: the receivable account, the posting variant and the margin flag; the
+// row with the empty key when the contract's is missing.
+struct SaleDirection {
+    std::string Account = "411", Vari;
+    bool Marj = false;
+};
+
+SaleDirection ReadSaleDirection(data::Database& d, const std::string& id) {
+    SaleDirection r;
+    for (const std::string& key : {core::Trim(id), std::string()}) {
+        auto st = d.Prepare("SELECT Smetka, Vari, MarjFl FROM DBKart.Napr_Prod WHERE Id = ?");
+        st.Bind({data::Value(key)});
+        if (!st.Step())
+            continue;
+        if (!core::Trim(st.ColumnText(0)).empty())
+            r.Account = core::Trim(st.ColumnText(0));
+        r.Vari = core::Trim(st.ColumnText(1));
+        r.Marj = TextIsTrue(st.ColumnText(2));
+        break;
+    }
+    return r;
+}
+
+// The rate of the currency on the day; 1 when there is none.
+double RateOn(data::Database& d, const std::string& currency, core::DateTime day) {
+    const data::Value v =
+        d.QueryValue("SELECT Kurs FROM DBKart.ValutenKurs WHERE Valuta = ? AND Data = ?",
+                     {currency, core::ToIsoDate(day)});
+    const double rate = v.IsNull() ? 0 : v.AsFloat();
+    return rate == 0 ? 1 : rate;
+}
+
+// The branch the firm works in, when it keeps branches.
+std::string FirmBranch(data::Database& d) {
+    if (!SettingOn(d, 4, 802, 700, 15))
+        return "0";
+    const data::Value v = d.QueryValue("SELECT Id FROM DBPelva.F_Struct ORDER BY Id LIMIT 1", {});
+    return v.IsNull() ? std::string("0") : core::Trim(v.AsString());
+}
+
+std::string PlaceOfDeal(data::Database& d, int userGroup) {
+    std::string p;
+    if (userGroup == 0)
+        p = Setting(d, 1, 703, 789, 515);
+    else if (userGroup == 1)
+        p = Setting(d, 955, 0, 0, 13);
+    else if (userGroup == 2)
+        p = Setting(d, 955, 0, 0, 14);
+    return p.empty() ? FirmValue(d, "city") : p;
+}
+
+// The customer's debt at the day, to four decimals.
+double CustomerDebtOn(data::Session& db, const std::string& customer, core::DateTime day,
+                      int srokPlExt) {
+    data::Database& d = db.Db();
+    trade::CustomerDebtQuery q;
+    q.Cust = customer;
+    q.Date = day;
+    if (SettingOn(d, 1, 703, 789, 329)) {
+        if (!SettingOn(d, 1, 703, 789, 3003))
+            return 0;
+        q.AddBonusDays = SettingOn(d, 1, 703, 789, 332);
+        q.BonusDays = srokPlExt;
+    }
+    bool expired = false;
+    return std::round(trade::CustomerReceivable(db, q, expired) * 10000) / 10000;
+}
+
+// The days to pay: the customer's SrokPl, else setting 1/703/789/739, else none; within a
+// lifetime so that a stray value makes no date out of range.
+int DaysToPay(data::Database& d, const std::string& srokPl) {
+    constexpr int kMostDays = 36500;
+    auto n = core::TryStrToInt(core::Trim(srokPl));
+    if (!n)
+        n = core::TryStrToInt(Setting(d, 1, 703, 789, 739));
+    const int days = n.value_or(0);
+    return days < -kMostDays ? -kMostDays : days > kMostDays ? kMostDays : days;
+}
+
 bool SameGroup(const GroupContract& a, const GroupContract& b) {
     return a.FaktKl == b.FaktKl && a.FaktPod == b.FaktPod && a.NachPl == b.NachPl &&
            a.SchetNapr == b.SchetNapr && a.Broqch == b.Broqch && a.Next.BData == b.Next.BData &&
@@ -106,15 +266,16 @@ std::string Day(core::DateTime d) {
 } // namespace
 
 InvoiceServiceLine ServiceLineOf(double broi, double cena, double otstPr, int period, int otstMes,
-                                 int calcSuma, int daysInMonth, double prDDS, bool chargeVat) {
+                                 int calcSuma, int daysInMonth, double prDDS, bool chargeVat,
+                                 int priceDecimals, int amountDecimals) {
     InvoiceServiceLine l;
     l.Quantity = calcSuma == kSumPerDay ? daysInMonth : std::round(broi) * period;
-    l.Price = UpToStotinki(cena);
+    l.Price = UpTo(cena, priceDecimals);
     l.Gross = cena * l.Quantity;
-    if (UpToStotinki(otstPr) != 0)
+    if (UpTo(otstPr, priceDecimals) != 0)
         l.Discount = otstMes == kDiscountMonths ? cena * broi * otstPr : l.Gross * otstPr / 100;
-    l.Amount = UpToStotinki(l.Gross - l.Discount);
-    l.Vat = chargeVat ? UpToStotinki(prDDS * (l.Gross - l.Discount) / 100) : 0;
+    l.Amount = UpTo(l.Gross - l.Discount, amountDecimals);
+    l.Vat = chargeVat ? UpTo(prDDS * (l.Gross - l.Discount) / 100, amountDecimals) : 0;
     return l;
 }
 
@@ -172,15 +333,22 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
         const GroupContract& first = group.front();
         const bool chargeVat = Setting(d, 4, 802, 700, 3).empty() || SettingOn(d, 4, 802, 700, 3);
         const bool noVatOnSecond = SettingOn(d, 1, 703, 789, 4009) && first.Broqch == 2;
+        const int amountDecimals = ledger::DecimalsSetting(Setting(d, 4, 802, 700, 1), 2);
+        const int priceDecimals = ledger::DecimalsSetting(Setting(d, 4, 802, 700, 7), 4);
+        const int rateDecimals = ledger::DecimalsSetting(Setting(d, 4, 802, 700, 8), 5);
+        const int userGroup = server::UserArchiveCounter(db, ctx.UserId);
+        const std::string branch = FirmBranch(d);
 
         // The number: drawn from the counter of the group, held for this session until the
         // store below confirms it.
         const auto counter = catalogs::FindContinuousCounter(sales::kInvoiceCounterTable);
-        const std::string suffix;
+        const std::string suffix =
+            SettingOn(d, 1, 703, 789, 4019) ? "#" + std::to_string(userGroup) : std::string();
+        const bool reserve = SettingOn(d, 1, 703, 789, 927);
         std::string prefix = Setting(d, 1, 703, 789, 3019);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::int64_t n = catalogs::TakeDocumentNumber(
-                db, sales::kInvoiceCounterTable, first.Broqch - 1, false, suffix, day,
+                db, sales::kInvoiceCounterTable, first.Broqch - 1, reserve, suffix, day,
                 counter ? &*counter : nullptr, server::SessionMarkOf(firm));
             if (n < 0)
                 throw ledger::DocumentError(kSequence);
@@ -205,6 +373,8 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
         std::int64_t no = 2;
         const core::DateParts b = core::DecodeDate(first.Next.BData);
         const int days = core::DaysInMonth(b.year, b.month);
+        const CalendarSplit split = CalendarSplitOf(first.Next.BData, first.Next.Meseci);
+        const std::string splitAccount = Setting(d, 767, 1, 1, 2);
         for (const GroupContract& c : group) {
             auto st = d.Prepare(
                 "SELECT l.ID_USL, l.BROI, l.CENA, l.OTST_PR, u.FirstMr, u.SecondMr, u.Smetka_pr, "
@@ -215,9 +385,10 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
             while (st.Step()) {
                 ++lines;
                 const double prDDS = st.ColumnIsNull(7) ? 0 : st.ColumnDouble(7);
+                const double broi = st.ColumnDouble(1), cena = st.ColumnDouble(2);
                 const InvoiceServiceLine l = ServiceLineOf(
-                    st.ColumnDouble(1), st.ColumnDouble(2), st.ColumnDouble(3), c.Period, c.OtstMes,
-                    c.CalcSuma, days, prDDS, chargeVat && !noVatOnSecond);
+                    broi, cena, st.ColumnDouble(3), c.Period, c.OtstMes, c.CalcSuma, days, prDDS,
+                    chargeVat && !noVatOnSecond, priceDecimals, amountDecimals);
                 ++no;
                 ir::ServiceWriter s;
                 s.SetMat_Usl(st.ColumnText(0)).SetMrka1(st.ColumnText(4));
@@ -230,7 +401,18 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
                 s.SetDDSPrcText(chargeVat ? Plain(prDDS) : "0");
                 s.SetDDSOsnovanie(chargeVat ? "0" : "13").SetDDSFull(Plain(l.Vat));
                 s.SetOtsSumPrcText(Plain(l.Discount != 0 ? st.ColumnDouble(3) : 0));
-                s.SetOtsStoinostText(Plain(UpToStotinki(l.Discount)));
+                s.SetOtsStoinostText(Plain(UpTo(l.Discount, priceDecimals)));
+                s.AddCalendarSplit(split.Split ? "True" : "False");
+                if (split.Split) {
+                    const int rest = first.Next.Meseci - split.ThisYear;
+                    s.AddCalendarSplit(std::to_string(split.ThisYear));
+                    s.AddCalendarSplit(Plain(UpTo(cena * (broi * split.ThisYear), amountDecimals)));
+                    s.AddCalendarSplit(splitAccount).AddCalendarSplit(st.ColumnText(0));
+                    s.AddCalendarSplit(c.Id).AddCalendarSplit(c.IdZveno);
+                    s.AddCalendarSplit("").AddCalendarSplit("");
+                    s.AddCalendarSplit(std::to_string(rest));
+                    s.AddCalendarSplit(Plain(UpTo(cena * (broi * rest), amountDecimals)));
+                }
                 inv.Rows.push_back(RowOf(no, s));
                 inv.Net += l.Amount;
                 inv.Vat += l.Vat;
@@ -238,63 +420,78 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
             if (lines == 0)
                 throw ledger::DocumentError("Договор № " + c.Id + " няма редове с услуги");
         }
-        inv.Net = UpToStotinki(inv.Net);
-        inv.Vat = UpToStotinki(inv.Vat);
+        inv.Net = UpTo(inv.Net, amountDecimals);
+        inv.Vat = UpTo(inv.Vat, amountDecimals);
         const double total = inv.Net + inv.Vat;
 
-        std::string customer, city, addr, vatNo, bulstat;
-        {
-            auto st = d.Prepare("SELECT Text_Text, Sity, Addr, DanN, BulStat FROM DBKart.Klienty "
-                                "WHERE Id = ?");
-            st.Bind({data::Value(first.FaktKl)});
-            if (st.Step()) {
-                customer = st.ColumnText(0);
-                city = st.ColumnText(1);
-                addr = st.ColumnText(2);
-                vatNo = st.ColumnText(3);
-                bulstat = st.ColumnText(4);
-            }
-        }
-        std::string account = "411", vari;
-        {
-            auto st = d.Prepare("SELECT Smetka, Vari FROM DBKart.Napr_Prod WHERE Id = ?");
-            st.Bind({data::Value(first.SchetNapr)});
-            if (st.Step()) {
-                if (!core::Trim(st.ColumnText(0)).empty())
-                    account = core::Trim(st.ColumnText(0));
-                vari = core::Trim(st.ColumnText(1));
-            }
-        }
+        const InvoiceCustomer cust = ReadInvoiceCustomer(d, first.FaktKl, first.FaktPod);
+        const SaleDirection dir = ReadSaleDirection(d, first.SchetNapr);
+        const InvoiceVariant variant = InvoiceVariantOf(dir.Vari);
         const data::Value vatAccount =
             d.QueryValue("SELECT Sm FROM DBSys.ParamAcc WHERE No = 1", {});
         std::string currency = Setting(d, 4, 802, 700, 5);
         if (currency.empty())
             currency = "BGN";
+        const double rateScale = std::pow(10.0, rateDecimals);
+        const double rate = std::round(RateOn(d, currency, *date) * rateScale) / rateScale;
+        const Analytics receivable =
+            ReceivableAnalytics(variant.Written, first.FaktKl, Number, branch, currency);
+        const std::string vatName = Setting(d, 262, 0, 1, 7);
 
         ir::HeaderWriter h;
         h.SetSchDate(day).SetSdel("1").SetWidDoc("1").SetENDoc(Number).SetDocDate(day);
-        h.SetNachPl(first.NachPl).SetValuta(currency).SetRateText("1");
-        h.SetGSmetka(account).SetGAn1(first.FaktKl).SetGAn2(Number).SetGVari(vari);
-        h.SetCustId(first.FaktKl).SetCustName(customer).SetCustCity(city).SetCustAddr(addr);
-        h.SetCustBank(".").SetCustBankCode(".").SetCustVatNo(vatNo).SetCustBulstat(bulstat);
+        h.SetNachPl(StatedPayment(d, first.NachPl)).SetValuta(currency);
+        h.SetRateText(core::FloatToStr(rate));
+        h.SetGSmetkaPath({dir.Account, receivable}).SetGVari(variant.Written);
+        h.SetCustId(first.FaktKl).SetCustName(cust.Name).SetCustCity(cust.City);
+        h.SetCustAddr(cust.Addr).SetCustPhone(cust.Phone).SetCustBank(".").SetCustBankCode(".");
+        h.SetCustMol(cust.Mol).SetCustReceiver(cust.Receiver);
+        h.SetCustVatNo(cust.VatNo).SetCustBulstat(cust.Bulstat);
+        // Units keep no bank account here: the invoice names the firm's bank.
+        h.SetDostBank(FirmValue(d, "f_banka")).SetDostBankAccount(FirmValue(d, "f_bkodsm"));
+        h.SetDostMol(FirmValue(d, "fboss_text"));
         h.SetSumText(Plain(inv.Net)).SetDDSText(Plain(inv.Vat)).SetSumDDSText(Plain(total));
-        h.SetDueDate(day).SetTaxEventDate(day);
+        h.SetDueDate(Day(core::IncDay(*date, DaysToPay(d, cust.SrokPl))));
+        h.SetDescription(vatName).SetPoluAddr(cust.ReceiverAddr).SetPoluPass(cust.ReceiverPass);
+        h.SetPoluEGN(cust.ReceiverEgn).SetContractNom("0").SetUnit("0").SetSumAkcizText("0");
+        h.SetClientDiscountText("0").SetDocDiscountText("0").SetSourceKind("0");
+        h.SetSourceNumber("0").SetTaxEventDate(day).SetDealPlace(PlaceOfDeal(d, userGroup));
         h.SetCounter(std::to_string(first.Broqch - 1));
-        h.SetRefInvoice("#").SetRefSar1("#").SetRefSar2("#");
-        h.SetPodID(first.FaktPod.empty() ? "0" : first.FaktPod).SetMarjFL("False");
-        h.SetDDSRejim("1").SetFactoring("False");
+        h.SetRefInvoice("#").SetRefDate("#").SetRefSar1("#").SetRefSar2("#");
+        h.SetCustDebt(Plain(CustomerDebtOn(db, first.FaktKl, *date, cust.SrokPlExt)));
+        h.SetSetting815(SettingOn(d, 4, 802, 880, 815) ? "1" : "0");
+        h.SetNoAutoSum("0").SetStatedBase("0");
+        h.SetPodID(core::Trim(first.FaktPod).empty() ? "0" : first.FaktPod).SetFiscalFakt("0");
+        h.SetMarjFL(dir.Marj ? "True" : "False").SetDDSRejim("1");
+        h.SetFactoring(SettingOn(d, 955, 0, 0, 22) && cust.Factoring ? "True" : "False");
         inv.Rows.insert(inv.Rows.begin(), RowOf(1, h));
 
         ir::VatLedgerWriter v;
         v.SetSchDate(day).SetDDSRejim(*date >= core::EncodeDate(2014, 1, 1) ? "1" : "999");
-        v.SetWidDoc("1").SetENDoc(Number).SetDocDate(day);
+        v.SetNameDDS(vatName).SetWidDoc("1").SetENDoc(Number).SetDocDate(day);
         v.SetPeriod(std::to_string(core::DecodeDate(*date).month)).SetOne("1").SetSdel("1");
-        v.SetCustId(first.FaktKl).SetCustName(customer).SetCustTownAddr(city + "," + addr);
-        v.SetCustVatNo(vatNo).SetBaseText(Plain(inv.Net)).SetVATText(Plain(inv.Vat));
+        v.SetCustId(first.FaktKl).SetCustName(cust.Name);
+        v.SetCustTownAddr(cust.City + "," + cust.Addr);
+        v.SetCustVatNo(cust.VatNo).SetBaseText(Plain(inv.Net)).SetVATText(Plain(inv.Vat));
         v.SetTotalText(Plain(total));
         v.SetVatAccount(vatAccount.IsNull() ? "4532" : core::Trim(vatAccount.AsString()));
-        v.AddVatGroup((chargeVat ? "0#" : "13#") + Plain(inv.Net) + "#" + Plain(inv.Vat));
+        v.SetSumAkcizText("0").SetZero19("0").SetZero20("0").SetZero21("0").SetZero22("0");
+        v.SetZero23("0").SetZero24("0").SetTextAkciz("0").SetBranch(branch).SetCounter("0");
+        v.SetZero28("0").SetZero29("0").SetZero30("0").SetSecondVatAccount("0");
+        if (!dir.Marj)
+            v.AddVatGroup((chargeVat ? "0#" : "13#") + Plain(inv.Net) + "#" + Plain(inv.Vat));
         inv.Rows.push_back(RowOf(++no, v));
+
+        // A cash sale is paid on the spot: the cash row moves the total from the receivable.
+        if (variant.Cash) {
+            const Analytics cash = CashAnalytics(dir.Vari, std::to_string(ctx.UserId), branch);
+            ir::CashWriter c;
+            c.SetCashSmetkaPath({CashAccountOf(dir.Vari, Setting(d, 1, 707, 7073, 0)), cash});
+            c.SetZero7("0").SetSmetkaPath({dir.Account, receivable});
+            c.SetCurrencyAmountText("0").SetAmountText(Plain(total));
+            c.SetDescription("кл.№" + first.FaktKl + " " + cust.Name);
+            inv.Rows.push_back(RowOf(++no, c));
+        }
 
         ledger::SaveRequest request;
         request.Ned = 789;

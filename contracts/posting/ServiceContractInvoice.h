@@ -17,9 +17,11 @@ struct InvoiceServiceLine {
 
 // quantity BROI x PERIOD (per day: the days of the month invoiced), gross price x quantity,
 // the discount of free months CENA x BROI x OTST_PR or the percent of the gross, VAT of the
-// rest; amounts in whole stotinki.
+// rest; the price and the discount rounded up to the price decimals, the amount and the VAT to
+// the amount decimals.
 InvoiceServiceLine ServiceLineOf(double broi, double cena, double otstPr, int period, int otstMes,
-                                 int calcSuma, int daysInMonth, double prDDS, bool chargeVat);
+                                 int calcSuma, int daysInMonth, double prDDS, bool chargeVat,
+                                 int priceDecimals = 2, int amountDecimals = 2);
 
 void RegisterServiceContractInvoice(server::TServerMethods1Registry& registry);
 

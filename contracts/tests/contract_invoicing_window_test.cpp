@@ -7,6 +7,7 @@
 #include "common/ClientSession.h"
 #include "contracts/DueContractGroups.h"
 #include "contracts/TUslDog_Spravka.h"
+#include "documents/DocumentKinds.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
@@ -155,6 +156,58 @@ TEST_P(ContractInvoicingWindow, TheRunIssuesTheGroupsItCanAndListsTheOthers) {
     EXPECT_FALSE(w->B_Faktuirane.Enabled());
     // The list again: customer 3 is invoiced up to the end of June.
     EXPECT_EQ(w->MTable1.RecordCount(), 1);
+}
+
+// Each saved invoice goes to the print of its kind in the output chosen after the save; with
+// "Нищо" nothing is printed.
+TEST_P(ContractInvoicingWindow, EachSavedInvoiceGoesToItsPrintInTheChosenOutput) {
+    Exec("INSERT INTO DBKart.Usl (Id, Text_Text, prDDS, Smetka_pr) VALUES ('5', 'Поддръжка', "
+         "20, '703');"
+         "INSERT INTO DBSys.DOGU_KARTUSL (ID_DOGU_KART, NRED, ID_USL, BROI, CENA, OTST_PR) "
+         "VALUES ('31', 1, '5', 1, 20, 0), ('32', 1, '5', 1, 10, 0), ('33', 1, '5', 1, 30, 0)");
+    documents::DocumentKindsSetAside aside;
+    std::vector<documents::PostedDocument> printed;
+    documents::RegisterDocumentKind(
+        {.Ned = 789, .Print = [&](const documents::PostedDocument& d) { printed.push_back(d); }});
+    const auto run = [&](int choice) {
+        auto w = ui::MakeForm<TUslDog_Spravka>();
+        w->Show();
+        driver_.SetText(w->Bdate, "15.04.2024");
+        driver_.Click(w->BitBtnSpr);
+        driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+        driver_.OnModal("FormData", [this](ui::Form& f) {
+            auto& d = dynamic_cast<reporting::TFormData&>(f);
+            d.kasData.SetText("15.04.2024");
+            driver_.Click(d.BitBtn1);
+        });
+        driver_.OnModal("StojnKolForm", [this, choice](ui::Form& f) {
+            dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(choice - 1);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        std::vector<std::string> shown;
+        driver_.OnModal("MessageForm", [&](ui::Form& f) {
+            shown.push_back(driver_.LastMessage());
+            driver_.PressButton("OK")(f);
+        });
+        driver_.Click(w->B_Faktuirane);
+        return shown;
+    };
+    EXPECT_EQ(run(4), (std::vector<std::string>{"Записани са 2 броя документи"})); // by e-mail
+    ASSERT_EQ(printed.size(), 2u);
+    for (const auto& d : printed) {
+        EXPECT_EQ(d.OutputMode, 3);
+        EXPECT_EQ(d.PrintMode, 1);
+        EXPECT_EQ(d.DateText, "15.04.2024");
+        EXPECT_EQ(
+            Value("SELECT count(*) FROM DBSys.F_PROD WHERE NDoc = '" + d.Number + "'").AsInteger(),
+            1);
+    }
+    // The next period of the same contracts, with "Нищо".
+    printed.clear();
+    Exec("UPDATE DBSys.DOGU_ACTIVNI SET FAKT_DO = '2024-03-31' WHERE ID_DOGU_KART <> '34'");
+    EXPECT_EQ(run(1), (std::vector<std::string>{"Записани са 2 броя документи"})); // "Нищо"
+    EXPECT_TRUE(printed.empty());
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsInteger(), 4);
 }
 
 // An accounting date outside the open period ends the run before anything is written.
