@@ -47,12 +47,17 @@ private:
 // cancelled.
 class ModalCanceller {
 public:
-    explicit ModalCanceller(std::vector<std::string>& shown) {
+    // look, when given, sees each modal window once, before it is cancelled.
+    explicit ModalCanceller(std::vector<std::string>& shown,
+                            std::function<void(ui::Form&)> look = {}) {
         timer_.SetInterval(50);
-        timer_.OnTimer = [this, &shown](ui::Component&) {
+        timer_.OnTimer = [this, &shown, look = std::move(look)](ui::Component&) {
             if (ui::Form* modal = ui::App().ActiveModalForm()) {
-                if (last_.get() != modal)
+                if (last_.get() != modal) {
                     shown.push_back(modal->Name() + ": " + modal->Caption());
+                    if (look)
+                        look(*modal);
+                }
                 last_ = ui::Ref<ui::Form>(modal);
                 modal->SetModalResult(ui::mrCancel);
             }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FeatureDispatch.h"
@@ -38,16 +39,17 @@ inline void TypeInto(ui::Edit& field, const std::string& text) {
 
 class MenuWindowDesk {
 public:
-    // The user 1 with the amount mask "#,##0.00" at the main window; modals shown go to modals.
+    // The user 1 with the amount mask "#,##0.00" at the main window; modals shown go to modals,
+    // each seen once by look (when given) before it is cancelled.
     MenuWindowDesk(testkit::TestServer& server, testkit::Mode mode,
-                   std::vector<std::string>& modals)
+                   std::vector<std::string>& modals, std::function<void(ui::Form&)> look = {})
         : ws_(server, mode) {
         common::CurrentSession().CurrentUserNo = 1;
         common::CurrentSession().AmountMask = "#,##0.00";
         main_ = ui::MakeForm<app::TMainForm>();
         ui::App().SetMainForm(main_.get());
         main_->Show();
-        guard_.emplace(modals);
+        guard_.emplace(modals, std::move(look));
     }
     MenuWindowDesk(const MenuWindowDesk&) = delete;
     MenuWindowDesk& operator=(const MenuWindowDesk&) = delete;
@@ -58,6 +60,12 @@ public:
     }
 
     app::TMainForm& Main() { return *main_; }
+
+    // Opens the menu row and waits until what it opened is done (modals are cancelled).
+    void Run(int menu1, int menu2, int feature, const std::string& caption) {
+        app::OpenFeature(menu1, menu2, feature, caption);
+        ui::App().ProcessMessages();
+    }
 
     // Opens the menu row and hands each child window of type W it opened to visit, then closes it.
     template <class W>

@@ -9,6 +9,7 @@
 
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "common/ClientSession.h"
 #include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
@@ -104,30 +105,11 @@ TEST(GuiBreakdownsMenu, TheProductionReportsOpenTheirFirstStep) {
         std::vector<std::string> modals;
         std::string summaryTitle;
         {
-            testkit::Workstation ws(server, testkit::Mode::Local);
-            common::CurrentSession().CurrentUserNo = 1;
-            auto main = ui::MakeForm<TMainForm>();
-            main->Show();
-            ui::Ref<ui::Form> last;
-            ui::Timer look(nullptr, "LookAtTheDialogs");
-            look.SetInterval(40);
-            look.OnTimer = [&](ui::Component&) {
-                ui::Form* modal = ui::App().ActiveModalForm();
-                if (modal == nullptr)
-                    return;
-                if (last.get() != modal) {
-                    modals.push_back(modal->Name() + ": " + modal->Caption());
-                    if (auto* info = reporting::ReportInfoWindow())
-                        summaryTitle = info->SpravkaTitle.Caption();
-                }
-                last = ui::Ref<ui::Form>(modal);
-                modal->SetModalResult(ui::mrCancel);
-            };
-            look.SetEnabled(true);
-            OpenFeature(3, r.menu2, r.feature, r.caption);
-            ui::App().ProcessMessages();
-            look.SetEnabled(false);
-            main.reset();
+            apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals, [&](ui::Form&) {
+                if (auto* info = reporting::ReportInfoWindow())
+                    summaryTitle = info->SpravkaTitle.Caption();
+            });
+            desk.Run(3, r.menu2, r.feature, r.caption);
         }
         ui::App().Reset();
         ASSERT_FALSE(modals.empty()) << r.feature;

@@ -3,22 +3,16 @@
 // and 327 open their first steps.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
-#include "common/ClientSession.h"
-#include "platform/core/Paths.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
 #include "reporting/TFormPeriodi.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_profit_reports_menu_test {
@@ -37,46 +31,26 @@ Seen OpenRow(testkit::TestServer& server, qtfe::QtFrontEnd& fe, int menu2, int f
     Seen seen;
     ui::App().Reset();
     {
-        testkit::Workstation ws(server, testkit::Mode::Local);
-        common::CurrentSession().CurrentUserNo = 1;
-        auto main = ui::MakeForm<TMainForm>();
-        main->Show();
-        ui::Ref<ui::Form> last;
-        ui::Timer look(nullptr, "LookAtTheDialogs");
-        look.SetInterval(40);
-        look.OnTimer = [&](ui::Component&) {
-            ui::Form* modal = ui::App().ActiveModalForm();
-            if (modal == nullptr)
+        std::vector<std::string> modals;
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals, [&](ui::Form& modal) {
+            if (modals.size() != 1)
                 return;
-            if (last.get() != modal) {
-                seen.modals.push_back(modal->Name() + ": " + modal->Caption());
-                if (seen.modals.size() == 1) {
-                    if (auto* info = reporting::ReportInfoWindow()) {
-                        seen.summaryShown = info->Visible();
-                        seen.summaryTitle = info->SpravkaTitle.Caption();
-                    }
-                    fe.Flush();
-                    seen.shot = fe.SaveWindowImage(*modal, shot.string());
-                }
+            if (auto* info = reporting::ReportInfoWindow()) {
+                seen.summaryShown = info->Visible();
+                seen.summaryTitle = info->SpravkaTitle.Caption();
             }
-            last = ui::Ref<ui::Form>(modal);
-            modal->SetModalResult(ui::mrCancel);
-        };
-        look.SetEnabled(true);
-        OpenFeature(3, menu2, feature, caption);
-        ui::App().ProcessMessages();
-        look.SetEnabled(false);
-        main.reset();
+            fe.Flush();
+            seen.shot = fe.SaveWindowImage(modal, shot.string());
+        });
+        desk.Run(3, menu2, feature, caption);
+        seen.modals = modals;
     }
     ui::App().Reset();
     return seen;
 }
 
 TEST(GuiProfitReportsMenu, ProfitByCustomerOpensItsPeriodStep) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* out = std::getenv("PELVA_TEST_OUT");
-    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "profit-reports-menu";
-    fs::create_directories(shots);
+    const fs::path shots = apptests::MenuShots("profit-reports-menu");
     testkit::TestServer server("gui-profit-reports-menu");
     qtfe::QtFrontEnd fe;
     const Seen s =
