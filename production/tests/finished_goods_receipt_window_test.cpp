@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "production/FinishedGoodsReceipt.h"
 #include "production/ProductionFeatures.h"
 #include "production/TMatForm.h"
@@ -166,6 +168,38 @@ TEST_P(FinishedGoodsReceiptWindow, TheRowDialogRefusesWhatItCannotTakeAndKeepsTh
     }
 }
 
+TEST_P(FinishedGoodsReceiptWindow, F9ListsTheStockOfTheHandingOverWarehouse) {
+    const auto dialog = [](const std::string& warehouse) {
+        auto d = ui::MakeForm<TMatForm>();
+        d->SmetkaIzp = "611";
+        d->SkladIzp = warehouse;
+        d->ZvenoID = "3";
+        d->DataSch = core::EncodeDate(2024, 3, 20);
+        d->Show();
+        return d;
+    };
+    auto empty = dialog("3");
+    driver_.Focus(empty->NMatE);
+    driver_.PressKey(*empty, ui::VK_F9);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+    EXPECT_EQ(empty->NMatE.Text(), "");
+
+    auto d = dialog("8");
+    driver_.Focus(d->NMatE);
+    driver_.OnModal("FormHelp", [this](ui::Form& form) {
+        auto& w = dynamic_cast<common::TFormHelp&>(form);
+        ASSERT_TRUE(w.CDSHelp.Locate("Shiff", {data::Value(std::string("P-10"))}));
+        driver_.Click(w.OkBtn);
+    });
+    driver_.PressKey(*d, ui::VK_F9);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(d->NMatE.Text(), "P-10");
+    EXPECT_EQ(d->NMatL.Caption(), "Маса");
+    EXPECT_EQ(d->ActiveControl(), &d->KolE);
+    EXPECT_EQ(d->NalKolL.Caption(), "12.000");
+}
+
 TEST_P(FinishedGoodsReceiptWindow, DeletingTheMiddleRowRenumbersTheRest) {
     auto f = Open();
     TypeHeader(*f, "20.03.2024");
@@ -253,6 +287,48 @@ TEST_P(FinishedGoodsReceiptWindow, InRollModeMetresBeyondTheRollAreRefused) {
     driver_.SetText(d->Kol2, "0");
     driver_.Focus(d->OKBitBtn);
     EXPECT_EQ(driver_.LastMessage(), "Невалидна стойност!");
+}
+
+TEST_P(FinishedGoodsReceiptWindow, InRollModeTheScannedCodeMustBeTheRollTheCallerExpects) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, MEOpak, AltNum, FlStop) VALUES "
+         "('R.A.1', 'Бобина А1', '1', '500', 'C1', '0'), ('R.A.2', 'Бобина А2', '1', '500', 'C2', "
+         "'0'), ('R.B.1', 'Бобина Б1', '1', '500', 'C1', '0'), ('R.A.3', 'Бобина А3', '1', '500', "
+         "'C1', '1')");
+    struct Case {
+        const char* code;
+        const char* why; // "" when the roll is taken
+    };
+    const Case cases[] = {
+        {"R.A.3", "Този код: R.A.3 е блокиран или забранен (спрян от употреба)!"},
+        {"R.B.1", "Не съответствие по вид!"},
+        {"R.A.2", "Не съответствие по код на клиента!"},
+        {"ZZ9", "Маркираният артикул не може да бъде разпознат! ZZ9\r\nZZ9 Len:3"},
+        {"R.A.1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto d = ui::MakeForm<TMatForm>();
+        d->SmetkaIzp = "611";
+        d->SkladIzp = "8";
+        d->DataSch = core::EncodeDate(2024, 3, 20);
+        d->RollMode = true;
+        d->ScanFlag = true;
+        d->MatType = "R.A.1";
+        d->CuMatID = "C1";
+        d->Show();
+        const auto shown = testkit::MessageTexts(driver_).size();
+        driver_.SetText(d->NMatE, c.code);
+        driver_.Focus(d->Kol2);
+        ASSERT_EQ(testkit::MessageTexts(driver_).size(), shown + (*c.why ? 1 : 0));
+        if (*c.why) {
+            EXPECT_EQ(driver_.LastMessage(), c.why);
+            EXPECT_EQ(d->ActiveControl(), &d->NMatE);
+            continue;
+        }
+        EXPECT_EQ(d->ActiveControl(), &d->Kol2);
+        EXPECT_EQ(d->NRL.Caption(), "500");
+        EXPECT_EQ(d->NaprawlL.Caption().substr(0, 4), "611/");
+    }
 }
 
 TEST_P(FinishedGoodsReceiptWindow, WithoutTheWorkInProgressAccountTheWindowDoesNotOpen) {
