@@ -21,6 +21,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/ReversalAnswers.h"
 #include "testing/ShownMessages.h"
 #include "testing/StockMovements.h"
 
@@ -101,6 +102,42 @@ TEST_P(FinishedGoodsReceiptWindow, AReceiptOfTheWholeStockIsSavedUnderTheNextNum
     EXPECT_EQ(ReadReceiptStock("611/8/P-10/0", core::EncodeDate(2024, 3, 31)).Qty, 0);
 }
 
+TEST_P(FinishedGoodsReceiptWindow, TheReversalGivesTheStockBackToTheWorkInProgress) {
+    {
+        auto f = Open();
+        TypeHeader(*f, "20.03.2024");
+        AnswerRow("P-10", "12");
+        driver_.Click(f->MatBtn);
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->OkBtn);
+        driver_.ProcessMessages();
+    }
+    const auto sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
+    const auto sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
+    ASSERT_GT(sar1, 0);
+    const auto march = core::EncodeDate(2024, 3, 31);
+    ASSERT_EQ(ReadReceiptStock("611/8/P-10/0", march).Qty, 0);
+
+    // The window holds the focus in an empty accounting date: the user types one first.
+    auto f = Open();
+    driver_.SetText(f->SchDataE, "25.03.2024");
+    testkit::AnswerAfterSave(driver_);
+    driver_.OnModal("TStornoForm", [&](ui::Form& form) {
+        auto& s = dynamic_cast<documents::TStornoForm&>(form);
+        EXPECT_EQ(s.NEDL.Text(), "3818");
+        testkit::FillReversal(
+            driver_, s,
+            {"25.03.2024", "2024", "03", std::to_string(sar1), std::to_string(sar2), "Грешка"});
+    });
+    driver_.Click(f->btnStorno);
+    EXPECT_EQ(driver_.PendingAnswers(), 0)
+        << ::testing::PrintToString(testkit::MessageTexts(driver_));
+    const auto back = ReadReceiptStock("611/8/P-10/0", march);
+    EXPECT_EQ(back.Qty, 12);
+    EXPECT_EQ(back.Value, 150);
+    EXPECT_EQ(ReadReceiptStock("303/3/P-10", march).Qty, 0);
+}
+
 TEST_P(FinishedGoodsReceiptWindow, TheStagedChecksKeepTheFocusAndStoreNothing) {
     auto f = Open();
     Ok();
@@ -121,6 +158,19 @@ TEST_P(FinishedGoodsReceiptWindow, TheStagedChecksKeepTheFocusAndStoreNothing) {
     driver_.Click(f->OkBtn);
     EXPECT_EQ(driver_.LastMessage(), "Няма въведени редове!");
     EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt(), 0);
+}
+
+TEST_P(FinishedGoodsReceiptWindow, EnteringTheReceivingMolDoesNotRefuseItBeforeItIsTyped) {
+    auto f = Open();
+    TypeHeader(*f, "20.03.2024");
+    EXPECT_EQ(testkit::MessageTexts(driver_), std::vector<std::string>{});
+    EXPECT_EQ(f->MOLL2.Caption(), "");
+    driver_.Focus(f->MatBtn);
+    EXPECT_EQ(f->MOLL2.Caption(), "Иван Петров");
+    f->MOLE2.SetText("99");
+    driver_.Focus(f->OkBtn);
+    EXPECT_EQ(driver_.LastMessage(), "МОЛ 99 не фигурира в картотеката.");
+    EXPECT_EQ(f->ActiveControl(), &f->MOLE2);
 }
 
 TEST_P(FinishedGoodsReceiptWindow, TheDirectReceiptSettingClosesTheWindowWithItsMessage) {
