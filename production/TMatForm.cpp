@@ -2,6 +2,7 @@
 // row it returns.
 #include "production/TMatForm.h"
 
+#include "catalogs/StockLookup.h"
 #include "catalogs/TAltHLPFrm.h"
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
@@ -9,6 +10,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
 #include "common/PostingContext.h"
+#include "common/ScannedArticles.h"
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/Amount.h"
@@ -30,6 +32,18 @@ std::string MatCardField(const std::string& code, const std::string& field) {
     std::string v;
     common::KartNoToName("FBDATA", "Mat", field, code, v, true);
     return core::Trim(v);
+}
+
+// A stop flag of the catalogue: set unless empty, "0" or "False".
+bool MatFlagSet(const std::string& v) {
+    const std::string t = core::Trim(v);
+    return !t.empty() && t != "0" && !core::SameText(t, "False");
+}
+
+// The code up to its last ".", the kind of a roll.
+std::string MatKindPart(const std::string& code) {
+    const auto dot = code.rfind('.');
+    return dot == std::string::npos ? std::string() : code.substr(0, dot);
 }
 
 std::string MatMask(const std::string& mask, double v) {
@@ -81,12 +95,15 @@ TMatForm::TMatForm(ui::Component* owner) : ui::Form(owner, "MatForm") {
          {static_cast<ui::Control*>(&KolE), static_cast<ui::Control*>(&Kol2),
           static_cast<ui::Control*>(&StojnE), static_cast<ui::Control*>(&OKBitBtn)})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
-    NMatE.OnExit = [this](ui::Component&) { changesFlag_ = true; };
+    NMatE.OnExit = [this](ui::Component&) { NMatEExit(); };
     NMatE.OnDblClick = [this](ui::Component&) { NMatEDblClick(); };
     NMatE.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
         if (key == ui::VK_F10 && !RollMode) {
             key = 0;
             NMatEDblClick();
+        } else if (key == ui::VK_F9 && !RollMode) {
+            key = 0;
+            NMatEStockList();
         } else if (key == ui::VK_F11) {
             key = 0;
             auto alt = ui::MakeForm<catalogs::TAltHLPFrm>();
@@ -127,6 +144,7 @@ TMatForm::TMatForm(ui::Component* owner) : ui::Form(owner, "MatForm") {
                   static_cast<ui::Control*>(&EdCenaL)})
                 c->SetVisible(false);
             if (!core::Trim(NMatE.Text()).empty()) {
+                NMatEExit();
                 NMatEproc();
                 SetActiveControl(&Kol2);
                 return;
@@ -134,6 +152,40 @@ TMatForm::TMatForm(ui::Component* owner) : ui::Form(owner, "MatForm") {
         }
         SetActiveControl(&NMatE);
     };
+}
+
+bool TMatForm::RefuseBlocked(const std::string& code) {
+    if (!RollMode && !ScanFlag)
+        return false;
+    if (!MatFlagSet(MatCardField(code, "FlStop")))
+        return false;
+    ui::ShowPlainMessage("Този код: " + code + " е блокиран или забранен (спрян от употреба)!");
+    SetActiveControl(&NMatE);
+    return true;
+}
+
+void TMatForm::NMatEExit() {
+    changesFlag_ = true;
+    if (!RollMode && !ScanFlag)
+        return;
+    const std::string code = core::Trim(NMatE.Text());
+    if (code.empty())
+        return;
+    std::string flStop;
+    if (common::KartNoToName("FBDATA", "Mat", "FlStop", code, flStop, true)) {
+        RefuseBlocked(code);
+        return;
+    }
+    // Not a code of the catalogue: a scanned label.
+    std::string name, msg;
+    common::DecodeScannedArticle(code, name, false, CuMatID, false, msg);
+    if (!msg.empty() && msg[0] == '#') {
+        ui::ShowPlainMessage(msg.substr(1));
+        SetActiveControl(&NMatE);
+        return;
+    }
+    if (!msg.empty())
+        NMatE.SetText(msg);
 }
 
 void TMatForm::NMatEDblClick() {
@@ -151,6 +203,26 @@ void TMatForm::NMatEDblClick() {
     }
 }
 
+void TMatForm::NMatEStockList() {
+    catalogs::StockAvailabilityRequest r;
+    r.Kind = core::Trim(SmetkaIzp);
+    const auto date = core::DecodeDate(DataSch);
+    r.Year = date.year;
+    r.Month = date.month;
+    r.Warehouse = core::Trim(SkladIzp);
+    const auto res = catalogs::ShowStockLookupEx(r, core::Trim(NMatE.Text()));
+    if (res.Status == catalogs::StockLookupStatus::NoData) {
+        ui::ShowPlainMessage("Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        return;
+    }
+    if (res.Status != catalogs::StockLookupStatus::Chosen || core::Trim(res.Code).empty())
+        return;
+    NMatE.SetText(core::Trim(res.Code));
+    NMatL.SetCaption(res.Name);
+    changesFlag_ = true;
+    SetActiveControl(&KolE);
+}
+
 bool TMatForm::CheckProduct() {
     const std::string code = core::Trim(NMatE.Text());
     if (code.empty()) {
@@ -164,6 +236,8 @@ bool TMatForm::CheckProduct() {
         SetActiveControl(&NMatE);
         return false;
     }
+    if (RefuseBlocked(code))
+        return false;
     return NMatEproc();
 }
 
@@ -180,6 +254,20 @@ bool TMatForm::NMatEproc() {
         return false;
     }
     p.Name = core::Trim(p.Name);
+    if (RollMode && !core::Trim(MatType).empty() && code != core::Trim(MatType)) {
+        if (MatKindPart(code) != MatKindPart(core::Trim(MatType))) {
+            ui::ShowPlainMessage("Не съответствие по вид!");
+            SetActiveControl(&NMatE);
+            changesFlag_ = true;
+            return false;
+        }
+        if (!core::Trim(CuMatID).empty() && core::Trim(CuMatID) != MatCardField(code, "AltNum")) {
+            ui::ShowPlainMessage("Не съответствие по код на клиента!");
+            SetActiveControl(&NMatE);
+            changesFlag_ = true;
+            return false;
+        }
+    }
     Meters = core::ParseAmount(MatCardField(code, "MEOpak"));
     if (Meters == core::kNotANumber)
         Meters = 0;
@@ -295,8 +383,11 @@ void TMatForm::Kol2Exit() {
 }
 
 void TMatForm::RollMetresExit() {
+    // Sent back to the code by the checks of entering this field: nothing to read yet.
+    if (busy_)
+        return;
     const std::string code = core::Trim(NMatE.Text());
-    if (!NMatEproc())
+    if (!CheckProduct())
         return;
     const double metres = core::ParseAmount(core::Trim(Kol2.Text()));
     if (metres == core::kNotANumber || metres == 0) {

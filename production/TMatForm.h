@@ -60,6 +60,10 @@ public:
     // second quantity is the metres of a roll of standard length Meters, TBLN the lengths
     // already used per code (fields ID, UsedLen).
     bool RollMode = false;
+    // The scanning layout: a code not in the catalogue is read as a scanned label.
+    bool ScanFlag = false;
+    // The roll kind the caller expects and the customer's code of its order; empty: any.
+    std::string MatType, CuMatID;
     data::DataSet* TBLN = nullptr;
     double Meters = 0, MKoef = 0;
 
@@ -71,9 +75,15 @@ public:
     void ControlFields(int tag);
     void OKBitBtnClick();
     void NMatEDblClick();
+    // F9: the stock of the issuing account and warehouse in the month of DataSch.
+    void NMatEStockList();
 
 private:
     bool CheckProduct();
+    // Leaving the code in roll or scanning mode: a blocked code refused, a scanned label read.
+    void NMatEExit();
+    // A blocked code in roll or scanning mode, with its message; true when refused.
+    bool RefuseBlocked(const std::string& code);
     // The product's name, posting, unit and stock, once per change of the code.
     bool NMatEproc();
     bool CheckQuantity();

@@ -225,7 +225,8 @@ void TZGPForm::ControlFields(int tag) {
         return;
     if (tag > 60 && !CheckCard(NZvenoE2, NZvenoL2, "Skld", "N склад: "))
         return;
-    if (tag >= 70 && !CheckCard(MOLE2, MOLL2, "MOL", "МОЛ "))
+    // Past the receiving MOL only: entering it does not check it before it is typed.
+    if (tag > 70 && !CheckCard(MOLE2, MOLL2, "MOL", "МОЛ "))
         return;
     CanZapis = true;
 }

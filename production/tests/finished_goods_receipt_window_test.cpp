@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "documents/DocumentServices.h"
 #include "features/FeatureRegistry.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "production/FinishedGoodsReceipt.h"
 #include "production/ProductionFeatures.h"
 #include "production/TMatForm.h"
@@ -19,6 +21,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/ReversalAnswers.h"
 #include "testing/ShownMessages.h"
 #include "testing/StockMovements.h"
 
@@ -99,6 +102,42 @@ TEST_P(FinishedGoodsReceiptWindow, AReceiptOfTheWholeStockIsSavedUnderTheNextNum
     EXPECT_EQ(ReadReceiptStock("611/8/P-10/0", core::EncodeDate(2024, 3, 31)).Qty, 0);
 }
 
+TEST_P(FinishedGoodsReceiptWindow, TheReversalGivesTheStockBackToTheWorkInProgress) {
+    {
+        auto f = Open();
+        TypeHeader(*f, "20.03.2024");
+        AnswerRow("P-10", "12");
+        driver_.Click(f->MatBtn);
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->OkBtn);
+        driver_.ProcessMessages();
+    }
+    const auto sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
+    const auto sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
+    ASSERT_GT(sar1, 0);
+    const auto march = core::EncodeDate(2024, 3, 31);
+    ASSERT_EQ(ReadReceiptStock("611/8/P-10/0", march).Qty, 0);
+
+    // The window holds the focus in an empty accounting date: the user types one first.
+    auto f = Open();
+    driver_.SetText(f->SchDataE, "25.03.2024");
+    testkit::AnswerAfterSave(driver_);
+    driver_.OnModal("TStornoForm", [&](ui::Form& form) {
+        auto& s = dynamic_cast<documents::TStornoForm&>(form);
+        EXPECT_EQ(s.NEDL.Text(), "3818");
+        testkit::FillReversal(
+            driver_, s,
+            {"25.03.2024", "2024", "03", std::to_string(sar1), std::to_string(sar2), "Грешка"});
+    });
+    driver_.Click(f->btnStorno);
+    EXPECT_EQ(driver_.PendingAnswers(), 0)
+        << ::testing::PrintToString(testkit::MessageTexts(driver_));
+    const auto back = ReadReceiptStock("611/8/P-10/0", march);
+    EXPECT_EQ(back.Qty, 12);
+    EXPECT_EQ(back.Value, 150);
+    EXPECT_EQ(ReadReceiptStock("303/3/P-10", march).Qty, 0);
+}
+
 TEST_P(FinishedGoodsReceiptWindow, TheStagedChecksKeepTheFocusAndStoreNothing) {
     auto f = Open();
     Ok();
@@ -119,6 +158,19 @@ TEST_P(FinishedGoodsReceiptWindow, TheStagedChecksKeepTheFocusAndStoreNothing) {
     driver_.Click(f->OkBtn);
     EXPECT_EQ(driver_.LastMessage(), "Няма въведени редове!");
     EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt(), 0);
+}
+
+TEST_P(FinishedGoodsReceiptWindow, EnteringTheReceivingMolDoesNotRefuseItBeforeItIsTyped) {
+    auto f = Open();
+    TypeHeader(*f, "20.03.2024");
+    EXPECT_EQ(testkit::MessageTexts(driver_), std::vector<std::string>{});
+    EXPECT_EQ(f->MOLL2.Caption(), "");
+    driver_.Focus(f->MatBtn);
+    EXPECT_EQ(f->MOLL2.Caption(), "Иван Петров");
+    f->MOLE2.SetText("99");
+    driver_.Focus(f->OkBtn);
+    EXPECT_EQ(driver_.LastMessage(), "МОЛ 99 не фигурира в картотеката.");
+    EXPECT_EQ(f->ActiveControl(), &f->MOLE2);
 }
 
 TEST_P(FinishedGoodsReceiptWindow, TheDirectReceiptSettingClosesTheWindowWithItsMessage) {
@@ -164,6 +216,38 @@ TEST_P(FinishedGoodsReceiptWindow, TheRowDialogRefusesWhatItCannotTakeAndKeepsTh
                                                : static_cast<ui::Control*>(&d->KolE));
         EXPECT_TRUE(d->RetSud.empty());
     }
+}
+
+TEST_P(FinishedGoodsReceiptWindow, F9ListsTheStockOfTheHandingOverWarehouse) {
+    const auto dialog = [](const std::string& warehouse) {
+        auto d = ui::MakeForm<TMatForm>();
+        d->SmetkaIzp = "611";
+        d->SkladIzp = warehouse;
+        d->ZvenoID = "3";
+        d->DataSch = core::EncodeDate(2024, 3, 20);
+        d->Show();
+        return d;
+    };
+    auto empty = dialog("3");
+    driver_.Focus(empty->NMatE);
+    driver_.PressKey(*empty, ui::VK_F9);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+    EXPECT_EQ(empty->NMatE.Text(), "");
+
+    auto d = dialog("8");
+    driver_.Focus(d->NMatE);
+    driver_.OnModal("FormHelp", [this](ui::Form& form) {
+        auto& w = dynamic_cast<common::TFormHelp&>(form);
+        ASSERT_TRUE(w.CDSHelp.Locate("Shiff", {data::Value(std::string("P-10"))}));
+        driver_.Click(w.OkBtn);
+    });
+    driver_.PressKey(*d, ui::VK_F9);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(d->NMatE.Text(), "P-10");
+    EXPECT_EQ(d->NMatL.Caption(), "Маса");
+    EXPECT_EQ(d->ActiveControl(), &d->KolE);
+    EXPECT_EQ(d->NalKolL.Caption(), "12.000");
 }
 
 TEST_P(FinishedGoodsReceiptWindow, DeletingTheMiddleRowRenumbersTheRest) {
@@ -253,6 +337,48 @@ TEST_P(FinishedGoodsReceiptWindow, InRollModeMetresBeyondTheRollAreRefused) {
     driver_.SetText(d->Kol2, "0");
     driver_.Focus(d->OKBitBtn);
     EXPECT_EQ(driver_.LastMessage(), "Невалидна стойност!");
+}
+
+TEST_P(FinishedGoodsReceiptWindow, InRollModeTheScannedCodeMustBeTheRollTheCallerExpects) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, MEOpak, AltNum, FlStop) VALUES "
+         "('R.A.1', 'Бобина А1', '1', '500', 'C1', '0'), ('R.A.2', 'Бобина А2', '1', '500', 'C2', "
+         "'0'), ('R.B.1', 'Бобина Б1', '1', '500', 'C1', '0'), ('R.A.3', 'Бобина А3', '1', '500', "
+         "'C1', '1')");
+    struct Case {
+        const char* code;
+        const char* why; // "" when the roll is taken
+    };
+    const Case cases[] = {
+        {"R.A.3", "Този код: R.A.3 е блокиран или забранен (спрян от употреба)!"},
+        {"R.B.1", "Не съответствие по вид!"},
+        {"R.A.2", "Не съответствие по код на клиента!"},
+        {"ZZ9", "Маркираният артикул не може да бъде разпознат! ZZ9\r\nZZ9 Len:3"},
+        {"R.A.1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        auto d = ui::MakeForm<TMatForm>();
+        d->SmetkaIzp = "611";
+        d->SkladIzp = "8";
+        d->DataSch = core::EncodeDate(2024, 3, 20);
+        d->RollMode = true;
+        d->ScanFlag = true;
+        d->MatType = "R.A.1";
+        d->CuMatID = "C1";
+        d->Show();
+        const auto shown = testkit::MessageTexts(driver_).size();
+        driver_.SetText(d->NMatE, c.code);
+        driver_.Focus(d->Kol2);
+        ASSERT_EQ(testkit::MessageTexts(driver_).size(), shown + (*c.why ? 1 : 0));
+        if (*c.why) {
+            EXPECT_EQ(driver_.LastMessage(), c.why);
+            EXPECT_EQ(d->ActiveControl(), &d->NMatE);
+            continue;
+        }
+        EXPECT_EQ(d->ActiveControl(), &d->Kol2);
+        EXPECT_EQ(d->NRL.Caption(), "500");
+        EXPECT_EQ(d->NaprawlL.Caption().substr(0, 4), "611/");
+    }
 }
 
 TEST_P(FinishedGoodsReceiptWindow, WithoutTheWorkInProgressAccountTheWindowDoesNotOpen) {
