@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/MenuWindowDesk.h"
 #include "app/FeatureDispatch.h"
 #include "app/TMainForm.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
 #include "platform/qt/QtFrontEnd.h"
