@@ -53,8 +53,9 @@ public:
     void Find(const std::string& client, const std::string& currency, const std::string& invoice,
               std::int64_t ned, std::int64_t sar1, std::int64_t sar2, const std::string& ndoc,
               const data::Value& dataDoc) {
-        const std::vector<data::Value> key{q_.Account, client,      currency,   invoice,
-                                           data::Value(ned), data::Value(sar1), data::Value(sar2)};
+        const std::vector<data::Value> key{q_.Account,       client,           currency,
+                                           invoice,          data::Value(ned), data::Value(sar1),
+                                           data::Value(sar2)};
         if (t_.Locate("Smetka;ID_Klient;ID_Valuta;N_Fra;NED;Sar1;Sar2", key)) {
             t_.Edit();
             return;
@@ -74,8 +75,8 @@ public:
     }
     void Add(const char* field, double value, bool quantity) {
         auto& f = t_.FieldByName(field);
-        f.SetAsFloat(common::RoundUpByMask(quantity ? q_.QuantityMask : q_.AmountMask,
-                                           f.AsFloat() + value));
+        f.SetAsFloat(
+            common::RoundUpByMask(quantity ? q_.QuantityMask : q_.AmountMask, f.AsFloat() + value));
     }
     void Post() { t_.Post(); }
 
@@ -113,8 +114,8 @@ void BuildInteractiveDebtData(data::Session& db, const InteractiveDebtQuery& q,
     const int year = core::DecodeDate(q.DateFrom).year;
     const std::string from = core::ToIsoDate(q.DateFrom), to = core::ToIsoDate(q.DateTo);
     const std::string yearStart = core::ToIsoDate(core::EncodeDate(year, 1, 1));
-    const std::string levels = l.Client + " AS Cl, " + l.Invoice + " AS Inv, " + l.Currency +
-                               " AS Cur";
+    const std::string levels =
+        l.Client + " AS Cl, " + l.Invoice + " AS Inv, " + l.Currency + " AS Cur";
     DebtRows rows(q, table);
 
     // Opening amounts and quantities of the year.
@@ -124,8 +125,8 @@ void BuildInteractiveDebtData(data::Session& db, const InteractiveDebtQuery& q,
                                   (quantities ? " AND BelK = 0" : "");
         auto st = db.Db().Prepare(
             BothArrays(levels + ", DtNach, KtNach", quantities ? "S_AMK" : "S_AMS", where));
-        st.Bind({data::Value(year), data::Value(q.Account), data::Value(year),
-                 data::Value(q.Account)});
+        st.Bind(
+            {data::Value(year), data::Value(q.Account), data::Value(year), data::Value(q.Account)});
         while (st.Step()) {
             const auto client = st.ColumnText(0), invoice = st.ColumnText(1);
             if (!HasKeys(client, invoice))
@@ -139,8 +140,8 @@ void BuildInteractiveDebtData(data::Session& db, const InteractiveDebtQuery& q,
 
     const std::string lines =
         "(" +
-        BothArrays(levels + ", NED, SAR1, SAR2, NDoc, DataDoc, SumDt, SumKt, KolDt, KolKt",
-                   "S_MST", "Smetka = ? AND DataSch >= ? AND DataSch <= ? AND BelK = 0") +
+        BothArrays(levels + ", NED, SAR1, SAR2, NDoc, DataDoc, SumDt, SumKt, KolDt, KolKt", "S_MST",
+                   "Smetka = ? AND DataSch >= ? AND DataSch <= ? AND BelK = 0") +
         ")";
 
     // The year's postings before the period add to the opening.

@@ -12,8 +12,7 @@ namespace interactive_debt_data_test {
 
 class InteractiveDebtData : public testkit::FirmModes {
 protected:
-    void Balance(const char* table, const char* client, const char* invoice, double dt,
-                 double kt) {
+    void Balance(const char* table, const char* client, const char* invoice, double dt, double kt) {
         Exec(std::string("INSERT INTO ") + table +
              " (Godina, Smetka, An1, An2, DtNach, KtNach) VALUES (2012, '401', '" + client +
              "', '" + invoice + "', " + std::to_string(dt) + ", " + std::to_string(kt) + ")");
@@ -24,10 +23,10 @@ protected:
         Exec(std::string("INSERT INTO ") + table +
              " (Smetka, An1, An2, Godina, Mesec, \"No\", NED, NDoc, DataSch, DataDoc, SAR1, SAR2,"
              " SARN, NStat, SumDt, SumKt, BelK) VALUES ('401', '" +
-             client + "', '" + invoice + "', 2012, " + d.substr(5, 2) + ", " +
-             std::to_string(no) + ", 7077, 'D" + std::to_string(sar) + "', '" + d + "', '" + d +
-             "', " + std::to_string(sar) + ", " + std::to_string(sar) + ", 1, 1, " +
-             std::to_string(dt) + ", " + std::to_string(kt) + ", " + std::to_string(belK) + ")");
+             client + "', '" + invoice + "', 2012, " + d.substr(5, 2) + ", " + std::to_string(no) +
+             ", 7077, 'D" + std::to_string(sar) + "', '" + d + "', '" + d + "', " +
+             std::to_string(sar) + ", " + std::to_string(sar) + ", 1, 1, " + std::to_string(dt) +
+             ", " + std::to_string(kt) + ", " + std::to_string(belK) + ")");
     }
     InteractiveDebtQuery March() {
         InteractiveDebtQuery q;
@@ -67,13 +66,13 @@ TEST_P(InteractiveDebtData, EqualRowsOfBothArraysBothCount) {
 
 TEST_P(InteractiveDebtData, OpeningTakesTheYearBeforeThePeriod) {
     Balance("DbSysA.S_AMS_A", "20", "F1", 0, 100);
-    Line("DbSysD.S_MST_D", 1, "20", "F1", 3, "2012-02-10", 40, 0);  // before: opening
-    Line("DbSysD.S_MST_D", 2, "20", "F1", 4, "2012-03-10", 30, 0);  // the period
-    Line("DbSysD.S_MST_D", 3, "20", "F1", 4, "2012-03-11", 5, 0);   // same document: summed
-    Line("DbSysD.S_MST_D", 4, "20", "F1", 5, "2012-04-01", 60, 0);  // after the period
+    Line("DbSysD.S_MST_D", 1, "20", "F1", 3, "2012-02-10", 40, 0);   // before: opening
+    Line("DbSysD.S_MST_D", 2, "20", "F1", 4, "2012-03-10", 30, 0);   // the period
+    Line("DbSysD.S_MST_D", 3, "20", "F1", 4, "2012-03-11", 5, 0);    // same document: summed
+    Line("DbSysD.S_MST_D", 4, "20", "F1", 5, "2012-04-01", 60, 0);   // after the period
     Line("DbSysD.S_MST_D", 5, "20", "F1", 6, "2012-03-12", 7, 0, 1); // marked: not read
-    Line("DbSysD.S_MST_D", 6, "", "F2", 7, "2012-03-12", 8, 0);     // no partner
-    Line("DbSysD.S_MST_D", 7, "21", "F3", 8, "2012-03-13", 0, 9);   // no opening balance
+    Line("DbSysD.S_MST_D", 6, "", "F2", 7, "2012-03-12", 8, 0);      // no partner
+    Line("DbSysD.S_MST_D", 7, "21", "F3", 8, "2012-03-13", 0, 9);    // no opening balance
     EXPECT_EQ(Build(March()),
               (std::vector<std::string>{"20|1|F1|0|0|40|100|0|0|1", "20|1|F1|7077|4|0|0|35|0|1",
                                         "21|1|F3|7077|8|0|0|0|9|1"}));
@@ -84,8 +83,8 @@ TEST_P(InteractiveDebtData, CurrencyLevelRoundingAndAnEarlierRow) {
          " (2012, '401', '20', 'F1', 'USD', 10.001)");
     // An earlier call left a turnover row of the same four keys with another kind: the opening
     // gets a row of its own, the turnover row keeps its kind.
-    table_->AppendRecord({"401", "20", "USD", "F1", 0.0, 0.0, 0.0, 0.0, 5.0, 0.0, 0.0, 0.0, 0.0,
-                          0.0, 0.0, 0.0, 2, 7077, 1, 1, "D1", data::Value()});
+    table_->AppendRecord({"401", "20", "USD", "F1", 0.0, 0.0, 0.0,  0.0, 5.0, 0.0,  0.0,
+                          0.0,   0.0,  0.0,   0.0,  0.0, 2,   7077, 1,   1,   "D1", data::Value()});
     auto q = March();
     q.DateFrom = core::EncodeDate(2012, 1, 1);
     q.CurrencyAn = 3;
