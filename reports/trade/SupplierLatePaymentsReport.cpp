@@ -44,9 +44,9 @@ bool BuildSupplierLatePaymentsReport(const std::string& Supplier, int Kind, bool
     try {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
-        const bool ok = common::ConnectedServer().ZUQZadPoDati(
-            dateText, Supplier, "", stream, size, idx, 3354 + Kind, WithoutPaid, ValueKind,
-            Summary);
+        const bool ok =
+            common::ConnectedServer().ZUQZadPoDati(dateText, Supplier, "", stream, size, idx,
+                                                   3354 + Kind, WithoutPaid, ValueKind, Summary);
         ui::StepProgress(10, 5);
         if (!ok) {
             ui::CloseProgress();

@@ -74,8 +74,8 @@ TZUQLatePay::TZUQLatePay(ui::Component* owner) : report::TFormR_M(owner, "ZUQLat
                 core::FormatFloat(mask, CDS.FieldByName(kLateSumFields[i]).AsFloat()));
         const data::Field& padej = CDS.FieldByName("Padej");
         const bool open = std::fabs(CDS.FieldByName("ZaPl").AsFloat()) >= 1e-9 && !padej.IsNull();
-        Late.SetCaption(open ? std::to_string(static_cast<long long>(std::trunc(
-                                   DoData.value - std::floor(padej.AsDateTime().value))))
+        Late.SetCaption(open ? std::to_string(static_cast<long long>(
+                                   std::trunc(DoData.value - std::floor(padej.AsDateTime().value))))
                              : "0");
     };
 
@@ -88,8 +88,7 @@ TZUQLatePay::TZUQLatePay(ui::Component* owner) : report::TFormR_M(owner, "ZUQLat
     QRExpr10.SetBounds(84, 2, w - 86, 16);
     QRExpr10.FontRef().Bold = true;
     const auto partner = [this] {
-        return CDS.FieldByName("Cust").AsString() + " - " +
-               CDS.FieldByName("ImeKlient").AsString();
+        return CDS.FieldByName("Cust").AsString() + " - " + CDS.FieldByName("ImeKlient").AsString();
     };
     QRGroup1.BeforePrint = [this, partner](report::QRBand&, bool&) {
         QRExpr10.SetCaption(partner());

@@ -1,6 +1,7 @@
 // The settlement reports' operations: the advance balances at a date (SpravkaAvans), the
-// payment history of a period (PaymentHronology) and the suppliers' late payments
-// (ZUQZadPoDati), each as a dataset stream.
+// payment history of a period (PaymentHronology), the suppliers' late payments
+// (ZUQZadPoDati), the customers' invoice delays and the largest balances, each as a dataset
+// stream.
 #include <string>
 
 #include "ledger/posting/DocumentDates.h"
@@ -10,6 +11,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "reports/trade/posting/AdvanceBalances.h"
+#include "reports/trade/posting/InvoiceDelays.h"
 #include "reports/trade/posting/PaymentHistory.h"
 #include "reports/trade/posting/SupplierLatePayments.h"
 #include "reports/trade/posting/TradeOperations.h"
@@ -101,6 +103,34 @@ bool ZUQZadPoDati(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     return true;
 }
 
+bool DeliverRows(data::MemTable& rows, data::Bytes& stream, std::int64_t& size) {
+    if (rows.RecordCount() == 0)
+        return false;
+    stream = data::SaveDataSetToBytes(rows);
+    size = static_cast<std::int64_t>(stream.size());
+    return true;
+}
+
+bool CustomerInvoiceDelays(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                           const std::int32_t& Godina, const std::int32_t& Mesec,
+                           const std::string& NDost, data::Bytes& ResCDS, std::int64_t& ResSize,
+                           std::int64_t& ResIdx) {
+    ResSize = ResIdx = 0;
+    const auto rows = trade::CustomerInvoiceDelays(firm.Data(), Godina, Mesec, core::Trim(NDost));
+    return DeliverRows(*rows, ResCDS, ResSize);
+}
+
+bool TopDebtBalances(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                     const std::int32_t& Godina, const std::int32_t& Mesec, const std::int32_t& Vid,
+                     const std::int32_t& RowCount, data::Bytes& ResCDS, std::int64_t& ResSize,
+                     std::int64_t& ResIdx) {
+    ResSize = ResIdx = 0;
+    if (RowCount < 1 || RowCount > 100000)
+        throw core::Error("Невалиден брой редове!");
+    const auto rows = trade::TopDebtBalances(firm.Data(), Godina, Mesec, Vid, RowCount);
+    return DeliverRows(*rows, ResCDS, ResSize);
+}
+
 } // namespace
 
 void RegisterSettlementOperations(server::TServerMethods1Registry& registry) {
@@ -108,6 +138,8 @@ void RegisterSettlementOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::SpravkaAvans>(&SpravkaAvans);
     registry.Register<op::PaymentHronology>(&PaymentHronology);
     registry.Register<op::ZUQZadPoDati>(&ZUQZadPoDati);
+    registry.Register<op::CustomerInvoiceDelays>(&CustomerInvoiceDelays);
+    registry.Register<op::TopDebtBalances>(&TopDebtBalances);
 }
 
 } // namespace trade

@@ -226,8 +226,7 @@ std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db,
         for (const auto& i : rows) {
             if (std::fabs(i.ZaPl) < 1e-9)
                 continue;
-            ages[{i.VidVal, i.Cust}][static_cast<std::size_t>(LatePaymentColumn(i.Late))] +=
-                i.ZaPl;
+            ages[{i.VidVal, i.Cust}][static_cast<std::size_t>(LatePaymentColumn(i.Late))] += i.ZaPl;
         }
         AddFields(*t, {{"Cust", FT::String},
                        {"VidVal", FT::String},
@@ -246,13 +245,25 @@ std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db,
         t->First();
         return t;
     }
-    AddFields(*t, {{"Cust", FT::String},   {"Fakt", FT::String},   {"FData", FT::Date},
-                   {"Padej", FT::Date},    {"FSuma", FT::Float},   {"DDS", FT::Float},
-                   {"PlSuma", FT::Float},  {"ZaPl", FT::Float},    {"VidVal", FT::String},
-                   {"VCurs", FT::Float},   {"VSuma", FT::Float},   {"Late", FT::Integer},
-                   {"VKol", FT::Float},    {"ImeKlient", FT::String}, {"ImeVal", FT::String}});
+    AddFields(*t, {{"Cust", FT::String},
+                   {"Fakt", FT::String},
+                   {"FData", FT::Date},
+                   {"Padej", FT::Date},
+                   {"FSuma", FT::Float},
+                   {"DDS", FT::Float},
+                   {"PlSuma", FT::Float},
+                   {"ZaPl", FT::Float},
+                   {"VidVal", FT::String},
+                   {"VCurs", FT::Float},
+                   {"VSuma", FT::Float},
+                   {"Late", FT::Integer},
+                   {"VKol", FT::Float},
+                   {"ImeKlient", FT::String},
+                   {"ImeVal", FT::String}});
     // In leva by supplier and currency; in currency by supplier, invoice date and due date.
-    const auto dateOf = [](const data::Value& v) { return v.IsNull() ? 0.0 : v.AsDateTime().value; };
+    const auto dateOf = [](const data::Value& v) {
+        return v.IsNull() ? 0.0 : v.AsDateTime().value;
+    };
     std::stable_sort(rows.begin(), rows.end(), [&](const LateInvoice& a, const LateInvoice& b) {
         if (q.ValueKind == 2)
             return std::tuple(a.Cust, dateOf(a.FData), dateOf(a.Padej)) <

@@ -12,8 +12,8 @@ namespace trade {
 
 struct LatePaymentsQuery {
     core::DateTime AtDate{};
-    std::string Supplier; // empty: all
-    int Kind = 1;         // 1 overdue invoices, 2 age columns
+    std::string Supplier;     // empty: all
+    int Kind = 1;             // 1 overdue invoices, 2 age columns
     bool WithoutPaid = false; // kind 1: only invoices with a remainder
     int ValueKind = 1;        // 1 in leva, 2 in the invoice's currency
 };
@@ -24,8 +24,7 @@ struct LatePaymentsQuery {
 // supplier. The invoice's value is what was credited to the supplier on the payables accounts
 // (ForFakt rows 3 and 5), the paid part what was debited, reversed documents and postings
 // after the date left out. Only suppliers and currencies of the catalogues are listed.
-std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db,
-                                                     const LatePaymentsQuery& q);
+std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db, const LatePaymentsQuery& q);
 
 // The age column (0 current, 1 up to 30 days, 2 up to 60, 3 up to 90, 4 over 90) of a delay.
 int LatePaymentColumn(int lateDays);

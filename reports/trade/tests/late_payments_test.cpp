@@ -45,7 +45,7 @@ protected:
         Posting(4, "20", "D-1", 4, "2012-03-15", 40, 0);
         Posting(5, "20", "D-2", 5, "2012-03-16", 50, 0);
         Posting(6, "20", "D-1", 6, "2012-03-17", 5, 0, 1); // reversed
-        Posting(7, "20", "D-1", 7, "2012-04-02", 10, 0);    // after the date
+        Posting(7, "20", "D-1", 7, "2012-04-02", 10, 0);   // after the date
     }
     void Invoice(const char* supplier, const char* ndoc, const char* date, const char* due,
                  int sar) {
