@@ -20,6 +20,7 @@
 #include "reporting/ReportStepChain.h"
 #include "reporting/StepDialog.h"
 #include "reporting/TFormSprCr.h"
+#include "reports/trade/SupplierLatePaymentsReport.h"
 #include "reports/trade/TFZadKl.h"
 #include "reports/trade/TQ3137.h"
 #include "reports/trade/posting/InvoiceDelays.h"
@@ -37,10 +38,9 @@ constexpr int kDefaultTopRows = 20;
 enum DelayStep { kDelayYear, kDelayMonth, kDelayCustomer, kDelayAmount, kDelayRows, kDelayConfirm };
 
 // The server's rows into the layout's dataset; nothing (after the message) when there are none.
-bool LoadDelayRows(const std::function<bool(std::unique_ptr<data::Stream>&, std::int64_t&,
-                                            std::int64_t&)>& call,
-                   data::MemTable& into, ui::MsgDlgType errorType) {
-    std::unique_ptr<data::MemTable> rows;
+bool LoadDelayRows(
+    const std::function<bool(std::unique_ptr<data::Stream>&, std::int64_t&, std::int64_t&)>& call,
+    data::MemTable& into, ui::MsgDlgType errorType) {
     try {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
@@ -51,9 +51,8 @@ bool LoadDelayRows(const std::function<bool(std::unique_ptr<data::Stream>&, std:
             ui::ShowPlainMessage(kNoDelayData);
             return false;
         }
-        if (!data::StreamToClientDataSet(stream, rows, size, 0, true) || !rows) {
+        if (!LoadSettlementRows(stream, size, idx, into)) {
             ui::CloseProgress();
-            ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
             return false;
         }
     } catch (const std::exception& e) {
@@ -62,18 +61,6 @@ bool LoadDelayRows(const std::function<bool(std::unique_ptr<data::Stream>&, std:
         return false;
     }
     ui::CloseProgress();
-    for (int i = 0; i < rows->FieldCount(); ++i) {
-        const data::Field& fd = rows->Fields(i);
-        into.AddFieldDef(fd.FieldName(), fd.DataType(), fd.Size());
-    }
-    into.CreateDataSet();
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        into.Append();
-        for (int i = 0; i < rows->FieldCount(); ++i)
-            into.Fields(i).SetValue(rows->Fields(i).AsValue());
-        into.Post();
-    }
-    into.First();
     return true;
 }
 
@@ -165,14 +152,14 @@ bool BuildCustomerPaymentDelays(const std::string& Title, int Year, int Month,
     return true;
 }
 
-bool BuildTopDebtBalances(const std::string& Title, int Formula, int Year, int Month,
-                          int RowCount, double Threshold) {
+bool BuildTopDebtBalances(const std::string& Title, int Formula, int Year, int Month, int RowCount,
+                          double Threshold) {
     ui::ShowProgress("Подготовка на справка - " + Title, 6);
     auto f = ui::MakeForm<TQ3137>();
     if (!LoadDelayRows(
             [&](std::unique_ptr<data::Stream>& s, std::int64_t& size, std::int64_t& idx) {
-                return common::ConnectedServer().TopDebtBalances(Year, Month, Formula, RowCount,
-                                                                 s, size, idx);
+                return common::ConnectedServer().TopDebtBalances(Year, Month, Formula, RowCount, s,
+                                                                 size, idx);
             },
             f->Query1, ui::mtError))
         return false;

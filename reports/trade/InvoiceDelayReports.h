@@ -16,7 +16,7 @@ bool BuildCustomerPaymentDelays(const std::string& Title, int Year, int Month,
                                 const std::string& Customer);
 // Formula 4 (customers, RowCount rows, those above Threshold when it is above 0) or 3
 // (suppliers, 20 rows).
-bool BuildTopDebtBalances(const std::string& Title, int Formula, int Year, int Month,
-                          int RowCount, double Threshold);
+bool BuildTopDebtBalances(const std::string& Title, int Formula, int Year, int Month, int RowCount,
+                          double Threshold);
 
 } // namespace trade

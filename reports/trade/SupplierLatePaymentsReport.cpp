@@ -16,31 +16,39 @@
 
 namespace trade {
 
-namespace {
-
-// The rows into the layout's dataset, field by field.
-void CopyLateRows(data::MemTable& rows, data::MemTable& cds) {
-    for (int i = 0; i < rows.FieldCount(); ++i) {
-        const data::Field& fd = rows.Fields(i);
-        cds.AddFieldDef(fd.FieldName(), fd.DataType(), fd.Size());
+bool LoadSettlementRows(std::unique_ptr<data::Stream>& stream, std::int64_t size, std::int64_t idx,
+                        data::MemTable& into) {
+    std::unique_ptr<data::MemTable> rows;
+    bool loaded = false;
+    try {
+        loaded = data::StreamToClientDataSet(stream, rows, size, idx, true) && rows;
+    } catch (const std::exception&) {
+        loaded = false; // a stream cut short or garbled
     }
-    cds.CreateDataSet();
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        cds.Append();
-        for (int i = 0; i < rows.FieldCount(); ++i)
-            cds.Fields(i).SetValue(rows.Fields(i).AsValue());
-        cds.Post();
+    if (!loaded) {
+        ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
+        return false;
     }
-    cds.First();
+    for (int i = 0; i < rows->FieldCount(); ++i) {
+        const data::Field& fd = rows->Fields(i);
+        into.AddFieldDef(fd.FieldName(), fd.DataType(), fd.Size());
+    }
+    into.CreateDataSet();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        into.Append();
+        for (int i = 0; i < rows->FieldCount(); ++i)
+            into.Fields(i).SetValue(rows->Fields(i).AsValue());
+        into.Post();
+    }
+    into.First();
+    return true;
 }
-
-} // namespace
 
 bool BuildSupplierLatePaymentsReport(const std::string& Supplier, int Kind, bool WithoutPaid,
                                      core::DateTime AtDate, int ValueKind, bool Summary) {
     const std::string dateText = core::DateToStr(AtDate);
     ui::ShowProgress("Подготовка на данните ...", 10);
-    std::unique_ptr<data::MemTable> rows;
+    data::MemTable rows;
     try {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
@@ -54,9 +62,8 @@ bool BuildSupplierLatePaymentsReport(const std::string& Supplier, int Kind, bool
             return false;
         }
         // Rows that cannot be loaded end the report: nothing is built from them.
-        if (!data::StreamToClientDataSet(stream, rows, size, 0, true) || !rows) {
+        if (!LoadSettlementRows(stream, size, idx, rows)) {
             ui::CloseProgress();
-            ui::ShowPlainMessage("Възникна грешка при изтегляне на данните от TStream!");
             return false;
         }
     } catch (const std::exception& e) {
@@ -82,7 +89,8 @@ bool BuildSupplierLatePaymentsReport(const std::string& Supplier, int Kind, bool
         if (Summary)
             f->ShowSummaryOnly();
         f->DoData = AtDate;
-        CopyLateRows(*rows, f->CDS);
+        f->CDS.CopyDataSet(rows, true);
+        f->CDS.First();
         f->R833.Preview();
         return true;
     }
@@ -93,7 +101,8 @@ bool BuildSupplierLatePaymentsReport(const std::string& Supplier, int Kind, bool
     f->Data.SetCaption("към дата " + dateText + inLeva);
     if (ValueKind == 1)
         f->WithoutCurrencyGroup();
-    CopyLateRows(*rows, f->CDS);
+    f->CDS.CopyDataSet(rows, true);
+    f->CDS.First();
     f->R833.Preview();
     return true;
 }

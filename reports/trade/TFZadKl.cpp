@@ -43,8 +43,8 @@ TFZadKl::TFZadKl(ui::Component* owner) : report::TFormR_M(owner, "FZadKl") {
 
     const common::ClientSession& s = common::CurrentSession();
     const std::string mask = s.AmountMask.empty() ? "0.00" : s.AmountMask;
-    const auto text = [&](const std::string& name, report::QRBand& band, std::size_t col,
-                          int top, bool right) -> report::QRLabel& {
+    const auto text = [&](const std::string& name, report::QRBand& band, std::size_t col, int top,
+                          bool right) -> report::QRLabel& {
         auto& l = Make<report::QRLabel>(name, &band);
         l.SetBounds(left(col) + 2, top, width(col) - 4, 16);
         l.SetShrinkFloor(5);
@@ -61,8 +61,8 @@ TFZadKl::TFZadKl(ui::Component* owner) : report::TFormR_M(owner, "FZadKl") {
     GrBand.BeforePrint = [this](report::QRBand&, bool&) {
         GrName.SetCaption("Група: " + Query1.FieldByName("GrName").AsString());
     };
-    const char* const heads[5] = {"N Фактура:", "Срок-дата:", "Сума по фактурата:", "Остатък:",
-                                  "Дни закъснение:"};
+    const char* const heads[5] = {
+        "N Фактура:", "Срок-дата:", "Сума по фактурата:", "Остатък:", "Дни закъснение:"};
     for (std::size_t i = 0; i < 5; ++i)
         text("Head" + std::to_string(i + 1), GrBand, i, 22, i >= 2).SetCaption(heads[i]);
     GrBand.FrameRef().Bottom = true;

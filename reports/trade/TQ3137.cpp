@@ -33,8 +33,9 @@ TQ3137::TQ3137(ui::Component* owner) : report::TFormR_M(owner, "Q3137") {
     SCap.SetEnabled(false);
     QRBand1.SetHeight(50);
 
-    const auto cells = PlaceColumns(*this, ColumnHeader, Detail,
-                                    {{"N клиент:", 90}, {"Наименование:", 0}, {"Обща сума:", 120, true}});
+    const auto cells =
+        PlaceColumns(*this, ColumnHeader, Detail,
+                     {{"N клиент:", 90}, {"Наименование:", 0}, {"Обща сума:", 120, true}});
     const common::ClientSession& s = common::CurrentSession();
     const std::string mask = s.AmountMask.empty() ? "0.00" : s.AmountMask;
     Detail.BeforePrint = [this, cells, mask](report::QRBand&, bool&) {

@@ -70,13 +70,13 @@ InvoiceHead ReadInvoiceHead(data::Session& db, const ledger::DebtLine& line) {
     if (!reg.Step())
         return h;
     h.Found = true;
-    const std::vector<data::Value> doc{reg.ColumnValue(0), reg.ColumnValue(1),
-                                       reg.ColumnValue(2), reg.ColumnValue(3)};
+    const std::vector<data::Value> doc{reg.ColumnValue(0), reg.ColumnValue(1), reg.ColumnValue(2),
+                                       reg.ColumnValue(3)};
     for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
-        auto st = db.Db().Prepare("SELECT BelR, SARN, SUD FROM " +
-                                  ledger::ArrayTable(array, "SYS_VR") +
-                                  " WHERE Godina = ? AND Mesec = ? AND SAR1 = ? AND SAR2 = ?"
-                                  " AND BelR = 20 ORDER BY SARN LIMIT 1");
+        auto st =
+            db.Db().Prepare("SELECT BelR, SARN, SUD FROM " + ledger::ArrayTable(array, "SYS_VR") +
+                            " WHERE Godina = ? AND Mesec = ? AND SAR1 = ? AND SAR2 = ?"
+                            " AND BelR = 20 ORDER BY SARN LIMIT 1");
         st.Bind(doc);
         if (!st.Step())
             continue;
@@ -163,8 +163,8 @@ std::unique_ptr<data::MemTable> CustomerInvoiceDelays(data::Session& db, int yea
             d.DueDate = head.DueDate.empty() ? "01.01.1901" : head.DueDate;
         }
         if (const auto due = ledger::ParseDocumentDate(d.DueDate))
-            d.Days = std::max(0, static_cast<int>(std::trunc(reportDate.value -
-                                                             std::floor(due->value))));
+            d.Days = std::max(
+                0, static_cast<int>(std::trunc(reportDate.value - std::floor(due->value))));
         d.Bracket = DelayBracket(d.Days);
         delays.push_back(std::move(d));
     }
@@ -192,15 +192,15 @@ std::unique_ptr<data::MemTable> CustomerInvoiceDelays(data::Session& db, int yea
         if (fresh)
             it->second = CustomerName(db, d.Line->NDost);
         t->AppendRecord({d.Bracket, brackets[d.Bracket], d.Days, d.Line->NDost, it->second,
-                         d.Line->Godina, d.Line->NDoc, d.DueDate,
-                         RoundedAmount(d.Amount, decimals), d.Rest});
+                         d.Line->Godina, d.Line->NDoc, d.DueDate, RoundedAmount(d.Amount, decimals),
+                         d.Rest});
     }
     t->First();
     return t;
 }
 
-std::unique_ptr<data::MemTable> TopDebtBalances(data::Session& db, int year, int month,
-                                                int formula, int rows) {
+std::unique_ptr<data::MemTable> TopDebtBalances(data::Session& db, int year, int month, int formula,
+                                                int rows) {
     if (formula != 3 && formula != 4)
         throw core::Error("Невалиден вид на справката!");
     const auto lines = MonthLines(db, formula, year, month, "");

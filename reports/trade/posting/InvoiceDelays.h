@@ -32,7 +32,7 @@ std::unique_ptr<data::MemTable> CustomerInvoiceDelays(data::Session& db, int yea
 // Formula 4 (customers, the debit balances) or 3 (suppliers, the credit balances) summed per
 // partner at the month's end, the largest first, at most `rows`: Klient, Suma, Name. Throws
 // core::Error(kDelayFormulaError) when the formula is missing.
-std::unique_ptr<data::MemTable> TopDebtBalances(data::Session& db, int year, int month,
-                                                int formula, int rows);
+std::unique_ptr<data::MemTable> TopDebtBalances(data::Session& db, int year, int month, int formula,
+                                                int rows);
 
 } // namespace trade

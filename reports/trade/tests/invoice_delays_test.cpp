@@ -18,9 +18,10 @@ namespace invoice_delays_test {
 using Texts = std::vector<std::string>;
 
 TEST(InvoiceDelayDates, MonthEndAndBrackets) {
-    const std::tuple<int, int, const char*> ends[] = {
-        {2012, 2, "29.2.2012"}, {2011, 2, "28.2.2011"}, {2012, 4, "30.4.2012"},
-        {2012, 12, "31.12.2012"}};
+    const std::tuple<int, int, const char*> ends[] = {{2012, 2, "29.2.2012"},
+                                                      {2011, 2, "28.2.2011"},
+                                                      {2012, 4, "30.4.2012"},
+                                                      {2012, 12, "31.12.2012"}};
     for (const auto& [y, m, text] : ends)
         EXPECT_EQ(MonthEndText(y, m), text);
     const std::pair<int, int> brackets[] = {{0, 1},  {29, 1}, {30, 2},  {60, 2},  {61, 3},
@@ -89,8 +90,8 @@ TEST_P(InvoiceDelays, DaysOverdueAndBracketAtTheMonthEnd) {
         Exec("DELETE FROM DBSys.F_PROD; DELETE FROM DbSysD.SYS_VR_D; DELETE FROM DbSysD.S_AMS_D");
         Invoice1500(c.due);
         Catch();
-        ASSERT_TRUE(BuildCustomerPaymentDelays("3135. Закъснения на клиенти по фактури", 2012, 3,
-                                               "15"))
+        ASSERT_TRUE(
+            BuildCustomerPaymentDelays("3135. Закъснения на клиенти по фактури", 2012, 3, "15"))
             << driver_.LastMessage();
         EXPECT_EQ(Rows({"GrName", "NDoc", "SrokPl", "DtM6", "DtM4", "DtM5"}), c.rows) << c.due;
     }
@@ -142,8 +143,8 @@ TEST_P(InvoiceDelays, SuppliersByCreditBalance) {
     Balance("401", "21", "D-2", {{"KtM1", 80}});
     Balance("401", "21", "D-3", {{"KtM2", 20}, {"DtM3", 5}});
     Catch();
-    ASSERT_TRUE(BuildTopDebtBalances("Най-големи общи задължения към доставчици", 3, 2012, 3, 20,
-                                     0));
+    ASSERT_TRUE(
+        BuildTopDebtBalances("Най-големи общи задължения към доставчици", 3, 2012, 3, 20, 0));
     EXPECT_EQ(Rows({"ColText1", "ColText3"}), (Texts{"21|95.00", "20|50.00"}));
     EXPECT_EQ(Printed("PathL"), (Texts{"(3-313)№3138 Най-големи общи задължения към доставчици"}));
 }

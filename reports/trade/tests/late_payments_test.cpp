@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "reporting/TPreview_form.h"
@@ -124,6 +127,24 @@ TEST_P(LatePayments, NoRowsSaysSo) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(Build(1, "20' OR '1'='1"));
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
+// A stream that cannot be loaded ends with its message: nothing loaded, nothing else shown.
+TEST_P(LatePayments, AStreamCutShortLoadsNothing) {
+    data::MemTable rows;
+    rows.AddFieldDef("Cust", data::FieldType::String, 30);
+    rows.CreateDataSet();
+    rows.AppendRecord({data::Value("20")});
+    data::Bytes bytes = data::SaveDataSetToBytes(rows);
+    bytes.resize(bytes.size() / 2);
+    auto memory = std::make_unique<data::MemoryStream>();
+    memory->Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    memory->Seek(0);
+    std::unique_ptr<data::Stream> stream = std::move(memory);
+    data::MemTable into;
+    EXPECT_FALSE(LoadSettlementRows(stream, static_cast<std::int64_t>(bytes.size()), 0, into));
+    EXPECT_EQ(driver_.LastMessage(), "Възникна грешка при изтегляне на данните от TStream!");
+    EXPECT_FALSE(into.Active());
 }
 
 PELVA_BOTH_MODES(LatePayments);
