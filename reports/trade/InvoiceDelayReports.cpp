@@ -1,9 +1,11 @@
 // The customers' payment delays and the largest balances: parameter chains, rows and prints.
 #include "reports/trade/InvoiceDelayReports.h"
 
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
@@ -64,6 +66,22 @@ bool LoadDelayRows(
     return true;
 }
 
+// The amount typed in "Задължения над": empty is 0; a number that is not negative, with "." or
+// "," before the decimals; nothing for any other text.
+std::optional<double> ThresholdAmount(const std::string& typed) {
+    const std::string t = core::Trim(typed);
+    if (t.empty())
+        return 0.0;
+    auto v = core::TryStrToFloat(t);
+    if (!v)
+        v = core::TryStrToFloat(core::StringReplace(t, ",", ".", true));
+    if (!v)
+        v = core::TryStrToFloat(core::StringReplace(t, ".", ",", true));
+    if (!v || !std::isfinite(*v) || *v < 0)
+        return std::nullopt;
+    return v;
+}
+
 // Year and month; true when the chain moved on.
 bool AskYearMonth(reporting::ReportStepChain& chain, int& year, int& month, int next) {
     if (chain.Current() == kDelayYear) {
@@ -95,14 +113,14 @@ void ReportTopBalances(const std::string& Title, int formula) {
         case kDelayAmount: {
             std::string typed = amountText;
             const int r = reporting::AskProtocolNumberStep("Задължения над", typed, true);
-            const double v = core::ParseAmount(core::Trim(typed));
-            if (r == reporting::kStepOk && (v == core::kNotANumber || v < 0)) {
+            const auto v = ThresholdAmount(typed);
+            if (r == reporting::kStepOk && !v) {
                 ui::ShowMessageDialog("Невалидна сума!", ui::mtWarning, "PELVA '98", {ui::mbOK});
                 break; // the step again
             }
             if (chain.Answer(r, kDelayRows, kDelayMonth)) {
                 amountText = core::Trim(typed);
-                threshold = v;
+                threshold = v.value_or(0);
                 chain.Add("Задължения над", amountText.empty() ? "0" : amountText);
             }
             break;

@@ -7,6 +7,8 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
 #include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
+#include "reporting/tests/ReportInfoLines.h"
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/posting/InvoiceDelays.h"
 #include "testing/FirmModes.h"
@@ -147,6 +149,50 @@ TEST_P(InvoiceDelays, SuppliersByCreditBalance) {
         BuildTopDebtBalances("Най-големи общи задължения към доставчици", 3, 2012, 3, 20, 0));
     EXPECT_EQ(Rows({"ColText1", "ColText3"}), (Texts{"21|95.00", "20|50.00"}));
     EXPECT_EQ(Printed("PathL"), (Texts{"(3-313)№3138 Най-големи общи задължения към доставчици"}));
+}
+
+// From the steps: an amount that is no number and a row count of 0 or below ask again; an empty
+// count gives 20 rows; the threshold keeps the balances above it.
+TEST_P(InvoiceDelays, RankingStepsRefuseBadInput) {
+    Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('16', 'Алфа ЕООД')");
+    Balance("411", "15", "F1", {{"DtM2", 150}});
+    Balance("411", "16", "F2", {{"DtM2", 50}});
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TFormGod", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2012");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormMes", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    const auto type = [&](const char* text) {
+        return [this, text, ok](ui::Form& f) {
+            driver_.SetText(*f.FindControl("NomT"), text);
+            ok(f);
+        };
+    };
+    driver_.OnModal("TFormNomProt", type("сто"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.OnModal("TFormNomProt", [&](ui::Form& f) {
+        EXPECT_EQ(driver_.LastMessage(), "Невалидна сума!"); // and the amount asked again
+        EXPECT_EQ(static_cast<ui::Label*>(f.FindControl("TextL"))->Caption(), "Задължения над");
+        type("100")(f);
+    });
+    driver_.OnModal("TFormNomProt", type("0"));
+    driver_.OnModal("TFormNomProt", type("-3"));
+    driver_.OnModal("TFormNomProt", type(""));
+    Texts summary;
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        reporting::infotest::AddReportInfoLines(summary);
+        ok(f);
+    });
+    Catch();
+    ReportDebtsAboveAmount("Клиенти с най-големи задължения");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(summary, (Texts{"Година=2012", "Месец=3", "Задължения над=100", "Брой редове=20"}));
+    EXPECT_EQ(Rows({"ColText1", "ColText3"}), (Texts{"15|150.00"}));
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
 PELVA_BOTH_MODES(InvoiceDelays);
