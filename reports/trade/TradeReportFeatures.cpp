@@ -16,6 +16,7 @@
 #include "reports/trade/ConsignmentProtocolReport.h"
 #include "reports/trade/ConsignmentSoldUnpaidReport.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
+#include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/OrdersForPeriodReport.h"
@@ -79,6 +80,12 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall&) { ReportUpiTurnover(); });
     features::RegisterFeatureProcedure("ReportAverageDailySales",
                                        [](FeatureCall& c) { ReportAverageDailySales(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportCustomerPaymentDelays",
+                                       [](FeatureCall&) { ReportCustomerPaymentDelays(); });
+    features::RegisterFeatureProcedure("ReportDebtsAboveAmount",
+                                       [](FeatureCall& c) { ReportDebtsAboveAmount(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportSuppliers3138",
+                                       [](FeatureCall& c) { ReportSuppliers3138(Arg(c, 0)); });
     // 3/313/3134 passes 0 (customers), 3/330/3350 passes 1 (suppliers).
     features::RegisterFeatureProcedure("ReportPaymentHistory", [](FeatureCall& c) {
         ReportPaymentHistory(Arg(c, 0), Arg(c, 1) == "1" ? 1 : 0);

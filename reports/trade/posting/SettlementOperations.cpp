@@ -1,5 +1,7 @@
-// The settlement reports' operations: the advance balances at a date (SpravkaAvans) and the
-// payment history of a period (PaymentHronology), each as a dataset stream.
+// The settlement reports' operations: the advance balances at a date (SpravkaAvans), the
+// payment history of a period (PaymentHronology), the suppliers' late payments
+// (ZUQZadPoDati), the customers' invoice delays and the largest balances, each as a dataset
+// stream.
 #include <string>
 
 #include "ledger/posting/DocumentDates.h"
@@ -9,7 +11,9 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "reports/trade/posting/AdvanceBalances.h"
+#include "reports/trade/posting/InvoiceDelays.h"
 #include "reports/trade/posting/PaymentHistory.h"
+#include "reports/trade/posting/SupplierLatePayments.h"
 #include "reports/trade/posting/TradeOperations.h"
 
 namespace trade {
@@ -75,12 +79,67 @@ bool PaymentHronology(const server::CallContext& /*ctx*/, server::FirmSession& f
     return true;
 }
 
+// The suppliers' overdue invoices by due dates up to DoD: VID 3355 per invoice, 3356 by age;
+// STLV 1 in leva, 2 in currency. The group and the detail are the layout's; false with no rows.
+bool ZUQZadPoDati(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                  const std::string& DoD, const std::string& KL, const std::string& /*CuGrp*/,
+                  data::Bytes& ResStream, std::int64_t& ResSize, std::int64_t& ResIdx,
+                  const std::int32_t& VID, const bool& BezNuli, const std::int32_t& STLV,
+                  const bool& /*Podr*/) {
+    ResSize = ResIdx = 0;
+    if ((VID != 3355 && VID != 3356) || (STLV != 1 && STLV != 2))
+        throw core::Error("Невалиден вид на справката!");
+    LatePaymentsQuery q;
+    q.AtDate = SettlementDate(DoD);
+    q.Supplier = core::Trim(KL);
+    q.Kind = VID - 3354;
+    q.WithoutPaid = BezNuli;
+    q.ValueKind = STLV;
+    const auto rows = SupplierLatePayments(firm.Data(), q);
+    if (rows->RecordCount() == 0)
+        return false;
+    ResStream = data::SaveDataSetToBytes(*rows);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    return true;
+}
+
+bool DeliverRows(data::MemTable& rows, data::Bytes& stream, std::int64_t& size) {
+    if (rows.RecordCount() == 0)
+        return false;
+    stream = data::SaveDataSetToBytes(rows);
+    size = static_cast<std::int64_t>(stream.size());
+    return true;
+}
+
+bool CustomerInvoiceDelays(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                           const std::int32_t& Godina, const std::int32_t& Mesec,
+                           const std::string& NDost, data::Bytes& ResCDS, std::int64_t& ResSize,
+                           std::int64_t& ResIdx) {
+    ResSize = ResIdx = 0;
+    const auto rows = trade::CustomerInvoiceDelays(firm.Data(), Godina, Mesec, core::Trim(NDost));
+    return DeliverRows(*rows, ResCDS, ResSize);
+}
+
+bool TopDebtBalances(const server::CallContext& /*ctx*/, server::FirmSession& firm,
+                     const std::int32_t& Godina, const std::int32_t& Mesec, const std::int32_t& Vid,
+                     const std::int32_t& RowCount, data::Bytes& ResCDS, std::int64_t& ResSize,
+                     std::int64_t& ResIdx) {
+    ResSize = ResIdx = 0;
+    if (RowCount < 1 || RowCount > 100000)
+        throw core::Error("Невалиден брой редове!");
+    const auto rows = trade::TopDebtBalances(firm.Data(), Godina, Mesec, Vid, RowCount);
+    return DeliverRows(*rows, ResCDS, ResSize);
+}
+
 } // namespace
 
 void RegisterSettlementOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::SpravkaAvans>(&SpravkaAvans);
     registry.Register<op::PaymentHronology>(&PaymentHronology);
+    registry.Register<op::ZUQZadPoDati>(&ZUQZadPoDati);
+    registry.Register<op::CustomerInvoiceDelays>(&CustomerInvoiceDelays);
+    registry.Register<op::TopDebtBalances>(&TopDebtBalances);
 }
 
 } // namespace trade

@@ -1,0 +1,32 @@
+// The purchase invoices due by a date with what was paid on them: per invoice the value, the
+// paid part, the remainder and the days of delay (overdue payables), or per supplier and
+// currency the remainders spread over five age columns (late payments).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/DateTime.h"
+#include "platform/data/DataForward.h"
+
+namespace trade {
+
+struct LatePaymentsQuery {
+    core::DateTime AtDate{};
+    std::string Supplier;     // empty: all
+    int Kind = 1;             // 1 overdue invoices, 2 age columns
+    bool WithoutPaid = false; // kind 1: only invoices with a remainder
+    int ValueKind = 1;        // 1 in leva, 2 in the invoice's currency
+};
+
+// Kind 1: Cust, Fakt, FData, Padej, FSuma, DDS, PlSuma, ZaPl, VidVal, VCurs, VSuma, Late, VKol,
+// ImeKlient, ImeVal; by supplier and currency (in leva) or by supplier, invoice date and due date.
+// Kind 2: Cust, VidVal, ImeKl, ImeVal, Zapl0, Zapl30, Zapl60, Zapl90, Zapl100 by currency and
+// supplier. The invoice's value is what was credited to the supplier on the payables accounts
+// (ForFakt rows 3 and 5), the paid part what was debited, reversed documents and postings
+// after the date left out. Only suppliers and currencies of the catalogues are listed.
+std::unique_ptr<data::MemTable> SupplierLatePayments(data::Session& db, const LatePaymentsQuery& q);
+
+// The age column (0 current, 1 up to 30 days, 2 up to 60, 3 up to 90, 4 over 90) of a delay.
+int LatePaymentColumn(int lateDays);
+
+} // namespace trade
