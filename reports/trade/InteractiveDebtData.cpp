@@ -37,14 +37,6 @@ DebtLevels Levels(const InteractiveDebtQuery& q) {
     return l;
 }
 
-// The same select over the archive and the daily table, every row kept.
-std::string BothArrays(const std::string& columns, const std::string& stem,
-                       const std::string& where) {
-    return "SELECT " + columns + " FROM " + ledger::ArrayTable(DocumentArray::Archive, stem) +
-           " WHERE " + where + " UNION ALL SELECT " + columns + " FROM " +
-           ledger::ArrayTable(DocumentArray::Daily, stem) + " WHERE " + where;
-}
-
 class DebtRows {
 public:
     DebtRows(const InteractiveDebtQuery& q, data::MemTable& t) : q_(q), t_(t) {}
@@ -123,8 +115,8 @@ void BuildInteractiveDebtData(data::Session& db, const InteractiveDebtQuery& q,
         const std::string where = std::string("Godina = ? AND Smetka = ? AND (DtNach <> 0 OR "
                                               "KtNach <> 0)") +
                                   (quantities ? " AND BelK = 0" : "");
-        auto st = db.Db().Prepare(
-            BothArrays(levels + ", DtNach, KtNach", quantities ? "S_AMK" : "S_AMS", where));
+        auto st = db.Db().Prepare(ledger::BothArraysSelect(levels + ", DtNach, KtNach",
+                                                           quantities ? "S_AMK" : "S_AMS", where));
         st.Bind(
             {data::Value(year), data::Value(q.Account), data::Value(year), data::Value(q.Account)});
         while (st.Step()) {
@@ -140,17 +132,19 @@ void BuildInteractiveDebtData(data::Session& db, const InteractiveDebtQuery& q,
 
     const std::string lines =
         "(" +
-        BothArrays(levels + ", NED, SAR1, SAR2, NDoc, DataDoc, SumDt, SumKt, KolDt, KolKt", "S_MST",
-                   "Smetka = ? AND DataSch >= ? AND DataSch <= ? AND BelK = 0") +
+        ledger::BothArraysSelect(
+            levels + ", NED, SAR1, SAR2, NDoc, DataDoc, SumDt, SumKt, KolDt, KolKt", "S_MST",
+            "Smetka = ? AND DataSch >= ? AND DataSch <= ? AND BelK = 0") +
         ")";
 
     // The year's postings before the period add to the opening.
     {
-        const std::string before = "(" +
-                                   BothArrays(levels + ", SumDt, SumKt, KolDt, KolKt", "S_MST",
-                                              "Smetka = ? AND DataSch >= ? AND DataSch < ? AND "
-                                              "BelK = 0") +
-                                   ")";
+        const std::string before =
+            "(" +
+            ledger::BothArraysSelect(levels + ", SumDt, SumKt, KolDt, KolKt", "S_MST",
+                                     "Smetka = ? AND DataSch >= ? AND DataSch < ? AND "
+                                     "BelK = 0") +
+            ")";
         auto st = db.Db().Prepare("SELECT Cl, Inv, Cur, SUM(SumDt), SUM(SumKt), SUM(KolDt),"
                                   " SUM(KolKt) FROM " +
                                   before + " GROUP BY Cl, Inv, Cur");

@@ -10,6 +10,7 @@
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/WorkSession.h"
+#include "ledger/posting/ArrayTables.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
@@ -60,15 +61,6 @@ void ReadInto(const std::string& sql, const common::SqlValues& values, bool move
         for (std::size_t i = 0; i < fields.size(); ++i)
             list.emplace_back(fields[i], rows->Fields(first + static_cast<int>(i)).AsFloat());
     }
-}
-
-std::string BothArrays(const std::string& stem, const std::string& select,
-                       const std::string& where) {
-    std::string sql;
-    for (const char* a : {"A", "D"})
-        sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT " + select + " FROM DbSys" +
-               a + "." + stem + "_" + a + " WHERE " + where;
-    return sql;
 }
 
 } // namespace
@@ -123,21 +115,21 @@ void BuildInteractiveStockData(const std::string& Account, int WarehouseLevel, i
     // The openings of the year's balances.
     const std::string opening = "Godina = :y AND Smetka = :acc AND (DtNach <> 0 OR KtNach <> 0)";
     ReadInto("SELECT Skl, Mat, SUM(N) FROM (" +
-                 BothArrays("S_AMS", keys + ", DtNach - KtNach AS N", opening) +
+                 ledger::BothArraysSelect(keys + ", DtNach - KtNach AS N", "S_AMS", opening) +
                  ") GROUP BY Skl, Mat",
              values, false, {kNS}, sums);
     for (const auto& [mark, field] : {std::pair{0, kNK}, std::pair{2, kNK2}})
         ReadInto("SELECT Skl, Mat, SUM(N) FROM (" +
-                     BothArrays("S_AMK", keys + ", DtNach - KtNach AS N",
-                                opening + " AND BelK = " + std::to_string(mark)) +
+                     ledger::BothArraysSelect(keys + ", DtNach - KtNach AS N", "S_AMK",
+                                              opening + " AND BelK = " + std::to_string(mark)) +
                      ") GROUP BY Skl, Mat",
                  values, false, {field}, sums);
     // The lines of the year before the period count in the opening, those of the period in the
     // movements per correspondent account.
     const std::string lineCols =
         keys + ", Smetka, KorSm, SumDt, SumKt, KolDt, KolKt, BelK, DataSch";
-    const std::string lines =
-        BothArrays("S_MST", lineCols, "Smetka = :acc AND DataSch >= :jan AND DataSch <= :d2");
+    const std::string lines = ledger::BothArraysSelect(
+        lineCols, "S_MST", "Smetka = :acc AND DataSch >= :jan AND DataSch <= :d2");
     ReadInto("SELECT Skl, Mat, SUM(KolDt - KolKt), SUM(SumDt - SumKt) FROM (" + lines +
                  ") WHERE BelK = 0 AND DataSch < :d1 GROUP BY Skl, Mat",
              values, false, {kNK, kNS}, sums);
