@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/accounts/posting/AnalyticBalanceRows.h"
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -20,14 +21,7 @@ namespace analysis {
 namespace {
 
 const char* const kPostingTables[] = {"DbSysA.S_MST_A", "DbSysD.S_MST_D"};
-// The most rows one level returns; a larger selection is refused with its reason.
-constexpr int kMaxLevelRows = 500000;
 
-void CheckRowCount(int rows) {
-    if (rows > kMaxLevelRows)
-        throw core::Error("Справката има повече от " + std::to_string(kMaxLevelRows) +
-                          " реда: изберете по-кратък период");
-}
 const char* const kEntryTables[] = {"DbSysA.SYS_VS_A", "DbSysD.SYS_VS_D"};
 
 // Amounts in whole units of the firm's decimals, so that sums and nettings are exact.
@@ -288,7 +282,7 @@ void AppendRows(data::Statement& st, data::MemTable& t) {
         dates.push_back(f.DataType() == data::FieldType::Date);
     }
     while (st.Step()) {
-        CheckRowCount(t.RecordCount() + 1);
+        CheckLevelRowCount(t.RecordCount() + 1);
         t.Append();
         for (int i = 0; i < n; ++i) {
             const auto k = static_cast<std::size_t>(i);
@@ -394,7 +388,7 @@ void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance&
             d.KolKt += st.ColumnValue(5).AsFloat();
         }
     }
-    CheckRowCount(static_cast<int>(days.size()));
+    CheckLevelRowCount(static_cast<int>(days.size()));
     for (const auto& [key, d] : days) {
         t.Append();
         SetText(t, "Smetka", key.second);
@@ -666,6 +660,10 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
         break;
     case 11:
         BuildChronological(db, s, *t);
+        break;
+    case 12:
+    case 13:
+        BuildAnalyticBalances(db, s, *t);
         break;
     case 14:
         BuildByMonths(db, s, balance, *t);

@@ -31,17 +31,20 @@ struct Level {
     std::int32_t sar1 = 0, sar2 = 0;
     std::string sNed;
     double sKt = 0, sDt = 0;
+    std::int32_t anNivo = 0;
+    std::string anCodes = "////";
 };
 
 class TurnoverLevelFill : public testkit::BothModes {
 protected:
     void Post(const std::string& dt, const std::string& kt, const std::string& amount,
-              const std::string& date) {
+              const std::string& date, const std::vector<std::string>& dtCodes = kNoCodes,
+              const std::vector<std::string>& ktCodes = kNoCodes) {
         std::string why;
         ASSERT_TRUE(testkit::SaveThroughSobra(
             Ws().Proxy(), ledger::kManualPostingNed,
             testkit::DocumentStream(testkit::ManualPostingDocument(
-                {{PostingSide{dt, amount, kNoCodes}, PostingSide{kt, amount, kNoCodes}}}, date)),
+                {{PostingSide{dt, amount, dtCodes}, PostingSide{kt, amount, ktCodes}}}, date)),
             last1_, last2_, &why))
             << why;
     }
@@ -59,10 +62,11 @@ protected:
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         std::unique_ptr<data::MemTable> rows;
-        if (!Ws().Proxy().Fill_InterSpr(
-                from, to, l.selSm, "", l.level == 1 ? "0,1" : l.korSm, "////", "////", "", "",
-                l.nedMode, l.nedList, l.sNed, "", l.storno, l.level, l.flag, 0, false, l.sar1,
-                l.sar2, false, l.sKt, l.sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
+        if (!Ws().Proxy().Fill_InterSpr(from, to, l.selSm, "", l.level == 1 ? "0,1" : l.korSm,
+                                        l.anCodes, "////", "", "", l.nedMode, l.nedList, l.sNed, "",
+                                        l.storno, l.level, l.flag, l.anNivo, false, l.sar1, l.sar2,
+                                        false, l.sKt, l.sDt, kKt, kDt, colStorno, table, stream,
+                                        size, idx) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
             return nullptr;
         return rows;
@@ -78,6 +82,28 @@ protected:
         for (t.First(); !t.Eof(); t.Next())
             s += t.FieldByName(field).AsFloat();
         return s;
+    }
+    // The closing of the rows of a level, debit less credit, whichever side the level shows.
+    static double Closing(data::MemTable& t) {
+        data::Field* dt = t.FindField("DtEnd");
+        data::Field* kt = t.FindField("KtEnd");
+        double s = 0;
+        for (t.First(); !t.Eof(); t.Next())
+            s += (dt ? dt->AsFloat() : 0) - (kt ? kt->AsFloat() : 0);
+        return s;
+    }
+    // 411 opens 2024 with customer K1 in debit 300 and K2, not in the catalogue, in credit 50;
+    // K2 is debited 30 in February, K1 120 in March.
+    void SeedCustomers() {
+        auto firm = Server().OpenFirm();
+        firm->Db().Execute("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Клиент 1')");
+        firm->Db().Execute("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach, KtNach) "
+                           "VALUES (2024, '411', 0, 300, 50)");
+        firm->Db().Execute("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, BelS, DtNach, "
+                           "KtNach) VALUES (2024, '411', 'K1', '', 0, 300, 0), "
+                           "(2024, '411', 'K2', '', 0, 0, 50)");
+        Post("411", "702", "30", "10.02.2024", {"K2", "", "", "", ""});
+        Post("411", "702", "120", "05.03.2024", {"K1", "", "", "", ""});
     }
     std::int64_t last1_ = 0, last2_ = 0;
 };
@@ -229,6 +255,56 @@ TEST_P(TurnoverLevelFill, LedgerRegisterAndMonthsOfAnAccount) {
     EXPECT_DOUBLE_EQ(months->FieldByName("DtEnd").AsFloat(), 100);
 }
 
+// Level 12 of 411 by customers: the analytic openings with February before the period, and the
+// rows' closings add up to the account's closing at level 1.
+TEST_P(TurnoverLevelFill, AnalyticBalancesOfAnAccountAddUpToItsClosing) {
+    SeedCustomers();
+    Level l;
+    l.selSm = "411";
+    auto list = Fill(l);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(Find(*list, "Smetka", "411"));
+    EXPECT_DOUBLE_EQ(list->FieldByName("KP_DT_St").AsFloat(), 400);
+    l.level = 12;
+    l.anNivo = 1;
+    auto rows = Fill(l);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(Closing(*rows), 400);
+    ASSERT_TRUE(Find(*rows, "NevRAn1", "K1"));
+    EXPECT_EQ(rows->FieldByName("An1").AsString(), std::string(18, ' ') + "K1");
+    EXPECT_EQ(rows->FieldByName("ImeAn1").AsString(), "Клиент 1");
+    EXPECT_DOUBLE_EQ(rows->FieldByName("SumDt").AsFloat(), 120);
+    ASSERT_TRUE(Find(*rows, "NevRAn1", "K2"));
+    EXPECT_EQ(rows->FieldByName("ImeAn1").AsString(), "K2"); // no name: the code
+    EXPECT_DOUBLE_EQ(rows->FieldByName("SumDt").AsFloat(), 0);
+    // Without zero turnovers only the customer of March is left.
+    l.anNivo = 1 | 64;
+    auto moved = Fill(l);
+    ASSERT_TRUE(moved);
+    ASSERT_EQ(moved->RecordCount(), 1);
+    EXPECT_TRUE(Find(*moved, "NevRAn1", "K1"));
+    // The analytic sheet: every account by customer, codes right-aligned.
+    l = Level{};
+    l.level = 13;
+    l.anNivo = 1;
+    auto sheet = Fill(l);
+    ASSERT_TRUE(sheet);
+    double closing411 = 0;
+    int rows411 = 0;
+    for (sheet->First(); !sheet->Eof(); sheet->Next())
+        if (sheet->FieldByName("Smetka").AsString() == "411") {
+            closing411 +=
+                sheet->FieldByName("DtEnd").AsFloat() - sheet->FieldByName("KtEnd").AsFloat();
+            ++rows411;
+        }
+    EXPECT_EQ(rows411, 2);
+    EXPECT_DOUBLE_EQ(closing411, 400);
+    ASSERT_TRUE(Find(*sheet, "NevRAn1", "K2"));
+    EXPECT_EQ(sheet->FieldByName("An1").AsString(), std::string(18, ' ') + "K2");
+    EXPECT_DOUBLE_EQ(sheet->FieldByName("KtEnd").AsFloat(), 20);
+}
+
 TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
     struct Case {
         int level;
@@ -236,14 +312,19 @@ TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
         const char* nedList;
         const char* from;
         const char* message;
+        std::int32_t anNivo = 0;
     };
     for (const Case& c :
          {Case{1, "60%'", "", "01.03.2024", "Невалидна сметка: 60%'"},
           Case{3, "601;DROP", "", "01.03.2024", "Невалидна сметка: 601;DROP"},
           Case{3, "411", "725) OR (1=1", "01.03.2024", "Невалиден списък НЕД: 725) OR (1=1"},
           Case{1, "", "", "01.04.2024", "Невалиден период!"},
-          Case{7, "", "", "01.03.2024", "Непознато ниво на справката: 7"}}) {
+          Case{7, "", "", "01.03.2024", "Непознато ниво на справката: 7"},
+          Case{12, "411", "", "01.03.2024", "Изберете аналитично ниво!", 32 | 64},
+          Case{12, "411", "", "01.03.2024", "Невалидно аналитично ниво: 128", 128},
+          Case{13, "", "", "01.03.2024", "Невалидно аналитично ниво: 6", 6}}) {
         Level l;
+        l.anNivo = c.anNivo;
         l.level = c.level;
         l.selSm = c.selSm;
         l.nedList = c.nedList;
