@@ -83,7 +83,7 @@ struct AnalyticLayout {
 
 class AnalyticBuilder {
 public:
-    AnalyticBuilder(data::Session& db, const TurnoverSelection& s) : db_(db), s_(s) {
+    AnalyticBuilder(data::Session& db, const TurnoverSelection& s) : db_(db), s_(s), names_(db) {
         const auto dec = ledger::ReadDecimals(db);
         money_.scale = std::pow(10.0, dec.Amount);
         qty_.scale = std::pow(10.0, dec.Quantity);
@@ -134,13 +134,13 @@ private:
     }
 
     // The codes taken on the way down (level 12 with the analytic path).
-    void CodeConditions(std::string& where, std::vector<data::Value>& params,
-                        bool postings) const {
+    void CodeConditions(std::string& where, std::vector<data::Value>& params, bool postings) const {
         if (s_.Level != 12)
             return;
         if (s_.Flag & kFlagAnalytic)
             for (int i : layout_.Levels)
-                if (static_cast<std::size_t>(i) <= s_.AnCodes.size() && !s_.AnCodes[i - 1].empty()) {
+                if (static_cast<std::size_t>(i) <= s_.AnCodes.size() &&
+                    !s_.AnCodes[i - 1].empty()) {
                     where += " AND An" + std::to_string(i) + " = ?";
                     params.emplace_back(s_.AnCodes[i - 1]);
                 }
@@ -184,8 +184,7 @@ private:
         for (const std::string& table : {"DbSysA." + tableA, "DbSysD." + tableD}) {
             sql += (sql.empty() ? "" : " UNION ALL ") + std::string("SELECT MIN(Smetka)") +
                    (layout_.ByAccount ? ", Smetka" : "") + codes + grouping +
-                   ", SUM(DtNach), SUM(KtNach) FROM " + table + where + " GROUP BY Smetka" +
-                   codes;
+                   ", SUM(DtNach), SUM(KtNach) FROM " + table + where + " GROUP BY Smetka" + codes;
             all.insert(all.end(), params.begin(), params.end());
         }
         auto st = db_.Db().Prepare(sql);
@@ -252,33 +251,6 @@ private:
         }
     }
 
-    // The name of a code in the catalogue of the account's analytic level; the code itself
-    // when it has none.
-    std::string CodeName(const std::string& account, int level, const std::string& code) {
-        if (code.empty())
-            return code;
-        const auto levelKey = std::make_pair(account, level);
-        auto lv = levelIds_.find(levelKey);
-        if (lv == levelIds_.end()) {
-            auto st = db_.Db().Prepare("SELECT MS_L" + std::to_string(level) +
-                                       " FROM DBPelva.MS WHERE Ms_id = ?");
-            st.Bind({data::Value(account)});
-            std::string id;
-            if (st.Step() && !st.ColumnValue(0).IsNull())
-                id = core::Trim(st.ColumnText(0));
-            lv = levelIds_.emplace(levelKey, id).first;
-        }
-        const auto nameKey = std::make_pair(lv->second, code);
-        auto nm = names_.find(nameKey);
-        if (nm == names_.end()) {
-            std::string name;
-            if (!lv->second.empty())
-                name = catalogs::AnalyticCodeName(db_, lv->second, code).value_or("");
-            nm = names_.emplace(nameKey, name.empty() ? code : name).first;
-        }
-        return nm->second;
-    }
-
     void Append(const std::vector<std::string>& key, AnalyticSums& r, data::MemTable& t) {
         NetToOneSide(r.DtNach, r.KtNach, r.DtNachK, r.KtNachK);
         std::int64_t dtEnd = r.SumDt + r.DtNach, ktEnd = r.SumKt + r.KtNach;
@@ -297,7 +269,7 @@ private:
         for (int i : layout_.Levels) {
             const std::string n = std::to_string(i);
             const std::string& code = key[k++];
-            t.FieldByName("ImeAn" + n).SetAsString(CodeName(named, i, code));
+            t.FieldByName("ImeAn" + n).SetAsString(names_.Name(named, i, code));
             t.FieldByName("An" + n).SetAsString(layout_.ByAccount ? RightAligned(code) : code);
             t.FieldByName("OAn" + n).SetAsString(layout_.ByAccount ? code : RightAligned(code));
         }
@@ -331,11 +303,54 @@ private:
     std::string accountWhere_;
     std::vector<data::Value> accountParams_;
     std::map<std::vector<std::string>, AnalyticSums> rows_;
-    std::map<std::pair<std::string, int>, std::string> levelIds_;
-    std::map<std::pair<std::string, std::string>, std::string> names_;
+    AnalyticCodeTexts names_;
 };
 
 } // namespace
+
+std::string AnalyticCodeTexts::Name(const std::string& account, int level,
+                                    const std::string& code) {
+    if (code.empty())
+        return code;
+    const auto levelKey = std::make_pair(account, level);
+    auto lv = levelIds_.find(levelKey);
+    if (lv == levelIds_.end()) {
+        auto st = db_.Db().Prepare("SELECT MS_L" + std::to_string(level) +
+                                   " FROM DBPelva.MS WHERE Ms_id = ?");
+        st.Bind({data::Value(account)});
+        std::string id;
+        if (st.Step() && !st.ColumnValue(0).IsNull())
+            id = core::Trim(st.ColumnText(0));
+        lv = levelIds_.emplace(levelKey, id).first;
+    }
+    const auto nameKey = std::make_pair(lv->second, code);
+    auto nm = names_.find(nameKey);
+    if (nm == names_.end()) {
+        std::string name;
+        if (!lv->second.empty())
+            name = catalogs::AnalyticCodeName(db_, lv->second, code).value_or("");
+        nm = names_.emplace(nameKey, name.empty() ? code : name).first;
+    }
+    return nm->second;
+}
+
+void NameAnalyticCodes(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    const std::vector<int> levels = ChosenAnalyticLevels(s.Level, s.AnNivo);
+    if (levels.empty())
+        return;
+    AnalyticCodeTexts names(db);
+    data::Field* account = t.FindField("Smetka");
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        for (int i : levels) {
+            const std::string n = std::to_string(i);
+            const std::string code = t.FieldByName("An" + n).AsString();
+            if (!code.empty())
+                t.FieldByName("ImeAn" + n).SetAsString(names.Name(account->AsString(), i, code));
+        }
+        t.Post();
+    }
+}
 
 void BuildAnalyticBalances(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
     if (s.Level == 12 && ChosenAnalyticLevels(12, s.AnNivo).empty())

@@ -671,6 +671,11 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
     default:
         break;
     }
+    // The codes of the chosen analytic levels carry their names.
+    const bool coded = s.Level == 2 || s.Level == 3 || s.Level == 5 || s.Level == 10 ||
+                       s.Level == 11 || s.Level == 14;
+    if (coded && (s.Flag & kFlagAnalytic))
+        NameAnalyticCodes(db, s, *t);
     t->First();
     return t;
 }

@@ -255,6 +255,26 @@ TEST_P(TurnoverLevelFill, LedgerRegisterAndMonthsOfAnAccount) {
     EXPECT_DOUBLE_EQ(months->FieldByName("DtEnd").AsFloat(), 100);
 }
 
+// An opening of the year, a debit and a credit in March: the whole month from the accumulated
+// turnovers and part of it from the posting lines give the same figures.
+TEST_P(TurnoverLevelFill, AccountListOpensTurnsAndClosesAnAccount) {
+    Server().OpenFirm()->Db().Execute(
+        "INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES (2024, '503', 0, 800)");
+    Post("503", "411", "40", "05.03.2024");
+    Post("501", "503", "150", "06.03.2024");
+    for (const char* from : {"01.03.2024", "02.03.2024"}) {
+        Level l;
+        auto rows = Fill(l, from);
+        ASSERT_TRUE(rows);
+        ASSERT_TRUE(Find(*rows, "Smetka", "503")) << from;
+        const std::pair<const char*, double> expected[] = {{"NP_DT_St", 800}, {"NP_KT_St", 0},
+                                                           {"DV_DT_St", 40},  {"DV_KT_St", 150},
+                                                           {"KP_DT_St", 690}, {"KP_KT_St", 0}};
+        for (const auto& [field, value] : expected)
+            EXPECT_DOUBLE_EQ(rows->FieldByName(field).AsFloat(), value) << from << " " << field;
+    }
+}
+
 // Level 12 of 411 by customers: the analytic openings with February before the period, and the
 // rows' closings add up to the account's closing at level 1.
 TEST_P(TurnoverLevelFill, AnalyticBalancesOfAnAccountAddUpToItsClosing) {
@@ -284,6 +304,17 @@ TEST_P(TurnoverLevelFill, AnalyticBalancesOfAnAccountAddUpToItsClosing) {
     ASSERT_TRUE(moved);
     ASSERT_EQ(moved->RecordCount(), 1);
     EXPECT_TRUE(Find(*moved, "NevRAn1", "K1"));
+    // The documents of customer K1 name the customer.
+    l = Level{};
+    l.level = 3;
+    l.flag = 4;
+    l.anNivo = 1;
+    l.selSm = "411";
+    l.anCodes = "K1////";
+    auto docs = Fill(l, "01.01.2024", "31.03.2024");
+    ASSERT_TRUE(docs);
+    ASSERT_EQ(docs->RecordCount(), 1);
+    EXPECT_EQ(docs->FieldByName("ImeAn1").AsString(), "Клиент 1");
     // The analytic sheet: every account by customer, codes right-aligned.
     l = Level{};
     l.level = 13;
