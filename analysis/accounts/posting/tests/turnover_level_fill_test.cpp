@@ -291,6 +291,14 @@ TEST_P(TurnoverLevelFill, AnalyticBalancesOfAnAccountAddUpToItsClosing) {
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->RecordCount(), 2);
     EXPECT_DOUBLE_EQ(Closing(*rows), 400);
+    // Grouped also by the correspondent account or the month, no row is lost.
+    for (int flag : {2, 16}) {
+        Level grouped = l;
+        grouped.flag = flag;
+        auto more = Fill(grouped);
+        ASSERT_TRUE(more) << flag;
+        EXPECT_DOUBLE_EQ(Closing(*more), 400) << flag;
+    }
     ASSERT_TRUE(Find(*rows, "NevRAn1", "K1"));
     EXPECT_EQ(rows->FieldByName("An1").AsString(), std::string(18, ' ') + "K1");
     EXPECT_EQ(rows->FieldByName("ImeAn1").AsString(), "Клиент 1");
