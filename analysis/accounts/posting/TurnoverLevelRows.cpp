@@ -364,6 +364,19 @@ void BuildEntries(data::Session& db, const TurnoverSelection& s, data::MemTable&
     }
 }
 
+// Running balances kept in whole units, so that no float noise accumulates over the rows.
+void RoundBalance(CarriedBalance& b, const Units& money, const Units& qty) {
+    b.SDt = money.Back(money.Of(b.SDt));
+    b.SKt = money.Back(money.Of(b.SKt));
+    b.KDt = qty.Back(qty.Of(b.KDt));
+    b.KKt = qty.Back(qty.Of(b.KKt));
+}
+
+Units MoneyUnits(data::Session& db, bool quantity) {
+    const auto dec = ledger::ReadDecimals(db);
+    return Units{std::pow(10.0, quantity ? dec.Quantity : dec.Amount)};
+}
+
 // Level 2: the turnovers per account and day with the balance before and after each day.
 void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
                   data::MemTable& t) {
@@ -389,7 +402,13 @@ void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance&
         }
     }
     CheckLevelRowCount(static_cast<int>(days.size()));
-    for (const auto& [key, d] : days) {
+    const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
+    RoundBalance(b, money, qty);
+    for (auto& [key, d] : days) {
+        d.Dt = money.Back(money.Of(d.Dt));
+        d.Kt = money.Back(money.Of(d.Kt));
+        d.KolDt = qty.Back(qty.Of(d.KolDt));
+        d.KolKt = qty.Back(qty.Of(d.KolKt));
         t.Append();
         SetText(t, "Smetka", key.second);
         if (const auto day = core::FromIso(key.first))
@@ -413,6 +432,7 @@ void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance&
             b.KDt -= b.KKt;
             b.KKt = 0;
         }
+        RoundBalance(b, money, qty);
         t.FieldByName("SumDt").SetAsFloat(d.Dt);
         t.FieldByName("SumKt").SetAsFloat(d.Kt);
         t.FieldByName("KolDt").SetAsFloat(d.KolDt);
@@ -475,16 +495,23 @@ void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance
     const std::string extra = PathColumns(s, kFlagLedger | kFlagAnalytic | kFlagChrono);
     AppendGrouped(db, "Godina, Mesec, Smetka" + extra + kSumColumns, where, params,
                   "Godina, Mesec, Smetka" + extra, t);
+    const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
+    RoundBalance(b, money, qty);
     for (t.First(); !t.Eof(); t.Next()) {
         t.Edit();
         t.FieldByName("NSumDt").SetAsFloat(b.SDt);
         t.FieldByName("NSumKt").SetAsFloat(b.SKt);
         t.FieldByName("NKolDt").SetAsFloat(b.KDt);
         t.FieldByName("NKolKt").SetAsFloat(b.KKt);
+        for (const char* f : {"SumDt", "SumKt", "KolDt", "KolKt"}) {
+            const Units& u = f[0] == 'S' ? money : qty;
+            t.FieldByName(f).SetAsFloat(u.Back(u.Of(t.FieldByName(f).AsFloat())));
+        }
         b.SDt += t.FieldByName("SumDt").AsFloat();
         b.SKt += t.FieldByName("SumKt").AsFloat();
         b.KDt += t.FieldByName("KolDt").AsFloat();
         b.KKt += t.FieldByName("KolKt").AsFloat();
+        RoundBalance(b, money, qty);
         if (b.SDt > b.SKt) {
             b.SDt -= b.SKt;
             b.SKt = 0;
@@ -496,6 +523,7 @@ void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance
             b.KKt -= b.KDt;
             b.KDt = 0;
         }
+        RoundBalance(b, money, qty);
         t.FieldByName("KSumDt").SetAsFloat(b.SDt);
         t.FieldByName("KSumKt").SetAsFloat(b.SKt);
         t.FieldByName("KKolDt").SetAsFloat(b.KDt);

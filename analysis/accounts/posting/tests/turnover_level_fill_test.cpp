@@ -218,6 +218,27 @@ TEST_P(TurnoverLevelFill, DaysCarryTheBalanceFromTheAccountList) {
     EXPECT_DOUBLE_EQ(l.sDt, 100); // the balance after the last day comes back
 }
 
+// Running balances carry no float noise: 0.10 and 0.20 in a day less 0.10 the next leave
+// exactly 0.20, by days and by months.
+TEST_P(TurnoverLevelFill, RunningBalancesStayInWholeStotinki) {
+    Post("411", "702", "0.1", "01.03.2024");
+    Post("411", "702", "0.2", "01.03.2024");
+    Post("501", "411", "0.1", "02.03.2024");
+    for (const int level : {2, 14}) {
+        Level l;
+        l.level = level;
+        l.flag = level == 2 ? 1 : 16;
+        l.selSm = "411";
+        auto rows = Fill(l);
+        ASSERT_TRUE(rows) << level;
+        rows->Last();
+        EXPECT_EQ(rows->FieldByName("DtEnd").AsFloat(), 0.2) << level;
+        if (level == 2) {
+            EXPECT_EQ(l.sDt, 0.2);
+        }
+    }
+}
+
 TEST_P(TurnoverLevelFill, LedgerRegisterAndMonthsOfAnAccount) {
     Seed();
     // The general ledger of 411 for the year: its correspondents with the account's figures.
