@@ -23,7 +23,7 @@
 namespace {
 
 std::unique_ptr<data::MemTable> Level(TServerMethods1Client& proxy, int level,
-                                      const std::string& account) {
+                                      const std::string& account, int anNivo = 0) {
     double sKt = 0, sDt = 0, kKt = 0, kDt = 0;
     std::int32_t colStorno = 0;
     std::string table;
@@ -31,8 +31,9 @@ std::unique_ptr<data::MemTable> Level(TServerMethods1Client& proxy, int level,
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> rows;
     if (!proxy.Fill_InterSpr("01.03.2012", "31.03.2012", account, "", level == 1 ? "0,1" : "",
-                             "////", "////", "", "", "IN", "", "", "", "", level, 0, 0, false, 0, 0,
-                             false, sKt, sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
+                             "////", "////", "", "", "IN", "", "", "", "", level, 0, anNivo, false,
+                             0, 0, false, sKt, sDt, kKt, kDt, colStorno, table, stream, size,
+                             idx) ||
         !data::StreamToClientDataSet(stream, rows, size, idx, true))
         std::abort();
     return rows;
@@ -73,6 +74,14 @@ int main(int argc, char** argv) {
         benchutil::MedianSeconds(5, [&] { documents411 = Level(proxy, 3, "411")->RecordCount(); });
     std::printf("documents of 411 in March (level 3): %.3f s, %zu rows; accounts %zu\n", docs,
                 documents411, accounts);
+    std::size_t analytic411 = 0, sheetRows = 0;
+    const double report = benchutil::MedianSeconds(
+        5, [&] { analytic411 = Level(proxy, 12, "411", 1)->RecordCount(); });
+    const double sheet =
+        benchutil::MedianSeconds(5, [&] { sheetRows = Level(proxy, 13, "", 2)->RecordCount(); });
+    std::printf("411 by analytic level 1 (level 12): %.3f s, %zu rows; every account by levels 1 "
+                "and 2 (level 13): %.3f s, %zu rows\n",
+                report, analytic411, sheet, sheetRows);
 
     // The window: F2, the account 411, its documents, then Back.
     common::CurrentSession().WorkYear = 2012;

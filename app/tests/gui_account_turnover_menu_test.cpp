@@ -88,5 +88,60 @@ TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
     EXPECT_TRUE(modals.empty());
 }
 
+// The general ledger of 411 from the turnover sheet lists its correspondent accounts.
+TEST(GuiAccountTurnoverMenu, LedgerOfAnAccountListsItsCorrespondents) {
+    const auto shots = apptests::MenuShots("account-turnover-menu");
+    testkit::TestServer server("gui-account-turnover-ledger");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::string ledger;
+    std::vector<std::string> correspondents;
+    bool saved = false, shot = false;
+    {
+        const std::vector<std::string> none{"", "", "", "", ""};
+        std::int64_t sar1 = 0, sar2 = 0;
+        {
+            testkit::Workstation ws(server, testkit::Mode::Local);
+            saved =
+                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
+                                          testkit::DocumentStream(testkit::ManualPostingDocument(
+                                              {{{"411", "1200", none}, {"702", "1200", none}},
+                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
+                                              "12.03.2024")),
+                                          sar1, sar2);
+        }
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
+        RegisterBuiltFeatures();
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        desk.Open<analysis::TInteraktivSpr_frm>(
+            3, 310, 3101, "Анализ на оборотите по сметки", [&](analysis::TInteraktivSpr_frm& w) {
+                w.PressKey(ui::VK_F2);
+                ui::App().ProcessMessages();
+                int row411 = 0;
+                for (int r = 0; r < w.Obrgrd.RowCount(); ++r)
+                    if (w.Obrgrd.FieldTextAt(r, "Smetka") == "411")
+                        row411 = r + 1;
+                ASSERT_GT(row411, 0);
+                w.Obrgrd.SetFocus();
+                w.Obrgrd.UserSelectRow(row411);
+                EXPECT_TRUE(fe.ClickControl(w.BtGK));
+                ui::App().ProcessMessages();
+                ledger = w.LSpr.Caption();
+                for (int r = 0; r < w.Obrgrd.RowCount(); ++r)
+                    correspondents.push_back(w.Obrgrd.FieldTextAt(r, "KorSm"));
+                fe.Flush();
+                shot = fe.SaveWindowImage(w, (shots / "account-ledger.png").string());
+            });
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ledger, "ГЛАВНА КНИГА");
+    EXPECT_EQ(correspondents, (std::vector<std::string>{"501", "702"}));
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(modals.empty());
+}
+
 } // namespace gui_account_turnover_menu_test
 } // namespace app

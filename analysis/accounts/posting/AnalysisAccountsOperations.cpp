@@ -125,7 +125,10 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     TurnoverSelection s;
     s.Level = Level;
     s.Flag = Flag & 63;
-    s.AnNivo = Level == 13 ? std::max(0, std::min(5, static_cast<int>(AnNivo))) : AnNivo & 127;
+    // The analytic levels as bits with the two options, or at level 13 a depth.
+    if (AnNivo < 0 || AnNivo > (Level == 13 ? 5 : 127))
+        throw core::Error("Невалидно аналитично ниво: " + std::to_string(AnNivo));
+    s.AnNivo = AnNivo;
     s.From = PeriodDate(BData);
     s.To = PeriodDate(EData);
     if (s.From.value > s.To.value)

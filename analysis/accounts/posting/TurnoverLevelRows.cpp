@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/accounts/posting/AnalyticBalanceRows.h"
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -20,14 +21,7 @@ namespace analysis {
 namespace {
 
 const char* const kPostingTables[] = {"DbSysA.S_MST_A", "DbSysD.S_MST_D"};
-// The most rows one level returns; a larger selection is refused with its reason.
-constexpr int kMaxLevelRows = 500000;
 
-void CheckRowCount(int rows) {
-    if (rows > kMaxLevelRows)
-        throw core::Error("Справката има повече от " + std::to_string(kMaxLevelRows) +
-                          " реда: изберете по-кратък период");
-}
 const char* const kEntryTables[] = {"DbSysA.SYS_VS_A", "DbSysD.SYS_VS_D"};
 
 // Amounts in whole units of the firm's decimals, so that sums and nettings are exact.
@@ -288,7 +282,7 @@ void AppendRows(data::Statement& st, data::MemTable& t) {
         dates.push_back(f.DataType() == data::FieldType::Date);
     }
     while (st.Step()) {
-        CheckRowCount(t.RecordCount() + 1);
+        CheckLevelRowCount(t.RecordCount() + 1);
         t.Append();
         for (int i = 0; i < n; ++i) {
             const auto k = static_cast<std::size_t>(i);
@@ -370,6 +364,19 @@ void BuildEntries(data::Session& db, const TurnoverSelection& s, data::MemTable&
     }
 }
 
+// Running balances kept in whole units, so that no float noise accumulates over the rows.
+void RoundBalance(CarriedBalance& b, const Units& money, const Units& qty) {
+    b.SDt = money.Back(money.Of(b.SDt));
+    b.SKt = money.Back(money.Of(b.SKt));
+    b.KDt = qty.Back(qty.Of(b.KDt));
+    b.KKt = qty.Back(qty.Of(b.KKt));
+}
+
+Units MoneyUnits(data::Session& db, bool quantity) {
+    const auto dec = ledger::ReadDecimals(db);
+    return Units{std::pow(10.0, quantity ? dec.Quantity : dec.Amount)};
+}
+
 // Level 2: the turnovers per account and day with the balance before and after each day.
 void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
                   data::MemTable& t) {
@@ -394,8 +401,14 @@ void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance&
             d.KolKt += st.ColumnValue(5).AsFloat();
         }
     }
-    CheckRowCount(static_cast<int>(days.size()));
-    for (const auto& [key, d] : days) {
+    CheckLevelRowCount(static_cast<int>(days.size()));
+    const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
+    RoundBalance(b, money, qty);
+    for (auto& [key, d] : days) {
+        d.Dt = money.Back(money.Of(d.Dt));
+        d.Kt = money.Back(money.Of(d.Kt));
+        d.KolDt = qty.Back(qty.Of(d.KolDt));
+        d.KolKt = qty.Back(qty.Of(d.KolKt));
         t.Append();
         SetText(t, "Smetka", key.second);
         if (const auto day = core::FromIso(key.first))
@@ -419,6 +432,7 @@ void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance&
             b.KDt -= b.KKt;
             b.KKt = 0;
         }
+        RoundBalance(b, money, qty);
         t.FieldByName("SumDt").SetAsFloat(d.Dt);
         t.FieldByName("SumKt").SetAsFloat(d.Kt);
         t.FieldByName("KolDt").SetAsFloat(d.KolDt);
@@ -481,16 +495,23 @@ void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance
     const std::string extra = PathColumns(s, kFlagLedger | kFlagAnalytic | kFlagChrono);
     AppendGrouped(db, "Godina, Mesec, Smetka" + extra + kSumColumns, where, params,
                   "Godina, Mesec, Smetka" + extra, t);
+    const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
+    RoundBalance(b, money, qty);
     for (t.First(); !t.Eof(); t.Next()) {
         t.Edit();
         t.FieldByName("NSumDt").SetAsFloat(b.SDt);
         t.FieldByName("NSumKt").SetAsFloat(b.SKt);
         t.FieldByName("NKolDt").SetAsFloat(b.KDt);
         t.FieldByName("NKolKt").SetAsFloat(b.KKt);
+        for (const char* f : {"SumDt", "SumKt", "KolDt", "KolKt"}) {
+            const Units& u = f[0] == 'S' ? money : qty;
+            t.FieldByName(f).SetAsFloat(u.Back(u.Of(t.FieldByName(f).AsFloat())));
+        }
         b.SDt += t.FieldByName("SumDt").AsFloat();
         b.SKt += t.FieldByName("SumKt").AsFloat();
         b.KDt += t.FieldByName("KolDt").AsFloat();
         b.KKt += t.FieldByName("KolKt").AsFloat();
+        RoundBalance(b, money, qty);
         if (b.SDt > b.SKt) {
             b.SDt -= b.SKt;
             b.SKt = 0;
@@ -502,6 +523,7 @@ void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance
             b.KKt -= b.KDt;
             b.KDt = 0;
         }
+        RoundBalance(b, money, qty);
         t.FieldByName("KSumDt").SetAsFloat(b.SDt);
         t.FieldByName("KSumKt").SetAsFloat(b.SKt);
         t.FieldByName("KKolDt").SetAsFloat(b.KDt);
@@ -667,12 +689,21 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
     case 11:
         BuildChronological(db, s, *t);
         break;
+    case 12:
+    case 13:
+        BuildAnalyticBalances(db, s, *t);
+        break;
     case 14:
         BuildByMonths(db, s, balance, *t);
         break;
     default:
         break;
     }
+    // The codes of the chosen analytic levels carry their names.
+    const bool coded = s.Level == 2 || s.Level == 3 || s.Level == 5 || s.Level == 10 ||
+                       s.Level == 11 || s.Level == 14;
+    if (coded && (s.Flag & kFlagAnalytic))
+        NameAnalyticCodes(db, s, *t);
     t->First();
     return t;
 }

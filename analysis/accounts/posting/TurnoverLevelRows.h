@@ -1,6 +1,6 @@
 // The rows of a level of the account turnover analysis from the stored postings: the account
 // list of the period (levels 1, 20, 21), the selected account(s) by dates (2), by documents
-// (3, 5) and the entries of one document (4). The other levels get their table without rows.
+// (3, 5), the entries of one document (4) and the analytic balances (12, 13).
 #pragma once
 #include <memory>
 

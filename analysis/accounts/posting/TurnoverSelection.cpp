@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t kMaxAccounts = 200;
 constexpr std::size_t kMaxAccountLength = 20;
 constexpr std::size_t kMaxNumbers = 400;
+// The most rows one level returns; a larger selection is refused with its reason.
+constexpr int kMaxLevelRows = 500000;
 
 bool AccountChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == '/' ||
@@ -105,6 +107,12 @@ void ParseAccountSelection(const std::string& text, std::vector<std::string>& ac
         if (accounts.size() > kMaxAccounts)
             refuse();
     }
+}
+
+void CheckLevelRowCount(int rows) {
+    if (rows > kMaxLevelRows)
+        throw core::Error("Справката има повече от " + std::to_string(kMaxLevelRows) +
+                          " реда: изберете по-кратък период");
 }
 
 std::vector<int> ParseNumberList(const std::string& text, const std::string& what) {

@@ -47,6 +47,8 @@ bool KnownTurnoverLevel(int level);
 // "Невалидна сметка: " + text.
 void ParseAccountSelection(const std::string& text, std::vector<std::string>& accounts,
                            std::string& pattern);
+// Refuses a level of more rows than one level may return (core::Error with the reason).
+void CheckLevelRowCount(int rows);
 // A comma list of whole numbers ("725, 789"); throws core::Error naming `what` otherwise.
 std::vector<int> ParseNumberList(const std::string& text, const std::string& what);
 

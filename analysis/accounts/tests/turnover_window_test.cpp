@@ -219,6 +219,37 @@ TEST_P(TurnoverWindow, AnalyticReportOfUnlikeAccountsGoesOnForTheCurrentOne) {
     EXPECT_EQ(f->LFiltar(), (std::vector<std::string>{"1"}));
 }
 
+// The analytic report of 411 by customers names each customer; an uncatalogued code shows
+// itself.
+TEST_P(TurnoverWindow, AnalyticReportNamesTheCustomers) {
+    Exec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Клиент 1')");
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    const std::vector<std::string> none{"", "", "", "", ""};
+    for (const char* customer : {"K1", "K2"})
+        ASSERT_TRUE(
+            testkit::SaveThroughSobra(Ws().Proxy(), ledger::kManualPostingNed,
+                                      testkit::DocumentStream(testkit::ManualPostingDocument(
+                                          {{PostingSide{"411", "10", {customer, "", "", "", ""}},
+                                            PostingSide{"702", "10", none}}},
+                                          "05.03.2024")),
+                                      sar1, sar2, &why))
+            << why;
+    auto f = OpenMarch();
+    f->Obrgrd.UserSelectRow(RowOf(*f, "411"));
+    driver_.OnModal("FormAnNivo", [](ui::Form& form) {
+        auto& chooser = static_cast<TFormAnNivo&>(form);
+        chooser.CB1.SetChecked(true);
+        chooser.BitBtn1.Click();
+    });
+    driver_.Click(f->BtAn);
+    ASSERT_EQ(f->Level, 12);
+    std::vector<std::string> names;
+    for (int r = 0; r < f->Obrgrd.RowCount(); ++r)
+        names.push_back(f->Obrgrd.FieldTextAt(r, "ImeAn1"));
+    EXPECT_EQ(names, (std::vector<std::string>{"", "Клиент 1", "K2"}));
+}
+
 TEST_P(TurnoverWindow, LedgerRegisterAndBackThroughBoth) {
     auto f = OpenMarch();
     f->Obrgrd.UserSelectRow(RowOf(*f, "411"));

@@ -31,17 +31,20 @@ struct Level {
     std::int32_t sar1 = 0, sar2 = 0;
     std::string sNed;
     double sKt = 0, sDt = 0;
+    std::int32_t anNivo = 0;
+    std::string anCodes = "////";
 };
 
 class TurnoverLevelFill : public testkit::BothModes {
 protected:
     void Post(const std::string& dt, const std::string& kt, const std::string& amount,
-              const std::string& date) {
+              const std::string& date, const std::vector<std::string>& dtCodes = kNoCodes,
+              const std::vector<std::string>& ktCodes = kNoCodes) {
         std::string why;
         ASSERT_TRUE(testkit::SaveThroughSobra(
             Ws().Proxy(), ledger::kManualPostingNed,
             testkit::DocumentStream(testkit::ManualPostingDocument(
-                {{PostingSide{dt, amount, kNoCodes}, PostingSide{kt, amount, kNoCodes}}}, date)),
+                {{PostingSide{dt, amount, dtCodes}, PostingSide{kt, amount, ktCodes}}}, date)),
             last1_, last2_, &why))
             << why;
     }
@@ -59,10 +62,11 @@ protected:
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         std::unique_ptr<data::MemTable> rows;
-        if (!Ws().Proxy().Fill_InterSpr(
-                from, to, l.selSm, "", l.level == 1 ? "0,1" : l.korSm, "////", "////", "", "",
-                l.nedMode, l.nedList, l.sNed, "", l.storno, l.level, l.flag, 0, false, l.sar1,
-                l.sar2, false, l.sKt, l.sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
+        if (!Ws().Proxy().Fill_InterSpr(from, to, l.selSm, "", l.level == 1 ? "0,1" : l.korSm,
+                                        l.anCodes, "////", "", "", l.nedMode, l.nedList, l.sNed, "",
+                                        l.storno, l.level, l.flag, l.anNivo, false, l.sar1, l.sar2,
+                                        false, l.sKt, l.sDt, kKt, kDt, colStorno, table, stream,
+                                        size, idx) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
             return nullptr;
         return rows;
@@ -78,6 +82,28 @@ protected:
         for (t.First(); !t.Eof(); t.Next())
             s += t.FieldByName(field).AsFloat();
         return s;
+    }
+    // The closing of the rows of a level, debit less credit, whichever side the level shows.
+    static double Closing(data::MemTable& t) {
+        data::Field* dt = t.FindField("DtEnd");
+        data::Field* kt = t.FindField("KtEnd");
+        double s = 0;
+        for (t.First(); !t.Eof(); t.Next())
+            s += (dt ? dt->AsFloat() : 0) - (kt ? kt->AsFloat() : 0);
+        return s;
+    }
+    // 411 opens 2024 with customer K1 in debit 300 and K2, not in the catalogue, in credit 50;
+    // K2 is debited 30 in February, K1 120 in March.
+    void SeedCustomers() {
+        auto firm = Server().OpenFirm();
+        firm->Db().Execute("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Клиент 1')");
+        firm->Db().Execute("INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach, KtNach) "
+                           "VALUES (2024, '411', 0, 300, 50)");
+        firm->Db().Execute("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, BelS, DtNach, "
+                           "KtNach) VALUES (2024, '411', 'K1', '', 0, 300, 0), "
+                           "(2024, '411', 'K2', '', 0, 0, 50)");
+        Post("411", "702", "30", "10.02.2024", {"K2", "", "", "", ""});
+        Post("411", "702", "120", "05.03.2024", {"K1", "", "", "", ""});
     }
     std::int64_t last1_ = 0, last2_ = 0;
 };
@@ -192,6 +218,27 @@ TEST_P(TurnoverLevelFill, DaysCarryTheBalanceFromTheAccountList) {
     EXPECT_DOUBLE_EQ(l.sDt, 100); // the balance after the last day comes back
 }
 
+// Running balances carry no float noise: 0.10 and 0.20 in a day less 0.10 the next leave
+// exactly 0.20, by days and by months.
+TEST_P(TurnoverLevelFill, RunningBalancesStayInWholeStotinki) {
+    Post("411", "702", "0.1", "01.03.2024");
+    Post("411", "702", "0.2", "01.03.2024");
+    Post("501", "411", "0.1", "02.03.2024");
+    for (const int level : {2, 14}) {
+        Level l;
+        l.level = level;
+        l.flag = level == 2 ? 1 : 16;
+        l.selSm = "411";
+        auto rows = Fill(l);
+        ASSERT_TRUE(rows) << level;
+        rows->Last();
+        EXPECT_EQ(rows->FieldByName("DtEnd").AsFloat(), 0.2) << level;
+        if (level == 2) {
+            EXPECT_EQ(l.sDt, 0.2);
+        }
+    }
+}
+
 TEST_P(TurnoverLevelFill, LedgerRegisterAndMonthsOfAnAccount) {
     Seed();
     // The general ledger of 411 for the year: its correspondents with the account's figures.
@@ -229,6 +276,95 @@ TEST_P(TurnoverLevelFill, LedgerRegisterAndMonthsOfAnAccount) {
     EXPECT_DOUBLE_EQ(months->FieldByName("DtEnd").AsFloat(), 100);
 }
 
+// An opening of the year, a debit and a credit in March: the whole month from the accumulated
+// turnovers and part of it from the posting lines give the same figures.
+TEST_P(TurnoverLevelFill, AccountListOpensTurnsAndClosesAnAccount) {
+    Server().OpenFirm()->Db().Execute(
+        "INSERT INTO DbSysA.S_OV_A (Godina, Smetka, BelS, DtNach) VALUES (2024, '503', 0, 800)");
+    Post("503", "411", "40", "05.03.2024");
+    Post("501", "503", "150", "06.03.2024");
+    for (const char* from : {"01.03.2024", "02.03.2024"}) {
+        Level l;
+        auto rows = Fill(l, from);
+        ASSERT_TRUE(rows);
+        ASSERT_TRUE(Find(*rows, "Smetka", "503")) << from;
+        const std::pair<const char*, double> expected[] = {{"NP_DT_St", 800}, {"NP_KT_St", 0},
+                                                           {"DV_DT_St", 40},  {"DV_KT_St", 150},
+                                                           {"KP_DT_St", 690}, {"KP_KT_St", 0}};
+        for (const auto& [field, value] : expected)
+            EXPECT_DOUBLE_EQ(rows->FieldByName(field).AsFloat(), value) << from << " " << field;
+    }
+}
+
+// Level 12 of 411 by customers: the analytic openings with February before the period, and the
+// rows' closings add up to the account's closing at level 1.
+TEST_P(TurnoverLevelFill, AnalyticBalancesOfAnAccountAddUpToItsClosing) {
+    SeedCustomers();
+    Level l;
+    l.selSm = "411";
+    auto list = Fill(l);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(Find(*list, "Smetka", "411"));
+    EXPECT_DOUBLE_EQ(list->FieldByName("KP_DT_St").AsFloat(), 400);
+    l.level = 12;
+    l.anNivo = 1;
+    auto rows = Fill(l);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(Closing(*rows), 400);
+    // Grouped also by the correspondent account or the month, no row is lost.
+    for (int flag : {2, 16}) {
+        Level grouped = l;
+        grouped.flag = flag;
+        auto more = Fill(grouped);
+        ASSERT_TRUE(more) << flag;
+        EXPECT_DOUBLE_EQ(Closing(*more), 400) << flag;
+    }
+    ASSERT_TRUE(Find(*rows, "NevRAn1", "K1"));
+    EXPECT_EQ(rows->FieldByName("An1").AsString(), std::string(18, ' ') + "K1");
+    EXPECT_EQ(rows->FieldByName("ImeAn1").AsString(), "Клиент 1");
+    EXPECT_DOUBLE_EQ(rows->FieldByName("SumDt").AsFloat(), 120);
+    ASSERT_TRUE(Find(*rows, "NevRAn1", "K2"));
+    EXPECT_EQ(rows->FieldByName("ImeAn1").AsString(), "K2"); // no name: the code
+    EXPECT_DOUBLE_EQ(rows->FieldByName("SumDt").AsFloat(), 0);
+    // Without zero turnovers only the customer of March is left.
+    l.anNivo = 1 | 64;
+    auto moved = Fill(l);
+    ASSERT_TRUE(moved);
+    ASSERT_EQ(moved->RecordCount(), 1);
+    EXPECT_TRUE(Find(*moved, "NevRAn1", "K1"));
+    // The documents of customer K1 name the customer.
+    l = Level{};
+    l.level = 3;
+    l.flag = 4;
+    l.anNivo = 1;
+    l.selSm = "411";
+    l.anCodes = "K1////";
+    auto docs = Fill(l, "01.01.2024", "31.03.2024");
+    ASSERT_TRUE(docs);
+    ASSERT_EQ(docs->RecordCount(), 1);
+    EXPECT_EQ(docs->FieldByName("ImeAn1").AsString(), "Клиент 1");
+    // The analytic sheet: every account by customer, codes right-aligned.
+    l = Level{};
+    l.level = 13;
+    l.anNivo = 1;
+    auto sheet = Fill(l);
+    ASSERT_TRUE(sheet);
+    double closing411 = 0;
+    int rows411 = 0;
+    for (sheet->First(); !sheet->Eof(); sheet->Next())
+        if (sheet->FieldByName("Smetka").AsString() == "411") {
+            closing411 +=
+                sheet->FieldByName("DtEnd").AsFloat() - sheet->FieldByName("KtEnd").AsFloat();
+            ++rows411;
+        }
+    EXPECT_EQ(rows411, 2);
+    EXPECT_DOUBLE_EQ(closing411, 400);
+    ASSERT_TRUE(Find(*sheet, "NevRAn1", "K2"));
+    EXPECT_EQ(sheet->FieldByName("An1").AsString(), std::string(18, ' ') + "K2");
+    EXPECT_DOUBLE_EQ(sheet->FieldByName("KtEnd").AsFloat(), 20);
+}
+
 TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
     struct Case {
         int level;
@@ -236,14 +372,19 @@ TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
         const char* nedList;
         const char* from;
         const char* message;
+        std::int32_t anNivo = 0;
     };
     for (const Case& c :
          {Case{1, "60%'", "", "01.03.2024", "Невалидна сметка: 60%'"},
           Case{3, "601;DROP", "", "01.03.2024", "Невалидна сметка: 601;DROP"},
           Case{3, "411", "725) OR (1=1", "01.03.2024", "Невалиден списък НЕД: 725) OR (1=1"},
           Case{1, "", "", "01.04.2024", "Невалиден период!"},
-          Case{7, "", "", "01.03.2024", "Непознато ниво на справката: 7"}}) {
+          Case{7, "", "", "01.03.2024", "Непознато ниво на справката: 7"},
+          Case{12, "411", "", "01.03.2024", "Изберете аналитично ниво!", 32 | 64},
+          Case{12, "411", "", "01.03.2024", "Невалидно аналитично ниво: 128", 128},
+          Case{13, "", "", "01.03.2024", "Невалидно аналитично ниво: 6", 6}}) {
         Level l;
+        l.anNivo = c.anNivo;
         l.level = c.level;
         l.selSm = c.selSm;
         l.nedList = c.nedList;
