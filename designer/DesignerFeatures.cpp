@@ -49,7 +49,16 @@ TSpravka_GS* OpenReportViewer() {
     if (!id)
         return nullptr;
     auto definition = Load(*id);
-    return definition ? OpenWindow<TSpravka_GS>(std::move(*definition)) : nullptr;
+    if (!definition)
+        return nullptr;
+    // A cancelled question shows no report.
+    const std::optional<ViewerPeriod> period = AskViewerPeriod(definition->VidSpr);
+    if (!period)
+        return nullptr;
+    TSpravka_GS* viewer = OpenWindow<TSpravka_GS>(std::move(*definition));
+    viewer->DataB = period->DataB;
+    viewer->DataE = period->DataE;
+    return viewer;
 }
 
 void RegisterDesignerFeatures() {
