@@ -2,6 +2,18 @@
 #include "designer/TSpravka_GS.h"
 
 #include <charconv>
+#include <cmath>
+#include <set>
+
+#include "common/ClientSession.h"
+#include "common/ShellHooks.h"
+#include "designer/DefinitionLoad.h"
+#include "designer/ReportTermValues.h"
+#include "designer/posting/FormulaTerms.h"
+#include "platform/core/DotFormat.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/ui/TProgressForm.h"
 
 #include "common/Settings.h"
 #include "designer/GridContent.h"
@@ -26,6 +38,45 @@ bool ViewerSetting(int n) {
         return false;
     }
 }
+
+// A value as the values table keeps it: 0 is "0", never empty.
+std::string ViewerValueText(double value) {
+    return core::DotFloatToStr(value == 0 ? 0.0 : value);
+}
+
+// The whole number of thousands nearest to the value, halves to the even neighbour.
+std::string ViewerThousands(double value) {
+    return ViewerValueText(std::nearbyint(value / 1000));
+}
+
+// The keywords of the firm's data and the names of their fields.
+struct ViewerFirmField {
+    const char* Keyword;
+    const char* Field;
+};
+constexpr ViewerFirmField kViewerFirmFields[] = {
+    {"FIRMANAME", "f_text"},
+    {"FIRMANAMEGB", "f_textgb"},
+    {"FIRMANAMEALT", "f_textalt"},
+    {"ADDRESS", "faddr_text"},
+    {"ADDRESSGB", "faddr_textgb"},
+    {"BANKA", "f_banka"},
+    {"BANKSM", "f_bkodsm"},
+    {"TEL", "f_tel"},
+    {"FAX", "f_fax"},
+    {"EMAIL", "f_email"},
+    {"DN", "f_dn"},
+    {"BULSTAT", "f_bulstat"},
+    {"SCHET", "fschet_text"},
+    {"ADDRESSALT", "faddr_text"},
+    {"BOSS", "fboss_text"},
+    {"BOSSEGN", "fboss_egn"},
+    {"BOSSGB", "fboss_textgb"},
+    {"BOSSALT", "ffoss_textalt"},
+    {"SCHETEGN", "fschet_eng"},
+    {"SCHETGB", "fschet_textgb"},
+    {"SCHETALT", "fschet_textalt"},
+};
 
 } // namespace
 
@@ -109,9 +160,8 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
         if (key != ui::VK_F5)
             return;
-        SetWindowState(GetWindowState() == ui::WindowState::Maximized
-                           ? ui::WindowState::Normal
-                           : ui::WindowState::Maximized);
+        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
+                                                                      : ui::WindowState::Maximized);
         key = 0;
     };
 }
@@ -148,6 +198,130 @@ int TSpravka_GS::Decimals() const {
     if (ec != std::errc{} || end != t.data() + t.size() || n < 0 || n > kMaxDecimals)
         return 2;
     return n;
+}
+
+std::string TSpravka_GS::FirmValue(const std::string& keyword) const {
+    if (keyword == "DATAB")
+        return core::FormatDateTime("dd.mm.yyyy", DataB);
+    if (keyword == "DATAE")
+        return core::FormatDateTime("dd.mm.yyyy", DataE);
+    for (const ViewerFirmField& f : kViewerFirmFields)
+        if (keyword == f.Keyword)
+            return common::CurrentSession().FirmText(f.Field);
+    return "";
+}
+
+std::vector<std::string> TSpravka_GS::Tokens(int col, int row) const {
+    std::vector<std::string> tokens;
+    const ui::RichText* rich = AdvStringGrid2.Rich(col, row);
+    const std::string text = rich != nullptr ? rich->Plain() : AdvStringGrid2.Cells(col, row);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string token = text.substr(at, end - at);
+        if (!token.empty() && token.back() == '\r')
+            token.pop_back();
+        if (!token.empty())
+            tokens.push_back(std::move(token));
+        at = end + 1;
+    }
+    return tokens;
+}
+
+void TSpravka_GS::ShowValue(int col, int row, const std::string& text) {
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt}) {
+        if (col >= g->ColCount() || row >= g->RowCount())
+            continue;
+        const ui::RichText* rich = g->Rich(col, row);
+        if (rich == nullptr || rich->Runs.empty()) {
+            g->SetCells(col, row, text);
+            continue;
+        }
+        ui::RichText shown = *rich;
+        shown.Runs.resize(1);
+        shown.Runs[0].Text = text;
+        g->SetRich(col, row, std::move(shown));
+    }
+}
+
+void TSpravka_GS::CalcCell(Interpretator& in, int col, int row) {
+    const std::vector<std::string> tokens = Tokens(col, row);
+    if (tokens.empty())
+        return;
+    const std::string name = CellName(col, row);
+    in.Calc(tokens, false);
+    const std::string value = in.Rezult.empty() ? "" : in.Rezult[0];
+    // A 0 shows empty but stays 0 for the cells that use it.
+    ShowValue(col, row, value == "0" ? "" : value);
+    in.Calc(tokens, true);
+    const std::string thousands = in.Rezult.empty() ? "" : in.Rezult[0];
+    if (const ValueRow* row0 = Tb_Stoinost.Find(name)) {
+        ValueRow updated = *row0;
+        updated.Stoinost = value;
+        updated.HStoinost = thousands;
+        Tb_Stoinost.Set(std::move(updated));
+    }
+}
+
+bool TSpravka_GS::Popylva_TB_Stoin() {
+    ReportOperands operands = LoadReportOperands(ID());
+    Tb_Kletka = std::move(operands.Kletki);
+    ReportTermsRequest request;
+    request.ID = ID();
+    request.NameSpr = NameSpr();
+    request.DataB = DataB;
+    request.DataE = DataE;
+    request.VidSpr = VidSpr();
+    request.Dog = Dog;
+    for (const OperandEntry& o : operands.Poleta)
+        if (o.R == "SSM" || o.R == "Label")
+            request.Terms.push_back(o.L);
+    std::map<std::string, double> terms;
+    if (!request.Terms.empty()) {
+        auto loaded = LoadServerReportValues(request);
+        if (!loaded)
+            return false;
+        terms = std::move(*loaded);
+    }
+    const int cols = AdvStringGrid2.ColCount(), rows = AdvStringGrid2.RowCount();
+    ui::ShowProgress("Моля изчакайте", static_cast<int>(operands.Poleta.size() + Tb_Kletka.size()) +
+                                           rows * cols + 10);
+    struct ProgressCloser {
+        ~ProgressCloser() { ui::CloseProgress(); }
+    } closer;
+    Tb_Stoinost = ValuesTable{};
+    for (const OperandEntry& o : operands.Poleta) {
+        ValueRow row{o.L, o.R, "", "", 0};
+        if (o.R == "NumberLiteral") {
+            row.Stoinost = o.L;
+            const auto n = NumberOf(o.L);
+            row.HStoinost = n ? ViewerThousands(*n) : o.L;
+        } else if (o.R == "SSM" || o.R == "Label") {
+            const auto it = terms.find(o.L);
+            const double x = it == terms.end() ? 0.0 : it->second;
+            row.Stoinost = ViewerValueText(x);
+            row.HStoinost = ViewerThousands(x);
+        } else if (o.R == "Id") {
+            row.Stoinost = row.HStoinost = FirmValue(core::UpperCase(o.L));
+        }
+        Tb_Stoinost.Set(std::move(row));
+    }
+
+    Interpretator in(Tb_Stoinost, 2);
+    std::set<std::string> leveled;
+    for (const AKletka& k : Tb_Kletka)
+        leveled.insert(k.L);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (!leveled.count(CellName(c, r)))
+                CalcCell(in, c, r);
+    // A cell with several references comes once per reference, its last at its own level.
+    for (const AKletka& k : Tb_Kletka)
+        if (const auto cell = CellOf(k.L))
+            CalcCell(in, cell->first, cell->second);
+    return true;
 }
 
 } // namespace designer

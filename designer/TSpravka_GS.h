@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "designer/ReportGridWindow.h"
+#include "designer/posting/FormulaLists.h"
+#include "designer/posting/Interpretator.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RichGrid.h"
@@ -63,6 +65,26 @@ public:
     int Decimals() const;
 
     static constexpr int kMaxDecimals = 40;
+
+    // The values of the report's operands, then every formula cell calculated: first the cells
+    // no other cell's level names, then the cells with references by level; the values written
+    // into the three grids. False, with the message shown, when the account terms could not
+    // be calculated: the report is not shown.
+    bool Popylva_TB_Stoin();
+
+    ValuesTable Tb_Stoinost;
+    std::vector<AKletka> Tb_Kletka;
+
+private:
+    // The value of a firm-data keyword (DATAB, FIRMANAME, ...); empty when the firm has none.
+    std::string FirmValue(const std::string& keyword) const;
+    // The postfix tokens of the token grid's cell; empty when it has none.
+    std::vector<std::string> Tokens(int col, int row) const;
+    // Calculates the cell in leva and thousands; the value in leva into the three grids, both
+    // into the cell's values row when it has one.
+    void CalcCell(Interpretator& in, int col, int row);
+    // The text replaces the cell's text in the three grids, its look kept.
+    void ShowValue(int col, int row, const std::string& text);
 };
 
 } // namespace designer

@@ -1,14 +1,18 @@
 // The report viewer on both roads: the period each kind of report is calculated for, a cancelled
-// question showing no report, and the window's bottom panel, languages and F5.
+// question showing no report, the window's bottom panel, languages and F5, and the calculation
+// of the formula cells in level order.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "designer/DesignerFeatures.h"
 #include "designer/TSpravka_GS.h"
+#include "designer/posting/Analiz.h"
+#include "designer/posting/FormulaTerms.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/report/GridFile.h"
@@ -56,8 +60,7 @@ protected:
         });
     }
     // Fills the named fields of a dialog and presses "ОК"; without fields presses Escape.
-    void Answer(const std::string& form,
-                std::vector<std::pair<std::string, std::string>> fields) {
+    void Answer(const std::string& form, std::vector<std::pair<std::string, std::string>> fields) {
         driver_.OnModal(form, [this, fields](ui::Form& f) {
             if (fields.empty()) {
                 driver_.PressKey(f, ui::VK_ESCAPE);
@@ -165,6 +168,81 @@ TEST_P(ReportViewer, TheBottomPanelLanguagesAndF5) {
     EXPECT_EQ(allowed->CB_Promqna.Caption(), "Корекция");
     EXPECT_EQ(allowed->CB_Promqna.GetFont().FontColor, ui::clRed);
     EXPECT_TRUE(allowed->CB_Promqna.GetFont().Bold);
+}
+
+// A report of formulas by cell: the grid shows the formulas, the token grid their postfix forms.
+struct Formulas {
+    std::vector<std::pair<std::string, std::string>> Cells; // cell name, formula
+    std::string Grid, Tokens;
+};
+
+Formulas Build(std::vector<std::pair<std::string, std::string>> cells) {
+    report::Grid shown, tokens;
+    shown.Cols = tokens.Cols = 7;
+    shown.Rows = tokens.Rows = 4;
+    for (const auto& [name, formula] : cells) {
+        const auto cell = CellOf(name);
+        Analiz a;
+        a.SetWhodStr(formula);
+        EXPECT_TRUE(a.OK) << formula << ": " << a.ErrStr;
+        std::string opz;
+        for (const std::string& t : a.OPZ)
+            opz += t + "\n";
+        shown.Cells[*cell].Text = formula;
+        tokens.Cells[*cell].Text = opz;
+    }
+    return {cells, report::WriteGrid(shown), report::WriteGrid(tokens)};
+}
+
+TEST_P(ReportViewer, FormulaCellsAreCalculatedInLevelOrderForTheAskedPeriod) {
+    Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, Godina, Mesec, \"No\", NED, SAR1, SAR2, "
+         "SARN, NStat, DataSch, SumDt) VALUES ('602', '', 2022, 3, 1, 888, 1, 1, 1, 1, "
+         "'2022-03-10', 600.50), ('602', '', 2022, 6, 2, 888, 2, 2, 1, 1, '2022-06-01', 999), "
+         "('602', '', 2021, 12, 3, 888, 3, 3, 1, 1, '2021-12-31', 77)");
+    const Formulas f = Build({{"1:1", "D602;"},
+                              {"2:1", "1:1*3;"},
+                              {"3:1", "1:1-1:1;"},
+                              {"4:1", "5\\(1:1-1:1);"},
+                              {"5:1", "5\\3:1;"},
+                              {"6:1", "FIRMANAME;"}});
+    {
+        auto db = Server().OpenFirm();
+        db->Db().Execute("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo, Spr, Spr_GB, "
+                         "Spr_Alt, OPZ) VALUES (320, 'Разходи', 2, ?, '', '', ?)",
+                         {f.Grid, f.Tokens});
+    }
+    Exec("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (320, 'D602', 'SSM'), "
+         "(320, '1:1', 'Kletka'), (320, '3', 'NumberLiteral'), (320, '5', 'NumberLiteral'), "
+         "(320, '3:1', 'Kletka'), (320, 'FIRMANAME', 'Id')");
+    // 5:1 after 3:1, whose level is lower, though both are written the other way round.
+    Exec("INSERT INTO DBStruct.GS_Kletka (ID_Spr, CLL, CLR, Nivo) VALUES "
+         "(320, '5:1', '3:1', 2), (320, '2:1', '1:1', 1), (320, '3:1', '1:1', 1), "
+         "(320, '4:1', '1:1', 1)");
+    AnswerChoice(320);
+    Answer("TFormData", {{"kasData", "31.05.2022"}});
+    TSpravka_GS* viewer = OpenReportViewer();
+    ASSERT_NE(viewer, nullptr);
+    const std::string firm = common::CurrentSession().FirmText("f_text");
+    const std::pair<std::string, std::string> shown[] = {
+        {"1:1", "600.5"},
+        {"2:1", "1801.5"},
+        {"3:1", ""},
+        {"4:1", ""},
+        // A cell computed as 0 divides as 0, not as an empty divisor.
+        {"5:1", ""},
+        {"6:1", firm}};
+    for (const auto& [name, value] : shown) {
+        const auto cell = CellOf(name);
+        for (const ui::RichGrid* g :
+             {&viewer->AdvStringGrid1, &viewer->AdvStringGrid_GB, &viewer->AdvStringGrid_Alt})
+            EXPECT_EQ(g->Cells(cell->first, cell->second), value) << name;
+    }
+    ASSERT_NE(viewer->Tb_Stoinost.Find("3:1"), nullptr);
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("3:1")->Stoinost, "0");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "600.5");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->HStoinost, "1");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("D602")->HStoinost, "1");
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
 }
 
 PELVA_BOTH_MODES(ReportViewer);
