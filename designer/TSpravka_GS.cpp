@@ -6,10 +6,12 @@
 #include <set>
 
 #include "common/ClientSession.h"
+#include "common/NumberHelpers.h"
 #include "common/ShellHooks.h"
 #include "designer/DefinitionLoad.h"
 #include "designer/ReportTermValues.h"
 #include "designer/posting/FormulaTerms.h"
+#include "platform/core/Amount.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -156,6 +158,9 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
         g->SetNumberFixed(true);
         g->SetSizable(false);
     }
+
+    RadioGroup1.OnClick = [this](ui::Component&) { RadioGroup1Click(); };
+    SpinEdit1.OnChange = [this](ui::Component&) { RadioGroup1Click(); };
 
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
         if (key != ui::VK_F5)
@@ -322,6 +327,30 @@ bool TSpravka_GS::Popylva_TB_Stoin() {
         if (const auto cell = CellOf(k.L))
             CalcCell(in, cell->first, cell->second);
     return true;
+}
+
+void TSpravka_GS::RadioGroup1Click() {
+    const bool thousands = RadioGroup1.ItemIndex() == 1;
+    for (ui::Control* c : {static_cast<ui::Control*>(&SpinEdit1),
+                           static_cast<ui::Control*>(&Label4), static_cast<ui::Control*>(&Label5)})
+        c->SetVisible(!thousands);
+    const int decimals = Decimals();
+    // The mask of no decimals keeps its "." so that rounding goes to whole numbers.
+    const std::string mask = decimals == 0 ? "#,##0." : core::BuildNumberMask(decimals);
+    Interpretator in(Tb_Stoinost, decimals);
+    for (int r = 0; r < AdvStringGrid2.RowCount(); ++r)
+        for (int c = 0; c < AdvStringGrid2.ColCount(); ++c) {
+            const std::vector<std::string> tokens = Tokens(c, r);
+            if (tokens.empty())
+                continue;
+            in.Calc(tokens, thousands);
+            std::string value = in.Rezult.empty() ? "" : in.Rezult[0];
+            if (value == "0")
+                value.clear();
+            else if (const auto n = NumberOf(value))
+                value = ViewerValueText(common::RoundUpByMask(mask, *n));
+            ShowValue(c, r, value);
+        }
 }
 
 } // namespace designer

@@ -72,6 +72,10 @@ public:
     // be calculated: the report is not shown.
     bool Popylva_TB_Stoin();
 
+    // All formula cells again in the chosen unit and decimals, rounded upwards, from the values
+    // table as it is (no term is calculated again); "хил. лв." hides the decimals.
+    void RadioGroup1Click();
+
     ValuesTable Tb_Stoinost;
     std::vector<AKletka> Tb_Kletka;
 

@@ -72,6 +72,8 @@ protected:
         });
     }
 
+    TSpravka_GS* OpenReport320();
+
     core::ManualClock clock_;
 };
 
@@ -194,7 +196,9 @@ Formulas Build(std::vector<std::pair<std::string, std::string>> cells) {
     return {cells, report::WriteGrid(shown), report::WriteGrid(tokens)};
 }
 
-TEST_P(ReportViewer, FormulaCellsAreCalculatedInLevelOrderForTheAskedPeriod) {
+// Report 320 of kind 2 on 600.50 of debit turnover of 602 from 01.01.2022 to 31.05.2022,
+// opened for 31.05.2022.
+TSpravka_GS* ReportViewer::OpenReport320() {
     Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, Godina, Mesec, \"No\", NED, SAR1, SAR2, "
          "SARN, NStat, DataSch, SumDt) VALUES ('602', '', 2022, 3, 1, 888, 1, 1, 1, 1, "
          "'2022-03-10', 600.50), ('602', '', 2022, 6, 2, 888, 2, 2, 1, 1, '2022-06-01', 999), "
@@ -220,7 +224,11 @@ TEST_P(ReportViewer, FormulaCellsAreCalculatedInLevelOrderForTheAskedPeriod) {
          "(320, '4:1', '1:1', 1)");
     AnswerChoice(320);
     Answer("TFormData", {{"kasData", "31.05.2022"}});
-    TSpravka_GS* viewer = OpenReportViewer();
+    return OpenReportViewer();
+}
+
+TEST_P(ReportViewer, FormulaCellsAreCalculatedInLevelOrderForTheAskedPeriod) {
+    TSpravka_GS* viewer = OpenReport320();
     ASSERT_NE(viewer, nullptr);
     const std::string firm = common::CurrentSession().FirmText("f_text");
     const std::pair<std::string, std::string> shown[] = {
@@ -243,6 +251,34 @@ TEST_P(ReportViewer, FormulaCellsAreCalculatedInLevelOrderForTheAskedPeriod) {
     EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->HStoinost, "1");
     EXPECT_EQ(viewer->Tb_Stoinost.Find("D602")->HStoinost, "1");
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
+TEST_P(ReportViewer, UnitsAndDecimalsRecalculateTheFormulasOnly) {
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    // Postings after the opening change nothing: no term is calculated again.
+    Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, Godina, Mesec, \"No\", NED, SAR1, SAR2, "
+         "SARN, NStat, DataSch, SumDt) VALUES ('602', '', 2022, 4, 9, 888, 9, 9, 1, 1, "
+         "'2022-04-10', 5000)");
+    const ui::RichGrid& g = viewer->AdvStringGrid1;
+    driver_.Select(viewer->RadioGroup1, 1);
+    EXPECT_EQ(g.Cells(1, 1), "1");
+    EXPECT_EQ(g.Cells(2, 1), "3"); // the thousands of 1:1 times 3
+    EXPECT_FALSE(viewer->SpinEdit1.Visible());
+    EXPECT_FALSE(viewer->Label4.Visible());
+    driver_.Select(viewer->RadioGroup1, 0);
+    EXPECT_TRUE(viewer->SpinEdit1.Visible());
+    EXPECT_EQ(g.Cells(1, 1), "600.5");
+    EXPECT_EQ(g.Cells(2, 1), "1801.5");
+    const std::pair<std::string, std::string> byDecimals[] = {
+        {"1", "1801.5"}, {"0", "1802"}, {"2", "1801.5"}};
+    for (const auto& [decimals, value] : byDecimals) {
+        driver_.SetText(viewer->SpinEdit1, decimals);
+        EXPECT_EQ(g.Cells(2, 1), value) << decimals;
+        EXPECT_EQ(viewer->AdvStringGrid_Alt.Cells(2, 1), value) << decimals;
+        EXPECT_EQ(g.Cells(3, 1), "") << decimals;
+    }
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "600.5");
 }
 
 PELVA_BOTH_MODES(ReportViewer);
