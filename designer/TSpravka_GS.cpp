@@ -1,6 +1,7 @@
 // The report viewer window.
 #include "designer/TSpravka_GS.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -159,6 +160,14 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
         g->SetSizable(false);
     }
 
+    CB_Promqna.OnClick = [this](ui::Component&) {
+        for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt})
+            g->SetEditable(CB_Promqna.Checked());
+    };
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt})
+        g->OnValidateCell = [this](ui::RichGrid&, int col, int row, std::string& text, bool&) {
+            Correct(col, row, text);
+        };
     RadioGroup1.OnClick = [this](ui::Component&) { RadioGroup1Click(); };
     SpinEdit1.OnChange = [this](ui::Component&) { RadioGroup1Click(); };
 
@@ -236,19 +245,23 @@ std::vector<std::string> TSpravka_GS::Tokens(int col, int row) const {
 }
 
 void TSpravka_GS::ShowValue(int col, int row, const std::string& text) {
-    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt}) {
-        if (col >= g->ColCount() || row >= g->RowCount())
-            continue;
-        const ui::RichText* rich = g->Rich(col, row);
-        if (rich == nullptr || rich->Runs.empty()) {
-            g->SetCells(col, row, text);
-            continue;
-        }
-        ui::RichText shown = *rich;
-        shown.Runs.resize(1);
-        shown.Runs[0].Text = text;
-        g->SetRich(col, row, std::move(shown));
-    }
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt})
+        if (col < g->ColCount() && row < g->RowCount())
+            g->SetCellText(col, row, text);
+}
+
+std::string TSpravka_GS::Mask() const {
+    // The mask of no decimals keeps its "." so that rounding goes to whole numbers.
+    const int decimals = Decimals();
+    return decimals == 0 ? "#,##0." : core::BuildNumberMask(decimals);
+}
+
+std::string TSpravka_GS::Shown(const std::string& value, const std::string& mask) {
+    if (value == "0")
+        return "";
+    if (const auto n = NumberOf(value))
+        return ViewerValueText(common::RoundUpByMask(mask, *n));
+    return value;
 }
 
 void TSpravka_GS::CalcCell(Interpretator& in, int col, int row) {
@@ -335,8 +348,7 @@ void TSpravka_GS::RadioGroup1Click() {
                            static_cast<ui::Control*>(&Label4), static_cast<ui::Control*>(&Label5)})
         c->SetVisible(!thousands);
     const int decimals = Decimals();
-    // The mask of no decimals keeps its "." so that rounding goes to whole numbers.
-    const std::string mask = decimals == 0 ? "#,##0." : core::BuildNumberMask(decimals);
+    const std::string mask = Mask();
     Interpretator in(Tb_Stoinost, decimals);
     for (int r = 0; r < AdvStringGrid2.RowCount(); ++r)
         for (int c = 0; c < AdvStringGrid2.ColCount(); ++c) {
@@ -344,13 +356,56 @@ void TSpravka_GS::RadioGroup1Click() {
             if (tokens.empty())
                 continue;
             in.Calc(tokens, thousands);
-            std::string value = in.Rezult.empty() ? "" : in.Rezult[0];
-            if (value == "0")
-                value.clear();
-            else if (const auto n = NumberOf(value))
-                value = ViewerValueText(common::RoundUpByMask(mask, *n));
-            ShowValue(c, r, value);
+            ShowValue(c, r, Shown(in.Rezult.empty() ? "" : in.Rezult[0], mask));
         }
+}
+
+void TSpravka_GS::Correct(int col, int row, const std::string& text) {
+    const std::string name = CellName(col, row);
+    int level = 0;
+    for (const AKletka& k : Tb_Kletka)
+        if (k.L == name)
+            level = std::max(level, k.Nivo);
+    const ValueRow* found = Tb_Stoinost.Find(name);
+    if (found == nullptr)
+        return;
+    ValueRow corrected = *found;
+    const auto n = NumberOf(text);
+    if (RadioGroup1.ItemIndex() == 1) {
+        corrected.HStoinost = text;
+        corrected.Stoinost = n ? ViewerValueText(std::nearbyint(*n * 1000)) : text;
+    } else {
+        corrected.Stoinost = text;
+        corrected.HStoinost = n ? ViewerThousands(*n) : text;
+    }
+    Tb_Stoinost.Set(std::move(corrected));
+    AdvStringGrid2.SetCells(col, row, name + "\n");
+
+    const bool thousands = RadioGroup1.ItemIndex() == 1;
+    const std::string mask = Mask();
+    Interpretator in(Tb_Stoinost, 2);
+    for (const AKletka& k : Tb_Kletka) {
+        if (k.Nivo <= level)
+            continue;
+        const auto cell = CellOf(k.L);
+        if (!cell)
+            continue;
+        const std::vector<std::string> tokens = Tokens(cell->first, cell->second);
+        if (tokens.empty())
+            continue;
+        in.Calc(tokens, false);
+        const std::string value = in.Rezult.empty() ? "" : in.Rezult[0];
+        in.Calc(tokens, true);
+        const std::string inThousands = in.Rezult.empty() ? "" : in.Rezult[0];
+        ShowValue(cell->first, cell->second, Shown(thousands ? inThousands : value, mask));
+        // The values row keeps a 0 as 0, so that it divides as 0.
+        if (const ValueRow* row0 = Tb_Stoinost.Find(k.L)) {
+            ValueRow updated = *row0;
+            updated.Stoinost = value == "0" ? value : Shown(value, mask);
+            updated.HStoinost = inThousands;
+            Tb_Stoinost.Set(std::move(updated));
+        }
+    }
 }
 
 } // namespace designer

@@ -76,6 +76,11 @@ public:
     // table as it is (no term is calculated again); "хил. лв." hides the decimals.
     void RadioGroup1Click();
 
+    // A corrected cell: its value into its values row by the unit, its own name as its formula,
+    // the cells of a higher level calculated again. A cell without a values row keeps the text
+    // in the edited grid only.
+    void Correct(int col, int row, const std::string& text);
+
     ValuesTable Tb_Stoinost;
     std::vector<AKletka> Tb_Kletka;
 
@@ -89,6 +94,9 @@ private:
     void CalcCell(Interpretator& in, int col, int row);
     // The text replaces the cell's text in the three grids, its look kept.
     void ShowValue(int col, int row, const std::string& text);
+    // A result as shown: "0" empty, a number rounded upwards to the decimals.
+    static std::string Shown(const std::string& value, const std::string& mask);
+    std::string Mask() const;
 };
 
 } // namespace designer

@@ -281,6 +281,43 @@ TEST_P(ReportViewer, UnitsAndDecimalsRecalculateTheFormulasOnly) {
     EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "600.5");
 }
 
+TEST_P(ReportViewer, ACorrectionRecalculatesTheCellsOfAHigherLevel) {
+    common::WriteBoolSetting(3, 315, 1, 1, true);
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    ui::RichGrid& g = viewer->AdvStringGrid1;
+    EXPECT_FALSE(g.UserEditCell(1, 1, "100")); // read-only until "Корекция" is ticked
+    EXPECT_EQ(g.Cells(1, 1), "600.5");
+
+    driver_.Click(viewer->CB_Promqna);
+    ASSERT_TRUE(g.UserEditCell(1, 1, "100"));
+    EXPECT_EQ(g.Cells(1, 1), "100");
+    EXPECT_EQ(g.Cells(2, 1), "300");
+    EXPECT_EQ(viewer->AdvStringGrid_GB.Cells(2, 1), "300");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "100");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->HStoinost, "0");
+    for (int unit : {1, 0})
+        driver_.Select(viewer->RadioGroup1, unit);
+    EXPECT_EQ(g.Cells(1, 1), "100");
+    EXPECT_EQ(g.Cells(2, 1), "300");
+
+    // A cell no formula uses changes in the edited grid only.
+    ASSERT_TRUE(viewer->AdvStringGrid_GB.UserEditCell(2, 1, "7"));
+    EXPECT_EQ(viewer->AdvStringGrid_GB.Cells(2, 1), "7");
+    EXPECT_EQ(g.Cells(2, 1), "300");
+
+    // In thousands the correction is taken as thousands.
+    driver_.Select(viewer->RadioGroup1, 1);
+    ASSERT_TRUE(g.UserEditCell(1, 1, "2"));
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "2000");
+    EXPECT_EQ(g.Cells(2, 1), "6");
+    driver_.Select(viewer->RadioGroup1, 0);
+    EXPECT_EQ(g.Cells(2, 1), "6000");
+
+    driver_.Click(viewer->CB_Promqna);
+    EXPECT_FALSE(g.Editable());
+}
+
 PELVA_BOTH_MODES(ReportViewer);
 
 } // namespace report_viewer_test
