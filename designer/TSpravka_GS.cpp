@@ -9,7 +9,9 @@
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ShellHooks.h"
+#include "designer/BorderTable.h"
 #include "designer/DefinitionLoad.h"
+#include "designer/GridPrint.h"
 #include "designer/ReportTermValues.h"
 #include "designer/posting/FormulaTerms.h"
 #include "platform/core/Amount.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/RowLayout.h"
 #include "reporting/DateAsks.h"
+#include "reporting/TPreview_form.h"
 
 namespace designer {
 
@@ -158,6 +161,12 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
     for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt}) {
         g->SetNumberFixed(true);
         g->SetSizable(false);
+        g->OnCellBorder = [this](int col, int row) {
+            return BorderTable(Tb_Border).Border(col, row);
+        };
+        g->OnPrintBorder = [this](int col, int row) {
+            return BorderTable(Tb_Border).BorderPrn(col, row);
+        };
     }
 
     CB_Promqna.OnClick = [this](ui::Component&) {
@@ -168,6 +177,10 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
         g->OnValidateCell = [this](ui::RichGrid&, int col, int row, std::string& text, bool&) {
             Correct(col, row, text);
         };
+    Button1.OnClick = [this](ui::Component&) {
+        auto print = BuildGridPrint(ActiveGrid(), Tb_Border);
+        reporting::ShowPreviewModal(*print, "Печат");
+    };
     RadioGroup1.OnClick = [this](ui::Component&) { RadioGroup1Click(); };
     SpinEdit1.OnChange = [this](ui::Component&) { RadioGroup1Click(); };
 
@@ -189,6 +202,7 @@ void TSpravka_GS::SetDefinition(ReportDefinition definition) {
     ShowGrid(AdvStringGrid2, d.Opz.Data(), false);
     AdvStringGrid2.SetColCount(AdvStringGrid1.ColCount());
     AdvStringGrid2.SetRowCount(AdvStringGrid1.RowCount());
+    Tb_Border = d.Tb_Border;
 }
 
 ui::RichGrid& TSpravka_GS::ActiveGrid() {

@@ -82,6 +82,7 @@ public:
     void Correct(int col, int row, const std::string& text);
 
     ValuesTable Tb_Stoinost;
+    std::vector<BorderRow> Tb_Border;
     std::vector<AKletka> Tb_Kletka;
 
 private:

@@ -3,6 +3,7 @@
 // of the formula cells in level order.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/ui/Keys.h"
 #include "reporting/TUniBoxForm.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace designer {
 namespace report_viewer_test {
@@ -316,6 +318,24 @@ TEST_P(ReportViewer, ACorrectionRecalculatesTheCellsOfAHigherLevel) {
 
     driver_.Click(viewer->CB_Promqna);
     EXPECT_FALSE(g.Editable());
+}
+
+TEST_P(ReportViewer, PrintShowsTheShownGridsValuesWithoutHeaderNumbers) {
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    driver_.Click(viewer->ENG);
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    driver_.Click(viewer->Button1);
+    ASSERT_NE(pages, nullptr);
+    const std::string text = pages->PageText(0);
+    for (const char* shown : {"600.5", "1801.5"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* header : {"1", "2", "3", "4", "5", "6"})
+            EXPECT_NE(line, header) << text;
+    EXPECT_EQ(viewer->AdvStringGrid_GB.Cells(4, 0), "4"); // the headers stay on screen
 }
 
 PELVA_BOTH_MODES(ReportViewer);
