@@ -10,9 +10,9 @@ namespace designer {
 namespace sheet_formula_test {
 
 TEST(SheetFormula, ColumnLettersGoOnPastZ) {
-    const std::pair<int, std::string> cases[] = {
-        {1, "A"}, {26, "Z"}, {27, "AA"}, {28, "AB"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"},
-        {703, "AAA"}, {0, ""}};
+    const std::pair<int, std::string> cases[] = {{1, "A"},    {26, "Z"},    {27, "AA"},
+                                                 {28, "AB"},  {52, "AZ"},   {53, "BA"},
+                                                 {702, "ZZ"}, {703, "AAA"}, {0, ""}};
     for (const auto& [col, letters] : cases)
         EXPECT_EQ(ColumnLetters(col), letters) << col;
 }
