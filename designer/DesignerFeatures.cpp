@@ -1,6 +1,9 @@
 // Opening the designer and the viewer on a chosen report.
 #include "designer/DesignerFeatures.h"
 
+#include <functional>
+
+#include "common/ShellHooks.h"
 #include "designer/DefinitionLoad.h"
 #include "designer/TNast_GS.h"
 #include "designer/TSpravka_GS.h"
@@ -23,15 +26,33 @@ std::optional<ReportDefinition> Load(int id) {
     }
 }
 
-template <class W> W* OpenWindow(ReportDefinition definition) {
+// The window on the definition; when prepare says no, the window goes and nullptr comes back.
+template <class W>
+W* OpenWindow(ReportDefinition definition, const std::function<bool(W&)>& prepare = {}) {
     ui::Form* main = ui::App().MainForm();
     W& w = features::CreateFeatureForm<W>(main != nullptr ? static_cast<ui::Component*>(main)
                                                           : &ui::App());
+    w.SetDefinition(std::move(definition));
+    if (prepare && !prepare(w)) {
+        w.Release();
+        return nullptr;
+    }
     if (main != nullptr)
         w.SetFormStyle(ui::FormStyle::MDIChild);
-    w.SetDefinition(std::move(definition));
     w.Show();
     return &w;
+}
+
+// The values calculated for the period before the report is shown; a failure shown once.
+bool CalculateReport(TSpravka_GS& viewer) {
+    try {
+        const bool done = viewer.Popylva_TB_Stoin();
+        common::ResetSessionClock();
+        return done;
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+        return false;
+    }
 }
 
 } // namespace
@@ -49,7 +70,17 @@ TSpravka_GS* OpenReportViewer() {
     if (!id)
         return nullptr;
     auto definition = Load(*id);
-    return definition ? OpenWindow<TSpravka_GS>(std::move(*definition)) : nullptr;
+    if (!definition)
+        return nullptr;
+    // A cancelled question shows no report.
+    const std::optional<ViewerPeriod> period = AskViewerPeriod(definition->VidSpr);
+    if (!period)
+        return nullptr;
+    return OpenWindow<TSpravka_GS>(std::move(*definition), [&](TSpravka_GS& viewer) {
+        viewer.DataB = period->DataB;
+        viewer.DataE = period->DataE;
+        return CalculateReport(viewer);
+    });
 }
 
 void RegisterDesignerFeatures() {

@@ -165,6 +165,10 @@ TEST_P(ReportDefinitions, TheEntriesOnTheSeed) {
 TEST_P(ReportDefinitions, TheViewerShowsTheStoredReport) {
     Store(31, "Отчет", 2, BulgarianGrid(), BulgarianGrid(), TokenGrid());
     AnswerChoice("31");
+    driver_.OnModal("TFormData", [this](ui::Form& f) {
+        f.FindControl("kasData")->SetText("31.05.2022");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
     TSpravka_GS* viewer = OpenReportViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->Caption(), "Отчет");

@@ -652,6 +652,21 @@ public:
                                     Qt::AlignVCenter);
         return {};
     }
+    // An editable rich grid's cells take the user's text through the layer's edit.
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        auto* rich = dynamic_cast<const ui::RichGrid*>(&grid_);
+        if (rich != nullptr && rich->Editable() && !detached_)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        auto* rich = dynamic_cast<ui::RichGrid*>(&grid_);
+        if (role != Qt::EditRole || rich == nullptr || detached_ || !index.isValid())
+            return false;
+        return rich->UserEditCell(index.column() + fixedCols_, index.row() + fixedRows_,
+                                  FromQ(value.toString()));
+    }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (role != Qt::DisplayRole || detached_)
             return {};
@@ -712,6 +727,10 @@ public:
         model_ = new StringGridModel(grid, q_);
         q_->setModel(model_);
         if (dynamic_cast<ui::RichGrid*>(&grid) != nullptr) {
+            // Only the cells of an editable grid open an editor.
+            q_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
             FollowSizes();
             q_->setItemDelegate(new CellBorderDelegate(
                 [this](const QModelIndex& index) {

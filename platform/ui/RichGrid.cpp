@@ -123,6 +123,38 @@ void RichGrid::SetRowHeight(int row, int h) {
     Changed(Property::Columns);
 }
 
+void RichGrid::SetEditable(bool on) {
+    if (on == editable_)
+        return;
+    editable_ = on;
+    Changed(Property::Columns);
+}
+
+bool RichGrid::UserEditCell(int col, int row, std::string text) {
+    if (!editable_ || col < FixedCols() || row < FixedRows() || col >= ColCount() ||
+        row >= RowCount())
+        return false;
+    bool accept = true;
+    if (OnValidateCell)
+        OnValidateCell(*this, col, row, text, accept);
+    if (!accept)
+        return false;
+    SetCellText(col, row, std::move(text));
+    return true;
+}
+
+void RichGrid::SetCellText(int col, int row, std::string text) {
+    const RichText* rich = Rich(col, row);
+    if (rich == nullptr || rich->Runs.empty()) {
+        SetCells(col, row, std::move(text));
+        return;
+    }
+    RichText shown = *rich;
+    shown.Runs.resize(1);
+    shown.Runs[0].Text = std::move(text);
+    SetRich(col, row, std::move(shown));
+}
+
 void RichGrid::SetSizable(bool on) {
     if (on == sizable_)
         return;

@@ -65,6 +65,19 @@ public:
     bool Sizable() const { return sizable_; }
     void SetSizable(bool on);
 
+    // Cells (not the fixed ones) the user may edit; off at start.
+    bool Editable() const { return editable_; }
+    void SetEditable(bool on);
+    // A user's edit of a cell: OnValidateCell may change the text or refuse it; then the cell
+    // takes the text in the look of its first run. False when the grid is not editable, the
+    // cell is fixed or outside, or the edit was refused.
+    bool UserEditCell(int col, int row, std::string text);
+    std::function<void(RichGrid& sender, int col, int row, std::string& text, bool& accept)>
+        OnValidateCell;
+    // The text replaces the cell's text; a rich cell keeps the look of its first run and its
+    // alignment.
+    void SetCellText(int col, int row, std::string text);
+
     // Writes 1, 2, 3... into the fixed row and column whenever the shape changes.
     bool NumberFixed() const { return numberFixed_; }
     void SetNumberFixed(bool on);
@@ -129,6 +142,7 @@ private:
     int defaultRowHeight_ = 24;
     bool numberFixed_ = false;
     bool sizable_ = true;
+    bool editable_ = false;
     GridRect sel_;
 };
 

@@ -55,5 +55,27 @@ TEST_F(FrontEndTest, TheRichGridShowsItsShapeBlocksAndSizes) {
     EXPECT_EQ(view->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
 }
 
+TEST_F(FrontEndTest, AnEditableRichGridTakesTheUsersTextThroughTheLayer) {
+    auto form = ui::MakeForm<TRichGridForm>();
+    form->Show();
+    Pump();
+    auto* view = qobject_cast<QTableView*>(W(form->Grid));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    const QModelIndex cell = model->index(0, 1); // grid cell (2, 1)
+    EXPECT_FALSE(model->flags(cell) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->setData(cell, QStringLiteral("5"), Qt::EditRole));
+    form->Grid.SetEditable(true);
+    std::string validated;
+    form->Grid.OnValidateCell = [&](ui::RichGrid&, int col, int row, std::string& text, bool&) {
+        validated = std::to_string(col) + ":" + std::to_string(row) + " " + text;
+    };
+    Pump();
+    EXPECT_TRUE(model->flags(cell) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->setData(cell, QStringLiteral("5"), Qt::EditRole));
+    EXPECT_EQ(validated, "2:1 5");
+    EXPECT_EQ(form->Grid.Cells(2, 1), "5");
+}
+
 } // namespace rich_grid_view_test
 } // namespace qtfe::testing

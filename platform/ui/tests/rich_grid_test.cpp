@@ -1,5 +1,5 @@
 // The rich grid: texts, sizes and merged blocks move with inserted and removed rows and columns;
-// merges, splits and the selection listed column by column.
+// merges, splits and the selection listed column by column; a user's edit of a cell.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -186,6 +186,27 @@ TEST_F(RichGridTest, PrintSizesAndBordersComeFromTheEvents) {
     EXPECT_EQ(g().PrintColWidth(3), 450);
     EXPECT_EQ(g().PrintRowHeight(4), 75);
     EXPECT_EQ(g().PrintBorder(3, 4), 9);
+}
+
+TEST_F(RichGridTest, AUserEditNeedsAnEditableGridAndPassesTheValidation) {
+    EXPECT_FALSE(g().UserEditCell(2, 2, "x"));
+    EXPECT_EQ(g().Cells(2, 2), "2:2");
+    g().SetEditable(true);
+    EXPECT_FALSE(g().UserEditCell(0, 2, "x")); // the fixed column
+    EXPECT_FALSE(g().UserEditCell(6, 2, "x")); // outside
+    g().OnValidateCell = [](RichGrid&, int, int row, std::string& text, bool& accept) {
+        accept = row != 5;
+        text += "!";
+    };
+    EXPECT_FALSE(g().UserEditCell(2, 5, "x"));
+    EXPECT_EQ(g().Cells(2, 5), "");
+    ASSERT_TRUE(g().UserEditCell(3, 4, "12"));
+    ASSERT_NE(g().Rich(3, 4), nullptr);
+    ASSERT_EQ(g().Rich(3, 4)->Runs.size(), 1u);
+    EXPECT_EQ(g().Rich(3, 4)->Runs[0].Text, "12!");
+    EXPECT_TRUE(g().Rich(3, 4)->Runs[0].Bold);
+    EXPECT_EQ(g().Rich(3, 4)->Align, TextAlignment::Center);
+    EXPECT_EQ(g().Cells(3, 4), "12!");
 }
 
 } // namespace rich_grid_test

@@ -1,0 +1,344 @@
+// The report viewer on both roads: the period each kind of report is calculated for, a cancelled
+// question showing no report, the window's bottom panel, languages and F5, and the calculation
+// of the formula cells in level order.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "common/Settings.h"
+#include "designer/DesignerFeatures.h"
+#include "designer/TSpravka_GS.h"
+#include "designer/posting/Analiz.h"
+#include "designer/posting/FormulaTerms.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/report/GridFile.h"
+#include "platform/ui/Keys.h"
+#include "reporting/TUniBoxForm.h"
+#include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
+
+namespace designer {
+namespace report_viewer_test {
+
+std::string Grid() {
+    report::Grid g;
+    g.Cols = 3;
+    g.Rows = 3;
+    g.Cells[{1, 1}].Text = "Обороти";
+    return report::WriteGrid(g);
+}
+
+std::string Day(core::DateTime d) {
+    return core::FormatDateTime("dd.mm.yyyy hh:nn", d);
+}
+
+class ReportViewer : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        testkit::FirmModes::SetUp();
+        clock_.Set(core::EncodeDateTime(2019, 3, 15, 10, 20, 0));
+        core::SetClock(&clock_);
+    }
+    void TearDown() override {
+        core::SetClock(nullptr);
+        testkit::FirmModes::TearDown();
+    }
+    void Store(int id, int kind) {
+        auto db = Server().OpenFirm();
+        db->Db().Execute("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo, Spr, Spr_GB, "
+                         "Spr_Alt, OPZ) VALUES (?, 'Обороти', ?, ?, '', '', '')",
+                         {id, kind, Grid()});
+    }
+    void AnswerChoice(int id) {
+        driver_.OnModal("UniBoxForm", [this, id](ui::Form& f) {
+            auto& box = dynamic_cast<reporting::TUniBoxForm&>(f);
+            box.Edit1.SetText(std::to_string(id));
+            driver_.Click(box.BitBtn1);
+        });
+    }
+    // Fills the named fields of a dialog and presses "ОК"; without fields presses Escape.
+    void Answer(const std::string& form, std::vector<std::pair<std::string, std::string>> fields) {
+        driver_.OnModal(form, [this, fields](ui::Form& f) {
+            if (fields.empty()) {
+                driver_.PressKey(f, ui::VK_ESCAPE);
+                return;
+            }
+            for (const auto& [name, text] : fields)
+                f.FindControl(name)->SetText(text);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    }
+
+    TSpravka_GS* OpenReport320();
+
+    core::ManualClock clock_;
+};
+
+TEST_P(ReportViewer, EachKindIsCalculatedForItsPeriod) {
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        int kind;
+        std::string form; // the question asked, none when empty
+        Fields fields;
+        std::string from, to;
+    };
+    const Case cases[] = {
+        {0, "", {}, "01.01.2019 00:00", "15.03.2019 10:20"},
+        {1,
+         "TFormPeriodi",
+         {{"Start", "01.02.2018"}, {"Fin", "30.06.2018"}},
+         "01.02.2018 00:00",
+         "30.06.2018 00:00"},
+        {2, "TFormData", {{"kasData", "31.05.2022"}}, "01.01.2022 00:00", "31.05.2022 00:00"},
+        {10, "", {}, "01.01.2019 00:00", "15.03.2019 10:20"},
+    };
+    int id = 320;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Store(++id, c.kind);
+        AnswerChoice(id);
+        if (!c.form.empty())
+            Answer(c.form, c.fields);
+        TSpravka_GS* viewer = OpenReportViewer();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(Day(viewer->DataB), c.from);
+        EXPECT_EQ(Day(viewer->DataE), c.to);
+        EXPECT_EQ(viewer->Dog, "");
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        viewer->Close();
+    }
+}
+
+TEST_P(ReportViewer, ACancelledPeriodShowsNoReport) {
+    Store(320, 1);
+    Store(321, 2);
+    AnswerChoice(320);
+    Answer("TFormPeriodi", {});
+    EXPECT_EQ(OpenReportViewer(), nullptr);
+    AnswerChoice(321);
+    Answer("TFormData", {});
+    EXPECT_EQ(OpenReportViewer(), nullptr);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
+TEST_P(ReportViewer, TheBottomPanelLanguagesAndF5) {
+    Store(320, 0);
+    AnswerChoice(320);
+    TSpravka_GS* viewer = OpenReportViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Button1.Caption(), "Печат");
+    EXPECT_EQ(viewer->Button2.Caption(), "Настройка печат");
+    EXPECT_EQ(viewer->RadioGroup1.Items().Count(), 2);
+    EXPECT_EQ(viewer->RadioGroup1.Items()[1], "хил. лв.");
+    EXPECT_EQ(viewer->RadioGroup1.ItemIndex(), 0);
+    EXPECT_EQ(viewer->Decimals(), 2);
+    EXPECT_EQ(viewer->XlsBtn.Hint(), "Експорт в Excel");
+    EXPECT_FALSE(viewer->CB_Promqna.Visible());
+    EXPECT_FALSE(viewer->Panel1.Visible());
+    EXPECT_EQ(viewer->AdvStringGrid_GB.Cells(1, 1), "Обороти");
+
+    for (const auto& [text, decimals] :
+         std::vector<std::pair<std::string, int>>{{"0", 0}, {"40", 40}, {"41", 2}, {"x", 2}}) {
+        viewer->SpinEdit1.SetText(text);
+        EXPECT_EQ(viewer->Decimals(), decimals) << text;
+    }
+
+    driver_.Click(viewer->ENG);
+    EXPECT_TRUE(viewer->AdvStringGrid_GB.Visible());
+    EXPECT_FALSE(viewer->AdvStringGrid1.Visible());
+    EXPECT_EQ(&viewer->ActiveGrid(), &viewer->AdvStringGrid_GB);
+    driver_.Click(viewer->Alt);
+    EXPECT_EQ(&viewer->ActiveGrid(), &viewer->AdvStringGrid_Alt);
+    EXPECT_FALSE(viewer->AdvStringGrid_GB.Visible());
+    EXPECT_FALSE(viewer->AdvStringGrid2.Visible());
+
+    driver_.PressKey(*viewer, ui::VK_F5);
+    EXPECT_EQ(viewer->GetWindowState(), ui::WindowState::Maximized);
+    driver_.PressKey(*viewer, ui::VK_F5);
+    EXPECT_EQ(viewer->GetWindowState(), ui::WindowState::Normal);
+    viewer->Close();
+
+    common::WriteBoolSetting(3, 315, 1, 1, true);
+    AnswerChoice(320);
+    TSpravka_GS* allowed = OpenReportViewer();
+    ASSERT_NE(allowed, nullptr);
+    EXPECT_TRUE(allowed->CB_Promqna.Visible());
+    EXPECT_EQ(allowed->CB_Promqna.Caption(), "Корекция");
+    EXPECT_EQ(allowed->CB_Promqna.GetFont().FontColor, ui::clRed);
+    EXPECT_TRUE(allowed->CB_Promqna.GetFont().Bold);
+}
+
+// A report of formulas by cell: the grid shows the formulas, the token grid their postfix forms.
+struct Formulas {
+    std::vector<std::pair<std::string, std::string>> Cells; // cell name, formula
+    std::string Grid, Tokens;
+};
+
+Formulas Build(std::vector<std::pair<std::string, std::string>> cells) {
+    report::Grid shown, tokens;
+    shown.Cols = tokens.Cols = 7;
+    shown.Rows = tokens.Rows = 4;
+    for (const auto& [name, formula] : cells) {
+        const auto cell = CellOf(name);
+        Analiz a;
+        a.SetWhodStr(formula);
+        EXPECT_TRUE(a.OK) << formula << ": " << a.ErrStr;
+        std::string opz;
+        for (const std::string& t : a.OPZ)
+            opz += t + "\n";
+        shown.Cells[*cell].Text = formula;
+        tokens.Cells[*cell].Text = opz;
+    }
+    return {cells, report::WriteGrid(shown), report::WriteGrid(tokens)};
+}
+
+// Report 320 of kind 2 on 600.50 of debit turnover of 602 from 01.01.2022 to 31.05.2022,
+// opened for 31.05.2022.
+TSpravka_GS* ReportViewer::OpenReport320() {
+    Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, Godina, Mesec, \"No\", NED, SAR1, SAR2, "
+         "SARN, NStat, DataSch, SumDt) VALUES ('602', '', 2022, 3, 1, 888, 1, 1, 1, 1, "
+         "'2022-03-10', 600.50), ('602', '', 2022, 6, 2, 888, 2, 2, 1, 1, '2022-06-01', 999), "
+         "('602', '', 2021, 12, 3, 888, 3, 3, 1, 1, '2021-12-31', 77)");
+    const Formulas f = Build({{"1:1", "D602;"},
+                              {"2:1", "1:1*3;"},
+                              {"3:1", "1:1-1:1;"},
+                              {"4:1", "5\\(1:1-1:1);"},
+                              {"5:1", "5\\3:1;"},
+                              {"6:1", "FIRMANAME;"}});
+    {
+        auto db = Server().OpenFirm();
+        db->Db().Execute("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo, Spr, Spr_GB, "
+                         "Spr_Alt, OPZ) VALUES (320, 'Разходи', 2, ?, '', '', ?)",
+                         {f.Grid, f.Tokens});
+    }
+    Exec("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (320, 'D602', 'SSM'), "
+         "(320, '1:1', 'Kletka'), (320, '3', 'NumberLiteral'), (320, '5', 'NumberLiteral'), "
+         "(320, '3:1', 'Kletka'), (320, 'FIRMANAME', 'Id')");
+    // 5:1 after 3:1, whose level is lower, though both are written the other way round.
+    Exec("INSERT INTO DBStruct.GS_Kletka (ID_Spr, CLL, CLR, Nivo) VALUES "
+         "(320, '5:1', '3:1', 2), (320, '2:1', '1:1', 1), (320, '3:1', '1:1', 1), "
+         "(320, '4:1', '1:1', 1)");
+    AnswerChoice(320);
+    Answer("TFormData", {{"kasData", "31.05.2022"}});
+    return OpenReportViewer();
+}
+
+TEST_P(ReportViewer, FormulaCellsAreCalculatedInLevelOrderForTheAskedPeriod) {
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    const std::string firm = common::CurrentSession().FirmText("f_text");
+    const std::pair<std::string, std::string> shown[] = {
+        {"1:1", "600.5"},
+        {"2:1", "1801.5"},
+        {"3:1", ""},
+        {"4:1", ""},
+        // A cell computed as 0 divides as 0, not as an empty divisor.
+        {"5:1", ""},
+        {"6:1", firm}};
+    for (const auto& [name, value] : shown) {
+        const auto cell = CellOf(name);
+        for (const ui::RichGrid* g :
+             {&viewer->AdvStringGrid1, &viewer->AdvStringGrid_GB, &viewer->AdvStringGrid_Alt})
+            EXPECT_EQ(g->Cells(cell->first, cell->second), value) << name;
+    }
+    ASSERT_NE(viewer->Tb_Stoinost.Find("3:1"), nullptr);
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("3:1")->Stoinost, "0");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "600.5");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->HStoinost, "1");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("D602")->HStoinost, "1");
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
+TEST_P(ReportViewer, UnitsAndDecimalsRecalculateTheFormulasOnly) {
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    // Postings after the opening change nothing: no term is calculated again.
+    Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, Godina, Mesec, \"No\", NED, SAR1, SAR2, "
+         "SARN, NStat, DataSch, SumDt) VALUES ('602', '', 2022, 4, 9, 888, 9, 9, 1, 1, "
+         "'2022-04-10', 5000)");
+    const ui::RichGrid& g = viewer->AdvStringGrid1;
+    driver_.Select(viewer->RadioGroup1, 1);
+    EXPECT_EQ(g.Cells(1, 1), "1");
+    EXPECT_EQ(g.Cells(2, 1), "3"); // the thousands of 1:1 times 3
+    EXPECT_FALSE(viewer->SpinEdit1.Visible());
+    EXPECT_FALSE(viewer->Label4.Visible());
+    driver_.Select(viewer->RadioGroup1, 0);
+    EXPECT_TRUE(viewer->SpinEdit1.Visible());
+    EXPECT_EQ(g.Cells(1, 1), "600.5");
+    EXPECT_EQ(g.Cells(2, 1), "1801.5");
+    const std::pair<std::string, std::string> byDecimals[] = {
+        {"1", "1801.5"}, {"0", "1802"}, {"2", "1801.5"}};
+    for (const auto& [decimals, value] : byDecimals) {
+        driver_.SetText(viewer->SpinEdit1, decimals);
+        EXPECT_EQ(g.Cells(2, 1), value) << decimals;
+        EXPECT_EQ(viewer->AdvStringGrid_Alt.Cells(2, 1), value) << decimals;
+        EXPECT_EQ(g.Cells(3, 1), "") << decimals;
+    }
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "600.5");
+}
+
+TEST_P(ReportViewer, ACorrectionRecalculatesTheCellsOfAHigherLevel) {
+    common::WriteBoolSetting(3, 315, 1, 1, true);
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    ui::RichGrid& g = viewer->AdvStringGrid1;
+    EXPECT_FALSE(g.UserEditCell(1, 1, "100")); // read-only until "Корекция" is ticked
+    EXPECT_EQ(g.Cells(1, 1), "600.5");
+
+    driver_.Click(viewer->CB_Promqna);
+    ASSERT_TRUE(g.UserEditCell(1, 1, "100"));
+    EXPECT_EQ(g.Cells(1, 1), "100");
+    EXPECT_EQ(g.Cells(2, 1), "300");
+    EXPECT_EQ(viewer->AdvStringGrid_GB.Cells(2, 1), "300");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "100");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->HStoinost, "0");
+    for (int unit : {1, 0})
+        driver_.Select(viewer->RadioGroup1, unit);
+    EXPECT_EQ(g.Cells(1, 1), "100");
+    EXPECT_EQ(g.Cells(2, 1), "300");
+
+    // A cell no formula uses changes in the edited grid only.
+    ASSERT_TRUE(viewer->AdvStringGrid_GB.UserEditCell(2, 1, "7"));
+    EXPECT_EQ(viewer->AdvStringGrid_GB.Cells(2, 1), "7");
+    EXPECT_EQ(g.Cells(2, 1), "300");
+
+    // In thousands the correction is taken as thousands.
+    driver_.Select(viewer->RadioGroup1, 1);
+    ASSERT_TRUE(g.UserEditCell(1, 1, "2"));
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "2000");
+    EXPECT_EQ(g.Cells(2, 1), "6");
+    driver_.Select(viewer->RadioGroup1, 0);
+    EXPECT_EQ(g.Cells(2, 1), "6000");
+
+    driver_.Click(viewer->CB_Promqna);
+    EXPECT_FALSE(g.Editable());
+}
+
+TEST_P(ReportViewer, PrintShowsTheShownGridsValuesWithoutHeaderNumbers) {
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    driver_.Click(viewer->ENG);
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    driver_.Click(viewer->Button1);
+    ASSERT_NE(pages, nullptr);
+    const std::string text = pages->PageText(0);
+    for (const char* shown : {"600.5", "1801.5"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* header : {"1", "2", "3", "4", "5", "6"})
+            EXPECT_NE(line, header) << text;
+    EXPECT_EQ(viewer->AdvStringGrid_GB.Cells(4, 0), "4"); // the headers stay on screen
+}
+
+PELVA_BOTH_MODES(ReportViewer);
+
+} // namespace report_viewer_test
+} // namespace designer
