@@ -1,10 +1,16 @@
-// The revaluation's posting records.
+// The revaluation's posting records and their generation.
 #include "assets/AssetRevaluationRecords.h"
 
 #include <cmath>
 
+#include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
+#include "common/PostingSchemes.h"
+#include "documents/DocumentRegister.h"
+#include "ledger/reports/closing/BalanceTransfer.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/ui/MessageDialog.h"
 
 namespace assets {
 
@@ -34,6 +40,36 @@ void SetRevaluationCredit(ledger::MonthPostingRecord& r, const std::string& acco
     for (int i = 0; i < 5; ++i)
         r.KtAn[i] = levels[i];
     r.SumKt = amount;
+}
+
+void WarnRevaluation(const std::string& text) {
+    ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
+}
+
+bool RevaluationRowPosts(const RevaluationRow& r) {
+    return common::IsNonZeroFloat(r.Suma) || common::IsNonZeroFloat(r.K);
+}
+
+// The side's levels after its variant resolved them from the account and levels given; false
+// when the resolution gives no path (the account dialog cancelled).
+bool ResolveRevaluationSide(const std::string& account, const std::string& variant,
+                            std::array<std::string, 5>& levels) {
+    auto& p = common::CurrentPostingContext();
+    p.Acc = account;
+    p.An1 = levels[0];
+    p.An2 = levels[1];
+    p.An3 = levels[2];
+    p.An4 = levels[3];
+    p.An5 = levels[4];
+    std::string resolved;
+    common::ResolvePostingScheme(variant, resolved);
+    if (core::Trim(resolved).empty())
+        return false;
+    levels = {p.An1, p.An2, p.An3, p.An4, p.An5};
+    for (auto& l : levels)
+        if (core::Trim(l).empty())
+            l = "0";
+    return true;
 }
 
 } // namespace
@@ -108,6 +144,68 @@ RevaluationRecords(const std::vector<RevaluationRow>& rows,
         out.push_back(std::move(second));
     }
     return out;
+}
+
+} // namespace assets
+
+namespace assets {
+
+bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& Rows,
+                                std::string* missingAsset) {
+    for (const RevaluationRow& r : Rows)
+        for (const std::string* s :
+             {&r.BalSmVar, &r.BalSm, &r.AmSmetka, &r.PreSm, &r.PreSmVar, &r.AmSmetkaVar})
+            if (core::Trim(*s).empty()) {
+                WarnRevaluation("На инвентарен номер " + core::Trim(r.Inv_N) +
+                                " не е зададен вариант или сметка!\r\nОбработката не може да "
+                                "продължи!");
+                if (missingAsset != nullptr)
+                    *missingAsset = core::Trim(r.Inv_N);
+                return false;
+            }
+    bool ask = true;
+    for (const RevaluationRow& r : Rows) {
+        if (!ask || RevaluationRowPosts(r))
+            continue;
+        const int answer = ui::ShowMessageDialog(
+            "На инвентарен №" + core::Trim(r.Inv_N) +
+                " не е зададен коефициент и няма да бъде преоценен!\r\nЖелеате ли да "
+                "продължи генерирането?",
+            ui::mtConfirmation, "PELVA'98", {ui::mbYes, ui::mbNo, ui::mbAll});
+        if (answer == ui::mrAll)
+            ask = false;
+        else if (answer != ui::mrYes)
+            return false;
+    }
+    if (!documents::AskMonthPostingReplacement(Godina, 12, kRevaluationKind))
+        return false;
+    const common::PostingContext kept = common::CurrentPostingContext();
+    std::vector<RevaluationLevels> levels;
+    bool resolved = true;
+    for (const RevaluationRow& r : Rows) {
+        RevaluationLevels l = UnresolvedRevaluationLevels(r);
+        if (resolved && RevaluationRowPosts(r))
+            resolved = ResolveRevaluationSide(r.AmSmetka, r.AmSmetkaVar, l.Depreciation) &&
+                       ResolveRevaluationSide(r.AmSmetka, r.PreSmVar, l.Reserve) &&
+                       ResolveRevaluationSide(r.BalSm, r.BalSmVar, l.Balance);
+        levels.push_back(std::move(l));
+    }
+    common::CurrentPostingContext() = kept;
+    if (!resolved)
+        return false;
+    std::string why;
+    try {
+        const auto records = RevaluationRecords(Rows, levels, common::CurrentSession().AmountMask);
+        if (!ledger::WriteMonthPosting(Godina, 12, kRevaluationKind, records, why)) {
+            WarnRevaluation(why);
+            return false;
+        }
+    } catch (const core::Error& e) {
+        WarnRevaluation(e.what());
+        return false;
+    }
+    ui::ShowPlainMessage("Генерирането на статиите завърши!");
+    return true;
 }
 
 } // namespace assets

@@ -1,5 +1,5 @@
 // The posting records of the year-end revaluation (kind 1040 of December) from the
-// coefficients and amounts the user gives the assets.
+// coefficients and amounts the user gives the assets, and their generation on the workstation.
 #pragma once
 #include <array>
 #include <string>
@@ -30,5 +30,14 @@ RevaluationLevels UnresolvedRevaluationLevels(const RevaluationRow& row);
 std::vector<ledger::MonthPostingRecord>
 RevaluationRecords(const std::vector<RevaluationRow>& rows,
                    const std::vector<RevaluationLevels>& levels, std::string_view amountMask);
+
+// December's set of the year from the rows as the window has them: every row must have its
+// six accounts and variants (else the warning, missingAsset set to its number and nothing
+// written); a row without coefficient or amount is asked about (Yes, No stops, All stops the
+// asking); the question for the earlier set; the sides resolved through their variants (which
+// may ask the account); the set written as one. True only when it was written ("Генерирането
+// на статиите завърши!" shown).
+bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& Rows,
+                                std::string* missingAsset = nullptr);
 
 } // namespace assets

@@ -26,8 +26,8 @@ std::string RevaluationText(data::Statement& st, int c) {
 std::vector<RevaluationRow> CollectRevaluationRows(data::Session& db, int year) {
     std::map<std::tuple<std::string, std::string, std::string, std::string>, double> balances;
     for (const AssetBalance& b : AssetAccountBalances(db, year, 12))
-        balances[{core::Trim(b.Smetka), core::Trim(b.An1), core::Trim(b.An2),
-                  core::Trim(b.An3)}] += b.Saldo;
+        balances[{core::Trim(b.Smetka), core::Trim(b.An1), core::Trim(b.An2), core::Trim(b.An3)}] +=
+            b.Saldo;
     auto st = db.Db().Prepare(
         "SELECT INV_N, Ime, Bal_smetka, BalSmVar, RezSmetka, RezVari, AmSmetka, Amvari, "
         "Zveno_ID, Mol_ID FROM DBKart.DA_Main WHERE Godina_PV IS NOT NULL ORDER BY INV_N");

@@ -69,11 +69,10 @@ TEST(RevaluationRecords, CoefficientsAndAmountsPostTheirSignedDifferences) {
         {"amount below the book value",
          Asset("54", 4000, 1500, 0, 2000),
          {"1:1 Dt 2413/2041/54 Kt 2041/54/Z1 1500.00", "2:2 Dt 112/2041/54 Kt 2041/54/Z1 500.00"}},
-        {"amount equal to the book value, nothing depreciated",
-         Asset("55", 4000, 0, 0, 4000),
-         {}},
-        {"rounded up", Asset("56", 1000, 400, 1.2), {"1:1 Dt 2041/56/Z1 Kt 112/2041/56 200.00",
-                                                     "2:2 Dt 112/2041/56 Kt 2413/2041/56 80.00"}},
+        {"amount equal to the book value, nothing depreciated", Asset("55", 4000, 0, 0, 4000), {}},
+        {"rounded up",
+         Asset("56", 1000, 400, 1.2),
+         {"1:1 Dt 2041/56/Z1 Kt 112/2041/56 200.00", "2:2 Dt 112/2041/56 Kt 2413/2041/56 80.00"}},
         {"rounded up to the cent",
          Asset("57", 100.01, 0, 1.5),
          {"1:1 Dt 2041/57/Z1 Kt 112/2041/57 50.01", "2:2 Dt 112/2041/57 Kt 2413/2041/57 0.00"}},
@@ -163,6 +162,36 @@ TEST_P(Revaluation, TheRecordsAreWrittenAsDecembersSetAndReplaceAnEarlierOne) {
         << why;
     EXPECT_EQ(Records(), "1:1 Преоценка 2041/51/Z1>112/2041/51=2000.00 | "
                          "2:2 Преоценка 112/2041/51>2413/2041/51=500.00");
+}
+
+TEST_P(Revaluation, TheGenerationAsksAboutRowsWithoutACoefficientAndWritesTheSet) {
+    AddAssets();
+    Exec("UPDATE DBKart.DA_Main SET BalSmVar = '241', RezVari = '241', Amvari = '241'");
+    auto rows = CollectRevaluationRows(*Server().OpenFirm(), 2024);
+    ASSERT_EQ(rows.size(), 2u);
+    rows[1].K = 0.8;
+    // A row without a coefficient is asked about: No stops before anything is written.
+    driver_.OnModal("MessageForm", driver_.PressButton("No"));
+    EXPECT_FALSE(GenerateRevaluationEntries(2024, rows));
+    EXPECT_EQ(driver_.LastMessage(), "На инвентарен №51 не е зададен коефициент и няма да бъде "
+                                     "преоценен!\r\nЖелеате ли да продължи генерирането?");
+    EXPECT_EQ(Records(), "");
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    ASSERT_TRUE(GenerateRevaluationEntries(2024, rows));
+    EXPECT_EQ(driver_.LastMessage(), "Генерирането на статиите завърши!");
+    EXPECT_EQ(Records(), "1:1 Преоценка 112/2041/52>2041/52/Z1=1000.00 | "
+                         "2:2 Преоценка 2413/2041/52>112/2041/52=200.00");
+
+    // A row without a variant stops everything before any question; the set stays.
+    rows[0].PreSmVar.clear();
+    std::string missing;
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(GenerateRevaluationEntries(2024, rows, &missing));
+    EXPECT_EQ(missing, "51");
+    EXPECT_EQ(driver_.LastMessage(), "На инвентарен номер 51 не е зададен вариант или сметка!\r\n"
+                                     "Обработката не може да продължи!");
+    EXPECT_EQ(Records(), "1:1 Преоценка 112/2041/52>2041/52/Z1=1000.00 | "
+                         "2:2 Преоценка 2413/2041/52>112/2041/52=200.00");
 }
 
 PELVA_BOTH_MODES(Revaluation);
