@@ -300,6 +300,14 @@ std::vector<AssetBalance> AssetAccountBalances(data::Session& db, int year, int 
     return Balances(db, year, lastMonth, "", none);
 }
 
+std::vector<AssetBalance> AccountBalancesOf(data::Session& db, int year, int lastMonth,
+                                            const std::string& account) {
+    const std::string none[3];
+    if (core::Trim(account).empty())
+        return {};
+    return Balances(db, year, lastMonth, core::Trim(account), none);
+}
+
 double AssetSaldoAtDate(data::Session& db, core::DateTime date, const std::string& smetka,
                         const std::string& an1, const std::string& an2, const std::string& an3,
                         std::string& zveno, std::string& mol, bool doAbs) {

@@ -43,6 +43,9 @@ struct AssetBalance {
 // The balances of the asset accounts (20 to 29) of the year: the opening and the months up to
 // lastMonth, both arrays, grouped by account and first three levels, ordered by the path.
 std::vector<AssetBalance> AssetAccountBalances(data::Session& db, int year, int lastMonth);
+// The same for one account of any class.
+std::vector<AssetBalance> AccountBalancesOf(data::Session& db, int year, int lastMonth,
+                                            const std::string& account);
 
 // The balance (debit minus credit, the opening and the months up to the date's) of the account
 // with the given first three levels (empty: any) in the year of the date; zveno and mol are the
