@@ -52,14 +52,15 @@ void SetGroupCredit(ledger::MonthPostingRecord& r, const std::string& account,
     r.SumKt = amount;
 }
 
-std::string OrZero(const std::string& s) { return s.empty() ? "0" : s; }
+std::string OrZero(const std::string& s) {
+    return s.empty() ? "0" : s;
+}
 
 } // namespace
 
 std::vector<GroupTransferRow> CollectGroupTransferRows(data::Session& db, int year, int month) {
     if (year < 1900 || year > 9999 || month < 1 || month > 12)
-        throw core::Error("Невалиден период " + std::to_string(month) + "." +
-                          std::to_string(year));
+        throw core::Error("Невалиден период " + std::to_string(month) + "." + std::to_string(year));
     auto st = db.Db().Prepare(
         "SELECT M.INV_N, M.Bal_smetka, M.AmSmetka, M.RezSmetka, M.Gr, M.Zveno_ID, M.Mol_ID, "
         "C.BalSm, C.AmSm, C.RezSm FROM DBKart.DA_Main M JOIN DBKont.smChangeDA C ON C.GR = M.Gr "
@@ -117,8 +118,8 @@ std::vector<GroupTransferRow> CollectGroupTransferRows(data::Session& db, int ye
     return out;
 }
 
-std::vector<ledger::MonthPostingRecord> GroupTransferRecords(
-    const std::vector<GroupTransferRow>& rows, bool red) {
+std::vector<ledger::MonthPostingRecord>
+GroupTransferRecords(const std::vector<GroupTransferRow>& rows, bool red) {
     std::vector<ledger::MonthPostingRecord> out;
     int n = 1;
     for (const GroupTransferRow& r : rows) {

@@ -33,7 +33,7 @@ std::vector<GroupTransferRow> CollectGroupTransferRows(data::Session& db, int ye
 // "241_1"/"241_2", "112_1"/"112_2" of each non-zero balance; without, one record per non-zero
 // balance, "20", "241" and "112", from the old account to the new. A balance whose new account
 // is missing refuses with "Няма нови сметки за група <group>!" (core::Error).
-std::vector<ledger::MonthPostingRecord> GroupTransferRecords(
-    const std::vector<GroupTransferRow>& rows, bool red);
+std::vector<ledger::MonthPostingRecord>
+GroupTransferRecords(const std::vector<GroupTransferRow>& rows, bool red);
 
 } // namespace assets

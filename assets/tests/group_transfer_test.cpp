@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/AssetGroupTransferEntries.h"
 #include "assets/posting/AssetGroupTransfer.h"
 #include "ledger/reports/closing/BalanceTransfer.h"
 #include "platform/core/Error.h"
@@ -94,6 +95,30 @@ TEST_P(GroupTransfer, ABalanceWithoutItsNewAccountIsRefusedBeforeAnythingIsWritt
         },
         core::Error);
     EXPECT_EQ(Records(), before);
+}
+
+// From the workstation: the refusal is shown before the question for the earlier set; the
+// replacement is asked and the message names the records written.
+TEST_P(GroupTransfer, TheGenerationAsksBeforeReplacingAndNamesTheRecordsWritten) {
+    AddAssets();
+    auto rows = CollectGroupTransferRows(*Server().OpenFirm(), 2024, 3);
+    ASSERT_TRUE(GenerateGroupTransferEntries(2024, 3, rows, true));
+    EXPECT_EQ(driver_.LastMessage(), "Генерирането на статиите завърши!\r\nЗаписани статии: 4");
+    const std::string red = Records();
+
+    rows[0].AmNEW.clear();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    EXPECT_FALSE(GenerateGroupTransferEntries(2024, 3, rows, false));
+    EXPECT_EQ(driver_.LastMessage(), "Няма нови сметки за група M!");
+    EXPECT_EQ(Records(), red);
+
+    rows[0].AmNEW = "2414";
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    EXPECT_FALSE(GenerateGroupTransferEntries(2024, 3, rows, false));
+    EXPECT_EQ(Records(), red);
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    ASSERT_TRUE(GenerateGroupTransferEntries(2024, 3, rows, false));
+    EXPECT_EQ(driver_.LastMessage(), "Генерирането на статиите завърши!\r\nЗаписани статии: 2");
 }
 
 PELVA_BOTH_MODES(GroupTransfer);
