@@ -194,6 +194,23 @@ TEST_P(Revaluation, TheGenerationAsksAboutRowsWithoutACoefficientAndWritesTheSet
                          "2:2 Преоценка 2413/2041/52>112/2041/52=200.00");
 }
 
+// "All" answered once passes the later rows without a coefficient without asking again.
+TEST_P(Revaluation, AllStopsTheQuestionsForTheLaterRows) {
+    AddAssets();
+    Exec("UPDATE DBKart.DA_Main SET BalSmVar = '241', RezVari = '241', Amvari = '241'");
+    auto rows = CollectRevaluationRows(*Server().OpenFirm(), 2024);
+    ASSERT_EQ(rows.size(), 2u);
+    RevaluationRow third = rows[0];
+    third.Inv_N = "59";
+    rows.push_back(third);
+    rows[1].K = 1.25;
+    // A second question would find no answer and throw.
+    driver_.OnModal("MessageForm", driver_.PressButton("All"));
+    ASSERT_TRUE(GenerateRevaluationEntries(2024, rows));
+    EXPECT_EQ(Records(), "1:1 Преоценка 2041/52/Z1>112/2041/52=1250.00 | "
+                         "2:2 Преоценка 112/2041/52>2413/2041/52=250.00");
+}
+
 PELVA_BOTH_MODES(Revaluation);
 
 } // namespace revaluation_test
