@@ -123,5 +123,23 @@ TEST_P(GroupTransfer, TheGenerationAsksBeforeReplacingAndNamesTheRecordsWritten)
 
 PELVA_BOTH_MODES(GroupTransfer);
 
+// The holder of the group transfer's right alone writes its set.
+class GroupTransferUser : public GroupTransfer {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 2, 810, 997)");
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234"}; }
+};
+
+TEST_P(GroupTransferUser, WritesTheSetWithTheFeaturesRight) {
+    AddAssets();
+    std::string why;
+    EXPECT_TRUE(Write(true, why)) << why;
+}
+
+PELVA_BOTH_MODES(GroupTransferUser);
+
 } // namespace group_transfer_test
 } // namespace assets

@@ -213,5 +213,31 @@ TEST_P(Revaluation, AllStopsTheQuestionsForTheLaterRows) {
 
 PELVA_BOTH_MODES(Revaluation);
 
+// The holder of the revaluation's right alone writes its set.
+class RevaluationUser : public Revaluation {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(12, "Иван Петров", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 2, 894, 895)");
+    }
+    testkit::Login WhoLogsIn() const override { return {12, "x1234"}; }
+};
+
+TEST_P(RevaluationUser, WritesTheSetWithTheFeaturesRight) {
+    AddAssets();
+    auto rows = CollectRevaluationRows(*Server().OpenFirm(), 2024);
+    ASSERT_EQ(rows.size(), 2u);
+    rows[0].K = 1.25;
+    std::vector<RevaluationLevels> levels;
+    for (const auto& r : rows)
+        levels.push_back(UnresolvedRevaluationLevels(r));
+    std::string why;
+    EXPECT_TRUE(ledger::WriteMonthPosting(2024, 12, kRevaluationKind,
+                                          RevaluationRecords(rows, levels, "0.00"), why))
+        << why;
+}
+
+PELVA_BOTH_MODES(RevaluationUser);
+
 } // namespace revaluation_test
 } // namespace assets
