@@ -25,10 +25,7 @@ namespace {
 
 constexpr const char* kRunError = "Грешка при обработка на инв.№ ";
 
-struct BalanceRow {
-    std::string Smetka, An1, An2, An3;
-    double Saldo = 0;
-};
+using BalanceRow = AssetBalance;
 
 // Debit minus credit of the opening and the months 1..lastMonth of the year, per account and
 // first three levels, both arrays added, ordered by the path. account "" takes the asset
@@ -296,6 +293,19 @@ std::vector<DepreciationRow> ReadDepreciationRows(data::MemTable& table) {
     }
     table.First();
     return out;
+}
+
+std::vector<AssetBalance> AssetAccountBalances(data::Session& db, int year, int lastMonth) {
+    const std::string none[3];
+    return Balances(db, year, lastMonth, "", none);
+}
+
+std::vector<AssetBalance> AccountBalancesOf(data::Session& db, int year, int lastMonth,
+                                            const std::string& account) {
+    const std::string none[3];
+    if (core::Trim(account).empty())
+        return {};
+    return Balances(db, year, lastMonth, core::Trim(account), none);
 }
 
 double AssetSaldoAtDate(data::Session& db, core::DateTime date, const std::string& smetka,

@@ -35,6 +35,18 @@ std::unique_ptr<data::MemTable> DepreciationTable(const std::vector<Depreciation
 // The rows of such a dataset (the fields read by name).
 std::vector<DepreciationRow> ReadDepreciationRows(data::MemTable& table);
 
+// A balance (debit minus credit) of an account path on its first three levels.
+struct AssetBalance {
+    std::string Smetka, An1, An2, An3;
+    double Saldo = 0;
+};
+// The balances of the asset accounts (20 to 29) of the year: the opening and the months up to
+// lastMonth, both arrays, grouped by account and first three levels, ordered by the path.
+std::vector<AssetBalance> AssetAccountBalances(data::Session& db, int year, int lastMonth);
+// The same for one account of any class.
+std::vector<AssetBalance> AccountBalancesOf(data::Session& db, int year, int lastMonth,
+                                            const std::string& account);
+
 // The balance (debit minus credit, the opening and the months up to the date's) of the account
 // with the given first three levels (empty: any) in the year of the date; zveno and mol are the
 // second and third levels of the last row with a balance. The magnitude with doAbs.

@@ -16,7 +16,8 @@ namespace {
 
 // The features that produce monthly posting records, whose right allows the replacement.
 constexpr int kProducerRights[][3] = {{2, 810, 998}, {2, 810, 605}, {2, 893, 895}, {2, 891, 892},
-                                      {2, 891, 895}, {2, 810, 608}, {2, 898, 893}, {2, 893, 894}};
+                                      {2, 891, 895}, {2, 810, 608}, {2, 898, 893}, {2, 893, 894},
+                                      {2, 894, 895}, {2, 810, 997}};
 
 constexpr std::size_t kMaxRowsBytes = 64u << 20;
 

@@ -1,0 +1,27 @@
+// The year-end revaluation of the assets in service (kind 1040 of December): the assets with
+// their accounts and balances at the end of the year.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace data {
+class Session;
+} // namespace data
+
+namespace assets {
+
+inline constexpr const char* kRevaluationKind = "1040";
+
+// One asset of the revaluation; K and Suma are the user's (0: not given).
+struct RevaluationRow {
+    std::string Inv_N, Ime, BalSm, BalSmVar, PreSm, PreSmVar, AmSmetka, AmSmetkaVar, Zveno, MOL;
+    double K = 0, Suma = 0;
+    double Saldo = 0, Amortiz = 0;
+};
+
+// The assets in service ordered by inventory number, with Saldo the balance of (balance
+// account, inventory number, unit, person) and Amortiz the magnitude of the balance of
+// (depreciation account, balance account, inventory number, unit) at the end of the year.
+std::vector<RevaluationRow> CollectRevaluationRows(data::Session& db, int year);
+
+} // namespace assets
