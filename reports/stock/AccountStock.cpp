@@ -143,26 +143,12 @@ bool AskAccountStockParams(const std::string& title, AccountStockParams& p) {
     reporting::ReportStepChain chain(title);
     while (!chain.Done()) {
         switch (chain.Current()) {
-        case kStockYear: {
-            const int r = reporting::AskYearStep(p.Year, false);
-            if (r == reporting::kStepOk && (p.Year < 1900 || p.Year > 9999)) {
-                ShowStockError("Невалидна година!");
-                break;
-            }
-            if (chain.Answer(r, kStockMonth))
-                chain.Add("Година", std::to_string(p.Year));
+        case kStockYear:
+            StockYearStep(chain, p.Year, kStockMonth);
             break;
-        }
-        case kStockMonth: {
-            const int r = reporting::AskMonthStep(p.Month, true);
-            if (r == reporting::kStepOk && (p.Month < 1 || p.Month > 12)) {
-                ShowStockError("Невалиден месец!");
-                break;
-            }
-            if (chain.Answer(r, kStockAccount))
-                chain.Add("Месец", std::to_string(p.Month));
+        case kStockMonth:
+            StockMonthStep(chain, p.Month, kStockAccount);
             break;
-        }
         case kStockAccount: {
             reporting::Analytics an = p.An;
             int levels = p.Levels;

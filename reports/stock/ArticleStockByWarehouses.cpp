@@ -47,26 +47,12 @@ void ReportArticleStockByWarehouses(const std::string& Title) {
     reporting::ReportStepChain chain(Title);
     while (!chain.Done()) {
         switch (chain.Current()) {
-        case kYear: {
-            const int r = reporting::AskYearStep(year, false);
-            if (r == reporting::kStepOk && (year < 1900 || year > 9999)) {
-                ShowStockError("Невалидна година!");
-                break;
-            }
-            if (chain.Answer(r, kMonth))
-                chain.Add("Година", std::to_string(year));
+        case kYear:
+            StockYearStep(chain, year, kMonth);
             break;
-        }
-        case kMonth: {
-            const int r = reporting::AskMonthStep(month, true);
-            if (r == reporting::kStepOk && (month < 1 || month > 12)) {
-                ShowStockError("Невалиден месец!");
-                break;
-            }
-            if (chain.Answer(r, kSubject))
-                chain.Add("Месец", std::to_string(month));
+        case kMonth:
+            StockMonthStep(chain, month, kSubject);
             break;
-        }
         case kSubject: {
             int choice = 0; // the first item
             if (chain.Answer(reporting::AskReportSubjectStep(choice, subjectText, true),

@@ -76,26 +76,12 @@ bool AskInventoryParams(const std::string& title, bool anyWarehouse, InventoryPa
     reporting::ReportStepChain chain(title);
     while (!chain.Done()) {
         switch (chain.Current()) {
-        case kYear: {
-            const int r = reporting::AskYearStep(p.Year, false);
-            if (r == reporting::kStepOk && (p.Year < 1900 || p.Year > 9999)) {
-                ShowStockError("Невалидна година!");
-                break;
-            }
-            if (chain.Answer(r, kMonth))
-                chain.Add("Година", std::to_string(p.Year));
+        case kYear:
+            StockYearStep(chain, p.Year, kMonth);
             break;
-        }
-        case kMonth: {
-            const int r = reporting::AskMonthStep(p.Month, true);
-            if (r == reporting::kStepOk && (p.Month < 1 || p.Month > 12)) {
-                ShowStockError("Невалиден месец!");
-                break;
-            }
-            if (chain.Answer(r, kWarehouse))
-                chain.Add("Месец", std::to_string(p.Month));
+        case kMonth:
+            StockMonthStep(chain, p.Month, kWarehouse);
             break;
-        }
         case kWarehouse: {
             const int r = reporting::AskWarehouseStep(p.Warehouse, true, "");
             p.Warehouse = core::Trim(p.Warehouse);

@@ -40,26 +40,12 @@ void ReportStockIndex(const std::string& Title) {
     reporting::ReportStepChain chain(Title);
     while (!chain.Done()) {
         switch (chain.Current()) {
-        case kYear: {
-            const int r = reporting::AskYearStep(year, false);
-            if (r == reporting::kStepOk && (year < 1900 || year > 9999)) {
-                ShowStockError("Невалидна година!");
-                break;
-            }
-            if (chain.Answer(r, kMonth))
-                chain.Add("Година", std::to_string(year));
+        case kYear:
+            StockYearStep(chain, year, kMonth);
             break;
-        }
-        case kMonth: {
-            const int r = reporting::AskMonthStep(month, true);
-            if (r == reporting::kStepOk && (month < 1 || month > 12)) {
-                ShowStockError("Невалиден месец!");
-                break;
-            }
-            if (chain.Answer(r, kSubject))
-                chain.Add("Месец", std::to_string(month));
+        case kMonth:
+            StockMonthStep(chain, month, kSubject);
             break;
-        }
         case kSubject:
             if (chain.Answer(reporting::AskMatOrGoodsStep(subject, subjectText, true), kWarehouse))
                 chain.Add("Справката е за", subjectText);

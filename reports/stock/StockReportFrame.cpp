@@ -14,6 +14,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/ChoiceAsks.h"
+#include "reporting/DateAsks.h"
+#include "reporting/ReportStepChain.h"
+#include "reporting/StepDialog.h"
 #include "reporting/TPreview_form.h"
 
 namespace stock {
@@ -83,6 +86,26 @@ void ShowStockMessageBox(const std::string& text) {
 
 void ShowStockError(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtError, "PELVA '98", {ui::mbOK});
+}
+
+void StockYearStep(reporting::ReportStepChain& chain, int& year, int next) {
+    const int r = reporting::AskYearStep(year, false);
+    if (r == reporting::kStepOk && (year < 1900 || year > 9999)) {
+        ShowStockError("Невалидна година!");
+        return;
+    }
+    if (chain.Answer(r, next))
+        chain.Add("Година", std::to_string(year));
+}
+
+void StockMonthStep(reporting::ReportStepChain& chain, int& month, int next) {
+    const int r = reporting::AskMonthStep(month, true);
+    if (r == reporting::kStepOk && (month < 1 || month > 12)) {
+        ShowStockError("Невалиден месец!");
+        return;
+    }
+    if (chain.Answer(r, next))
+        chain.Add("Месец", std::to_string(month));
 }
 
 bool KnownStockCode(const char* table, const std::string& code) {

@@ -7,6 +7,10 @@
 
 #include "platform/ui/Graphics.h"
 
+namespace reporting {
+class ReportStepChain;
+}
+
 namespace ui {
 class Form;
 }
@@ -46,6 +50,10 @@ std::string NoDataForMonth(int year, int month);
 void ShowStockMessageBox(const std::string& text);
 // The same as an error, for an answer a step asks again.
 void ShowStockError(const std::string& text);
+// The year and the month steps of a stock wizard on its chain: a year outside 1900-9999 or a
+// month outside 1-12 is refused and asked again; an answer moves the chain to next and lists it.
+void StockYearStep(reporting::ReportStepChain& chain, int& year, int next);
+void StockMonthStep(reporting::ReportStepChain& chain, int& month, int next);
 // Whether the catalogue of FBDATA holds the code; an empty code means all and is known.
 bool KnownStockCode(const char* table, const std::string& code);
 
