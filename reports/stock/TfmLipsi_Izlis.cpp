@@ -2,6 +2,7 @@
 #include "reports/stock/TfmLipsi_Izlis.h"
 
 #include "reports/stock/StockReportFrame.h"
+#include "reports/stock/TfmRezInvent.h"
 
 namespace stock {
 
@@ -23,15 +24,7 @@ TfmLipsi_Izlis::TfmLipsi_Izlis(ui::Component* owner) : ui::Form(owner, "fmLipsi_
     PlaceStockPageHeader(PageHeader, PathL, PageL, "стр.", PageNo, F_Text, w);
     TitleBand.SetHeight(66);
     PlaceStockTitle(QRLabel1, title, w);
-    YearL.SetCaption("Година :");
-    YearL.SetBounds(0, 26, 60, 16);
-    QRLabel4.SetBounds(62, 26, 60, 16);
-    MonthL.SetCaption("Месец :");
-    MonthL.SetBounds(130, 26, 60, 16);
-    QRLabel8.SetBounds(192, 26, 40, 16);
-    ApprovedL.SetCaption("Утвърдил: ______________");
-    ApprovedL.SetAlignment(ui::TextAlignment::Right);
-    ApprovedL.SetBounds(w - 240, 46, 240, 16);
+    PlaceInventoryPeriod(YearL, QRLabel4, MonthL, QRLabel8, ApprovedL, w);
 
     ColumnHeader.SetHeight(22);
     ColumnHeader.FrameRef().Top = true;
@@ -51,12 +44,7 @@ TfmLipsi_Izlis::TfmLipsi_Izlis(ui::Component* owner) : ui::Form(owner, "fmLipsi_
 
     SkladBand.SetExpression("tbDanni.Sklad");
     SkladBand.SetHeight(20);
-    SkladL.SetCaption("Склад:");
-    SkladL.SetFont(bold);
-    SkladL.SetBounds(0, 2, 60, 16);
-    SkladExpr.SetExpression("'№' + TbDanni.Sklad + '-' + TbDanni.SKLADNAME");
-    SkladExpr.SetFont(bold);
-    SkladExpr.SetBounds(62, 2, w - 62, 16);
+    PlaceInventoryWarehouse(SkladL, SkladExpr, bold, w);
 
     Detail.SetHeight(18);
     report::QRDBText* cells[] = {&Mat, &MatName, &MiarkaName, &Kol, &Stoinost};
@@ -87,9 +75,7 @@ TfmLipsi_Izlis::TfmLipsi_Izlis(ui::Component* owner) : ui::Form(owner, "fmLipsi_
     }
     kLipsiColumns.Place(SumKol, 3, w, 3);
     kLipsiColumns.Place(SumStoinost, 4, w, 3);
-    SchetL.SetCaption("Счетоводител: ................................");
-    SchetL.SetBounds(0, 28, 300, 16);
-    FSchet_Text.SetBounds(302, 28, w - 302, 16);
+    PlaceInventoryAccountant(SchetL, FSchet_Text, w);
 
     PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
     StockLayoutOptions options;

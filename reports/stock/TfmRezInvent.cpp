@@ -24,15 +24,7 @@ TfmRezInvent::TfmRezInvent(ui::Component* owner) : ui::Form(owner, "fmRezInvent"
     TitleBand.SetHeight(66);
     TitleL.SetCaption("РЕЗУЛТАТ ОТ ИНВЕНТАРИЗАЦИЯТА");
     PlaceStockTitle(TitleL, title, w);
-    YearL.SetCaption("Година :");
-    YearL.SetBounds(0, 26, 60, 16);
-    QRLabel4.SetBounds(62, 26, 60, 16);
-    MonthL.SetCaption("Месец :");
-    MonthL.SetBounds(130, 26, 60, 16);
-    QRLabel8.SetBounds(192, 26, 40, 16);
-    ApprovedL.SetCaption("Утвърдил: ______________");
-    ApprovedL.SetAlignment(ui::TextAlignment::Right);
-    ApprovedL.SetBounds(w - 240, 46, 240, 16);
+    PlaceInventoryPeriod(YearL, QRLabel4, MonthL, QRLabel8, ApprovedL, w);
 
     ColumnHeader.SetHeight(22);
     ColumnHeader.FrameRef().Top = true;
@@ -53,12 +45,7 @@ TfmRezInvent::TfmRezInvent(ui::Component* owner) : ui::Form(owner, "fmRezInvent"
     SkladBand.SetExpression("tbDanni.Sklad");
     SkladBand.SetFooterBand(&SkladFooter);
     SkladBand.SetHeight(20);
-    SkladL.SetCaption("Склад:");
-    SkladL.SetFont(bold);
-    SkladL.SetBounds(0, 2, 60, 16);
-    SkladExpr.SetExpression("'№' + TbDanni.Sklad + '-' + TbDanni.SKLADNAME");
-    SkladExpr.SetFont(bold);
-    SkladExpr.SetBounds(62, 2, w - 62, 16);
+    PlaceInventoryWarehouse(SkladL, SkladExpr, bold, w);
 
     Detail.SetHeight(18);
     report::QRDBText* cells[] = {&Mat, &MatName, &MiarkaName, &Lipsa, &Izlisak, &Stoinost};
@@ -105,15 +92,42 @@ TfmRezInvent::TfmRezInvent(ui::Component* owner) : ui::Form(owner, "fmRezInvent"
     TotalL.SetFont(bold);
     kRezInventColumns.Place(TotalL, 0, w, 3);
     sums(SumLipsa, SumIzlisak, SumStoinost, false);
-    SchetL.SetCaption("Счетоводител: ................................");
-    SchetL.SetBounds(0, 28, 300, 16);
-    FSchet_Text.SetBounds(302, 28, w - 302, 16);
+    PlaceInventoryAccountant(SchetL, FSchet_Text, w);
 
     PlaceStockPageFooter(PageFooter, PelvaLogo, Tel, PrintedL, PrintDate, w);
     StockLayoutOptions options;
     options.ChiefAccountantLabel = "FSchet_Text";
     options.TelephoneLabel = "Tel";
     ApplyStockLayoutOptions(QuickRep1, options);
+}
+
+void PlaceInventoryPeriod(report::QRLabel& yearL, report::QRLabel& year, report::QRLabel& monthL,
+                          report::QRLabel& month, report::QRLabel& approved, int width) {
+    yearL.SetCaption("Година :");
+    yearL.SetBounds(0, 26, 60, 16);
+    year.SetBounds(62, 26, 60, 16);
+    monthL.SetCaption("Месец :");
+    monthL.SetBounds(130, 26, 60, 16);
+    month.SetBounds(192, 26, 40, 16);
+    approved.SetCaption("Утвърдил: ______________");
+    approved.SetAlignment(ui::TextAlignment::Right);
+    approved.SetBounds(width - 240, 46, 240, 16);
+}
+
+void PlaceInventoryWarehouse(report::QRLabel& label, report::QRExpr& name, const ui::Font& bold,
+                             int width) {
+    label.SetCaption("Склад:");
+    label.SetFont(bold);
+    label.SetBounds(0, 2, 60, 16);
+    name.SetExpression("'№' + TbDanni.Sklad + '-' + TbDanni.SKLADNAME");
+    name.SetFont(bold);
+    name.SetBounds(62, 2, width - 62, 16);
+}
+
+void PlaceInventoryAccountant(report::QRLabel& label, report::QRLabel& name, int width) {
+    label.SetCaption("Счетоводител: ................................");
+    label.SetBounds(0, 28, 300, 16);
+    name.SetBounds(302, 28, width - 302, 16);
 }
 
 } // namespace stock

@@ -64,4 +64,13 @@ private:
     std::vector<std::unique_ptr<report::QRLabel>> captions_;
 };
 
+// The parts the inventory result and its protocols of shortages and surpluses share: the year
+// and month line with the approver under the title, the warehouse group's heading and the
+// accountant's line of the summary.
+void PlaceInventoryPeriod(report::QRLabel& yearL, report::QRLabel& year, report::QRLabel& monthL,
+                          report::QRLabel& month, report::QRLabel& approved, int width);
+void PlaceInventoryWarehouse(report::QRLabel& label, report::QRExpr& name, const ui::Font& bold,
+                             int width);
+void PlaceInventoryAccountant(report::QRLabel& label, report::QRLabel& name, int width);
+
 } // namespace stock
