@@ -56,8 +56,8 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     RedSG.SetColCount(kIzdColumns);
     RedSG.SetRowCount(2);
     RedSG.SetFixedCols(0);
-    const char* headings[kIzdColumns] = {"N ред",   "N склад", "N материал", "Наименование",
-                                         "Мярка",   "По рецепта", "Вложено", "Стойност"};
+    const char* headings[kIzdColumns] = {"N ред", "N склад",    "N материал", "Наименование",
+                                         "Мярка", "По рецепта", "Вложено",    "Стойност"};
     for (int c = 0; c < kIzdColumns; ++c)
         RedSG.SetCells(c, 0, headings[c]);
 
@@ -90,8 +90,8 @@ void TOPLIzdKForm::ControlFields(int tag) {
         const bool known =
             !product.empty() &&
             (common::KartNoToName("FBDATA", "Mat", "Text_Text", product, name, true) ||
-             common::KartNoToName("FBDATA", "Mat", "Text_Text",
-                                  common::StripAfterLastDot(product), name, true));
+             common::KartNoToName("FBDATA", "Mat", "Text_Text", common::StripAfterLastDot(product),
+                                  name, true));
         if (!known) {
             NMatL.SetCaption("");
             ui::ShowPlainMessage("N изделие " + product + " не фигурира в картотеката.");
