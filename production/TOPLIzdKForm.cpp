@@ -70,6 +70,11 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     rows.PlaceFree({{&OKBitBtn}, {&QuitBtn}}, 14);
     rows.SizeToFit(*this);
 
+    OnShow = [this](ui::Component&) {
+        NRL.SetCaption(LineNo);
+        if (NMatE.CanFocus())
+            SetActiveControl(&NMatE);
+    };
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{&NRecE, &KolE, &OKBitBtn})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };

@@ -10,6 +10,7 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "production/TOPLForm.h"
+#include "production/TOPLIzdKForm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
 
@@ -28,22 +29,21 @@ TEST_P(GuiProductionReportMenu, TheReportAndTheLimitCardOpenWithTheFocusInTheDat
     bool child = false, focus = false, shot = false, production = true, cardShot = false;
     {
         apptests::MenuWindowDesk desk(server, GetParam(), modals);
-        desk.Open<production::TOPLForm>(
-            1, 380, 3712, "Отчет за производство на готова продукция",
-            [&](production::TOPLForm& w) {
-                caption = w.Caption();
-                child = w.GetFormStyle() == ui::FormStyle::MDIChild;
-                focus = w.ActiveControl() == &w.DataE;
-                fe.Flush();
-                shot = fe.SaveWindowImage(w, (shots / "production-report-3712.png").string());
-            });
-        desk.Open<production::TOPLForm>(1, 390, 3911, "Лимитна карта за полуфабрикати",
+        desk.Open<production::TOPLForm>(1, 380, 3712, "Отчет за производство на готова продукция",
                                         [&](production::TOPLForm& w) {
-                                            production = w.ProGB.Visible();
+                                            caption = w.Caption();
+                                            child = w.GetFormStyle() == ui::FormStyle::MDIChild;
+                                            focus = w.ActiveControl() == &w.DataE;
                                             fe.Flush();
-                                            cardShot = fe.SaveWindowImage(
-                                                w, (shots / "limit-card-3911.png").string());
+                                            shot = fe.SaveWindowImage(
+                                                w, (shots / "production-report-3712.png").string());
                                         });
+        desk.Open<production::TOPLForm>(
+            1, 390, 3911, "Лимитна карта за полуфабрикати", [&](production::TOPLForm& w) {
+                production = w.ProGB.Visible();
+                fe.Flush();
+                cardShot = fe.SaveWindowImage(w, (shots / "limit-card-3911.png").string());
+            });
     }
     ui::App().Reset();
     EXPECT_TRUE(modals.empty()) << modals.front();
@@ -53,6 +53,26 @@ TEST_P(GuiProductionReportMenu, TheReportAndTheLimitCardOpenWithTheFocusInTheDat
     EXPECT_TRUE(shot);
     EXPECT_FALSE(production);
     EXPECT_TRUE(cardShot);
+}
+
+TEST_P(GuiProductionReportMenu, TheProductLineDialogIsLookedAt) {
+    const auto shots = apptests::MenuShots("production-report-menu");
+    testkit::TestServer server("gui-production-report-line");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    bool shot = false;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals);
+        auto d = ui::MakeForm<production::TOPLIzdKForm>();
+        d->Show();
+        d->NMatE.SetFocus();
+        fe.Flush();
+        shot = fe.SaveWindowImage(*d, (shots / "product-line.png").string());
+        d->Close();
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(shot);
 }
 
 PELVA_BOTH_MODES(GuiProductionReportMenu);
