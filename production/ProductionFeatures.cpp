@@ -15,6 +15,7 @@
 #include "production/TMesRUF.h"
 #include "production/TNKart_NRazhF.h"
 #include "production/TNormiFRM.h"
+#include "production/TOPLForm.h"
 #include "production/TPlanForm.h"
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
@@ -32,6 +33,7 @@ void RegisterProductionFeatures() {
     RegisterProductCostRuns();
     RegisterMonthlyPostingRuns();
     RegisterMonthlyPostingReport();
+    RegisterProductionReportWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -32,6 +32,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
+#include "production/TOPLIzdKForm.h"
 
 namespace production {
 
@@ -145,6 +146,7 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
         edit->OnDblClick = [pick](ui::Component&) { pick(); };
         edit->OnKeyDown = f10(pick);
     }
+    IzdBtn.OnClick = [this](ui::Component&) { IzdBtnClick(); };
     EraseBtn.OnClick = [this](ui::Component&) { EraseBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
@@ -305,6 +307,23 @@ void TOPLForm::ShowRows() {
         RedSG.SetCells(c, 1, "");
     for (std::size_t i = 0; i < Doc.Izdelia.size(); ++i)
         UpdateOPIzdRed(static_cast<int>(i) + 1, Doc.Izdelia[i]);
+}
+
+void TOPLForm::IzdBtnClick() {
+    ControlFields(IzdBtn.Tag());
+    if (!CanZapis)
+        return;
+    auto d = ui::MakeForm<TOPLIzdKForm>();
+    d->LineNo = std::to_string(Doc.Izdelia.size() + 1);
+    d->ZaData = core::Trim(DataE.Text());
+    d->Sklad = core::Trim(NZvenoE1.Text());
+    d->SmIzp = SmIzpNas;
+    d->SmZapr = SmZaprNas;
+    if (d->ShowModal() != ui::mrOk)
+        return;
+    Doc.Izdelia.push_back(d->RetSud);
+    Doc.Materiali.insert(Doc.Materiali.end(), d->PVloMat.begin(), d->PVloMat.end());
+    ShowRows();
 }
 
 void TOPLForm::EraseBtnClick() {

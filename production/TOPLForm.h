@@ -67,6 +67,8 @@ public:
     // The staged header checks up to the tag of the control entered.
     void ControlFields(int tag);
     void UpdateOPIzdRed(int row, const ReportLine& line);
+    // "&ИЗДЕЛИЯ": a product line and its materials entered in the product line dialog.
+    void IzdBtnClick();
     void EraseBtnClick();
     // "&Запис" and F12: true when stored (the window is then closed).
     bool OkBtnClick();
@@ -81,8 +83,7 @@ private:
     bool busy_ = false;
 };
 
-// The entries of 1/380/3711, 1/380/3712, 1/390/3911 and 1/390/3912; the menu rows take them once
-// the product line dialog is there.
+// The entries of 1/380/3711, 1/380/3712, 1/390/3911 and 1/390/3912.
 void RegisterProductionReportWindow();
 
 } // namespace production

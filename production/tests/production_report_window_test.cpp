@@ -10,6 +10,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "production/TOPLForm.h"
+#include "production/TOPLIzdKForm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
@@ -136,6 +137,65 @@ TEST_P(ProductionReportWindow, ALineThatFitsIsSavedUnderTheNumberOfTheAccount) {
     EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMS_D WHERE "
                      "Smetka = '302' AND An1 = '2' AND An2 = 'M-1'"),
               5);
+}
+
+TEST_P(ProductionReportWindow, AProductEnteredInItsDialogBringsItsRecipeMaterialsAndIsSaved) {
+    Exec("INSERT OR IGNORE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (1, "
+         "'Материали', 1, 1);"
+         "INSERT OR REPLACE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (7, "
+         "'Труд', 1, 0);"
+         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES ('P-10', "
+         "'2', 5, 'Маса'), ('P-10', '3', 0, 'Празна');"
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedId, "
+         "Need_KolBrutto) VALUES ('P-10', '2', 1, 1, 'M-1', 12.5), ('P-10', '2', 2, 7, 'W-1', 2),"
+         " ('P-10', '3', 1, 1, 'M-1', 1)");
+    auto f = Open();
+    TypeHeader(*f);
+    // A recipe for nothing gives no material and keeps the dialog on the quantity.
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.SetText(d.NRecE, "3");
+        driver_.SetText(d.KolE, "10");
+        driver_.Click(d.OKBitBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Рецептата има количество 0!");
+        EXPECT_TRUE(d.PVloMat.empty());
+        EXPECT_EQ(d.ActiveControl(), &d.KolE);
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_TRUE(f->Doc.Izdelia.empty());
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.SetText(d.NRecE, "2");
+        driver_.SetText(d.KolE, "10");
+        driver_.Click(d.OKBitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u);
+    EXPECT_EQ(f->RedSG.Cells(1, 1), "P-10");
+    ASSERT_EQ(f->Doc.Materiali.size(), 1u);
+    EXPECT_EQ(f->Doc.Materiali[0][3], "M-1");
+    EXPECT_EQ(f->Doc.Materiali[0][12], "25.000");
+    // The stock came in at 1.00 a unit: the product is received at the materials' value.
+    EXPECT_EQ(f->Doc.Izdelia[0][7], "25.00");
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    EXPECT_EQ(Stored(), 1) << driver_.LastMessage();
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMS_D WHERE "
+                     "Smetka = '302' AND An1 = '2' AND An2 = 'M-1'"),
+              5);
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMK_D WHERE "
+                     "Smetka = '302' AND An1 = '2' AND An2 = 'M-1'"),
+              5);
+    // The product received: its quantity and the value of its materials.
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMK_D WHERE "
+                     "Smetka = '303' AND An2 = 'P-10'"),
+              10);
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMS_D WHERE "
+                     "Smetka = '303' AND An2 = 'P-10'"),
+              25);
 }
 
 PELVA_BOTH_MODES(ProductionReportWindow);

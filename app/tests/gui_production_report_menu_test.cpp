@@ -1,0 +1,81 @@
+// The production report from the main menu on the Qt front end (offscreen), on both roads:
+// 1/380/3712 opens "Отчет за производство " as an MDI child with the focus in the date;
+// 1/390/3911 opens the limit card without the production group.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/tests/MenuWindowDesk.h"
+#include "platform/qt/QtFrontEnd.h"
+#include "platform/ui/Application.h"
+#include "production/TOPLForm.h"
+#include "production/TOPLIzdKForm.h"
+#include "testing/BothModes.h"
+#include "testing/TestServer.h"
+
+namespace app {
+namespace gui_production_report_menu_test {
+
+class GuiProductionReportMenu : public ::testing::TestWithParam<testkit::Mode> {};
+
+TEST_P(GuiProductionReportMenu, TheReportAndTheLimitCardOpenWithTheFocusInTheDate) {
+    const auto shots = apptests::MenuShots("production-report-menu");
+    testkit::TestServer server("gui-production-report-menu");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::string caption;
+    bool child = false, focus = false, shot = false, production = true, cardShot = false;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals);
+        desk.Open<production::TOPLForm>(1, 380, 3712, "Отчет за производство на готова продукция",
+                                        [&](production::TOPLForm& w) {
+                                            caption = w.Caption();
+                                            child = w.GetFormStyle() == ui::FormStyle::MDIChild;
+                                            focus = w.ActiveControl() == &w.DataE;
+                                            fe.Flush();
+                                            shot = fe.SaveWindowImage(
+                                                w, (shots / "production-report-3712.png").string());
+                                        });
+        desk.Open<production::TOPLForm>(
+            1, 390, 3911, "Лимитна карта за полуфабрикати", [&](production::TOPLForm& w) {
+                production = w.ProGB.Visible();
+                fe.Flush();
+                cardShot = fe.SaveWindowImage(w, (shots / "limit-card-3911.png").string());
+            });
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(modals.empty()) << modals.front();
+    EXPECT_EQ(caption, "Отчет за производство на готова продукция");
+    EXPECT_TRUE(child);
+    EXPECT_TRUE(focus);
+    EXPECT_TRUE(shot);
+    EXPECT_FALSE(production);
+    EXPECT_TRUE(cardShot);
+}
+
+TEST_P(GuiProductionReportMenu, TheProductLineDialogIsLookedAt) {
+    const auto shots = apptests::MenuShots("production-report-menu");
+    testkit::TestServer server("gui-production-report-line");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    bool shot = false;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals);
+        auto d = ui::MakeForm<production::TOPLIzdKForm>();
+        d->Show();
+        d->NMatE.SetFocus();
+        fe.Flush();
+        shot = fe.SaveWindowImage(*d, (shots / "product-line.png").string());
+        d->Close();
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(shot);
+}
+
+PELVA_BOTH_MODES(GuiProductionReportMenu);
+
+} // namespace gui_production_report_menu_test
+} // namespace app

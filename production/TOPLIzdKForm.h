@@ -1,0 +1,54 @@
+// The product line dialog of the production report: the product, its recipe and quantity; the
+// recipe exploded into the line's material lines, each issued from the report's materials
+// warehouse at the average price of its stock at the report's date.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/StringGrid.h"
+#include "production/ProductionReportDocument.h"
+
+namespace production {
+
+class TOPLIzdKForm : public ui::Form {
+public:
+    explicit TOPLIzdKForm(ui::Component* owner);
+
+    ui::Label NRC{this, "NRC"};
+    ui::Label NRL{this, "NRL"};
+    ui::Label NMatC{this, "NMatC"};
+    ui::Edit NMatE{this, "NMatE"};
+    ui::Label NMatL{this, "NMatL"};
+    ui::Label NRecC{this, "NRecC"};
+    ui::Edit NRecE{this, "NRecE"};
+    ui::Label NRecL{this, "NRecL"};
+    ui::Label KolC{this, "KolC"};
+    ui::Edit KolE{this, "KolE"};
+    ui::Label MqrkaL{this, "MqrkaL"};
+    ui::StringGrid RedSG{this, "RedSG"};
+    ui::Button OKBitBtn{this, "OKBitBtn"};
+    ui::Button QuitBtn{this, "QuitBtn"};
+
+    // Given by the report: the line number, the report's date, its materials warehouse, the
+    // issuing account ("_60": the material's own) and the receiving account of the products.
+    std::string LineNo = "1", ZaData, Sklad, SmIzp, SmZapr;
+    // The line's values (row 385) and its material lines (row 396), filled on OK.
+    ReportLine RetSud;
+    std::vector<MaterialLine> PVloMat;
+    bool CanZapis = false;
+
+    // The staged check of the product (10), recipe (20) and quantity (30) up to the stage.
+    void ControlFields(int tag);
+    // "OK": the check of stage 70; the line's values built and the dialog closed with OK.
+    void OKBitBtnClick();
+
+private:
+    bool InsertRecRedove(double quantity);
+    void ShowMaterials();
+    std::string firstMr_;
+    bool busy_ = false;
+};
+
+} // namespace production
