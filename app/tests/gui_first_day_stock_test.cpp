@@ -3,8 +3,10 @@
 // invoice 725 from the seeded counterparty, then the stock list 3/312/717 or the stock at a date
 // 3/312/713 from the main menu through its steps to the preview, which lists the article with
 // its quantity; or the stock card by transactions 3/310/3711, whose columns read the analyses'
-// captions after the load and after a change of the sorting. Each step is saved as a screenshot
-// under <build>/app/screenshots/stockday-*, stockdate-* and stockcard-*.
+// captions after the load and after a change of the sorting; or, after a second warehouse typed
+// into its card and 4 of the goods moved there through the transfer 1/705/301, the transfers
+// between warehouses 3/312/721. Each step is saved as a screenshot under
+// <build>/app/screenshots/stockday-*, stockdate-*, stocktransfer-* and stockcard-*.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +17,17 @@
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
 #include "catalogs/TFmKart_Mat.h"
+#include "catalogs/TFmKart_Skld.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/data/MemTable.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "warehouse/cards/TInter_KartonTranz.h"
+#include "warehouse/transfers/TPremFormRed.h"
+#include "warehouse/transfers/TPrem_form.h"
 
 namespace app {
 namespace gui_first_day_stock_test {
@@ -283,6 +289,113 @@ TEST_F(GuiFirstDayStockByKind, StockOfTheGoodsAccountOfTheFirstDay) {
          {articleCode, std::string("Кафе на зърна"), std::string("(3-312-717). Наличности"),
           std::string("Общо за склад 1"), std::string("20.000"), std::string("200.00")})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+}
+
+class GuiFirstDayStockTransfer : public GuiFirstDayStockReport {
+protected:
+    GuiFirstDayStockTransfer() : GuiFirstDayStockReport("stocktransfer") {}
+    // Warehouse 2 "Магазин" typed into its card, kept by МОЛ 1 and holding goods.
+    void AddSecondWarehouse(testkit::GuiScript& script, std::string& code) {
+        AddCard<catalogs::TFmKart_Skld>(
+            script, "06-warehouse", 4, 702, 756,
+            [this](catalogs::TFmKart_Skld& c) {
+                Retype(c.edName, "Магазин");
+                Retype(c.edIdMol, "1");
+                EXPECT_TRUE(fe_->ClickControl(c.cbStock));
+            },
+            &code);
+    }
+    // Today's transfer 301 of `qty` of the goods from warehouse 1 to `to`, stored, not printed.
+    // The codes are read when the steps run (the cards typed before give them).
+    void AddTransfer(testkit::GuiScript& script, const std::string& article, const std::string& to,
+                     const std::string& qty) {
+        AddOpen(script, "07-open-transfer", 1, 705, 301);
+        script.Add(
+            "07-transfer-header",
+            [] { return Child<warehouse::TPrem_form>() != nullptr && MainIdle(); },
+            [=, this, &to] {
+                auto& f = *Child<warehouse::TPrem_form>();
+                const std::string today = core::DateToStr(core::Date());
+                TypeDate(f.DataSch, today);
+                fe_->SendKey(ui::VK_RETURN);
+                TypeDate(f.DataDoc, today);
+                fe_->SendKey(ui::VK_RETURN);
+                Enter(f.FromSKL, "1");
+                Enter(f.FromSKLMOL, "1");
+                Enter(f.ToSKL, to);
+                Enter(f.ToSKLMOL, "1");
+                f.matOrStok.SetItemIndex(1); // goods
+                Shot(f, "07-transfer-header");
+                EXPECT_TRUE(fe_->ClickControl(f.BitBtn3));
+            });
+        script.Add("08-transfer-line",
+                   Answering([] { return ModalAs<warehouse::TPremFormRed>() != nullptr; }),
+                   [=, this, &article] {
+                       auto& d = *ModalAs<warehouse::TPremFormRed>();
+                       levels_ = {{"Склад", "1"}, {"Материал", article}};
+                       Enter(d.MatID, article);
+                       Enter(d.Kol1, qty);
+                       Shot(d, "08-transfer-line");
+                       EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
+                   });
+        script.Add("08-no-more-lines", Answering([] {
+                       auto* f = Child<warehouse::TPrem_form>();
+                       return ModalAs<warehouse::TPremFormRed>() != nullptr && f != nullptr &&
+                              f->TempCDS && f->TempCDS->RecordCount() == 1;
+                   }),
+                   [this] { fe_->SendKey(ui::VK_ESCAPE); });
+        script.Add("08-transfer-save", Answering([] {
+                       return Child<warehouse::TPrem_form>() != nullptr && MainIdle();
+                   }),
+                   [this] {
+                       auto& f = *Child<warehouse::TPrem_form>();
+                       Shot(f, "08-transfer-lines");
+                       EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
+                   });
+        AddStored(script, "08-transfer", false);
+        script.Add("08-transfer-closed", MainIdle, [this] {
+            if (auto* f = Child<warehouse::TPrem_form>())
+                f->Close();
+        });
+    }
+};
+
+// The transfers between warehouses for this month (3/312/721), detailed, with no warehouse
+// filter: the transfer of 4 of the goods bought yesterday from warehouse 1 to the new warehouse
+// shows once, from its receiving side.
+TEST_F(GuiFirstDayStockTransfer, TransfersBetweenWarehousesOfTheFirstDay) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, warehouseCode, preview;
+    const core::DateTime yesterday(core::Date().value - 1);
+    const core::DateParts today = core::DecodeDate(core::Date());
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddSecondWarehouse(script, warehouseCode);
+    AddTransfer(script, articleCode, warehouseCode, "4");
+    AddOpen(script, "09-open-transfers", 3, 312, 721);
+    AddStep(script, "10-year", "FormGod", "OkBtn",
+            [&](ui::Form& f) { f.FindControl("GodCB")->SetText(std::to_string(today.year)); });
+    AddStep(script, "10-month", "FormMes", "OkBtn",
+            [&](ui::Form& f) { f.FindControl("MesCB")->SetText(std::to_string(today.month)); });
+    AddStep(script, "11-subject", "FMatOrStoka", "BitBtn1", [](ui::Form& f) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
+    });
+    AddStep(script, "12-from-warehouse", "SkladForm", "BitBtn1");
+    AddStep(script, "12-to-warehouse", "SkladForm", "BitBtn1");
+    AddStep(script, "12-article", "MaterialForm", "BitBtn1");
+    AddStep(script, "12-valuation", "WidDnevnikForm", "BitBtn1");
+    AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
+    AddPreviewAndEnd(script, preview);
+
+    RunWholeScript(script);
+    for (const std::string& want :
+         {articleCode, std::string("Кафе на зърна"), std::string("От склад: 1"),
+          std::string("В склад: " + warehouseCode + " - Магазин"), std::string("4.000"),
+          std::string("40.00")})
+        EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
+    for (const char* doubled : {"8.000", "80.00"})
+        EXPECT_EQ(preview.find(doubled), std::string::npos) << doubled << "\n" << preview;
 }
 
 class GuiFirstDayStockCard : public GuiFirstDayStockReport {
