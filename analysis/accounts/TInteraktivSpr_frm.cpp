@@ -223,10 +223,11 @@ void TInteraktivSpr_frm::BuildTotalsPanel() {
     sums.SizeToFit(Dnpan);
     Obrgrd.SetReadOnly(true);
     const int width = std::max(UPpan.Width(), Dnpan.Width());
-    UPpan.SetBounds(0, 0, width, UPpan.Height());
     const int gridHeight = std::clamp(kMaxClientHeight - UPpan.Height() - Dnpan.Height(), 160, 320);
-    Obrgrd.SetBounds(0, UPpan.Height(), width, gridHeight);
-    Dnpan.SetBounds(0, UPpan.Height() + gridHeight, width, Dnpan.Height());
+    // The period panel on top, the sums below, the grid between them.
+    UPpan.SetAlign(ui::Align::Top);
+    Dnpan.SetAlign(ui::Align::Bottom);
+    Obrgrd.SetAlign(ui::Align::Client);
     SetBounds(0, 0, width, UPpan.Height() + gridHeight + Dnpan.Height());
 }
 
