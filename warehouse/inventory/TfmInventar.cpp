@@ -299,12 +299,13 @@ void TfmInventar::SpeedButton2Click() {
 
 ui::Owned<TOpisFormRed> TfmInventar::NewLineDialog() {
     auto d = ui::MakeForm<TOpisFormRed>();
-    if (d->WipAccount.empty()) {
+    const int kind = matOrStok.ItemIndex();
+    // Only a work-in-progress line is kept on the work-in-progress account.
+    if (kind == 3 && d->WipAccount.empty()) {
         ui::ShowMessageDialog("Липсва сметка за Незавършено производство!", ui::mtError, kCaption,
                               {ui::mbOK});
         return nullptr;
     }
-    const int kind = matOrStok.ItemIndex();
     d->InvSklad = core::Trim(SkladED.Text());
     d->LSmInvent = SmInvent;
     d->MTable = MatTable.get();

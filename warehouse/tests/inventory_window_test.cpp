@@ -456,10 +456,38 @@ TEST_P(InventoryWindow, TheLineDialogWritesNoRowWithoutAnArticle) {
 TEST_P(InventoryWindow, WithoutAWorkInProgressAccountTheEntryEnds) {
     testkit::SetFirmSetting(Server(), 6, 30, 311, 11, "");
     auto f = Open();
+    f->matOrStok.SetItemIndex(3);
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     driver_.Click(f->BitBtn3);
     EXPECT_TRUE(Shown("Липсва сметка за Незавършено производство!"));
     EXPECT_EQ(f->MatTable->RecordCount(), 0);
+}
+
+// A new firm has no work-in-progress account: lines of materials and goods are counted without
+// it.
+TEST_P(InventoryWindow, LinesOutsideWorkInProgressNeedNoWorkInProgressAccount) {
+    testkit::SetFirmSetting(Server(), 6, 30, 311, 11, "");
+    ASSERT_TRUE(testkit::BringGoodsIn(Ws().Proxy(), "100", 10, "01.03.2012"));
+    auto f = Open();
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        f->matOrStok.SetItemIndex(kind);
+        Dialog([this](TOpisFormRed& d) {
+            driver_.SetText(d.MatID, "100");
+            driver_.Focus(d.NamerenoKol);
+            driver_.SetText(d.NamerenoKol, "8");
+            driver_.Focus(d.BitBtn1);
+            driver_.Click(d.BitBtn1);
+        });
+        Dialog([this](TOpisFormRed& d) { driver_.Click(d.SpeedButton1); });
+        driver_.Click(f->BitBtn3);
+        EXPECT_FALSE(Shown("Липсва сметка за Незавършено производство!"));
+        ASSERT_EQ(f->MatTable->RecordCount(), 1);
+        f->MatTable->First();
+        EXPECT_EQ(f->MatTable->FieldByName("MatORStok").AsInteger(), kind);
+        EXPECT_EQ(f->MatTable->FieldByName("Razlika").AsFloat(), -2);
+        driver_.Click(f->BitBtn4);
+    }
 }
 
 TEST_P(InventoryWindow, WithoutAnInventoryAccountTheWindowCloses) {
