@@ -5,8 +5,10 @@
 // its quantity; or the stock card by transactions 3/310/3711, whose columns read the analyses'
 // captions after the load and after a change of the sorting; or, after a second warehouse typed
 // into its card and 4 of the goods moved there through the transfer 1/705/301, the transfers
-// between warehouses 3/312/721. Each step is saved as a screenshot under
-// <build>/app/screenshots/stockday-*, stockdate-*, stocktransfer-* and stockcard-*.
+// between warehouses 3/312/721; or, after the inventory account set in 4/702/800 and a shortage
+// counted through the inventory 1/705/313, the inventory result 3/312/730 and the protocol of
+// shortages 3/312/731. Each step is saved as a screenshot under <build>/app/screenshots/stockday-*,
+// stockdate-*, stocktransfer-*, stockinventory-* and stockcard-*.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,9 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "warehouse/cards/TInter_KartonTranz.h"
+#include "warehouse/inventory/TOpisFormRed.h"
+#include "warehouse/inventory/TfmInventar.h"
+#include "warehouse/settings/TfmMat_Params.h"
 #include "warehouse/transfers/TPremFormRed.h"
 #include "warehouse/transfers/TPrem_form.h"
 
@@ -396,6 +401,139 @@ TEST_F(GuiFirstDayStockTransfer, TransfersBetweenWarehousesOfTheFirstDay) {
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
     for (const char* doubled : {"8.000", "80.00"})
         EXPECT_EQ(preview.find(doubled), std::string::npos) << doubled << "\n" << preview;
+}
+
+class GuiFirstDayStockInventory : public GuiFirstDayStockReport {
+protected:
+    GuiFirstDayStockInventory() : GuiFirstDayStockReport("stockinventory") {}
+    // The inventory account typed into the parameters of the material resources.
+    void AddInventoryAccount(testkit::GuiScript& script, const std::string& account) {
+        AddOpen(script, "06-open-parameters", 4, 702, 800);
+        script.Add(
+            "06-parameters", [] { return ModalAs<warehouse::TfmMat_Params>() != nullptr; },
+            [=, this] {
+                auto& p = *ModalAs<warehouse::TfmMat_Params>();
+                Retype(p.smInvent, account);
+                Shot(p, "06-parameters");
+                EXPECT_TRUE(fe_->ClickControl(p.BitBtn1));
+            });
+    }
+    // Today's inventory 313 of the goods in warehouse 1: `found` of the article counted, stored,
+    // not printed; the window opened again after the save is closed.
+    void AddInventory(testkit::GuiScript& script, const std::string& article,
+                      const std::string& found) {
+        AddOpen(script, "07-open-inventory", 1, 705, 313);
+        script.Add(
+            "07-inventory-header",
+            [] { return Child<warehouse::TfmInventar>() != nullptr && MainIdle(); },
+            [this] {
+                auto& f = *Child<warehouse::TfmInventar>();
+                const std::string today = core::DateToStr(core::Date());
+                // Enter from the accounting date: the number (drawn on the save), the
+                // document's date, the warehouse.
+                TypeDate(f.MaskEdit2, today);
+                fe_->SendKey(ui::VK_RETURN);
+                EXPECT_EQ(f.ActiveControl(), &f.Edit2);
+                fe_->SendKey(ui::VK_RETURN);
+                EXPECT_EQ(f.ActiveControl(), &f.MaskEdit1);
+                TypeDate(f.MaskEdit1, today);
+                fe_->SendKey(ui::VK_RETURN);
+                EXPECT_EQ(f.ActiveControl(), &f.SkladED);
+                Enter(f.SkladED, "1");
+                f.matOrStok.SetItemIndex(1); // goods
+                Shot(f, "07-inventory-header");
+                EXPECT_TRUE(fe_->ClickControl(f.BitBtn3));
+            });
+        script.Add("08-inventory-line",
+                   Answering([] { return ModalAs<warehouse::TOpisFormRed>() != nullptr; }),
+                   [=, this, &article] {
+                       auto& d = *ModalAs<warehouse::TOpisFormRed>();
+                       levels_ = {{"Склад", "1"}, {"Материал", article}};
+                       Enter(d.MatID, article);
+                   });
+        script.Add("08-inventory-found", Answering([] {
+                       auto* d = ModalAs<warehouse::TOpisFormRed>();
+                       return d != nullptr && d->Panel1.Visible();
+                   }),
+                   [=, this] {
+                       auto& d = *ModalAs<warehouse::TOpisFormRed>();
+                       Enter(d.NamerenoKol, found);
+                       Shot(d, "08-inventory-line");
+                       EXPECT_TRUE(fe_->ClickControl(d.BitBtn1));
+                   });
+        script.Add("08-no-more-lines", Answering([] {
+                       auto* f = Child<warehouse::TfmInventar>();
+                       return ModalAs<warehouse::TOpisFormRed>() != nullptr && f != nullptr &&
+                              f->MatTable && f->MatTable->RecordCount() == 1;
+                   }),
+                   [this] { fe_->SendKey(ui::VK_ESCAPE); });
+        script.Add(
+            "08-inventory-save",
+            [] { return Child<warehouse::TfmInventar>() != nullptr && MainIdle(); },
+            [this] {
+                auto& f = *Child<warehouse::TfmInventar>();
+                Shot(f, "08-inventory-lines");
+                EXPECT_TRUE(fe_->ClickControl(f.BitBtn1));
+            });
+        AddStored(script, "08-inventory", false);
+        script.Add("08-inventory-closed", MainIdle, [this] {
+            if (auto* f = Child<warehouse::TfmInventar>())
+                f->Close();
+        });
+    }
+    // Year and month of today and the warehouse, confirmed; the preview's first page into
+    // `preview`, closed with Escape.
+    void AddInventoryReport(testkit::GuiScript& script, const std::string& name, int feature,
+                            const std::string& warehouse, std::string& preview) {
+        const core::DateParts today = core::DecodeDate(core::Date());
+        AddOpen(script, name + "-open", 3, 312, feature);
+        AddStep(script, name + "-year", "FormGod", "OkBtn", [today](ui::Form& f) {
+            f.FindControl("GodCB")->SetText(std::to_string(today.year));
+        });
+        AddStep(script, name + "-month", "FormMes", "OkBtn", [today](ui::Form& f) {
+            f.FindControl("MesCB")->SetText(std::to_string(today.month));
+        });
+        AddStep(script, name + "-warehouse", "SkladForm", "BitBtn1",
+                [warehouse](ui::Form& f) { f.FindControl("NSkladE")->SetText(warehouse); });
+        AddStep(script, name + "-confirm", "FormSprCr", "BitBtn1");
+        script.Add(
+            name + "-preview", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+            [=, this, &preview] {
+                auto& p = *ModalAs<reporting::TPreview_form>();
+                preview = p.QRPreview1.Model().Pages()->PageText(0);
+                Shot(p, name + "-preview");
+                fe_->SendKey(ui::VK_ESCAPE);
+            });
+    }
+};
+
+// The inventory result (3/312/730) of this month for all warehouses and the protocol of
+// shortages (3/312/731) of warehouse 1: 17 of the 20 goods bought yesterday counted today
+// through the inventory, a shortage of 3 worth 30.00.
+TEST_F(GuiFirstDayStockInventory, InventoryResultOfTheFirstDay) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, result, shortages;
+    const core::DateTime yesterday(core::Date().value - 1);
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddInventoryAccount(script, "609");
+    AddInventory(script, articleCode, "17");
+    AddInventoryReport(script, "09-result", 730, "", result);
+    AddInventoryReport(script, "10-shortages", 731, "1", shortages);
+    script.Add("11-main", MainIdle, [&] {
+        Shot(*MainWindow(), "11-main");
+        ui::App().Terminate();
+    });
+
+    RunWholeScript(script);
+    for (const std::string& want :
+         {articleCode, std::string("Кафе на зърна"), std::string("РЕЗУЛТАТ ОТ ИНВЕНТАРИЗАЦИЯТА"),
+          std::string("3.000"), std::string("30.00")})
+        EXPECT_NE(result.find(want), std::string::npos) << want << "\n" << result;
+    for (const std::string& want : {articleCode, std::string("ПРОТОКОЛ ЗА УСТАНОВЕНИ ЛИПСИ"),
+                                    std::string("3.000"), std::string("30.00")})
+        EXPECT_NE(shortages.find(want), std::string::npos) << want << "\n" << shortages;
 }
 
 class GuiFirstDayStockCard : public GuiFirstDayStockReport {

@@ -25,9 +25,12 @@ namespace stock {
 namespace {
 
 constexpr double kInventoryZero = 0.00005;
+constexpr int kInventoryDocument = 313;
 
 // The balances of the inventory account up to the month in both arrays, quantities and values,
-// summed per warehouse and article, with the names.
+// summed per warehouse and article, with the names. An inventory document moves its quantity on
+// the stock account only: the counted difference is read there, from the lines whose
+// corresponding account is the inventory account, with the inventory account's sign.
 std::string InventoryStatement(int month) {
     std::string balance = "DtNach - KtNach";
     for (int m = 1; m <= month; ++m)
@@ -46,6 +49,12 @@ std::string InventoryStatement(int month) {
     add("DbSysD.S_AMK_D", "BelK", true);
     add("DbSysA.S_AMS_A", "BelS", false);
     add("DbSysD.S_AMS_D", "BelS", false);
+    for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"})
+        lines += std::string(" UNION ALL SELECT KorAn1 AS Sklad, KorAn2 AS Mat, KolKt - KolDt AS "
+                             "Kol, 0 AS Val FROM ") +
+                 table +
+                 " WHERE Godina = :y AND Mesec <= :m AND NED = :ned AND KorSm = :sm AND Smetka "
+                 "<> :sm AND (:w = '' OR KorAn1 = :w)";
     return "SELECT B.Sklad, B.Mat, B.Kol, B.Val, COALESCE(Mt.Text_Text, '') AS MatName, "
            "COALESCE(Mr.TextS_Text, '') AS MiarkaName, COALESCE(S.Text_Text, '') AS SkladName "
            "FROM (SELECT Sklad, Mat, SUM(Kol) AS Kol, SUM(Val) AS Val FROM (" +
@@ -122,8 +131,12 @@ std::unique_ptr<data::MemTable> BuildInventoryResults(const InventoryParams& p) 
     std::unique_ptr<data::MemTable> balances;
     try {
         if (!common::ServerSqlTable(InventoryStatement(p.Month),
-                                    {{"y", p.Year}, {"sm", account}, {"w", p.Warehouse}}, 1,
-                                    balances) ||
+                                    {{"y", p.Year},
+                                     {"m", p.Month},
+                                     {"ned", kInventoryDocument},
+                                     {"sm", account},
+                                     {"w", p.Warehouse}},
+                                    1, balances) ||
             !balances) {
             ShowStockMessageBox(kNoData);
             return nullptr;

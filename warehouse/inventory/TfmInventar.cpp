@@ -97,6 +97,8 @@ void TfmInventar::BuildControls() {
     header.PlaceCode({Label4, "Склад", SkladED, Label17}, 0, 0);
     header.PlaceCode({PrcLb, "Ценова листа", PrcLst, PrcName}, 0, 1);
     header.PlaceFree({{&SearchBtn, 0}}, 0, 2);
+    // Enter goes through the header as it reads.
+    ui::ArrangeTabOrder({&MaskEdit2, &Edit2, &MaskEdit1, &SkladED});
     // Under the header: the kinds, the lines with their totals, the buttons.
     ui::RowLayout rows(*this, header.Height() - 8);
     rows.SetMinWidth(header.Width());

@@ -123,6 +123,35 @@ TEST_P(InventoryResults, ShortageAndSurplusKeptAndRowsAddedUp) {
     EXPECT_EQ(Rows(1, "2"), std::vector<std::string>{});
 }
 
+// An inventory moves its quantity on the stock account only, against the inventory account: a
+// shortage of 3 "C" credited to 304 and a surplus of 2 "D" debited to it in March read as the
+// inventory account's; another document's or April's lines against it do not count.
+TEST_P(InventoryResults, AnInventorysStockLinesGiveItsDifferences) {
+    InventoryAccount("609");
+    Balance("1", "C", 0, 30);
+    Balance("1", "D", 0, -8);
+    struct StockLine {
+        const char* Alias;
+        int Month, Ned;
+        const char* Article;
+        double KolDt, KolKt;
+    };
+    int no = 0;
+    for (const StockLine& l : {StockLine{"DbSysA.S_MST_A", 3, 313, "C", 0, 3},
+                               StockLine{"DbSysD.S_MST_D", 3, 313, "D", 2, 0},
+                               StockLine{"DbSysA.S_MST_A", 4, 313, "C", 0, 5},
+                               StockLine{"DbSysA.S_MST_A", 3, 301, "C", 0, 7}})
+        Exec(std::string("INSERT INTO ") + l.Alias +
+             " (Smetka, An1, An2, Godina, Mesec, \"No\", NED, SAR1, SAR2, SARN, NStat, KolDt, "
+             "KolKt, KorSm, KorAn1, KorAn2) VALUES ('304', '1', '" +
+             l.Article + "', 2013, " + std::to_string(l.Month) + ", " + std::to_string(++no) +
+             ", " + std::to_string(l.Ned) + ", 1, 1, 1, 0, " + std::to_string(l.KolDt) + ", " +
+             std::to_string(l.KolKt) + ", '609', '1', '" + l.Article + "')");
+    EXPECT_EQ(Rows(1), (std::vector<std::string>{"1 C 3/0 30", "1 D 0/2 8"}));
+    EXPECT_EQ(Rows(2, "1"), std::vector<std::string>{"1 C 3/0 30"});
+    EXPECT_EQ(Rows(1, "2"), std::vector<std::string>{});
+}
+
 // 730 for every warehouse through its windows: the result's groups and totals.
 TEST_P(InventoryResults, ResultThroughItsWindows) {
     InventoryAccount("609");
