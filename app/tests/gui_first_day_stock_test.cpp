@@ -366,8 +366,8 @@ protected:
 };
 
 // The transfers between warehouses for this month (3/312/721), detailed, with no warehouse
-// filter: the transfer of 4 of the goods bought yesterday from warehouse 1 to the new warehouse
-// shows once, from its receiving side.
+// filter, for the receiving МОЛ the transfer named: the transfer of 4 of the goods bought
+// yesterday from warehouse 1 to the new warehouse shows once, from its receiving side.
 TEST_F(GuiFirstDayStockTransfer, TransfersBetweenWarehousesOfTheFirstDay) {
     ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
     testkit::GuiScript script;
@@ -388,6 +388,12 @@ TEST_F(GuiFirstDayStockTransfer, TransfersBetweenWarehousesOfTheFirstDay) {
     });
     AddStep(script, "12-from-warehouse", "SkladForm", "BitBtn1");
     AddStep(script, "12-to-warehouse", "SkladForm", "BitBtn1");
+    // The receiving person the transfer named: the seeded МОЛ 1.
+    AddStep(script, "12-mol-filter", "WidDnevnikForm", "BitBtn1", [](ui::Form& f) {
+        dynamic_cast<reporting::RadioChoiceForm&>(f).Group.SetItemIndex(1);
+    });
+    AddStep(script, "12-mol", "MolForm", "BitBtn1",
+            [](ui::Form& f) { f.FindControl("NSkladE")->SetText("1"); });
     AddStep(script, "12-article", "MaterialForm", "BitBtn1");
     AddStep(script, "12-valuation", "WidDnevnikForm", "BitBtn1");
     AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
@@ -397,7 +403,7 @@ TEST_F(GuiFirstDayStockTransfer, TransfersBetweenWarehousesOfTheFirstDay) {
     for (const std::string& want :
          {articleCode, std::string("Кафе на зърна"), std::string("От склад: 1"),
           std::string("В склад: " + warehouseCode + " - Магазин"), std::string("4.000"),
-          std::string("40.00")})
+          std::string("40.00"), std::string("За МОЛ: 1 - Демо МОЛ")})
         EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
     for (const char* doubled : {"8.000", "80.00"})
         EXPECT_EQ(preview.find(doubled), std::string::npos) << doubled << "\n" << preview;

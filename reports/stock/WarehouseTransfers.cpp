@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/KartLookup.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
@@ -98,7 +99,9 @@ std::string TransferRowsStatement(const std::vector<TransferAccount>& accounts,
                      " AND L.NED = :ned AND L.DataSch BETWEEN :from AND :to AND (L.KolDt <> 0 OR "
                      "L.SumDt <> 0) AND (:mat = '' OR " +
                      m + " = :mat) AND (:ot = '' OR L.KorAn" + w + " = :ot) AND (:v = '' OR L.An" +
-                     w + " = :v)";
+                     w +
+                     " = :v) AND (:mol = '' OR EXISTS (SELECT 1 FROM DBSys.Prem_Skl P WHERE "
+                     "P.Sar1 = L.SAR1 AND P.Sar2 = L.SAR2 AND P.MOL2 = :mol))";
         }
     }
     // The article before its last "." when the lots are merged.
@@ -128,6 +131,7 @@ enum class TransferStep {
     Subject,
     FromWarehouse,
     ToWarehouse,
+    Mol,
     Material,
     Valuation,
     Lots,
@@ -154,6 +158,8 @@ TransferStep NextTransferStep(TransferStep s, const TransfersParams& p, bool per
     case TransferStep::FromWarehouse:
         return TransferStep::ToWarehouse;
     case TransferStep::ToWarehouse:
+        return TransferStep::Mol;
+    case TransferStep::Mol:
         return p.Documents ? TransferStep::Confirm : TransferStep::Material;
     case TransferStep::Material:
         return TransferStep::Valuation;
@@ -247,6 +253,22 @@ bool AskTransfersParams(const std::string& title, bool periodic, TransfersParams
         case TransferStep::ToWarehouse:
             warehouse(step, p.ToWarehouse, "В склад №", "Към склад");
             break;
+        case TransferStep::Mol: {
+            int choice = p.Mol.empty() ? 0 : 1;
+            const int r = reporting::AskTwoOptionsStep("Филтриране по МОЛ", "Без филтриране",
+                                                       "Избор на МОЛ", choice, true);
+            if (r == reporting::kStepOk) {
+                p.Mol.clear();
+                if (choice == 2) {
+                    std::string mol;
+                    if (!reporting::AskMol(mol) || core::Trim(mol).empty())
+                        break; // asked again
+                    p.Mol = core::Trim(mol);
+                }
+            }
+            answer(r, step, {});
+            break;
+        }
         case TransferStep::Material: {
             const int r = reporting::AskMaterialStep(p.Material, true, p.SubjectText);
             p.Material = core::Trim(p.Material);
@@ -322,6 +344,7 @@ std::unique_ptr<data::MemTable> BuildTransferRows(const TransfersParams& p) {
                                  {"mat", p.Material},
                                  {"ot", p.FromWarehouse},
                                  {"v", p.ToWarehouse},
+                                 {"mol", p.Mol},
                                  {"cut", p.WithLots || !AsksTransferLots() ? 0 : 1}};
         const std::string sql = TransferRowsStatement(accounts, values);
         if (!common::ServerSqlTable(sql, values, 1, rows) || !rows) {
@@ -401,6 +424,12 @@ ui::Owned<TfmMovement> MakeTransfersLayout(const std::string& title, const Trans
     f->QRLabel1.SetCaption(TransfersTitle(p));
     f->PathL.SetCaption("(3-312) №" + title);
     f->PeriodL.SetCaption("От " + core::DateToStr(p.From) + " до " + core::DateToStr(p.To));
+    if (!p.Mol.empty()) {
+        std::string name;
+        common::KartNoToName("FBDATA", "MOL", "Text_Text", p.Mol, name, true);
+        f->MOLFilt.SetCaption("За МОЛ: " + p.Mol + " - " + name);
+        f->MOLFilt.SetEnabled(true);
+    }
     return f;
 }
 

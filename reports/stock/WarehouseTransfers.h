@@ -26,6 +26,7 @@ struct TransfersParams {
     std::string FromWarehouse, ToWarehouse, Material; // empty: all
     std::string PriceList; // valued at its sale prices; empty: book value
     bool WithLots = false; // false: the lots count as their article
+    std::string Mol;       // the receiving person of the transfers; empty: any
 };
 
 // "Премествания на <subject> по складове" (301) or "Преместване на временен внос" (309).

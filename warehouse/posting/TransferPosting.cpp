@@ -85,11 +85,11 @@ void StoreTransfer(data::Session& db, const std::vector<ledger::DocumentRow>& ro
     const std::string cust = core::Trim(header.PrevozKind()) == "100" ? header.Prevoz() : "";
     db.Db().Execute(
         "INSERT INTO DBSys.Prem_Skl (NoIsk, Year, Month, Data, Otskl, ToSkl, Cust, SumKol, Sar1, "
-        "Sar2, DocType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "Sar2, DocType, MOL2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {number, stored.Godina, stored.Mesec, core::ToIsoDate(stored.DataSch),
          core::Trim(header.FromSKL()), core::Trim(header.ToSKL()), core::Trim(cust),
          core::ParseAmountDef(core::Trim(header.KolSuma()), 0), stored.Arh.Sar1, stored.Arh.Sar2,
-         header.KantarFL() ? "1" : "0"});
+         header.KantarFL() ? "1" : "0", core::Trim(header.ToSKLMOL())});
 }
 
 } // namespace warehouse

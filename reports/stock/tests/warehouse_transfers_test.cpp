@@ -147,6 +147,7 @@ TEST_P(WarehouseTransfers, MonthlyThroughItsWindowsOneLinePerTransfer) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     Code("TSkladForm", "NSkladE", "");
     Code("TSkladForm", "NSkladE", "");
+    Radio("TWidDnevnikForm", 1); // no receiving person
     Code("TMaterialForm", "Edit1", "");
     Radio("TWidDnevnikForm", 1);
     ConfirmAndPreview();
@@ -246,6 +247,7 @@ TEST_P(WarehouseTransfers, PeriodicSummaryListsTheDocuments) {
     Radio("TFMatOrStoka", 1);
     Code("TSkladForm", "NSkladE", "");
     Code("TSkladForm", "NSkladE", "");
+    Radio("TWidDnevnikForm", 1); // no receiving person
     ConfirmAndPreview();
     ReportWarehouseTransfers("Преместване между складове за период", 301, true);
     ASSERT_EQ(driver_.PendingAnswers(), 0);
@@ -257,6 +259,43 @@ TEST_P(WarehouseTransfers, PeriodicSummaryListsTheDocuments) {
     EXPECT_EQ(Texts("ToSkl"), std::vector<std::string>{"2 - Магазин"});
     EXPECT_EQ(Texts("TotalKol"), std::vector<std::string>{"4.00"});
     EXPECT_EQ(Texts("TotalSt"), std::vector<std::string>{"40.00"});
+}
+
+// The receiving person chosen through its windows (an unknown one asked again): only the
+// transfers whose document names that person as receiving count, and the layout says whose.
+TEST_P(WarehouseTransfers, FilteredByTheReceivingPerson) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mol (Id, Text_Text) VALUES ('5', 'Петров'), ('6', "
+         "'Иванов')");
+    Post({"1", "2", "C", "2013-01-10", 4, 40});
+    Post({"1", "3", "C", "2013-01-12", 2, 20});
+    Post({"1", "2", "D", "2013-01-14", 1, 10}); // no register row: no person
+    Exec("INSERT INTO DBSys.Prem_Skl (NoIsk, Year, Month, Data, Otskl, ToSkl, Sar1, Sar2, MOL2) "
+         "VALUES ('1', 2013, 1, '2013-01-10', '1', '2', 1, 1, '5'), ('2', 2013, 1, "
+         "'2013-01-12', '1', '3', 2, 1, '6')");
+    auto p = January();
+    p.Mol = "5";
+    EXPECT_EQ(Rows(p), std::vector<std::string>{"1>2 C 4"});
+    p.Mol = "";
+    EXPECT_EQ(Rows(p), (std::vector<std::string>{"1>2 C 4", "1>2 D 1", "1>3 C 2"}));
+
+    Code("TFormGod", "GodCB", "2013", "OkBtn");
+    Code("TFormMes", "MesCB", "1", "OkBtn");
+    Radio("TFMatOrStoka", 1);
+    Code("TSkladForm", "NSkladE", "");
+    Code("TSkladForm", "NSkladE", "");
+    Radio("TWidDnevnikForm", 2);
+    Code("TMolForm", "NSkladE", "9");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    Code("TMolForm", "NSkladE", "6");
+    Code("TMaterialForm", "Edit1", "");
+    Radio("TWidDnevnikForm", 1);
+    ConfirmAndPreview();
+    ReportWarehouseTransfers("Преместване между складове за месец", 301, false);
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().at(0).Text, "Няма такъв МОЛ в картотеката!");
+    EXPECT_EQ(Texts("MOLFilt"), std::vector<std::string>{"За МОЛ: 6 - Иванов"});
+    EXPECT_EQ(Texts("VSkladL"), std::vector<std::string>{"В склад: 3 - Цех"});
+    EXPECT_EQ(Texts("Kol"), std::vector<std::string>{"2.00"});
 }
 
 TEST_P(WarehouseTransfers, NothingMovedSaysSo) {

@@ -104,6 +104,8 @@ TEST_P(TransferPosting, EachLineKindPostsItsMoveAndTheRegistersHoldTheNumber) {
     EXPECT_EQ(st.ColumnInt(8), sar1);
     EXPECT_EQ(st.ColumnInt(9), sar2);
     EXPECT_EQ(st.ColumnText(10), "0");
+    // The receiving person, by whom the transfer reports filter.
+    EXPECT_EQ(Text("SELECT MOL2 FROM DBSys.Prem_Skl WHERE NoIsk = '17'"), "8");
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MPre WHERE NoIsk = '17' AND Year = 2024 AND "
                     "Month = 3 AND ArhNo1 = " +
                     std::to_string(sar1) + " AND OtSkl = '1' AND ToSkl = '2'"),
