@@ -289,10 +289,11 @@ std::vector<CodeRow> ReportCodeRows() {
         {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"992", "Банкови извлечения във валута", "Bank statements in foreign currency", 3, 1, 9}},
         {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"996", "Обща кореспондираща сметка за валутни извлечения", "Correspondent of currency statements", 3, 2, 9}},
         {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"995", "Обща кореспондираща сметка за левови извлечения", "Correspondent of statements in leva", 3, 2, 9}},
-        // The account formulas of the trade reports: 4 the customers' accounts (the customer on
-        // level 1, the invoice on 2); 8 and 9 the advances received from customers in leva and in
+        // The account formulas of the trade reports: 3 the suppliers' accounts and 4 the
+        // customers' (the partner on level 1, the invoice on 2); 8 and 9 the advances received from customers in leva and in
         // currency, 18 and 19 those given to suppliers (the partner on level 1, the currency
         // on 2).
+        {"DBKart.ForFakt", "Nom, Formula", 1, {3, "401:1,2"}},
         {"DBKart.ForFakt", "Nom, Formula", 1, {4, "411:1,2"}},
         {"DBKart.ForFakt", "Nom, Formula", 1, {8, "412:1"}},
         {"DBKart.ForFakt", "Nom, Formula", 1, {9, "4121:1,2"}},

@@ -7,8 +7,9 @@
 // into its card and 4 of the goods moved there through the transfer 1/705/301, the transfers
 // between warehouses 3/312/721; or, after the inventory account set in 4/702/800 and a shortage
 // counted through the inventory 1/705/313, the inventory result 3/312/730 and the protocol of
-// shortages 3/312/731. Each step is saved as a screenshot under <build>/app/screenshots/stockday-*,
-// stockdate-*, stocktransfer-*, stockinventory-* and stockcard-*.
+// shortages 3/312/731; or the suppliers' largest balances 3/330/3138, where the purchase is owed.
+// Each step is saved as a screenshot under <build>/app/screenshots/stockday-*, stockdate-*,
+// stocktransfer-*, stockinventory-*, stocksuppliers-* and stockcard-*.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -540,6 +541,36 @@ TEST_F(GuiFirstDayStockInventory, InventoryResultOfTheFirstDay) {
     for (const std::string& want : {articleCode, std::string("ПРОТОКОЛ ЗА УСТАНОВЕНИ ЛИПСИ"),
                                     std::string("3.000"), std::string("30.00")})
         EXPECT_NE(shortages.find(want), std::string::npos) << want << "\n" << shortages;
+}
+
+class GuiFirstDayStockSuppliers : public GuiFirstDayStockReport {
+protected:
+    GuiFirstDayStockSuppliers() : GuiFirstDayStockReport("stocksuppliers") {}
+};
+
+// The suppliers' largest balances (3/330/3138) at the end of yesterday's month: the seeded
+// counterparty is owed the purchase invoice's 240.00 on the suppliers' account of the seed's
+// formulas.
+TEST_F(GuiFirstDayStockSuppliers, LargestSupplierBalancesOfTheFirstDay) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, preview;
+    const core::DateTime yesterday(core::Date().value - 1);
+    const auto day = core::DecodeDate(yesterday);
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddOpen(script, "06-open-suppliers", 3, 330, 3138);
+    AddStep(script, "07-year", "FormGod", "OkBtn",
+            [day](ui::Form& f) { f.FindControl("GodCB")->SetText(std::to_string(day.year)); });
+    AddStep(script, "08-month", "FormMes", "OkBtn",
+            [day](ui::Form& f) { f.FindControl("MesCB")->SetText(std::to_string(day.month)); });
+    AddStep(script, "13-confirm", "FormSprCr", "BitBtn1");
+    AddPreviewAndEnd(script, preview);
+
+    RunWholeScript(script);
+    for (const std::string& want : {std::string("(3-313)№3138"), supplier_,
+                                    std::string("Демо клиент ООД"), std::string("240.00")})
+        EXPECT_NE(preview.find(want), std::string::npos) << want << "\n" << preview;
 }
 
 class GuiFirstDayStockCard : public GuiFirstDayStockReport {
