@@ -36,20 +36,19 @@ TEST(GuiLargestBalancesMenu, YearStepOpensBesideTheSummaryWindow) {
         bool summaryShown = false, shot = false;
         {
             // The year step is looked at once while it waits, then left with "Изход".
-            apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals,
-                                          [&](ui::Form& modal) {
-                                              auto* year = dynamic_cast<common::TFormGod*>(&modal);
-                                              if (year == nullptr)
-                                                  return;
-                                              label = year->Label1.Caption();
-                                              if (auto* info = reporting::ReportInfoWindow()) {
-                                                  summaryShown = info->Visible();
-                                                  summaryTitle = info->SpravkaTitle.Caption();
-                                              }
-                                              fe.Flush();
-                                              shot = fe.SaveWindowImage(
-                                                  modal, (shots / row.Shot).string());
-                                          });
+            apptests::MenuWindowDesk desk(
+                server, testkit::Mode::Local, modals, [&](ui::Form& modal) {
+                    auto* year = dynamic_cast<common::TFormGod*>(&modal);
+                    if (year == nullptr)
+                        return;
+                    label = year->Label1.Caption();
+                    if (auto* info = reporting::ReportInfoWindow()) {
+                        summaryShown = info->Visible();
+                        summaryTitle = info->SpravkaTitle.Caption();
+                    }
+                    fe.Flush();
+                    shot = fe.SaveWindowImage(modal, (shots / row.Shot).string());
+                });
             desk.Run(3, row.Menu2, row.Feature, row.Caption);
         }
         ui::App().Reset();
