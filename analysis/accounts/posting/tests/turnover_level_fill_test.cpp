@@ -48,6 +48,15 @@ protected:
             last1_, last2_, &why))
             << why;
     }
+    void PostLines(const std::vector<std::pair<PostingSide, PostingSide>>& lines,
+                   const std::string& date) {
+        std::string why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(
+            Ws().Proxy(), ledger::kManualPostingNed,
+            testkit::DocumentStream(testkit::ManualPostingDocument(lines, date)), last1_, last2_,
+            &why))
+            << why;
+    }
     // February: 411 debited 30; March: 411 debited 120 and credited 50.
     void Seed() {
         Post("411", "702", "30", "10.02.2024");
@@ -363,6 +372,61 @@ TEST_P(TurnoverLevelFill, AnalyticBalancesOfAnAccountAddUpToItsClosing) {
     ASSERT_TRUE(Find(*sheet, "NevRAn1", "K2"));
     EXPECT_EQ(sheet->FieldByName("An1").AsString(), std::string(18, ' ') + "K2");
     EXPECT_DOUBLE_EQ(sheet->FieldByName("KtEnd").AsFloat(), 20);
+}
+
+// Each level reads the selection it is sent and nothing left from the level before: accounts as
+// a list or a pattern, a period across the turn of the year, a document type still held from
+// the documents while the register is asked for.
+TEST_P(TurnoverLevelFill, EachLevelReadsItsOwnSelectionAcrossTheYear) {
+    Post("411", "702", "30", "20.12.2023");
+    Post("411", "702", "120", "05.01.2024");
+    Post("501", "411", "50", "15.01.2024");
+    Post("501", "702", "7", "16.01.2024");
+    struct Case {
+        int level, flag;
+        const char* selSm;
+        const char* korSm;
+        const char* sNed;
+        int rows;
+        double sumDt, sumKt;
+    };
+    for (const Case& c :
+         {Case{3, 0, "411", "", "", 3, 150, 50}, Case{3, 0, "411,501", "", "", 5, 207, 50},
+          Case{3, 0, "41%", "", "", 3, 150, 50}, Case{5, 0, "411", "", "888", 1, 150, 50},
+          Case{2, 1, "411", "", "", 3, 150, 50}, Case{14, 16, "411", "", "", 2, 150, 50},
+          Case{10, 2, "411", "", "", 2, 150, 50}, Case{10, 2, "411,501", "", "", 4, 207, 50},
+          Case{11, 2 | 8, "411", "702", "888", 1, 150, 0},
+          Case{11, 2 | 8, "501", "411", "", 1, 50, 0}}) {
+        Level l;
+        l.level = c.level;
+        l.flag = c.flag;
+        l.selSm = c.selSm;
+        l.korSm = c.korSm;
+        l.sNed = c.sNed;
+        auto rows = Fill(l, "15.12.2023", "31.01.2024");
+        const std::string what = std::to_string(c.level) + " " + c.selSm;
+        ASSERT_TRUE(rows) << what;
+        EXPECT_EQ(rows->RecordCount(), c.rows) << what;
+        EXPECT_DOUBLE_EQ(Sum(*rows, "SumDt"), c.sumDt) << what;
+        EXPECT_DOUBLE_EQ(Sum(*rows, "SumKt"), c.sumKt) << what;
+    }
+    // The entries of a document that touch the account.
+    ASSERT_NO_FATAL_FAILURE(
+        PostLines({{PostingSide{"411", "10", kNoCodes}, PostingSide{"702", "10", kNoCodes}},
+                   {PostingSide{"501", "4", kNoCodes}, PostingSide{"702", "4", kNoCodes}}},
+                  "20.01.2024"));
+    Level l;
+    l.level = 4;
+    l.sNed = "888";
+    l.sar1 = static_cast<std::int32_t>(last1_);
+    l.sar2 = static_cast<std::int32_t>(last2_);
+    for (const auto& [account, entries] :
+         {std::pair<std::string, int>{"411", 1}, {"501", 1}, {"702", 2}, {"", 2}}) {
+        l.selSm = account;
+        auto rows = Fill(l, "15.12.2023", "31.01.2024");
+        ASSERT_TRUE(rows) << account;
+        EXPECT_EQ(rows->RecordCount(), entries) << account;
+    }
 }
 
 TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
