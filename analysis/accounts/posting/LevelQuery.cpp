@@ -43,8 +43,8 @@ void Period(const TurnoverSelection& s, LevelQuery& q) {
 // The selected account(s) in `columns` (one of them matching): a bound list or the pattern.
 void Accounts(const TurnoverSelection& s, LevelQuery& q, const std::vector<std::string>& columns) {
     // The ledger takes the accounts marked at level 1 over the one account of the current row.
-    const bool marked = s.Accounts.empty() ||
-                        (s.Level == 10 && s.Accounts.size() == 1 && s.Marked.size() > 1);
+    const bool marked =
+        s.Accounts.empty() || (s.Level == 10 && s.Accounts.size() == 1 && s.Marked.size() > 1);
     const std::vector<std::string>& accounts = marked ? s.Marked : s.Accounts;
     std::string condition;
     std::vector<data::Value> values;
@@ -235,8 +235,7 @@ LevelQuery ComposeLevelQuery(const TurnoverSelection& s) {
         // A correspondent chosen outside the ledger's own path (a group's accounts).
         if ((s.Flag & kFlagLedger) == 0)
             Correspondent(s, q);
-        Grouped(q, "Smetka, KorSm" +
-                       PathColumns(s, kFlagDates | kFlagAnalytic | kFlagChrono));
+        Grouped(q, "Smetka, KorSm" + PathColumns(s, kFlagDates | kFlagAnalytic | kFlagChrono));
         break;
     case 11:
         Period(s, q);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ledger/posting/ManualPosting.h"
@@ -426,6 +427,29 @@ TEST_P(TurnoverLevelFill, EachLevelReadsItsOwnSelectionAcrossTheYear) {
         auto rows = Fill(l, "15.12.2023", "31.01.2024");
         ASSERT_TRUE(rows) << account;
         EXPECT_EQ(rows->RecordCount(), entries) << account;
+    }
+}
+
+// The analytic sheet keeps to the kinds of accounts asked for: the off-balance accounts alone
+// with the box checked, the balance accounts otherwise.
+TEST_P(TurnoverLevelFill, AnalyticSheetShowsTheOffBalanceAccountsWhenAsked) {
+    Server().OpenFirm()->Db().Execute(
+        "INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Vid) VALUES ('998', 'Задбалансова', 2)");
+    Post("998", "411", "5", "05.03.2024");
+    Post("411", "702", "20", "06.03.2024");
+    for (const auto& [kinds, accounts] :
+         {std::pair<std::string, std::set<std::string>>{"2", {"998"}},
+          {"0,1", {"411", "702"}},
+          {"", {"411", "702"}}}) {
+        Level l;
+        l.level = 13;
+        l.korSm = kinds;
+        auto rows = Fill(l);
+        ASSERT_TRUE(rows) << kinds;
+        std::set<std::string> listed;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            listed.insert(rows->FieldByName("Smetka").AsString());
+        EXPECT_EQ(listed, accounts) << kinds;
     }
 }
 
