@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/accounts/posting/LevelQuery.h"
 #include "analysis/accounts/posting/TurnoverLevelDisplay.h"
+#include "analysis/accounts/posting/TurnoverLevelQuery.h"
 #include "catalogs/posting/AnalyticCodeNames.h"
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
@@ -136,7 +136,7 @@ private:
         // The accounts and the codes taken on the way down.
         TurnoverSelection opening = s_;
         opening.Flag = s_.Flag & kFlagAnalytic;
-        const LevelQuery chosen = ComposeLevelQuery(opening);
+        const TurnoverLevelQuery chosen = ComposeLevelQuery(opening);
         const std::string where =
             " WHERE Godina = ? AND " + std::string(bel) + " = 0" + chosen.Conditions();
         std::vector<data::Value> params{data::Value(year)};
@@ -167,7 +167,7 @@ private:
     // The posting lines of both arrays from `from` (inclusive) to `to` (exclusive for the
     // turnover before the period, inclusive for the period).
     void AddPostings(const std::string& from, const std::string& to, bool beforePeriod) {
-        LevelQuery q = ComposeLevelQuery(s_);
+        TurnoverLevelQuery q = ComposeLevelQuery(s_);
         q.Where(std::string("DataSch >= ? AND DataSch ") + (beforePeriod ? "< ?" : "<= ?"),
                 {data::Value(from), data::Value(to)});
         const std::string key = layout_.KeyColumns();

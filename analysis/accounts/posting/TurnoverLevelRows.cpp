@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/accounts/posting/AnalyticBalanceRows.h"
-#include "analysis/accounts/posting/LevelQuery.h"
+#include "analysis/accounts/posting/TurnoverLevelQuery.h"
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -70,7 +70,7 @@ private:
 
 // Adds the sums per account (debit, credit, debit and credit quantity) of the level's statement.
 template <typename Add> void SumPostings(data::Session& db, const TurnoverSelection& s, Add add) {
-    const LevelQuery q = ComposeLevelQuery(s);
+    const TurnoverLevelQuery q = ComposeLevelQuery(s);
     auto st = db.Db().Prepare(q.Sql());
     st.Bind(q.Params());
     while (st.Step())
@@ -244,7 +244,7 @@ void AppendRows(data::Statement& st, data::MemTable& t) {
 }
 
 // Copies the rows of the level's statement into the level's table.
-void AppendLevelRows(data::Session& db, const LevelQuery& q, data::MemTable& t) {
+void AppendLevelRows(data::Session& db, const TurnoverLevelQuery& q, data::MemTable& t) {
     auto st = db.Db().Prepare(q.Sql());
     st.Bind(q.Params());
     AppendRows(st, t);
@@ -263,6 +263,21 @@ Units MoneyUnits(data::Session& db, bool quantity) {
     return Units{std::pow(10.0, quantity ? dec.Quantity : dec.Amount)};
 }
 
+// The grouped sums of the rows in whole units of the firm's decimals.
+void RoundSums(data::Session& db, data::MemTable& t) {
+    const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
+    const std::pair<data::Field*, const Units*> sums[] = {{t.FindField("SumDt"), &money},
+                                                          {t.FindField("SumKt"), &money},
+                                                          {t.FindField("KolDt"), &qty},
+                                                          {t.FindField("KolKt"), &qty}};
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        for (const auto& [f, u] : sums)
+            f->SetAsFloat(u->Back(u->Of(f->AsFloat())));
+        t.Post();
+    }
+}
+
 // Level 2: the turnovers per account and day with the balance before and after each day.
 void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
                   data::MemTable& t) {
@@ -270,7 +285,7 @@ void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance&
         double Dt = 0, Kt = 0, KolDt = 0, KolKt = 0;
     };
     std::map<std::pair<std::string, std::string>, Day> days;
-    const LevelQuery q = ComposeLevelQuery(s);
+    const TurnoverLevelQuery q = ComposeLevelQuery(s);
     auto st = db.Db().Prepare(q.Sql());
     st.Bind(q.Params());
     while (st.Step()) {
@@ -369,6 +384,7 @@ void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance
 // Level 11: the correspondences with their analytic codes, summed over both arrays.
 void BuildChronological(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
     AppendLevelRows(db, ComposeLevelQuery(s), t);
+    RoundSums(db, t);
 }
 
 std::map<std::string, std::string> CodeNames(data::Session& db, const std::string& sql) {
@@ -383,6 +399,7 @@ std::map<std::string, std::string> CodeNames(data::Session& db, const std::strin
 // opening, turnover and closing of the period from the account list.
 void BuildLedger(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
     AppendLevelRows(db, ComposeLevelQuery(s), t);
+    RoundSums(db, t);
     TurnoverSelection whole = s;
     whole.Level = 1;
     whole.Users.clear();

@@ -3,6 +3,7 @@
 // documents of an account, the days of an account with their balances, and the refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -245,6 +246,51 @@ TEST_P(TurnoverLevelFill, RunningBalancesStayInWholeStotinki) {
         EXPECT_EQ(rows->FieldByName("DtEnd").AsFloat(), 0.2) << level;
         if (level == 2) {
             EXPECT_EQ(l.sDt, 0.2);
+        }
+    }
+}
+
+// Sums of many lines stay in whole stotinki at every level, and full-size amounts come back
+// whole: 0.10 and 0.20 add up to exactly 0.30 beside 9 999 999 999.99.
+TEST_P(TurnoverLevelFill, SumsOfEveryLevelAreWholeStotinkiOfFullSizeAmounts) {
+    Post("411", "702", "0.1", "01.03.2024");
+    Post("411", "702", "0.2", "01.03.2024");
+    Post("411", "501", "9999999999.99", "02.03.2024");
+    struct Case {
+        int level, flag;
+        const char* korSm;
+        std::int32_t anNivo;
+        const char* field;
+        double sum;
+    };
+    for (const Case& c :
+         {Case{1, 0, "", 0, "DV_DT_St", 9999999999.99 + 0.3},
+          Case{2, 1, "", 0, "SumDt", 9999999999.99 + 0.3},
+          Case{3, 0, "", 0, "SumDt", 9999999999.99 + 0.3},
+          Case{5, 0, "", 0, "SumDt", 9999999999.99 + 0.3},
+          Case{10, 2, "", 0, "SumDt", 9999999999.99 + 0.3}, Case{11, 2 | 8, "702", 0, "SumDt", 0.3},
+          Case{12, 0, "", 1, "SumDt", 9999999999.99 + 0.3},
+          Case{14, 16, "", 0, "SumDt", 9999999999.99 + 0.3}}) {
+        Level l;
+        l.level = c.level;
+        l.flag = c.flag;
+        l.selSm = "411";
+        l.korSm = c.korSm;
+        l.anNivo = c.anNivo;
+        auto rows = Fill(l);
+        ASSERT_TRUE(rows) << c.level;
+        double sum = 0;
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            const bool ours = c.level != 1 || rows->FieldByName("Smetka").AsString() == "411";
+            const double v = ours ? rows->FieldByName(c.field).AsFloat() : 0;
+            EXPECT_EQ(v, std::round(v * 100) / 100) << c.level << " " << v;
+            sum += v;
+        }
+        EXPECT_EQ(std::llround(sum * 100), std::llround(c.sum * 100)) << c.level;
+        // The correspondent 702 alone: exactly 0.30.
+        if (c.level == 10) {
+            ASSERT_TRUE(Find(*rows, "KorSm", "702"));
+            EXPECT_EQ(rows->FieldByName("SumDt").AsFloat(), 0.3);
         }
     }
 }

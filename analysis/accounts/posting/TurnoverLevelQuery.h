@@ -10,7 +10,7 @@
 
 namespace analysis {
 
-class LevelQuery {
+class TurnoverLevelQuery {
 public:
     bool Entries = false; // the entries (SYS_VS_*) instead of the posting lines (S_MST_*)
     std::string Columns;  // the select list over the lines of both arrays
@@ -37,6 +37,6 @@ private:
 // the documents (3, 5), the entries of one document (4), the general ledger (10), the
 // chronological register (11) and the months (14); the level's conditions only at 12 and 13.
 // Throws core::Error for a level without lines (20, 21).
-LevelQuery ComposeLevelQuery(const TurnoverSelection& s);
+TurnoverLevelQuery ComposeLevelQuery(const TurnoverSelection& s);
 
 } // namespace analysis

@@ -1,6 +1,6 @@
 // Each level's statement from its selection: the period, the accounts as bound values or one
 // LIKE pattern, the conditions of the drill-down path and the level's columns.
-#include "analysis/accounts/posting/LevelQuery.h"
+#include "analysis/accounts/posting/TurnoverLevelQuery.h"
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -32,7 +32,7 @@ std::string No(int i) {
 }
 
 // The period; across years the years too.
-void Period(const TurnoverSelection& s, LevelQuery& q) {
+void Period(const TurnoverSelection& s, TurnoverLevelQuery& q) {
     const int y1 = core::DecodeDate(s.From).year, y2 = core::DecodeDate(s.To).year;
     if (y1 < y2)
         q.Where("Godina BETWEEN ? AND ?", {data::Value(y1), data::Value(y2)});
@@ -41,7 +41,8 @@ void Period(const TurnoverSelection& s, LevelQuery& q) {
 }
 
 // The selected account(s) in `columns` (one of them matching): a bound list or the pattern.
-void Accounts(const TurnoverSelection& s, LevelQuery& q, const std::vector<std::string>& columns) {
+void Accounts(const TurnoverSelection& s, TurnoverLevelQuery& q,
+              const std::vector<std::string>& columns) {
     // The ledger takes the accounts marked at level 1 over the one account of the current row.
     const bool marked =
         s.Accounts.empty() || (s.Level == 10 && s.Accounts.size() == 1 && s.Marked.size() > 1);
@@ -64,7 +65,7 @@ void Accounts(const TurnoverSelection& s, LevelQuery& q, const std::vector<std::
     q.Where(columns.size() > 1 ? "(" + condition + ")" : condition, values);
 }
 
-void Correspondent(const TurnoverSelection& s, LevelQuery& q) {
+void Correspondent(const TurnoverSelection& s, TurnoverLevelQuery& q) {
     if (s.KorSm.empty())
         return;
     q.Where(s.KorSm.find('%') != std::string::npos ? "KorSm LIKE ?" : "KorSm = ?",
@@ -73,7 +74,7 @@ void Correspondent(const TurnoverSelection& s, LevelQuery& q) {
 
 // The codes taken on the way down; an empty code of a chosen level keeps the rows without one,
 // except at level 12, which lets it be any.
-void AnalyticCodes(const TurnoverSelection& s, LevelQuery& q) {
+void AnalyticCodes(const TurnoverSelection& s, TurnoverLevelQuery& q) {
     for (int i : ChosenAnalyticLevels(s.Level, s.AnNivo)) {
         const auto k = static_cast<std::size_t>(i - 1);
         const std::string code = k < s.AnCodes.size() ? s.AnCodes[k] : std::string();
@@ -82,7 +83,7 @@ void AnalyticCodes(const TurnoverSelection& s, LevelQuery& q) {
     }
 }
 
-void CorrespondentCodes(const TurnoverSelection& s, LevelQuery& q) {
+void CorrespondentCodes(const TurnoverSelection& s, TurnoverLevelQuery& q) {
     for (int i = 1; i <= 5; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
         q.Where("KorAn" + No(i) + " = ?",
@@ -90,12 +91,12 @@ void CorrespondentCodes(const TurnoverSelection& s, LevelQuery& q) {
     }
 }
 
-void Month(const TurnoverSelection& s, LevelQuery& q) {
+void Month(const TurnoverSelection& s, TurnoverLevelQuery& q) {
     if (s.God > 0)
         q.Where("Godina = ? AND Mesec = ?", {data::Value(s.God), data::Value(s.Mes)});
 }
 
-void UsersOf(const TurnoverSelection& s, LevelQuery& q) {
+void UsersOf(const TurnoverSelection& s, TurnoverLevelQuery& q) {
     if (s.Users.empty())
         return;
     std::vector<data::Value> values;
@@ -106,7 +107,7 @@ void UsersOf(const TurnoverSelection& s, LevelQuery& q) {
 
 // The kinds of accounts chosen (MS_Vid, the off-balance choice); an account the chart lacks
 // counts as a balance account, so that no posting drops out.
-void Kinds(const TurnoverSelection& s, LevelQuery& q) {
+void Kinds(const TurnoverSelection& s, TurnoverLevelQuery& q) {
     std::vector<data::Value> values;
     bool balance = false;
     for (int k : s.AccountKinds) {
@@ -124,7 +125,7 @@ void Kinds(const TurnoverSelection& s, LevelQuery& q) {
 
 // The conditions of the path in the order of its bits; `own` are the bits whose condition the
 // level leaves out (the level's own grouping).
-void Path(const TurnoverSelection& s, LevelQuery& q, int own) {
+void Path(const TurnoverSelection& s, TurnoverLevelQuery& q, int own) {
     const int flag = s.Flag & ~own;
     if (flag & kFlagLedger)
         Correspondent(s, q);
@@ -153,7 +154,7 @@ std::string PathColumns(const TurnoverSelection& s, int bits) {
     return out;
 }
 
-void Grouped(LevelQuery& q, const std::string& key) {
+void Grouped(TurnoverLevelQuery& q, const std::string& key) {
     q.Columns = key + kSums;
     q.Group = key;
     q.Order = key;
@@ -161,12 +162,13 @@ void Grouped(LevelQuery& q, const std::string& key) {
 
 } // namespace
 
-void LevelQuery::Where(const std::string& condition, const std::vector<data::Value>& values) {
+void TurnoverLevelQuery::Where(const std::string& condition,
+                               const std::vector<data::Value>& values) {
     where_ += " AND " + condition;
     values_.insert(values_.end(), values.begin(), values.end());
 }
 
-std::string LevelQuery::Sql() const {
+std::string TurnoverLevelQuery::Sql() const {
     std::string lines;
     static const char* const kEntries[] = {"DbSysA.SYS_VS_A", "DbSysD.SYS_VS_D"};
     static const char* const kPostings[] = {"DbSysA.S_MST_A", "DbSysD.S_MST_D"};
@@ -182,14 +184,14 @@ std::string LevelQuery::Sql() const {
     return sql;
 }
 
-std::vector<data::Value> LevelQuery::Params() const {
+std::vector<data::Value> TurnoverLevelQuery::Params() const {
     std::vector<data::Value> out = values_;
     out.insert(out.end(), values_.begin(), values_.end());
     return out;
 }
 
-LevelQuery ComposeLevelQuery(const TurnoverSelection& s) {
-    LevelQuery q;
+TurnoverLevelQuery ComposeLevelQuery(const TurnoverSelection& s) {
+    TurnoverLevelQuery q;
     switch (s.Level) {
     case 1:
         Period(s, q);
