@@ -205,7 +205,7 @@ TurnoverLevelQuery ComposeLevelQuery(const TurnoverSelection& s) {
         Period(s, q);
         Accounts(s, q, {"Smetka"});
         Path(s, q, 0);
-        Grouped(q, "DataSch, Smetka");
+        Grouped(q, "DataSch, Smetka" + PathColumns(s, kFlagLedger | kFlagAnalytic | kFlagChrono));
         break;
     case 3:
     case 5:

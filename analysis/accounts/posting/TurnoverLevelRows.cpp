@@ -278,90 +278,28 @@ void RoundSums(data::Session& db, data::MemTable& t) {
     }
 }
 
-// Level 2: the turnovers per account and day with the balance before and after each day.
-void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
-                  data::MemTable& t) {
-    struct Day {
-        double Dt = 0, Kt = 0, KolDt = 0, KolKt = 0;
-    };
-    std::map<std::pair<std::string, std::string>, Day> days;
-    const TurnoverLevelQuery q = ComposeLevelQuery(s);
-    auto st = db.Db().Prepare(q.Sql());
-    st.Bind(q.Params());
-    while (st.Step()) {
-        Day& d = days[{st.ColumnText(0), st.ColumnText(1)}];
-        d.Dt += st.ColumnValue(2).AsFloat();
-        d.Kt += st.ColumnValue(3).AsFloat();
-        d.KolDt += st.ColumnValue(4).AsFloat();
-        d.KolKt += st.ColumnValue(5).AsFloat();
-    }
-    CheckLevelRowCount(static_cast<int>(days.size()));
-    const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
-    RoundBalance(b, money, qty);
-    for (auto& [key, d] : days) {
-        d.Dt = money.Back(money.Of(d.Dt));
-        d.Kt = money.Back(money.Of(d.Kt));
-        d.KolDt = qty.Back(qty.Of(d.KolDt));
-        d.KolKt = qty.Back(qty.Of(d.KolKt));
-        t.Append();
-        SetText(t, "Smetka", key.second);
-        if (const auto day = core::FromIso(key.first))
-            t.FieldByName("DataSch").SetAsDateTime(*day);
-        t.FieldByName("NSumDt").SetAsFloat(b.SDt);
-        t.FieldByName("NSumKt").SetAsFloat(b.SKt);
-        t.FieldByName("NKolDt").SetAsFloat(b.KDt);
-        t.FieldByName("NKolKt").SetAsFloat(b.KKt);
-        b.SDt += d.Dt;
-        b.SKt += d.Kt;
-        b.KDt += d.KolDt;
-        b.KKt += d.KolKt;
-        if (s.VidSm == 2) {
-            b.SKt -= b.SDt;
-            b.SDt = 0;
-            b.KKt -= b.KDt;
-            b.KDt = 0;
-        } else {
-            b.SDt -= b.SKt;
-            b.SKt = 0;
-            b.KDt -= b.KKt;
-            b.KKt = 0;
-        }
-        RoundBalance(b, money, qty);
-        t.FieldByName("SumDt").SetAsFloat(d.Dt);
-        t.FieldByName("SumKt").SetAsFloat(d.Kt);
-        t.FieldByName("KolDt").SetAsFloat(d.KolDt);
-        t.FieldByName("KolKt").SetAsFloat(d.KolKt);
-        t.FieldByName("KSumDt").SetAsFloat(b.SDt);
-        t.FieldByName("KSumKt").SetAsFloat(b.SKt);
-        t.FieldByName("KKolDt").SetAsFloat(b.KDt);
-        t.FieldByName("KKolKt").SetAsFloat(b.KKt);
-        t.Post();
-    }
-}
-
-// Level 14: the turnovers per account and month with the balance before and after each month,
-// on the side of the balance.
-void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
-                   data::MemTable& t) {
+// Levels 2 and 14: the turnovers per day or month (and account, and the path's columns) with the
+// balance before and after each row. Level 2 nets by the account's side, level 14 by the
+// balance; both keep whole units of the firm's decimals.
+void BuildRunningBalances(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
+                          data::MemTable& t) {
     AppendLevelRows(db, ComposeLevelQuery(s), t);
+    RoundSums(db, t);
     const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
     RoundBalance(b, money, qty);
+    const bool debit = s.Level == 2 ? s.VidSm != 2 : false;
     for (t.First(); !t.Eof(); t.Next()) {
         t.Edit();
         t.FieldByName("NSumDt").SetAsFloat(b.SDt);
         t.FieldByName("NSumKt").SetAsFloat(b.SKt);
         t.FieldByName("NKolDt").SetAsFloat(b.KDt);
         t.FieldByName("NKolKt").SetAsFloat(b.KKt);
-        for (const char* f : {"SumDt", "SumKt", "KolDt", "KolKt"}) {
-            const Units& u = f[0] == 'S' ? money : qty;
-            t.FieldByName(f).SetAsFloat(u.Back(u.Of(t.FieldByName(f).AsFloat())));
-        }
         b.SDt += t.FieldByName("SumDt").AsFloat();
         b.SKt += t.FieldByName("SumKt").AsFloat();
         b.KDt += t.FieldByName("KolDt").AsFloat();
         b.KKt += t.FieldByName("KolKt").AsFloat();
         RoundBalance(b, money, qty);
-        if (b.SDt > b.SKt) {
+        if (s.Level == 2 ? debit : b.SDt > b.SKt) {
             b.SDt -= b.SKt;
             b.SKt = 0;
             b.KDt -= b.KKt;
@@ -511,7 +449,8 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
         BuildAccountList(db, s, *t);
         break;
     case 2:
-        BuildByDates(db, s, balance, *t);
+    case 14:
+        BuildRunningBalances(db, s, balance, *t);
         break;
     case 3:
     case 4:
@@ -527,9 +466,6 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
     case 12:
     case 13:
         BuildAnalyticBalances(db, s, *t);
-        break;
-    case 14:
-        BuildByMonths(db, s, balance, *t);
         break;
     default:
         break;

@@ -457,6 +457,18 @@ TEST_P(TurnoverLevelFill, EachLevelReadsItsOwnSelectionAcrossTheYear) {
         EXPECT_DOUBLE_EQ(Sum(*rows, "SumDt"), c.sumDt) << what;
         EXPECT_DOUBLE_EQ(Sum(*rows, "SumKt"), c.sumKt) << what;
     }
+    // By dates after the ledger: the days of 411 against 702 name their correspondent.
+    Level days;
+    days.level = 2;
+    days.flag = 1 | 2;
+    days.selSm = "411";
+    days.korSm = "702";
+    auto rows = Fill(days, "15.12.2023", "31.01.2024");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RecordCount(), 2);
+    for (rows->First(); !rows->Eof(); rows->Next())
+        EXPECT_EQ(rows->FieldByName("KorSm").AsString(), "702");
+    EXPECT_DOUBLE_EQ(Sum(*rows, "SumDt"), 150);
     // The entries of a document that touch the account.
     ASSERT_NO_FATAL_FAILURE(
         PostLines({{PostingSide{"411", "10", kNoCodes}, PostingSide{"702", "10", kNoCodes}},
