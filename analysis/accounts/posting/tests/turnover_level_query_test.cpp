@@ -40,9 +40,9 @@ TEST(TurnoverLevelQuery, SelectionIsBoundNeverWritten) {
         s.Pattern = c.pattern;
         const TurnoverLevelQuery q = ComposeLevelQuery(s);
         const std::string sql = q.Sql();
-        for (const std::string& text : {std::string("411"), std::string("501"),
-                                        std::string("%"), std::string("'"), std::string("888"),
-                                        std::string("X9"), std::string("2023")})
+        for (const std::string& text :
+             {std::string("411"), std::string("501"), std::string("%"), std::string("'"),
+              std::string("888"), std::string("X9"), std::string("2023")})
             EXPECT_EQ(sql.find(text), std::string::npos) << c.level << " " << text << ": " << sql;
         // Each array's lines read the same values: one "?" per value, twice.
         const std::vector<data::Value> params = q.Params();
