@@ -23,17 +23,18 @@
 namespace {
 
 std::unique_ptr<data::MemTable> Level(TServerMethods1Client& proxy, int level,
-                                      const std::string& account, int anNivo = 0) {
+                                      const std::string& account, int anNivo = 0, int flag = 0,
+                                      const std::string& from = "01.03.2012",
+                                      const std::string& to = "31.03.2012") {
     double sKt = 0, sDt = 0, kKt = 0, kDt = 0;
     std::int32_t colStorno = 0;
     std::string table;
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> rows;
-    if (!proxy.Fill_InterSpr("01.03.2012", "31.03.2012", account, "", level == 1 ? "0,1" : "",
-                             "////", "////", "", "", "IN", "", "", "", "", level, 0, anNivo, false,
-                             0, 0, false, sKt, sDt, kKt, kDt, colStorno, table, stream, size,
-                             idx) ||
+    if (!proxy.Fill_InterSpr(from, to, account, "", level == 1 ? "0,1" : "", "////", "////", "", "",
+                             "IN", "", "", "", "", level, flag, anNivo, false, 0, 0, false, sKt,
+                             sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
         !data::StreamToClientDataSet(stream, rows, size, idx, true))
         std::abort();
     return rows;
@@ -74,6 +75,21 @@ int main(int argc, char** argv) {
         benchutil::MedianSeconds(5, [&] { documents411 = Level(proxy, 3, "411")->RecordCount(); });
     std::printf("documents of 411 in March (level 3): %.3f s, %zu rows; accounts %zu\n", docs,
                 documents411, accounts);
+    // A period of days, read from the posting lines, beside the same days of the sheet's month.
+    const auto days = benchutil::PairedMedians(
+        5, [&] { (void)Sheet(proxy); },
+        [&] { accounts = Level(proxy, 1, "", 0, 0, "02.03.2012")->RecordCount(); });
+    benchutil::PrintPair("account list of 2-31 March", "turnover sheet 833 of March",
+                         "Fill_InterSpr level 1", days);
+    std::size_t year411 = 0;
+    const double year = benchutil::MedianSeconds(3, [&] {
+        year411 = Level(proxy, 3, "411", 0, 0, "01.01.2012", "31.12.2012")->RecordCount();
+    });
+    std::printf("documents of 411 in the year (level 3): %.3f s, %zu rows\n", year, year411);
+    std::size_t ledger411 = 0;
+    const double ledger = benchutil::MedianSeconds(
+        5, [&] { ledger411 = Level(proxy, 10, "411", 0, 2)->RecordCount(); });
+    std::printf("general ledger of 411 in March (level 10): %.3f s, %zu rows\n", ledger, ledger411);
     std::size_t analytic411 = 0, sheetRows = 0;
     const double report = benchutil::MedianSeconds(
         5, [&] { analytic411 = Level(proxy, 12, "411", 1)->RecordCount(); });

@@ -2,8 +2,10 @@
 #include "analysis/accounts/TurnoverGridLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
 namespace analysis {
@@ -83,6 +85,31 @@ bool Amount(data::FieldType t) {
     return t == data::FieldType::Float || t == data::FieldType::Currency;
 }
 
+// Amount columns as wide as their widest figure as shown, so that no figure is cut.
+void FitFigures(data::DataSet& rows, std::vector<ui::DBGridColumn>& columns) {
+    constexpr int kFigureCharWidth = 7;
+    std::vector<std::pair<data::Field*, ui::DBGridColumn*>> amounts;
+    for (auto& c : columns)
+        if (data::Field* f = rows.FindField(c.FieldName); f && Amount(f->DataType()))
+            amounts.emplace_back(f, &c);
+    if (amounts.empty())
+        return;
+    std::vector<double> widest(amounts.size(), 0);
+    for (rows.First(); !rows.Eof(); rows.Next())
+        for (std::size_t i = 0; i < amounts.size(); ++i)
+            if (const double v = amounts[i].first->AsFloat(); std::abs(v) > std::abs(widest[i]))
+                widest[i] = v;
+    rows.First();
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        ui::DBGridColumn& c = *amounts[i].second;
+        const int chars = core::Length(core::FormatFloat(c.DisplayFormat, widest[i]));
+        // A column without a width of its own keeps the grid's 64 pixels while the figure fits.
+        const int fitted = (chars + 2) * kFigureCharWidth;
+        if (fitted > (c.Width > 0 ? c.Width : 64))
+            c.Width = fitted;
+    }
+}
+
 } // namespace
 
 std::vector<ui::DBGridColumn> TurnoverGridColumns(data::DataSet& rows, int level, bool kolFL,
@@ -134,6 +161,7 @@ std::vector<ui::DBGridColumn> TurnoverGridColumns(data::DataSet& rows, int level
         }
         out.push_back(std::move(c));
     }
+    FitFigures(rows, out);
     return out;
 }
 

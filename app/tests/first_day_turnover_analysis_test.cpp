@@ -8,12 +8,14 @@
 #include <string>
 
 #include "analysis/accounts/TInteraktivSpr_frm.h"
+#include "analysis/accounts/shared/TFormAnNivo.h"
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
 #include "app/tests/InvoiceEntry.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 
 namespace app {
@@ -62,6 +64,77 @@ TEST_P(FirstDayTurnoverAnalysis, AnInvoicesAccountDescendsToItsDocumentAndBack) 
     driver_.Click(w->BackBtn);
     EXPECT_EQ(w->Level, 1);
     EXPECT_EQ(w->Obrgrd.Row(), row);
+    w->Close();
+    ui::App().ProcessMessages();
+}
+
+// Two invoices of the seeded customer: the analytic report of the customers' account by the
+// customer names it and closes as the account does at the turnover sheet; by customer and
+// invoice it keeps the invoices apart, and the analytic sheet to depth 2 shows them as well.
+TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountByCustomerAndInvoice) {
+    EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
+    EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "50"}}}, false);
+    ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 2) << Shown();
+    const core::DateParts now = core::DecodeDate(core::Date());
+    common::CurrentSession().WorkYear = now.year;
+    common::CurrentSession().WorkMonth = now.month;
+    OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");
+    analysis::TInteraktivSpr_frm* w = nullptr;
+    for (ui::Form* f : ui::App().MDIChildren())
+        if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
+            w = a;
+    ASSERT_NE(w, nullptr);
+    driver_.PressKey(*w, ui::VK_F2);
+    int row = 0;
+    for (int r = 0; r < w->Obrgrd.RowCount() && row == 0; ++r)
+        if (w->Obrgrd.FieldTextAt(r, "Smetka") == "411")
+            row = r + 1;
+    ASSERT_GT(row, 0) << Shown();
+    w->Obrgrd.UserSelectRow(row);
+    const double closing = w->Rows()->FieldByName("KP_DT_St").AsFloat();
+    EXPECT_DOUBLE_EQ(closing, 156);
+    const auto report = [&](bool byInvoice) {
+        driver_.OnModal("FormAnNivo", [byInvoice](ui::Form& form) {
+            auto& chooser = static_cast<analysis::TFormAnNivo&>(form);
+            chooser.CB1.SetChecked(true);
+            chooser.CB2.SetChecked(byInvoice);
+            chooser.BitBtn1.Click();
+        });
+        driver_.Click(w->BtAn);
+    };
+    report(false);
+    ASSERT_EQ(w->Level, 12) << Shown();
+    EXPECT_EQ(w->LSpr.Caption(), "АНАЛИТИЧНА СПРАВКА");
+    ASSERT_EQ(w->Rows()->RecordCount(), 1) << Shown();
+    w->Rows()->First();
+    EXPECT_EQ(w->Rows()->FieldByName("ImeAn1").AsString(), "Демо клиент ООД");
+    EXPECT_DOUBLE_EQ(w->Rows()->FieldByName("SumDt").AsFloat(), 156);
+    EXPECT_DOUBLE_EQ(w->Rows()->FieldByName("DtEnd").AsFloat(), closing);
+    driver_.Click(w->BackBtn);
+    ASSERT_EQ(w->Level, 1);
+    w->Obrgrd.UserSelectRow(row);
+    report(true);
+    ASSERT_EQ(w->Level, 12) << Shown();
+    double dtEnd = 0;
+    for (w->Rows()->First(); !w->Rows()->Eof(); w->Rows()->Next())
+        dtEnd += w->Rows()->FieldByName("DtEnd").AsFloat();
+    EXPECT_EQ(w->Rows()->RecordCount(), 2);
+    EXPECT_DOUBLE_EQ(dtEnd, closing);
+    driver_.Click(w->BackBtn);
+    ASSERT_EQ(w->Level, 1);
+    w->Obrgrd.UserSelectRow(row);
+    driver_.OnModal("InputForm", [](ui::Form& form) {
+        auto& input = static_cast<ui::TInputForm&>(form);
+        input.Value.SetText("2");
+        input.OKBtn.Click();
+    });
+    driver_.Click(w->BtAnObo);
+    ASSERT_EQ(w->Level, 13) << Shown();
+    int invoices = 0;
+    for (w->Rows()->First(); !w->Rows()->Eof(); w->Rows()->Next())
+        if (w->Rows()->FieldByName("Smetka").AsString() == "411")
+            ++invoices;
+    EXPECT_EQ(invoices, 2);
     w->Close();
     ui::App().ProcessMessages();
 }

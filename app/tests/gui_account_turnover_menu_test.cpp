@@ -143,5 +143,68 @@ TEST(GuiAccountTurnoverMenu, LedgerOfAnAccountListsItsCorrespondents) {
     EXPECT_TRUE(modals.empty());
 }
 
+// Full-size figures fit their columns at the turnover sheet and at the account's documents.
+TEST(GuiAccountTurnoverMenu, FullSizeFiguresFitTheirColumns) {
+    const auto shots = apptests::MenuShots("account-turnover-menu");
+    testkit::TestServer server("gui-account-turnover-figures");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    bool saved = false, shot = false;
+    std::vector<std::pair<std::string, bool>> fits;
+    {
+        const std::vector<std::string> none{"", "", "", "", ""};
+        std::int64_t sar1 = 0, sar2 = 0;
+        {
+            testkit::Workstation ws(server, testkit::Mode::Local);
+            saved = testkit::SaveThroughSobra(
+                ws.Proxy(), ledger::kManualPostingNed,
+                testkit::DocumentStream(testkit::ManualPostingDocument(
+                    {{{"411", "9999999999.99", none}, {"702", "9999999999.99", none}}},
+                    "12.03.2024")),
+                sar1, sar2);
+        }
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
+        RegisterBuiltFeatures();
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        desk.Open<analysis::TInteraktivSpr_frm>(
+            3, 310, 3101, "Анализ на оборотите по сметки", [&](analysis::TInteraktivSpr_frm& w) {
+                const auto check = [&](const char* field) {
+                    const auto columns = w.Obrgrd.ShownColumns();
+                    for (std::size_t c = 0; c < columns.size(); ++c)
+                        if (columns[c].FieldName == field) {
+                            const std::string text = w.Obrgrd.CellText(0, static_cast<int>(c));
+                            fits.emplace_back(text,
+                                              fe.MeasureText(w.Obrgrd.GetFont(), text, 0).Width <
+                                                  columns[c].Width);
+                        }
+                };
+                w.PressKey(ui::VK_F2);
+                ui::App().ProcessMessages();
+                check("DV_DT_St");
+                fe.Flush();
+                shot = fe.SaveWindowImage(w, (shots / "account-full-size.png").string());
+                w.Obrgrd.SetFocus();
+                w.Obrgrd.UserSelectRow(1);
+                EXPECT_TRUE(fe.ClickControl(w.BtDoc));
+                ui::App().ProcessMessages();
+                check("SumDt");
+                fe.Flush();
+                shot = shot &&
+                       fe.SaveWindowImage(w, (shots / "account-full-size-documents.png").string());
+            });
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(saved);
+    ASSERT_EQ(fits.size(), 2u);
+    for (const auto& [text, fit] : fits) {
+        EXPECT_NE(text.find("999"), std::string::npos) << text;
+        EXPECT_TRUE(fit) << text;
+    }
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(modals.empty());
+}
+
 } // namespace gui_account_turnover_menu_test
 } // namespace app

@@ -9,6 +9,7 @@
 
 #include "analysis/accounts/posting/TurnoverLevelDisplay.h"
 #include "analysis/accounts/posting/TurnoverLevelRows.h"
+#include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -167,6 +168,9 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     const std::string first =
         !s.Accounts.empty() ? s.Accounts.front() : (s.Marked.empty() ? "" : s.Marked.front());
     s.VidSm = first.empty() ? 0 : AccountSide(db, first);
+    const ledger::Decimals decimals = ledger::ReadDecimals(db);
+    s.AmountDecimals = decimals.Amount;
+    s.QuantityDecimals = decimals.Quantity;
 
     CarriedBalance balance{SKt, SDt, KKt, KDt};
     auto rows = BuildTurnoverLevelRows(db, s, balance);

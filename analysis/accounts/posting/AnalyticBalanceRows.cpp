@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/accounts/posting/TurnoverLevelDisplay.h"
+#include "analysis/accounts/posting/TurnoverLevelQuery.h"
 #include "catalogs/posting/AnalyticCodeNames.h"
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
@@ -56,13 +57,6 @@ std::string RightAligned(const std::string& code) {
     return n >= 20 ? code : std::string(static_cast<std::size_t>(20 - n), ' ') + code;
 }
 
-std::string AnalyticPlaceholders(std::size_t n) {
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i)
-        out += i ? ", ?" : "?";
-    return out;
-}
-
 // What the rows are keyed by: at level 13 the account first, then the codes of the chosen
 // levels, then at level 12 the grouping columns of the path, so that no row is lost.
 struct AnalyticLayout {
@@ -99,7 +93,6 @@ public:
                 for (const char* c : {"Godina", "Mesec"})
                     layout_.Grouping.push_back(c);
         }
-        AccountFilter();
     }
 
     void Build(data::MemTable& t) {
@@ -116,41 +109,6 @@ public:
     }
 
 private:
-    // The account condition: level 12 the selected account(s) or pattern, level 13 all.
-    void AccountFilter() {
-        if (s_.Level != 12)
-            return;
-        if (!s_.Pattern.empty()) {
-            accountWhere_ = " AND Smetka LIKE ?";
-            accountParams_.emplace_back(s_.Pattern);
-            return;
-        }
-        const auto& accounts = s_.Accounts.empty() ? s_.Marked : s_.Accounts;
-        if (accounts.empty())
-            return;
-        accountWhere_ = " AND Smetka IN (" + AnalyticPlaceholders(accounts.size()) + ")";
-        for (const auto& a : accounts)
-            accountParams_.emplace_back(a);
-    }
-
-    // The codes taken on the way down (level 12 with the analytic path).
-    void CodeConditions(std::string& where, std::vector<data::Value>& params, bool postings) const {
-        if (s_.Level != 12)
-            return;
-        if (s_.Flag & kFlagAnalytic)
-            for (int i : layout_.Levels)
-                if (static_cast<std::size_t>(i) <= s_.AnCodes.size() &&
-                    !s_.AnCodes[i - 1].empty()) {
-                    where += " AND An" + std::to_string(i) + " = ?";
-                    params.emplace_back(s_.AnCodes[i - 1]);
-                }
-        if (postings && (s_.Flag & kFlagChrono))
-            for (std::size_t i = 0; i < 5 && i < s_.KorAnCodes.size(); ++i) {
-                where += " AND KorAn" + std::to_string(i + 1) + " = ?";
-                params.emplace_back(s_.KorAnCodes[i]);
-            }
-    }
-
     AnalyticSums& Row(data::Statement& st) {
         std::vector<std::string> key;
         const std::size_t n = layout_.KeySize();
@@ -175,10 +133,14 @@ private:
         std::string grouping;
         for (std::size_t i = 0; i < layout_.Grouping.size(); ++i)
             grouping += ", ''";
-        std::string where = " WHERE Godina = ? AND " + std::string(bel) + " = 0" + accountWhere_;
+        // The accounts and the codes taken on the way down.
+        TurnoverSelection opening = s_;
+        opening.Flag = s_.Flag & kFlagAnalytic;
+        const TurnoverLevelQuery chosen = ComposeLevelQuery(opening);
+        const std::string where =
+            " WHERE Godina = ? AND " + std::string(bel) + " = 0" + chosen.Conditions();
         std::vector<data::Value> params{data::Value(year)};
-        params.insert(params.end(), accountParams_.begin(), accountParams_.end());
-        CodeConditions(where, params, false);
+        params.insert(params.end(), chosen.Values().begin(), chosen.Values().end());
         std::string sql;
         std::vector<data::Value> all;
         for (const std::string& table : {"DbSysA." + tableA, "DbSysD." + tableD}) {
@@ -205,27 +167,15 @@ private:
     // The posting lines of both arrays from `from` (inclusive) to `to` (exclusive for the
     // turnover before the period, inclusive for the period).
     void AddPostings(const std::string& from, const std::string& to, bool beforePeriod) {
-        std::string where = std::string(" AND DataSch >= ? AND DataSch ") +
-                            (beforePeriod ? "< ?" : "<= ?") + accountWhere_;
-        std::vector<data::Value> params{data::Value(from), data::Value(to)};
-        params.insert(params.end(), accountParams_.begin(), accountParams_.end());
-        CodeConditions(where, params, true);
+        TurnoverLevelQuery q = ComposeLevelQuery(s_);
+        q.Where(std::string("DataSch >= ? AND DataSch ") + (beforePeriod ? "< ?" : "<= ?"),
+                {data::Value(from), data::Value(to)});
         const std::string key = layout_.KeyColumns();
-        std::string inner;
-        std::vector<data::Value> all;
-        for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
-            inner += (inner.empty() ? "" : " UNION ALL ") +
-                     std::string("SELECT Smetka, An1, An2, An3, An4, An5, KorSm, KorAn1, KorAn2, "
-                                 "KorAn3, KorAn4, KorAn5, Godina, Mesec, SumDt, SumKt, KolDt, "
-                                 "KolKt FROM ") +
-                     table + " WHERE BelS = 0" + where;
-            all.insert(all.end(), params.begin(), params.end());
-        }
-        const std::string group = key.empty() ? "" : " GROUP BY " + key;
-        auto st = db_.Db().Prepare("SELECT MIN(Smetka)" + (key.empty() ? "" : ", " + key) +
-                                   ", SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) FROM (" +
-                                   inner + ")" + group);
-        st.Bind(all);
+        q.Columns = "MIN(Smetka)" + (key.empty() ? "" : ", " + key) +
+                    ", SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt)";
+        q.Group = key;
+        auto st = db_.Db().Prepare(q.Sql());
+        st.Bind(q.Params());
         const int first = static_cast<int>(layout_.KeySize()) + 1;
         while (st.Step()) {
             if (st.ColumnValue(0).IsNull())
@@ -300,8 +250,6 @@ private:
     const TurnoverSelection& s_;
     AnalyticScale money_, qty_;
     AnalyticLayout layout_;
-    std::string accountWhere_;
-    std::vector<data::Value> accountParams_;
     std::map<std::vector<std::string>, AnalyticSums> rows_;
     AnalyticCodeTexts names_;
 };

@@ -61,7 +61,7 @@ LevelDisplaySql AccountList(const TurnoverSelection& s) {
     }
     const bool grouped = s.Level != 1;
     const auto col = [grouped](const char* f) {
-        return grouped ? std::string(", SUM(obr.") + f + ") AS " + f
+        return grouped ? std::string(", ROUND(SUM(obr.") + f + "), {A}) AS " + f
                        : std::string(", obr.") + f + " AS " + f;
     };
     std::string sql = "SELECT " + key;
@@ -104,27 +104,34 @@ LevelDisplaySql ByPeriod(const TurnoverSelection& s, const std::vector<int>& an)
     sql += key;
     const int side = months ? 0 : s.VidSm;
     if (balances && side == 1) {
-        sql += ", SUM(NSumDt - NSumKt) AS DtNach, SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt, "
-               "SUM(KSumDt - KSumKt) AS DtEnd";
+        sql += ", ROUND(SUM(NSumDt - NSumKt), {A}) AS DtNach, ROUND(SUM(SumDt), {A}) "
+               "AS SumDt, ROUND(SUM(SumKt), {A}) AS SumKt, "
+               "ROUND(SUM(KSumDt - KSumKt), {A}) AS DtEnd";
         if (qty)
-            sql += ", SUM(NKolDt - NKolKt) AS KolDtNach, SUM(KolDt) AS KolDt, SUM(KolKt) AS KolKt, "
-                   "SUM(KKolDt - KKolKt) AS KolDtEnd";
+            sql += ", ROUND(SUM(NKolDt - NKolKt), {Q}) AS KolDtNach, ROUND(SUM(KolDt), "
+                   "{Q}) AS KolDt, ROUND(SUM(KolKt), {Q}) AS KolKt, "
+                   "ROUND(SUM(KKolDt - KKolKt), {Q}) AS KolDtEnd";
     } else if (balances && side == 2) {
-        sql += ", SUM(NSumKt - NSumDt) AS KtNach, SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt, "
-               "SUM(KSumKt - KSumDt) AS KtEnd";
+        sql += ", ROUND(SUM(NSumKt - NSumDt), {A}) AS KtNach, ROUND(SUM(SumDt), {A}) "
+               "AS SumDt, ROUND(SUM(SumKt), {A}) AS SumKt, "
+               "ROUND(SUM(KSumKt - KSumDt), {A}) AS KtEnd";
         if (qty)
-            sql += ", SUM(NKolKt - NKolDt) AS KolKtNach, SUM(KolDt) AS KolDt, SUM(KolKt) AS KolKt, "
-                   "SUM(KKolKt - KKolDt) AS KolKtEnd";
+            sql += ", ROUND(SUM(NKolKt - NKolDt), {Q}) AS KolKtNach, ROUND(SUM(KolDt), "
+                   "{Q}) AS KolDt, ROUND(SUM(KolKt), {Q}) AS KolKt, "
+                   "ROUND(SUM(KKolKt - KKolDt), {Q}) AS KolKtEnd";
     } else if (balances) {
-        sql += ", SUM(NSumDt) AS DtNach, SUM(NSumKt) AS KtNach, SUM(SumDt) AS SumDt, SUM(SumKt) AS "
-               "SumKt, SUM(KSumDt) AS DtEnd, SUM(KSumKt) AS KtEnd";
+        sql += ", ROUND(SUM(NSumDt), {A}) AS DtNach, ROUND(SUM(NSumKt), {A}) AS KtNach, "
+               "ROUND(SUM(SumDt), {A}) AS SumDt, ROUND(SUM(SumKt), {A}) AS SumKt"
+               ", ROUND(SUM(KSumDt), {A}) AS DtEnd, ROUND(SUM(KSumKt), {A}) AS KtEnd";
         if (qty)
-            sql += ", SUM(NKolDt) AS KolDtNach, SUM(NKolKt) AS KolKtNach, SUM(KolDt) AS KolDt, "
-                   "SUM(KolKt) AS KolKt, SUM(KKolDt) AS KolDtEnd, SUM(KKolKt) AS KolKtEnd";
+            sql += ", ROUND(SUM(NKolDt), {Q}) AS KolDtNach, ROUND(SUM(NKolKt), {Q}) AS "
+                   "KolKtNach, ROUND(SUM(KolDt), {Q}) AS KolDt, "
+                   "ROUND(SUM(KolKt), {Q}) AS KolKt, ROUND(SUM(KKolDt), {Q}) AS KolDtEnd, "
+                   "ROUND(SUM(KKolKt), {Q}) AS KolKtEnd";
     } else {
-        sql += ", SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt";
+        sql += ", ROUND(SUM(SumDt), {A}) AS SumDt, ROUND(SUM(SumKt), {A}) AS SumKt";
         if (qty)
-            sql += ", SUM(KolDt) AS KolDt, SUM(KolKt) AS KolKt";
+            sql += ", ROUND(SUM(KolDt), {Q}) AS KolDt, ROUND(SUM(KolKt), {Q}) AS KolKt";
     }
     if (s.Flag & kFlagLedger)
         sql += ", KorSm";
@@ -148,7 +155,7 @@ LevelDisplaySql ByPeriod(const TurnoverSelection& s, const std::vector<int>& an)
 std::string DocumentExtras(const TurnoverSelection& s, int* colStorno) {
     std::string out;
     if (s.Quantities) {
-        out += ", SUM(KolDt) AS KolDt, SUM(KolKt) AS KolKt";
+        out += ", ROUND(SUM(KolDt), {Q}) AS KolDt, ROUND(SUM(KolKt), {Q}) AS KolKt";
         if (colStorno)
             *colStorno += 2;
     }
@@ -193,7 +200,8 @@ LevelDisplaySql Documents(const TurnoverSelection& s, const std::vector<int>& an
         sql += AnalyticColumns(an);
         d.ColStorno += 2 * static_cast<int>(an.size());
     }
-    sql += ", DataSch, NED, NDoc, Sar1, Sar2, SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt";
+    sql += ", DataSch, NED, NDoc, Sar1, Sar2, ROUND(SUM(SumDt), {A}) AS SumDt, "
+           "ROUND(SUM(SumKt), {A}) AS SumKt";
     sql += DocumentExtras(s, &d.ColStorno);
     sql += ", BelStorno FROM obr LEFT JOIN Ms ON Ms.Ms_Id = obr.Smetka WHERE NOT (Smetka IS NULL)";
     if (s.HideStorno)
@@ -207,8 +215,9 @@ LevelDisplaySql Documents(const TurnoverSelection& s, const std::vector<int>& an
 
 LevelDisplaySql DocumentTypes(const TurnoverSelection& s, const std::vector<int>& an) {
     LevelDisplaySql d;
-    std::string sql = "SELECT NED, SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt" +
-                      DocumentExtras(s, nullptr) + " FROM obr WHERE NOT (Smetka IS NULL)";
+    std::string sql =
+        "SELECT NED, ROUND(SUM(SumDt), {A}) AS SumDt, ROUND(SUM(SumKt), {A}) AS SumKt" +
+        DocumentExtras(s, nullptr) + " FROM obr WHERE NOT (Smetka IS NULL)";
     if (s.HideStorno)
         sql += " AND (BelStorno = 0)";
     AddNedFilter(s, sql, d.Params);
@@ -237,8 +246,9 @@ LevelDisplaySql Ledger(const TurnoverSelection& s, const std::vector<int>& an) {
     sql += groups ? ", KorGr, MIN(ImeKorGr) AS ImeKorGr" : ", KorSm, MIN(ImeKorSm) AS ImeKorSm";
     if (s.Flag & kFlagChrono)
         sql += KorAnColumns();
-    sql += ", MIN(NachDt) AS NevDtNach, MIN(NachKt) AS NevKtNach, SUM(SumDt) AS SumDt, SUM(SumKt) "
-           "AS SumKt, MIN(EndDt) AS NevDtEnd, MIN(EndKt) AS NevKtEnd, MIN(ObDt) AS NevObDt, "
+    sql += ", MIN(NachDt) AS NevDtNach, MIN(NachKt) AS NevKtNach, ROUND(SUM(SumDt), {A}) AS "
+           "SumDt, ROUND(SUM(SumKt), {A}) AS SumKt"
+           ", MIN(EndDt) AS NevDtEnd, MIN(EndKt) AS NevKtEnd, MIN(ObDt) AS NevObDt, "
            "MIN(ObKt) AS NevObKt";
     if (s.Flag & kFlagDates)
         sql += ", DataSch";
@@ -280,24 +290,37 @@ LevelDisplaySql Chrono(const TurnoverSelection& s, const std::vector<int>& an) {
 
 std::string AnalyticSums(int side, bool qty, bool oneAccount) {
     if (side == 1)
-        return qty ? ", SUM(DtNachK - KtNachK) AS DtNachK, SUM(DtNach - KtNach) AS DtNach, "
-                     "SUM(KolDt) AS SumDtK, SUM(SumDt) AS SumDt, SUM(KolKt) AS SumKtK, SUM(SumKt) "
-                     "AS SumKt, SUM(DtEndK - KtEndK) AS DtEndK, SUM(DtEnd - KtEnd) AS DtEnd"
-                   : ", SUM(DtNach - KtNach) AS DtNach, SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt, "
-                     "SUM(DtEnd - KtEnd) AS DtEnd";
+        return qty ? ", ROUND(SUM(DtNachK - KtNachK), {Q}) AS DtNachK, ROUND(SUM(DtNach - "
+                     "KtNach), {A}) AS DtNach, "
+                     "ROUND(SUM(KolDt), {Q}) AS SumDtK, ROUND(SUM(SumDt), {A}) AS SumDt, "
+                     "ROUND(SUM(KolKt), {Q}) AS SumKtK, ROUND(SUM(SumKt), {A}) AS SumKt"
+                     ", ROUND(SUM(DtEndK - KtEndK), {Q}) AS DtEndK, ROUND(SUM(DtEnd - KtEnd), "
+                     "{A}) AS DtEnd"
+                   : ", ROUND(SUM(DtNach - KtNach), {A}) AS DtNach, ROUND(SUM(SumDt), "
+                     "{A}) AS SumDt, ROUND(SUM(SumKt), {A}) AS SumKt, "
+                     "ROUND(SUM(DtEnd - KtEnd), {A}) AS DtEnd";
     if (side == 2)
-        return qty ? ", SUM(KtNachK - DtNachK) AS KtNachK, SUM(KtNach - DtNach) AS KtNach, "
-                     "SUM(KolDt) AS SumDtK, SUM(SumDt) AS SumDt, SUM(KolKt) AS SumKtK, SUM(SumKt) "
-                     "AS SumKt, SUM(KtEndK - DtEndK) AS KtEndK, SUM(KtEnd - DtEnd) AS KtEnd"
-                   : ", SUM(KtNach - DtNach) AS KtNach, SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt, "
-                     "SUM(KtEnd - DtEnd) AS KtEnd";
+        return qty ? ", ROUND(SUM(KtNachK - DtNachK), {Q}) AS KtNachK, ROUND(SUM(KtNach - "
+                     "DtNach), {A}) AS KtNach, "
+                     "ROUND(SUM(KolDt), {Q}) AS SumDtK, ROUND(SUM(SumDt), {A}) AS SumDt, "
+                     "ROUND(SUM(KolKt), {Q}) AS SumKtK, ROUND(SUM(SumKt), {A}) AS SumKt"
+                     ", ROUND(SUM(KtEndK - DtEndK), {Q}) AS KtEndK, ROUND(SUM(KtEnd - DtEnd), "
+                     "{A}) AS KtEnd"
+                   : ", ROUND(SUM(KtNach - DtNach), {A}) AS KtNach, ROUND(SUM(SumDt), "
+                     "{A}) AS SumDt, ROUND(SUM(SumKt), {A}) AS SumKt, "
+                     "ROUND(SUM(KtEnd - DtEnd), {A}) AS KtEnd";
     (void)oneAccount;
-    return qty ? ", SUM(DtNachK) AS DtNachK, SUM(DtNach) AS DtNach, SUM(KtNachK) AS KtNachK, "
-                 "SUM(KtNach) AS KtNach, SUM(KolDt) AS SumDtK, SUM(SumDt) AS SumDt, SUM(KolKt) AS "
-                 "SumKtK, SUM(SumKt) AS SumKt, SUM(DtEndK) AS DtEndK, SUM(DtEnd) AS DtEnd, "
-                 "SUM(KtEndK) AS KtEndK, SUM(KtEnd) AS KtEnd"
-               : ", SUM(DtNach) AS DtNach, SUM(KtNach) AS KtNach, SUM(SumDt) AS SumDt, SUM(SumKt) "
-                 "AS SumKt, SUM(DtEnd) AS DtEnd, SUM(KtEnd) AS KtEnd";
+    return qty ? ", ROUND(SUM(DtNachK), {Q}) AS DtNachK, ROUND(SUM(DtNach), {A}) AS "
+                 "DtNach, ROUND(SUM(KtNachK), {Q}) AS KtNachK, "
+                 "ROUND(SUM(KtNach), {A}) AS KtNach, ROUND(SUM(KolDt), {Q}) AS SumDtK, "
+                 "ROUND(SUM(SumDt), {A}) AS SumDt, ROUND(SUM(KolKt), {Q}) AS SumKtK"
+                 ", ROUND(SUM(SumKt), {A}) AS SumKt, ROUND(SUM(DtEndK), {Q}) AS DtEndK, "
+                 "ROUND(SUM(DtEnd), {A}) AS DtEnd, "
+                 "ROUND(SUM(KtEndK), {Q}) AS KtEndK, ROUND(SUM(KtEnd), {A}) AS KtEnd"
+               : ", ROUND(SUM(DtNach), {A}) AS DtNach, ROUND(SUM(KtNach), {A}) AS "
+                 "KtNach, ROUND(SUM(SumDt), {A}) AS SumDt, ROUND(SUM(SumKt), {A}) AS "
+                 "SumKt"
+                 ", ROUND(SUM(DtEnd), {A}) AS DtEnd, ROUND(SUM(KtEnd), {A}) AS KtEnd";
 }
 
 LevelDisplaySql Analytic(const TurnoverSelection& s, const std::vector<int>& an) {
@@ -336,8 +359,10 @@ LevelDisplaySql AnalyticSheet(const TurnoverSelection& s, const std::vector<int>
         sql += ", An" + N(i) + ", MIN(OAn" + N(i) + ") AS NevRAn" + N(i) + ", ImeAn" + N(i);
         group += ", An" + N(i) + ", ImeAn" + N(i);
     }
-    sql += ", SUM(DtNach) AS DtNach, SUM(KtNach) AS KtNach, SUM(SumDt) AS SumDt, SUM(SumKt) AS "
-           "SumKt, SUM(DtEnd) AS DtEnd, SUM(KtEnd) AS KtEnd FROM obr LEFT JOIN Ms ON Ms.Ms_Id = "
+    sql += ", ROUND(SUM(DtNach), {A}) AS DtNach, ROUND(SUM(KtNach), {A}) AS KtNach, "
+           "ROUND(SUM(SumDt), {A}) AS SumDt, ROUND(SUM(SumKt), {A}) AS SumKt"
+           ", ROUND(SUM(DtEnd), {A}) AS DtEnd, ROUND(SUM(KtEnd), {A}) AS KtEnd FROM "
+           "obr LEFT JOIN Ms ON Ms.Ms_Id = "
            "obr.Smetka WHERE NOT (Smetka IS NULL)" +
            group + " ORDER BY Smetka";
     (void)s;
@@ -355,7 +380,9 @@ std::vector<int> ChosenAnalyticLevels(int level, int anNivo) {
     return out;
 }
 
-LevelDisplaySql ComposeLevelDisplay(const TurnoverSelection& s) {
+namespace {
+
+LevelDisplaySql LevelDisplay(const TurnoverSelection& s) {
     const std::vector<int> an = ChosenAnalyticLevels(s.Level, s.AnNivo);
     switch (s.Level) {
     case 1:
@@ -382,6 +409,19 @@ LevelDisplaySql ComposeLevelDisplay(const TurnoverSelection& s) {
     default:
         throw core::Error("Непознато ниво на справката: " + N(s.Level));
     }
+}
+
+} // namespace
+
+// Sums rounded to the firm's decimals ("{A}" amounts, "{Q}" quantities), so that no float noise
+// of adding many rows is shown.
+LevelDisplaySql ComposeLevelDisplay(const TurnoverSelection& s) {
+    LevelDisplaySql d = LevelDisplay(s);
+    for (const auto& [mark, digits] :
+         {std::pair<std::string, int>{"{A}", s.AmountDecimals}, {"{Q}", s.QuantityDecimals}})
+        for (std::size_t at = d.Sql.find(mark); at != std::string::npos; at = d.Sql.find(mark, at))
+            d.Sql.replace(at, mark.size(), N(digits));
+    return d;
 }
 
 } // namespace analysis

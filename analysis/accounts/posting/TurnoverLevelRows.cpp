@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/accounts/posting/AnalyticBalanceRows.h"
+#include "analysis/accounts/posting/TurnoverLevelQuery.h"
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -19,10 +20,6 @@
 namespace analysis {
 
 namespace {
-
-const char* const kPostingTables[] = {"DbSysA.S_MST_A", "DbSysD.S_MST_D"};
-
-const char* const kEntryTables[] = {"DbSysA.SYS_VS_A", "DbSysD.SYS_VS_D"};
 
 // Amounts in whole units of the firm's decimals, so that sums and nettings are exact.
 struct Units {
@@ -48,48 +45,6 @@ void Net(std::int64_t& dt, std::int64_t& kt) {
     }
 }
 
-std::string Placeholders(std::size_t n) {
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i)
-        out += i ? ", ?" : "?";
-    return out;
-}
-
-// The account condition of the selected account(s) with its values.
-void AccountCondition(const TurnoverSelection& s, std::string& where,
-                      std::vector<data::Value>& params, bool marked = false) {
-    const char* column = "Smetka";
-    // The ledger takes the rows marked at level 1 over the one account of the current row.
-    const std::vector<std::string>& accounts =
-        s.Accounts.empty() || (marked && s.Accounts.size() == 1 && s.Marked.size() > 1)
-            ? s.Marked
-            : s.Accounts;
-    if (!s.Pattern.empty()) {
-        where += std::string(" AND ") + column + " LIKE ?";
-        params.emplace_back(s.Pattern);
-    } else if (!accounts.empty()) {
-        where += std::string(" AND ") + column + " IN (" + Placeholders(accounts.size()) + ")";
-        for (const auto& a : accounts)
-            params.emplace_back(a);
-    }
-}
-
-void PeriodCondition(const TurnoverSelection& s, std::string& where,
-                     std::vector<data::Value>& params) {
-    where += " AND DataSch BETWEEN ? AND ?";
-    params.emplace_back(core::ToIsoDate(s.From));
-    params.emplace_back(core::ToIsoDate(s.To));
-}
-
-void UserCondition(const TurnoverSelection& s, std::string& where,
-                   std::vector<data::Value>& params) {
-    if (s.Users.empty())
-        return;
-    where += " AND SPOT IN (" + Placeholders(s.Users.size()) + ")";
-    for (int u : s.Users)
-        params.emplace_back(u);
-}
-
 // Whether an account's kind is one of the chosen; an account the chart lacks counts as a
 // balance account, so that no posting drops out of the list.
 class AccountKinds {
@@ -113,20 +68,14 @@ private:
     std::map<std::string, int> chart_;
 };
 
-// Adds the grouped sums (account, debit, credit, debit and credit quantity) of both arrays.
-template <typename Add>
-void SumPostings(data::Session& db, const std::string& where,
-                 const std::vector<data::Value>& params, Add add) {
-    for (const char* table : kPostingTables) {
-        auto st = db.Db().Prepare("SELECT Smetka, SUM(SumDt), SUM(SumKt), SUM(KolDt), SUM(KolKt) "
-                                  "FROM " +
-                                  std::string(table) + " NOT INDEXED WHERE BelS = 0" + where +
-                                  " GROUP BY Smetka");
-        st.Bind(params);
-        while (st.Step())
-            add(st.ColumnText(0), st.ColumnValue(1).AsFloat(), st.ColumnValue(2).AsFloat(),
-                st.ColumnValue(3).AsFloat(), st.ColumnValue(4).AsFloat());
-    }
+// Adds the sums per account (debit, credit, debit and credit quantity) of the level's statement.
+template <typename Add> void SumPostings(data::Session& db, const TurnoverSelection& s, Add add) {
+    const TurnoverLevelQuery q = ComposeLevelQuery(s);
+    auto st = db.Db().Prepare(q.Sql());
+    st.Bind(q.Params());
+    while (st.Step())
+        add(st.ColumnText(0), st.ColumnValue(1).AsFloat(), st.ColumnValue(2).AsFloat(),
+            st.ColumnValue(3).AsFloat(), st.ColumnValue(4).AsFloat());
 }
 
 void SetText(data::MemTable& t, const char* field, const std::string& v) {
@@ -143,11 +92,14 @@ void AddPostingsOfPeriod(data::Session& db, const TurnoverSelection& s, const Un
         r.NpDt = r.NgDt;
         r.NpKt = r.NgKt;
     }
-    // The year before the period.
+    // The year before the period, every account, without the user filter.
     if (jan1.value < s.From.value) {
-        std::vector<data::Value> params{data::Value(year), data::Value(core::ToIsoDate(jan1)),
-                                        data::Value(core::ToIsoDate(s.From))};
-        SumPostings(db, " AND Godina = ? AND DataSch >= ? AND DataSch < ?", params,
+        TurnoverSelection before = s;
+        before.From = jan1;
+        before.To = core::DateTime{s.From.value - 1};
+        before.Users.clear();
+        before.Pattern.clear();
+        SumPostings(db, before,
                     [&](const std::string& a, double dt, double kt, double kdt, double kkt) {
                         if (!chart.count(a) || (money.Of(dt) == 0 && money.Of(kt) == 0 &&
                                                 qty.Of(kdt) == 0 && qty.Of(kkt) == 0))
@@ -164,24 +116,15 @@ void AddPostingsOfPeriod(data::Session& db, const TurnoverSelection& s, const Un
                 Net(r.NpDt, r.NpKt);
     }
     // The period.
-    std::string where;
-    std::vector<data::Value> params;
-    PeriodCondition(s, where, params);
-    UserCondition(s, where, params);
-    if (!s.Pattern.empty()) {
-        where += " AND Smetka LIKE ?";
-        params.emplace_back(s.Pattern);
-    }
-    SumPostings(db, where, params,
-                [&](const std::string& a, double dt, double kt, double kdt, double kkt) {
-                    if (!chart.count(a))
-                        return;
-                    AccountTotals& r = rows[a];
-                    r.DvDt += money.Of(dt);
-                    r.DvKt += money.Of(kt);
-                    r.DvKolDt += qty.Of(kdt);
-                    r.DvKolKt += qty.Of(kkt);
-                });
+    SumPostings(db, s, [&](const std::string& a, double dt, double kt, double kdt, double kkt) {
+        if (!chart.count(a))
+            return;
+        AccountTotals& r = rows[a];
+        r.DvDt += money.Of(dt);
+        r.DvKt += money.Of(kt);
+        r.DvKolDt += qty.Of(kdt);
+        r.DvKolKt += qty.Of(kkt);
+    });
 }
 
 void BuildAccountList(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
@@ -300,68 +243,11 @@ void AppendRows(data::Statement& st, data::MemTable& t) {
     }
 }
 
-const char* const kDocumentColumns =
-    "Smetka, An1, An2, An3, An4, An5, DataSch, NED, NDoc, SAR1 AS Sar1, SAR2 AS Sar2, "
-    "SARN AS SarN, SumDt, SumKt, KolDt, KolKt, Godina, Mesec, KorSm, KorAn1, KorAn2, KorAn3, "
-    "KorAn4, KorAn5, BelStorno";
-
-// The selection's conditions on the posting lines of levels 2, 3 and 5.
-// The flag a level's own command added chooses its columns, not a condition (ignored).
-void PathConditions(const TurnoverSelection& s, std::string& where,
-                    std::vector<data::Value>& params, int ignored = 0) {
-    const int flag = s.Flag & ~ignored;
-    PeriodCondition(s, where, params);
-    AccountCondition(s, where, params, s.Level == 10);
-    if ((flag & kFlagLedger) && !s.KorSm.empty()) {
-        where += s.KorSm.find('%') != std::string::npos ? " AND KorSm LIKE ?" : " AND KorSm = ?";
-        params.emplace_back(s.KorSm);
-    }
-    if (flag & kFlagAnalytic)
-        for (std::size_t i = 0; i < 5 && i < s.AnCodes.size(); ++i)
-            if (s.AnNivo & (1 << i)) {
-                where += " AND An" + std::to_string(i + 1) + " = ?";
-                params.emplace_back(s.AnCodes[i]);
-            }
-    if (flag & kFlagChrono)
-        for (std::size_t i = 0; i < 5 && i < s.KorAnCodes.size(); ++i) {
-            where += " AND KorAn" + std::to_string(i + 1) + " = ?";
-            params.emplace_back(s.KorAnCodes[i]);
-        }
-    if ((flag & kFlagMonths) && s.God > 0) {
-        where += " AND Godina = ? AND Mesec = ?";
-        params.emplace_back(s.God);
-        params.emplace_back(s.Mes);
-    }
-}
-
-void BuildDocuments(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
-    std::string where;
-    std::vector<data::Value> params;
-    PathConditions(s, where, params);
-    UserCondition(s, where, params);
-    if (s.Ned > 0) {
-        where += " AND NED = ?";
-        params.emplace_back(s.Ned);
-    }
-    for (const char* table : kPostingTables) {
-        auto st = db.Db().Prepare("SELECT " + std::string(kDocumentColumns) + " FROM " + table +
-                                  " WHERE BelS = 0" + where + " ORDER BY SAR1, SAR2");
-        st.Bind(params);
-        AppendRows(st, t);
-    }
-}
-
-void BuildEntries(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
-    for (const char* table : kEntryTables) {
-        auto st = db.Db().Prepare(
-            "SELECT NED, SAR1 AS Sar1, SAR2 AS Sar2, SARN AS SarN, DtSm, DtAN1 AS DtAn1, DtAN2 AS "
-            "DtAn2, DtAN3 AS DtAn3, DtAN4 AS DtAn4, DtAn5, SumDt, KolDt, KtSm, KtAn1, KtAn2, "
-            "KtAn3, KtAn4, KtAn5, SumKt, KolKt, Godina, Mesec FROM " +
-            std::string(table) +
-            " WHERE NED = ? AND SAR1 = ? AND SAR2 = ? AND BelS = 0 ORDER BY SARN");
-        st.Bind({data::Value(s.Ned), data::Value(s.Sar1), data::Value(s.Sar2)});
-        AppendRows(st, t);
-    }
+// Copies the rows of the level's statement into the level's table.
+void AppendLevelRows(data::Session& db, const TurnoverLevelQuery& q, data::MemTable& t) {
+    auto st = db.Db().Prepare(q.Sql());
+    st.Bind(q.Params());
+    AppendRows(st, t);
 }
 
 // Running balances kept in whole units, so that no float noise accumulates over the rows.
@@ -377,142 +263,43 @@ Units MoneyUnits(data::Session& db, bool quantity) {
     return Units{std::pow(10.0, quantity ? dec.Quantity : dec.Amount)};
 }
 
-// Level 2: the turnovers per account and day with the balance before and after each day.
-void BuildByDates(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
-                  data::MemTable& t) {
-    std::string where;
-    std::vector<data::Value> params;
-    PathConditions(s, where, params);
-    struct Day {
-        double Dt = 0, Kt = 0, KolDt = 0, KolKt = 0;
-    };
-    std::map<std::pair<std::string, std::string>, Day> days;
-    for (const char* table : kPostingTables) {
-        auto st = db.Db().Prepare("SELECT DataSch, Smetka, SUM(SumDt), SUM(SumKt), SUM(KolDt), "
-                                  "SUM(KolKt) FROM " +
-                                  std::string(table) + " WHERE BelS = 0" + where +
-                                  " GROUP BY DataSch, Smetka");
-        st.Bind(params);
-        while (st.Step()) {
-            Day& d = days[{st.ColumnText(0), st.ColumnText(1)}];
-            d.Dt += st.ColumnValue(2).AsFloat();
-            d.Kt += st.ColumnValue(3).AsFloat();
-            d.KolDt += st.ColumnValue(4).AsFloat();
-            d.KolKt += st.ColumnValue(5).AsFloat();
-        }
-    }
-    CheckLevelRowCount(static_cast<int>(days.size()));
+// The grouped sums of the rows in whole units of the firm's decimals.
+void RoundSums(data::Session& db, data::MemTable& t) {
     const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
-    RoundBalance(b, money, qty);
-    for (auto& [key, d] : days) {
-        d.Dt = money.Back(money.Of(d.Dt));
-        d.Kt = money.Back(money.Of(d.Kt));
-        d.KolDt = qty.Back(qty.Of(d.KolDt));
-        d.KolKt = qty.Back(qty.Of(d.KolKt));
-        t.Append();
-        SetText(t, "Smetka", key.second);
-        if (const auto day = core::FromIso(key.first))
-            t.FieldByName("DataSch").SetAsDateTime(*day);
-        t.FieldByName("NSumDt").SetAsFloat(b.SDt);
-        t.FieldByName("NSumKt").SetAsFloat(b.SKt);
-        t.FieldByName("NKolDt").SetAsFloat(b.KDt);
-        t.FieldByName("NKolKt").SetAsFloat(b.KKt);
-        b.SDt += d.Dt;
-        b.SKt += d.Kt;
-        b.KDt += d.KolDt;
-        b.KKt += d.KolKt;
-        if (s.VidSm == 2) {
-            b.SKt -= b.SDt;
-            b.SDt = 0;
-            b.KKt -= b.KDt;
-            b.KDt = 0;
-        } else {
-            b.SDt -= b.SKt;
-            b.SKt = 0;
-            b.KDt -= b.KKt;
-            b.KKt = 0;
-        }
-        RoundBalance(b, money, qty);
-        t.FieldByName("SumDt").SetAsFloat(d.Dt);
-        t.FieldByName("SumKt").SetAsFloat(d.Kt);
-        t.FieldByName("KolDt").SetAsFloat(d.KolDt);
-        t.FieldByName("KolKt").SetAsFloat(d.KolKt);
-        t.FieldByName("KSumDt").SetAsFloat(b.SDt);
-        t.FieldByName("KSumKt").SetAsFloat(b.SKt);
-        t.FieldByName("KKolDt").SetAsFloat(b.KDt);
-        t.FieldByName("KKolKt").SetAsFloat(b.KKt);
+    const std::pair<data::Field*, const Units*> sums[] = {{t.FindField("SumDt"), &money},
+                                                          {t.FindField("SumKt"), &money},
+                                                          {t.FindField("KolDt"), &qty},
+                                                          {t.FindField("KolKt"), &qty}};
+    for (t.First(); !t.Eof(); t.Next()) {
+        t.Edit();
+        for (const auto& [f, u] : sums)
+            f->SetAsFloat(u->Back(u->Of(f->AsFloat())));
         t.Post();
     }
 }
 
-// The lines of both arrays under the conditions, grouped, appended by column name.
-void AppendGrouped(data::Session& db, const std::string& select, const std::string& where,
-                   const std::vector<data::Value>& params, const std::string& group,
-                   data::MemTable& t) {
-    static const char* const kLineColumns =
-        "Smetka, An1, An2, An3, An4, An5, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5, DataSch, "
-        "Godina, Mesec, SumDt, SumKt, KolDt, KolKt";
-    std::string inner;
-    std::vector<data::Value> all;
-    for (const char* table : kPostingTables) {
-        inner += (inner.empty() ? "" : " UNION ALL ") + std::string("SELECT ") + kLineColumns +
-                 " FROM " + table + " NOT INDEXED WHERE BelS = 0" + where;
-        all.insert(all.end(), params.begin(), params.end());
-    }
-    auto st = db.Db().Prepare("SELECT " + select + " FROM (" + inner + ") GROUP BY " + group +
-                              " ORDER BY " + group);
-    st.Bind(all);
-    AppendRows(st, t);
-}
-
-// The optional columns of a grouped level: dates, analytic codes, correspondents.
-std::string PathColumns(const TurnoverSelection& s, int flags) {
-    std::string out;
-    if (flags & s.Flag & kFlagDates)
-        out += ", DataSch";
-    if (flags & s.Flag & kFlagLedger)
-        out += ", KorSm";
-    if (flags & s.Flag & kFlagAnalytic)
-        for (int i = 1; i <= 5; ++i)
-            if (s.AnNivo & (1 << (i - 1)))
-                out += ", An" + std::to_string(i);
-    if (flags & s.Flag & kFlagChrono)
-        for (int i = 1; i <= 5; ++i)
-            out += ", KorAn" + std::to_string(i);
-    return out;
-}
-
-const char* const kSumColumns =
-    ", SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt, SUM(KolDt) AS KolDt, SUM(KolKt) AS KolKt";
-
-// Level 14: the turnovers per account and month with the balance before and after each month,
-// on the side of the balance.
-void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
-                   data::MemTable& t) {
-    std::string where;
-    std::vector<data::Value> params;
-    PathConditions(s, where, params, kFlagMonths);
-    const std::string extra = PathColumns(s, kFlagLedger | kFlagAnalytic | kFlagChrono);
-    AppendGrouped(db, "Godina, Mesec, Smetka" + extra + kSumColumns, where, params,
-                  "Godina, Mesec, Smetka" + extra, t);
+// Levels 2 and 14: the turnovers per day or month (and account, and the path's columns) with the
+// balance before and after each row. Level 2 nets by the account's side, level 14 by the
+// balance; both keep whole units of the firm's decimals.
+void BuildRunningBalances(data::Session& db, const TurnoverSelection& s, CarriedBalance& b,
+                          data::MemTable& t) {
+    AppendLevelRows(db, ComposeLevelQuery(s), t);
+    RoundSums(db, t);
     const Units money = MoneyUnits(db, false), qty = MoneyUnits(db, true);
     RoundBalance(b, money, qty);
+    const bool debit = s.Level == 2 ? s.VidSm != 2 : false;
     for (t.First(); !t.Eof(); t.Next()) {
         t.Edit();
         t.FieldByName("NSumDt").SetAsFloat(b.SDt);
         t.FieldByName("NSumKt").SetAsFloat(b.SKt);
         t.FieldByName("NKolDt").SetAsFloat(b.KDt);
         t.FieldByName("NKolKt").SetAsFloat(b.KKt);
-        for (const char* f : {"SumDt", "SumKt", "KolDt", "KolKt"}) {
-            const Units& u = f[0] == 'S' ? money : qty;
-            t.FieldByName(f).SetAsFloat(u.Back(u.Of(t.FieldByName(f).AsFloat())));
-        }
         b.SDt += t.FieldByName("SumDt").AsFloat();
         b.SKt += t.FieldByName("SumKt").AsFloat();
         b.KDt += t.FieldByName("KolDt").AsFloat();
         b.KKt += t.FieldByName("KolKt").AsFloat();
         RoundBalance(b, money, qty);
-        if (b.SDt > b.SKt) {
+        if (s.Level == 2 ? debit : b.SDt > b.SKt) {
             b.SDt -= b.SKt;
             b.SKt = 0;
             b.KDt -= b.KKt;
@@ -534,12 +321,8 @@ void BuildByMonths(data::Session& db, const TurnoverSelection& s, CarriedBalance
 
 // Level 11: the correspondences with their analytic codes, summed over both arrays.
 void BuildChronological(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
-    std::string where;
-    std::vector<data::Value> params;
-    PathConditions(s, where, params, kFlagChrono);
-    const std::string key = "Smetka, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5" +
-                            PathColumns(s, kFlagDates | kFlagAnalytic);
-    AppendGrouped(db, key + kSumColumns, where, params, key, t);
+    AppendLevelRows(db, ComposeLevelQuery(s), t);
+    RoundSums(db, t);
 }
 
 std::map<std::string, std::string> CodeNames(data::Session& db, const std::string& sql) {
@@ -553,16 +336,8 @@ std::map<std::string, std::string> CodeNames(data::Session& db, const std::strin
 // Level 10: the general ledger: per account and correspondent account, with the account's
 // opening, turnover and closing of the period from the account list.
 void BuildLedger(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
-    std::string where;
-    std::vector<data::Value> params;
-    PathConditions(s, where, params, kFlagLedger);
-    if (!s.KorSm.empty() && (s.Flag & kFlagLedger) == 0) {
-        where += " AND KorSm = ?";
-        params.emplace_back(s.KorSm);
-    }
-    const std::string key =
-        "Smetka, KorSm" + PathColumns(s, kFlagDates | kFlagAnalytic | kFlagChrono);
-    AppendGrouped(db, key + kSumColumns, where, params, key, t);
+    AppendLevelRows(db, ComposeLevelQuery(s), t);
+    RoundSums(db, t);
     TurnoverSelection whole = s;
     whole.Level = 1;
     whole.Users.clear();
@@ -674,14 +449,13 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
         BuildAccountList(db, s, *t);
         break;
     case 2:
-        BuildByDates(db, s, balance, *t);
+    case 14:
+        BuildRunningBalances(db, s, balance, *t);
         break;
     case 3:
-    case 5:
-        BuildDocuments(db, s, *t);
-        break;
     case 4:
-        BuildEntries(db, s, *t);
+    case 5:
+        AppendLevelRows(db, ComposeLevelQuery(s), *t);
         break;
     case 10:
         BuildLedger(db, s, *t);
@@ -692,9 +466,6 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
     case 12:
     case 13:
         BuildAnalyticBalances(db, s, *t);
-        break;
-    case 14:
-        BuildByMonths(db, s, balance, *t);
         break;
     default:
         break;

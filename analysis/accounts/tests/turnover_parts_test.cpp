@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "analysis/accounts/TurnoverGridLayout.h"
 #include "analysis/accounts/TurnoverNavigation.h"
 #include "analysis/accounts/TurnoverTotals.h"
 #include "platform/data/MemTable.h"
@@ -94,6 +96,38 @@ TEST(TurnoverNavigation, StateFormsButtonsAndSelectionText) {
     EXPECT_TRUE(ButtonsFor(21, 0, false, false, {})[Drill::Ledger]);
     EXPECT_EQ(AnalyticDepth("4"), 4);
     EXPECT_EQ(AnalyticDepth("0"), 1);
+}
+
+// A full-size figure fits its column: the account list's amounts in the firm's mask, a level's
+// sums as they are; a small figure keeps the column's own width.
+TEST(TurnoverGridLayout, AmountColumnsFitTheirWidestFigure) {
+    for (const auto& [level, field, amount, text] :
+         {std::tuple<int, const char*, double, const char*>{1, "DV_DT_St", 9999999999.99,
+                                                            "9 999 999 999.99"},
+          {3, "SumDt", -12345678901.5, "-12345678901.5"},
+          {3, "SumDt", 1.5, ""}}) {
+        data::MemTable t;
+        t.AddFieldDef("Smetka", data::FieldType::String, 20);
+        t.AddFieldDef(field, data::FieldType::Float);
+        t.CreateDataSet();
+        for (const double v : {1.0, amount, 2.0}) {
+            t.Append();
+            t.FieldByName("Smetka").SetAsString("411");
+            t.FieldByName(field).SetAsFloat(v);
+            t.Post();
+        }
+        const auto columns = TurnoverGridColumns(t, level, false, 1, "# ##0.00");
+        for (const auto& c : columns)
+            if (c.FieldName == field) {
+                if (*text) {
+                    EXPECT_GE(c.Width, (static_cast<int>(std::string(text).size()) + 2) * 7)
+                        << text;
+                } else {
+                    EXPECT_EQ(c.Width, t.FieldDefs()[1].DisplayWidth);
+                }
+            }
+        EXPECT_EQ(t.RecNo(), 1);
+    }
 }
 
 } // namespace turnover_parts_test

@@ -3,8 +3,10 @@
 // documents of an account, the days of an account with their balances, and the refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "ledger/posting/ManualPosting.h"
@@ -46,6 +48,15 @@ protected:
             testkit::DocumentStream(testkit::ManualPostingDocument(
                 {{PostingSide{dt, amount, dtCodes}, PostingSide{kt, amount, ktCodes}}}, date)),
             last1_, last2_, &why))
+            << why;
+    }
+    void PostLines(const std::vector<std::pair<PostingSide, PostingSide>>& lines,
+                   const std::string& date) {
+        std::string why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(
+            Ws().Proxy(), ledger::kManualPostingNed,
+            testkit::DocumentStream(testkit::ManualPostingDocument(lines, date)), last1_, last2_,
+            &why))
             << why;
     }
     // February: 411 debited 30; March: 411 debited 120 and credited 50.
@@ -239,6 +250,51 @@ TEST_P(TurnoverLevelFill, RunningBalancesStayInWholeStotinki) {
     }
 }
 
+// Sums of many lines stay in whole stotinki at every level, and full-size amounts come back
+// whole: 0.10 and 0.20 add up to exactly 0.30 beside 9 999 999 999.99.
+TEST_P(TurnoverLevelFill, SumsOfEveryLevelAreWholeStotinkiOfFullSizeAmounts) {
+    Post("411", "702", "0.1", "01.03.2024");
+    Post("411", "702", "0.2", "01.03.2024");
+    Post("411", "501", "9999999999.99", "02.03.2024");
+    struct Case {
+        int level, flag;
+        const char* korSm;
+        std::int32_t anNivo;
+        const char* field;
+        double sum;
+    };
+    for (const Case& c :
+         {Case{1, 0, "", 0, "DV_DT_St", 9999999999.99 + 0.3},
+          Case{2, 1, "", 0, "SumDt", 9999999999.99 + 0.3},
+          Case{3, 0, "", 0, "SumDt", 9999999999.99 + 0.3},
+          Case{5, 0, "", 0, "SumDt", 9999999999.99 + 0.3},
+          Case{10, 2, "", 0, "SumDt", 9999999999.99 + 0.3}, Case{11, 2 | 8, "702", 0, "SumDt", 0.3},
+          Case{12, 0, "", 1, "SumDt", 9999999999.99 + 0.3},
+          Case{14, 16, "", 0, "SumDt", 9999999999.99 + 0.3}}) {
+        Level l;
+        l.level = c.level;
+        l.flag = c.flag;
+        l.selSm = "411";
+        l.korSm = c.korSm;
+        l.anNivo = c.anNivo;
+        auto rows = Fill(l);
+        ASSERT_TRUE(rows) << c.level;
+        double sum = 0;
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            const bool ours = c.level != 1 || rows->FieldByName("Smetka").AsString() == "411";
+            const double v = ours ? rows->FieldByName(c.field).AsFloat() : 0;
+            EXPECT_EQ(v, std::round(v * 100) / 100) << c.level << " " << v;
+            sum += v;
+        }
+        EXPECT_EQ(std::llround(sum * 100), std::llround(c.sum * 100)) << c.level;
+        // The correspondent 702 alone: exactly 0.30.
+        if (c.level == 10) {
+            ASSERT_TRUE(Find(*rows, "KorSm", "702"));
+            EXPECT_EQ(rows->FieldByName("SumDt").AsFloat(), 0.3);
+        }
+    }
+}
+
 TEST_P(TurnoverLevelFill, LedgerRegisterAndMonthsOfAnAccount) {
     Seed();
     // The general ledger of 411 for the year: its correspondents with the account's figures.
@@ -363,6 +419,96 @@ TEST_P(TurnoverLevelFill, AnalyticBalancesOfAnAccountAddUpToItsClosing) {
     ASSERT_TRUE(Find(*sheet, "NevRAn1", "K2"));
     EXPECT_EQ(sheet->FieldByName("An1").AsString(), std::string(18, ' ') + "K2");
     EXPECT_DOUBLE_EQ(sheet->FieldByName("KtEnd").AsFloat(), 20);
+}
+
+// Each level reads the selection it is sent and nothing left from the level before: accounts as
+// a list or a pattern, a period across the turn of the year, a document type still held from
+// the documents while the register is asked for.
+TEST_P(TurnoverLevelFill, EachLevelReadsItsOwnSelectionAcrossTheYear) {
+    Post("411", "702", "30", "20.12.2023");
+    Post("411", "702", "120", "05.01.2024");
+    Post("501", "411", "50", "15.01.2024");
+    Post("501", "702", "7", "16.01.2024");
+    struct Case {
+        int level, flag;
+        const char* selSm;
+        const char* korSm;
+        const char* sNed;
+        int rows;
+        double sumDt, sumKt;
+    };
+    for (const Case& c :
+         {Case{3, 0, "411", "", "", 3, 150, 50}, Case{3, 0, "411,501", "", "", 5, 207, 50},
+          Case{3, 0, "41%", "", "", 3, 150, 50}, Case{5, 0, "411", "", "888", 1, 150, 50},
+          Case{2, 1, "411", "", "", 3, 150, 50}, Case{14, 16, "411", "", "", 2, 150, 50},
+          Case{10, 2, "411", "", "", 2, 150, 50}, Case{10, 2, "411,501", "", "", 4, 207, 50},
+          Case{11, 2 | 8, "411", "702", "888", 1, 150, 0},
+          Case{11, 2 | 8, "501", "411", "", 1, 50, 0}}) {
+        Level l;
+        l.level = c.level;
+        l.flag = c.flag;
+        l.selSm = c.selSm;
+        l.korSm = c.korSm;
+        l.sNed = c.sNed;
+        auto rows = Fill(l, "15.12.2023", "31.01.2024");
+        const std::string what = std::to_string(c.level) + " " + c.selSm;
+        ASSERT_TRUE(rows) << what;
+        EXPECT_EQ(rows->RecordCount(), c.rows) << what;
+        EXPECT_DOUBLE_EQ(Sum(*rows, "SumDt"), c.sumDt) << what;
+        EXPECT_DOUBLE_EQ(Sum(*rows, "SumKt"), c.sumKt) << what;
+    }
+    // By dates after the ledger: the days of 411 against 702 name their correspondent.
+    Level days;
+    days.level = 2;
+    days.flag = 1 | 2;
+    days.selSm = "411";
+    days.korSm = "702";
+    auto rows = Fill(days, "15.12.2023", "31.01.2024");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RecordCount(), 2);
+    for (rows->First(); !rows->Eof(); rows->Next())
+        EXPECT_EQ(rows->FieldByName("KorSm").AsString(), "702");
+    EXPECT_DOUBLE_EQ(Sum(*rows, "SumDt"), 150);
+    // The entries of a document that touch the account.
+    ASSERT_NO_FATAL_FAILURE(
+        PostLines({{PostingSide{"411", "10", kNoCodes}, PostingSide{"702", "10", kNoCodes}},
+                   {PostingSide{"501", "4", kNoCodes}, PostingSide{"702", "4", kNoCodes}}},
+                  "20.01.2024"));
+    Level l;
+    l.level = 4;
+    l.sNed = "888";
+    l.sar1 = static_cast<std::int32_t>(last1_);
+    l.sar2 = static_cast<std::int32_t>(last2_);
+    for (const auto& [account, entries] :
+         {std::pair<std::string, int>{"411", 1}, {"501", 1}, {"702", 2}, {"", 2}}) {
+        l.selSm = account;
+        auto rows = Fill(l, "15.12.2023", "31.01.2024");
+        ASSERT_TRUE(rows) << account;
+        EXPECT_EQ(rows->RecordCount(), entries) << account;
+    }
+}
+
+// The analytic sheet keeps to the kinds of accounts asked for: the off-balance accounts alone
+// with the box checked, the balance accounts otherwise.
+TEST_P(TurnoverLevelFill, AnalyticSheetShowsTheOffBalanceAccountsWhenAsked) {
+    Server().OpenFirm()->Db().Execute(
+        "INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Vid) VALUES ('998', 'Задбалансова', 2)");
+    Post("998", "411", "5", "05.03.2024");
+    Post("411", "702", "20", "06.03.2024");
+    for (const auto& [kinds, accounts] :
+         {std::pair<std::string, std::set<std::string>>{"2", {"998"}},
+          {"0,1", {"411", "702"}},
+          {"", {"411", "702"}}}) {
+        Level l;
+        l.level = 13;
+        l.korSm = kinds;
+        auto rows = Fill(l);
+        ASSERT_TRUE(rows) << kinds;
+        std::set<std::string> listed;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            listed.insert(rows->FieldByName("Smetka").AsString());
+        EXPECT_EQ(listed, accounts) << kinds;
+    }
 }
 
 TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
