@@ -11,6 +11,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/Timer.h"
 
 namespace designer {
 
@@ -43,9 +44,33 @@ W* OpenWindow(ReportDefinition definition, const std::function<bool(W&)>& prepar
     return &w;
 }
 
+// The main window's session lock timer, stopped while it lives so that a long calculation does
+// not count as idle time.
+class LockTimerPause {
+public:
+    LockTimerPause() {
+        if (ui::Form* main = ui::App().MainForm())
+            timer_ = dynamic_cast<ui::Timer*>(main->FindComponent("LockTimer"));
+        if (timer_ != nullptr && !timer_->Enabled())
+            timer_ = nullptr;
+        if (timer_ != nullptr)
+            timer_->SetEnabled(false);
+    }
+    ~LockTimerPause() {
+        if (timer_ != nullptr)
+            timer_->SetEnabled(true);
+    }
+    LockTimerPause(const LockTimerPause&) = delete;
+    LockTimerPause& operator=(const LockTimerPause&) = delete;
+
+private:
+    ui::Timer* timer_ = nullptr;
+};
+
 // The values calculated for the period before the report is shown; a failure shown once.
 bool CalculateReport(TSpravka_GS& viewer) {
     try {
+        LockTimerPause pause;
         const bool done = viewer.Popylva_TB_Stoin();
         common::ResetSessionClock();
         return done;

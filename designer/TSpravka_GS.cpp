@@ -13,6 +13,7 @@
 #include "designer/DefinitionLoad.h"
 #include "designer/GridPrint.h"
 #include "designer/ReportTermValues.h"
+#include "designer/TSpravka_GS_Info.h"
 #include "designer/posting/FormulaTerms.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DotFormat.h"
@@ -173,6 +174,12 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
         for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt})
             g->SetEditable(CB_Promqna.Checked());
     };
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt}) {
+        g->OnSelectCell = [this](ui::RichGrid& grid, int col, int row, bool&) {
+            grid.SetHint(CellHint(col, row));
+        };
+        g->OnDblClick = [this, g](ui::Component&) { ShowCellInfo(g->Col(), g->Row()); };
+    }
     for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt})
         g->OnValidateCell = [this](ui::RichGrid&, int col, int row, std::string& text, bool&) {
             Correct(col, row, text);
@@ -226,6 +233,20 @@ int TSpravka_GS::Decimals() const {
     if (ec != std::errc{} || end != t.data() + t.size() || n < 0 || n > kMaxDecimals)
         return 2;
     return n;
+}
+
+std::string TSpravka_GS::CellHint(int col, int row) const {
+    return Definition().Bg.Cell(col, row);
+}
+
+void TSpravka_GS::ShowCellInfo(int col, int row) {
+    if (Tokens(col, row).empty())
+        return;
+    auto info = ui::MakeForm<TSpravka_GS_Info>(Tb_Stoinost);
+    info->Formula = CellHint(col, row);
+    info->BData = DataB;
+    info->EData = DataE;
+    info->ShowModal();
 }
 
 std::string TSpravka_GS::FirmValue(const std::string& keyword) const {
@@ -318,11 +339,17 @@ bool TSpravka_GS::Popylva_TB_Stoin() {
         terms = std::move(*loaded);
     }
     const int cols = AdvStringGrid2.ColCount(), rows = AdvStringGrid2.RowCount();
-    ui::ShowProgress("Моля изчакайте", static_cast<int>(operands.Poleta.size() + Tb_Kletka.size()) +
-                                           rows * cols + 10);
-    struct ProgressCloser {
-        ~ProgressCloser() { ui::CloseProgress(); }
-    } closer;
+    // One step per values row, token-grid cell and referenced cell, ten at once first.
+    struct ViewerProgress {
+        int Max;
+        void Step(int n = 1) const {
+            for (int i = 0; i < n; ++i)
+                ui::StepProgress(Max, 0);
+        }
+        ~ViewerProgress() { ui::CloseProgress(); }
+    } progress{static_cast<int>(operands.Poleta.size() + Tb_Kletka.size()) + rows * cols + 10};
+    ui::ShowProgress("Моля изчакайте", progress.Max);
+    progress.Step(10);
     Tb_Stoinost = ValuesTable{};
     for (const OperandEntry& o : operands.Poleta) {
         ValueRow row{o.L, o.R, "", "", 0};
@@ -339,6 +366,7 @@ bool TSpravka_GS::Popylva_TB_Stoin() {
             row.Stoinost = row.HStoinost = FirmValue(core::UpperCase(o.L));
         }
         Tb_Stoinost.Set(std::move(row));
+        progress.Step();
     }
 
     Interpretator in(Tb_Stoinost, 2);
@@ -346,13 +374,17 @@ bool TSpravka_GS::Popylva_TB_Stoin() {
     for (const AKletka& k : Tb_Kletka)
         leveled.insert(k.L);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
+        for (int c = 0; c < cols; ++c) {
             if (!leveled.count(CellName(c, r)))
                 CalcCell(in, c, r);
+            progress.Step();
+        }
     // A cell with several references comes once per reference, its last at its own level.
-    for (const AKletka& k : Tb_Kletka)
+    for (const AKletka& k : Tb_Kletka) {
         if (const auto cell = CellOf(k.L))
             CalcCell(in, cell->first, cell->second);
+        progress.Step();
+    }
     return true;
 }
 

@@ -61,6 +61,10 @@ public:
     // The language grid whose button is down.
     ui::RichGrid& ActiveGrid();
     void ShowLanguage(ui::SpeedButton& button);
+    // A cell's hint: its text as typed in the definition, the formula of a formula cell.
+    std::string CellHint(int col, int row) const;
+    // The breakdown of a formula cell's formula in the modal info window; nothing for a caption.
+    void ShowCellInfo(int col, int row);
     // The decimals of SpinEdit1: a whole number 0..40, 2 for anything else.
     int Decimals() const;
 

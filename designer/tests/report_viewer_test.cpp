@@ -12,12 +12,16 @@
 #include "common/Settings.h"
 #include "designer/DesignerFeatures.h"
 #include "designer/TSpravka_GS.h"
+#include "designer/TSpravka_GS_Info.h"
 #include "designer/posting/Analiz.h"
 #include "designer/posting/FormulaTerms.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/report/GridFile.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TProgressForm.h"
+#include "platform/ui/Timer.h"
 #include "reporting/TUniBoxForm.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
@@ -336,6 +340,93 @@ TEST_P(ReportViewer, PrintShowsTheShownGridsValuesWithoutHeaderNumbers) {
         for (const char* header : {"1", "2", "3", "4", "5", "6"})
             EXPECT_NE(line, header) << text;
     EXPECT_EQ(viewer->AdvStringGrid_GB.Cells(4, 0), "4"); // the headers stay on screen
+}
+
+TEST_P(ReportViewer, TheCalculationStopsTheLockTimerAndClosesItsProgress) {
+    auto main = ui::MakeForm<ui::Form>("MainForm");
+    ui::Timer& lock = main->Make<ui::Timer>("LockTimer");
+    lock.SetEnabled(true);
+    ui::App().SetMainForm(main.get());
+    std::vector<bool> runningAtReset;
+    common::SetSessionClockReset([&] { runningAtReset.push_back(lock.Enabled()); });
+    TSpravka_GS* viewer = OpenReport320();
+    common::SetSessionClockReset(nullptr);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(runningAtReset, std::vector<bool>{false}); // the clock reset after the calculation
+    EXPECT_TRUE(lock.Enabled());
+    EXPECT_EQ(ui::ProgressForm(), nullptr);
+    viewer->Close();
+    ui::App().SetMainForm(nullptr);
+}
+
+TEST_P(ReportViewer, ACellsHintIsItsFormulaAsTyped) {
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    const std::pair<std::pair<int, int>, std::string> hints[] = {
+        {{2, 1}, "1:1*3;"}, {{4, 1}, "5\\(1:1-1:1);"}, {{2, 2}, ""}};
+    for (const auto& [cell, hint] : hints) {
+        driver_.Click(viewer->ENG);
+        viewer->AdvStringGrid_GB.UserSelectCell(cell.first, cell.second);
+        EXPECT_EQ(viewer->AdvStringGrid_GB.Hint(), hint);
+        EXPECT_EQ(viewer->CellHint(cell.first, cell.second), hint);
+    }
+}
+
+TEST_P(ReportViewer, TheInfoWindowBreaksAFormulaDownAndExpandsItsMaskedTerm) {
+    Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, Godina, Mesec, \"No\", NED, SAR1, SAR2, "
+         "SARN, NStat, DataSch, SumDt) VALUES ('602', '', 2022, 3, 1, 888, 1, 1, 1, 1, "
+         "'2022-03-10', 600.50), ('411', '', 2022, 2, 2, 888, 2, 2, 1, 1, '2022-02-01', 80), "
+         "('412', '', 2022, 2, 3, 888, 3, 3, 1, 1, '2022-02-02', 20)");
+    const Formulas f = Build({{"1:1", "D602;"}, {"2:1", "1:1+SD41%;"}});
+    {
+        auto db = Server().OpenFirm();
+        db->Db().Execute("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo, Spr, Spr_GB, "
+                         "Spr_Alt, OPZ) VALUES (330, 'Салда', 2, ?, '', '', ?)",
+                         {f.Grid, f.Tokens});
+    }
+    Exec("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (330, 'D602', 'SSM'), "
+         "(330, '1:1', 'Kletka'), (330, 'SD41%', 'SSM')");
+    Exec("INSERT INTO DBStruct.GS_Kletka (ID_Spr, CLL, CLR, Nivo) VALUES (330, '2:1', '1:1', 1)");
+    AnswerChoice(330);
+    Answer("TFormData", {{"kasData", "31.05.2022"}});
+    TSpravka_GS* viewer = OpenReportViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->AdvStringGrid1.Cells(2, 1), "700.5");
+
+    int shown = 0;
+    driver_.OnModal("Spravka_GS_Info", [&](ui::Form& f) {
+        ++shown;
+        auto& info = dynamic_cast<TSpravka_GS_Info&>(f);
+        EXPECT_EQ(info.L_Formula.Caption(), "1:1+SD41%;");
+        EXPECT_EQ(info.L_Rezult.Caption(), "600.5+100;");
+        const ui::RichGrid& g = info.AdvStringGrid1;
+        EXPECT_EQ(g.ColCount(), 5);
+        EXPECT_EQ(g.Cells(1, 0), "Сметка");
+        EXPECT_EQ(g.Cells(3, 0), "Име");
+        EXPECT_EQ(g.Cells(4, 0), "Стойност");
+        std::vector<std::vector<std::string>> rows;
+        for (int r = 1; r < g.RowCount(); ++r)
+            rows.push_back({g.Cells(0, r), g.Cells(2, r), g.Cells(3, r), g.Cells(4, r)});
+        const std::vector<std::vector<std::string>> expected = {
+            {"1:1", "", "", ""},
+            {"", "1:1", "", "600.5"},
+            {"SD41%", "", "", ""},
+            {"", "SD41%", "", "100"},
+            {"", "SD411", "Клиенти", "80"},
+            {"", "SD412", "Клиенти по аванси", "20"},
+            {"", "SD413", "Клиенти по търговски кредити", "0"}};
+        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(g.CellSpanX(0, 3), 4); // a node row across the grid
+        f.Close();
+    });
+    viewer->AdvStringGrid1.UserSelectCell(2, 1);
+    viewer->AdvStringGrid1.DblClick();
+    EXPECT_EQ(shown, 1);
+    // A caption cell opens nothing.
+    viewer->AdvStringGrid1.UserSelectCell(3, 2);
+    viewer->AdvStringGrid1.DblClick();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
 }
 
 PELVA_BOTH_MODES(ReportViewer);
