@@ -13,6 +13,7 @@
 #include "designer/DefinitionLoad.h"
 #include "designer/GridPrint.h"
 #include "designer/ReportTermValues.h"
+#include "designer/TGridPrintSetup.h"
 #include "designer/TSpravka_GS_Info.h"
 #include "designer/posting/FormulaTerms.h"
 #include "platform/core/Amount.h"
@@ -185,9 +186,10 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
             Correct(col, row, text);
         };
     Button1.OnClick = [this](ui::Component&) {
-        auto print = BuildGridPrint(ActiveGrid(), Tb_Border);
+        auto print = BuildGridPrint(ActiveGrid(), Tb_Border, PrintSetup);
         reporting::ShowPreviewModal(*print, "Печат");
     };
+    Button2.OnClick = [this](ui::Component&) { AskGridPrintSetup(PrintSetup); };
     RadioGroup1.OnClick = [this](ui::Component&) { RadioGroup1Click(); };
     SpinEdit1.OnChange = [this](ui::Component&) { RadioGroup1Click(); };
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 
+#include "designer/GridPrint.h"
 #include "designer/ReportGridWindow.h"
 #include "designer/posting/FormulaLists.h"
 #include "designer/posting/Interpretator.h"
@@ -84,6 +85,9 @@ public:
     // the cells of a higher level calculated again. A cell without a values row keeps the text
     // in the edited grid only.
     void Correct(int col, int row, const std::string& text);
+
+    // The page "Настройка печат" set for this report's prints.
+    GridPrintSetup PrintSetup;
 
     ValuesTable Tb_Stoinost;
     std::vector<BorderRow> Tb_Border;

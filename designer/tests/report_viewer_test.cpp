@@ -11,6 +11,7 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "designer/DesignerFeatures.h"
+#include "designer/TGridPrintSetup.h"
 #include "designer/TSpravka_GS.h"
 #include "designer/TSpravka_GS_Info.h"
 #include "designer/posting/Analiz.h"
@@ -427,6 +428,51 @@ TEST_P(ReportViewer, TheInfoWindowBreaksAFormulaDownAndExpandsItsMaskedTerm) {
     viewer->AdvStringGrid1.DblClick();
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
+TEST_P(ReportViewer, PrintSetupIsKeptForTheReportsPrints) {
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    // A margin out of its range is refused and the dialog stays; "Отказ" keeps the page as it was.
+    driver_.OnModal("GridPrintSetup", [this](ui::Form& f) {
+        auto& d = dynamic_cast<TGridPrintSetup&>(f);
+        EXPECT_EQ(d.Orientation.ItemIndex(), 1);
+        EXPECT_EQ(d.TopE.Text(), "10");
+        d.LeftE.SetText("500");
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(d.OkBtn);
+        EXPECT_EQ(d.ModalResult(), 0);
+        driver_.Click(d.CancelBtn);
+    });
+    driver_.Click(viewer->Button2);
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.LastMessage(), "Полетата са цели числа от 0 до 100 мм!");
+    EXPECT_TRUE(viewer->PrintSetup.Landscape);
+    EXPECT_EQ(viewer->PrintSetup.LeftMargin, 10);
+
+    driver_.OnModal("GridPrintSetup", [this](ui::Form& f) {
+        auto& d = dynamic_cast<TGridPrintSetup&>(f);
+        driver_.Select(d.Orientation, 0);
+        d.LeftE.SetText("25");
+        d.TitleE.SetText("Разходи 2022");
+        driver_.Click(d.DateCB);
+        driver_.Click(d.PageCB);
+        driver_.Click(d.OkBtn);
+    });
+    driver_.Click(viewer->Button2);
+    EXPECT_FALSE(viewer->PrintSetup.Landscape);
+    EXPECT_EQ(viewer->PrintSetup.LeftMargin, 25);
+
+    for (int print = 0; print < 2; ++print) { // kept for the next print too
+        testkit::PreviewPages pages;
+        testkit::CatchPreviewPages(driver_, pages);
+        driver_.Click(viewer->Button1);
+        ASSERT_NE(pages, nullptr);
+        EXPECT_LT(pages->PageWidthMm(), pages->PageHeightMm());
+        const std::string text = pages->PageText(0);
+        for (const char* printed : {"Разходи 2022", "15.03.2019", "page 1", "1801.5"})
+            EXPECT_NE(text.find(printed), std::string::npos) << printed << "\n" << text;
+    }
 }
 
 PELVA_BOTH_MODES(ReportViewer);
