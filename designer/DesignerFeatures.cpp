@@ -101,11 +101,14 @@ TSpravka_GS* OpenReportViewer() {
     const std::optional<ViewerPeriod> period = AskViewerPeriod(definition->VidSpr);
     if (!period)
         return nullptr;
-    return OpenWindow<TSpravka_GS>(std::move(*definition), [&](TSpravka_GS& viewer) {
+    TSpravka_GS* viewer = OpenWindow<TSpravka_GS>(std::move(*definition), [&](TSpravka_GS& viewer) {
         viewer.DataB = period->DataB;
         viewer.DataE = period->DataE;
         return CalculateReport(viewer);
     });
+    if (viewer != nullptr)
+        viewer->SaveAutomaticFile();
+    return viewer;
 }
 
 void RegisterDesignerFeatures() {

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
+#include "common/ProgramLaunch.h"
 #include "common/ShellHooks.h"
 #include "designer/BorderTable.h"
 #include "designer/DefinitionLoad.h"
@@ -16,10 +18,15 @@
 #include "designer/TGridPrintSetup.h"
 #include "designer/TSpravka_GS_Info.h"
 #include "designer/posting/FormulaTerms.h"
+#include "designer/posting/SheetFormula.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
+#include "platform/report/GridFile.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
 
 #include "common/Settings.h"
@@ -190,6 +197,8 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
         reporting::ShowPreviewModal(*print, "Печат");
     };
     Button2.OnClick = [this](ui::Component&) { AskGridPrintSetup(PrintSetup); };
+    XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
+    OpenFile = [](const std::string& path) { common::ShellOpenFile(path, "", "", 0); };
     RadioGroup1.OnClick = [this](ui::Component&) { RadioGroup1Click(); };
     SpinEdit1.OnChange = [this](ui::Component&) { RadioGroup1Click(); };
 
@@ -454,6 +463,110 @@ void TSpravka_GS::Correct(int col, int row, const std::string& text) {
             Tb_Stoinost.Set(std::move(updated));
         }
     }
+}
+
+void TSpravka_GS::SaveToXml(const std::string& fileName, bool openInExcel) {
+    const ui::RichGrid& shown = ActiveGrid();
+    const ui::RichGrid& bg = AdvStringGrid1;
+    report::Grid data = GridContent(bg);
+    for (int c = 1; c < bg.ColCount(); ++c)
+        data.ColWidth[c] = bg.ColWidth(c);
+    for (int r = 1; r < bg.RowCount(); ++r)
+        data.RowHeight[r] = bg.RowHeight(r);
+    report::GridSheetOptions options;
+    options.TypedValues = true;
+    const auto keyword = [this](const std::string& k) { return FirmValue(k); };
+    for (int r = 1; r < bg.RowCount(); ++r)
+        for (int c = 1; c < bg.ColCount(); ++c) {
+            if (bg.BaseCell(c, r) != std::pair<int, int>{c, r})
+                continue;
+            const ui::RichText* rich =
+                c < shown.ColCount() && r < shown.RowCount() ? shown.Rich(c, r) : nullptr;
+            const std::string text = rich != nullptr ? rich->Plain()
+                                     : c < shown.ColCount() && r < shown.RowCount()
+                                         ? shown.Cells(c, r)
+                                         : std::string();
+            std::string out = text;
+            if (Tokens(c, r).empty()) {
+                // Times and cell-like captions stay texts.
+                if (text.find(':') != std::string::npos) {
+                    std::string quoted;
+                    for (char ch : text)
+                        quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+                    out = "=CONCATENATE(\"" + quoted + "\")";
+                }
+            } else if (const auto formula = SheetFormula(CellHint(c, r), keyword)) {
+                out = *formula;
+            }
+            if (out.empty() && !data.Cells.count({c, r}))
+                continue;
+            report::GridFileCell& cell = data.Cells[{c, r}];
+            if (cell.Runs.empty()) {
+                cell.Text = out;
+            } else {
+                report::GridRun first = cell.Runs.front();
+                first.Text = out;
+                cell.Runs = {first};
+            }
+            if (!out.empty() && out.front() == '=')
+                options.Formulas.insert({c, r});
+        }
+    for (const BorderRow& b : Tb_Border)
+        if (b.Border != 0)
+            options.Borders[{b.C, b.R}] = b.Border;
+    std::error_code ec;
+    std::filesystem::remove(fileName, ec);
+    report::SaveGridXlsx(data, fileName, options);
+    if (openInExcel && OpenFile)
+        OpenFile(fileName);
+}
+
+void TSpravka_GS::XlsBtnClick() {
+    ui::SaveFileRequest request;
+    request.Filter = "Excel files (*.xlsx)|*.xlsx|All files (*.*)|*.*";
+    request.DefaultExt = "xlsx";
+    if (!ui::SaveFileDialog(request))
+        return;
+    try {
+        SaveToXml(request.FileName, true);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+    }
+}
+
+void TSpravka_GS::SaveAutomaticFile() {
+    namespace fs = std::filesystem;
+    const std::string name = "GS" + std::to_string(ID()) + "_USR" +
+                             std::to_string(common::CurrentSession().CurrentUserNo) + "_" +
+                             core::FormatDateTime("ddmmyyyy_hhnn", core::Now()) + ".xlsx";
+    std::error_code ec;
+    const fs::path folder = fs::path(core::DataDir()) / "output";
+    fs::create_directories(folder, ec);
+    const fs::path file = folder / name;
+    // Two openings in the same minute keep the first file.
+    if (!fs::exists(file, ec)) {
+        try {
+            SaveToXml(file.string(), false);
+        } catch (const std::exception&) {
+            return; // the report is shown without its file
+        }
+    }
+    if (!ViewerSetting(5))
+        return;
+    std::string copyFolder;
+    try {
+        copyFolder = common::GetNastr(3, 315, 1, 6);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (copyFolder.empty())
+        return;
+    if (!fs::is_directory(copyFolder, ec)) {
+        ui::ShowMessageDialog("Папката " + copyFolder + " не съществува!", ui::mtWarning,
+                              "PELVA '98", {ui::mbOK});
+        return;
+    }
+    fs::copy_file(file, fs::path(copyFolder) / name, fs::copy_options::skip_existing, ec);
 }
 
 } // namespace designer

@@ -1,7 +1,9 @@
 // The report viewer's window on one report definition: the three language grids, the hidden
 // token grid and the bottom panel of unit, decimals, correction, print and export.
 #pragma once
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "designer/GridPrint.h"
 #include "designer/ReportGridWindow.h"
@@ -85,6 +87,22 @@ public:
     // the cells of a higher level calculated again. A cell without a values row keeps the text
     // in the edited grid only.
     void Correct(int col, int row, const std::string& text);
+
+    // The workbook of the shown report: the Bulgarian grid's cells and looks with the visible
+    // grid's texts, each formula cell as a spreadsheet formula (an account-term formula as its
+    // shown value), a caption with ":" kept as text through CONCATENATE, the borders. An existing
+    // file of the name is replaced; opened through the desktop when asked. Throws core::Error
+    // when it cannot be written.
+    void SaveToXml(const std::string& fileName, bool openInExcel);
+    // Asks the file's name and saves it opened.
+    void XlsBtnClick();
+    // The automatic workbook of an opening: "GS" + ID + "_USR" + user + "_" + ddMMyyyy_HHnn +
+    // ".xlsx" in the per-user output folder, and a copy into the folder of setting (3, 315, 1, 6)
+    // when (3, 315, 1, 5) is on; an existing file is never replaced. A missing copy folder is
+    // named once; other failures leave the report shown.
+    void SaveAutomaticFile();
+    // How a saved workbook is opened (the desktop's default program).
+    std::function<void(const std::string& path)> OpenFile;
 
     // The page "Настройка печат" set for this report's prints.
     GridPrintSetup PrintSetup;

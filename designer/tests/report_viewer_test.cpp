@@ -3,6 +3,9 @@
 // of the formula cells in level order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -26,6 +29,7 @@
 #include "reporting/TUniBoxForm.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
+#include "testing/ReportTestUtil.h"
 
 namespace designer {
 namespace report_viewer_test {
@@ -48,8 +52,16 @@ protected:
         testkit::FirmModes::SetUp();
         clock_.Set(core::EncodeDateTime(2019, 3, 15, 10, 20, 0));
         core::SetClock(&clock_);
+        // The automatic workbooks of the openings go to the test's own folder.
+        const char* data = std::getenv("PELVA_DATA_DIR");
+        oldDataDir_ = data != nullptr ? std::optional<std::string>(data) : std::nullopt;
+        setenv("PELVA_DATA_DIR", dataDir_.Path().c_str(), 1);
     }
     void TearDown() override {
+        if (oldDataDir_)
+            setenv("PELVA_DATA_DIR", oldDataDir_->c_str(), 1);
+        else
+            unsetenv("PELVA_DATA_DIR");
         core::SetClock(nullptr);
         testkit::FirmModes::TearDown();
     }
@@ -82,6 +94,8 @@ protected:
     TSpravka_GS* OpenReport320();
 
     core::ManualClock clock_;
+    reporttest::TempDir dataDir_;
+    std::optional<std::string> oldDataDir_;
 };
 
 TEST_P(ReportViewer, EachKindIsCalculatedForItsPeriod) {
@@ -185,9 +199,9 @@ struct Formulas {
     std::string Grid, Tokens;
 };
 
-Formulas Build(std::vector<std::pair<std::string, std::string>> cells) {
+Formulas Build(std::vector<std::pair<std::string, std::string>> cells, int cols = 7) {
     report::Grid shown, tokens;
-    shown.Cols = tokens.Cols = 7;
+    shown.Cols = tokens.Cols = cols;
     shown.Rows = tokens.Rows = 4;
     for (const auto& [name, formula] : cells) {
         const auto cell = CellOf(name);
@@ -473,6 +487,116 @@ TEST_P(ReportViewer, PrintSetupIsKeptForTheReportsPrints) {
         for (const char* printed : {"Разходи 2022", "15.03.2019", "page 1", "1801.5"})
             EXPECT_NE(text.find(printed), std::string::npos) << printed << "\n" << text;
     }
+}
+
+TEST_P(ReportViewer, TheWorkbookKeepsFormulasCaptionsAndBorders) {
+    Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, Godina, Mesec, \"No\", NED, SAR1, SAR2, "
+         "SARN, NStat, DataSch, SumDt) VALUES ('602', '', 2022, 3, 1, 888, 1, 1, 1, 1, "
+         "'2022-03-10', 600.50)");
+    const Formulas f = Build({{"1:1", "D602;"},
+                              {"2:1", "1:1*3;"},
+                              {"28:1", "2:1+1;"},
+                              {"3:1", "IF(1:1>0,28:1\\2:1,0);"},
+                              {"4:1", "1:1+D602;"},
+                              {"5:1", "SUM(1:1,4:1);"}},
+                             29);
+    report::Grid shown = report::ReadGrid(f.Grid);
+    shown.Cells[{1, 2}].Text = "08:15";
+    shown.Cells[{2, 2}].Text = "Каса \"А\": 1";
+    shown.Cells[{3, 2}].Text = "Приходи";
+    {
+        auto db = Server().OpenFirm();
+        db->Db().Execute("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo, Spr, Spr_GB, "
+                         "Spr_Alt, OPZ) VALUES (340, 'Разходи', 2, ?, '', '', ?)",
+                         {report::WriteGrid(shown), f.Tokens});
+    }
+    Exec("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (340, 'D602', 'SSM'), "
+         "(340, '1:1', 'Kletka'), (340, '2:1', 'Kletka'), (340, '28:1', 'Kletka'), "
+         "(340, '4:1', 'Kletka'), (340, '3', 'NumberLiteral'), (340, '1', 'NumberLiteral'), "
+         "(340, '0', 'NumberLiteral')");
+    Exec("INSERT INTO DBStruct.GS_Kletka (ID_Spr, CLL, CLR, Nivo) VALUES (340, '2:1', '1:1', 1), "
+         "(340, '4:1', '1:1', 1), (340, '28:1', '2:1', 2), (340, '3:1', '28:1', 3), "
+         "(340, '5:1', '4:1', 2)");
+    Exec("INSERT INTO DBStruct.GS_Border (ID_Spr, C, R, Border, Border_Prn) VALUES "
+         "(340, 1, 1, 1, 1)");
+    AnswerChoice(340);
+    Answer("TFormData", {{"kasData", "31.05.2022"}});
+    TSpravka_GS* viewer = OpenReportViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->AdvStringGrid1.Cells(4, 1), "1201");
+
+    std::vector<std::string> opened;
+    viewer->OpenFile = [&](const std::string& path) { opened.push_back(path); };
+    const std::string path = dataDir_.File("Разходи.xlsx");
+    driver_.OnSaveFile([&](const ui::SaveFileRequest& r) {
+        EXPECT_EQ(r.DefaultExt, "xlsx");
+        return ui::SaveFileAnswer{path, 1};
+    });
+    driver_.Click(viewer->XlsBtn);
+    EXPECT_EQ(opened, std::vector<std::string>{path});
+    const std::string sheet = reporttest::ZipEntry(path, "xl/worksheets/sheet1.xml");
+    const std::string strings = reporttest::ZipEntry(path, "xl/sharedStrings.xml");
+    ASSERT_FALSE(sheet.empty());
+    const std::pair<const char*, const char*> cells[] = {
+        {"A1", "<v>600.5</v>"},
+        {"B1", "<f>A1*3</f>"},
+        {"AB1", "<f>B1+1</f>"},
+        {"C1", "<f>IF(A1&gt;0,AB1/B1,0)</f>"},
+        {"D1", "<v>1201</v>"}, // an account term: its shown value
+        {"E1", "<f>SUM(A1:D1)</f>"},
+        {"A2", "<f>CONCATENATE(\"08:15\")</f>"},
+        {"B2", "<f>CONCATENATE(\"Каса \"\"А\"\": 1\")</f>"},
+    };
+    for (const auto& [ref, content] : cells) {
+        const auto at = sheet.find(std::string("<c r=\"") + ref + "\"");
+        ASSERT_NE(at, std::string::npos) << ref << "\n" << sheet;
+        const auto end = sheet.find("</c>", at);
+        EXPECT_NE(sheet.substr(at, end - at).find(content), std::string::npos)
+            << ref << ": " << sheet.substr(at, end - at);
+    }
+    EXPECT_NE(strings.find("Приходи"), std::string::npos);
+    EXPECT_EQ(strings.find(">1<"), std::string::npos) << "header number exported";
+    EXPECT_NE(reporttest::ZipEntry(path, "xl/styles.xml").find("<bottom style=\"thin\">"),
+              std::string::npos);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+}
+
+TEST_P(ReportViewer, EachOpeningLeavesOneAutomaticWorkbookAndCopyNeverReplaced) {
+    namespace fs = std::filesystem;
+    reporttest::TempDir copies;
+    common::WriteBoolSetting(3, 315, 1, 5, true);
+    common::SetNastr(3, 315, 1, 6, copies.Path());
+    const std::string name = "GS320_USR" + std::to_string(common::CurrentSession().CurrentUserNo) +
+                             "_15032019_1020.xlsx";
+    const fs::path own = fs::path(dataDir_.Path()) / "output" / name;
+    TSpravka_GS* first = OpenReport320();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(fs::exists(own));
+    ASSERT_TRUE(fs::exists(fs::path(copies.Path()) / name));
+    EXPECT_NE(reporttest::ZipEntry(own.string(), "xl/worksheets/sheet1.xml").find("<v>600.5</v>"),
+              std::string::npos);
+    // A second opening in the same minute replaces neither file.
+    fs::resize_file(own, 7);
+    fs::resize_file(fs::path(copies.Path()) / name, 5);
+    AnswerChoice(320);
+    Answer("TFormData", {{"kasData", "31.05.2022"}});
+    ASSERT_NE(OpenReportViewer(), nullptr);
+    EXPECT_EQ(fs::file_size(own), 7u);
+    EXPECT_EQ(fs::file_size(fs::path(copies.Path()) / name), 5u);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(own.parent_path()))
+        ++files;
+    EXPECT_EQ(files, 1u);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+
+    // A copy folder that does not exist is named once; the report is still shown.
+    common::SetNastr(3, 315, 1, 6, copies.File("няма"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    AnswerChoice(320);
+    Answer("TFormData", {{"kasData", "31.05.2022"}});
+    EXPECT_NE(OpenReportViewer(), nullptr);
+    ASSERT_EQ(driver_.Messages().size(), 1u);
+    EXPECT_EQ(driver_.LastMessage(), "Папката " + copies.File("няма") + " не съществува!");
 }
 
 PELVA_BOTH_MODES(ReportViewer);
