@@ -151,16 +151,13 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
     ui::RowLayout bottom(Panel2);
     bottom.PlaceFree({{&Button1},
                       {&Button2},
-                      {&RadioGroup1, 20},
+                      {&RadioGroup1, 26},
                       {&Label4},
                       {&SpinEdit1, 3},
                       {&Label5},
-                      {&CB_Promqna},
-                      {&XlsBtn},
-                      {&BG},
-                      {&ENG},
-                      {&Alt}},
+                      {&CB_Promqna}},
                      0);
+    bottom.PlaceFree({{&XlsBtn}, {&BG}, {&ENG}, {&Alt}}, 2);
     bottom.SizeToFit(Panel2);
 
     for (ui::RichGrid* g : {&AdvStringGrid_GB, &AdvStringGrid_Alt, &AdvStringGrid2}) {

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/FirmDetails.h"
 #include "common/Settings.h"
 #include "designer/DesignerFeatures.h"
 #include "designer/TGridPrintSetup.h"
+#include "designer/TNast_GS.h"
 #include "designer/TSpravka_GS.h"
 #include "designer/TSpravka_GS_Info.h"
 #include "designer/posting/Analiz.h"
@@ -597,6 +599,40 @@ TEST_P(ReportViewer, EachOpeningLeavesOneAutomaticWorkbookAndCopyNeverReplaced) 
     EXPECT_NE(OpenReportViewer(), nullptr);
     ASSERT_EQ(driver_.Messages().size(), 1u);
     EXPECT_EQ(driver_.LastMessage(), "Папката " + copies.File("няма") + " не съществува!");
+}
+
+TEST_P(ReportViewer, AReportBuiltInTheDesignerOnTheSeedShowsTheFirmAndNoTurnover) {
+    // The firm's data as the main window reads it at start-up.
+    ASSERT_EQ(common::ReadFirmData(common::CurrentSession()), common::FirmDataRead::Read);
+    AnswerChoice(350);
+    TNast_GS* d = OpenReportDesigner();
+    ASSERT_NE(d, nullptr);
+    d->AdvStringGrid1.UserSelectCell(1, 1);
+    d->RichEdit1.SetText("Фирма:");
+    driver_.Click(d->SpeedButton8);
+    for (const auto& [cell, formula] :
+         {std::pair{std::pair{1, 2}, "FIRMANAME"}, {std::pair{2, 2}, "D602"}}) {
+        d->AdvStringGrid1.UserSelectCell(cell.first, cell.second);
+        d->RichEdit1.SetText(formula);
+        driver_.Click(d->SpeedButton16);
+    }
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    driver_.Click(d->B_Save);
+    ASSERT_EQ(driver_.LastMessage(), "Данните са записани.");
+    d->Close();
+
+    AnswerChoice(350);
+    TSpravka_GS* viewer = OpenReportViewer();
+    ASSERT_NE(viewer, nullptr);
+    const std::string firm = common::CurrentSession().FirmText("f_text");
+    EXPECT_FALSE(firm.empty());
+    EXPECT_EQ(viewer->AdvStringGrid1.Cells(1, 1), "Фирма:");
+    EXPECT_EQ(viewer->AdvStringGrid1.Cells(1, 2), firm);
+    EXPECT_EQ(viewer->AdvStringGrid1.Cells(2, 2), ""); // no posting: 0, shown empty
+    ASSERT_NE(viewer->Tb_Stoinost.Find("D602"), nullptr);
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("D602")->Stoinost, "0");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().size(), 1u) << driver_.LastMessage();
 }
 
 PELVA_BOTH_MODES(ReportViewer);
