@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/BuiltFeatures.h"
 #include "app/tests/MenuWindowDesk.h"
+#include "designer/TNast_GS.h"
 #include "designer/TSpravka_GS.h"
 #include "designer/posting/Analiz.h"
 #include "designer/posting/FormulaTerms.h"
@@ -16,6 +18,7 @@
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/report/GridFile.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MessageDialog.h"
 #include "reporting/TFormData.h"
 #include "reporting/TUniBoxForm.h"
 
@@ -109,6 +112,66 @@ TEST_P(GuiReportViewerMenu, ShowsReport320CalculatedForTheAskedDate) {
     EXPECT_TRUE(shot);
     ASSERT_EQ(modals.size(), 2u);
     EXPECT_EQ(modals[0].rfind("UniBoxForm", 0), 0u) << modals[0];
+}
+
+// A fresh firm: report 350 built in the designer from 3/315/3151 (a caption, the firm's name and
+// 602's debit turnover), saved, and opened from 3/315/3152 shows the firm's name and no turnover.
+TEST_P(GuiReportViewerMenu, AReportBuiltInTheDesignerOnAFreshFirmIsShown) {
+    const auto shots = apptests::MenuShots("report-viewer-menu");
+    const char* data = std::getenv("PELVA_DATA_DIR");
+    const std::string oldData = data != nullptr ? data : "";
+    ::setenv("PELVA_DATA_DIR", (shots / "data").c_str(), 1);
+    testkit::TestServer server("gui-report-viewer-fresh");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals, messages, cells;
+    std::string firm;
+    bool shot = false;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& modal) {
+            if (auto* box = dynamic_cast<reporting::TUniBoxForm*>(&modal)) {
+                apptests::TypeInto(box->Edit1, "350");
+                fe.ClickControl(box->BitBtn1);
+            } else if (auto* m = dynamic_cast<ui::MessageForm*>(&modal)) {
+                messages.push_back(m->MessageText());
+                m->SetModalResult(ui::mrOk);
+            }
+        });
+        RegisterBuiltFeatures();
+        firm = common::CurrentSession().FirmText("f_text");
+        desk.Open<designer::TNast_GS>(
+            3, 315, 3151, "Дизайнер на справки", [&](designer::TNast_GS& w) {
+                w.AdvStringGrid1.UserSelectCell(1, 1);
+                w.RichEdit1.SetFocus();
+                w.RichEdit1.SetText("Фирма:");
+                fe.ClickControl(w.SpeedButton8);
+                for (const auto& [col, row, formula] :
+                     {std::tuple{1, 2, "FIRMANAME"}, std::tuple{2, 2, "D602"}}) {
+                    w.AdvStringGrid1.UserSelectCell(col, row);
+                    w.RichEdit1.SetFocus();
+                    w.RichEdit1.SetText(formula);
+                    fe.ClickControl(w.SpeedButton16);
+                }
+                fe.ClickControl(w.B_Save);
+                ui::App().ProcessMessages();
+            });
+        desk.Open<designer::TSpravka_GS>(
+            3, 315, 3152, "Преглед на справки", [&](designer::TSpravka_GS& w) {
+                for (const auto& [c, r] : {std::pair{1, 1}, {1, 2}, {2, 2}})
+                    cells.push_back(w.AdvStringGrid1.Cells(c, r));
+                fe.Flush();
+                shot = fe.SaveWindowImage(w, (shots / "report-viewer-fresh.png").string());
+            });
+    }
+    ui::App().Reset();
+    if (data != nullptr)
+        ::setenv("PELVA_DATA_DIR", oldData.c_str(), 1);
+    else
+        ::unsetenv("PELVA_DATA_DIR");
+    EXPECT_EQ(messages, std::vector<std::string>{"Данните са записани."});
+    EXPECT_FALSE(firm.empty());
+    EXPECT_EQ(cells, (std::vector<std::string>{"Фирма:", firm, ""}));
+    EXPECT_TRUE(shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuiReportViewerMenu,
