@@ -79,7 +79,6 @@ inline const char* kDebitBalance =
     "SumKt FROM DbSysD.S_MST_D WHERE Smetka = ?1 AND BelS = 0 AND BelK = 0 AND DataSch BETWEEN "
     "'2026-01-01' AND ?3))";
 
-
 // The bare statements of the report's 300 terms, run back to back.
 inline void RunBareTerms(data::Database& db, const char* from, const char* to) {
     for (int a = 0; a < kAccounts; ++a) {

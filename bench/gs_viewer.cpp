@@ -36,8 +36,8 @@ void StoreReport(data::Session& firm) {
     data::Transaction t(db);
     auto kletka =
         db.Prepare("INSERT INTO DBStruct.GS_Kletka (ID_Spr, CLL, CLR, Nivo) VALUES (?, ?, ?, ?)");
-    auto operand = db.Prepare(
-        "INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (?, ?, 'Kletka')");
+    auto operand =
+        db.Prepare("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (?, ?, 'Kletka')");
     for (int i = 0; i < kCells; ++i) {
         const int col = 1 + i % kCols, row = 1 + i / kCols;
         std::string formula;
@@ -97,8 +97,7 @@ int main() {
     ui::TestDriver driver;
     testkit::Workstation ws(server, testkit::Mode::Local);
     auto firm = server.OpenFirm();
-    const designer::ReportDefinition definition =
-        designer::LoadReportDefinition(gsbench::kReport);
+    const designer::ReportDefinition definition = designer::LoadReportDefinition(gsbench::kReport);
     double check = 0;
     const auto pair = benchutil::PairedMedians(
         5, [&] { gsbench::RunBareTerms(firm->Db(), "2026-03-01", "2026-09-30"); },
