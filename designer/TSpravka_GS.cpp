@@ -186,8 +186,23 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
         g->OnDblClick = [this, g](ui::Component&) { ShowCellInfo(g->Col(), g->Row()); };
     }
     for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt})
-        g->OnValidateCell = [this](ui::RichGrid&, int col, int row, std::string& text, bool&) {
+        g->OnValidateCell = [this](ui::RichGrid& grid, int col, int row, std::string& text, bool&) {
             Correct(col, row, text);
+            // A correction that is no number counts as 0 and shows red.
+            ui::RichText rich;
+            if (const ui::RichText* own = grid.Rich(col, row))
+                rich = *own;
+            if (rich.Runs.empty()) {
+                ui::TextRun run;
+                run.Text = grid.Cells(col, row);
+                rich.Runs.push_back(std::move(run));
+            }
+            const bool number = text.empty() || NumberOf(text).has_value();
+            if (!number)
+                rich.Runs.front().Color = "#FF0000";
+            else if (rich.Runs.front().Color == "#FF0000")
+                rich.Runs.front().Color.clear();
+            grid.SetRich(col, row, std::move(rich));
         };
     Button1.OnClick = [this](ui::Component&) {
         auto print = BuildGridPrint(ActiveGrid(), Tb_Border, PrintSetup);

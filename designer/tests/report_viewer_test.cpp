@@ -341,6 +341,23 @@ TEST_P(ReportViewer, ACorrectionRecalculatesTheCellsOfAHigherLevel) {
     EXPECT_FALSE(g.Editable());
 }
 
+TEST_P(ReportViewer, ACorrectionThatIsNoNumberCountsAsZeroAndShowsRed) {
+    common::WriteBoolSetting(3, 315, 1, 1, true);
+    TSpravka_GS* viewer = OpenReport320();
+    ASSERT_NE(viewer, nullptr);
+    driver_.Click(viewer->CB_Promqna);
+    ui::RichGrid& g = viewer->AdvStringGrid1;
+    ASSERT_TRUE(g.UserEditCell(1, 1, "сто"));
+    EXPECT_EQ(g.Cells(1, 1), "сто");
+    ASSERT_NE(g.Rich(1, 1), nullptr);
+    EXPECT_EQ(g.Rich(1, 1)->Runs.front().Color, "#FF0000");
+    EXPECT_EQ(viewer->Tb_Stoinost.Find("1:1")->Stoinost, "сто");
+    EXPECT_EQ(g.Cells(2, 1), ""); // 0 times 3
+    ASSERT_TRUE(g.UserEditCell(1, 1, "10"));
+    EXPECT_EQ(g.Rich(1, 1)->Runs.front().Color, "");
+    EXPECT_EQ(g.Cells(2, 1), "30");
+}
+
 TEST_P(ReportViewer, PrintShowsTheShownGridsValuesWithoutHeaderNumbers) {
     TSpravka_GS* viewer = OpenReport320();
     ASSERT_NE(viewer, nullptr);
