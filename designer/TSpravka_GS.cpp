@@ -500,8 +500,9 @@ void TSpravka_GS::SaveToXml(const std::string& fileName, bool openInExcel) {
                                          : std::string();
             std::string out = text;
             if (Tokens(c, r).empty()) {
-                // Times and cell-like captions stay texts.
-                if (text.find(':') != std::string::npos) {
+                // Times and cell-like captions stay texts; a spreadsheet takes at most 255
+                // characters in a formula's text, a longer caption goes as it is.
+                if (text.find(':') != std::string::npos && core::Length(text) <= 255) {
                     std::string quoted;
                     for (char ch : text)
                         quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);

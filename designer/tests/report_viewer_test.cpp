@@ -523,6 +523,8 @@ TEST_P(ReportViewer, TheWorkbookKeepsFormulasCaptionsAndBorders) {
     shown.Cells[{1, 2}].Text = "08:15";
     shown.Cells[{2, 2}].Text = "Каса \"А\": 1";
     shown.Cells[{3, 2}].Text = "Приходи";
+    const std::string longCaption = "Бележка: " + std::string(300, 'x');
+    shown.Cells[{4, 2}].Text = longCaption;
     {
         auto db = Server().OpenFirm();
         db->Db().Execute("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo, Spr, Spr_GB, "
@@ -574,6 +576,7 @@ TEST_P(ReportViewer, TheWorkbookKeepsFormulasCaptionsAndBorders) {
             << ref << ": " << sheet.substr(at, end - at);
     }
     EXPECT_NE(strings.find("Приходи"), std::string::npos);
+    EXPECT_NE(strings.find(longCaption), std::string::npos); // too long for a formula's text
     EXPECT_EQ(strings.find(">1<"), std::string::npos) << "header number exported";
     EXPECT_NE(reporttest::ZipEntry(path, "xl/styles.xml").find("<bottom style=\"thin\">"),
               std::string::npos);
