@@ -54,6 +54,9 @@ bool ViewerSetting(int n) {
     }
 }
 
+// The longest formula a spreadsheet cell takes; a longer one goes as its shown value.
+constexpr std::size_t kMaxSheetFormula = 8192;
+
 // A value as the values table keeps it: 0 is "0", never empty.
 std::string ViewerValueText(double value) {
     return core::DotFloatToStr(value == 0 ? 0.0 : value);
@@ -508,7 +511,8 @@ void TSpravka_GS::SaveToXml(const std::string& fileName, bool openInExcel) {
                         quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
                     out = "=CONCATENATE(\"" + quoted + "\")";
                 }
-            } else if (const auto formula = SheetFormula(CellHint(c, r), keyword)) {
+            } else if (const auto formula = SheetFormula(CellHint(c, r), keyword);
+                       formula && formula->size() <= kMaxSheetFormula) {
                 out = *formula;
             }
             if (out.empty() && !data.Cells.count({c, r}))
