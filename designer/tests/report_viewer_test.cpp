@@ -21,6 +21,7 @@
 #include "designer/TSpravka_GS_Info.h"
 #include "designer/posting/Analiz.h"
 #include "designer/posting/FormulaTerms.h"
+#include "designer/tests/ViewerDataDir.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/report/GridFile.h"
@@ -54,16 +55,8 @@ protected:
         testkit::FirmModes::SetUp();
         clock_.Set(core::EncodeDateTime(2019, 3, 15, 10, 20, 0));
         core::SetClock(&clock_);
-        // The automatic workbooks of the openings go to the test's own folder.
-        const char* data = std::getenv("PELVA_DATA_DIR");
-        oldDataDir_ = data != nullptr ? std::optional<std::string>(data) : std::nullopt;
-        setenv("PELVA_DATA_DIR", dataDir_.Path().c_str(), 1);
     }
     void TearDown() override {
-        if (oldDataDir_)
-            setenv("PELVA_DATA_DIR", oldDataDir_->c_str(), 1);
-        else
-            unsetenv("PELVA_DATA_DIR");
         core::SetClock(nullptr);
         testkit::FirmModes::TearDown();
     }
@@ -96,8 +89,7 @@ protected:
     TSpravka_GS* OpenReport320();
 
     core::ManualClock clock_;
-    reporttest::TempDir dataDir_;
-    std::optional<std::string> oldDataDir_;
+    ViewerDataDir dataDir_; // the automatic workbooks of the openings
 };
 
 TEST_P(ReportViewer, EachKindIsCalculatedForItsPeriod) {
