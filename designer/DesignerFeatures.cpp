@@ -90,7 +90,7 @@ TNast_GS* OpenReportDesigner() {
     return definition ? OpenWindow<TNast_GS>(std::move(*definition)) : nullptr;
 }
 
-TSpravka_GS* OpenReportViewer() {
+TSpravka_GS* OpenReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
     const std::optional<int> id = ChooseReport(false);
     if (!id)
         return nullptr;
@@ -104,6 +104,7 @@ TSpravka_GS* OpenReportViewer() {
     TSpravka_GS* viewer = OpenWindow<TSpravka_GS>(std::move(*definition), [&](TSpravka_GS& viewer) {
         viewer.DataB = period->DataB;
         viewer.DataE = period->DataE;
+        viewer.KeepPrintSetups(setups);
         return CalculateReport(viewer);
     });
     if (viewer != nullptr)
@@ -117,8 +118,10 @@ void RegisterDesignerFeatures() {
         if (call.Form != nullptr)
             call.Form->SetTag(call.Feature);
     });
-    features::RegisterFeatureProcedure("OpenReportViewer", [](features::FeatureCall& call) {
-        call.Form = OpenReportViewer();
+    // "Настройка печат" of each report holds while the program runs.
+    auto setups = std::make_shared<ReportPrintSetups>();
+    features::RegisterFeatureProcedure("OpenReportViewer", [setups](features::FeatureCall& call) {
+        call.Form = OpenReportViewer(setups);
         if (call.Form != nullptr)
             call.Form->SetTag(call.Feature);
     });

@@ -1,6 +1,7 @@
 // The print of a designer grid: each cell (a merged block as one box) at its place, with its text
 // wrapped inside and the print borders of the border table as lines.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct GridPrintSetup {
     bool PrintDate = false;
     bool PageNumbers = false;
 };
+
+// The print set-ups of the reports by number, kept while the program runs.
+using ReportPrintSetups = std::map<int, GridPrintSetup>;
 
 // Column width x 3 and row height x 2 - 5 in layout pixels, on a landscape page; a grid wider
 // than the page is scaled down to its width, texts with it. The fixed row and column

@@ -211,7 +211,10 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
         auto print = BuildGridPrint(ActiveGrid(), Tb_Border, PrintSetup);
         reporting::ShowPreviewModal(*print, "Печат");
     };
-    Button2.OnClick = [this](ui::Component&) { AskGridPrintSetup(PrintSetup); };
+    Button2.OnClick = [this](ui::Component&) {
+        if (AskGridPrintSetup(PrintSetup) && printSetups_)
+            (*printSetups_)[ID()] = PrintSetup;
+    };
     XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
     OpenFile = [](const std::string& path) { common::ShellOpenFile(path, "", "", 0); };
     RadioGroup1.OnClick = [this](ui::Component&) { RadioGroup1Click(); };
@@ -259,6 +262,14 @@ int TSpravka_GS::Decimals() const {
     if (ec != std::errc{} || end != t.data() + t.size() || n < 0 || n > kMaxDecimals)
         return 2;
     return n;
+}
+
+void TSpravka_GS::KeepPrintSetups(std::shared_ptr<ReportPrintSetups> setups) {
+    printSetups_ = std::move(setups);
+    if (!printSetups_)
+        return;
+    if (const auto kept = printSetups_->find(ID()); kept != printSetups_->end())
+        PrintSetup = kept->second;
 }
 
 std::string TSpravka_GS::CellHint(int col, int row) const {

@@ -2,6 +2,7 @@
 // token grid and the bottom panel of unit, decimals, correction, print and export.
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -106,12 +107,16 @@ public:
 
     // The page "Настройка печат" set for this report's prints.
     GridPrintSetup PrintSetup;
+    // Takes the report's kept set-up from setups and keeps each new one there; none: the set-up
+    // holds for this window only.
+    void KeepPrintSetups(std::shared_ptr<ReportPrintSetups> setups);
 
     ValuesTable Tb_Stoinost;
     std::vector<BorderRow> Tb_Border;
     std::vector<AKletka> Tb_Kletka;
 
 private:
+    std::shared_ptr<ReportPrintSetups> printSetups_;
     // The value of a firm-data keyword (DATAB, FIRMANAME, ...); empty when the firm has none.
     std::string FirmValue(const std::string& keyword) const;
     // The postfix tokens of the token grid's cell; empty when it has none.

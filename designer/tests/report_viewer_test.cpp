@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -645,6 +646,36 @@ TEST_P(ReportViewer, AReportBuiltInTheDesignerOnTheSeedShowsTheFirmAndNoTurnover
     EXPECT_EQ(viewer->Tb_Stoinost.Find("D602")->Stoinost, "0");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(driver_.Messages().size(), 1u) << driver_.LastMessage();
+}
+
+TEST_P(ReportViewer, EachReportsPrintSetupIsKeptForItsNextOpenings) {
+    auto setups = std::make_shared<ReportPrintSetups>();
+    Store(330, 0);
+    const auto open = [&](int id) {
+        AnswerChoice(id);
+        return OpenReportViewer(setups);
+    };
+    TSpravka_GS* first = open(330);
+    ASSERT_NE(first, nullptr);
+    driver_.OnModal("GridPrintSetup", [this](ui::Form& f) {
+        auto& d = dynamic_cast<TGridPrintSetup&>(f);
+        d.TitleE.SetText("Обороти 330");
+        driver_.Click(d.OkBtn);
+    });
+    driver_.Click(first->Button2);
+    first->Close();
+    // "Отказ" keeps what was set.
+    TSpravka_GS* again = open(330);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->PrintSetup.Title, "Обороти 330");
+    driver_.OnModal("GridPrintSetup", driver_.PressButton("CancelBtn"));
+    driver_.Click(again->Button2);
+    EXPECT_EQ(setups->at(330).Title, "Обороти 330");
+    // Another report has its own.
+    Store(331, 0);
+    TSpravka_GS* other = open(331);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->PrintSetup.Title, "");
 }
 
 PELVA_BOTH_MODES(ReportViewer);
