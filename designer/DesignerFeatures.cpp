@@ -11,6 +11,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/Timer.h"
 
 namespace designer {
 
@@ -43,9 +44,33 @@ W* OpenWindow(ReportDefinition definition, const std::function<bool(W&)>& prepar
     return &w;
 }
 
+// The main window's session lock timer, stopped while it lives so that a long calculation does
+// not count as idle time.
+class LockTimerPause {
+public:
+    LockTimerPause() {
+        if (ui::Form* main = ui::App().MainForm())
+            timer_ = dynamic_cast<ui::Timer*>(main->FindComponent("LockTimer"));
+        if (timer_ != nullptr && !timer_->Enabled())
+            timer_ = nullptr;
+        if (timer_ != nullptr)
+            timer_->SetEnabled(false);
+    }
+    ~LockTimerPause() {
+        if (timer_ != nullptr)
+            timer_->SetEnabled(true);
+    }
+    LockTimerPause(const LockTimerPause&) = delete;
+    LockTimerPause& operator=(const LockTimerPause&) = delete;
+
+private:
+    ui::Timer* timer_ = nullptr;
+};
+
 // The values calculated for the period before the report is shown; a failure shown once.
 bool CalculateReport(TSpravka_GS& viewer) {
     try {
+        LockTimerPause pause;
         const bool done = viewer.Popylva_TB_Stoin();
         common::ResetSessionClock();
         return done;
@@ -65,7 +90,7 @@ TNast_GS* OpenReportDesigner() {
     return definition ? OpenWindow<TNast_GS>(std::move(*definition)) : nullptr;
 }
 
-TSpravka_GS* OpenReportViewer() {
+TSpravka_GS* OpenReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
     const std::optional<int> id = ChooseReport(false);
     if (!id)
         return nullptr;
@@ -76,11 +101,15 @@ TSpravka_GS* OpenReportViewer() {
     const std::optional<ViewerPeriod> period = AskViewerPeriod(definition->VidSpr);
     if (!period)
         return nullptr;
-    return OpenWindow<TSpravka_GS>(std::move(*definition), [&](TSpravka_GS& viewer) {
+    TSpravka_GS* viewer = OpenWindow<TSpravka_GS>(std::move(*definition), [&](TSpravka_GS& viewer) {
         viewer.DataB = period->DataB;
         viewer.DataE = period->DataE;
+        viewer.KeepPrintSetups(setups);
         return CalculateReport(viewer);
     });
+    if (viewer != nullptr)
+        viewer->SaveAutomaticFile();
+    return viewer;
 }
 
 void RegisterDesignerFeatures() {
@@ -89,8 +118,10 @@ void RegisterDesignerFeatures() {
         if (call.Form != nullptr)
             call.Form->SetTag(call.Feature);
     });
-    features::RegisterFeatureProcedure("OpenReportViewer", [](features::FeatureCall& call) {
-        call.Form = OpenReportViewer();
+    // "Настройка печат" of each report holds while the program runs.
+    auto setups = std::make_shared<ReportPrintSetups>();
+    features::RegisterFeatureProcedure("OpenReportViewer", [setups](features::FeatureCall& call) {
+        call.Form = OpenReportViewer(setups);
         if (call.Form != nullptr)
             call.Form->SetTag(call.Feature);
     });

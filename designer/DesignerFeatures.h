@@ -1,5 +1,8 @@
 // The report designer's entries of the feature table.
 #pragma once
+#include <memory>
+
+#include "designer/GridPrint.h"
 
 namespace ui {
 class Form;
@@ -12,8 +15,9 @@ class TSpravka_GS;
 
 // 3/315/3151: the designer on a chosen report, a new one numbered 0 when the choice is cancelled.
 TNast_GS* OpenReportDesigner();
-// 3/315/3152: the viewer on a chosen report; nothing when the choice is cancelled.
-TSpravka_GS* OpenReportViewer();
+// 3/315/3152: the viewer on a chosen report; nothing when the choice is cancelled. The print
+// set-up of the report is taken from and kept in setups when given.
+TSpravka_GS* OpenReportViewer(std::shared_ptr<ReportPrintSetups> setups = nullptr);
 
 void RegisterDesignerFeatures();
 

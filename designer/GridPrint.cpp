@@ -37,9 +37,45 @@ ui::Font CellFont(const ui::RichText* rich) {
 } // namespace
 
 ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
-                                         const std::vector<BorderRow>& borders) {
+                                         const std::vector<BorderRow>& borders,
+                                         const GridPrintSetup& setup) {
     auto rep = ui::MakeOwned<report::Report>("GridPrint");
     rep->PrintIfEmpty = true;
+    rep->Page.PageOrientation =
+        setup.Landscape ? report::Orientation::Landscape : report::Orientation::Portrait;
+    rep->Page.TopMargin = setup.TopMargin;
+    rep->Page.BottomMargin = setup.BottomMargin;
+    rep->Page.LeftMargin = setup.LeftMargin;
+    rep->Page.RightMargin = setup.RightMargin;
+    rep->ReportTitle = setup.Title;
+    if (!setup.Title.empty() || setup.PrintDate || setup.PageNumbers) {
+        auto& head = rep->Make<report::QRBand>("HeadBand", rep.get(), report::BandType::PageHeader);
+        head.SetHeight(24);
+        const int width = rep->PrintableWidth();
+        if (!setup.Title.empty()) {
+            auto& t = rep->Make<report::QRLabel>("TitleLabel", &head);
+            t.SetCaption(setup.Title);
+            ui::Font bold;
+            bold.Bold = true;
+            t.SetFont(bold);
+            t.SetAutoSize(false);
+            t.SetAlignment(ui::TextAlignment::Center);
+            t.SetBounds(0, 0, width, 20);
+        }
+        if (setup.PrintDate) {
+            auto& d = rep->Make<report::QRSysData>("DateData", &head);
+            d.SetData(report::SysDataKind::Date);
+            d.SetBounds(0, 0, 120, 20);
+        }
+        if (setup.PageNumbers) {
+            auto& p = rep->Make<report::QRSysData>("PageData", &head);
+            p.SetData(report::SysDataKind::PageNumber);
+            p.SetText("page ");
+            p.SetAutoSize(false);
+            p.SetAlignment(ui::TextAlignment::Right);
+            p.SetBounds(width - 120, 0, 120, 20);
+        }
+    }
     auto& band = rep->Make<report::QRBand>("GridBand", rep.get(), report::BandType::Title);
     const int fc = grid.FixedCols(), fr = grid.FixedRows();
     std::vector<int> left(static_cast<size_t>(grid.ColCount()) + 1, 0);
@@ -49,9 +85,7 @@ ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
     for (int r = fr; r < grid.RowCount(); ++r)
         top[static_cast<size_t>(r) + 1] =
             top[static_cast<size_t>(r)] + std::max(0, grid.RowHeight(r) * 2 - 5);
-    // Landscape, and a grid wider than the page is scaled down to the page's width as a whole,
-    // texts too.
-    rep->Page.PageOrientation = report::Orientation::Landscape;
+    // A grid wider than the page is scaled down to the page's width as a whole, texts too.
     const int wide = left[static_cast<size_t>(grid.ColCount())];
     double scale = 1;
     if (wide > rep->PrintableWidth()) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "designer/posting/FormulaTerms.h"
 #include "platform/core/Error.h"
 
 namespace designer {
@@ -42,10 +43,6 @@ template <class F> void ForEachCellName(std::string_view text, F fn) {
                std::stoi(std::string(text.substr(j + 1, k - j - 1))), i, k);
         i = k;
     }
-}
-
-std::string CellName(int col, int row) {
-    return std::to_string(col) + ":" + std::to_string(row);
 }
 
 std::vector<ui::RichGrid*> AllFour(DesignerGrids g) {

@@ -4,20 +4,29 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
+#include "common/ProgramLaunch.h"
 #include "common/ShellHooks.h"
 #include "designer/BorderTable.h"
 #include "designer/DefinitionLoad.h"
 #include "designer/GridPrint.h"
 #include "designer/ReportTermValues.h"
+#include "designer/TGridPrintSetup.h"
+#include "designer/TSpravka_GS_Info.h"
 #include "designer/posting/FormulaTerms.h"
+#include "designer/posting/SheetFormula.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DotFormat.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Text.h"
+#include "platform/report/GridFile.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
 
 #include "common/Settings.h"
@@ -44,6 +53,9 @@ bool ViewerSetting(int n) {
         return false;
     }
 }
+
+// The longest formula a spreadsheet cell takes; a longer one goes as its shown value.
+constexpr std::size_t kMaxSheetFormula = 8192;
 
 // A value as the values table keeps it: 0 is "0", never empty.
 std::string ViewerValueText(double value) {
@@ -142,16 +154,13 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
     ui::RowLayout bottom(Panel2);
     bottom.PlaceFree({{&Button1},
                       {&Button2},
-                      {&RadioGroup1, 20},
+                      {&RadioGroup1, 26},
                       {&Label4},
                       {&SpinEdit1, 3},
                       {&Label5},
-                      {&CB_Promqna},
-                      {&XlsBtn},
-                      {&BG},
-                      {&ENG},
-                      {&Alt}},
+                      {&CB_Promqna}},
                      0);
+    bottom.PlaceFree({{&XlsBtn}, {&BG}, {&ENG}, {&Alt}}, 2);
     bottom.SizeToFit(Panel2);
 
     for (ui::RichGrid* g : {&AdvStringGrid_GB, &AdvStringGrid_Alt, &AdvStringGrid2}) {
@@ -173,14 +182,41 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
         for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt})
             g->SetEditable(CB_Promqna.Checked());
     };
+    for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt}) {
+        g->OnSelectCell = [this](ui::RichGrid& grid, int col, int row, bool&) {
+            grid.SetHint(CellHint(col, row));
+        };
+        g->OnDblClick = [this, g](ui::Component&) { ShowCellInfo(g->Col(), g->Row()); };
+    }
     for (ui::RichGrid* g : {&AdvStringGrid1, &AdvStringGrid_GB, &AdvStringGrid_Alt})
-        g->OnValidateCell = [this](ui::RichGrid&, int col, int row, std::string& text, bool&) {
+        g->OnValidateCell = [this](ui::RichGrid& grid, int col, int row, std::string& text, bool&) {
             Correct(col, row, text);
+            // A correction that is no number counts as 0 and shows red.
+            ui::RichText rich;
+            if (const ui::RichText* own = grid.Rich(col, row))
+                rich = *own;
+            if (rich.Runs.empty()) {
+                ui::TextRun run;
+                run.Text = grid.Cells(col, row);
+                rich.Runs.push_back(std::move(run));
+            }
+            const bool number = text.empty() || NumberOf(text).has_value();
+            if (!number)
+                rich.Runs.front().Color = "#FF0000";
+            else if (rich.Runs.front().Color == "#FF0000")
+                rich.Runs.front().Color.clear();
+            grid.SetRich(col, row, std::move(rich));
         };
     Button1.OnClick = [this](ui::Component&) {
-        auto print = BuildGridPrint(ActiveGrid(), Tb_Border);
+        auto print = BuildGridPrint(ActiveGrid(), Tb_Border, PrintSetup);
         reporting::ShowPreviewModal(*print, "Печат");
     };
+    Button2.OnClick = [this](ui::Component&) {
+        if (AskGridPrintSetup(PrintSetup) && printSetups_)
+            (*printSetups_)[ID()] = PrintSetup;
+    };
+    XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
+    OpenFile = [](const std::string& path) { common::ShellOpenFile(path, "", "", 0); };
     RadioGroup1.OnClick = [this](ui::Component&) { RadioGroup1Click(); };
     SpinEdit1.OnChange = [this](ui::Component&) { RadioGroup1Click(); };
 
@@ -226,6 +262,28 @@ int TSpravka_GS::Decimals() const {
     if (ec != std::errc{} || end != t.data() + t.size() || n < 0 || n > kMaxDecimals)
         return 2;
     return n;
+}
+
+void TSpravka_GS::KeepPrintSetups(std::shared_ptr<ReportPrintSetups> setups) {
+    printSetups_ = std::move(setups);
+    if (!printSetups_)
+        return;
+    if (const auto kept = printSetups_->find(ID()); kept != printSetups_->end())
+        PrintSetup = kept->second;
+}
+
+std::string TSpravka_GS::CellHint(int col, int row) const {
+    return Definition().Bg.Cell(col, row);
+}
+
+void TSpravka_GS::ShowCellInfo(int col, int row) {
+    if (Tokens(col, row).empty())
+        return;
+    auto info = ui::MakeForm<TSpravka_GS_Info>(Tb_Stoinost);
+    info->Formula = CellHint(col, row);
+    info->BData = DataB;
+    info->EData = DataE;
+    info->ShowModal();
 }
 
 std::string TSpravka_GS::FirmValue(const std::string& keyword) const {
@@ -318,11 +376,17 @@ bool TSpravka_GS::Popylva_TB_Stoin() {
         terms = std::move(*loaded);
     }
     const int cols = AdvStringGrid2.ColCount(), rows = AdvStringGrid2.RowCount();
-    ui::ShowProgress("Моля изчакайте", static_cast<int>(operands.Poleta.size() + Tb_Kletka.size()) +
-                                           rows * cols + 10);
-    struct ProgressCloser {
-        ~ProgressCloser() { ui::CloseProgress(); }
-    } closer;
+    // One step per values row, token-grid cell and referenced cell, ten at once first.
+    struct ViewerProgress {
+        int Max;
+        void Step(int n = 1) const {
+            for (int i = 0; i < n; ++i)
+                ui::StepProgress(Max, 0);
+        }
+        ~ViewerProgress() { ui::CloseProgress(); }
+    } progress{static_cast<int>(operands.Poleta.size() + Tb_Kletka.size()) + rows * cols + 10};
+    ui::ShowProgress("Моля изчакайте", progress.Max);
+    progress.Step(10);
     Tb_Stoinost = ValuesTable{};
     for (const OperandEntry& o : operands.Poleta) {
         ValueRow row{o.L, o.R, "", "", 0};
@@ -339,6 +403,7 @@ bool TSpravka_GS::Popylva_TB_Stoin() {
             row.Stoinost = row.HStoinost = FirmValue(core::UpperCase(o.L));
         }
         Tb_Stoinost.Set(std::move(row));
+        progress.Step();
     }
 
     Interpretator in(Tb_Stoinost, 2);
@@ -346,13 +411,17 @@ bool TSpravka_GS::Popylva_TB_Stoin() {
     for (const AKletka& k : Tb_Kletka)
         leveled.insert(k.L);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
+        for (int c = 0; c < cols; ++c) {
             if (!leveled.count(CellName(c, r)))
                 CalcCell(in, c, r);
+            progress.Step();
+        }
     // A cell with several references comes once per reference, its last at its own level.
-    for (const AKletka& k : Tb_Kletka)
+    for (const AKletka& k : Tb_Kletka) {
         if (const auto cell = CellOf(k.L))
             CalcCell(in, cell->first, cell->second);
+        progress.Step();
+    }
     return true;
 }
 
@@ -420,6 +489,112 @@ void TSpravka_GS::Correct(int col, int row, const std::string& text) {
             Tb_Stoinost.Set(std::move(updated));
         }
     }
+}
+
+void TSpravka_GS::SaveToXml(const std::string& fileName, bool openInExcel) {
+    const ui::RichGrid& shown = ActiveGrid();
+    const ui::RichGrid& bg = AdvStringGrid1;
+    report::Grid data = GridContent(bg);
+    for (int c = 1; c < bg.ColCount(); ++c)
+        data.ColWidth[c] = bg.ColWidth(c);
+    for (int r = 1; r < bg.RowCount(); ++r)
+        data.RowHeight[r] = bg.RowHeight(r);
+    report::GridSheetOptions options;
+    options.TypedValues = true;
+    const auto keyword = [this](const std::string& k) { return FirmValue(k); };
+    for (int r = 1; r < bg.RowCount(); ++r)
+        for (int c = 1; c < bg.ColCount(); ++c) {
+            if (bg.BaseCell(c, r) != std::pair<int, int>{c, r})
+                continue;
+            const ui::RichText* rich =
+                c < shown.ColCount() && r < shown.RowCount() ? shown.Rich(c, r) : nullptr;
+            const std::string text = rich != nullptr ? rich->Plain()
+                                     : c < shown.ColCount() && r < shown.RowCount()
+                                         ? shown.Cells(c, r)
+                                         : std::string();
+            std::string out = text;
+            if (Tokens(c, r).empty()) {
+                // Times and cell-like captions stay texts; a spreadsheet takes at most 255
+                // characters in a formula's text, a longer caption goes as it is.
+                if (text.find(':') != std::string::npos && core::Length(text) <= 255) {
+                    std::string quoted;
+                    for (char ch : text)
+                        quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+                    out = "=CONCATENATE(\"" + quoted + "\")";
+                }
+            } else if (const auto formula = SheetFormula(CellHint(c, r), keyword);
+                       formula && formula->size() <= kMaxSheetFormula) {
+                out = *formula;
+            }
+            if (out.empty() && !data.Cells.count({c, r}))
+                continue;
+            report::GridFileCell& cell = data.Cells[{c, r}];
+            if (cell.Runs.empty()) {
+                cell.Text = out;
+            } else {
+                report::GridRun first = cell.Runs.front();
+                first.Text = out;
+                cell.Runs = {first};
+            }
+            if (!out.empty() && out.front() == '=')
+                options.Formulas.insert({c, r});
+        }
+    for (const BorderRow& b : Tb_Border)
+        if (b.Border != 0)
+            options.Borders[{b.C, b.R}] = b.Border;
+    std::error_code ec;
+    std::filesystem::remove(fileName, ec);
+    report::SaveGridXlsx(data, fileName, options);
+    if (openInExcel && OpenFile)
+        OpenFile(fileName);
+}
+
+void TSpravka_GS::XlsBtnClick() {
+    ui::SaveFileRequest request;
+    request.Filter = "Excel files (*.xlsx)|*.xlsx|All files (*.*)|*.*";
+    request.DefaultExt = "xlsx";
+    if (!ui::SaveFileDialog(request))
+        return;
+    try {
+        SaveToXml(request.FileName, true);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+    }
+}
+
+void TSpravka_GS::SaveAutomaticFile() {
+    namespace fs = std::filesystem;
+    const std::string name = "GS" + std::to_string(ID()) + "_USR" +
+                             std::to_string(common::CurrentSession().CurrentUserNo) + "_" +
+                             core::FormatDateTime("ddmmyyyy_hhnn", core::Now()) + ".xlsx";
+    std::error_code ec;
+    const fs::path folder = fs::path(core::DataDir()) / "output";
+    fs::create_directories(folder, ec);
+    const fs::path file = folder / name;
+    // Two openings in the same minute keep the first file.
+    if (!fs::exists(file, ec)) {
+        try {
+            SaveToXml(file.string(), false);
+        } catch (const std::exception&) {
+            return; // the report is shown without its file
+        }
+    }
+    if (!ViewerSetting(5))
+        return;
+    std::string copyFolder;
+    try {
+        copyFolder = common::GetNastr(3, 315, 1, 6);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (copyFolder.empty())
+        return;
+    if (!fs::is_directory(copyFolder, ec)) {
+        ui::ShowMessageDialog("Папката " + copyFolder + " не съществува!", ui::mtWarning,
+                              "PELVA '98", {ui::mbOK});
+        return;
+    }
+    fs::copy_file(file, fs::path(copyFolder) / name, fs::copy_options::skip_existing, ec);
 }
 
 } // namespace designer

@@ -1,8 +1,12 @@
 // The report viewer's window on one report definition: the three language grids, the hidden
 // token grid and the bottom panel of unit, decimals, correction, print and export.
 #pragma once
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "designer/GridPrint.h"
 #include "designer/ReportGridWindow.h"
 #include "designer/posting/FormulaLists.h"
 #include "designer/posting/Interpretator.h"
@@ -61,6 +65,10 @@ public:
     // The language grid whose button is down.
     ui::RichGrid& ActiveGrid();
     void ShowLanguage(ui::SpeedButton& button);
+    // A cell's hint: its text as typed in the definition, the formula of a formula cell.
+    std::string CellHint(int col, int row) const;
+    // The breakdown of a formula cell's formula in the modal info window; nothing for a caption.
+    void ShowCellInfo(int col, int row);
     // The decimals of SpinEdit1: a whole number 0..40, 2 for anything else.
     int Decimals() const;
 
@@ -81,11 +89,34 @@ public:
     // in the edited grid only.
     void Correct(int col, int row, const std::string& text);
 
+    // The workbook of the shown report: the Bulgarian grid's cells and looks with the visible
+    // grid's texts, each formula cell as a spreadsheet formula (an account-term formula as its
+    // shown value), a caption with ":" kept as text through CONCATENATE, the borders. An existing
+    // file of the name is replaced; opened through the desktop when asked. Throws core::Error
+    // when it cannot be written.
+    void SaveToXml(const std::string& fileName, bool openInExcel);
+    // Asks the file's name and saves it opened.
+    void XlsBtnClick();
+    // The automatic workbook of an opening: "GS" + ID + "_USR" + user + "_" + ddMMyyyy_HHnn +
+    // ".xlsx" in the per-user output folder, and a copy into the folder of setting (3, 315, 1, 6)
+    // when (3, 315, 1, 5) is on; an existing file is never replaced. A missing copy folder is
+    // named once; other failures leave the report shown.
+    void SaveAutomaticFile();
+    // How a saved workbook is opened (the desktop's default program).
+    std::function<void(const std::string& path)> OpenFile;
+
+    // The page "Настройка печат" set for this report's prints.
+    GridPrintSetup PrintSetup;
+    // Takes the report's kept set-up from setups and keeps each new one there; none: the set-up
+    // holds for this window only.
+    void KeepPrintSetups(std::shared_ptr<ReportPrintSetups> setups);
+
     ValuesTable Tb_Stoinost;
     std::vector<BorderRow> Tb_Border;
     std::vector<AKletka> Tb_Kletka;
 
 private:
+    std::shared_ptr<ReportPrintSetups> printSetups_;
     // The value of a firm-data keyword (DATAB, FIRMANAME, ...); empty when the firm has none.
     std::string FirmValue(const std::string& keyword) const;
     // The postfix tokens of the token grid's cell; empty when it has none.

@@ -47,7 +47,8 @@ private:
 // cancelled.
 class ModalCanceller {
 public:
-    // look, when given, sees each modal window once, before it is cancelled.
+    // look, when given, sees each modal window once, before it is cancelled; a window it closes
+    // with an answer keeps that answer.
     explicit ModalCanceller(std::vector<std::string>& shown,
                             std::function<void(ui::Form&)> look = {}) {
         timer_.SetInterval(50);
@@ -59,7 +60,9 @@ public:
                         look(*modal);
                 }
                 last_ = ui::Ref<ui::Form>(modal);
-                modal->SetModalResult(ui::mrCancel);
+                // A window look answered keeps its answer.
+                if (modal->ModalResult() == ui::mrNone)
+                    modal->SetModalResult(ui::mrCancel);
             }
         };
         timer_.SetEnabled(true);

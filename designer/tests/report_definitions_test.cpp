@@ -11,6 +11,7 @@
 #include "designer/TGSF_Danni.h"
 #include "designer/TNast_GS.h"
 #include "designer/TSpravka_GS.h"
+#include "designer/tests/ViewerDataDir.h"
 #include "platform/core/Error.h"
 #include "platform/report/GridFile.h"
 #include "platform/ui/Application.h"
@@ -51,6 +52,7 @@ std::string TokenGrid() {
 
 class ReportDefinitions : public testkit::FirmModes {
 protected:
+    ViewerDataDir dataDir_; // the automatic workbooks of the viewer's openings
     void Store(int id, const std::string& name, int kind, const std::string& spr,
                const std::string& gb, const std::string& opz) {
         auto db = Server().OpenFirm();

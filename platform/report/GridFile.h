@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,5 +70,15 @@ std::string WriteGrid(const Grid& grid);
 // column c - 1, with its merges, column widths and row heights in pixels, bold, italic, font,
 // size and colour (rich text as a rich string). Throws core::Error when it cannot be written.
 void SaveGridXlsx(const Grid& grid, const std::string& path);
+
+// What a sheet of a grid carries beyond its texts: cells (column, row) whose text is a
+// spreadsheet formula, border bits by cell (1 bottom, 2 right, 4 left, 8 top, thin lines), and
+// numbers and "dd.mm.yyyy" dates written as values (texts with a leading zero stay texts).
+struct GridSheetOptions {
+    std::set<std::pair<int, int>> Formulas;
+    std::map<std::pair<int, int>, int> Borders;
+    bool TypedValues = false;
+};
+void SaveGridXlsx(const Grid& grid, const std::string& path, const GridSheetOptions& options);
 
 } // namespace report

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/report/CellGrid.h"
 #include "platform/report/GridFile.h"
@@ -105,7 +108,8 @@ void SaveXlsx(const PreparedPages& pages, const std::string& path, const XlsxOpt
 namespace {
 
 // The look of a cell or of a piece of rich text; the cell's own where a run leaves it blank.
-using GridLook = std::tuple<std::string, int, bool, bool, std::string, GridAlign>;
+// The last element is the cell's border bits; the one before it a number format.
+using GridLook = std::tuple<std::string, int, bool, bool, std::string, GridAlign, std::string, int>;
 
 lxw_color_t GridColor(const std::string& color) {
     if (color.size() != 7 || color[0] != '#' ||
@@ -121,7 +125,7 @@ public:
         auto it = formats_.find(look);
         if (it != formats_.end())
             return it->second;
-        const auto& [font, size, bold, italic, color, align] = look;
+        const auto& [font, size, bold, italic, color, align, numFormat, border] = look;
         lxw_format* f = workbook_add_format(wb_);
         if (!font.empty())
             format_set_font_name(f, font.c_str());
@@ -137,6 +141,16 @@ public:
             format_set_align(f, align == GridAlign::Center ? LXW_ALIGN_CENTER : LXW_ALIGN_RIGHT);
         format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
         format_set_text_wrap(f);
+        if (!numFormat.empty())
+            format_set_num_format(f, numFormat.c_str());
+        if (border & 1)
+            format_set_bottom(f, LXW_BORDER_THIN);
+        if (border & 2)
+            format_set_right(f, LXW_BORDER_THIN);
+        if (border & 4)
+            format_set_left(f, LXW_BORDER_THIN);
+        if (border & 8)
+            format_set_top(f, LXW_BORDER_THIN);
         return formats_.emplace(look, f).first->second;
     }
 
@@ -145,35 +159,92 @@ private:
     std::map<GridLook, lxw_format*> formats_;
 };
 
-GridLook RunLook(const GridFileCell& cell, const GridRun& run) {
+GridLook RunLook(const GridFileCell& cell, const GridRun& run, int border) {
     return {run.Font.empty() ? cell.Font : run.Font,
             run.Size ? run.Size : cell.Size,
             run.Bold,
             run.Italic,
             run.Color.empty() ? cell.Color : run.Color,
-            cell.Align};
+            cell.Align,
+            std::string(),
+            border};
+}
+
+// "dd.mm.yyyy" of a real day.
+std::optional<lxw_datetime> SheetDate(const std::string& text) {
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.')
+        return std::nullopt;
+    for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+    const int d = std::stoi(text.substr(0, 2)), m = std::stoi(text.substr(3, 2)),
+              y = std::stoi(text.substr(6, 4));
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1900 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1] ||
+        (m == 2 && d == 29 && !(y % 4 == 0 && (y % 100 != 0 || y % 400 == 0))))
+        return std::nullopt;
+    return lxw_datetime{y, m, d, 0, 0, 0};
+}
+
+// A plain number: no blanks, no leading zero before a digit, no exponent.
+std::optional<double> SheetNumber(const std::string& text) {
+    if (text.empty() || text.size() > 20 ||
+        text.find_first_not_of("0123456789.-") != std::string::npos)
+        return std::nullopt;
+    const std::size_t digits = text[0] == '-' ? 1 : 0;
+    if (text.size() > digits + 1 && text[digits] == '0' && text[digits + 1] != '.')
+        return std::nullopt;
+    return core::TryStrToFloat(text);
+}
+
+// A formula, a number or a date in the cell's look; nullopt when the cell is none of them.
+std::optional<lxw_error> WriteSheetValue(lxw_worksheet* ws, GridFormats& formats, lxw_row_t row,
+                                         lxw_col_t col, const GridFileCell& cell,
+                                         const GridSheetOptions& options, int border,
+                                         bool formula) {
+    std::string text = cell.Text;
+    GridLook look{cell.Font, cell.Size, cell.Bold, cell.Italic, cell.Color, cell.Align, "", border};
+    if (cell.Runs.size() == 1) {
+        text = cell.Runs.front().Text;
+        look = RunLook(cell, cell.Runs.front(), border);
+    } else if (!cell.Runs.empty()) {
+        return std::nullopt;
+    }
+    if (formula)
+        return worksheet_write_formula(ws, row, col, text.c_str(), formats.Of(look));
+    if (!options.TypedValues)
+        return std::nullopt;
+    if (const auto n = SheetNumber(text))
+        return worksheet_write_number(ws, row, col, *n, formats.Of(look));
+    if (auto d = SheetDate(text)) {
+        std::get<6>(look) = "dd.mm.yyyy";
+        return worksheet_write_datetime(ws, row, col, &*d, formats.Of(look));
+    }
+    return std::nullopt;
 }
 
 // Writes one cell: its text in its look, or its pieces of rich text as a rich string.
 lxw_error WriteGridCell(lxw_worksheet* ws, GridFormats& formats, lxw_row_t row, lxw_col_t col,
-                        const GridFileCell& cell) {
-    const GridLook own{cell.Font, cell.Size, cell.Bold, cell.Italic, cell.Color, cell.Align};
+                        const GridFileCell& cell, int border = 0) {
+    const GridLook own{cell.Font,  cell.Size,  cell.Bold, cell.Italic,
+                       cell.Color, cell.Align, "",        border};
     if (cell.Runs.size() == 1)
         return worksheet_write_string(ws, row, col, cell.Runs.front().Text.c_str(),
-                                      formats.Of(RunLook(cell, cell.Runs.front())));
+                                      formats.Of(RunLook(cell, cell.Runs.front(), border)));
     if (cell.Runs.empty())
         return worksheet_write_string(ws, row, col, cell.Text.c_str(), formats.Of(own));
     std::vector<lxw_rich_string_tuple> pieces;
     for (const GridRun& run : cell.Runs)
         if (!run.Text.empty())
-            pieces.push_back({formats.Of(RunLook(cell, run)), const_cast<char*>(run.Text.c_str())});
+            pieces.push_back(
+                {formats.Of(RunLook(cell, run, border)), const_cast<char*>(run.Text.c_str())});
     if (pieces.size() < 2) {
         std::string text;
         for (const GridRun& run : cell.Runs)
             text += run.Text;
         return worksheet_write_string(
             ws, row, col, text.c_str(),
-            formats.Of(pieces.empty() ? own : RunLook(cell, cell.Runs.front())));
+            formats.Of(pieces.empty() ? own : RunLook(cell, cell.Runs.front(), border)));
     }
     std::vector<lxw_rich_string_tuple*> list;
     for (lxw_rich_string_tuple& p : pieces)
@@ -185,6 +256,10 @@ lxw_error WriteGridCell(lxw_worksheet* ws, GridFormats& formats, lxw_row_t row, 
 } // namespace
 
 void SaveGridXlsx(const Grid& grid, const std::string& path) {
+    SaveGridXlsx(grid, path, GridSheetOptions{});
+}
+
+void SaveGridXlsx(const Grid& grid, const std::string& path, const GridSheetOptions& options) {
     if (grid.Rows - 1 > static_cast<int>(LXW_ROW_MAX) || grid.Cols - 1 > LXW_COL_MAX)
         throw core::Error("Отчетът не се побира в лист на Excel");
     lxw_workbook* wb = workbook_new(path.c_str());
@@ -217,7 +292,22 @@ void SaveGridXlsx(const Grid& grid, const std::string& path) {
         if (lastCol > c || lastRow > r)
             keep(worksheet_merge_range(ws, row, col, static_cast<lxw_row_t>(lastRow - 1),
                                        static_cast<lxw_col_t>(lastCol - 1), "", nullptr));
-        keep(WriteGridCell(ws, formats, row, col, cell));
+        const auto bits = options.Borders.find(at);
+        const int border = bits == options.Borders.end() ? 0 : bits->second;
+        if (const auto written = WriteSheetValue(ws, formats, row, col, cell, options, border,
+                                                 options.Formulas.count(at) > 0))
+            keep(*written);
+        else
+            keep(WriteGridCell(ws, formats, row, col, cell, border));
+    }
+    // Borders of cells without a text.
+    for (const auto& [at, bits] : options.Borders) {
+        const auto [c, r] = at;
+        if (bits == 0 || c < 1 || r < 1 || c >= grid.Cols || r >= grid.Rows || grid.Cells.count(at))
+            continue;
+        keep(worksheet_write_blank(
+            ws, static_cast<lxw_row_t>(r - 1), static_cast<lxw_col_t>(c - 1),
+            formats.Of(GridLook{"", 0, false, false, "", GridAlign::Left, "", bits})));
     }
     const lxw_error closed = workbook_close(wb);
     keep(closed);

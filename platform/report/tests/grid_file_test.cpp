@@ -126,5 +126,53 @@ TEST(GridFile, AGridAsXlsxKeepsItsTextsMergesSizesAndLooks) {
     EXPECT_NE(reporttest::ZipEntry(path, "xl/styles.xml").find("Arial"), std::string::npos);
 }
 
+TEST(GridFile, ASheetsFormulasValuesAndBorders) {
+    Grid g;
+    g.Cols = 4;
+    g.Rows = 4;
+    const std::pair<std::pair<int, int>, std::string> texts[] = {
+        {{1, 1}, "600.5"},
+        {{2, 1}, "=A1*3"},
+        {{3, 1}, "0012"},
+        {{1, 2}, "-7"},
+        {{2, 2}, "31.05.2022"},
+        {{3, 2}, "31.02.2022"},
+        {{1, 3}, "=CONCATENATE(\"08:15\")"},
+        {{2, 3}, "=Приходи"}};
+    for (const auto& [at, text] : texts)
+        g.Cells[at].Text = text;
+    GridSheetOptions options;
+    options.TypedValues = true;
+    options.Formulas = {{2, 1}, {1, 3}};
+    options.Borders = {{{1, 1}, 1}, {{3, 3}, 8}};
+    reporttest::TempDir dir;
+    const std::string path = dir.File("sheet.xlsx");
+    SaveGridXlsx(g, path, options);
+    const std::string sheet = reporttest::ZipEntry(path, "xl/worksheets/sheet1.xml");
+    const std::string strings = reporttest::ZipEntry(path, "xl/sharedStrings.xml");
+    const std::pair<const char*, const char*> cells[] = {
+        {"A1", "<v>600.5</v>"},
+        {"B1", "<f>A1*3</f>"},
+        {"A2", "<v>-7</v>"},
+        {"B2", "<v>44712</v>"}, // the day's serial number
+        {"A3", "<f>CONCATENATE(\"08:15\")</f>"},
+        {"C3", "<c r=\"C3\" s="}, // a border alone
+    };
+    for (const auto& [ref, content] : cells) {
+        const auto at = sheet.find(std::string("<c r=\"") + ref + "\"");
+        ASSERT_NE(at, std::string::npos) << ref << "\n" << sheet;
+        const auto end = sheet.find("</c>", at);
+        EXPECT_NE(sheet.substr(at, end - at).find(content), std::string::npos)
+            << ref << ": " << sheet.substr(at, end - at);
+    }
+    // Texts that only look like values stay texts; a text not marked a formula is no formula.
+    for (const char* text : {"0012", "31.02.2022", "=Приходи"})
+        EXPECT_NE(strings.find(text), std::string::npos) << text;
+    const std::string styles = reporttest::ZipEntry(path, "xl/styles.xml");
+    EXPECT_NE(styles.find("dd.mm.yyyy"), std::string::npos);
+    EXPECT_NE(styles.find("<bottom style=\"thin\">"), std::string::npos);
+    EXPECT_NE(styles.find("<top style=\"thin\">"), std::string::npos);
+}
+
 } // namespace grid_file_test
 } // namespace report
