@@ -15,6 +15,7 @@
 #include "assets/TfmDA_PV2.h"
 #include "assets/TfmDA_Params.h"
 #include "assets/TfmDA_Prem.h"
+#include "assets/TfmDA_Preoc.h"
 #include "assets/Tfm_DADan.h"
 #include "assets/Tfm_DA_DanGrupi.h"
 #include "assets/posting/AssetServiceEntry.h"
@@ -49,6 +50,9 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });
+    features::RegisterFeatureProcedure("RunAssetRevaluation", [](features::FeatureCall& call) {
+        RunAssetRevaluation(features::TextArg(call, 0));
+    });
     features::RegisterFeatureProcedure("CalcMonthlyDepreciation",
                                        [](features::FeatureCall&) { CalcMonthlyDepreciation(); });
 }

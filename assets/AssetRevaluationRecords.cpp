@@ -74,6 +74,25 @@ bool ResolveRevaluationSide(const std::string& account, const std::string& varia
 
 } // namespace
 
+RevaluationOutcome RevaluationOutcomeOf(const RevaluationRow& r) {
+    RevaluationOutcome o;
+    if (common::IsNonZeroFloat(r.Suma)) {
+        o.New_Saldo = r.Suma;
+        o.ValueAfter = r.Suma;
+        o.ValueDifference = r.Suma - r.Saldo;
+        return o;
+    }
+    o.New_Saldo = r.K * r.Saldo;
+    o.New_Amort = r.K * r.Amortiz;
+    if (common::IsNonZeroFloat(r.K)) {
+        o.ValueAfter = o.New_Saldo;
+        o.ValueDifference = o.New_Saldo - r.Saldo;
+        o.DepreciationAfter = o.New_Amort;
+        o.DepreciationDifference = o.New_Amort - r.Amortiz;
+    }
+    return o;
+}
+
 RevaluationLevels UnresolvedRevaluationLevels(const RevaluationRow& row) {
     RevaluationLevels l;
     l.Balance = {row.Inv_N, row.Zveno, row.MOL, "0", "0"};
