@@ -8,6 +8,7 @@
 #include "assets/TfmAM_obr.h"
 #include "assets/TfmAmortChange.h"
 #include "assets/TfmAmortChange_Gr.h"
+#include "assets/TfmChangeSmetkiDA.h"
 #include "assets/TfmDA_Dobavki.h"
 #include "assets/TfmDA_Izkl.h"
 #include "assets/TfmDA_OTP.h"
@@ -42,6 +43,7 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureMdiWindow<TfmDA_PV2>("TfmDA_PV2");
     features::RegisterFeatureMdiWindow<TfmDA_OTP>("TfmDA_OTP");
     features::RegisterFeatureMdiWindow<TfmDA_Prem>("TfmDA_Prem");
+    features::RegisterFeatureMdiWindow<TfmChangeSmetkiDA>("TfmChangeSmetkiDA");
     documents::RegisterDocumentKind(
         {.Ned = kServiceEntryNed, .Name = "акт за въвеждане в експлоатация на ДА"});
     documents::RegisterDocumentKind({.Ned = kWriteOffNed, .Name = "протокол за отписване на ДА"});
