@@ -170,7 +170,7 @@ RevaluationRecords(const std::vector<RevaluationRow>& rows,
 namespace assets {
 
 bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& Rows,
-                                std::string* missingAsset) {
+                                std::string* missingAsset, bool* refusedReplacement) {
     for (const RevaluationRow& r : Rows)
         for (const std::string* s :
              {&r.BalSmVar, &r.BalSm, &r.AmSmetka, &r.PreSm, &r.PreSmVar, &r.AmSmetkaVar})
@@ -196,8 +196,11 @@ bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& R
         else if (answer != ui::mrYes)
             return false;
     }
-    if (!documents::AskMonthPostingReplacement(Godina, 12, kRevaluationKind))
+    if (!documents::AskMonthPostingReplacement(Godina, 12, kRevaluationKind)) {
+        if (refusedReplacement != nullptr)
+            *refusedReplacement = true;
         return false;
+    }
     const common::PostingContext kept = common::CurrentPostingContext();
     std::vector<RevaluationLevels> levels;
     bool resolved = true;

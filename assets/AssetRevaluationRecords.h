@@ -46,8 +46,9 @@ RevaluationRecords(const std::vector<RevaluationRow>& rows,
 // written); a row without coefficient or amount is asked about (Yes, No stops, All stops the
 // asking); the question for the earlier set; the sides resolved through their variants (which
 // may ask the account); the set written as one. True only when it was written ("Генерирането
-// на статиите завърши!" shown).
+// на статиите завърши!" shown); refusedReplacement is set when the user kept the earlier set.
 bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& Rows,
-                                std::string* missingAsset = nullptr);
+                                std::string* missingAsset = nullptr,
+                                bool* refusedReplacement = nullptr);
 
 } // namespace assets

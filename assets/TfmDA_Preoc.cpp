@@ -215,13 +215,15 @@ void TfmDA_Preoc::SpeedButton2Click() {
 void TfmDA_Preoc::BitBtn1Click() {
     Preoc_aktivi.CheckBrowseMode();
     std::string missing;
-    const bool done = GenerateRevaluationEntries(Year, ReadRevaluationRows(Preoc_aktivi), &missing);
-    if (!missing.empty()) {
+    bool refused = false;
+    const bool done =
+        GenerateRevaluationEntries(Year, ReadRevaluationRows(Preoc_aktivi), &missing, &refused);
+    if (!missing.empty())
         common::OpenFeature(4, 901, 773, "");
-        return;
-    }
-    // The window closes after a generation that ran or was refused at the month's question.
-    SetModalResult(done ? ui::mrOk : ui::mrCancel);
+    // The window closes after a generation that ran or was refused at the month's question;
+    // otherwise the coefficients typed stay for another try.
+    if (done || refused)
+        SetModalResult(done ? ui::mrOk : ui::mrCancel);
 }
 
 void TfmDA_Preoc::BitBtn2Click() {

@@ -191,6 +191,27 @@ TEST_P(RevaluationWindow, ARowWithoutAVariantOpensTheAssetCard) {
     EXPECT_EQ(Records(), "");
 }
 
+// No to a row without a coefficient keeps the window with its coefficients; No to the month's
+// question keeps the earlier set and closes the window.
+TEST_P(RevaluationWindow, NoToTheQuestionsWritesNothing) {
+    Exec("INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, SmDt, SmKt, SumDt, "
+         "SumKt) VALUES (2024, 12, '1040', '1', 1, '2041', '112', 1, 1)");
+    const std::string before = Records();
+    Run([this](TfmDA_Preoc& f) {
+        Give(f, "51", "K", 1.25);
+        driver_.OnModal("MessageForm", driver_.PressButton("No"));
+        driver_.Click(f.BitBtn1);
+        EXPECT_EQ(f.ModalResult(), ui::mrNone);
+        EXPECT_DOUBLE_EQ(Field(f, "51", "K"), 1.25);
+        driver_.OnModal("MessageForm", driver_.PressButton("All"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(f.BitBtn1);
+        EXPECT_EQ(f.ModalResult(), ui::mrCancel);
+    });
+    EXPECT_EQ(Records(), before);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 // The statement's PDF: the title, the year and the line of 51 before and after.
 TEST_P(RevaluationWindow, TheStatementComparesTheValuesBeforeAndAfter) {
     std::string text, caption;
