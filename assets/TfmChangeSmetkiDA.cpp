@@ -78,9 +78,8 @@ TfmChangeSmetkiDA::TfmChangeSmetkiDA(ui::Component* owner) : ui::Form(owner, "fm
     rows.PlaceFree({{&DBGrid1, 50}}, 0, 0, groupRows);
     rows.PlaceFree({{&DBGrid2, 70}}, groupRows, 0, assetRows);
     const int period = groupRows + assetRows;
-    rows.Place(Label1, "Година", GodinaE, 6, period);
-    rows.Place(Label2, "Месец", MesecE, 4, period, 1);
-    rows.PlaceFree({{&RedCB}}, period, 2);
+    Label2.SetCaption("Месец");
+    rows.Place(Label1, "Година", {{&GodinaE, 6}, {&Label2, 0}, {&MesecE, 4}, {&RedCB, 0}}, period);
     rows.PlaceFree({{&ProgressBar1, 70}}, period + 1);
     rows.PlaceFree({{&CollectBtn}, {&GenerateBtn}, {&ReportBtn}}, period + 2);
     rows.PlaceButtons({&ExitBtn}, period + 2);
