@@ -39,11 +39,16 @@ TfmDA_reval::TfmDA_reval(ui::Component* owner) : ui::Form(owner, "fmDA_reval") {
     TitleBand.SetHeight(56);
     reporting::PlaceTitle(TitleL, "Сравнителна инвентаризационна ведомост за преоценката на ДА",
                           YearL, w);
+    // The long title takes 12 points to stay on its line.
+    ui::Font title;
+    title.Bold = true;
+    title.Size = 12;
+    TitleL.SetFont(title);
 
     // №, number, name, coefficient, then the value and the depreciation: before, after,
     // difference.
-    const int no = 26, inv = 70, k = 44;
-    const int amount = (w - no - inv - k) / 9;
+    const int no = 28, inv = 84, k = 44;
+    const int amount = (w - no - inv - k) / 8;
     const int name = w - no - inv - k - 6 * amount;
     const int xInv = no, xName = xInv + inv, xK = xName + name, xValue = xK + k;
     const int xDep = xValue + 3 * amount;
@@ -74,10 +79,16 @@ TfmDA_reval::TfmDA_reval(ui::Component* owner) : ui::Form(owner, "fmDA_reval") {
                                     {"След", lefts[8], 28, amount, 20},
                                     {"Разлика", lefts[9], 28, amount, 20}},
                                    true);
-    DetailBand.SetHeight(18);
+    // Two lines of 7 points a row: a long name wraps, the amounts keep to their columns.
+    DetailBand.SetHeight(26);
+    ui::Font cell;
+    cell.Size = 7;
     for (std::size_t i = 0; i < Cells.size(); ++i) {
         Cells[i] = std::make_unique<report::QRLabel>(this, "Cell" + std::to_string(i), &DetailBand);
-        Cells[i]->SetBounds(lefts[i] + 1, 1, widths[i] - 2, 16);
+        // Each cell keeps 3 points from its neighbours.
+        Cells[i]->SetBounds(lefts[i] + 3, 1, widths[i] - 6, 24);
+        Cells[i]->SetFont(cell);
+        Cells[i]->SetWordWrap(true);
         if (i == 0 || i >= 3)
             Cells[i]->SetAlignment(ui::TextAlignment::Right);
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/TfmDA_Preoc.h"
+#include "assets/TfmDA_reval.h"
 #include "common/ClientSession.h"
 #include "common/ShellHooks.h"
 #include "features/FeatureRegistry.h"
@@ -19,6 +20,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextFit.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
@@ -241,6 +243,30 @@ TEST_P(RevaluationWindow, TheStatementComparesTheValuesBeforeAndAfter) {
           "500.00", "Ръководител: ..................................", "КОМИСИЯ", "Преди", "След",
           "Разлика", "Отчетна стойност", "Амортизация"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// The statement with the longest values its fields take: no text cut or printed over another.
+TEST_P(RevaluationWindow, TheStatementKeepsLongValuesInTheirBoxes) {
+    common::CurrentSession().AmountMask = "#,##0.00";
+    auto layout = ui::MakeForm<TfmDA_reval>();
+    layout->SetYear(2024);
+    auto& t = layout->Table1;
+    for (const char* f : {"Inv_N", "Ime"})
+        t.AddFieldDef(f, data::FieldType::String, 30);
+    for (const char* f : {"K", "Suma", "Saldo", "Amortiz"})
+        t.AddFieldDef(f, data::FieldType::Float);
+    t.CreateDataSet();
+    const double big = 98765432.99;
+    for (int i = 0; i < 3; ++i)
+        t.AppendRecord({data::Value(std::string(15, '8')),
+                        data::Value(std::string("Машина за обработка на детайли")),
+                        data::Value(i == 2 ? 0.0 : 1.23456), data::Value(i == 2 ? big : 0.0),
+                        data::Value(big), data::Value(big)});
+    t.First();
+    const auto pages = layout->QuickRep1.Prepare();
+    ASSERT_TRUE(pages);
+    const auto faults = report::FindTextFaults(*pages);
+    EXPECT_TRUE(faults.empty()) << report::DescribeFaults(faults);
 }
 
 PELVA_BOTH_MODES(RevaluationWindow);
