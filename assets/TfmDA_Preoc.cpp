@@ -16,6 +16,7 @@
 #include "common/ServerAccess.h"
 #include "common/ShellHooks.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
@@ -148,6 +149,9 @@ void TfmDA_Preoc::Calc() {
     RevaluationRow r;
     r.K = number("K");
     r.Suma = number("Suma");
+    // The grid names the refusal and keeps the row in its edit.
+    if (r.K < 0 || r.Suma < 0 || !std::isfinite(r.K) || !std::isfinite(r.Suma))
+        throw core::Error("Невалиден коефициент!");
     r.Saldo = number("Saldo");
     r.Amortiz = number("Amortiz");
     const RevaluationOutcome o = RevaluationOutcomeOf(r);

@@ -167,6 +167,16 @@ TEST_P(RevaluationWindow, TheFillingsSetTheCoefficientOfTheirRows) {
         EXPECT_DOUBLE_EQ(Field(f, "52", "K"), 1.5);
         EXPECT_DOUBLE_EQ(Field(f, "53", "K"), 1.1);
         EXPECT_DOUBLE_EQ(Field(f, "52", "New_Saldo"), 7500);
+
+        // A negative coefficient typed into the grid is refused and the row stays in its edit.
+        ASSERT_TRUE(f.Preoc_aktivi.Locate("Inv_N", {data::Value(std::string("51"))}));
+        f.Preoc_aktivi.Edit();
+        f.Preoc_aktivi.FieldByName("K").SetAsFloat(-2);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        EXPECT_FALSE(f.DBGrid1.PostRow());
+        EXPECT_EQ(driver_.LastMessage(), "Невалиден коефициент!");
+        f.Preoc_aktivi.Cancel();
+        EXPECT_DOUBLE_EQ(Field(f, "51", "K"), 1.5);
         driver_.PressKey(f, ui::VK_ESCAPE);
     });
     EXPECT_EQ(Records(), "");
