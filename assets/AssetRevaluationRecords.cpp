@@ -2,6 +2,7 @@
 #include "assets/AssetRevaluationRecords.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 
 namespace assets {
 
@@ -41,6 +43,16 @@ void SetRevaluationCredit(ledger::MonthPostingRecord& r, const std::string& acco
         r.KtAn[i] = levels[i];
     r.SumKt = amount;
 }
+
+constexpr int kRevaluationSteps = 3;
+
+// "Генериране на статиите" while it lives.
+struct RevaluationProgress {
+    RevaluationProgress() { ui::ShowProgress("Генериране на статиите", kRevaluationSteps); }
+    RevaluationProgress(const RevaluationProgress&) = delete;
+    RevaluationProgress& operator=(const RevaluationProgress&) = delete;
+    ~RevaluationProgress() { ui::CloseProgress(); }
+};
 
 void WarnRevaluation(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
@@ -201,6 +213,8 @@ bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& R
             *refusedReplacement = true;
         return false;
     }
+    // The step window of the generation, closed before any message.
+    std::optional<RevaluationProgress> progress(std::in_place);
     const common::PostingContext kept = common::CurrentPostingContext();
     std::vector<RevaluationLevels> levels;
     bool resolved = true;
@@ -215,17 +229,23 @@ bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& R
     common::CurrentPostingContext() = kept;
     if (!resolved)
         return false;
+    ui::StepProgress(kRevaluationSteps, 1);
     std::string why;
     try {
         const auto records = RevaluationRecords(Rows, levels, common::CurrentSession().AmountMask);
+        ui::StepProgress(kRevaluationSteps, 1);
         if (!ledger::WriteMonthPosting(Godina, 12, kRevaluationKind, records, why)) {
+            progress.reset();
             WarnRevaluation(why);
             return false;
         }
     } catch (const core::Error& e) {
+        progress.reset();
         WarnRevaluation(e.what());
         return false;
     }
+    ui::StepProgress(kRevaluationSteps, 1);
+    progress.reset();
     ui::ShowPlainMessage("Генерирането на статиите завърши!");
     return true;
 }

@@ -22,6 +22,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/TextFit.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
@@ -129,6 +130,7 @@ TEST_P(RevaluationWindow, TheCoefficientsAndTheAmountGiveTheNewValuesAndTheRecor
     ASSERT_FALSE(driver_.Messages().empty());
     EXPECT_EQ(driver_.Messages().front().Text, "Невалидна година!");
     EXPECT_EQ(driver_.LastMessage(), "Генерирането на статиите завърши!");
+    EXPECT_EQ(ui::ProgressForm(), nullptr); // the generation's step window is gone
     EXPECT_EQ(Records(), "1 2041/51/Z1>112/2041/51=2000.00 | 2 112/2041/51>2413/2041/51=500.00 | "
                          "3 112/2041/52>2041/52/Z1=1000.00 | 4 2413/2041/52>112/2041/52=200.00 | "
                          "5 2413/2042/53>2042/53/Z1=1500.00 | 6 2042/53/Z1>112/2042/53=500.00");
