@@ -126,7 +126,16 @@ void TfmDA_Preoc::SetRows(data::DataSet& rows) {
     std::vector<ui::DBGridColumn> columns;
     for (const char* f : {"Inv_N", "K", "Suma", "Ime", "BalSm", "BalSmVar", "PreSm", "PreSmVar",
                           "AmSmetka", "AmSmetkaVar", "Zveno", "MOL"})
-        columns.push_back({f, f, 0, true, std::string(f) == "Inv_N"});
+        columns.push_back(
+            {f,
+             f,
+             0,
+             true,
+             std::string(f) == "Inv_N",
+             {},
+             false,
+             {},
+             std::string(f) == "Inv_N" ? ui::TextAlignment::Right : ui::TextAlignment::Left});
     for (const char* f : {"Saldo", "Amortiz", "New_Saldo", "New_Amort"})
         columns.push_back({f,
                            f,

@@ -8,6 +8,7 @@
 #include "assets/TfmChangeSmetkiDA.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "ledger/reports/closing/TfmChangeSmetki.h"
 #include "testing/FirmModes.h"
 
 namespace assets {
@@ -86,6 +87,15 @@ TEST_P(GroupTransferWindow, TheGroupsAssetsAreCollectedAndTheirBalancesMoved) {
     driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
     driver_.Click(form->GenerateBtn);
     EXPECT_EQ(Records(), "1:20 2042=3000.00>2041=3000.00 | 2:241 2413=600.00>2414=600.00");
+
+    // "Справка" prints the month's records of the kind.
+    std::string printed;
+    ledger::SetMonthlyPostingPrint([&printed](int y, int m, const std::string& kind) {
+        printed = std::to_string(y) + "/" + std::to_string(m) + " " + kind;
+    });
+    driver_.Click(form->ReportBtn);
+    ledger::SetMonthlyPostingPrint({});
+    EXPECT_EQ(printed, "2024/3 2026");
 
     // The flag is stored as the window leaves it.
     driver_.Click(form->ExitBtn);
