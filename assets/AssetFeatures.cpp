@@ -8,6 +8,7 @@
 #include "assets/TfmAM_obr.h"
 #include "assets/TfmAmortChange.h"
 #include "assets/TfmAmortChange_Gr.h"
+#include "assets/TfmChangeSmetkiDA.h"
 #include "assets/TfmDA_Dobavki.h"
 #include "assets/TfmDA_Izkl.h"
 #include "assets/TfmDA_OTP.h"
@@ -15,6 +16,7 @@
 #include "assets/TfmDA_PV2.h"
 #include "assets/TfmDA_Params.h"
 #include "assets/TfmDA_Prem.h"
+#include "assets/TfmDA_Preoc.h"
 #include "assets/Tfm_DADan.h"
 #include "assets/Tfm_DA_DanGrupi.h"
 #include "assets/posting/AssetServiceEntry.h"
@@ -41,6 +43,7 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureMdiWindow<TfmDA_PV2>("TfmDA_PV2");
     features::RegisterFeatureMdiWindow<TfmDA_OTP>("TfmDA_OTP");
     features::RegisterFeatureMdiWindow<TfmDA_Prem>("TfmDA_Prem");
+    features::RegisterFeatureMdiWindow<TfmChangeSmetkiDA>("TfmChangeSmetkiDA");
     documents::RegisterDocumentKind(
         {.Ned = kServiceEntryNed, .Name = "акт за въвеждане в експлоатация на ДА"});
     documents::RegisterDocumentKind({.Ned = kWriteOffNed, .Name = "протокол за отписване на ДА"});
@@ -49,6 +52,9 @@ void RegisterAssetFeatures() {
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });
+    features::RegisterFeatureProcedure("RunAssetRevaluation", [](features::FeatureCall& call) {
+        RunAssetRevaluation(features::TextArg(call, 0));
+    });
     features::RegisterFeatureProcedure("CalcMonthlyDepreciation",
                                        [](features::FeatureCall&) { CalcMonthlyDepreciation(); });
 }

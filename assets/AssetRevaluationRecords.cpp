@@ -2,6 +2,7 @@
 #include "assets/AssetRevaluationRecords.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 
 namespace assets {
 
@@ -41,6 +43,16 @@ void SetRevaluationCredit(ledger::MonthPostingRecord& r, const std::string& acco
         r.KtAn[i] = levels[i];
     r.SumKt = amount;
 }
+
+constexpr int kRevaluationSteps = 3;
+
+// "Генериране на статиите" while it lives.
+struct RevaluationProgress {
+    RevaluationProgress() { ui::ShowProgress("Генериране на статиите", kRevaluationSteps); }
+    RevaluationProgress(const RevaluationProgress&) = delete;
+    RevaluationProgress& operator=(const RevaluationProgress&) = delete;
+    ~RevaluationProgress() { ui::CloseProgress(); }
+};
 
 void WarnRevaluation(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
@@ -73,6 +85,25 @@ bool ResolveRevaluationSide(const std::string& account, const std::string& varia
 }
 
 } // namespace
+
+RevaluationOutcome RevaluationOutcomeOf(const RevaluationRow& r) {
+    RevaluationOutcome o;
+    if (common::IsNonZeroFloat(r.Suma)) {
+        o.New_Saldo = r.Suma;
+        o.ValueAfter = r.Suma;
+        o.ValueDifference = r.Suma - r.Saldo;
+        return o;
+    }
+    o.New_Saldo = r.K * r.Saldo;
+    o.New_Amort = r.K * r.Amortiz;
+    if (common::IsNonZeroFloat(r.K)) {
+        o.ValueAfter = o.New_Saldo;
+        o.ValueDifference = o.New_Saldo - r.Saldo;
+        o.DepreciationAfter = o.New_Amort;
+        o.DepreciationDifference = o.New_Amort - r.Amortiz;
+    }
+    return o;
+}
 
 RevaluationLevels UnresolvedRevaluationLevels(const RevaluationRow& row) {
     RevaluationLevels l;
@@ -151,7 +182,7 @@ RevaluationRecords(const std::vector<RevaluationRow>& rows,
 namespace assets {
 
 bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& Rows,
-                                std::string* missingAsset) {
+                                std::string* missingAsset, bool* refusedReplacement) {
     for (const RevaluationRow& r : Rows)
         for (const std::string* s :
              {&r.BalSmVar, &r.BalSm, &r.AmSmetka, &r.PreSm, &r.PreSmVar, &r.AmSmetkaVar})
@@ -177,8 +208,13 @@ bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& R
         else if (answer != ui::mrYes)
             return false;
     }
-    if (!documents::AskMonthPostingReplacement(Godina, 12, kRevaluationKind))
+    if (!documents::AskMonthPostingReplacement(Godina, 12, kRevaluationKind)) {
+        if (refusedReplacement != nullptr)
+            *refusedReplacement = true;
         return false;
+    }
+    // The step window of the generation, closed before any message.
+    std::optional<RevaluationProgress> progress(std::in_place);
     const common::PostingContext kept = common::CurrentPostingContext();
     std::vector<RevaluationLevels> levels;
     bool resolved = true;
@@ -193,17 +229,23 @@ bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& R
     common::CurrentPostingContext() = kept;
     if (!resolved)
         return false;
+    ui::StepProgress(kRevaluationSteps, 1);
     std::string why;
     try {
         const auto records = RevaluationRecords(Rows, levels, common::CurrentSession().AmountMask);
+        ui::StepProgress(kRevaluationSteps, 1);
         if (!ledger::WriteMonthPosting(Godina, 12, kRevaluationKind, records, why)) {
+            progress.reset();
             WarnRevaluation(why);
             return false;
         }
     } catch (const core::Error& e) {
+        progress.reset();
         WarnRevaluation(e.what());
         return false;
     }
+    ui::StepProgress(kRevaluationSteps, 1);
+    progress.reset();
     ui::ShowPlainMessage("Генерирането на статиите завърши!");
     return true;
 }

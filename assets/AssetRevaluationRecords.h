@@ -2,6 +2,7 @@
 // coefficients and amounts the user gives the assets, and their generation on the workstation.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,15 @@
 #include "ledger/posting/MonthPostingRecords.h"
 
 namespace assets {
+
+// What a row's coefficient or amount makes of it. With a Suma the new book value is the Suma and
+// no depreciation is left; else K times the balances. The statement's columns are blank (nullopt)
+// where the row has neither, and its depreciation columns blank for a Suma.
+struct RevaluationOutcome {
+    double New_Saldo = 0, New_Amort = 0;
+    std::optional<double> ValueAfter, ValueDifference, DepreciationAfter, DepreciationDifference;
+};
+RevaluationOutcome RevaluationOutcomeOf(const RevaluationRow& row);
 
 // The five levels of the three sides of a row's records.
 struct RevaluationLevels {
@@ -36,8 +46,9 @@ RevaluationRecords(const std::vector<RevaluationRow>& rows,
 // written); a row without coefficient or amount is asked about (Yes, No stops, All stops the
 // asking); the question for the earlier set; the sides resolved through their variants (which
 // may ask the account); the set written as one. True only when it was written ("Генерирането
-// на статиите завърши!" shown).
+// на статиите завърши!" shown); refusedReplacement is set when the user kept the earlier set.
 bool GenerateRevaluationEntries(int Godina, const std::vector<RevaluationRow>& Rows,
-                                std::string* missingAsset = nullptr);
+                                std::string* missingAsset = nullptr,
+                                bool* refusedReplacement = nullptr);
 
 } // namespace assets

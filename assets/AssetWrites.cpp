@@ -5,6 +5,7 @@
 #include "common/ServerAccess.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/StreamLoaders.h"
 #include "server/TServerMethods1Client.h"
 
 namespace assets {
@@ -77,6 +78,52 @@ bool WriteAssetIncreases(data::DataSet& rows, const std::string& removed, std::s
     const data::Bytes bytes = data::SaveDataSetToBytes(rows);
     return ServerWrite(msg, [&](TServerMethods1Client& s) {
         return s.AssetIncreasesWrite(bytes, static_cast<std::int64_t>(bytes.size()), removed, msg);
+    });
+}
+
+namespace {
+
+// The rows of a collecting call's stream; an exception becomes its text in msg.
+template <class Call>
+bool LoadCollected(std::unique_ptr<data::MemTable>& rows, std::string& msg, Call call) {
+    msg.clear();
+    rows.reset();
+    try {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0;
+        if (!call(common::ConnectedServer(), stream, size))
+            return false;
+        if (!data::StreamToMemTable(stream, rows, size, true) || !rows) {
+            msg = "Данните не могат да бъдат прочетени!";
+            return false;
+        }
+        rows->First();
+        return true;
+    } catch (const std::exception& e) {
+        msg = e.what();
+        return false;
+    }
+}
+
+} // namespace
+
+bool LoadRevaluationRows(int year, std::unique_ptr<data::MemTable>& rows, std::string& msg) {
+    return LoadCollected(rows, msg, [&](TServerMethods1Client& s, auto& stream, auto& size) {
+        return s.CollectRevaluationRows(year, stream, size);
+    });
+}
+
+bool LoadGroupTransferRows(int year, int month, std::unique_ptr<data::MemTable>& rows,
+                           std::string& msg) {
+    return LoadCollected(rows, msg, [&](TServerMethods1Client& s, auto& stream, auto& size) {
+        return s.CollectGroupTransferRows(year, month, stream, size);
+    });
+}
+
+bool SaveGroupNewAccounts(data::DataSet& rows, std::string& msg) {
+    const data::Bytes bytes = data::SaveDataSetToBytes(rows);
+    return ServerWrite(msg, [&](TServerMethods1Client& s) {
+        return s.SmChangeDAWrite(bytes, static_cast<std::int64_t>(bytes.size()), msg);
     });
 }
 

@@ -1,11 +1,13 @@
 // The workstation's side of the register's write operations: the rows as the server reads them.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace data {
 class DataSet;
-}
+class MemTable;
+} // namespace data
 
 namespace assets {
 
@@ -30,5 +32,13 @@ bool WriteAssetTaxGroups(int year, data::DataSet& rows, std::string& msg);
 // The value increases (rows Godina, Inv_N, M1..M12) by their keys, and the keys removed
 // ("year;number" a line) deleted.
 bool WriteAssetIncreases(data::DataSet& rows, const std::string& removed, std::string& msg);
+
+// The revaluation's assets of the year (the fields of DA_Preoc) and the group transfer's assets
+// of the month (the fields of DADanni) as the server collects them; False with the reason in msg.
+bool LoadRevaluationRows(int year, std::unique_ptr<data::MemTable>& rows, std::string& msg);
+bool LoadGroupTransferRows(int year, int month, std::unique_ptr<data::MemTable>& rows,
+                           std::string& msg);
+// The groups' new accounts (rows GR, BalSm, AmSm, RezSm) in place of those stored.
+bool SaveGroupNewAccounts(data::DataSet& rows, std::string& msg);
 
 } // namespace assets

@@ -5,7 +5,9 @@
 // files, then the act 1/711/713 puts the asset into service against the seed chart's 2041/2414
 // today and the ledger holds its posting. The longer day goes on: a second unit (4/330/343),
 // the asset moved there (1/710/717), a write-off code added (6/67/682), the asset written off
-// (1/710/715) and its protocol printed again by number (3/370/381). Each step is saved as a
+// (1/710/715) and its protocol printed again by number (3/370/381). Or the year-end
+// revaluation (2/894/895) lists the asset with its value, gives it a coefficient through the
+// marked rows' filling and prints the comparative statement. Each step is saved as a
 // screenshot under <build>/app/screenshots/assetday-*.
 #include <gtest/gtest.h>
 
@@ -26,13 +28,17 @@
 #include "assets/TfmDA_PV2.h"
 #include "assets/TfmDA_Params.h"
 #include "assets/TfmDA_Prem.h"
+#include "assets/TfmDA_Preoc.h"
 #include "catalogs/CodeListCards.h"
+#include "common/ClientSession.h"
+#include "common/TFormGod.h"
 #include "common/TUniABoxForm.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/Session.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/report/PreviewModel.h"
+#include "platform/ui/InputBox.h"
 #include "reporting/TPreview_form.h"
 #include "testing/SavedDocuments.h"
 
@@ -63,9 +69,13 @@ protected:
     }
 
     using FirmStore = std::function<std::unique_ptr<data::Session>()>;
+    using MoreSteps = std::function<void(testkit::GuiScript&)>;
     // The day in the mode ("local" or "server"); longer: the move, the write-off and the reprint
-    // follow the act. firm opens the firm's store to read what the day wrote.
-    void AssetDay(const std::string& mode, bool longer, const FirmStore& firm);
+    // follow the act; else the steps of more, when given. firm opens the firm's store to read
+    // what the day wrote.
+    void AssetDay(const std::string& mode, bool longer, const FirmStore& firm,
+                  const MoreSteps& more = {});
+    void AddRevaluation(testkit::GuiScript& script);
     void AddMoveAndWriteOff(testkit::GuiScript& script, const std::string& mode,
                             const std::string& today, const FirmStore& firm);
     void ExpectLongerDay();
@@ -79,9 +89,11 @@ protected:
     std::string unit_, person_, asset_, unit2_, movedTo_, writeOffShown_, writtenOff_, protocol_,
         printedAfterSave_;
     std::vector<std::string> postings_, writeOffPostings_, saidAtSettings_;
+    std::string revalued_, allRowsAsked_, newValue_, statement_, expectedNew_, expectedOld_, year_;
 };
 
-void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const FirmStore& firm) {
+void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const FirmStore& firm,
+                                 const MoreSteps& more) {
     testkit::GuiScript script;
     const std::string today = core::DateToStr(core::Date());
 
@@ -168,11 +180,13 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
             f->Close();
         postings_ = testkit::PostingLines(testkit::LastStoredPostings(*firm(), 713));
         Shot(*MainWindow(), mode + "-14-main");
-        if (!longer)
+        if (!longer && !more)
             ui::App().Terminate();
     });
     if (longer)
         AddMoveAndWriteOff(script, mode, today, firm);
+    else if (more)
+        more(script);
 
     RunWholeScript(script, 3000);
 }
@@ -268,6 +282,84 @@ TEST_F(GuiFirstDayAssets, AnAssetEnteredThroughTheWindowsIsPutIntoService) {
     EXPECT_EQ(asset_, "1");
     // The seed chart's 2041 and 101 keep no analytic levels.
     EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041 Kt 101 6000.00"});
+}
+
+// The year-end revaluation of the working year: the asset listed (with no balance of its own, as
+// the seed chart's 2041 keeps no levels), 1.25 given to every row through the marked rows'
+// filling, the statement, and the window left with Esc.
+void GuiFirstDayAssets::AddRevaluation(testkit::GuiScript& script) {
+    AddOpen(script, "15-open-revaluation", 2, 894, 895);
+    script.Add(
+        "16-year", [] { return ModalAs<common::TFormGod>() != nullptr; },
+        [&] {
+            auto& y = *ModalAs<common::TFormGod>();
+            Shot(y, "16-year");
+            EXPECT_TRUE(fe_->ClickControl(y.OkBtn));
+        });
+    script.Add(
+        "17-revaluation", [] { return ModalAs<assets::TfmDA_Preoc>() != nullptr; },
+        [&] {
+            auto& f = *ModalAs<assets::TfmDA_Preoc>();
+            const std::string& mask = common::CurrentSession().AmountMask;
+            for (f.Preoc_aktivi.First(); !f.Preoc_aktivi.Eof(); f.Preoc_aktivi.Next())
+                revalued_ += f.Preoc_aktivi.FieldByName("Inv_N").AsString() + " " +
+                             core::FormatFloat(mask, f.Preoc_aktivi.FieldByName("Saldo").AsFloat());
+            f.Preoc_aktivi.First();
+            // The seed chart's 2041 keeps no analytic levels: no balance is the asset's own.
+            expectedNew_ = core::FormatFloat(mask, 0);
+            expectedOld_ = "1 " + expectedNew_;
+            year_ = f.GodinaLabel.Caption();
+            Shot(f, "17-revaluation");
+            EXPECT_TRUE(fe_->ClickControl(f.SpeedButton1));
+        });
+    script.Add(
+        "18-coefficient", [] { return ModalAs<ui::TInputForm>() != nullptr; },
+        [&] {
+            auto& b = *ModalAs<ui::TInputForm>();
+            Retype(b.Value, "1.25");
+            Shot(b, "18-coefficient");
+            EXPECT_TRUE(fe_->ClickControl(b.OKBtn));
+        });
+    AddMessage(script, "19-all-rows", &allRowsAsked_);
+    script.Add(
+        "20-new-value", [] { return ModalAs<assets::TfmDA_Preoc>() != nullptr; },
+        [&] {
+            auto& f = *ModalAs<assets::TfmDA_Preoc>();
+            f.Preoc_aktivi.First();
+            newValue_ = core::FormatFloat(common::CurrentSession().AmountMask,
+                                          f.Preoc_aktivi.FieldByName("New_Saldo").AsFloat());
+            Shot(f, "20-new-value");
+            EXPECT_TRUE(fe_->ClickControl(f.BitBtn2));
+        });
+    script.Add(
+        "21-statement", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+        [&] {
+            auto& p = *ModalAs<reporting::TPreview_form>();
+            statement_ = p.QRPreview1.Model().Pages()->PageText(0);
+            Shot(p, "21-statement");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+    script.Add(
+        "22-leave", [] { return ModalAs<assets::TfmDA_Preoc>() != nullptr; },
+        [&] { fe_->SendKey(ui::VK_ESCAPE); });
+    script.Add("23-main", MainIdle, [] { ui::App().Terminate(); });
+}
+
+TEST_F(GuiFirstDayAssets, TheAssetInServiceIsRevaluedAtTheYearsEnd) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kAssetPassword, 1);
+    AssetDay(
+        "local", false, [] { return LocalHost()->Server().Firms().Open(appserver::kDemoFirmId); },
+        [this](testkit::GuiScript& script) { AddRevaluation(script); });
+    EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041 Kt 101 6000.00"});
+    EXPECT_EQ(revalued_, expectedOld_);
+    EXPECT_EQ(year_, core::DateToStr(core::Date()).substr(6, 4));
+    EXPECT_EQ(allRowsAsked_,
+              "Няма маркирани редове.\r\nВъведения коефициент ще промени всички редове");
+    EXPECT_EQ(newValue_, expectedNew_);
+    for (const std::string& want :
+         {std::string("Сравнителна инвентаризационна ведомост за преоценката на ДА"),
+          "Година : " + year_, std::string("Струг"), std::string("1.25")})
+        EXPECT_NE(statement_.find(want), std::string::npos) << want << "\n" << statement_;
 }
 
 // The same day goes on: the asset moved to a second unit, written off, its protocol printed.

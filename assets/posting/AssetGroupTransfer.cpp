@@ -11,6 +11,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 
 namespace assets {
@@ -56,7 +57,94 @@ std::string OrZero(const std::string& s) {
     return s.empty() ? "0" : s;
 }
 
+struct GroupTransferColumn {
+    const char* Name;
+    data::FieldType Type;
+    int Size;
+};
+
+const GroupTransferColumn kGroupTransferColumns[] = {
+    {"INV_N", data::FieldType::String, 15},   {"Bal_Smetka", data::FieldType::String, 6},
+    {"AmSmetka", data::FieldType::String, 6}, {"RezSmetka", data::FieldType::String, 6},
+    {"BalStoin", data::FieldType::Float, 0},  {"Amort", data::FieldType::Float, 0},
+    {"Rezerv", data::FieldType::Float, 0},    {"Gr", data::FieldType::String, 10},
+    {"BalNEW", data::FieldType::String, 10},  {"AmNEW", data::FieldType::String, 10},
+    {"RezNEW", data::FieldType::String, 10},  {"Zveno_ID", data::FieldType::String, 10},
+    {"Mol_ID", data::FieldType::String, 10},
+};
+
 } // namespace
+
+std::unique_ptr<data::MemTable> GroupTransferTable(const std::vector<GroupTransferRow>& rows) {
+    auto t = std::make_unique<data::MemTable>();
+    for (const GroupTransferColumn& c : kGroupTransferColumns)
+        t->AddFieldDef(c.Name, c.Type, c.Size);
+    t->CreateDataSet();
+    for (const GroupTransferRow& r : rows)
+        t->AppendRecord({data::Value(r.INV_N), data::Value(r.Bal_Smetka), data::Value(r.AmSmetka),
+                         data::Value(r.RezSmetka), data::Value(r.BalStoin), data::Value(r.Amort),
+                         data::Value(r.Rezerv), data::Value(r.Gr), data::Value(r.BalNEW),
+                         data::Value(r.AmNEW), data::Value(r.RezNEW), data::Value(r.Zveno_ID),
+                         data::Value(r.Mol_ID)});
+    t->First();
+    return t;
+}
+
+std::vector<GroupTransferRow> ReadGroupTransferRows(data::DataSet& table) {
+    const auto text = [&table](const char* name) {
+        const auto* f = table.FindField(name);
+        return f == nullptr || f->IsNull() ? std::string() : core::Trim(f->AsString());
+    };
+    const auto number = [&table](const char* name) {
+        const auto* f = table.FindField(name);
+        return f == nullptr || f->IsNull() ? 0.0 : f->AsFloat();
+    };
+    std::vector<GroupTransferRow> out;
+    for (table.First(); !table.Eof(); table.Next()) {
+        GroupTransferRow r;
+        r.INV_N = text("INV_N");
+        r.Bal_Smetka = text("Bal_Smetka");
+        r.AmSmetka = text("AmSmetka");
+        r.RezSmetka = text("RezSmetka");
+        r.BalStoin = number("BalStoin");
+        r.Amort = number("Amort");
+        r.Rezerv = number("Rezerv");
+        r.Gr = text("Gr");
+        r.BalNEW = text("BalNEW");
+        r.AmNEW = text("AmNEW");
+        r.RezNEW = text("RezNEW");
+        r.Zveno_ID = text("Zveno_ID");
+        r.Mol_ID = text("Mol_ID");
+        out.push_back(std::move(r));
+    }
+    table.First();
+    return out;
+}
+
+void WriteGroupNewAccounts(data::Session& db, const std::vector<GroupNewAccounts>& rows) {
+    std::set<std::string> groups;
+    for (const GroupNewAccounts& r : rows) {
+        if (r.GR.empty())
+            throw core::Error("Липсва група ДА!");
+        if (core::Length(r.GR) > 10)
+            throw core::Error("Групата " + r.GR + " е по-дълга от 10 знака!");
+        if (!groups.insert(r.GR).second)
+            throw core::Error("Група " + r.GR + " е въведена два пъти!");
+        for (const std::string* a : {&r.BalSm, &r.AmSm, &r.RezSm}) {
+            if (a->empty())
+                continue;
+            if (core::Length(*a) > 6 ||
+                db.Db().QueryValue("SELECT COUNT(*) FROM DBPelva.MS WHERE Ms_Id = ?1", {*a})
+                        .AsInteger() == 0)
+                throw core::Error("Няма такава сметка! (" + *a + ", група " + r.GR + ")");
+        }
+    }
+    db.Db().Execute("DELETE FROM DBKont.smChangeDA");
+    for (const GroupNewAccounts& r : rows)
+        db.Db().Execute(
+            "INSERT INTO DBKont.smChangeDA (GR, BalSm, AmSm, RezSm) VALUES (?1, ?2, ?3, ?4)",
+            {r.GR, r.BalSm, r.AmSm, r.RezSm});
+}
 
 std::vector<GroupTransferRow> CollectGroupTransferRows(data::Session& db, int year, int month) {
     if (year < 1900 || year > 9999 || month < 1 || month > 12)

@@ -2,12 +2,15 @@
 // groups of smChangeDA with their balances at the end of a month, and the records that move
 // them to the group's new accounts.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ledger/posting/MonthPostingRecords.h"
 
 namespace data {
+class DataSet;
+class MemTable;
 class Session;
 } // namespace data
 
@@ -28,6 +31,19 @@ struct GroupTransferRow {
 // balance over any unit and person of (balance account, number), the depreciation and reserve
 // over (account, balance account, number). Assets whose three balances are 0 are left out.
 std::vector<GroupTransferRow> CollectGroupTransferRows(data::Session& db, int year, int month);
+
+// The rows as a dataset with the fields of DADanni, and back (read by field name).
+std::unique_ptr<data::MemTable> GroupTransferTable(const std::vector<GroupTransferRow>& rows);
+std::vector<GroupTransferRow> ReadGroupTransferRows(data::DataSet& table);
+
+// One row of smChangeDA: an asset group and its new accounts.
+struct GroupNewAccounts {
+    std::string GR, BalSm, AmSm, RezSm;
+};
+// The rows in place of smChangeDA: a group at most 10 characters, given once; every account
+// given at most 6 characters and in the chart (DBPelva.MS). A refusal throws core::Error naming
+// the group or the account ("Няма такава сметка!").
+void WriteGroupNewAccounts(data::Session& db, const std::vector<GroupNewAccounts>& rows);
 
 // The records of the rows, NStat from 1. With red entries the one-sided pairs "20_1"/"20_2",
 // "241_1"/"241_2", "112_1"/"112_2" of each non-zero balance; without, one record per non-zero

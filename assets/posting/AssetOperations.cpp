@@ -15,6 +15,7 @@
 #include "assets/posting/AssetTransfer.h"
 #include "assets/posting/AssetWriteOff.h"
 #include "assets/posting/DepreciationOperations.h"
+#include "assets/posting/RevaluationOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -212,6 +213,7 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::AssetTaxPlanWrite>(&AssetTaxPlanWrite);
     registry.Register<op::AssetAccessoriesDrop>(&AssetAccessoriesDrop);
     RegisterDepreciationOperations(registry);
+    RegisterRevaluationOperations(registry);
     RegisterServiceEntryType();
     RegisterWriteOffType();
     RegisterTransferType();

@@ -1,10 +1,13 @@
 // The year-end revaluation of the assets in service (kind 1040 of December): the assets with
 // their accounts and balances at the end of the year.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace data {
+class DataSet;
+class MemTable;
 class Session;
 } // namespace data
 
@@ -23,5 +26,10 @@ struct RevaluationRow {
 // account, inventory number, unit, person) and Amortiz the magnitude of the balance of
 // (depreciation account, balance account, inventory number, unit) at the end of the year.
 std::vector<RevaluationRow> CollectRevaluationRows(data::Session& db, int year);
+
+// The rows as a dataset with the fields of DA_Preoc in their order (K and Suma null while 0),
+// and back: the rows of such a dataset, read by field name.
+std::unique_ptr<data::MemTable> RevaluationTable(const std::vector<RevaluationRow>& rows);
+std::vector<RevaluationRow> ReadRevaluationRows(data::DataSet& table);
 
 } // namespace assets

@@ -3,13 +3,16 @@
 // set in both modes, red or plain.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "assets/AssetGroupTransferEntries.h"
+#include "assets/AssetWrites.h"
 #include "assets/posting/AssetGroupTransfer.h"
 #include "ledger/reports/closing/BalanceTransfer.h"
 #include "platform/core/Error.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "testing/FirmModes.h"
 
@@ -63,6 +66,60 @@ TEST_P(GroupTransfer, TheAssetsOfTheListedGroupsComeWithTheirBalancesAtTheMonths
     EXPECT_EQ(rows[0].BalNEW, "2042");
     EXPECT_EQ(rows[0].AmNEW, "2414");
     EXPECT_EQ(rows[0].RezNEW, "");
+}
+
+TEST_P(GroupTransfer, TheWorkstationTakesTheRowsFromTheServersCollection) {
+    AddAssets();
+    std::unique_ptr<data::MemTable> table;
+    std::string why;
+    ASSERT_TRUE(LoadGroupTransferRows(2024, 3, table, why)) << why;
+    ASSERT_TRUE(table);
+    const auto rows = ReadGroupTransferRows(*table);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].INV_N + " " + rows[0].Gr + " " + rows[0].Zveno_ID + " " + rows[0].Mol_ID +
+                  " " + rows[0].BalNEW + "/" + rows[0].AmNEW + "/" + rows[0].RezNEW,
+              "54 M Z1 7 2042/2414/");
+    EXPECT_DOUBLE_EQ(rows[0].BalStoin, 3000.0);
+    EXPECT_DOUBLE_EQ(rows[0].Amort, 600.0);
+}
+
+// The groups' new accounts replace the table as one; a group given twice or an account missing
+// from the chart leaves it as it was.
+TEST_P(GroupTransfer, TheGroupsNewAccountsAreCheckedInTheChartAndReplacedAsOne) {
+    AddAssets();
+    using Groups = std::vector<std::array<const char*, 4>>;
+    const auto save = [](const Groups& rows, std::string& why) {
+        data::MemTable t;
+        for (const char* f : {"GR", "BalSm", "AmSm", "RezSm"})
+            t.AddFieldDef(f, data::FieldType::String, 20);
+        t.CreateDataSet();
+        for (const auto& r : rows)
+            t.AppendRecord(
+                {data::Value(r[0]), data::Value(r[1]), data::Value(r[2]), data::Value(r[3])});
+        return SaveGroupNewAccounts(t, why);
+    };
+    const auto stored = [this] {
+        return Value("SELECT group_concat(GR || ':' || BalSm || '/' || AmSm || '/' || RezSm, ' ') "
+                     "FROM (SELECT * FROM DBKont.smChangeDA ORDER BY GR)")
+            .AsString();
+    };
+    std::string why;
+    const struct {
+        const char* Name;
+        Groups Rows;
+        const char* Refusal;
+    } refused[] = {
+        {"account not in the chart", {{"N", "9988", "", ""}}, "Няма такава сметка!"},
+        {"group twice", {{"N", "2042", "", ""}, {"N", "2042", "", ""}}, "два пъти"},
+        {"group too long", {{"ГРУПАТАЕДЪЛГА", "2042", "", ""}}, "10 знака"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(save(c.Rows, why)) << c.Name;
+        EXPECT_NE(why.find(c.Refusal), std::string::npos) << c.Name << ": " << why;
+        EXPECT_EQ(stored(), "M:2042/2414/") << c.Name;
+    }
+    ASSERT_TRUE(save({{"N", "2042", "2414", "112"}, {"P", "", "", ""}}, why)) << why;
+    EXPECT_EQ(stored(), "N:2042/2414/112 P://");
 }
 
 TEST_P(GroupTransfer, RedEntriesWritePairsAndPlainOnesOneRecordPerBalance) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "assets/AssetRevaluationRecords.h"
+#include "assets/AssetWrites.h"
 #include "assets/posting/AssetRevaluation.h"
 #include "ledger/reports/closing/BalanceTransfer.h"
 #include "platform/core/Error.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "testing/FirmModes.h"
 
@@ -139,6 +141,30 @@ TEST_P(Revaluation, TheAssetsInServiceComeWithTheirYearEndBalances) {
     EXPECT_DOUBLE_EQ(rows[1].Amortiz, 1000);
 }
 
+// The workstation takes the rows from the server's collection: the same rows in both modes, the
+// coefficient and amount empty.
+TEST_P(Revaluation, TheWorkstationTakesTheRowsFromTheServersCollection) {
+    AddAssets();
+    std::unique_ptr<data::MemTable> table;
+    std::string why;
+    ASSERT_TRUE(LoadRevaluationRows(2024, table, why)) << why;
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->FieldByName("K").IsNull());
+    EXPECT_TRUE(table->FieldByName("Suma").IsNull());
+    const auto rows = ReadRevaluationRows(*table);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Inv_N + " " + rows[0].BalSm + "/" + rows[0].BalSmVar + " " + rows[0].PreSm +
+                  "/" + rows[0].PreSmVar + " " + rows[0].AmSmetka + "/" + rows[0].AmSmetkaVar +
+                  " " + rows[0].Zveno + " " + rows[0].MOL,
+              "51 2041/B 112/R 2413/A Z1 7");
+    EXPECT_DOUBLE_EQ(rows[0].Saldo, 8000);
+    EXPECT_DOUBLE_EQ(rows[0].Amortiz, 2000);
+    EXPECT_EQ(rows[1].Inv_N, "52");
+    // A year outside 1901-2199 is refused.
+    EXPECT_FALSE(LoadRevaluationRows(2200, table, why));
+    EXPECT_NE(why.find("Невалидна година"), std::string::npos) << why;
+}
+
 TEST_P(Revaluation, TheRecordsAreWrittenAsDecembersSetAndReplaceAnEarlierOne) {
     AddAssets();
     auto rows = CollectRevaluationRows(*Server().OpenFirm(), 2024);
@@ -238,6 +264,26 @@ TEST_P(RevaluationUser, WritesTheSetWithTheFeaturesRight) {
 }
 
 PELVA_BOTH_MODES(RevaluationUser);
+
+// A user without the revaluation's right gets no rows.
+class RevaluationStranger : public Revaluation {
+protected:
+    void Prepare(testkit::TestServer& server) override {
+        server.AddUser(13, "Петър Иванов", "x1234", false, {appserver::kDemoFirmId}, false);
+        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (13, 2, 810, 997)");
+    }
+    testkit::Login WhoLogsIn() const override { return {13, "x1234"}; }
+};
+
+TEST_P(RevaluationStranger, IsRefusedTheCollection) {
+    AddAssets();
+    std::unique_ptr<data::MemTable> table;
+    std::string why;
+    EXPECT_FALSE(LoadRevaluationRows(2024, table, why));
+    EXPECT_NE(why.find("Нямате права за тази операция!"), std::string::npos) << why;
+}
+
+PELVA_BOTH_MODES(RevaluationStranger);
 
 } // namespace revaluation_test
 } // namespace assets

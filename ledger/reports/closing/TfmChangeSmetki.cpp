@@ -34,6 +34,14 @@ void SetMonthlyPostingPrint(MonthlyPostingPrint print) {
     Print() = std::move(print);
 }
 
+void ShowMonthlyPostingPrint(int year, int month, const std::string& kind) {
+    if (!Print()) {
+        Error("Справката за месечните данни все още не е изградена.");
+        return;
+    }
+    Print()(year, month, kind);
+}
+
 TfmChangeSmetki::TfmChangeSmetki(ui::Component* owner) : ui::Form(owner, "fmChangeSmetki") {
     SetCaption("Смяна на сметки");
     SetBounds(0, 0, 900, 520);
@@ -175,11 +183,7 @@ void TfmChangeSmetki::ReportBtnClick() {
     int year = 0, month = 0;
     if (!ReadPeriod(year, month))
         return;
-    if (!Print()) {
-        Error("Справката за месечните данни все още не е изградена.");
-        return;
-    }
-    Print()(year, month, "2025");
+    ShowMonthlyPostingPrint(year, month, "2025");
 }
 
 void RegisterBalanceTransferWindow() {

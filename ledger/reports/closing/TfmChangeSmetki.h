@@ -14,6 +14,9 @@ namespace ledger {
 // The print of a month's monthly posting records (year, month, kind), lent by its owner.
 using MonthlyPostingPrint = std::function<void(int year, int month, const std::string& kind)>;
 void SetMonthlyPostingPrint(MonthlyPostingPrint print);
+// The lent print of the month's records of the kind; without one the message that it is not
+// built yet.
+void ShowMonthlyPostingPrint(int year, int month, const std::string& kind);
 
 class TfmChangeSmetki : public ui::Form {
 public:
