@@ -17,7 +17,6 @@
 #include "platform/core/Text.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/MessageDialog.h"
-#include "server/TServerMethods1Client.h"
 #include "reporting/AccountAsks.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "reporting/ChoiceAsks.h"
@@ -25,13 +24,14 @@
 #include "reporting/FixedCodeAsks.h"
 #include "reporting/TFormSprCr.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "server/TServerMethods1Client.h"
 
 namespace assets {
 
 namespace {
 
-const char* const kAssetMonthNames[] = {"Януари", "Февруари", "Март",     "Април",
-                                        "Май",    "Юни",      "Юли",      "Август",
+const char* const kAssetMonthNames[] = {"Януари",    "Февруари", "Март",    "Април",
+                                        "Май",       "Юни",      "Юли",     "Август",
                                         "Септември", "Октомври", "Ноември", "Декември"};
 
 std::string AssetMonthName(int m) {
@@ -134,7 +134,8 @@ AssetLayoutSpec InvertKnigaSpec() {
     s.Landscape = true;
     s.Path = "(3-370-371) Инвентарна книга на ДА";
     s.Title = "ИНВЕНТАРНА КНИГА НА ДЪЛГОТРАЙНИТЕ АКТИВИ";
-    s.TitleLabels = {{"YearCapL", "Година:"}, {"YearL", ""}, {"MonthCapL", "Месец:"}, {"MonthL", ""}};
+    s.TitleLabels = {
+        {"YearCapL", "Година:"}, {"YearL", ""}, {"MonthCapL", "Месец:"}, {"MonthL", ""}};
     const std::string quota = "IKCDS.Norma * IKCDS.PStoin / 100";
     s.Columns = {{"Инв №", "INV_N", "", 8},
                  {"Наименование", "Ime", "", 20},
@@ -168,10 +169,14 @@ struct BookLevel {
     const char* Caption;
     const char* Field;
 };
-const BookLevel kBookLevels[] = {{"Балансова сметка", "Bal_Smetka"}, {"Група", "Gr"},
-                                 {"Подгрупа", "GrGr"},               {"Вид", "GrGrGr"},
-                                 {"Местонахождение", "Zveno"},       {"МОЛ", "Mol"},
-                                 {"Дата на ПВ", "Data_PV"},          {"Норма", "Norma"}};
+const BookLevel kBookLevels[] = {{"Балансова сметка", "Bal_Smetka"},
+                                 {"Група", "Gr"},
+                                 {"Подгрупа", "GrGr"},
+                                 {"Вид", "GrGrGr"},
+                                 {"Местонахождение", "Zveno"},
+                                 {"МОЛ", "Mol"},
+                                 {"Дата на ПВ", "Data_PV"},
+                                 {"Норма", "Norma"}};
 
 } // namespace
 
@@ -189,7 +194,7 @@ void RunAssetInventoryBookReport(const std::string& Caption) {
             return;
         run.Add("Филтриране", filter == 2 ? "Само изхабени" : "Всички");
     }
-    std::vector<std::string> available = {"Група", "Подгрупа", "Вид", "Местонахождение",
+    std::vector<std::string> available = {"Група", "Подгрупа",   "Вид",  "Местонахождение",
                                           "МОЛ",   "Дата на ПВ", "Норма"};
     std::vector<std::string> chosen = {"Балансова сметка", "Инвентарен №"};
     if (!reporting::AskListSelection("Изберете начин на групиране", available, chosen, "", ""))
@@ -222,8 +227,8 @@ void RunAssetInventoryBookReport(const std::string& Caption) {
         run.Add("Подгрупа", subgroup.empty() ? "за всички" : subgroup);
     }
     if (isChosen("Норма")) {
-        if (!reporting::AskCatalogCodeEx(norma, "Норма", "DBKart", "DA_DanNormi", "Id",
-                                         "Text_Text", "", "№@Наименование", "", 0, 0, 0))
+        if (!reporting::AskCatalogCodeEx(norma, "Норма", "DBKart", "DA_DanNormi", "Id", "Text_Text",
+                                         "", "№@Наименование", "", 0, 0, 0))
             return;
         norma = core::Trim(norma);
         run.Add("Норма", norma.empty() ? "за всички" : norma);
@@ -240,9 +245,12 @@ void RunAssetInventoryBookReport(const std::string& Caption) {
         return;
     if (isChosen("МОЛ") && !run.Person(person))
         return;
-    for (const auto& [label, code] : {std::pair{" Сметка ", &account}, {" Група ", &group},
-                                      {" Подгрупа ", &subgroup}, {" Норма ", &norma},
-                                      {" Звено ", &unit}, {" Мол ", &person}})
+    for (const auto& [label, code] : {std::pair{" Сметка ", &account},
+                                      {" Група ", &group},
+                                      {" Подгрупа ", &subgroup},
+                                      {" Норма ", &norma},
+                                      {" Звено ", &unit},
+                                      {" Мол ", &person}})
         if (!code->empty())
             subtitle += label + *code;
     if (!atService) {
@@ -254,9 +262,9 @@ void RunAssetInventoryBookReport(const std::string& Caption) {
         return;
     auto layout = ui::MakeForm<AssetReportLayout>(InvertKnigaSpec());
     const bool found = LoadAssetRows(*layout, [&](auto& stream, auto& size, auto& idx) {
-        return common::ConnectedServer().InventarnaKniga(
-            year, month, filter, kind, account, group, subgroup, norma, dateFrom, dateTo, unit,
-            person, stream, size, idx);
+        return common::ConnectedServer().InventarnaKniga(year, month, filter, kind, account, group,
+                                                         subgroup, norma, dateFrom, dateTo, unit,
+                                                         person, stream, size, idx);
     });
     if (!found) {
         reporting::ReportInfoClose();
@@ -297,7 +305,8 @@ AssetLayoutSpec AmortPlanStandartSpec() {
                  {"Наименование на актива", "Ime", "", 14},
                  {"Ам. норма %", "Norma", "", 5},
                  {"Отчетна стойност", "Otc_st", "", 8, true}};
-    const char* roman[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
+    const char* roman[] = {"I",   "II",   "III", "IV", "V",  "VI",
+                           "VII", "VIII", "IX",  "X",  "XI", "XII"};
     for (int m = 0; m < 12; ++m)
         s.Columns.push_back({roman[m], "m" + std::to_string(m + 1), "", 5});
     s.Columns.push_back({"Общо", "Gobst_st", "", 7, true});
@@ -334,8 +343,8 @@ void RunSummaryPlan(const std::string& caption, int kind) {
     int year = common::CurrentSession().WorkYear;
     if (!run.Year(year) || !run.Confirm())
         return;
-    auto layout =
-        ui::MakeForm<AssetReportLayout>(kind == 372 ? AmortPlanStandartSpec() : AmortPlanObobSpec());
+    auto layout = ui::MakeForm<AssetReportLayout>(kind == 372 ? AmortPlanStandartSpec()
+                                                              : AmortPlanObobSpec());
     if (kind == 372)
         layout->DropGroup(0);
     LoadAssetRows(*layout, [&](auto& stream, auto& size, auto& idx) {
@@ -362,9 +371,9 @@ AssetLayoutSpec EndAmorSpec() {
                  {"Първоначална стойност", "Otch", "", 10, true},
                  {"Начислена амортизация за посл. месец", "Mes_st", "", 10, true},
                  {"Остатъчна стойност", "Obsto", "", 10, true}};
-    s.Groups = {{"DA_Obrab.Smetka", "'СМЕТКА: '+DA_Obrab.Smetka",
-                 "'Общо за сметка: '+DA_Obrab.Smetka"},
-                {"DA_Obrab.Zveno", "'ЗВЕНО: '+DA_Obrab.Zveno", "'Общо за звено: '+DA_Obrab.Zveno"}};
+    s.Groups = {
+        {"DA_Obrab.Smetka", "'СМЕТКА: '+DA_Obrab.Smetka", "'Общо за сметка: '+DA_Obrab.Smetka"},
+        {"DA_Obrab.Zveno", "'ЗВЕНО: '+DA_Obrab.Zveno", "'Общо за звено: '+DA_Obrab.Zveno"}};
     return s;
 }
 
@@ -384,7 +393,8 @@ AssetLayoutSpec InvOpisSpec() {
                  {"Намерено", "", "''", 7},
                  {"Липси", "", "''", 7},
                  {"Излишъци", "", "''", 7}};
-    s.Groups = {{"CDS.Mol", "'МОЛ: '+CDS.Mol+' - '+CDS.MolName", "'ОБЩО ЗА МОЛ: '+CDS.Mol+' - '+CDS.MolName"},
+    s.Groups = {{"CDS.Mol", "'МОЛ: '+CDS.Mol+' - '+CDS.MolName",
+                 "'ОБЩО ЗА МОЛ: '+CDS.Mol+' - '+CDS.MolName"},
                 {"CDS.Bal_Smetka", "'СМЕТКА: '+CDS.Bal_Smetka+' - '+CDS.SmName", "", false}};
     s.SummaryLines = {"КОМИСИЯ", "1. ...................................",
                       "2. ...................................",
@@ -444,8 +454,8 @@ void RunAssetInventoryListReport(const std::string& Caption) {
     if (!subtitle.empty())
         subtitle = "( " + subtitle + " )";
     layout->Label("SubTitleL").SetCaption(subtitle);
-    layout->Label("MonthL").SetCaption("Към " + AssetMonthName(month) + " " +
-                                       std::to_string(year) + " г.");
+    layout->Label("MonthL").SetCaption("Към " + AssetMonthName(month) + " " + std::to_string(year) +
+                                       " г.");
     LoadAssetRows(*layout, [&](auto& stream, auto& size, auto& idx) {
         return common::ConnectedServer().DAOpis(year, month, account, unit, person, stream, size,
                                                 idx);
@@ -515,6 +525,114 @@ void BuildAssetTransferPostingData(const std::string& /*Caption*/) {
     ui::ShowPlainMessage("Обработката завърши успешно!");
 }
 
+namespace {
+
+// The acquired and written-off assets, by kind and account.
+AssetLayoutSpec DaByeSpec() {
+    AssetLayoutSpec s;
+    s.FormName = "fmDA_Bye";
+    s.DataSetName = "RepCDS";
+    s.Landscape = true;
+    s.Path = "(3-370-376) Заприходени и отписани ДА";
+    s.Title = "ЗАПРИХОДЕНИ И ОТПИСАНИ ДЪЛГОТРАЙНИ АКТИВИ";
+    s.TitleLabels = {{"PeriodL", ""}};
+    s.Columns = {{"Инв №", "INV", "", 8},
+                 {"Наименование", "Ime", "", 20},
+                 {"Дата", "Data", "", 8},
+                 {"Начин", "Nachin", "", 14},
+                 {"Звено", "Zveno", "", 6},
+                 {"МОЛ", "Mol", "", 6},
+                 {"Първоначална стойност", "PStoin", "", 10, true},
+                 {"Начислени амортизации", "Amortiz", "", 10, true},
+                 {"Остатъчна стойност", "", "RepCDS.PStoin - RepCDS.Amortiz", 10, true,
+                  "Sum(RepCDS.PStoin)-Sum(RepCDS.Amortiz)"}};
+    s.Groups = {{"RepCDS.Vid", "IF(RepCDS.Vid = 2,'Отписани','Заприходени' )",
+                 "IF(RepCDS.Vid = 2,'Общо отписани:','Общо заприходени:' )"},
+                {"RepCDS.Smetka", "'Сметка: '+RepCDS.Smetka+' - '+RepCDS.SmCap",
+                 "'Общо за сметка: '+RepCDS.Smetka"}};
+    return s;
+}
+
+} // namespace
+
+void RunAcquiredWrittenOffAssetsReport(const std::string& Caption) {
+    AssetReportRun run(Caption);
+    int kind = 3, year = common::CurrentSession().WorkYear, from = 1, to = 12;
+    const char* kinds[] = {"Заприходени", "Отписани", "Заприходени и отписани"};
+    if (!reporting::AskRadioChoice("Вид на справката", kinds[0], kinds[1], kinds[2], kind, ""))
+        return;
+    kind = kind >= 1 && kind <= 3 ? kind : 3;
+    run.Add("Вид", kinds[kind - 1]);
+    if (!run.Year(year))
+        return;
+    for (;;) {
+        if (!reporting::AskMonthFrom(from) || !reporting::AskMonthTo(to))
+            return;
+        if (from >= 1 && to <= 12 && from <= to)
+            break;
+        AssetReportWarning("Началният месец е след крайния!");
+    }
+    run.Add("От месец", std::to_string(from));
+    run.Add("До месец", std::to_string(to));
+    std::string account, unit, person;
+    if (!reporting::AskAccount("Сметка", account))
+        return;
+    account = core::Trim(account);
+    if (!run.Unit(unit) || !run.Person(person) || !run.Confirm())
+        return;
+    std::string subtitle;
+    if (!unit.empty()) {
+        std::string name;
+        common::KartNoToName("FBDATA", "Zvena", "Text_Text", unit, name, true);
+        subtitle += " Звено " + unit + "-" + name + " ";
+    }
+    if (!person.empty()) {
+        std::string name;
+        common::KartNoToName("FBDATA", "MOL", "Text_Text", person, name, true);
+        subtitle += " Мол " + person + "-" + name + " ";
+    }
+    if (!subtitle.empty())
+        subtitle = "( " + subtitle + " )";
+    auto layout = ui::MakeForm<AssetReportLayout>(DaByeSpec());
+    layout->Label("PeriodL").SetCaption("За периода " + AssetMonthName(from) + " - " +
+                                        AssetMonthName(to) + " " + std::to_string(year) + " г.");
+    layout->Label("SubTitleL").SetCaption(subtitle);
+    LoadAssetRows(*layout, [&](auto& stream, auto& size, auto& idx) {
+        return common::ConnectedServer().DAZaprih_Otpisani(kind, year, from, to, account, unit,
+                                                           person, stream, size, idx);
+    });
+    PreviewAssetReport(*layout, "ЗАПРИХОДЕНИ И ОТПИСАНИ ДЪЛГОТРАЙНИ АКТИВИ", kAssetNoData);
+}
+
+void RunAccountingDepreciationPlanReport(const std::string& Caption) {
+    AssetReportRun run(Caption);
+    int year = common::CurrentSession().WorkYear, filter = 0, kind = 0;
+    std::string account;
+    if (!run.Year(year) || !run.Account(account, "За сметка", nullptr))
+        return;
+    if (!reporting::AskTwoOptions("Филтър", "Без нулеви стойности", "Всички", filter))
+        return;
+    run.Add("Филтър", filter == 2 ? "Всички" : "Без нулеви стойности");
+    if (!reporting::AskTwoOptions("Вид печат ", "Подробен - по активи", "Обобщен - само по сметки",
+                                  kind))
+        return;
+    run.Add("Вид печат", kind == 2 ? "Обобщен - само по сметки" : "Подробен - по активи");
+    if (!run.Confirm())
+        return;
+    AssetLayoutSpec spec = AmortPlanStandartSpec();
+    spec.Path = "3-370(377).СЧЕТОВОДЕН АМОРТИЗАЦИОНЕН ПЛАН";
+    spec.Title = "СЧЕТОВОДЕН АМОРТИЗАЦИОНЕН ПЛАН";
+    auto layout = ui::MakeForm<AssetReportLayout>(spec);
+    LoadAssetRows(*layout, [&](auto& stream, auto& size, auto& idx) {
+        return common::ConnectedServer().DASchetAmortizPlan(year, filter != 2, kind == 2, account,
+                                                            stream, size, idx);
+    });
+    layout->Label("YearL").SetCaption("за " + std::to_string(year) + " г.");
+    if (kind == 2)
+        layout->Detail().SetEnabled(false);
+    PreviewAssetReport(*layout, "СЧЕТОВОДЕН АМОРТИЗАЦИОНЕН ПЛАН", kAssetNoReportData);
+}
+
 void RegisterAssetReportFeatures() {
     const auto caption = [](void (*run)(const std::string&)) {
         return [run](features::FeatureCall& call) { run(features::TextArg(call, 0)); };
@@ -529,6 +647,10 @@ void RegisterAssetReportFeatures() {
                                        caption(&RunMonthlyDepreciationReport));
     features::RegisterFeatureProcedure("RunAssetInventoryListReport",
                                        caption(&RunAssetInventoryListReport));
+    features::RegisterFeatureProcedure("RunAcquiredWrittenOffAssetsReport",
+                                       caption(&RunAcquiredWrittenOffAssetsReport));
+    features::RegisterFeatureProcedure("RunAccountingDepreciationPlanReport",
+                                       caption(&RunAccountingDepreciationPlanReport));
     features::RegisterFeatureProcedure("BuildAssetTransferPostingData",
                                        caption(&BuildAssetTransferPostingData));
 }

@@ -12,6 +12,8 @@ void RunSummaryDepreciationPlanAlt(const std::string& Caption);
 void RunMonthlyDepreciationReport(const std::string& Caption);
 void RunAssetInventoryListReport(const std::string& Caption);
 void BuildAssetTransferPostingData(const std::string& Caption);
+void RunAcquiredWrittenOffAssetsReport(const std::string& Caption);
+void RunAccountingDepreciationPlanReport(const std::string& Caption);
 
 // Registers the procedures under their feature targets.
 void RegisterAssetReportFeatures();

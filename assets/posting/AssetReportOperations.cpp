@@ -39,16 +39,16 @@ bool InventarnaKniga(const server::CallContext&, server::FirmSession& firm,
                      const std::int32_t& Godina, const std::int32_t& Mesec,
                      const std::int32_t& SNul, const std::int32_t& /*VidSpr*/,
                      const std::string& Sm, const std::string& Grupa, const std::string& PodGrupa,
-                     const std::string& Norma, const std::string& DataOt,
-                     const std::string& DataDo, const std::string& Zveno, const std::string& Mol,
-                     data::Bytes& RSStream, std::int64_t& RSSize, std::int64_t& RSIdx) {
+                     const std::string& Norma, const std::string& DataOt, const std::string& DataDo,
+                     const std::string& Zveno, const std::string& Mol, data::Bytes& RSStream,
+                     std::int64_t& RSSize, std::int64_t& RSIdx) {
     RSStream.clear();
     RSSize = RSIdx = 0;
     RequireReportRight(firm, 3, 370, 371);
     for (const std::string* s : {&Sm, &Grupa, &PodGrupa, &Norma, &DataOt, &DataDo, &Zveno, &Mol})
         CheckCode(*s);
-    InventoryBookParams p{Godina, Mesec, SNul, Sm, Grupa, PodGrupa, Norma, DataOt, DataDo,
-                          Zveno,  Mol};
+    InventoryBookParams p{Godina, Mesec,  SNul,   Sm,    Grupa, PodGrupa,
+                          Norma,  DataOt, DataDo, Zveno, Mol};
     return ReportStream(InventoryBookRows(firm.Data(), p), RSStream, RSSize);
 }
 
@@ -86,6 +86,33 @@ bool DepreciationEndingRows(const server::CallContext&, server::FirmSession& fir
     return ReportStream(DepreciationEndingTable(firm.Data(), Godina, Mesec), RSStream, RSSize);
 }
 
+bool DAZaprih_Otpisani(const server::CallContext&, server::FirmSession& firm,
+                       const std::int32_t& Vid, const std::int32_t& Godina,
+                       const std::int32_t& MesecFrom, const std::int32_t& MesecTo,
+                       const std::string& FiltSm, const std::string& Zveno, const std::string& Mol,
+                       data::Bytes& RSStream, std::int64_t& RSSIze, std::int64_t& RsIdx) {
+    RSStream.clear();
+    RSSIze = RsIdx = 0;
+    RequireReportRight(firm, 3, 370, 376);
+    for (const std::string* s : {&FiltSm, &Zveno, &Mol})
+        CheckCode(*s);
+    return ReportStream(
+        AcquiredWrittenOffRows(firm.Data(), Vid, Godina, MesecFrom, MesecTo, FiltSm, Zveno, Mol),
+        RSStream, RSSIze);
+}
+
+bool DASchetAmortizPlan(const server::CallContext&, server::FirmSession& firm,
+                        const std::int32_t& Godina, const bool& BezNulevi, const bool& /*Obob6ten*/,
+                        const std::string& ZaSmetka, data::Bytes& RSStream, std::int64_t& RSSize,
+                        std::int64_t& RsIdx) {
+    RSStream.clear();
+    RSSize = RsIdx = 0;
+    RequireReportRight(firm, 3, 370, 377);
+    CheckCode(ZaSmetka);
+    return ReportStream(AccountingPlanRows(firm.Data(), Godina, BezNulevi, ZaSmetka), RSStream,
+                        RSSize);
+}
+
 bool BuildAssetBalanceEntries(const server::CallContext&, server::FirmSession& firm,
                               const std::int32_t& Godina, const std::int32_t& Mesec,
                               const std::string& Sm, const std::string& Zveno,
@@ -121,6 +148,8 @@ void RegisterAssetReportOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::SummaryDepreciationPlan>(&SummaryDepreciationPlan);
     registry.Register<op::DepreciationEndingRows>(&DepreciationEndingRows);
     registry.Register<op::BuildAssetBalanceEntries>(&BuildAssetBalanceEntries);
+    registry.Register<op::DAZaprih_Otpisani>(&DAZaprih_Otpisani);
+    registry.Register<op::DASchetAmortizPlan>(&DASchetAmortizPlan);
 }
 
 } // namespace assets

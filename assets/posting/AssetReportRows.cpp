@@ -65,7 +65,8 @@ public:
         while (st.Step()) {
             Months& m = rows_[{RepText(st, 0), RepText(st, 1), RepText(st, 2), RepText(st, 3)}];
             for (int k = 0; k <= 12; ++k)
-                m[static_cast<std::size_t>(k)] += st.ColumnIsNull(4 + k) ? 0 : st.ColumnDouble(4 + k);
+                m[static_cast<std::size_t>(k)] +=
+                    st.ColumnIsNull(4 + k) ? 0 : st.ColumnDouble(4 + k);
         }
     }
 
@@ -171,14 +172,13 @@ std::vector<RepAsset> ReadAssets(data::Session& db, const RepFilter& filter,
     const auto number = [&](int c) { return st.ColumnIsNull(c) ? 0.0 : st.ColumnDouble(c); };
     while (st.Step()) {
         if (static_cast<int>(out.size()) >= kMaxReportAssets)
-            throw core::Error("Твърде много активи: повече от " +
-                              std::to_string(kMaxReportAssets));
+            throw core::Error("Твърде много активи: повече от " + std::to_string(kMaxReportAssets));
         RepAsset a;
-        std::string* texts[] = {&a.INV_N,     &a.Ime,      &a.EKOS,      &a.Fabr_N,    &a.Mejd_N,
-                                &a.Zveno_ID,  &a.Mol_ID,   &a.Bal_smetka, &a.AmSmetka, &a.Gr,
-                                &a.GrGr,      &a.GrGrGr,   &a.GRName,    &a.PodGrName, &a.ZvName,
-                                &a.MolName,   &a.BalSmName, &a.MiarkaName, &a.Danni,
-                                &a.DanNormaID};
+        std::string* texts[] = {&a.INV_N,     &a.Ime,        &a.EKOS,   &a.Fabr_N,
+                                &a.Mejd_N,    &a.Zveno_ID,   &a.Mol_ID, &a.Bal_smetka,
+                                &a.AmSmetka,  &a.Gr,         &a.GrGr,   &a.GrGrGr,
+                                &a.GRName,    &a.PodGrName,  &a.ZvName, &a.MolName,
+                                &a.BalSmName, &a.MiarkaName, &a.Danni,  &a.DanNormaID};
         for (int c = 0; c < 20; ++c)
             *texts[c] = RepText(st, c);
         a.DataPV = date(20);
@@ -283,11 +283,11 @@ std::unique_ptr<data::MemTable> InventoryBookRows(data::Session& db, const Inven
         f.Add("M.Data_PV <= ?", core::ToIsoDate(end));
         book.emplace(db, p.Godina);
     }
-    auto t = RepTable({{"INV_N", kS},     {"Ime", kS},        {"Fabr_N", kS},     {"EKOS", kS},
-                       {"Data_pv", kS},   {"srok", kF},       {"Norma", kF},      {"PStoin", kF},
-                       {"Nabr_amort", kF}, {"Ostat", kF},     {"Bal_Smetka", kS}, {"Bal_SmName", kS},
-                       {"Gr", kS},        {"GRName", kS},     {"GrGr", kS},       {"podGrName", kS},
-                       {"GrGrGr", kS},    {"Zveno", kS},      {"ZvName", kS},     {"Mol", kS},
+    auto t = RepTable({{"INV_N", kS},      {"Ime", kS},    {"Fabr_N", kS},     {"EKOS", kS},
+                       {"Data_pv", kS},    {"srok", kF},   {"Norma", kF},      {"PStoin", kF},
+                       {"Nabr_amort", kF}, {"Ostat", kF},  {"Bal_Smetka", kS}, {"Bal_SmName", kS},
+                       {"Gr", kS},         {"GRName", kS}, {"GrGr", kS},       {"podGrName", kS},
+                       {"GrGrGr", kS},     {"Zveno", kS},  {"ZvName", kS},     {"Mol", kS},
                        {"MolName", kS}});
     for (const RepAsset& a : ReadAssets(db, f, "M.Bal_smetka, M.INV_N")) {
         std::string unit = a.Zveno_ID, person = a.Mol_ID, unitName = a.ZvName,
@@ -319,10 +319,27 @@ std::unique_ptr<data::MemTable> InventoryBookRows(data::Session& db, const Inven
         const double rest = RepRound4(value - depreciation);
         if (p.SNul == 2 && !IsZero(rest))
             continue;
-        t->AppendRecord({a.INV_N, a.Ime, a.Fabr_N, a.EKOS, RepDate(a.DataPV), a.Srok,
-                         YearRate(a, p.Godina), value, depreciation, rest, a.Bal_smetka,
-                         a.BalSmName, a.Gr, a.GRName, a.GrGr, a.PodGrName, a.GrGrGr, unit,
-                         unitName, person, personName});
+        t->AppendRecord({a.INV_N,
+                         a.Ime,
+                         a.Fabr_N,
+                         a.EKOS,
+                         RepDate(a.DataPV),
+                         a.Srok,
+                         YearRate(a, p.Godina),
+                         value,
+                         depreciation,
+                         rest,
+                         a.Bal_smetka,
+                         a.BalSmName,
+                         a.Gr,
+                         a.GRName,
+                         a.GrGr,
+                         a.PodGrName,
+                         a.GrGrGr,
+                         unit,
+                         unitName,
+                         person,
+                         personName});
     }
     t->First();
     return t;
@@ -345,11 +362,24 @@ std::unique_ptr<data::MemTable> InventoryListRows(data::Session& db, int year, i
     }
     const core::DateTime end = RepMonthEnd(year, month);
     const RepBalances book(db, year);
-    auto t = RepTable({{"INV_N", kS},      {"Ime", kS},        {"EKOS", kS},   {"Data_PV", kS},
-                       {"Fabr_N", kS},     {"Gr", kS},         {"GrGr", kS},   {"GrGrGr", kS},
-                       {"Mejd_N", kS},     {"Srok", kF},       {"Bal_Smetka", kS},
-                       {"Pstoin", kF},     {"Nabr_amort", kF}, {"Mol", kS},    {"Zveno", kS},
-                       {"Ostat", kF},      {"Norma", kF},      {"MiarkaName", kS}});
+    auto t = RepTable({{"INV_N", kS},
+                       {"Ime", kS},
+                       {"EKOS", kS},
+                       {"Data_PV", kS},
+                       {"Fabr_N", kS},
+                       {"Gr", kS},
+                       {"GrGr", kS},
+                       {"GrGrGr", kS},
+                       {"Mejd_N", kS},
+                       {"Srok", kF},
+                       {"Bal_Smetka", kS},
+                       {"Pstoin", kF},
+                       {"Nabr_amort", kF},
+                       {"Mol", kS},
+                       {"Zveno", kS},
+                       {"Ostat", kF},
+                       {"Norma", kF},
+                       {"MiarkaName", kS}});
     struct Row {
         std::string Mol;
         std::vector<data::Value> Values;
@@ -366,8 +396,8 @@ std::unique_ptr<data::MemTable> InventoryListRows(data::Session& db, int year, i
         const double srok = a.Metod == 11 || a.Metod == 0 ? a.Srok : a.Srok - 1;
         rows.push_back(
             {m,
-             {a.INV_N, a.Ime, a.EKOS, RepDate(a.DataPV), a.Fabr_N, a.Gr, a.GrGr, a.GrGrGr,
-              a.Mejd_N, srok, a.Bal_smetka, RepRound4(book.Through(month, 2, a.Bal_smetka, a.INV_N)),
+             {a.INV_N, a.Ime, a.EKOS, RepDate(a.DataPV), a.Fabr_N, a.Gr, a.GrGr, a.GrGrGr, a.Mejd_N,
+              srok, a.Bal_smetka, RepRound4(book.Through(month, 2, a.Bal_smetka, a.INV_N)),
               RepRound4(std::fabs(book.Through(month, 3, a.AmSmetka, a.Bal_smetka, a.INV_N))), m, u,
               static_cast<double>(a.Broi), a.TaxRate, a.MiarkaName}});
     }
@@ -393,7 +423,8 @@ double ProjectYear(const RepAsset& a, int kind, int j, double value, double befo
     const auto pv = core::DecodeDate(*a.DataPV);
     int k = j - pv.year;
     const int s = static_cast<int>(a.Srok);
-    const bool planned = kind == 372 ? ((k >= 0 && k <= s) || s == 0) : ((k >= 0 && k < s) || s == 0);
+    const bool planned =
+        kind == 372 ? ((k >= 0 && k <= s) || s == 0) : ((k >= 0 && k < s) || s == 0);
     if (!planned || a.Metod == 0)
         return 0;
     if (k == s)
@@ -403,9 +434,9 @@ double ProjectYear(const RepAsset& a, int kind, int j, double value, double befo
         line = 0;
     if (line < 0 || line >= static_cast<int>(lines.size()))
         return 0;
-    const double yearly =
-        a.Metod == kDecliningBalanceMethod ? lines[static_cast<std::size_t>(line)]
-                                           : lines[static_cast<std::size_t>(line)] * value / 100;
+    const double yearly = a.Metod == kDecliningBalanceMethod
+                              ? lines[static_cast<std::size_t>(line)]
+                              : lines[static_cast<std::size_t>(line)] * value / 100;
     const double monthly = yearly / 12;
     double m = 0;
     if (k != 0) {
@@ -446,8 +477,8 @@ int BalanceYear(data::Session& db, int y) {
         lines += "SELECT MAX(Godina) AS G FROM " + ledger::ArrayTable(array, "S_AMS") +
                  " WHERE Godina <= ? AND Smetka LIKE '2%'";
     }
-    const data::Value v =
-        db.Db().QueryValue("SELECT MAX(G) FROM (" + lines + ") L", {data::Value(y), data::Value(y)});
+    const data::Value v = db.Db().QueryValue("SELECT MAX(G) FROM (" + lines + ") L",
+                                             {data::Value(y), data::Value(y)});
     return v.IsNull() ? y : static_cast<int>(v.AsInteger());
 }
 
@@ -461,9 +492,9 @@ std::unique_ptr<data::MemTable> SummaryPlanRows(data::Session& db, int year, int
     const int decimals = ledger::ReadDecimals(db).Amount;
     const int w = BalanceYear(db, year);
     const RepBalances book(db, w);
-    std::vector<RepColumn> cols = {{"Ime", kS},      {"INV_N", kS},     {"GR_N", kS},
-                                   {"Dan_gr", kS},   {"BSmetka", kS},   {"smtxt", kS},
-                                   {"inv", kF},      {"Otc_st", kF},    {"NG_am_st", kF},
+    std::vector<RepColumn> cols = {{"Ime", kS},       {"INV_N", kS},   {"GR_N", kS},
+                                   {"Dan_gr", kS},    {"BSmetka", kS}, {"smtxt", kS},
+                                   {"inv", kF},       {"Otc_st", kF},  {"NG_am_st", kF},
                                    {"NG_bal_st", kF}, {"Norma", kF}};
     static const char* const kMonths[] = {"m1", "m2", "m3", "m4",  "m5",  "m6",
                                           "m7", "m8", "m9", "m10", "m11", "m12"};
@@ -623,8 +654,7 @@ std::vector<ledger::MonthPostingRecord> AssetBalanceRecords(data::Session& db, i
         value.SmDt = kAssetClearingAccount;
         value.SumDt = value.SumKt = v;
         value.SmKt = a.Bal_smetka;
-        const std::string kt[5] = {orZero(a.INV_N), orZero(a.Zveno_ID), orZero(a.Mol_ID), "0",
-                                   "0"};
+        const std::string kt[5] = {orZero(a.INV_N), orZero(a.Zveno_ID), orZero(a.Mol_ID), "0", "0"};
         for (int i = 0; i < 5; ++i) {
             value.DtAn[i] = "0";
             value.KtAn[i] = kt[i];
@@ -647,6 +677,112 @@ std::vector<ledger::MonthPostingRecord> AssetBalanceRecords(data::Session& db, i
         n += 2;
     }
     return out;
+}
+
+std::unique_ptr<data::MemTable> AcquiredWrittenOffRows(data::Session& db, int kind, int year,
+                                                       int monthFrom, int monthTo,
+                                                       const std::string& account,
+                                                       const std::string& unit,
+                                                       const std::string& person) {
+    if (kind < 1 || kind > 3)
+        throw core::Error("Невалиден вид на справката: " + std::to_string(kind));
+    if (year < 1990 || year > 2100 || monthFrom < 1 || monthTo > 12 || monthFrom > monthTo)
+        throw core::Error("Невалиден период: " + std::to_string(monthFrom) + "-" +
+                          std::to_string(monthTo) + "." + std::to_string(year));
+    RepFilter f;
+    if (!core::Trim(account).empty())
+        f.Add("M.Bal_smetka = ?", core::Trim(account));
+    if (!core::Trim(unit).empty())
+        f.Add("M.Zveno_ID = ?", core::Trim(unit));
+    if (!core::Trim(person).empty())
+        f.Add("M.Mol_ID = ?", core::Trim(person));
+    const core::DateTime from = core::EncodeDate(year, monthFrom, 1);
+    const core::DateTime to = RepMonthEnd(year, monthTo);
+    const RepBalances book(db, year);
+    const auto ways = [&db](const char* table) {
+        std::map<std::string, std::string> out;
+        auto st = db.Db().Prepare(std::string("SELECT ID, Ime FROM DBKart.") + table);
+        while (st.Step())
+            out[RepText(st, 0)] = RepText(st, 1);
+        return out;
+    };
+    const auto acquisition = ways("DA_KodPrid"), writeOff = ways("DA_KodOtpis");
+    std::map<std::string, std::pair<std::string, std::string>> codes;
+    {
+        auto st = db.Db().Prepare("SELECT INV_N, Kod_IZH, Kod_Otpis FROM DBKart.DA_Main");
+        while (st.Step())
+            codes[RepText(st, 0)] = {RepText(st, 1), RepText(st, 2)};
+    }
+    const auto name = [](const std::map<std::string, std::string>& m, const std::string& code) {
+        const auto it = m.find(code);
+        return it == m.end() ? std::string() : it->second;
+    };
+    auto t = RepTable({{"Vid", data::FieldType::Integer},
+                       {"Smetka", kS},
+                       {"SmCap", kS},
+                       {"INV", kS},
+                       {"Ime", kS},
+                       {"Data", kS},
+                       {"Nachin", kS},
+                       {"Zveno", kS},
+                       {"Mol", kS},
+                       {"PStoin", kF},
+                       {"Amortiz", kF}});
+    const auto assets = ReadAssets(db, f, "M.Bal_smetka, M.INV_N");
+    for (int vid = 1; vid <= 2; ++vid) {
+        if (kind != 3 && kind != vid)
+            continue;
+        for (const RepAsset& a : assets) {
+            const auto& date = vid == 1 ? a.DataPV : a.DataOTP;
+            if (!date || *date < from || *date > to)
+                continue;
+            double value = a.PStoin, depreciation = a.NabrAmort;
+            if (vid == 2) {
+                const int before = core::DecodeDate(*date).month - 1;
+                value = book.Through(before, 2, a.Bal_smetka, a.INV_N);
+                depreciation =
+                    std::fabs(book.Through(before, 3, a.AmSmetka, a.Bal_smetka, a.INV_N));
+            }
+            const auto& c = codes[a.INV_N];
+            t->AppendRecord({vid, a.Bal_smetka, a.BalSmName, a.INV_N, a.Ime, RepDate(date),
+                             vid == 1 ? name(acquisition, c.first) : name(writeOff, c.second),
+                             a.Zveno_ID, a.Mol_ID, RepRound4(value), RepRound4(depreciation)});
+        }
+    }
+    t->First();
+    return t;
+}
+
+std::unique_ptr<data::MemTable> AccountingPlanRows(data::Session& db, int year, bool withoutZeros,
+                                                   const std::string& account) {
+    auto plan = SummaryPlanRows(db, year, 372);
+    auto t = std::make_unique<data::MemTable>();
+    t->CopyStructure(*plan);
+    t->CreateDataSet();
+    struct Row {
+        std::string Account, Inv;
+        std::vector<data::Value> Values;
+    };
+    std::vector<Row> rows;
+    const std::string only = core::Trim(account);
+    for (plan->First(); !plan->Eof(); plan->Next()) {
+        const std::string sm = core::Trim(plan->FieldByName("BSmetka").AsString());
+        if (!only.empty() && sm != only)
+            continue;
+        if (withoutZeros && IsZero(plan->FieldByName("GObst_st").AsFloat()))
+            continue;
+        Row r{sm, plan->FieldByName("INV_N").AsString(), {}};
+        for (int i = 0; i < plan->FieldCount(); ++i)
+            r.Values.push_back(plan->Fields(i).AsValue());
+        rows.push_back(std::move(r));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) {
+        return std::tie(x.Account, x.Inv) < std::tie(y.Account, y.Inv);
+    });
+    for (const Row& r : rows)
+        t->AppendRecord(r.Values);
+    t->First();
+    return t;
 }
 
 } // namespace assets

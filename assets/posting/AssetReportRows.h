@@ -50,4 +50,19 @@ std::vector<ledger::MonthPostingRecord> AssetBalanceRecords(data::Session& db, i
                                                             const std::string& account,
                                                             const std::string& unit);
 
+// The assets put into service (Vid 1), written off (2) or both (3) in the months of the year, by
+// account: the card's value and depreciation at putting into service, the ledger's before the
+// write-off, the way of acquisition or write-off from its code. Empty filters filter nothing.
+std::unique_ptr<data::MemTable> AcquiredWrittenOffRows(data::Session& db, int kind, int year,
+                                                       int monthFrom, int monthTo,
+                                                       const std::string& account,
+                                                       const std::string& unit,
+                                                       const std::string& person);
+
+// The accounting depreciation plan of the year (the summary plan's monthly amounts) with the
+// account names, ordered by account and number; without the assets that have no depreciation in
+// the year when withoutZeros, only the account's assets when one is given.
+std::unique_ptr<data::MemTable> AccountingPlanRows(data::Session& db, int year, bool withoutZeros,
+                                                   const std::string& account);
+
 } // namespace assets

@@ -44,12 +44,13 @@ protected:
     }
     // An asset in service with its rates.
     void Asset(const std::string& inv, const std::string& name, const std::string& unit,
-               const std::string& person, const std::string& group, const std::string& pv,
-               int srok, const std::string& rates, const std::string& otp = "") {
+               const std::string& person, const std::string& group, const std::string& pv, int srok,
+               const std::string& rates, const std::string& otp = "") {
         Exec("INSERT INTO DBKart.DA_Main (INV_N, Ime, Zveno_ID, Mol_ID, Bal_smetka, AmSmetka, Gr, "
              "Data_PV, Godina_PV, Data_OTP, Broi, DanNormaID) VALUES ('" +
-             inv + "', '" + name + "', '" + unit + "', '" + person + "', '2041', '2413', '" + group +
-             "', '" + pv + "', " + pv.substr(0, 4) + ", " + (otp.empty() ? "NULL" : "'" + otp + "'") +
+             inv + "', '" + name + "', '" + unit + "', '" + person + "', '2041', '2413', '" +
+             group + "', '" + pv + "', " + pv.substr(0, 4) + ", " +
+             (otp.empty() ? "NULL" : "'" + otp + "'") +
              ", 1, NULL);"
              "INSERT INTO DBKart.DA_Amortiz (INV_N, Srok, Danni, Metod) VALUES ('" +
              inv + "', " + std::to_string(srok) + ", '" + rates + "', 1)");
@@ -80,10 +81,9 @@ protected:
             std::string row;
             for (const auto& f : fields) {
                 const auto& field = t->FieldByName(f);
-                row += (row.empty() ? "" : "|") +
-                       (field.DataType() == data::FieldType::Float
-                            ? core::FormatFloat("0.00", field.AsFloat())
-                            : field.AsString());
+                row += (row.empty() ? "" : "|") + (field.DataType() == data::FieldType::Float
+                                                       ? core::FormatFloat("0.00", field.AsFloat())
+                                                       : field.AsString());
             }
             out.push_back(row);
         }
@@ -163,8 +163,9 @@ TEST_P(AssetReports, TheSummaryPlanUsesTheBalancesOfTheChosenYear) {
 // Beyond the last year with balances the years between are projected with the rate as stored:
 // 12.5 % of 1200.00 is 150.00 a year, not 144.00; the last month of the plan gets the rest.
 TEST_P(AssetReports, TheProjectionKeepsTheRateAsStoredAndTheLastMonthTakesTheRest) {
-    Asset("65", "Стелаж", "Z1", "M7", "G1", "2023-12-10", 8, "12.5@@12.5@@12.5@@12.5@@12.5@@12.5@@"
-                                                            "12.5@@12.5");
+    Asset("65", "Стелаж", "Z1", "M7", "G1", "2023-12-10", 8,
+          "12.5@@12.5@@12.5@@12.5@@12.5@@12.5@@"
+          "12.5@@12.5");
     Asset("66", "Мотокар", "Z1", "M7", "G1", "2020-01-10", 5, "25@@25@@25@@25@@25");
     Balance(2024, "65", "Z1", "M7", 1200, 0);
     Balance(2024, "66", "Z1", "M7", 1200, 1150);
@@ -205,22 +206,21 @@ TEST_P(AssetReports, TheBalanceEntriesReplaceTheMonthsSet) {
     std::int32_t written = 0;
     std::string why;
     if (Value("SELECT COUNT(*) FROM DBPelva.MS WHERE Ms_id = '460'").AsInteger() == 0) {
-        EXPECT_FALSE(common::ConnectedServer().BuildAssetBalanceEntries(2024, 3, "2041", "",
-                                                                        written, why));
+        EXPECT_FALSE(
+            common::ConnectedServer().BuildAssetBalanceEntries(2024, 3, "2041", "", written, why));
         EXPECT_NE(why.find("460"), std::string::npos) << why;
         EXPECT_TRUE(Value("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1234'").AsInteger() == 0);
         Exec("INSERT INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('460', 'Разчети')");
     }
     for (int run = 0; run < 2; ++run) {
-        ASSERT_TRUE(common::ConnectedServer().BuildAssetBalanceEntries(2024, 3, "2041", "",
-                                                                       written, why))
+        ASSERT_TRUE(
+            common::ConnectedServer().BuildAssetBalanceEntries(2024, 3, "2041", "", written, why))
             << why;
         EXPECT_EQ(written, 2);
         EXPECT_EQ(Records1234(), "1:1 460/0/0/0=4000.00>2041/64/Z1/M7=4000.00 | "
                                  "2:2 2413/2041/64/Z1=1500.00>460/0/0/0=1500.00");
     }
-    EXPECT_FALSE(
-        common::ConnectedServer().BuildAssetBalanceEntries(2024, 3, "", "", written, why));
+    EXPECT_FALSE(common::ConnectedServer().BuildAssetBalanceEntries(2024, 3, "", "", written, why));
     EXPECT_EQ(why, "Изберете сметка!");
 }
 
@@ -266,7 +266,7 @@ TEST_P(AssetReports, TheInventoryBookFromItsStepsNestsTheBandsInTheFixedOrder) {
         ok(f);
     });
     driver_.OnModal("TUniABoxForm", driver_.PressButton("OkBtn")); // every group
-    driver_.OnModal("TMolForm", ok);     // every person
+    driver_.OnModal("TMolForm", ok);                               // every person
     driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
         auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
         driver_.Select(r.Group, 1); // only sums
@@ -284,9 +284,9 @@ TEST_P(AssetReports, TheInventoryBookFromItsStepsNestsTheBandsInTheFixedOrder) {
     RunAssetInventoryBookReport("371. Инвентарна книга на ДА");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
     EXPECT_EQ(caption, "ИНВЕНТАРНА КНИГА НА ДЪЛГОТРАЙНИТЕ АКТИВИ");
-    EXPECT_EQ(summary, (Texts{"Година=2024", "Месец=3", "Филтриране=Всички", "Ниво 1=МОЛ",
-                              "Ниво 2=Група", "Група=за всички", "МОЛ=за всички лица",
-                              "Вид на справката=Само суми"}));
+    EXPECT_EQ(summary,
+              (Texts{"Година=2024", "Месец=3", "Филтриране=Всички", "Ниво 1=МОЛ", "Ниво 2=Група",
+                     "Група=за всички", "МОЛ=за всички лица", "Вид на справката=Само суми"}));
     ASSERT_TRUE(pages);
     EXPECT_EQ(testkit::PrintedTexts(pages, "GroupExpr2"),
               (Texts{"ГРУПА: G1 - Машини", "ГРУПА: G2 - Инструменти"}));
@@ -325,6 +325,113 @@ TEST_P(AssetReports, AnEmptyRegisterGivesTheNoDataMessages) {
     RunAssetInventoryListReport("375. Инвентаризационен опис на ДА");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
+// 376: the assets put into service and written off in the months, with the way of acquisition
+// or write-off from their codes; the value before the write-off from the ledger.
+TEST_P(AssetReports, TheAcquiredAndWrittenOffAssetsOfTheMonths) {
+    Asset("31", "Струг", "Z1", "M7", "G1", "2024-03-10", 5, "20");
+    Asset("32", "Фреза", "Z1", "M7", "G1", "2020-01-10", 5, "20", "2024-05-20");
+    Exec("INSERT OR IGNORE INTO DBKart.DA_KodPrid (ID, Ime) VALUES (91, 'Покупка');"
+         "INSERT OR IGNORE INTO DBKart.DA_KodOtpis (ID, Ime) VALUES (92, 'Бракуване');"
+         "UPDATE DBKart.DA_Main SET Kod_IZH = 91, PStoin = 5000, Nabr_Amort = 0 WHERE INV_N = '31';"
+         "UPDATE DBKart.DA_Main SET Kod_Otpis = 92 WHERE INV_N = '32'");
+    Balance(2024, "32", "Z1", "M7", 800, 300);
+    Exec("UPDATE DbSysA.S_AMS_A SET KtM5 = 800 WHERE Smetka = '2041' AND An1 = '32'");
+    const auto rows = [&](int kind, int from, int to) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        const bool found = common::ConnectedServer().DAZaprih_Otpisani(kind, 2024, from, to, "", "",
+                                                                       "", stream, size, idx);
+        auto t = Load(found, stream, size);
+        return Rows(t.get(), {"INV", "Data", "Nachin", "PStoin", "Amortiz"});
+    };
+    EXPECT_EQ(rows(3, 1, 6), (Texts{"31|10.03.2024|Покупка|5000.00|0.00",
+                                    "32|20.05.2024|Бракуване|800.00|300.00"}));
+    EXPECT_EQ(rows(1, 1, 6), (Texts{"31|10.03.2024|Покупка|5000.00|0.00"}));
+    EXPECT_EQ(rows(2, 1, 4), Texts{});
+}
+
+// 376 from its steps: a first month after the last is refused and both are asked again.
+TEST_P(AssetReports, TheFirstMonthAfterTheLastIsAskedAgain) {
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TStojnKolForm", ok);
+    testkit::AnswerYear(driver_, "2024");
+    const auto month = [&](const char* form, const char* m) {
+        driver_.OnModal(form, [&, m](ui::Form& f) {
+            driver_.SetText(*f.FindControl("MesCB"), m);
+            ok(f);
+        });
+    };
+    month("TFormMesFrom", "6");
+    month("TFormMesTo", "3");
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    month("TFormMesFrom", "1");
+    month("TFormMesTo", "6");
+    driver_.OnModal("TFormAcc", ok);
+    driver_.OnModal("TZvenoForm", ok);
+    driver_.OnModal("TMolForm", ok);
+    driver_.OnModal("TFormSprCr", ok);
+    RunAcquiredWrittenOffAssetsReport("376. Заприходени и отписани ДА");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
+// 377 without zero values leaves out an asset with no depreciation in the year.
+TEST_P(AssetReports, TheAccountingPlanWithoutZerosLeavesOutAssetsWithoutDepreciation) {
+    Asset("91", "Сграда", "Z1", "M7", "G1", "2022-01-10", 5, "20@@20@@20@@20@@20");
+    Asset("92", "Изхабена", "Z1", "M7", "G1", "2019-01-10", 5, "20@@20@@20@@20@@20");
+    Balance(2024, "91", "Z1", "M7", 1200, 480);
+    Balance(2024, "92", "Z1", "M7", 1000, 1000);
+    const auto rows = [&](bool withoutZeros) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        const bool found = common::ConnectedServer().DASchetAmortizPlan(2024, withoutZeros, false,
+                                                                        "", stream, size, idx);
+        auto t = Load(found, stream, size);
+        return Rows(t.get(), {"BSmetka", "INV_N", "GObst_st"});
+    };
+    EXPECT_EQ(rows(true), (Texts{"2041|91|240.00"}));
+    EXPECT_EQ(rows(false), (Texts{"2041|91|240.00", "2041|92|0.00"}));
+}
+
+// 993 from its steps: an empty account is asked again, the chart's refusal is shown and writes
+// nothing; with 460 in the chart the set is written after the question.
+TEST_P(AssetReports, TheBalanceEntriesFromTheirSteps) {
+    Asset("64", "Багер", "Z1", "M7", "G1", "2022-01-10", 5, "20@@20@@20@@20@@20");
+    Balance(2024, "64", "Z1", "M7", 4000, 1500);
+    Exec("DELETE FROM DBPelva.MS WHERE Ms_id = '460'");
+    const auto ok = driver_.PressButton("BitBtn1");
+    const auto steps = [&] {
+        testkit::AnswerYearAndMonth(driver_, "2024", "3");
+        driver_.OnModal("TFormAcc", ok); // empty
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.OnModal("TFormAcc", [&](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Acc"), "2041");
+            ok(f);
+        });
+        driver_.OnModal("TZvenoForm", ok);
+        driver_.OnModal("TFormSprCr", ok);
+    };
+    steps();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    BuildAssetTransferPostingData("");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_NE(driver_.LastMessage().find("460"), std::string::npos) << driver_.LastMessage();
+    EXPECT_EQ(Records1234(), "");
+
+    Exec("INSERT INTO DBPelva.MS (Ms_id, MS_Text) VALUES ('460', 'Разчети')");
+    steps();
+    BuildAssetTransferPostingData("");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
+    EXPECT_EQ(Records1234(), "1:1 460/0/0/0=4000.00>2041/64/Z1/M7=4000.00 | "
+                             "2:2 2413/2041/64/Z1=1500.00>460/0/0/0=1500.00");
+    steps();
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    BuildAssetTransferPostingData("");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1234'").AsInteger(), 2);
 }
 
 PELVA_BOTH_MODES(AssetReports);
