@@ -8,6 +8,7 @@
 #include "platform/report/NumberMasks.h"
 #include "platform/ui/MessageDialog.h"
 #include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
 
 namespace assets {
 
@@ -261,6 +262,7 @@ void AssetReportLayout::DropGroup(std::size_t i) {
 
 bool PreviewAssetReport(AssetReportLayout& layout, const std::string& caption,
                         const std::string& noData) {
+    reporting::ReportInfoClose();
     if (layout.Data.RecordCount() == 0) {
         ui::ShowPlainMessage(noData);
         return false;

@@ -82,8 +82,9 @@ private:
     std::vector<report::QRBand*> footers_;
 };
 
-// The message when the rows are empty ("Няма  данни" or the report's own text), else the
-// masks and the preview with the caption. False when nothing was shown.
+// The summary window closed, then the message when the rows are empty ("Няма  данни" or the
+// report's own text), else the masks and the preview with the caption. False when nothing was
+// shown.
 bool PreviewAssetReport(AssetReportLayout& layout, const std::string& caption,
                         const std::string& noData);
 
