@@ -92,20 +92,23 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
     sub.SetAlignment(ui::TextAlignment::Center);
     sub.SetBounds(0, 26, w, kAssetRowHeight);
     if (!spec_.TitleLabels.empty()) {
-        const int each = w / static_cast<int>(spec_.TitleLabels.size());
+        // A caption and its value side by side; a lone label takes the whole row.
+        const bool lone = spec_.TitleLabels.size() == 1;
         int x = 0;
         for (const auto& [name, caption] : spec_.TitleLabels) {
             auto& l = make.operator()<report::QRLabel>(name, &titleBand);
             l.SetCaption(caption);
-            l.SetBounds(x, 46, each - 4, kAssetRowHeight);
-            x += each;
+            if (lone)
+                l.SetAlignment(ui::TextAlignment::Center);
+            l.SetBounds(x, 46, lone ? w : 96, kAssetRowHeight);
+            x += 100;
         }
     }
 
     // Column header.
     auto& colHeader = band("ColumnHeader", report::BandType::ColumnHeader);
     columnHeader_ = &colHeader;
-    colHeader.SetHeight(36);
+    colHeader.SetHeight(4 + kAssetRowHeight * 3);
     colHeader.FrameRef().Top = true;
     colHeader.FrameRef().Bottom = true;
     for (std::size_t i = 0; i < spec_.Columns.size(); ++i) {
@@ -114,7 +117,7 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
         l.SetFont(bold);
         l.SetWordWrap(true);
         place(l, i, 2);
-        l.SetHeight(kAssetRowHeight * 2);
+        l.SetHeight(kAssetRowHeight * 3);
         if (spec_.Columns[i].Amount)
             l.SetAlignment(ui::TextAlignment::Right);
     }

@@ -240,6 +240,29 @@ TEST_P(AssetReports, TheInventoryListGroupsByTheLocationsPerson) {
     found = common::ConnectedServer().DAOpis(2024, 3, "", "", "M8", stream, size, idx);
     t = Load(found, stream, size);
     EXPECT_EQ(Rows(t.get(), {"INV_N"}), (Texts{"81"}));
+
+    // The list from its steps: a person's group with its name, a count of 0 printed as 1.
+    const auto ok = driver_.PressButton("BitBtn1");
+    testkit::AnswerYearAndMonth(driver_, "2024", "3");
+    driver_.OnModal("TFormAcc", ok);
+    driver_.OnModal("TZvenoForm", ok);
+    driver_.OnModal("TMolForm", ok);
+    driver_.OnModal("TFormSprCr", ok);
+    testkit::PreviewPages pages;
+    std::string caption;
+    testkit::CatchPreviewPages(driver_, pages, &caption);
+    RunAssetInventoryListReport("375. Инвентаризационен опис на ДА");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(caption, "ИНВЕНТАРИЗАЦИОНЕН ОПИС НА ДЪЛГОТРАЙНИТЕ АКТИВИ");
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GroupExpr1"),
+              (Texts{"МОЛ: M7 - Иван Иванов", "МОЛ: M8 - Петър Петров"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell4"), (Texts{"1.00", "1.00"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "MonthL"), (Texts{"Към Март 2024 г."}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "SummaryLine0"), (Texts{"КОМИСИЯ"}));
+    report::SavePagePng(*pages, 0,
+                        reporttest::OutputDir() + "/asset_inventory_list_" +
+                            (Local() ? "local" : "server") + ".png");
 }
 
 // From the steps: levels "МОЛ" then "Група", only sums: the bands nest group outside person, no
@@ -297,6 +320,9 @@ TEST_P(AssetReports, TheInventoryBookFromItsStepsNestsTheBandsInTheFixedOrder) {
     const std::string pdf = reporttest::OutputDir() + "/asset_inventory_book_" +
                             (Local() ? "local" : "server") + ".pdf";
     report::SavePdf(*pages, pdf);
+    report::SavePagePng(*pages, 0,
+                        reporttest::OutputDir() + "/asset_inventory_book_" +
+                            (Local() ? "local" : "server") + ".png");
     const std::string text = reporttest::PdfText(pdf);
     if (!text.empty()) {
         EXPECT_NE(text.find("ИНВЕНТАРНА КНИГА НА ДЪЛГОТРАЙНИТЕ АКТИВИ"), std::string::npos);
