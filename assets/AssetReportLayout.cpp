@@ -195,6 +195,13 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
                           kAssetRowHeight);
         if (spec_.Groups[k].Sums)
             sums(f, "FooterSum" + n + "_", k > 0);
+        if (!spec_.Groups[k].FooterNote.empty()) {
+            f.SetHeight(22 + kAssetRowHeight + 4);
+            auto& note = make.operator()<report::QRExpr>("FooterNote" + n, &f);
+            note.SetExpression(spec_.Groups[k].FooterNote);
+            note.SetResetAfterPrint(true);
+            note.SetBounds(0, 22, w, kAssetRowHeight);
+        }
         groups_[k]->SetFooterBand(&f);
         footers_[k] = &f;
         if (spec_.Groups[k].Footer.empty() && !spec_.Groups[k].Sums)

@@ -34,11 +34,14 @@ struct AssetLayoutColumn {
 // A group band: the expression it breaks on, its heading and its footer caption (expressions).
 // Footers of groups with Sums print the amounts' sums.
 struct AssetLayoutGroup {
-    AssetLayoutGroup(std::string brk, std::string heading, std::string footer, bool sums = true)
-        : Break(std::move(brk)), Heading(std::move(heading)), Footer(std::move(footer)),
-          Sums(sums) {}
+    AssetLayoutGroup(std::string brk, std::string heading, std::string footer, bool sums = true,
+                     std::string footerNote = {})
+        : Break(std::move(brk)), Heading(std::move(heading)), Footer(std::move(footer)), Sums(sums),
+          FooterNote(std::move(footerNote)) {}
     std::string Break, Heading, Footer;
     bool Sums = true;
+    // An expression on the footer's second line (a count, a signature line).
+    std::string FooterNote;
 };
 
 struct AssetLayoutSpec {

@@ -394,7 +394,8 @@ AssetLayoutSpec InvOpisSpec() {
                  {"Липси", "", "''", 7},
                  {"Излишъци", "", "''", 7}};
     s.Groups = {{"CDS.Mol", "'МОЛ: '+CDS.Mol+' - '+CDS.MolName",
-                 "'ОБЩО ЗА МОЛ: '+CDS.Mol+' - '+CDS.MolName"},
+                 "'ОБЩО ЗА МОЛ: '+CDS.Mol+' - '+CDS.MolName", true,
+                 "'ПОДПИС:.......................................................'"},
                 {"CDS.Bal_Smetka", "'СМЕТКА: '+CDS.Bal_Smetka+' - '+CDS.SmName", "", false}};
     s.SummaryLines = {"КОМИСИЯ", "1. ...................................",
                       "2. ...................................",
@@ -547,7 +548,8 @@ AssetLayoutSpec DaByeSpec() {
                  {"Остатъчна стойност", "", "RepCDS.PStoin - RepCDS.Amortiz", 10, true,
                   "Sum(RepCDS.PStoin)-Sum(RepCDS.Amortiz)"}};
     s.Groups = {{"RepCDS.Vid", "IF(RepCDS.Vid = 2,'Отписани','Заприходени' )",
-                 "IF(RepCDS.Vid = 2,'Общо отписани:','Общо заприходени:' )"},
+                 "IF(RepCDS.Vid = 2,'Общо отписани:','Общо заприходени:' )", true,
+                 "COUNT+IF(COUNT>1 , ' актива', ' актив')"},
                 {"RepCDS.Smetka", "'Сметка: '+RepCDS.Smetka+' - '+RepCDS.SmCap",
                  "'Общо за сметка: '+RepCDS.Smetka"}};
     return s;

@@ -376,6 +376,28 @@ TEST_P(AssetReports, TheAcquiredAndWrittenOffAssetsOfTheMonths) {
                                     "32|20.05.2024|Бракуване|800.00|300.00"}));
     EXPECT_EQ(rows(1, 1, 6), (Texts{"31|10.03.2024|Покупка|5000.00|0.00"}));
     EXPECT_EQ(rows(2, 1, 4), Texts{});
+
+    // From the steps: each kind a group with its count, "актив" for one.
+    Asset("33", "Кран", "Z1", "M7", "G1", "2024-04-02", 5, "20");
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TStojnKolForm", ok);
+    testkit::AnswerYear(driver_, "2024");
+    driver_.OnModal("TFormMesFrom", ok);
+    driver_.OnModal("TFormMesTo", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("MesCB"), "6");
+        ok(f);
+    });
+    driver_.OnModal("TFormAcc", ok);
+    driver_.OnModal("TZvenoForm", ok);
+    driver_.OnModal("TMolForm", ok);
+    driver_.OnModal("TFormSprCr", ok);
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    RunAcquiredWrittenOffAssetsReport("376. Заприходени и отписани ДА");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GroupExpr1"), (Texts{"Заприходени", "Отписани"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "FooterNote1"), (Texts{"2 актива", "1 актив"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "PeriodL"), (Texts{"За периода Януари - Юни 2024 г."}));
 }
 
 // 376 from its steps: a first month after the last is refused and both are asked again.
@@ -458,6 +480,44 @@ TEST_P(AssetReports, TheBalanceEntriesFromTheirSteps) {
     BuildAssetTransferPostingData("");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
     EXPECT_EQ(Value("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1234'").AsInteger(), 2);
+}
+
+// 374 from its steps: the month's name in the subtitle, the account's and unit's groups.
+TEST_P(AssetReports, TheEndingDepreciationFromItsSteps) {
+    Asset("62", "Компютър", "Z1", "M7", "G1", "2022-01-10", 3, "80@@80@@80");
+    Balance(2024, "62", "Z1", "M7", 1200, 1150);
+    const auto ok = driver_.PressButton("BitBtn1");
+    testkit::AnswerYearAndMonth(driver_, "2024", "4");
+    driver_.OnModal("TFormSprCr", ok);
+    testkit::PreviewPages pages;
+    std::string caption;
+    testkit::CatchPreviewPages(driver_, pages, &caption);
+    RunMonthlyDepreciationReport("374. ДА с приключваща амортизация през месеца");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(caption, "Изхабяващи се Дълготрайни активи");
+    EXPECT_EQ(testkit::PrintedTexts(pages, "SubTitleL"), (Texts{"през месец април  2024г."}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GroupExpr1"), (Texts{"СМЕТКА: 2041"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell4"), (Texts{"50.00"}));
+}
+
+// With the book at putting into service set, only the grouping and the confirmation are asked;
+// the card's values are shown for year and month 0.
+TEST_P(AssetReports, TheBookAtPuttingIntoServiceTakesTheCardsValues) {
+    Asset("71", "Струг", "Z1", "M7", "G1", "2023-05-10", 5, "20@@20@@20@@20@@20");
+    Exec("UPDATE DBKart.DA_Main SET PStoin = 1000, Nabr_Amort = 100 WHERE INV_N = '71';"
+         "INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES "
+         "(4, 901, 779, 101, 'True')");
+    EXPECT_EQ(Book(0, 0, 0), (Texts{"71|Z1|M7|1000.00|100.00|900.00|20.00"}));
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TRazrezInfoForm", ok);
+    driver_.OnModal("TFormAcc", ok);
+    driver_.OnModal("TFormSprCr", ok);
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    RunAssetInventoryBookReport("371. Инвентарна книга на ДА");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "YearL"), (Texts{"0"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell10"), (Texts{"900.00"}));
 }
 
 PELVA_BOTH_MODES(AssetReports);
