@@ -520,6 +520,27 @@ TEST_P(AssetReports, TheBookAtPuttingIntoServiceTakesTheCardsValues) {
     EXPECT_EQ(testkit::PrintedTexts(pages, "Cell10"), (Texts{"900.00"}));
 }
 
+// 372 from its steps: an asset whose rates cannot be read is named and the plan goes on.
+TEST_P(AssetReports, TheSummaryPlanNamesAnAssetWithoutItsRateAndGoesOn) {
+    Asset("61", "Машина", "Z1", "M7", "G1", "2024-02-15", 5, "20@@20@@20@@20@@20");
+    Asset("68", "Без норма", "Z1", "M7", "G1", "2023-02-15", 5, "двадесет");
+    Balance(2024, "61", "Z1", "M7", 3600, 0);
+    Balance(2024, "68", "Z1", "M7", 500, 0);
+    const auto ok = driver_.PressButton("BitBtn1");
+    testkit::AnswerYear(driver_, "2024");
+    driver_.OnModal("TFormSprCr", ok);
+    testkit::PreviewPages pages;
+    std::string caption;
+    testkit::CatchPreviewPages(driver_, pages, &caption);
+    RunSummaryDepreciationPlan("372. Обобщен счетоводен амортизационен план");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(driver_.LastMessage(), "68");
+    EXPECT_EQ(caption, "Обобщен амортизационен план");
+    EXPECT_EQ(testkit::PrintedTexts(pages, "YearL"), (Texts{"за 2024 г."}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell0"), (Texts{"61", "68"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Sum16"), (Texts{"600.00"})); // the year's total
+}
+
 PELVA_BOTH_MODES(AssetReports);
 
 } // namespace asset_reports_test
