@@ -13,6 +13,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/report/Output.h"
+#include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TRazrezInfoForm.h"
 #include "reporting/TSpravkaInfoForm.h"
@@ -487,6 +488,8 @@ TEST_P(AssetReports, TheEndingDepreciationFromItsSteps) {
     Asset("62", "Компютър", "Z1", "M7", "G1", "2022-01-10", 3, "80@@80@@80");
     Balance(2024, "62", "Z1", "M7", 1200, 1150);
     const auto ok = driver_.PressButton("BitBtn1");
+    testkit::AnswerYear(driver_, "1989"); // outside 1990-2100: the year is asked again
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     testkit::AnswerYearAndMonth(driver_, "2024", "4");
     driver_.OnModal("TFormSprCr", ok);
     testkit::PreviewPages pages;
@@ -539,6 +542,28 @@ TEST_P(AssetReports, TheSummaryPlanNamesAnAssetWithoutItsRateAndGoesOn) {
     EXPECT_EQ(testkit::PrintedTexts(pages, "YearL"), (Texts{"за 2024 г."}));
     EXPECT_EQ(testkit::PrintedTexts(pages, "Cell0"), (Texts{"61", "68"}));
     EXPECT_EQ(testkit::PrintedTexts(pages, "Sum16"), (Texts{"600.00"})); // the year's total
+}
+
+// Leaving the subgroup's dialog ends the book: no confirmation, no preview, no message.
+TEST_P(AssetReports, LeavingTheSubgroupEndsTheBook) {
+    const auto ok = driver_.PressButton("BitBtn1");
+    testkit::AnswerYearAndMonth(driver_, "2024", "3");
+    driver_.OnModal("TWidDnevnikForm", ok);
+    driver_.OnModal("TRazrezInfoForm", [&](ui::Form& f) {
+        auto& cut = static_cast<reporting::TRazrezInfoForm&>(f);
+        driver_.Select(cut.SrcList, 0); // "Група"
+        driver_.Click(cut.IncludeBtn);
+        driver_.Select(cut.SrcList, 0); // "Подгрупа"
+        driver_.Click(cut.IncludeBtn);
+        ok(f);
+    });
+    driver_.OnModal("TFormAcc", ok);
+    driver_.OnModal("TUniABoxForm", driver_.PressButton("OkBtn"));
+    driver_.OnModal("TUniABoxForm", [&](ui::Form& f) { driver_.PressKey(f, ui::VK_ESCAPE); });
+    RunAssetInventoryBookReport("371. Инвентарна книга на ДА");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(driver_.LastMessage(), "");
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
 PELVA_BOTH_MODES(AssetReports);
