@@ -84,7 +84,8 @@ int main() {
     }
     const std::string grouped =
         "SELECT Smetka, An1, An2, An3, " + sum + " FROM (SELECT " + cols +
-        " FROM DbSysA.S_AMS_A WHERE Godina = ? AND BelS = 0 AND Smetka LIKE '2%' UNION ALL SELECT " +
+        " FROM DbSysA.S_AMS_A WHERE Godina = ? AND BelS = 0 AND Smetka LIKE '2%' UNION ALL "
+        "SELECT " +
         cols +
         " FROM DbSysD.S_AMS_D WHERE Godina = ? AND BelS = 0 AND Smetka LIKE '2%') L GROUP BY "
         "Smetka, An1, An2, An3";

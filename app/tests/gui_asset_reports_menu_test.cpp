@@ -89,7 +89,8 @@ TEST_P(GuiAssetReportsMenu, TheInventoryBookFromTheMainMenu) {
     testkit::TestServer server("gui-asset-reports-menu");
     server.FirmExec(
         "INSERT INTO DBKart.DA_Main (INV_N, Ime, Zveno_ID, Mol_ID, Bal_smetka, AmSmetka, Data_PV, "
-        "Godina_PV, Broi) VALUES ('71', 'Струг', 'Z1', 'M7', '2041', '2413', '2023-05-10', 2023, 1);"
+        "Godina_PV, Broi) VALUES ('71', 'Струг', 'Z1', 'M7', '2041', '2413', '2023-05-10', 2023, "
+        "1);"
         "INSERT INTO DBKart.DA_Amortiz (INV_N, Srok, Danni, Metod) VALUES ('71', 5, '20', 1);"
         "INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, DtNach, KtNach) VALUES "
         "(2024, '2041', '71', 'Z1', 'M7', 1000, 0), (2024, '2413', '2041', '71', 'Z1', 0, 300)");
@@ -97,8 +98,7 @@ TEST_P(GuiAssetReportsMenu, TheInventoryBookFromTheMainMenu) {
     EXPECT_EQ(seen.messages, std::vector<std::string>{});
     EXPECT_EQ(seen.steps,
               (std::vector<std::string>{"FormGod", "FormMes", "WidDnevnikForm", "RazrezInfoForm",
-                                        "FormAcc", "WidDnevnikForm", "FormSprCr",
-                                        "Preview_form"}));
+                                        "FormAcc", "WidDnevnikForm", "FormSprCr", "Preview_form"}));
     EXPECT_EQ(seen.summaryCaption, "Инвентарна книга на ДА");
     EXPECT_EQ(seen.previewCaption, "ИНВЕНТАРНА КНИГА НА ДЪЛГОТРАЙНИТЕ АКТИВИ");
     for (const char* want : {"ИНВЕНТАРНА КНИГА НА ДЪЛГОТРАЙНИТЕ АКТИВИ", "Струг", "ОБЩО:"})
