@@ -2,6 +2,7 @@
 #include "assets/AssetFeatures.h"
 
 #include "assets/AssetDocumentPrints.h"
+#include "assets/AssetReports.h"
 #include "assets/DepreciationProcessing.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TManipulDanPlan_Frm.h"
@@ -49,6 +50,7 @@ void RegisterAssetFeatures() {
     documents::RegisterDocumentKind({.Ned = kWriteOffNed, .Name = "протокол за отписване на ДА"});
     documents::RegisterDocumentKind({.Ned = kTransferNed, .Name = "протокол за преместване на ДА"});
     RegisterAssetDocumentPrints();
+    RegisterAssetReportFeatures();
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });

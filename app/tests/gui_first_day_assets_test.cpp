@@ -86,6 +86,11 @@ protected:
         return v.IsNull() ? std::string() : v.AsString();
     }
 
+    // The inventory book of the month (3/370/371) previewed after the act, its first page kept.
+    void AddBook(testkit::GuiScript& script, const std::string& mode);
+    bool withBook_ = false;
+    std::string book_;
+
     std::string unit_, person_, asset_, unit2_, movedTo_, writeOffShown_, writtenOff_, protocol_,
         printedAfterSave_;
     std::vector<std::string> postings_, writeOffPostings_, saidAtSettings_;
@@ -180,15 +185,47 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
             f->Close();
         postings_ = testkit::PostingLines(testkit::LastStoredPostings(*firm(), 713));
         Shot(*MainWindow(), mode + "-14-main");
-        if (!longer && !more)
+        if (!longer && !more && !withBook_)
             ui::App().Terminate();
     });
+    if (withBook_)
+        AddBook(script, mode);
     if (longer)
         AddMoveAndWriteOff(script, mode, today, firm);
     else if (more)
         more(script);
 
     RunWholeScript(script, 3000);
+}
+
+void GuiFirstDayAssets::AddBook(testkit::GuiScript& script, const std::string& mode) {
+    AddOpen(script, "30-open-book", 3, 370, 371);
+    // The working year and month, all assets, the preset levels, every account, all data.
+    for (const char* step : {"FormGod", "FormMes", "WidDnevnikForm", "RazrezInfoForm", "FormAcc",
+                             "WidDnevnikForm", "FormSprCr"}) {
+        const std::string name = std::string("31-book-") + step;
+        script.Add(
+            name,
+            [step] {
+                ui::Form* m = Modal(step);
+                return m != nullptr && m->ModalResult() == ui::mrNone;
+            },
+            [=, this] {
+                ui::Form& f = *Modal(step);
+                Shot(f, mode + "-" + name);
+                ui::Control* ok = f.FindControl("OkBtn");
+                EXPECT_TRUE(fe_->ClickControl(ok ? *ok : *f.FindControl("BitBtn1")));
+            });
+    }
+    script.Add(
+        "32-book", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+        [&] {
+            auto& p = *ModalAs<reporting::TPreview_form>();
+            book_ = p.QRPreview1.Model().Pages()->PageText(0);
+            Shot(p, mode + "-32-book");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+    script.Add("33-main", MainIdle, [] { ui::App().Terminate(); });
 }
 
 void GuiFirstDayAssets::AddMoveAndWriteOff(testkit::GuiScript& script, const std::string& mode,
@@ -360,6 +397,17 @@ TEST_F(GuiFirstDayAssets, TheAssetInServiceIsRevaluedAtTheYearsEnd) {
          {std::string("Сравнителна инвентаризационна ведомост за преоценката на ДА"),
           "Година : " + year_, std::string("Струг"), std::string("1.25")})
         EXPECT_NE(statement_.find(want), std::string::npos) << want << "\n" << statement_;
+}
+
+// After the act the month's inventory book previews the asset's line.
+TEST_F(GuiFirstDayAssets, TheInventoryBookShowsTheAssetPutIntoService) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kAssetPassword, 1);
+    withBook_ = true;
+    AssetDay("local", false,
+             [] { return LocalHost()->Server().Firms().Open(appserver::kDemoFirmId); });
+    EXPECT_EQ(asset_, "1");
+    for (const char* want : {"ИНВЕНТАРНА КНИГА НА ДЪЛГОТРАЙНИТЕ АКТИВИ", "Струг", "ОБЩО:"})
+        EXPECT_NE(book_.find(want), std::string::npos) << want << "\n" << book_;
 }
 
 // The same day goes on: the asset moved to a second unit, written off, its protocol printed.

@@ -11,6 +11,7 @@
 
 #include "assets/posting/AssetRateLines.h"
 #include "assets/posting/AssetRegisterWrites.h"
+#include "assets/posting/AssetReportOperations.h"
 #include "assets/posting/AssetServiceEntry.h"
 #include "assets/posting/AssetTransfer.h"
 #include "assets/posting/AssetWriteOff.h"
@@ -214,6 +215,7 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::AssetAccessoriesDrop>(&AssetAccessoriesDrop);
     RegisterDepreciationOperations(registry);
     RegisterRevaluationOperations(registry);
+    RegisterAssetReportOperations(registry);
     RegisterServiceEntryType();
     RegisterWriteOffType();
     RegisterTransferType();

@@ -14,6 +14,7 @@
 #include "ledger/posting/PostingBuilders.h"
 #include "ledger/posting/PostingCollector.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"

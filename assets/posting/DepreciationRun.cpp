@@ -160,6 +160,7 @@ void MonthAmount(DepreciationRow& row, int year, int month, const std::string& d
     } else {
         const double rest = row.Otch - row.Natrup;
         row.Mes_st = rest >= monthly ? monthly : (rest > 0 ? rest : 0);
+        row.EndAm = rest > 0 && rest < monthly;
     }
     row.Obsto = row.Natrup + row.Mes_st;
 }
@@ -197,6 +198,7 @@ std::vector<DepreciationRow> ComputeMonthlyDepreciation(data::Session& db, int y
         r.RazMSmetka = Text(st, 9);
         r.RazVari = Text(st, 10);
         r.Zveno_raz = Text(st, 11);
+        r.DataPV = Text(st, 15);
         if (r.Zveno_raz.empty())
             r.Zveno_raz = zvenoId;
         if (!balances.Value(r.Smetka, r.I_N, r.Otch, r.Zveno, r.Mol)) {

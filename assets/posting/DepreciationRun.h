@@ -22,6 +22,9 @@ struct DepreciationRow {
     std::string Zveno, Mol;
     std::string AmSmetka, AmMSmetka, AmVari, RazSmetka, RazMSmetka, RazVari, Zveno_raz;
     double Procent = 0;
+    // The date of putting into service (ISO), and whether the month's amount is the last rest.
+    std::string DataPV;
+    bool EndAm = false;
 };
 
 // The rows of the month ordered by (Smetka, I_N). Excluded assets and assets of excluded units
