@@ -15,6 +15,7 @@
 #include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
 #include "reports/trade/ConsignmentSoldUnpaidReport.h"
+#include "reports/trade/DeptContractReports.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
@@ -132,6 +133,12 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportOrdersForPeriod",
                                        [](FeatureCall& c) { ReportOrdersForPeriod(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportPurchasesSalesByDeptContract", [](FeatureCall& c) {
+        ReportPurchasesSalesByDeptContract(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportTradeResultByDeptContract", [](FeatureCall& c) {
+        ReportTradeResultByDeptContract(Arg(c, 0));
+    });
     features::RegisterFeatureProcedure("ReportIssuedInvoices",
                                        [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });
 }
