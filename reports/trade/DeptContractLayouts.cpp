@@ -16,24 +16,23 @@ namespace {
 
 struct DeptColumn {
     const char* Caption;
-    int Width; // 0: what the others leave
+    int Width;             // 0: what the others leave
     const char* Over = ""; // the caption of the column group above
 };
 
 // The columns of the deliveries and of the result.
-const std::vector<DeptColumn> kDeliveryCols{
-    {"Шифър", 60},
-    {"Наименование", 0, "Стока"},
-    {"Мярка", 40},
-    {"Дата", 62},
-    {"№ документ", 66},
-    {"Архивен №", 62},
-    {"Количество", 58, "доставено"},
-    {"Стойност", 64, "доставено"},
-    {"Ед. цена", 54, "доставено"},
-    {"Количество", 58, "продадено"},
-    {"Стойност", 64, "продадено"},
-    {"Ед. цена", 54, "продадено"}};
+const std::vector<DeptColumn> kDeliveryCols{{"Шифър", 60},
+                                            {"Наименование", 0, "Стока"},
+                                            {"Мярка", 40},
+                                            {"Дата", 62},
+                                            {"№ документ", 66},
+                                            {"Архивен №", 62},
+                                            {"Количество", 58, "доставено"},
+                                            {"Стойност", 64, "доставено"},
+                                            {"Ед. цена", 54, "доставено"},
+                                            {"Количество", 58, "продадено"},
+                                            {"Стойност", 64, "продадено"},
+                                            {"Ед. цена", 54, "продадено"}};
 const std::vector<DeptColumn> kResultCols{{"Шифър", 60},
                                           {"Наименование", 0, "Стока"},
                                           {"Мярка", 40},
@@ -45,7 +44,9 @@ const std::vector<DeptColumn> kResultCols{{"Шифър", 60},
                                           {"+", 66, "разлика"},
                                           {"_", 66, "разлика"}};
 
-double DeptNumber(data::DataSet& rows, const char* field) { return masks::Number(rows, field); }
+double DeptNumber(data::DataSet& rows, const char* field) {
+    return masks::Number(rows, field);
+}
 
 std::string DeptText(data::DataSet& rows, const char* field) {
     const data::Field* f = rows.FindField(field);
@@ -150,8 +151,7 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
     };
     const Group groups[3] = {
         {&KlBand, &KlCap, &KlFooter, &KlTotal, "Klient", "KlName", "Клиент: ", "Общо за клиент: "},
-        {&OtdBand, &OtdCap, &OtdFooter, &OtdTotal, "Otdel", "OtdName", "Отдел ",
-         "Общо за отдел: "},
+        {&OtdBand, &OtdCap, &OtdFooter, &OtdTotal, "Otdel", "OtdName", "Отдел ", "Общо за отдел: "},
         {&DogBand, &DogCap, &DogFooter, &DogTotal, "Dogovor", "DogName", "Договор ",
          "Общо за договор: "}};
     // The summed columns: Deliveries DostKol, DostSum, ProdKol, ProdSum; Result ProdKol, ProdSum,
@@ -242,16 +242,15 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
         const double dk = DeptNumber(Rows, "DostKol"), ds = DeptNumber(Rows, "DostSum");
         const double pk = DeptNumber(Rows, "ProdKol"), ps = DeptNumber(Rows, "ProdSum");
-        const std::string texts[9] = {
-            DeptDate(Rows, "Data"),
-            DeptText(Rows, "NDoc"),
-            DeptText(Rows, "Arh1") + "-" + DeptText(Rows, "Arh2"),
-            masks::Quantity(dk),
-            masks::Amount(ds),
-            UnitPrice(ds, dk),
-            masks::Quantity(pk),
-            masks::Amount(ps),
-            UnitPrice(ps, pk)};
+        const std::string texts[9] = {DeptDate(Rows, "Data"),
+                                      DeptText(Rows, "NDoc"),
+                                      DeptText(Rows, "Arh1") + "-" + DeptText(Rows, "Arh2"),
+                                      masks::Quantity(dk),
+                                      masks::Amount(ds),
+                                      UnitPrice(ds, dk),
+                                      masks::Quantity(pk),
+                                      masks::Amount(ps),
+                                      UnitPrice(ps, pk)};
         for (std::size_t i = 0; i < Cells.size(); ++i)
             Cells[i]->SetCaption(texts[i]);
     };

@@ -62,12 +62,11 @@ std::string ListedLines(const std::string& where) {
 }
 
 // The names of the customer (the contract's), department, contract and article of rows x.
-constexpr const char* kNames =
-    " LEFT JOIN DBKart.Dogovori d ON d.Id = x.Dogovor"
-    " LEFT JOIN DBKart.Klienty k ON k.Id = d.Klient"
-    " LEFT JOIN DBKart.Zvena z ON z.Id = x.Otdel"
-    " LEFT JOIN DBKart.Mat mt ON mt.Id = x.Stoka"
-    " LEFT JOIN DBKart.Mrka mr ON mr.Id = mt.FirstMr";
+constexpr const char* kNames = " LEFT JOIN DBKart.Dogovori d ON d.Id = x.Dogovor"
+                               " LEFT JOIN DBKart.Klienty k ON k.Id = d.Klient"
+                               " LEFT JOIN DBKart.Zvena z ON z.Id = x.Otdel"
+                               " LEFT JOIN DBKart.Mat mt ON mt.Id = x.Stoka"
+                               " LEFT JOIN DBKart.Mrka mr ON mr.Id = mt.FirstMr";
 constexpr const char* kNameColumns =
     "COALESCE(d.Klient, '') AS Klient, COALESCE(k.Text_Text, '') AS KlName, x.Otdel,"
     " COALESCE(z.Text_Text, '') AS OtdName, x.Dogovor, COALESCE(d.Text_Text, '') AS DogName,"
@@ -175,8 +174,8 @@ bool BuildTradeResultByDeptContract(const DeptContractParams& p) {
         s.dostSum += rows->FieldByName("DostSum").AsFloat();
     }
     data::MemTable out;
-    for (const char* n : {"Klient", "KlName", "Otdel", "OtdName", "Dogovor", "DogName", "Stoka",
-                          "StName", "Mrka"})
+    for (const char* n :
+         {"Klient", "KlName", "Otdel", "OtdName", "Dogovor", "DogName", "Stoka", "StName", "Mrka"})
         out.AddFieldDef(n, data::FieldType::String, 120);
     for (const char* n : {"ProdKol", "ProdSum", "DostKol", "DostSum", "Plus", "Minus"})
         out.AddFieldDef(n, data::FieldType::Float);
@@ -252,9 +251,9 @@ bool AskDeptContractParams(DeptContractParams& p) {
             break;
         case kDeptArticle: {
             std::string code = p.Article;
-            const int r = reporting::AskCatalogCodeExStep(code, "Стока №", "DBKart", "Mat", "Id",
-                                                          "Text_text", "", true, "№@Наименование",
-                                                          "", 4, 702, 755);
+            const int r =
+                reporting::AskCatalogCodeExStep(code, "Стока №", "DBKart", "Mat", "Id", "Text_text",
+                                                "", true, "№@Наименование", "", 4, 702, 755);
             if (chain.Answer(r, -1, kDeptDepartment)) {
                 p.Article = core::Trim(code);
                 chain.Add("Стока", p.Article.empty() ? "За всички" : p.Article);

@@ -25,6 +25,7 @@
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
+#include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
@@ -138,6 +139,10 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportTradeResultByDeptContract", [](FeatureCall& c) {
         ReportTradeResultByDeptContract(Arg(c, 0));
+    });
+    // 3/313/815 passes 1, 816 (by customer group) 2.
+    features::RegisterFeatureProcedure("ReportReceivedOrders", [](FeatureCall& c) {
+        ReportReceivedOrders(Arg(c, 0), IntArg(c, 1) == 2 ? 2 : 1);
     });
     features::RegisterFeatureProcedure("ReportIssuedInvoices",
                                        [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });

@@ -54,11 +54,11 @@ protected:
         Exec("INSERT INTO " + table +
              " (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, NDoc, DataSch, DataDoc, SAR1,"
              " SAR2, SARN, NStat, KorSm, KolDt, SumDt, KolKt, SumKt) VALUES ('" +
-             acc + "', '" + contract + "', 'Z1', 'E', 2012, 3, " + std::to_string(no) +
-             ", 789, '" + std::to_string(1000 + sar) + "', '" + date + "', '" + date + "', " +
+             acc + "', '" + contract + "', 'Z1', 'E', 2012, 3, " + std::to_string(no) + ", 789, '" +
+             std::to_string(1000 + sar) + "', '" + date + "', '" + date + "', " +
              std::to_string(sar) + ", " + std::to_string(sar) + ", " + std::to_string(sarn) +
-             ", 1, '" + kor + "', " + std::to_string(kolDt) + ", " + std::to_string(sumDt) +
-             ", " + std::to_string(kolKt) + ", " + std::to_string(sumKt) + ")");
+             ", 1, '" + kor + "', " + std::to_string(kolDt) + ", " + std::to_string(sumDt) + ", " +
+             std::to_string(kolKt) + ", " + std::to_string(sumKt) + ")");
     }
     DeptContractParams March() {
         DeptContractParams p;
@@ -210,8 +210,8 @@ TEST_P(DeptContract, StepsFromPeriodToArticle) {
     CatchPreview();
     ReportPurchasesSalesByDeptContract("Доставки и продажби по отдели и договори");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
-    EXPECT_EQ(atArticle, (Texts{"От=01.03.2012", "До=31.03.2012", "Отдел=За всички",
-                                "Договор=За всички"}));
+    EXPECT_EQ(atArticle,
+              (Texts{"От=01.03.2012", "До=31.03.2012", "Отдел=За всички", "Договор=За всички"}));
     EXPECT_EQ(Printed("Cell5"), (Texts{"1001"}));
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
