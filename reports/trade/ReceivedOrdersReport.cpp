@@ -49,9 +49,9 @@ std::string LikeEscaped(const std::string& text) {
 
 // The grouped columns of a variant in their order, and the lines' sums.
 struct VariantShape {
-    const char* Keys;     // the grouped columns of B, A or KL; "" for variant 1
-    const char* Order;    // the print order over the outer row r
-    const char* Columns;  // the select list of the inner read
+    const char* Keys;    // the grouped columns of B, A or KL; "" for variant 1
+    const char* Order;   // the print order over the outer row r
+    const char* Columns; // the select list of the inner read
 };
 
 VariantShape ShapeOf(const ReceivedOrdersParams& p) {
@@ -78,7 +78,8 @@ VariantShape ShapeOf(const ReceivedOrdersParams& p) {
                 " '' AS PoFakt"};
     case 4:
         if (p.InvoiceDetail == 2)
-            return {"COALESCE(KL.Grupa, ''), B.Skl, B.St, B.PoFakt", "r.grupa, r.Skl, r.St, r.PoFakt",
+            return {"COALESCE(KL.Grupa, ''), B.Skl, B.St, B.PoFakt",
+                    "r.grupa, r.Skl, r.St, r.PoFakt",
                     "'' AS Cust, '' AS NDoc, NULL AS Data, COALESCE(KL.Grupa, '') AS grupa,"
                     " B.Skl AS Skl, B.St AS St, SUM(B.ZKol) AS ZKol, SUM(B.ZSt) AS ZSt,"
                     " SUM(B.DKol) AS DKol, SUM(B.DSt) AS DSt, B.PoFakt AS PoFakt"};
@@ -197,16 +198,15 @@ enum ReceivedStep {
     kRoReportKind
 };
 
-// A customer group code the catalogue does not hold is told and asked again.
-bool KnownGroup(const std::string& code) {
+} // namespace
+
+bool KnownCustomerGroup(const std::string& code) {
     std::string name;
     if (code.empty() || common::KartNoToName("FBDATA", "Cust_grup", "Text_Text", code, name, true))
         return true;
     ui::ShowPlainMessage("Няма такава група контрагенти!");
     return false;
 }
-
-} // namespace
 
 bool AskReceivedOrdersParams(ReceivedOrdersParams& p, int startVariant) {
     const bool groups = startVariant == 2;
@@ -269,7 +269,7 @@ bool AskReceivedOrdersParams(ReceivedOrdersParams& p, int startVariant) {
                 groups ? "Група №#85@Наименование#250" : "Група №#85@Наименование#240", 999, 999,
                 999, 0, "", 400, nullptr);
             code = core::Trim(code);
-            if (r == reporting::kStepOk && !KnownGroup(code))
+            if (r == reporting::kStepOk && !KnownCustomerGroup(code))
                 break;
             if (chain.Answer(r, groups ? kRoWarehouse : kRoWarehouseDetail,
                              groups ? kRoPeriod : kRoCustomer)) {
@@ -312,8 +312,7 @@ bool AskReceivedOrdersParams(ReceivedOrdersParams& p, int startVariant) {
         case kRoMaterial: {
             std::string code = p.Material;
             const int r = reporting::AskMaterialStep(code, true, "Материал");
-            if (chain.Answer(r, kRoConfirm,
-                             p.Variant == 3 ? kRoSubVariant : kRoWarehouseDetail))
+            if (chain.Answer(r, kRoConfirm, p.Variant == 3 ? kRoSubVariant : kRoWarehouseDetail))
                 p.Material = core::Trim(code);
             break;
         }
@@ -336,9 +335,9 @@ bool AskReceivedOrdersParams(ReceivedOrdersParams& p, int startVariant) {
             break;
         }
         case kRoConfirm: {
-            const int back = groups              ? kRoReportKind
-                             : p.Variant == 3    ? kRoSubVariant
-                                                 : kRoWarehouseDetail;
+            const int back = groups           ? kRoReportKind
+                             : p.Variant == 3 ? kRoSubVariant
+                                              : kRoWarehouseDetail;
             if (chain.Answer(reporting::ConfirmReportCreationStep(true), -1, back))
                 build = true;
             break;

@@ -20,6 +20,7 @@
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
+#include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
 #include "reports/trade/PaymentHistoryReport.h"
@@ -140,6 +141,8 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportTradeResultByDeptContract", [](FeatureCall& c) {
         ReportTradeResultByDeptContract(Arg(c, 0));
     });
+    features::RegisterFeatureProcedure("ReportOrdersAndInvoices",
+                                       [](FeatureCall& c) { ReportOrdersAndInvoices(Arg(c, 0)); });
     // 3/313/815 passes 1, 816 (by customer group) 2.
     features::RegisterFeatureProcedure("ReportReceivedOrders", [](FeatureCall& c) {
         ReportReceivedOrders(Arg(c, 0), IntArg(c, 1) == 2 ? 2 : 1);

@@ -124,32 +124,39 @@ TEST_P(ReceivedOrders, VariantsAndFilters) {
         ReceivedOrdersParams p;
         Texts rows;
     } cases[] = {
-        {"by order, open only", with(1, [](auto& p) { p.OnlyOpen = true; }),
+        {"by order, open only",
+         with(1, [](auto& p) { p.OnlyOpen = true; }),
          {"15 44 G1 S1 E 10/6", "16 45 G2 S1 E 2/0"}},
-        {"by order, one customer", with(1, [](auto& p) { p.Customer = "16"; }),
+        {"by order, one customer",
+         with(1, [](auto& p) { p.Customer = "16"; }),
          {"16 45 G2 S1 E 2/0", "16 45 G2 S2 EX1 5/5"}},
-        {"by order, one group", with(1, [](auto& p) { p.Group = "G1"; }),
-         {"15 44 G1 S1 E 10/6"}},
-        {"an article's code", with(1, [](auto& p) { p.Material = "E"; }),
+        {"by order, one group", with(1, [](auto& p) { p.Group = "G1"; }), {"15 44 G1 S1 E 10/6"}},
+        {"an article's code",
+         with(1, [](auto& p) { p.Material = "E"; }),
          {"15 44 G1 S1 E 10/6", "16 45 G2 S1 E 2/0"}},
         {"a prefix", with(1, [](auto& p) { p.Material = "EX"; }), {"16 45 G2 S2 EX1 5/5"}},
         {"a wildcard taken literally", with(1, [](auto& p) { p.Material = "E%"; }), {}},
         {"a code that is SQL", with(1, [](auto& p) { p.Customer = "15' OR '1'='1"; }), {}},
         {"by customer", with(2, none), {"15 E 10/6", "16 E 2/0", "16 EX1 5/5"}},
-        {"by customer ignores the group", with(2, [](auto& p) { p.Group = "G1"; }),
+        {"by customer ignores the group",
+         with(2, [](auto& p) { p.Group = "G1"; }),
          {"15 E 10/6", "16 E 2/0", "16 EX1 5/5"}},
         {"by article: open lines only", with(3, none), {"E 12/6"}},
         {"by supplier", with(3, [](auto& p) { p.SubVariant = 2; }), {"90 E 12/6"}},
-        {"by warehouse S2", with(3, [](auto& p) {
-             p.SubVariant = 3;
-             p.Warehouse = "S2";
-         }),
+        {"by warehouse S2",
+         with(3,
+              [](auto& p) {
+                  p.SubVariant = 3;
+                  p.Warehouse = "S2";
+              }),
          {}},
         {"by group", with(4, none), {"G1 S1 E 10/6", "G2 S1 E 2/0", "G2 S2 EX1 5/5"}},
-        {"by group G2 in S1", with(4, [](auto& p) {
-             p.Group = "G2";
-             p.Warehouse = "S1";
-         }),
+        {"by group G2 in S1",
+         with(4,
+              [](auto& p) {
+                  p.Group = "G2";
+                  p.Warehouse = "S1";
+              }),
          {"G2 S1 E 2/0"}},
     };
     for (const auto& c : cases)
@@ -261,8 +268,7 @@ TEST_P(ReceivedOrders, StepsOf815WithBack) {
     EXPECT_EQ(atMaterial,
               (Texts{"от дата:=01.03.2012", "до дата:=31.03.2012",
                      "Вид на справката:=Подробна - вкл. № заявка", "За:=всички заявки",
-                     "За контрагент=всички", "Група контрагенти:=Всички групи",
-                     "Заявка=обощена"}));
+                     "За контрагент=всички", "Група контрагенти:=Всички групи", "Заявка=обощена"}));
     EXPECT_EQ(Printed("ndoc"), (Texts{"44", "45"}));
 }
 
