@@ -105,8 +105,9 @@ std::map<std::string, InvoiceHead> ReadInvoices(const std::set<std::string>& num
         take(*ReadRows(head + "P.NDoc IN (" + in + ")", values));
     }
     if (period)
-        take(*ReadRows(head + "P.OtData >= :d1 AND P.OtData <= :d2",
-                       {{"d1", core::ToIsoDate(period->From)}, {"d2", core::ToIsoDate(period->To)}}));
+        take(*ReadRows(
+            head + "P.OtData >= :d1 AND P.OtData <= :d2",
+            {{"d1", core::ToIsoDate(period->From)}, {"d2", core::ToIsoDate(period->To)}}));
     return out;
 }
 
@@ -242,9 +243,7 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
         rows.erase(std::remove_if(rows.begin(), rows.end(),
                                   [&](const Row& r) { return r.group != group; }),
                    rows.end());
-    const auto number = [](const std::string& s) {
-        return core::TryStrToInt(s).value_or(0);
-    };
+    const auto number = [](const std::string& s) { return core::TryStrToInt(s).value_or(0); };
     std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
         if (p.ByGroup && a.group != b.group)
             return a.group < b.group;
@@ -343,8 +342,8 @@ void ReportOrdersAndInvoices(const std::string& Title) {
             const char* const items[2] = {"Заявки закрити с фактури ",
                                           "Фактури издадени по заявка"};
             int choice = p.Kind - 1;
-            const int r =
-                reporting::AskTwoOptionsStep("Вид на справката ...", items[0], items[1], choice, true);
+            const int r = reporting::AskTwoOptionsStep("Вид на справката ...", items[0], items[1],
+                                                       choice, true);
             if (chain.Answer(r, kOiSort, kOiPeriod)) {
                 p.Kind = choice == 2 ? 2 : 1;
                 chain.Add("Вид на справката", items[p.Kind - 1]);

@@ -19,11 +19,12 @@ struct PairColumn {
     bool Right;
 };
 
-const PairColumn kPairCols[] = {{"Заявка №", "Ndoc", 70, false},  {"От дата", "Data", 66, false},
-                                {"Клиент", "Cust", 0, false},     {"Сума", "Suma", 70, true},
-                                {"Арх. номер", "Arh", 70, false}, {"Фактура №", "PoFakt", 70, false},
-                                {"От дата", "FData", 66, false},  {"Клиент", "FCust", 0, false},
-                                {"Сума", "FSum", 70, true},       {"Арх. номер", "FArh", 70, false}};
+const PairColumn kPairCols[] = {
+    {"Заявка №", "Ndoc", 70, false},  {"От дата", "Data", 66, false},
+    {"Клиент", "Cust", 0, false},     {"Сума", "Suma", 70, true},
+    {"Арх. номер", "Arh", 70, false}, {"Фактура №", "PoFakt", 70, false},
+    {"От дата", "FData", 66, false},  {"Клиент", "FCust", 0, false},
+    {"Сума", "FSum", 70, true},       {"Арх. номер", "FArh", 70, false}};
 
 std::string PairDate(const std::string& iso) {
     const auto d = core::FromIso(iso);
@@ -126,9 +127,8 @@ TPrnZaiakvi2Fakturi_Frm::TPrnZaiakvi2Fakturi_Frm(ui::Component* owner)
         CGroupCap.SetCaption(groupWord_.empty() ? "Група контрагенти: " + code + " - " + name
                                                 : groupWord_ + " " + code + " - " + name);
     };
-    const std::string amount = common::CurrentSession().AmountMask.empty()
-                                   ? "0.00"
-                                   : common::CurrentSession().AmountMask;
+    const std::string amount =
+        common::CurrentSession().AmountMask.empty() ? "0.00" : common::CurrentSession().AmountMask;
     for (report::QRBand* band : {&FTBnd, &SummaryBnd}) {
         band->SetHeight(20);
         band->FrameRef().Top = true;

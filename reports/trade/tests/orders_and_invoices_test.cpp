@@ -117,8 +117,8 @@ TEST_P(OrdersAndInvoices, OrdersWithTheirInvoices) {
     EXPECT_EQ(rows[1], "44|1501|15 - Бета ООД|12.00!");
 }
 
-// The invoices with their orders (the missing one too), and the period's invoice of no order; by customer group,
-// one group only.
+// The invoices with their orders (the missing one too), and the period's invoice of no order; by
+// customer group, one group only.
 TEST_P(OrdersAndInvoices, InvoicesWithTheirOrdersAndGroups) {
     CatchPreview();
     ASSERT_TRUE(BuildOrdersAndInvoices(March(2)));
