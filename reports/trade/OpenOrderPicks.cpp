@@ -58,8 +58,8 @@ PickKind PickKindOf(int kind) {
 std::pair<std::string, common::SqlValues> PickQuery(int kind, const std::string& cust,
                                                     const std::string& material) {
     common::SqlValues values;
-    const bool byCustomer = !cust.empty() && (kind == 1 || kind == 4 || kind == 5 ||
-                                              kind < 1 || kind > 5);
+    const bool byCustomer =
+        !cust.empty() && (kind == 1 || kind == 4 || kind == 5 || kind < 1 || kind > 5);
     if (byCustomer)
         values.emplace_back("c", cust);
     switch (kind) {
@@ -134,8 +134,8 @@ void PickOpenOrderDocument(int& Year, int& Month, int Kind, const std::string& C
     const PickKind kind = PickKindOf(Kind);
     const std::string caption = "Списък с проформа-фактури";
     std::string chosen, extra;
-    common::ShowHelpListEx("", "LocalCDS", "HlpOrders", "NDoc", kind.Fields, "", "", extra, 0, 0,
-                           0, caption + '\0' + caption, 750, 350, -2, -2, kind.Columns[0] != '\0',
+    common::ShowHelpListEx("", "LocalCDS", "HlpOrders", "NDoc", kind.Fields, "", "", extra, 0, 0, 0,
+                           caption + '\0' + caption, 750, 350, -2, -2, kind.Columns[0] != '\0',
                            kind.Columns, "", "", "", false, "", "", rows.get(), chosen);
     NDoc = core::Trim(chosen);
     if (Kind == 2 && !NDoc.empty() && rows->Locate("NDoc", {data::Value(NDoc)}, {})) {
@@ -161,9 +161,8 @@ double SumOpenOrderQuantities(int Year, int Month, const std::vector<std::string
     common::SqlValues values{{"y", Year}, {"mo", Month}, {"w", warehouse}};
     std::string sql = "SELECT Sm, St, SUM(ZKol) AS Zkol, SUM(ZSt) AS ZSt, SUM(DKol) AS DKol,"
                       " SUM(DSt) AS Dst FROM DBSys.ZaiaveniKol WHERE ";
-    sql += common::ReadBoolSetting(1, 703, 789, 964)
-               ? "(God < :y OR (God = :y AND Mes <= :mo))"
-               : "God = :y AND Mes <= :mo";
+    sql += common::ReadBoolSetting(1, 703, 789, 964) ? "(God < :y OR (God = :y AND Mes <= :mo))"
+                                                     : "God = :y AND Mes <= :mo";
     if (!account.empty()) {
         sql += " AND Sm = :a";
         values.emplace_back("a", account);

@@ -85,8 +85,8 @@ TEST_P(OpenOrderPicks, PickListsByKind) {
     } cases[] = {
         {1, "", "", {"45", "44", "40"}, "44", 0, 0},
         {1, "15", "", {"44", "40"}, "44", 0, 0},
-        {9, "16", "", {"45"}, "45", 0, 0},         // another kind is kind 1
-        {2, "16", "", {"12"}, "12", 2012, 2},      // every customer's, with its year and month
+        {9, "16", "", {"45"}, "45", 0, 0},    // another kind is kind 1
+        {2, "16", "", {"12"}, "12", 2012, 2}, // every customer's, with its year and month
         // The material's open lines per order and month (order 44's April line has no header).
         {4, "15", "E", {"44", "40", "44"}, "40", 0, 0},
         {5, "16", "", {"70"}, "70", 0, 0},
@@ -121,8 +121,7 @@ TEST_P(OpenOrderPicks, OpenQuantitiesByAccountAndArticle) {
     EXPECT_DOUBLE_EQ(SumOpenOrderQuantities(2012, 3, accounts, "S1", "E", "", "304"), 6);
     EXPECT_DOUBLE_EQ(SumOpenOrderQuantities(2012, 4, accounts, "S1", "E", "", "304"), 13);
     EXPECT_DOUBLE_EQ(SumOpenOrderQuantities(2012, 3, accounts, "S2", "E", "", "304"), 0);
-    EXPECT_DOUBLE_EQ(SumOpenOrderQuantities(2012, 3, accounts, "S1", "E' OR '1'='1", "", "304"),
-                     0);
+    EXPECT_DOUBLE_EQ(SumOpenOrderQuantities(2012, 3, accounts, "S1", "E' OR '1'='1", "", "304"), 0);
     common::SetNastr(1, 703, 789, 964, "1");
     EXPECT_DOUBLE_EQ(SumOpenOrderQuantities(2012, 3, accounts, "S1", "E", "", "304"), 9);
     // The open quantities of every account and article in Temp.Z_Kols.
