@@ -137,7 +137,7 @@ bool BuildPurchasesSalesByDeptContract(const DeptContractParams& p) {
     if (!rows)
         return false;
     if (rows->RecordCount() == 0) {
-        ui::ShowPlainMessage(kNoDeptData);
+        ui::ShowMessageDialog(kNoDeptData, ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     auto f = ui::MakeForm<DeptContractLayout>(DeptContractLayout::Kind::Deliveries);
@@ -202,7 +202,7 @@ bool BuildTradeResultByDeptContract(const DeptContractParams& p) {
         out.Post();
     }
     if (out.RecordCount() == 0) {
-        ui::ShowPlainMessage(kNoDeptData);
+        ui::ShowMessageDialog(kNoDeptData, ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     auto f = ui::MakeForm<DeptContractLayout>(DeptContractLayout::Kind::Result);

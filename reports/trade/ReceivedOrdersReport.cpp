@@ -161,7 +161,7 @@ bool BuildReceivedOrders(const ReceivedOrdersParams& p) {
         return false;
     }
     if (rows->RecordCount() == 0) {
-        ui::ShowPlainMessage(kNoOrderRows);
+        ui::ShowMessageDialog(kNoOrderRows, ui::mtWarning, ui::kProgramCaption, {ui::mbOK});
         return false;
     }
     auto f = ui::MakeForm<TSprZaiavki_Frm>();

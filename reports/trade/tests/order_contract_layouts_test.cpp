@@ -51,11 +51,12 @@ TEST(OrderContractLayouts, DepartmentAndContractWithLongValues) {
     session.AmountMask = "#,##0.00";
     session.QuantityMask = "#,##0.000";
     session.PriceMask = "#,##0.00";
-    for (const auto kind : {DeptContractLayout::Kind::Deliveries, DeptContractLayout::Kind::Result}) {
+    for (const auto kind :
+         {DeptContractLayout::Kind::Deliveries, DeptContractLayout::Kind::Result}) {
         auto f = ui::MakeOwned<DeptContractLayout>(kind);
         f->SetRows(*LongRows({"Klient", "KlName", "Otdel", "OtdName", "Dogovor", "DogName", "Stoka",
-                             "StName", "Mrka", "Data", "NDoc", "Arh1", "Arh2"},
-                            {"DostKol", "DostSum", "ProdKol", "ProdSum", "Plus", "Minus"}));
+                              "StName", "Mrka", "Data", "NDoc", "Arh1", "Arh2"},
+                             {"DostKol", "DostSum", "ProdKol", "ProdSum", "Plus", "Minus"}));
         f->OtDoLabel.SetCaption(kLong);
         f->F_Text.SetCaption(kLong);
         const auto pages = f->R833.Prepare();
@@ -80,8 +81,8 @@ TEST(OrderContractLayouts, ReceivedOrdersWithLongValues) {
         auto f = ui::MakeOwned<TSprZaiavki_Frm>();
         f->SetVariant(p, kLong, kLong);
         f->SetRows(*LongRows({"Cust", "CustName", "NDoc", "Data", "grupa", "GrName", "Skl",
-                             "SklName", "St", "StName", "Mrka", "PoFakt"},
-                            {"ZKol", "ZSt", "DKol", "DSt", "Ost", "Price", "OstSum"}));
+                              "SklName", "St", "StName", "Mrka", "PoFakt"},
+                             {"ZKol", "ZSt", "DKol", "DSt", "Ost", "Price", "OstSum"}));
         f->Period.SetCaption(kLong);
         f->PathL.SetCaption(kLong);
         f->F_Text.SetCaption(kLong);
@@ -97,8 +98,9 @@ TEST(OrderContractLayouts, OrdersAndInvoicesWithLongValues) {
     for (const bool grouped : {false, true}) {
         auto f = ui::MakeOwned<TPrnZaiakvi2Fakturi_Frm>();
         f->SetGrouping(grouped, grouped ? kLong : std::string());
-        f->SetRows(*LongRows({"NDoc", "Data", "CGroup", "GrName", "Cust", "PoFakt", "FData", "FCust"},
-                            {"Sar1", "Sar2", "Suma", "FSar1", "FSar2", "FSum"}, "Red"));
+        f->SetRows(
+            *LongRows({"NDoc", "Data", "CGroup", "GrName", "Cust", "PoFakt", "FData", "FCust"},
+                      {"Sar1", "Sar2", "Suma", "FSar1", "FSar2", "FSum"}, "Red"));
         f->Spr.SetCaption(kLong);
         f->Titl.SetCaption(kLong);
         f->Per.SetCaption(kLong);

@@ -183,7 +183,10 @@ TEST_P(ReceivedOrders, ByCustomerGroupWithItsCaption) {
     april.From = april.To = core::EncodeDate(2012, 5, 1);
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(BuildReceivedOrders(april));
-    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    ASSERT_FALSE(driver_.Messages().empty());
+    EXPECT_EQ(driver_.Messages().back().Text, "Няма  данни");
+    EXPECT_EQ(driver_.Messages().back().Caption, "PELVA '98");
 }
 
 // 816: the period, an unknown group asked again, all groups, warehouse S1, "по фактура",
