@@ -23,20 +23,20 @@ struct DeptColumn {
 // The columns of the deliveries and of the result.
 const std::vector<DeptColumn> kDeliveryCols{{"Шифър", 60},
                                             {"Наименование", 0, "Стока"},
-                                            {"Мярка", 40},
-                                            {"Дата", 62},
-                                            {"№ документ", 66},
-                                            {"Архивен №", 62},
-                                            {"Количество", 58, "доставено"},
-                                            {"Стойност", 64, "доставено"},
-                                            {"Ед. цена", 54, "доставено"},
-                                            {"Количество", 58, "продадено"},
-                                            {"Стойност", 64, "продадено"},
-                                            {"Ед. цена", 54, "продадено"}};
+                                            {"Мярка", 44},
+                                            {"Дата", 72},
+                                            {"№ документ", 80},
+                                            {"Архивен №", 74},
+                                            {"Количество", 72, "доставено"},
+                                            {"Стойност", 74, "доставено"},
+                                            {"Ед. цена", 62, "доставено"},
+                                            {"Количество", 72, "продадено"},
+                                            {"Стойност", 74, "продадено"},
+                                            {"Ед. цена", 62, "продадено"}};
 const std::vector<DeptColumn> kResultCols{{"Шифър", 60},
                                           {"Наименование", 0, "Стока"},
-                                          {"Мярка", 40},
-                                          {"Количество", 62, "продадено"},
+                                          {"Мярка", 44},
+                                          {"Количество", 72, "продадено"},
                                           {"Стойност", 70, "продадено"},
                                           {"Ед.цена", 58, "продадено"},
                                           {"Стойност", 70, "средна счетоводна стойност"},
@@ -131,7 +131,7 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
     const auto cell = [&](const std::string& name, report::QRBand& band, std::size_t col,
                           bool right) -> report::QRLabel& {
         auto& l = Make<report::QRLabel>(name, &band);
-        l.SetBounds(lefts[col] + 1, 1, widths[col] - 2, 16);
+        l.SetBounds(lefts[col] + 3, 1, widths[col] - 6, 16);
         l.SetShrinkFloor(5);
         if (right)
             l.SetAlignment(ui::TextAlignment::Right);

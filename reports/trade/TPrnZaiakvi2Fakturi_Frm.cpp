@@ -20,10 +20,10 @@ struct PairColumn {
 };
 
 const PairColumn kPairCols[] = {
-    {"Заявка №", "Ndoc", 70, false},  {"От дата", "Data", 66, false},
+    {"Заявка №", "Ndoc", 70, false},  {"От дата", "Data", 76, false},
     {"Клиент", "Cust", 0, false},     {"Сума", "Suma", 70, true},
     {"Арх. номер", "Arh", 70, false}, {"Фактура №", "PoFakt", 70, false},
-    {"От дата", "FData", 66, false},  {"Клиент", "FCust", 0, false},
+    {"От дата", "FData", 76, false},  {"Клиент", "FCust", 0, false},
     {"Сума", "FSum", 70, true},       {"Арх. номер", "FArh", 70, false}};
 
 std::string PairDate(const std::string& iso) {
@@ -90,7 +90,7 @@ TPrnZaiakvi2Fakturi_Frm::TPrnZaiakvi2Fakturi_Frm(ui::Component* owner)
         cap->SetBounds(x + 1, 3, width - 2, 16);
         cap->SetShrinkFloor(5);
         auto& cell = Make<report::QRLabel>(c.Name, &Detail);
-        cell.SetBounds(x + 1, 1, width - 2, 16);
+        cell.SetBounds(x + 3, 1, width - 6, 16);
         cell.SetShrinkFloor(5);
         if (c.Right)
             cell.SetAlignment(ui::TextAlignment::Right);

@@ -22,7 +22,7 @@ struct OrderColumn {
 
 const OrderColumn kOrderCols[] = {{"Шифър", "ST", 70, false},
                                   {"Наименование", "MatName", 0, false},
-                                  {"Мярка", "Mrka", 40, false},
+                                  {"Мярка", "Mrka", 48, false},
                                   {"Заявено количество", "ZKol", 70, true},
                                   {"Фактурирано (доставено) кол-во", "Dkol", 80, true},
                                   {"Фактурирано по фактури", "PoFakt", 90, false},
@@ -85,7 +85,7 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
         cap.SetBounds(x + 1, 2, width - 2, 32);
         cap.SetShrinkFloor(5);
         auto& cell = Make<report::QRLabel>(c.Name, &Detail);
-        cell.SetBounds(x + 1, 1, width - 2, 16);
+        cell.SetBounds(x + 3, 1, width - 6, 16);
         cell.SetShrinkFloor(5);
         if (c.Right)
             cell.SetAlignment(ui::TextAlignment::Right);
