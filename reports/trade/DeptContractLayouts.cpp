@@ -66,7 +66,7 @@ std::string DeptDate(data::DataSet& rows, const char* field) {
 }
 
 // A unit price, 0 without a quantity.
-std::string UnitPrice(double sum, double quantity) {
+std::string DeptUnitPrice(double sum, double quantity) {
     return masks::Price(quantity != 0 ? sum / quantity : 0);
 }
 
@@ -214,9 +214,9 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
                                            DeptText(Rows, "Mrka"),
                                            masks::Quantity(pk),
                                            masks::Amount(ps),
-                                           UnitPrice(ps, pk),
+                                           DeptUnitPrice(ps, pk),
                                            masks::Amount(ds),
-                                           UnitPrice(ds, dk),
+                                           DeptUnitPrice(ds, dk),
                                            plus != 0 ? masks::Amount(plus) : std::string(),
                                            minus != 0 ? masks::Amount(minus) : std::string()};
             for (std::size_t i = 0; i < Cells.size(); ++i)
@@ -247,10 +247,10 @@ DeptContractLayout::DeptContractLayout(ui::Component* owner, Kind kind)
                                       DeptText(Rows, "Arh1") + "-" + DeptText(Rows, "Arh2"),
                                       masks::Quantity(dk),
                                       masks::Amount(ds),
-                                      UnitPrice(ds, dk),
+                                      DeptUnitPrice(ds, dk),
                                       masks::Quantity(pk),
                                       masks::Amount(ps),
-                                      UnitPrice(ps, pk)};
+                                      DeptUnitPrice(ps, pk)};
         for (std::size_t i = 0; i < Cells.size(); ++i)
             Cells[i]->SetCaption(texts[i]);
     };

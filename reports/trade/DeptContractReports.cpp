@@ -32,7 +32,7 @@ constexpr int kMaxDeptCode = 30;
 enum DeptStep { kDeptPeriod, kDeptDepartment, kDeptContract, kDeptArticle };
 
 // The value of the analytic level that forDogovori names in `column` (1..5).
-std::string LevelOf(const std::string& column) {
+std::string DeptLevelOf(const std::string& column) {
     std::string sql = "CASE f." + column;
     for (int i = 1; i <= 5; ++i)
         sql += " WHEN " + std::to_string(i) + " THEN m.An" + std::to_string(i);
@@ -54,20 +54,20 @@ std::string ListedLines(const std::string& where) {
     }
     return "SELECT * FROM (SELECT m.Arr, m.Smetka, m.KorSm, m.DataDoc, m.NDoc, m.SAR1, m.SAR2,"
            " m.SARN, m.KolDt, m.KolKt, m.SumDt, m.SumKt, " +
-           LevelOf("Dogovor") + " AS Dogovor, " + LevelOf("Zveno") + " AS Otdel, " +
-           LevelOf("Mat") + " AS Stoka FROM (" + lines +
+           DeptLevelOf("Dogovor") + " AS Dogovor, " + DeptLevelOf("Zveno") + " AS Otdel, " +
+           DeptLevelOf("Mat") + " AS Stoka FROM (" + lines +
            ") m JOIN DBKont.forDogovori f ON f.Smetka = m.Smetka WHERE " + where +
            ") l WHERE (:dog = '' OR l.Dogovor = :dog) AND (:otd = '' OR l.Otdel = :otd) AND"
            " (:st = '' OR l.Stoka = :st)";
 }
 
 // The names of the customer (the contract's), department, contract and article of rows x.
-constexpr const char* kNames = " LEFT JOIN DBKart.Dogovori d ON d.Id = x.Dogovor"
-                               " LEFT JOIN DBKart.Klienty k ON k.Id = d.Klient"
-                               " LEFT JOIN DBKart.Zvena z ON z.Id = x.Otdel"
-                               " LEFT JOIN DBKart.Mat mt ON mt.Id = x.Stoka"
-                               " LEFT JOIN DBKart.Mrka mr ON mr.Id = mt.FirstMr";
-constexpr const char* kNameColumns =
+constexpr const char* kDeptNames = " LEFT JOIN DBKart.Dogovori d ON d.Id = x.Dogovor"
+                                   " LEFT JOIN DBKart.Klienty k ON k.Id = d.Klient"
+                                   " LEFT JOIN DBKart.Zvena z ON z.Id = x.Otdel"
+                                   " LEFT JOIN DBKart.Mat mt ON mt.Id = x.Stoka"
+                                   " LEFT JOIN DBKart.Mrka mr ON mr.Id = mt.FirstMr";
+constexpr const char* kDeptNameColumns =
     "COALESCE(d.Klient, '') AS Klient, COALESCE(k.Text_Text, '') AS KlName, x.Otdel,"
     " COALESCE(z.Text_Text, '') AS OtdName, x.Dogovor, COALESCE(d.Text_Text, '') AS DogName,"
     " x.Stoka, COALESCE(mt.Text_text, '') AS StName, COALESCE(mr.TextS_Text, '') AS Mrka";
@@ -107,26 +107,26 @@ ReadOrTell(std::unique_ptr<data::MemTable> (*read)(const DeptContractParams&),
 
 std::unique_ptr<data::MemTable> ReadDeliveriesAndSales(const DeptContractParams& p) {
     const std::string sql =
-        std::string("SELECT ") + kNameColumns +
+        std::string("SELECT ") + kDeptNameColumns +
         ", x.DataDoc AS Data, x.NDoc, x.SAR1 AS Arh1, x.SAR2 AS Arh2,"
         " CASE WHEN substr(x.Smetka, 1, 1) = '3' THEN x.KolDt ELSE 0 END AS DostKol,"
         " CASE WHEN substr(x.Smetka, 1, 1) = '3' THEN x.SumDt ELSE 0 END AS DostSum,"
         " CASE WHEN substr(x.Smetka, 1, 1) = '7' THEN x.KolKt ELSE 0 END AS ProdKol,"
         " CASE WHEN substr(x.Smetka, 1, 1) = '7' THEN x.SumKt ELSE 0 END AS ProdSum,"
         " CASE substr(x.Smetka, 1, 1) WHEN '7' THEN 1 WHEN '3' THEN 2 ELSE 0 END AS Vid FROM (" +
-        ListedLines("substr(m.KorSm, 1, 1) = '4'") + ") x" + kNames +
+        ListedLines("substr(m.KorSm, 1, 1) = '4'") + ") x" + kDeptNames +
         " ORDER BY 1, 3, 5, 7, Vid DESC, Data, x.Arr, Arh1, Arh2, x.SARN";
     return ReadDeptRows(sql, p);
 }
 
 std::unique_ptr<data::MemTable> ReadTradeResult(const DeptContractParams& p) {
     const std::string sql =
-        std::string("SELECT x.Arr, x.SAR1 AS Arh1, x.SAR2 AS Arh2, ") + kNameColumns +
+        std::string("SELECT x.Arr, x.SAR1 AS Arh1, x.SAR2 AS Arh2, ") + kDeptNameColumns +
         ", SUM(CASE WHEN substr(x.KorSm, 1, 1) = '4' THEN x.KolKt ELSE 0 END) AS ProdKol,"
         " SUM(CASE WHEN substr(x.KorSm, 1, 1) = '4' THEN x.SumKt ELSE 0 END) AS ProdSum,"
         " SUM(CASE WHEN substr(x.KorSm, 1, 1) = '3' THEN x.KolDt ELSE 0 END) AS DostKol,"
         " SUM(CASE WHEN substr(x.KorSm, 1, 1) = '3' THEN x.SumDt ELSE 0 END) AS DostSum FROM (" +
-        ListedLines("substr(m.Smetka, 1, 1) = '7'") + ") x" + kNames +
+        ListedLines("substr(m.Smetka, 1, 1) = '7'") + ") x" + kDeptNames +
         " GROUP BY x.Arr, x.SAR1, x.SAR2, d.Klient, k.Text_Text, x.Otdel, z.Text_Text, x.Dogovor,"
         " d.Text_Text, x.Stoka, mt.Text_text, mr.TextS_Text ORDER BY 4, 6, 8, 10, 1, 2, 3";
     return ReadDeptRows(sql, p);

@@ -31,13 +31,13 @@ constexpr const char* kNoPickRows = "Няма  данни за справкат�
 constexpr int kMaxOpenOrderCode = 40;
 constexpr std::size_t kMaxOpenOrderAccounts = 50;
 
-struct PickKind {
+struct OpenPickKind {
     const char* Fields;
     const char* Columns;
 };
 
 // The shown fields and column captions of each kind.
-PickKind PickKindOf(int kind) {
+OpenPickKind OpenPickKindOf(int kind) {
     switch (kind) {
     case 2:
         return {"ImeKl,Suma,Godina,Mesec", ""};
@@ -55,8 +55,8 @@ PickKind PickKindOf(int kind) {
 }
 
 // The kind's rows, with the customer (kinds 1, 4 and 5) and material (kind 4) bound.
-std::pair<std::string, common::SqlValues> PickQuery(int kind, const std::string& cust,
-                                                    const std::string& material) {
+std::pair<std::string, common::SqlValues> OpenPickQuery(int kind, const std::string& cust,
+                                                        const std::string& material) {
     common::SqlValues values;
     const bool byCustomer =
         !cust.empty() && (kind == 1 || kind == 4 || kind == 5 || kind < 1 || kind > 5);
@@ -116,7 +116,7 @@ void PickOpenOrderDocument(int& Year, int& Month, int Kind, const std::string& C
         ui::ShowPlainMessage(kNoPickRows);
         return;
     }
-    const auto [sql, values] = PickQuery(Kind, cust, material);
+    const auto [sql, values] = OpenPickQuery(Kind, cust, material);
     std::unique_ptr<data::MemTable> rows;
     try {
         if (!common::ServerSqlTable(sql, values, 1, rows))
@@ -131,7 +131,7 @@ void PickOpenOrderDocument(int& Year, int& Month, int Kind, const std::string& C
         return;
     }
     rows->First();
-    const PickKind kind = PickKindOf(Kind);
+    const OpenPickKind kind = OpenPickKindOf(Kind);
     const std::string caption = "Списък с проформа-фактури";
     std::string chosen, extra;
     common::ShowHelpListEx("", "LocalCDS", "HlpOrders", "NDoc", kind.Fields, "", "", extra, 0, 0, 0,

@@ -35,19 +35,19 @@ constexpr const char* kReversedInvoice = "Сторнирана";
 constexpr std::size_t kInvoicesPerRead = 500;
 constexpr int kMaxGroupCode = 30;
 
-struct OrderHead {
+struct OiOrder {
     std::string NDoc, Data, Cust, CuName, CuGroup, GrName;
     double Sar1 = 0, Sar2 = 0, Suma = 0;
     std::vector<std::string> Invoices; // in their lines' order, each once
 };
 
-struct InvoiceHead {
+struct OiInvoice {
     std::string NDoc, Data, Cust, CuName, CuGroup, GrName;
     double Sar1 = 0, Sar2 = 0, Sum = 0;
     bool Reversed = false;
 };
 
-std::string FieldText(data::DataSet& rows, const char* name) {
+std::string OiText(data::DataSet& rows, const char* name) {
     const data::Field& f = rows.FieldByName(name);
     if (f.IsNull())
         return {};
@@ -56,7 +56,7 @@ std::string FieldText(data::DataSet& rows, const char* name) {
     return core::Trim(f.AsString());
 }
 
-std::unique_ptr<data::MemTable> ReadRows(const std::string& sql, const common::SqlValues& values) {
+std::unique_ptr<data::MemTable> OiRows(const std::string& sql, const common::SqlValues& values) {
     std::unique_ptr<data::MemTable> rows;
     if (!common::ServerSqlTable(sql, values, 1, rows) || !rows)
         throw core::Error("Грешка при четене на заявките и фактурите от сървъра!");
@@ -64,8 +64,8 @@ std::unique_ptr<data::MemTable> ReadRows(const std::string& sql, const common::S
 }
 
 // The invoices whose numbers are given, and (with the period) those of the period.
-std::map<std::string, InvoiceHead> ReadInvoices(const std::set<std::string>& numbers,
-                                                const OrdersAndInvoicesParams* period) {
+std::map<std::string, OiInvoice> OiInvoices(const std::set<std::string>& numbers,
+                                            const OrdersAndInvoicesParams* period) {
     const std::string head =
         "SELECT P.NDoc, P.OtData, P.Sar1, P.Sar2, P.NCUST, P.ObSuma,"
         " COALESCE(K.Text_Text, '') AS CuName, COALESCE(K.Grupa, '') AS CuGroup,"
@@ -76,16 +76,16 @@ std::map<std::string, InvoiceHead> ReadInvoices(const std::set<std::string>& num
         " COALESCE(h.BelStorno, 0) <> 0) THEN 1 ELSE 0 END AS Reversed FROM DBSys.F_PROD P"
         " LEFT JOIN DBKart.Klienty K ON K.Id = P.NCUST LEFT JOIN DBKart.Cust_grup G ON"
         " G.Id = K.Grupa WHERE ";
-    std::map<std::string, InvoiceHead> out;
+    std::map<std::string, OiInvoice> out;
     const auto take = [&](data::MemTable& rows) {
         for (rows.First(); !rows.Eof(); rows.Next()) {
-            InvoiceHead h;
-            h.NDoc = FieldText(rows, "NDoc");
-            h.Data = FieldText(rows, "OtData");
-            h.Cust = FieldText(rows, "NCUST");
-            h.CuName = FieldText(rows, "CuName");
-            h.CuGroup = FieldText(rows, "CuGroup");
-            h.GrName = FieldText(rows, "GrName");
+            OiInvoice h;
+            h.NDoc = OiText(rows, "NDoc");
+            h.Data = OiText(rows, "OtData");
+            h.Cust = OiText(rows, "NCUST");
+            h.CuName = OiText(rows, "CuName");
+            h.CuGroup = OiText(rows, "CuGroup");
+            h.GrName = OiText(rows, "GrName");
             h.Sar1 = rows.FieldByName("Sar1").AsFloat();
             h.Sar2 = rows.FieldByName("Sar2").AsFloat();
             h.Sum = rows.FieldByName("ObSuma").AsFloat();
@@ -102,16 +102,15 @@ std::map<std::string, InvoiceHead> ReadInvoices(const std::set<std::string>& num
             in += (in.empty() ? ":" : ", :") + name;
             values.emplace_back(name, list[i]);
         }
-        take(*ReadRows(head + "P.NDoc IN (" + in + ")", values));
+        take(*OiRows(head + "P.NDoc IN (" + in + ")", values));
     }
     if (period)
-        take(*ReadRows(
-            head + "P.OtData >= :d1 AND P.OtData <= :d2",
-            {{"d1", core::ToIsoDate(period->From)}, {"d2", core::ToIsoDate(period->To)}}));
+        take(*OiRows(head + "P.OtData >= :d1 AND P.OtData <= :d2",
+                     {{"d1", core::ToIsoDate(period->From)}, {"d2", core::ToIsoDate(period->To)}}));
     return out;
 }
 
-std::string WithName(const std::string& code, const std::string& name) {
+std::string OiWithName(const std::string& code, const std::string& name) {
     return code + " - " + name;
 }
 
@@ -121,7 +120,7 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
     if (core::Length(p.Group) > kMaxGroupCode)
         throw core::Error("Твърде дълъг код на група!");
     // The period's orders with a line on a goods account, each line's invoice numbers.
-    auto lines = ReadRows(
+    auto lines = OiRows(
         "SELECT A.NDoc, A.Data, A.Sar1, A.Sar2, A.NCust, A.suma, B.PoFakt,"
         " COALESCE(K.Text_Text, '') AS CuName, COALESCE(K.Grupa, '') AS CuGroup,"
         " COALESCE(G.Text_Text, '') AS GrName FROM DBSys.F_Zaiavki A JOIN DBSys.ZaiaveniKol B ON"
@@ -130,25 +129,25 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
         " G.Id = K.Grupa WHERE A.Data >= :d1 AND A.Data <= :d2 AND substr(B.Sm, 1, 2) = '30'"
         " ORDER BY CAST(A.NDoc AS INTEGER), A.NDoc",
         {{"d1", core::ToIsoDate(p.From)}, {"d2", core::ToIsoDate(p.To)}});
-    std::vector<OrderHead> orders;
+    std::vector<OiOrder> orders;
     std::set<std::string> numbers;
     for (lines->First(); !lines->Eof(); lines->Next()) {
-        const std::string ndoc = FieldText(*lines, "NDoc");
+        const std::string ndoc = OiText(*lines, "NDoc");
         if (orders.empty() || orders.back().NDoc != ndoc) {
-            OrderHead o;
+            OiOrder o;
             o.NDoc = ndoc;
-            o.Data = FieldText(*lines, "Data");
-            o.Cust = FieldText(*lines, "NCust");
-            o.CuName = FieldText(*lines, "CuName");
-            o.CuGroup = FieldText(*lines, "CuGroup");
-            o.GrName = FieldText(*lines, "GrName");
+            o.Data = OiText(*lines, "Data");
+            o.Cust = OiText(*lines, "NCust");
+            o.CuName = OiText(*lines, "CuName");
+            o.CuGroup = OiText(*lines, "CuGroup");
+            o.GrName = OiText(*lines, "GrName");
             o.Sar1 = lines->FieldByName("Sar1").AsFloat();
             o.Sar2 = lines->FieldByName("Sar2").AsFloat();
             o.Suma = lines->FieldByName("suma").AsFloat();
             orders.push_back(o);
         }
-        OrderHead& o = orders.back();
-        for (const std::string& part : core::Split(FieldText(*lines, "PoFakt"), ',')) {
+        OiOrder& o = orders.back();
+        for (const std::string& part : core::Split(OiText(*lines, "PoFakt"), ',')) {
             const std::string number = core::Trim(part);
             if (!number.empty() &&
                 std::find(o.Invoices.begin(), o.Invoices.end(), number) == o.Invoices.end()) {
@@ -157,8 +156,8 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
             }
         }
     }
-    const std::map<std::string, InvoiceHead> invoices =
-        ReadInvoices(numbers, p.Kind == 2 ? &p : nullptr);
+    const std::map<std::string, OiInvoice> invoices =
+        OiInvoices(numbers, p.Kind == 2 ? &p : nullptr);
 
     // One row per order and invoice; kind 2 the invoice first, and the period's invoices of no
     // order after.
@@ -170,7 +169,7 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
     std::vector<Row> rows;
     std::set<std::string> listed;
     const std::string group = p.ByGroup ? core::Trim(p.Group) : std::string();
-    for (const OrderHead& o : orders) {
+    for (const OiOrder& o : orders) {
         std::vector<std::string> numbersOf = o.Invoices;
         if (numbersOf.empty())
             numbersOf.emplace_back();
@@ -178,7 +177,7 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
             Row r;
             r.ndoc = o.NDoc;
             r.data = o.Data;
-            r.cust = WithName(o.Cust, o.CuName);
+            r.cust = OiWithName(o.Cust, o.CuName);
             r.sar1 = o.Sar1;
             r.sar2 = o.Sar2;
             r.suma = o.Suma;
@@ -189,12 +188,12 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
                 listed.insert(number);
                 const auto found = invoices.find(number);
                 if (found == invoices.end()) {
-                    r.fcust = WithName(kReversedInvoice, "");
+                    r.fcust = OiWithName(kReversedInvoice, "");
                     reversed = true;
                 } else {
-                    const InvoiceHead& h = found->second;
+                    const OiInvoice& h = found->second;
                     r.fdata = h.Data;
-                    r.fcust = WithName(h.Cust, h.CuName);
+                    r.fcust = OiWithName(h.Cust, h.CuName);
                     r.fsar1 = h.Sar1;
                     r.fsar2 = h.Sar2;
                     r.fsum = h.Sum;
@@ -230,7 +229,7 @@ std::unique_ptr<data::MemTable> ReadOrdersAndInvoices(const OrdersAndInvoicesPar
             Row r;
             r.ndoc = h.NDoc;
             r.data = h.Data;
-            r.cust = WithName(h.Cust, h.CuName);
+            r.cust = OiWithName(h.Cust, h.CuName);
             r.sar1 = h.Sar1;
             r.sar2 = h.Sar2;
             r.suma = h.Sum;

@@ -32,12 +32,12 @@ constexpr int kMaxReceivedCode = 40;
 
 // The material's filter on the lines B: the code itself when it is an article's, otherwise the
 // articles whose code starts with it.
-constexpr const char* kMaterialFilter =
+constexpr const char* kReceivedMaterialFilter =
     " AND ((EXISTS (SELECT 1 FROM DBKart.Mat WHERE Id = :m) AND B.St = :m) OR (NOT EXISTS"
     " (SELECT 1 FROM DBKart.Mat WHERE Id = :m) AND B.St LIKE :me || '%' ESCAPE '\\'))";
 
 // The text with the LIKE wildcards and the escape character taken literally.
-std::string LikeEscaped(const std::string& text) {
+std::string ReceivedLikeEscaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         if (c == '\\' || c == '%' || c == '_')
@@ -48,13 +48,13 @@ std::string LikeEscaped(const std::string& text) {
 }
 
 // The grouped columns of a variant in their order, and the lines' sums.
-struct VariantShape {
+struct ReceivedShape {
     const char* Keys;    // the grouped columns of B, A or KL; "" for variant 1
     const char* Order;   // the print order over the outer row r
     const char* Columns; // the select list of the inner read
 };
 
-VariantShape ShapeOf(const ReceivedOrdersParams& p) {
+ReceivedShape ReceivedShapeOf(const ReceivedOrdersParams& p) {
     switch (p.Variant) {
     case 2:
         return {"B.Cust, B.St", "r.Cust, r.St",
@@ -101,7 +101,7 @@ std::unique_ptr<data::MemTable> ReadReceivedOrders(const ReceivedOrdersParams& p
     for (const std::string* code : {&p.Customer, &p.Group, &p.Material, &p.Warehouse})
         if (core::Length(*code) > kMaxReceivedCode)
             throw core::Error("Твърде дълъг код!");
-    const VariantShape shape = ShapeOf(p);
+    const ReceivedShape shape = ReceivedShapeOf(p);
     std::string sql = std::string("SELECT ") + shape.Columns +
                       " FROM DBSys.F_Zaiavki A JOIN DBSys.ZaiaveniKol B ON B.God = A.Godina AND"
                       " B.Mes = A.Mesec AND B.Cust = A.NCust AND B.NDoc = A.NDoc"
@@ -124,9 +124,9 @@ std::unique_ptr<data::MemTable> ReadReceivedOrders(const ReceivedOrdersParams& p
     if (((p.Variant == 3 && p.SubVariant == 3) || p.Variant == 4) && !warehouse.empty())
         bind(" AND B.Skl = :w", "w", warehouse);
     if (p.Variant <= 3 && !material.empty()) {
-        sql += kMaterialFilter;
+        sql += kReceivedMaterialFilter;
         values.emplace_back("m", material);
-        values.emplace_back("me", LikeEscaped(material));
+        values.emplace_back("me", ReceivedLikeEscaped(material));
     }
     if ((p.Variant <= 2 && p.OnlyOpen) || p.Variant == 3)
         sql += " AND B.ZKol - B.DKol <> 0";

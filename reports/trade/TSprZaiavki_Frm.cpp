@@ -13,24 +13,24 @@ namespace trade {
 
 namespace {
 
-struct OrderColumn {
+struct ReceivedColumn {
     const char* Caption;
     const char* Name;
     int Width; // 0: what the others leave
     bool Right;
 };
 
-const OrderColumn kOrderCols[] = {{"Шифър", "ST", 70, false},
-                                  {"Наименование", "MatName", 0, false},
-                                  {"Мярка", "Mrka", 48, false},
-                                  {"Заявено количество", "ZKol", 70, true},
-                                  {"Фактурирано (доставено) кол-во", "Dkol", 80, true},
-                                  {"Фактурирано по фактури", "PoFakt", 90, false},
-                                  {"Остатък за доставка", "Ost", 70, true},
-                                  {"Единична цена", "Price", 64, true},
-                                  {"Сума", "Suma", 74, true}};
+const ReceivedColumn kReceivedCols[] = {{"Шифър", "ST", 70, false},
+                                        {"Наименование", "MatName", 0, false},
+                                        {"Мярка", "Mrka", 48, false},
+                                        {"Заявено количество", "ZKol", 70, true},
+                                        {"Фактурирано (доставено) кол-во", "Dkol", 80, true},
+                                        {"Фактурирано по фактури", "PoFakt", 90, false},
+                                        {"Остатък за доставка", "Ost", 70, true},
+                                        {"Единична цена", "Price", 64, true},
+                                        {"Сума", "Suma", 74, true}};
 
-std::string OrderText(data::DataSet& rows, const char* field) {
+std::string ReceivedText(data::DataSet& rows, const char* field) {
     const data::Field* f = rows.FindField(field);
     if (f == nullptr || f->IsNull())
         return {};
@@ -64,7 +64,7 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     CgrName.SetEnabled(false);
 
     int fixed = 0;
-    for (const OrderColumn& c : kOrderCols)
+    for (const ReceivedColumn& c : kReceivedCols)
         fixed += c.Width;
     const int rest = std::max(w - fixed, 40);
     Captions.SetHeight(36);
@@ -73,8 +73,8 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     Detail.SetHeight(18);
     std::vector<int> lefts, widths;
     int x = 0;
-    for (std::size_t i = 0; i < std::size(kOrderCols); ++i) {
-        const OrderColumn& c = kOrderCols[i];
+    for (std::size_t i = 0; i < std::size(kReceivedCols); ++i) {
+        const ReceivedColumn& c = kReceivedCols[i];
         const int width = c.Width > 0 ? c.Width : rest;
         lefts.push_back(x);
         widths.push_back(width);
@@ -96,12 +96,12 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
         const double z = masks::Number(Rows, "ZKol"), d = masks::Number(Rows, "DKol");
         const double ost = masks::Number(Rows, "Ost");
-        const std::string texts[9] = {OrderText(Rows, "St"),
-                                      OrderText(Rows, "StName"),
-                                      OrderText(Rows, "Mrka"),
+        const std::string texts[9] = {ReceivedText(Rows, "St"),
+                                      ReceivedText(Rows, "StName"),
+                                      ReceivedText(Rows, "Mrka"),
                                       masks::Quantity(z),
                                       masks::Quantity(d),
-                                      invoices_ && d > 0 ? OrderText(Rows, "PoFakt") : " ",
+                                      invoices_ && d > 0 ? ReceivedText(Rows, "PoFakt") : " ",
                                       masks::Quantity(ost),
                                       masks::Price(masks::Number(Rows, "Price")),
                                       masks::Amount(masks::Number(Rows, "OstSum"))};
@@ -121,8 +121,8 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     KlCap.FontRef().Bold = true;
     CustGrp.BeforePrint = [this](report::QRBand&, bool&) {
         const bool group = variant_ == 4;
-        CustNum.SetCaption(OrderText(Rows, group ? "grupa" : "Cust"));
-        KlCap.SetCaption(OrderText(Rows, group ? "GrName" : "CustName"));
+        CustNum.SetCaption(ReceivedText(Rows, group ? "grupa" : "Cust"));
+        KlCap.SetCaption(ReceivedText(Rows, group ? "GrName" : "CustName"));
     };
 
     DocPan.SetExpression("Rows.NDoc");
@@ -141,8 +141,8 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     curCap.SetCaption("Вид валута:");
     curCap.SetBounds(350, 2, 90, 16);
     DocPan.BeforePrint = [this](report::QRBand&, bool&) {
-        ndoc.SetCaption(OrderText(Rows, "NDoc"));
-        DocDate.SetCaption(OrderText(Rows, "Data"));
+        ndoc.SetCaption(ReceivedText(Rows, "NDoc"));
+        DocDate.SetCaption(ReceivedText(Rows, "Data"));
     };
 
     Sklband.SetExpression("Rows.Skl");
@@ -154,7 +154,7 @@ TSprZaiavki_Frm::TSprZaiavki_Frm(ui::Component* owner) : report::TFormR_M(owner,
     SklText.SetBounds(96, 2, w - 98, 16);
     SklText.SetShrinkFloor(5);
     Sklband.BeforePrint = [this](report::QRBand&, bool&) {
-        SklText.SetCaption(OrderText(Rows, "Skl") + " - " + OrderText(Rows, "SklName"));
+        SklText.SetCaption(ReceivedText(Rows, "Skl") + " - " + ReceivedText(Rows, "SklName"));
     };
 
     // Sums under the columns: the warehouse's quantities, the order's and report's outstanding
