@@ -6,7 +6,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "reports/trade/LayoutMasks.h"
-#include "reports/trade/ReceivedOrdersReport.h"
+#include "reports/trade/ReceivedOrdersParams.h"
 #include "reports/trade/TradeLayoutHeader.h"
 
 namespace trade {
