@@ -1,11 +1,13 @@
 // The received orders from the main menu on the Qt front end (offscreen): row 3/313/815 opens
-// its period step beside the summary window.
+// its period step beside the summary window; so do 816, the orders and invoices (818) and the
+// department and contract reports (3210, 3215).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/tests/MenuWindowDesk.h"
+#include "app/tests/ReportMenuSteps.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "reporting/TFormPeriodi.h"
@@ -47,6 +49,29 @@ TEST(GuiReceivedOrdersMenu, PeriodStepOpensBesideTheSummaryWindow) {
     EXPECT_EQ(summaryTitle, "Получени заявки за доставка на стоки");
     EXPECT_TRUE(shot);
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+}
+
+TEST(GuiReceivedOrdersMenu, NeighboursAskTheirPeriodFirst) {
+    const struct {
+        int feature;
+        const char* caption;
+        const char* title;
+    } rows[] = {
+        {816, "816. Получени заявки по групи контрагенти", "Получени заявки за доставка на стоки"},
+        {818, "818. Заявки и фактури", "818. Заявки и фактури"},
+        {3210, "3210. Доставки и продажби по отдели и договори",
+         "3210. Доставки и продажби по отдели и договори"},
+        {3215, "3215. Резултат от търговската дейност по отдели и договори",
+         "3215. Резултат от търговската дейност по отдели и договори"},
+    };
+    for (const auto& r : rows) {
+        const ReportFirstStep seen = OpenReportToItsFirstStep<reporting::TFormPeriodi>(
+            "gui-received-orders-" + std::to_string(r.feature), 3, 313, r.feature, r.caption,
+            [](reporting::TFormPeriodi& s) { s.BitBtn2.Click(); });
+        EXPECT_TRUE(seen.Asked) << r.feature;
+        EXPECT_EQ(seen.Title, r.title) << r.feature;
+        EXPECT_FALSE(seen.InfoLeftOpen) << r.feature;
+    }
 }
 
 } // namespace gui_received_orders_menu_test
