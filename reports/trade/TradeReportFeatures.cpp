@@ -15,15 +15,18 @@
 #include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
 #include "reports/trade/ConsignmentSoldUnpaidReport.h"
+#include "reports/trade/DeptContractReports.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
+#include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
+#include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
@@ -132,6 +135,18 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportOrdersForPeriod",
                                        [](FeatureCall& c) { ReportOrdersForPeriod(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportPurchasesSalesByDeptContract", [](FeatureCall& c) {
+        ReportPurchasesSalesByDeptContract(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportTradeResultByDeptContract", [](FeatureCall& c) {
+        ReportTradeResultByDeptContract(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportOrdersAndInvoices",
+                                       [](FeatureCall& c) { ReportOrdersAndInvoices(Arg(c, 0)); });
+    // 3/313/815 passes 1, 816 (by customer group) 2.
+    features::RegisterFeatureProcedure("ReportReceivedOrders", [](FeatureCall& c) {
+        ReportReceivedOrders(Arg(c, 0), IntArg(c, 1) == 2 ? 2 : 1);
+    });
     features::RegisterFeatureProcedure("ReportIssuedInvoices",
                                        [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });
 }
