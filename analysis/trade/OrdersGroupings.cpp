@@ -23,8 +23,8 @@ Items OrdersSums(bool org) {
             OrdersAs("sum(" + st + "*ValKurs)", "ZStoin"), OrdersAs("sum(DSt*ValKurs)", "DStoin")};
 }
 
-Grouping OrdersG(int index, std::string item, std::string caption, RowKind row,
-                 std::string words, std::vector<std::string> wordFields, std::string separator,
+Grouping OrdersG(int index, std::string item, std::string caption, RowKind row, std::string words,
+                 std::vector<std::string> wordFields, std::string separator,
                  std::vector<RowColumn> columns, std::string name) {
     Grouping g;
     g.Index = index;
@@ -47,39 +47,39 @@ const std::array<Grouping, kOrdersGroupingCount>& OrdersTable() {
                 {{"Ndoc", "NDoc"}}, "Заявка"),
         OrdersG(1, "Клиенти", "Справка по Клиенти", R::One, "Име клиент: ", {"Ime_Klient"}, "",
                 {{"NCust", "ID_Klient"}}, "Клиенти"),
-        OrdersG(2, "Гр. клиенти", "Справка по Група Клиенти", R::List, "Група клиенти: ",
-                {"GrupaKl"}, "", {{"KlGr", "ID_Gr"}}, "Гр. клиенти"),
+        OrdersG(2, "Гр. клиенти", "Справка по Група Клиенти", R::List,
+                "Група клиенти: ", {"GrupaKl"}, "", {{"KlGr", "ID_Gr"}}, "Гр. клиенти"),
         OrdersG(3, "Стоки", "Справка по Стоки", R::One, "Име стока: ", {"Stoka"}, "",
                 {{"St", "ID_Mat"}}, "Стока"),
         OrdersG(4, "Складове", "Справка по Складове", R::List, "Име склад: ", {"ImeSklad"}, "",
                 {{"Skl", "ID_Sklad"}}, "Склад"),
         OrdersG(5, "Доставчик", "Справка по Доставчици", R::One, "Име доставчик: ",
                 {"Ime_Dostavcik"}, "", {{"IDDost", "ID_Dostavcik"}}, "Доставчик"),
-        OrdersG(6, "Гр. стоки", "Справка по Група Стоки", R::List, "Група стоки: ", {"Ime_Gr"},
-                "", {{"MatGr", "Gr"}}, "Гр. стоки"),
-        OrdersG(7, "Подгр. стоки", "Справка по Подгрупа Стоки", R::One, "Подгрупа стоки: ",
-                {"Ime_Gr", "Ime_GrCh"}, " - ", {{"MatGr", "Gr"}, {"MatGrCh", "GrCh"}},
-                "Подгр. стоки"),
-        OrdersG(8, "Вид стоки", "Справка по Вид Стоки", R::One, "Вид стоки: ",
-                {"Ime_Gr", "Ime_GrCh", "Ime_GrChCh"}, " - ",
+        OrdersG(6, "Гр. стоки", "Справка по Група Стоки", R::List, "Група стоки: ", {"Ime_Gr"}, "",
+                {{"MatGr", "Gr"}}, "Гр. стоки"),
+        OrdersG(7, "Подгр. стоки", "Справка по Подгрупа Стоки", R::One,
+                "Подгрупа стоки: ", {"Ime_Gr", "Ime_GrCh"}, " - ",
+                {{"MatGr", "Gr"}, {"MatGrCh", "GrCh"}}, "Подгр. стоки"),
+        OrdersG(8, "Вид стоки", "Справка по Вид Стоки", R::One,
+                "Вид стоки: ", {"Ime_Gr", "Ime_GrCh", "Ime_GrChCh"}, " - ",
                 {{"MatGr", "Gr"}, {"MatGrCh", "GrCh"}, {"MatGrChCh", "GrChCh"}}, "Вид стоки"),
-        OrdersG(9, "Подгр. клиенти", "Справка по Подгрупа Клиенти", R::One, "Подгр. клиенти: ",
-                {"Ime_SGr_Klient"}, "", {{"KlSubGr", "SGR_Klient"}, {"KlGr", "ID_Gr"}},
-                "Подгр. клиенти:"),
+        OrdersG(9, "Подгр. клиенти", "Справка по Подгрупа Клиенти", R::One,
+                "Подгр. клиенти: ", {"Ime_SGr_Klient"}, "",
+                {{"KlSubGr", "SGR_Klient"}, {"KlGr", "ID_Gr"}}, "Подгр. клиенти:"),
         OrdersG(10, "Гр. по дума", "Справка по Гр. дума", R::One, "Гр. дума ", {"GrKlDuma"}, "",
                 {{"ImeKlDuma", "GrKlDuma"}}, "Гр. дума:"),
         OrdersG(11, "Поделение", "Справка по Поделения контрагенти", R::One,
                 "Клиенти поделение: ", {"Ime_Klient", "Ime_Pod"}, " - ",
                 {{"NCust", "ID_Klient"}, {"IDPod", "IDPod"}}, "Клиенти поделение:"),
-        OrdersG(12, "Град", "Справка по Град", R::One, "Град: ", {"Sity"}, "",
-                {{"Sity2", "Sity"}}, "Град"),
+        OrdersG(12, "Град", "Справка по Град", R::One, "Град: ", {"Sity"}, "", {{"Sity2", "Sity"}},
+                "Град"),
         OrdersG(13, "Държава", "Справка по държава", R::One, "Държава: ", {"ID_Strana"}, "",
                 {{"ID_Strana", "ID_Strana"}}, "Държава"),
         OrdersG(14, "Дата Дост.", "Справка по дата на доставка", R::List, "Дата дост. ",
                 {"DataEksp"}, "", {{"DataDost", "DataEksp"}}, "Дата дост.:"),
         OrdersG(15, "Кл.-стока", "Справка по Клиенти-Стока", R::None, "", {}, "", {}, ""),
-        OrdersG(16, "Кл.-подгрстока.", "Справка по Клиенти-Подгрупа Стоки", R::None, "", {}, "",
-                {}, ""),
+        OrdersG(16, "Кл.-подгрстока.", "Справка по Клиенти-Подгрупа Стоки", R::None, "", {}, "", {},
+                ""),
         OrdersG(17, "Цвят", "Справка по Цвят", R::One, "Цвят: ", {"IdColor"}, "",
                 {{"ID_Color", "IdColor"}}, "Цвят"),
         OrdersG(18, "Дуноварта", "Справка Дуноварта", R::None, "", {}, "", {}, ""),
@@ -89,13 +89,27 @@ const std::array<Grouping, kOrdersGroupingCount>& OrdersTable() {
     return table;
 }
 
-const char* const kOrdersTitleWords[kOrdersGroupingCount] = {
-    "Заявки",     "Клиенти",          "Гр. Клиенти",          "Стоки",
-    "Складове",   "Доставчици",       "Гр. Стоки",            "Подгр. Стоки",
-    "Вид Стоки",  "Подгр. Клиенти",   "Гр. дума",             "Поделения контрагенти",
-    "Град",       "Държава",          "Дата доставка",        "Клиенти-Стока",
-    "Клиенти-Подгр. Стоки", "Цвят",   "Дуноварта",            "Завка-Стоки",
-    "Вускел"};
+const char* const kOrdersTitleWords[kOrdersGroupingCount] = {"Заявки",
+                                                             "Клиенти",
+                                                             "Гр. Клиенти",
+                                                             "Стоки",
+                                                             "Складове",
+                                                             "Доставчици",
+                                                             "Гр. Стоки",
+                                                             "Подгр. Стоки",
+                                                             "Вид Стоки",
+                                                             "Подгр. Клиенти",
+                                                             "Гр. дума",
+                                                             "Поделения контрагенти",
+                                                             "Град",
+                                                             "Държава",
+                                                             "Дата доставка",
+                                                             "Клиенти-Стока",
+                                                             "Клиенти-Подгр. Стоки",
+                                                             "Цвят",
+                                                             "Дуноварта",
+                                                             "Завка-Стоки",
+                                                             "Вускел"};
 
 void OrdersCheckIndex(int index) {
     if (index < 0 || index >= kOrdersGroupingCount)
@@ -216,9 +230,9 @@ LevelQuery BuildOrdersLevelQuery(int index, const OrdersLevelOptions& o) {
         s.push_back({"sum(" + kol + ")", "ZKol"});
         s.push_back({"sum(DKol)", "DKol"});
         s.push_back({"sum(" + kol + "-DKol)", "Ostatyk"});
-        s.push_back({"case when Avg(" + kol + ")=0 then 0 else avg(" + st + ")/avg(" + kol +
-                         ") end",
-                     "EdCena"});
+        s.push_back(
+            {"case when Avg(" + kol + ")=0 then 0 else avg(" + st + ")/avg(" + kol + ") end",
+             "EdCena"});
         s.push_back({"sum(" + st + "*ValKurs)", "ZStoin"});
         s.push_back({"sum(DSt*ValKurs)", "DStoin"});
         keys("Min(ImeDost)as Ime_Dostavcik , Min(ID_Color) as IDColor, Min(Ime_Color) as Color");

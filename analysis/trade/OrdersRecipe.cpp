@@ -14,8 +14,7 @@ std::string RecipeArticle(const std::string& code) {
     return dot == std::string::npos ? c : c.substr(0, dot);
 }
 
-OrdersRecipe LoadOrdersRecipe(const std::string& code, const std::string& recipe,
-                              bool withColour) {
+OrdersRecipe LoadOrdersRecipe(const std::string& code, const std::string& recipe, bool withColour) {
     OrdersRecipe out;
     const common::SqlValues keys{{"code", data::Value(RecipeArticle(code))},
                                  {"recipe", data::Value(core::Trim(recipe))}};
@@ -26,8 +25,8 @@ OrdersRecipe LoadOrdersRecipe(const std::string& code, const std::string& recipe
                      "TEXT)) WHERE (Rc.IzdelieID = :code) AND (Rc.ReceptaID = :recipe)"
                    : "SELECT Rec_text, \"DESC\" FROM DBProd.Recepti WHERE (IzdelieID = :code) AND "
                      "(ReceptaID = :recipe)";
-    if (common::ServerSqlFields(header, keys, withColour ? "Rec_text,DESC,Text_Text" : "Rec_text,DESC",
-                                row) &&
+    if (common::ServerSqlFields(header, keys,
+                                withColour ? "Rec_text,DESC,Text_Text" : "Rec_text,DESC", row) &&
         !row.empty()) {
         out.Number = core::Trim(recipe);
         out.Name = common::LookupToken(row, 0);

@@ -21,14 +21,19 @@
 #include "common/Tokens.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TProgressForm.h"
 #include "reporting/FixedCodeAsks.h"
+#include "sales/TNewOtsFAFakt.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace analysis {
@@ -230,8 +235,15 @@ void TInteraktivZaiavka_frm::BindEvents() {
     RGVid.OnClick = [this](ui::Component&) { RGVidClick(); };
     CB_Org.OnClick = [this](ui::Component&) { RGVidClick(); };
     RGDoc.OnClick = [this](ui::Component&) { RGDocClick(); };
-    // The grid asks the row colours as it draws.
-    CBColor.OnClick = [](ui::Component&) {};
+    // The grid asks the row colours as it draws; a table filled without colours is filled
+    // again by the next build.
+    CBColor.OnClick = [this](ui::Component&) {
+        if (CBColor.Checked() && !colouredFill_) {
+            BData = "01.01.2000";
+            EData = "31.12.1999";
+            BitBtnSpr.SetEnabled(true);
+        }
+    };
     CB_Nal.OnClick = [this](ui::Component&) { CB_NalClick(); };
     Partidi.OnClick = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
     CB_Filtar.OnClick = [this](ui::Component&) { CB_FiltarClick(CB_Filtar); };
@@ -454,8 +466,7 @@ bool TInteraktivZaiavka_frm::FillTable() {
     sql_.Register(kOrdersAnalysisSource, *table_);
     BData = OrdersTrim(Bdate.Text());
     EData = OrdersTrim(EDate.Text());
-    // A table filled without colours cannot be coloured until the next fill.
-    CBColor.SetEnabled(CBColor.Checked());
+    colouredFill_ = CBColor.Checked();
     return true;
 }
 
@@ -840,14 +851,42 @@ void TInteraktivZaiavka_frm::N2Click() {
 void TInteraktivZaiavka_frm::N3Click() {
     std::string order;
     if (TekSp == 0 && RowValue("NDoc", order))
-        RunOrdersCommand([&] { common::OpenFeature(3, 310, 3123, "Количества за производство"); });
+        RunOrdersCommand(
+            [] { throw core::Error("Не е налично: количества за производство по заявка"); });
 }
 
 void TInteraktivZaiavka_frm::N7Click() {
     std::string order;
     if (TekSp != 0 || !RowValue("NDoc", order))
         return;
-    RunOrdersCommand([&] { common::OpenFeature(1, 703, 789, "Фактура"); });
+    auto invoice = []() -> sales::TNewOtsFAFakt* {
+        for (ui::Form* child : ui::App().MDIChildren())
+            if (auto* f = dynamic_cast<sales::TNewOtsFAFakt*>(child))
+                return f;
+        return nullptr;
+    };
+    try {
+        if (sales::TNewOtsFAFakt* open = invoice())
+            open->Close();
+        ui::App().ProcessMessages();
+    } catch (const std::exception&) {
+    }
+    // The feature's caption as the user's menu names it.
+    std::string caption;
+    if (::DataModule() && ::DataModule()->CDSPrava && ::DataModule()->CDSPrava->Active())
+        caption = ::DataModule()
+                      ->CDSPrava
+                      ->Lookup("SVIRAL1_id;SVIRAL2_id;SVIRAL3_id",
+                               {data::Value(1), data::Value(703), data::Value(789)}, "SVIRAL3_Text")
+                      .AsString();
+    RunOrdersCommand([&] { common::OpenFeature(1, 703, 789, caption); });
+    try {
+        if (sales::TNewOtsFAFakt* f = invoice()) {
+            f->Nom = order;
+            f->SpeedButton3.Click();
+        }
+    } catch (const std::exception&) {
+    }
 }
 
 void TInteraktivZaiavka_frm::N4Click() {

@@ -183,6 +183,7 @@ private:
     LevelQuery shownQuery_;
     int fills_ = 0;
     int shownGrouping_ = -1;
+    bool colouredFill_ = false; // the table on hand was filled with its colours
 };
 
 } // namespace analysis

@@ -24,38 +24,70 @@ struct OrdersColumn {
 
 // The columns the levels read, in this order in every row.
 constexpr OrdersColumn kOrdersColumns[] = {
-    {"Data", FieldType::Date, 0},          {"Ndoc", FieldType::String, 20},
-    {"Sar1", FieldType::LargeInt, 0},      {"Sar2", FieldType::LargeInt, 0},
-    {"DataDost", FieldType::Date, 0},      {"DataPriKl", FieldType::Date, 0},
-    {"PPC_Nom", FieldType::String, 40},    {"NCust", FieldType::String, 20},
-    {"ImeKlient", FieldType::String, 120}, {"KlGr", FieldType::String, 20},
-    {"ImeKlGr", FieldType::String, 60},    {"KlSubGr", FieldType::String, 20},
-    {"ImeKlSubGr", FieldType::String, 60}, {"ImeKlDuma", FieldType::String, 60},
-    {"IDPod", FieldType::String, 20},      {"Ime_Pod", FieldType::String, 60},
-    {"Sity", FieldType::String, 60},       {"Sity2", FieldType::String, 60},
-    {"ID_Strana", FieldType::String, 20},  {"Ime_Strana", FieldType::String, 60},
-    {"St", FieldType::String, 40},         {"ImeMat", FieldType::String, 120},
-    {"ImeMqrka", FieldType::String, 20},   {"MatGr", FieldType::String, 20},
-    {"MatGrCh", FieldType::String, 20},    {"MatGrChCh", FieldType::String, 20},
-    {"ImeMatCh", FieldType::String, 60},   {"ImeMatChGr", FieldType::String, 60},
-    {"ImeMatChGrGR", FieldType::String, 60}, {"SM", FieldType::String, 20},
-    {"Skl", FieldType::String, 20},        {"ImeSkld", FieldType::String, 60},
-    {"IDDost", FieldType::String, 20},     {"ImeDost", FieldType::String, 120},
-    {"ZKol", FieldType::Float, 0},         {"OrgKol", FieldType::Float, 0},
-    {"DKol", FieldType::Float, 0},         {"ZSt", FieldType::Float, 0},
-    {"OrgSt", FieldType::Float, 0},        {"DSt", FieldType::Float, 0},
-    {"ValKurs", FieldType::Float, 0},      {"Kurs", FieldType::Float, 0},
-    {"To4ki", FieldType::Float, 0},        {"ZaProizvodstvo", FieldType::Float, 0},
-    {"VProiz", FieldType::Float, 0},       {"PoFakt", FieldType::String, 250},
-    {"VidqnoD", FieldType::Date, 0},       {"PecatD", FieldType::Date, 0},
-    {"VIDPOTD", FieldType::String, 20},    {"VIDPOTIMED", FieldType::String, 60},
-    {"Color", FieldType::Integer, 0},      {"Color_Skl", FieldType::Integer, 0},
-    {"ID_Color", FieldType::String, 30},   {"Ime_Color", FieldType::String, 60},
-    {"EdCena_Org", FieldType::Float, 0},   {"PrOtstypka", FieldType::Float, 0},
-    {"KodKl", FieldType::String, 40},      {"PrnMet", FieldType::Float, 0},
-    {"PERFO", FieldType::String, 40},      {"BobbinW", FieldType::Float, 0},
-    {"BobbinL", FieldType::Float, 0},      {"AltKod", FieldType::String, 30},
-    {"NDostPotr", FieldType::String, 40},  {"DEL", FieldType::Integer, 0},
+    {"Data", FieldType::Date, 0},
+    {"Ndoc", FieldType::String, 20},
+    {"Sar1", FieldType::LargeInt, 0},
+    {"Sar2", FieldType::LargeInt, 0},
+    {"DataDost", FieldType::Date, 0},
+    {"DataPriKl", FieldType::Date, 0},
+    {"PPC_Nom", FieldType::String, 40},
+    {"NCust", FieldType::String, 20},
+    {"ImeKlient", FieldType::String, 120},
+    {"KlGr", FieldType::String, 20},
+    {"ImeKlGr", FieldType::String, 60},
+    {"KlSubGr", FieldType::String, 20},
+    {"ImeKlSubGr", FieldType::String, 60},
+    {"ImeKlDuma", FieldType::String, 60},
+    {"IDPod", FieldType::String, 20},
+    {"Ime_Pod", FieldType::String, 60},
+    {"Sity", FieldType::String, 60},
+    {"Sity2", FieldType::String, 60},
+    {"ID_Strana", FieldType::String, 20},
+    {"Ime_Strana", FieldType::String, 60},
+    {"St", FieldType::String, 40},
+    {"ImeMat", FieldType::String, 120},
+    {"ImeMqrka", FieldType::String, 20},
+    {"MatGr", FieldType::String, 20},
+    {"MatGrCh", FieldType::String, 20},
+    {"MatGrChCh", FieldType::String, 20},
+    {"ImeMatCh", FieldType::String, 60},
+    {"ImeMatChGr", FieldType::String, 60},
+    {"ImeMatChGrGR", FieldType::String, 60},
+    {"SM", FieldType::String, 20},
+    {"Skl", FieldType::String, 20},
+    {"ImeSkld", FieldType::String, 60},
+    {"IDDost", FieldType::String, 20},
+    {"ImeDost", FieldType::String, 120},
+    {"ZKol", FieldType::Float, 0},
+    {"OrgKol", FieldType::Float, 0},
+    {"DKol", FieldType::Float, 0},
+    {"ZSt", FieldType::Float, 0},
+    {"OrgSt", FieldType::Float, 0},
+    {"DSt", FieldType::Float, 0},
+    {"ValKurs", FieldType::Float, 0},
+    {"Kurs", FieldType::Float, 0},
+    {"To4ki", FieldType::Float, 0},
+    {"ZaProizvodstvo", FieldType::Float, 0},
+    {"VProiz", FieldType::Float, 0},
+    {"PoFakt", FieldType::String, 250},
+    {"VidqnoD", FieldType::Date, 0},
+    {"PecatD", FieldType::Date, 0},
+    {"VIDPOTD", FieldType::String, 20},
+    {"VIDPOTIMED", FieldType::String, 60},
+    {"Color", FieldType::Integer, 0},
+    {"Color_Skl", FieldType::Integer, 0},
+    {"ID_Color", FieldType::String, 30},
+    {"Ime_Color", FieldType::String, 60},
+    {"EdCena_Org", FieldType::Float, 0},
+    {"PrOtstypka", FieldType::Float, 0},
+    {"KodKl", FieldType::String, 40},
+    {"PrnMet", FieldType::Float, 0},
+    {"PERFO", FieldType::String, 40},
+    {"BobbinW", FieldType::Float, 0},
+    {"BobbinL", FieldType::Float, 0},
+    {"AltKod", FieldType::String, 30},
+    {"NDostPotr", FieldType::String, 40},
+    {"DEL", FieldType::Integer, 0},
 };
 
 constexpr int kOrdersColumnCount = sizeof(kOrdersColumns) / sizeof(kOrdersColumns[0]);
@@ -165,8 +197,7 @@ OrdersFill FillOrdersAnalysisTable(data::Session& db, const OrdersFillRequest& r
         std::string(customer ? "h.DeliveryDate, h.PPC_Nom, l.ZaProizvodstvo, l.CuItemId, l.Perfo"
                              : "NULL, h.PPC_Nom, NULL, '', ''") +
         ", h.NCust, l.Skl, l.Sm, l.St, l.ZKol, l.ZSt, l.DKol, l.DSt, l.PoFakt, h.ValKurs FROM " +
-        lines + " l JOIN " + heads +
-        " h ON h.NDoc = l.NDoc WHERE h.Data BETWEEN ? AND ?";
+        lines + " l JOIN " + heads + " h ON h.NDoc = l.NDoc WHERE h.Data BETWEEN ? AND ?";
     std::vector<data::Value> params{data::Value(core::ToIsoDate(r.From)),
                                     data::Value(core::ToIsoDate(r.To))};
     if (!warehouses.empty()) {
@@ -195,13 +226,17 @@ OrdersFill FillOrdersAnalysisTable(data::Session& db, const OrdersFillRequest& r
     std::vector<data::DataSet::Row> rows;
     data::Statement st = d.Prepare(sql);
     st.Bind(params);
-    auto text = [&](int i) { return st.ColumnIsNull(i) ? std::string() : core::Trim(st.ColumnText(i)); };
+    auto text = [&](int i) {
+        return st.ColumnIsNull(i) ? std::string() : core::Trim(st.ColumnText(i));
+    };
     auto num = [&](int i) { return st.ColumnIsNull(i) ? 0.0 : st.ColumnDouble(i); };
     while (st.Step()) {
         if (rows.size() >= kMaxOrderLines)
             throw core::Error("Твърде много редове на заявки за периода");
         data::DataSet::Row row(kOrdersColumnCount);
-        auto set = [&](const char* name, data::Value v) { row[OrdersColumnIndex(name)] = std::move(v); };
+        auto set = [&](const char* name, data::Value v) {
+            row[OrdersColumnIndex(name)] = std::move(v);
+        };
         set("Data", st.ColumnValue(0, FieldType::Date));
         set("Ndoc", text(1));
         set("Sar1", data::Value(st.ColumnInt(2)));
@@ -340,8 +375,9 @@ int CloseOrderLines(data::Session& db, const ManualClosing& c) {
     data::Transaction tx(d, data::Transaction::Mode::Immediate);
     if (d.QueryValue("SELECT 1 FROM " + head + " WHERE NDoc = ?", {orderNo}).IsNull())
         throw core::Error("Няма заявка с номер " + orderNo);
-    std::string sql = "UPDATE " + lines +
-                      " SET DKol = ZKol, DSt = ZSt, PoFakt = PoFakt || ? WHERE NDoc = ? AND DKol <> ZKol";
+    std::string sql =
+        "UPDATE " + lines +
+        " SET DKol = ZKol, DSt = ZSt, PoFakt = PoFakt || ? WHERE NDoc = ? AND DKol <> ZKol";
     std::vector<data::Value> params{data::Value(std::string(kManualClosingMark)),
                                     data::Value(orderNo)};
     if (c.Scope != 0) {

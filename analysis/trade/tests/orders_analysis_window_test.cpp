@@ -9,9 +9,11 @@
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "common/ClientSession.h"
+#include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
 #include "testing/CustomerOrders.h"
+#include "testing/FirmSettings.h"
 #include "testing/StockLedger.h"
 
 namespace analysis {
@@ -147,8 +149,12 @@ TEST_P(OrdersAnalysisWindow, OrdersLevelColoursAndPrintsItsDocumentType) {
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.Kind);
         auto f = Open(k.Kind);
+        Request(*f, 0);
+        EXPECT_EQ(f->RowColour(0), ui::clDefault);
+        // Colours asked for after a fill without them fill the table again.
         driver_.Click(f->CBColor);
         Request(*f, 0);
+        EXPECT_EQ(f->Fills(), 2);
         AnalysisDocument printed;
         f->Commands.PrintPostedDocument = [&](const AnalysisDocument& d) { printed = d; };
         if (k.Type == 610) {
@@ -211,6 +217,74 @@ TEST_P(OrdersAnalysisWindow, ClosingIsRefusedToAUserWithoutTheRight) {
     EXPECT_EQ(Line("15", "DKol"), "0");
     EXPECT_EQ(Line("15", "PoFakt"), "");
     EXPECT_EQ(Mark("15"), "");
+}
+
+TEST_P(OrdersAnalysisWindow, DrillIntoACustomersGoodsAndBack) {
+    auto f = Open("Продажби");
+    Request(*f, 1);
+    ASSERT_EQ(f->DBGrid1.RowCount(), 2);
+    ASSERT_TRUE(f->Level().Locate("ID_Klient", {data::Value(std::string("K1"))}));
+    f->DBGrid1.UserSelectRow(f->Level().RecNo());
+    EXPECT_EQ(f->LFil.Caption(), "Име клиент: Клиент едно");
+    Request(*f, 3);
+    EXPECT_EQ(f->Caption(), "Анализ на Заявките - Клиенти->Стоки");
+    ASSERT_EQ(f->DBGrid1.RowCount(), 1);
+    EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "ID_Mat"), "M1");
+    EXPECT_TRUE(f->SBBack.Enabled());
+    driver_.Click(f->SBBack);
+    EXPECT_EQ(f->TekSp, 1);
+    EXPECT_EQ(f->DBGrid1.RowCount(), 2);
+    EXPECT_FALSE(f->SBBack.Enabled());
+    EXPECT_EQ(f->Fills(), 1);
+}
+
+TEST_P(OrdersAnalysisWindow, ColumnOrderIsSavedForTheGroupingOnScreen) {
+    testkit::SetFirmSetting(Server(), 3, 310, 0, 100, "True");
+    const int user = common::CurrentSession().CurrentUserNo;
+    auto f = Open("Продажби");
+    Request(*f, 0);
+    EXPECT_EQ(common::GetNastr(600, 3104, user, 0), "");
+    Request(*f, 1);
+    const std::string orders = common::GetNastr(600, 3104, user, 0);
+    EXPECT_EQ(orders.rfind("No док.#Дата#", 0), 0u) << orders;
+    EXPECT_EQ(common::GetNastr(600, 3104, user, 1), "");
+}
+
+TEST_P(OrdersAnalysisWindow, RecipePanelShowsTheRecipeOfTheBatchsArticle) {
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 122, "True");
+    Exec("UPDATE DBSys.ZaiaveniKol SET St = 'M1.B7', Perfo = 'R1' WHERE NDoc = '15';"
+         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_text, \"DESC\") VALUES ('M1', "
+         "'R1', 'Дамаска синя', 'за диван');"
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_Text, "
+         "Need_KolBrutto) VALUES ('M1', 'R1', 2, 'N2', 'Конец', 1), ('M1', 'R1', 1, 'N1', "
+         "'Плат', 2.5);");
+    auto f = Open("Продажби");
+    Request(*f, 19);
+    EXPECT_TRUE(f->RecipePanelShown());
+    ASSERT_TRUE(f->Level().Locate("NDoc", {data::Value(std::string("15"))}));
+    f->DBGrid1.UserSelectRow(f->Level().RecNo());
+    EXPECT_EQ(f->RecNum.Caption(), "R1");
+    EXPECT_EQ(f->RecName.Caption(), "Дамаска синя");
+    EXPECT_EQ(f->RecDsc.Caption(), "за диван");
+    ASSERT_NE(f->RecipeNeeds(), nullptr);
+    ASSERT_EQ(f->RecipeNeeds()->RecordCount(), 2);
+    f->RecipeNeeds()->First();
+    EXPECT_EQ(f->RecipeNeeds()->FieldByName("NEEDID").AsString(), "N1");
+
+    // "Вускел": the order's articles in the second grid, the recipe of the one selected there.
+    Request(*f, 20);
+    EXPECT_TRUE(f->Panel11.Visible());
+    ASSERT_TRUE(f->Level().Locate("NDoc", {data::Value(std::string("15"))}));
+    f->DBGrid1.UserSelectRow(f->Level().RecNo());
+    ASSERT_TRUE(f->SecondGrid().Active());
+    ASSERT_EQ(f->SecondGrid().RecordCount(), 1);
+    EXPECT_EQ(f->SecondGrid().FieldByName("ID_Mat").AsString(), "M1.B7");
+    EXPECT_EQ(f->RecName.Caption(), "Дамаска синя");
+
+    // Without recipes the goods level has no panel.
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 122, "False");
+    Request(*f, 3);
+    EXPECT_FALSE(f->RecipePanelShown());
 }
 
 PELVA_BOTH_MODES(OrdersAnalysisWindow);

@@ -39,8 +39,7 @@ protected:
         std::int64_t size = 0, idx = 0;
         std::unique_ptr<data::MemTable> rows;
         if (!Ws().Proxy().Popylvane_Tabl_IntrktvZaqvka("01.03.2024", "31.03.2024", "Zaiavka1", 1,
-                                                       vid, warehouses, false, stream, size,
-                                                       idx) ||
+                                                       vid, warehouses, false, stream, size, idx) ||
             !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true))
             return nullptr;
         return rows;
@@ -99,9 +98,10 @@ TEST_P(OrdersAnalysisFill, ClosingASupplierOrderMarksItsLinesAndHeaderOnce) {
                              .AsFloat(),
                          5);
         // The line already delivered keeps what delivered it.
-        EXPECT_EQ(
-            firm->Db().QueryValue("SELECT PoFakt FROM DBSys.DostaveniKol WHERE St = 'M1'").AsString(),
-            "");
+        EXPECT_EQ(firm->Db()
+                      .QueryValue("SELECT PoFakt FROM DBSys.DostaveniKol WHERE St = 'M1'")
+                      .AsString(),
+                  "");
         EXPECT_EQ(firm->Db()
                       .QueryValue("SELECT UsedInFakt FROM DBSys.F_DostZaiavki WHERE NDoc = '7'")
                       .AsString(),
