@@ -82,11 +82,7 @@ std::string Where(const LevelQuery& q, RenderedSql& out) {
 }
 
 std::string FromText(const LevelQuery& q) {
-    std::string from = Quoted(q.Source);
-    if (!q.JoinSource.empty())
-        from += " AS A LEFT JOIN " + Quoted(q.JoinSource) + " AS " + Checked(q.JoinAlias) +
-                " ON (" + q.JoinOn + ")";
-    return from;
+    return Quoted(q.Source);
 }
 
 } // namespace

@@ -36,9 +36,6 @@ struct OrderColumn {
 struct LevelQuery {
     std::vector<SelectItem> Select;
     std::string Source = "Glava";
-    // Joined after the source ("A" the source's alias): the name of a second registered table,
-    // its alias and the join's condition, program texts.
-    std::string JoinSource, JoinAlias, JoinOn;
     // The condition every row of the table must meet; empty for none.
     std::string Live = "BelStorno = 0";
     std::string From, To;                // ISO dates, bound

@@ -2,8 +2,11 @@
 #include "analysis/trade/OrdersGroupings.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
 
 namespace analysis {
 
@@ -237,13 +240,10 @@ LevelQuery BuildOrdersLevelQuery(int index, const OrdersLevelOptions& o) {
         s.push_back({"sum(DSt*ValKurs)", "DStoin"});
         keys("Min(ImeDost)as Ime_Dostavcik , Min(ID_Color) as IDColor, Min(Ime_Color) as Color");
         if (o.Availability) {
-            // The shortage goes to production once the rows are read.
+            // The stock comes in once the rows are read (JoinOrdersStock).
             s.push_back({"Sum(ZaProizvodstvo)", "ZaProizvodstvo"});
-            s.push_back({"Min(Nal.NalKol)", "Nalicnost"});
-            s.push_back({"Min(Nal.NalKol)-Sum(A.ZKol-A.DKol)", "Svobodno"});
-            q.JoinSource = "NalMat";
-            q.JoinAlias = "Nal";
-            q.JoinOn = "Nal.An2 = A.St";
+            s.push_back({"CAST(NULL AS REAL)", "Nalicnost"});
+            s.push_back({"0.0", "Svobodno"});
         } else {
             s.push_back({"Sum(ZaProizvodstvo)", "ZaProizvodstvo"});
             s.push_back({"sum(ZaProizvodstvo)-Sum(ZKol-DKol)", "Svobodno"});
@@ -395,6 +395,44 @@ RenderedSql RenderOrdersTotals(const LevelQuery& level, int index) {
     if (index == kOrdersGoods)
         sums.push_back(OrdersAs("Sum(ZSt*To4ki)", "Tochki"));
     return RenderSums(level, sums);
+}
+
+void JoinOrdersStock(data::DataSet& level, data::DataSet& stock) {
+    std::unordered_map<std::string, double> byArticle;
+    if (stock.Active()) {
+        data::Field& an2 = stock.FieldByName("An2");
+        data::Field& nalKol = stock.FieldByName("NalKol");
+        for (stock.First(); !stock.Eof(); stock.Next())
+            byArticle[core::Trim(an2.AsString())] += nalKol.AsFloat();
+    }
+    data::Field& article = level.FieldByName("ID_Mat");
+    data::Field& nal = level.FieldByName("Nalicnost");
+    data::Field& free = level.FieldByName("Svobodno");
+    data::Field& prod = level.FieldByName("ZaProizvodstvo");
+    data::Field& rest = level.FieldByName("Ostatyk");
+    for (level.First(); !level.Eof(); level.Next()) {
+        const auto it = byArticle.find(core::Trim(article.AsString()));
+        double freeQty = 0, prodQty = prod.AsFloat();
+        level.Edit();
+        if (it == byArticle.end()) {
+            // No stock: none free, none in production yet.
+            nal.SetAsFloat(0);
+            prodQty = 0;
+            freeQty = 0.0 - rest.AsFloat();
+        } else {
+            nal.SetAsFloat(it->second);
+            freeQty = it->second - rest.AsFloat();
+        }
+        // A shortage is the quantity for production.
+        if (freeQty < 0) {
+            prodQty = -freeQty;
+            freeQty = 0;
+        }
+        free.SetAsFloat(freeQty);
+        prod.SetAsFloat(prodQty);
+        level.Post();
+    }
+    level.First();
 }
 
 } // namespace analysis

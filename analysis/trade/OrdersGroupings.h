@@ -8,6 +8,10 @@
 #include "analysis/trade/LevelQuery.h"
 #include "analysis/trade/SalesGroupings.h"
 
+namespace data {
+class DataSet;
+}
+
 namespace analysis {
 
 inline constexpr int kOrdersGroupingCount = 21;
@@ -36,6 +40,11 @@ bool OrdersMultiSelect(int index);
 // The level of the grouping over the order lines: select, group-by, order and the fixed
 // conditions of the state and the filters (values bound); the period and path are the caller's.
 LevelQuery BuildOrdersLevelQuery(int index, const OrdersLevelOptions& o);
+// The goods level with availability: each article's stock (rows An2, NalKol, summed by article)
+// as "Наличност", the rest beyond it as "За производство" and the stock beyond the rest as
+// "Свободно"; an article without stock has none free and its whole rest for production.
+void JoinOrdersStock(data::DataSet& level, data::DataSet& stock);
+
 // The totals of the level's rows (ZStoin, DStoin, Ostatyk, ZKol, DKol and at the goods level
 // Tochki): always of the current ordered quantities.
 RenderedSql RenderOrdersTotals(const LevelQuery& level, int index);

@@ -564,24 +564,8 @@ bool TInteraktivZaiavka_frm::BuildLevel(const std::string& order) {
         SilentFL = true;
         RunRendered(*level_, Render(q));
         shownQuery_ = q;
-        if (Options().Availability) {
-            // No stock: none free, the whole rest to production; a shortage goes to production.
-            for (level_->First(); !level_->Eof(); level_->Next()) {
-                data::Field& nal = level_->FieldByName("Nalicnost");
-                data::Field& free = level_->FieldByName("Svobodno");
-                data::Field& prod = level_->FieldByName("ZaProizvodstvo");
-                const bool none = nal.IsNull();
-                const double rest = level_->FieldByName("Ostatyk").AsFloat();
-                const double freeQty = none ? -rest : free.AsFloat();
-                level_->Edit();
-                if (none)
-                    nal.SetAsFloat(0);
-                prod.SetAsFloat(freeQty < 0 ? -freeQty : 0);
-                free.SetAsFloat(freeQty < 0 ? 0 : freeQty);
-                level_->Post();
-            }
-            level_->First();
-        }
+        if (Options().Availability)
+            JoinOrdersStock(*level_, *stock_);
         DBGrid1.SetDataSet(level_.get());
         shownGrouping_ = TekSp;
         SilentFL = false;
