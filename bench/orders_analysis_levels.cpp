@@ -23,24 +23,39 @@ namespace {
 using data::FieldType;
 
 // The columns the goods and orders levels read.
-const std::vector<data::FieldDef> kOrderFields = {
-    {"Data", FieldType::Date, 0},         {"Ndoc", FieldType::String, 20},
-    {"Sar1", FieldType::LargeInt, 0},     {"Sar2", FieldType::LargeInt, 0},
-    {"DataDost", FieldType::Date, 0},     {"DataPriKl", FieldType::Date, 0},
-    {"PPC_Nom", FieldType::String, 40},   {"NCust", FieldType::String, 20},
-    {"ImeKlient", FieldType::String, 60}, {"St", FieldType::String, 40},
-    {"ImeMat", FieldType::String, 60},    {"ImeMqrka", FieldType::String, 20},
-    {"ImeMatCh", FieldType::String, 60},  {"ImeMatChGr", FieldType::String, 60},
-    {"ImeMatChGrGR", FieldType::String, 60}, {"SM", FieldType::String, 20},
-    {"ImeDost", FieldType::String, 60},   {"ID_Color", FieldType::String, 20},
-    {"Ime_Color", FieldType::String, 40}, {"ZKol", FieldType::Float, 0},
-    {"OrgKol", FieldType::Float, 0},      {"DKol", FieldType::Float, 0},
-    {"ZSt", FieldType::Float, 0},         {"OrgSt", FieldType::Float, 0},
-    {"DSt", FieldType::Float, 0},         {"ValKurs", FieldType::Float, 0},
-    {"To4ki", FieldType::Float, 0},       {"ZaProizvodstvo", FieldType::Float, 0},
-    {"PoFakt", FieldType::String, 60},    {"VidqnoD", FieldType::Date, 0},
-    {"PecatD", FieldType::Date, 0},       {"Color", FieldType::Integer, 0},
-    {"DEL", FieldType::Integer, 0}};
+const std::vector<data::FieldDef> kOrderFields = {{"Data", FieldType::Date, 0},
+                                                  {"Ndoc", FieldType::String, 20},
+                                                  {"Sar1", FieldType::LargeInt, 0},
+                                                  {"Sar2", FieldType::LargeInt, 0},
+                                                  {"DataDost", FieldType::Date, 0},
+                                                  {"DataPriKl", FieldType::Date, 0},
+                                                  {"PPC_Nom", FieldType::String, 40},
+                                                  {"NCust", FieldType::String, 20},
+                                                  {"ImeKlient", FieldType::String, 60},
+                                                  {"St", FieldType::String, 40},
+                                                  {"ImeMat", FieldType::String, 60},
+                                                  {"ImeMqrka", FieldType::String, 20},
+                                                  {"ImeMatCh", FieldType::String, 60},
+                                                  {"ImeMatChGr", FieldType::String, 60},
+                                                  {"ImeMatChGrGR", FieldType::String, 60},
+                                                  {"SM", FieldType::String, 20},
+                                                  {"ImeDost", FieldType::String, 60},
+                                                  {"ID_Color", FieldType::String, 20},
+                                                  {"Ime_Color", FieldType::String, 40},
+                                                  {"ZKol", FieldType::Float, 0},
+                                                  {"OrgKol", FieldType::Float, 0},
+                                                  {"DKol", FieldType::Float, 0},
+                                                  {"ZSt", FieldType::Float, 0},
+                                                  {"OrgSt", FieldType::Float, 0},
+                                                  {"DSt", FieldType::Float, 0},
+                                                  {"ValKurs", FieldType::Float, 0},
+                                                  {"To4ki", FieldType::Float, 0},
+                                                  {"ZaProizvodstvo", FieldType::Float, 0},
+                                                  {"PoFakt", FieldType::String, 60},
+                                                  {"VidqnoD", FieldType::Date, 0},
+                                                  {"PecatD", FieldType::Date, 0},
+                                                  {"Color", FieldType::Integer, 0},
+                                                  {"DEL", FieldType::Integer, 0}};
 
 // `rows` order lines over `articles` articles, three lines an order.
 std::unique_ptr<data::MemTable> OrderLines(int rows, int articles) {
@@ -130,7 +145,9 @@ struct Stored {
         for (const data::FieldDef& f : rows.FieldDefs()) {
             const bool text = f.Type == FieldType::String || f.Type == FieldType::Date;
             cols += (cols.empty() ? "" : ", ") + f.Name +
-                    (text ? " TEXT COLLATE BG" : f.Type == FieldType::Float ? " REAL" : " INTEGER");
+                    (text                         ? " TEXT COLLATE BG"
+                     : f.Type == FieldType::Float ? " REAL"
+                                                  : " INTEGER");
             marks += marks.empty() ? "?" : ", ?";
         }
         db.ExecuteScript("CREATE TABLE " + name + " (" + cols + ")");
@@ -149,7 +166,9 @@ struct Stored {
         db.ExecuteScript("COMMIT");
     }
     ~Stored() { std::remove(path.c_str()); }
-    std::string path = "/tmp/pelva-bench-orders-" + std::to_string(::getpid()) + ".db";
+    static inline int count = 0;
+    std::string path = "/tmp/pelva-bench-orders-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(++count) + ".db";
     data::Database db;
 };
 
@@ -169,8 +188,8 @@ Loaded& Lines100k() {
 void BM_GoodsLevelOf100000Lines(benchmark::State& state) {
     auto& l = Lines100k();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Run(l.sql, Level(analysis::kOrdersGoods, false),
-                                     analysis::kOrdersGoods));
+        benchmark::DoNotOptimize(
+            Run(l.sql, Level(analysis::kOrdersGoods, false), analysis::kOrdersGoods));
 }
 BENCHMARK(BM_GoodsLevelOf100000Lines)->Unit(benchmark::kMillisecond);
 
@@ -182,6 +201,10 @@ void Summary() {
     std::printf("\nOver %d order lines (goal: each within 0.2 s): the goods level %.3f s; the "
                 "orders level %.3f s\n",
                 big.lines->RecordCount(), goods, orders);
+    Stored bigBare(big);
+    const double bareGoods = benchutil::MedianSeconds(
+        7, [&] { Run(bigBare.db, Level(analysis::kOrdersGoods, false), analysis::kOrdersGoods); });
+    std::printf("The same goods level run bare by data::Query on SQLite: %.3f s\n", bareGoods);
 
     Loaded join(30000, 10000);
     Stored bare(join);
@@ -214,7 +237,8 @@ void Summary() {
         return level.RecordCount();
     };
     std::printf("Rows: bare join %d, window %d\n", bareJoin(), window());
-    const auto p = benchutil::PairedMedians(7, [&] { bareJoin(); }, [&] { window(); });
+    const auto p = benchutil::PairedMedians(
+        7, [&] { bareJoin(); }, [&] { window(); });
     std::printf("The goods of 10,000 articles joined with their stock (7 turns each):\n");
     benchutil::PrintPair("Availability join vs bare statement", "data::Query on SQLite",
                          "loaded tables (LocalSql)", p);
