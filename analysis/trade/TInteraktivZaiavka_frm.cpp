@@ -1011,7 +1011,7 @@ void TInteraktivZaiavka_frm::BitBtn1Click() {
     if (TekSp < 0 || !level_->Active())
         return;
     LevelPrintTitles t{Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}};
-    PrintLevel(*level_, DBGrid1, t);
+    RunOrdersCommand([&] { PrintLevel(*level_, DBGrid1, t); });
 }
 
 void TInteraktivZaiavka_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {

@@ -287,6 +287,31 @@ TEST_P(OrdersAnalysisWindow, RecipePanelShowsTheRecipeOfTheBatchsArticle) {
     EXPECT_FALSE(f->RecipePanelShown());
 }
 
+TEST_P(OrdersAnalysisWindow, LevelPrintBarCodeFromTheDrillDown) {
+    Exec("UPDATE DBKart.Klienty SET Grupa = '5', PodGrupa = '2' WHERE Id = 'K1'");
+    auto f = Open("Продажби");
+    driver_.Click(f->CBColor);
+    // Customer group, its subgroup, the warehouse, then the goods.
+    const struct {
+        int Grouping;
+        const char* Field;
+        const char* Value;
+    } steps[] = {{2, "ID_Gr", "5"}, {9, "SGR_Klient", "2"}, {4, "ID_Sklad", "01"}};
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.Grouping);
+        Request(*f, st.Grouping);
+        EXPECT_EQ(f->PrintBarcode(), "");
+        ASSERT_TRUE(f->Level().Locate(st.Field, {data::Value(std::string(st.Value))}));
+        f->DBGrid1.UserSelectRow(f->Level().RecNo());
+    }
+    Request(*f, 3);
+    EXPECT_EQ(f->Caption(), "Анализ на Заявките - Гр. клиенти->Подгр. клиенти:->Склад->Стоки");
+    // The "до" date, the group in three digits, the subgroup and the warehouse in four.
+    EXPECT_EQ(f->PrintBarcode(), "31032400520001");
+    driver_.Click(f->CBColor);
+    EXPECT_EQ(f->PrintBarcode(), "");
+}
+
 PELVA_BOTH_MODES(OrdersAnalysisWindow);
 
 } // namespace orders_analysis_window_test
