@@ -1011,6 +1011,7 @@ void TInteraktivZaiavka_frm::BitBtn1Click() {
     if (TekSp < 0 || !level_->Active())
         return;
     LevelPrintTitles t{Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}};
+    t.MoneyBlock = false;
     RunOrdersCommand([&] { PrintLevel(*level_, DBGrid1, t); });
 }
 

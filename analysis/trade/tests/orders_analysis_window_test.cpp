@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/Keys.h"
 #include "testing/CustomerOrders.h"
 #include "testing/FirmSettings.h"
 #include "testing/StockLedger.h"
@@ -310,6 +312,30 @@ TEST_P(OrdersAnalysisWindow, LevelPrintBarCodeFromTheDrillDown) {
     EXPECT_EQ(f->PrintBarcode(), "31032400520001");
     driver_.Click(f->CBColor);
     EXPECT_EQ(f->PrintBarcode(), "");
+}
+
+TEST_P(OrdersAnalysisWindow, LevelPrintOffersTheQuantitiesAndPreviews) {
+    auto f = Open("Продажби");
+    Request(*f, 0);
+    std::vector<std::string> offered;
+    driver_.OnModal("InteraktivProd_ModalFrm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TInteraktivProd_ModalFrm&>(form);
+        for (int i = 0; i < d.ComponentCount(); ++i)
+            if (auto* box = dynamic_cast<ui::CheckBox*>(d.Components(i)))
+                offered.push_back(box->Caption());
+        driver_.Click(d.Button1);
+    });
+    std::string caption;
+    driver_.OnModal("Preview_form", [&](ui::Form& form) {
+        caption = form.Caption();
+        driver_.PressKey(form, ui::VK_ESCAPE);
+    });
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(caption, "Анализ на Заявките Продажби");
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+    for (const char* column : {"No док.", "Кол. заявено", "Остатък", "Сума заявки"})
+        EXPECT_NE(std::find(offered.begin(), offered.end(), column), offered.end()) << column;
 }
 
 PELVA_BOTH_MODES(OrdersAnalysisWindow);
