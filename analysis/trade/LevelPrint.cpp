@@ -75,7 +75,16 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
     layout.BalansQR.SetDataSet(&level);
     layout.BalansQR.AddDataSet(&level, "MemTable");
     for (report::QRDBText* t : {&layout.QRDBText1, &layout.QRDBText2, &layout.QRDBText3})
-        t->SetDataSet(&level);
+        t->SetDataSet(titles.MoneyBlock ? &level : nullptr);
+    if (!titles.MoneyBlock)
+        for (report::QRPrintable* c : std::initializer_list<report::QRPrintable*>{
+                 &layout.QRShape9, &layout.QRShape11, &layout.QRShape12, &layout.QRLabel6,
+                 &layout.QRLabel33, &layout.QRLabel34, &layout.QRDBText1, &layout.QRDBText2,
+                 &layout.QRDBText3, &layout.QRExpr1, &layout.QRExpr2, &layout.QRExpr3})
+            c->SetEnabled(false);
+    if (!titles.MoneyBlock)
+        for (report::QRExpr* e : {&layout.QRExpr1, &layout.QRExpr2, &layout.QRExpr3})
+            e->SetExpression("0");
 
     const LevelPrintPlan plan = PlanLevelPrint(widths, landscape);
     const int p = plan.Lines;
@@ -169,7 +178,7 @@ bool PrintLevel(data::DataSet& level, const ui::DBGrid& grid, const LevelPrintTi
     const auto& defs = level.FieldDefs();
     for (std::size_t i = 0; i < defs.size(); ++i) {
         const std::string label = FieldCaption(defs[i]);
-        if (IsMoneyColumn(label))
+        if (titles.MoneyBlock && IsMoneyColumn(label))
             continue;
         int width = 100;
         for (const ui::DBGridColumn& c : shown)

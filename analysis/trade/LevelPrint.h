@@ -35,6 +35,9 @@ LevelPrintPlan PlanLevelPrint(const std::vector<int>& widths, bool landscape);
 struct LevelPrintTitles {
     std::string Title, Period, Level, Filter;
     std::string PreFilter; // empty: no pre-filter line, the title band shorter
+    // The fixed block of "Сума", "ДДС" and "Общо" on the last line; without it every column
+    // prints as a chosen one.
+    bool MoneyBlock = true;
 };
 
 // Fills the layout: titles, the chosen fields (indexes of the level's fields) with their widths,

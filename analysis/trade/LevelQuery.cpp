@@ -43,9 +43,13 @@ std::string JoinChecked(const std::vector<std::string>& names) {
 }
 
 std::string Where(const LevelQuery& q, RenderedSql& out) {
-    std::string w = "WHERE (Data BETWEEN :DFrom AND :DTo) AND (BelStorno = 0)";
+    std::string w = "WHERE (Data BETWEEN :DFrom AND :DTo)";
+    if (!q.Live.empty())
+        w += " AND (" + q.Live + ")";
     out.Params.emplace_back("DFrom", data::Value(q.From));
     out.Params.emplace_back("DTo", data::Value(q.To));
+    for (const auto& p : q.ConditionParams)
+        out.Params.push_back(p);
     if (q.Broia4) {
         w += " AND (Broia4 = :Broia4)";
         out.Params.emplace_back("Broia4", data::Value(static_cast<std::int64_t>(*q.Broia4)));
@@ -77,6 +81,10 @@ std::string Where(const LevelQuery& q, RenderedSql& out) {
     return w;
 }
 
+std::string FromText(const LevelQuery& q) {
+    return Quoted(q.Source);
+}
+
 } // namespace
 
 RenderedSql Render(const LevelQuery& q) {
@@ -90,7 +98,7 @@ RenderedSql Render(const LevelQuery& q) {
     }
     if (select.empty())
         throw core::Error("Справката няма колони");
-    out.Sql = "SELECT " + select + " FROM " + Quoted(q.Source) + " " + Where(q, out);
+    out.Sql = "SELECT " + select + " FROM " + FromText(q) + " " + Where(q, out);
     if (sumPr)
         out.Params.emplace_back("SumPr", data::Value(q.SumTotal));
     if (kolPr)
@@ -124,6 +132,16 @@ RenderedSql RenderTotals(const LevelQuery& q) {
               "Obshto, Sum(RKol) AS Kol, Sum(Kol2) AS Kol2, Sum(Otstapka) AS Otstapka, "
               "Sum(Pechalba) AS Pecalba FROM " +
               Quoted(q.Source) + " ";
+    out.Sql += Where(q, out);
+    return out;
+}
+
+RenderedSql RenderSums(const LevelQuery& q, const std::vector<SelectItem>& sums) {
+    RenderedSql out;
+    std::string select;
+    for (const SelectItem& i : sums)
+        select += (select.empty() ? "" : ", ") + i.Expr + " AS " + Quoted(i.Name);
+    out.Sql = "SELECT " + select + " FROM " + FromText(q) + " ";
     out.Sql += Where(q, out);
     return out;
 }

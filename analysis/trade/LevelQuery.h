@@ -36,9 +36,13 @@ struct OrderColumn {
 struct LevelQuery {
     std::vector<SelectItem> Select;
     std::string Source = "Glava";
+    // The condition every row of the table must meet; empty for none.
+    std::string Live = "BelStorno = 0";
     std::string From, To;                // ISO dates, bound
     std::optional<int> Broia4;           // the counter option
     std::vector<std::string> Conditions; // fixed texts of the program
+    // Values of ":name" parameters in the fixed conditions.
+    std::vector<std::pair<std::string, data::Value>> ConditionParams;
     std::vector<DrillStep> Path;
     std::vector<std::string> GroupBy;
     std::vector<std::string> Having;       // fixed texts of the program
@@ -59,6 +63,9 @@ RenderedSql Render(const LevelQuery& q);
 // The seven sums of the totals panel over the same rows (Suma, DDS, Obshto, Kol, Kol2,
 // Otstapka, Pecalba).
 RenderedSql RenderTotals(const LevelQuery& q);
+
+// The sums over the level's rows (no group-by, no order).
+RenderedSql RenderSums(const LevelQuery& q, const std::vector<SelectItem>& sums);
 
 // Runs a rendered statement on the window's local SQL into the query.
 void RunRendered(data::Query& query, const RenderedSql& sql);

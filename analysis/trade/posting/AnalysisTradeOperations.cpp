@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
 #include "platform/core/Error.h"
@@ -62,11 +63,87 @@ bool Popylvane_Tabl_IntrktvProd(const server::CallContext& ctx, server::FirmSess
     return true;
 }
 
+void RequireOrdersUser(const server::CallContext& ctx, server::FirmSession& firm) {
+    if (ctx.UserId <= 0 || !firm.LoggedIn())
+        throw core::Error("Няма влязъл потребител");
+}
+
+core::DateTime OrdersDate(const std::string& text) {
+    core::DateTime d;
+    if (!ParseAnalysisDate(text, d))
+        throw core::Error("Невалиден период");
+    return d;
+}
+
+// The order lines of the period as one dataset stream; warehouses of the filter that are no
+// warehouses are written to the server's log.
+bool Popylvane_Tabl_IntrktvZaqvka(const server::CallContext& ctx, server::FirmSession& firm,
+                                  const std::string& BData, const std::string& EData,
+                                  const std::string& /*TbName*/, const std::int32_t& /*SPOT*/,
+                                  const std::int32_t& Vid, const std::string& FilSkld,
+                                  const bool& FLColor, data::Bytes& ResStream,
+                                  std::int64_t& ResSize, std::int64_t& ResIdx) {
+    ResStream.clear();
+    ResSize = -4;
+    ResIdx = -1;
+    RequireOrdersUser(ctx, firm);
+    OrdersFillRequest r;
+    r.From = OrdersDate(BData);
+    r.To = OrdersDate(EData);
+    if (r.From.value > r.To.value)
+        throw core::Error("Началната дата е след крайната");
+    if (PeriodTooLong(r.From, r.To))
+        throw core::Error("Периодът е твърде дълъг");
+    if (Vid != 1 && Vid != 2)
+        return false;
+    r.Vid = Vid;
+    r.Warehouses = ParseWarehouseList(FilSkld);
+    r.Colours = FLColor;
+    OrdersFill fill = FillOrdersAnalysisTable(firm.Data(), r);
+    for (const std::string& m : fill.Messages)
+        firm.Log("analysis", m);
+    ResStream = data::SaveDataSetToBytes(*fill.Table, true);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    ResIdx = 0;
+    return true;
+}
+
+// The stock at EData of the warehouses in Sklad (a comma list, empty for every one).
+void IntrktvZaqvka_Nali4nost(const server::CallContext& ctx, server::FirmSession& firm,
+                             const std::string& Sklad, const std::string& EData,
+                             const std::string& /*ISesion*/, const bool& Partidi,
+                             data::Bytes& ResStream, std::int64_t& ResSize, std::int64_t& ResIdx) {
+    ResStream.clear();
+    ResSize = -4;
+    ResIdx = -1;
+    RequireOrdersUser(ctx, firm);
+    auto table =
+        OrdersStockTable(firm.Data(), ParseWarehouseList(Sklad), OrdersDate(EData), Partidi);
+    ResStream = data::SaveDataSetToBytes(*table, true);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    ResIdx = 0;
+}
+
+// Closing by hand, for the holders of the right of the window's feature.
+bool CloseOrderByHand(const server::CallContext& ctx, server::FirmSession& firm,
+                      const std::int32_t& Vid, const std::int32_t& Scope,
+                      const std::string& OrderNo, const std::string& ArticleId) {
+    RequireOrdersUser(ctx, firm);
+    if (Vid != 1 && Vid != 2)
+        throw core::Error("Невалиден вид заявки");
+    if (!firm.IsAdmin() && !firm.HasRight(3, 310, Vid == 1 ? 3104 : 3107))
+        throw core::Error("Нямате право да приключвате заявки!");
+    return CloseOrderLines(firm.Data(), {Vid, Scope, OrderNo, ArticleId}) > 0;
+}
+
 } // namespace
 
 void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Popylvane_Tabl_IntrktvProd>(&Popylvane_Tabl_IntrktvProd);
+    registry.Register<op::Popylvane_Tabl_IntrktvZaqvka>(&Popylvane_Tabl_IntrktvZaqvka);
+    registry.Register<op::IntrktvZaqvka_Nali4nost>(&IntrktvZaqvka_Nali4nost);
+    registry.Register<op::CloseOrderByHand>(&CloseOrderByHand);
 }
 
 } // namespace analysis
