@@ -315,9 +315,16 @@ void TOPLForm::IzdBtnClick() {
         return;
     auto d = ui::MakeForm<TOPLIzdKForm>();
     d->LineNo = std::to_string(Doc.Izdelia.size() + 1);
-    d->ZaData = core::Trim(DataE.Text());
-    d->Sklad = core::Trim(NZvenoE1.Text());
-    d->SmIzp = SmIzpNas;
+    d->Report = {Classic,
+                 OPIPF,
+                 OPVid,
+                 SmIzpNas,
+                 Ukaz60Mas,
+                 core::Trim(DataE.Text()),
+                 core::Trim(NZvenoE1.Text())};
+    d->MMTbKols = TakenBy(Doc.Materiali);
+    d->AutoKol = AutoKolFlag;
+    d->LockMats = common::ReadBoolSetting(1, 390, 3910, 1);
     d->SmZapr = SmZaprNas;
     if (d->ShowModal() != ui::mrOk)
         return;

@@ -9,6 +9,7 @@
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "common/Tokens.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
@@ -18,15 +19,22 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
 
 namespace production {
 
 namespace {
 
-constexpr int kIzdColumns = 8;
+constexpr int kIzdColumns = 9;
 constexpr int kIzdOkTag = 70;
 // The issuing account that stands for the material's own account.
 constexpr const char* kMaterialOwnAccount = "_60";
+
+int WorkstationOperation() {
+    const TDataSnapClient_Frm* m = DataModule();
+    return m != nullptr ? m->ProdOperation : 0;
+}
 
 double IzdNumber(const std::string& text) {
     return core::ParseAmountDef(core::Trim(text), std::numeric_limits<double>::quiet_NaN());
@@ -56,8 +64,9 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     RedSG.SetColCount(kIzdColumns);
     RedSG.SetRowCount(2);
     RedSG.SetFixedCols(0);
-    const char* headings[kIzdColumns] = {"N ред", "N склад",    "N материал", "Наименование",
-                                         "Мярка", "По рецепта", "Вложено",    "Стойност"};
+    const char* headings[kIzdColumns] = {"N ред",        "N склад", "N материал",
+                                         "Наименование", "Мярка",   "По рецепта",
+                                         "Вложено",      "Вид",     "Стойност"};
     for (int c = 0; c < kIzdColumns; ++c)
         RedSG.SetCells(c, 0, headings[c]);
 
@@ -146,51 +155,143 @@ bool TOPLIzdKForm::InsertRecRedove(double quantity) {
     if (!needs)
         return false;
     const auto& s = common::CurrentSession();
-    const auto date = core::TryStrToDate(core::Trim(ZaData));
+    bool stop = false;
     for (const RecipeNeed& n : *needs) {
-        std::string account = core::Trim(SmIzp);
-        if (account == kMaterialOwnAccount || account.empty()) {
-            account.clear();
-            common::ServerSqlFields("SELECT Smetka FROM DBKart.Mat WHERE Id = :id",
-                                    {{"id", data::Value(n.NeedID)}}, "Smetka", account);
-            account = core::Trim(account);
+        if (stop)
+            break;
+        std::string card;
+        common::ServerSqlFields("SELECT Id, Gr, FLMat, FLGp FROM DBKart.Mat WHERE Id = :id",
+                                {{"id", data::Value(n.NeedID)}}, "Id,Gr,FLMat,FLGp", card);
+        auto f = core::Split(card, '\0');
+        f.resize(4);
+        if (core::Trim(f[0]) != n.NeedID) {
+            ui::ShowPlainMessage("Материал: '" + n.NeedID + "' (" +
+                                 std::to_string(core::Length(n.NeedID)) + " символа)\r\n" +
+                                 " Не е намерен в картотеката!");
+            continue;
         }
+        const int vidMat = core::Trim(f[2]) == "1"   ? 2
+                           : core::Trim(f[3]) == "1" ? 1
+                                                     : WorkstationOperation();
         const double kol = common::RoundUpByMask(s.QuantityMask, n.Kol);
-        double have = 0, value = 0, price = 0;
-        if (date)
-            ledger::GetAccountQtyValuePrice(account + "/" + Sklad + "/" + n.NeedID + "/" +
-                                                std::to_string(s.CurrentBranch),
-                                            have, value, *date, price, false, false);
-        MaterialLine m(25);
-        m[0] = product;
-        m[1] = LineNo;
-        m[2] = std::to_string(PVloMat.size() + 1);
-        m[3] = n.NeedID;
-        m[8] = n.Name;
-        m[9] = n.MrId;
-        m[10] = n.MrName;
-        m[11] = core::FormatFloat(s.QuantityMask, common::RoundUpByMask(s.QuantityMask, n.Kol));
-        m[12] = core::FormatFloat(s.QuantityMask, kol);
-        m[13] = core::FormatFloat(s.AmountMask, common::RoundUpByMask(s.AmountMask, kol * price));
-        m[14] = core::FormatFloat(s.PriceMask, price);
-        m[15] = account;
-        m[17] = Sklad;
-        m[21] = "0";
-        m[23] = "False";
-        PVloMat.push_back(std::move(m));
+        double remainder = n.PartFl ? kol : 0;
+        for (;;) {
+            MaterialLine m(25);
+            m[0] = product;
+            m[1] = LineNo;
+            m[2] = "*";
+            m[3] = n.NeedID;
+            m[4] = core::Trim(f[1]);
+            m[8] = n.Name;
+            m[9] = n.MrId;
+            m[10] = n.MrName;
+            m[11] = core::FormatFloat(s.QuantityMask, kol);
+            m[12] =
+                core::FormatFloat(s.QuantityMask, n.PartFl && remainder < kol ? remainder : kol);
+            m[13] = m[14] = m[15] = m[16] = "0";
+            m[17] = core::Trim(Report.Sklad);
+            m[18] = n.Kind == "1" ? "1" : "0";
+            const int r = OPMaterial("*", m, AutoKol && !n.PartFl, remainder, vidMat, false,
+                                     n.PartFl, n.Tochki);
+            if (r == ui::mrOk) {
+                if (MatExist(m)) {
+                    ui::ShowPlainMessage(
+                        "Такъв материал съществува. Корeгирайте количеството!\r\nРед №: " + m[2] +
+                        "\r\nМатериал: " + m[3] + " - " + m[8] + "\r\n\r\n" +
+                        "Дублираният ред няма да бъде обработен!");
+                    break;
+                }
+                m[2] = std::to_string(PVloMat.size() + 1);
+                const double used = core::ParseAmountDef(core::Trim(m[12]), 0);
+                PVloMat.push_back(std::move(m));
+                ShowMaterials();
+                if (!n.PartFl || used <= 0)
+                    break;
+                remainder = common::RoundUpByMask(s.QuantityMask, remainder - used);
+                if (remainder <= 0 || common::FloatEquals(remainder, 0))
+                    break;
+                continue;
+            }
+            // A refused line under scan-only keeps the product line from being taken.
+            CanZapis = !TOVloMLForm::ScanOnly;
+            stop = r == TOVloMLForm::kStopRecipe;
+            break;
+        }
     }
     ShowMaterials();
     return true;
+}
+
+int TOPLIzdKForm::OPMaterial(const std::string& nr, MaterialLine& Sud, bool AutoFL, double OstKol,
+                             int VidMat, bool Waste, bool PartidnoVlagane, double MaxDif) {
+    auto d = ui::MakeForm<TOVloMLForm>();
+    d->Report = Report;
+    d->TronvelaLock = LockMats;
+    d->TronvelaMaxDif = MaxDif;
+    d->PartFL = PartidnoVlagane;
+    d->MMKols = &MMTbKols;
+    d->NIzdelieID = core::Trim(NMatE.Text());
+    bool filter = false;
+    if (LockMats) {
+        filter = core::Trim(Sud.size() > 4 ? Sud[4] : std::string()) == "1";
+        TOVloMLForm::ScanOnly = filter;
+    }
+    d->WasteFL = Waste;
+    d->SilentFL = true;
+    d->MatFilterFL = filter;
+    d->OstatukKol = OstKol;
+    d->FormInit(VidMat, core::Trim(common::GetNastr(1, 380, 3712, 34)));
+    d->AFL = AutoFL;
+    d->KolOnly = common::ReadBoolSetting(1, 390, 3912, 105);
+    d->NRL.SetCaption(nr);
+    d->NRedIzd = LineNo;
+    d->RetSud = Sud;
+    if (Sud.size() > 3 && !core::Trim(Sud[3]).empty())
+        d->FillFields(VidMat, core::Trim(common::GetNastr(1, 380, 3712, 34)));
+    else
+        d->KolE.SetText("0");
+    d->SilentFL = false;
+    int result = 0;
+    if (!AutoFL) {
+        result = d->ShowModal();
+    } else {
+        d->OKBitBtnClick();
+        result = d->ModalResult();
+    }
+    if (result == ui::mrOk)
+        Sud = d->RetSud;
+    return result;
+}
+
+bool TOPLIzdKForm::MatExist(const MaterialLine& line) const {
+    for (const auto& m : PVloMat)
+        if (IzdValue(m, 23) != "True" && IzdValue(m, 3) == IzdValue(line, 3) &&
+            IzdValue(m, 17) == IzdValue(line, 17))
+            return true;
+    return false;
 }
 
 void TOPLIzdKForm::ShowMaterials() {
     RedSG.SetRowCount(PVloMat.empty() ? 2 : static_cast<int>(PVloMat.size()) + 1);
     for (int c = 0; c < kIzdColumns; ++c)
         RedSG.SetCells(c, 1, "");
-    constexpr std::size_t kShown[kIzdColumns] = {2, 17, 3, 8, 10, 11, 12, 13};
-    for (std::size_t i = 0; i < PVloMat.size(); ++i)
+    const auto& s = common::CurrentSession();
+    for (std::size_t i = 0; i < PVloMat.size(); ++i) {
+        const MaterialLine& m = PVloMat[i];
+        const int row = static_cast<int>(i) + 1;
+        const auto qty = [&s, &m](std::size_t k) {
+            return core::FormatFloat(s.QuantityMask,
+                                     core::ParseAmountDef(core::Trim(IzdValue(m, k)), 0));
+        };
+        const std::string kind = IzdValue(m, 23) == "True"            ? "W"
+                                 : core::Trim(IzdValue(m, 18)) != "0" ? "M"
+                                                                      : "ПФ";
+        const std::string cells[kIzdColumns] = {
+            IzdValue(m, 2), IzdValue(m, 17), IzdValue(m, 3), IzdValue(m, 8), IzdValue(m, 10),
+            qty(11),        qty(12),         kind,           qty(13)};
         for (int c = 0; c < kIzdColumns; ++c)
-            RedSG.SetCells(c, static_cast<int>(i) + 1, IzdValue(PVloMat[i], kShown[c]));
+            RedSG.SetCells(c, row, cells[c]);
+    }
 }
 
 void TOPLIzdKForm::OKBitBtnClick() {

@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/StringGrid.h"
 #include "production/ProductionReportDocument.h"
+#include "production/TOVloMLForm.h"
 
 namespace production {
 
@@ -31,9 +32,15 @@ public:
     ui::Button OKBitBtn{this, "OKBitBtn"};
     ui::Button QuitBtn{this, "QuitBtn"};
 
-    // Given by the report: the line number, the report's date, its materials warehouse, the
-    // issuing account ("_60": the material's own) and the receiving account of the products.
-    std::string LineNo = "1", ZaData, Sklad, SmIzp, SmZapr;
+    // Given by the report: the line number, what the materials dialog reads of the report, the
+    // receiving account of the products, the quantities the report's other lines take and
+    // whether its material lines are taken without showing them.
+    std::string LineNo = "1", SmZapr;
+    ReportForMaterials Report;
+    TakenQuantities MMTbKols;
+    bool AutoKol = false;
+    // The materials lock: only the recipe's material, within the recipe's allowed difference.
+    bool LockMats = false;
     // The line's values (row 385) and its material lines (row 396), filled on OK.
     ReportLine RetSud;
     std::vector<MaterialLine> PVloMat;
@@ -43,6 +50,12 @@ public:
     void ControlFields(int tag);
     // "OK": the check of stage 70; the line's values built and the dialog closed with OK.
     void OKBitBtnClick();
+    // One material line in the materials dialog: 1 taken (Sud rebuilt), 4 skipped, 2 the
+    // recipe walk stopped.
+    int OPMaterial(const std::string& nr, MaterialLine& Sud, bool AutoFL, double OstKol, int VidMat,
+                   bool Waste, bool PartidnoVlagane, double MaxDif);
+    // A line that is not waste with the same material and warehouse.
+    bool MatExist(const MaterialLine& line) const;
 
 private:
     bool InsertRecRedove(double quantity);
