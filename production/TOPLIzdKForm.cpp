@@ -1,6 +1,7 @@
 // The product line dialog: its controls by rows, the staged checks and the recipe explosion.
 #include "production/TOPLIzdKForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "common/ShellHooks.h"
 #include "common/Tokens.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
@@ -28,9 +30,6 @@ namespace {
 
 constexpr int kIzdColumns = 9;
 constexpr int kIzdOkTag = 70;
-// The issuing account that stands for the material's own account.
-constexpr const char* kMaterialOwnAccount = "_60";
-
 int WorkstationOperation() {
     const TDataSnapClient_Frm* m = DataModule();
     return m != nullptr ? m->ProdOperation : 0;
@@ -52,15 +51,19 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::MainFormCenter);
     SetKeyPreview(true);
-    NMatE.SetTag(10);
-    NRecE.SetTag(20);
-    KolE.SetTag(30);
-    OKBitBtn.SetTag(kIzdOkTag);
-    QuitBtn.SetTag(1001);
+    const std::pair<ui::Control*, int> tags[] = {
+        {&NMatE, 10},           {&NRecE, 20},    {&KolE, 30},   {&SecMr, 35},
+        {&OKBitBtn, kIzdOkTag}, {&NewBtn, 110},  {&RedSG, 120}, {&KorMatBtn, 250},
+        {&EraseMatBtn, 260},    {&QuitBtn, 1001}};
+    for (const auto& [c, tag] : tags)
+        c->SetTag(tag);
     OKBitBtn.SetCaption("OK");
     QuitBtn.SetCaption("&Изход");
     QuitBtn.SetCancel(true);
     QuitBtn.SetModalResult(ui::mrCancel);
+    NewBtn.SetCaption("&Нов");
+    KorMatBtn.SetCaption("&Корекция");
+    EraseMatBtn.SetCaption("&Изтриване");
     RedSG.SetColCount(kIzdColumns);
     RedSG.SetRowCount(2);
     RedSG.SetFixedCols(0);
@@ -74,10 +77,16 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     rows.Place(NRC, "Ред N:", {{&NRL, 6}}, 0);
     rows.Place(NMatC, "N изделие:", {{&NMatE, 20}, {&NMatL, 40}}, 1);
     rows.Place(NRecC, "N рецепта:", {{&NRecE, 10}, {&NRecL, 40}}, 2);
-    rows.Place(KolC, "Количество:", {{&KolE, 14}, {&MqrkaL, 10}}, 3);
-    rows.PlaceFree({{&RedSG, 100}}, 4, 0, 10);
-    rows.PlaceFree({{&OKBitBtn}, {&QuitBtn}}, 14);
+    rows.Place(KolC, "Количество:", {{&KolE, 14}, {&MqrkaL, 10}, {&UMN, 8}}, 3);
+    rows.Place(SecMrCap, "Кол-во по 2ра мярка:", {{&SecMr, 14}, {&SecMrLb, 10}}, 4);
+    rows.PlaceFree({{&NewBtn}, {&KorMatBtn}, {&EraseMatBtn}}, 5);
+    rows.PlaceFree({{&RedSG, 100}}, 6, 0, 10);
+    rows.PlaceFree({{&OKBitBtn}, {&QuitBtn}}, 16);
     rows.SizeToFit(*this);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SecMrCap, &SecMr, &SecMrLb})
+        c->SetVisible(false);
+    for (ui::Button* b : {&NewBtn, &KorMatBtn, &EraseMatBtn})
+        b->SetEnabled(false);
 
     OnShow = [this](ui::Component&) {
         NRL.SetCaption(LineNo);
@@ -85,9 +94,134 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
             SetActiveControl(&NMatE);
     };
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&NRecE, &KolE, &OKBitBtn})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&NRecE, &KolE, &SecMr, &OKBitBtn,
+                                                              &NewBtn, &KorMatBtn, &EraseMatBtn})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
+    KolE.OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if ((key == U'+' || key == U'-') && !common::ReadBoolSetting(1, 380, 3712, 16)) {
+            const int step = key == U'+' ? 1 : -1;
+            key = 0;
+            Multiply(step);
+        }
+    };
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
+    NewBtn.OnClick = [this](ui::Component&) { NewMat(false); };
+    KorMatBtn.OnClick = [this](ui::Component&) { KorMat(); };
+    EraseMatBtn.OnClick = [this](ui::Component&) { EraseMat(); };
+}
+
+void TOPLIzdKForm::Multiply(int step) {
+    if (!KolE.Enabled())
+        return;
+    Mnojitel = std::max(0, Mnojitel + step);
+    UMN.SetCaption(Mnojitel > 0 ? "x " + std::to_string(Mnojitel) : std::string());
+    KolE.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, Mnojitel * RECKOL));
+}
+
+bool TOPLIzdKForm::CheckRecipe() {
+    const auto& s = common::CurrentSession();
+    const std::string product = core::Trim(NMatE.Text());
+    const std::string plain = common::StripAfterLastDot(product);
+    const std::string recipe = core::Trim(NRecE.Text());
+    std::string card;
+    common::ServerSqlFields(
+        "SELECT FirstMr, SecondMr, KolMr2, Koef, CASE WHEN Id = :p THEN 0 ELSE 1 END AS Pick "
+        "FROM DBKart.Mat WHERE Id = :p OR Id = :b ORDER BY Pick",
+        {{"p", data::Value(product)}, {"b", data::Value(plain)}}, "FirstMr,SecondMr,KolMr2,Koef",
+        card);
+    auto c = core::Split(card, '\0');
+    c.resize(4);
+    IzdFirstMr = core::Trim(c[0]);
+    IzdSecondMr = core::Trim(c[1]);
+    const std::string kept = core::UpperCase(core::Trim(c[2]));
+    const bool secondKept = kept == "1" || kept == "TRUE";
+    IzdMrKoef = core::Trim(c[3]);
+    std::string unit;
+    common::KartNoToName("FBDATA", "Mrka", "TextS_text", IzdFirstMr, unit, true);
+    MqrkaL.SetCaption(core::Trim(unit));
+    SecMRFlag = false;
+    Saotn = 1;
+    if (recipe == "0")
+        return true;
+    std::string head;
+    common::ServerSqlFields(
+        "SELECT Rec_text, Rec_MqrkaID, Rec_Kol, CASE WHEN IzdelieID = :p THEN 0 ELSE 1 END AS "
+        "Pick FROM DBProd.Recepti WHERE (IzdelieID = :p OR IzdelieID = :b) AND ReceptaID = :r "
+        "ORDER BY Pick",
+        {{"p", data::Value(product)}, {"b", data::Value(plain)}, {"r", data::Value(recipe)}},
+        "Rec_text,Rec_MqrkaID,Rec_Kol", head);
+    if (head.empty()) {
+        NRecL.SetCaption("");
+        ui::ShowPlainMessage("Не съществува рецепта N " + recipe + " за N материал " + product +
+                             ". ");
+        SetActiveControl(&NRecE);
+        return false;
+    }
+    auto h = core::Split(head, '\0');
+    h.resize(3);
+    NRecL.SetCaption(core::Trim(h[0]));
+    RecMrID = core::Trim(h[1]);
+    RECKOL = common::RoundUpByMask(s.QuantityMask, core::ParseAmountDef(core::Trim(h[2]), 0));
+    const bool announce = checkedRecipe_ != product + "\n" + recipe;
+    checkedRecipe_ = product + "\n" + recipe;
+    if (common::ReadBoolSetting(1, 380, 3712, 15) && KolE.Enabled() &&
+        common::FloatEquals(core::ParseAmountDef(core::Trim(KolE.Text()), 0), 0))
+        KolE.SetText(core::FormatFloat(s.QuantityMask, RECKOL));
+    // A recipe without a unit of its own is in the product's first unit.
+    const bool inFirst = RecMrID.empty() || RecMrID == IzdFirstMr;
+    if (inFirst) {
+        if (common::ReadBoolSetting(1, 380, 3712, 10)) {
+            if (secondKept) {
+                SecMRFlag = true;
+                std::string second;
+                common::KartNoToName("FBDATA", "Mrka", "TextS_text", IzdSecondMr, second, true);
+                SecMrLb.SetCaption(core::Trim(second));
+                for (ui::Control* c :
+                     std::initializer_list<ui::Control*>{&SecMrCap, &SecMr, &SecMrLb})
+                    c->SetVisible(true);
+            } else if (announce) {
+                ui::ShowPlainMessage("Активирана е настойка \"Втора мярка в ОП\",\r\nно в "
+                                     "картотеката не е разрешено следене по 2-ра мярка за "
+                                     "изделието!!!");
+            }
+        }
+        return true;
+    }
+    if (!secondKept) {
+        ui::ShowPlainMessage("Не е зададено следене по втора мярка за количество, а рецептата не "
+                             "е по първа мярка!");
+        SetModalResult(ui::mrCancel);
+        return false;
+    }
+    if (RecMrID != IzdSecondMr) {
+        ui::ShowPlainMessage(
+            "Рецептата е по мярка, която не е нито първа, нито втора за изделието?!?");
+        SetActiveControl(&NRecE);
+        return false;
+    }
+    const double ratio = core::ParseAmountDef(IzdMrKoef, 0);
+    if (common::FloatEquals(ratio, 0)) {
+        ui::ShowPlainMessage("Некоректно зададено съотношение между двете мярки!");
+        SetModalResult(ui::mrCancel);
+        return false;
+    }
+    Saotn = ratio;
+    return true;
+}
+
+bool TOPLIzdKForm::LoadRecInfo() {
+    common::ResetSessionClock();
+    const double kol = IzdNumber(KolE.Text());
+    if (std::isnan(kol))
+        return false;
+    if (core::Trim(NRecE.Text()) != "0" && !InsertRecRedove(kol))
+        return false;
+    for (ui::Edit* e : {&NMatE, &NRecE, &KolE, &SecMr})
+        e->SetEnabled(false);
+    const bool manual = common::ReadBoolSetting(6, 30, 311, 25) || !AutoKol;
+    for (ui::Button* b : {&NewBtn, &KorMatBtn, &EraseMatBtn})
+        b->SetEnabled(manual);
+    return true;
 }
 
 void TOPLIzdKForm::ControlFields(int tag) {
@@ -113,38 +247,53 @@ void TOPLIzdKForm::ControlFields(int tag) {
             return;
         }
         NMatL.SetCaption(core::Trim(name));
-        firstMr_.clear();
-        common::ServerSqlFields("SELECT FirstMr FROM DBKart.Mat WHERE Id = :id",
-                                {{"id", data::Value(product)}}, "FirstMr", firstMr_);
-        firstMr_ = core::Trim(firstMr_);
-        std::string unit;
-        common::KartNoToName("FBDATA", "Mrka", "TextS_text", firstMr_, unit, true);
-        MqrkaL.SetCaption(core::Trim(unit));
     }
-    if (tag > 20 && core::Trim(NRecE.Text()).empty()) {
-        SetActiveControl(&NRecE);
-        return;
+    if (tag > 20) {
+        if (core::Trim(NRecE.Text()).empty()) {
+            SetActiveControl(&NRecE);
+            return;
+        }
+        if (!CheckRecipe())
+            return;
     }
+    const auto& s = common::CurrentSession();
     if (tag > 30) {
         const double kol = IzdNumber(KolE.Text());
         if (std::isnan(kol)) {
             SetActiveControl(&KolE);
             return;
         }
-        if (PVloMat.empty()) {
-            KolE.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, kol));
-            if (!InsertRecRedove(kol)) {
+        if (PVloMat.empty() && KolE.Enabled()) {
+            KolE.SetText(core::FormatFloat(s.QuantityMask, kol));
+            if (!SecMRFlag && !LoadRecInfo()) {
                 SetActiveControl(&KolE);
                 return;
             }
-            for (ui::Edit* e : {&NMatE, &NRecE, &KolE})
-                e->SetEnabled(false);
+            if (SecMRFlag && SecMr.Enabled() && core::Trim(SecMr.Text()).empty()) {
+                SetActiveControl(&SecMr);
+                return;
+            }
+        }
+    }
+    if (tag > 35 && SecMr.Visible() && !core::Trim(SecMr.Text()).empty()) {
+        const double second = IzdNumber(SecMr.Text());
+        if (std::isnan(second)) {
+            ui::ShowPlainMessage("Некоректо въведени числови стойности");
+            SetActiveControl(&SecMr);
+            return;
+        }
+        SecMr.SetText(core::FormatFloat(s.QuantityMask, second));
+        if (SecMr.Enabled() && !LoadRecInfo()) {
+            SetActiveControl(&KolE);
+            return;
         }
     }
     CanZapis = true;
 }
 
 bool TOPLIzdKForm::InsertRecRedove(double quantity) {
+    for (const auto& m : PVloMat)
+        Untake(m);
     PVloMat.clear();
     if (common::FloatEquals(quantity, 0)) {
         ui::ShowPlainMessage("Въведете количество различно от нула!");
@@ -155,6 +304,10 @@ bool TOPLIzdKForm::InsertRecRedove(double quantity) {
     if (!needs)
         return false;
     const auto& s = common::CurrentSession();
+    const int operation = WorkstationOperation();
+    if (common::ReadBoolSetting(1, 390, 3912, 124) && (operation == 0 || operation == 2))
+        while (NewMat(true)) {
+        }
     bool stop = false;
     for (const RecipeNeed& n : *needs) {
         if (stop)
@@ -195,6 +348,7 @@ bool TOPLIzdKForm::InsertRecRedove(double quantity) {
                                      n.PartFl, n.Tochki);
             if (r == ui::mrOk) {
                 if (MatExist(m)) {
+                    Untake(m);
                     ui::ShowPlainMessage(
                         "Такъв материал съществува. Корeгирайте количеството!\r\nРед №: " + m[2] +
                         "\r\nМатериал: " + m[3] + " - " + m[8] + "\r\n\r\n" +
@@ -237,6 +391,8 @@ int TOPLIzdKForm::OPMaterial(const std::string& nr, MaterialLine& Sud, bool Auto
         TOVloMLForm::ScanOnly = filter;
     }
     d->WasteFL = Waste;
+    if (!LastSklad.empty())
+        d->NSkladE.SetText(LastSklad);
     d->SilentFL = true;
     d->MatFilterFL = filter;
     d->OstatukKol = OstKol;
@@ -294,6 +450,85 @@ void TOPLIzdKForm::ShowMaterials() {
     }
 }
 
+void TOPLIzdKForm::Untake(const MaterialLine& line) {
+    const TakenKey key{core::Trim(IzdValue(line, 15)), core::Trim(IzdValue(line, 17)),
+                       core::Trim(IzdValue(line, 3))};
+    const auto it = MMTbKols.find(key);
+    if (it == MMTbKols.end())
+        return;
+    it->second -= core::ParseAmountDef(core::Trim(IzdValue(line, 12)), 0);
+    if (common::FloatEquals(it->second, 0))
+        MMTbKols.erase(it);
+}
+
+void TOPLIzdKForm::Retake(const MaterialLine& line) {
+    MMTbKols[{core::Trim(IzdValue(line, 15)), core::Trim(IzdValue(line, 17)),
+              core::Trim(IzdValue(line, 3))}] +=
+        core::ParseAmountDef(core::Trim(IzdValue(line, 12)), 0);
+}
+
+bool TOPLIzdKForm::NewMat(bool Waste) {
+    if (common::ReadBoolSetting(1, 390, 3912, 120) && !PVloMat.empty())
+        LastSklad = core::Trim(IzdValue(PVloMat.back(), 17));
+    MaterialLine line;
+    const std::string nr = std::to_string(PVloMat.size() + 1);
+    if (OPMaterial(nr, line, false, 0, 0, Waste, false, 0) != ui::mrOk)
+        return false;
+    if (!Waste && MatExist(line)) {
+        Untake(line);
+        ui::ShowPlainMessage("Такъв материал съществува. Корeгирайте количеството!");
+        return false;
+    }
+    if (line.size() < 25)
+        line.resize(25);
+    line[2] = nr;
+    LastSklad = core::Trim(line[17]);
+    PVloMat.push_back(std::move(line));
+    ShowMaterials();
+    return true;
+}
+
+void TOPLIzdKForm::KorMat() {
+    const int index = RedSG.Row() - 1;
+    if (index < 0 || index >= static_cast<int>(PVloMat.size()))
+        return;
+    MaterialLine& line = PVloMat[static_cast<std::size_t>(index)];
+    Untake(line);
+    MaterialLine sud = line;
+    if (OPMaterial(line[2], sud, false, 0, 0, IzdValue(line, 23) == "True", false, 0) != ui::mrOk) {
+        Retake(line);
+        return;
+    }
+    const auto& s = common::CurrentSession();
+    const std::string no = line[2];
+    line = std::move(sud);
+    line.resize(25);
+    line[2] = no;
+    const double kol = core::ParseAmountDef(core::Trim(line[12]), 0);
+    const double price = core::ParseAmountDef(core::Trim(line[14]), 0);
+    line[12] = core::FormatFloat(s.QuantityMask, kol);
+    line[13] = core::FormatFloat(s.AmountMask, common::RoundUpByMask(s.AmountMask, kol * price));
+    ShowMaterials();
+}
+
+void TOPLIzdKForm::EraseMat() {
+    if (PVloMat.empty()) {
+        ui::ShowPlainMessage("Няма въведени редове!");
+        return;
+    }
+    const int index = RedSG.Row() - 1;
+    if (index < 0 || index >= static_cast<int>(PVloMat.size()))
+        return;
+    Untake(PVloMat[static_cast<std::size_t>(index)]);
+    PVloMat.erase(PVloMat.begin() + index);
+    for (std::size_t i = 0; i < PVloMat.size(); ++i)
+        PVloMat[i][2] = std::to_string(i + 1);
+    ShowMaterials();
+    if (PVloMat.empty())
+        for (ui::Edit* e : {&NMatE, &NRecE, &KolE, &SecMr})
+            e->SetEnabled(true);
+}
+
 void TOPLIzdKForm::OKBitBtnClick() {
     ControlFields(kIzdOkTag);
     if (!CanZapis)
@@ -305,24 +540,27 @@ void TOPLIzdKForm::OKBitBtnClick() {
     sum = common::RoundUpByMask(s.AmountMask, sum);
     const double kol = IzdNumber(KolE.Text());
     std::string unit;
-    common::KartNoToName("FBDATA", "Mrka", "TextS_text", firstMr_, unit, true);
+    common::KartNoToName("FBDATA", "Mrka", "TextS_text", IzdFirstMr, unit, true);
     RetSud.assign(22, "");
     RetSud[0] = LineNo;
     RetSud[1] = core::Trim(NMatE.Text());
     RetSud[2] = NMatL.Caption();
     RetSud[3] = core::Trim(NRecE.Text());
-    RetSud[4] = firstMr_;
+    RetSud[4] = IzdFirstMr;
     RetSud[5] = core::Trim(unit);
-    RetSud[6] = core::FormatFloat(s.QuantityMask, kol);
+    RetSud[6] = core::FormatFloat(s.QuantityMask, kol / Saotn);
     // The products are received at the value of the materials put into them.
     RetSud[7] = core::FormatFloat(s.AmountMask, sum);
     RetSud[8] = "0";
     RetSud[9] = SmZapr;
-    RetSud[10] = "0";
+    RetSud[10] = SecMRFlag ? core::Trim(SecMr.Text()) : "0";
     RetSud[11] = core::Trim(KolE.Text());
     RetSud[12] = core::FormatFloat(s.AmountMask, sum);
     RetSud[13] = "False";
     RetSud[14] = "0";
+    RetSud[15] = "!";
+    RetSud[20] = core::FloatToStr(Saotn);
+    RetSud[21] = "0";
     SetModalResult(ui::mrOk);
 }
 

@@ -28,7 +28,14 @@ public:
     ui::Label KolC{this, "KolC"};
     ui::Edit KolE{this, "KolE"};
     ui::Label MqrkaL{this, "MqrkaL"};
+    ui::Label UMN{this, "UMN"};
+    ui::Label SecMrCap{this, "SecMrCap"};
+    ui::Edit SecMr{this, "SecMr"};
+    ui::Label SecMrLb{this, "SecMrLb"};
     ui::StringGrid RedSG{this, "RedSG"};
+    ui::Button NewBtn{this, "NewBtn"};
+    ui::Button KorMatBtn{this, "KorMatBtn"};
+    ui::Button EraseMatBtn{this, "EraseMatBtn"};
     ui::Button OKBitBtn{this, "OKBitBtn"};
     ui::Button QuitBtn{this, "QuitBtn"};
 
@@ -56,11 +63,30 @@ public:
                    bool Waste, bool PartidnoVlagane, double MaxDif);
     // A line that is not waste with the same material and warehouse.
     bool MatExist(const MaterialLine& line) const;
+    // "&Нов" (and the set-up waste lines): a line entered by hand; false when none was taken.
+    bool NewMat(bool Waste);
+    // "&Корекция": the current line in the materials dialog; refused, it stays as it was.
+    void KorMat();
+    // "&Изтриване": the current line taken out, the others numbered on.
+    void EraseMat();
+
+    // The multiplier of the recipe's quantity ("+" and "-" in the quantity), the recipe's
+    // quantity, and the ratio of the entered quantity to the product's first unit.
+    int Mnojitel = 0;
+    double RECKOL = 0, Saotn = 1;
+    bool SecMRFlag = false;
+    std::string IzdFirstMr, IzdSecondMr, IzdMrKoef, RecMrID, LastSklad;
 
 private:
+    bool CheckRecipe();
+    bool LoadRecInfo();
     bool InsertRecRedove(double quantity);
     void ShowMaterials();
-    std::string firstMr_;
+    // The line's quantity out of (or back into) the quantities the report takes.
+    void Untake(const MaterialLine& line);
+    void Retake(const MaterialLine& line);
+    void Multiply(int step);
+    std::string checkedRecipe_;
     bool busy_ = false;
 };
 

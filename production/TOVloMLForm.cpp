@@ -94,8 +94,7 @@ TakenQuantities TakenBy(const std::vector<MaterialLine>& lines) {
     TakenQuantities taken;
     for (const auto& m : lines)
         taken[{core::Trim(VloValue(m, 15)), core::Trim(VloValue(m, 17)),
-               core::Trim(VloValue(m, 3))}] +=
-            core::ParseAmountDef(core::Trim(VloValue(m, 12)), 0);
+               core::Trim(VloValue(m, 3))}] += core::ParseAmountDef(core::Trim(VloValue(m, 12)), 0);
     return taken;
 }
 
@@ -111,9 +110,9 @@ TOVloMLForm::TOVloMLForm(ui::Component* owner) : ui::Form(owner, "OVloMLForm") {
     VidRG.SetItemIndex(kMaterial);
     NMatE.SetMaxLength(kMaxScannedCode);
     NSkladE.SetMaxLength(20);
-    const std::pair<ui::Control*, int> tags[] = {{&VidRG, 3},  {&NSkladE, 5},    {&NMatE, 10},
-                                                 {&KolE, 30},  {&Kol2, 35},      {&OKBitBtn, kVloOkTag},
-                                                 {&SkipBtn, 1001}, {&BitBtn2, 1002}};
+    const std::pair<ui::Control*, int> tags[] = {
+        {&VidRG, 3}, {&NSkladE, 5},          {&NMatE, 10},     {&KolE, 30},
+        {&Kol2, 35}, {&OKBitBtn, kVloOkTag}, {&SkipBtn, 1001}, {&BitBtn2, 1002}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
     OKBitBtn.SetCaption("OK");
@@ -247,8 +246,8 @@ void TOVloMLForm::FormInit(int RSKnd, const std::string& NZPSkl) {
         VidRG.SetItemIndex(kMaterial);
     }
     if (Report.Classic) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&VidRG, &NSkladC, &NSkladE,
-                                                                  &SkladL})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&VidRG, &NSkladC, &NSkladE, &SkladL})
             c->SetVisible(false);
         NSkladE.SetText(core::Trim(Report.Sklad));
     }
@@ -273,8 +272,7 @@ void TOVloMLForm::FillFields(int RSKnd, const std::string& NZPSkl) {
     NRL.SetCaption(VloValue(RetSud, 2));
     if (RSKnd <= 0 && common::ReadBoolSetting(1, 380, 3712, 21))
         VidRG.SetItemIndex(core::TryStrToInt(core::Trim(VloValue(RetSud, 18))).value_or(kMaterial));
-    if (!Report.Classic &&
-        (RSKnd == 0 || RSKnd == 2 || (RSKnd == 1 && core::Trim(NZPSkl).empty())))
+    if (!Report.Classic && (RSKnd == 0 || RSKnd == 2 || (RSKnd == 1 && core::Trim(NZPSkl).empty())))
         NSkladE.SetText(core::Trim(VloValue(RetSud, 17)));
     MatFilter = core::Trim(VloValue(RetSud, 3));
     NMatE.SetText(MatFilter);
@@ -320,8 +318,7 @@ bool TOVloMLForm::NalKol() {
             SmIzp + "/" + sklad + "/" + code + "/" + std::to_string(s.CurrentBranch);
         SMLabel.SetCaption(path);
         if (const auto day = core::TryStrToDate(core::Trim(Report.Data)))
-            ledger::GetAccountQtyValuePrice(path, nalKol_, nalStojn_, *day, nalCena_, false,
-                                            false);
+            ledger::GetAccountQtyValuePrice(path, nalKol_, nalStojn_, *day, nalCena_, false, false);
         any = !common::FloatEquals(nalKol_, 0);
         if (MMKols != nullptr) {
             const auto it = MMKols->find({SmIzp, sklad, code});
@@ -392,8 +389,7 @@ int TOVloMLForm::NMatEproc(int op) {
     Koef = card->Koef;
     gr_ = card->Gr;
     if (card->Stop) {
-        ui::ShowPlainMessage("Този код: " + code +
-                             " е блокиран или забранен (спрян от употреба)!");
+        ui::ShowPlainMessage("Този код: " + code + " е блокиран или забранен (спрян от употреба)!");
         SetActiveControl(&NMatE);
         return -1;
     }
@@ -550,10 +546,10 @@ void TOVloMLForm::OKBitBtnClick() {
     const std::string code = core::Trim(NMatE.Text());
     const double q = common::RoundUpByMask(s.QuantityMask, Number(KolE));
     if (q > nalKol_ && !common::FloatEquals(q, common::RoundUpByMask(s.QuantityMask, nalKol_))) {
-        ui::ShowPlainMessage("Недостиг на материали(стока):\r\n" + code + "-" + NMatL.Caption() +
-                             "\r\nНеобходимо количество: " + core::FormatFloat(s.QuantityMask, q) +
-                             "\r\nНалично количество: " +
-                             core::FormatFloat(s.QuantityMask, nalKol_));
+        ui::ShowPlainMessage(
+            "Недостиг на материали(стока):\r\n" + code + "-" + NMatL.Caption() +
+            "\r\nНеобходимо количество: " + core::FormatFloat(s.QuantityMask, q) +
+            "\r\nНалично количество: " + core::FormatFloat(s.QuantityMask, nalKol_));
         if (AFL) {
             // The automatic line is shown so that it can be corrected.
             AFL = false;
@@ -601,8 +597,8 @@ void TOVloMLForm::OKBitBtnClick() {
     m[8] = NMatL.Caption();
     m[9] = KodMqrka;
     m[10] = MqrkaL.Caption();
-    m[11] = core::FormatFloat(s.QuantityMask,
-                              core::ParseAmountDef(core::Trim(KolRecL.Caption()), 0));
+    m[11] =
+        core::FormatFloat(s.QuantityMask, core::ParseAmountDef(core::Trim(KolRecL.Caption()), 0));
     m[12] = core::FormatFloat(s.QuantityMask, q);
     m[13] = core::FormatFloat(s.AmountMask, value);
     m[14] = core::FormatFloat(s.PriceMask, nalCena_);
@@ -639,8 +635,8 @@ void TOVloMLForm::OKBitBtnClick() {
 void TOVloMLForm::PickMaterial() {
     std::string extra, result;
     const std::string filter = common::ReadBoolSetting(4, 702, 755, 605) ? "(FlMat=1)" : "";
-    common::ShowHelpListEx(NMatE.Text(), "FBDATA", "Mat", "ID", "Text_Text", filter, "", extra,
-                           755, 702, 4, "755. Картотека - Материали", 550, 450, -2, -2, true,
+    common::ShowHelpListEx(NMatE.Text(), "FBDATA", "Mat", "ID", "Text_Text", filter, "", extra, 755,
+                           702, 4, "755. Картотека - Материали", 550, 450, -2, -2, true,
                            "Означение#150@Наименование#500", "", "", "", false, "", "", nullptr,
                            result);
     if (!core::Trim(result).empty())

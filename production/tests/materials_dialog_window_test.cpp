@@ -1,7 +1,8 @@
 // The materials dialog of the production report in both modes: the line it builds from the
 // stock of its issuing path, the stock less what the report already took, the shortage kept in
-// the dialog, scanner codes, the recipe filter and the difference lock; and from the report
-// window, a recipe walked through the dialog line by line, stopped, and saved.
+// the dialog, scanner codes, the recipe filter and the difference lock; from the report window,
+// a recipe walked through the dialog line by line, stopped, and saved; and the product line's
+// hand-made lines, its multiplier and its second unit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -122,6 +123,25 @@ protected:
     void TakeMaterial() {
         driver_.OnModal("OVloMLForm", [this](ui::Form& form) {
             driver_.Click(dynamic_cast<TOVloMLForm&>(form).OKBitBtn);
+        });
+    }
+    // The product line dialog of line 1 on its own, as the report hands it over.
+    ui::Owned<TOPLIzdKForm> LineDialog() {
+        auto d = ui::MakeForm<TOPLIzdKForm>();
+        d->Report.Data = "14.03.2024";
+        d->Report.Sklad = "2";
+        d->Report.SmIzpNas = "302";
+        d->Report.OPIPF = 1;
+        d->SmZapr = "_30";
+        return d;
+    }
+    // A hand-made line of the material and quantity in the materials dialog.
+    void HandLine(const std::string& code, const std::string& qty) {
+        driver_.OnModal("OVloMLForm", [this, code, qty](ui::Form& form) {
+            auto& m = dynamic_cast<TOVloMLForm&>(form);
+            driver_.SetText(m.NMatE, code);
+            driver_.SetText(m.KolE, qty);
+            driver_.Click(m.OKBitBtn);
         });
     }
     double Stock(const std::string& m) {
@@ -262,8 +282,8 @@ TEST_P(MaterialsDialog, ARecipeWalkedThroughTheDialogIsSavedWithItsMaterials) {
     EXPECT_EQ(Stock("M-1"), 5);
     EXPECT_EQ(Stock("M-2"), 24);
     // Both materials and the product in one document.
-    EXPECT_EQ(Value("SELECT count(DISTINCT SAR1) FROM DbSysD.S_MST_D WHERE NED = 3712").AsLargeInt(),
-              1);
+    EXPECT_EQ(
+        Value("SELECT count(DISTINCT SAR1) FROM DbSysD.S_MST_D WHERE NED = 3712").AsLargeInt(), 1);
     EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.S_MST_D WHERE NED = 3712 AND Smetka = '302' AND "
                     "KolKt > 0")
                   .AsLargeInt(),
@@ -317,6 +337,128 @@ TEST_P(MaterialsDialog, ASecondProductLineSeesTheStockTheFirstTook) {
     driver_.Click(f->IzdBtn);
     EXPECT_EQ(f->Doc.Izdelia.size(), 1u);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(MaterialsDialog, HandMadeLinesAreAddedCorrectedAndDeleted) {
+    auto d = LineDialog();
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& f = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(f.NMatE, "P-10");
+        // Recipe "0": no recipe, the materials are entered by hand.
+        driver_.SetText(f.NRecE, "0");
+        driver_.SetText(f.KolE, "4");
+        driver_.Focus(f.OKBitBtn);
+        EXPECT_FALSE(f.KolE.Enabled());
+        EXPECT_TRUE(f.PVloMat.empty());
+        HandLine("M-1", "3");
+        driver_.Click(f.NewBtn);
+        HandLine("M-1", "2");
+        driver_.Click(f.NewBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Такъв материал съществува. Корeгирайте количеството!");
+        HandLine("M-2", "5");
+        driver_.Click(f.NewBtn);
+        ASSERT_EQ(f.PVloMat.size(), 2u);
+        EXPECT_EQ((f.MMTbKols[{"302", "2", "M-1"}]), 3);
+
+        // A correction refused for its shortage leaves the line and its quantity as they were.
+        f.RedSG.SetRow(1);
+        driver_.OnModal("OVloMLForm", [this](ui::Form& form) {
+            auto& m = dynamic_cast<TOVloMLForm&>(form);
+            EXPECT_EQ(m.NalKolL.Caption(), "30.000");
+            driver_.SetText(m.KolE, "50");
+            driver_.Click(m.OKBitBtn);
+            driver_.Click(m.SkipBtn);
+        });
+        driver_.Click(f.KorMatBtn);
+        EXPECT_EQ(f.PVloMat[0][12], "3.000");
+        EXPECT_EQ((f.MMTbKols[{"302", "2", "M-1"}]), 3);
+        driver_.OnModal("OVloMLForm", [this](ui::Form& form) {
+            auto& m = dynamic_cast<TOVloMLForm&>(form);
+            driver_.SetText(m.KolE, "4");
+            driver_.Click(m.OKBitBtn);
+        });
+        driver_.Click(f.KorMatBtn);
+        EXPECT_EQ(f.PVloMat[0][12], "4.000");
+        EXPECT_EQ(f.PVloMat[0][13], "8.00");
+        EXPECT_EQ((f.MMTbKols[{"302", "2", "M-1"}]), 4);
+
+        // The first line deleted: the second becomes the first; the last one frees the product.
+        driver_.Click(f.EraseMatBtn);
+        ASSERT_EQ(f.PVloMat.size(), 1u);
+        EXPECT_EQ(f.PVloMat[0][2], "1");
+        EXPECT_EQ(f.PVloMat[0][3], "M-2");
+        EXPECT_EQ(f.MMTbKols.count({"302", "2", "M-1"}), 0u);
+        driver_.Click(f.EraseMatBtn);
+        EXPECT_TRUE(f.PVloMat.empty());
+        EXPECT_TRUE(f.KolE.Enabled());
+        driver_.Click(f.EraseMatBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Няма въведени редове!");
+        driver_.Click(f.QuitBtn);
+    });
+    EXPECT_EQ(d->ShowModal(), ui::mrCancel);
+}
+
+TEST_P(MaterialsDialog, PlusAndMinusMultiplyTheRecipesQuantity) {
+    auto d = LineDialog();
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& f = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(f.NMatE, "P-10");
+        driver_.SetText(f.NRecE, "2");
+        driver_.Focus(f.KolE);
+        driver_.TypeText(f, "++");
+        EXPECT_EQ(f.KolE.Text(), "10.000");
+        EXPECT_EQ(f.UMN.Caption(), "x 2");
+        driver_.TypeText(f, "---");
+        EXPECT_EQ(f.KolE.Text(), "0.000");
+        EXPECT_EQ(f.UMN.Caption(), "");
+        driver_.TypeText(f, "+");
+        EXPECT_EQ(f.KolE.Text(), "5.000");
+        driver_.Click(f.QuitBtn);
+    });
+    d->ShowModal();
+}
+
+TEST_P(MaterialsDialog, ARecipeInTheSecondUnitIsTakenAtTheCardsRatio) {
+    Exec("INSERT OR IGNORE INTO DBKart.Mrka (Id, TextS_text) VALUES ('1', 'бр.'), ('2', 'кг'), "
+         "('3', 'м');"
+         "UPDATE DBKart.Mat SET SecondMr = '2', KolMr2 = 1, Koef = '4' WHERE Id = 'P-10';"
+         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text, Rec_MqrkaID) "
+         "VALUES ('P-10', '7', 20, 'В кг', '2'), ('P-10', '8', 1, 'В метри', '3');"
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedId, "
+         "Need_KolBrutto) VALUES ('P-10', '7', 1, 1, 'M-1', 4)");
+    auto d = LineDialog();
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& f = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(f.NMatE, "P-10");
+        driver_.SetText(f.NRecE, "8");
+        driver_.Focus(f.KolE);
+        EXPECT_EQ(driver_.LastMessage(),
+                  "Рецептата е по мярка, която не е нито първа, нито втора за изделието?!?");
+        EXPECT_EQ(f.ActiveControl(), &f.NRecE);
+        driver_.SetText(f.NRecE, "7");
+        driver_.SetText(f.KolE, "10");
+        TakeMaterial();
+        driver_.Click(f.OKBitBtn);
+    });
+    ASSERT_EQ(d->ShowModal(), ui::mrOk);
+    // 10 kg of a recipe for 20 kg: half its material; 10 kg at 4 kg a piece is 2.5 pieces.
+    ASSERT_EQ(d->PVloMat.size(), 1u);
+    EXPECT_EQ(d->PVloMat[0][12], "2.000");
+    EXPECT_EQ(d->RetSud[6], "2.500");
+    EXPECT_EQ(d->RetSud[11], "10.000");
+    EXPECT_EQ(d->RetSud[20], "4");
+
+    // A card ratio of 0 closes the line.
+    Exec("UPDATE DBKart.Mat SET Koef = '0' WHERE Id = 'P-10'");
+    auto again = LineDialog();
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& f = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(f.NMatE, "P-10");
+        driver_.SetText(f.NRecE, "7");
+        driver_.Focus(f.KolE);
+    });
+    EXPECT_EQ(again->ShowModal(), ui::mrCancel);
+    EXPECT_EQ(driver_.LastMessage(), "Некоректно зададено съотношение между двете мярки!");
 }
 
 PELVA_BOTH_MODES(MaterialsDialog);
