@@ -69,6 +69,16 @@ public:
     void UpdateOPIzdRed(int row, const ReportLine& line);
     // "&ИЗДЕЛИЯ": a product line and its materials entered in the product line dialog.
     void IzdBtnClick();
+    // "&КОРЕКЦИЯ": the current product line corrected in the product line dialog.
+    void KorBtnClick();
+    // A product line added; with a product and a quantity above 0 built without the dialog.
+    void NewIzdelie(const std::string& product, double qty, const std::string& recipe);
+    // The product line number nr entered or corrected (edit): true when it came back with
+    // material lines that the stock covers; Sud then holds the line. A refused correction
+    // leaves the line and its materials as they were.
+    bool Izdelie(int nr, ReportLine& Sud, bool edit, const std::string& product, double qty,
+                 const std::string& recipe);
+    std::string LastIzdelie;
     void EraseBtnClick();
     // "&Запис" and F12: true when stored (the window is then closed).
     bool OkBtnClick();

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "common/ClientSession.h"
+#include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
@@ -18,6 +21,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
@@ -104,10 +109,66 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
             Multiply(step);
         }
     };
+    const auto f10 = [](std::function<void()> pick) {
+        return [pick](ui::Component&, int& key, ui::ShiftState) {
+            if (key == ui::VK_F10) {
+                key = 0;
+                pick();
+            }
+        };
+    };
+    NRecE.OnDblClick = [this](ui::Component&) { PickRecipe(); };
+    NRecE.OnKeyDown = f10([this] { PickRecipe(); });
+    NMatE.OnDblClick = [this](ui::Component&) { PickProduct(); };
+    NMatE.OnKeyDown = f10([this] { PickProduct(); });
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
     NewBtn.OnClick = [this](ui::Component&) { NewMat(false); };
     KorMatBtn.OnClick = [this](ui::Component&) { KorMat(); };
     EraseMatBtn.OnClick = [this](ui::Component&) { EraseMat(); };
+}
+
+void TOPLIzdKForm::PickRecipe() {
+    if (!NRecE.Enabled())
+        return;
+    const bool any = common::ReadBoolSetting(6, 30, 311, 525) || WorkstationOperation() == -99;
+    std::string product = core::Trim(NMatE.Text());
+    if (common::ReadBoolSetting(1, 380, 3712, 14))
+        product = common::StripAfterLastDot(product);
+    std::unique_ptr<data::MemTable> rows;
+    const std::string sql =
+        any ? "SELECT ReceptaID, Rec_Text, IzdelieID FROM DBProd.Recepti ORDER BY ReceptaID"
+            : "SELECT ReceptaID, Rec_Text, IzdelieID FROM DBProd.Recepti WHERE IzdelieID = :p "
+              "ORDER BY ReceptaID";
+    if (!common::ServerSqlTable(
+            sql, any ? common::SqlValues{} : common::SqlValues{{"p", data::Value(product)}}, 1,
+            rows) ||
+        !rows)
+        return;
+    std::string extra, chosen;
+    common::ShowHelpListEx(NRecE.Text(), "LocalCDS", "Recepti", "ReceptaID", "Rec_Text", "",
+                           "IzdelieID", extra, 999, 999, 9, "", 550, 350, -1, -1, true,
+                           "№ Рецепта#100@Наименование#400", "", "", "", false, "", "", rows.get(),
+                           chosen);
+    if (core::Trim(chosen).empty())
+        return;
+    NRecE.SetText(core::Trim(chosen));
+    if (any && !core::Trim(extra).empty() && core::Trim(NMatE.Text()).empty())
+        NMatE.SetText(core::Trim(extra));
+    SetActiveControl(&KolE);
+}
+
+void TOPLIzdKForm::PickProduct() {
+    if (!NMatE.Enabled())
+        return;
+    std::string extra, result;
+    common::ShowHelpListEx(NMatE.Text(), "FBDATA", "Mat", "ID", "Text_Text", "", "", extra, 755,
+                           702, 4, "755. Картотека - Материали", 550, 450, -2, -2, true,
+                           "Означение#150@Наименование#500", "", "", "", false, "", "", nullptr,
+                           result);
+    if (core::Trim(result).empty())
+        return;
+    NMatE.SetText(core::Trim(result));
+    SetActiveControl(&NRecE);
 }
 
 void TOPLIzdKForm::Multiply(int step) {
@@ -448,6 +509,44 @@ void TOPLIzdKForm::ShowMaterials() {
         for (int c = 0; c < kIzdColumns; ++c)
             RedSG.SetCells(c, row, cells[c]);
     }
+}
+
+void TOPLIzdKForm::FillFields() {
+    const auto& s = common::CurrentSession();
+    LineNo = core::Trim(IzdValue(RetSud, 0));
+    NRL.SetCaption(LineNo);
+    NMatE.SetText(core::Trim(IzdValue(RetSud, 1)));
+    NMatL.SetCaption(IzdValue(RetSud, 2));
+    NRecE.SetText(core::Trim(IzdValue(RetSud, 3)));
+    IzdFirstMr = core::Trim(IzdValue(RetSud, 4));
+    MqrkaL.SetCaption(IzdValue(RetSud, 5));
+    double kol = core::ParseAmountDef(core::Trim(IzdValue(RetSud, 6)), 0);
+    const double ratio = core::ParseAmountDef(core::Trim(IzdValue(RetSud, 20)), 1);
+    if (RetSud.size() > 20 && !common::FloatEquals(ratio, 1) && !common::FloatEquals(ratio, 0))
+        kol *= ratio;
+    KolE.SetText(core::FormatFloat(s.QuantityMask, kol));
+    if (!PVloMat.empty()) {
+        for (ui::Edit* e : {&NMatE, &NRecE, &KolE, &SecMr})
+            e->SetEnabled(false);
+        for (ui::Button* b : {&NewBtn, &KorMatBtn, &EraseMatBtn})
+            b->SetEnabled(!AutoKol);
+    }
+    ControlFields(kIzdOkTag);
+    ShowMaterials();
+}
+
+bool TOPLIzdKForm::FillAutomatically(const std::string& product, const std::string& recipe,
+                                     double qty) {
+    NRL.SetCaption(LineNo);
+    NMatE.SetText(product);
+    NRecE.SetText(recipe);
+    KolE.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, qty));
+    ControlFields(KolE.Tag());
+    ControlFields(NewBtn.Tag());
+    if (!CanZapis)
+        return false;
+    OKBitBtnClick();
+    return ModalResult() == ui::mrOk;
 }
 
 void TOPLIzdKForm::Untake(const MaterialLine& line) {

@@ -55,6 +55,11 @@ public:
 
     // The staged check of the product (10), recipe (20) and quantity (30) up to the stage.
     void ControlFields(int tag);
+    // Correction: the fields from RetSud and its material lines in PVloMat, locked.
+    void FillFields();
+    // The line built without showing the dialog: product, recipe and quantity checked, the
+    // recipe exploded and OK pressed. True when it was taken.
+    bool FillAutomatically(const std::string& product, const std::string& recipe, double qty);
     // "OK": the check of stage 70; the line's values built and the dialog closed with OK.
     void OKBitBtnClick();
     // One material line in the materials dialog: 1 taken (Sud rebuilt), 4 skipped, 2 the
@@ -78,6 +83,8 @@ public:
     std::string IzdFirstMr, IzdSecondMr, IzdMrKoef, RecMrID, LastSklad;
 
 private:
+    void PickRecipe();
+    void PickProduct();
     bool CheckRecipe();
     bool LoadRecInfo();
     bool InsertRecRedove(double quantity);

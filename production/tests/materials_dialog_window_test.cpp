@@ -10,12 +10,14 @@
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
 #include "production/TOVloMLForm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/PickLists.h"
 #include "testing/StockMovements.h"
 
 namespace production {
@@ -339,6 +341,46 @@ TEST_P(MaterialsDialog, ASecondProductLineSeesTheStockTheFirstTook) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+TEST_P(MaterialsDialog, AProductLineCorrectedTakesItsNewMaterialsOrStaysAsItWas) {
+    auto f = Report();
+    TakeMaterial();
+    TakeMaterial();
+    ProductLine(*f, "2", "10");
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u);
+    f->RedSG.SetRow(1);
+    // Left without OK: the line and its materials stay.
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        EXPECT_EQ(d.NMatE.Text(), "P-10");
+        EXPECT_FALSE(d.KolE.Enabled());
+        EXPECT_EQ(d.RedSG.Cells(2, 2), "M-2");
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->KorBtn);
+    ASSERT_EQ(f->Doc.Materiali.size(), 2u);
+    EXPECT_EQ(f->Doc.Izdelia[0][7], "62.00");
+    // M-1 corrected from 25 to 20: the stock shown is the line's own 25 given back.
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        d.RedSG.SetRow(1);
+        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
+            auto& v = dynamic_cast<TOVloMLForm&>(m);
+            EXPECT_EQ(v.NalKolL.Caption(), "30.000");
+            driver_.SetText(v.KolE, "20");
+            driver_.Click(v.OKBitBtn);
+        });
+        driver_.Click(d.KorMatBtn);
+        driver_.Click(d.OKBitBtn);
+    });
+    driver_.Click(f->KorBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u);
+    ASSERT_EQ(f->Doc.Materiali.size(), 2u);
+    EXPECT_EQ(f->Doc.Materiali[0][12], "20.000");
+    EXPECT_EQ(f->Doc.Izdelia[0][7], "52.00");
+    EXPECT_EQ(f->RedSG.Cells(1, 1), "P-10");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 TEST_P(MaterialsDialog, HandMadeLinesAreAddedCorrectedAndDeleted) {
     auto d = LineDialog();
     driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
@@ -396,6 +438,26 @@ TEST_P(MaterialsDialog, HandMadeLinesAreAddedCorrectedAndDeleted) {
         driver_.Click(f.QuitBtn);
     });
     EXPECT_EQ(d->ShowModal(), ui::mrCancel);
+}
+
+TEST_P(MaterialsDialog, F10InTheRecipeListsTheProductsRecipesOnly) {
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES ('P-20', 'Стол', '1');"
+         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES ('P-20', "
+         "'9', 1, 'Стол')");
+    auto d = LineDialog();
+    std::vector<std::string> offered;
+    driver_.OnModal("OPLIzdKForm", [this, &offered](ui::Form& form) {
+        auto& f = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(f.NMatE, "P-10");
+        driver_.Focus(f.NRecE);
+        testkit::AnswerPickList(driver_, "ReceptaID", offered, data::Value("4"));
+        driver_.PressKey(f, ui::VK_F10);
+        EXPECT_EQ(f.NRecE.Text(), "4");
+        EXPECT_EQ(f.ActiveControl(), &f.KolE);
+        driver_.Click(f.QuitBtn);
+    });
+    d->ShowModal();
+    EXPECT_EQ(offered, (std::vector<std::string>{"2", "4"}));
 }
 
 TEST_P(MaterialsDialog, PlusAndMinusMultiplyTheRecipesQuantity) {
