@@ -10,6 +10,7 @@
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
+#include "common/FeatureRights.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "production/TOPLIzdKForm.h"
+#include "server/TServerMethods1Client.h"
 
 namespace production {
 
@@ -312,6 +314,32 @@ void TOPLForm::ShowRows() {
         UpdateOPIzdRed(static_cast<int>(i) + 1, Doc.Izdelia[i]);
 }
 
+bool TOPLForm::MaterialsLocked() {
+    // The exemption is a right the server grants, not a list of user numbers in a setting.
+    return common::ReadBoolSetting(1, 390, 3910, 1) && !common::UserHasRight(1, 390, 3910);
+}
+
+void TOPLForm::PlannedCost() {
+    if (Tag() != 3912 || !common::ReadBoolSetting(1, 380, 3712, 19))
+        return;
+    const std::string list = core::Trim(common::GetNastr(1, 380, 3712, 20));
+    if (list.empty())
+        return;
+    const auto& s = common::CurrentSession();
+    for (ReportLine& line : Doc.Izdelia) {
+        bool promo = false;
+        double ots = 0;
+        const double price = common::ConnectedServer().GetPrice_Stoka(
+            core::Trim(DataE.Text()), core::Trim(OplValue(line, 1)), list, promo, ots, "", "", "",
+            "");
+        if (price < 0 || common::FloatEquals(common::RoundUpByMask(s.AmountMask, price), 0))
+            continue;
+        const double qty = core::ParseAmountDef(core::Trim(OplValue(line, 6)), 0);
+        line.resize(std::max<std::size_t>(line.size(), 22));
+        line[7] = core::FormatFloat(s.AmountMask, common::RoundUpByMask(s.AmountMask, qty * price));
+    }
+}
+
 void TOPLForm::IzdBtnClick() {
     ControlFields(IzdBtn.Tag());
     if (!CanZapis)
@@ -359,7 +387,7 @@ bool TOPLForm::Izdelie(int nr, ReportLine& Sud, bool edit, const std::string& pr
     d->MMTbKols = TakenBy(Doc.Materiali);
     d->SmZapr = SmZaprNas;
     d->AutoKol = AutoKolFlag;
-    d->LockMats = common::ReadBoolSetting(1, 390, 3910, 1);
+    d->LockMats = MaterialsLocked();
     bool taken = false;
     if (edit) {
         d->PVloMat = Doc.MaterialsOf(no);
@@ -471,6 +499,7 @@ bool TOPLForm::OkBtnClick() {
             ui::ShowPlainMessage("Има недостиг на количество. Корегирайте някой от редовете.");
             return false;
         }
+        PlannedCost();
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
         if (!data::CreateDocumentRecordSet(records, stream))

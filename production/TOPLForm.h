@@ -84,7 +84,12 @@ public:
     bool OkBtnClick();
     void btnStornoClick();
 
+    // The materials lock: on by its setting for a user without the right of exemption.
+    static bool MaterialsLocked();
+
 private:
+    // 3912 by planned cost: each product line valued at its price in the planned cost's list.
+    void PlannedCost();
     void FormShow();
     bool CheckCard(ui::Edit& field, ui::Label& name, const std::string& table,
                    const std::string& what);

@@ -95,9 +95,10 @@ protected:
         d->SilentFL = false;
         return d;
     }
-    ui::Owned<TOPLForm> Report() {
+    ui::Owned<TOPLForm> Report(int ned = 3712) {
         auto f = ui::MakeForm<TOPLForm>();
-        f->SetTag(3712);
+        f->SetTag(ned);
+        f->Classic = ned < 3900;
         f->OPIPF = 1;
         f->FormInit();
         f->Show();
@@ -296,6 +297,28 @@ TEST_P(MaterialsDialog, ARecipeWalkedThroughTheDialogIsSavedWithItsMaterials) {
     EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMS_D WHERE "
                      "Smetka = '303' AND An2 = 'P-10'"),
               62);
+}
+
+TEST_P(MaterialsDialog, ALimitCardByPlannedCostReceivesTheProductAtItsPlannedPrice) {
+    Exec("INSERT INTO DBKart.Prices (Id, Text_Text, val) VALUES ('PL', 'Планова', '');"
+         "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('P-10', 'PL', 8)");
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 19, "1");
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 20, "PL");
+    auto f = Report(3912);
+    TakeMaterial();
+    TakeMaterial();
+    ProductLine(*f, "2", "10");
+    ASSERT_EQ(f->Doc.Materiali.size(), 2u);
+    // Outside the classic layout the production side comes from the settings.
+    EXPECT_EQ(f->Doc.Materiali[0][20], "_30");
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    ASSERT_FALSE(Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").AsString().empty())
+        << driver_.LastMessage();
+    EXPECT_EQ(Stock("M-1"), 5);
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMS_D WHERE "
+                     "Smetka = '303' AND An2 = 'P-10'"),
+              80);
 }
 
 TEST_P(MaterialsDialog, StoppingTheRecipeOnItsSecondLineKeepsTheFirst) {
