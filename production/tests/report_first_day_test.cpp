@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "appserver/ServerOptions.h"
 #include "catalogs/CodeListCards.h"
@@ -12,8 +13,10 @@
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
 #include "documents/DocumentProcedures.h"
+#include "ledger/reports/ProductionReportReprint.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
 #include "production/TOVloMLForm.h"
@@ -21,10 +24,13 @@
 #include "production/TRecepForm.h"
 #include "production/TResourcesForm.h"
 #include "production/TSmetkaForm.h"
+#include "reporting/RadioChoiceForms.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TFormAccount.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
+#include "testing/YearMonthAnswers.h"
 #include "warehouse/receipts/TZaprihForm.h"
 #include "warehouse/receipts/TZaprihFormRed.h"
 
@@ -203,6 +209,32 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
     EXPECT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
                      "'302' AND An2 = '2'"),
               8);
+
+    // The month's reprint (3/333/3370) lists the report and prints it as a production report.
+    const std::string number = Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").AsString();
+    int printedNed = 0;
+    ledger::SetProductionReportPrint(
+        [&](int ned, core::DateTime, std::int64_t, std::int64_t, const std::string&, bool) {
+            printedNed = ned;
+            return ned == 3712;
+        });
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    testkit::AnswerYearAndMonth(driver_, std::to_string(period.year), std::to_string(period.month));
+    std::vector<std::string> offered;
+    driver_.OnModal("UniBoxForm", [&](ui::Form& box) {
+        driver_.Focus(*box.FindControl("Edit1"));
+        testkit::AnswerPickList(driver_, "NDoc", offered, data::Value(number));
+        driver_.PressKey(box, ui::VK_F10);
+        driver_.Click(*box.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("WidDnevnikForm", [this](ui::Form& f) {
+        driver_.Select(dynamic_cast<reporting::RadioChoiceForm&>(f).Group, 0); // at cost
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    ledger::ReprintProductionReport("Повторен печат на отчет за производство");
+    ledger::SetProductionReportPrint(nullptr);
+    EXPECT_EQ(offered, std::vector<std::string>{number});
+    EXPECT_EQ(printedNed, 3712) << Shown();
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);
