@@ -172,11 +172,11 @@ int main() {
                 doc.AppendRecords(*records);
                 const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
                 std::int64_t sar1 = 0, sar2 = 0;
-                stored = documents::SaveDocumentViaServer(
-                             *stream, common::CurrentSession().CurrentUserNo, 3712, size, sar1,
-                             sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                             core::DateTime()) &&
-                         stored;
+                stored =
+                    documents::SaveDocumentViaServer(
+                        *stream, common::CurrentSession().CurrentUserNo, 3712, size, sar1, sar2, 0,
+                        core::DateTime(), 0, 0, nullptr, 0, false, 0, core::DateTime()) &&
+                    stored;
             }));
             stored = stored && enough;
             ratio.push_back((check.back() + save.back()) / bare.back());
