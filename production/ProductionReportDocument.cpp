@@ -165,7 +165,7 @@ std::optional<std::vector<RecipeNeed>> ExplodeRecipe(const std::string& product,
         if (std::find(taken.begin(), taken.end(), core::Trim(l.Kind)) == taken.end())
             continue;
         out.push_back({core::Trim(l.NeedID), l.NeedText.empty() ? l.Name : l.NeedText, l.MrId,
-                       l.MrName, l.Kol, l.Kol * ratio});
+                       l.MrName, l.Kol, l.Kol * ratio, core::Trim(l.Kind), l.PartFl, l.Tochki});
     }
     return out;
 }

@@ -53,6 +53,10 @@ bool CheckMaterialStock(const std::vector<MaterialLine>& lines, core::DateTime d
 struct RecipeNeed {
     std::string NeedID, Name, MrId, MrName;
     double RecipeKol = 0, Kol = 0;
+    // The resource kind, the batch-by-batch flag and the allowed difference in percent.
+    std::string Kind;
+    bool PartFl = false;
+    double Tochki = 0;
 };
 
 // The recipe of the product (tried again without its batch suffix) for the quantity: one need

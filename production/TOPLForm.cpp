@@ -10,6 +10,7 @@
 #include "common/CataloguePickLists.h"
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
+#include "common/FeatureRights.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
@@ -17,6 +18,8 @@
 #include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "common/ShellHooks.h"
+#include "common/Tokens.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
@@ -33,6 +36,7 @@
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
 #include "production/TOPLIzdKForm.h"
+#include "server/TServerMethods1Client.h"
 
 namespace production {
 
@@ -147,6 +151,7 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
         edit->OnKeyDown = f10(pick);
     }
     IzdBtn.OnClick = [this](ui::Component&) { IzdBtnClick(); };
+    KorBtn.OnClick = [this](ui::Component&) { KorBtnClick(); };
     EraseBtn.OnClick = [this](ui::Component&) { EraseBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
@@ -309,21 +314,137 @@ void TOPLForm::ShowRows() {
         UpdateOPIzdRed(static_cast<int>(i) + 1, Doc.Izdelia[i]);
 }
 
+bool TOPLForm::MaterialsLocked() {
+    // The exemption is a right the server grants, not a list of user numbers in a setting.
+    return common::ReadBoolSetting(1, 390, 3910, 1) && !common::UserHasRight(1, 390, 3910);
+}
+
+void TOPLForm::PlannedCost() {
+    if (Tag() != 3912 || !common::ReadBoolSetting(1, 380, 3712, 19))
+        return;
+    const std::string list = core::Trim(common::GetNastr(1, 380, 3712, 20));
+    if (list.empty())
+        return;
+    const auto& s = common::CurrentSession();
+    for (ReportLine& line : Doc.Izdelia) {
+        bool promo = false;
+        double ots = 0;
+        const double price = common::ConnectedServer().GetPrice_Stoka(
+            core::Trim(DataE.Text()), core::Trim(OplValue(line, 1)), list, promo, ots, "", "", "",
+            "");
+        if (price < 0 || common::FloatEquals(common::RoundUpByMask(s.AmountMask, price), 0))
+            continue;
+        const double qty = core::ParseAmountDef(core::Trim(OplValue(line, 6)), 0);
+        line.resize(std::max<std::size_t>(line.size(), 22));
+        line[7] = core::FormatFloat(s.AmountMask, common::RoundUpByMask(s.AmountMask, qty * price));
+    }
+}
+
 void TOPLForm::IzdBtnClick() {
     ControlFields(IzdBtn.Tag());
     if (!CanZapis)
         return;
-    auto d = ui::MakeForm<TOPLIzdKForm>();
-    d->LineNo = std::to_string(Doc.Izdelia.size() + 1);
-    d->ZaData = core::Trim(DataE.Text());
-    d->Sklad = core::Trim(NZvenoE1.Text());
-    d->SmIzp = SmIzpNas;
-    d->SmZapr = SmZaprNas;
-    if (d->ShowModal() != ui::mrOk)
+    NewIzdelie("", 0, "");
+}
+
+void TOPLForm::KorBtnClick() {
+    ControlFields(KorBtn.Tag());
+    if (!CanZapis)
         return;
-    Doc.Izdelia.push_back(d->RetSud);
-    Doc.Materiali.insert(Doc.Materiali.end(), d->PVloMat.begin(), d->PVloMat.end());
+    const int index = std::max(RedSG.Row(), 1) - 1;
+    if (index >= static_cast<int>(Doc.Izdelia.size()))
+        return;
+    ReportLine line = Doc.Izdelia[static_cast<std::size_t>(index)];
+    const double qty = core::ParseAmountDef(core::Trim(OplValue(line, 6)), 0);
+    if (Izdelie(index + 1, line, true, core::Trim(OplValue(line, 1)), qty, ""))
+        UpdateOPIzdRed(index + 1, Doc.Izdelia[static_cast<std::size_t>(index)]);
+}
+
+void TOPLForm::NewIzdelie(const std::string& product, double qty, const std::string& recipe) {
+    common::ResetSessionClock();
+    ReportLine line;
+    const int nr = static_cast<int>(Doc.Izdelia.size()) + 1;
+    if (!Izdelie(nr, line, false, product, qty, recipe))
+        return;
+    LastIzdelie = core::Trim(OplValue(line, 1));
     ShowRows();
+}
+
+bool TOPLForm::Izdelie(int nr, ReportLine& Sud, bool edit, const std::string& product, double qty,
+                       const std::string& recipe) {
+    const std::string no = std::to_string(nr);
+    const auto date = core::TryStrToDate(core::Trim(DataE.Text()));
+    auto d = ui::MakeForm<TOPLIzdKForm>();
+    d->LineNo = no;
+    d->Report = {Classic,
+                 OPIPF,
+                 OPVid,
+                 SmIzpNas,
+                 Ukaz60Mas,
+                 core::Trim(DataE.Text()),
+                 core::Trim(NZvenoE1.Text())};
+    // A corrected line's own materials are taken as well: they are in its dialog's lines.
+    d->MMTbKols = TakenBy(Doc.Materiali);
+    d->SmZapr = SmZaprNas;
+    d->AutoKol = AutoKolFlag;
+    d->LockMats = MaterialsLocked();
+    bool taken = false;
+    if (edit) {
+        d->PVloMat = Doc.MaterialsOf(no);
+        d->RetSud = Sud;
+        d->FillFields();
+        taken = d->ShowModal() == ui::mrOk;
+    } else if (!core::Trim(product).empty() && qty > 0) {
+        std::string izd = core::Trim(product);
+        if (common::ReadBoolSetting(6, 30, 311, 525)) {
+            std::string owner;
+            common::ServerSqlFields("SELECT IzdelieID FROM DBProd.Recepti WHERE ReceptaID = :r",
+                                    {{"r", data::Value(core::Trim(recipe))}}, "IzdelieID", owner);
+            if (!core::Trim(owner).empty())
+                izd = core::Trim(owner);
+        }
+        taken = d->FillAutomatically(izd, core::Trim(recipe), qty);
+    } else {
+        taken = d->ShowModal() == ui::mrOk;
+    }
+    if (!taken || d->PVloMat.empty() || !date)
+        return false;
+    // The line's stock checked on its own; a refused line leaves the report as it was.
+    if (!CheckMaterialStock(d->PVloMat, *date))
+        return false;
+    ReportLine line = d->RetSud;
+    line.resize(std::max<std::size_t>(line.size(), 22));
+    line[0] = no;
+    const auto& s = common::CurrentSession();
+    double sum = 0;
+    for (const auto& m : d->PVloMat)
+        sum += core::ParseAmountDef(core::Trim(OplValue(m, 13)), 0);
+    line[7] = core::FormatFloat(s.AmountMask, common::RoundUpByMask(s.AmountMask, sum));
+    line[9] = core::Trim(SmZaprNas);
+    if (line[9] == "_30") {
+        std::string code = core::Trim(line[1]);
+        if (common::ReadBoolSetting(1, 380, 3712, 14))
+            code = common::StripAfterLastDot(code);
+        std::string own;
+        common::ServerSqlFields("SELECT Smetka303 FROM DBKart.Mat WHERE Id = :id",
+                                {{"id", data::Value(code)}}, "Smetka303", own);
+        // Without a finished-goods account on the card the product's own account is taken.
+        if (!core::Trim(own).empty())
+            line[9] = core::Trim(own);
+    }
+    std::erase_if(Doc.Materiali,
+                  [&no](const MaterialLine& m) { return core::Trim(OplValue(m, 1)) == no; });
+    for (MaterialLine m : d->PVloMat) {
+        m.resize(std::max<std::size_t>(m.size(), 25));
+        m[1] = no;
+        Doc.Materiali.push_back(std::move(m));
+    }
+    if (edit && nr >= 1 && nr <= static_cast<int>(Doc.Izdelia.size()))
+        Doc.Izdelia[static_cast<std::size_t>(nr - 1)] = line;
+    else
+        Doc.Izdelia.push_back(line);
+    Sud = std::move(line);
+    return true;
 }
 
 void TOPLForm::EraseBtnClick() {
@@ -378,6 +499,7 @@ bool TOPLForm::OkBtnClick() {
             ui::ShowPlainMessage("Има недостиг на количество. Корегирайте някой от редовете.");
             return false;
         }
+        PlannedCost();
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
         if (!data::CreateDocumentRecordSet(records, stream))

@@ -69,12 +69,27 @@ public:
     void UpdateOPIzdRed(int row, const ReportLine& line);
     // "&ИЗДЕЛИЯ": a product line and its materials entered in the product line dialog.
     void IzdBtnClick();
+    // "&КОРЕКЦИЯ": the current product line corrected in the product line dialog.
+    void KorBtnClick();
+    // A product line added; with a product and a quantity above 0 built without the dialog.
+    void NewIzdelie(const std::string& product, double qty, const std::string& recipe);
+    // The product line number nr entered or corrected (edit): true when it came back with
+    // material lines that the stock covers; Sud then holds the line. A refused correction
+    // leaves the line and its materials as they were.
+    bool Izdelie(int nr, ReportLine& Sud, bool edit, const std::string& product, double qty,
+                 const std::string& recipe);
+    std::string LastIzdelie;
     void EraseBtnClick();
     // "&Запис" and F12: true when stored (the window is then closed).
     bool OkBtnClick();
     void btnStornoClick();
 
+    // The materials lock: on by its setting for a user without the right of exemption.
+    static bool MaterialsLocked();
+
 private:
+    // 3912 by planned cost: each product line valued at its price in the planned cost's list.
+    void PlannedCost();
     void FormShow();
     bool CheckCard(ui::Edit& field, ui::Label& name, const std::string& table,
                    const std::string& what);

@@ -1,32 +1,44 @@
 // The product line dialog: its controls by rows, the staged checks and the recipe explosion.
 #include "production/TOPLIzdKForm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "common/ClientSession.h"
+#include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "common/ShellHooks.h"
 #include "common/Tokens.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
 
 namespace production {
 
 namespace {
 
-constexpr int kIzdColumns = 8;
+constexpr int kIzdColumns = 9;
 constexpr int kIzdOkTag = 70;
-// The issuing account that stands for the material's own account.
-constexpr const char* kMaterialOwnAccount = "_60";
+int WorkstationOperation() {
+    const TDataSnapClient_Frm* m = DataModule();
+    return m != nullptr ? m->ProdOperation : 0;
+}
 
 double IzdNumber(const std::string& text) {
     return core::ParseAmountDef(core::Trim(text), std::numeric_limits<double>::quiet_NaN());
@@ -44,20 +56,25 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::MainFormCenter);
     SetKeyPreview(true);
-    NMatE.SetTag(10);
-    NRecE.SetTag(20);
-    KolE.SetTag(30);
-    OKBitBtn.SetTag(kIzdOkTag);
-    QuitBtn.SetTag(1001);
+    const std::pair<ui::Control*, int> tags[] = {
+        {&NMatE, 10},           {&NRecE, 20},    {&KolE, 30},   {&SecMr, 35},
+        {&OKBitBtn, kIzdOkTag}, {&NewBtn, 110},  {&RedSG, 120}, {&KorMatBtn, 250},
+        {&EraseMatBtn, 260},    {&QuitBtn, 1001}};
+    for (const auto& [c, tag] : tags)
+        c->SetTag(tag);
     OKBitBtn.SetCaption("OK");
     QuitBtn.SetCaption("&Изход");
     QuitBtn.SetCancel(true);
     QuitBtn.SetModalResult(ui::mrCancel);
+    NewBtn.SetCaption("&Нов");
+    KorMatBtn.SetCaption("&Корекция");
+    EraseMatBtn.SetCaption("&Изтриване");
     RedSG.SetColCount(kIzdColumns);
     RedSG.SetRowCount(2);
     RedSG.SetFixedCols(0);
-    const char* headings[kIzdColumns] = {"N ред", "N склад",    "N материал", "Наименование",
-                                         "Мярка", "По рецепта", "Вложено",    "Стойност"};
+    const char* headings[kIzdColumns] = {"N ред",        "N склад", "N материал",
+                                         "Наименование", "Мярка",   "По рецепта",
+                                         "Вложено",      "Вид",     "Стойност"};
     for (int c = 0; c < kIzdColumns; ++c)
         RedSG.SetCells(c, 0, headings[c]);
 
@@ -65,10 +82,16 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     rows.Place(NRC, "Ред N:", {{&NRL, 6}}, 0);
     rows.Place(NMatC, "N изделие:", {{&NMatE, 20}, {&NMatL, 40}}, 1);
     rows.Place(NRecC, "N рецепта:", {{&NRecE, 10}, {&NRecL, 40}}, 2);
-    rows.Place(KolC, "Количество:", {{&KolE, 14}, {&MqrkaL, 10}}, 3);
-    rows.PlaceFree({{&RedSG, 100}}, 4, 0, 10);
-    rows.PlaceFree({{&OKBitBtn}, {&QuitBtn}}, 14);
+    rows.Place(KolC, "Количество:", {{&KolE, 14}, {&MqrkaL, 10}, {&UMN, 8}}, 3);
+    rows.Place(SecMrCap, "Кол-во по 2ра мярка:", {{&SecMr, 14}, {&SecMrLb, 10}}, 4);
+    rows.PlaceFree({{&NewBtn}, {&KorMatBtn}, {&EraseMatBtn}}, 5);
+    rows.PlaceFree({{&RedSG, 100}}, 6, 0, 10);
+    rows.PlaceFree({{&OKBitBtn}, {&QuitBtn}}, 16);
     rows.SizeToFit(*this);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SecMrCap, &SecMr, &SecMrLb})
+        c->SetVisible(false);
+    for (ui::Button* b : {&NewBtn, &KorMatBtn, &EraseMatBtn})
+        b->SetEnabled(false);
 
     OnShow = [this](ui::Component&) {
         NRL.SetCaption(LineNo);
@@ -76,9 +99,190 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
             SetActiveControl(&NMatE);
     };
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&NRecE, &KolE, &OKBitBtn})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&NRecE, &KolE, &SecMr, &OKBitBtn,
+                                                              &NewBtn, &KorMatBtn, &EraseMatBtn})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
+    KolE.OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if ((key == U'+' || key == U'-') && !common::ReadBoolSetting(1, 380, 3712, 16)) {
+            const int step = key == U'+' ? 1 : -1;
+            key = 0;
+            Multiply(step);
+        }
+    };
+    const auto f10 = [](std::function<void()> pick) {
+        return [pick](ui::Component&, int& key, ui::ShiftState) {
+            if (key == ui::VK_F10) {
+                key = 0;
+                pick();
+            }
+        };
+    };
+    NRecE.OnDblClick = [this](ui::Component&) { PickRecipe(); };
+    NRecE.OnKeyDown = f10([this] { PickRecipe(); });
+    NMatE.OnDblClick = [this](ui::Component&) { PickProduct(); };
+    NMatE.OnKeyDown = f10([this] { PickProduct(); });
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
+    NewBtn.OnClick = [this](ui::Component&) { NewMat(false); };
+    KorMatBtn.OnClick = [this](ui::Component&) { KorMat(); };
+    EraseMatBtn.OnClick = [this](ui::Component&) { EraseMat(); };
+}
+
+void TOPLIzdKForm::PickRecipe() {
+    if (!NRecE.Enabled())
+        return;
+    const bool any = common::ReadBoolSetting(6, 30, 311, 525) || WorkstationOperation() == -99;
+    std::string product = core::Trim(NMatE.Text());
+    if (common::ReadBoolSetting(1, 380, 3712, 14))
+        product = common::StripAfterLastDot(product);
+    std::unique_ptr<data::MemTable> rows;
+    const std::string sql =
+        any ? "SELECT ReceptaID, Rec_Text, IzdelieID FROM DBProd.Recepti ORDER BY ReceptaID"
+            : "SELECT ReceptaID, Rec_Text, IzdelieID FROM DBProd.Recepti WHERE IzdelieID = :p "
+              "ORDER BY ReceptaID";
+    if (!common::ServerSqlTable(
+            sql, any ? common::SqlValues{} : common::SqlValues{{"p", data::Value(product)}}, 1,
+            rows) ||
+        !rows)
+        return;
+    std::string extra, chosen;
+    common::ShowHelpListEx(NRecE.Text(), "LocalCDS", "Recepti", "ReceptaID", "Rec_Text", "",
+                           "IzdelieID", extra, 999, 999, 9, "", 550, 350, -1, -1, true,
+                           "№ Рецепта#100@Наименование#400", "", "", "", false, "", "", rows.get(),
+                           chosen);
+    if (core::Trim(chosen).empty())
+        return;
+    NRecE.SetText(core::Trim(chosen));
+    if (any && !core::Trim(extra).empty() && core::Trim(NMatE.Text()).empty())
+        NMatE.SetText(core::Trim(extra));
+    SetActiveControl(&KolE);
+}
+
+void TOPLIzdKForm::PickProduct() {
+    if (!NMatE.Enabled())
+        return;
+    std::string extra, result;
+    common::ShowHelpListEx(NMatE.Text(), "FBDATA", "Mat", "ID", "Text_Text", "", "", extra, 755,
+                           702, 4, "755. Картотека - Материали", 550, 450, -2, -2, true,
+                           "Означение#150@Наименование#500", "", "", "", false, "", "", nullptr,
+                           result);
+    if (core::Trim(result).empty())
+        return;
+    NMatE.SetText(core::Trim(result));
+    SetActiveControl(&NRecE);
+}
+
+void TOPLIzdKForm::Multiply(int step) {
+    if (!KolE.Enabled())
+        return;
+    Mnojitel = std::max(0, Mnojitel + step);
+    UMN.SetCaption(Mnojitel > 0 ? "x " + std::to_string(Mnojitel) : std::string());
+    KolE.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, Mnojitel * RECKOL));
+}
+
+bool TOPLIzdKForm::CheckRecipe() {
+    const auto& s = common::CurrentSession();
+    const std::string product = core::Trim(NMatE.Text());
+    const std::string plain = common::StripAfterLastDot(product);
+    const std::string recipe = core::Trim(NRecE.Text());
+    std::string card;
+    common::ServerSqlFields(
+        "SELECT FirstMr, SecondMr, KolMr2, Koef, CASE WHEN Id = :p THEN 0 ELSE 1 END AS Pick "
+        "FROM DBKart.Mat WHERE Id = :p OR Id = :b ORDER BY Pick",
+        {{"p", data::Value(product)}, {"b", data::Value(plain)}}, "FirstMr,SecondMr,KolMr2,Koef",
+        card);
+    auto c = core::Split(card, '\0');
+    c.resize(4);
+    IzdFirstMr = core::Trim(c[0]);
+    IzdSecondMr = core::Trim(c[1]);
+    const std::string kept = core::UpperCase(core::Trim(c[2]));
+    const bool secondKept = kept == "1" || kept == "TRUE";
+    IzdMrKoef = core::Trim(c[3]);
+    std::string unit;
+    common::KartNoToName("FBDATA", "Mrka", "TextS_text", IzdFirstMr, unit, true);
+    MqrkaL.SetCaption(core::Trim(unit));
+    SecMRFlag = false;
+    Saotn = 1;
+    if (recipe == "0")
+        return true;
+    std::string head;
+    common::ServerSqlFields(
+        "SELECT Rec_text, Rec_MqrkaID, Rec_Kol, CASE WHEN IzdelieID = :p THEN 0 ELSE 1 END AS "
+        "Pick FROM DBProd.Recepti WHERE (IzdelieID = :p OR IzdelieID = :b) AND ReceptaID = :r "
+        "ORDER BY Pick",
+        {{"p", data::Value(product)}, {"b", data::Value(plain)}, {"r", data::Value(recipe)}},
+        "Rec_text,Rec_MqrkaID,Rec_Kol", head);
+    if (head.empty()) {
+        NRecL.SetCaption("");
+        ui::ShowPlainMessage("Не съществува рецепта N " + recipe + " за N материал " + product +
+                             ". ");
+        SetActiveControl(&NRecE);
+        return false;
+    }
+    auto h = core::Split(head, '\0');
+    h.resize(3);
+    NRecL.SetCaption(core::Trim(h[0]));
+    RecMrID = core::Trim(h[1]);
+    RECKOL = common::RoundUpByMask(s.QuantityMask, core::ParseAmountDef(core::Trim(h[2]), 0));
+    const bool announce = checkedRecipe_ != product + "\n" + recipe;
+    checkedRecipe_ = product + "\n" + recipe;
+    if (common::ReadBoolSetting(1, 380, 3712, 15) && KolE.Enabled() &&
+        common::FloatEquals(core::ParseAmountDef(core::Trim(KolE.Text()), 0), 0))
+        KolE.SetText(core::FormatFloat(s.QuantityMask, RECKOL));
+    // A recipe without a unit of its own is in the product's first unit.
+    const bool inFirst = RecMrID.empty() || RecMrID == IzdFirstMr;
+    if (inFirst) {
+        if (common::ReadBoolSetting(1, 380, 3712, 10)) {
+            if (secondKept) {
+                SecMRFlag = true;
+                std::string second;
+                common::KartNoToName("FBDATA", "Mrka", "TextS_text", IzdSecondMr, second, true);
+                SecMrLb.SetCaption(core::Trim(second));
+                for (ui::Control* c :
+                     std::initializer_list<ui::Control*>{&SecMrCap, &SecMr, &SecMrLb})
+                    c->SetVisible(true);
+            } else if (announce) {
+                ui::ShowPlainMessage("Активирана е настойка \"Втора мярка в ОП\",\r\nно в "
+                                     "картотеката не е разрешено следене по 2-ра мярка за "
+                                     "изделието!!!");
+            }
+        }
+        return true;
+    }
+    if (!secondKept) {
+        ui::ShowPlainMessage("Не е зададено следене по втора мярка за количество, а рецептата не "
+                             "е по първа мярка!");
+        SetModalResult(ui::mrCancel);
+        return false;
+    }
+    if (RecMrID != IzdSecondMr) {
+        ui::ShowPlainMessage(
+            "Рецептата е по мярка, която не е нито първа, нито втора за изделието?!?");
+        SetActiveControl(&NRecE);
+        return false;
+    }
+    const double ratio = core::ParseAmountDef(IzdMrKoef, 0);
+    if (common::FloatEquals(ratio, 0)) {
+        ui::ShowPlainMessage("Некоректно зададено съотношение между двете мярки!");
+        SetModalResult(ui::mrCancel);
+        return false;
+    }
+    Saotn = ratio;
+    return true;
+}
+
+bool TOPLIzdKForm::LoadRecInfo() {
+    common::ResetSessionClock();
+    const double kol = IzdNumber(KolE.Text());
+    if (std::isnan(kol))
+        return false;
+    if (core::Trim(NRecE.Text()) != "0" && !InsertRecRedove(kol))
+        return false;
+    for (ui::Edit* e : {&NMatE, &NRecE, &KolE, &SecMr})
+        e->SetEnabled(false);
+    const bool manual = common::ReadBoolSetting(6, 30, 311, 25) || !AutoKol;
+    for (ui::Button* b : {&NewBtn, &KorMatBtn, &EraseMatBtn})
+        b->SetEnabled(manual);
+    return true;
 }
 
 void TOPLIzdKForm::ControlFields(int tag) {
@@ -104,38 +308,53 @@ void TOPLIzdKForm::ControlFields(int tag) {
             return;
         }
         NMatL.SetCaption(core::Trim(name));
-        firstMr_.clear();
-        common::ServerSqlFields("SELECT FirstMr FROM DBKart.Mat WHERE Id = :id",
-                                {{"id", data::Value(product)}}, "FirstMr", firstMr_);
-        firstMr_ = core::Trim(firstMr_);
-        std::string unit;
-        common::KartNoToName("FBDATA", "Mrka", "TextS_text", firstMr_, unit, true);
-        MqrkaL.SetCaption(core::Trim(unit));
     }
-    if (tag > 20 && core::Trim(NRecE.Text()).empty()) {
-        SetActiveControl(&NRecE);
-        return;
+    if (tag > 20) {
+        if (core::Trim(NRecE.Text()).empty()) {
+            SetActiveControl(&NRecE);
+            return;
+        }
+        if (!CheckRecipe())
+            return;
     }
+    const auto& s = common::CurrentSession();
     if (tag > 30) {
         const double kol = IzdNumber(KolE.Text());
         if (std::isnan(kol)) {
             SetActiveControl(&KolE);
             return;
         }
-        if (PVloMat.empty()) {
-            KolE.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, kol));
-            if (!InsertRecRedove(kol)) {
+        if (PVloMat.empty() && KolE.Enabled()) {
+            KolE.SetText(core::FormatFloat(s.QuantityMask, kol));
+            if (!SecMRFlag && !LoadRecInfo()) {
                 SetActiveControl(&KolE);
                 return;
             }
-            for (ui::Edit* e : {&NMatE, &NRecE, &KolE})
-                e->SetEnabled(false);
+            if (SecMRFlag && SecMr.Enabled() && core::Trim(SecMr.Text()).empty()) {
+                SetActiveControl(&SecMr);
+                return;
+            }
+        }
+    }
+    if (tag > 35 && SecMr.Visible() && !core::Trim(SecMr.Text()).empty()) {
+        const double second = IzdNumber(SecMr.Text());
+        if (std::isnan(second)) {
+            ui::ShowPlainMessage("Некоректо въведени числови стойности");
+            SetActiveControl(&SecMr);
+            return;
+        }
+        SecMr.SetText(core::FormatFloat(s.QuantityMask, second));
+        if (SecMr.Enabled() && !LoadRecInfo()) {
+            SetActiveControl(&KolE);
+            return;
         }
     }
     CanZapis = true;
 }
 
 bool TOPLIzdKForm::InsertRecRedove(double quantity) {
+    for (const auto& m : PVloMat)
+        Untake(m);
     PVloMat.clear();
     if (common::FloatEquals(quantity, 0)) {
         ui::ShowPlainMessage("Въведете количество различно от нула!");
@@ -146,51 +365,267 @@ bool TOPLIzdKForm::InsertRecRedove(double quantity) {
     if (!needs)
         return false;
     const auto& s = common::CurrentSession();
-    const auto date = core::TryStrToDate(core::Trim(ZaData));
-    for (const RecipeNeed& n : *needs) {
-        std::string account = core::Trim(SmIzp);
-        if (account == kMaterialOwnAccount || account.empty()) {
-            account.clear();
-            common::ServerSqlFields("SELECT Smetka FROM DBKart.Mat WHERE Id = :id",
-                                    {{"id", data::Value(n.NeedID)}}, "Smetka", account);
-            account = core::Trim(account);
+    const int operation = WorkstationOperation();
+    if (common::ReadBoolSetting(1, 390, 3912, 124) && (operation == 0 || operation == 2))
+        while (NewMat(true)) {
         }
+    bool stop = false;
+    for (const RecipeNeed& n : *needs) {
+        if (stop)
+            break;
+        std::string card;
+        common::ServerSqlFields("SELECT Id, Gr, FLMat, FLGp FROM DBKart.Mat WHERE Id = :id",
+                                {{"id", data::Value(n.NeedID)}}, "Id,Gr,FLMat,FLGp", card);
+        auto f = core::Split(card, '\0');
+        f.resize(4);
+        if (core::Trim(f[0]) != n.NeedID) {
+            ui::ShowPlainMessage("Материал: '" + n.NeedID + "' (" +
+                                 std::to_string(core::Length(n.NeedID)) + " символа)\r\n" +
+                                 " Не е намерен в картотеката!");
+            continue;
+        }
+        const int vidMat = core::Trim(f[2]) == "1"   ? 2
+                           : core::Trim(f[3]) == "1" ? 1
+                                                     : WorkstationOperation();
         const double kol = common::RoundUpByMask(s.QuantityMask, n.Kol);
-        double have = 0, value = 0, price = 0;
-        if (date)
-            ledger::GetAccountQtyValuePrice(account + "/" + Sklad + "/" + n.NeedID + "/" +
-                                                std::to_string(s.CurrentBranch),
-                                            have, value, *date, price, false, false);
-        MaterialLine m(25);
-        m[0] = product;
-        m[1] = LineNo;
-        m[2] = std::to_string(PVloMat.size() + 1);
-        m[3] = n.NeedID;
-        m[8] = n.Name;
-        m[9] = n.MrId;
-        m[10] = n.MrName;
-        m[11] = core::FormatFloat(s.QuantityMask, common::RoundUpByMask(s.QuantityMask, n.Kol));
-        m[12] = core::FormatFloat(s.QuantityMask, kol);
-        m[13] = core::FormatFloat(s.AmountMask, common::RoundUpByMask(s.AmountMask, kol * price));
-        m[14] = core::FormatFloat(s.PriceMask, price);
-        m[15] = account;
-        m[17] = Sklad;
-        m[21] = "0";
-        m[23] = "False";
-        PVloMat.push_back(std::move(m));
+        double remainder = n.PartFl ? kol : 0;
+        for (;;) {
+            MaterialLine m(25);
+            m[0] = product;
+            m[1] = LineNo;
+            m[2] = "*";
+            m[3] = n.NeedID;
+            m[4] = core::Trim(f[1]);
+            m[8] = n.Name;
+            m[9] = n.MrId;
+            m[10] = n.MrName;
+            m[11] = core::FormatFloat(s.QuantityMask, kol);
+            m[12] =
+                core::FormatFloat(s.QuantityMask, n.PartFl && remainder < kol ? remainder : kol);
+            m[13] = m[14] = m[15] = m[16] = "0";
+            m[17] = core::Trim(Report.Sklad);
+            m[18] = n.Kind == "1" ? "1" : "0";
+            const int r = OPMaterial("*", m, AutoKol && !n.PartFl, remainder, vidMat, false,
+                                     n.PartFl, n.Tochki);
+            if (r == ui::mrOk) {
+                if (MatExist(m)) {
+                    Untake(m);
+                    ui::ShowPlainMessage(
+                        "Такъв материал съществува. Корeгирайте количеството!\r\nРед №: " + m[2] +
+                        "\r\nМатериал: " + m[3] + " - " + m[8] + "\r\n\r\n" +
+                        "Дублираният ред няма да бъде обработен!");
+                    break;
+                }
+                m[2] = std::to_string(PVloMat.size() + 1);
+                const double used = core::ParseAmountDef(core::Trim(m[12]), 0);
+                PVloMat.push_back(std::move(m));
+                ShowMaterials();
+                if (!n.PartFl || used <= 0)
+                    break;
+                remainder = common::RoundUpByMask(s.QuantityMask, remainder - used);
+                if (remainder <= 0 || common::FloatEquals(remainder, 0))
+                    break;
+                continue;
+            }
+            // A refused line under scan-only keeps the product line from being taken.
+            CanZapis = !TOVloMLForm::ScanOnly;
+            stop = r == TOVloMLForm::kStopRecipe;
+            break;
+        }
     }
     ShowMaterials();
     return true;
+}
+
+int TOPLIzdKForm::OPMaterial(const std::string& nr, MaterialLine& Sud, bool AutoFL, double OstKol,
+                             int VidMat, bool Waste, bool PartidnoVlagane, double MaxDif) {
+    auto d = ui::MakeForm<TOVloMLForm>();
+    d->Report = Report;
+    d->TronvelaLock = LockMats;
+    d->TronvelaMaxDif = MaxDif;
+    d->PartFL = PartidnoVlagane;
+    d->MMKols = &MMTbKols;
+    d->NIzdelieID = core::Trim(NMatE.Text());
+    bool filter = false;
+    if (LockMats) {
+        filter = core::Trim(Sud.size() > 4 ? Sud[4] : std::string()) == "1";
+        TOVloMLForm::ScanOnly = filter;
+    }
+    d->WasteFL = Waste;
+    if (!LastSklad.empty())
+        d->NSkladE.SetText(LastSklad);
+    d->SilentFL = true;
+    d->MatFilterFL = filter;
+    d->OstatukKol = OstKol;
+    d->FormInit(VidMat, core::Trim(common::GetNastr(1, 380, 3712, 34)));
+    d->AFL = AutoFL;
+    d->KolOnly = common::ReadBoolSetting(1, 390, 3912, 105);
+    d->NRL.SetCaption(nr);
+    d->NRedIzd = LineNo;
+    d->RetSud = Sud;
+    if (Sud.size() > 3 && !core::Trim(Sud[3]).empty())
+        d->FillFields(VidMat, core::Trim(common::GetNastr(1, 380, 3712, 34)));
+    else
+        d->KolE.SetText("0");
+    d->SilentFL = false;
+    int result = 0;
+    if (!AutoFL) {
+        result = d->ShowModal();
+    } else {
+        d->OKBitBtnClick();
+        result = d->ModalResult();
+    }
+    if (result == ui::mrOk)
+        Sud = d->RetSud;
+    return result;
+}
+
+bool TOPLIzdKForm::MatExist(const MaterialLine& line) const {
+    for (const auto& m : PVloMat)
+        if (IzdValue(m, 23) != "True" && IzdValue(m, 3) == IzdValue(line, 3) &&
+            IzdValue(m, 17) == IzdValue(line, 17))
+            return true;
+    return false;
 }
 
 void TOPLIzdKForm::ShowMaterials() {
     RedSG.SetRowCount(PVloMat.empty() ? 2 : static_cast<int>(PVloMat.size()) + 1);
     for (int c = 0; c < kIzdColumns; ++c)
         RedSG.SetCells(c, 1, "");
-    constexpr std::size_t kShown[kIzdColumns] = {2, 17, 3, 8, 10, 11, 12, 13};
-    for (std::size_t i = 0; i < PVloMat.size(); ++i)
+    const auto& s = common::CurrentSession();
+    for (std::size_t i = 0; i < PVloMat.size(); ++i) {
+        const MaterialLine& m = PVloMat[i];
+        const int row = static_cast<int>(i) + 1;
+        const auto qty = [&s, &m](std::size_t k) {
+            return core::FormatFloat(s.QuantityMask,
+                                     core::ParseAmountDef(core::Trim(IzdValue(m, k)), 0));
+        };
+        const std::string kind = IzdValue(m, 23) == "True"            ? "W"
+                                 : core::Trim(IzdValue(m, 18)) != "0" ? "M"
+                                                                      : "ПФ";
+        const std::string cells[kIzdColumns] = {
+            IzdValue(m, 2), IzdValue(m, 17), IzdValue(m, 3), IzdValue(m, 8), IzdValue(m, 10),
+            qty(11),        qty(12),         kind,           qty(13)};
         for (int c = 0; c < kIzdColumns; ++c)
-            RedSG.SetCells(c, static_cast<int>(i) + 1, IzdValue(PVloMat[i], kShown[c]));
+            RedSG.SetCells(c, row, cells[c]);
+    }
+}
+
+void TOPLIzdKForm::FillFields() {
+    const auto& s = common::CurrentSession();
+    LineNo = core::Trim(IzdValue(RetSud, 0));
+    NRL.SetCaption(LineNo);
+    NMatE.SetText(core::Trim(IzdValue(RetSud, 1)));
+    NMatL.SetCaption(IzdValue(RetSud, 2));
+    NRecE.SetText(core::Trim(IzdValue(RetSud, 3)));
+    IzdFirstMr = core::Trim(IzdValue(RetSud, 4));
+    MqrkaL.SetCaption(IzdValue(RetSud, 5));
+    double kol = core::ParseAmountDef(core::Trim(IzdValue(RetSud, 6)), 0);
+    const double ratio = core::ParseAmountDef(core::Trim(IzdValue(RetSud, 20)), 1);
+    if (RetSud.size() > 20 && !common::FloatEquals(ratio, 1) && !common::FloatEquals(ratio, 0))
+        kol *= ratio;
+    KolE.SetText(core::FormatFloat(s.QuantityMask, kol));
+    if (!PVloMat.empty()) {
+        for (ui::Edit* e : {&NMatE, &NRecE, &KolE, &SecMr})
+            e->SetEnabled(false);
+        for (ui::Button* b : {&NewBtn, &KorMatBtn, &EraseMatBtn})
+            b->SetEnabled(!AutoKol);
+    }
+    ControlFields(kIzdOkTag);
+    ShowMaterials();
+}
+
+bool TOPLIzdKForm::FillAutomatically(const std::string& product, const std::string& recipe,
+                                     double qty) {
+    NRL.SetCaption(LineNo);
+    NMatE.SetText(product);
+    NRecE.SetText(recipe);
+    KolE.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, qty));
+    ControlFields(KolE.Tag());
+    ControlFields(NewBtn.Tag());
+    if (!CanZapis)
+        return false;
+    OKBitBtnClick();
+    return ModalResult() == ui::mrOk;
+}
+
+void TOPLIzdKForm::Untake(const MaterialLine& line) {
+    const TakenKey key{core::Trim(IzdValue(line, 15)), core::Trim(IzdValue(line, 17)),
+                       core::Trim(IzdValue(line, 3))};
+    const auto it = MMTbKols.find(key);
+    if (it == MMTbKols.end())
+        return;
+    it->second -= core::ParseAmountDef(core::Trim(IzdValue(line, 12)), 0);
+    if (common::FloatEquals(it->second, 0))
+        MMTbKols.erase(it);
+}
+
+void TOPLIzdKForm::Retake(const MaterialLine& line) {
+    MMTbKols[{core::Trim(IzdValue(line, 15)), core::Trim(IzdValue(line, 17)),
+              core::Trim(IzdValue(line, 3))}] +=
+        core::ParseAmountDef(core::Trim(IzdValue(line, 12)), 0);
+}
+
+bool TOPLIzdKForm::NewMat(bool Waste) {
+    if (common::ReadBoolSetting(1, 390, 3912, 120) && !PVloMat.empty())
+        LastSklad = core::Trim(IzdValue(PVloMat.back(), 17));
+    MaterialLine line;
+    const std::string nr = std::to_string(PVloMat.size() + 1);
+    if (OPMaterial(nr, line, false, 0, 0, Waste, false, 0) != ui::mrOk)
+        return false;
+    if (!Waste && MatExist(line)) {
+        Untake(line);
+        ui::ShowPlainMessage("Такъв материал съществува. Корeгирайте количеството!");
+        return false;
+    }
+    if (line.size() < 25)
+        line.resize(25);
+    line[2] = nr;
+    LastSklad = core::Trim(line[17]);
+    PVloMat.push_back(std::move(line));
+    ShowMaterials();
+    return true;
+}
+
+void TOPLIzdKForm::KorMat() {
+    const int index = RedSG.Row() - 1;
+    if (index < 0 || index >= static_cast<int>(PVloMat.size()))
+        return;
+    MaterialLine& line = PVloMat[static_cast<std::size_t>(index)];
+    Untake(line);
+    MaterialLine sud = line;
+    if (OPMaterial(line[2], sud, false, 0, 0, IzdValue(line, 23) == "True", false, 0) != ui::mrOk) {
+        Retake(line);
+        return;
+    }
+    const auto& s = common::CurrentSession();
+    const std::string no = line[2];
+    line = std::move(sud);
+    line.resize(25);
+    line[2] = no;
+    const double kol = core::ParseAmountDef(core::Trim(line[12]), 0);
+    const double price = core::ParseAmountDef(core::Trim(line[14]), 0);
+    line[12] = core::FormatFloat(s.QuantityMask, kol);
+    line[13] = core::FormatFloat(s.AmountMask, common::RoundUpByMask(s.AmountMask, kol * price));
+    ShowMaterials();
+}
+
+void TOPLIzdKForm::EraseMat() {
+    if (PVloMat.empty()) {
+        ui::ShowPlainMessage("Няма въведени редове!");
+        return;
+    }
+    const int index = RedSG.Row() - 1;
+    if (index < 0 || index >= static_cast<int>(PVloMat.size()))
+        return;
+    Untake(PVloMat[static_cast<std::size_t>(index)]);
+    PVloMat.erase(PVloMat.begin() + index);
+    for (std::size_t i = 0; i < PVloMat.size(); ++i)
+        PVloMat[i][2] = std::to_string(i + 1);
+    ShowMaterials();
+    if (PVloMat.empty())
+        for (ui::Edit* e : {&NMatE, &NRecE, &KolE, &SecMr})
+            e->SetEnabled(true);
 }
 
 void TOPLIzdKForm::OKBitBtnClick() {
@@ -204,24 +639,27 @@ void TOPLIzdKForm::OKBitBtnClick() {
     sum = common::RoundUpByMask(s.AmountMask, sum);
     const double kol = IzdNumber(KolE.Text());
     std::string unit;
-    common::KartNoToName("FBDATA", "Mrka", "TextS_text", firstMr_, unit, true);
+    common::KartNoToName("FBDATA", "Mrka", "TextS_text", IzdFirstMr, unit, true);
     RetSud.assign(22, "");
     RetSud[0] = LineNo;
     RetSud[1] = core::Trim(NMatE.Text());
     RetSud[2] = NMatL.Caption();
     RetSud[3] = core::Trim(NRecE.Text());
-    RetSud[4] = firstMr_;
+    RetSud[4] = IzdFirstMr;
     RetSud[5] = core::Trim(unit);
-    RetSud[6] = core::FormatFloat(s.QuantityMask, kol);
+    RetSud[6] = core::FormatFloat(s.QuantityMask, kol / Saotn);
     // The products are received at the value of the materials put into them.
     RetSud[7] = core::FormatFloat(s.AmountMask, sum);
     RetSud[8] = "0";
     RetSud[9] = SmZapr;
-    RetSud[10] = "0";
+    RetSud[10] = SecMRFlag ? core::Trim(SecMr.Text()) : "0";
     RetSud[11] = core::Trim(KolE.Text());
     RetSud[12] = core::FormatFloat(s.AmountMask, sum);
     RetSud[13] = "False";
     RetSud[14] = "0";
+    RetSud[15] = "!";
+    RetSud[20] = core::FloatToStr(Saotn);
+    RetSud[21] = "0";
     SetModalResult(ui::mrOk);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/StringGrid.h"
 #include "production/ProductionReportDocument.h"
+#include "production/TOVloMLForm.h"
 
 namespace production {
 
@@ -27,13 +28,26 @@ public:
     ui::Label KolC{this, "KolC"};
     ui::Edit KolE{this, "KolE"};
     ui::Label MqrkaL{this, "MqrkaL"};
+    ui::Label UMN{this, "UMN"};
+    ui::Label SecMrCap{this, "SecMrCap"};
+    ui::Edit SecMr{this, "SecMr"};
+    ui::Label SecMrLb{this, "SecMrLb"};
     ui::StringGrid RedSG{this, "RedSG"};
+    ui::Button NewBtn{this, "NewBtn"};
+    ui::Button KorMatBtn{this, "KorMatBtn"};
+    ui::Button EraseMatBtn{this, "EraseMatBtn"};
     ui::Button OKBitBtn{this, "OKBitBtn"};
     ui::Button QuitBtn{this, "QuitBtn"};
 
-    // Given by the report: the line number, the report's date, its materials warehouse, the
-    // issuing account ("_60": the material's own) and the receiving account of the products.
-    std::string LineNo = "1", ZaData, Sklad, SmIzp, SmZapr;
+    // Given by the report: the line number, what the materials dialog reads of the report, the
+    // receiving account of the products, the quantities the report's other lines take and
+    // whether its material lines are taken without showing them.
+    std::string LineNo = "1", SmZapr;
+    ReportForMaterials Report;
+    TakenQuantities MMTbKols;
+    bool AutoKol = false;
+    // The materials lock: only the recipe's material, within the recipe's allowed difference.
+    bool LockMats = false;
     // The line's values (row 385) and its material lines (row 396), filled on OK.
     ReportLine RetSud;
     std::vector<MaterialLine> PVloMat;
@@ -41,13 +55,45 @@ public:
 
     // The staged check of the product (10), recipe (20) and quantity (30) up to the stage.
     void ControlFields(int tag);
+    // Correction: the fields from RetSud and its material lines in PVloMat, locked.
+    void FillFields();
+    // The line built without showing the dialog: product, recipe and quantity checked, the
+    // recipe exploded and OK pressed. True when it was taken.
+    bool FillAutomatically(const std::string& product, const std::string& recipe, double qty);
     // "OK": the check of stage 70; the line's values built and the dialog closed with OK.
     void OKBitBtnClick();
+    // One material line in the materials dialog: 1 taken (Sud rebuilt), 4 skipped, 2 the
+    // recipe walk stopped.
+    int OPMaterial(const std::string& nr, MaterialLine& Sud, bool AutoFL, double OstKol, int VidMat,
+                   bool Waste, bool PartidnoVlagane, double MaxDif);
+    // A line that is not waste with the same material and warehouse.
+    bool MatExist(const MaterialLine& line) const;
+    // "&Нов" (and the set-up waste lines): a line entered by hand; false when none was taken.
+    bool NewMat(bool Waste);
+    // "&Корекция": the current line in the materials dialog; refused, it stays as it was.
+    void KorMat();
+    // "&Изтриване": the current line taken out, the others numbered on.
+    void EraseMat();
+
+    // The multiplier of the recipe's quantity ("+" and "-" in the quantity), the recipe's
+    // quantity, and the ratio of the entered quantity to the product's first unit.
+    int Mnojitel = 0;
+    double RECKOL = 0, Saotn = 1;
+    bool SecMRFlag = false;
+    std::string IzdFirstMr, IzdSecondMr, IzdMrKoef, RecMrID, LastSklad;
 
 private:
+    void PickRecipe();
+    void PickProduct();
+    bool CheckRecipe();
+    bool LoadRecInfo();
     bool InsertRecRedove(double quantity);
     void ShowMaterials();
-    std::string firstMr_;
+    // The line's quantity out of (or back into) the quantities the report takes.
+    void Untake(const MaterialLine& line);
+    void Retake(const MaterialLine& line);
+    void Multiply(int step);
+    std::string checkedRecipe_;
     bool busy_ = false;
 };
 

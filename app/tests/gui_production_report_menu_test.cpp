@@ -11,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
+#include "production/TOVloMLForm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
 
@@ -73,6 +74,42 @@ TEST_P(GuiProductionReportMenu, TheProductLineDialogIsLookedAt) {
     }
     ui::App().Reset();
     EXPECT_TRUE(shot);
+}
+
+TEST_P(GuiProductionReportMenu, TheMaterialsDialogIsLookedAt) {
+    const auto shots = apptests::MenuShots("production-report-menu");
+    testkit::TestServer server("gui-production-report-materials");
+    server.FirmExec("INSERT OR IGNORE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Основен "
+                    "склад')");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    bool shot = false, cardShot = false, warehouse = true;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals);
+        const auto look = [&](bool classic, const std::string& file) {
+            auto d = ui::MakeForm<production::TOVloMLForm>();
+            d->Report.Classic = classic;
+            d->Report.Sklad = "1";
+            d->Report.Data = "05.06.2019";
+            d->OstatukKol = 12.5;
+            d->FormInit(0, "");
+            d->NRL.SetCaption("1");
+            d->Show();
+            fe.Flush();
+            const bool saved = fe.SaveWindowImage(*d, (shots / file).string());
+            if (classic)
+                warehouse = d->NSkladE.Visible();
+            d->Close();
+            return saved;
+        };
+        shot = look(true, "materials-3712.png");
+        cardShot = look(false, "materials-3911.png");
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(cardShot);
+    EXPECT_FALSE(warehouse);
 }
 
 PELVA_BOTH_MODES(GuiProductionReportMenu);

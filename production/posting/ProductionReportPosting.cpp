@@ -67,7 +67,10 @@ ledger::BuiltDocument BuildProductionReport(data::Session& db,
     for (const auto& row : rows) {
         if (row.TipRec == prr::kMaterial) {
             const prr::MaterialRow m(row);
-            const std::string through = core::Trim(m.SmMej());
+            // "0": no intermediate account, the production account is debited.
+            std::string through = core::Trim(m.SmMej());
+            if (through == "0")
+                through.clear();
             const ledger::AccountPath dt =
                 through.empty() ? ReportPath(production, m.VidRazhod(), workshop, m.IzdelieID())
                                 : ReportPath(through, m.VidRazhod(), workshop, m.IzdelieID());

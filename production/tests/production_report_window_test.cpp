@@ -11,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
+#include "production/TOVloMLForm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
@@ -148,7 +149,10 @@ TEST_P(ProductionReportWindow, AProductEnteredInItsDialogBringsItsRecipeMaterial
          "'2', 5, 'Маса'), ('P-10', '3', 0, 'Празна');"
          "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedId, "
          "Need_KolBrutto) VALUES ('P-10', '2', 1, 1, 'M-1', 12.5), ('P-10', '2', 2, 7, 'W-1', 2),"
-         " ('P-10', '3', 1, 1, 'M-1', 1)");
+         " ('P-10', '3', 1, 1, 'M-1', 1);"
+         "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Gr) VALUES ('M-1', 'Фолио', "
+         "'1', '302', '1');"
+         "INSERT OR IGNORE INTO DBProd.UkazMS (GrMat, StatID) VALUES ('1', '2')");
     auto f = Open();
     TypeHeader(*f);
     // A recipe for nothing gives no material and keeps the dialog on the quantity.
@@ -171,6 +175,9 @@ TEST_P(ProductionReportWindow, AProductEnteredInItsDialogBringsItsRecipeMaterial
         driver_.SetText(d.NRecE, "2");
         driver_.SetText(d.KolE, "10");
         driver_.Click(d.OKBitBtn);
+    });
+    driver_.OnModal("OVloMLForm", [this](ui::Form& form) {
+        driver_.Click(dynamic_cast<TOVloMLForm&>(form).OKBitBtn);
     });
     driver_.Click(f->IzdBtn);
     ASSERT_EQ(f->Doc.Izdelia.size(), 1u);

@@ -1,0 +1,243 @@
+// A production report on the firm a new installation seeds, through windows only: the production
+// settings with account 611, a workshop, a recipe of the seed's goods made of the seed's
+// material, the material brought into warehouse 1 by a warehouse receipt, then the report of
+// the goods saved with the material taken off the stock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "appserver/ServerOptions.h"
+#include "catalogs/CodeListCards.h"
+#include "common/ClientSession.h"
+#include "common/PostingSchemes.h"
+#include "common/ReportSteps.h"
+#include "documents/DocumentProcedures.h"
+#include "ledger/reports/ProductionReportReprint.h"
+#include "platform/core/DateTime.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "production/TOPLForm.h"
+#include "production/TOPLIzdKForm.h"
+#include "production/TOVloMLForm.h"
+#include "production/TProNasForm.h"
+#include "production/TRecepForm.h"
+#include "production/TResourcesForm.h"
+#include "production/TSmetkaForm.h"
+#include "reporting/RadioChoiceForms.h"
+#include "reporting/ReportStepInstall.h"
+#include "reporting/TFormAccount.h"
+#include "testing/AfterSaveAnswers.h"
+#include "testing/FirmModes.h"
+#include "testing/PickLists.h"
+#include "testing/YearMonthAnswers.h"
+#include "warehouse/receipts/TZaprihForm.h"
+#include "warehouse/receipts/TZaprihFormRed.h"
+
+namespace production {
+namespace report_first_day_test {
+
+class ReportFirstDay : public testkit::FirmModes {
+protected:
+    void AdjustServer(appserver::ServerOptions& o) override { o.DemoRows = true; }
+    // The account questions of the documents as the program installs them at its start.
+    void SetUp() override {
+        testkit::FirmModes::SetUp();
+        savedSteps_ = common::GetReportStepHooks();
+        reporting::InstallReportSteps();
+        documents::InstallMaterialAccountLookup();
+        // The session as the login leaves it: the firm's allowed period and its masks.
+        auto& s = common::CurrentSession();
+        s.WorkPeriodStart = *core::FromIso(Value("SELECT FDate FROM DBSys.SchPer").AsString());
+        s.WorkPeriodEnd = *core::FromIso(Value("SELECT LDate FROM DBSys.SchPer").AsString());
+        s.WorkYear = core::DecodeDate(s.WorkPeriodStart).year;
+        s.QuantityMask = "0.000";
+        s.AmountMask = s.PriceMask = "0.00";
+    }
+    void TearDown() override {
+        common::SetReportStepHooks(savedSteps_);
+        common::SetPostingAccountDialog(nullptr);
+        testkit::FirmModes::TearDown();
+    }
+    common::ReportStepHooks savedSteps_;
+    std::string Shown() {
+        std::string all;
+        for (const auto& m : driver_.Messages())
+            all += m.Text + " | ";
+        return all;
+    }
+};
+
+TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
+    // A day of the firm's allowed period.
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart),
+                      yesterday = day;
+    {
+        auto f = ui::MakeForm<TProNasForm>();
+        driver_.OnModal("SmetkaForm", [](ui::Form& form) {
+            auto& d = dynamic_cast<TSmetkaForm&>(form);
+            d.SmetkaE.SetText("611");
+            d.OKBtnClick();
+        });
+        driver_.Click(f->BtnNewOsn);
+        f->Show();
+        driver_.Select(f->RGIzp, 1);
+        driver_.Focus(f->EdIzp);
+        driver_.SetText(f->EdIzp, "302");
+        driver_.Focus(f->EdPro);
+        driver_.SetText(f->EdPro, "611");
+        // The products are received on the goods account the seed's article is kept on.
+        driver_.Select(f->RGZapr, 1);
+        driver_.Focus(f->EdZapr);
+        driver_.SetText(f->EdZapr, "304");
+        driver_.Focus(f->EdPro);
+        ASSERT_TRUE(f->Zapis()) << Shown();
+    }
+    std::string unit;
+    {
+        auto card = ui::MakeForm<catalogs::TFmKart_Zvena>();
+        card->Show();
+        driver_.Click(card->btnNew);
+        unit = card->Num.Text();
+        driver_.SetText(card->edName, "Цех");
+        driver_.Click(card->btnOK);
+        ASSERT_FALSE(unit.empty());
+    }
+    {
+        // Recipe 1 of the goods "1": 4 of the material "2" for one piece.
+        auto f = ui::MakeForm<TRecepForm>();
+        f->Show();
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Focus(f->NMatE);
+        driver_.SetText(f->NMatE, "1");
+        driver_.Focus(f->NRecE);
+        driver_.SetText(f->NRecE, "1");
+        driver_.Focus(f->RecTextE);
+        driver_.SetText(f->RecTextE, "Стока от материал");
+        driver_.SetText(f->KolE, "1");
+        driver_.OnModal("ResourcesForm", [this](ui::Form& form) {
+            auto& d = dynamic_cast<TResourcesForm&>(form);
+            driver_.SetText(d.NeedIDE, "1");
+            driver_.Focus(d.NResE);
+            driver_.SetText(d.NResE, "2");
+            driver_.Focus(d.KolE);
+            driver_.SetText(d.KolE, "4");
+            driver_.Click(d.OKBtn);
+        });
+        driver_.Click(f->ResBtn);
+        testkit::AnswerAfterSave(driver_);
+        ASSERT_TRUE(f->Zapis()) << Shown();
+    }
+    {
+        // 20 of the material into warehouse 1 from the demo partner.
+        auto r = ui::MakeForm<warehouse::TZaprihForm>();
+        r->SetTag(303);
+        r->Show();
+        driver_.SetText(r->MaskEdit2, yesterday);
+        driver_.SetText(r->MaskEdit1, yesterday);
+        driver_.SetText(r->Edit8, "1");
+        driver_.SetText(r->Edit10, "1");
+        driver_.OnModal("FormAccount", [this](ui::Form& f) {
+            auto& d = dynamic_cast<reporting::TFormAccount&>(f);
+            driver_.SetText(d.Zip(1), "1");
+            driver_.SetText(d.Zip(2), "0000000102");
+            driver_.Click(d.BitBtn1);
+        });
+        driver_.SetText(r->Edit5, "1");
+        driver_.Focus(r->BitBtn3);
+        driver_.Select(r->matOrStok, 0);
+        driver_.OnModal("ZaprihFormRed", [this](ui::Form& form) {
+            auto& d = dynamic_cast<warehouse::TZaprihFormRed&>(form);
+            // The stock account's levels: the warehouse and the material.
+            driver_.OnModal("FormAccount", [this](ui::Form& f) {
+                auto& a = dynamic_cast<reporting::TFormAccount&>(f);
+                for (int i = 1; i <= 2; ++i)
+                    if (a.Zip(i).Showing() && a.Zip(i).Enabled())
+                        driver_.SetText(a.Zip(i), i == 1 ? "1" : "2");
+                driver_.Click(a.BitBtn1);
+            });
+            driver_.SetText(d.EdMat, "2");
+            driver_.SetText(d.Edit2, "20");
+            driver_.SetText(d.Edit3, "40");
+            driver_.Click(d.BitBtn1);
+        });
+        driver_.Click(r->BitBtn3);
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(r->BitBtn1);
+        driver_.ProcessMessages();
+    }
+    ASSERT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
+                     "'302' AND An2 = '2'"),
+              20)
+        << Shown()
+        << Value("SELECT group_concat(Smetka || '/' || An1 || '/' || An2 || '/' || An3 || ':' || "
+                 "KolDt || '-' || KolKt, ' ') FROM DbSysD.S_MST_D")
+               .AsString();
+    auto f = ui::MakeForm<TOPLForm>();
+    f->SetTag(3712);
+    f->OPIPF = 1;
+    f->FormInit();
+    f->Show();
+    driver_.SetText(f->DataE, day);
+    driver_.SetText(f->NZvenoE1, "1");
+    driver_.SetText(f->MOLE1, "1");
+    driver_.SetText(f->NZvenoE2, unit);
+    driver_.SetText(f->MOLE2, "1");
+    driver_.SetText(f->NZvenoE3, "1");
+    driver_.SetText(f->MOLE3, "1");
+    driver_.Focus(f->IzdBtn);
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(d.NMatE, "1");
+        driver_.SetText(d.NRecE, "1");
+        driver_.SetText(d.KolE, "3");
+        // The seed's material has no group: its expense kind is the default one.
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
+            auto& v = dynamic_cast<TOVloMLForm&>(m);
+            EXPECT_EQ(v.NalKolL.Caption(), "20.000");
+            driver_.Click(v.OKBitBtn);
+        });
+        driver_.Click(d.OKBitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    ASSERT_EQ(f->Doc.Materiali.size(), 1u) << Shown();
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    driver_.ProcessMessages();
+    EXPECT_FALSE(Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").IsNull()) << Shown();
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
+                     "'302' AND An2 = '2'"),
+              8);
+
+    // The month's reprint (3/333/3370) lists the report and prints it as a production report.
+    const std::string number = Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").AsString();
+    int printedNed = 0;
+    ledger::SetProductionReportPrint(
+        [&](int ned, core::DateTime, std::int64_t, std::int64_t, const std::string&, bool) {
+            printedNed = ned;
+            return ned == 3712;
+        });
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    testkit::AnswerYearAndMonth(driver_, std::to_string(period.year), std::to_string(period.month));
+    std::vector<std::string> offered;
+    driver_.OnModal("UniBoxForm", [&](ui::Form& box) {
+        driver_.Focus(*box.FindControl("Edit1"));
+        testkit::AnswerPickList(driver_, "NDoc", offered, data::Value(number));
+        driver_.PressKey(box, ui::VK_F10);
+        driver_.Click(*box.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("WidDnevnikForm", [this](ui::Form& f) {
+        driver_.Select(dynamic_cast<reporting::RadioChoiceForm&>(f).Group, 0); // at cost
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    ledger::ReprintProductionReport("Повторен печат на отчет за производство");
+    ledger::SetProductionReportPrint(nullptr);
+    EXPECT_EQ(offered, std::vector<std::string>{number});
+    EXPECT_EQ(printedNed, 3712) << Shown();
+}
+
+PELVA_BOTH_MODES(ReportFirstDay);
+
+} // namespace report_first_day_test
+} // namespace production
