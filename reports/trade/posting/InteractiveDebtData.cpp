@@ -1,6 +1,6 @@
 // The interactive debt rows: four bound reads over both arrays (UNION ALL, so equal rows of the
 // archive and the daily array both count), merged into the working table by key.
-#include "reports/trade/InteractiveDebtData.h"
+#include "reports/trade/posting/InteractiveDebtData.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ namespace {
 
 using ledger::DocumentArray;
 
-std::string LevelColumn(int level) {
+std::string DebtLevelColumn(int level) {
     if (level < 1 || level > 5)
         throw core::Error("Невалидно ниво на аналитичност!");
     return "An" + std::to_string(level);
@@ -31,9 +31,9 @@ struct DebtLevels {
 };
 
 DebtLevels Levels(const InteractiveDebtQuery& q) {
-    DebtLevels l{LevelColumn(q.ClientAn), LevelColumn(q.InvoiceAn), "'1'"};
+    DebtLevels l{DebtLevelColumn(q.ClientAn), DebtLevelColumn(q.InvoiceAn), "'1'"};
     if (q.CurrencyAn != 0)
-        l.Currency = LevelColumn(q.CurrencyAn);
+        l.Currency = DebtLevelColumn(q.CurrencyAn);
     return l;
 }
 
