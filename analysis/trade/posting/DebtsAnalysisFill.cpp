@@ -25,11 +25,11 @@ namespace analysis {
 namespace {
 
 const char* const kDebtTextColumns[] = {
-    "Smetka", "Ime_Smetka", "KorSm",    "Ime_KorSm", "ID_Klient", "Ime_Klient", "BULSTAT",
-    "Dan_No", "Kl_Addr",    "Kl_Tel",   "Kl_Nom",    "Ime_Duma",  "Id_Gr",      "Ime_Gr",
-    "Id_GrGr", "Ime_GrGr",  "ID_Valuta", "Ime_Valuta", "N_Fra",   "NPl",        "Bank",
-    "Bank_Sm", "NDoc"};
-const char* const kDebtAmountColumns[] = {"NSDt", "NSKt", "NKDt",  "NKKt",  "ObDt", "ObKt",
+    "Smetka",  "Ime_Smetka", "KorSm",   "Ime_KorSm", "ID_Klient", "Ime_Klient",
+    "BULSTAT", "Dan_No",     "Kl_Addr", "Kl_Tel",    "Kl_Nom",    "Ime_Duma",
+    "Id_Gr",   "Ime_Gr",     "Id_GrGr", "Ime_GrGr",  "ID_Valuta", "Ime_Valuta",
+    "N_Fra",   "NPl",        "Bank",    "Bank_Sm",   "NDoc"};
+const char* const kDebtAmountColumns[] = {"NSDt",  "NSKt",  "NKDt", "NKKt", "ObDt", "ObKt",
                                           "ObKDt", "ObKKt", "KSDt", "KSKt", "KKDt", "KKKt"};
 
 // The formula numbers of each kind, in the order they are built.
@@ -77,7 +77,9 @@ public:
             return;
         auto it = accounts_.find(c);
         if (it == accounts_.end())
-            it = accounts_.emplace(c, Text("SELECT MS_Text FROM DBPelva.MS WHERE Ms_id = ?", {data::Value(c)}))
+            it = accounts_
+                     .emplace(c, Text("SELECT MS_Text FROM DBPelva.MS WHERE Ms_id = ?",
+                                      {data::Value(c)}))
                      .first;
         t.FieldByName(name).SetAsString(it->second);
     }
@@ -88,9 +90,9 @@ public:
         if (it == clients_.end())
             it = clients_.emplace(id, ReadClient(id)).first;
         const std::vector<std::string>& v = it->second;
-        const char* const names[] = {"Ime_Klient", "Ime_Duma", "Id_Gr",   "Id_GrGr", "BULSTAT",
-                                     "Dan_No",     "Kl_Addr",  "Kl_Tel",  "Kl_Nom",  "Ime_Gr",
-                                     "Ime_GrGr"};
+        const char* const names[] = {"Ime_Klient", "Ime_Duma", "Id_Gr",   "Id_GrGr",
+                                     "BULSTAT",    "Dan_No",   "Kl_Addr", "Kl_Tel",
+                                     "Kl_Nom",     "Ime_Gr",   "Ime_GrGr"};
         for (std::size_t i = 0; i < v.size(); ++i)
             t.FieldByName(names[i]).SetAsString(v[i]);
     }
@@ -229,8 +231,8 @@ std::unique_ptr<data::MemTable> FillDebtsAnalysisTable(data::Session& db,
             for (const ledger::DebtFormulaItem& item : DebtItems(formula)) {
                 if (item.Account.empty())
                     continue;
-                const std::string key = item.Account + ":" + std::to_string(item.Contragent) +
-                                        "," + std::to_string(item.Document) + "," +
+                const std::string key = item.Account + ":" + std::to_string(item.Contragent) + "," +
+                                        std::to_string(item.Document) + "," +
                                         std::to_string(item.Currency);
                 if (!done.insert(key).second)
                     continue;
@@ -260,8 +262,10 @@ std::unique_ptr<data::MemTable> FillDebtsAnalysisTable(data::Session& db,
         auto sum = [&t](const char* a, const char* b) {
             return t.FieldByName(a).AsFloat() + t.FieldByName(b).AsFloat();
         };
-        t.FieldByName("KSDt").SetAsFloat(common::RoundUpByMask(request.AmountMask, sum("NSDt", "ObDt")));
-        t.FieldByName("KSKt").SetAsFloat(common::RoundUpByMask(request.AmountMask, sum("NSKt", "ObKt")));
+        t.FieldByName("KSDt").SetAsFloat(
+            common::RoundUpByMask(request.AmountMask, sum("NSDt", "ObDt")));
+        t.FieldByName("KSKt").SetAsFloat(
+            common::RoundUpByMask(request.AmountMask, sum("NSKt", "ObKt")));
         t.FieldByName("KKDt").SetAsFloat(sum("NKDt", "ObKDt"));
         t.FieldByName("KKKt").SetAsFloat(sum("NKKt", "ObKKt"));
         look.Account(t, "Smetka", "Ime_Smetka");
