@@ -19,7 +19,8 @@ using Items = std::vector<SelectItem>;
 struct DebtSums {
     int vid;
     std::string Owed(const std::string& pair) const {
-        return vid == 1 ? "Sum(" + pair + "Kt-" + pair + "Dt)" : "Sum(" + pair + "Dt-" + pair + "Kt)";
+        return vid == 1 ? "Sum(" + pair + "Kt-" + pair + "Dt)"
+                        : "Sum(" + pair + "Dt-" + pair + "Kt)";
     }
     std::string Charged(const std::string& pair) const {
         return "Sum(" + pair + (vid == 1 ? "Kt)" : "Dt)");
@@ -88,20 +89,20 @@ DebtGrouping DebtGroupingOf(int index, int vid) {
                         s.Balance(false));
         break;
     case 1:
-        d.Rows = Rows(1, "Сметки", "Справка по Сметки", {"Smetka"}, RowKind::List, "Сметка: ",
-                      {"smetka"}, {{"Smetka", "smetka"}}, "Сметка");
+        d.Rows = Rows(1, "Сметки", "Справка по Сметки", {"Smetka"}, RowKind::List,
+                      "Сметка: ", {"smetka"}, {{"Smetka", "smetka"}}, "Сметка");
         d.LevelName = "Сметкии";
-        d.Select = {{"Smetka", "smetka"},     Min("Ime_Smetka"),       {"Sum(NSDt)", "DtNach"},
-                    {"Sum(NSKt)", "KtNach"},  {"Sum(ObDt)", "SumDt"},  {"Sum(ObKt)", "SumKt"},
-                    {"Sum(KSDt)", "DtEnd"},   {"Sum(KSKt)", "KtEnd"}};
+        d.Select = {{"Smetka", "smetka"},    Min("Ime_Smetka"),      {"Sum(NSDt)", "DtNach"},
+                    {"Sum(NSKt)", "KtNach"}, {"Sum(ObDt)", "SumDt"}, {"Sum(ObKt)", "SumKt"},
+                    {"Sum(KSDt)", "DtEnd"},  {"Sum(KSKt)", "KtEnd"}};
         break;
     case 2:
-        d.Rows = Rows(2, "Валута", "Справка по Валута", {"ID_Valuta"}, RowKind::List, "Валута: ",
-                      {"Val_Name"}, {{"ID_Valuta", "Vid_Valuta"}}, "Валута");
+        d.Rows = Rows(2, "Валута", "Справка по Валута", {"ID_Valuta"}, RowKind::List,
+                      "Валута: ", {"Val_Name"}, {{"ID_Valuta", "Vid_Valuta"}}, "Валута");
         d.LevelName = "Валута";
         d.PaidFilter = true;
-        d.Select = Join({{"ID_Valuta", "Vid_Valuta"}, Min("Ime_Valuta", "Val_Name")},
-                        s.Balance(true));
+        d.Select =
+            Join({{"ID_Valuta", "Vid_Valuta"}, Min("Ime_Valuta", "Val_Name")}, s.Balance(true));
         break;
     case 3:
         d.Rows = Rows(3, "Ф-ри", "Справка по Фактури",
@@ -110,28 +111,31 @@ DebtGrouping DebtGroupingOf(int index, int vid) {
         d.Rows.Order = {"ID_Klient", "N_Fra"};
         d.LevelName = "Фактури";
         d.PaidFilter = true;
-        d.Select = {{"N_Fra", "N_Fra"},         {"NED_D", "Ned_D"},    {"DataDoc_D", "DataF"},
-                    Min("NPl"),                 {"Sar1_D", "Sar1F"},   {"Sar2_D", "Sar2F"},
-                    Min("ID_Klient"),           Min("Ime_Klient")};
+        d.Select = {{"N_Fra", "N_Fra"}, {"NED_D", "Ned_D"},  {"DataDoc_D", "DataF"},
+                    Min("NPl"),         {"Sar1_D", "Sar1F"}, {"Sar2_D", "Sar2F"},
+                    Min("ID_Klient"),   Min("Ime_Klient")};
         if (vid == 1)
             d.Select = Join(d.Select, {Min("Bank"), Min("Bank_Sm", "BankSm")});
         d.Select = Join(d.Select, {{"SrokPl", "SrokPl"}, {"Max(Dni)", "Dni"}});
         d.Select = Join(d.Select, s.Balance(true));
         break;
     case 4:
-        d.Rows = Rows(4, "Док. за плащане", "Справка по плащания", {"NED", "Sar1", "Sar2", "DataDoc"},
-                      RowKind::One, "Документ ном.: ", {"NDoc"},
+        d.Rows = Rows(4, "Док. за плащане", "Справка по плащания",
+                      {"NED", "Sar1", "Sar2", "DataDoc"}, RowKind::One, "Документ ном.: ", {"NDoc"},
                       {{"NDoc", "NDoc"}, {"NED", "NED"}}, "Документ");
         d.LevelName = "Плащания";
-        d.Select = {{"NED", "NED"},          Min("NDoc"),
-                    {"Sar1", "Sar1"},        {"Sar2", "Sar2"},
-                    {"DataDoc", "DataDok"},  {s.Paid("Ob"), "Plateno"},
+        d.Select = {{"NED", "NED"},
+                    Min("NDoc"),
+                    {"Sar1", "Sar1"},
+                    {"Sar2", "Sar2"},
+                    {"DataDoc", "DataDok"},
+                    {s.Paid("Ob"), "Plateno"},
                     {s.Paid("ObK"), "PlatenoVal"}};
         break;
     case 5:
-        d.Rows = Rows(5, "Гр. контрагент", "Справка по Гр. контр.", {"Id_Gr"}, RowKind::List,
-                      "Гр. контрагент: ", {"Ime_Gr_Klient"}, {{"Id_Gr", "GR_Klient"}},
-                      "Гр. контрагент");
+        d.Rows =
+            Rows(5, "Гр. контрагент", "Справка по Гр. контр.", {"Id_Gr"}, RowKind::List,
+                 "Гр. контрагент: ", {"Ime_Gr_Klient"}, {{"Id_Gr", "GR_Klient"}}, "Гр. контрагент");
         d.LevelName = "Гр. контр.";
         d.PaidFilter = true;
         d.Select = Join({{"Id_Gr", "GR_Klient"}, Min("Ime_Gr", "Ime_Gr_Klient")}, s.Balance(false));
@@ -168,8 +172,8 @@ DebtGrouping DebtGroupingOf(int index, int vid) {
         d.Select = Join({{"NPl", "NPl"}}, s.Balance(false));
         break;
     case 10:
-        d.Rows = Rows(10, "Конт. по месеци", "Справка Контрагенти по месеци", {}, RowKind::None,
-                      "", {}, {}, "Контрагенти по месеци");
+        d.Rows = Rows(10, "Конт. по месеци", "Справка Контрагенти по месеци", {}, RowKind::None, "",
+                      {}, {}, "Контрагенти по месеци");
         d.LevelName = "Контрагенти по месеци";
         break;
     default:
@@ -179,8 +183,8 @@ DebtGrouping DebtGroupingOf(int index, int vid) {
 }
 
 const std::vector<std::string>& DebtDayItems() {
-    static const std::vector<std::string> items = {
-        "*", ">0 & <=30", ">30 & <=60", ">60 & <=90", ">90 & <=120", ">120"};
+    static const std::vector<std::string> items = {"*",          ">0 & <=30",   ">30 & <=60",
+                                                   ">60 & <=90", ">90 & <=120", ">120"};
     return items;
 }
 
@@ -199,7 +203,8 @@ std::optional<std::vector<DrillStep>> DebtDayFilter(const std::string& item) {
                 op = o;
                 break;
             }
-        const auto n = op.empty() ? std::nullopt : core::TryStrToInt(core::Trim(part.substr(op.size())));
+        const auto n =
+            op.empty() ? std::nullopt : core::TryStrToInt(core::Trim(part.substr(op.size())));
         if (!n)
             return std::nullopt;
         steps.push_back({"Dni", op, {data::Value(static_cast<std::int64_t>(*n))}});

@@ -81,7 +81,8 @@ std::unique_ptr<data::MemTable> MonthlyDebtsTable(data::DataSet& analysis, core:
             t->FieldByName("KSum").SetAsFloat(0);
         }
         const double a =
-            (analysis.FieldByName("KSKt").AsFloat() - analysis.FieldByName("KSDt").AsFloat()) * sign;
+            (analysis.FieldByName("KSKt").AsFloat() - analysis.FieldByName("KSDt").AsFloat()) *
+            sign;
         const data::Field& due = analysis.FieldByName("SrokPl");
         data::Field* target = nullptr;
         if (due.IsNull() || due.AsDateTime().value < first)

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "analysis/trade/DebtGroupings.h"
+#include "analysis/trade/DebtLevelPrint.h"
 #include "analysis/trade/DebtLevelTables.h"
 #include "analysis/trade/RowCondition.h"
 #include "analysis/trade/posting/DebtsAnalysisFill.h"
@@ -296,9 +297,9 @@ bool TInteraktivZadal_frm::BuildLevel(const std::string& order, bool reset) {
             }
             RunRendered(*level_, {sql + orderBy, {}});
         } else {
-            LevelQuery q = DebtLevelQuery(TekSp, Vid, *days,
-                                          RG_Plateni.Visible() ? RG_Plateni.ItemIndex() : 0,
-                                          History.Filtar);
+            LevelQuery q =
+                DebtLevelQuery(TekSp, Vid, *days, RG_Plateni.Visible() ? RG_Plateni.ItemIndex() : 0,
+                               History.Filtar);
             if (!order.empty())
                 q.OrderBy = DebtOrder(order);
             RunRendered(*level_, Render(q));
@@ -480,7 +481,13 @@ void TInteraktivZadal_frm::DBGrid1DblClick() {
         N1Click();
 }
 
-void TInteraktivZadal_frm::BitBtn1Click() {}
+void TInteraktivZadal_frm::BitBtn1Click() {
+    if (TekSp < 0 || !level_->Active())
+        return;
+    const DebtPrintTitles t{Label7.Caption(), Label9.Caption(), Label8.Caption(), Label10.Caption(),
+                            ComboBox1.Text()};
+    RunDebtCommand([&] { PrintDebtLevel(*level_, DBGrid1, t, RazpolStr); });
+}
 
 bool TInteraktivZadal_frm::CurrentRowDocument(AnalysisDocument& doc) {
     if ((TekSp != 3 && TekSp != 4) || !level_->Active() || level_->RecordCount() == 0)
@@ -549,7 +556,6 @@ void TInteraktivZadal_frm::N9Click() {
     for (int g = 0; g < kDebtGroupingCount; ++g)
         groupings.push_back(g);
     GridBehaviour.ResetColumnSettings(groupings);
-    ui::ShowPlainMessage("Обработката завърши успешно!");
 }
 
 void TInteraktivZadal_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {

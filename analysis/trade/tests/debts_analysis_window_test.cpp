@@ -95,7 +95,7 @@ TEST_P(DebtsAnalysisWindow, CounterpartiesDrillIntoInvoicesAndBack) {
     // K'2 with its quote drills into its own invoice only.
     const int k2 = RowOf(*f, "ID_Klient", "K'2");
     ASSERT_GE(k2, 0);
-    f->DBGrid1.UserSelectRow(k2);
+    f->DBGrid1.UserSelectRow(k2 + 1);
     EXPECT_EQ(f->LFil.Caption(), "Контрагент: Клиент 2,");
     Request(*f, "01.03.2024", "31.03.2024", 3);
     EXPECT_EQ(f->Fills(), 1);
@@ -119,11 +119,11 @@ TEST_P(DebtsAnalysisWindow, DaysAndPaidFiltersKeepTheirRows) {
         std::vector<std::string> invoices;
     } cases[] = {
         {0, 0, {"100", "200", "90"}},
-        {2, 0, {}},             // ">30 & <=60": none; the settled one counts to 05.03 (64)
-        {3, 0, {"200"}},        // ">60 & <=90"
-        {1, 0, {"100"}},        // ">0 & <=30": 21 days to the period's end
-        {0, 1, {"200"}},        // "Само платени"
-        {0, 2, {"100", "90"}},  // "Само неплатени"
+        {2, 0, {}},            // ">30 & <=60": none; the settled one counts to 05.03 (64)
+        {3, 0, {"200"}},       // ">60 & <=90"
+        {1, 0, {"100"}},       // ">0 & <=30": 21 days to the period's end
+        {0, 1, {"200"}},       // "Само платени"
+        {0, 2, {"100", "90"}}, // "Само неплатени"
     };
     driver_.Select(f->RGVid, 3);
     for (const Case& c : cases) {
