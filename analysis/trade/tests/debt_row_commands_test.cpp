@@ -96,8 +96,8 @@ TEST_P(DebtRowCommands, InvoiceAndPaymentDocumentsOfTheirGroupings) {
     f->DBGrid1.UserSelectRow(1);
     f->N1Click();
     f->N2Click();
-    EXPECT_EQ(recorder_.calls, (std::vector<std::string>{"posted 7077 2024/3 5-1",
-                                                         "entries 7077 2024/3 5-1"}));
+    EXPECT_EQ(recorder_.calls,
+              (std::vector<std::string>{"posted 7077 2024/3 5-1", "entries 7077 2024/3 5-1"}));
 }
 
 TEST_P(DebtRowCommands, CataloguesOfTheirGroupingsAndNoDocumentElsewhere) {
@@ -128,8 +128,9 @@ TEST_P(DebtRowCommands, ResetForgetsTheLayoutsOfEveryGrouping) {
     common::SetNastrLocalTable(600, 3109, user, 0, "Клиент#Контрагент");
     ASSERT_EQ(f->GridBehaviour.SavedHidden(3), "Dni");
     f->N9Click();
-    EXPECT_TRUE(std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
-                            [](const auto& m) { return m.Text == "Обработката завърши успешно!"; }));
+    EXPECT_TRUE(
+        std::any_of(driver_.Messages().begin(), driver_.Messages().end(),
+                    [](const auto& m) { return m.Text == "Обработката завърши успешно!"; }));
     EXPECT_EQ(f->GridBehaviour.SavedHidden(3), "");
     EXPECT_EQ(f->GridBehaviour.SavedOrder(0), "");
 }

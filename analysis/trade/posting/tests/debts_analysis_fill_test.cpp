@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "ledger/posting/DebtTables.h"
+#include "ledger/posting/ManualPosting.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "platform/data/Stream.h"
 #include "platform/data/StreamLoaders.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
+#include "testing/ManualPostingDocuments.h"
+#include "testing/SavedDocuments.h"
 
 namespace analysis {
 namespace debts_analysis_fill_test {
@@ -122,6 +127,52 @@ TEST_P(DebtsAnalysisFill, RefusesAPeriodThatEndsBeforeItStarts) {
 }
 
 PELVA_BOTH_MODES(DebtsAnalysisFill);
+
+// Postings saved through the server: the analysis's remaining total of a customer equals the
+// balance (opening and the months) of the settlement reports' working table by document.
+class DebtsAnalysisSaved : public testkit::BothModes {};
+
+TEST_P(DebtsAnalysisSaved, RemainderAgreesWithTheDebtsByDocument) {
+    const std::vector<std::string> k1{"K1", "100", "", "", ""}, k1b{"K1", "101", "", "", ""};
+    const std::vector<std::string> none{"", "", "", "", ""};
+    std::int64_t sar1 = 0, sar2 = 0;
+    std::string why;
+    ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), ledger::kManualPostingNed,
+                                          testkit::DocumentStream(testkit::ManualPostingDocument(
+                                              {{{"411", "240", k1}, {"702", "240", none}},
+                                               {{"411", "75.5", k1b}, {"702", "75.5", none}},
+                                               {{"501", "40", none}, {"411", "40", k1}}},
+                                              "12.03.2024")),
+                                          sar1, sar2, &why))
+        << why;
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    std::unique_ptr<data::MemTable> t;
+    ASSERT_TRUE(Ws().Proxy().Popylvane_Tabl_IntrktvZadyl("IZadyl1", "01.03.2024", "31.03.2024", 2,
+                                                         stream, size, idx));
+    ASSERT_TRUE(data::StreamToClientDataSet(stream, t, size, idx, true));
+    double analysis = 0;
+    for (t->First(); !t->Eof(); t->Next())
+        if (t->FieldByName("Vid").AsInteger() == 2 &&
+            t->FieldByName("ID_Klient").AsString() == "K1")
+            analysis += t->FieldByName("KSDt").AsFloat() - t->FieldByName("KSKt").AsFloat();
+    EXPECT_DOUBLE_EQ(analysis, 275.5);
+
+    auto db = Server().OpenFirm();
+    ledger::DebtQuery q;
+    q.Years = {2024};
+    q.Contragents = {"K1"};
+    ledger::DebtTables debts = ledger::BuildDebtsTable(*db, 4, q);
+    double report = 0;
+    for (data::MemTable* side : {debts.A.get(), debts.D.get()})
+        for (side->First(); !side->Eof(); side->Next())
+            for (std::size_t i = 0; i < 26; ++i) // the opening and the twelve months
+                report += (i % 2 == 0 ? 1 : -1) *
+                          side->FieldByName(ledger::DebtAmountNames()[i]).AsFloat();
+    EXPECT_DOUBLE_EQ(report, analysis);
+}
+
+PELVA_BOTH_MODES(DebtsAnalysisSaved);
 
 } // namespace debts_analysis_fill_test
 } // namespace analysis
