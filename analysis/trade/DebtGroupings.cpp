@@ -118,6 +118,7 @@ DebtGrouping DebtGroupingOf(int index, int vid) {
             d.Select = Join(d.Select, {Min("Bank"), Min("Bank_Sm", "BankSm")});
         d.Select = Join(d.Select, {{"SrokPl", "SrokPl"}, {"Max(Dni)", "Dni"}});
         d.Select = Join(d.Select, s.Balance(true));
+        d.Select.push_back({"Max(BelStorno_D)", "BelStorno"}); // the invoice's reversal mark
         break;
     case 4:
         d.Rows = Rows(4, "Док. за плащане", "Справка по плащания",
@@ -130,7 +131,8 @@ DebtGrouping DebtGroupingOf(int index, int vid) {
                     {"Sar2", "Sar2"},
                     {"DataDoc", "DataDok"},
                     {s.Paid("Ob"), "Plateno"},
-                    {s.Paid("ObK"), "PlatenoVal"}};
+                    {s.Paid("ObK"), "PlatenoVal"},
+                    {"Max(BelStorno)", "BelStorno"}};
         break;
     case 5:
         d.Rows =

@@ -506,7 +506,9 @@ bool TInteraktivZadal_frm::CurrentRowDocument(AnalysisDocument& doc) {
     doc.Sar1 = sar1->AsLargeInt();
     doc.Sar2 = sar2->AsLargeInt();
     doc.Data = date->AsDateTime();
-    doc.BelStorno = 0;
+    // Reversed already or not, as the level's own rows tell.
+    data::Field* storno = level_->FindField("BelStorno");
+    doc.BelStorno = storno ? storno->AsInteger() : 0;
     return doc.NED != 0;
 }
 

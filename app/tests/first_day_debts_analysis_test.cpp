@@ -1,7 +1,8 @@
 // The receivables analysis on a fresh installation, on both roads: a service invoice entered
 // through its window on the seeded firm, then 3/310/3109 from its menu row for the working month
 // (F2) shows the customer's receivable under "Контрагент" and the invoice under "Ф-ри" with its
-// days overdue at the month's end. The firm is what the first start seeds; the test adds no rows of its own.
+// days overdue at the month's end. The firm is what the first start seeds; the test adds no rows of
+// its own.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -36,13 +36,13 @@ TEST(GuiDebtsAnalysisMenu, OpensReceivablesAndShowsTheCustomersRemainder) {
         {
             testkit::Workstation ws(server, testkit::Mode::Local);
             std::int64_t sar1 = 0, sar2 = 0;
-            saved = testkit::SaveThroughSobra(
-                ws.Proxy(), ledger::kManualPostingNed,
-                testkit::DocumentStream(testkit::ManualPostingDocument(
-                    {{{"411", "240", k1}, {"702", "240", none}},
-                     {{"501", "40", none}, {"411", "40", k1}}},
-                    "12.03.2024")),
-                sar1, sar2);
+            saved =
+                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
+                                          testkit::DocumentStream(testkit::ManualPostingDocument(
+                                              {{{"411", "240", k1}, {"702", "240", none}},
+                                               {{"501", "40", none}, {"411", "40", k1}}},
+                                              "12.03.2024")),
+                                          sar1, sar2);
         }
         apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
         RegisterBuiltFeatures();

@@ -134,6 +134,36 @@ public:
         return true;
     }
 
+    // The reversal mark of a posted document (0 when not found): the movement's own document
+    // and the invoice's.
+    void Reversals(data::MemTable& t) {
+        auto mark = [this, &t](const char* ned, const char* sar1, const char* sar2,
+                               const char* date) -> std::int64_t {
+            const data::Field& d = t.FieldByName(date);
+            if (d.IsNull() || t.FieldByName(ned).AsInteger() == 0)
+                return 0;
+            const auto key = std::make_tuple(
+                core::DecodeDate(d.AsDateTime()).year, t.FieldByName(ned).AsLargeInt(),
+                t.FieldByName(sar1).AsLargeInt(), t.FieldByName(sar2).AsLargeInt());
+            if (const auto it = reversals_.find(key); it != reversals_.end())
+                return it->second;
+            std::int64_t value = 0;
+            for (const char* table : {"DbSysA.SYS_VD_A", "DbSysD.SYS_VD_D"}) {
+                const data::Value v = db_.Db().QueryValue(
+                    std::string("SELECT Max(BelStorno) FROM ") + table +
+                        " WHERE Godina = ? AND NED = ? AND SAR1 = ? AND SAR2 = ?",
+                    {data::Value(std::get<0>(key)), data::Value(std::get<1>(key)),
+                     data::Value(std::get<2>(key)), data::Value(std::get<3>(key))});
+                if (!v.IsNull() && v.AsLargeInt() != 0)
+                    value = v.AsLargeInt();
+            }
+            reversals_[key] = value;
+            return value;
+        };
+        t.FieldByName("BelStorno").SetAsInteger(mark("NED", "Sar1", "Sar2", "DataDoc"));
+        t.FieldByName("BelStorno_D").SetAsInteger(mark("NED_D", "Sar1_D", "Sar2_D", "DataDoc_D"));
+    }
+
 private:
     static void SetDate(data::Field& f, const std::string& iso) {
         if (const auto d = core::FromIso(iso))
@@ -171,6 +201,7 @@ private:
     data::Session& db_;
     std::map<std::string, std::string> accounts_, currencies_;
     std::map<std::string, std::vector<std::string>> clients_;
+    std::map<std::tuple<int, std::int64_t, std::int64_t, std::int64_t>, std::int64_t> reversals_;
 };
 
 void CopyRows(data::MemTable& from, data::MemTable& to) {
@@ -206,7 +237,8 @@ std::unique_ptr<data::MemTable> NewDebtsAnalysisTable() {
     t->AddFieldDef("Vid", data::FieldType::Integer);
     for (const char* f : kDebtTextColumns)
         t->AddFieldDef(f, data::FieldType::String, 120);
-    for (const char* f : {"NED_D", "Sar1_D", "Sar2_D", "Dni", "NED", "Sar1", "Sar2"})
+    for (const char* f :
+         {"NED_D", "Sar1_D", "Sar2_D", "Dni", "NED", "Sar1", "Sar2", "BelStorno", "BelStorno_D"})
         t->AddFieldDef(f, data::FieldType::Integer);
     for (const char* f : {"DataDoc_D", "SrokPl", "DataDoc"})
         t->AddFieldDef(f, data::FieldType::Date);
@@ -275,6 +307,7 @@ std::unique_ptr<data::MemTable> FillDebtsAnalysisTable(data::Session& db,
         t.FieldByName("NPl").SetAsString("Празно"); // neither register keeps a payment method
         look.Client(t);
         look.Currency(t);
+        look.Reversals(t);
         t.Post();
         const InvoiceKey key = KeyOf(t);
         remaining[key] += t.FieldByName("KSDt").AsFloat() - t.FieldByName("KSKt").AsFloat();

@@ -1,7 +1,7 @@
 // The row commands of the receivables and payables analysis on both roads: the invoice's own
 // document at grouping 3 and the payment at grouping 4 (print by type, entries, reversal,
-// extraction), the commands off elsewhere, the catalogue on the row's counterparty or currency,
-// and the reset of the remembered column layouts.
+// extraction; a reversed one is not reversed again), the commands off elsewhere, the catalogue on
+// the row's counterparty or currency, and the reset of the remembered column layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,6 +133,19 @@ TEST_P(DebtRowCommands, ResetForgetsTheLayoutsOfEveryGrouping) {
                     [](const auto& m) { return m.Text == "Обработката завърши успешно!"; }));
     EXPECT_EQ(f->GridBehaviour.SavedHidden(3), "");
     EXPECT_EQ(f->GridBehaviour.SavedOrder(0), "");
+}
+
+TEST_P(DebtRowCommands, AReversedInvoiceIsNotReversedAgain) {
+    Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch, BelStorno) "
+         "VALUES (2024, 3, 789, 1, 1, '100', '2024-03-01', 1)");
+    auto f = Open();
+    Request(*f, 3);
+    ASSERT_EQ(f->DBGrid1.RowCount(), 1);
+    EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "BelStorno"), "1");
+    f->DBGrid1.UserSelectRow(1);
+    f->N4Click();
+    f->N2Click();
+    EXPECT_EQ(recorder_.calls, (std::vector<std::string>{"entries 789 2024/3 1-1"}));
 }
 
 PELVA_BOTH_MODES(DebtRowCommands);
