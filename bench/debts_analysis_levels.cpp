@@ -74,7 +74,8 @@ LoadedDebts& Half() {
 
 int RunDebtLevel(data::LocalSql& sql, int grouping, const std::vector<analysis::DrillStep>& path) {
     data::Query level(sql);
-    analysis::RunRendered(level, analysis::Render(analysis::DebtLevelQuery(grouping, 2, {}, 0, path)));
+    analysis::RunRendered(level,
+                          analysis::Render(analysis::DebtLevelQuery(grouping, 2, {}, 0, path)));
     return level.RecordCount();
 }
 
