@@ -11,6 +11,7 @@
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "documents/StornoDocument.h"
+#include "features/FeatureRegistry.h"
 #include "ledger/reports/registers/EnteredDocumentJournals.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -107,6 +108,18 @@ DocumentCommandServices ProgramDocumentServices() {
             card->SetFormStyle(ui::FormStyle::StayOnTop);
             common::CurrentSession().LastCardKey = code;
             card->ShowModal();
+        } else if (catalogue == 711) {
+            // The currencies in the program's table editor, as their menu row opens them.
+            const features::FeatureProcedure* open =
+                features::FindFeatureProcedure("OpenTableEditor");
+            if (open == nullptr)
+                throw core::Error("Не е налично: OpenTableEditor");
+            common::CurrentSession().LastCardKey = code;
+            features::FeatureCall call;
+            call.Caption = "711. Картотека валута";
+            call.Args = {data::Value(std::string("dbkart")), data::Value(std::string("Wid_Valuta")),
+                         data::Value(std::string("Wid_Valuta")), data::Value(call.Caption)};
+            (*open)(call);
         }
     };
     return s;

@@ -41,7 +41,7 @@ struct DocumentCommandServices {
     std::function<void(const AnalysisDocument&)> ShowEntries;
     std::function<void(const AnalysisDocument&)> Reverse;
     std::function<void(const AnalysisDocument&)> Extract;
-    // The catalogue 777, 756 or 755 on a code.
+    // The catalogue 777, 756, 755 or 711 (currencies) on a code.
     std::function<void(int catalogue, const std::string& code)> ShowCatalogue;
 };
 

@@ -2,6 +2,7 @@
 #include "analysis/trade/AnalysisTradeFeatures.h"
 
 #include "analysis/trade/TInteraktivProd_frm.h"
+#include "analysis/trade/TInteraktivZadal_frm.h"
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
 #include "features/FeatureForms.h"
 
@@ -21,6 +22,15 @@ void RegisterAnalysisTradeFeatures() {
         "TInteraktivZaiavka_frm",
         [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
             auto& f = features::CreateFeatureForm<TInteraktivZaiavka_frm>(owner);
+            if (owner != nullptr)
+                f.SetFormStyle(ui::FormStyle::MDIChild);
+            f.SetCaption(call.Caption);
+            f.SetVidSpr(features::TextArg(call, 0));
+            return f;
+        });
+    features::RegisterFeatureForm(
+        "TInteraktivZadal_frm", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            auto& f = features::CreateFeatureForm<TInteraktivZadal_frm>(owner);
             if (owner != nullptr)
                 f.SetFormStyle(ui::FormStyle::MDIChild);
             f.SetCaption(call.Caption);

@@ -43,19 +43,23 @@ std::string JoinChecked(const std::vector<std::string>& names) {
 }
 
 std::string Where(const LevelQuery& q, RenderedSql& out) {
-    std::string w = "WHERE (Data BETWEEN :DFrom AND :DTo)";
-    if (!q.Live.empty())
-        w += " AND (" + q.Live + ")";
-    out.Params.emplace_back("DFrom", data::Value(q.From));
-    out.Params.emplace_back("DTo", data::Value(q.To));
+    std::string w;
+    auto add = [&w](const std::string& c) { w += (w.empty() ? "WHERE (" : " AND (") + c + ")"; };
+    if (!q.PeriodColumn.empty()) {
+        add(Checked(q.PeriodColumn) + " BETWEEN :DFrom AND :DTo");
+        out.Params.emplace_back("DFrom", data::Value(q.From));
+        out.Params.emplace_back("DTo", data::Value(q.To));
+    }
+    for (const std::string& c : q.Base)
+        add(c);
     for (const auto& p : q.ConditionParams)
         out.Params.push_back(p);
     if (q.Broia4) {
-        w += " AND (Broia4 = :Broia4)";
+        add("Broia4 = :Broia4");
         out.Params.emplace_back("Broia4", data::Value(static_cast<std::int64_t>(*q.Broia4)));
     }
     for (const std::string& c : q.Conditions)
-        w += " AND (" + c + ")";
+        add(c);
     int n = 0;
     for (const DrillStep& s : q.Path) {
         const std::string col = Checked(s.Column);
@@ -68,12 +72,15 @@ std::string Where(const LevelQuery& q, RenderedSql& out) {
             std::string list;
             for (const data::Value& v : s.Values)
                 list += (list.empty() ? "" : ", ") + param(v);
-            w += " AND (" + col + " IN (" + list + "))";
+            add(col + " IN (" + list + ")");
         } else if (s.Op == "=" && s.Values.size() == 1) {
-            w += " AND (" + col + " = " + param(s.Values[0]) + ")";
+            add(col + " = " + param(s.Values[0]));
         } else if (s.Op == "BETWEEN" && s.Values.size() == 2) {
             const std::string a = param(s.Values[0]);
-            w += " AND (" + col + " BETWEEN " + a + " AND " + param(s.Values[1]) + ")";
+            add(col + " BETWEEN " + a + " AND " + param(s.Values[1]));
+        } else if ((s.Op == ">" || s.Op == ">=" || s.Op == "<" || s.Op == "<=" || s.Op == "<>") &&
+                   s.Values.size() == 1) {
+            add(col + " " + s.Op + " " + param(s.Values[0]));
         } else {
             throw core::Error("Недопустимо условие на справката по колона " + s.Column);
         }

@@ -19,10 +19,11 @@ class Query;
 
 namespace analysis {
 
-// One condition of the path: Column IN (values), Column = value or Column BETWEEN two values.
+// One condition of the path: Column IN (values), Column = value, Column BETWEEN two values, or
+// Column compared with one value (">", ">=", "<", "<=", "<>").
 struct DrillStep {
     std::string Column;
-    std::string Op; // "IN", "=", "BETWEEN"
+    std::string Op; // "IN", "=", "BETWEEN", ">", ">=", "<", "<=", "<>"
     std::vector<data::Value> Values;
     bool operator==(const DrillStep&) const = default;
 };
@@ -36,11 +37,11 @@ struct OrderColumn {
 struct LevelQuery {
     std::vector<SelectItem> Select;
     std::string Source = "Glava";
-    // The condition every row of the table must meet; empty for none.
-    std::string Live = "BelStorno = 0";
-    std::string From, To;                // ISO dates, bound
-    std::optional<int> Broia4;           // the counter option
-    std::vector<std::string> Conditions; // fixed texts of the program
+    std::string PeriodColumn = "Data";                 // empty: the rows carry no period to bound
+    std::string From, To;                              // ISO dates, bound
+    std::vector<std::string> Base = {"BelStorno = 0"}; // the table's own conditions, fixed
+    std::optional<int> Broia4;                         // the counter option
+    std::vector<std::string> Conditions;               // fixed texts of the program
     // Values of ":name" parameters in the fixed conditions.
     std::vector<std::pair<std::string, data::Value>> ConditionParams;
     std::vector<DrillStep> Path;

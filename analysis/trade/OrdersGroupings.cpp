@@ -198,7 +198,7 @@ LevelQuery BuildOrdersLevelQuery(int index, const OrdersLevelOptions& o) {
     OrdersCheckIndex(index);
     LevelQuery q;
     q.Source = "Zaiavka";
-    q.Live.clear();
+    q.Base.clear();
     Items& s = q.Select;
     const bool customer = o.Vid != 2;
     const Items sums = OrdersSums(o.Org && index != 18 && index != 19);

@@ -3,12 +3,18 @@
 #include "analysis/trade/posting/AnalysisTradeOperations.h"
 
 #include <cstdint>
+#include <optional>
 
+#include "analysis/trade/posting/DebtsAnalysisFill.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "server/api/FirmSession.h"
@@ -108,6 +114,48 @@ bool Popylvane_Tabl_IntrktvZaqvka(const server::CallContext& ctx, server::FirmSe
     return true;
 }
 
+// Decimal places of the firm's amounts (key 1) or quantities (key 2), `def` when unset.
+int FirmDecimals(data::Session& db, int key, int def) {
+    const data::Value v = db.Db().QueryValue(
+        "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 802 AND Nomer = 700 AND "
+        "VidNastr = ?",
+        {data::Value(key)});
+    const auto n = v.IsNull() ? std::nullopt : core::TryStrToInt(core::Trim(v.AsString()));
+    return n && *n >= 0 && *n <= 6 ? *n : def;
+}
+
+// The receivables and payables table of a period as one dataset stream; rows of both kinds, the
+// window keeps those of its own.
+bool Popylvane_Tabl_IntrktvZadyl(const server::CallContext& ctx, server::FirmSession& firm,
+                                 const std::string& /*Table_Name*/, const std::string& BData,
+                                 const std::string& EData, const std::int32_t& Vid,
+                                 data::Bytes& ResStream, std::int64_t& ResSize,
+                                 std::int64_t& ResIdx) {
+    ResStream.clear();
+    ResSize = -4;
+    ResIdx = -1;
+    if (ctx.UserId <= 0 || !firm.LoggedIn())
+        throw core::Error("Няма влязъл потребител");
+    DebtsAnalysisRequest request;
+    if (!ParseAnalysisDate(BData, request.From) || !ParseAnalysisDate(EData, request.To) ||
+        request.From.value > request.To.value)
+        throw core::Error("Невалиден период!");
+    if (PeriodTooLong(request.From, request.To))
+        throw core::Error("Периодът е твърде дълъг");
+    if (Vid != 1 && Vid != 2)
+        return false;
+    data::Session& db = firm.Data();
+    const core::DisplayMasks masks =
+        core::BuildDisplayMasks(FirmDecimals(db, 1, 2), FirmDecimals(db, 2, 3), 4, 5, 2);
+    request.AmountMask = masks.AmountMask;
+    request.QuantityMask = masks.QuantityMask;
+    auto table = FillDebtsAnalysisTable(db, request);
+    ResStream = data::SaveDataSetToBytes(*table, true);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    ResIdx = 0;
+    return true;
+}
+
 // The stock at EData of the warehouses in Sklad (a comma list, empty for every one).
 void IntrktvZaqvka_Nali4nost(const server::CallContext& ctx, server::FirmSession& firm,
                              const std::string& Sklad, const std::string& EData,
@@ -144,6 +192,7 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     registry.Register<op::Popylvane_Tabl_IntrktvZaqvka>(&Popylvane_Tabl_IntrktvZaqvka);
     registry.Register<op::IntrktvZaqvka_Nali4nost>(&IntrktvZaqvka_Nali4nost);
     registry.Register<op::CloseOrderByHand>(&CloseOrderByHand);
+    registry.Register<op::Popylvane_Tabl_IntrktvZadyl>(&Popylvane_Tabl_IntrktvZadyl);
 }
 
 } // namespace analysis

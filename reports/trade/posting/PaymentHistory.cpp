@@ -68,7 +68,7 @@ void CheckCode(const std::string& code) {
 }
 
 // A date column's ISO text as a date; null when it holds none.
-data::Value DateValue(const std::string& text) {
+data::Value PaymentDateValue(const std::string& text) {
     const auto d = core::FromIso(core::Trim(text));
     return d ? data::Value(*d) : data::Value();
 }
@@ -169,7 +169,7 @@ std::unique_ptr<data::MemTable> PaymentHistory(data::Session& db, const PaymentH
         for (int i = 0; i < 16; ++i) {
             switch (fields[i].type) {
             case data::FieldType::Date:
-                row.push_back(DateValue(st.ColumnText(i)));
+                row.push_back(PaymentDateValue(st.ColumnText(i)));
                 break;
             case data::FieldType::Integer:
                 row.emplace_back(static_cast<std::int64_t>(st.ColumnDouble(i)));

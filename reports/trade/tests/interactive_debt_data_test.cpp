@@ -4,7 +4,7 @@
 
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
-#include "reports/trade/InteractiveDebtData.h"
+#include "reports/trade/posting/InteractiveDebtData.h"
 #include "testing/FirmModes.h"
 
 namespace trade {

@@ -1,8 +1,10 @@
 // The interactive debt rows: four bound reads over both arrays (UNION ALL, so equal rows of the
 // archive and the daily array both count), merged into the working table by key.
-#include "reports/trade/InteractiveDebtData.h"
+#include "reports/trade/posting/InteractiveDebtData.h"
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/NumberHelpers.h"
@@ -19,7 +21,7 @@ namespace {
 
 using ledger::DocumentArray;
 
-std::string LevelColumn(int level) {
+std::string DebtLevelColumn(int level) {
     if (level < 1 || level > 5)
         throw core::Error("Невалидно ниво на аналитичност!");
     return "An" + std::to_string(level);
@@ -31,15 +33,24 @@ struct DebtLevels {
 };
 
 DebtLevels Levels(const InteractiveDebtQuery& q) {
-    DebtLevels l{LevelColumn(q.ClientAn), LevelColumn(q.InvoiceAn), "'1'"};
+    DebtLevels l{DebtLevelColumn(q.ClientAn), DebtLevelColumn(q.InvoiceAn), "'1'"};
     if (q.CurrencyAn != 0)
-        l.Currency = LevelColumn(q.CurrencyAn);
+        l.Currency = DebtLevelColumn(q.CurrencyAn);
     return l;
 }
 
 class DebtRows {
 public:
-    DebtRows(const InteractiveDebtQuery& q, data::MemTable& t) : q_(q), t_(t) {}
+    // The rows the table already holds for the account are found by key, not by a scan each.
+    DebtRows(const InteractiveDebtQuery& q, data::MemTable& t) : q_(q), t_(t) {
+        for (t_.First(); !t_.Eof(); t_.Next())
+            if (t_.FieldByName("Smetka").AsString() == q_.Account)
+                rows_[KeyOf(
+                    t_.FieldByName("ID_Klient").AsString(), t_.FieldByName("ID_Valuta").AsString(),
+                    t_.FieldByName("N_Fra").AsString(), t_.FieldByName("NED").AsLargeInt(),
+                    t_.FieldByName("Sar1").AsLargeInt(), t_.FieldByName("Sar2").AsLargeInt())] =
+                    t_.GetBookmark();
+    }
 
     // Finds or appends the row of the key; NED = Sar1 = Sar2 = 0 is the opening row.
     void Find(const std::string& client, const std::string& currency, const std::string& invoice,
@@ -48,7 +59,9 @@ public:
         const std::vector<data::Value> key{q_.Account,       client,           currency,
                                            invoice,          data::Value(ned), data::Value(sar1),
                                            data::Value(sar2)};
-        if (t_.Locate("Smetka;ID_Klient;ID_Valuta;N_Fra;NED;Sar1;Sar2", key)) {
+        pending_ = KeyOf(client, currency, invoice, ned, sar1, sar2);
+        if (const auto it = rows_.find(pending_); it != rows_.end()) {
+            t_.GotoBookmark(it->second);
             t_.Edit();
             return;
         }
@@ -70,11 +83,24 @@ public:
         f.SetAsFloat(
             common::RoundUpByMask(quantity ? q_.QuantityMask : q_.AmountMask, f.AsFloat() + value));
     }
-    void Post() { t_.Post(); }
+    void Post() {
+        t_.Post();
+        rows_[pending_] = t_.GetBookmark();
+    }
 
 private:
+    using RowKey =
+        std::tuple<std::string, std::string, std::string, std::int64_t, std::int64_t, std::int64_t>;
+    static RowKey KeyOf(const std::string& client, const std::string& currency,
+                        const std::string& invoice, std::int64_t ned, std::int64_t sar1,
+                        std::int64_t sar2) {
+        return {client, currency, invoice, ned, sar1, sar2};
+    }
+
     const InteractiveDebtQuery& q_;
     data::MemTable& t_;
+    std::map<RowKey, data::DataSet::Bookmark> rows_;
+    RowKey pending_;
 };
 
 bool HasKeys(const std::string& client, const std::string& invoice) {
