@@ -17,7 +17,8 @@ namespace analysis {
 
 namespace {
 
-const char* const kStockQty = " Sum(NK) as NKol, sum(PrK) as PrK, sum(RzK) as RzK, sum(KrK) as KKol";
+const char* const kStockQty =
+    " Sum(NK) as NKol, sum(PrK) as PrK, sum(RzK) as RzK, sum(KrK) as KKol";
 const char* const kStockValues =
     ", Sum(NS) as NSum, sum(PrS) as PrS, sum(RzS) as RzS, sum(KrS) as KSum";
 const char* const kStockQty2 =
@@ -241,9 +242,8 @@ StockSelection SelectStockRows(int level, bool partidi, data::DataSet& rows,
         marks.push_back(keep);
     if (level != kStockWarehouse)
         marks = {marks.back()};
-    static const char* const kWords[] = {"Склад: ",  "Материал: ", "Гр. мат.: ",
-                                         "Подгр. мат.: ", "Вид мат.: ", "Цвят: ",
-                                         "Размер: ", "Тип: "};
+    static const char* const kWords[] = {"Склад: ",    "Материал: ", "Гр. мат.: ", "Подгр. мат.: ",
+                                         "Вид мат.: ", "Цвят: ",     "Размер: ",   "Тип: "};
     static const char* const kNames[] = {"Склад",    "Материал", "Гр. мат.", "Подгр. мат.",
                                          "Вид мат.", "Цвят",     "Размер",   "Тип"};
     s.Words = kWords[level];
@@ -259,7 +259,8 @@ StockSelection SelectStockRows(int level, bool partidi, data::DataSet& rows,
             break;
         case kStockMaterial:
             s.Material = StockCellText(rows, "ID_Mat");
-            s.Path.push_back({partidi ? "ID_Mat_No_Part" : "ID_Mat", "=", {data::Value(s.Material)}});
+            s.Path.push_back(
+                {partidi ? "ID_Mat_No_Part" : "ID_Mat", "=", {data::Value(s.Material)}});
             s.Words += StockCellText(rows, "ImeMat");
             break;
         case kStockKind:
@@ -312,10 +313,10 @@ std::unique_ptr<data::MemTable> BuildStockCrossTable(data::LocalSql& sql,
                 q.ParamByName(name) = value;
         q.Open();
     };
-    std::vector<data::FieldDef> fields{{"ID_Mat", data::FieldType::String, 30, false, "No мат."},
-                                       {"Name_mat", data::FieldType::String, 120, false,
-                                        "Име материал"},
-                                       {"Mqrka", data::FieldType::String, 40, false, "Мярка"}};
+    std::vector<data::FieldDef> fields{
+        {"ID_Mat", data::FieldType::String, 30, false, "No мат."},
+        {"Name_mat", data::FieldType::String, 120, false, "Име материал"},
+        {"Mqrka", data::FieldType::String, 40, false, "Мярка"}};
     std::map<std::string, std::size_t> column;
     {
         data::Query q(sql);
@@ -335,8 +336,8 @@ std::unique_ptr<data::MemTable> BuildStockCrossTable(data::LocalSql& sql,
                " AS ID_Mat, Sum(KrK) AS Kol, min(Name_Mat) AS Name_mat, min(Miarka) AS Mqrka "
                "FROM \"" +
                kStockSource + "\"" + cond + " GROUP BY ID_Sklad, " + mat + " HAVING " + mat +
-               " IN (SELECT " + mat + " FROM \"" + kStockSource + "\"" + cond + " GROUP BY " +
-               mat + ", ID_Sklad HAVING Sum(KrK) <> 0) ORDER BY 2, 1");
+               " IN (SELECT " + mat + " FROM \"" + kStockSource + "\"" + cond + " GROUP BY " + mat +
+               ", ID_Sklad HAVING Sum(KrK) <> 0) ORDER BY 2, 1");
     std::vector<data::MemTable::Row> rows;
     std::string previous;
     for (q.First(); !q.Eof(); q.Next()) {

@@ -158,8 +158,7 @@ void TInteraktivNal_frm::BuildTotalsPanel() {
     CsvBtn.SetHint("Експорт в Excel");
     constexpr int kCell = 14;
     ui::RowLayout sums(Panel1);
-    sums.Place(LAll, "ВСИЧКО",
-               {{&LNS, kCell}, {&LPrS, kCell}, {&LRzS, kCell}, {&LKS, kCell}}, 0);
+    sums.Place(LAll, "ВСИЧКО", {{&LNS, kCell}, {&LPrS, kCell}, {&LRzS, kCell}, {&LKS, kCell}}, 0);
     LNS.SetCaption("Начално салдо");
     LPrS.SetCaption("Приход");
     LRzS.SetCaption("Разход");
@@ -334,8 +333,8 @@ bool TInteraktivNal_frm::FillTable(core::DateTime from, core::DateTime to) {
     std::unique_ptr<data::MemTable> rows;
     try {
         if (common::ConnectedServer().Popylva_Tabl_InterNal(ISession, core::DateToStr(from),
-                                                             core::DateToStr(to), ordered, "", "",
-                                                             stream, size, idx))
+                                                            core::DateToStr(to), ordered, "", "",
+                                                            stream, size, idx))
             rows = StockStream(stream, size, idx);
     } catch (const std::exception& e) {
         ui::CloseProgress();
@@ -363,8 +362,8 @@ bool TInteraktivNal_frm::FillPrices(const std::string& list) {
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> prices;
     try {
-        if (common::ConnectedServer().Popylva_EdCena_InterNal(ISession, list + "#" + DataE,
-                                                              stream, size, idx))
+        if (common::ConnectedServer().Popylva_EdCena_InterNal(ISession, list + "#" + DataE, stream,
+                                                              size, idx))
             prices = StockStream(stream, size, idx);
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
@@ -377,7 +376,7 @@ bool TInteraktivNal_frm::FillPrices(const std::string& list) {
     std::map<std::string, std::pair<double, std::int64_t>> byCode;
     for (prices->First(); !prices->Eof(); prices->Next())
         byCode[core::Trim(prices->Fields(0).AsString())] = {prices->Fields(1).AsFloat(),
-                                                             prices->Fields(2).AsInteger()};
+                                                            prices->Fields(2).AsInteger()};
     data::MemTable& t = *table_;
     data::Field& mat = t.FieldByName("ID_Mat");
     data::Field& krk = t.FieldByName("KrK");
@@ -491,8 +490,7 @@ void TInteraktivNal_frm::BitBtnSprClick() {
     if (RGVid.ItemIndex() < 0)
         RGVid.SetItemIndex(0);
     if (RGVid.ItemIndex() == kStockDocuments) {
-        ui::ShowPlainMessage(RGDoc.ItemIndex() == 4 ? "Не е избран тип материал."
-                                                    : kStockFailed);
+        ui::ShowPlainMessage(RGDoc.ItemIndex() == 4 ? "Не е избран тип материал." : kStockFailed);
         return;
     }
     if (core::DateToStr(*b) != DataB || core::DateToStr(*e) != DataE || fills_ == 0) {
@@ -580,8 +578,8 @@ void TInteraktivNal_frm::SpeedButton3Click() {
 // "Документи" is offered once the path holds a warehouse and a material.
 void TInteraktivNal_frm::DocumentsItem() {
     const std::string path = LFil.Caption();
-    const bool both = path.find("Склад:") != std::string::npos &&
-                      path.find("Материал:") != std::string::npos;
+    const bool both =
+        path.find("Склад:") != std::string::npos && path.find("Материал:") != std::string::npos;
     const int n = RGVid.Items().Count();
     if (both && n == kStockDocuments)
         RGVid.Items().Add(StockLevelName(kStockDocuments));

@@ -7,8 +7,8 @@
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
 #include "analysis/trade/posting/StockAnalysisFill.h"
-#include "platform/core/Text.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
@@ -72,8 +72,8 @@ constexpr std::size_t kMaxStockFilter = 255; // a material code or a list of war
 bool Popylva_Tabl_InterNal(const server::CallContext& ctx, server::FirmSession& firm,
                            const std::string& /*ISession*/, const std::string& DataB,
                            const std::string& DataE, bool& ZaivKol, const std::string& MSP,
-                           const std::string& Sklad, data::Bytes& ResStream,
-                           std::int64_t& ResSize, std::int64_t& ResIdx) {
+                           const std::string& Sklad, data::Bytes& ResStream, std::int64_t& ResSize,
+                           std::int64_t& ResIdx) {
     ResStream.clear();
     ResSize = -4;
     ResIdx = -1;
@@ -113,8 +113,7 @@ bool Popylva_Tabl_InterNal(const server::CallContext& ctx, server::FirmSession& 
 // The unit prices of a price list at a date: CLista is the list's code, "#" and the date.
 bool Popylva_EdCena_InterNal(const server::CallContext& ctx, server::FirmSession& firm,
                              const std::string& /*ISession*/, const std::string& CLista,
-                             data::Bytes& ResStream, std::int64_t& ResSize,
-                             std::int64_t& ResIdx) {
+                             data::Bytes& ResStream, std::int64_t& ResSize, std::int64_t& ResIdx) {
     ResStream.clear();
     ResSize = -4;
     ResIdx = -1;

@@ -66,16 +66,15 @@ public:
     StockBuild(data::Session& db, const StockFillRequest& r) : db_(db), r_(r) {}
 
     void Account(const StockAccount& a) {
-        const std::string keys = "An" + std::to_string(a.Sklad) + " AS Skl, An" +
-                                 std::to_string(a.Mat) + " AS Mat";
+        const std::string keys =
+            "An" + std::to_string(a.Sklad) + " AS Skl, An" + std::to_string(a.Mat) + " AS Mat";
         const core::DateParts from = core::DecodeDate(r_.From);
         const std::vector<Value> values{
             Value(a.Smetka), Value(static_cast<std::int64_t>(from.year)),
             Value(core::ToIsoDate(*core::TryEncodeDate(from.year, 1, 1))),
             Value(core::ToIsoDate(r_.From)), Value(core::ToIsoDate(r_.To))};
         // ?1 account, ?2 year, ?3 first of January, ?4 start, ?5 end.
-        const std::string opening =
-            "Godina = ?2 AND Smetka = ?1 AND (DtNach <> 0 OR KtNach <> 0)";
+        const std::string opening = "Godina = ?2 AND Smetka = ?1 AND (DtNach <> 0 OR KtNach <> 0)";
         Read("SELECT Skl, Mat, SUM(N) FROM (" +
                  ledger::BothArraysSelect(keys + ", DtNach - KtNach AS N", "S_AMS", opening) +
                  ") GROUP BY Skl, Mat",
@@ -248,7 +247,7 @@ private:
     }
 
     data::MemTable::Row Complete(const StockKey& key, const std::array<double, kStockSums>& s,
-                       bool& ordered) {
+                                 bool& ordered) {
         const auto& [skl, mat, tip, smetka, korSm] = key;
         const MatCard& m = Material(mat);
         double nk2 = s[sNK2], prk2 = s[sPrK2], rzk2 = s[sRzK2];
@@ -326,10 +325,9 @@ std::string StripBatch(const std::string& code) {
 
 std::vector<data::FieldDef> StockAnalysisFields() {
     std::vector<data::FieldDef> f;
-    for (const char* name :
-         {"ID_Sklad", "Name_Sklad", "ID_Mat", "Name_Mat", "ID_Mat_No_Part", "Miarka", "Miarka2",
-          "Tip", "Name_Tip", "Smetka", "KorSm", "Gr", "N_Gr", "GrCh", "N_GrCh", "GrChCh",
-          "N_GrChCh", "Color", "SizeP"})
+    for (const char* name : {"ID_Sklad", "Name_Sklad", "ID_Mat", "Name_Mat", "ID_Mat_No_Part",
+                             "Miarka", "Miarka2", "Tip", "Name_Tip", "Smetka", "KorSm", "Gr",
+                             "N_Gr", "GrCh", "N_GrCh", "GrChCh", "N_GrChCh", "Color", "SizeP"})
         f.push_back({name, FieldType::String, 120});
     for (const char* name : {"NK", "PrK", "RzK", "KrK", "NS", "PrS", "RzS", "KrS", "NK2", "PrK2",
                              "RzK2", "KrK2", "Zaiaveno", "EdCena", "Suma"})
@@ -365,8 +363,9 @@ std::unique_ptr<data::MemTable> StockPriceList(data::Session& db, const std::str
     while (st.Step()) {
         if (rows.size() >= kMaxStockAnalysisRows)
             throw core::Error("Твърде много цени в ценовата листа");
-        rows.push_back(data::MemTable::Row{Value(core::Trim(st.ColumnText(0))), Value(st.ColumnDouble(1)),
-                                 Value(static_cast<std::int64_t>(st.ColumnInt(2)))});
+        rows.push_back(data::MemTable::Row{Value(core::Trim(st.ColumnText(0))),
+                                           Value(st.ColumnDouble(1)),
+                                           Value(static_cast<std::int64_t>(st.ColumnInt(2)))});
     }
     auto table = std::make_unique<data::MemTable>();
     table->ReplaceContents({{"ID_Mat", FieldType::String, 30},

@@ -22,6 +22,9 @@ protected:
     void SetUp() override {
         testkit::FirmModes::SetUp();
         testkit::UseWorkYear({.Year = 2024});
+        // The goods account as the program's seed lists it.
+        Exec("INSERT OR REPLACE INTO DBKont.ForGroup30 (Smetka, Kind, Sklad, Mat) VALUES ('304', "
+             "'S', 1, 2)");
         Exec("INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), "
              "('2', 'Магазин'), ('3', 'Цех')");
         Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, Gr) VALUES ('M1', 'Брашно', '')");
