@@ -6,7 +6,7 @@
 #include <map>
 
 #include "analysis/trade/AnalysisDocumentCommands.h"
-#include "analysis/trade/LevelPrint.h"
+#include "analysis/trade/StockPrint.h"
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
 #include "common/PeriodOrder.h"
@@ -643,8 +643,8 @@ void TInteraktivNal_frm::BitBtn1Click() {
     data::DataSet* ds = Level();
     if (ds == nullptr)
         return;
-    PrintLevel(*ds, DBGrid1,
-               {Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}});
+    PrintStockLevel(*ds, DBGrid1,
+                    {Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}});
 }
 
 void TInteraktivNal_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
