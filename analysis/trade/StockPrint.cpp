@@ -77,8 +77,8 @@ void FillStockLayout(TIntrNal& layout, data::DataSet& level, const std::vector<i
         const data::FieldDef& d = defs[static_cast<std::size_t>(fields[i])];
         const PrintColumnPlace& at = plan.Places[i];
         const std::string n = std::to_string(i + 1);
-        const auto align = data::IsNumericFieldType(d.Type) ? ui::TextAlignment::Right
-                                                            : ui::TextAlignment::Left;
+        const auto align =
+            data::IsNumericFieldType(d.Type) ? ui::TextAlignment::Right : ui::TextAlignment::Left;
         auto& frame = layout.Make<report::QRShape>("ColFrame" + n, &layout.QRBand2);
         frame.SetShape(report::ShapeKind::Rectangle);
         frame.SetBounds(at.Left, 38 * at.Line - 37, at.Width, 38);

@@ -11,6 +11,7 @@
 #include "ledger/posting/StockAvailability.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/MemTable.h"
+#include "reporting/FixedCodeForms.h"
 #include "testing/FirmModes.h"
 #include "testing/WorkYear.h"
 
@@ -135,6 +136,46 @@ TEST_P(StockAnalysisWindow, CrossTableHasAColumnPerWarehouseWithTheQuantityMask)
     EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "Skl_2"), "0.000");
     EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "Skl_3"), "3.000");
     EXPECT_EQ(f->KK.Text(), "0.000"); // no totals on this level
+}
+
+TEST_P(StockAnalysisWindow, PriceListValuesTheGoodsAndAnUnknownListIsRefused) {
+    Exec("INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('1', 'Продажна')");
+    Exec("INSERT OR REPLACE INTO DBKart.PricesMat (IdMat, Id, Price, Promo) VALUES ('M1', '1', "
+         "3, 1)");
+    auto f = Open();
+    driver_.Select(f->RGDoc, 1);
+    Request(*f, kStockMaterial);
+    ASSERT_TRUE(f->CenListaBnt.Visible());
+    EXPECT_FALSE(f->CS.Visible());
+    const auto list = [this](const std::string& code) {
+        driver_.OnModal("TFVidCena", [code](ui::Form& form) {
+            auto& dialog = dynamic_cast<reporting::TFVidCena&>(form);
+            dialog.Edit.SetText(code);
+            dialog.BitBtn1.Click();
+        });
+    };
+    list("9");
+    driver_.Click(f->CenListaBnt);
+    EXPECT_TRUE(Shown("Няма такава ценова листа!"));
+    EXPECT_TRUE(f->PriceList.empty());
+    EXPECT_FALSE(f->CS.Visible());
+
+    list("1");
+    driver_.Click(f->CenListaBnt);
+    ASSERT_EQ(f->PriceList, "1");
+    ASSERT_EQ(f->DBGrid1.RowCount(), 1);
+    EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "NevPromo"), "1");
+    EXPECT_DOUBLE_EQ(f->Level()->FieldByName("EdCena").AsFloat(), 3);
+    EXPECT_DOUBLE_EQ(f->Level()->FieldByName("Suma").AsFloat(), 45); // 15 in the warehouses
+    EXPECT_TRUE(f->CS.Visible());
+    EXPECT_EQ(f->CS.Text(), "45");
+    int suma = -1;
+    const auto shown = f->DBGrid1.ShownColumns();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].FieldName == "Suma")
+            suma = static_cast<int>(i);
+    ASSERT_GE(suma, 0);
+    EXPECT_EQ(f->DBGrid1.CellStyle(0, suma).FontColor, ui::clRed);
 }
 
 TEST_P(StockAnalysisWindow, PeriodStartAfterItsEndIsRefused) {

@@ -54,9 +54,9 @@ TEST_P(StockPrintLayout, SummableColumnsGetASumAndTheBandsGrowByLines) {
     level.FieldByName("KKol").SetAsFloat(12);
     level.Post();
     auto layout = ui::MakeForm<TIntrNal>();
-    FillStockLayout(*layout, level, {0, 1}, {500, 500}, false,
-                    {"Анализ на Наличностите", "от: 01.03.2024 до: 31.03.2024",
-                     "Справка по Складове", "", {}});
+    FillStockLayout(
+        *layout, level, {0, 1}, {500, 500}, false,
+        {"Анализ на Наличностите", "от: 01.03.2024 до: 31.03.2024", "Справка по Складове", "", {}});
     EXPECT_EQ(layout->QRLabel4.Caption(), "Анализ на Наличностите");
     EXPECT_EQ(layout->QRBand2.Height(), 80);
     EXPECT_EQ(layout->QRBand3.Height(), 34);
