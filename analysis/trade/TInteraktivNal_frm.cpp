@@ -27,6 +27,7 @@
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TProgressForm.h"
 #include "reporting/FixedCodeAsks.h"
+#include "reports/stock/MaterialCardByTransactions.h"
 #include "server/TServerMethods1Client.h"
 
 namespace analysis {
@@ -267,6 +268,8 @@ void TInteraktivNal_frm::SetTitl(const std::string& caption) {
 data::DataSet* TInteraktivNal_frm::Level() {
     if (TekSp == kStockCross)
         return cross_.get();
+    if (TekSp == kStockDocuments)
+        return docs_ && docs_->Active() ? docs_.get() : nullptr;
     return level_->Active() ? level_.get() : nullptr;
 }
 
@@ -408,6 +411,9 @@ void TInteraktivNal_frm::ShowLevel(data::DataSet& level) {
 
 bool TInteraktivNal_frm::BuildLevel(const std::string& order, bool reset) {
     const StockLevelOptions o = Options();
+    // The level on screen stays when the documents cannot be shown.
+    if (TekSp == kStockDocuments && !BuildDocuments())
+        return false;
     try {
         if (reset) {
             DBGrid1.SetSortIndicators({});
@@ -419,7 +425,9 @@ bool TInteraktivNal_frm::BuildLevel(const std::string& order, bool reset) {
         DBGrid1.SetDataSet(nullptr);
         level_->Close();
         totals_->Close();
-        if (TekSp == kStockCross) {
+        if (TekSp == kStockDocuments) {
+            ShowLevel(*docs_);
+        } else if (TekSp == kStockCross) {
             cross_ = BuildStockCrossTable(sql_, o, History.Filtar,
                                           common::CurrentSession().QuantityMask);
             ShowLevel(*cross_);
@@ -478,6 +486,31 @@ bool TInteraktivNal_frm::BuildLevel(const std::string& order, bool reset) {
     return true;
 }
 
+// The documents that moved the chosen material in the chosen warehouse over the table's period;
+// false after the message when the card cannot be built or lacks its index record.
+bool TInteraktivNal_frm::BuildDocuments() {
+    const auto from = core::TryStrToDate(DataB);
+    const auto to = core::TryStrToDate(DataE);
+    auto rows = std::make_unique<data::MemTable>();
+    if (!from || !to || IDSkl.empty() || IDMat.empty() ||
+        !stock::BuildMaterialCardByTransactions(IDMat, IDSkl, RGDoc.ItemIndex() + 1, *from, *to,
+                                                false, 0, ISession, *rows, Partidi.Checked())) {
+        ui::ShowPlainMessage(kStockFailed);
+        return false;
+    }
+    rows->Last();
+    const data::Field* ned = rows->FindField("NED");
+    if (rows->RecordCount() == 0 || ned == nullptr || ned->AsLargeInt() != -1) {
+        ui::ShowPlainMessage("Не е намерен индексиращ НЕД!");
+        return false;
+    }
+    rows->Delete();
+    rows->SetIndexFieldNames("DataSch;Sar1");
+    rows->First();
+    docs_ = std::move(rows);
+    return true;
+}
+
 void TInteraktivNal_frm::BitBtnSprClick() {
     const auto b = core::TryStrToDate(core::Trim(Bdate.Text()));
     const auto e = core::TryStrToDate(core::Trim(EDate.Text()));
@@ -489,8 +522,8 @@ void TInteraktivNal_frm::BitBtnSprClick() {
         return;
     if (RGVid.ItemIndex() < 0)
         RGVid.SetItemIndex(0);
-    if (RGVid.ItemIndex() == kStockDocuments) {
-        ui::ShowPlainMessage(RGDoc.ItemIndex() == 4 ? "Не е избран тип материал." : kStockFailed);
+    if (RGVid.ItemIndex() == kStockDocuments && RGDoc.ItemIndex() == 4) {
+        ui::ShowPlainMessage("Не е избран тип материал.");
         return;
     }
     if (core::DateToStr(*b) != DataB || core::DateToStr(*e) != DataE || fills_ == 0) {

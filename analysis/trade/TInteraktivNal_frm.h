@@ -124,13 +124,14 @@ private:
     bool FillTable(core::DateTime from, core::DateTime to);
     bool FillPrices(const std::string& list);
     bool BuildLevel(const std::string& order, bool reset);
+    bool BuildDocuments();
     void ShowLevel(data::DataSet& level);
     void ClearTotals();
     void FilterVisibility();
     void DocumentsItem();
     std::string GridOrderText() const;
 
-    std::unique_ptr<data::MemTable> table_, cross_;
+    std::unique_ptr<data::MemTable> table_, cross_, docs_;
     data::LocalSql sql_;
     std::unique_ptr<data::Query> level_, totals_;
     int fills_ = 0;

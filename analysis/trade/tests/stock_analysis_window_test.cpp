@@ -138,6 +138,27 @@ TEST_P(StockAnalysisWindow, CrossTableHasAColumnPerWarehouseWithTheQuantityMask)
     EXPECT_EQ(f->KK.Text(), "0.000"); // no totals on this level
 }
 
+TEST_P(StockAnalysisWindow, DocumentsOfAWarehousesMaterialNeedAMaterialType) {
+    auto f = Open();
+    Request(*f, kStockWarehouse);
+    f->DBGrid1.UserSelectRow(RowOf(*f, "ID_Sklad", "1") + 1);
+    Request(*f, kStockMaterial);
+    f->DBGrid1.UserSelectRow(1);
+    ASSERT_EQ(f->RGVid.Items().Count(), kStockLevelCount);
+    Request(*f, kStockDocuments);
+    EXPECT_TRUE(Shown("Не е избран тип материал."));
+    EXPECT_EQ(f->TekSp, kStockMaterial);
+
+    driver_.Select(f->RGDoc, 1);
+    Request(*f, kStockDocuments);
+    ASSERT_EQ(f->TekSp, kStockDocuments);
+    EXPECT_EQ(f->Label9.Caption(), "Справка по документи");
+    // The journal lines of the fixture have no stored documents: the card lists none, and its
+    // index record is not shown.
+    EXPECT_EQ(f->DBGrid1.RowCount(), 0);
+    EXPECT_NE(f->Level(), nullptr);
+}
+
 TEST_P(StockAnalysisWindow, PriceListValuesTheGoodsAndAnUnknownListIsRefused) {
     Exec("INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('1', 'Продажна')");
     Exec("INSERT OR REPLACE INTO DBKart.PricesMat (IdMat, Id, Price, Promo) VALUES ('M1', '1', "
