@@ -6,7 +6,8 @@
 // captions after the load and after a change of the sorting; or, after a second warehouse typed
 // into its card and 4 of the goods moved there through the transfer 1/705/301, the transfers
 // between warehouses 3/312/721. Each step is saved as a screenshot under
-// <build>/app/screenshots/stockday-*, stockdate-*, stocktransfer-* and stockcard-*.
+// <build>/app/screenshots/stockday-*, stockdate-*, stocktransfer-* and stockcard-*. The stock
+// availability analysis 3/310/3105 shows the goods bought in the warehouse's materials.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/trade/TInteraktivNal_frm.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
 #include "catalogs/TFmKart_Mat.h"
@@ -454,6 +456,57 @@ TEST_F(GuiFirstDayStockCard, TheCardByTransactionsHeadsItsColumnsWithTheCaptions
              {std::string("NDoc=No док."), std::string("Sar1=Арх.No1"),
               std::string("DataSch=Дата счет."), std::string("PriKol=Приход кол-во")})
             EXPECT_NE(std::find(list->begin(), list->end(), want), list->end()) << want;
+}
+
+class GuiFirstDayStockAnalysis : public GuiFirstDayStockReport {
+protected:
+    GuiFirstDayStockAnalysis() : GuiFirstDayStockReport("stockanalysis") {}
+};
+
+// The stock availability analysis (3/310/3105) on the first day: the goods bought through the
+// purchase invoice stand in the seeded warehouse, and the warehouse's materials list the article
+// with its 20 and their value.
+TEST_F(GuiFirstDayStockAnalysis, TheWarehousesMaterialsHoldTheGoodsBought) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, warehouses, materials;
+    const core::DateTime yesterday(core::Date().value - 1);
+    double qty = 0, value = 0;
+    using Analysis = analysis::TInteraktivNal_frm;
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddOpen(script, "06-open-stock-analysis", 3, 310, 3105);
+    script.Add(
+        "07-warehouses", [] { return Child<Analysis>() != nullptr && MainIdle(); },
+        [&] {
+            auto& w = *Child<Analysis>();
+            TypeDate(w.Bdate, core::DateToStr(yesterday));
+            TypeDate(w.EDate, core::DateToStr(core::Date()));
+            EXPECT_TRUE(fe_->ClickControl(w.BitBtnSpr));
+            warehouses = w.Label9.Caption();
+            Shot(w, "07-warehouses");
+            // The seeded warehouse's row, then its materials.
+            for (int r = 0; r < w.DBGrid1.RowCount(); ++r)
+                if (w.DBGrid1.FieldTextAt(r, "ID_Sklad") == "1")
+                    w.DBGrid1.UserSelectRow(r + 1);
+            w.RGVid.SetItemIndex(analysis::kStockMaterial);
+            EXPECT_TRUE(fe_->ClickControl(w.BitBtnSpr));
+            materials = w.Label9.Caption();
+            if (data::DataSet* level = w.Level())
+                for (level->First(); !level->Eof(); level->Next())
+                    if (level->FieldByName("ID_Mat").AsString() == articleCode) {
+                        qty = level->FieldByName("KKol").AsFloat();
+                        value = level->FieldByName("KSum").AsFloat();
+                    }
+            Shot(w, "08-materials");
+            ui::App().Terminate();
+        });
+
+    RunWholeScript(script);
+    EXPECT_EQ(warehouses, "Справка по Складове");
+    EXPECT_EQ(materials, "Справка по Материали");
+    EXPECT_DOUBLE_EQ(qty, 20);
+    EXPECT_DOUBLE_EQ(value, 200);
 }
 
 } // namespace gui_first_day_stock_test
