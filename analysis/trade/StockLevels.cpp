@@ -317,43 +317,53 @@ std::unique_ptr<data::MemTable> BuildStockCrossTable(data::LocalSql& sql,
         {"ID_Mat", data::FieldType::String, 30, false, "No мат."},
         {"Name_mat", data::FieldType::String, 120, false, "Име материал"},
         {"Mqrka", data::FieldType::String, 40, false, "Мярка"}};
-    std::map<std::string, std::size_t> column;
-    {
-        data::Query q(sql);
-        run(q, "SELECT ID_Sklad FROM \"" + std::string(kStockSource) + "\"" + cond +
-                   " GROUP BY ID_Sklad ORDER BY ID_Sklad");
-        for (q.First(); !q.Eof(); q.Next()) {
-            const std::string skl = core::Trim(q.Fields(0).AsString());
-            if (!std::regex_match(skl, code))
-                throw core::Error("Недопустим код на склад за колона: " + skl);
-            column[skl] = fields.size();
-            fields.push_back({"Skl_" + skl, data::FieldType::String, 20, false, skl});
-        }
-    }
+    // One grouped pass: the warehouses present give the columns, the materials the rows.
     const std::string mat = o.Partidi ? "ID_Mat_No_Part" : "ID_Mat";
     data::Query q(sql);
     run(q, "SELECT ID_Sklad, " + mat +
                " AS ID_Mat, Sum(KrK) AS Kol, min(Name_Mat) AS Name_mat, min(Miarka) AS Mqrka "
                "FROM \"" +
-               kStockSource + "\"" + cond + " GROUP BY ID_Sklad, " + mat + " HAVING " + mat +
-               " IN (SELECT " + mat + " FROM \"" + kStockSource + "\"" + cond + " GROUP BY " + mat +
-               ", ID_Sklad HAVING Sum(KrK) <> 0) ORDER BY 2, 1");
-    std::vector<data::MemTable::Row> rows;
-    std::string previous;
+               kStockSource + "\"" + cond + " GROUP BY ID_Sklad, " + mat + " ORDER BY 2, 1");
+    struct Cell {
+        std::string Warehouse;
+        double Kol = 0;
+    };
+    struct Material {
+        std::string Id, Name, Unit;
+        std::vector<Cell> Cells;
+        bool Held = false;
+    };
+    std::vector<Material> materials;
+    std::map<std::string, std::size_t> column;
     for (q.First(); !q.Eof(); q.Next()) {
-        const std::string id = q.Fields(1).AsString();
-        if (rows.empty() || id != previous) {
-            previous = id;
-            data::MemTable::Row r(fields.size(), data::Value(std::string()));
-            r[0] = data::Value(id);
-            r[1] = data::Value(q.Fields(3).AsString());
-            r[2] = data::Value(q.Fields(4).AsString());
-            rows.push_back(std::move(r));
+        const std::string skl = core::Trim(q.Fields(0).AsString());
+        if (!column.count(skl)) {
+            if (!std::regex_match(skl, code))
+                throw core::Error("Недопустим код на склад за колона: " + skl);
+            column[skl] = 0;
         }
-        const auto it = column.find(core::Trim(q.Fields(0).AsString()));
-        if (it != column.end())
-            rows.back()[it->second] =
-                data::Value(core::FormatFloat(quantityMask, q.Fields(2).AsFloat()));
+        const std::string id = q.Fields(1).AsString();
+        if (materials.empty() || materials.back().Id != id)
+            materials.push_back({id, q.Fields(3).AsString(), q.Fields(4).AsString(), {}, false});
+        const double kol = q.Fields(2).AsFloat();
+        materials.back().Cells.push_back({skl, kol});
+        materials.back().Held = materials.back().Held || kol != 0;
+    }
+    for (auto& [skl, index] : column) {
+        index = fields.size();
+        fields.push_back({"Skl_" + skl, data::FieldType::String, 20, false, skl});
+    }
+    std::vector<data::MemTable::Row> rows;
+    for (const Material& m : materials) {
+        if (!m.Held)
+            continue;
+        data::MemTable::Row r(fields.size(), data::Value(std::string()));
+        r[0] = data::Value(m.Id);
+        r[1] = data::Value(m.Name);
+        r[2] = data::Value(m.Unit);
+        for (const Cell& c : m.Cells)
+            r[column[c.Warehouse]] = data::Value(core::FormatFloat(quantityMask, c.Kol));
+        rows.push_back(std::move(r));
     }
     auto table = std::make_unique<data::MemTable>();
     table->ReplaceContents(std::move(fields), {}, std::move(rows));
