@@ -71,9 +71,10 @@ struct StoredStock {
         db.ExecuteScript("BEGIN");
         for (rows.First(); !rows.Eof(); rows.Next())
             db.Execute("INSERT INTO InterNal VALUES (?, ?, ?, ?, ?)",
-                       {rows.FieldByName("ID_Sklad").AsValue(), rows.FieldByName("ID_Mat").AsValue(),
-                        rows.FieldByName("Name_Mat").AsValue(), rows.FieldByName("Miarka").AsValue(),
-                        rows.FieldByName("KrK").AsValue()});
+                       {rows.FieldByName("ID_Sklad").AsValue(),
+                        rows.FieldByName("ID_Mat").AsValue(),
+                        rows.FieldByName("Name_Mat").AsValue(),
+                        rows.FieldByName("Miarka").AsValue(), rows.FieldByName("KrK").AsValue()});
         db.ExecuteScript("COMMIT");
     }
     ~StoredStock() { std::remove(path.c_str()); }
