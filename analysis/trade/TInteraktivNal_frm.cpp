@@ -158,17 +158,35 @@ void TInteraktivNal_frm::BuildTotalsPanel() {
     CsvBtn.SetCaption("CSV");
     CsvBtn.SetHint("Експорт в Excel");
     constexpr int kCell = 14;
-    ui::RowLayout sums(Panel1);
-    sums.Place(LAll, "ВСИЧКО", {{&LNS, kCell}, {&LPrS, kCell}, {&LRzS, kCell}, {&LKS, kCell}}, 0);
+    LAll.SetCaption("ВСИЧКО");
     LNS.SetCaption("Начално салдо");
     LPrS.SetCaption("Приход");
     LRzS.SetCaption("Разход");
     LKS.SetCaption("Крайно салдо");
-    sums.Place(LSuma, "Сума", {{&NS, kCell}, {&PrS, kCell}, {&RzS, kCell}, {&KS, kCell}}, 1);
-    sums.Place(LKol, "Количество", {{&NK, kCell}, {&PrK, kCell}, {&RzK, kCell}, {&KK, kCell}}, 2);
-    sums.Place(L_CS, "Сума по ценова листа", CS, kCell, 3);
-    sums.PlaceFree({{&BitBtn1, 10}, {&XlsBtn, 8}, {&CsvBtn, 6}}, 3, 1);
-    sums.SizeToFit(Panel1);
+    LSuma.SetCaption("Сума");
+    LKol.SetCaption("Количество");
+    L_CS.SetCaption("Сума по ценова листа");
+    // A column per balance: its heading over its value and its quantity.
+    ui::RowLayout sums(GBSums, 16);
+    sums.PlaceFree({{&LAll}}, 0);
+    sums.PlaceFree({{&LSuma}}, 1);
+    sums.PlaceFree({{&LKol}}, 2);
+    ui::Label* const heads[] = {&LNS, &LPrS, &LRzS, &LKS};
+    ui::Edit* const values[] = {&NS, &PrS, &RzS, &KS};
+    ui::Edit* const quantities[] = {&NK, &PrK, &RzK, &KK};
+    for (int c = 0; c < 4; ++c) {
+        sums.PlaceFree({{values[c], kCell}}, 1, c + 1);
+        sums.PlaceFree({{quantities[c], kCell}}, 2, c + 1);
+    }
+    // The headings once the columns have their widths.
+    for (int c = 0; c < 4; ++c)
+        sums.PlaceFree({{heads[c]}}, 0, c + 1);
+    sums.PlaceFree({{&L_CS}, {&CS, kCell}}, 3, 1);
+    sums.SizeToFit(GBSums);
+    ui::RowLayout panel(Panel1);
+    panel.PlaceFree({{&GBSums, ui::RowLayout::kOwnSize}}, 0, 0, panel.RowsFor(GBSums.Height()));
+    panel.PlaceFree({{&BitBtn1, 10}, {&XlsBtn, 8}, {&CsvBtn, 6}}, 0, 1);
+    panel.SizeToFit(Panel1);
     L_CS.SetVisible(false);
     CS.SetVisible(false);
 }
