@@ -1,6 +1,7 @@
 // The trade analyses' windows under their feature targets.
 #include "analysis/trade/AnalysisTradeFeatures.h"
 
+#include "analysis/trade/TInteraktivNal_frm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
 #include "analysis/trade/TInteraktivZadal_frm.h"
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
@@ -35,6 +36,14 @@ void RegisterAnalysisTradeFeatures() {
                 f.SetFormStyle(ui::FormStyle::MDIChild);
             f.SetCaption(call.Caption);
             f.SetVidSpr(features::TextArg(call, 0));
+            return f;
+        });
+    features::RegisterFeatureForm(
+        "TInteraktivNal_frm", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            auto& f = features::CreateFeatureForm<TInteraktivNal_frm>(owner);
+            if (owner != nullptr)
+                f.SetFormStyle(ui::FormStyle::MDIChild);
+            f.SetTitl(call.Caption);
             return f;
         });
 }

@@ -8,8 +8,9 @@
 // between warehouses 3/312/721; or, after the inventory account set in 4/702/800 and a shortage
 // counted through the inventory 1/705/313, the inventory result 3/312/730 and the protocol of
 // shortages 3/312/731; or the suppliers' largest balances 3/330/3138, where the purchase is owed.
-// Each step is saved as a screenshot under <build>/app/screenshots/stockday-*, stockdate-*,
-// stocktransfer-*, stockinventory-*, stocksuppliers-* and stockcard-*.
+// The stock availability analysis 3/310/3105 shows the goods bought in the warehouse's
+// materials. Each step is saved as a screenshot under <build>/app/screenshots/stockday-*,
+// stockdate-*, stocktransfer-*, stockinventory-*, stocksuppliers-* and stockcard-*.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/trade/TInteraktivNal_frm.h"
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
 #include "catalogs/TFmKart_Mat.h"
@@ -629,6 +631,57 @@ TEST_F(GuiFirstDayStockCard, TheCardByTransactionsHeadsItsColumnsWithTheCaptions
              {std::string("NDoc=No док."), std::string("Sar1=Арх.No1"),
               std::string("DataSch=Дата счет."), std::string("PriKol=Приход кол-во")})
             EXPECT_NE(std::find(list->begin(), list->end(), want), list->end()) << want;
+}
+
+class GuiFirstDayStockAnalysis : public GuiFirstDayStockReport {
+protected:
+    GuiFirstDayStockAnalysis() : GuiFirstDayStockReport("stockanalysis") {}
+};
+
+// The stock availability analysis (3/310/3105) on the first day: the goods bought through the
+// purchase invoice stand in the seeded warehouse, and the warehouse's materials list the article
+// with its 20 and their value.
+TEST_F(GuiFirstDayStockAnalysis, TheWarehousesMaterialsHoldTheGoodsBought) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kPassword, 1);
+    testkit::GuiScript script;
+    std::string articleCode, warehouses, materials;
+    const core::DateTime yesterday(core::Date().value - 1);
+    double qty = 0, value = 0;
+    using Analysis = analysis::TInteraktivNal_frm;
+
+    AddArticleAndGoods(script, articleCode, yesterday);
+    AddOpen(script, "06-open-stock-analysis", 3, 310, 3105);
+    script.Add(
+        "07-warehouses", [] { return Child<Analysis>() != nullptr && MainIdle(); },
+        [&] {
+            auto& w = *Child<Analysis>();
+            TypeDate(w.Bdate, core::DateToStr(yesterday));
+            TypeDate(w.EDate, core::DateToStr(core::Date()));
+            EXPECT_TRUE(fe_->ClickControl(w.BitBtnSpr));
+            warehouses = w.Label9.Caption();
+            Shot(w, "07-warehouses");
+            // The seeded warehouse's row, then its materials.
+            for (int r = 0; r < w.DBGrid1.RowCount(); ++r)
+                if (w.DBGrid1.FieldTextAt(r, "ID_Sklad") == "1")
+                    w.DBGrid1.UserSelectRow(r + 1);
+            w.RGVid.SetItemIndex(analysis::kStockMaterial);
+            EXPECT_TRUE(fe_->ClickControl(w.BitBtnSpr));
+            materials = w.Label9.Caption();
+            if (data::DataSet* level = w.Level())
+                for (level->First(); !level->Eof(); level->Next())
+                    if (level->FieldByName("ID_Mat").AsString() == articleCode) {
+                        qty = level->FieldByName("KKol").AsFloat();
+                        value = level->FieldByName("KSum").AsFloat();
+                    }
+            Shot(w, "08-materials");
+            ui::App().Terminate();
+        });
+
+    RunWholeScript(script);
+    EXPECT_EQ(warehouses, "Справка по Складове");
+    EXPECT_EQ(materials, "Справка по Материали");
+    EXPECT_DOUBLE_EQ(qty, 20);
+    EXPECT_DOUBLE_EQ(value, 200);
 }
 
 } // namespace gui_first_day_stock_test

@@ -9,6 +9,7 @@
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
+#include "analysis/trade/posting/StockAnalysisFill.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -184,6 +185,74 @@ bool CloseOrderByHand(const server::CallContext& ctx, server::FirmSession& firm,
     return CloseOrderLines(firm.Data(), {Vid, Scope, OrderNo, ArticleId}) > 0;
 }
 
+constexpr std::size_t kMaxStockFilter = 255; // a material code or a list of warehouses
+
+// The stock table of the period for the session's user (only the user's warehouses and those
+// of Sklad, a comma-separated list) as one dataset stream; ZaivKol tells whether any row holds
+// an ordered quantity.
+bool Popylva_Tabl_InterNal(const server::CallContext& ctx, server::FirmSession& firm,
+                           const std::string& /*ISession*/, const std::string& DataB,
+                           const std::string& DataE, bool& ZaivKol, const std::string& MSP,
+                           const std::string& Sklad, data::Bytes& ResStream, std::int64_t& ResSize,
+                           std::int64_t& ResIdx) {
+    ResStream.clear();
+    ResSize = -4;
+    ResIdx = -1;
+    ZaivKol = false;
+    if (ctx.UserId <= 0 || !firm.LoggedIn())
+        throw core::Error("Няма влязъл потребител");
+    StockFillRequest request;
+    if (!ParseAnalysisDate(DataB, request.From) || !ParseAnalysisDate(DataE, request.To) ||
+        request.From.value > request.To.value)
+        throw core::Error("Невалиден период!");
+    if (PeriodTooLong(request.From, request.To))
+        throw core::Error("Периодът е твърде дълъг");
+    if (MSP.size() > kMaxStockFilter || Sklad.size() > kMaxStockFilter)
+        return false;
+    request.Material = core::Trim(MSP);
+    data::Session& db = firm.Data();
+    AnalysisFillRequest limits;
+    ReadAnalysisLimits(db, ctx.UserId, limits);
+    request.Warehouses = limits.Warehouses;
+    if (!core::Trim(Sklad).empty()) {
+        AnalysisLimit asked;
+        asked.On = true;
+        for (const std::string& code : core::Split(Sklad, ','))
+            if (!core::Trim(code).empty() &&
+                (!request.Warehouses.On || request.Warehouses.Allows(core::Trim(code))))
+                asked.Codes.insert(core::Trim(code));
+        request.Warehouses = asked;
+    }
+    StockFill fill = FillStockAnalysisTable(db, request);
+    ZaivKol = fill.ZaivKol;
+    ResStream = data::SaveDataSetToBytes(*fill.Table, true);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    ResIdx = 0;
+    return true;
+}
+
+// The unit prices of a price list at a date: CLista is the list's code, "#" and the date.
+bool Popylva_EdCena_InterNal(const server::CallContext& ctx, server::FirmSession& firm,
+                             const std::string& /*ISession*/, const std::string& CLista,
+                             data::Bytes& ResStream, std::int64_t& ResSize, std::int64_t& ResIdx) {
+    ResStream.clear();
+    ResSize = -4;
+    ResIdx = -1;
+    if (ctx.UserId <= 0 || !firm.LoggedIn())
+        throw core::Error("Няма влязъл потребител");
+    if (CLista.size() > 40)
+        return false;
+    const auto hash = CLista.find('#');
+    core::DateTime date;
+    if (hash == std::string::npos || !ParseAnalysisDate(CLista.substr(hash + 1), date))
+        throw core::Error("Невалидна дата на ценовата листа");
+    auto prices = StockPriceList(firm.Data(), CLista.substr(0, hash), date);
+    ResStream = data::SaveDataSetToBytes(*prices, true);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    ResIdx = 0;
+    return true;
+}
+
 } // namespace
 
 void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) {
@@ -193,6 +262,8 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     registry.Register<op::IntrktvZaqvka_Nali4nost>(&IntrktvZaqvka_Nali4nost);
     registry.Register<op::CloseOrderByHand>(&CloseOrderByHand);
     registry.Register<op::Popylvane_Tabl_IntrktvZadyl>(&Popylvane_Tabl_IntrktvZadyl);
+    registry.Register<op::Popylva_Tabl_InterNal>(&Popylva_Tabl_InterNal);
+    registry.Register<op::Popylva_EdCena_InterNal>(&Popylva_EdCena_InterNal);
 }
 
 } // namespace analysis
