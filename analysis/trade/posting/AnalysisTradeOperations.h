@@ -7,7 +7,8 @@ class TServerMethods1Registry;
 
 namespace analysis {
 
-// Popylvane_Tabl_IntrktvProd: the analysis table of a period as a dataset stream.
+// Popylvane_Tabl_IntrktvProd and Popylvane_Tabl_InterktvRealiz: the analysis and the realisation
+// tables of a period as dataset streams.
 void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry);
 
 } // namespace analysis
