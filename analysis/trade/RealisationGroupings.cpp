@@ -78,14 +78,14 @@ std::vector<Grouping> MakeRealisationGroupings() {
                             RMin("Ime_Klient", "Ime_Napr"),
                             RMin("BULSTAT"),
                             RMin("Dan_No")};
-    const RItems docTail = RJoin({kRQty, kRPrice,
-                                  RItems{RCol("Sar1"), RCol("Sar2"), RMin("DataDok"),
-                                         RMin("DataW"), RMin("TimeW"), RMin("Smetka", "PS"),
-                                         RMin("Ime_Smetka", "Ime_PS"), RMin("BelStorno")}});
+    const RItems docTail =
+        RJoin({kRQty, kRPrice,
+               RItems{RCol("Sar1"), RCol("Sar2"), RMin("DataDok"), RMin("DataW"), RMin("TimeW"),
+                      RMin("Smetka", "PS"), RMin("Ime_Smetka", "Ime_PS"), RMin("BelStorno")}});
     std::vector<Grouping> gs;
-    Grouping docs = RG(0, "Документи", RJoin({docLead, kRSums, docTail}),
-                       {"Sar1", "Sar2", "No_Dok", "NED"}, {"No_Dok"}, "Справка по Документи",
-                       "Документи", shown);
+    Grouping docs =
+        RG(0, "Документи", RJoin({docLead, kRSums, docTail}), {"Sar1", "Sar2", "No_Dok", "NED"},
+           {"No_Dok"}, "Справка по Документи", "Документи", shown);
     gs.push_back(RRow(docs, RowKind::One, "Документ ном.: ", "No_Dok",
                       {{"No_Dok", "No_Dok"}, {"NED", "NED"}}));
     Grouping skl = Keyed(1, "Складове", {RCol("ID_Sklad"), RMin("ImeSklad")}, {"ID_Sklad"},
@@ -102,27 +102,26 @@ std::vector<Grouping> MakeRealisationGroupings() {
     Grouping grCh =
         Keyed(4, "Подгр. стоки", {RCol("Gr"), RCol("GrCh"), RMin("N_GrCh", "Ime_GrCh")},
               {"Gr", "GrCh"}, "Ime_GrCh", "Справка по Подгрупа стоки", "Подгр. стоки", shown);
-    gs.push_back(RRow(grCh, RowKind::One, "Подрупа стоки: ", "Ime_GrCh",
-                      {{"Gr", "Gr"}, {"GrCh", "GrCh"}}));
-    Grouping vid = Keyed(5, "Вид стоки",
-                         {RCol("Gr"), RCol("GrCh"), RCol("GrChCh"), RMin("N_GrChCh", "Ime_GrChCh")},
-                         {"Gr", "GrCh", "GrChCh"}, "Ime_GrChCh", "Справка по Вид стоки",
-                         "Вид стоки", shown);
+    gs.push_back(
+        RRow(grCh, RowKind::One, "Подрупа стоки: ", "Ime_GrCh", {{"Gr", "Gr"}, {"GrCh", "GrCh"}}));
+    Grouping vid = Keyed(
+        5, "Вид стоки", {RCol("Gr"), RCol("GrCh"), RCol("GrChCh"), RMin("N_GrChCh", "Ime_GrChCh")},
+        {"Gr", "GrCh", "GrChCh"}, "Ime_GrChCh", "Справка по Вид стоки", "Вид стоки", shown);
     gs.push_back(RRow(vid, RowKind::One, "Вид стоки: ", "Ime_GrChCh",
                       {{"Gr", "Gr"}, {"GrCh", "GrCh"}, {"GrChCh", "GrChCh"}}));
-    Grouping napr = Keyed(6, "Направление",
-                          {RAs("ID_Klient", "ID_Napr"), RMin("Ime_Klient", "Ime_Napr"),
-                           RMin("BULSTAT"), RMin("Dan_No")},
-                          {"ID_Klient"}, "Ime_Napr", "Справка по Контрагенти", "Контрагенти",
-                          shown);
+    Grouping napr =
+        Keyed(6, "Направление",
+              {RAs("ID_Klient", "ID_Napr"), RMin("Ime_Klient", "Ime_Napr"), RMin("BULSTAT"),
+               RMin("Dan_No")},
+              {"ID_Klient"}, "Ime_Napr", "Справка по Контрагенти", "Контрагенти", shown);
     gs.push_back(
         RRow(napr, RowKind::List, "Направление: ", "Ime_Napr", {{"ID_Klient", "ID_Napr"}}));
     Grouping pot = Keyed(7, "Потребител", {RCol("SPOT"), RMin("ImePot")}, {"SPOT"}, "SPOT",
                          "Справка по Потребител", "Потребител", shown);
     gs.push_back(RRow(pot, RowKind::List, "Име потребител: ", "ImePot", {{"SPOT", "SPOT"}}));
-    Grouping ps = Keyed(8, "Превозно средство",
-                        {RAs("Smetka", "PS"), RMin("Ime_Smetka", "Ime_PS")}, {"Smetka"}, "PS",
-                        "Справка по Превозно средство", "Превозно средство", hidden);
+    Grouping ps =
+        Keyed(8, "Превозно средство", {RAs("Smetka", "PS"), RMin("Ime_Smetka", "Ime_PS")},
+              {"Smetka"}, "PS", "Справка по Превозно средство", "Превозно средство", hidden);
     gs.push_back(RRow(ps, RowKind::List, "Превозно средство: ", "PS", {{"Smetka", "PS"}}));
     Grouping dil = Keyed(9, "Дилър", {RCol("ID_Dilar"), RMin("Ime_Dilar")}, {"ID_Dilar"},
                          "ID_Dilar", "Справка по Дилър", "Дилър", hidden);

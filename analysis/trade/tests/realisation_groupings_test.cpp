@@ -136,11 +136,10 @@ TEST_F(RealisationLevels, GroupingsByTheirItemsAndQuantityTotals) {
         const char* item;
         QtyTotals totals;
     };
-    for (const Case& c : {Case{0, "Документи", QtyTotals::Shown},
-                          Case{6, "Направление", QtyTotals::Shown},
-                          Case{8, "Превозно средство", QtyTotals::Hidden},
-                          Case{9, "Дилър", QtyTotals::Hidden},
-                          Case{10, "Док.-Стока", QtyTotals::Shown}}) {
+    for (const Case& c :
+         {Case{0, "Документи", QtyTotals::Shown}, Case{6, "Направление", QtyTotals::Shown},
+          Case{8, "Превозно средство", QtyTotals::Hidden}, Case{9, "Дилър", QtyTotals::Hidden},
+          Case{10, "Док.-Стока", QtyTotals::Shown}}) {
         EXPECT_EQ(RealisationGrouping(c.index).Item, c.item);
         EXPECT_EQ(RealisationGrouping(c.index).Totals, c.totals) << c.index;
     }
