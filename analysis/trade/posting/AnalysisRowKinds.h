@@ -40,6 +40,7 @@ struct AnalysisHeader {
     std::string Dealer;
     std::string Warehouse; // the warehouse of lines that name none (a transfer's lines)
     bool Paid = true;      // false: nothing is paid on the document (a transfer)
+    std::string Vehicle;   // the vehicle, a warehouse code, where the layout names one
 };
 
 // An asset bought stands under "ДА"; an asset sold under the warehouse it leaves.

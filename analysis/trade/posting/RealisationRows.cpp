@@ -31,6 +31,7 @@ AnalysisRowFacts ReadTransferHeader(ledger::DocumentRow& stored) {
     h.Suma = core::ParseAmountDef(core::Trim(row.SumSuma()), 0);
     h.Obshto = h.Suma;
     h.Warehouse = core::Trim(row.FromSKL());
+    h.Vehicle = core::Trim(row.Prevoz());
     h.Paid = false;
     h.GroupsAsStored = true;
     return h;

@@ -476,6 +476,12 @@ private:
         }
         Put(c, kCol_Plateno, paid);
         Put(c, kCol_OstatykPl, payments ? RoundUpToCents(h.Obshto * kurs) - paid : 0.0);
+        // The realisation's Smetka is the vehicle, named from the warehouses.
+        if (r_.Realisation) {
+            const auto* vehicle = h.Vehicle.empty() ? nullptr : skld_.Find(h.Vehicle);
+            Put(c, kCol_Smetka, h.Vehicle);
+            Put(c, kCol_Ime_Smetka, vehicle ? (*vehicle)[0] : std::string());
+        }
         context_ = std::move(c);
         headerWarehouse_ = core::Trim(h.Warehouse);
         month_ = MonthColumn(h.Data);

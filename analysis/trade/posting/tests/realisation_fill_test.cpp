@@ -49,7 +49,7 @@ protected:
         h.SetDocDate("12.03.2024").SetValuta("").SetRateText("1");
         h.SetGSmetka("411").SetGAn1("K1").SetGAn2("0000000101");
         h.SetCustId("K1").SetCustName("Клиент 1");
-        h.SetSumText("25").SetDDSText("5").SetSumDDSText("30").SetCounter("1");
+        h.SetSumText("25").SetDDSText("5").SetSumDDSText("30").SetCounter("1").SetTruck("2");
         sir::GoodsWriter g;
         g.SetSkld("1").SetMat_Usl("M1").SetNoPart(batch).SetKol1Text("2").SetEdCenaText("10");
         g.SetSumaText("20").SetDDSText("4").SetSmetka("304").SetAn1("1").SetAn2("M1");
@@ -75,7 +75,7 @@ protected:
         wtr::HeaderWriter h;
         h.SetDataSch("15.03.2024").SetNomDoc("17").SetDataDoc("15.03.2024");
         h.SetFromSKL("1").SetFromSKLName("Склад 1").SetToSKL("2").SetToSKLName("Склад 2");
-        h.SetKolSuma("5").SetSumSuma("30").SetKantarFL(false);
+        h.SetKolSuma("5").SetSumSuma("30").SetPrevoz("1").SetKantarFL(false);
         wtr::LineWriter l(wtr::kLine);
         l.SetMatNo("M1").SetMatDesc("Болт").SetMesure("бр").SetPriceText("6").SetAmountText("5");
         l.SetStoinostText("30").SetSmetka("304").SetAN1("1").SetAN2("M1").SetToSKL("2");
@@ -129,6 +129,8 @@ TEST_P(RealisationFill, SoldAndTransferredGoodsLinesAndTheTransferWithoutVatOrPa
             EXPECT_DOUBLE_EQ(Number(*t, "RStoinost") * Number(*t, "Kurs"), 24);
             EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 30);
             EXPECT_EQ(Text(*t, "Mqrka"), "бр.");
+            EXPECT_EQ(Text(*t, "Smetka"), "2"); // the vehicle, not the customer's account
+            EXPECT_EQ(Text(*t, "Ime_Smetka"), "Склад 2");
         } else {
             EXPECT_EQ(t->FieldByName("NED").AsInteger(), 301);
             EXPECT_EQ(Text(*t, "No_Dok"), "17");
@@ -144,6 +146,8 @@ TEST_P(RealisationFill, SoldAndTransferredGoodsLinesAndTheTransferWithoutVatOrPa
             EXPECT_DOUBLE_EQ(Number(*t, "ROstatykPl"), 0);
             EXPECT_DOUBLE_EQ(Number(*t, "Kol2"), 0);
             EXPECT_EQ(Text(*t, "Mqrka"), "бр");
+            EXPECT_EQ(Text(*t, "Smetka"), "1");
+            EXPECT_EQ(Text(*t, "Ime_Smetka"), "Склад 1");
         }
     }
 }
