@@ -3,12 +3,14 @@
 // many sales lines (invoices 789 with cost and discount), each streamed as the operation returns
 // it, beside one SELECT over the same lines kept flat with the names of their codes joined,
 // written into rows of the same fields and streamed the same way; and how far the build's memory
-// rises above the stream it returns.
+// rises above the stream it returns; the realisation table over the same sales lines beside the
+// sales analysis table.
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "analysis/trade/posting/RealisationFill.h"
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
 #include "bench/BenchUtil.h"
@@ -212,5 +214,19 @@ int main() {
         [&] { ourBytes = OurStream(*firm, 1, 789); });
     benchutil::PrintPair("200,000 sales lines streamed", "one SELECT", "analysis build", sales);
     std::printf("stream bytes: SELECT %zu, analysis %zu\n", bareBytes, ourBytes);
+    std::size_t realisationBytes = 0;
+    const auto realisation = benchutil::PairedMedians(
+        5, [&] { ourBytes = OurStream(*firm, 1, 789); },
+        [&] {
+            const analysis::AnalysisFillRequest rr =
+                analysis::RealisationRequest(*firm, 1, core::EncodeDate(2024, 1, 1),
+                                             core::EncodeDate(2024, 12, 31), "789,301", false);
+            realisationBytes =
+                data::SaveDataSetToBytes(*analysis::FillRealisationTable(*firm, rr).Table, true)
+                    .size();
+        });
+    benchutil::PrintPair("200,000 sales lines streamed", "sales analysis", "realisation",
+                         realisation);
+    std::printf("stream bytes: sales analysis %zu, realisation %zu\n", ourBytes, realisationBytes);
     return 0;
 }

@@ -38,6 +38,9 @@ struct AnalysisHeader {
     std::string IdPod;       // the customer's subdivision; "" is "0"
     std::string PriceKind;   // a sales document's price list
     std::string Dealer;
+    std::string Warehouse; // the warehouse of lines that name none (a transfer's lines)
+    bool Paid = true;      // false: nothing is paid on the document (a transfer)
+    std::string Vehicle;   // the vehicle, a warehouse code, where the layout names one
 };
 
 // An asset bought stands under "ДА"; an asset sold under the warehouse it leaves.
@@ -58,6 +61,8 @@ struct AnalysisLine {
     bool WritesPaymentWay = true; // NPl from the context, else empty
     bool EmptyAn5Stays = false;   // an empty fifth analytic code is not "0"
     bool WritesSupplierInvoice = false; // VopNFakt and VopFaktData from the context
+    // The unit is the row's own text and the second quantity only the row's (a transfer's line).
+    bool UnitAsWritten = false;
 };
 
 using AnalysisRowFacts = std::variant<std::monostate, AnalysisHeader, AnalysisLine>;
@@ -101,6 +106,11 @@ std::span<const AnalysisRowKind> SalesAnalysisRowKinds();
 // The kind of a stored row of a document of type `ned`, among the sales kinds (`vid` 1), the
 // purchase kinds (2) or both (0); nullptr for a row the table passes over.
 const AnalysisRowKind* FindAnalysisRowKind(int vid, int ned, std::int64_t tipRec);
+
+// The realisation's kinds: the goods lines of the sales documents (header 20; lines 22, 25, 27,
+// 49, 59 and 70621) and the rows of a transfer between warehouses (3011 header; 3012 and 3014
+// lines); nullptr for any other row.
+const AnalysisRowKind* FindRealisationRowKind(int ned, std::int64_t tipRec);
 
 // A stored date ("dd.mm.yyyy" or ISO); data::RowValueError naming the row, kind and value when
 // it is none. An empty value is the zero date only when `emptyIsZero`.

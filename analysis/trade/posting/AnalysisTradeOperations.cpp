@@ -7,6 +7,7 @@
 
 #include "analysis/trade/posting/DebtsAnalysisFill.h"
 #include "analysis/trade/posting/OrdersAnalysisFill.h"
+#include "analysis/trade/posting/RealisationFill.h"
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
 #include "analysis/trade/posting/StockAnalysisFill.h"
@@ -253,11 +254,43 @@ bool Popylva_EdCena_InterNal(const server::CallContext& ctx, server::FirmSession
     return true;
 }
 
+// The realisation table of the period for the session's user as one dataset stream; `Vid` is
+// always 0.
+bool Popylvane_Tabl_InterktvRealiz(const server::CallContext& ctx, server::FirmSession& firm,
+                                   const std::string& BData, const std::string& EData,
+                                   const std::string& Doc, const std::string& /*Table_Name*/,
+                                   const std::string& /*ISession*/, const std::int32_t& Vid,
+                                   const bool& Partidi, data::Bytes& ResStream,
+                                   std::int64_t& ResSize, std::int64_t& ResIdx) {
+    ResStream.clear();
+    ResSize = -4;
+    ResIdx = -1;
+    if (ctx.UserId <= 0 || !firm.LoggedIn())
+        throw core::Error("Няма влязъл потребител");
+    core::DateTime from, to;
+    if (!ParseAnalysisDate(BData, from) || !ParseAnalysisDate(EData, to) || from.value > to.value)
+        throw core::Error("Невалиден период!");
+    if (PeriodTooLong(from, to))
+        throw core::Error("Периодът е твърде дълъг");
+    if (Vid != 0 || Doc.size() > kMaxDocKinds)
+        return false;
+    data::Session& db = firm.Data();
+    const AnalysisFillRequest request = RealisationRequest(db, ctx.UserId, from, to, Doc, Partidi);
+    AnalysisFill fill = FillRealisationTable(db, request);
+    for (const std::string& m : fill.Messages)
+        firm.Log("analysis", m);
+    ResStream = data::SaveDataSetToBytes(*fill.Table, true);
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    ResIdx = 0;
+    return true;
+}
+
 } // namespace
 
 void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Popylvane_Tabl_IntrktvProd>(&Popylvane_Tabl_IntrktvProd);
+    registry.Register<op::Popylvane_Tabl_InterktvRealiz>(&Popylvane_Tabl_InterktvRealiz);
     registry.Register<op::Popylvane_Tabl_IntrktvZaqvka>(&Popylvane_Tabl_IntrktvZaqvka);
     registry.Register<op::IntrktvZaqvka_Nali4nost>(&IntrktvZaqvka_Nali4nost);
     registry.Register<op::CloseOrderByHand>(&CloseOrderByHand);

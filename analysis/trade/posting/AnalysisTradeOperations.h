@@ -7,8 +7,9 @@ class TServerMethods1Registry;
 
 namespace analysis {
 
-// Popylvane_Tabl_IntrktvProd: the analysis table of a period as a dataset stream;
-// Popylva_Tabl_InterNal and Popylva_EdCena_InterNal: the stock table and a price list's prices.
+// Popylvane_Tabl_IntrktvProd and Popylvane_Tabl_InterktvRealiz: the analysis and the realisation
+// tables of a period as dataset streams; Popylva_Tabl_InterNal and Popylva_EdCena_InterNal: the
+// stock table and a price list's prices.
 void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry);
 
 } // namespace analysis

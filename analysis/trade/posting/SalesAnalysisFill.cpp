@@ -364,8 +364,10 @@ private:
         try {
             for (ledger::DocumentRow& row : stored) {
                 // Without a list of types, the documents of the analysis's own side only.
-                const AnalysisRowKind* kind = FindAnalysisRowKind(
-                    r_.DocTypes.empty() ? r_.Vid : 0, static_cast<int>(d.Ned), row.TipRec);
+                const AnalysisRowKind* kind =
+                    r_.Realisation ? FindRealisationRowKind(static_cast<int>(d.Ned), row.TipRec)
+                                   : FindAnalysisRowKind(r_.DocTypes.empty() ? r_.Vid : 0,
+                                                         static_cast<int>(d.Ned), row.TipRec);
                 if (kind == nullptr)
                     continue;
                 const AnalysisRowFacts facts = kind->Read(row);
@@ -460,7 +462,8 @@ private:
         Put(c, kCol_DataPl, due.value != 0 ? Value(due) : Value());
         // What was paid, in leva; what is left of the total in leva.
         double paid = 0;
-        if (r_.Payments) {
+        const bool payments = r_.Payments && h.Paid;
+        if (payments) {
             const auto leva = payments_.Leva.find({h.Klient, core::Trim(h.NoDok)});
             if (leva != payments_.Leva.end()) {
                 paid = RoundUpToCents(leva->second);
@@ -472,8 +475,15 @@ private:
             }
         }
         Put(c, kCol_Plateno, paid);
-        Put(c, kCol_OstatykPl, r_.Payments ? RoundUpToCents(h.Obshto * kurs) - paid : 0.0);
+        Put(c, kCol_OstatykPl, payments ? RoundUpToCents(h.Obshto * kurs) - paid : 0.0);
+        // The realisation's Smetka is the vehicle, named from the warehouses.
+        if (r_.Realisation) {
+            const auto* vehicle = h.Vehicle.empty() ? nullptr : skld_.Find(h.Vehicle);
+            Put(c, kCol_Smetka, h.Vehicle);
+            Put(c, kCol_Ime_Smetka, vehicle ? (*vehicle)[0] : std::string());
+        }
         context_ = std::move(c);
+        headerWarehouse_ = core::Trim(h.Warehouse);
         month_ = MonthColumn(h.Data);
         haveContext_ = true;
         firstLine_ = true;
@@ -643,14 +653,16 @@ private:
         std::string unit;
         double koef = 0;
         switch (l.Article) {
-        case AnalysisArticle::Goods:
-            row[kCol_ID_Sklad] = l.Warehouse;
-            if (const auto* s = skld_.Find(l.Warehouse))
+        case AnalysisArticle::Goods: {
+            const std::string& warehouse = l.Warehouse.empty() ? headerWarehouse_ : l.Warehouse;
+            row[kCol_ID_Sklad] = warehouse;
+            if (const auto* s = skld_.Find(warehouse))
                 row[kCol_ImeSklad] = (*s)[0];
             else
                 row[kCol_ImeSklad] = "";
             GoodsNames(row, l.Code, unit, koef);
             break;
+        }
         case AnalysisArticle::Service:
             row[kCol_ID_Sklad] = "-1";
             row[kCol_ImeSklad] = "Услуги";
@@ -677,10 +689,10 @@ private:
         row[kCol_ID_Mat] = r_.Partidi ? WithoutBatch(code) : code;
         const auto* u1 = unit.empty() ? nullptr : mrka_.Find(unit);
         const auto* u2 = l.Unit2.empty() ? nullptr : mrka_.Find(l.Unit2);
-        row[kCol_Mqrka] = u1 ? (*u1)[0] : std::string();
+        row[kCol_Mqrka] = l.UnitAsWritten ? unit : u1 ? (*u1)[0] : std::string();
         row[kCol_Mqrka2] = u2 ? (*u2)[0] : std::string();
         row[kCol_RKol] = l.Kol;
-        row[kCol_Kol2] = l.Kol2 != 0 ? l.Kol2 : l.Kol * koef;
+        row[kCol_Kol2] = l.Kol2 != 0 || l.UnitAsWritten ? l.Kol2 : l.Kol * koef;
         row[kCol_REd_Cena] = l.Value;
         row[kCol_Ed_Cena] = l.UnitPrice;
         row[kCol_RDDS] = l.Vat;
@@ -734,6 +746,7 @@ private:
         md_, spotr_, prices_, dealers_, podelenia_;
     std::unordered_map<std::string, std::string> analyticNames_;
     Row context_;
+    std::string headerWarehouse_;
     bool haveContext_ = false, firstLine_ = false, passesPreFilter_ = true;
     int month_ = -1;
     int nextId_ = 1;

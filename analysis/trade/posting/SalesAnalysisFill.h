@@ -27,6 +27,8 @@ struct AnalysisFillRequest {
     int FilterIdx = -2;        // 0 partner, 1 partner group, 2 group word, 3 partner number
     std::string FilterValue;
     bool Payments = true; // payments of each document looked up
+    // The realisation: goods lines of the sales documents and transfers between warehouses.
+    bool Realisation = false;
     AnalysisLimit Warehouses, Users;
 };
 

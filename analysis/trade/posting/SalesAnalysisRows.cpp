@@ -75,6 +75,8 @@ AnalysisRowFacts ReadSalesHeader(ledger::DocumentRow& stored) {
             h.PriceKind = core::Trim(row.PriceKind());
         if constexpr (requires { row.Dealer(); })
             h.Dealer = core::Trim(row.Dealer());
+        if constexpr (requires { row.Truck(); })
+            h.Vehicle = core::Trim(row.Truck());
     }
     return h;
 }
