@@ -15,9 +15,11 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "production/TPrPlanProiz.h"
 
 namespace production {
 
@@ -79,6 +81,16 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     for (ui::Control* c : std::initializer_list<ui::Control*>{&NRecE, &KolE, &OKBitBtn})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
+    // F1 in the quantity: the preliminary plan of this product line.
+    KolE.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key != ui::VK_F1)
+            return;
+        const double kol = core::ParseAmountDef(core::Trim(KolE.Text()), 0);
+        if (core::Trim(NMatE.Text()).empty() || core::Trim(NRecE.Text()).empty() || !(kol > 0))
+            return;
+        key = 0;
+        OpenPreliminaryPlanFor(NMatE.Text(), NRecE.Text(), kol);
+    };
 }
 
 void TOPLIzdKForm::ControlFields(int tag) {
