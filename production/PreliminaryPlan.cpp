@@ -7,8 +7,8 @@
 
 #include "common/ServerAccess.h"
 #include "ledger/StockAtDate.h"
-#include "platform/core/Format.h"
 #include "platform/core/Amount.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
@@ -17,7 +17,9 @@
 namespace production {
 namespace {
 
-std::string PlanTrim(const std::string& s) { return core::Trim(s); }
+std::string PlanTrim(const std::string& s) {
+    return core::Trim(s);
+}
 
 double PlanField(data::MemTable& t, const char* name) {
     auto* f = t.FindField(name);
@@ -41,12 +43,14 @@ std::optional<double> PlanBatch(const std::string& product, const std::string& r
     return kol;
 }
 
-double PlanRound6(double v) { return std::nearbyint(v * 1e6) / 1e6; }
+double PlanRound6(double v) {
+    return std::nearbyint(v * 1e6) / 1e6;
+}
 
 // The recipe's lines as rows of the level, below the parent chain.
-bool PlanAddComponents(const std::string& code, const std::string& recipe, double need,
-                       int level, const std::vector<std::string>& chain,
-                       std::vector<WorkPlanRow>& plan, std::string& failure) {
+bool PlanAddComponents(const std::string& code, const std::string& recipe, double need, int level,
+                       const std::vector<std::string>& chain, std::vector<WorkPlanRow>& plan,
+                       std::string& failure) {
     const auto batch = PlanBatch(code, recipe);
     if (!batch) {
         failure = "Рецепта " + code + "/" + recipe + " има количество 0!";
@@ -82,41 +86,67 @@ std::string PlanChainText(const WorkPlanRow& r) {
     return s + r.ID;
 }
 
-// Names, units and accounts of new rows; the semi-product test; the cycle guard.
-bool PlanCompleteLevel(std::vector<WorkPlanRow>& plan, std::string& failure) {
-    for (WorkPlanRow& r : plan) {
-        if (!r.MatName.empty() || r.SFL != kPlanMaterial)
-            continue;
+// The catalogue row and the recipe test of each code, asked once per explosion.
+struct PlanCatalogItem {
+    std::string Name, Unit, Account, UnitName;
+};
+struct PlanLookups {
+    std::map<std::string, std::optional<PlanCatalogItem>> Items;
+    std::map<std::string, bool> HasRecipe;
+
+    const std::optional<PlanCatalogItem>& Item(const std::string& code) {
+        auto it = Items.find(code);
+        if (it != Items.end())
+            return it->second;
+        std::optional<PlanCatalogItem> item;
         std::unique_ptr<data::MemTable> mat;
         if (common::ServerSqlTable("SELECT m.Text_Text, m.FirstMr, m.Smetka, u.TextS_Text FROM "
                                    "DBKart.Mat m LEFT JOIN DBKart.Mrka u ON u.Id = m.FirstMr "
                                    "WHERE m.Id = :id",
-                                   {{"id", data::Value(r.ID)}}, 1, mat) &&
+                                   {{"id", data::Value(code)}}, 1, mat) &&
             mat && mat->RecordCount() > 0) {
             mat->First();
-            r.MatName = PlanTrim(mat->FieldByName("Text_Text").AsString());
-            r.Mrk = PlanTrim(mat->FieldByName("FirstMr").AsString());
-            r.Smetka = PlanTrim(mat->FieldByName("Smetka").AsString());
+            item = PlanCatalogItem{PlanTrim(mat->FieldByName("Text_Text").AsString()),
+                                   PlanTrim(mat->FieldByName("FirstMr").AsString()),
+                                   PlanTrim(mat->FieldByName("Smetka").AsString()),
+                                   PlanTrim(mat->FieldByName("TextS_Text").AsString())};
+        }
+        return Items.emplace(code, std::move(item)).first->second;
+    }
+    bool Recipe(const std::string& code) {
+        auto it = HasRecipe.find(code);
+        if (it != HasRecipe.end())
+            return it->second;
+        std::string res;
+        const bool has =
+            common::ServerSqlFields("SELECT IzdelieID FROM DBProd.Recepti WHERE IzdelieID = :p",
+                                    {{"p", data::Value(code)}}, "IzdelieID", res) &&
+            !PlanTrim(res).empty();
+        return HasRecipe.emplace(code, has).first->second;
+    }
+};
+
+// Names, units and accounts of new rows; the semi-product test; the cycle guard.
+bool PlanCompleteLevel(std::vector<WorkPlanRow>& plan, PlanLookups& lookups, std::string& failure) {
+    for (WorkPlanRow& r : plan) {
+        if (!r.MatName.empty() || r.SFL != kPlanMaterial)
+            continue;
+        if (const auto& item = lookups.Item(r.ID)) {
+            r.MatName = item->Name;
+            r.Mrk = item->Unit;
+            r.Smetka = item->Account;
             if (r.MrName.empty())
-                r.MrName = PlanTrim(mat->FieldByName("TextS_Text").AsString());
+                r.MrName = item->UnitName;
             r.NalMat = 0;
             r.NalNez = 0;
         }
     }
     for (WorkPlanRow& r : plan) {
-        if (r.SFL != kPlanMaterial)
-            continue;
-        std::string res;
-        if (!common::ServerSqlFields("SELECT IzdelieID FROM DBProd.Recepti WHERE IzdelieID = :p",
-                                     {{"p", data::Value(r.ID)}}, "IzdelieID", res) ||
-            PlanTrim(res).empty())
+        if (r.SFL != kPlanMaterial || !lookups.Recipe(r.ID))
             continue;
         r.SFL = kPlanPending;
-        if (std::find(r.Chain.begin(), r.Chain.end(), r.ID) != r.Chain.end()) {
-            failure = "Цикъл в рецептите: " + PlanChainText(r);
-            return false;
-        }
-        if (r.Nivo >= kPlanMaxLevel) {
+        if (std::find(r.Chain.begin(), r.Chain.end(), r.ID) != r.Chain.end() ||
+            r.Nivo >= kPlanMaxLevel) {
             failure = "Цикъл в рецептите: " + PlanChainText(r);
             return false;
         }
@@ -222,6 +252,7 @@ std::optional<PlanStocks> ReadPlanStocks(const core::DateTime& date,
 PlanOutcome ExplodePlanProduct(const PlanProduct& product, const PlanStocks& stocks,
                                const PlanLevelChooser& choose, std::vector<WorkPlanRow>& plan) {
     PlanOutcome out;
+    PlanLookups lookups;
     std::string failure;
     if (!PlanAddComponents(product.Code, product.Recipe, product.Kol, 1, {}, plan, failure)) {
         out.Failure = failure;
@@ -229,7 +260,7 @@ PlanOutcome ExplodePlanProduct(const PlanProduct& product, const PlanStocks& sto
         return out;
     }
     for (int n = 1;; ++n) {
-        if (!PlanCompleteLevel(plan, failure)) {
+        if (!PlanCompleteLevel(plan, lookups, failure)) {
             out.Ok = false;
             out.Failure = failure;
             return out;
@@ -270,11 +301,10 @@ PlanOutcome ExplodePlanProduct(const PlanProduct& product, const PlanStocks& sto
 
 std::optional<std::string> PlanRecipeName(const std::string& product, const std::string& recipe) {
     std::unique_ptr<data::MemTable> t;
-    if (!common::ServerSqlTable("SELECT Rec_text FROM DBProd.Recepti WHERE IzdelieID = :p AND "
-                                "ReceptaID = :r",
-                                {{"p", data::Value(PlanTrim(product))},
-                                 {"r", data::Value(PlanTrim(recipe))}},
-                                1, t) ||
+    if (!common::ServerSqlTable(
+            "SELECT Rec_text FROM DBProd.Recepti WHERE IzdelieID = :p AND "
+            "ReceptaID = :r",
+            {{"p", data::Value(PlanTrim(product))}, {"r", data::Value(PlanTrim(recipe))}}, 1, t) ||
         !t || t->RecordCount() == 0)
         return std::nullopt;
     t->First();

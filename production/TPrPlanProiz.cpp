@@ -204,16 +204,16 @@ void TPrPlanProiz::PrListPick() {
 
 void TPrPlanProiz::WarehousePick(ui::Edit& edit) {
     std::string r;
-    common::ShowHelpList(edit.Text(), "FBDATA", "SKld", "Id", "Text_Text", "", "", "", 4, 702,
-                         756, "756. Картотека - Сладове", "№ Склад#100@Наименование#500", 0, r);
+    common::ShowHelpList(edit.Text(), "FBDATA", "SKld", "Id", "Text_Text", "", "", "", 4, 702, 756,
+                         "756. Картотека - Сладове", "№ Склад#100@Наименование#500", 0, r);
     if (!r.empty())
         edit.SetText(r);
 }
 
 void TPrPlanProiz::ProductPick() {
     std::string r;
-    common::ShowHelpList(MTb1.FieldByName("ID").AsString(), "FBDATA", "Mat", "Id", "Text_Text",
-                         "", "", "", 4, 702, 755, "Картотека - Материали и стоки",
+    common::ShowHelpList(MTb1.FieldByName("ID").AsString(), "FBDATA", "Mat", "Id", "Text_Text", "",
+                         "", "", 4, 702, 755, "Картотека - Материали и стоки",
                          "Означение#150@Наименование#500", 0, r);
     if (MTb1.State() == data::DataSetState::Browse)
         MTb1.Edit();
@@ -226,8 +226,8 @@ void TPrPlanProiz::RecipePick() {
     const std::string code = core::Trim(MTb1.FieldByName("ID").AsString());
     std::string r;
     common::ShowHelpList(MTb1.FieldByName("Cust").AsString(), "FBDATA", "Recepti", "ReceptaID",
-                         "Rec_Text", "", "", "IzdelieID=" + data::FilterLiteral(code), 1, 300,
-                         333, "Рецепти", "№ Рецепта#100@Наименование на рецептата", 350, r);
+                         "Rec_Text", "", "", "IzdelieID=" + data::FilterLiteral(code), 1, 300, 333,
+                         "Рецепти", "№ Рецепта#100@Наименование на рецептата", 350, r);
     if (r.empty())
         return;
     if (MTb1.State() == data::DataSetState::Browse)
@@ -367,8 +367,7 @@ void TPrPlanProiz::IzdBtnClick() {
     }
     ShowLists();
     if (cancelled > 0)
-        ui::ShowPlainMessage("Разгъването е прекъснато на ниво " + std::to_string(cancelled) +
-                             ".");
+        ui::ShowPlainMessage("Разгъването е прекъснато на ниво " + std::to_string(cancelled) + ".");
     IzdBtn.SetEnabled(false);
 }
 

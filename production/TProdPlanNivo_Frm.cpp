@@ -18,7 +18,8 @@ void PlanRedFont(ui::Control& c) {
     c.SetFont(f);
 }
 
-TProdPlanNivo_Frm::TProdPlanNivo_Frm(ui::Component* owner, std::vector<WorkPlanRow>& plan, int level)
+TProdPlanNivo_Frm::TProdPlanNivo_Frm(ui::Component* owner, std::vector<WorkPlanRow>& plan,
+                                     int level)
     : ui::Form(owner, "ProdPlanNivo_Frm"), DefNivo(level), plan_(plan) {
     SetCaption("ProdPlanNivo_Frm");
     SetKeyPreview(true);
@@ -80,7 +81,9 @@ TProdPlanNivo_Frm::TProdPlanNivo_Frm(ui::Component* owner, std::vector<WorkPlanR
     };
 }
 
-TProdPlanNivo_Frm::~TProdPlanNivo_Frm() { Grd.SetDataSet(nullptr); }
+TProdPlanNivo_Frm::~TProdPlanNivo_Frm() {
+    Grd.SetDataSet(nullptr);
+}
 
 void TProdPlanNivo_Frm::Fill() {
     PPMTb.DisableControls();
@@ -153,8 +156,8 @@ void TProdPlanNivo_Frm::RecipeDblClick() {
     std::string extra, result;
     common::ShowHelpListEx("", "DBProd", "Recepti", "ReceptaId", "Rec_Text",
                            "IzdelieId=" + data::FilterLiteral(code), "ReceptaId,Rec_Text", extra, 0,
-                           0, 0, "", 320, 350, -2, -2, true, "Рецепта №@Рецепта наименование",
-                           "", "", "", false, "", "", nullptr, result);
+                           0, 0, "", 320, 350, -2, -2, true, "Рецепта №@Рецепта наименование", "",
+                           "", "", false, "", "", nullptr, result);
     if (core::Trim(result).empty())
         return;
     const auto parts = core::Split(extra, ',');
@@ -170,12 +173,11 @@ void TProdPlanNivo_Frm::RecipeComponents() {
     if (recipe.empty())
         return;
     std::string extra, result;
-    common::ShowHelpListEx("", "DBProd", "RecNeeds", "NeedID", "Need_Text,Need_KolBrutto",
-                           "IzdelieId=" + data::FilterLiteral(code) +
-                               " and ReceptaId=" + data::FilterLiteral(recipe),
-                           "", extra, 0, 0, 0, "", 320, 350, -2, -2, true,
-                           "Код №@Наименование@Количество", "", "", "", false, "", "", nullptr,
-                           result);
+    common::ShowHelpListEx(
+        "", "DBProd", "RecNeeds", "NeedID", "Need_Text,Need_KolBrutto",
+        "IzdelieId=" + data::FilterLiteral(code) + " and ReceptaId=" + data::FilterLiteral(recipe),
+        "", extra, 0, 0, 0, "", 320, 350, -2, -2, true, "Код №@Наименование@Количество", "", "", "",
+        false, "", "", nullptr, result);
 }
 
 } // namespace production

@@ -57,14 +57,13 @@ protected:
         for (const auto& [code, kol] : {std::pair{"M-1", 4.0}, std::pair{"M-2", 3.0}}) {
             std::string why;
             ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"302", "2", code},
-                                                   {"401", "", ""}, kol, kol, "10.03.2024",
-                                                   &why))
+                                                   {"401", "", ""}, kol, kol, "10.03.2024", &why))
                 << why;
         }
     }
     // The window with one product row typed in, the date, warehouse and price list set.
-    auto Window(const std::string& code, const std::string& recipe,
-                                         const std::string& kol, const std::string& prices = "1") {
+    auto Window(const std::string& code, const std::string& recipe, const std::string& kol,
+                const std::string& prices = "1") {
         auto f = ui::MakeForm<TPrPlanProiz>();
         f->Show();
         driver_.SetText(f->DataE, "14.03.2024");
@@ -142,27 +141,29 @@ TEST_P(PreliminaryPlan, ACancelKeepsThePendingSemiProductsListedWithTheirNeed) {
 TEST_P(PreliminaryPlan, TheEditorsChoicesDropAndSetAside) {
     std::vector<WorkPlanRow> plan;
     // Dropped: S-1 and its components vanish.
-    ExplodePlanProduct({"T-1", "1", 12}, stocks_,
-                       [](int, const PlanProduct&, std::vector<WorkPlanRow>& p) {
-                           for (auto& r : p)
-                               if (r.SFL == kPlanPending)
-                                   r.SFL = kPlanDropped;
-                           return true;
-                       },
-                       plan);
+    ExplodePlanProduct(
+        {"T-1", "1", 12}, stocks_,
+        [](int, const PlanProduct&, std::vector<WorkPlanRow>& p) {
+            for (auto& r : p)
+                if (r.SFL == kPlanPending)
+                    r.SFL = kPlanDropped;
+            return true;
+        },
+        plan);
     EXPECT_EQ(Rows(PlanMaterials(plan)), "M-1 Дъска 9.000/4.000/13.50/5.000/7.50; ");
     // A stock above the need sets it aside unexploded; equal to the need it stays.
     for (const auto& [wip, left] : {std::pair{6.0, 1u}, std::pair{6.5, 0u}}) {
         plan.clear();
         PlanStocks s = stocks_;
         s.Wip["S-1"] = wip;
-        ExplodePlanProduct({"T-1", "1", 12}, s,
-                           [](int n, const PlanProduct&, std::vector<WorkPlanRow>& p) {
-                               ExcludeStocked(p, n);
-                               ApplyDefaultRecipe(p, "1");
-                               return true;
-                           },
-                           plan);
+        ExplodePlanProduct(
+            {"T-1", "1", 12}, s,
+            [](int n, const PlanProduct&, std::vector<WorkPlanRow>& p) {
+                ExcludeStocked(p, n);
+                ApplyDefaultRecipe(p, "1");
+                return true;
+            },
+            plan);
         EXPECT_EQ(std::count_if(plan.begin(), plan.end(),
                                 [](const WorkPlanRow& r) { return r.ID == "M-2"; }),
                   left)
@@ -257,8 +258,9 @@ TEST_P(PreliminaryPlan, TheWindowRefusesWhatCannotBeCalculated) {
     };
     for (const Case& c : {Case{"C-1", "1", "1", "", "Цикъл в рецептите: C-1 → C-2 → C-1"},
                           Case{"T-1", "1", "12", "1 OR 1=1", "Липсва такъв вид цена!"},
-                          Case{"T-1", "", "12", "", "Моля попълнете всички рецепти преди да "
-                                                    "продължите!"},
+                          Case{"T-1", "", "12", "",
+                               "Моля попълнете всички рецепти преди да "
+                               "продължите!"},
                           Case{"T-1", "1", "0", "", "Липсват изделия за планиране?"}}) {
         auto f = Window(c.Code, c.Recipe, c.Kol, c.Prices);
         driver_.Click(f->ActivDefRec);
@@ -276,6 +278,22 @@ TEST_P(PreliminaryPlan, TheWindowRefusesWhatCannotBeCalculated) {
     EXPECT_EQ(shown[shown.size() - 2].Text, "Несъществуващ номер рецепта");
     EXPECT_EQ(driver_.LastMessage(), "Моля попълнете всички рецепти преди да продължите!");
     EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "Cust"), "");
+}
+
+TEST_P(PreliminaryPlan, TheProductLineOpensThePlanWithItsRowCalculated) {
+    StockAndPrices();
+    driver_.OnModal("ProdPlanNivo_Frm", [this](ui::Form& form) {
+        auto& e = static_cast<TProdPlanNivo_Frm&>(form);
+        driver_.SetText(e.DefRec, "1");
+        driver_.Click(e.NextBtn);
+    });
+    // A batch of the product plans the product itself.
+    std::unique_ptr<TPrPlanProiz, ui::ComponentDeleter> f(
+        &OpenPreliminaryPlanFor("T-1.240314", "1", 12));
+    EXPECT_EQ(f->DBGrid1.FieldTextAt(0, "ID") + " " + f->DBGrid1.FieldTextAt(0, "RecName"),
+              "T-1 Маса");
+    EXPECT_EQ(f->KolL.Caption(), "12.000");
+    EXPECT_FALSE(f->IzdBtn.Enabled());
 }
 
 PELVA_BOTH_MODES(PreliminaryPlan);
