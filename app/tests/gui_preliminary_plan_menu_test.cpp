@@ -37,8 +37,7 @@ TEST_P(GuiPreliminaryPlanMenu, ThePlanOpensFromItsMenuRowAndListsTheShortNeeds) 
     {
         apptests::MenuWindowDesk desk(server, GetParam(), modals);
         desk.Open<production::TPrPlanProiz>(
-            3, 333, 3329, "Предварителен план за производство",
-            [&](production::TPrPlanProiz& w) {
+            3, 333, 3329, "Предварителен план за производство", [&](production::TPrPlanProiz& w) {
                 caption = w.Caption();
                 child = w.GetFormStyle() == ui::FormStyle::MDIChild;
                 w.MTb1.Edit();

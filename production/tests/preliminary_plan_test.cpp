@@ -246,6 +246,19 @@ TEST_P(PreliminaryPlan, TheLevelEditorChoosesTheRecipeOrCancelsKeepingThePending
     EXPECT_EQ(Grid(f->DBGrid2), "S-1|Плот (неразгънат полуфабрикат)|6.000|0.00|0.000|6.000|red; "
                                 "M-1|Дъска|9.000|13.50|4.000|5.000|red; ");
     EXPECT_EQ(Grid(f->DBGrid3), "");
+
+    // The row unchecked in the editor leaves the plan with its components.
+    driver_.SetText(f->DataE, "16.03.2024");
+    driver_.OnModal("ProdPlanNivo_Frm", [this](ui::Form& form) {
+        auto& e = static_cast<TProdPlanNivo_Frm&>(form);
+        driver_.Focus(e.Grd);
+        e.Grd.SetSelectedIndex(2);
+        driver_.SetText(e.Grd, "false");
+        driver_.Click(e.NextBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(Grid(f->DBGrid2), "M-1|Дъска|9.000|13.50|4.000|5.000|red; ");
+    EXPECT_EQ(Grid(f->DBGrid3), "");
 }
 
 TEST_P(PreliminaryPlan, TheWindowRefusesWhatCannotBeCalculated) {
