@@ -21,6 +21,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "production/TProdPlanNivo_Frm.h"
+#include "production/TRecepForm.h"
 
 namespace production {
 namespace {
@@ -167,6 +168,12 @@ TPrPlanProiz::TPrPlanProiz(ui::Component* owner) : ui::Form(owner, "PrPlanProiz"
             RecipePick();
     };
     MTb1.BeforePost = [this](data::DataSet&) { ProductBeforePost(); };
+    PFMenu.Items().Add(LoadRecipeItem);
+    DBGrid3.SetPopupMenu(&PFMenu);
+    LoadRecipeItem.OnClick = [this](ui::Component&) {
+        if (!ADQPF.IsEmpty())
+            LoadRecipeClick();
+    };
     ResetPlanResults();
 }
 
@@ -259,6 +266,18 @@ void TPrPlanProiz::ProductBeforePost() {
         MTb1.FieldByName("RecName").SetAsString("");
     }
     ResetPlanResults();
+}
+
+TRecepForm& TPrPlanProiz::LoadRecipeClick() {
+    const std::string code =
+        ADQPF.IsEmpty() ? std::string() : core::Trim(ADQPF.FieldByName("ID").AsString());
+    TRecepForm& f = OpenRecipesForm(0);
+    if (!code.empty()) {
+        f.NMatE.SetText(code);
+        f.NMatEExit();
+        f.SetActiveControl(&f.NRecE);
+    }
+    return f;
 }
 
 void TPrPlanProiz::DelBtnClick() {

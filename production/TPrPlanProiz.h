@@ -10,9 +10,12 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
 #include "production/PreliminaryPlan.h"
 
 namespace production {
+
+class TRecepForm;
 
 class TPrPlanProiz : public ui::Form {
 public:
@@ -46,6 +49,8 @@ public:
     ui::Label StNedL{this, "StNedL"};
     ui::Label PFC{this, "PFC"};
     ui::DBGrid DBGrid3{this, "DBGrid3"};
+    ui::PopupMenu PFMenu{this, "PFMenu"};
+    ui::MenuItem LoadRecipeItem{this, "LoadRecipeItem", "Зареждане на рецепта"};
 
     data::MemTable MTb1;   // the products: ID, MatName, Cust, RecName, Kol, NameMqrka, IdMqrka
     data::MemTable ADQMat; // the materials list
@@ -62,6 +67,9 @@ public:
     void WarehousePick(ui::Edit& edit);
     void ProductPick();
     void RecipePick();
+    // The recipes window on the current semi-product, the focus in its recipe number (the
+    // window's owner frees it, the caller when there is no main window).
+    TRecepForm& LoadRecipeClick();
 
 private:
     bool PrepareProducts(std::vector<PlanProduct>& products);

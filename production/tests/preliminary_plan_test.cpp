@@ -13,6 +13,7 @@
 #include "production/PreliminaryPlan.h"
 #include "production/TPrPlanProiz.h"
 #include "production/TProdPlanNivo_Frm.h"
+#include "production/TRecepForm.h"
 #include "testing/FirmModes.h"
 #include "testing/StockMovements.h"
 
@@ -211,6 +212,13 @@ TEST_P(PreliminaryPlan, TheWindowListsNeedsShortagesAndTotalsAndCalculatesAgainA
     EXPECT_EQ(f->KolL.Caption() + " " + f->StL.Caption() + " " + f->StNedL.Caption(),
               "12.000 19.50 7.50");
     EXPECT_FALSE(f->IzdBtn.Enabled());
+
+    // The semi-product's recipes open from its list, on the semi-product.
+    EXPECT_EQ(&driver_.ContextMenu(f->DBGrid3), &f->PFMenu);
+    const ui::Owned<TRecepForm> recipes(&f->LoadRecipeClick());
+    EXPECT_EQ(recipes->NMatE.Text() + " " + recipes->NMatL.Caption(), "S-1 Плот");
+    EXPECT_EQ(recipes->ActiveControl(), &recipes->NRecE);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 
     driver_.SetText(f->DataE, "15.03.2024");
     EXPECT_TRUE(f->IzdBtn.Enabled());
