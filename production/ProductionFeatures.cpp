@@ -17,6 +17,7 @@
 #include "production/TNormiFRM.h"
 #include "production/TOPLForm.h"
 #include "production/TPlanForm.h"
+#include "production/TPrPlanProiz.h"
 #include "production/TPrnRecepta.h"
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
@@ -30,6 +31,7 @@ void RegisterProductionFeatures() {
     RegisterNormsPerProductCard();
     RegisterFinishedGoodsReceiptWindow();
     RegisterProductionPlanWindow();
+    RegisterPreliminaryPlanWindow();
     RegisterProductCostRuns();
     RegisterMonthlyPostingRuns();
     RegisterMonthlyPostingReport();

@@ -26,6 +26,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "production/TPrPlanProiz.h"
 #include "server/DataModuleSession.h"
 #include "server/TDataSnapClient_Frm.h"
 
@@ -122,6 +123,16 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     NMatE.OnDblClick = [this](ui::Component&) { PickProduct(); };
     NMatE.OnKeyDown = f10([this] { PickProduct(); });
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
+    // F1 in the quantity: the preliminary plan of this product line.
+    KolE.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key != ui::VK_F1)
+            return;
+        const double kol = core::ParseAmountDef(core::Trim(KolE.Text()), 0);
+        if (core::Trim(NMatE.Text()).empty() || core::Trim(NRecE.Text()).empty() || !(kol > 0))
+            return;
+        key = 0;
+        OpenPreliminaryPlanFor(NMatE.Text(), NRecE.Text(), kol);
+    };
     NewBtn.OnClick = [this](ui::Component&) { NewMat(false); };
     KorMatBtn.OnClick = [this](ui::Component&) { KorMat(); };
     EraseMatBtn.OnClick = [this](ui::Component&) { EraseMat(); };

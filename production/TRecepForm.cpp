@@ -690,7 +690,7 @@ void TRecepForm::CopyBySizes() {
 
 // ---- Opening -----------------------------------------------------------------------------
 
-void OpenRecipesForm(int feature) {
+TRecepForm& OpenRecipesForm(int feature) {
     ui::Form* main = ui::App().MainForm();
     TRecepForm& f = features::CreateFeatureForm<TRecepForm>(main);
     f.SetTag(feature > 0 ? feature : kRecipeFeature);
@@ -699,6 +699,7 @@ void OpenRecipesForm(int feature) {
         f.OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
     }
     f.Show();
+    return f;
 }
 
 void ReopenRecipesForm(TRecepForm& form) {

@@ -94,7 +94,7 @@ private:
 };
 
 // Feature 1/300/333: the window as an MDI child under its own caption.
-void OpenRecipesForm(int feature);
+TRecepForm& OpenRecipesForm(int feature);
 // Closes the window and opens a fresh one in its place.
 void ReopenRecipesForm(TRecepForm& form);
 
