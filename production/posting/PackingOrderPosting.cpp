@@ -94,9 +94,8 @@ void StorePackingOrder(data::Session& db, const std::vector<ledger::DocumentRow>
                   "PackID, RecID, Packed, Sar1, Sar2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0, "
                   "?9, ?10)",
                   {number, day, core::Trim(line.ZNum()), core::Trim(line.CustID()),
-                   core::Trim(line.MatID()), WholeCount(line.PaletMax()),
-                   core::Trim(line.PackID()), core::Trim(line.RecID()), stored.Arh.Sar1,
-                   stored.Arh.Sar2});
+                   core::Trim(line.MatID()), WholeCount(line.PaletMax()), core::Trim(line.PackID()),
+                   core::Trim(line.RecID()), stored.Arh.Sar1, stored.Arh.Sar2});
     }
 }
 
@@ -129,7 +128,7 @@ void StorePackingCorrection(data::Session& db, const std::vector<ledger::Documen
     const std::string key = " WHERE Godina = ?1 AND Mesec = ?2 AND NED = ?3 AND SAR1 = ?4 AND "
                             "SAR2 = ?5 AND BelR = ?6";
     auto head = d.Prepare("SELECT SARN, SUD FROM " + table + key + " ORDER BY SARN LIMIT 1");
-    const std::vector<data::Value> keyValues = {doc->Godina, doc->Mesec, doc->Ned,
+    const std::vector<data::Value> keyValues = {doc->Godina,   doc->Mesec,    doc->Ned,
                                                 doc->Arh.Sar1, doc->Arh.Sar2, plr::kHeader};
     for (std::size_t i = 0; i < keyValues.size(); ++i)
         head.Bind(static_cast<int>(i + 1), keyValues[i]);
@@ -156,14 +155,13 @@ void StorePackingCorrection(data::Session& db, const std::vector<ledger::Documen
 ledger::BuiltDocument BuildPackingOrder(data::Session&,
                                         const std::vector<ledger::DocumentRow>& rows) {
     for (const auto& row : rows)
-        if (row.TipRec != pkr::kHeader && row.TipRec != pkr::kLine &&
-            row.TipRec != pkr::kMaterial)
+        if (row.TipRec != pkr::kHeader && row.TipRec != pkr::kLine && row.TipRec != pkr::kMaterial)
             ledger::RefuseRowKind(row);
     const pkr::HeaderRow header(ledger::HeaderRow(rows, pkr::kHeader));
     CheckPackingLines(rows);
     for (const auto& row : rows)
-        if (row.TipRec == pkr::kMaterial && (core::Trim(pkr::MaterialRow(row).MatID()).empty() ||
-                                             pkr::MaterialRow(row).Kol() < 0))
+        if (row.TipRec == pkr::kMaterial &&
+            (core::Trim(pkr::MaterialRow(row).MatID()).empty() || pkr::MaterialRow(row).Kol() < 0))
             throw ledger::DocumentError("Грешка при изчисляване материалите!");
     ledger::BuiltDocument doc;
     doc.Head = PackingHead(header.SchData(), header.NDoc());

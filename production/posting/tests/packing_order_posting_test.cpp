@@ -110,8 +110,7 @@ TEST_P(PackingOrderPosting, ARefusedOrderStoresNothing) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"earlier date",
-         PackOrder("13", "09.03.2024").Line("40", "9100", "T300", 1, 1, 1),
+        {"earlier date", PackOrder("13", "09.03.2024").Line("40", "9100", "T300", 1, 1, 1),
          "Датата е по-ранна от датата на последната поръчка за опаковане!"},
         {"number taken", PackOrder("12", "11.03.2024").Line("40", "9100", "T300", 1, 1, 1),
          "Съществува документ с номер  12"},
