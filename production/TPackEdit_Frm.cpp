@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
@@ -14,7 +15,6 @@
 #include "documents/AfterDocumentSaved.h"
 #include "documents/PostedDocuments.h"
 #include "documents/SaveDocumentViaServer.h"
-#include "common/ClientSession.h"
 #include "features/FeatureForms.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
@@ -67,9 +67,9 @@ std::optional<std::string> IssuedPallets(core::DateTime date, std::int64_t sar1,
         return std::nullopt;
     for (rows->First(); !rows->Eof(); rows->Next())
         if (rows->FieldByName("TipRec").AsLargeInt() == plr::kHeader)
-            return core::Trim(plr::HeaderRow::FromSud(plr::kHeader, 1,
-                                                      rows->FieldByName("SUD").AsString())
-                                  .PalCount());
+            return core::Trim(
+                plr::HeaderRow::FromSud(plr::kHeader, 1, rows->FieldByName("SUD").AsString())
+                    .PalCount());
     return std::nullopt;
 }
 
@@ -132,8 +132,9 @@ void TPackEdit_Frm::PackNumDblClick() {
         return;
     std::string extra, result;
     common::ShowHelpListEx(PackNum.Text(), "FBDATA", "F_PackList", "NDoc",
-                           "DData,Cust,Text_Text,ZNum", "# DData Desc,NDoc Desc", "DData;Sar1;Sar2", extra, 1, 703,
-                           kPackingCorrectionNed, "Поделения", 700, 350, -1, -1, true,
+                           "DData,Cust,Text_Text,ZNum", "# DData Desc,NDoc Desc", "DData;Sar1;Sar2",
+                           extra, 1, 703, kPackingCorrectionNed, "Поделения", 700, 350, -1, -1,
+                           true,
                            "Пакетаж №#80@От Дата#60@Клиент №#80@Клиент наименование#300@"
                            "По заявка#100",
                            "", "Klienty", "ID", false, "ID", "Cust", nullptr, result);
@@ -146,12 +147,12 @@ void TPackEdit_Frm::PackNumDblClick() {
 bool TPackEdit_Frm::PackNumExit() {
     const std::string number = core::Trim(PackNum.Text());
     std::string res;
-    const bool found = !number.empty() &&
-                       common::ServerSqlFields("SELECT DData, Cust, ZNum, Sar1, Sar2 FROM "
-                                               "F_PackList WHERE NDoc = :n",
-                                               {{"n", data::Value(number)}},
-                                               "DData,Cust,ZNum,Sar1,Sar2", res) &&
-                       !res.empty();
+    const bool found =
+        !number.empty() &&
+        common::ServerSqlFields("SELECT DData, Cust, ZNum, Sar1, Sar2 FROM "
+                                "F_PackList WHERE NDoc = :n",
+                                {{"n", data::Value(number)}}, "DData,Cust,ZNum,Sar1,Sar2", res) &&
+        !res.empty();
     const auto f = PackListFields(res, 5);
     const auto date = found ? StoredDate(f[0]) : std::nullopt;
     const auto sar1 = core::TryStrToInt64(core::Trim(f[3]));
@@ -218,16 +219,15 @@ bool TPackEdit_Frm::ZapisBtnClick() {
         const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
         auto& session = common::CurrentSession();
         std::int64_t sar1 = 0, sar2 = 0;
-        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo,
-                                              kPackingCorrectionNed, size, sar1, sar2, 0,
-                                              core::DateTime(), 0, 0, nullptr, 0, false, 0,
-                                              core::DateTime()))
+        if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, kPackingCorrectionNed,
+                                              size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr,
+                                              0, false, 0, core::DateTime()))
             return false;
         session.Sar1 = sar1;
         session.Sar2 = sar2;
         Close();
-        documents::AfterDocumentSaved(true, "", "", core::Date(), kPackingCorrectionNed, sar1,
-                                      sar2, "");
+        documents::AfterDocumentSaved(true, "", "", core::Date(), kPackingCorrectionNed, sar1, sar2,
+                                      "");
         return true;
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, Caption(), {ui::mbOK});
