@@ -16,6 +16,7 @@
 #include "production/TNKart_NRazhF.h"
 #include "production/TNormiFRM.h"
 #include "production/TOPLForm.h"
+#include "production/TPackEdit_Frm.h"
 #include "production/TPlanForm.h"
 #include "production/TPrPlanProiz.h"
 #include "production/TPrnRecepta.h"
@@ -36,6 +37,7 @@ void RegisterProductionFeatures() {
     RegisterMonthlyPostingRuns();
     RegisterMonthlyPostingReport();
     RegisterProductionReportWindow();
+    RegisterPackEditWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

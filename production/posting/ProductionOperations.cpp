@@ -18,6 +18,7 @@
 #include "production/posting/CostCorrections.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/MonthlyPostingDocument.h"
+#include "production/posting/PackingOrderPosting.h"
 #include "production/posting/ProductCosts.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionReportPosting.h"
@@ -296,6 +297,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Prod_BuildMonthlyPostingData>(&Prod_BuildMonthlyPostingData);
     RegisterRecipeOperations(registry);
     RegisterProductionOrderTypes();
+    RegisterPackingOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
