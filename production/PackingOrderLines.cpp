@@ -45,8 +45,8 @@ std::optional<std::map<std::string, double>> SumPackingMaterials(
         const auto needs = needsOf(line);
         if (!needs) {
             if (missing)
-                *missing = "Несъществуващ номер рецепта: " + line.RecID +
-                           " за изделие: " + line.PackID;
+                *missing =
+                    "Несъществуващ номер рецепта: " + line.RecID + " за изделие: " + line.PackID;
             return std::nullopt;
         }
         for (const auto& need : *needs)

@@ -5,6 +5,8 @@
 #include "common/Settings.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
 
 namespace production {
@@ -95,6 +97,11 @@ bool SaveProductionSettings(const ProductionSettingsChange& change, std::string&
     for (const auto& [kind, value] : change.Settings)
         common::ForgetSetting(kVidRab, kSubRab, kNomer, kind);
     return saved;
+}
+
+int WorkstationOperation() {
+    const TDataSnapClient_Frm* m = DataModule();
+    return m != nullptr ? m->ProdOperation : 0;
 }
 
 } // namespace production

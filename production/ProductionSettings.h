@@ -54,4 +54,7 @@ struct ProductionSettingsChange {
 // SaveProductionSettings; Msg the server's refusal. The keys written are read again here.
 bool SaveProductionSettings(const ProductionSettingsChange& change, std::string& Msg);
 
+// The production operation of this workstation (its data module's ProdOperation), 0 without one.
+int WorkstationOperation();
+
 } // namespace production

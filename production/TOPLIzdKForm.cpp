@@ -26,9 +26,8 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "production/ProductionSettings.h"
 #include "production/TPrPlanProiz.h"
-#include "server/DataModuleSession.h"
-#include "server/TDataSnapClient_Frm.h"
 
 namespace production {
 
@@ -36,10 +35,6 @@ namespace {
 
 constexpr int kIzdColumns = 9;
 constexpr int kIzdOkTag = 70;
-int WorkstationOperation() {
-    const TDataSnapClient_Frm* m = DataModule();
-    return m != nullptr ? m->ProdOperation : 0;
-}
 
 double IzdNumber(const std::string& text) {
     return core::ParseAmountDef(core::Trim(text), std::numeric_limits<double>::quiet_NaN());

@@ -30,8 +30,7 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "production/Launchers.h"
-#include "server/DataModuleSession.h"
-#include "server/TDataSnapClient_Frm.h"
+#include "production/ProductionSettings.h"
 
 namespace production {
 
@@ -47,11 +46,6 @@ constexpr std::size_t kVloValues = 25;
 constexpr int kMaxScannedCode = 200;
 constexpr const char* kOwnAccount = "_30";
 constexpr const char* kOwnThrough = "_60";
-
-int WorkstationOperation() {
-    const TDataSnapClient_Frm* m = DataModule();
-    return m != nullptr ? m->ProdOperation : 0;
-}
 
 const std::string& VloValue(const MaterialLine& line, std::size_t k) {
     static const std::string empty;

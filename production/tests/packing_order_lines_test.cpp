@@ -15,13 +15,13 @@ TEST(PackingOrderLines, ReelsOfAnOrderedQuantity) {
         std::optional<double> reels;
     };
     const Case cases[] = {
-        {"T300", "1", 0, 400, 1300, 4},   // 3.25 rounded up
-        {"T300", "1", 0, 300, 1000, 4},   // 3.33
-        {"T300", "1", 0, 400, 1200, 3},   // whole stays
-        {"V100", "кг", 2, 1500, 3, 4},    // 2 × 3 × 1000 / 1500
-        {"T400", "кг", 2, 1500, 3, 4},    // "T" in another unit as "V"
+        {"T300", "1", 0, 400, 1300, 4}, // 3.25 rounded up
+        {"T300", "1", 0, 300, 1000, 4}, // 3.33
+        {"T300", "1", 0, 400, 1200, 3}, // whole stays
+        {"V100", "кг", 2, 1500, 3, 4},  // 2 × 3 × 1000 / 1500
+        {"T400", "кг", 2, 1500, 3, 4},  // "T" in another unit as "V"
         {"V100", "кг", 2, 0, 3, std::nullopt},
-        {"A300", "бр", 0, 0, 7, 7},       // other codes keep the quantity
+        {"A300", "бр", 0, 0, 7, 7}, // other codes keep the quantity
     };
     for (const auto& c : cases)
         EXPECT_EQ(PackingReels(c.product, c.unit, c.packMeasure, c.maxLength, c.quantity), c.reels)
