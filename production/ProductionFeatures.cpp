@@ -9,6 +9,7 @@
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
+#include "production/TCS1RUF.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TKorekciaNaZapoved_Frm.h"
@@ -33,6 +34,7 @@ void RegisterProductionFeatures() {
     RegisterProductCostRuns();
     RegisterMonthlyPostingRuns();
     RegisterMonthlyPostingReport();
+    RegisterCostCalculationReport();
     RegisterProductionReportWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {

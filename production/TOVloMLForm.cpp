@@ -48,7 +48,7 @@ constexpr int kMaxScannedCode = 200;
 constexpr const char* kOwnAccount = "_30";
 constexpr const char* kOwnThrough = "_60";
 
-int WorkstationOperation() {
+int VloWorkstationOperation() {
     const TDataSnapClient_Frm* m = DataModule();
     return m != nullptr ? m->ProdOperation : 0;
 }
@@ -361,7 +361,7 @@ int TOVloMLForm::NMatEproc(int op) {
         if (cylinder) {
             OpCode = 5;
             autoAccept_ = true;
-        } else if (WorkstationOperation() == 0) {
+        } else if (VloWorkstationOperation() == 0) {
             KolE.SetText(after);
         }
         code = core::Trim(before);
@@ -423,7 +423,7 @@ void TOVloMLForm::NMatEExit() {
     std::string code = core::Trim(NMatE.Text());
     if (code.empty())
         return;
-    if (WorkstationOperation() == 1 && code[0] == '^') {
+    if (VloWorkstationOperation() == 1 && code[0] == '^') {
         VidRG.SetItemIndex(kSemiProduct);
         code = code.substr(1);
         const auto at = code.find('@', 1);
@@ -435,7 +435,7 @@ void TOVloMLForm::NMatEExit() {
         return;
     NalKol();
     if (!SilentFL && Kol2.Visible() && common::ReadBoolSetting(1, 380, 3712, 29) &&
-        WorkstationOperation() == 0) {
+        VloWorkstationOperation() == 0) {
         KolE.SetReadOnly(true);
         KolE.SetColor(ui::clBtnFace);
         SetActiveControl(&Kol2);
@@ -623,7 +623,7 @@ void TOVloMLForm::OKBitBtnClick() {
     m[21] = keepsRest && rest > 0 && !common::FloatEquals(rest, 0)
                 ? core::FormatFloat(s.QuantityMask, rest)
                 : "0";
-    m[22] = std::to_string(WorkstationOperation());
+    m[22] = std::to_string(VloWorkstationOperation());
     m[23] = WasteFL ? "True" : "False";
     m[24] = InternalZNum;
     RetSud = std::move(m);

@@ -75,11 +75,11 @@ TEST_P(CostCalculationReport, RowsPerDepartmentAndProductWithEachItemsAmounts) {
                                core::FormatFloat("0.##", rows->FieldByName("Kol").AsFloat());
             for (const char* n : {"1", "2", "4"})
                 line += " " +
-                        core::FormatFloat("0.00", rows->FieldByName(std::string("St") + n + "Ed")
-                                                      .AsFloat()) +
+                        core::FormatFloat(
+                            "0.00", rows->FieldByName(std::string("St") + n + "Ed").AsFloat()) +
                         "/" +
-                        core::FormatFloat("0.00", rows->FieldByName(std::string("St") + n + "Ob")
-                                                      .AsFloat());
+                        core::FormatFloat(
+                            "0.00", rows->FieldByName(std::string("St") + n + "Ob").AsFloat());
             got.push_back(line);
         }
         EXPECT_EQ(got, (std::vector<std::string>{
