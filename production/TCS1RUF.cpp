@@ -26,9 +26,9 @@ namespace production {
 namespace {
 
 constexpr const char* kCostCalcTitle = "КАЛКУЛАЦИЯ НА СЕБЕСТОЙНОСТТА";
-const std::array<const char*, 12> kCostCalcMonths{
-    "Януари", "Февруари", "Март",      "Април",    "Май",     "Юни",
-    "Юли",    "Август",   "Септември", "Октомври", "Ноември", "Декември"};
+const std::array<const char*, 12> kCostCalcMonths{"Януари",    "Февруари", "Март",    "Април",
+                                                  "Май",       "Юни",      "Юли",     "Август",
+                                                  "Септември", "Октомври", "Ноември", "Декември"};
 
 // The product's line height and the fixed columns of the first page.
 constexpr int kCsRow = 18;
@@ -293,13 +293,13 @@ void RunCostPriceCalculationReport(int kind) {
 }
 
 void RegisterCostCalculationReport() {
-    features::RegisterFeatureProcedure(
-        "RunCostPriceCalculationReport", [](features::FeatureCall& call) {
-            int kind = 0;
-            if (call.Args.size() > 0)
-                kind = static_cast<int>(call.Args[0].AsInteger());
-            RunCostPriceCalculationReport(kind == 1 ? 1 : 0);
-        });
+    features::RegisterFeatureProcedure("RunCostPriceCalculationReport",
+                                       [](features::FeatureCall& call) {
+                                           int kind = 0;
+                                           if (call.Args.size() > 0)
+                                               kind = static_cast<int>(call.Args[0].AsInteger());
+                                           RunCostPriceCalculationReport(kind == 1 ? 1 : 0);
+                                       });
 }
 
 } // namespace production

@@ -22,6 +22,7 @@
 #include "production/posting/ProductCosts.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionReportPosting.h"
+#include "production/posting/RecipeMaterialReplacement.h"
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
@@ -339,6 +340,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
     ledger::RegisterDocumentType(MonthlyPostingType());
+    ledger::RegisterDocumentType(ReplaceMaterialType());
     writes.Allow({
         {"DBProd", "SmOsnPro", 6, 30, 311},
         {"DBProd", "SmSpomPro", 6, 30, 311},

@@ -68,7 +68,8 @@ protected:
                  {"5", "P-10", 10}, {"5", "P-11", 20}, {"7", "P-12", 5}}) {
             Server().OpenFirm()->Db().Execute(
                 "INSERT INTO DBProd.SebestS (Godina, Mesec, Smetka, ZvenoID, IzdelieID,"
-                " IzdelieText, IzdelieMqrkaText, Kol) VALUES (2024, 3, '611', ?1, ?2, ?3, 'бр', ?4)",
+                " IzdelieText, IzdelieMqrkaText, Kol) VALUES (2024, 3, '611', ?1, ?2, ?3, 'бр', "
+                "?4)",
                 {dep, id, "Изделие " + id, kol});
             for (int n = 1; n <= count; ++n)
                 Server().OpenFirm()->Db().Execute(
