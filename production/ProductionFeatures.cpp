@@ -22,6 +22,7 @@
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
 #include "production/TZGPForm.h"
+#include "production/TreplaceRecMat_Frm.h"
 #include "production/posting/ProductionOrderPosting.h"
 
 namespace production {
@@ -35,6 +36,7 @@ void RegisterProductionFeatures() {
     RegisterMonthlyPostingRuns();
     RegisterMonthlyPostingReport();
     RegisterCostCalculationReport();
+    RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
