@@ -36,7 +36,8 @@ constexpr const char* kReplaceTitle = "Замяна на материал в р�
 
 } // namespace
 
-TreplaceRecMat_Frm::TreplaceRecMat_Frm(ui::Component* owner) : ui::Form(owner, "replaceRecMat_Frm") {
+TreplaceRecMat_Frm::TreplaceRecMat_Frm(ui::Component* owner)
+    : ui::Form(owner, "replaceRecMat_Frm") {
     SetTag(kReplaceMaterialNed);
     SetCaption(kReplaceTitle);
     SetBorderStyle(ui::BorderStyle::Dialog);
@@ -49,7 +50,7 @@ TreplaceRecMat_Frm::TreplaceRecMat_Frm(ui::Component* owner) : ui::Form(owner, "
     RecGrid.SetFixedRows(1);
     RecGrid.SetFixedCols(0);
     const char* heads[] = {"Изделие №", "Наименование", "Рецепта №", "Рецепта - наименование",
-                           "Кол-во", "Мярка"};
+                           "Кол-во",    "Мярка"};
     for (int c = 0; c < 6; ++c)
         RecGrid.SetCells(c, 0, heads[c]);
     ui::RowLayout rows(*this);
@@ -74,11 +75,10 @@ TreplaceRecMat_Frm::TreplaceRecMat_Frm(ui::Component* owner) : ui::Form(owner, "
 
 void TreplaceRecMat_Frm::PickMaterial(ui::Edit& code, ui::Label& name) {
     std::string extra, result;
-    common::ShowHelpListEx(code.Text(), "FBDATA", "Mat", "Id", "Text_Text", "", "", extra, 1,
-                           kReplaceMenuGroup, kReplaceMaterialNed,
-                           "755. Картотека - Материални ресурси", 750, 350, -1, -1, true,
-                           "Означение#100@Наименование#350", "", "", "", false, "", "", nullptr,
-                           result);
+    common::ShowHelpListEx(
+        code.Text(), "FBDATA", "Mat", "Id", "Text_Text", "", "", extra, 1, kReplaceMenuGroup,
+        kReplaceMaterialNed, "755. Картотека - Материални ресурси", 750, 350, -1, -1, true,
+        "Означение#100@Наименование#350", "", "", "", false, "", "", nullptr, result);
     if (core::Trim(result).empty())
         return;
     code.SetText(core::Trim(result));
@@ -125,8 +125,8 @@ bool TreplaceRecMat_Frm::LoadRecipes() {
     for (found->First(); !found->Eof() && r <= count; found->Next(), ++r)
         for (int c = 0; c < 6; ++c) {
             const data::Field& f = found->Fields(c);
-            RecGrid.SetCells(c, r,
-                             c == 4 ? core::FormatFloat("0.###", f.AsFloat()) : core::Trim(f.AsString()));
+            RecGrid.SetCells(
+                c, r, c == 4 ? core::FormatFloat("0.###", f.AsFloat()) : core::Trim(f.AsString()));
         }
     recipes_ = count;
     return true;

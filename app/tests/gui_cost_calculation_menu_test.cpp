@@ -36,8 +36,7 @@ TEST_P(GuiCostCalculationMenu, TheReportAsksTheAccountAndTheReplacementOpens) {
         });
         desk.Run(3, 338, 3850, "Калкулация на себестойността");
         desk.Open<production::TreplaceRecMat_Frm>(
-            1, 300, 334, "Замяна на материал в рецепта",
-            [&](production::TreplaceRecMat_Frm& w) {
+            1, 300, 334, "Замяна на материал в рецепта", [&](production::TreplaceRecMat_Frm& w) {
                 caption = w.Caption();
                 tag = w.Tag();
                 child = w.GetFormStyle() == ui::FormStyle::MDIChild;

@@ -40,9 +40,8 @@ TEST_P(ReplaceMaterialWindow, TheRecipesOfTheMaterialAreListedAndTakeTheNewOne) 
     Type(f->MatID, "M-1", f->NewMat);
     EXPECT_EQ(f->MatName.Caption(), "Дъска");
     ASSERT_EQ(f->RecGrid.RowCount(), 3);
-    EXPECT_EQ(f->RecGrid.Cells(0, 1) + " " + f->RecGrid.Cells(1, 1) + " " +
-                  f->RecGrid.Cells(2, 1) + " " + f->RecGrid.Cells(4, 1) + " " +
-                  f->RecGrid.Cells(5, 1),
+    EXPECT_EQ(f->RecGrid.Cells(0, 1) + " " + f->RecGrid.Cells(1, 1) + " " + f->RecGrid.Cells(2, 1) +
+                  " " + f->RecGrid.Cells(4, 1) + " " + f->RecGrid.Cells(5, 1),
               "P-10 Стол 2 1 бр");
     EXPECT_EQ(f->RecGrid.Cells(0, 2) + "/" + f->RecGrid.Cells(2, 2), "P-11/1");
     Type(f->NewMat, "M-9", f->SaveBtn);
