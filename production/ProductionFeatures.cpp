@@ -9,6 +9,7 @@
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
+#include "production/TCS1RUF.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
 #include "production/TKorekciaNaZapoved_Frm.h"
@@ -23,6 +24,7 @@
 #include "production/TProNasForm.h"
 #include "production/TRecepForm.h"
 #include "production/TZGPForm.h"
+#include "production/TreplaceRecMat_Frm.h"
 #include "production/posting/ProductionOrderPosting.h"
 
 namespace production {
@@ -36,6 +38,8 @@ void RegisterProductionFeatures() {
     RegisterProductCostRuns();
     RegisterMonthlyPostingRuns();
     RegisterMonthlyPostingReport();
+    RegisterCostCalculationReport();
+    RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();
     features::RegisterFeatureProcedure(

@@ -15,6 +15,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "production/posting/CostCalculationReport.h"
 #include "production/posting/CostCorrections.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/MonthlyPostingDocument.h"
@@ -22,6 +23,7 @@
 #include "production/posting/ProductCosts.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionReportPosting.h"
+#include "production/posting/RecipeMaterialReplacement.h"
 #include "production/posting/RecipeStore.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
@@ -176,6 +178,43 @@ bool Prod_BuildMonthlyPostingData(const server::CallContext& ctx, server::FirmSe
     return true;
 }
 
+// The cost calculation of a production account for a month (kind 0 for 3850, 1 for 3851): the
+// rows into the stream, the item numbers into StatSl; false when the month holds none.
+bool StartCSR(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& Godina,
+              const std::int32_t& Mesec, const std::string& SmProN, std::string& StatSl,
+              data::Bytes& RStream, std::int64_t& RSize, std::int64_t& RIdx,
+              const std::int32_t& Knd) {
+    StatSl.clear();
+    RStream.clear();
+    RSize = 0;
+    RIdx = 0;
+    if (!firm.LoggedIn() || ctx.FirmId <= 0 || (Knd != 0 && Knd != 1))
+        return false;
+    if (!firm.IsAdmin() && !firm.HasRight(3, 338, Knd == 0 ? 3850 : 3851)) {
+        firm.LogEvent("StartCSRRefused", "без право 3/338");
+        return false;
+    }
+    const std::string account = core::Trim(SmProN);
+    if (account.empty() || core::Length(account) > kMaxAccountChars || Mesec < 1 || Mesec > 12)
+        return false;
+    try {
+        data::MemTable rows;
+        const auto read = ReadCostCalculation(firm.Data(), Godina, Mesec, account, rows);
+        if (rows.RecordCount() == 0)
+            return false;
+        StatSl = CostCalculationItemList(read.Items);
+        RStream = data::SaveDataSetToBytes(rows);
+        RSize = static_cast<std::int64_t>(RStream.size());
+    } catch (const std::exception& e) {
+        firm.Log("StartCSR", "фирма " + std::to_string(ctx.FirmId) + ": " + e.what());
+        StatSl.clear();
+        RStream.clear();
+        RSize = 0;
+        return false;
+    }
+    return true;
+}
+
 // Sar1 on a refusal: -1 no data, -2 posted already (Sar2 0; the rows name the document), -9
 // any other failure.
 bool Osche_MonthInfo(const server::CallContext& ctx, server::FirmSession& firm,
@@ -295,6 +334,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Go_PNVNR>(&Go_PNVNR);
     registry.Register<op::Osche_MonthInfo>(&Osche_MonthInfo);
     registry.Register<op::Prod_BuildMonthlyPostingData>(&Prod_BuildMonthlyPostingData);
+    registry.Register<op::StartCSR>(&StartCSR);
     RegisterRecipeOperations(registry);
     RegisterProductionOrderTypes();
     RegisterPackingOrderTypes();
@@ -302,6 +342,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
     ledger::RegisterDocumentType(MonthlyPostingType());
+    ledger::RegisterDocumentType(ReplaceMaterialType());
     writes.Allow({
         {"DBProd", "SmOsnPro", 6, 30, 311},
         {"DBProd", "SmSpomPro", 6, 30, 311},
