@@ -149,12 +149,12 @@ public:
         } else if (kind == sr::kGoods || kind == sr::kGoodsFromProtocol ||
                    kind == sr::kGoodsExcise) {
             const auto r = sr::GoodsRow::FromSud(kind, no, sud);
-            Line(year, month, kind, r.Ordinal(), r.Mat_Usl(), r.Skld(), r.Kol1Text(),
-                 r.SumaText(), r.EdCenaText(), r.DDSText(), r.CenaSchText());
+            Line(year, month, kind, r.Ordinal(), r.Mat_Usl(), r.Skld(), r.Kol1Text(), r.SumaText(),
+                 r.EdCenaText(), r.DDSText(), r.CenaSchText());
         } else if (kind == sr::kConsignment) {
             const auto r = sr::ConsignmentRow::FromSud(kind, no, sud);
-            Line(year, month, kind, r.Ordinal(), r.Mat_Usl(), r.Skld(), r.Kol1Text(),
-                 r.SumaText(), r.EdCenaText(), r.DDSText(), r.CenaSchText());
+            Line(year, month, kind, r.Ordinal(), r.Mat_Usl(), r.Skld(), r.Kol1Text(), r.SumaText(),
+                 r.EdCenaText(), r.DDSText(), r.CenaSchText());
         } else if (kind == sr::kService) {
             const auto r = sr::ServiceRow::FromSud(kind, no, sud);
             Line(year, month, kind, r.Ordinal(), r.Mat_Usl(), "", r.Kol1Text(), r.SumaText(),
@@ -307,9 +307,9 @@ int CollectDocumentsOfKinds(const std::string& DocumentTypes, core::DateTime To,
     return count;
 }
 
-bool DocumentRowPassesFilters(const DocumentReportFilters& Filters,
-                              const std::string& Counterparty, const std::string& DocumentNumber,
-                              const std::string& Article, const std::string& Warehouse) {
+bool DocumentRowPassesFilters(const DocumentReportFilters& Filters, const std::string& Counterparty,
+                              const std::string& DocumentNumber, const std::string& Article,
+                              const std::string& Warehouse) {
     if (!Filters.Counterparty.empty() && Counterparty != Filters.Counterparty)
         return false;
     if (!Filters.DocumentNumber.empty() && DocumentNumber != Filters.DocumentNumber)

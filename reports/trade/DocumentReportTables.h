@@ -24,9 +24,9 @@ int CollectDocumentsOfKinds(const std::string& DocumentTypes, core::DateTime To,
 
 // Whether a row passes the filters: Article "**" is a head row; a line with no warehouse (a
 // service) fails a warehouse filter.
-bool DocumentRowPassesFilters(const DocumentReportFilters& Filters,
-                              const std::string& Counterparty, const std::string& DocumentNumber,
-                              const std::string& Article, const std::string& Warehouse);
+bool DocumentRowPassesFilters(const DocumentReportFilters& Filters, const std::string& Counterparty,
+                              const std::string& DocumentNumber, const std::string& Article,
+                              const std::string& Warehouse);
 
 // Recreates Temp.FGRep and Temp.FTRep from the documents of Temp.FVD. A value that is no
 // number or date throws core::Error naming the document.

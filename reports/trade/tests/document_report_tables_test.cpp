@@ -40,9 +40,9 @@ protected:
         pr::GoodsWriter g;
         g.SetNomer("1").SetSkld("2").SetMat_Usl("M").SetKol1(4).SetSuma(100).SetEdCena(25);
         g.SetDDS(20).SetCenaSch(100);
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 725, 2012, 3, 21, 21, "2012-03-07",
-                                   {{h.TipRec(), data::SudValues(h.Sud())},
-                                    {g.TipRec(), data::SudValues(g.Sud())}});
+        testkit::AddStoredDocument(
+            Server().OpenFirm()->Db(), 725, 2012, 3, 21, 21, "2012-03-07",
+            {{h.TipRec(), data::SudValues(h.Sud())}, {g.TipRec(), data::SudValues(g.Sud())}});
     }
 
     void AddSale(std::int64_t sar, const std::string& number, const std::string& customer,
@@ -87,12 +87,10 @@ protected:
         common::OpenTable(t, "TEMP", "FGRep", false);
         Texts out;
         for (t->First(); !t->Eof(); t->Next())
-            out.push_back(t->FieldByName("NDoc").AsString() + "|" +
-                          t->FieldByName("NIzp").AsString() + "|" +
-                          t->FieldByName("Stojn").AsString() + "|" +
-                          t->FieldByName("DDS").AsString() + "|" +
-                          t->FieldByName("ObSum").AsString() + "|" +
-                          t->FieldByName("NachPl").AsString());
+            out.push_back(
+                t->FieldByName("NDoc").AsString() + "|" + t->FieldByName("NIzp").AsString() + "|" +
+                t->FieldByName("Stojn").AsString() + "|" + t->FieldByName("DDS").AsString() + "|" +
+                t->FieldByName("ObSum").AsString() + "|" + t->FieldByName("NachPl").AsString());
         return out;
     }
 
@@ -102,12 +100,10 @@ protected:
         common::OpenTable(t, "TEMP", "FTRep", false);
         Texts out;
         for (t->First(); !t->Eof(); t->Next())
-            out.push_back(t->FieldByName("NDoc").AsString() + "|" +
-                          t->FieldByName("Vid").AsString() + "|" +
-                          t->FieldByName("NMat").AsString() + "|" +
-                          t->FieldByName("NSklad").AsString() + "|" +
-                          t->FieldByName("Kol").AsString() + "|" +
-                          t->FieldByName("Stojn").AsString());
+            out.push_back(
+                t->FieldByName("NDoc").AsString() + "|" + t->FieldByName("Vid").AsString() + "|" +
+                t->FieldByName("NMat").AsString() + "|" + t->FieldByName("NSklad").AsString() +
+                "|" + t->FieldByName("Kol").AsString() + "|" + t->FieldByName("Stojn").AsString());
         return out;
     }
 };
@@ -135,9 +131,11 @@ TEST_P(DocumentReportTables, Filters) {
          {"1500|15|25|4|24|1"},
          {"1500|22|E|1|2|20", "1500|23|U1||1|5"}},
         // A warehouse filter leaves the service line out.
-        {Only("", "", "", "1", true), {"88|20|100|20|120|2", "1500|15|25|4|24|1"},
+        {Only("", "", "", "1", true),
+         {"88|20|100|20|120|2", "1500|15|25|4|24|1"},
          {"1500|22|E|1|2|20"}},
-        {Only("", "", "U1", "", true), {"88|20|100|20|120|2", "1500|15|25|4|24|1"},
+        {Only("", "", "U1", "", true),
+         {"88|20|100|20|120|2", "1500|15|25|4|24|1"},
          {"1500|23|U1||1|5"}},
         {Only("99", "", "", "", true), {}, {}},
     };
@@ -154,9 +152,9 @@ TEST_P(DocumentReportTables, RepeatedHeadUpdatesItsRow) {
     h.SetSchDate("10.03.2012").SetENDoc("1600").SetCustId("15").SetSum(1);
     sr::HeaderWriter again;
     again.SetSchDate("10.03.2012").SetENDoc("1600").SetCustId("15").SetSum(9);
-    testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, 30, 30, "2012-03-10",
-                               {{h.TipRec(), data::SudValues(h.Sud())},
-                                {again.TipRec(), data::SudValues(again.Sud())}});
+    testkit::AddStoredDocument(
+        Server().OpenFirm()->Db(), 789, 2012, 3, 30, 30, "2012-03-10",
+        {{h.TipRec(), data::SudValues(h.Sud())}, {again.TipRec(), data::SudValues(again.Sud())}});
     March("789");
     BuildDocumentReportTables(Only("", "1600"));
     EXPECT_EQ(Heads(), (Texts{"1600|15|9|||"}));
