@@ -13,7 +13,7 @@ struct WarehouseSalesQuery {
     core::DateTime From{}, To{};
     std::string Warehouse; // empty: all
     std::string Article;   // empty: all
-    int Sort = 3;          // 1 by quantity, 2 by net profit (each descending per warehouse), 3 by code
+    int Sort = 3; // 1 by quantity, 2 by net profit (each descending per warehouse), 3 by code
 };
 
 // Rows NSklad, SkladName, Nmat, MatName, MrkName, Kol, Stojn, DDS, SebStojnIzp, Profit, one per
