@@ -25,8 +25,7 @@ public:
     report::QRLabel WarehouseCap{this, "WarehouseCap", &WarehouseGrp};
     report::QRExpr WarehouseL{this, "WarehouseL", &WarehouseGrp};
     report::QRBand Detail{this, "Detail", &R833, report::BandType::Detail};
-    report::QRBand WarehouseFooter{this, "WarehouseFooter", &R833,
-                                   report::BandType::GroupFooter};
+    report::QRBand WarehouseFooter{this, "WarehouseFooter", &R833, report::BandType::GroupFooter};
     report::QRExpr WarehouseTotalL{this, "WarehouseTotalL", &WarehouseFooter};
     report::QRBand Summary{this, "Summary", &R833, report::BandType::Summary};
     report::QRLabel TotalL{this, "TotalL", &Summary};

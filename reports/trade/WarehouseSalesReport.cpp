@@ -5,8 +5,8 @@
 #include <exception>
 #include <memory>
 
-#include "common/ServerAccess.h"
 #include "common/ClientSession.h"
+#include "common/ServerAccess.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -38,10 +38,9 @@ bool BuildWarehouseSalesProfit(const WarehouseSalesParams& P) {
     try {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
-        if (!common::ConnectedServer().SpravkaPoSklad(P.Warehouse, P.Article,
-                                                      core::DateToStr(P.From),
-                                                      core::DateToStr(P.To), stream, size, idx,
-                                                      P.Sort)) {
+        if (!common::ConnectedServer().SpravkaPoSklad(
+                P.Warehouse, P.Article, core::DateToStr(P.From), core::DateToStr(P.To), stream,
+                size, idx, P.Sort)) {
             ui::ShowMessageDialog("Няма  данни", ui::mtWarning, "PELVA '98", {ui::mbOK});
             return false;
         }
