@@ -33,6 +33,7 @@
 #include "reports/trade/TradeProcedures.h"
 #include "reports/trade/UncompensatedReceivables.h"
 #include "reports/trade/UpiTurnoverReport.h"
+#include "reports/trade/WarehouseSalesReport.h"
 
 namespace trade {
 
@@ -102,6 +103,8 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall& c) { ReportProductionCost(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportProducedItems",
                                        [](FeatureCall&) { ReportProducedItems(); });
+    features::RegisterFeatureProcedure("ReportSalesByWarehouse",
+                                       [](FeatureCall& c) { ReportSalesByWarehouse(Arg(c, 0)); });
     // 3/312/728 passes 1, 729 (by the second unit) 2.
     features::RegisterFeatureProcedure("ReportBreakdownsForPeriod", [](FeatureCall& c) {
         ReportBreakdownsForPeriod(Arg(c, 0), Arg(c, 1) == "2" ? 2 : 1);

@@ -14,6 +14,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterProductionReportOperations(registry);
     RegisterProtocolDebtOperations(registry);
     RegisterSalesProfitOperations(registry);
+    RegisterWarehouseSalesOperations(registry);
     ledger::RegisterDocumentType(Article90ProtocolType());
 }
 

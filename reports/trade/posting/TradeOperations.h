@@ -15,5 +15,6 @@ void RegisterSettlementOperations(server::TServerMethods1Registry& registry);
 void RegisterProductionReportOperations(server::TServerMethods1Registry& registry);
 void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry);
 void RegisterSalesProfitOperations(server::TServerMethods1Registry& registry);
+void RegisterWarehouseSalesOperations(server::TServerMethods1Registry& registry);
 
 } // namespace trade
