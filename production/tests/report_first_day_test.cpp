@@ -15,6 +15,7 @@
 #include "documents/DocumentProcedures.h"
 #include "ledger/reports/ProductionReportReprint.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "production/TOPLForm.h"
