@@ -24,12 +24,12 @@ std::string SumOf(const AssetLayoutColumn& c, const std::string& ds) {
 
 } // namespace
 
-AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
-    : ui::Form(owner, spec.FormName), spec_(std::move(spec)) {
-    Data.Name = spec_.DataSetName;
+AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
+    : ui::Form(owner, desc.FormName), desc_(std::move(desc)) {
+    Data.Name = desc_.DataSetName;
     QuickRep1.SetDataSet(&Data);
     QuickRep1.PrintIfEmpty = false;
-    if (spec_.Landscape)
+    if (desc_.Landscape)
         QuickRep1.Page.PageOrientation = report::Orientation::Landscape;
     const int w = QuickRep1.PrintableWidth();
     ui::Font bold;
@@ -40,10 +40,10 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
     // The columns' left edges from their shares.
     std::vector<int> left;
     int total = 0;
-    for (const auto& c : spec_.Columns)
+    for (const auto& c : desc_.Columns)
         total += c.Weight;
     int acc = 0;
-    for (const auto& c : spec_.Columns) {
+    for (const auto& c : desc_.Columns) {
         left.push_back(total == 0 ? 0 : acc * w / total);
         acc += c.Weight;
     }
@@ -69,7 +69,7 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
     auto& header = band("PageHeader", report::BandType::PageHeader);
     header.SetHeight(40);
     auto& path = make.operator()<report::QRLabel>("PathL", &header);
-    path.SetCaption(spec_.Path);
+    path.SetCaption(desc_.Path);
     path.SetBounds(0, 2, w - 120, kAssetRowHeight);
     auto& pageL = make.operator()<report::QRLabel>("PageL", &header);
     pageL.SetCaption("стр.");
@@ -82,20 +82,20 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
 
     // Title band: the title, the subtitle and the labels in one row.
     auto& titleBand = band("TitleBand", report::BandType::Title);
-    titleBand.SetHeight(spec_.TitleLabels.empty() ? 46 : 66);
+    titleBand.SetHeight(desc_.TitleLabels.empty() ? 46 : 66);
     auto& titleL = make.operator()<report::QRLabel>("TitleL", &titleBand);
-    titleL.SetCaption(spec_.Title);
+    titleL.SetCaption(desc_.Title);
     titleL.SetFont(title);
     titleL.SetAlignment(ui::TextAlignment::Center);
     titleL.SetBounds(0, 2, w, 22);
     auto& sub = make.operator()<report::QRLabel>("SubTitleL", &titleBand);
     sub.SetAlignment(ui::TextAlignment::Center);
     sub.SetBounds(0, 26, w, kAssetRowHeight);
-    if (!spec_.TitleLabels.empty()) {
+    if (!desc_.TitleLabels.empty()) {
         // A caption and its value side by side; a lone label takes the whole row.
-        const bool lone = spec_.TitleLabels.size() == 1;
+        const bool lone = desc_.TitleLabels.size() == 1;
         int x = 0;
-        for (const auto& [name, caption] : spec_.TitleLabels) {
+        for (const auto& [name, caption] : desc_.TitleLabels) {
             auto& l = make.operator()<report::QRLabel>(name, &titleBand);
             l.SetCaption(caption);
             if (lone)
@@ -111,25 +111,25 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
     colHeader.SetHeight(4 + kAssetRowHeight * 3);
     colHeader.FrameRef().Top = true;
     colHeader.FrameRef().Bottom = true;
-    for (std::size_t i = 0; i < spec_.Columns.size(); ++i) {
+    for (std::size_t i = 0; i < desc_.Columns.size(); ++i) {
         auto& l = make.operator()<report::QRLabel>("Head" + std::to_string(i), &colHeader);
-        l.SetCaption(spec_.Columns[i].Title);
+        l.SetCaption(desc_.Columns[i].Title);
         l.SetFont(bold);
         l.SetWordWrap(true);
         place(l, i, 2);
         l.SetHeight(kAssetRowHeight * 3);
-        if (spec_.Columns[i].Amount)
+        if (desc_.Columns[i].Amount)
             l.SetAlignment(ui::TextAlignment::Right);
     }
 
     // Groups in nesting order, each with its heading.
-    for (std::size_t g = 0; g < spec_.Groups.size(); ++g) {
+    for (std::size_t g = 0; g < desc_.Groups.size(); ++g) {
         const std::string n = std::to_string(g + 1);
         auto grp = std::make_unique<report::QRGroup>(this, "Group" + n, &QuickRep1);
-        grp->SetExpression(spec_.Groups[g].Break);
+        grp->SetExpression(desc_.Groups[g].Break);
         grp->SetHeight(20);
         auto& e = make.operator()<report::QRExpr>("GroupExpr" + n, grp.get());
-        e.SetExpression(spec_.Groups[g].Heading);
+        e.SetExpression(desc_.Groups[g].Heading);
         e.SetFont(bold);
         e.SetBounds(0, 2, w, kAssetRowHeight);
         groups_.push_back(grp.get());
@@ -140,8 +140,8 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
     auto& detail = band("Detail", report::BandType::Detail);
     detail_ = &detail;
     detail.SetHeight(18);
-    for (std::size_t i = 0; i < spec_.Columns.size(); ++i) {
-        const auto& c = spec_.Columns[i];
+    for (std::size_t i = 0; i < desc_.Columns.size(); ++i) {
+        const auto& c = desc_.Columns[i];
         report::QRCustomLabel* p = nullptr;
         if (!c.Field.empty()) {
             auto& t = make.operator()<report::QRDBText>("Cell" + std::to_string(i), &detail);
@@ -163,11 +163,11 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
 
     // The sums of the amount columns on a band, with the caption in the columns before them.
     const auto sums = [&](report::QRBand& b, const std::string& prefix, bool inner) {
-        for (std::size_t i = 0; i < spec_.Columns.size(); ++i) {
-            if (!spec_.Columns[i].Amount || (inner && spec_.Columns[i].OuterSumOnly))
+        for (std::size_t i = 0; i < desc_.Columns.size(); ++i) {
+            if (!desc_.Columns[i].Amount || (inner && desc_.Columns[i].OuterSumOnly))
                 continue;
             auto& e = make.operator()<report::QRExpr>(prefix + std::to_string(i), &b);
-            e.SetExpression(SumOf(spec_.Columns[i], spec_.DataSetName));
+            e.SetExpression(SumOf(desc_.Columns[i], desc_.DataSetName));
             e.SetTag(777);
             e.SetFont(bold);
             e.SetResetAfterPrint(&b != summary_);
@@ -175,43 +175,43 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
             place(e, i, 3);
         }
     };
-    std::size_t firstAmount = spec_.Columns.size();
-    for (std::size_t i = 0; i < spec_.Columns.size(); ++i)
-        if (spec_.Columns[i].Amount) {
+    std::size_t firstAmount = desc_.Columns.size();
+    for (std::size_t i = 0; i < desc_.Columns.size(); ++i)
+        if (desc_.Columns[i].Amount) {
             firstAmount = i;
             break;
         }
     // Footers from the innermost out (created before the summary, which sums without reset).
-    footers_.resize(spec_.Groups.size());
-    for (std::size_t k = spec_.Groups.size(); k-- > 0;) {
+    footers_.resize(desc_.Groups.size());
+    for (std::size_t k = desc_.Groups.size(); k-- > 0;) {
         const std::string n = std::to_string(k + 1);
         auto& f = band("GroupFooter" + n, report::BandType::GroupFooter);
         f.SetHeight(22);
         f.FrameRef().Top = true;
         auto& caption = make.operator()<report::QRExpr>("FooterExpr" + n, &f);
-        caption.SetExpression(spec_.Groups[k].Footer);
+        caption.SetExpression(desc_.Groups[k].Footer);
         caption.SetFont(bold);
         caption.SetBounds(0, 3, firstAmount == 0 ? w : std::max(40, left[firstAmount] - 2),
                           kAssetRowHeight);
-        if (spec_.Groups[k].Sums)
+        if (desc_.Groups[k].Sums)
             sums(f, "FooterSum" + n + "_", k > 0);
-        if (!spec_.Groups[k].FooterNote.empty()) {
+        if (!desc_.Groups[k].FooterNote.empty()) {
             f.SetHeight(22 + kAssetRowHeight + 4);
             auto& note = make.operator()<report::QRExpr>("FooterNote" + n, &f);
-            note.SetExpression(spec_.Groups[k].FooterNote);
+            note.SetExpression(desc_.Groups[k].FooterNote);
             note.SetResetAfterPrint(true);
             note.SetBounds(0, 22, w, kAssetRowHeight);
         }
         groups_[k]->SetFooterBand(&f);
         footers_[k] = &f;
-        if (spec_.Groups[k].Footer.empty() && !spec_.Groups[k].Sums)
+        if (desc_.Groups[k].Footer.empty() && !desc_.Groups[k].Sums)
             f.SetEnabled(false);
     }
 
     // Summary: the totals, the added lines, the accountant.
     auto& summary = band("SummaryBand", report::BandType::Summary);
     summary_ = &summary;
-    summary.SetHeight(50 + 18 * static_cast<int>(spec_.SummaryLines.size()));
+    summary.SetHeight(50 + 18 * static_cast<int>(desc_.SummaryLines.size()));
     summary.FrameRef().Top = true;
     auto& totalL = make.operator()<report::QRLabel>("TotalL", &summary);
     totalL.SetCaption("ОБЩО:");
@@ -219,9 +219,9 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec)
     totalL.SetBounds(0, 3, 120, kAssetRowHeight);
     sums(summary, "Sum", false);
     int y = 26;
-    for (std::size_t i = 0; i < spec_.SummaryLines.size(); ++i, y += 18) {
+    for (std::size_t i = 0; i < desc_.SummaryLines.size(); ++i, y += 18) {
         auto& l = make.operator()<report::QRLabel>("SummaryLine" + std::to_string(i), &summary);
-        l.SetCaption(spec_.SummaryLines[i]);
+        l.SetCaption(desc_.SummaryLines[i]);
         l.SetBounds(0, y, w / 2, kAssetRowHeight);
     }
     auto& schet = make.operator()<report::QRLabel>("SchetL", &summary);

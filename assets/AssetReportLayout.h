@@ -44,7 +44,7 @@ struct AssetLayoutGroup {
     std::string FooterNote;
 };
 
-struct AssetLayoutSpec {
+struct AssetLayoutDesc {
     std::string FormName;    // the layout's documented name
     std::string DataSetName; // the name expressions use
     bool Landscape = false;
@@ -59,7 +59,7 @@ struct AssetLayoutSpec {
 
 class AssetReportLayout : public ui::Form {
 public:
-    AssetReportLayout(ui::Component* owner, AssetLayoutSpec spec);
+    AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc);
 
     data::MemTable Data;
     report::Report QuickRep1{this, "QuickRep1"};
@@ -73,10 +73,10 @@ public:
     std::size_t GroupCount() const { return groups_.size(); }
     // Leaves group i out: its band and footer disabled and its expression cleared.
     void DropGroup(std::size_t i);
-    const AssetLayoutSpec& Spec() const { return spec_; }
+    const AssetLayoutDesc& Desc() const { return desc_; }
 
 private:
-    AssetLayoutSpec spec_;
+    AssetLayoutDesc desc_;
     std::vector<std::unique_ptr<ui::Component>> parts_;
     report::QRBand* columnHeader_ = nullptr;
     report::QRBand* detail_ = nullptr;

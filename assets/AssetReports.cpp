@@ -127,8 +127,8 @@ bool LoadAssetRows(
 }
 
 // The inventory book's layout.
-AssetLayoutSpec InvertKnigaSpec() {
-    AssetLayoutSpec s;
+AssetLayoutDesc InvertKnigaDesc() {
+    AssetLayoutDesc s;
     s.FormName = "fmInvertKniga";
     s.DataSetName = "IKCDS";
     s.Landscape = true;
@@ -260,7 +260,7 @@ void RunAssetInventoryBookReport(const std::string& Caption) {
     }
     if (!run.Confirm())
         return;
-    auto layout = ui::MakeForm<AssetReportLayout>(InvertKnigaSpec());
+    auto layout = ui::MakeForm<AssetReportLayout>(InvertKnigaDesc());
     const bool found = LoadAssetRows(*layout, [&](auto& stream, auto& size, auto& idx) {
         return common::ConnectedServer().InventarnaKniga(year, month, filter, kind, account, group,
                                                          subgroup, norma, dateFrom, dateTo, unit,
@@ -294,8 +294,8 @@ void RunAssetInventoryBookReport(const std::string& Caption) {
 namespace {
 
 // The summary plans' layouts: 372 with the months, 373 with the year at its start and end.
-AssetLayoutSpec AmortPlanStandartSpec() {
-    AssetLayoutSpec s;
+AssetLayoutDesc AmortPlanStandartDesc() {
+    AssetLayoutDesc s;
     s.FormName = "fmAmortPlanStandart";
     s.DataSetName = "tempCDS";
     s.Landscape = true;
@@ -318,8 +318,8 @@ AssetLayoutSpec AmortPlanStandartSpec() {
     return s;
 }
 
-AssetLayoutSpec AmortPlanObobSpec() {
-    AssetLayoutSpec s;
+AssetLayoutDesc AmortPlanObobDesc() {
+    AssetLayoutDesc s;
     s.FormName = "fmAmortPlanObob";
     s.DataSetName = "tempT";
     s.Landscape = true;
@@ -343,8 +343,8 @@ void RunSummaryPlan(const std::string& caption, int kind) {
     int year = common::CurrentSession().WorkYear;
     if (!run.Year(year) || !run.Confirm())
         return;
-    auto layout = ui::MakeForm<AssetReportLayout>(kind == 372 ? AmortPlanStandartSpec()
-                                                              : AmortPlanObobSpec());
+    auto layout = ui::MakeForm<AssetReportLayout>(kind == 372 ? AmortPlanStandartDesc()
+                                                              : AmortPlanObobDesc());
     if (kind == 372)
         layout->DropGroup(0);
     LoadAssetRows(*layout, [&](auto& stream, auto& size, auto& idx) {
@@ -359,8 +359,8 @@ void RunSummaryPlan(const std::string& caption, int kind) {
 }
 
 // Assets whose depreciation ends in the month.
-AssetLayoutSpec EndAmorSpec() {
-    AssetLayoutSpec s;
+AssetLayoutDesc EndAmorDesc() {
+    AssetLayoutDesc s;
     s.FormName = "fmEndAmor";
     s.DataSetName = "DA_Obrab";
     s.Path = "";
@@ -378,8 +378,8 @@ AssetLayoutSpec EndAmorSpec() {
 }
 
 // The inventory list with the commission's columns.
-AssetLayoutSpec InvOpisSpec() {
-    AssetLayoutSpec s;
+AssetLayoutDesc InvOpisDesc() {
+    AssetLayoutDesc s;
     s.FormName = "fmInvOpis";
     s.DataSetName = "CDS";
     s.Path = "(3-373-375) Инвентаризационен опис";
@@ -419,7 +419,7 @@ void RunMonthlyDepreciationReport(const std::string& Caption) {
     int year = session.WorkYear, month = session.WorkMonth;
     if (!run.Year(year) || !run.Month(month) || !run.Confirm())
         return;
-    auto layout = ui::MakeForm<AssetReportLayout>(EndAmorSpec());
+    auto layout = ui::MakeForm<AssetReportLayout>(EndAmorDesc());
     LoadAssetRows(*layout, [&](auto& stream, auto& size, auto& idx) {
         return common::ConnectedServer().DepreciationEndingRows(year, month, stream, size, idx);
     });
@@ -441,7 +441,7 @@ void RunAssetInventoryListReport(const std::string& Caption) {
         !run.Account(account, "Сметка", "за всички сметки") || !run.Unit(unit) ||
         !run.Person(person) || !run.Confirm())
         return;
-    auto layout = ui::MakeForm<AssetReportLayout>(InvOpisSpec());
+    auto layout = ui::MakeForm<AssetReportLayout>(InvOpisDesc());
     std::string subtitle;
     if (!account.empty())
         subtitle += " Сметка " + account;
@@ -529,8 +529,8 @@ void BuildAssetTransferPostingData(const std::string& /*Caption*/) {
 namespace {
 
 // The acquired and written-off assets, by kind and account.
-AssetLayoutSpec DaByeSpec() {
-    AssetLayoutSpec s;
+AssetLayoutDesc DaByeDesc() {
+    AssetLayoutDesc s;
     s.FormName = "fmDA_Bye";
     s.DataSetName = "RepCDS";
     s.Landscape = true;
@@ -595,7 +595,7 @@ void RunAcquiredWrittenOffAssetsReport(const std::string& Caption) {
     }
     if (!subtitle.empty())
         subtitle = "( " + subtitle + " )";
-    auto layout = ui::MakeForm<AssetReportLayout>(DaByeSpec());
+    auto layout = ui::MakeForm<AssetReportLayout>(DaByeDesc());
     layout->Label("PeriodL").SetCaption("За периода " + AssetMonthName(from) + " - " +
                                         AssetMonthName(to) + " " + std::to_string(year) + " г.");
     layout->Label("SubTitleL").SetCaption(subtitle);
@@ -621,10 +621,10 @@ void RunAccountingDepreciationPlanReport(const std::string& Caption) {
     run.Add("Вид печат", kind == 2 ? "Обобщен - само по сметки" : "Подробен - по активи");
     if (!run.Confirm())
         return;
-    AssetLayoutSpec spec = AmortPlanStandartSpec();
-    spec.Path = "3-370(377).СЧЕТОВОДЕН АМОРТИЗАЦИОНЕН ПЛАН";
-    spec.Title = "СЧЕТОВОДЕН АМОРТИЗАЦИОНЕН ПЛАН";
-    auto layout = ui::MakeForm<AssetReportLayout>(spec);
+    AssetLayoutDesc desc = AmortPlanStandartDesc();
+    desc.Path = "3-370(377).СЧЕТОВОДЕН АМОРТИЗАЦИОНЕН ПЛАН";
+    desc.Title = "СЧЕТОВОДЕН АМОРТИЗАЦИОНЕН ПЛАН";
+    auto layout = ui::MakeForm<AssetReportLayout>(desc);
     LoadAssetRows(*layout, [&](auto& stream, auto& size, auto& idx) {
         return common::ConnectedServer().DASchetAmortizPlan(year, filter != 2, kind == 2, account,
                                                             stream, size, idx);
