@@ -140,11 +140,12 @@ void TInteraktivZadal_frm::BuildPanels() {
     DBGrid1.SetPopupMenu(&Popup);
 
     const int width = std::max({buttons.Width(), top.Width(), settings.Width()});
-    Panel2.SetBounds(0, 0, width, buttons.Height() + top.Height());
-    Panel3.SetBounds(0, Panel2.Height(), width, settings.Height());
-    const int gridTop = Panel2.Height() + Panel3.Height();
-    DBGrid1.SetBounds(0, gridTop, width, 320);
-    SetBounds(0, 0, width, gridTop + 320);
+    Panel2.SetHeight(buttons.Height() + top.Height());
+    Panel3.SetHeight(settings.Height());
+    Panel2.SetAlign(ui::Align::Top);
+    Panel3.SetAlign(ui::Align::Top);
+    DBGrid1.SetAlign(ui::Align::Client);
+    SetBounds(0, 0, width, Panel2.Height() + Panel3.Height() + 320);
 }
 
 void TInteraktivZadal_frm::BindEvents() {
