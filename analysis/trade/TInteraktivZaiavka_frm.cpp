@@ -204,18 +204,23 @@ void TInteraktivZaiavka_frm::BuildControls() {
     Panel11.SetVisible(false);
 
     const int width = std::max({topWidth, settings.Width(), sums.Width()});
-    Panel2.SetBounds(0, 0, width, topHeight);
-    Panel3.SetBounds(0, topHeight, width, settings.Height());
+    // The recipe panel and the second grid above the totals while a level shows them; the grid
+    // takes what is left.
+    const int extraHeight = std::max(recipe.Height(), second.Height());
+    Panel2.SetHeight(topHeight);
+    Panel3.SetHeight(settings.Height());
+    Panel1.SetHeight(sums.Height());
+    Panel8.SetHeight(extraHeight);
+    Panel11.SetHeight(extraHeight);
+    Panel2.SetAlign(ui::Align::Top);
+    Panel3.SetAlign(ui::Align::Top);
+    Panel1.SetAlign(ui::Align::Bottom);
+    Panel11.SetAlign(ui::Align::Bottom);
+    Panel8.SetAlign(ui::Align::Bottom);
+    DBGrid1.SetAlign(ui::Align::Client);
     const int gridTop = topHeight + settings.Height();
     const int gridHeight = std::clamp(740 - gridTop - sums.Height(), 160, 280);
-    DBGrid1.SetBounds(0, gridTop, width, gridHeight);
-    Panel1.SetBounds(0, gridTop + gridHeight, width, sums.Height());
-    // The recipe panel and the second grid under the totals while a level shows them.
-    const int extraTop = gridTop + gridHeight + sums.Height();
-    Panel8.SetBounds(0, extraTop, width / 2, std::max(recipe.Height(), second.Height()));
-    Panel11.SetBounds(width / 2, extraTop, width - width / 2,
-                      std::max(recipe.Height(), second.Height()));
-    SetBounds(0, 0, width, extraTop);
+    SetBounds(0, 0, width, gridTop + gridHeight + sums.Height());
     BitBtnSpr.SetEnabled(true);
     EnableCommands();
 }
