@@ -16,13 +16,13 @@ constexpr auto kLeft = ui::TextAlignment::Left;
 // The column captions of the turnover sheets: opening, turnovers and closing, each by side.
 #define ACCOUNT_SIDE_HEADINGS(dt, kt)                                                              \
     {LE::Frame, "QRShape3", 2, 207, 1, 176, 39, ""},                                               \
-        {LE::Label, "QRLabel5", 2, 209, 3, 172, 16, "Салдо в началото на периода", 10, true,       \
-         false, kMid},                                                                             \
+        {LE::Label, "QRLabel5", 2,     209, 3, 172, 16, "Салдо в началото на периода",             \
+         10,        true,       false, kMid},                                                      \
         {LE::Frame, "QRShape6", 2, 382, 1, 176, 39, ""},                                           \
         {LE::Label, "QRLabel8", 2, 384, 3, 172, 16, "Обороти за периода", 10, true, false, kMid},  \
         {LE::Frame, "QRShape9", 2, 557, 1, 176, 39, ""},                                           \
-        {LE::Label, "QRLabel11", 2, 559, 3, 172, 16, "Салдо в края на периода", 10, true, false,   \
-         kMid},                                                                                    \
+        {LE::Label, "QRLabel11", 2,     559, 3, 172, 16, "Салдо в края на периода",                \
+         10,        true,        false, kMid},                                                     \
         {LE::Frame, "QRShape4", 2, 207, 20, 89, 20, ""},                                           \
         {LE::Label, "QRLabel6", 2, 209, 22, 85, 16, dt, 10, true, false, kMid},                    \
         {LE::Frame, "QRShape5", 2, 295, 20, 88, 20, ""},                                           \
@@ -33,8 +33,9 @@ constexpr auto kLeft = ui::TextAlignment::Left;
         {LE::Label, "QRLabel10", 2, 472, 22, 84, 16, kt, 10, true, false, kMid},                   \
         {LE::Frame, "QRShape10", 2, 557, 20, 89, 20, ""},                                          \
         {LE::Label, "QRLabel12", 2, 559, 22, 85, 16, dt, 10, true, false, kMid},                   \
-        {LE::Frame, "QRShape11", 2, 645, 20, 88, 20, ""},                                          \
-        {LE::Label, "QRLabel13", 2, 647, 22, 84, 16, kt, 10, true, false, kMid}
+        {LE::Frame, "QRShape11", 2, 645, 20, 88, 20, ""}, {                                        \
+        LE::Label, "QRLabel13", 2, 647, 22, 84, 16, kt, 10, true, false, kMid                      \
+    }
 
 // "Оборотна ведомост": the accounts with their balances and turnovers.
 const LE kObr[] = {
@@ -159,8 +160,9 @@ const LE kAn[] = {
         {LE::Data, "QRDBText21", 8, 72, 4, 52, 16, "Smetka", 9, true},                             \
         {LE::Data, "QRDBText22", 8, 128, 4, 400, 16, "Ms_Text", 9, true},                          \
         {LE::Label, "QRLabel16", 6, 8, 4, 60, 16, "Сметка:", 9, true},                             \
-        {LE::Data, "QRDBText5", 6, 72, 4, 52, 16, "Smetka", 9, true},                              \
-        {LE::Data, "QRDBText15", 6, 128, 4, 180, 16, "Ms_Text", 9, true}
+        {LE::Data, "QRDBText5", 6, 72, 4, 52, 16, "Smetka", 9, true}, {                            \
+        LE::Data, "QRDBText15", 6, 128, 4, 180, 16, "Ms_Text", 9, true                             \
+    }
 
 // The general ledger: the correspondents of each account under its balances.
 const LE kSm[] = {
@@ -296,7 +298,6 @@ TIntrPrintSm::TIntrPrintSm(ui::Component* owner)
 }
 
 TIntrPrintAnOb::TIntrPrintAnOb(ui::Component* owner)
-    : AccountLayoutFrame(owner, "IntrPrintAnOb", GroupedShape(52, true), kAnOb, std::size(kAnOb)) {
-}
+    : AccountLayoutFrame(owner, "IntrPrintAnOb", GroupedShape(52, true), kAnOb, std::size(kAnOb)) {}
 
 } // namespace analysis

@@ -114,11 +114,11 @@ TEST_P(AccountLayouts, QuantitiesCarryTheQuantityCodes) {
         const char* name;
         int tag;
     } cases[] = {
-        {an.get(), "QRDBText5", 99}, {an.get(), "QRDBText15", 99}, {an.get(), "QRExpr7", 77},
-        {an.get(), "QRExpr12", 77},  {an.get(), "QRDBText3", 999}, {an.get(), "QRExpr1", 777},
-        {sm.get(), "QRDBText13", 99}, {sm.get(), "QRDBText14", 99}, {sm.get(), "QRExpr2", 77},
-        {sm.get(), "QRExpr3", 77},   {sm.get(), "QRDBText2", 0},   {sm.get(), "QRDBText3", 0},
-        {list.get(), "QRDBText2", 99}, {list.get(), "QRExpr3", 77}, {list.get(), "QRExpr4", 777},
+        {an.get(), "QRDBText5", 99},   {an.get(), "QRDBText15", 99}, {an.get(), "QRExpr7", 77},
+        {an.get(), "QRExpr12", 77},    {an.get(), "QRDBText3", 999}, {an.get(), "QRExpr1", 777},
+        {sm.get(), "QRDBText13", 99},  {sm.get(), "QRDBText14", 99}, {sm.get(), "QRExpr2", 77},
+        {sm.get(), "QRExpr3", 77},     {sm.get(), "QRDBText2", 0},   {sm.get(), "QRDBText3", 0},
+        {list.get(), "QRDBText2", 99}, {list.get(), "QRExpr3", 77},  {list.get(), "QRExpr4", 777},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.layout->Text(c.name).Tag(), c.tag) << c.layout->Name() << " " << c.name;

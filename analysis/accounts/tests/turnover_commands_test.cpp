@@ -1,0 +1,233 @@
+// The commands of the account turnover window over documents saved through the real save: the
+// document row's popup (its services recorded), the reversal through its dialog and the
+// documents level without the reversed pair, the search, and "Печат" by level: the turnover
+// sheet in its layout with the panel's totals, level 4 the entries report of its document.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/accounts/TInteraktivSpr_frm.h"
+#include "analysis/accounts/TurnoverPrint.h"
+#include "common/ClientSession.h"
+#include "common/TSearchFrm.h"
+#include "documents/TStornoForm.h"
+#include "ledger/posting/ManualPosting.h"
+#include "platform/report/Output.h"
+#include "platform/ui/Keys.h"
+#include "reporting/TPreview_form.h"
+#include "testing/FirmModes.h"
+#include "testing/ManualPostingDocuments.h"
+#include "testing/ReportTestUtil.h"
+#include "testing/SavedDocuments.h"
+
+namespace analysis {
+namespace turnover_commands_test {
+
+using testkit::PostingSide;
+
+class TurnoverCommands : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        testkit::FirmModes::SetUp();
+        reporting::InstallPreviewWindow();
+    }
+    void Post(const std::string& dt, const std::string& kt, const std::string& amount,
+              const std::string& date) {
+        const std::vector<std::string> none{"", "", "", "", ""};
+        std::int64_t sar1 = 0, sar2 = 0;
+        std::string why;
+        ASSERT_TRUE(testkit::SaveThroughSobra(
+            Ws().Proxy(), ledger::kManualPostingNed,
+            testkit::DocumentStream(testkit::ManualPostingDocument(
+                {{PostingSide{dt, amount, none}, PostingSide{kt, amount, none}}}, date)),
+            sar1, sar2, &why))
+            << why;
+    }
+    ui::Owned<TInteraktivSpr_frm> OpenMarch() {
+        Post("411", "702", "120", "01.03.2024");
+        Post("501", "411", "50", "15.03.2024");
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        auto f = ui::MakeForm<TInteraktivSpr_frm>();
+        f->Show();
+        driver_.PressKey(*f, ui::VK_F2);
+        return f;
+    }
+    static int RowOf(TInteraktivSpr_frm& f, const std::string& field, const std::string& value) {
+        for (int r = 0; r < f.Obrgrd.RowCount(); ++r)
+            if (f.Obrgrd.FieldTextAt(r, field) == value)
+                return r + 1;
+        return 0;
+    }
+    void DocumentsOf411(TInteraktivSpr_frm& f) {
+        f.Obrgrd.UserSelectRow(RowOf(f, "Smetka", "411"));
+        driver_.Click(f.BtDoc);
+        ASSERT_EQ(f.Level, 3);
+    }
+    // The text of the preview the next click opens ("" when none opened).
+    std::string PreviewTextOf(ui::Control& button, std::string* caption = nullptr) {
+        std::string text;
+        driver_.OnModal("Preview_form", [&](ui::Form& form) {
+            auto& p = dynamic_cast<reporting::TPreview_form&>(form);
+            if (caption)
+                *caption = form.Caption();
+            report::PageSource* source = p.QR;
+            if (source) {
+                const auto pages = source->Prepared() ? source->Prepared() : source->Prepare();
+                for (int i = 0; i < pages->PageCount(); ++i)
+                    text += pages->PageText(i) + "\n";
+            }
+            driver_.PressKey(form, ui::VK_ESCAPE);
+        });
+        driver_.Click(button);
+        return text;
+    }
+};
+
+TEST_P(TurnoverCommands, PopupActsOnTheDocumentRowAndLeavesReversedOnesAlone) {
+    auto f = OpenMarch();
+    for (ui::MenuItem* item : {&f->N1, &f->N2, &f->N4, &f->N5, &f->N7})
+        EXPECT_FALSE(item->Enabled()) << item->Caption();
+    std::vector<std::string> done;
+    auto record = [&done](const char* what) {
+        return [&done, what](const AnalysisDocument& d) {
+            done.push_back(std::string(what) + " " + std::to_string(d.NED) + " " +
+                           std::to_string(d.Year()) + "." + std::to_string(d.Month()) + " " +
+                           std::to_string(d.Sar1) + "-" + std::to_string(d.Sar2));
+        };
+    };
+    f->Commands.PrintPostedDocument = record("print");
+    f->Commands.ShowEntries = record("entries");
+    f->Commands.Reverse = record("reverse");
+    f->Commands.Extract = record("extract");
+    DocumentsOf411(*f);
+    for (ui::MenuItem* item : {&f->N1, &f->N2, &f->N4, &f->N5, &f->N7})
+        EXPECT_TRUE(item->Enabled()) << item->Caption();
+    f->Obrgrd.UserSelectRow(1);
+    const std::string sar = f->Obrgrd.FieldTextAt(0, "Sar1") + "-" + f->Obrgrd.FieldTextAt(0, "Sar2");
+    common::CurrentSession().WorkMonth = 1;
+    for (ui::MenuItem* item : {&f->N1, &f->N2, &f->N4, &f->N5})
+        driver_.ClickMenu(*item);
+    const std::string doc = " 888 2024.3 " + sar;
+    EXPECT_EQ(done, (std::vector<std::string>{"print" + doc, "entries" + doc, "reverse" + doc,
+                                              "extract" + doc}));
+    // The extraction moves the program's working month to the document's.
+    EXPECT_EQ(common::CurrentSession().WorkMonth, 3);
+
+    // A reversed document (mark 1) is left alone, and prints in red.
+    done.clear();
+    f->Rows()->Edit();
+    f->Rows()->FieldByName("BelStorno").SetAsInteger(1);
+    f->Rows()->Post();
+    driver_.ClickMenu(f->N4);
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(f->Obrgrd.CellStyle(0, 0).FontColor, ui::clRed);
+    EXPECT_NE(f->Obrgrd.CellStyle(1, 0).FontColor, ui::clRed);
+}
+
+TEST_P(TurnoverCommands, RemovingTheReversalsDropsTheReversedPairFromTheDocuments) {
+    auto f = OpenMarch();
+    DocumentsOf411(*f);
+    const int row = RowOf(*f, "SumDt", f->Obrgrd.FieldTextAt(0, "SumDt"));
+    ASSERT_EQ(f->Edit3.Text(), "120");
+    ASSERT_EQ(f->Edit4.Text(), "50");
+    // The 120 on 411's debit reversed through the reversal dialog.
+    f->Obrgrd.UserSelectRow(row);
+    ASSERT_EQ(f->Obrgrd.FieldTextAt(row - 1, "SumDt"), "120");
+    driver_.OnModal("TStornoForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<documents::TStornoForm&>(form);
+        EXPECT_EQ(d.NEDL.Text(), "888");
+        driver_.SetText(d.PrichinaMemo, "Грешка");
+        driver_.Click(d.StornoBtn);
+    });
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    common::CurrentSession().WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+    common::CurrentSession().WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+    driver_.ClickMenu(f->N4);
+    EXPECT_EQ(driver_.LastMessage(), "Печат на Сторно-документ");
+
+    // The documents again: the reversal stands beside the original.
+    driver_.Click(f->BackBtn);
+    DocumentsOf411(*f);
+    EXPECT_EQ(f->Obrgrd.RowCount(), 3);
+    EXPECT_EQ(f->Edit3.Text(), "0");
+    EXPECT_TRUE(f->N7.Enabled());
+    driver_.ClickMenu(f->N7);
+    EXPECT_EQ(f->Level, 3);
+    EXPECT_EQ(f->Obrgrd.RowCount(), 1);
+    EXPECT_EQ(f->Obrgrd.FieldTextAt(0, "SumKt"), "50");
+    EXPECT_EQ(f->Edit3.Text(), "0");
+    EXPECT_EQ(f->Edit4.Text(), "50");
+    EXPECT_FALSE(f->N7.Enabled());
+    EXPECT_TRUE(f->BtDoc.Enabled());
+    // Back returns to the documents with the pair; "по документи" shows all of them again.
+    driver_.Click(f->BackBtn);
+    EXPECT_EQ(f->Obrgrd.RowCount(), 3);
+    driver_.ClickMenu(f->N7);
+    driver_.Click(f->BtDoc);
+    EXPECT_EQ(f->Obrgrd.RowCount(), 3);
+    EXPECT_TRUE(f->N7.Enabled());
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(TurnoverCommands, SearchSelectsTheRowOfTheText) {
+    auto f = OpenMarch();
+    common::CurrentSession().Nastr_4_802_880_813 = false;
+    driver_.OnModal("TSearchFrm", [this](ui::Form& form) {
+        auto& s = dynamic_cast<common::TSearchFrm&>(form);
+        driver_.SetText(s.SText, "501");
+        driver_.PressKey(form, ui::VK_RETURN);
+    });
+    driver_.PressKey(*f, 'F', ui::ssCtrl);
+    EXPECT_EQ(f->Obrgrd.Row(), RowOf(*f, "Smetka", "501"));
+    EXPECT_EQ(f->Rows()->FieldByName("Smetka").AsString(), "501");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(TurnoverCommands, PrintOfTheTurnoverSheetCarriesThePeriodAndThePanelsTotals) {
+    auto f = OpenMarch();
+    std::string caption;
+    const std::string text = PreviewTextOf(f->PrintBtn, &caption);
+    EXPECT_NE(text.find("Оборотна ведомост"), std::string::npos) << text;
+    EXPECT_NE(text.find("За периода 01.03.2024 - 31.03.2024"), std::string::npos) << text;
+    EXPECT_NE(text.find(common::FirmText("f_text")), std::string::npos);
+    // The summary's sums are the panel's.
+    EXPECT_EQ(f->Edit3.Text(), "170");
+    std::string sums = "Общо за периода";
+    for (ui::Edit* e : {&f->Edit1, &f->Edit2, &f->Edit3, &f->Edit4, &f->Edit5, &f->Edit6})
+        sums += "\n" + e->Text();
+    EXPECT_NE(text.find(sums), std::string::npos) << sums << "\n---\n" << text;
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(TurnoverCommands, PrintOfADocumentsEntriesOpensItsEntriesReport) {
+    auto f = OpenMarch();
+    DocumentsOf411(*f);
+    const int row = RowOf(*f, "SumKt", "50");
+    ASSERT_GT(row, 0);
+    f->Obrgrd.UserSelectRow(row);
+    const std::string sar1 = f->Obrgrd.FieldTextAt(row - 1, "Sar1");
+    driver_.Click(f->BtSchet);
+    ASSERT_EQ(f->Level, 4);
+    const std::string text = PreviewTextOf(f->PrintBtn);
+    EXPECT_NE(text.find("СЧЕТОВОДНИ СТАТИИ ПО АРХИВЕН НОМЕР ДОКУМЕНТ"), std::string::npos) << text;
+    EXPECT_NE(text.find(sar1), std::string::npos) << text;
+    EXPECT_NE(text.find("501"), std::string::npos) << text;
+    // The documents level prints through the print-fields dialog, not here.
+    driver_.Click(f->BackBtn);
+    driver_.Click(f->PrintBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Печатът на това ниво не е наличен");
+}
+
+TEST(TurnoverPrintLines, PeriodLineFromTheSavedState) {
+    EXPECT_EQ(PeriodLine("a@b@411@01.03.2024@31.03.2024@@411@"), "От:01.03.2024 До:31.03.2024");
+    EXPECT_EQ(PeriodLine("@@@01.01.2024@31.12.2024"), "От:01.01.2024 До:31.12.2024");
+    EXPECT_EQ(PeriodLine(""), "От: До:");
+}
+
+PELVA_BOTH_MODES(TurnoverCommands);
+
+} // namespace turnover_commands_test
+} // namespace analysis
