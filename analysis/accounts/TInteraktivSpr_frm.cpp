@@ -72,12 +72,13 @@ TInteraktivSpr_frm::TInteraktivSpr_frm(ui::Component* owner)
     }
     // The account analysis prints no production labels after a posted document.
     Commands.PrintProductionLabels = [](const AnalysisDocument&) {};
-    GridBehaviour.OpenFile = [open = GridBehaviour.OpenFile](const std::string& path) {
-        if (open &&
+    OpenExported = GridBehaviour.OpenFile;
+    GridBehaviour.OpenFile = [this](const std::string& path) {
+        if (OpenExported &&
             ui::ShowMessageDialog("Експортирането завърши успешно!\r\nЖелаете ли отваряне "
                                   "на файла в Excel?",
                                   ui::mtConfirmation, "", {ui::mbYes, ui::mbNo}) == ui::mrYes)
-            open(path);
+            OpenExported(path);
     };
     UpdateLevelButtons();
     for (Drill d :

@@ -102,6 +102,8 @@ public:
     // Search, Excel export and the document services of the popup (replaceable in tests).
     AnalysisGridBehaviour GridBehaviour{Obrgrd, 3101};
     DocumentCommandServices Commands = ProgramDocumentServices();
+    // Opens an exported file when the user asks to (the desktop's opener unless replaced).
+    std::function<void(const std::string& path)> OpenExported;
 
     // The documented fields.
     std::string ISession;

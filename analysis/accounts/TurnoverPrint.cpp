@@ -54,8 +54,8 @@ void PrintTurnoverSheet(const TurnoverPrintLevel& w, data::DataSet& rows) {
         dynamic_cast<report::QRDBText&>(layout->Text("QRDBText2"))
             .SetDataField(sections ? "imeraz" : "imegr");
         layout->Text("QRLabel1").SetCaption(sections ? "Раздел" : "Група");
-        layout->Text("QRLabel4").SetCaption(sections ? "Наименование на раздела"
-                                                     : "Наименование на групата");
+        layout->Text("QRLabel4")
+            .SetCaption(sections ? "Наименование на раздела" : "Наименование на групата");
     }
     layout->CDS_QR.CopyDataSet(rows, true);
     layout->QRep.Preview();

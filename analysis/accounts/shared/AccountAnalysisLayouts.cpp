@@ -17,12 +17,12 @@ constexpr auto kLeft = ui::TextAlignment::Left;
 #define ACCOUNT_SIDE_HEADINGS(dt, kt)                                                              \
     {LE::Frame, "QRShape3", 2, 207, 1, 176, 39, ""},                                               \
         {LE::Label, "QRLabel5", 2,     209, 3, 172, 16, "Салдо в началото на периода",             \
-         10,        true,       false, kMid},                                                      \
+         7,         true,       false, kMid},                                                      \
         {LE::Frame, "QRShape6", 2, 382, 1, 176, 39, ""},                                           \
-        {LE::Label, "QRLabel8", 2, 384, 3, 172, 16, "Обороти за периода", 10, true, false, kMid},  \
+        {LE::Label, "QRLabel8", 2, 384, 3, 172, 16, "Обороти за периода", 8, true, false, kMid},   \
         {LE::Frame, "QRShape9", 2, 557, 1, 176, 39, ""},                                           \
         {LE::Label, "QRLabel11", 2,     559, 3, 172, 16, "Салдо в края на периода",                \
-         10,        true,        false, kMid},                                                     \
+         8,         true,        false, kMid},                                                     \
         {LE::Frame, "QRShape4", 2, 207, 20, 89, 20, ""},                                           \
         {LE::Label, "QRLabel6", 2, 209, 22, 85, 16, dt, 10, true, false, kMid},                    \
         {LE::Frame, "QRShape5", 2, 295, 20, 88, 20, ""},                                           \
@@ -43,7 +43,7 @@ const LE kObr[] = {
     {LE::Label, "QRLabel15", 1, 217, 3, 300, 20, "Оборотна ведомост ", 12, true, false, kMid},
     {LE::Label, "PerLb", 1, 117, 24, 500, 16, "", 10, true, false, kMid},
     {LE::Frame, "QRShape1", 2, 1, 1, 50, 39, ""},
-    {LE::Label, "QRLabel1", 2, 3, 12, 46, 17, "Сметка", 10, true, false, kMid},
+    {LE::Label, "QRLabel1", 2, 3, 12, 46, 17, "Сметка", 8, true, false, kMid},
     {LE::Frame, "QRShape2", 2, 50, 1, 158, 39, ""},
     {LE::Label, "QRLabel4", 2, 52, 3, 154, 34, "Наименование на сметката", 10, true, false, kMid},
     ACCOUNT_SIDE_HEADINGS("Дебит", "Кредит"),

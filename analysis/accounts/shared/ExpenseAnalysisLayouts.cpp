@@ -16,7 +16,7 @@ constexpr auto R = ui::TextAlignment::Right;
 
 // The frame's own elements: the page number, the chief accountant's caption and the footer.
 const E kFrame[] = {
-    {E::Label, "QRLabel3", 0, 675, 7, 24, 16, "стр.", 9, true, true},
+    {E::Label, "QRLabel3", 0, 665, 7, 36, 16, "стр.", 9, true, true},
     {E::Label, "QRLabel22", 5, 0, 3, 89, 19, " Pelva v.98W ", 11, true, true},
     {E::Label, "QRLabel2", 5, 92, 4, 101, 17, "  Orvanteks  Ltd.  ", 9, true},
     {E::Label, "QRLabel25", 5, 568, 3, 37, 16, "Printed", 9, true, true},
@@ -167,8 +167,8 @@ AccountLayoutFrame::AccountLayoutFrame(ui::Component* owner, std::string name,
     const int shift = shape.landscape ? 1047 - 734 : 0;
     Place({E::Label, "F_Text", 0, 7, 3, 300, 20, "", 12, true, true});
     if (shape.path)
-        Place({E::Label, "PathL", 0, 400 + shift, 7, 271, 17, shape.path, 9, true, true, R});
-    Place({E::Label, "QRLabel37", 4, 359 + shift, shape.chiefTop, 159, 16,
+        Place({E::Label, "PathL", 0, 380 + shift, 7, 280, 17, shape.path, 9, true, true, R});
+    Place({E::Label, "QRLabel37", 4, 359 + shift, shape.chiefTop, 220, 16,
            "ГЛАВЕН СЧЕТОВОДИТЕЛ:", 9, true});
     Place({E::Label, shape.chiefLabel, 4, 359 + shift, shape.chiefTop + 17, 300, 17, "", 10, true});
     for (LayoutElement e : kFrame) {

@@ -4,6 +4,9 @@
 // sheet in its layout with the panel's totals, level 4 the entries report of its document.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,8 @@
 #include "common/TSearchFrm.h"
 #include "documents/TStornoForm.h"
 #include "ledger/posting/ManualPosting.h"
-#include "platform/report/Output.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/FrontEnd.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
@@ -105,7 +109,8 @@ TEST_P(TurnoverCommands, PopupActsOnTheDocumentRowAndLeavesReversedOnesAlone) {
     for (ui::MenuItem* item : {&f->N1, &f->N2, &f->N4, &f->N5, &f->N7})
         EXPECT_TRUE(item->Enabled()) << item->Caption();
     f->Obrgrd.UserSelectRow(1);
-    const std::string sar = f->Obrgrd.FieldTextAt(0, "Sar1") + "-" + f->Obrgrd.FieldTextAt(0, "Sar2");
+    const std::string sar =
+        f->Obrgrd.FieldTextAt(0, "Sar1") + "-" + f->Obrgrd.FieldTextAt(0, "Sar2");
     common::CurrentSession().WorkMonth = 1;
     for (ui::MenuItem* item : {&f->N1, &f->N2, &f->N4, &f->N5})
         driver_.ClickMenu(*item);
@@ -183,6 +188,34 @@ TEST_P(TurnoverCommands, SearchSelectsTheRowOfTheText) {
     driver_.PressKey(*f, 'F', ui::ssCtrl);
     EXPECT_EQ(f->Obrgrd.Row(), RowOf(*f, "Smetka", "501"));
     EXPECT_EQ(f->Rows()->FieldByName("Smetka").AsString(), "501");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+TEST_P(TurnoverCommands, ExportWritesTheShownColumnsAndOpensTheFileWhenAsked) {
+    auto f = OpenMarch();
+    std::vector<std::string> opened;
+    f->OpenExported = [&](const std::string& p) { opened.push_back(p); };
+    const std::string path = core::TempRoot() + "/turnover-export-" +
+                             std::to_string(static_cast<int>(GetParam())) + ".xlsx";
+    for (const bool yes : {false, true}) {
+        std::remove(path.c_str());
+        driver_.OnSaveFile([&](const ui::SaveFileRequest&) {
+            return std::optional<ui::SaveFileAnswer>(ui::SaveFileAnswer{path, 1});
+        });
+        driver_.OnModal("MessageForm", driver_.PressButton(yes ? "Yes" : "No"));
+        driver_.Click(f->XlsBtn);
+        EXPECT_EQ(driver_.LastMessage(),
+                  "Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла в Excel?");
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{path});
+    // A dialog left writes nothing and asks nothing.
+    std::remove(path.c_str());
+    const std::size_t messages = driver_.Messages().size();
+    driver_.OnSaveFile([](const ui::SaveFileRequest&) { return std::nullopt; });
+    driver_.Click(f->XlsBtn);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(driver_.Messages().size(), messages);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
