@@ -23,19 +23,27 @@
 namespace app {
 namespace first_day_turnover_analysis_test {
 
-class FirstDayTurnoverAnalysis : public DemoFirmDay {};
+class FirstDayTurnoverAnalysis : public DemoFirmDay {
+protected:
+    // 3/310/3101 from its menu row with this month as the working month; nullptr when it did not
+    // open.
+    static analysis::TInteraktivSpr_frm* OpenThisMonth() {
+        const core::DateParts now = core::DecodeDate(core::Date());
+        common::CurrentSession().WorkYear = now.year;
+        common::CurrentSession().WorkMonth = now.month;
+        OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");
+        analysis::TInteraktivSpr_frm* w = nullptr;
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
+                w = a;
+        return w;
+    }
+};
 
 TEST_P(FirstDayTurnoverAnalysis, AnInvoicesAccountDescendsToItsDocumentAndBack) {
     EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
-    const core::DateParts now = core::DecodeDate(core::Date());
-    common::CurrentSession().WorkYear = now.year;
-    common::CurrentSession().WorkMonth = now.month;
-    OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");
-    analysis::TInteraktivSpr_frm* w = nullptr;
-    for (ui::Form* f : ui::App().MDIChildren())
-        if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
-            w = a;
+    analysis::TInteraktivSpr_frm* w = OpenThisMonth();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Caption(), "Анализ на оборотите по сметки");
     driver_.PressKey(*w, ui::VK_F2);
@@ -77,14 +85,7 @@ TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountByCustomerAndInvoice) {
     EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
     EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "50"}}}, false);
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 2) << Shown();
-    const core::DateParts now = core::DecodeDate(core::Date());
-    common::CurrentSession().WorkYear = now.year;
-    common::CurrentSession().WorkMonth = now.month;
-    OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");
-    analysis::TInteraktivSpr_frm* w = nullptr;
-    for (ui::Form* f : ui::App().MDIChildren())
-        if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
-            w = a;
+    analysis::TInteraktivSpr_frm* w = OpenThisMonth();
     ASSERT_NE(w, nullptr);
     driver_.PressKey(*w, ui::VK_F2);
     int row = 0;
@@ -147,14 +148,7 @@ TEST_P(FirstDayTurnoverAnalysis, TheSheetAndAnInvoicesEntriesPrinted) {
     reporting::InstallPreviewWindow();
     EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
-    const core::DateParts now = core::DecodeDate(core::Date());
-    common::CurrentSession().WorkYear = now.year;
-    common::CurrentSession().WorkMonth = now.month;
-    OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");
-    analysis::TInteraktivSpr_frm* w = nullptr;
-    for (ui::Form* f : ui::App().MDIChildren())
-        if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
-            w = a;
+    analysis::TInteraktivSpr_frm* w = OpenThisMonth();
     ASSERT_NE(w, nullptr);
     driver_.PressKey(*w, ui::VK_F2);
     const auto printed = [&] {

@@ -12,6 +12,7 @@
 
 #include "analysis/accounts/TInteraktivSpr_frm.h"
 #include "analysis/accounts/TurnoverPrint.h"
+#include "analysis/accounts/tests/TurnoverFirm.h"
 #include "common/ClientSession.h"
 #include "common/TSearchFrm.h"
 #include "documents/TStornoForm.h"
@@ -28,35 +29,17 @@
 namespace analysis {
 namespace turnover_commands_test {
 
-using testkit::PostingSide;
-
-class TurnoverCommands : public testkit::FirmModes {
+class TurnoverCommands : public turnovertest::TurnoverFirm {
 protected:
     void SetUp() override {
-        testkit::FirmModes::SetUp();
+        turnovertest::TurnoverFirm::SetUp();
         reporting::InstallPreviewWindow();
     }
-    void Post(const std::string& dt, const std::string& kt, const std::string& amount,
-              const std::string& date) {
-        const std::vector<std::string> none{"", "", "", "", ""};
-        std::int64_t sar1 = 0, sar2 = 0;
-        std::string why;
-        ASSERT_TRUE(testkit::SaveThroughSobra(
-            Ws().Proxy(), ledger::kManualPostingNed,
-            testkit::DocumentStream(testkit::ManualPostingDocument(
-                {{PostingSide{dt, amount, none}, PostingSide{kt, amount, none}}}, date)),
-            sar1, sar2, &why))
-            << why;
-    }
+    // March: 411 debited 120 and credited 50.
     ui::Owned<TInteraktivSpr_frm> OpenMarch() {
         Post("411", "702", "120", "01.03.2024");
         Post("501", "411", "50", "15.03.2024");
-        common::CurrentSession().WorkYear = 2024;
-        common::CurrentSession().WorkMonth = 3;
-        auto f = ui::MakeForm<TInteraktivSpr_frm>();
-        f->Show();
-        driver_.PressKey(*f, ui::VK_F2);
-        return f;
+        return OpenMonth(2024, 3);
     }
     static int RowOf(TInteraktivSpr_frm& f, const std::string& field, const std::string& value) {
         for (int r = 0; r < f.Obrgrd.RowCount(); ++r)
