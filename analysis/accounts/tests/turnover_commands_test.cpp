@@ -19,6 +19,7 @@
 #include "ledger/posting/ManualPosting.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/FrontEnd.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
@@ -235,6 +236,41 @@ TEST_P(TurnoverCommands, PrintOfADocumentsEntriesOpensItsEntriesReport) {
     driver_.Click(f->BackBtn);
     driver_.Click(f->PrintBtn);
     EXPECT_EQ(driver_.LastMessage(), "Печатът на това ниво не е наличен");
+}
+
+TEST_P(TurnoverCommands, SectionsAndTheAnalyticSheetPrintUnderTheirOwnTitles) {
+    auto f = OpenMarch();
+    // The sections: the sheet's titles appended to, the section's columns printed.
+    f->Obrgrd.UserSelectRow(RowOf(*f, "Smetka", "411"));
+    driver_.Click(f->BtRazdel);
+    ASSERT_EQ(f->Level, 20);
+    const std::string sections = PreviewTextOf(f->PrintBtn);
+    EXPECT_NE(sections.find("Оборотна ведомост  по раздели"), std::string::npos) << sections;
+    EXPECT_NE(sections.find("Оборотна ведомост за период по раздели"), std::string::npos);
+    EXPECT_NE(sections.find("Наименование на раздела"), std::string::npos);
+    EXPECT_NE(sections.find("\n" + f->Obrgrd.FieldTextAt(0, "razdel") + "\n"), std::string::npos)
+        << sections;
+    driver_.Click(f->BackBtn);
+    ASSERT_EQ(f->Level, 1);
+
+    // The analytic sheet of 411: its title, the period line, a group for the account.
+    f->Obrgrd.UserSelectRow(RowOf(*f, "Smetka", "411"));
+    driver_.OnModal("InputForm", [](ui::Form& form) {
+        auto& input = static_cast<ui::TInputForm&>(form);
+        input.Value.SetText("1");
+        input.OKBtn.Click();
+    });
+    driver_.Click(f->BtAnObo);
+    ASSERT_EQ(f->Level, 13);
+    std::string caption;
+    const std::string sheet = PreviewTextOf(f->PrintBtn, &caption);
+    EXPECT_EQ(caption, "Анализ на оборотите по сметки");
+    EXPECT_NE(sheet.find("АНАЛИТИЧНА ОБОРОТНА ВЕДОМОСТ\nОт:01.03.2024 До:31.03.2024"),
+              std::string::npos)
+        << sheet;
+    EXPECT_NE(sheet.find("Сметка:\n411"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("ВСИЧКО:"), std::string::npos) << sheet;
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 TEST(TurnoverPrintLines, PeriodLineFromTheSavedState) {
