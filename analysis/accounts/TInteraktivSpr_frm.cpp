@@ -16,6 +16,7 @@
 #include "common/ServerAccess.h"
 #include "common/SessionId.h"
 #include "common/Settings.h"
+#include "common/TCalendar_Frm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -262,6 +263,8 @@ void TInteraktivSpr_frm::BindEvents() {
     for (ui::MaskEdit* d : {&Bdate, &EDate}) {
         d->OnKeyPress = [this](ui::Component& s, char32_t& k) { BdateKeyPress(s, k); };
         d->OnExit = [this](ui::Component&) { BdateExit(); };
+        // A double click picks the date from the calendar.
+        d->OnDblClick = [d](ui::Component&) { common::PickDate(*d); };
     }
     EF_Potr.OnExit = [this](ui::Component&) { BdateExit(); };
     CB_Zadbalans.OnClick = [this](ui::Component&) { BdateExit(); };

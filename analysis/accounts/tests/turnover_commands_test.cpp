@@ -14,6 +14,7 @@
 #include "analysis/accounts/TurnoverPrint.h"
 #include "analysis/accounts/tests/TurnoverFirm.h"
 #include "common/ClientSession.h"
+#include "common/TCalendar_Frm.h"
 #include "common/TSearchFrm.h"
 #include "documents/TStornoForm.h"
 #include "ledger/posting/ManualPosting.h"
@@ -161,7 +162,7 @@ TEST_P(TurnoverCommands, RemovingTheReversalsDropsTheReversedPairFromTheDocument
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
-TEST_P(TurnoverCommands, SearchSelectsTheRowOfTheText) {
+TEST_P(TurnoverCommands, SearchSelectsTheRowOfTheTextAndADateIsPicked) {
     auto f = OpenMarch();
     common::CurrentSession().Nastr_4_802_880_813 = false;
     driver_.OnModal("TSearchFrm", [this](ui::Form& form) {
@@ -172,6 +173,14 @@ TEST_P(TurnoverCommands, SearchSelectsTheRowOfTheText) {
     driver_.PressKey(*f, 'F', ui::ssCtrl);
     EXPECT_EQ(f->Obrgrd.Row(), RowOf(*f, "Smetka", "501"));
     EXPECT_EQ(f->Rows()->FieldByName("Smetka").AsString(), "501");
+    // A date picked from the calendar by a double click.
+    driver_.OnModal("Calendar_Frm", [this](ui::Form& c) {
+        auto& calendar = static_cast<common::TCalendar_Frm&>(c).Calendar;
+        driver_.SelectDay(calendar, core::EncodeDate(2024, 3, 10));
+        driver_.SelectDay(calendar, core::EncodeDate(2024, 3, 10));
+    });
+    driver_.DblClick(f->Bdate);
+    EXPECT_EQ(f->Bdate.Text(), "10.03.2024");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
