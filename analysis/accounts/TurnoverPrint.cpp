@@ -1,6 +1,8 @@
 // The print of the account turnover analysis by level.
 #include "analysis/accounts/TurnoverPrint.h"
 
+#include <string>
+
 #include "analysis/accounts/shared/AccountAnalysisLayouts.h"
 #include "ledger/reports/registers/EnteredDocumentJournals.h"
 #include "platform/core/Text.h"
@@ -76,6 +78,26 @@ void PrintAnalyticSheet(const TurnoverPrintLevel& w, data::DataSet& rows) {
 
 std::string PeriodLine(const std::string& old) {
     return "От:" + OldToken(old, 3) + " До:" + OldToken(old, 4);
+}
+
+std::string FilterLine(const std::string& monthLine, const std::string& lastEntry,
+                       const std::string& selSm, const std::string& old) {
+    long long packed = 0;
+    try {
+        packed = std::stoll(lastEntry);
+    } catch (const std::exception&) {
+        return monthLine;
+    }
+    if (((packed >> 5) & 127) <= 1)
+        return monthLine;
+    std::string line = "Филтър по: " + selSm;
+    if (const std::string an = OldToken(old, 0); !an.empty())
+        line += "/" + an;
+    if (const std::string kor = OldToken(old, 2); !kor.empty())
+        line += " - " + kor;
+    if (const std::string korAn = OldToken(old, 1); !korAn.empty())
+        line += "/" + korAn;
+    return line;
 }
 
 bool PrintTurnoverLevel(const TurnoverPrintLevel& w) {

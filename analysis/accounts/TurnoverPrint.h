@@ -24,6 +24,13 @@ struct TurnoverPrintLevel {
 // "От:" and the period start, " До:" and its end, from the saved state text of a level.
 std::string PeriodLine(const std::string& old);
 
+// The second title line of the levels printed with a filter: the month line, or, when the state
+// the level was entered from (the last packed history entry) had drill-down flags above the
+// dates, "Филтър по: " with the accounts, the analytic codes, the correspondent and its codes
+// of the saved state text, each part only when not empty.
+std::string FilterLine(const std::string& monthLine, const std::string& lastEntry,
+                       const std::string& selSm, const std::string& old);
+
 // Prints the window's level; false when the level is not one of those above (nothing done).
 bool PrintTurnoverLevel(const TurnoverPrintLevel& level);
 

@@ -288,6 +288,26 @@ TEST(TurnoverPrintLines, PeriodLineFromTheSavedState) {
     EXPECT_EQ(PeriodLine(""), "От: До:");
 }
 
+TEST(TurnoverPrintLines, FilterLineAfterTheDatesOnly) {
+    const std::string old = "1001/ /@2002@702@01.03.2024@31.03.2024@@411@";
+    const struct {
+        std::string entry, selSm, old, want;
+    } cases[] = {
+        // Entered from the turnover sheet (flag 0) or the dates (flag 1): the month line.
+        {"1", "411", old, "за месец:3.2024"},
+        {std::to_string((0 * 128 + 1) * 32 + 2), "411", old, "за месец:3.2024"},
+        // From the ledger (flag 2): every part of the saved state.
+        {std::to_string((0 * 128 + 2) * 32 + 10), "411", old, "Филтър по: 411/1001/ / - 702/2002"},
+        // Empty parts add nothing, not even their separators.
+        {std::to_string((1 * 128 + 6) * 32 + 12), "", "@@@01.03.2024@31.03.2024", "Филтър по: "},
+        {std::to_string((0 * 128 + 16) * 32 + 14), "411", "@@702@@", "Филтър по: 411 - 702"},
+        // An unreadable entry keeps the month line.
+        {"x", "411", old, "за месец:3.2024"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FilterLine("за месец:3.2024", c.entry, c.selSm, c.old), c.want) << c.entry;
+}
+
 PELVA_BOTH_MODES(TurnoverCommands);
 
 } // namespace turnover_commands_test
