@@ -19,6 +19,7 @@
 #include "documents/TStornoForm.h"
 #include "ledger/posting/ManualPosting.h"
 #include "platform/core/Paths.h"
+#include "platform/report/Output.h"
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
@@ -55,7 +56,8 @@ protected:
         ASSERT_EQ(f.Level, 3);
     }
     // The text of the preview the next click opens ("" when none opened).
-    std::string PreviewTextOf(ui::Control& button, std::string* caption = nullptr) {
+    std::string PreviewTextOf(ui::Control& button, std::string* caption = nullptr,
+                              const std::string& pdf = {}) {
         std::string text;
         driver_.OnModal("Preview_form", [&](ui::Form& form) {
             auto& p = dynamic_cast<reporting::TPreview_form&>(form);
@@ -66,6 +68,8 @@ protected:
                 const auto pages = source->Prepared() ? source->Prepared() : source->Prepare();
                 for (int i = 0; i < pages->PageCount(); ++i)
                     text += pages->PageText(i) + "\n";
+                if (!pdf.empty())
+                    report::SavePdf(*pages, pdf);
             }
             driver_.PressKey(form, ui::VK_ESCAPE);
         });
@@ -215,8 +219,17 @@ TEST_P(TurnoverCommands, ExportWritesTheShownColumnsAndOpensTheFileWhenAsked) {
 TEST_P(TurnoverCommands, PrintOfTheTurnoverSheetCarriesThePeriodAndThePanelsTotals) {
     auto f = OpenMarch();
     std::string caption;
-    const std::string text = PreviewTextOf(f->PrintBtn, &caption);
+    const std::string pdf =
+        reporttest::OutputDir() + "/turnover_sheet_" + (Local() ? "local" : "server") + ".pdf";
+    const std::string text = PreviewTextOf(f->PrintBtn, &caption, pdf);
     EXPECT_NE(text.find("Оборотна ведомост"), std::string::npos) << text;
+    // The PDF carries the title, the period and the firm as text.
+    if (const std::string printed = reporttest::PdfText(pdf); !printed.empty()) {
+        for (const std::string& want :
+             {std::string("Оборотна ведомост"), std::string("За периода 01.03.2024 - 31.03.2024"),
+              std::string("Общо за периода")})
+            EXPECT_NE(printed.find(want), std::string::npos) << want << "\n" << printed;
+    }
     EXPECT_NE(text.find("За периода 01.03.2024 - 31.03.2024"), std::string::npos) << text;
     EXPECT_NE(text.find(common::FirmText("f_text")), std::string::npos);
     // The summary's sums are the panel's.
