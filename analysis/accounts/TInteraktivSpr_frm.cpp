@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "analysis/accounts/TurnoverGridLayout.h"
+#include "analysis/accounts/TurnoverPrint.h"
 #include "analysis/accounts/TurnoverTotals.h"
 #include "analysis/accounts/posting/TurnoverSelection.h"
 #include "analysis/accounts/shared/FieldCaptions.h"
@@ -15,6 +16,7 @@
 #include "common/ServerAccess.h"
 #include "common/SessionId.h"
 #include "common/Settings.h"
+#include "common/TCalendar_Frm.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
@@ -69,6 +71,16 @@ TInteraktivSpr_frm::TInteraktivSpr_frm(ui::Component* owner)
         GroupBox2.SetVisible(false);
         CB_Potr.SetVisible(false);
     }
+    // The account analysis prints no production labels after a posted document.
+    Commands.PrintProductionLabels = [](const AnalysisDocument&) {};
+    OpenExported = GridBehaviour.OpenFile;
+    GridBehaviour.OpenFile = [this](const std::string& path) {
+        if (OpenExported &&
+            ui::ShowMessageDialog("Експортирането завърши успешно!\r\nЖелаете ли отваряне "
+                                  "на файла в Excel?",
+                                  ui::mtConfirmation, "", {ui::mbYes, ui::mbNo}) == ui::mrYes)
+            OpenExported(path);
+    };
     UpdateLevelButtons();
     for (Drill d :
          {Drill::Date, Drill::Month, Drill::Doc, Drill::Ned, Drill::Entries, Drill::Ledger,
@@ -220,8 +232,15 @@ void TInteraktivSpr_frm::BuildTotalsPanel() {
                 {&Edit11, kCell},
                 {&Edit12, kCell}},
                3);
+    PrintBtn.SetCaption("Печат");
+    XlsBtn.SetCaption("Експорт в Excel");
+    SpeedButton2.SetCaption("Търсене");
+    sums.PlaceFree({{&PrintBtn}, {&XlsBtn}, {&SpeedButton2}}, 4);
     sums.SizeToFit(Dnpan);
     Obrgrd.SetReadOnly(true);
+    for (ui::MenuItem* item : {&N1, &N2, &N3, &N4, &N5, &N6, &N7})
+        Popup.Items().Add(*item);
+    Obrgrd.SetPopupMenu(&Popup);
     const int width = std::max(UPpan.Width(), Dnpan.Width());
     const int gridHeight = std::clamp(kMaxClientHeight - UPpan.Height() - Dnpan.Height(), 160, 320);
     // The period panel on top, the sums below, the grid between them.
@@ -244,6 +263,8 @@ void TInteraktivSpr_frm::BindEvents() {
     for (ui::MaskEdit* d : {&Bdate, &EDate}) {
         d->OnKeyPress = [this](ui::Component& s, char32_t& k) { BdateKeyPress(s, k); };
         d->OnExit = [this](ui::Component&) { BdateExit(); };
+        // A double click picks the date from the calendar.
+        d->OnDblClick = [d](ui::Component&) { common::PickDate(*d); };
     }
     EF_Potr.OnExit = [this](ui::Component&) { BdateExit(); };
     CB_Zadbalans.OnClick = [this](ui::Component&) { BdateExit(); };
@@ -261,6 +282,27 @@ void TInteraktivSpr_frm::BindEvents() {
         RefreshRowDetails();
         ObrgrdSelectionChanged();
     };
+    // Reversed documents in red; the footer's sums in bold.
+    Obrgrd.OnGetCellStyle = [this](ui::DBGrid& g, int row, const std::string& field,
+                                   ui::DBGridCellStyle& style) {
+        if (row == ui::DBGrid::kFooterRow) {
+            style.Bold = !g.ShownColumns().empty() && g.ShownColumns().front().FieldName != field;
+            return;
+        }
+        if (Level == 3) {
+            const std::string mark = core::Trim(g.FieldTextAt(row, "BelStorno"));
+            if (!mark.empty() && mark != "0")
+                style.FontColor = ui::clRed;
+        }
+    };
+    N1.OnClick = [this](ui::Component&) { N1Click(); };
+    N2.OnClick = [this](ui::Component&) { N2Click(); };
+    N4.OnClick = [this](ui::Component&) { N4Click(); };
+    N5.OnClick = [this](ui::Component&) { N5Click(); };
+    N7.OnClick = [this](ui::Component&) { N7Click(); };
+    PrintBtn.OnClick = [this](ui::Component&) { PrintBtnClick(); };
+    XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
+    SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
 }
 
 void TInteraktivSpr_frm::CB_PotrClick() {
@@ -276,7 +318,7 @@ void TInteraktivSpr_frm::BdateKeyPress(ui::Component& sender, char32_t& key) {
     common::EnterAsTab(sender, key);
 }
 
-void TInteraktivSpr_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
+void TInteraktivSpr_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
     const common::ClientSession& s = common::CurrentSession();
     if (key == ui::VK_F1) {
         const auto first = core::TryEncodeDate(s.WorkYear, 1, 1);
@@ -293,6 +335,13 @@ void TInteraktivSpr_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
         EDate.SetText(core::DateToStr(
             core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
         BdateExit();
+    } else if (key == 'F' && (shift & ui::ssCtrl) != 0) {
+        SpeedButton2Click();
+    } else if (key == ui::VK_F3) {
+        Sledvasht1Click();
+    } else if (key == ui::VK_F5) {
+        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
+                                                                      : ui::WindowState::Maximized);
     }
 }
 
@@ -577,6 +626,12 @@ bool TInteraktivSpr_frm::UpdateLevelButtons() {
     BackBtn.SetEnabled(!history_.empty());
     const bool userFilter = EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty();
     buttons_ = ButtonsFor(Level, Flag, userFilter, AnGrd.Visible(), buttons_);
+    // The documents without the reversed ones go back to all of them by "по документи".
+    if (Level == 3 && !Storno.empty())
+        buttons_.On[static_cast<int>(Drill::Doc)] = true;
+    for (ui::MenuItem* item : {&N1, &N2, &N4, &N5})
+        item->SetEnabled(Level == 3);
+    N7.SetEnabled(Level == 3 && Storno.empty());
     for (int i = 0; i < kDrillCount; ++i)
         Button(static_cast<Drill>(i)).SetEnabled(buttons_.On[i]);
     LSpr.SetCaption(LevelCaption(Level));
@@ -608,8 +663,6 @@ std::string TInteraktivSpr_frm::MarkedAccounts() {
 void TInteraktivSpr_frm::DrillClick(Drill which) {
     if (!Button(which).Enabled())
         return;
-    const LevelState before = Capture();
-    const LevelButtons buttonsBefore = buttons_;
     // Preparation.
     int newAnNivo = AnNivo;
     std::string newAnNivoStr = AnNivoStr;
@@ -631,6 +684,12 @@ void TInteraktivSpr_frm::DrillClick(Drill which) {
         newAnNivo = AnalyticDepth(answer);
         newAnNivoStr = "1";
     }
+    Descend([&] { EnterDrill(which, newAnNivo, newAnNivoStr); });
+}
+
+void TInteraktivSpr_frm::Descend(const std::function<void()>& enter) {
+    const LevelState before = Capture();
+    const LevelButtons buttonsBefore = buttons_;
     // The state of the level being left, with the row the user stood on.
     LevelState left = shown_;
     left.Row = VsCDS && VsCDS->Active() ? VsCDS->RecNo() : 0;
@@ -639,6 +698,22 @@ void TInteraktivSpr_frm::DrillClick(Drill which) {
         left.ColStorno = ColStorno;
     }
     history_.push_back(left);
+    enter();
+    if (!UpdateLevelButtons())
+        ui::ShowPlainMessage(kNotAlike);
+    if (!ShowLevel()) {
+        // The level before stays on screen as it was.
+        history_.pop_back();
+        Restore(before);
+        buttons_ = buttonsBefore;
+        UpdateLevelButtons();
+        return;
+    }
+    UpdateLevelButtons();
+    RefreshRowDetails();
+}
+
+void TInteraktivSpr_frm::EnterDrill(Drill which, int newAnNivo, const std::string& newAnNivoStr) {
     SelMSm = Level == 1 ? MarkedAccounts() : std::string();
     if (Level == 1 && SelMSm.find(',') == std::string::npos)
         SelMSm.clear();
@@ -697,18 +772,6 @@ void TInteraktivSpr_frm::DrillClick(Drill which) {
         Level = (Flag & 2) != 0 ? 10 : 1;
         break;
     }
-    if (!UpdateLevelButtons())
-        ui::ShowPlainMessage(kNotAlike);
-    if (!ShowLevel()) {
-        // The level before stays on screen as it was.
-        history_.pop_back();
-        Restore(before);
-        buttons_ = buttonsBefore;
-        UpdateLevelButtons();
-        return;
-    }
-    UpdateLevelButtons();
-    RefreshRowDetails();
 }
 
 void TInteraktivSpr_frm::BackBtnClick() {
@@ -851,6 +914,103 @@ void TInteraktivSpr_frm::RefreshRowDetails() {
     default:
         break;
     }
+}
+
+} // namespace analysis
+
+namespace analysis {
+
+namespace {
+
+// A service of another subsystem that fails shows its message; the window stays as it was.
+void RunRowCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+    }
+}
+
+} // namespace
+
+bool TInteraktivSpr_frm::RowDocument(AnalysisDocument& doc) {
+    if (Level != 3 || !VsCDS || !VsCDS->Active() || VsCDS->RecordCount() == 0)
+        return false;
+    data::DataSet& r = *VsCDS;
+    data::Field* date = r.FindField("DataSch");
+    if (!date || date->IsNull() || !r.FindField("NED"))
+        return false;
+    doc = AnalysisDocument{};
+    doc.NED = static_cast<int>(FieldNumber(r, "NED"));
+    doc.Sar1 = static_cast<std::int64_t>(FieldNumber(r, "Sar1"));
+    doc.Sar2 = static_cast<std::int64_t>(FieldNumber(r, "Sar2"));
+    doc.BelStorno = static_cast<int>(FieldNumber(r, "BelStorno"));
+    doc.Data = date->AsDateTime();
+    return true;
+}
+
+void TInteraktivSpr_frm::N1Click() {
+    AnalysisDocument doc;
+    if (RowDocument(doc))
+        RunRowCommand([&] { PrintAnalysisDocument(doc, Commands); });
+}
+
+void TInteraktivSpr_frm::N2Click() {
+    AnalysisDocument doc;
+    if (RowDocument(doc))
+        RunRowCommand([&] { Commands.ShowEntries(doc); });
+}
+
+void TInteraktivSpr_frm::N4Click() {
+    AnalysisDocument doc;
+    if (RowDocument(doc))
+        RunRowCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+}
+
+void TInteraktivSpr_frm::N5Click() {
+    AnalysisDocument doc;
+    if (!RowDocument(doc))
+        return;
+    common::ClientSession& s = common::CurrentSession();
+    s.WorkYear = doc.Year();
+    s.WorkMonth = doc.Month();
+    RunRowCommand([&] { Commands.Extract(doc); });
+}
+
+void TInteraktivSpr_frm::N7Click() {
+    if (Level != 3 || !Storno.empty())
+        return;
+    Descend([this] {
+        Level = 3;
+        Storno = " And (Storno=0)";
+    });
+}
+
+void TInteraktivSpr_frm::PrintBtnClick() {
+    TurnoverPrintLevel level;
+    level.Level = Level;
+    level.Rows = VsCDS.get();
+    level.Bdate = Bdate.Text();
+    level.EDate = EDate.Text();
+    level.Old = Old;
+    level.MonthLine = LGod.Caption();
+    level.Caption = Caption();
+    RunRowCommand([&] {
+        if (!PrintTurnoverLevel(level))
+            ui::ShowPlainMessage("Печатът на това ниво не е наличен");
+    });
+}
+
+void TInteraktivSpr_frm::XlsBtnClick() {
+    GridBehaviour.ExportXlsx();
+}
+
+void TInteraktivSpr_frm::SpeedButton2Click() {
+    GridBehaviour.Search({});
+}
+
+void TInteraktivSpr_frm::Sledvasht1Click() {
+    GridBehaviour.FindNext({});
 }
 
 } // namespace analysis

@@ -3,15 +3,19 @@
 // months, ledger, register, analytic levels, sections and groups, and Back rebuilds the level
 // before from the state it was built with. Every level comes from the server in one call.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/accounts/TurnoverNavigation.h"
+#include "analysis/trade/AnalysisDocumentCommands.h"
+#include "analysis/trade/AnalysisGridBehaviour.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StringGrid.h"
 
 namespace analysis {
@@ -83,6 +87,23 @@ public:
     ui::Edit Edit10{this, "Edit10", &Dnpan};
     ui::Edit Edit11{this, "Edit11", &Dnpan};
     ui::Edit Edit12{this, "Edit12", &Dnpan};
+    ui::Button PrintBtn{this, "PrintBtn", &Dnpan};
+    ui::Button XlsBtn{this, "XlsBtn", &Dnpan};
+    ui::Button SpeedButton2{this, "SpeedButton2", &Dnpan};
+    // The popup of a document row.
+    ui::PopupMenu Popup{this, "Popup"};
+    ui::MenuItem N1{this, "N1", "Отпечатване на документа"};
+    ui::MenuItem N2{this, "N2", "Счетоводни статии на  документа"};
+    ui::MenuItem N3{this, "N3", "-"};
+    ui::MenuItem N4{this, "N4", "Сторниране на документа"};
+    ui::MenuItem N5{this, "N5", "Извличане на документа"};
+    ui::MenuItem N6{this, "N6", "-"};
+    ui::MenuItem N7{this, "N7", "Изтриване на сторната"};
+    // Search, Excel export and the document services of the popup (replaceable in tests).
+    AnalysisGridBehaviour GridBehaviour{Obrgrd, 3101};
+    DocumentCommandServices Commands = ProgramDocumentServices();
+    // Opens an exported file when the user asks to (the desktop's opener unless replaced).
+    std::function<void(const std::string& path)> OpenExported;
 
     // The documented fields.
     std::string ISession;
@@ -107,6 +128,18 @@ public:
     void ObrgrdSelectionChanged();
     // The totals panel from the level's rows.
     void UpdateSums();
+    // The popup of a document row (level 3): print, entries, reversal, extraction, and the
+    // documents level again without the reversed ones.
+    void N1Click();
+    void N2Click();
+    void N4Click();
+    void N5Click();
+    void N7Click();
+    // "Печат": the level in its layout, level 4 the entries of its document.
+    void PrintBtnClick();
+    void XlsBtnClick();
+    void SpeedButton2Click();
+    void Sledvasht1Click();
 
     // The rows on screen (nullptr before the first level).
     data::MemTable* Rows() { return VsCDS.get(); }
@@ -136,6 +169,12 @@ private:
     void Restore(const LevelState& s);
     void RunPeriod();
     std::string MarkedAccounts();
+    // The document of the current row at level 3; false (nothing done) elsewhere.
+    bool RowDocument(AnalysisDocument& doc);
+    // Leaves the level on screen for the one `enter` sets up: its state goes on the history,
+    // and when the new level cannot be had the level before stays as it was.
+    void Descend(const std::function<void()>& enter);
+    void EnterDrill(Drill which, int newAnNivo, const std::string& newAnNivoStr);
 
     std::shared_ptr<data::MemTable> VsCDS;
     std::vector<LevelState> history_;

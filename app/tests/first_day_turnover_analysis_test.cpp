@@ -14,26 +14,36 @@
 #include "app/tests/InvoiceEntry.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
+#include "reporting/TPreview_form.h"
 
 namespace app {
 namespace first_day_turnover_analysis_test {
 
-class FirstDayTurnoverAnalysis : public DemoFirmDay {};
+class FirstDayTurnoverAnalysis : public DemoFirmDay {
+protected:
+    // 3/310/3101 from its menu row with this month as the working month; nullptr when it did not
+    // open.
+    static analysis::TInteraktivSpr_frm* OpenThisMonth() {
+        const core::DateParts now = core::DecodeDate(core::Date());
+        common::CurrentSession().WorkYear = now.year;
+        common::CurrentSession().WorkMonth = now.month;
+        OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");
+        analysis::TInteraktivSpr_frm* w = nullptr;
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
+                w = a;
+        return w;
+    }
+};
 
 TEST_P(FirstDayTurnoverAnalysis, AnInvoicesAccountDescendsToItsDocumentAndBack) {
     EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
-    const core::DateParts now = core::DecodeDate(core::Date());
-    common::CurrentSession().WorkYear = now.year;
-    common::CurrentSession().WorkMonth = now.month;
-    OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");
-    analysis::TInteraktivSpr_frm* w = nullptr;
-    for (ui::Form* f : ui::App().MDIChildren())
-        if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
-            w = a;
+    analysis::TInteraktivSpr_frm* w = OpenThisMonth();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Caption(), "Анализ на оборотите по сметки");
     driver_.PressKey(*w, ui::VK_F2);
@@ -75,14 +85,7 @@ TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountByCustomerAndInvoice) {
     EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
     EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "50"}}}, false);
     ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 2) << Shown();
-    const core::DateParts now = core::DecodeDate(core::Date());
-    common::CurrentSession().WorkYear = now.year;
-    common::CurrentSession().WorkMonth = now.month;
-    OpenFeature(3, 310, 3101, "Анализ на оборотите по сметки");
-    analysis::TInteraktivSpr_frm* w = nullptr;
-    for (ui::Form* f : ui::App().MDIChildren())
-        if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
-            w = a;
+    analysis::TInteraktivSpr_frm* w = OpenThisMonth();
     ASSERT_NE(w, nullptr);
     driver_.PressKey(*w, ui::VK_F2);
     int row = 0;
@@ -135,6 +138,58 @@ TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountByCustomerAndInvoice) {
         if (w->Rows()->FieldByName("Smetka").AsString() == "411")
             ++invoices;
     EXPECT_EQ(invoices, 2);
+    w->Close();
+    ui::App().ProcessMessages();
+}
+
+// The month's turnover sheet printed with the panel's turnovers; the entries of the invoice at
+// level 4 printed as the entries report of that document.
+TEST_P(FirstDayTurnoverAnalysis, TheSheetAndAnInvoicesEntriesPrinted) {
+    reporting::InstallPreviewWindow();
+    EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
+    ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 1) << Shown();
+    analysis::TInteraktivSpr_frm* w = OpenThisMonth();
+    ASSERT_NE(w, nullptr);
+    driver_.PressKey(*w, ui::VK_F2);
+    const auto printed = [&] {
+        std::string text;
+        driver_.OnModal("Preview_form", [&](ui::Form& form) {
+            auto& p = dynamic_cast<reporting::TPreview_form&>(form);
+            for (int i = 0; i < p.QRPreview1.Model().Pages()->PageCount(); ++i)
+                text += p.QRPreview1.Model().Pages()->PageText(i);
+            driver_.PressKey(form, ui::VK_ESCAPE);
+        });
+        driver_.Click(w->PrintBtn);
+        return text;
+    };
+    const std::string sheet = printed();
+    EXPECT_NE(sheet.find("Оборотна ведомост"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("За периода " + w->Bdate.Text() + " - " + w->EDate.Text()),
+              std::string::npos)
+        << sheet;
+    // The summary's sums are the panel's, as the print's amount mask shows them.
+    std::string sums = "Общо за периода";
+    for (ui::Edit* e : {&w->Edit1, &w->Edit2, &w->Edit3, &w->Edit4, &w->Edit5, &w->Edit6})
+        sums += "\n" + core::FormatFloat(common::CurrentSession().AmountMask, std::stod(e->Text()));
+    EXPECT_NE(sheet.find(sums), std::string::npos) << sums << "\n---\n" << sheet;
+    int row = 0;
+    for (int r = 0; r < w->Obrgrd.RowCount() && row == 0; ++r)
+        if (w->Obrgrd.FieldTextAt(r, "Smetka") == "411")
+            row = r + 1;
+    ASSERT_GT(row, 0) << Shown();
+    w->Obrgrd.UserSelectRow(row);
+    driver_.Click(w->BtDoc);
+    ASSERT_EQ(w->Level, 3) << Shown();
+    ASSERT_EQ(w->Rows()->FieldByName("NED").AsString(), "789");
+    const std::string sar1 = w->Rows()->FieldByName("Sar1").AsString();
+    driver_.Click(w->BtSchet);
+    ASSERT_EQ(w->Level, 4) << Shown();
+    const std::string entries = printed();
+    EXPECT_NE(entries.find("СЧЕТОВОДНИ СТАТИИ ПО АРХИВЕН НОМЕР ДОКУМЕНТ"), std::string::npos)
+        << entries;
+    EXPECT_NE(entries.find(sar1), std::string::npos) << entries;
+    EXPECT_NE(entries.find("411"), std::string::npos) << entries;
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
     w->Close();
     ui::App().ProcessMessages();
 }

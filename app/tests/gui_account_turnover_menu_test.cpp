@@ -11,9 +11,11 @@
 #include "app/tests/MenuWindowDesk.h"
 #include "common/ClientSession.h"
 #include "ledger/posting/ManualPosting.h"
+#include "platform/core/Format.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "reporting/TPreview_form.h"
 #include "testing/ManualPostingDocuments.h"
 #include "testing/SavedDocuments.h"
 
@@ -204,6 +206,60 @@ TEST(GuiAccountTurnoverMenu, FullSizeFiguresFitTheirColumns) {
     }
     EXPECT_TRUE(shot);
     EXPECT_TRUE(modals.empty());
+}
+
+// "Печат" at the turnover sheet opens the preview of the sheet with the period and the totals.
+TEST(GuiAccountTurnoverMenu, PrintOfTheTurnoverSheetOpensItsPreview) {
+    const auto shots = apptests::MenuShots("account-turnover-menu");
+    testkit::TestServer server("gui-account-turnover-print");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::string page, turnover;
+    bool saved = false, shot = false;
+    {
+        const std::vector<std::string> none{"", "", "", "", ""};
+        std::int64_t sar1 = 0, sar2 = 0;
+        {
+            testkit::Workstation ws(server, testkit::Mode::Local);
+            saved =
+                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
+                                          testkit::DocumentStream(testkit::ManualPostingDocument(
+                                              {{{"411", "1200", none}, {"702", "1200", none}},
+                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
+                                              "12.03.2024")),
+                                          sar1, sar2);
+        }
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals, [&](ui::Form& modal) {
+            if (auto* p = dynamic_cast<reporting::TPreview_form*>(&modal); p && page.empty()) {
+                page = p->QRPreview1.Model().Pages()->PageText(0);
+                fe.Flush();
+                shot = fe.SaveWindowImage(modal, (shots / "account-turnover-print.png").string());
+            }
+        });
+        RegisterBuiltFeatures();
+        reporting::InstallPreviewWindow();
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        desk.Open<analysis::TInteraktivSpr_frm>(
+            3, 310, 3101, "Анализ на оборотите по сметки", [&](analysis::TInteraktivSpr_frm& w) {
+                w.PressKey(ui::VK_F2);
+                ui::App().ProcessMessages();
+                // The panel's sum as the print's amount mask shows it.
+                turnover = core::FormatFloat(common::CurrentSession().AmountMask,
+                                             std::stod(w.Edit3.Text()));
+                EXPECT_TRUE(fe.ClickControl(w.PrintBtn));
+                ui::App().ProcessMessages();
+            });
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(modals, std::vector<std::string>{"Preview_form: Преглед "});
+    for (const std::string& want :
+         {std::string("Оборотна ведомост"), std::string("За периода 01.03.2024 - 31.03.2024"),
+          std::string("Общо за периода"), turnover})
+        EXPECT_NE(page.find(want), std::string::npos) << want << "\n" << page;
+    EXPECT_TRUE(shot);
 }
 
 } // namespace gui_account_turnover_menu_test

@@ -3,6 +3,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Error.h"
+#include "platform/report/NumberMasks.h"
 #include "platform/report/PreviewModel.h"
 
 namespace analysis {
@@ -15,8 +16,7 @@ constexpr auto R = ui::TextAlignment::Right;
 
 // The frame's own elements: the page number, the chief accountant's caption and the footer.
 const E kFrame[] = {
-    {E::Label, "QRLabel3", 0, 675, 7, 24, 16, "стр.", 9, true, true},
-    {E::Label, "QRLabel37", 4, 359, 53, 159, 16, "ГЛАВЕН СЧЕТОВОДИТЕЛ:", 9, true},
+    {E::Label, "QRLabel3", 0, 665, 7, 36, 16, "стр.", 9, true, true},
     {E::Label, "QRLabel22", 5, 0, 3, 89, 19, " Pelva v.98W ", 11, true, true},
     {E::Label, "QRLabel2", 5, 92, 4, 101, 17, "  Orvanteks  Ltd.  ", 9, true},
     {E::Label, "QRLabel25", 5, 568, 3, 37, 16, "Printed", 9, true, true},
@@ -131,38 +131,57 @@ const E kRazh[] = {
 } // namespace
 
 AccountLayoutFrame::AccountLayoutFrame(ui::Component* owner, std::string name,
-                                       const int (&heights)[6], const std::string& path,
-                                       const char* chiefLabel, const LayoutElement* elements,
+                                       const LayoutFrameShape& shape, const LayoutElement* elements,
                                        std::size_t count)
     : ui::Form(owner, std::move(name)) {
     CDS_QR.Name = "CDS_QR";
     QRep.SetDataSet(&CDS_QR);
     QRep.ReportUnits = report::Units::MM;
     QRep.Page.Paper = report::PaperSize::A4;
+    QRep.Page.PageOrientation =
+        shape.landscape ? report::Orientation::Landscape : report::Orientation::Portrait;
     QRep.Page.TopMargin = QRep.Page.BottomMargin = 10;
-    QRep.Page.LeftMargin = QRep.Page.RightMargin = 8;
-    QRep.PrintIfEmpty = true;
+    QRep.Page.LeftMargin = QRep.Page.RightMargin = shape.sideMargin;
+    QRep.PrintIfEmpty = shape.printIfEmpty;
     QRep.OnPreview = [this](report::Report& r) { QRepPreview(r); };
-    for (int i = 0; i < 6; ++i)
-        Band(i).SetHeight(heights[i]);
+    if (shape.groupField) {
+        GroupHeaderBand1 = &Make<report::QRGroup>("GroupHeaderBand1", &QRep);
+        GroupHeaderBand1->SetExpression(std::string("CDS_QR.") + shape.groupField);
+        GroupHeaderBand1->FrameRef().Top = true;
+        GroupFooterBand1 =
+            &Make<report::QRBand>("GroupFooterBand1", &QRep, report::BandType::GroupFooter);
+        GroupFooterBand1->FrameRef().Top = true;
+        GroupHeaderBand1->SetFooterBand(GroupFooterBand1);
+    }
+    if (shape.heights[8] > 0) {
+        ChildBand1 = &Make<report::QRChildBand>("ChildBand1", &QRep, &TitleBand1);
+        ChildBand1->SetEnabled(false);
+    }
+    for (int i = 0; i < 9; ++i)
+        if (report::QRBand* b = Band(i))
+            b->SetHeight(shape.heights[i]);
     PageHeaderBand1.FrameRef().Bottom = true;
-    SummaryBand1.FrameRef().Top = true;
+    SummaryBand1.FrameRef().Top = !shape.groupField;
     PageFooterBand1.FrameRef().Top = true;
-    const LayoutElement head[] = {
-        {E::Label, "F_Text", 0, 7, 3, 300, 20, "", 12, true, true},
-        {E::Label, "PathL", 0, 400, 7, 271, 17, "", 9, true, true, R},
-        {E::Label, chiefLabel, 4, 359, 70, 300, 17, "", 10, true},
-    };
-    for (const LayoutElement& e : head)
+    // The page's right edge: the frame's own elements move with it on a landscape page.
+    const int shift = shape.landscape ? 1047 - 734 : 0;
+    Place({E::Label, "F_Text", 0, 7, 3, 300, 20, "", 12, true, true});
+    if (shape.path)
+        Place({E::Label, "PathL", 0, 380 + shift, 7, 280, 17, shape.path, 9, true, true, R});
+    Place({E::Label, "QRLabel37", 4, 359 + shift, shape.chiefTop, 220, 16,
+           "ГЛАВЕН СЧЕТОВОДИТЕЛ:", 9, true});
+    Place({E::Label, shape.chiefLabel, 4, 359 + shift, shape.chiefTop + 17, 300, 17, "", 10, true});
+    for (LayoutElement e : kFrame) {
+        if (e.x > 300)
+            e.x += shift;
         Place(e);
-    for (const LayoutElement& e : kFrame)
-        Place(e);
+    }
     auto& page = Make<report::QRSysData>("QRSysData2", &PageHeaderBand1);
     page.SetData(report::SysDataKind::PageNumber);
-    page.SetBounds(703, 7, 27, 16);
+    page.SetBounds(703 + shift, 7, 27, 16);
     auto& printed = Make<report::QRSysData>("QRSysData3", &PageFooterBand1);
     printed.SetData(report::SysDataKind::DateTime);
-    printed.SetBounds(612, 3, 120, 16);
+    printed.SetBounds(612 + shift, 3, 120, 16);
     for (report::QRSysData* s : {&page, &printed}) {
         ui::Font f;
         f.Name = "Times New Roman";
@@ -173,20 +192,23 @@ AccountLayoutFrame::AccountLayoutFrame(ui::Component* owner, std::string name,
     for (std::size_t i = 0; i < count; ++i)
         Place(elements[i]);
     Text("F_Text").SetCaption(common::FirmText("f_text"));
-    Text("PathL").SetCaption(path);
-    Text(chiefLabel).SetCaption(common::FirmText("fschet_text"));
+    Text(shape.chiefLabel).SetCaption(common::FirmText("fschet_text"));
     // The product's mark in white on the page's white.
     Text("QRLabel22").FontRef().FontColor = ui::clWhite;
 }
 
-report::QRBand& AccountLayoutFrame::Band(int i) {
-    report::QRBand* bands[] = {&PageHeaderBand1, &TitleBand1,   &ColumnHeaderBand1,
-                               &DetailBand1,     &SummaryBand1, &PageFooterBand1};
-    return *bands[i];
+report::QRBand* AccountLayoutFrame::Band(int i) {
+    report::QRBand* bands[] = {&PageHeaderBand1, &TitleBand1,      &ColumnHeaderBand1,
+                               &DetailBand1,     &SummaryBand1,    &PageFooterBand1,
+                               GroupHeaderBand1, GroupFooterBand1, ChildBand1};
+    return i >= 0 && i < 9 ? bands[i] : nullptr;
 }
 
 void AccountLayoutFrame::Place(const LayoutElement& e) {
-    report::QRBand& band = Band(e.band);
+    report::QRBand* b = Band(e.band);
+    if (!b)
+        throw core::Error(std::string("Няма лента за ") + e.name + " в " + Name());
+    report::QRBand& band = *b;
     if (e.kind == E::Frame || e.kind == E::Silver) {
         auto& s = Make<report::QRShape>(e.name, &band);
         s.SetShape(report::ShapeKind::Rectangle);
@@ -222,6 +244,10 @@ void AccountLayoutFrame::Place(const LayoutElement& e) {
     l->SetWordWrap(true);
     l->SetTag(e.tag);
     l->SetEnabled(e.enabled);
+    // The group footer's sums are the group's own.
+    if (e.band == 7)
+        if (auto* sum = dynamic_cast<report::QRExpr*>(l))
+            sum->SetResetAfterPrint(true);
 }
 
 report::QRCustomLabel& AccountLayoutFrame::Text(const std::string& name) const {
@@ -231,21 +257,28 @@ report::QRCustomLabel& AccountLayoutFrame::Text(const std::string& name) const {
     return *l;
 }
 
+void AccountLayoutFrame::ApplyMasks() {
+    if (const auto* s = common::InstalledSession()) {
+        const core::DisplayMasks masks{s->AmountMask, s->QuantityMask, s->PriceMask, s->RateMask,
+                                       s->CurrencyAmountMask};
+        report::ApplyReportNumberMasks(*this, masks, false);
+    }
+}
+
 void AccountLayoutFrame::QRepPreview(report::Report& Sender) {
     report::OpenPreviewWindow(*this, Sender);
 }
 
 namespace {
-const int kDataHeights[6] = {31, 59, 59, 39, 94, 23};
-const int kRazhHeights[6] = {31, 60, 59, 20, 94, 23};
+const LayoutFrameShape kDataShape{{31, 59, 59, 39, 94, 23}, "Обороти по дати", "QRLabel4"};
+const LayoutFrameShape kRazhShape{
+    {31, 60, 59, 20, 94, 23}, "Анализ на разходите за период", "GLSchet"};
 } // namespace
 
 TPrnIntData_Frm::TPrnIntData_Frm(ui::Component* owner)
-    : AccountLayoutFrame(owner, "PrnIntData_Frm", kDataHeights, "Обороти по дати", "QRLabel4",
-                         kData, std::size(kData)) {}
+    : AccountLayoutFrame(owner, "PrnIntData_Frm", kDataShape, kData, std::size(kData)) {}
 
 TPrnIntRazh_Frm::TPrnIntRazh_Frm(ui::Component* owner)
-    : AccountLayoutFrame(owner, "PrnIntRazh_Frm", kRazhHeights, "Анализ на разходите за период",
-                         "GLSchet", kRazh, std::size(kRazh)) {}
+    : AccountLayoutFrame(owner, "PrnIntRazh_Frm", kRazhShape, kRazh, std::size(kRazh)) {}
 
 } // namespace analysis

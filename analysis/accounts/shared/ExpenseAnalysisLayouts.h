@@ -17,7 +17,9 @@ namespace analysis {
 struct LayoutElement {
     enum Kind { Label, Data, Sum, Frame, Silver } kind;
     const char* name;
-    int band; // 0 page header, 1 title, 2 column header, 3 detail, 4 summary, 5 page footer
+    // 0 page header, 1 title, 2 column header, 3 detail, 4 summary, 5 page footer, 6 group
+    // header, 7 group footer, 8 the title's child band
+    int band;
     int x, y, w, h;
     const char* content; // caption, field or expression
     int size = 10;       // points; 0 the band's
@@ -26,6 +28,20 @@ struct LayoutElement {
     int tag = 0;
     bool enabled = true;
     const char* face = "Times New Roman";
+};
+
+// The shape of a layout on the frame: band heights in the order of LayoutElement::band (0: the
+// band is not there), the report's name at the right of the page header (nullptr: none), the
+// chief accountant's label, the field whose change starts a group (nullptr: no groups).
+struct LayoutFrameShape {
+    int heights[9] = {};
+    const char* path = nullptr;
+    const char* chiefLabel = "";
+    int chiefTop = 53; // "ГЛАВЕН СЧЕТОВОДИТЕЛ:" in the summary band, the name under it
+    bool landscape = false;
+    int sideMargin = 8; // millimetres
+    bool printIfEmpty = true;
+    const char* groupField = nullptr;
 };
 
 class AccountLayoutFrame : public ui::Form {
@@ -39,22 +55,25 @@ public:
     report::QRBand DetailBand1{this, "DetailBand1", &QRep, report::BandType::Detail};
     report::QRBand SummaryBand1{this, "SummaryBand1", &QRep, report::BandType::Summary};
     report::QRBand PageFooterBand1{this, "PageFooterBand1", &QRep, report::BandType::PageFooter};
+    // The group bands and the title's child band of the layouts that have them.
+    report::QRGroup* GroupHeaderBand1 = nullptr;
+    report::QRBand* GroupFooterBand1 = nullptr;
+    report::QRChildBand* ChildBand1 = nullptr;
     // Whether quantities are shown; set by the print, not read by the layout.
     bool Fl_Kol = false;
 
     // A text element of the layout by name; throws core::Error naming it when there is none.
     report::QRCustomLabel& Text(const std::string& name) const;
     void QRepPreview(report::Report& Sender);
+    // The session's number masks on the texts and sums by their Tag.
+    void ApplyMasks();
 
 protected:
-    // The bands' heights in their order, the report's name at the right of the page header
-    // and the name of the chief accountant's label; then the layout's own elements.
-    AccountLayoutFrame(ui::Component* owner, std::string name, const int (&heights)[6],
-                       const std::string& path, const char* chiefLabel,
+    AccountLayoutFrame(ui::Component* owner, std::string name, const LayoutFrameShape& shape,
                        const LayoutElement* elements, std::size_t count);
 
 private:
-    report::QRBand& Band(int i);
+    report::QRBand* Band(int i);
     void Place(const LayoutElement& e);
 };
 

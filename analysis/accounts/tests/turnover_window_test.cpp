@@ -8,6 +8,7 @@
 
 #include "analysis/accounts/TInteraktivSpr_frm.h"
 #include "analysis/accounts/shared/TFormAnNivo.h"
+#include "analysis/accounts/tests/TurnoverFirm.h"
 #include "common/ClientSession.h"
 #include "ledger/posting/ManualPosting.h"
 #include "platform/ui/InputBox.h"
@@ -22,31 +23,14 @@ namespace turnover_window_test {
 
 using testkit::PostingSide;
 
-class TurnoverWindow : public testkit::FirmModes {
+class TurnoverWindow : public turnovertest::TurnoverFirm {
 protected:
-    void Post(const std::string& dt, const std::string& kt, const std::string& amount,
-              const std::string& date) {
-        const std::vector<std::string> none{"", "", "", "", ""};
-        std::int64_t sar1 = 0, sar2 = 0;
-        std::string why;
-        ASSERT_TRUE(testkit::SaveThroughSobra(
-            Ws().Proxy(), ledger::kManualPostingNed,
-            testkit::DocumentStream(testkit::ManualPostingDocument(
-                {{PostingSide{dt, amount, none}, PostingSide{kt, amount, none}}}, date)),
-            sar1, sar2, &why))
-            << why;
-    }
     // February: 411 debited 30; March: 411 debited 120 and credited 50.
     ui::Owned<TInteraktivSpr_frm> OpenMarch() {
         Post("411", "702", "30", "10.02.2024");
         Post("411", "702", "120", "01.03.2024");
         Post("501", "411", "50", "15.03.2024");
-        common::CurrentSession().WorkYear = 2024;
-        common::CurrentSession().WorkMonth = 3;
-        auto f = ui::MakeForm<TInteraktivSpr_frm>();
-        f->Show();
-        driver_.PressKey(*f, ui::VK_F2);
-        return f;
+        return OpenMonth(2024, 3);
     }
     static int RowOf(TInteraktivSpr_frm& f, const std::string& account) {
         for (int r = 0; r < f.Obrgrd.RowCount(); ++r)
