@@ -48,6 +48,7 @@
 #include "documents/TStornoForm.h"
 #include "ledger/posting/Turnovers.h"
 #include "ledger/reports/postings/Tform888.h"
+#include "ledger/reports/registers/TForm804a.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -949,6 +950,56 @@ TEST_P(FirstDay, TheSalesProfitOfTheFirstDay) {
     });
     ASSERT_TRUE(trade::PreviewSalesProfitByItems(q)) << Shown();
     EXPECT_EQ(rows, std::vector<std::string>{"20|200|180"});
+}
+
+// The goods' sales account 702 given the warehouse, the article and the customer as its levels in
+// the chart of accounts (4/802/804): a sale entered through its window posts its revenue and its
+// cost to the customer's level, and the profit by customer (3/313/812) shows the customer's
+// cost, sales and profit.
+TEST_P(FirstDay, TheProfitByCustomerOfTheFirstDay) {
+    driver_.OnModal("Form804a", [this](ui::Form& f) {
+        auto& chart = dynamic_cast<ledger::TForm804a&>(f);
+        ui::TreeNode* root = chart.AccountTree.Top(0);
+        for (int i = 0; i < root->Count(); ++i)
+            if (root->Item(i)->Text().rfind("702. ", 0) == 0)
+                chart.AccountTree.SetSelected(root->Item(i));
+        driver_.Click(chart.BitBtn1);
+        for (const char* level : {"SKL", "MAT", "KL"}) {
+            std::vector<std::string> offered;
+            testkit::AnswerPickList(driver_, "MA_Id", offered, data::Value(level));
+            driver_.Click(chart.btnAn);
+        }
+        driver_.Click(chart.btnRec);
+        EXPECT_FALSE(chart.AccP.Visible()) << Shown();
+        driver_.Click(chart.BitBtn2); // "Изход"
+    });
+    OpenFeature(4, 802, 804, "Сметкоплан");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    ASSERT_EQ(
+        Value("SELECT MS_Levels || '/' || MS_L3 FROM DBPelva.MS WHERE Ms_id = '702'").AsString(),
+        "3/KL");
+    Buy("1", "0000000100", "1", "10", "100", "20");
+    Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
+    ASSERT_EQ(Stored(), 1) << Shown();
+    const auto lines =
+        testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 789));
+    const std::string text = ::testing::PrintToString(lines);
+    EXPECT_NE(text.find("Kt 702/1/1/1 200.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("Dt 702/1/1/1 Kt 304/1/1 20.00"), std::string::npos) << text;
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TFormPeriodi", [this, ok](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), today_);
+        driver_.SetText(*f.FindControl("Fin"), today_);
+        ok(f);
+    });
+    driver_.OnModal("TNDostForm", ok);      // every customer
+    driver_.OnModal("TWidDnevnikForm", ok); // "Обобщена"
+    CatchPreview();
+    OpenFeature(3, 313, 812, "Печалба по клиенти");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    for (const char* want : {"Печалба по клиенти", "Демо клиент ООД", "Себестойност", "Продажби",
+                             "20.00\n200.00\n180.00"})
+        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
 }
 
 // The whole first day in the order a user works it, through the windows only.
