@@ -8,9 +8,7 @@
 
 #include "app/tests/InvoiceEntry.h"
 #include "common/ClientSession.h"
-#include "documents/TAFOtsStoki.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/TestDriver.h"
 #include "sales/TProforma.h"
 
@@ -37,22 +35,7 @@ inline void EnterOrder(ui::TestDriver& driver, const std::string& day, const std
     driver.Focus(f->edNm); // the customer's card fills the header
     f->NaprExit();
     for (const InvoiceLine& l : lines) {
-        driver.OnModal("FmMenuForFakt", driver.PressButton("btnStok"));
-        driver.OnModal("AFOtsStoki", [&driver, l](ui::Form& form) {
-            auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
-            driver.Focus(d.edSklad);
-            driver.SetText(d.edSklad, "1");
-            driver.Focus(d.edMat);
-            driver.SetText(d.edMat, l.Code);
-            driver.Focus(d.mKol);
-            driver.SetText(d.mKol, l.Quantity);
-            driver.Focus(d.mPrice);
-            driver.SetText(d.mPrice, l.Price);
-            driver.Focus(d.mSum);
-            driver.Click(d.OkBtn);
-        });
-        driver.OnModal("AFOtsStoki", driver.PressKey(ui::VK_ESCAPE));
-        driver.OnModal("FmMenuForFakt", driver.PressButton("btnExit"));
+        ScriptGoodsLine(driver, l);
         f->btnnewClick();
     }
     ASSERT_EQ(f->LineCount(), static_cast<int>(lines.size()));

@@ -1016,20 +1016,7 @@ TEST_P(FirstDay, AnOrderInvoicedIsPairedWithItsInvoice) {
     OpenFeature(1, 703, 789, "Издаване на фактура с отстъпки");
     auto* f = Opened<sales::TNewOtsFAFakt>();
     ASSERT_NE(f, nullptr) << Shown();
-    f->SchDate.SetText(today_);
-    f->MaskEditd.SetText(today_);
-    f->SrokPL.SetText(today_);
-    driver_.Focus(f->edID);
-    driver_.SetText(f->edID, "1");
-    driver_.Focus(f->edNm);
-    f->Sdel.SetText("1");
-    f->WidDoc.SetText("1");
-    f->edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-    f->LVal.SetText("1");
-    f->DDSRejimEd.SetText("1");
-    f->NachPl.SetText("2");
-    f->Napr.SetText("1");
-    f->NaprExit();
+    FillInvoiceHeader(driver_, f, today_, {"1", "2", {}});
     driver_.OnModal("TFormNumber", [this, order](ui::Form& form) {
         dynamic_cast<common::TFormNumber&>(form).NomT.SetText(order);
         driver_.PressButton("OkBtn")(form);
