@@ -1,6 +1,7 @@
 // What the sales invoices deliver of the customers' orders: each goods line that names an order
 // (NZ, with its year and month) adds its quantity and amount to the delivered quantity and value
-// (DKol, DSt) of the order's line for the same article in ZaiaveniKol; a reversal takes them off.
+// (DKol, DSt) of the order's line for the same article in ZaiaveniKol and names the invoice among
+// the line's invoices (PoFakt); a reversal takes the quantity and value off.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,9 +34,9 @@ void DeliverOrderLines(data::Session& db, const OrderLineKey& key, double qty, d
 
 // Adds (sign 1) or takes off (sign -1) the delivered quantities of the goods rows of an
 // invoice, naming the invoice on the order lines a delivery fills. A row whose order has no line
-// for its article changes nothing. Within an order's
-// lines of one article, a delivery fills them in their order up to their ordered quantity (the
-// last one takes the rest); a reversal empties them from the last.
+// for its article changes nothing. Within an order's lines of one article, a delivery fills them
+// in their order up to their ordered quantity (the last one takes the rest); a reversal empties
+// them from the last.
 void ApplyOrderDeliveries(data::Session& db, const std::vector<ledger::DocumentRow>& rows, int sign,
                           const std::string& invoice = "");
 
