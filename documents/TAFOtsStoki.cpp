@@ -64,10 +64,34 @@ std::string StockSuffix(int kind) {
     return "";
 }
 
+// The first of the account's levels in the chart whose catalogue is the customers'; 0 when it has
+// none or the account is not in the chart.
+int CustomerLevelOfAccount(const std::string& acc) {
+    if (core::Trim(acc).empty())
+        return 0;
+    std::string sql = "SELECT CASE";
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        sql += " WHEN M.MS_Levels >= " + n + " AND UPPER(TRIM(A" + n +
+               ".MA_Mas)) = 'KLIENTY' THEN " + n;
+    }
+    sql += " ELSE 0 END AS L FROM DBPelva.MS M";
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        sql += " LEFT JOIN DBPelva.MA A" + n + " ON A" + n + ".Ma_Id = M.MS_L" + n;
+    }
+    std::string res;
+    if (!common::ServerSqlFields(sql + " WHERE M.Ms_id = :sm", {{"sm", data::Value(acc)}}, "L",
+                                 res))
+        return 0;
+    return core::TryStrToInt(core::Trim(res)).value_or(0);
+}
+
 // The account path of a material account: the warehouse and the article on the levels of the
-// material accounts' register, then the variant when the article has one.
+// material accounts' register, the customer on the account's customer level when it has one
+// that they leave free, then the variant when the article has one.
 void AccountPath(const std::string& acc, const std::string& variant, const std::string& warehouse,
-                 const std::string& article, std::string an[5]) {
+                 const std::string& article, const std::string& customer, std::string an[5]) {
     for (int i = 0; i < 5; ++i)
         an[i].clear();
     int w = 1, m = 2;
@@ -79,6 +103,9 @@ void AccountPath(const std::string& acc, const std::string& variant, const std::
         an[w - 1] = warehouse;
     if (m >= 1 && m <= 5)
         an[m - 1] = article;
+    if (!customer.empty())
+        if (const int c = CustomerLevelOfAccount(acc); c >= 1 && c <= 5 && an[c - 1].empty())
+            an[c - 1] = customer;
     if (variant.empty())
         return;
     auto& p = common::CurrentPostingContext();
@@ -356,21 +383,22 @@ void TAFOtsStoki::edMatKeyUp(int& key) {
 
 void TAFOtsStoki::FindStockPaths() {
     const std::string mat = matFound_, sklad = skladFound_;
+    const std::string customer = core::Trim(r_.Customer);
     if (r_.Kind == 200 || r_.Kind == 205 || r_.Kind == 210) {
         const std::string s = StockSuffix(r_.Kind);
         acc_ = FieldText(*mat_, "Smetka" + s);
         mAcc_ = FieldText(*mat_, "MSmetka" + s);
-        AccountPath(acc_, FieldText(*mat_, "Vari" + s), sklad, mat, an_);
+        AccountPath(acc_, FieldText(*mat_, "Vari" + s), sklad, mat, "", an_);
         accPr_ = FieldText(*mat_, "Smetka" + s + "_pr");
         mAccPr_ = FieldText(*mat_, "MSmetka" + s + "_pr");
-        AccountPath(accPr_, FieldText(*mat_, "Vari" + s + "_pr"), sklad, mat, anPr_);
+        AccountPath(accPr_, FieldText(*mat_, "Vari" + s + "_pr"), sklad, mat, customer, anPr_);
     } else {
         acc_ = FieldText(*mat_, "Smetka");
         mAcc_ = FieldText(*mat_, "MSmetka");
-        AccountPath(acc_, FieldText(*mat_, "Vari"), sklad, mat, an_);
+        AccountPath(acc_, FieldText(*mat_, "Vari"), sklad, mat, "", an_);
         accPr_ = FieldText(*mat_, "Smetka_pr");
         mAccPr_ = FieldText(*mat_, "MSmetka_pr");
-        AccountPath(accPr_, FieldText(*mat_, "Vari_pr"), sklad, mat, anPr_);
+        AccountPath(accPr_, FieldText(*mat_, "Vari_pr"), sklad, mat, customer, anPr_);
     }
     auto path = [](const std::string& a, const std::string an[5]) {
         return a + "/" + an[0] + "/" + an[1] + "/" + an[2] + "/" + an[3] + "/" + an[4];

@@ -402,6 +402,7 @@ bool TNewOtsFAFakt::AskSourceNumber(bool order, std::string& number, std::string
                 prompt->HLPInd = 1;
                 prompt->TopL.SetCaption(LPoProf.Caption());
                 prompt->TableName = "F_Zaiavki";
+                prompt->RetFlds = "NDoc"; // the typed number is looked up by its own field
                 // The typed number counts only when the prompt closed with OK.
                 confirmed = prompt->ShowModal() == ui::mrOk;
                 if (confirmed)

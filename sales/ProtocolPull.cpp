@@ -286,6 +286,7 @@ void TOtsProt::PozaiavkaClick() {
         prompt->HLPInd = 1;
         prompt->TopL.SetCaption("По заявка");
         prompt->TableName = "F_Zaiavki";
+        prompt->RetFlds = "NDoc"; // the typed number is looked up by its own field
         const int result = prompt->ShowModal();
         const std::string typed = core::Trim(prompt->NomT.Text());
         if (result != ui::mrOk)

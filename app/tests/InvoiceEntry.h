@@ -30,16 +30,31 @@ struct InvoiceEntry {
     std::vector<InvoiceLine> Lines;
 };
 
-// The invoice entered in an open 789 window and saved on date day (dd.MM.yyyy); print answers
-// the after-save question.
-inline void EnterInvoiceIn(ui::TestDriver& driver, sales::TNewOtsFAFakt* f, const std::string& day,
-                           const InvoiceEntry& inv, bool print) {
-    const auto shown = [&driver] {
-        std::string all;
-        for (const auto& m : driver.Messages())
-            all += m.Text + "\n";
-        return all;
-    };
+// The dialogs of a goods line (warehouse 1) answered as the next "Стока" of the line-kind menu;
+// the window's "Нов ред" then opens them.
+inline void ScriptGoodsLine(ui::TestDriver& driver, const InvoiceLine& l) {
+    driver.OnModal("FmMenuForFakt", driver.PressButton("btnStok"));
+    driver.OnModal("AFOtsStoki", [&driver, l](ui::Form& form) {
+        auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
+        driver.Focus(d.edSklad);
+        driver.SetText(d.edSklad, "1");
+        driver.Focus(d.edMat);
+        driver.SetText(d.edMat, l.Code);
+        driver.Focus(d.mKol);
+        driver.SetText(d.mKol, l.Quantity);
+        driver.Focus(d.mPrice);
+        driver.SetText(d.mPrice, l.Price);
+        driver.Focus(d.mSum);
+        driver.Click(d.OkBtn);
+    });
+    driver.OnModal("AFOtsStoki", driver.PressKey(ui::VK_ESCAPE));
+    driver.OnModal("FmMenuForFakt", driver.PressButton("btnExit"));
+}
+
+// The header of an open 789 window: dated day (dd.MM.yyyy), the customer and the way of payment
+// of inv.
+inline void FillInvoiceHeader(ui::TestDriver& driver, sales::TNewOtsFAFakt* f,
+                              const std::string& day, const InvoiceEntry& inv) {
     f->SchDate.SetText(day);
     f->MaskEditd.SetText(day);
     f->SrokPL.SetText(day);
@@ -54,24 +69,24 @@ inline void EnterInvoiceIn(ui::TestDriver& driver, sales::TNewOtsFAFakt* f, cons
     f->NachPl.SetText(inv.Payment);
     f->Napr.SetText(inv.Payment == "1" ? "2" : "1");
     f->NaprExit();
+}
+
+// The invoice entered in an open 789 window and saved on date day (dd.MM.yyyy); print answers
+// the after-save question.
+inline void EnterInvoiceIn(ui::TestDriver& driver, sales::TNewOtsFAFakt* f, const std::string& day,
+                           const InvoiceEntry& inv, bool print) {
+    const auto shown = [&driver] {
+        std::string all;
+        for (const auto& m : driver.Messages())
+            all += m.Text + "\n";
+        return all;
+    };
+    FillInvoiceHeader(driver, f, day, inv);
     for (const InvoiceLine& l : inv.Lines) {
-        driver.OnModal("FmMenuForFakt", driver.PressButton(l.Goods ? "btnStok" : "btnUsl"));
         if (l.Goods) {
-            driver.OnModal("AFOtsStoki", [&driver, l](ui::Form& form) {
-                auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
-                driver.Focus(d.edSklad);
-                driver.SetText(d.edSklad, "1");
-                driver.Focus(d.edMat);
-                driver.SetText(d.edMat, l.Code);
-                driver.Focus(d.mKol);
-                driver.SetText(d.mKol, l.Quantity);
-                driver.Focus(d.mPrice);
-                driver.SetText(d.mPrice, l.Price);
-                driver.Focus(d.mSum);
-                driver.Click(d.OkBtn);
-            });
-            driver.OnModal("AFOtsStoki", driver.PressKey(ui::VK_ESCAPE));
+            ScriptGoodsLine(driver, l);
         } else {
+            driver.OnModal("FmMenuForFakt", driver.PressButton("btnUsl"));
             driver.OnModal("FmUslug", [&driver, l](ui::Form& form) {
                 auto& d = dynamic_cast<documents::TFmUslug&>(form);
                 driver.SetText(d.edUsl, l.Code);
@@ -81,8 +96,8 @@ inline void EnterInvoiceIn(ui::TestDriver& driver, sales::TNewOtsFAFakt* f, cons
                 driver.Click(d.OkBtn);
             });
             driver.OnModal("FmUslug", driver.PressKey(ui::VK_ESCAPE));
+            driver.OnModal("FmMenuForFakt", driver.PressButton("btnExit"));
         }
-        driver.OnModal("FmMenuForFakt", driver.PressButton("btnExit"));
         f->btnnewClick();
     }
     ASSERT_EQ(f->LineCount(), static_cast<int>(inv.Lines.size())) << shown();

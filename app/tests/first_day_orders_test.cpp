@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/tests/DemoFirmDay.h"
+#include "app/tests/OrderEntry.h"
 #include "common/ClientSession.h"
 #include "documents/TAFOtsStoki.h"
 #include "platform/core/DateTime.h"
@@ -43,47 +44,7 @@ protected:
     }
     // An order of the seeded customer "1" for 10 of the seeded article "1" at 3.00, entered
     // through the order window and saved.
-    void EnterOrder() {
-        auto f = ui::MakeForm<sales::TProforma>(sales::kCustomerOrderDoc);
-        f->SetTag(sales::kCustomerOrderDoc);
-        f->Show();
-        // The header's fields before the customer, as the window checks them in their order.
-        f->SchDate.SetText(today_);
-        f->MaskEditd.SetText(today_);
-        f->SrokPL.SetText(today_);
-        f->Sdel.SetText("1");
-        f->WidDoc.SetText("1");
-        f->edValuta.SetText(common::CurrentSession().Nastr_4_802_700_5);
-        f->LVal.SetText("1");
-        f->NachPl.SetText("2");
-        f->Napr.SetText("1");
-        driver_.Focus(f->edID);
-        driver_.SetText(f->edID, "1");
-        driver_.Focus(f->edNm); // the customer's card fills the header
-        f->NaprExit();
-        driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnStok"));
-        driver_.OnModal("AFOtsStoki", [this](ui::Form& form) {
-            auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
-            driver_.Focus(d.edSklad);
-            driver_.SetText(d.edSklad, "1");
-            driver_.Focus(d.edMat);
-            driver_.SetText(d.edMat, "1");
-            driver_.Focus(d.mKol);
-            driver_.SetText(d.mKol, "10");
-            driver_.Focus(d.mPrice);
-            driver_.SetText(d.mPrice, "3");
-            driver_.Focus(d.mSum);
-            driver_.Click(d.OkBtn);
-        });
-        driver_.OnModal("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
-        driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnExit"));
-        f->btnnewClick();
-        ASSERT_EQ(f->LineCount(), 1) << Shown();
-        driver_.Focus(f->OkBtn);
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-        driver_.Click(f->OkBtn);
-    }
+    void EnterOrder() { app::EnterOrder(driver_, today_, "1", {{true, "1", "10", "3"}}); }
 
     std::shared_ptr<report::PreparedPages> pages_;
 };

@@ -25,7 +25,9 @@
 #include "app/FeatureDispatch.h"
 #include "app/SessionSettings.h"
 #include "app/ShellServices.h"
+#include "app/TFormnom.h"
 #include "app/tests/InvoiceEntry.h"
+#include "app/tests/OrderEntry.h"
 #include "app/tests/VatFileRecords.h"
 #include "bank/TfmIzvechenie.h"
 #include "bank/TfmIzvlRed.h"
@@ -40,6 +42,7 @@
 #include "common/ReportSteps.h"
 #include "common/TFormGod.h"
 #include "common/TFormMes.h"
+#include "common/TFormNumber.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/DocumentServices.h"
 #include "documents/StornoDocument.h"
@@ -48,6 +51,7 @@
 #include "documents/TStornoForm.h"
 #include "ledger/posting/Turnovers.h"
 #include "ledger/reports/postings/Tform888.h"
+#include "ledger/reports/registers/TForm804a.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -949,6 +953,141 @@ TEST_P(FirstDay, TheSalesProfitOfTheFirstDay) {
     });
     ASSERT_TRUE(trade::PreviewSalesProfitByItems(q)) << Shown();
     EXPECT_EQ(rows, std::vector<std::string>{"20|200|180"});
+}
+
+// The goods' sales account 702 given the warehouse, the article and the customer as its levels in
+// the chart of accounts (4/802/804): a sale entered through its window posts its revenue and its
+// cost to the customer's level, and the profit by customer (3/313/812) shows the customer's
+// cost, sales and profit.
+TEST_P(FirstDay, TheProfitByCustomerOfTheFirstDay) {
+    driver_.OnModal("Form804a", [this](ui::Form& f) {
+        auto& chart = dynamic_cast<ledger::TForm804a&>(f);
+        ui::TreeNode* root = chart.AccountTree.Top(0);
+        for (int i = 0; i < root->Count(); ++i)
+            if (root->Item(i)->Text().rfind("702. ", 0) == 0)
+                chart.AccountTree.SetSelected(root->Item(i));
+        driver_.Click(chart.BitBtn1);
+        for (const char* level : {"SKL", "MAT", "KL"}) {
+            std::vector<std::string> offered;
+            testkit::AnswerPickList(driver_, "MA_Id", offered, data::Value(level));
+            driver_.Click(chart.btnAn);
+        }
+        driver_.Click(chart.btnRec);
+        EXPECT_FALSE(chart.AccP.Visible()) << Shown();
+        driver_.Click(chart.BitBtn2); // "Изход"
+    });
+    OpenFeature(4, 802, 804, "Сметкоплан");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    ASSERT_EQ(
+        Value("SELECT MS_Levels || '/' || MS_L3 FROM DBPelva.MS WHERE Ms_id = '702'").AsString(),
+        "3/KL");
+    Buy("1", "0000000100", "1", "10", "100", "20");
+    Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
+    ASSERT_EQ(Stored(), 1) << Shown();
+    const auto lines =
+        testkit::PostingLines(testkit::LastStoredPostings(*Server().OpenFirm(), 789));
+    const std::string text = ::testing::PrintToString(lines);
+    EXPECT_NE(text.find("Kt 702/1/1/1 200.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("Dt 702/1/1/1 Kt 304/1/1 20.00"), std::string::npos) << text;
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TFormPeriodi", [this, ok](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), today_);
+        driver_.SetText(*f.FindControl("Fin"), today_);
+        ok(f);
+    });
+    driver_.OnModal("TNDostForm", ok);      // every customer
+    driver_.OnModal("TWidDnevnikForm", ok); // "Обобщена"
+    CatchPreview();
+    OpenFeature(3, 313, 812, "Печалба по клиенти");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    for (const char* want : {"Печалба по клиенти", "Демо клиент ООД", "Себестойност", "Продажби",
+                             "20.00\n200.00\n180.00"})
+        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
+}
+
+// An order of the seeded customer entered in its window and invoiced from the sales invoice's
+// "По заявка №:": the invoice's save names it on the order's line, and the orders and invoices
+// (3/313/818) pair the order with it.
+TEST_P(FirstDay, AnOrderInvoicedIsPairedWithItsInvoice) {
+    Buy("1", "0000000100", "1", "10", "100", "20");
+    EnterOrder(driver_, today_, "1", {{true, "1", "4", "30"}});
+    const std::string order = Value("SELECT NDoc FROM DBSys.F_Zaiavki").AsString();
+    ASSERT_FALSE(order.empty()) << Shown();
+    OpenFeature(1, 703, 789, "Издаване на фактура с отстъпки");
+    auto* f = Opened<sales::TNewOtsFAFakt>();
+    ASSERT_NE(f, nullptr) << Shown();
+    FillInvoiceHeader(driver_, f, today_, {"1", "2", {}});
+    driver_.OnModal("TFormNumber", [this, order](ui::Form& form) {
+        dynamic_cast<common::TFormNumber&>(form).NomT.SetText(order);
+        driver_.PressButton("OkBtn")(form);
+    });
+    driver_.Click(f->SpeedButton3);
+    ASSERT_EQ(f->LineCount(), 2) << Shown(); // the goods line and "По Заявка №:"
+    driver_.Focus(f->OkBtn);
+    driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+    driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+    driver_.Click(f->OkBtn);
+    ASSERT_EQ(Stored(), 1) << Shown();
+    const std::string invoice = Value("SELECT NDoc FROM DBSys.F_PROD").AsString();
+    EXPECT_EQ(Value("SELECT PoFakt FROM DBSys.ZaiaveniKol").AsString(), invoice);
+    driver_.ProcessMessages();
+    while (auto* left = Opened<sales::TNewOtsFAFakt>()) {
+        left->Close();
+        driver_.ProcessMessages();
+    }
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TFormPeriodi", [this, ok](ui::Form& w) {
+        driver_.SetText(*w.FindControl("Start"), today_);
+        driver_.SetText(*w.FindControl("Fin"), today_);
+        ok(w);
+    });
+    driver_.OnModal("TWidDnevnikForm", ok); // "Заявки закрити с фактури"
+    driver_.OnModal("TWidDnevnikForm", ok); // by number
+    pages_.clear();                         // the preview's pages, as the print window shows them
+    OpenFeature(3, 313, 818, "Заявки и фактури");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    for (const std::string& want : {std::string("Заявки закрити с фактура"), order + "\n" + today_,
+                                    invoice + "\n" + today_ + "\n1 - Демо клиент ООД\n144.00"})
+        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
+}
+
+// The goods' stock and sales accounts listed in the accounts with analytics by contract (6/75/734)
+// with their article's level: a delivery and a sale entered through their windows are then in the
+// deliveries and sales by department and contract (3/313/3210), every department and contract.
+TEST_P(FirstDay, DeliveriesAndSalesByContractOfTheFirstDay) {
+    driver_.OnModal("Formnom", [](ui::Form& f) {
+        auto& rows = static_cast<TFormnom&>(f).tbNom;
+        for (const char* account : {"304", "702"}) {
+            rows.Append();
+            rows.FieldByName("Smetka").SetAsString(account);
+            rows.FieldByName("Dogovor").SetValue(data::Value(0));
+            rows.FieldByName("Zveno").SetValue(data::Value(0));
+            rows.FieldByName("Mat").SetValue(data::Value(2));
+            rows.Post();
+        }
+        f.SetModalResult(ui::mrOk);
+    });
+    OpenFeature(6, 75, 734, "Сметки с аналитичност по договори");
+    ASSERT_EQ(Value("SELECT count(*) FROM DBKont.forDogovori").AsLargeInt(), 2) << Shown();
+    Buy("1", "0000000100", "1", "10", "100", "20");
+    Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
+    ASSERT_EQ(Stored(), 1) << Shown();
+    driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), yesterday_);
+        driver_.SetText(*f.FindControl("Fin"), today_);
+        driver_.PressButton("BitBtn1")(f);
+    });
+    driver_.OnModal("TUniABoxForm", driver_.PressButton("OkBtn"));   // every department
+    driver_.OnModal("TUniABoxForm", driver_.PressButton("ExitBtn")); // every contract
+    driver_.OnModal("TUniABoxForm", driver_.PressButton("OkBtn"));   // every article
+    pages_.clear(); // the preview's pages, as the print window shows them
+    OpenFeature(3, 313, 3210, "Доставки и продажби по отдели и договори");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    // The purchase's 10 for 100.00 and the sale's 200.00 of the seeded article (702 keeps no
+    // quantities on the seed).
+    for (const char* want : {"Доставки и продажби по отдели и договори", "Демо стока",
+                             "0000000100\n1-1\n10.000\n100.00", "200.00"})
+        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
 }
 
 // The whole first day in the order a user works it, through the windows only.

@@ -211,8 +211,10 @@ bool NoToName(const server::CallContext& /*ctx*/, server::FirmSession& firm,
     const auto t = ReadableTable(*db, firm, Alias, TName);
     const std::vector<TypedKeyValue> keys = {{17, KeyStr}};
     const auto policy = firm.GuardReads();
-    return FindByKey(*db, t, t.Order(), keys, t.Key.empty() ? 0 : 1, CheckedColumns(t, TField),
-                     false, FText);
+    // No field asked: whether the row is there, answered with its key (the number prompts).
+    const auto fields = core::Trim(TField).empty() ? std::vector<std::string>{t.Order().front()}
+                                                   : CheckedColumns(t, TField);
+    return FindByKey(*db, t, t.Order(), keys, t.Key.empty() ? 0 : 1, fields, false, FText);
 }
 
 bool RemNoToNameV(const server::CallContext& /*ctx*/, server::FirmSession& firm,

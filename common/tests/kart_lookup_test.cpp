@@ -42,6 +42,10 @@ TEST_P(KartLookupRoads, NumberToNameOnTheFirmTables) {
     EXPECT_FALSE(KartNoToName("FBDATA", "Klienty", "Text_Text", "999", res, true));
     EXPECT_EQ(res, "");
     EXPECT_FALSE(KartNoToName("FBDATA", "Klienty", "Text_Text", "   ", res, true));
+    // No field asked: the row's key, as the number prompts ask whether a number is there.
+    EXPECT_TRUE(KartNoToName("FBDATA", "KLIENTY", "", "100", res, true));
+    EXPECT_EQ(res, "100");
+    EXPECT_FALSE(KartNoToName("FBDATA", "KLIENTY", "", "999", res, true));
     // An empty key on a keyless one-row table reads its row.
     EXPECT_TRUE(KartNoToName("DBSys", "DayState", "State", "", res, false));
     EXPECT_EQ(res, "809");

@@ -13,6 +13,7 @@
 #include "documents/TFmCust_M.h"
 #include "ledger/AccountLookups.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
@@ -84,6 +85,36 @@ protected:
 
     ui::Owned<TFmCust_M> doc_;
 };
+
+// The sales account's level whose catalogue is the customers' takes the document's customer; the
+// warehouse and article keep theirs, and an account without such a level gets none.
+TEST_P(GoodsLine, TheSalesAccountsCustomerLevelTakesTheCustomer) {
+    const struct {
+        const char* Levels; // MS_Levels, MS_L1..MS_L3 of 702
+        const char* Customer;
+        const char* Path;
+    } cases[] = {
+        {"3,SKL,MAT,KL", "3", "702/1/100/3"},
+        {"3,SKL,MAT,KL", "", "702/1/100/"},
+        {"2,SKL,MAT,0", "3", "702/1/100/"},
+        {"3,SKL,MAT,DOC", "3", "702/1/100/"},
+    };
+    for (const auto& c : cases) {
+        const auto v = core::Split(c.Levels, ',');
+        Exec("UPDATE DBPelva.MS SET MS_Levels = " + v[0] + ", MS_L1 = '" + v[1] + "', MS_L2 = '" +
+             v[2] + "', MS_L3 = '" + v[3] + "' WHERE Ms_id = '702'");
+        Enter("100", "1");
+        GoodsLineRequest r = Request();
+        r.Customer = c.Customer;
+        ASSERT_TRUE(CallEditInvoiceGoodsLine(r)) << c.Levels;
+        doc_->TempCDS->Last();
+        EXPECT_EQ(Text("Smetka_Pr") + "/" + Text("An1_Pr") + "/" + Text("An2_Pr") + "/" +
+                      Text("An3_Pr"),
+                  c.Path)
+            << c.Levels << " " << c.Customer;
+        EXPECT_EQ(Text("An3"), "") << c.Levels; // the stock account takes no customer
+    }
+}
 
 TEST_P(GoodsLine, AppendsTheLineWithPathsAndAmounts) {
     Enter("100", "3");

@@ -35,6 +35,8 @@ std::optional<double> Number(const std::string& value) {
     return v;
 }
 
+constexpr int kInvoiceListLength = 250;
+
 struct OrderLine {
     std::int64_t RowId = 0;
     double Ordered = 0, Delivered = 0;
@@ -66,9 +68,28 @@ std::vector<OrderLine> OrderLines(data::Database& d, const OrderLineKey& key, in
     return lines;
 }
 
+// The invoice's number added to the numbers of the invoices that delivered the line (PoFakt,
+// comma-separated), once; a list that would grow past its column's 250 characters keeps its
+// first numbers.
+void NameInvoiceOnLine(data::Database& d, std::int64_t rowId, const std::string& invoice) {
+    auto st = d.Prepare("SELECT PoFakt FROM DBSys.ZaiaveniKol WHERE rowid = ?");
+    st.Bind({rowId});
+    if (!st.Step())
+        return;
+    const std::string list = core::Trim(st.ColumnText(0));
+    for (const std::string& part : core::Split(list, ','))
+        if (core::Trim(part) == invoice)
+            return;
+    const std::string named = list.empty() ? invoice : list + "," + invoice;
+    if (core::Length(named) > kInvoiceListLength)
+        return;
+    d.Execute("UPDATE DBSys.ZaiaveniKol SET PoFakt = ? WHERE rowid = ?", {named, rowId});
+}
+
 } // namespace
 
-void DeliverOrderLines(data::Session& db, const OrderLineKey& key, double qty, double amount) {
+void DeliverOrderLines(data::Session& db, const OrderLineKey& key, double qty, double amount,
+                       const std::string& invoice) {
     if (!db.TableExists("DBSys", "ZaiaveniKol"))
         return;
     auto& d = db.Db();
@@ -95,6 +116,8 @@ void DeliverOrderLines(data::Session& db, const OrderLineKey& key, double qty, d
             continue;
         d.Execute("UPDATE DBSys.ZaiaveniKol SET DKol = DKol + ?, DSt = DSt + ? WHERE rowid = ?",
                   {adding ? take : -take, part, l.RowId});
+        if (adding && !invoice.empty())
+            NameInvoiceOnLine(d, l.RowId, invoice);
         rest -= take;
         restAmount -= part;
         if (rest <= 1e-12)
@@ -102,8 +125,8 @@ void DeliverOrderLines(data::Session& db, const OrderLineKey& key, double qty, d
     }
 }
 
-void ApplyOrderDeliveries(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
-                          int sign) {
+void ApplyOrderDeliveries(data::Session& db, const std::vector<ledger::DocumentRow>& rows, int sign,
+                          const std::string& invoice) {
     if (!db.TableExists("DBSys", "ZaiaveniKol"))
         return;
     for (const auto& row : rows) {
@@ -120,7 +143,8 @@ void ApplyOrderDeliveries(data::Session& db, const std::vector<ledger::DocumentR
             continue;
         const int year = core::TryStrToInt(core::Trim(g.ZGod())).value_or(0);
         const int month = core::TryStrToInt(core::Trim(g.ZMes())).value_or(0);
-        DeliverOrderLines(db, {order, year, month, article, "", ""}, sign * *qty, sign * *amount);
+        DeliverOrderLines(db, {order, year, month, article, "", ""}, sign * *qty, sign * *amount,
+                          invoice);
     }
 }
 
@@ -137,6 +161,15 @@ std::vector<ledger::DocumentRow> StoredGoodsRows(data::Session& db,
         ledger::SudForm::LinesOrStored);
 }
 
+std::string StoredInvoiceNumber(data::Session& db, const ledger::StoredDocument& doc) {
+    if (!db.TableExists("DBSys", "F_PROD"))
+        return "";
+    auto st = db.Db().Prepare("SELECT NDoc FROM DBSys.F_PROD WHERE Godina = ? AND Mesec = ? AND "
+                              "Sar1 = ? AND Sar2 = ? AND Ned = ?");
+    st.Bind({doc.Godina, doc.Mesec, doc.Arh.Sar1, doc.Arh.Sar2, doc.Ned});
+    return st.Step() ? core::Trim(st.ColumnText(0)) : std::string();
+}
+
 void RegisterOrderDeliveries() {
     auto type = ledger::FindDocumentType(kSalesInvoiceNed);
     if (!type)
@@ -148,7 +181,7 @@ void RegisterOrderDeliveries() {
                                const ledger::StoredDocument& stored) {
         if (store)
             store(db, rows, built, stored);
-        ApplyOrderDeliveries(db, rows, 1);
+        ApplyOrderDeliveries(db, rows, 1, StoredInvoiceNumber(db, stored));
     };
     type->AfterReverse = [reverse](data::Session& db, const ledger::StoredDocument& original,
                                    const ledger::StoredDocument& reversal) {

@@ -198,6 +198,15 @@ protected:
         f.NaprExit();
         driver_.Focus(f.OkBtn);
     }
+    // The invoice stored last reversed on 05.03.2026.
+    bool ReverseLastInvoice() {
+        const auto sar1 =
+            Value("SELECT Sar1 FROM DBSys.F_PROD ORDER BY rowid DESC LIMIT 1").AsLargeInt();
+        const auto sar2 =
+            Value("SELECT Sar2 FROM DBSys.F_PROD ORDER BY rowid DESC LIMIT 1").AsLargeInt();
+        std::int64_t s1 = 0, s2 = 0;
+        return documents::MakeStorno("05.03.2026", 789, sar1, sar2, s1, s2);
+    }
     double Delivered(const std::string& order, const char* field) {
         return Number("SELECT SUM(" + std::string(field) +
                       ") FROM DBSys.ZaiaveniKol WHERE NDoc = '" + order + "'");
@@ -300,14 +309,34 @@ TEST_P(InvoiceFromSource, AnOrderDeliveredAndGivenBack) {
     EXPECT_EQ(g->LineCount(), 0);
     EXPECT_EQ(g->LPoProfN.Caption(), "");
 
-    const auto sar1 =
-        Value("SELECT Sar1 FROM DBSys.F_PROD ORDER BY rowid DESC LIMIT 1").AsLargeInt();
-    const auto sar2 =
-        Value("SELECT Sar2 FROM DBSys.F_PROD ORDER BY rowid DESC LIMIT 1").AsLargeInt();
-    std::int64_t s1 = 0, s2 = 0;
-    ASSERT_TRUE(documents::MakeStorno("05.03.2026", 789, sar1, sar2, s1, s2));
+    ASSERT_TRUE(ReverseLastInvoice());
     EXPECT_DOUBLE_EQ(Delivered("40", "DKol"), 0);
     EXPECT_NEAR(Delivered("40", "DSt"), 0, 1e-9);
+}
+
+// The invoices that deliver an order are named on its lines (PoFakt) in the save: the reversal
+// of the first leaves it named, the invoice that delivers the order again is added after it.
+TEST_P(InvoiceFromSource, AnOrdersInvoicesAreNamedOnItsLines) {
+    Receive("100", 100, 50);
+    StoreSource(kCustomerOrderDoc, "40", "15", {{"100", 4, 3}});
+    const auto invoiceOfOrder = [this] {
+        auto f = Open();
+        OrderPrompt("40");
+        f->PoProformaBtnClick(f->SpeedButton3);
+        ReadyToSave(*f);
+        AfterSave();
+        EXPECT_TRUE(SaveInvoice(*f));
+        return Value("SELECT NDoc FROM DBSys.F_PROD ORDER BY rowid DESC LIMIT 1").AsString();
+    };
+    const std::string first = invoiceOfOrder();
+    EXPECT_EQ(Value("SELECT PoFakt FROM DBSys.ZaiaveniKol WHERE NDoc = '40'").AsString(), first);
+    ASSERT_TRUE(ReverseLastInvoice());
+    EXPECT_EQ(Value("SELECT PoFakt FROM DBSys.ZaiaveniKol WHERE NDoc = '40'").AsString(), first);
+    const std::string second = invoiceOfOrder();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(Value("SELECT PoFakt FROM DBSys.ZaiaveniKol WHERE NDoc = '40'").AsString(),
+              first + "," + second);
+    EXPECT_DOUBLE_EQ(Delivered("40", "DKol"), 4);
 }
 
 // A proforma in euro for a sale in the country: before 2007 its lines are converted at the rate
