@@ -6,6 +6,7 @@
 #include <map>
 
 #include "analysis/trade/AnalysisDocumentCommands.h"
+#include "analysis/trade/AnalysisWindowParts.h"
 #include "analysis/trade/StockPrint.h"
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
@@ -82,13 +83,7 @@ TInteraktivNal_frm::~TInteraktivNal_frm() {
 }
 
 int TInteraktivNal_frm::BuildTopPanel() {
-    GroupBox1.SetCaption(" За периода ");
-    ui::RowLayout period(GroupBox1, 20);
-    Bdate.SetEditMask("!99/99/0000;1;_");
-    EDate.SetEditMask("!99/99/0000;1;_");
-    period.Place(Label1, "От", Bdate, 11, 0);
-    period.Place(Label2, "До", EDate, 11, 1);
-    period.SizeToFit(GroupBox1);
+    BuildPeriodBox(GroupBox1, Label1, Bdate, Label2, EDate);
     RGVid.SetCaption("Справка по");
     for (const std::string& item : StockLevelItems())
         RGVid.Items().Add(item);
@@ -211,21 +206,7 @@ void TInteraktivNal_frm::BindEvents() {
     for (ui::CheckBox* c : {&Partidi, &CB_Kol0, &CB_Sum0, &CB_Kol_Min, &CB_VOborot, &CB_Kol2})
         c->OnClick = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
     Edit_Kod.OnChange = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
-    for (ui::MaskEdit* d : {&Bdate, &EDate}) {
-        d->OnChange = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
-        d->OnDblClick = [](ui::Component& s) {
-            if (auto* field = dynamic_cast<ui::MaskEdit*>(&s))
-                common::PickDate(*field);
-        };
-        d->OnKeyPress = [](ui::Component& s, char32_t& key) {
-            if (key == U'+') {
-                if (auto* field = dynamic_cast<ui::MaskEdit*>(&s))
-                    field->SetText(core::DateToStr(core::Date()));
-                key = U'\r';
-            }
-            common::EnterAsTab(s, key);
-        };
-    }
+    BindPeriodFields(Bdate, EDate, [this] { BitBtnSpr.SetEnabled(true); });
     DBGrid1.OnClick = [this](ui::Component&) { ApplyRowSelection(); };
     DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { ApplyRowSelection(); };
     DBGrid1.OnTitleClick = [this](ui::Component&, int col) {
@@ -415,10 +396,7 @@ bool TInteraktivNal_frm::FillPrices(const std::string& list) {
 }
 
 std::string TInteraktivNal_frm::GridOrderText() const {
-    std::string order;
-    for (const ui::DBGridSort& s : DBGrid1.SortIndicators())
-        order += (order.empty() ? "" : ",") + s.FieldName + (s.Descending ? " DESC" : "");
-    return order;
+    return GridSortList(DBGrid1, ",");
 }
 
 void TInteraktivNal_frm::ShowLevel(data::DataSet& level) {
@@ -699,25 +677,7 @@ void TInteraktivNal_frm::BitBtn1Click() {
 }
 
 void TInteraktivNal_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
-    const common::ClientSession& s = common::CurrentSession();
-    if (key == ui::VK_F1) {
-        Bdate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 1, 1)));
-        EDate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 12, 31)));
-        BitBtnSprClick();
-    } else if (key == ui::VK_F2) {
-        const auto first = core::TryEncodeDate(s.WorkYear, s.WorkMonth, 1);
-        if (!first)
-            return;
-        Bdate.SetText(core::DateToStr(*first));
-        EDate.SetText(core::DateToStr(
-            core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
-        BitBtnSprClick();
-    } else if (key == ui::VK_F5) {
-        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
-                                                                      : ui::WindowState::Maximized);
-    } else if (key == ui::VK_F12 && BitBtnSpr.Enabled()) {
-        BitBtnSprClick();
-    }
+    AnalysisWindowKey(*this, key, Bdate, EDate, BitBtnSpr.Enabled(), [this] { BitBtnSprClick(); });
 }
 
 void TInteraktivNal_frm::FormClose(ui::Component&, ui::CloseAction& action) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analysis/trade/AnalysisWindowParts.h"
 #include "analysis/trade/LevelPrint.h"
 #include "analysis/trade/RowCondition.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
@@ -75,13 +76,7 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
 
 // Top panel: the period, the groupings, the history buttons, the filter and the pre-filter.
 TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTopPanel() {
-    GroupBox1.SetCaption(" За периода ");
-    ui::RowLayout period(GroupBox1, 20);
-    Bdate.SetEditMask("!99/99/0000;1;_");
-    EDate.SetEditMask("!99/99/0000;1;_");
-    period.Place(Label1, "От", Bdate, 11, 0);
-    period.Place(Label2, "До", EDate, 11, 1);
-    GroupBox1.SetBounds(0, 0, period.Width(), period.Height());
+    BuildPeriodBox(GroupBox1, Label1, Bdate, Label2, EDate);
     GroupBox6.SetCaption(" Предварителен филтър ");
     CB_PredFil.SetHint("Филтър клиенти");
     CB_PredFil.SetCaption("Филтър");
@@ -109,11 +104,7 @@ TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTopPanel() {
     BitBtnSpr.SetCaption("СПРАВКА");
     SpeedButton1.SetCaption("Изчистване на филтрите");
     SpeedButton3.SetCaption("Изчистване само на текущия филтър");
-    GroupBox2.SetCaption("Филтър по:");
-    LFil.SetCaption("Всичко");
-    ui::RowLayout filter(GroupBox2, 20);
-    filter.PlaceFree({{&LFil, 30}}, 0);
-    GroupBox2.SetBounds(0, 0, filter.Width(), filter.Height());
+    BuildFilterBox(GroupBox2, LFil);
     // The buttons on the first row; under them the period over the filter, the pre-filter
     // beside them, then the groupings.
     ui::RowLayout buttons(Panel2);
@@ -419,12 +410,7 @@ void TInteraktivProd_frm::Edit_PredFilExit() {
 }
 
 void TInteraktivProd_frm::BdateKeyPress(ui::Component& sender, char32_t& key) {
-    if (key == U'+') {
-        if (auto* field = dynamic_cast<ui::MaskEdit*>(&sender))
-            field->SetText(core::DateToStr(core::Date()));
-        key = U'\r';
-    }
-    common::EnterAsTab(sender, key);
+    PeriodFieldKeyPress(sender, key);
 }
 
 void TInteraktivProd_frm::BdateExit(ui::Component& sender) {
@@ -438,8 +424,7 @@ void TInteraktivProd_frm::BdateExit(ui::Component& sender) {
 }
 
 void TInteraktivProd_frm::BdateDblClick(ui::Component& sender) {
-    if (auto* field = dynamic_cast<ui::MaskEdit*>(&sender))
-        common::PickDate(*field);
+    PeriodFieldDblClick(sender);
 }
 
 void TInteraktivProd_frm::BdateChange() {
@@ -569,38 +554,14 @@ bool TInteraktivProd_frm::FillTable() {
 }
 
 std::string TInteraktivProd_frm::GridOrderText() const {
-    std::string order;
-    for (const ui::DBGridSort& s : DBGrid1.SortIndicators()) {
-        std::string field = s.FieldName;
+    // The name columns of the analytic codes sort by their codes.
+    const std::string order = GridSortList(DBGrid1, ", ", [](const std::string& field) {
         if (field.size() == 6 && core::SameText(field.substr(0, 5), "ImeAn") && field[5] >= '0' &&
             field[5] <= '9')
-            field = "RAn" + field.substr(5);
-        order += (order.empty() ? "" : ", ") + field + (s.Descending ? " DESC" : "");
-    }
+            return "RAn" + field.substr(5);
+        return field;
+    });
     return order.empty() ? std::string() : "Order By " + order;
-}
-
-std::vector<OrderColumn> TInteraktivProd_frm::ParseOrder(const std::string& text) {
-    std::vector<OrderColumn> out;
-    std::string rest = Trimmed(text);
-    if (rest.size() >= 9 && core::SameText(rest.substr(0, 9), "Order By "))
-        rest = rest.substr(9);
-    std::size_t from = 0;
-    while (from < rest.size()) {
-        std::size_t end = rest.find(',', from);
-        if (end == std::string::npos)
-            end = rest.size();
-        std::string item = Trimmed(rest.substr(from, end - from));
-        bool desc = false;
-        if (item.size() > 5 && core::SameText(item.substr(item.size() - 5), " DESC")) {
-            desc = true;
-            item = Trimmed(item.substr(0, item.size() - 5));
-        }
-        if (!item.empty())
-            out.push_back({item, desc});
-        from = end + 1;
-    }
-    return out;
 }
 
 void TInteraktivProd_frm::ClearTotals() {
@@ -619,7 +580,7 @@ bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
         q.To = PeriodIso(EDate);
         q.Path = History.Filtar;
         if (!order.empty())
-            q.OrderBy = ParseOrder(order);
+            q.OrderBy = ParseOrderText(order);
         if (reset) {
             DBGrid1.SetSortIndicators({});
             AScrool = false;
@@ -899,23 +860,10 @@ void TInteraktivProd_frm::BitBtn1Click() {
     PrintLevel(*level_, DBGrid1, t);
 }
 
-namespace {
-
-// A service of another subsystem that fails shows its message; the window stays as it was.
-void RunCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
-    }
-}
-
-} // namespace
-
 void TInteraktivProd_frm::N1Click() {
     AnalysisDocument doc;
     if (TekSp == 0 && CurrentDocument(*level_, doc))
-        RunCommand([&] { PrintAnalysisDocument(doc, Commands); });
+        RunAnalysisCommand([&] { PrintAnalysisDocument(doc, Commands); });
 }
 
 void TInteraktivProd_frm::DBGrid1DblClick() {
@@ -926,19 +874,19 @@ void TInteraktivProd_frm::DBGrid1DblClick() {
 void TInteraktivProd_frm::N2Click() {
     AnalysisDocument doc;
     if (TekSp == 0 && FLS4et && CurrentDocument(*level_, doc))
-        RunCommand([&] { Commands.ShowEntries(doc); });
+        RunAnalysisCommand([&] { Commands.ShowEntries(doc); });
 }
 
 void TInteraktivProd_frm::N4Click() {
     AnalysisDocument doc;
     if (TekSp == 0 && CurrentDocument(*level_, doc))
-        RunCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+        RunAnalysisCommand([&] { ReverseAnalysisDocument(doc, Commands); });
 }
 
 void TInteraktivProd_frm::N5Click() {
     AnalysisDocument doc;
     if (TekSp == 0 && CurrentDocument(*level_, doc))
-        RunCommand([&] { Commands.Extract(doc); });
+        RunAnalysisCommand([&] { Commands.Extract(doc); });
 }
 
 void TInteraktivProd_frm::N8Click() {
@@ -951,7 +899,8 @@ void TInteraktivProd_frm::N8Click() {
     for (const auto& c : kCards)
         if (c.grouping == TekSp)
             if (data::Field* f = level_->FindField(c.field))
-                RunCommand([&] { Commands.ShowCatalogue(c.catalogue, Trimmed(f->AsString())); });
+                RunAnalysisCommand(
+                    [&] { Commands.ShowCatalogue(c.catalogue, Trimmed(f->AsString())); });
 }
 
 void TInteraktivProd_frm::N10Click() {
@@ -962,7 +911,7 @@ void TInteraktivProd_frm::N10Click() {
     request.DefaultExt = "csv";
     if (!ui::SaveFileDialog(request) || request.FileName.empty())
         return;
-    RunCommand([&] { WriteCodesAndQuantities(*level_, request.FileName); });
+    RunAnalysisCommand([&] { WriteCodesAndQuantities(*level_, request.FileName); });
 }
 
 void TInteraktivProd_frm::N11Click() {
@@ -973,30 +922,19 @@ void TInteraktivProd_frm::N11Click() {
 }
 
 void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
-    const common::ClientSession& s = common::CurrentSession();
-    if (key == ui::VK_F1 && BitBtnSpr.Enabled()) {
-        BitBtnSpr.SetEnabled(false);
-        Bdate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 1, 1)));
-        EDate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 12, 31)));
-        BitBtnSprClick();
-    } else if (key == ui::VK_F2) {
-        const auto first = core::TryEncodeDate(s.WorkYear, s.WorkMonth, 1);
-        if (!first)
+    // F1 only while a request is pending.
+    if (key == ui::VK_F1) {
+        if (!BitBtnSpr.Enabled())
             return;
-        Bdate.SetText(core::DateToStr(*first));
-        EDate.SetText(core::DateToStr(
-            core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
-        BitBtnSprClick();
-    } else if (key == 'F' && (shift & ui::ssCtrl) != 0) {
-        SpeedButton2Click();
-    } else if (key == ui::VK_F3) {
-        Sledvasht1Click();
-    } else if (key == ui::VK_F5) {
-        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
-                                                                      : ui::WindowState::Maximized);
-    } else if (key == ui::VK_F12 && BitBtnSpr.Enabled()) {
-        BitBtnSprClick();
+        BitBtnSpr.SetEnabled(false);
     }
+    if (AnalysisWindowKey(*this, key, Bdate, EDate, BitBtnSpr.Enabled(),
+                          [this] { BitBtnSprClick(); }))
+        return;
+    if (key == 'F' && (shift & ui::ssCtrl) != 0)
+        SpeedButton2Click();
+    else if (key == ui::VK_F3)
+        Sledvasht1Click();
 }
 
 void TInteraktivProd_frm::FormClose(ui::Component&, ui::CloseAction& action) {
