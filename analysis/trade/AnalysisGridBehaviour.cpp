@@ -99,6 +99,8 @@ void AnalysisGridBehaviour::Write(int vidRab, int grouping, const std::string& v
 
 void AnalysisGridBehaviour::AfterOpen(data::DataSet& level, int grouping, bool months) {
     ApplyInteractiveFieldCaptions(level, "");
+    if (!amountFields_.empty())
+        ApplyAmountMask(level, amountFields_);
     std::vector<ui::DBGridColumn> columns;
     for (const data::FieldDef& d : level.FieldDefs()) {
         ui::DBGridColumn c;

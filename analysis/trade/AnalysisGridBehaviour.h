@@ -30,6 +30,8 @@ public:
 
     int FeatureNo() const { return featureNo_; }
     void SetFeatureNo(int featureNo) { featureNo_ = featureNo; }
+    // Fields shown with the amount mask whatever their caption's kind elsewhere.
+    void SetAmountFields(std::vector<std::string> names) { amountFields_ = std::move(names); }
 
     // After the level of `grouping` opened in the grid: the captions, then the user's column
     // order (when remembering is on) and hidden columns, sized to their texts; with `months`
@@ -65,6 +67,7 @@ public:
     std::string SavedHidden(int grouping) const;
 
 private:
+    std::vector<std::string> amountFields_;
     void Write(int vidRab, int grouping, const std::string& value);
     void ApplyHidden(const std::string& names);
     void Export(bool csv);
