@@ -3,6 +3,7 @@
 
 #include "analysis/trade/TInteraktivNal_frm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
+#include "analysis/trade/TInteraktivRealiz_frm.h"
 #include "analysis/trade/TInteraktivZadal_frm.h"
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
 #include "features/FeatureForms.h"
@@ -41,6 +42,15 @@ void RegisterAnalysisTradeFeatures() {
     features::RegisterFeatureForm(
         "TInteraktivNal_frm", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
             auto& f = features::CreateFeatureForm<TInteraktivNal_frm>(owner);
+            if (owner != nullptr)
+                f.SetFormStyle(ui::FormStyle::MDIChild);
+            f.SetTitl(call.Caption);
+            return f;
+        });
+    features::RegisterFeatureForm(
+        "TInteraktivRealiz_frm",
+        [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            auto& f = features::CreateFeatureForm<TInteraktivRealiz_frm>(owner);
             if (owner != nullptr)
                 f.SetFormStyle(ui::FormStyle::MDIChild);
             f.SetTitl(call.Caption);

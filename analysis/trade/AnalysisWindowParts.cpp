@@ -17,8 +17,8 @@
 
 namespace analysis {
 
-void BuildPeriodBox(ui::GroupBox& box, ui::Label& fromLabel, ui::MaskEdit& from,
-                    ui::Label& toLabel, ui::MaskEdit& to) {
+void BuildPeriodBox(ui::GroupBox& box, ui::Label& fromLabel, ui::MaskEdit& from, ui::Label& toLabel,
+                    ui::MaskEdit& to) {
     box.SetCaption(" За периода ");
     ui::RowLayout period(box, 20);
     from.SetEditMask("!99/99/0000;1;_");

@@ -20,8 +20,8 @@ class MaskEdit;
 namespace analysis {
 
 // " За периода " with "От" and "До", both with the date mask.
-void BuildPeriodBox(ui::GroupBox& box, ui::Label& fromLabel, ui::MaskEdit& from,
-                    ui::Label& toLabel, ui::MaskEdit& to);
+void BuildPeriodBox(ui::GroupBox& box, ui::Label& fromLabel, ui::MaskEdit& from, ui::Label& toLabel,
+                    ui::MaskEdit& to);
 // The date fields: "+" writes today and moves on, Enter moves on, a double click opens the
 // calendar, a change calls `changed`.
 void BindPeriodFields(ui::MaskEdit& from, ui::MaskEdit& to, const std::function<void()>& changed);

@@ -212,7 +212,7 @@ bool PrintLevel(data::DataSet& level, const ui::DBGrid& grid, const LevelPrintTi
     if (!level.Active())
         return false;
     const std::optional<PrintFieldsChoice> chosen =
-        AskPrintFields(level, grid, 1, titles.MoneyBlock);
+        AskPrintFields(level, grid, titles.ReportCode, titles.MoneyBlock);
     if (!chosen)
         return false;
     const PrintFieldsChoice& choice = *chosen;

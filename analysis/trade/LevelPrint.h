@@ -74,6 +74,7 @@ struct LevelPrintTitles {
     // The fixed block of "Сума", "ДДС" and "Общо" on the last line; without it every column
     // prints as a chosen one.
     bool MoneyBlock = true;
+    int ReportCode = 1; // of the print-fields dialog
 };
 
 // Fills the layout: titles, the chosen fields (indexes of the level's fields) with their widths,
