@@ -142,8 +142,7 @@ void TInteraktivRealiz_frm::BuildPanels() {
     Panel1.SetAlign(ui::Align::Bottom);
     DBGrid1.SetAlign(ui::Align::Client);
     const int panels = Panel2.Height() + Panel3.Height() + Panel1.Height();
-    SetBounds(0, 0, width,
-              panels + std::clamp(kRealisationClientHeight - panels, 160, 320));
+    SetBounds(0, 0, width, panels + std::clamp(kRealisationClientHeight - panels, 160, 320));
 }
 
 void TInteraktivRealiz_frm::BindEvents() {
@@ -281,9 +280,7 @@ bool TInteraktivRealiz_frm::BuildLevel(const std::string& order, bool reset) {
     for (ui::MenuItem* m : {&N1, &N2, &N4, &N5})
         m->SetEnabled(TekSp == 0);
     N8.SetEnabled(TekSp == 1 || TekSp == 2);
-    N8.SetCaption(TekSp == 1   ? "Картотека Складове"
-                  : TekSp == 2 ? "Картотека Стоки"
-                               : "Картотека");
+    N8.SetCaption(TekSp == 1 ? "Картотека Складове" : TekSp == 2 ? "Картотека Стоки" : "Картотека");
     const bool qty = g->Totals == QtyTotals::Shown;
     for (ui::Control* c : {static_cast<ui::Control*>(&EKol), static_cast<ui::Control*>(&Label11),
                            static_cast<ui::Control*>(&EKol2), static_cast<ui::Control*>(&Label13)})

@@ -141,9 +141,7 @@ TEST_P(RealisationWindow, RowCommandsFollowTheGrouping) {
     EXPECT_EQ(code, "M1");
     // The entries of the current document at the documents level only.
     int entries = 0;
-    f->Commands.ShowEntries = [&](const AnalysisDocument& d) {
-        entries = d.NED;
-    };
+    f->Commands.ShowEntries = [&](const AnalysisDocument& d) { entries = d.NED; };
     EXPECT_FALSE(f->N2.Enabled());
     Request(*f, 0);
     f->Level().SetRecNo(RowOf(*f, "NED", "789") + 1);

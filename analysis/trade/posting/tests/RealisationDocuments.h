@@ -57,10 +57,11 @@ inline void SaveRealisationInvoice(TServerMethods1Client& proxy, const std::stri
     v.AddVatGroup("5#25#5");
     std::int64_t sar1 = 0, sar2 = 0;
     std::string why;
-    ASSERT_TRUE(testkit::SaveThroughSobra(proxy, 789, testkit::DocumentStream({{1, h.TipRec(), h.Sud()},
-                                    {2, g.TipRec(), g.Sud()},
-                                    {3, s.TipRec(), s.Sud()},
-                                    {4, v.TipRec(), v.Sud()}}),
+    ASSERT_TRUE(testkit::SaveThroughSobra(proxy, 789,
+                                          testkit::DocumentStream({{1, h.TipRec(), h.Sud()},
+                                                                   {2, g.TipRec(), g.Sud()},
+                                                                   {3, s.TipRec(), s.Sud()},
+                                                                   {4, v.TipRec(), v.Sud()}}),
                                           sar1, sar2, &why))
         << why;
 }
@@ -77,8 +78,9 @@ inline void SaveRealisationTransfer(TServerMethods1Client& proxy) {
     l.SetMatOrStok("1");
     std::int64_t sar1 = 0, sar2 = 0;
     std::string why;
-    ASSERT_TRUE(testkit::SaveThroughSobra(proxy, 301, testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}}),
-                                          sar1, sar2, &why))
+    ASSERT_TRUE(testkit::SaveThroughSobra(
+        proxy, 301, testkit::DocumentStream({{1, h.TipRec(), h.Sud()}, {2, l.TipRec(), l.Sud()}}),
+        sar1, sar2, &why))
         << why;
 }
 
