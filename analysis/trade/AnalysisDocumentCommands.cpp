@@ -33,7 +33,7 @@ int AnalysisDocument::Month() const {
     return core::DecodeDate(Data).month;
 }
 
-bool CurrentDocument(data::DataSet& level, AnalysisDocument& out) {
+bool CurrentDocument(data::DataSet& level, AnalysisDocument& out, const std::string& dateField) {
     if (!level.Active() || level.RecordCount() == 0)
         return false;
     data::Field* ned = level.FindField("NED");
@@ -48,7 +48,7 @@ bool CurrentDocument(data::DataSet& level, AnalysisDocument& out) {
         out.Sar2 = sar2->AsLargeInt();
         if (data::Field* f = level.FindField("No_Dok"))
             out.No_Dok = f->AsString();
-        if (data::Field* f = level.FindField("Data"); f && !f->IsNull())
+        if (data::Field* f = level.FindField(dateField); f && !f->IsNull())
             out.Data = f->AsDateTime();
         if (data::Field* f = level.FindField("BelStorno"); f && !f->IsNull())
             out.BelStorno = static_cast<int>(f->AsInteger());

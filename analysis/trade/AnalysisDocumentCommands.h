@@ -27,8 +27,10 @@ struct AnalysisDocument {
     int Month() const;
 };
 
-// The current row's document; false when the level has no such columns or no row.
-bool CurrentDocument(data::DataSet& level, AnalysisDocument& out);
+// The current row's document, its date from `dateField`; false when the level has no such
+// columns or no row.
+bool CurrentDocument(data::DataSet& level, AnalysisDocument& out,
+                     const std::string& dateField = "Data");
 
 struct DocumentCommandServices {
     // Original (true) or copy; the answer is used whatever button closed the question.

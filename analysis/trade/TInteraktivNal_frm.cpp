@@ -142,7 +142,7 @@ int TInteraktivNal_frm::BuildTopPanel() {
 void TInteraktivNal_frm::BuildTotalsPanel() {
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetShowRowNumbers(true);
-    for (ui::MenuItem* item : {&N6, &N11, &N8})
+    for (ui::MenuItem* item : {&N1, &N2, &N6, &N11, &N8})
         Popup.Items().Add(*item);
     DBGrid1.SetPopupMenu(&Popup);
     for (ui::Edit* e : {&NS, &PrS, &RzS, &KS, &NK, &PrK, &RzK, &KK, &CS})
@@ -243,6 +243,8 @@ void TInteraktivNal_frm::BindEvents() {
         GridBehaviour.ResetColumnSettings(levels);
     };
     N8.OnClick = [this](ui::Component&) { N8Click(); };
+    N1.OnClick = [this](ui::Component&) { N1Click(); };
+    N2.OnClick = [this](ui::Component&) { N2Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     XlsBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportXlsx(); };
     CsvBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportCsv(); };
@@ -472,6 +474,8 @@ bool TInteraktivNal_frm::BuildLevel(const std::string& order, bool reset) {
         c->SetVisible(PokaziSumi);
     Label9.SetCaption(StockLevelCaption(TekSp));
     SBBack.SetEnabled(!History.Empty());
+    N1.SetEnabled(TekSp == kStockDocuments);
+    N2.SetEnabled(TekSp == kStockDocuments);
     N8.SetEnabled(TekSp == kStockWarehouse || TekSp == kStockMaterial);
     N8.SetCaption(TekSp == kStockWarehouse  ? "Картотека Складове"
                   : TekSp == kStockMaterial ? "Картотека Стоки"
@@ -666,6 +670,18 @@ void TInteraktivNal_frm::N8Click() {
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
     }
+}
+
+void TInteraktivNal_frm::N1Click() {
+    AnalysisDocument doc;
+    if (TekSp == kStockDocuments && docs_ && CurrentDocument(*docs_, doc, "DataSch"))
+        RunAnalysisCommand([&] { Commands.PrintPostedDocument(doc); });
+}
+
+void TInteraktivNal_frm::N2Click() {
+    AnalysisDocument doc;
+    if (TekSp == kStockDocuments && docs_ && CurrentDocument(*docs_, doc, "DataSch"))
+        RunAnalysisCommand([&] { Commands.ShowEntries(doc); });
 }
 
 void TInteraktivNal_frm::BitBtn1Click() {
