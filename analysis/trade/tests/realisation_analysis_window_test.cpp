@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "analysis/trade/TInteraktivRealiz_frm.h"
 #include "analysis/trade/posting/tests/RealisationDocuments.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
 
@@ -164,6 +167,36 @@ TEST_P(RealisationWindow, ARefusedPeriodAndADocumentListThatIsNoList) {
     EXPECT_TRUE(Shown("Невалидна настройка на документите за продажба"));
     EXPECT_EQ(f->TekSp, -1);
     EXPECT_EQ(f->DBGrid1.RowCount(), 0);
+}
+
+// "Печат": the fields without the money columns the layout prints itself, the dialog's report
+// code 5, and the preview under the window's title.
+TEST_P(RealisationWindow, ThePrintOfALevelLeavesTheMoneyColumnsToTheLayout) {
+    SaveBoth();
+    auto f = Open();
+    Request(*f, 2);
+    std::vector<std::string> offered;
+    int code = 0;
+    driver_.OnModal("InteraktivProd_ModalFrm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TInteraktivProd_ModalFrm&>(form);
+        code = d.Spr;
+        for (int i = 0; i < d.ComponentCount(); ++i)
+            if (auto* box = dynamic_cast<ui::CheckBox*>(d.Components(i)))
+                offered.push_back(box->Caption());
+        driver_.Click(d.Button1);
+    });
+    std::string caption;
+    driver_.OnModal("Preview_form", [&](ui::Form& form) {
+        caption = form.Caption();
+        driver_.PressKey(form, ui::VK_ESCAPE);
+    });
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(caption, "Анализ на Реализациите");
+    EXPECT_FALSE(offered.empty());
+    for (const char* money : {"Сума", "ДДС", "Общо"})
+        EXPECT_EQ(std::find(offered.begin(), offered.end(), money), offered.end()) << money;
 }
 
 PELVA_BOTH_MODES(RealisationWindow);
