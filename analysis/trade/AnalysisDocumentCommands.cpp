@@ -58,6 +58,16 @@ bool CurrentDocument(data::DataSet& level, AnalysisDocument& out, const std::str
     return true;
 }
 
+void ShowRowCatalogue(data::DataSet& level, int grouping, std::initializer_list<RowCatalogue> cards,
+                      const DocumentCommandServices& s) {
+    if (!level.Active() || level.RecordCount() == 0)
+        return;
+    for (const RowCatalogue& c : cards)
+        if (c.Grouping == grouping)
+            if (data::Field* f = level.FindField(c.Field))
+                s.ShowCatalogue(c.Catalogue, core::Trim(f->AsString()));
+}
+
 std::function<void(std::int64_t, std::int64_t)>& ProductionLabelsHook() {
     static std::function<void(std::int64_t, std::int64_t)> hook;
     return hook;

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/DateTime.h"
@@ -46,6 +47,17 @@ struct DocumentCommandServices {
     // The catalogue 777, 756, 755 or 711 (currencies) on a code.
     std::function<void(int catalogue, const std::string& code)> ShowCatalogue;
 };
+
+// A grouping whose rows open a catalogue on one of their fields.
+struct RowCatalogue {
+    int Grouping;
+    int Catalogue;
+    const char* Field;
+};
+// "Картотека": the catalogue of the shown grouping on the current row's code; nothing for a
+// grouping not listed, an empty level or a level without the field.
+void ShowRowCatalogue(data::DataSet& level, int grouping, std::initializer_list<RowCatalogue> cards,
+                      const DocumentCommandServices& s);
 
 // The services of the program: the sales print router, the print of posted documents, the
 // production labels (the production subsystem's hook), the entries report, the reversal, the

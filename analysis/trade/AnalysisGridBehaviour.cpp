@@ -221,6 +221,13 @@ bool AnalysisGridBehaviour::ChooseColumns(int grouping) {
     return true;
 }
 
+void AnalysisGridBehaviour::ResetColumnSettings(int count) {
+    std::vector<int> groupings;
+    for (int g = 0; g < count; ++g)
+        groupings.push_back(g);
+    ResetColumnSettings(groupings);
+}
+
 void AnalysisGridBehaviour::ResetColumnSettings(const std::vector<int>& groupings) {
     for (int g : groupings) {
         Write(kOrderSetting, g, "");

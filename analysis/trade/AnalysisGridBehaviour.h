@@ -45,6 +45,8 @@ public:
     // "Нулиране на подреждането на колоните": this user's order and hidden columns of every
     // grouping of the window read empty again.
     void ResetColumnSettings(const std::vector<int>& groupings);
+    // The same for the groupings 0 to count - 1.
+    void ResetColumnSettings(int count);
 
     // Search: asks for the text (the plain input box when (4, 802, 880, 813) is on) and finds
     // its first cell; FindNext the cell after the last found. The found cell becomes current;

@@ -236,12 +236,7 @@ void TInteraktivNal_frm::BindEvents() {
         if (TekSp >= 0)
             GridBehaviour.ChooseColumns(TekSp);
     };
-    N11.OnClick = [this](ui::Component&) {
-        std::vector<int> levels;
-        for (int i = 0; i < kStockLevelCount; ++i)
-            levels.push_back(i);
-        GridBehaviour.ResetColumnSettings(levels);
-    };
+    N11.OnClick = [this](ui::Component&) { GridBehaviour.ResetColumnSettings(kStockLevelCount); };
     N8.OnClick = [this](ui::Component&) { N8Click(); };
     N1.OnClick = [this](ui::Component&) { N1Click(); };
     N2.OnClick = [this](ui::Component&) { N2Click(); };

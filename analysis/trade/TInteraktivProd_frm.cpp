@@ -890,17 +890,11 @@ void TInteraktivProd_frm::N5Click() {
 }
 
 void TInteraktivProd_frm::N8Click() {
-    static const struct {
-        int grouping, catalogue;
-        const char* field;
-    } kCards[] = {{3, 777, "ID_Klient"}, {4, 756, "ID_Sklad"}, {5, 755, "ID_Mat"}};
-    if (!level_->Active() || level_->RecordCount() == 0)
-        return;
-    for (const auto& c : kCards)
-        if (c.grouping == TekSp)
-            if (data::Field* f = level_->FindField(c.field))
-                RunAnalysisCommand(
-                    [&] { Commands.ShowCatalogue(c.catalogue, Trimmed(f->AsString())); });
+    RunAnalysisCommand([&] {
+        ShowRowCatalogue(*level_, TekSp,
+                         {{3, 777, "ID_Klient"}, {4, 756, "ID_Sklad"}, {5, 755, "ID_Mat"}},
+                         Commands);
+    });
 }
 
 void TInteraktivProd_frm::N10Click() {
@@ -915,10 +909,7 @@ void TInteraktivProd_frm::N10Click() {
 }
 
 void TInteraktivProd_frm::N11Click() {
-    std::vector<int> groupings;
-    for (int g = 0; g < RGVid.Items().Count(); ++g)
-        groupings.push_back(g);
-    GridBehaviour.ResetColumnSettings(groupings);
+    GridBehaviour.ResetColumnSettings(RGVid.Items().Count());
 }
 
 void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {

@@ -474,22 +474,13 @@ void TInteraktivRealiz_frm::N6Click() {
 }
 
 void TInteraktivRealiz_frm::N8Click() {
-    if (!level_->Active() || level_->RecordCount() == 0)
-        return;
-    if (TekSp == 1) {
-        if (data::Field* f = level_->FindField("ID_Sklad"))
-            RunAnalysisCommand([&] { Commands.ShowCatalogue(756, core::Trim(f->AsString())); });
-    } else if (TekSp == 2) {
-        if (data::Field* f = level_->FindField("ID_Mat"))
-            RunAnalysisCommand([&] { Commands.ShowCatalogue(755, core::Trim(f->AsString())); });
-    }
+    RunAnalysisCommand([&] {
+        ShowRowCatalogue(*level_, TekSp, {{1, 756, "ID_Sklad"}, {2, 755, "ID_Mat"}}, Commands);
+    });
 }
 
 void TInteraktivRealiz_frm::N9Click() {
-    std::vector<int> groupings;
-    for (int g = 0; g < kRealisationGroupingCount; ++g)
-        groupings.push_back(g);
-    GridBehaviour.ResetColumnSettings(groupings);
+    GridBehaviour.ResetColumnSettings(kRealisationGroupingCount);
 }
 
 void TInteraktivRealiz_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {

@@ -499,22 +499,13 @@ void TInteraktivZadal_frm::N6Click() {
 }
 
 void TInteraktivZadal_frm::N8Click() {
-    if (!level_->Active() || level_->RecordCount() == 0)
-        return;
-    if (TekSp == 0) {
-        if (data::Field* f = level_->FindField("ID_Klient"))
-            RunAnalysisCommand([&] { Commands.ShowCatalogue(777, core::Trim(f->AsString())); });
-    } else if (TekSp == 2) {
-        if (data::Field* f = level_->FindField("Vid_Valuta"))
-            RunAnalysisCommand([&] { Commands.ShowCatalogue(711, core::Trim(f->AsString())); });
-    }
+    RunAnalysisCommand([&] {
+        ShowRowCatalogue(*level_, TekSp, {{0, 777, "ID_Klient"}, {2, 711, "Vid_Valuta"}}, Commands);
+    });
 }
 
 void TInteraktivZadal_frm::N9Click() {
-    std::vector<int> groupings;
-    for (int g = 0; g < kDebtGroupingCount; ++g)
-        groupings.push_back(g);
-    GridBehaviour.ResetColumnSettings(groupings);
+    GridBehaviour.ResetColumnSettings(kDebtGroupingCount);
 }
 
 void TInteraktivZadal_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {

@@ -849,10 +849,7 @@ void TInteraktivZaiavka_frm::N4Click() {
 }
 
 void TInteraktivZaiavka_frm::N10Click() {
-    std::vector<int> groupings;
-    for (int g = 0; g < kOrdersGroupingCount; ++g)
-        groupings.push_back(g);
-    GridBehaviour.ResetColumnSettings(groupings);
+    GridBehaviour.ResetColumnSettings(kOrdersGroupingCount);
 }
 
 void TInteraktivZaiavka_frm::N12Click() {
