@@ -123,6 +123,13 @@ std::vector<OrderColumn> ParseOrderText(const std::string& text) {
     return out;
 }
 
+std::vector<data::DataSet::Bookmark> RowsMeant(const ui::DBGrid& grid, data::DataSet& level) {
+    std::vector<data::DataSet::Bookmark> rows = grid.SelectedRows();
+    if (rows.empty())
+        rows.push_back(level.GetBookmark());
+    return rows;
+}
+
 void RunAnalysisCommand(const std::function<void()>& command) {
     try {
         command();

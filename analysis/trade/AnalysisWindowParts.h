@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/trade/LevelQuery.h"
+#include "platform/data/DataSet.h"
 
 namespace ui {
 class Component;
@@ -44,6 +45,9 @@ std::string GridSortList(const ui::DBGrid& grid, const std::string& separator = 
                          const std::function<std::string(const std::string&)>& column = {});
 // "Order By a, b DESC" (the prefix optional) as columns.
 std::vector<OrderColumn> ParseOrderText(const std::string& text);
+
+// The rows a click in the grid means: the selected ones, else the current one.
+std::vector<data::DataSet::Bookmark> RowsMeant(const ui::DBGrid& grid, data::DataSet& level);
 
 // A service of another subsystem that fails shows its message; the window stays as it was.
 void RunAnalysisCommand(const std::function<void()>& command);

@@ -798,9 +798,7 @@ void TInteraktivProd_frm::ApplyRowSelection() {
     if (!AScrool || TekSp < 0 || !level_->Active() || level_->RecordCount() == 0)
         return;
     const Grouping& g = SalesGrouping(TekSp, Vid == 2 ? 2 : 1);
-    std::vector<data::DataSet::Bookmark> rows = DBGrid1.SelectedRows();
-    if (rows.empty())
-        rows.push_back(level_->GetBookmark());
+    const std::vector<data::DataSet::Bookmark> rows = RowsMeant(DBGrid1, *level_);
     const int byDate =
         CBData.Visible() && CBData.Checked() ? (ComboBox_Data.ItemIndex() == 1 ? 2 : 1) : 0;
     const RowSelection sel =
@@ -809,14 +807,8 @@ void TInteraktivProd_frm::ApplyRowSelection() {
         History.VidF = 2;
         return;
     }
-    if (g.Row == RowKind::None) {
-        History.ClickTotal();
-        LFil.SetCaption("Всичко");
-        return;
-    }
-    History.Select(sel.Path, sel.Words, sel.Name);
-    if (!History.Filtar.empty())
-        LFil.SetCaption(History.PendingWords());
+    if (const auto words = TakeSelection(History, g, sel))
+        LFil.SetCaption(*words);
 }
 
 void TInteraktivProd_frm::DBGrid1ClickCell() {

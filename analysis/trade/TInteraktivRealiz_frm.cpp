@@ -404,19 +404,10 @@ void TInteraktivRealiz_frm::ApplyRowSelection() {
     if (!AScrool || TekSp < 0 || !level_->Active() || level_->RecordCount() == 0)
         return;
     const Grouping& g = RealisationGrouping(TekSp);
-    if (g.Row == RowKind::None) {
-        History.ClickTotal();
-        LFil.SetCaption("Всичко");
-        return;
-    }
     // A plain click leaves no row marked: the clicked row is the one meant.
-    std::vector<data::DataSet::Bookmark> rows = DBGrid1.SelectedRows();
-    if (rows.empty())
-        rows.push_back(level_->GetBookmark());
-    const RowSelection sel = SelectRows(g, *level_, rows, 0, 0);
-    History.Select(sel.Path, sel.Words, sel.Name);
-    if (!History.Filtar.empty())
-        LFil.SetCaption(History.PendingWords());
+    const RowSelection sel = SelectRows(g, *level_, RowsMeant(DBGrid1, *level_), 0, 0);
+    if (const auto words = TakeSelection(History, g, sel))
+        LFil.SetCaption(*words);
 }
 
 void TInteraktivRealiz_frm::DBGrid1ClickCell() {

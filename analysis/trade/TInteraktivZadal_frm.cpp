@@ -400,12 +400,8 @@ void TInteraktivZadal_frm::ApplyRowSelection() {
     if (!AScrool || TekSp < 0 || !level_->Active() || level_->RecordCount() == 0)
         return;
     const DebtGrouping g = DebtGroupingOf(TekSp, Vid);
-    std::vector<data::DataSet::Bookmark> rows = DBGrid1.SelectedRows();
-    if (rows.empty())
-        rows.push_back(level_->GetBookmark());
     if (g.Rows.Row == RowKind::None) {
-        History.ClickTotal();
-        LFil.SetCaption("Всичко");
+        LFil.SetCaption(*TakeSelection(History, g.Rows, {}));
         return;
     }
     std::vector<std::string> shown;
@@ -414,10 +410,9 @@ void TInteraktivZadal_frm::ApplyRowSelection() {
     const std::string hidden = DebtHiddenFieldWarning(TekSp, shown);
     if (!hidden.empty())
         ui::ShowPlainMessage(hidden);
-    const RowSelection sel = SelectRows(g.Rows, *level_, rows, 0, 0);
-    History.Select(sel.Path, sel.Words, sel.Name);
-    if (!History.Filtar.empty())
-        LFil.SetCaption(History.PendingWords());
+    const RowSelection sel = SelectRows(g.Rows, *level_, RowsMeant(DBGrid1, *level_), 0, 0);
+    if (const auto words = TakeSelection(History, g.Rows, sel))
+        LFil.SetCaption(*words);
 }
 
 void TInteraktivZadal_frm::DBGrid1ClickCell() {

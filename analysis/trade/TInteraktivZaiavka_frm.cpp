@@ -709,9 +709,7 @@ void TInteraktivZaiavka_frm::ApplyRowSelection() {
     if (!AScrool || SilentFL || TekSp < 0 || !level_->Active() || level_->RecordCount() == 0)
         return;
     const Grouping& g = OrdersGrouping(TekSp);
-    std::vector<data::DataSet::Bookmark> rows = DBGrid1.SelectedRows();
-    if (rows.empty())
-        rows.push_back(level_->GetBookmark());
+    const std::vector<data::DataSet::Bookmark> rows = RowsMeant(DBGrid1, *level_);
     if (Panel8.Visible() && (TekSp == kOrdersGoods || TekSp == 19)) {
         const data::Field* damas = level_->FindField("Damas");
         ShowRecipe(level_->FieldByName("ID_Mat").AsString(), damas ? damas->AsString() : "");
@@ -722,14 +720,8 @@ void TInteraktivZaiavka_frm::ApplyRowSelection() {
     const RowSelection sel = SelectRows(g, *level_, rows, 0, 0);
     if (sel.Unchanged)
         return;
-    if (g.Row == RowKind::None) {
-        History.ClickTotal();
-        LFil.SetCaption("Всичко");
-        return;
-    }
-    History.Select(sel.Path, sel.Words, sel.Name);
-    if (!History.Filtar.empty())
-        LFil.SetCaption(History.PendingWords());
+    if (const auto words = TakeSelection(History, g, sel))
+        LFil.SetCaption(*words);
 }
 
 void TInteraktivZaiavka_frm::DBGrid1ClickCell() {
