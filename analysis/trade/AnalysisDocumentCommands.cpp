@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "analysis/trade/AnalysisWindowParts.h"
 #include "catalogs/TFmKart_Customer.h"
 #include "catalogs/TFmKart_Mat.h"
 #include "catalogs/TFmKart_Skld.h"
@@ -56,6 +57,28 @@ bool CurrentDocument(data::DataSet& level, AnalysisDocument& out, const std::str
         return false;
     }
     return true;
+}
+
+void RunDocumentAction(DocumentAction action, bool found, const AnalysisDocument& doc,
+                       const DocumentCommandServices& s) {
+    if (!found)
+        return;
+    RunAnalysisCommand([&] {
+        switch (action) {
+        case DocumentAction::Print:
+            PrintAnalysisDocument(doc, s);
+            break;
+        case DocumentAction::Entries:
+            s.ShowEntries(doc);
+            break;
+        case DocumentAction::Reverse:
+            ReverseAnalysisDocument(doc, s);
+            break;
+        case DocumentAction::Extract:
+            s.Extract(doc);
+            break;
+        }
+    });
 }
 
 void ShowRowCatalogue(data::DataSet& level, int grouping, std::initializer_list<RowCatalogue> cards,

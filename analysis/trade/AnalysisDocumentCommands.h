@@ -48,6 +48,14 @@ struct DocumentCommandServices {
     std::function<void(int catalogue, const std::string& code)> ShowCatalogue;
 };
 
+// The row commands on a level row's document.
+enum class DocumentAction { Print, Entries, Reverse, Extract };
+// One of them on the document when the row has one (`found`): the print by type, the entries,
+// the reversal of a document not reversed yet, the extraction; a failing service shows its
+// message.
+void RunDocumentAction(DocumentAction action, bool found, const AnalysisDocument& doc,
+                       const DocumentCommandServices& s);
+
 // A grouping whose rows open a catalogue on one of their fields.
 struct RowCatalogue {
     int Grouping;

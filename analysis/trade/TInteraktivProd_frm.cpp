@@ -854,8 +854,8 @@ void TInteraktivProd_frm::BitBtn1Click() {
 
 void TInteraktivProd_frm::N1Click() {
     AnalysisDocument doc;
-    if (TekSp == 0 && CurrentDocument(*level_, doc))
-        RunAnalysisCommand([&] { PrintAnalysisDocument(doc, Commands); });
+    RunDocumentAction(DocumentAction::Print, TekSp == 0 && CurrentDocument(*level_, doc), doc,
+                      Commands);
 }
 
 void TInteraktivProd_frm::DBGrid1DblClick() {
@@ -865,20 +865,20 @@ void TInteraktivProd_frm::DBGrid1DblClick() {
 
 void TInteraktivProd_frm::N2Click() {
     AnalysisDocument doc;
-    if (TekSp == 0 && FLS4et && CurrentDocument(*level_, doc))
-        RunAnalysisCommand([&] { Commands.ShowEntries(doc); });
+    RunDocumentAction(DocumentAction::Entries,
+                      TekSp == 0 && FLS4et && CurrentDocument(*level_, doc), doc, Commands);
 }
 
 void TInteraktivProd_frm::N4Click() {
     AnalysisDocument doc;
-    if (TekSp == 0 && CurrentDocument(*level_, doc))
-        RunAnalysisCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+    RunDocumentAction(DocumentAction::Reverse, TekSp == 0 && CurrentDocument(*level_, doc), doc,
+                      Commands);
 }
 
 void TInteraktivProd_frm::N5Click() {
     AnalysisDocument doc;
-    if (TekSp == 0 && CurrentDocument(*level_, doc))
-        RunAnalysisCommand([&] { Commands.Extract(doc); });
+    RunDocumentAction(DocumentAction::Extract, TekSp == 0 && CurrentDocument(*level_, doc), doc,
+                      Commands);
 }
 
 void TInteraktivProd_frm::N8Click() {

@@ -437,26 +437,22 @@ bool TInteraktivRealiz_frm::CurrentRowDocument(AnalysisDocument& doc) {
 
 void TInteraktivRealiz_frm::N1Click() {
     AnalysisDocument doc;
-    if (CurrentRowDocument(doc))
-        RunAnalysisCommand([&] { PrintAnalysisDocument(doc, Commands); });
+    RunDocumentAction(DocumentAction::Print, CurrentRowDocument(doc), doc, Commands);
 }
 
 void TInteraktivRealiz_frm::N2Click() {
     AnalysisDocument doc;
-    if (CurrentRowDocument(doc))
-        RunAnalysisCommand([&] { Commands.ShowEntries(doc); });
+    RunDocumentAction(DocumentAction::Entries, CurrentRowDocument(doc), doc, Commands);
 }
 
 void TInteraktivRealiz_frm::N4Click() {
     AnalysisDocument doc;
-    if (CurrentRowDocument(doc))
-        RunAnalysisCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+    RunDocumentAction(DocumentAction::Reverse, CurrentRowDocument(doc), doc, Commands);
 }
 
 void TInteraktivRealiz_frm::N5Click() {
     AnalysisDocument doc;
-    if (CurrentRowDocument(doc))
-        RunAnalysisCommand([&] { Commands.Extract(doc); });
+    RunDocumentAction(DocumentAction::Extract, CurrentRowDocument(doc), doc, Commands);
 }
 
 void TInteraktivRealiz_frm::N6Click() {
