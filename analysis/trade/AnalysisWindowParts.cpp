@@ -123,6 +123,25 @@ std::vector<OrderColumn> ParseOrderText(const std::string& text) {
     return out;
 }
 
+void ClearAllFilters(DrillHistory& history, ui::Label& words) {
+    words.SetCaption("Всичко");
+    history.ClearAll();
+}
+
+void ClearCurrentFilter(DrillHistory& history, ui::Label& words, const ui::Label& levelWords) {
+    history.ClearCurrent(levelWords.Caption());
+    words.SetCaption(history.Filtar2);
+}
+
+void RefreshKeepingSort(ui::DBGrid& grid, std::string& from, std::string& to,
+                        const std::function<void()>& request) {
+    const std::string sort = grid.SortIndicatorsText();
+    from = "01.01.2000";
+    to = "31.12.1999";
+    request();
+    grid.SetSortIndicatorsText(sort);
+}
+
 std::vector<data::DataSet::Bookmark> RowsMeant(const ui::DBGrid& grid, data::DataSet& level) {
     std::vector<data::DataSet::Bookmark> rows = grid.SelectedRows();
     if (rows.empty())

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/trade/DrillHistory.h"
 #include "analysis/trade/LevelQuery.h"
 #include "platform/data/DataSet.h"
 
@@ -45,6 +46,14 @@ std::string GridSortList(const ui::DBGrid& grid, const std::string& separator = 
                          const std::function<std::string(const std::string&)>& column = {});
 // "Order By a, b DESC" (the prefix optional) as columns.
 std::vector<OrderColumn> ParseOrderText(const std::string& text);
+
+// "Изчистване на филтрите": the next request starts anew; "Всичко" shown.
+void ClearAllFilters(DrillHistory& history, ui::Label& words);
+// "Изчистване само на текущия филтър": the next level has no condition; the level's words shown.
+void ClearCurrentFilter(DrillHistory& history, ui::Label& words, const ui::Label& levelWords);
+// "Рефреш": the request with the period's table asked for again, the grid's sort put back.
+void RefreshKeepingSort(ui::DBGrid& grid, std::string& from, std::string& to,
+                        const std::function<void()>& request);
 
 // The rows a click in the grid means: the selected ones, else the current one.
 std::vector<data::DataSet::Bookmark> RowsMeant(const ui::DBGrid& grid, data::DataSet& level);

@@ -590,15 +590,13 @@ void TInteraktivNal_frm::SBBackClick() {
 }
 
 void TInteraktivNal_frm::SpeedButton1Click() {
-    LFil.SetCaption("Всичко");
-    History.ClearAll();
+    ClearAllFilters(History, LFil);
     BitBtnSpr.SetEnabled(true);
     DocumentsItem();
 }
 
 void TInteraktivNal_frm::SpeedButton3Click() {
-    History.ClearCurrent(Label10.Caption());
-    LFil.SetCaption(History.Filtar2);
+    ClearCurrentFilter(History, LFil, Label10);
     BitBtnSpr.SetEnabled(true);
     DocumentsItem();
 }

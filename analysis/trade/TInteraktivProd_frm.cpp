@@ -760,23 +760,17 @@ void TInteraktivProd_frm::SBBackClick() {
 }
 
 void TInteraktivProd_frm::SpeedButton4Click() {
-    const std::string sort = DBGrid1.SortIndicatorsText();
-    BData = "01.01.2000";
-    EData = "31.12.1999";
-    BitBtnSprClick();
-    DBGrid1.SetSortIndicatorsText(sort);
+    RefreshKeepingSort(DBGrid1, BData, EData, [this] { BitBtnSprClick(); });
 }
 
 void TInteraktivProd_frm::ESumaDblClick() {
-    LFil.SetCaption("Всичко");
-    History.ClearAll();
+    ClearAllFilters(History, LFil);
     BitBtnSpr.SetEnabled(true);
     FLPodelenie = false;
 }
 
 void TInteraktivProd_frm::SpeedButton3Click() {
-    History.ClearCurrent(Label10.Caption());
-    LFil.SetCaption(History.Filtar2);
+    ClearCurrentFilter(History, LFil, Label10);
     BitBtnSpr.SetEnabled(true);
 }
 

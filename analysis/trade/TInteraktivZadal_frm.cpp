@@ -372,22 +372,16 @@ void TInteraktivZadal_frm::SBBackClick() {
 }
 
 void TInteraktivZadal_frm::SpeedButton4Click() {
-    const std::string sort = DBGrid1.SortIndicatorsText();
-    BData = "01.01.2000";
-    EData = "31.12.1999";
-    BitBtnSprClick();
-    DBGrid1.SetSortIndicatorsText(sort);
+    RefreshKeepingSort(DBGrid1, BData, EData, [this] { BitBtnSprClick(); });
 }
 
 void TInteraktivZadal_frm::SpeedButton1Click() {
-    LFil.SetCaption("Всичко");
-    History.ClearAll();
+    ClearAllFilters(History, LFil);
     BitBtnSpr.SetEnabled(true);
 }
 
 void TInteraktivZadal_frm::SpeedButton3Click() {
-    History.ClearCurrent(Label10.Caption());
-    LFil.SetCaption(History.Filtar2);
+    ClearCurrentFilter(History, LFil, Label10);
     BitBtnSpr.SetEnabled(true);
 }
 

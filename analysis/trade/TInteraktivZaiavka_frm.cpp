@@ -641,8 +641,7 @@ void TInteraktivZaiavka_frm::SBBackClick() {
 }
 
 void TInteraktivZaiavka_frm::SpeedButton1Click() {
-    LFil.SetCaption("Всичко");
-    History.ClearAll();
+    ClearAllFilters(History, LFil);
     Filtar_Za.clear();
     BitBtnSpr.SetEnabled(true);
 }
@@ -655,11 +654,7 @@ void TInteraktivZaiavka_frm::SpeedButton3Click() {
 }
 
 void TInteraktivZaiavka_frm::SpeedButton5Click() {
-    const std::string sort = DBGrid1.SortIndicatorsText();
-    BData = "01.01.2000";
-    EData = "31.12.1999";
-    BitBtnSprClick();
-    DBGrid1.SetSortIndicatorsText(sort);
+    RefreshKeepingSort(DBGrid1, BData, EData, [this] { BitBtnSprClick(); });
 }
 
 void TInteraktivZaiavka_frm::SpeedButton2Click() {
