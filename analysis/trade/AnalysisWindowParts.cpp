@@ -142,6 +142,13 @@ void RefreshKeepingSort(ui::DBGrid& grid, std::string& from, std::string& to,
     grid.SetSortIndicatorsText(sort);
 }
 
+void SortByTitle(ui::DBGrid& grid, int col, const std::function<bool()>& rebuild) {
+    const std::vector<ui::DBGridSort> before = grid.SortIndicators();
+    grid.SetSortIndicators(grid.SortAfterTitleClick(col, grid.TitleClickShift()));
+    if (!rebuild())
+        grid.SetSortIndicators(before);
+}
+
 std::vector<data::DataSet::Bookmark> RowsMeant(const ui::DBGrid& grid, data::DataSet& level) {
     std::vector<data::DataSet::Bookmark> rows = grid.SelectedRows();
     if (rows.empty())

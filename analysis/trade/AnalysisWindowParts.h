@@ -55,6 +55,10 @@ void ClearCurrentFilter(DrillHistory& history, ui::Label& words, const ui::Label
 void RefreshKeepingSort(ui::DBGrid& grid, std::string& from, std::string& to,
                         const std::function<void()>& request);
 
+// A click on a column title: the grid sorted as the click says and the level built again by
+// `rebuild` (which reads the grid's new sort); the sort as it was when that fails.
+void SortByTitle(ui::DBGrid& grid, int col, const std::function<bool()>& rebuild);
+
 // The rows a click in the grid means: the selected ones, else the current one.
 std::vector<data::DataSet::Bookmark> RowsMeant(const ui::DBGrid& grid, data::DataSet& level);
 

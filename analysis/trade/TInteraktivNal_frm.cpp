@@ -212,10 +212,7 @@ void TInteraktivNal_frm::BindEvents() {
     DBGrid1.OnTitleClick = [this](ui::Component&, int col) {
         if (TekSp < 0 || TekSp > kStockType)
             return;
-        const auto before = DBGrid1.SortIndicators();
-        DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-        if (!BuildLevel(GridOrderText(), false))
-            DBGrid1.SetSortIndicators(before);
+        SortByTitle(DBGrid1, col, [this] { return BuildLevel(GridOrderText(), false); });
     };
     DBGrid1.OnDblClick = [this](ui::Component&) {
         if (TekSp == kStockMaterial)

@@ -814,11 +814,10 @@ void TInteraktivProd_frm::DBGrid1TitleClick(ui::Component&, int col) {
         return;
     DaSeSortira = false;
     ui::ShowProgress("Сортиране. Моля изчакайте!", 3);
-    const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
-    DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-    ui::StepProgress(3, 1);
-    if (!BuildLevel(GridOrderText(), false))
-        DBGrid1.SetSortIndicators(before);
+    SortByTitle(DBGrid1, col, [this] {
+        ui::StepProgress(3, 1);
+        return BuildLevel(GridOrderText(), false);
+    });
     ui::CloseProgress();
     DaSeSortira = true;
 }

@@ -411,10 +411,7 @@ void TInteraktivRealiz_frm::DBGrid1ClickCell() {
 void TInteraktivRealiz_frm::DBGrid1TitleClick(int col) {
     if (TekSp < 0)
         return;
-    const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
-    DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-    if (!BuildLevel(GridOrderText(), false))
-        DBGrid1.SetSortIndicators(before);
+    SortByTitle(DBGrid1, col, [this] { return BuildLevel(GridOrderText(), false); });
 }
 
 void TInteraktivRealiz_frm::BitBtn1Click() {

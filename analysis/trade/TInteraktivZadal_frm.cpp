@@ -416,10 +416,7 @@ void TInteraktivZadal_frm::DBGrid1ClickCell() {
 void TInteraktivZadal_frm::DBGrid1TitleClick(ui::Component&, int col) {
     if (TekSp < 0)
         return;
-    const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
-    DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-    if (!BuildLevel(GridOrderText(), false))
-        DBGrid1.SetSortIndicators(before);
+    SortByTitle(DBGrid1, col, [this] { return BuildLevel(GridOrderText(), false); });
 }
 
 void TInteraktivZadal_frm::DBGrid1DblClick() {

@@ -726,10 +726,7 @@ void TInteraktivZaiavka_frm::DBGrid1ClickCell() {
 void TInteraktivZaiavka_frm::DBGrid1TitleClick(int col) {
     if (TekSp < 0)
         return;
-    const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
-    DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-    if (!BuildLevel(GridOrderText()))
-        DBGrid1.SetSortIndicators(before);
+    SortByTitle(DBGrid1, col, [this] { return BuildLevel(GridOrderText()); });
 }
 
 ui::Color TInteraktivZaiavka_frm::RowColour(int row) {
