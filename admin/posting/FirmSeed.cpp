@@ -31,30 +31,31 @@ const std::vector<std::string>& FirmaNames() {
 
 const std::vector<SettingDefault>& DefaultSettings() {
     static const std::vector<SettingDefault> list = {
-        {4, 802, 700, 1, "2"},          // decimals of amounts
-        {4, 802, 700, 2, "3"},          // decimals of quantities
-        {4, 802, 700, 7, "4"},          // decimals of unit prices
-        {4, 802, 700, 8, "5"},          // decimals of exchange rates
-        {4, 802, 700, 13, "2"},         // decimals of currency amounts
-        {4, 802, 700, 3, "True"},       // the firm is registered for VAT
-        {4, 802, 700, 15, "False"},     // the branch element is not in use
-        {4, 802, 700, 14, "False"},     // no warehouse receipt after a purchase invoice
-        {4, 802, 700, 9, "True"},       // account 501 is synthetic
-        {4, 802, 700, 16, "balansF"},   // the balance sheet's definition table
-        {4, 802, 700, 17, "OtchF"},     // the income statement's definition table
-        {4, 802, 700, 18, "OtchPPF"},   // the older cash-flow statement's definition table
-        {4, 802, 822, 1, "OtchPP_New"}, // the cash-flow statement's definition table
-        {4, 307, 3071, 1, "OtchDA"},    // the annex's definition table
-        {4, 307, 3072, 1, "OtchDA"},    // the annex's definition table
-        {4, 307, 3073, 1, "OtchDA"},    // the annex's definition table
-        {4, 307, 3074, 1, "OtchDA"},    // the annex's definition table
-        {4, 307, 3075, 1, "OtchDA"},    // the annex's definition table
-        {4, 307, 3076, 1, "OtchDA"},    // the annex's definition table
-        {4, 307, 3077, 1, "OtchDA"},    // the annex's definition table
-        {4, 307, 3078, 1, "OtchDA"},    // the annex's definition table
-        {4, 307, 3079, 1, "OtchDA"},    // the annex's definition table
-        {4, 802, 700, 5, "1"},          // base currency: the lev (Wid_Valuta 1)
-        {1, 703, 787, 3, "0"},          // the excise invoice: excise per quantity
+        {4, 802, 700, 1, "2"},                  // decimals of amounts
+        {4, 802, 700, 2, "3"},                  // decimals of quantities
+        {4, 802, 700, 7, "4"},                  // decimals of unit prices
+        {4, 802, 700, 8, "5"},                  // decimals of exchange rates
+        {4, 802, 700, 13, "2"},                 // decimals of currency amounts
+        {4, 802, 700, 3, "True"},               // the firm is registered for VAT
+        {4, 802, 700, 15, "False"},             // the branch element is not in use
+        {4, 802, 700, 14, "False"},             // no warehouse receipt after a purchase invoice
+        {4, 802, 700, 9, "True"},               // account 501 is synthetic
+        {4, 802, 700, 16, "balansF"},           // the balance sheet's definition table
+        {4, 802, 700, 17, "OtchF"},             // the income statement's definition table
+        {4, 802, 700, 18, "OtchPPF"},           // the older cash-flow statement's definition table
+        {4, 802, 822, 1, "OtchPP_New"},         // the cash-flow statement's definition table
+        {4, 307, 3071, 1, "OtchDA"},            // the annex's definition table
+        {4, 307, 3072, 1, "OtchDA"},            // the annex's definition table
+        {4, 307, 3073, 1, "OtchDA"},            // the annex's definition table
+        {4, 307, 3074, 1, "OtchDA"},            // the annex's definition table
+        {4, 307, 3075, 1, "OtchDA"},            // the annex's definition table
+        {4, 307, 3076, 1, "OtchDA"},            // the annex's definition table
+        {4, 307, 3077, 1, "OtchDA"},            // the annex's definition table
+        {4, 307, 3078, 1, "OtchDA"},            // the annex's definition table
+        {4, 307, 3079, 1, "OtchDA"},            // the annex's definition table
+        {4, 802, 700, 5, "1"},                  // base currency: the lev (Wid_Valuta 1)
+        {1, 703, 787, 3, "0"},                  // the excise invoice: excise per quantity
+        {1, 313, 3139, 1, "789,788,9721,9712"}, // the document types of the sales documents
         {955, 55, 55, 55, "True"}, // the print history in the firm's table, where prints add it
         {1, 703, 800, 36, "0"},    // the fiscal device's tax group А: 0 %
         {1, 703, 800, 37, "20"},   // group Б: 20 %

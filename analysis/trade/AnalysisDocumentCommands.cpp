@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "analysis/trade/AnalysisWindowParts.h"
 #include "catalogs/TFmKart_Customer.h"
 #include "catalogs/TFmKart_Mat.h"
 #include "catalogs/TFmKart_Skld.h"
@@ -33,7 +34,7 @@ int AnalysisDocument::Month() const {
     return core::DecodeDate(Data).month;
 }
 
-bool CurrentDocument(data::DataSet& level, AnalysisDocument& out) {
+bool CurrentDocument(data::DataSet& level, AnalysisDocument& out, const std::string& dateField) {
     if (!level.Active() || level.RecordCount() == 0)
         return false;
     data::Field* ned = level.FindField("NED");
@@ -48,7 +49,7 @@ bool CurrentDocument(data::DataSet& level, AnalysisDocument& out) {
         out.Sar2 = sar2->AsLargeInt();
         if (data::Field* f = level.FindField("No_Dok"))
             out.No_Dok = f->AsString();
-        if (data::Field* f = level.FindField("Data"); f && !f->IsNull())
+        if (data::Field* f = level.FindField(dateField); f && !f->IsNull())
             out.Data = f->AsDateTime();
         if (data::Field* f = level.FindField("BelStorno"); f && !f->IsNull())
             out.BelStorno = static_cast<int>(f->AsInteger());
@@ -56,6 +57,38 @@ bool CurrentDocument(data::DataSet& level, AnalysisDocument& out) {
         return false;
     }
     return true;
+}
+
+void RunDocumentAction(DocumentAction action, bool found, const AnalysisDocument& doc,
+                       const DocumentCommandServices& s) {
+    if (!found)
+        return;
+    RunAnalysisCommand([&] {
+        switch (action) {
+        case DocumentAction::Print:
+            PrintAnalysisDocument(doc, s);
+            break;
+        case DocumentAction::Entries:
+            s.ShowEntries(doc);
+            break;
+        case DocumentAction::Reverse:
+            ReverseAnalysisDocument(doc, s);
+            break;
+        case DocumentAction::Extract:
+            s.Extract(doc);
+            break;
+        }
+    });
+}
+
+void ShowRowCatalogue(data::DataSet& level, int grouping, std::initializer_list<RowCatalogue> cards,
+                      const DocumentCommandServices& s) {
+    if (!level.Active() || level.RecordCount() == 0)
+        return;
+    for (const RowCatalogue& c : cards)
+        if (c.Grouping == grouping)
+            if (data::Field* f = level.FindField(c.Field))
+                s.ShowCatalogue(c.Catalogue, core::Trim(f->AsString()));
 }
 
 std::function<void(std::int64_t, std::int64_t)>& ProductionLabelsHook() {

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/DateTime.h"
@@ -27,8 +28,10 @@ struct AnalysisDocument {
     int Month() const;
 };
 
-// The current row's document; false when the level has no such columns or no row.
-bool CurrentDocument(data::DataSet& level, AnalysisDocument& out);
+// The current row's document, its date from `dateField`; false when the level has no such
+// columns or no row.
+bool CurrentDocument(data::DataSet& level, AnalysisDocument& out,
+                     const std::string& dateField = "Data");
 
 struct DocumentCommandServices {
     // Original (true) or copy; the answer is used whatever button closed the question.
@@ -44,6 +47,25 @@ struct DocumentCommandServices {
     // The catalogue 777, 756, 755 or 711 (currencies) on a code.
     std::function<void(int catalogue, const std::string& code)> ShowCatalogue;
 };
+
+// The row commands on a level row's document.
+enum class DocumentAction { Print, Entries, Reverse, Extract };
+// One of them on the document when the row has one (`found`): the print by type, the entries,
+// the reversal of a document not reversed yet, the extraction; a failing service shows its
+// message.
+void RunDocumentAction(DocumentAction action, bool found, const AnalysisDocument& doc,
+                       const DocumentCommandServices& s);
+
+// A grouping whose rows open a catalogue on one of their fields.
+struct RowCatalogue {
+    int Grouping;
+    int Catalogue;
+    const char* Field;
+};
+// "Картотека": the catalogue of the shown grouping on the current row's code; nothing for a
+// grouping not listed, an empty level or a level without the field.
+void ShowRowCatalogue(data::DataSet& level, int grouping, std::initializer_list<RowCatalogue> cards,
+                      const DocumentCommandServices& s);
 
 // The services of the program: the sales print router, the print of posted documents, the
 // production labels (the production subsystem's hook), the entries report, the reversal, the

@@ -99,6 +99,8 @@ void AnalysisGridBehaviour::Write(int vidRab, int grouping, const std::string& v
 
 void AnalysisGridBehaviour::AfterOpen(data::DataSet& level, int grouping, bool months) {
     ApplyInteractiveFieldCaptions(level, "");
+    if (!amountFields_.empty())
+        ApplyAmountMask(level, amountFields_);
     std::vector<ui::DBGridColumn> columns;
     for (const data::FieldDef& d : level.FieldDefs()) {
         ui::DBGridColumn c;
@@ -217,6 +219,13 @@ bool AnalysisGridBehaviour::ChooseColumns(int grouping) {
     grid_.SetColumns(std::move(columns));
     ApplyHidden(JoinHash(names));
     return true;
+}
+
+void AnalysisGridBehaviour::ResetColumnSettings(int count) {
+    std::vector<int> groupings;
+    for (int g = 0; g < count; ++g)
+        groupings.push_back(g);
+    ResetColumnSettings(groupings);
 }
 
 void AnalysisGridBehaviour::ResetColumnSettings(const std::vector<int>& groupings) {

@@ -30,6 +30,8 @@ public:
 
     int FeatureNo() const { return featureNo_; }
     void SetFeatureNo(int featureNo) { featureNo_ = featureNo; }
+    // Fields shown with the amount mask whatever their caption's kind elsewhere.
+    void SetAmountFields(std::vector<std::string> names) { amountFields_ = std::move(names); }
 
     // After the level of `grouping` opened in the grid: the captions, then the user's column
     // order (when remembering is on) and hidden columns, sized to their texts; with `months`
@@ -43,6 +45,8 @@ public:
     // "Нулиране на подреждането на колоните": this user's order and hidden columns of every
     // grouping of the window read empty again.
     void ResetColumnSettings(const std::vector<int>& groupings);
+    // The same for the groupings 0 to count - 1.
+    void ResetColumnSettings(int count);
 
     // Search: asks for the text (the plain input box when (4, 802, 880, 813) is on) and finds
     // its first cell; FindNext the cell after the last found. The found cell becomes current;
@@ -65,6 +69,7 @@ public:
     std::string SavedHidden(int grouping) const;
 
 private:
+    std::vector<std::string> amountFields_;
     void Write(int vidRab, int grouping, const std::string& value);
     void ApplyHidden(const std::string& names);
     void Export(bool csv);

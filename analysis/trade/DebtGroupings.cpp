@@ -1,6 +1,7 @@
 // The debts analysis groupings: the owed side is credit for payables and debit for receivables.
 #include "analysis/trade/DebtGroupings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "analysis/trade/posting/DebtsAnalysisFill.h"
@@ -239,6 +240,34 @@ LevelQuery DebtLevelQuery(int index, int vid, const std::vector<DrillStep>& days
     if (d.PaidFilter)
         q.Having = DebtPaidHaving(paid);
     return q;
+}
+
+std::string DebtHiddenFieldWords(int index) {
+    static const char* const kWords[] = {" ИД Клиент или Име Клиент ",
+                                         " Сметка ",
+                                         " Име Валута ",
+                                         " Номер Ф-ра ",
+                                         " Номер Док. или НЕД ",
+                                         " ИД Група Клиент или Име Група Клиент ",
+                                         " ИД Подгрупа Клиент или Име Подгрупа Клиент ",
+                                         " Гр.по дума ",
+                                         " Кл.номер ",
+                                         " Начин на плащане "};
+    return index >= 0 && index < 10 ? kWords[index] : std::string();
+}
+
+std::string DebtHiddenFieldWarning(int index, const std::vector<std::string>& shownFields) {
+    const std::string words = DebtHiddenFieldWords(index);
+    if (words.empty())
+        return {};
+    for (const RowColumn& c : DebtGroupingOf(index, 2).Rows.RowColumns) {
+        const bool shown =
+            std::any_of(shownFields.begin(), shownFields.end(),
+                        [&](const std::string& f) { return core::SameText(f, c.Field); });
+        if (!shown)
+            return "Скрили сте полето:" + words + " Следващият разрез няма да вярен!";
+    }
+    return {};
 }
 
 } // namespace analysis

@@ -26,6 +26,13 @@ struct DebtGrouping {
 // The grouping of an index for kind 1 or 2; throws core::Error outside 0-10.
 DebtGrouping DebtGroupingOf(int index, int vid);
 
+// The words after "Скрили сте полето:" for the column a grouping's selection reads; empty for
+// the groupings without one.
+std::string DebtHiddenFieldWords(int index);
+// The warning when the grid hides a column the selection of the grouping reads; empty when none
+// is hidden.
+std::string DebtHiddenFieldWarning(int index, const std::vector<std::string>& shownFields);
+
 // The items of "Филтър дни".
 const std::vector<std::string>& DebtDayItems();
 // The conditions on Dni of an item ("*" none, ">30 & <=60" two); nullopt for a text that is no

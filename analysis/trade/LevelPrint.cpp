@@ -27,34 +27,114 @@ bool IsMoneyColumn(const std::string& label) {
 } // namespace
 
 LevelPrintPlan PlanLevelPrint(const std::vector<int>& widths, bool landscape) {
+    return PlanPrintColumns(widths, landscape ? 1048 : 718, kMoneyWidth);
+}
+
+LevelPrintPlan PlanPrintColumns(const std::vector<int>& widths, int lineWidth, int reserve) {
     LevelPrintPlan plan;
-    const int W = landscape ? 1048 : 718;
+    const int W = lineWidth;
     plan.LineWidth = W;
     int x = 0;
-    for (int w : widths) {
+    for (const int width : widths) {
+        const int w = std::clamp(width, 1, W);
         if (x + w > W) {
             ++plan.Lines;
-            x = std::min(w, W);
+            x = w;
         } else {
             x += w;
         }
     }
-    if (x + kMoneyWidth > W)
+    if (reserve > 0 && x + reserve > W)
         ++plan.Lines;
     x = 0;
     int line = 1;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-        int w = std::min(widths[i], W);
+        int w = std::clamp(widths[i], 1, W);
         if (x + w > W) {
             ++line;
             x = 0;
         }
         if (i + 1 == widths.size())
-            w = w >= W - x - kMoneyWidth ? W - x : W - x - kMoneyWidth;
+            w = reserve > 0 && w < W - x - reserve ? W - x - reserve : W - x;
         plan.Places.push_back({line, x, w});
-        x = x + w > W ? 0 : x + w;
+        x += w;
     }
     return plan;
+}
+
+void PlacePrintColumns(ui::Component& layout, report::QRBand& header, report::QRBand& detail,
+                       report::QRBand& summary, data::DataSet& level,
+                       const std::vector<int>& fields, const LevelPrintPlan& plan,
+                       const PrintColumnShape& shape) {
+    const auto& defs = level.FieldDefs();
+    const int row = shape.HeaderRow;
+    for (std::size_t i = 0; i < fields.size() && i < plan.Places.size(); ++i) {
+        if (fields[i] < 0 || fields[i] >= static_cast<int>(defs.size()))
+            continue;
+        const data::FieldDef& d = defs[static_cast<std::size_t>(fields[i])];
+        const PrintColumnPlace& at = plan.Places[i];
+        const std::string n = std::to_string(i + 1);
+        const auto align =
+            data::IsNumericFieldType(d.Type) ? ui::TextAlignment::Right : ui::TextAlignment::Left;
+        auto& frame = layout.Make<report::QRShape>("ColFrame" + n, &header);
+        frame.SetShape(report::ShapeKind::Rectangle);
+        frame.SetBounds(at.Left, row * at.Line - row + 1, at.Width, row);
+        auto& caption = layout.Make<report::QRLabel>("ColCaption" + n, &header);
+        caption.SetBounds(at.Left + 1, row * (at.Line - 1) + shape.CaptionInset, at.Width - 2,
+                          shape.CaptionHeight);
+        caption.SetCaption(FieldCaption(d));
+        caption.SetAlignment(ui::TextAlignment::Center);
+        caption.SetFont(TIntrProd::ColumnFont());
+        if (shape.WrapCaption)
+            caption.SetWordWrap(true);
+        else
+            caption.SetAutoSize(false);
+        caption.SetAutoStretch(true);
+        auto& value = layout.Make<report::QRDBText>("ColData" + n, &detail);
+        value.SetDataSet(&level);
+        value.SetDataField(d.Name);
+        value.SetBounds(at.Left, 16 * (at.Line - 1), at.Width - 2, 16);
+        value.SetWordWrap(true);
+        value.SetAlignment(align);
+        value.SetFont(TIntrProd::ColumnFont());
+        value.SetTag(d.Tag);
+        if (d.Tag > 9) {
+            auto& sum = layout.Make<report::QRExpr>("ColSum" + n, &summary);
+            sum.SetBounds(at.Left, 16 * at.Line - 14 + shape.SumShift, at.Width - 2, 16);
+            sum.SetFont(TIntrProd::ColumnFont());
+            sum.SetAlignment(align);
+            if (!core::SameText(d.Name, "PrPechalba"))
+                sum.SetExpression("SUM(MemTable." + d.Name + ")");
+            sum.SetTag(d.Tag == 99 ? 77 : d.Tag == 999 ? 7777 : 0);
+        }
+    }
+    if (const auto* s = common::InstalledSession()) {
+        const core::DisplayMasks masks{s->AmountMask, s->QuantityMask, s->PriceMask, s->RateMask,
+                                       s->CurrencyAmountMask};
+        report::ApplyReportNumberMasks(layout, masks, false);
+    }
+    level.First();
+}
+
+std::optional<PrintFieldsChoice> AskPrintFields(data::DataSet& level, const ui::DBGrid& grid,
+                                                int spr, bool withoutMoney) {
+    auto dialog = ui::MakeForm<TInteraktivProd_ModalFrm>();
+    dialog->Spr = spr;
+    const std::vector<ui::DBGridColumn> shown = grid.ShownColumns();
+    const auto& defs = level.FieldDefs();
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        const std::string label = FieldCaption(defs[i]);
+        if (withoutMoney && IsMoneyColumn(label))
+            continue;
+        int width = 100;
+        for (const ui::DBGridColumn& c : shown)
+            if (c.Title == label)
+                width = c.Width;
+        dialog->AddField(label, static_cast<int>(i), true, width);
+    }
+    if (dialog->ShowModal() != ui::mrOk)
+        return std::nullopt;
+    return dialog->Result;
 }
 
 void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<int>& fields,
@@ -124,71 +204,18 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
         e->SetTop(16 * (p - 1) + 2 + below);
     layout.SummaryBand1.SetHeight(std::max(40, 16 * p + 8 + below));
 
-    const auto& defs = level.FieldDefs();
-    for (std::size_t i = 0; i < fields.size() && i < plan.Places.size(); ++i) {
-        if (fields[i] < 0 || fields[i] >= static_cast<int>(defs.size()))
-            continue;
-        const data::FieldDef& d = defs[static_cast<std::size_t>(fields[i])];
-        const PrintColumnPlace& at = plan.Places[i];
-        const std::string n = std::to_string(i + 1);
-        const bool number = data::IsNumericFieldType(d.Type);
-        const auto align = number ? ui::TextAlignment::Right : ui::TextAlignment::Left;
-        auto& frame = layout.Make<report::QRShape>("ColFrame" + n, &layout.QRBand2);
-        frame.SetShape(report::ShapeKind::Rectangle);
-        frame.SetBounds(at.Left, 25 * at.Line - 24, at.Width, 25);
-        auto& caption = layout.Make<report::QRLabel>("ColCaption" + n, &layout.QRBand2);
-        caption.SetBounds(at.Left + 1, 25 * at.Line - 19, at.Width - 2, 17);
-        caption.SetCaption(FieldCaption(d));
-        caption.SetAlignment(ui::TextAlignment::Center);
-        caption.SetFont(TIntrProd::ColumnFont());
-        caption.SetWordWrap(true);
-        caption.SetAutoStretch(true);
-        auto& value = layout.Make<report::QRDBText>("ColData" + n, &layout.QRBand3);
-        value.SetDataSet(&level);
-        value.SetDataField(d.Name);
-        value.SetBounds(at.Left, 16 * (at.Line - 1), at.Width - 2, 16);
-        value.SetWordWrap(true);
-        value.SetAlignment(align);
-        value.SetFont(TIntrProd::ColumnFont());
-        value.SetTag(d.Tag);
-        if (d.Tag > 9) {
-            auto& sum = layout.Make<report::QRExpr>("ColSum" + n, &layout.SummaryBand1);
-            sum.SetBounds(at.Left, 16 * at.Line - 14 + below, at.Width - 2, 16);
-            sum.SetFont(TIntrProd::ColumnFont());
-            sum.SetAlignment(align);
-            if (!core::SameText(d.Name, "PrPechalba"))
-                sum.SetExpression("SUM(MemTable." + d.Name + ")");
-            sum.SetTag(d.Tag == 99 ? 77 : d.Tag == 999 ? 7777 : 0);
-        }
-    }
-    if (const auto* s = common::InstalledSession()) {
-        const core::DisplayMasks masks{s->AmountMask, s->QuantityMask, s->PriceMask, s->RateMask,
-                                       s->CurrencyAmountMask};
-        report::ApplyReportNumberMasks(layout, masks, false);
-    }
-    level.First();
+    PlacePrintColumns(layout, layout.QRBand2, layout.QRBand3, layout.SummaryBand1, level, fields,
+                      plan, {25, 6, 17, true, below});
 }
 
 bool PrintLevel(data::DataSet& level, const ui::DBGrid& grid, const LevelPrintTitles& titles) {
     if (!level.Active())
         return false;
-    auto dialog = ui::MakeForm<TInteraktivProd_ModalFrm>();
-    dialog->Spr = 1;
-    const std::vector<ui::DBGridColumn> shown = grid.ShownColumns();
-    const auto& defs = level.FieldDefs();
-    for (std::size_t i = 0; i < defs.size(); ++i) {
-        const std::string label = FieldCaption(defs[i]);
-        if (titles.MoneyBlock && IsMoneyColumn(label))
-            continue;
-        int width = 100;
-        for (const ui::DBGridColumn& c : shown)
-            if (c.Title == label)
-                width = c.Width;
-        dialog->AddField(label, static_cast<int>(i), true, width);
-    }
-    if (dialog->ShowModal() != ui::mrOk)
+    const std::optional<PrintFieldsChoice> chosen =
+        AskPrintFields(level, grid, titles.ReportCode, titles.MoneyBlock);
+    if (!chosen)
         return false;
-    const PrintFieldsChoice choice = dialog->Result;
+    const PrintFieldsChoice& choice = *chosen;
     auto layout = ui::MakeForm<TIntrProd>();
     FillLevelLayout(*layout, level, choice.PrintPole, choice.WPrintPole, choice.RazpolStr == 1,
                     titles);

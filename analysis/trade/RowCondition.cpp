@@ -89,4 +89,16 @@ RowSelection SelectRows(const Grouping& g, data::DataSet& level,
     return sel;
 }
 
+std::optional<std::string> TakeSelection(DrillHistory& history, const Grouping& g,
+                                         const RowSelection& sel) {
+    if (g.Row == RowKind::None) {
+        history.ClickTotal();
+        return "Всичко";
+    }
+    history.Select(sel.Path, sel.Words, sel.Name);
+    if (history.Filtar.empty())
+        return std::nullopt;
+    return history.PendingWords();
+}
+
 } // namespace analysis

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "analysis/trade/DrillHistory.h"
 #include "analysis/trade/LevelQuery.h"
 #include "platform/data/DataSet.h"
 
@@ -21,5 +24,10 @@ struct RowSelection {
 // analytic-level mask of groupings 1 and 2; byDate the "По дати" option (0, 1, 2).
 RowSelection SelectRows(const Grouping& g, data::DataSet& level,
                         const std::vector<data::DataSet::Bookmark>& rows, int anMask, int byDate);
+
+// The selection as the history's pending condition (a grouping whose rows give none clears
+// it); the words "Филтър по:" shows then, or nothing when they stay as they are.
+std::optional<std::string> TakeSelection(DrillHistory& history, const Grouping& g,
+                                         const RowSelection& sel);
 
 } // namespace analysis

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "analysis/trade/AnalysisDocumentCommands.h"
+#include "analysis/trade/AnalysisWindowParts.h"
 #include "analysis/trade/StockPrint.h"
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
@@ -82,13 +83,7 @@ TInteraktivNal_frm::~TInteraktivNal_frm() {
 }
 
 int TInteraktivNal_frm::BuildTopPanel() {
-    GroupBox1.SetCaption(" За периода ");
-    ui::RowLayout period(GroupBox1, 20);
-    Bdate.SetEditMask("!99/99/0000;1;_");
-    EDate.SetEditMask("!99/99/0000;1;_");
-    period.Place(Label1, "От", Bdate, 11, 0);
-    period.Place(Label2, "До", EDate, 11, 1);
-    period.SizeToFit(GroupBox1);
+    BuildPeriodBox(GroupBox1, Label1, Bdate, Label2, EDate);
     RGVid.SetCaption("Справка по");
     for (const std::string& item : StockLevelItems())
         RGVid.Items().Add(item);
@@ -147,7 +142,7 @@ int TInteraktivNal_frm::BuildTopPanel() {
 void TInteraktivNal_frm::BuildTotalsPanel() {
     DBGrid1.SetReadOnly(true);
     DBGrid1.SetShowRowNumbers(true);
-    for (ui::MenuItem* item : {&N6, &N11, &N8})
+    for (ui::MenuItem* item : {&N1, &N2, &N6, &N11, &N8})
         Popup.Items().Add(*item);
     DBGrid1.SetPopupMenu(&Popup);
     for (ui::Edit* e : {&NS, &PrS, &RzS, &KS, &NK, &PrK, &RzK, &KK, &CS})
@@ -211,30 +206,13 @@ void TInteraktivNal_frm::BindEvents() {
     for (ui::CheckBox* c : {&Partidi, &CB_Kol0, &CB_Sum0, &CB_Kol_Min, &CB_VOborot, &CB_Kol2})
         c->OnClick = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
     Edit_Kod.OnChange = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
-    for (ui::MaskEdit* d : {&Bdate, &EDate}) {
-        d->OnChange = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
-        d->OnDblClick = [](ui::Component& s) {
-            if (auto* field = dynamic_cast<ui::MaskEdit*>(&s))
-                common::PickDate(*field);
-        };
-        d->OnKeyPress = [](ui::Component& s, char32_t& key) {
-            if (key == U'+') {
-                if (auto* field = dynamic_cast<ui::MaskEdit*>(&s))
-                    field->SetText(core::DateToStr(core::Date()));
-                key = U'\r';
-            }
-            common::EnterAsTab(s, key);
-        };
-    }
+    BindPeriodFields(Bdate, EDate, [this] { BitBtnSpr.SetEnabled(true); });
     DBGrid1.OnClick = [this](ui::Component&) { ApplyRowSelection(); };
     DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { ApplyRowSelection(); };
     DBGrid1.OnTitleClick = [this](ui::Component&, int col) {
         if (TekSp < 0 || TekSp > kStockType)
             return;
-        const auto before = DBGrid1.SortIndicators();
-        DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-        if (!BuildLevel(GridOrderText(), false))
-            DBGrid1.SetSortIndicators(before);
+        SortByTitle(DBGrid1, col, [this] { return BuildLevel(GridOrderText(), false); });
     };
     DBGrid1.OnDblClick = [this](ui::Component&) {
         if (TekSp == kStockMaterial)
@@ -255,13 +233,10 @@ void TInteraktivNal_frm::BindEvents() {
         if (TekSp >= 0)
             GridBehaviour.ChooseColumns(TekSp);
     };
-    N11.OnClick = [this](ui::Component&) {
-        std::vector<int> levels;
-        for (int i = 0; i < kStockLevelCount; ++i)
-            levels.push_back(i);
-        GridBehaviour.ResetColumnSettings(levels);
-    };
+    N11.OnClick = [this](ui::Component&) { GridBehaviour.ResetColumnSettings(kStockLevelCount); };
     N8.OnClick = [this](ui::Component&) { N8Click(); };
+    N1.OnClick = [this](ui::Component&) { N1Click(); };
+    N2.OnClick = [this](ui::Component&) { N2Click(); };
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     XlsBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportXlsx(); };
     CsvBtn.OnClick = [this](ui::Component&) { GridBehaviour.ExportCsv(); };
@@ -415,10 +390,7 @@ bool TInteraktivNal_frm::FillPrices(const std::string& list) {
 }
 
 std::string TInteraktivNal_frm::GridOrderText() const {
-    std::string order;
-    for (const ui::DBGridSort& s : DBGrid1.SortIndicators())
-        order += (order.empty() ? "" : ",") + s.FieldName + (s.Descending ? " DESC" : "");
-    return order;
+    return GridSortList(DBGrid1, ",");
 }
 
 void TInteraktivNal_frm::ShowLevel(data::DataSet& level) {
@@ -494,6 +466,8 @@ bool TInteraktivNal_frm::BuildLevel(const std::string& order, bool reset) {
         c->SetVisible(PokaziSumi);
     Label9.SetCaption(StockLevelCaption(TekSp));
     SBBack.SetEnabled(!History.Empty());
+    N1.SetEnabled(TekSp == kStockDocuments);
+    N2.SetEnabled(TekSp == kStockDocuments);
     N8.SetEnabled(TekSp == kStockWarehouse || TekSp == kStockMaterial);
     N8.SetCaption(TekSp == kStockWarehouse  ? "Картотека Складове"
                   : TekSp == kStockMaterial ? "Картотека Стоки"
@@ -613,15 +587,13 @@ void TInteraktivNal_frm::SBBackClick() {
 }
 
 void TInteraktivNal_frm::SpeedButton1Click() {
-    LFil.SetCaption("Всичко");
-    History.ClearAll();
+    ClearAllFilters(History, LFil);
     BitBtnSpr.SetEnabled(true);
     DocumentsItem();
 }
 
 void TInteraktivNal_frm::SpeedButton3Click() {
-    History.ClearCurrent(Label10.Caption());
-    LFil.SetCaption(History.Filtar2);
+    ClearCurrentFilter(History, LFil, Label10);
     BitBtnSpr.SetEnabled(true);
     DocumentsItem();
 }
@@ -690,6 +662,18 @@ void TInteraktivNal_frm::N8Click() {
     }
 }
 
+void TInteraktivNal_frm::N1Click() {
+    AnalysisDocument doc;
+    if (TekSp == kStockDocuments && docs_ && CurrentDocument(*docs_, doc, "DataSch"))
+        RunAnalysisCommand([&] { Commands.PrintPostedDocument(doc); });
+}
+
+void TInteraktivNal_frm::N2Click() {
+    AnalysisDocument doc;
+    if (TekSp == kStockDocuments && docs_ && CurrentDocument(*docs_, doc, "DataSch"))
+        RunAnalysisCommand([&] { Commands.ShowEntries(doc); });
+}
+
 void TInteraktivNal_frm::BitBtn1Click() {
     data::DataSet* ds = Level();
     if (ds == nullptr)
@@ -699,25 +683,7 @@ void TInteraktivNal_frm::BitBtn1Click() {
 }
 
 void TInteraktivNal_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
-    const common::ClientSession& s = common::CurrentSession();
-    if (key == ui::VK_F1) {
-        Bdate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 1, 1)));
-        EDate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 12, 31)));
-        BitBtnSprClick();
-    } else if (key == ui::VK_F2) {
-        const auto first = core::TryEncodeDate(s.WorkYear, s.WorkMonth, 1);
-        if (!first)
-            return;
-        Bdate.SetText(core::DateToStr(*first));
-        EDate.SetText(core::DateToStr(
-            core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
-        BitBtnSprClick();
-    } else if (key == ui::VK_F5) {
-        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
-                                                                      : ui::WindowState::Maximized);
-    } else if (key == ui::VK_F12 && BitBtnSpr.Enabled()) {
-        BitBtnSprClick();
-    }
+    AnalysisWindowKey(*this, key, Bdate, EDate, BitBtnSpr.Enabled(), [this] { BitBtnSprClick(); });
 }
 
 void TInteraktivNal_frm::FormClose(ui::Component&, ui::CloseAction& action) {

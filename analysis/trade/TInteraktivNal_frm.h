@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/trade/AnalysisDocumentCommands.h"
 #include "analysis/trade/AnalysisGridBehaviour.h"
 #include "analysis/trade/DrillHistory.h"
 #include "analysis/trade/StockLevels.h"
@@ -83,6 +84,8 @@ public:
     ui::SpeedButton CsvBtn{this, "CsvBtn", &Panel1};
     // The grid's popup menu.
     ui::PopupMenu Popup{this, "Popup"};
+    ui::MenuItem N1{this, "N1", "Отпечатване на документа"};
+    ui::MenuItem N2{this, "N2", "Счетоводни статии на  документа"};
     ui::MenuItem N6{this, "N6", "Активни колони"};
     ui::MenuItem N11{this, "N11", "Нулиране на подреждането на колоните"};
     ui::MenuItem N8{this, "N8", "Картотеки"};
@@ -96,6 +99,8 @@ public:
     std::string PriceList;           // the list the material level is valued by
     DrillHistory History;
     AnalysisGridBehaviour GridBehaviour{DBGrid1, 3105};
+    // The other subsystems' services the row commands call.
+    DocumentCommandServices Commands = ProgramDocumentServices();
 
     void SetTitl(const std::string& caption);
     void FormKeyDown(ui::Component& sender, int& key, ui::ShiftState shift);
@@ -109,6 +114,9 @@ public:
     void CenListaBntClick();
     void BitBtn1Click();
     void N8Click();
+    // At the documents level: the posted document's print and its entries.
+    void N1Click();
+    void N2Click();
     void ApplyRowSelection();
 
     // The loaded stock table and the level on screen.

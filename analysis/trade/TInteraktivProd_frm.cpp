@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analysis/trade/AnalysisWindowParts.h"
 #include "analysis/trade/LevelPrint.h"
 #include "analysis/trade/RowCondition.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
@@ -75,13 +76,7 @@ TInteraktivProd_frm::TInteraktivProd_frm(ui::Component* owner)
 
 // Top panel: the period, the groupings, the history buttons, the filter and the pre-filter.
 TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTopPanel() {
-    GroupBox1.SetCaption(" За периода ");
-    ui::RowLayout period(GroupBox1, 20);
-    Bdate.SetEditMask("!99/99/0000;1;_");
-    EDate.SetEditMask("!99/99/0000;1;_");
-    period.Place(Label1, "От", Bdate, 11, 0);
-    period.Place(Label2, "До", EDate, 11, 1);
-    GroupBox1.SetBounds(0, 0, period.Width(), period.Height());
+    BuildPeriodBox(GroupBox1, Label1, Bdate, Label2, EDate);
     GroupBox6.SetCaption(" Предварителен филтър ");
     CB_PredFil.SetHint("Филтър клиенти");
     CB_PredFil.SetCaption("Филтър");
@@ -109,11 +104,7 @@ TInteraktivProd_frm::PanelExtent TInteraktivProd_frm::BuildTopPanel() {
     BitBtnSpr.SetCaption("СПРАВКА");
     SpeedButton1.SetCaption("Изчистване на филтрите");
     SpeedButton3.SetCaption("Изчистване само на текущия филтър");
-    GroupBox2.SetCaption("Филтър по:");
-    LFil.SetCaption("Всичко");
-    ui::RowLayout filter(GroupBox2, 20);
-    filter.PlaceFree({{&LFil, 30}}, 0);
-    GroupBox2.SetBounds(0, 0, filter.Width(), filter.Height());
+    BuildFilterBox(GroupBox2, LFil);
     // The buttons on the first row; under them the period over the filter, the pre-filter
     // beside them, then the groupings.
     ui::RowLayout buttons(Panel2);
@@ -419,12 +410,7 @@ void TInteraktivProd_frm::Edit_PredFilExit() {
 }
 
 void TInteraktivProd_frm::BdateKeyPress(ui::Component& sender, char32_t& key) {
-    if (key == U'+') {
-        if (auto* field = dynamic_cast<ui::MaskEdit*>(&sender))
-            field->SetText(core::DateToStr(core::Date()));
-        key = U'\r';
-    }
-    common::EnterAsTab(sender, key);
+    PeriodFieldKeyPress(sender, key);
 }
 
 void TInteraktivProd_frm::BdateExit(ui::Component& sender) {
@@ -438,8 +424,7 @@ void TInteraktivProd_frm::BdateExit(ui::Component& sender) {
 }
 
 void TInteraktivProd_frm::BdateDblClick(ui::Component& sender) {
-    if (auto* field = dynamic_cast<ui::MaskEdit*>(&sender))
-        common::PickDate(*field);
+    PeriodFieldDblClick(sender);
 }
 
 void TInteraktivProd_frm::BdateChange() {
@@ -569,38 +554,14 @@ bool TInteraktivProd_frm::FillTable() {
 }
 
 std::string TInteraktivProd_frm::GridOrderText() const {
-    std::string order;
-    for (const ui::DBGridSort& s : DBGrid1.SortIndicators()) {
-        std::string field = s.FieldName;
+    // The name columns of the analytic codes sort by their codes.
+    const std::string order = GridSortList(DBGrid1, ", ", [](const std::string& field) {
         if (field.size() == 6 && core::SameText(field.substr(0, 5), "ImeAn") && field[5] >= '0' &&
             field[5] <= '9')
-            field = "RAn" + field.substr(5);
-        order += (order.empty() ? "" : ", ") + field + (s.Descending ? " DESC" : "");
-    }
+            return "RAn" + field.substr(5);
+        return field;
+    });
     return order.empty() ? std::string() : "Order By " + order;
-}
-
-std::vector<OrderColumn> TInteraktivProd_frm::ParseOrder(const std::string& text) {
-    std::vector<OrderColumn> out;
-    std::string rest = Trimmed(text);
-    if (rest.size() >= 9 && core::SameText(rest.substr(0, 9), "Order By "))
-        rest = rest.substr(9);
-    std::size_t from = 0;
-    while (from < rest.size()) {
-        std::size_t end = rest.find(',', from);
-        if (end == std::string::npos)
-            end = rest.size();
-        std::string item = Trimmed(rest.substr(from, end - from));
-        bool desc = false;
-        if (item.size() > 5 && core::SameText(item.substr(item.size() - 5), " DESC")) {
-            desc = true;
-            item = Trimmed(item.substr(0, item.size() - 5));
-        }
-        if (!item.empty())
-            out.push_back({item, desc});
-        from = end + 1;
-    }
-    return out;
 }
 
 void TInteraktivProd_frm::ClearTotals() {
@@ -619,7 +580,7 @@ bool TInteraktivProd_frm::BuildLevel(const std::string& order, bool reset) {
         q.To = PeriodIso(EDate);
         q.Path = History.Filtar;
         if (!order.empty())
-            q.OrderBy = ParseOrder(order);
+            q.OrderBy = ParseOrderText(order);
         if (reset) {
             DBGrid1.SetSortIndicators({});
             AScrool = false;
@@ -799,23 +760,17 @@ void TInteraktivProd_frm::SBBackClick() {
 }
 
 void TInteraktivProd_frm::SpeedButton4Click() {
-    const std::string sort = DBGrid1.SortIndicatorsText();
-    BData = "01.01.2000";
-    EData = "31.12.1999";
-    BitBtnSprClick();
-    DBGrid1.SetSortIndicatorsText(sort);
+    RefreshKeepingSort(DBGrid1, BData, EData, [this] { BitBtnSprClick(); });
 }
 
 void TInteraktivProd_frm::ESumaDblClick() {
-    LFil.SetCaption("Всичко");
-    History.ClearAll();
+    ClearAllFilters(History, LFil);
     BitBtnSpr.SetEnabled(true);
     FLPodelenie = false;
 }
 
 void TInteraktivProd_frm::SpeedButton3Click() {
-    History.ClearCurrent(Label10.Caption());
-    LFil.SetCaption(History.Filtar2);
+    ClearCurrentFilter(History, LFil, Label10);
     BitBtnSpr.SetEnabled(true);
 }
 
@@ -837,9 +792,7 @@ void TInteraktivProd_frm::ApplyRowSelection() {
     if (!AScrool || TekSp < 0 || !level_->Active() || level_->RecordCount() == 0)
         return;
     const Grouping& g = SalesGrouping(TekSp, Vid == 2 ? 2 : 1);
-    std::vector<data::DataSet::Bookmark> rows = DBGrid1.SelectedRows();
-    if (rows.empty())
-        rows.push_back(level_->GetBookmark());
+    const std::vector<data::DataSet::Bookmark> rows = RowsMeant(DBGrid1, *level_);
     const int byDate =
         CBData.Visible() && CBData.Checked() ? (ComboBox_Data.ItemIndex() == 1 ? 2 : 1) : 0;
     const RowSelection sel =
@@ -848,14 +801,8 @@ void TInteraktivProd_frm::ApplyRowSelection() {
         History.VidF = 2;
         return;
     }
-    if (g.Row == RowKind::None) {
-        History.ClickTotal();
-        LFil.SetCaption("Всичко");
-        return;
-    }
-    History.Select(sel.Path, sel.Words, sel.Name);
-    if (!History.Filtar.empty())
-        LFil.SetCaption(History.PendingWords());
+    if (const auto words = TakeSelection(History, g, sel))
+        LFil.SetCaption(*words);
 }
 
 void TInteraktivProd_frm::DBGrid1ClickCell() {
@@ -867,11 +814,10 @@ void TInteraktivProd_frm::DBGrid1TitleClick(ui::Component&, int col) {
         return;
     DaSeSortira = false;
     ui::ShowProgress("Сортиране. Моля изчакайте!", 3);
-    const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
-    DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-    ui::StepProgress(3, 1);
-    if (!BuildLevel(GridOrderText(), false))
-        DBGrid1.SetSortIndicators(before);
+    SortByTitle(DBGrid1, col, [this] {
+        ui::StepProgress(3, 1);
+        return BuildLevel(GridOrderText(), false);
+    });
     ui::CloseProgress();
     DaSeSortira = true;
 }
@@ -899,23 +845,10 @@ void TInteraktivProd_frm::BitBtn1Click() {
     PrintLevel(*level_, DBGrid1, t);
 }
 
-namespace {
-
-// A service of another subsystem that fails shows its message; the window stays as it was.
-void RunCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
-    }
-}
-
-} // namespace
-
 void TInteraktivProd_frm::N1Click() {
     AnalysisDocument doc;
-    if (TekSp == 0 && CurrentDocument(*level_, doc))
-        RunCommand([&] { PrintAnalysisDocument(doc, Commands); });
+    RunDocumentAction(DocumentAction::Print, TekSp == 0 && CurrentDocument(*level_, doc), doc,
+                      Commands);
 }
 
 void TInteraktivProd_frm::DBGrid1DblClick() {
@@ -925,33 +858,28 @@ void TInteraktivProd_frm::DBGrid1DblClick() {
 
 void TInteraktivProd_frm::N2Click() {
     AnalysisDocument doc;
-    if (TekSp == 0 && FLS4et && CurrentDocument(*level_, doc))
-        RunCommand([&] { Commands.ShowEntries(doc); });
+    RunDocumentAction(DocumentAction::Entries,
+                      TekSp == 0 && FLS4et && CurrentDocument(*level_, doc), doc, Commands);
 }
 
 void TInteraktivProd_frm::N4Click() {
     AnalysisDocument doc;
-    if (TekSp == 0 && CurrentDocument(*level_, doc))
-        RunCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+    RunDocumentAction(DocumentAction::Reverse, TekSp == 0 && CurrentDocument(*level_, doc), doc,
+                      Commands);
 }
 
 void TInteraktivProd_frm::N5Click() {
     AnalysisDocument doc;
-    if (TekSp == 0 && CurrentDocument(*level_, doc))
-        RunCommand([&] { Commands.Extract(doc); });
+    RunDocumentAction(DocumentAction::Extract, TekSp == 0 && CurrentDocument(*level_, doc), doc,
+                      Commands);
 }
 
 void TInteraktivProd_frm::N8Click() {
-    static const struct {
-        int grouping, catalogue;
-        const char* field;
-    } kCards[] = {{3, 777, "ID_Klient"}, {4, 756, "ID_Sklad"}, {5, 755, "ID_Mat"}};
-    if (!level_->Active() || level_->RecordCount() == 0)
-        return;
-    for (const auto& c : kCards)
-        if (c.grouping == TekSp)
-            if (data::Field* f = level_->FindField(c.field))
-                RunCommand([&] { Commands.ShowCatalogue(c.catalogue, Trimmed(f->AsString())); });
+    RunAnalysisCommand([&] {
+        ShowRowCatalogue(*level_, TekSp,
+                         {{3, 777, "ID_Klient"}, {4, 756, "ID_Sklad"}, {5, 755, "ID_Mat"}},
+                         Commands);
+    });
 }
 
 void TInteraktivProd_frm::N10Click() {
@@ -962,41 +890,27 @@ void TInteraktivProd_frm::N10Click() {
     request.DefaultExt = "csv";
     if (!ui::SaveFileDialog(request) || request.FileName.empty())
         return;
-    RunCommand([&] { WriteCodesAndQuantities(*level_, request.FileName); });
+    RunAnalysisCommand([&] { WriteCodesAndQuantities(*level_, request.FileName); });
 }
 
 void TInteraktivProd_frm::N11Click() {
-    std::vector<int> groupings;
-    for (int g = 0; g < RGVid.Items().Count(); ++g)
-        groupings.push_back(g);
-    GridBehaviour.ResetColumnSettings(groupings);
+    GridBehaviour.ResetColumnSettings(RGVid.Items().Count());
 }
 
 void TInteraktivProd_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
-    const common::ClientSession& s = common::CurrentSession();
-    if (key == ui::VK_F1 && BitBtnSpr.Enabled()) {
-        BitBtnSpr.SetEnabled(false);
-        Bdate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 1, 1)));
-        EDate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 12, 31)));
-        BitBtnSprClick();
-    } else if (key == ui::VK_F2) {
-        const auto first = core::TryEncodeDate(s.WorkYear, s.WorkMonth, 1);
-        if (!first)
+    // F1 only while a request is pending.
+    if (key == ui::VK_F1) {
+        if (!BitBtnSpr.Enabled())
             return;
-        Bdate.SetText(core::DateToStr(*first));
-        EDate.SetText(core::DateToStr(
-            core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
-        BitBtnSprClick();
-    } else if (key == 'F' && (shift & ui::ssCtrl) != 0) {
-        SpeedButton2Click();
-    } else if (key == ui::VK_F3) {
-        Sledvasht1Click();
-    } else if (key == ui::VK_F5) {
-        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
-                                                                      : ui::WindowState::Maximized);
-    } else if (key == ui::VK_F12 && BitBtnSpr.Enabled()) {
-        BitBtnSprClick();
+        BitBtnSpr.SetEnabled(false);
     }
+    if (AnalysisWindowKey(*this, key, Bdate, EDate, BitBtnSpr.Enabled(),
+                          [this] { BitBtnSprClick(); }))
+        return;
+    if (key == 'F' && (shift & ui::ssCtrl) != 0)
+        SpeedButton2Click();
+    else if (key == ui::VK_F3)
+        Sledvasht1Click();
 }
 
 void TInteraktivProd_frm::FormClose(ui::Component&, ui::CloseAction& action) {

@@ -195,7 +195,6 @@ private:
     void AfterLevelCaptions();
     std::string PeriodIso(const ui::MaskEdit& field) const;
     std::string GridOrderText() const;
-    static std::vector<OrderColumn> ParseOrder(const std::string& text);
 
     std::unique_ptr<data::MemTable> table_;
     data::LocalSql sql_;

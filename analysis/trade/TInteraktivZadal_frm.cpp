@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "analysis/trade/AnalysisWindowParts.h"
 #include "analysis/trade/DebtGroupings.h"
 #include "analysis/trade/DebtLevelPrint.h"
 #include "analysis/trade/DebtLevelTables.h"
@@ -36,33 +37,6 @@ namespace {
 constexpr const char* kDebtLevelFailed = "Справката не може да бъде изпълнена!";
 constexpr const char* kDebtProgress = "Попълва таблицата";
 
-// A service of another subsystem that fails shows its message; the window stays as it was.
-void RunDebtCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
-    }
-}
-
-std::vector<OrderColumn> DebtOrder(const std::string& text) {
-    std::vector<OrderColumn> out;
-    std::string rest = core::Trim(text);
-    if (rest.size() >= 9 && core::SameText(rest.substr(0, 9), "Order By "))
-        rest = rest.substr(9);
-    for (const std::string& raw : core::Split(rest, ',')) {
-        std::string item = core::Trim(raw);
-        bool desc = false;
-        if (item.size() > 5 && core::SameText(item.substr(item.size() - 5), " DESC")) {
-            desc = true;
-            item = core::Trim(item.substr(0, item.size() - 5));
-        }
-        if (!item.empty())
-            out.push_back({item, desc});
-    }
-    return out;
-}
-
 } // namespace
 
 TInteraktivZadal_frm::TInteraktivZadal_frm(ui::Component* owner)
@@ -70,6 +44,8 @@ TInteraktivZadal_frm::TInteraktivZadal_frm(ui::Component* owner)
       level_(std::make_unique<data::Query>(sql_)) {
     SetCaption("Анализ на Вземанията");
     SetKeyPreview(true);
+    // A remainder here is money, not the orders' quantity of the same name.
+    GridBehaviour.SetAmountFields({"Ostatyk", "OstatykVal"});
     BuildPanels();
     BindEvents();
 }
@@ -79,13 +55,7 @@ TInteraktivZadal_frm::~TInteraktivZadal_frm() {
 }
 
 void TInteraktivZadal_frm::BuildPanels() {
-    GroupBox1.SetCaption(" За периода ");
-    ui::RowLayout period(GroupBox1, 20);
-    Bdate.SetEditMask("!99/99/0000;1;_");
-    EDate.SetEditMask("!99/99/0000;1;_");
-    period.Place(Label1, "От", Bdate, 11, 0);
-    period.Place(Label2, "До", EDate, 11, 1);
-    GroupBox1.SetBounds(0, 0, period.Width(), period.Height());
+    BuildPeriodBox(GroupBox1, Label1, Bdate, Label2, EDate);
     RGVid.SetCaption("Справка по");
     RGVid.SetColumns(3);
     for (int g = 0; g < kDebtGroupingCount; ++g)
@@ -106,11 +76,7 @@ void TInteraktivZadal_frm::BuildPanels() {
     SpeedButton4.SetCaption("Рефреш");
     SpeedButton1.SetCaption("Изчистване на филтрите");
     SpeedButton3.SetCaption("Изчистване само на текущия филтър");
-    GroupBox2.SetCaption("Филтър по:");
-    LFil.SetCaption("Всичко");
-    ui::RowLayout filter(GroupBox2, 20);
-    filter.PlaceFree({{&LFil, 30}}, 0);
-    GroupBox2.SetBounds(0, 0, filter.Width(), filter.Height());
+    BuildFilterBox(GroupBox2, LFil);
     ui::RowLayout buttons(Panel2);
     buttons.PlaceFree({{&BitBtnSpr}, {&SBBack}, {&SpeedButton4}, {&SpeedButton1}, {&SpeedButton3}},
                       0);
@@ -162,21 +128,7 @@ void TInteraktivZadal_frm::BindEvents() {
     SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SpeedButton3.OnClick = [this](ui::Component&) { SpeedButton3Click(); };
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
-    for (ui::MaskEdit* d : {&Bdate, &EDate}) {
-        d->OnKeyPress = [](ui::Component& s, char32_t& k) {
-            if (k == U'+') {
-                if (auto* field = dynamic_cast<ui::MaskEdit*>(&s))
-                    field->SetText(core::DateToStr(core::Date()));
-                k = U'\r';
-            }
-            common::EnterAsTab(s, k);
-        };
-        d->OnDblClick = [](ui::Component& s) {
-            if (auto* field = dynamic_cast<ui::MaskEdit*>(&s))
-                common::PickDate(*field);
-        };
-        d->OnChange = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
-    }
+    BindPeriodFields(Bdate, EDate, [this] { BitBtnSpr.SetEnabled(true); });
     DBGrid1.OnClick = [this](ui::Component&) { DBGrid1ClickCell(); };
     DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { DBGrid1ClickCell(); };
     DBGrid1.OnTitleClick = [this](ui::Component& s, int col) { DBGrid1TitleClick(s, col); };
@@ -255,9 +207,7 @@ bool TInteraktivZadal_frm::FillTable() {
 }
 
 std::string TInteraktivZadal_frm::GridOrderText() const {
-    std::string order;
-    for (const ui::DBGridSort& s : DBGrid1.SortIndicators())
-        order += (order.empty() ? "" : ", ") + s.FieldName + (s.Descending ? " DESC" : "");
+    const std::string order = GridSortList(DBGrid1);
     return order.empty() ? std::string() : "Order By " + order;
 }
 
@@ -290,7 +240,7 @@ bool TInteraktivZadal_frm::BuildLevel(const std::string& order, bool reset) {
             sql_.Register(kDebtLevelSource, *levelTable_);
             std::string sql = "SELECT * FROM \"" + std::string(kDebtLevelSource) + "\"";
             std::string orderBy;
-            for (const OrderColumn& o : DebtOrder(order)) {
+            for (const OrderColumn& o : ParseOrderText(order)) {
                 if (levelTable_->FindField(o.Column) == nullptr)
                     throw core::Error("Колоната " + o.Column + " не е в справката");
                 orderBy += (orderBy.empty() ? " ORDER BY \"" : ", \"") + o.Column + "\"" +
@@ -302,7 +252,7 @@ bool TInteraktivZadal_frm::BuildLevel(const std::string& order, bool reset) {
                 DebtLevelQuery(TekSp, Vid, *days, RG_Plateni.Visible() ? RG_Plateni.ItemIndex() : 0,
                                History.Filtar);
             if (!order.empty())
-                q.OrderBy = DebtOrder(order);
+                q.OrderBy = ParseOrderText(order);
             RunRendered(*level_, Render(q));
         }
         DBGrid1.SetDataSet(level_.get());
@@ -422,22 +372,16 @@ void TInteraktivZadal_frm::SBBackClick() {
 }
 
 void TInteraktivZadal_frm::SpeedButton4Click() {
-    const std::string sort = DBGrid1.SortIndicatorsText();
-    BData = "01.01.2000";
-    EData = "31.12.1999";
-    BitBtnSprClick();
-    DBGrid1.SetSortIndicatorsText(sort);
+    RefreshKeepingSort(DBGrid1, BData, EData, [this] { BitBtnSprClick(); });
 }
 
 void TInteraktivZadal_frm::SpeedButton1Click() {
-    LFil.SetCaption("Всичко");
-    History.ClearAll();
+    ClearAllFilters(History, LFil);
     BitBtnSpr.SetEnabled(true);
 }
 
 void TInteraktivZadal_frm::SpeedButton3Click() {
-    History.ClearCurrent(Label10.Caption());
-    LFil.SetCaption(History.Filtar2);
+    ClearCurrentFilter(History, LFil, Label10);
     BitBtnSpr.SetEnabled(true);
 }
 
@@ -450,18 +394,19 @@ void TInteraktivZadal_frm::ApplyRowSelection() {
     if (!AScrool || TekSp < 0 || !level_->Active() || level_->RecordCount() == 0)
         return;
     const DebtGrouping g = DebtGroupingOf(TekSp, Vid);
-    std::vector<data::DataSet::Bookmark> rows = DBGrid1.SelectedRows();
-    if (rows.empty())
-        rows.push_back(level_->GetBookmark());
     if (g.Rows.Row == RowKind::None) {
-        History.ClickTotal();
-        LFil.SetCaption("Всичко");
+        LFil.SetCaption(*TakeSelection(History, g.Rows, {}));
         return;
     }
-    const RowSelection sel = SelectRows(g.Rows, *level_, rows, 0, 0);
-    History.Select(sel.Path, sel.Words, sel.Name);
-    if (!History.Filtar.empty())
-        LFil.SetCaption(History.PendingWords());
+    std::vector<std::string> shown;
+    for (const ui::DBGridColumn& c : DBGrid1.ShownColumns())
+        shown.push_back(c.FieldName);
+    const std::string hidden = DebtHiddenFieldWarning(TekSp, shown);
+    if (!hidden.empty())
+        ui::ShowPlainMessage(hidden);
+    const RowSelection sel = SelectRows(g.Rows, *level_, RowsMeant(DBGrid1, *level_), 0, 0);
+    if (const auto words = TakeSelection(History, g.Rows, sel))
+        LFil.SetCaption(*words);
 }
 
 void TInteraktivZadal_frm::DBGrid1ClickCell() {
@@ -471,10 +416,7 @@ void TInteraktivZadal_frm::DBGrid1ClickCell() {
 void TInteraktivZadal_frm::DBGrid1TitleClick(ui::Component&, int col) {
     if (TekSp < 0)
         return;
-    const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
-    DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-    if (!BuildLevel(GridOrderText(), false))
-        DBGrid1.SetSortIndicators(before);
+    SortByTitle(DBGrid1, col, [this] { return BuildLevel(GridOrderText(), false); });
 }
 
 void TInteraktivZadal_frm::DBGrid1DblClick() {
@@ -487,7 +429,7 @@ void TInteraktivZadal_frm::BitBtn1Click() {
         return;
     const DebtPrintTitles t{Label7.Caption(), Label9.Caption(), Label8.Caption(), Label10.Caption(),
                             ComboBox1.Text()};
-    RunDebtCommand([&] { PrintDebtLevel(*level_, DBGrid1, t, RazpolStr); });
+    RunAnalysisCommand([&] { PrintDebtLevel(*level_, DBGrid1, t, RazpolStr); });
 }
 
 bool TInteraktivZadal_frm::CurrentRowDocument(AnalysisDocument& doc) {
@@ -515,26 +457,22 @@ bool TInteraktivZadal_frm::CurrentRowDocument(AnalysisDocument& doc) {
 
 void TInteraktivZadal_frm::N1Click() {
     AnalysisDocument doc;
-    if (CurrentRowDocument(doc))
-        RunDebtCommand([&] { PrintAnalysisDocument(doc, Commands); });
+    RunDocumentAction(DocumentAction::Print, CurrentRowDocument(doc), doc, Commands);
 }
 
 void TInteraktivZadal_frm::N2Click() {
     AnalysisDocument doc;
-    if (CurrentRowDocument(doc))
-        RunDebtCommand([&] { Commands.ShowEntries(doc); });
+    RunDocumentAction(DocumentAction::Entries, CurrentRowDocument(doc), doc, Commands);
 }
 
 void TInteraktivZadal_frm::N4Click() {
     AnalysisDocument doc;
-    if (CurrentRowDocument(doc))
-        RunDebtCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+    RunDocumentAction(DocumentAction::Reverse, CurrentRowDocument(doc), doc, Commands);
 }
 
 void TInteraktivZadal_frm::N5Click() {
     AnalysisDocument doc;
-    if (CurrentRowDocument(doc))
-        RunDebtCommand([&] { Commands.Extract(doc); });
+    RunDocumentAction(DocumentAction::Extract, CurrentRowDocument(doc), doc, Commands);
 }
 
 void TInteraktivZadal_frm::N6Click() {
@@ -543,48 +481,23 @@ void TInteraktivZadal_frm::N6Click() {
 }
 
 void TInteraktivZadal_frm::N8Click() {
-    if (!level_->Active() || level_->RecordCount() == 0)
-        return;
-    if (TekSp == 0) {
-        if (data::Field* f = level_->FindField("ID_Klient"))
-            RunDebtCommand([&] { Commands.ShowCatalogue(777, core::Trim(f->AsString())); });
-    } else if (TekSp == 2) {
-        if (data::Field* f = level_->FindField("Vid_Valuta"))
-            RunDebtCommand([&] { Commands.ShowCatalogue(711, core::Trim(f->AsString())); });
-    }
+    RunAnalysisCommand([&] {
+        ShowRowCatalogue(*level_, TekSp, {{0, 777, "ID_Klient"}, {2, 711, "Vid_Valuta"}}, Commands);
+    });
 }
 
 void TInteraktivZadal_frm::N9Click() {
-    std::vector<int> groupings;
-    for (int g = 0; g < kDebtGroupingCount; ++g)
-        groupings.push_back(g);
-    GridBehaviour.ResetColumnSettings(groupings);
+    GridBehaviour.ResetColumnSettings(kDebtGroupingCount);
 }
 
 void TInteraktivZadal_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
-    const common::ClientSession& s = common::CurrentSession();
-    if (key == ui::VK_F1) {
-        Bdate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 1, 1)));
-        EDate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 12, 31)));
-        BitBtnSprClick();
-    } else if (key == ui::VK_F2) {
-        const auto first = core::TryEncodeDate(s.WorkYear, s.WorkMonth, 1);
-        if (!first)
-            return;
-        Bdate.SetText(core::DateToStr(*first));
-        EDate.SetText(core::DateToStr(
-            core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
-        BitBtnSprClick();
-    } else if (key == 'F' && (shift & ui::ssCtrl) != 0) {
+    if (AnalysisWindowKey(*this, key, Bdate, EDate, BitBtnSpr.Enabled(),
+                          [this] { BitBtnSprClick(); }))
+        return;
+    if (key == 'F' && (shift & ui::ssCtrl) != 0)
         SpeedButton2Click();
-    } else if (key == ui::VK_F3) {
+    else if (key == ui::VK_F3)
         GridBehaviour.FindNext([this] { SpeedButton3Click(); });
-    } else if (key == ui::VK_F5) {
-        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
-                                                                      : ui::WindowState::Maximized);
-    } else if (key == ui::VK_F12 && BitBtnSpr.Enabled()) {
-        BitBtnSprClick();
-    }
 }
 
 void TInteraktivZadal_frm::FormClose(ui::Component&, ui::CloseAction& action) {

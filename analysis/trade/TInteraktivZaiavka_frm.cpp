@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "analysis/trade/AnalysisWindowParts.h"
 #include "analysis/trade/LevelPrint.h"
 #include "analysis/trade/OrdersRecipe.h"
 #include "analysis/trade/RowCondition.h"
@@ -47,15 +48,6 @@ std::string OrdersTrim(const std::string& s) {
     return core::Trim(s);
 }
 
-// A failing service of another subsystem shows its message; the window stays as it was.
-void RunOrdersCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
-    }
-}
-
 } // namespace
 
 TInteraktivZaiavka_frm::TInteraktivZaiavka_frm(ui::Component* owner)
@@ -93,13 +85,7 @@ TInteraktivZaiavka_frm::~TInteraktivZaiavka_frm() {
 }
 
 void TInteraktivZaiavka_frm::BuildControls() {
-    GroupBox1.SetCaption(" За периода ");
-    ui::RowLayout period(GroupBox1, 20);
-    Bdate.SetEditMask("!99/99/0000;1;_");
-    EDate.SetEditMask("!99/99/0000;1;_");
-    period.Place(Label1, "От", Bdate, 11, 0);
-    period.Place(Label2, "До", EDate, 11, 1);
-    GroupBox1.SetBounds(0, 0, period.Width(), period.Height());
+    BuildPeriodBox(GroupBox1, Label1, Bdate, Label2, EDate);
     RGVid.SetCaption("Справка по");
     RGVid.SetColumns(4);
     for (const std::string& item : OrdersGroupingItems())
@@ -115,11 +101,7 @@ void TInteraktivZaiavka_frm::BuildControls() {
     SpeedButton1.SetCaption("Изчистване на филтрите");
     SpeedButton3.SetCaption("Изчистване само на текущия филтър");
     SpeedButton4.SetCaption("Генериране на протокол(9713)");
-    GroupBox2.SetCaption("Филтър по:");
-    LFil.SetCaption("Всичко");
-    ui::RowLayout filter(GroupBox2, 20);
-    filter.PlaceFree({{&LFil, 30}}, 0);
-    GroupBox2.SetBounds(0, 0, filter.Width(), filter.Height());
+    BuildFilterBox(GroupBox2, LFil);
     CB_Org.SetCaption("Орг. кол.");
     CBColor.SetCaption("Оцветяване");
     CB_Nal.SetCaption("Наличности");
@@ -255,21 +237,7 @@ void TInteraktivZaiavka_frm::BindEvents() {
     CB_Filtar_text.OnClick = [this](ui::Component&) { CB_FiltarClick(CB_Filtar_text); };
     for (ui::Edit* e : {&Edit_Kod, &Edit_Skl})
         e->OnChange = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
-    for (ui::MaskEdit* d : {&Bdate, &EDate}) {
-        d->OnChange = [this](ui::Component&) { BitBtnSpr.SetEnabled(true); };
-        d->OnKeyPress = [](ui::Component& s, char32_t& k) {
-            if (k == U'+') {
-                if (auto* field = dynamic_cast<ui::MaskEdit*>(&s))
-                    field->SetText(core::DateToStr(core::Date()));
-                k = U'\r';
-            }
-            common::EnterAsTab(s, k);
-        };
-        d->OnDblClick = [](ui::Component& s) {
-            if (auto* field = dynamic_cast<ui::MaskEdit*>(&s))
-                common::PickDate(*field);
-        };
-    }
+    BindPeriodFields(Bdate, EDate, [this] { BitBtnSpr.SetEnabled(true); });
     DBGrid1.OnClick = [this](ui::Component&) { DBGrid1ClickCell(); };
     DBGrid1.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { DBGrid1ClickCell(); };
     DBGrid1.OnTitleClick = [this](ui::Component&, int col) { DBGrid1TitleClick(col); };
@@ -503,10 +471,7 @@ bool TInteraktivZaiavka_frm::FillStock() {
 }
 
 std::string TInteraktivZaiavka_frm::GridOrderText() const {
-    std::string order;
-    for (const ui::DBGridSort& s : DBGrid1.SortIndicators())
-        order += (order.empty() ? "" : ", ") + s.FieldName + (s.Descending ? " DESC" : "");
-    return order;
+    return GridSortList(DBGrid1);
 }
 
 void TInteraktivZaiavka_frm::EnableCommands() {
@@ -676,8 +641,7 @@ void TInteraktivZaiavka_frm::SBBackClick() {
 }
 
 void TInteraktivZaiavka_frm::SpeedButton1Click() {
-    LFil.SetCaption("Всичко");
-    History.ClearAll();
+    ClearAllFilters(History, LFil);
     Filtar_Za.clear();
     BitBtnSpr.SetEnabled(true);
 }
@@ -690,11 +654,7 @@ void TInteraktivZaiavka_frm::SpeedButton3Click() {
 }
 
 void TInteraktivZaiavka_frm::SpeedButton5Click() {
-    const std::string sort = DBGrid1.SortIndicatorsText();
-    BData = "01.01.2000";
-    EData = "31.12.1999";
-    BitBtnSprClick();
-    DBGrid1.SetSortIndicatorsText(sort);
+    RefreshKeepingSort(DBGrid1, BData, EData, [this] { BitBtnSprClick(); });
 }
 
 void TInteraktivZaiavka_frm::SpeedButton2Click() {
@@ -744,9 +704,7 @@ void TInteraktivZaiavka_frm::ApplyRowSelection() {
     if (!AScrool || SilentFL || TekSp < 0 || !level_->Active() || level_->RecordCount() == 0)
         return;
     const Grouping& g = OrdersGrouping(TekSp);
-    std::vector<data::DataSet::Bookmark> rows = DBGrid1.SelectedRows();
-    if (rows.empty())
-        rows.push_back(level_->GetBookmark());
+    const std::vector<data::DataSet::Bookmark> rows = RowsMeant(DBGrid1, *level_);
     if (Panel8.Visible() && (TekSp == kOrdersGoods || TekSp == 19)) {
         const data::Field* damas = level_->FindField("Damas");
         ShowRecipe(level_->FieldByName("ID_Mat").AsString(), damas ? damas->AsString() : "");
@@ -757,14 +715,8 @@ void TInteraktivZaiavka_frm::ApplyRowSelection() {
     const RowSelection sel = SelectRows(g, *level_, rows, 0, 0);
     if (sel.Unchanged)
         return;
-    if (g.Row == RowKind::None) {
-        History.ClickTotal();
-        LFil.SetCaption("Всичко");
-        return;
-    }
-    History.Select(sel.Path, sel.Words, sel.Name);
-    if (!History.Filtar.empty())
-        LFil.SetCaption(History.PendingWords());
+    if (const auto words = TakeSelection(History, g, sel))
+        LFil.SetCaption(*words);
 }
 
 void TInteraktivZaiavka_frm::DBGrid1ClickCell() {
@@ -774,10 +726,7 @@ void TInteraktivZaiavka_frm::DBGrid1ClickCell() {
 void TInteraktivZaiavka_frm::DBGrid1TitleClick(int col) {
     if (TekSp < 0)
         return;
-    const std::vector<ui::DBGridSort> before = DBGrid1.SortIndicators();
-    DBGrid1.SetSortIndicators(DBGrid1.SortAfterTitleClick(col, DBGrid1.TitleClickShift()));
-    if (!BuildLevel(GridOrderText()))
-        DBGrid1.SetSortIndicators(before);
+    SortByTitle(DBGrid1, col, [this] { return BuildLevel(GridOrderText()); });
 }
 
 ui::Color TInteraktivZaiavka_frm::RowColour(int row) {
@@ -828,19 +777,19 @@ bool OrdersDocument(data::DataSet& level, int type, AnalysisDocument& doc) {
 void TInteraktivZaiavka_frm::N1Click() {
     AnalysisDocument doc;
     if ((TekSp == 0 || TekSp == 17) && OrdersDocument(*level_, DocumentType(), doc))
-        RunOrdersCommand([&] { Commands.PrintPostedDocument(doc); });
+        RunAnalysisCommand([&] { Commands.PrintPostedDocument(doc); });
 }
 
 void TInteraktivZaiavka_frm::N2Click() {
     AnalysisDocument doc;
     if (TekSp == 0 && OrdersDocument(*level_, DocumentType(), doc))
-        RunOrdersCommand([&] { Commands.ShowEntries(doc); });
+        RunAnalysisCommand([&] { Commands.ShowEntries(doc); });
 }
 
 void TInteraktivZaiavka_frm::N3Click() {
     std::string order;
     if (TekSp == 0 && RowValue("NDoc", order))
-        RunOrdersCommand(
+        RunAnalysisCommand(
             [] { throw core::Error("Не е налично: количества за производство по заявка"); });
 }
 
@@ -868,7 +817,7 @@ void TInteraktivZaiavka_frm::N7Click() {
                       ->Lookup("SVIRAL1_id;SVIRAL2_id;SVIRAL3_id",
                                {data::Value(1), data::Value(703), data::Value(789)}, "SVIRAL3_Text")
                       .AsString();
-    RunOrdersCommand([&] { common::OpenFeature(1, 703, 789, caption); });
+    RunAnalysisCommand([&] { common::OpenFeature(1, 703, 789, caption); });
     try {
         if (sales::TNewOtsFAFakt* f = invoice()) {
             f->Nom = order;
@@ -884,16 +833,13 @@ void TInteraktivZaiavka_frm::N4Click() {
 }
 
 void TInteraktivZaiavka_frm::N10Click() {
-    std::vector<int> groupings;
-    for (int g = 0; g < kOrdersGroupingCount; ++g)
-        groupings.push_back(g);
-    GridBehaviour.ResetColumnSettings(groupings);
+    GridBehaviour.ResetColumnSettings(kOrdersGroupingCount);
 }
 
 void TInteraktivZaiavka_frm::N12Click() {
     AnalysisDocument doc;
     if (OrdersDocument(*level_, DocumentType(), doc))
-        RunOrdersCommand([&] { Commands.Reverse(doc); });
+        RunAnalysisCommand([&] { Commands.Reverse(doc); });
 }
 
 void TInteraktivZaiavka_frm::N9Click() {
@@ -936,7 +882,7 @@ void TInteraktivZaiavka_frm::N6Click() {
     for (const auto& c : kCards) {
         std::string code;
         if (c.grouping == TekSp && RowValue(c.field, code))
-            RunOrdersCommand([&] { Commands.ShowCatalogue(c.catalogue, code); });
+            RunAnalysisCommand([&] { Commands.ShowCatalogue(c.catalogue, code); });
     }
 }
 
@@ -973,7 +919,7 @@ void TInteraktivZaiavka_frm::SpeedButton4Click() {
         lines.push_back(std::move(l));
     }
     level_->GotoBookmark(keep);
-    RunOrdersCommand([&] {
+    RunAnalysisCommand([&] {
         if (documents::Services().OpenPurchaseProtocolFromOrders)
             documents::Services().OpenPurchaseProtocolFromOrders("", lines);
     });
@@ -1017,29 +963,11 @@ void TInteraktivZaiavka_frm::BitBtn1Click() {
         return;
     LevelPrintTitles t{Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}};
     t.MoneyBlock = false;
-    RunOrdersCommand([&] { PrintLevel(*level_, DBGrid1, t); });
+    RunAnalysisCommand([&] { PrintLevel(*level_, DBGrid1, t); });
 }
 
 void TInteraktivZaiavka_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState) {
-    const common::ClientSession& s = common::CurrentSession();
-    if (key == ui::VK_F1) {
-        Bdate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 1, 1)));
-        EDate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 12, 31)));
-        BitBtnSprClick();
-    } else if (key == ui::VK_F2) {
-        const auto first = core::TryEncodeDate(s.WorkYear, s.WorkMonth, 1);
-        if (!first)
-            return;
-        Bdate.SetText(core::DateToStr(*first));
-        EDate.SetText(core::DateToStr(
-            core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
-        BitBtnSprClick();
-    } else if (key == ui::VK_F5) {
-        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
-                                                                      : ui::WindowState::Maximized);
-    } else if (key == ui::VK_F12 && BitBtnSpr.Enabled()) {
-        BitBtnSprClick();
-    }
+    AnalysisWindowKey(*this, key, Bdate, EDate, BitBtnSpr.Enabled(), [this] { BitBtnSprClick(); });
 }
 
 void TInteraktivZaiavka_frm::FormClose(ui::Component&, ui::CloseAction& action) {

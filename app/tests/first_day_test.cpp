@@ -28,6 +28,7 @@
 #include "app/TFormnom.h"
 #include "app/tests/InvoiceEntry.h"
 #include "app/tests/OrderEntry.h"
+#include "app/tests/PurchaseEntry.h"
 #include "app/tests/VatFileRecords.h"
 #include "bank/TfmIzvechenie.h"
 #include "bank/TfmIzvlRed.h"
@@ -258,12 +259,7 @@ protected:
 
     // The next "Въведете начин на осчетоводяване": the account's levels typed, then "OK".
     void AnswerAccount(const std::vector<std::string>& levels) {
-        driver_.OnModal("FormAccount", [this, levels](ui::Form& f) {
-            auto& d = dynamic_cast<reporting::TFormAccount&>(f);
-            for (std::size_t i = 0; i < levels.size(); ++i)
-                driver_.SetText(d.Zip(static_cast<int>(i) + 1), levels[i]);
-            driver_.Click(d.BitBtn1);
-        });
+        AnswerAccountLevels(driver_, levels);
     }
 
     // A purchase invoice (1/704/725) of the supplier, numbered `number`, dated the day before
@@ -271,49 +267,7 @@ protected:
     // into warehouse 1 for `value` and `vat`, saved without printing.
     void Buy(const std::string& supplier, const std::string& number, const std::string& article,
              const std::string& quantity, const std::string& value, const std::string& vat) {
-        OpenFeature(1, 704, 725, "Фактура покупки");
-        auto* f = Opened<purchases::TDostForm>();
-        ASSERT_NE(f, nullptr) << Shown();
-        driver_.SetText(f->SchDataE, yesterday_);
-        driver_.Focus(f->VidDocE); // the date shows the VAT regime
-        driver_.SetText(f->DDSRejimEd, "1");
-        driver_.SetText(f->VidDocE, "1");
-        driver_.SetText(f->NDocE, number);
-        driver_.SetText(f->DataDocE, yesterday_);
-        driver_.SetText(f->VidPL, "1");
-        driver_.SetText(f->SrokPlE, yesterday_);
-        driver_.SetText(f->NIzpE, supplier);
-        driver_.Focus(f->KodPridE);
-        driver_.SetText(f->KodPridE, "1");
-        driver_.Focus(f->StojnE);
-        driver_.OnModal("StokForm", [&](ui::Form& d) {
-            auto& line = dynamic_cast<purchases::TStokForm&>(d);
-            driver_.SetText(line.NSkladE, "1");
-            driver_.Focus(line.NMatE);
-            driver_.SetText(line.NMatE, article);
-            // The stock account's levels: the warehouse and the article.
-            AnswerAccount({"1", article});
-            driver_.Focus(line.KolE);
-            driver_.SetText(line.KolE, quantity);
-            driver_.Focus(line.StojnE);
-            driver_.SetText(line.StojnE, value);
-            driver_.Focus(line.DanOsn);
-            line.OKBitBtnClick();
-        });
-        driver_.OnModal("StokForm", driver_.PressKey(ui::VK_ESCAPE));
-        driver_.Click(f->StokaB);
-        ASSERT_EQ(f->Rows.Count(), 1) << Shown();
-        driver_.SetText(f->StojnE, value);
-        driver_.SetText(f->DDSE, vat);
-        driver_.Focus(f->RedSG);
-        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
-        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
-        driver_.Click(f->OkBtn);
-        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
-        driver_.ProcessMessages();
-        if (auto* left = Opened<purchases::TDostForm>()) // the next invoice, opened after a save
-            left->Close();
-        driver_.ProcessMessages();
+        EnterPurchase(driver_, yesterday_, supplier, number, article, quantity, value, vat);
     }
 
     // The invoice entered in the 789 window and its line dialogs and saved; print answers the

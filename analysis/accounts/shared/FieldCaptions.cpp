@@ -439,6 +439,18 @@ void ApplyInteractiveFieldCaptions(data::DataSet& DataSet, const std::string& Ac
     ApplyCaptions(DataSet, kInteractiveRows, Account, true);
 }
 
+void ApplyAmountMask(data::DataSet& DataSet, const std::vector<std::string>& Fields) {
+    std::string mask;
+    int tag = 0;
+    NumberMask(K::Amount, mask, tag);
+    for (data::FieldDef& def : DataSet.FieldDefs())
+        for (const std::string& name : Fields)
+            if (core::SameText(def.Name, name) && TakesMask(def.Type)) {
+                def.DisplayFormat = mask;
+                def.Tag = tag;
+            }
+}
+
 std::string FieldCaption(const data::FieldDef& def) {
     return def.DisplayLabel.empty() ? def.Name : def.DisplayLabel;
 }

@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "analysis/trade/TInteraktivZadal_frm.h"
 #include "platform/data/MemTable.h"
 #include "testing/FirmModes.h"
+#include "testing/MaskedSession.h"
 
 namespace analysis {
 namespace debts_analysis_window_test {
@@ -168,6 +172,45 @@ TEST_P(DebtsAnalysisWindow, PayablesFromTheMenuWordAndARefusedPeriod) {
     Request(*f, "31.03.2024", "01.03.2024", 0);
     EXPECT_TRUE(Shown("Невалиден период!"));
     EXPECT_EQ(f->Fills(), 1);
+}
+
+// The remainder of a debt is money: two decimals, as the amounts beside it, not the three of
+// the orders' remaining quantity.
+TEST_P(DebtsAnalysisWindow, TheRemainderShowsWithTheAmountMask) {
+    testkit::MaskedSession();
+    auto f = Open("Вземания");
+    Request(*f, "01.03.2024", "31.03.2024", 0);
+    const int k1 = RowOf(*f, "ID_Klient", "K1");
+    ASSERT_GE(k1, 0);
+    std::vector<std::string> fields;
+    for (const auto& c : f->DBGrid1.ShownColumns())
+        fields.push_back(c.FieldName);
+    const std::pair<const char*, const char*> cells[] = {
+        {"Vzem", "240.00"}, {"Plateno", "40.00"}, {"Ostatyk", "270.00"}};
+    for (const auto& [field, text] : cells) {
+        const auto at = std::find(fields.begin(), fields.end(), field);
+        ASSERT_NE(at, fields.end()) << field;
+        EXPECT_EQ(f->DBGrid1.CellText(k1, static_cast<int>(at - fields.begin())), text) << field;
+    }
+}
+
+// A counterparties' level whose client code column is hidden warns that the next level will
+// not be right.
+TEST_P(DebtsAnalysisWindow, SelectingWithTheCodeColumnHiddenWarns) {
+    auto f = Open("Вземания");
+    Request(*f, "01.03.2024", "31.03.2024", 0);
+    driver_.OnModal("InteraktivProd_ModalFrm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TInteraktivProd_ModalFrm&>(form);
+        for (int i = 0; i < d.ComponentCount(); ++i)
+            if (auto* box = dynamic_cast<ui::CheckBox*>(d.Components(i)))
+                if (box->Caption() == "No контр.")
+                    driver_.Click(*box);
+        driver_.Click(d.Button1);
+    });
+    driver_.ClickMenu(f->N6);
+    f->DBGrid1.UserSelectRow(1);
+    EXPECT_TRUE(Shown("Скрили сте полето: ИД Клиент или Име Клиент  Следващият разрез няма да "
+                      "вярен!"));
 }
 
 PELVA_BOTH_MODES(DebtsAnalysisWindow);
