@@ -31,6 +31,7 @@
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/TradeProcedures.h"
+#include "reports/trade/TransportEfficiency.h"
 #include "reports/trade/UncompensatedReceivables.h"
 #include "reports/trade/UpiTurnoverReport.h"
 #include "reports/trade/WarehouseSalesReport.h"
@@ -152,6 +153,11 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportIssuedInvoices",
                                        [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });
+
+    // Transport efficiency: 3/960/9601 passes 0 (by month), 9602 passes 1 (summary).
+    features::RegisterFeatureProcedure("ReportTransportEfficiency", [](FeatureCall& c) {
+        ReportTransportEfficiency(Arg(c, 0), IntArg(c, 1) == 1 ? 1 : 0);
+    });
 }
 
 } // namespace trade
