@@ -120,8 +120,7 @@ void TTesborSpr1_Frm::Pivot() {
     ValueColumns.clear();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         place[keys[i]] = i;
-        ValueColumns.push_back(
-            {std::get<0>(keys[i]), std::get<1>(keys[i]), std::get<2>(keys[i])});
+        ValueColumns.push_back({std::get<0>(keys[i]), std::get<1>(keys[i]), std::get<2>(keys[i])});
     }
 
     Shown.Close();
@@ -154,8 +153,8 @@ void TTesborSpr1_Frm::Pivot() {
                 Shown.Post();
             current = row;
             Shown.Append();
-            const char* fields[] = {"Godina", "Mnt", "RTP", "Data", "ANum", "ANText", "NumPer",
-                                    "NumMnt"};
+            const char* fields[] = {"Godina", "Mnt",    "RTP",    "Data",
+                                    "ANum",   "ANText", "NumPer", "NumMnt"};
             const char* summary[] = {"Godina", "Nstr", "RTP", "Cust", "ANText"};
             for (int i = 0; i < fixed; ++i)
                 Shown.Fields(i).SetValue(
@@ -220,12 +219,12 @@ void TTesborSpr1_Frm::LayOut() {
         c.TitleAlignment = ui::TextAlignment::Center;
         c.DisplayFormat = "0.00";
         if (!byMonth) {
-            c.Title = v.Izp.empty() ? (v.Measure == "Kol" || v.Measure == "Prih" ? "Ob_" : "") +
-                                          v.Measure
-                                    : "Izp" + v.Izp + "_" + v.Measure;
+            c.Title = v.Izp.empty()
+                          ? (v.Measure == "Kol" || v.Measure == "Prih" ? "Ob_" : "") + v.Measure
+                          : "Izp" + v.Izp + "_" + v.Measure;
         } else if (v.Izp.empty()) {
-            c.Title = v.Measure == "Kol"    ? "Общо кол-во"
-                      : v.Measure == "Prih" ? "Общо приходи"
+            c.Title = v.Measure == "Kol"       ? "Общо кол-во"
+                      : v.Measure == "Prih"    ? "Общо приходи"
                       : v.Measure == "Razhodi" ? "Общо разходи"
                                                : "Ефективност";
         } else {

@@ -18,8 +18,8 @@ public:
     explicit TTesborSpr1_Frm(ui::Component* owner);
     ~TTesborSpr1_Frm() override;
 
-    int SprKnd = 0;     // 0 by month, 1 summary
-    bool ExFl = false;  // true: no colours
+    int SprKnd = 0;        // 0 by month, 1 summary
+    bool ExFl = false;     // true: no colours
     std::string AnNivoKod; // catalogue of the clients' level
     std::string AnNivoIzp; // catalogue of the executors' level
 

@@ -38,8 +38,8 @@ const char* LevelColumn(int level) {
 int Level(data::MemTable& t, const char* field, const std::string& id) {
     const int level = t.FieldByName(field).AsInteger();
     if (level < 1 || level > 5)
-        throw core::Error("Невалидно аналитично ниво " + std::string(field) + " в настройка " +
-                          id + "!");
+        throw core::Error("Невалидно аналитично ниво " + std::string(field) + " в настройка " + id +
+                          "!");
     return level;
 }
 
@@ -124,8 +124,8 @@ TransportPostings CollectTransportPostings(const TransportSetting& s, int year, 
     };
     TransportPostings p;
     {
-        const std::string levels = std::string(tr::LevelColumn(s.RTrAn)) + ", " +
-                                   tr::LevelColumn(s.RDataAn);
+        const std::string levels =
+            std::string(tr::LevelColumn(s.RTrAn)) + ", " + tr::LevelColumn(s.RDataAn);
         const auto rows =
             tr::ServerRows(tr::PostingLines(levels, "SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt"),
                            {{"acc", s.RSmetka}, {"y", year}, {"f", fromMonth}, {"t", toMonth}});
@@ -145,8 +145,8 @@ TransportPostings CollectTransportPostings(const TransportSetting& s, int year, 
             p.Razh.push_back(std::move(e));
     }
     const std::string levels = std::string(tr::LevelColumn(s.PRTrAn)) + ", " +
-                               tr::LevelColumn(s.PRDataAn) + ", " +
-                               tr::LevelColumn(s.PRKlientAn) + ", " + tr::LevelColumn(s.PRIzpAn);
+                               tr::LevelColumn(s.PRDataAn) + ", " + tr::LevelColumn(s.PRKlientAn) +
+                               ", " + tr::LevelColumn(s.PRIzpAn);
     const auto rows = tr::ServerRows(
         tr::PostingLines(levels, "SUM(SumDt) AS SumDt, SUM(SumKt) AS SumKt, SUM(KolDt) AS KolDt,"
                                  " SUM(KolKt) AS KolKt"),
@@ -159,8 +159,7 @@ TransportPostings CollectTransportPostings(const TransportSetting& s, int year, 
         const std::string element = core::Trim(rows->Fields(2).AsString());
         const std::string client = core::Trim(rows->Fields(3).AsString());
         const std::string executor = core::Trim(rows->Fields(4).AsString());
-        if (!take(vehicle, element) ||
-            (!s.Executors.empty() && !tr::Listed(s.Executors, executor)))
+        if (!take(vehicle, element) || (!s.Executors.empty() && !tr::Listed(s.Executors, executor)))
             continue;
         TransportRevenue& r = sums[{m, vehicle, element, client, executor}];
         r.Mesec = m, r.TrAn = vehicle, r.DataAn = element, r.KlAn = client, r.IzpAn = executor;
@@ -243,8 +242,8 @@ void ReportTransportEfficiency(const std::string& Title, int Kind) {
                 if (!summary) {
                     std::string code;
                     const int r = reporting::AskCatalogCodeExStep(
-                        code, "Настройка", "DBSys", "TransportNastr", "Id", "Text_text", "",
-                        true, "", "", 999, 999, 999);
+                        code, "Настройка", "DBSys", "TransportNastr", "Id", "Text_text", "", true,
+                        "", "", 999, 999, 999);
                     code = core::Trim(code);
                     if (r == reporting::kStepOk && code.empty())
                         break;
@@ -327,8 +326,7 @@ void ReportTransportEfficiency(const std::string& Title, int Kind) {
             work.Close();
         }
         ui::Form* main = ui::App().MainForm();
-        ui::Component& owner =
-            main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
+        ui::Component& owner = main != nullptr ? static_cast<ui::Component&>(*main) : ui::App();
         auto& f = ui::CreateForm<custom::TTesborSpr1_Frm>(owner);
         if (main != nullptr)
             f.SetFormStyle(ui::FormStyle::MDIChild);

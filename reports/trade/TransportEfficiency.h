@@ -13,9 +13,9 @@ namespace trade {
 
 struct TransportSetting {
     std::string Id, Name;
-    std::string RSmetka;      // expense account
+    std::string RSmetka;        // expense account
     int RTrAn = 0, RDataAn = 0; // its levels of the vehicle and the element
-    std::string PrSmetka;     // revenue account
+    std::string PrSmetka;       // revenue account
     int PRTrAn = 0, PRDataAn = 0, PRKlientAn = 0, PRIzpAn = 0;
     std::vector<std::string> Vehicles;     // to take; none: all
     std::vector<std::string> SkipElements; // to leave out
@@ -80,11 +80,9 @@ std::unique_ptr<data::MemTable> BuildTransportEfficiencyByMonth(const TransportS
 // Summary (kind 1) of the chosen settings (codes in the order asked): client rows per setting,
 // "ОБЩО", totals per client and the comparison of revenue, expense and result per setting.
 // A vehicle listed by two settings: "Повтарящ се код автомобил!" and no result (null).
-std::unique_ptr<data::MemTable>
-BuildTransportEfficiencySummary(const std::vector<TransportSetting>& all,
-                                const std::vector<std::string>& chosen,
-                                const std::map<std::string, TransportPostings>& postings,
-                                int year, TransportNames& names);
+std::unique_ptr<data::MemTable> BuildTransportEfficiencySummary(
+    const std::vector<TransportSetting>& all, const std::vector<std::string>& chosen,
+    const std::map<std::string, TransportPostings>& postings, int year, TransportNames& names);
 
 // The twelve month names, 1-based; empty outside.
 std::string TransportMonthName(int month);

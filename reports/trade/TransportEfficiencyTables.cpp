@@ -16,8 +16,8 @@ namespace trade {
 
 namespace transport_tables {
 
-constexpr const char* kMonthNames[] = {"Януари", "Февруари", "Март",     "Април",
-                                       "Май",    "Юни",      "Юли",      "Август",
+constexpr const char* kMonthNames[] = {"Януари",    "Февруари", "Март",    "Април",
+                                       "Май",       "Юни",      "Юли",     "Август",
                                        "Септември", "Октомври", "Ноември", "Декември"};
 
 // A value's place: executor, client, measure.
@@ -200,11 +200,9 @@ std::unique_ptr<data::MemTable> BuildTransportEfficiencyByMonth(const TransportS
     return t;
 }
 
-std::unique_ptr<data::MemTable>
-BuildTransportEfficiencySummary(const std::vector<TransportSetting>& all,
-                                const std::vector<std::string>& chosen,
-                                const std::map<std::string, TransportPostings>& postings,
-                                int year, TransportNames& names) {
+std::unique_ptr<data::MemTable> BuildTransportEfficiencySummary(
+    const std::vector<TransportSetting>& all, const std::vector<std::string>& chosen,
+    const std::map<std::string, TransportPostings>& postings, int year, TransportNames& names) {
     namespace tt = transport_tables;
     std::map<std::string, std::string> owner; // vehicle -> setting
     for (const TransportSetting& s : all)

@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/WorkSession.h"
 #include "custom/TTesborSpr1_Frm.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Table.h"
 #include "platform/ui/Application.h"
+#include "reporting/TCheckBox_Frm.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reports/trade/TransportEfficiency.h"
 #include "testing/FirmModes.h"
@@ -31,6 +35,7 @@ protected:
         s.AmountMask = "0.00";
         s.QuantityMask = "0.00";
         s.PriceMask = "0.00";
+        common::SetCatalogLookup(&lookup_);
         // Revenue account 703T: vehicle on level 1, element 2, client 3, executor 4; expense
         // account 602T: vehicle 1, element 2. 703U/602U keep them on other levels.
         Exec("INSERT INTO DBPelva.MS (Ms_id, MS_Text, MS_Levels, MS_L1, MS_L2, MS_L3, MS_L4) VALUES"
@@ -44,6 +49,11 @@ protected:
              " ('IZP', 'A', 'Шофьор А'), ('IZP', 'B', 'Шофьор Б')");
     }
 
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        FirmModes::TearDown();
+    }
+
     void Setting(const std::string& id, const std::string& name, const std::string& expense,
                  const std::string& revenue, const std::string& vehicles,
                  const std::string& skip = "", const std::string& executors = "") {
@@ -52,8 +62,8 @@ protected:
             "INSERT INTO DBSys.TransportNastr (Id, Text_Text, RSmetka, RTrAn, RDataAn, PrSmetka,"
             " PRTrAn, PRDataAn, PRKlientAn, PRIzpAn, TrFilt, DataFilt, IzpFilt)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {id, name, expense, other ? 2 : 1, other ? 1 : 2, revenue, other ? 3 : 1,
-             other ? 4 : 2, other ? 2 : 3, other ? 1 : 4, vehicles, skip, executors});
+            {id, name, expense, other ? 2 : 1, other ? 1 : 2, revenue, other ? 3 : 1, other ? 4 : 2,
+             other ? 2 : 3, other ? 1 : 4, vehicles, skip, executors});
     }
 
     // A posting line: the analytics in the order of the account's levels.
@@ -120,6 +130,30 @@ protected:
         return nullptr;
     }
 
+    // The grid window the report left open, or null.
+    static custom::TTesborSpr1_Frm* Grid() {
+        for (int i = ui::App().ComponentCount() - 1; i >= 0; --i)
+            if (auto* f = dynamic_cast<custom::TTesborSpr1_Frm*>(ui::App().Components(i)))
+                return f;
+        return nullptr;
+    }
+    void YearAndMonths(const char* from, const char* to) {
+        driver_.OnModal("TFormGod", [&](ui::Form& f) {
+            driver_.SetText(*f.FindControl("GodCB"), "2026");
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+        const auto month = [&](const char* form, const char* m) {
+            driver_.OnModal(form, [&, m](ui::Form& f) {
+                driver_.SetText(*f.FindControl("MesCB"), m);
+                driver_.Click(*f.FindControl("BitBtn1"));
+            });
+        };
+        if (from != nullptr)
+            month("TFormMesFrom", from);
+        month("TFormMesTo", to);
+    }
+
+    common::CatalogLookupImpl lookup_;
     int no_ = 0;
 };
 
@@ -184,8 +218,8 @@ TEST_P(TransportEfficiency, MonthsOfAYearInNumberOrder) {
     for (const std::string& r : Rows(*t))
         if (r[0] != '0')
             totals.push_back(r.substr(0, r.find(':', 2)));
-    EXPECT_EQ(totals, (Texts{"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8", "1:9",
-                             "1:10", "1:11", "1:12", "2:12"}));
+    EXPECT_EQ(totals, (Texts{"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8", "1:9", "1:10",
+                             "1:11", "1:12", "2:12"}));
     EXPECT_DOUBLE_EQ(Values(*t, "Общо за периода", 2).at("//Prih"), 780);
     EXPECT_DOUBLE_EQ(Values(*t, "Общо за месец Май", 1).at("//Prih"), 50);
 }
@@ -237,6 +271,98 @@ TEST_P(TransportEfficiency, AVehicleOfTwoSettingsGivesNoSummary) {
     const auto t = BuildTransportEfficiencySummary(ReadTransportSettings(), {"1"}, {}, 2026, names);
     EXPECT_EQ(t, nullptr);
     EXPECT_EQ(driver_.LastMessage(), "Повтарящ се код автомобил!");
+}
+
+TEST_P(TransportEfficiency, ByMonthStepsOpenTheGridWithNamedHeadings) {
+    Setting("1", "Камиони", "602T", "703T", "CA1234");
+    Line(true, "703T", 3, {"CA1234", "E1", "k1", "A"}, 0, 200, 10);
+    Line(true, "703T", 3, {"CA1234", "E1", "k2", "A"}, 0, 100, 5);
+    Line(true, "602T", 3, {"CA1234", "E1"}, 120, 0);
+    Texts summary;
+    YearAndMonths("3", "3");
+    driver_.OnModal("TUniABoxForm", [&](ui::Form& f) {
+        EXPECT_EQ(f.FindControl("KindL")->Caption(), "Настройка");
+        driver_.SetText(*f.FindControl("Edit1"), "1");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    ReportTransportEfficiency("Ефективност на транспорта по месеци", 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+    auto* grid = Grid();
+    ASSERT_NE(grid, nullptr) << driver_.LastMessage();
+    EXPECT_EQ(grid->Caption(), "Ефективност на транспорта за периода от м.Март до м.Март 2026 г.");
+    Texts titles, bands;
+    for (const auto& c : grid->DBGrid1.ShownColumns()) {
+        titles.push_back(c.Title);
+        bands.push_back(c.Band);
+    }
+    EXPECT_EQ(titles,
+              (Texts{"Година", "Месец", "Дата на курса", "Код автомобил", "Наименование",
+                     "Курс №\r\n(за периода)", "Курс №\r\n(за месеца)", "Общо за Шофьор А",
+                     "Клиент едно", "Клиент две", "Общо кол-во", "Общо за Шофьор А", "Клиент едно",
+                     "Клиент две", "Общо приходи", "Общо разходи", "Ефективност"}));
+    EXPECT_EQ(bands[8], "Експед. кол-ва от Шофьор А");
+    EXPECT_EQ(bands[12], "Приходи от клиенти на Шофьор А");
+    // Detail row: 15 shipped, 300.00 earned, 120.00 spent, effect 180.00.
+    EXPECT_EQ(grid->DBGrid1.CellText(0, 4), "Камион Волво");
+    EXPECT_EQ(grid->DBGrid1.CellText(0, 7), "15.00");
+    EXPECT_EQ(grid->DBGrid1.CellText(0, 14), "300.00");
+    EXPECT_EQ(grid->DBGrid1.CellText(0, 16), "180.00");
+    EXPECT_EQ(grid->DBGrid1.RowCount(), 3);
+    EXPECT_TRUE(grid->DBGrid1.CellStyle(1, 0).Bold) << "the month total";
+    const std::string html = grid->GridHtml();
+    EXPECT_NE(html.find("<th colspan=\"3\">Експед. кол-ва от Шофьор А</th>"), std::string::npos);
+    EXPECT_NE(html.find("<td>Общо за периода</td>"), std::string::npos);
+    const std::string table = grid->STB.TableName();
+    grid->Close();
+    data::Table left(common::WorkSession());
+    left.SetDatabaseName("Temp");
+    left.SetTableName(table);
+    EXPECT_FALSE(left.Exists()) << "the work table goes with the window";
+}
+
+TEST_P(TransportEfficiency, SummaryTicksNameTheSettingsAtTheirPlaces) {
+    Setting("3", "Камиони", "602T", "703T", "CA1234");
+    Setting("5", "Бусове", "602T", "703T", "BUS1");
+    Setting("7", "Цистерни", "602U", "703U", "TK77");
+    Line(true, "703T", 2, {"CA1234", "E1", "k1", "A"}, 0, 400, 4);
+    Line(true, "703U", 3, {"B", "k1", "TK77", "E1"}, 0, 600, 3);
+    YearAndMonths(nullptr, "3");
+    // None ticked: asked again; then the first and third rows, settings 3 and 7.
+    driver_.OnModal("TCheckBox_Frm", [&](ui::Form& f) {
+        EXPECT_EQ(f.Caption(), "Избор на вид транспорт");
+        driver_.Click(*f.FindControl("BitBtn3"));
+    });
+    driver_.OnModal("TCheckBox_Frm", [&](ui::Form& f) {
+        auto& list = dynamic_cast<reporting::TCheckBox_Frm&>(f);
+        ASSERT_EQ(list.Boxes.size(), 3u);
+        EXPECT_EQ(list.Boxes[2]->Caption(), "7 - Цистерни");
+        list.Boxes[0]->SetChecked(true);
+        list.Boxes[2]->SetChecked(true);
+        driver_.Click(*f.FindControl("BitBtn3"));
+    });
+    ReportTransportEfficiency("Ефективност на транспорта - обобщена", 1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    auto* grid = Grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Caption(),
+              "Ефективност на транспорта (Обобщена) от м.Януари до м.Март 2026 г.");
+    Texts compared;
+    for (int r = 0; r < grid->DBGrid1.RowCount(); ++r)
+        if (grid->DBGrid1.CellText(r, 1).rfind("999999_", 0) == 0)
+            compared.push_back(grid->DBGrid1.CellText(r, 1));
+    EXPECT_EQ(compared, (Texts{"999999_3", "999999_7"}));
+    grid->Close();
+}
+
+TEST_P(TransportEfficiency, AMonthRangeTheWrongWayIsAskedAgain) {
+    Setting("1", "Камиони", "602T", "703T", "CA1234");
+    YearAndMonths("5", "4");
+    driver_.OnModal("TFormMesTo", [&](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn2")); });
+    ReportTransportEfficiency("Ефективност на транспорта по месеци", 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(Grid(), nullptr);
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
 }
 
 PELVA_BOTH_MODES(TransportEfficiency);
