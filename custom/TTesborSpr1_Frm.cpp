@@ -67,10 +67,12 @@ TTesborSpr1_Frm::TTesborSpr1_Frm(ui::Component* owner)
     SetBounds(0, 0, 780, 460);
     SaveBtn.SetParent(&Panel1);
     SaveBtn.SetCaption("Запис");
+    // The button at the bottom right, whatever the window's width.
     ui::RowLayout buttons(Panel1, 4);
     buttons.PlaceButtons({&SaveBtn}, 0);
     buttons.SizeToFit(Panel1);
     Panel1.SetAlign(ui::Align::Bottom);
+    SaveBtn.SetAlign(ui::Align::Right);
     DBGrid1.SetAlign(ui::Align::Client);
     DBGrid1.SetReadOnly(true);
     DBGrid1.OnGetCellStyle = [this](ui::DBGrid& g, int row, const std::string& field,
@@ -156,9 +158,13 @@ void TTesborSpr1_Frm::Pivot() {
             const char* fields[] = {"Godina", "Mnt",    "RTP",    "Data",
                                     "ANum",   "ANText", "NumPer", "NumMnt"};
             const char* summary[] = {"Godina", "Nstr", "RTP", "Cust", "ANText"};
-            for (int i = 0; i < fixed; ++i)
-                Shown.Fields(i).SetValue(
-                    STB.FieldByName(byMonth ? fields[i] : summary[i]).AsValue());
+            for (int i = 0; i < fixed; ++i) {
+                const data::Field& v = STB.FieldByName(byMonth ? fields[i] : summary[i]);
+                // Total rows carry no numbering.
+                if (i >= 6 && v.AsInteger() == 0)
+                    continue;
+                Shown.Fields(i).SetValue(v.AsValue());
+            }
         }
         const Key k{STB.FieldByName("Izp").AsString(), STB.FieldByName("Kl").AsString(),
                     STB.FieldByName("Measure").AsString()};
@@ -193,8 +199,8 @@ void TTesborSpr1_Frm::LayOut() {
     if (byMonth) {
         fixedColumn("Godina", "Година");
         fixedColumn("Mnt", "Месец");
-        fixedColumn("Data", "Дата на курса");
-        fixedColumn("ANum", "Код автомобил");
+        fixedColumn("Data", "Дата на курса", 90);
+        fixedColumn("ANum", "Код автомобил", 100);
         fixedColumn("ANText", "Наименование", 200);
         fixedColumn("NumPer", "Курс №\r\n(за периода)");
         fixedColumn("NumMnt", "Курс №\r\n(за месеца)");
