@@ -20,6 +20,7 @@
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
+#include "reports/trade/LeasingReports.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
@@ -157,6 +158,12 @@ void RegisterTradeReportFeatures() {
     // Transport efficiency: 3/960/9601 passes 0 (by month), 9602 passes 1 (summary).
     features::RegisterFeatureProcedure("ReportTransportEfficiency", [](FeatureCall& c) {
         ReportTransportEfficiency(Arg(c, 0), IntArg(c, 1) == 1 ? 1 : 0);
+    });
+    // Leasing: 3/700/7001; 7002 passes 10, 7003 passes 11.
+    features::RegisterFeatureProcedure("ReportLeasingDueDates",
+                                       [](FeatureCall& c) { ReportLeasingDueDates(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportLeasesGranted", [](FeatureCall& c) {
+        ReportLeasesGranted(Arg(c, 0), IntArg(c, 1) == 11 ? 11 : 10);
     });
 }
 
