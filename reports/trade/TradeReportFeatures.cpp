@@ -25,6 +25,7 @@
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
 #include "reports/trade/PaymentHistoryReport.h"
+#include "reports/trade/PriceChangeHistory.h"
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
 #include "reports/trade/ReceivedOrdersReport.h"
@@ -165,6 +166,8 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportLeasesGranted", [](FeatureCall& c) {
         ReportLeasesGranted(Arg(c, 0), IntArg(c, 1) == 11 ? 11 : 10);
     });
+    features::RegisterFeatureProcedure("ReportPriceChangeHistory",
+                                       [](FeatureCall& c) { ReportPriceChangeHistory(Arg(c, 0)); });
 }
 
 } // namespace trade
