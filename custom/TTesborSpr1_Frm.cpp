@@ -12,6 +12,7 @@
 #include "common/WorkSession.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/report/DocumentOutput.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
@@ -29,34 +30,6 @@ int MeasureRank(const std::string& m) {
         if (m == order[i])
             return i;
     return 5;
-}
-
-std::string Escape(const std::string& s) {
-    std::string out;
-    for (const char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\r':
-            break;
-        case '\n':
-            out += "<br>";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 } // namespace tesbor_grid
@@ -277,22 +250,22 @@ void TTesborSpr1_Frm::GridCellStyle(ui::DBGrid& sender, int row, const std::stri
 }
 
 std::string TTesborSpr1_Frm::GridHtml() const {
-    namespace tg = tesbor_grid;
     const auto cols = DBGrid1.ShownColumns();
     const bool banded = std::any_of(cols.begin(), cols.end(),
                                     [](const ui::DBGridColumn& c) { return !c.Band.empty(); });
-    std::string html = "<html><head><meta charset=\"utf-8\"><title>" + tg::Escape(Caption()) +
+    std::string html = "<html><head><meta charset=\"utf-8\"><title>" + report::HtmlText(Caption()) +
                        "</title></head><body><table border=\"1\">\n<tr>";
     for (std::size_t i = 0; i < cols.size(); ++i) {
         if (cols[i].Band.empty()) {
             html += std::string(banded ? "<th rowspan=\"2\">" : "<th>") +
-                    tg::Escape(cols[i].Title) + "</th>";
+                    report::HtmlText(cols[i].Title) + "</th>";
             continue;
         }
         std::size_t n = 1;
         while (i + n < cols.size() && cols[i + n].Band == cols[i].Band)
             ++n;
-        html += "<th colspan=\"" + std::to_string(n) + "\">" + tg::Escape(cols[i].Band) + "</th>";
+        html +=
+            "<th colspan=\"" + std::to_string(n) + "\">" + report::HtmlText(cols[i].Band) + "</th>";
         i += n - 1;
     }
     html += "</tr>\n";
@@ -300,13 +273,13 @@ std::string TTesborSpr1_Frm::GridHtml() const {
         html += "<tr>";
         for (const auto& c : cols)
             if (!c.Band.empty())
-                html += "<th>" + tg::Escape(c.Title) + "</th>";
+                html += "<th>" + report::HtmlText(c.Title) + "</th>";
         html += "</tr>\n";
     }
     for (int r = 0; r < DBGrid1.RowCount(); ++r) {
         html += "<tr>";
         for (std::size_t c = 0; c < cols.size(); ++c)
-            html += "<td>" + tg::Escape(DBGrid1.CellText(r, static_cast<int>(c))) + "</td>";
+            html += "<td>" + report::HtmlText(DBGrid1.CellText(r, static_cast<int>(c))) + "</td>";
         html += "</tr>\n";
     }
     return html + "</table></body></html>\n";

@@ -25,6 +25,14 @@ namespace leasing_reports {
 
 enum LeasingStep { kLeasePeriod, kLeaseYear, kLeaseMonth, kLeaseConfirm };
 
+// The confirmation that ends a chain: true when the report is to be built.
+bool ConfirmLeasing(reporting::ReportStepChain& chain) {
+    if (!chain.Answer(reporting::ConfirmReportCreationStep(true), -1))
+        return false;
+    chain.Close();
+    return true;
+}
+
 void NoLeasingData() {
     ui::ShowMessageDialog("Няма  данни", ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
@@ -74,10 +82,7 @@ void ReportLeasingDueDates(const std::string& MenuCaption) {
                 }
                 break;
             default:
-                if (chain.Answer(reporting::ConfirmReportCreationStep(true), -1)) {
-                    build = true;
-                    chain.Close();
-                }
+                build = lr::ConfirmLeasing(chain);
                 break;
             }
         }
@@ -117,10 +122,7 @@ void ReportLeasesGranted(const std::string& MenuCaption, int Kod) {
                     chain.Add("Месец", std::to_string(month));
                 break;
             default:
-                if (chain.Answer(reporting::ConfirmReportCreationStep(true), -1)) {
-                    build = true;
-                    chain.Close();
-                }
+                build = lr::ConfirmLeasing(chain);
                 break;
             }
         }

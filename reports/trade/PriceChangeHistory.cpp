@@ -50,9 +50,8 @@ std::unique_ptr<data::MemTable> PriceHistoryRows(const PriceHistoryQuery& q, boo
     const std::string delivery = core::Trim(common::GetNastr(1, 703, 789, 4003));
     Suppliers = !list.empty() && list == delivery;
     // The author's table is the program's choice, never the user's text.
-    const std::string author =
-        Suppliers ? "COALESCE(pot.Text_Text, '') AS PotrName"
-                  : "COALESCE(pot.SPOTRNm_Text, '') AS PotrName";
+    const std::string author = Suppliers ? "COALESCE(pot.Text_Text, '') AS PotrName"
+                                         : "COALESCE(pot.SPOTRNm_Text, '') AS PotrName";
     const std::string join =
         Suppliers ? " LEFT JOIN DBKart.Klienty pot ON pot.Id = CAST(hs.UserID AS TEXT)"
                   : " LEFT JOIN DBPelva.SPOTR pot ON pot.SPOTR_Id = hs.UserID";

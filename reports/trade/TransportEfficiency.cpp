@@ -9,6 +9,7 @@
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "common/SessionId.h"
+#include "common/Tokens.h"
 #include "common/WorkSession.h"
 #include "custom/TTesborSpr1_Frm.h"
 #include "platform/core/Error.h"
@@ -74,17 +75,10 @@ enum TransportStep { kTeYear, kTeFrom, kTeTo, kTeSetting };
 
 std::vector<std::string> TransportCodeList(const std::string& text) {
     std::vector<std::string> codes;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = text.find(',', start);
-        const std::string code = core::Trim(
-            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (!code.empty())
-            codes.push_back(code);
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    const int n = common::TokenCount(text, U',');
+    for (int i = 0; i < n; ++i)
+        if (std::string code = core::Trim(common::Qstr(text, i, U',')); !code.empty())
+            codes.push_back(std::move(code));
     return codes;
 }
 

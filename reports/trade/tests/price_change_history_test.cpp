@@ -18,8 +18,8 @@
 #include "reporting/TSpravkaInfoForm.h"
 #include "reports/trade/PriceChangeHistory.h"
 #include "reports/trade/TPrnPriceHron_Frm.h"
-#include "testing/LayoutOverlaps.h"
 #include "testing/FirmModes.h"
+#include "testing/LayoutOverlaps.h"
 #include "testing/PreviewPages.h"
 #include "testing/ScopedSession.h"
 
@@ -83,8 +83,7 @@ protected:
 };
 
 TEST_P(PriceChangeHistory, ChangesOfAPeriodTheLastDayWhole) {
-    EXPECT_EQ(Read("01.03.2026", "15.03.2026", "1", "E"),
-              (Texts{"15.03.2026|1|E|12|2 - Иван"}));
+    EXPECT_EQ(Read("01.03.2026", "15.03.2026", "1", "E"), (Texts{"15.03.2026|1|E|12|2 - Иван"}));
     EXPECT_EQ(Read("01.03.2026", "14.03.2026", "1", "E"), Texts{});
     // No filters: every change of the period in date order, the supplier list's author as a
     // user.
@@ -118,12 +117,10 @@ TEST_P(PriceChangeHistory, StepsAskAnUnknownListAgainAndPrintTheChanges) {
     list("77");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     list("1");
-    driver_.OnModal("TMaterialForm", [&](ui::Form& f) {
-        driver_.Click(*f.FindControl("BitBtn1"));
-    });
-    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
-        driver_.Click(*f.FindControl("BitBtn1"));
-    });
+    driver_.OnModal("TMaterialForm",
+                    [&](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
+    driver_.OnModal("TWidDnevnikForm",
+                    [&](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
     driver_.OnModal("TFormSprCr", [&](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
     ReportPriceChangeHistory("Хронология на ценовите промени");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
