@@ -55,9 +55,8 @@ TransportPostings CollectTransportPostings(const TransportSetting& s, int year, 
 // Man_Text of a value in it, read once each.
 class TransportNames {
 public:
-    virtual ~TransportNames() = default;
-    virtual std::string LevelCatalogue(const std::string& account, int level);
-    virtual std::string Name(const std::string& catalogue, const std::string& code);
+    std::string LevelCatalogue(const std::string& account, int level);
+    std::string Name(const std::string& catalogue, const std::string& code);
 
 private:
     std::map<std::string, std::string> catalogues_;
