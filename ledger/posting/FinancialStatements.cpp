@@ -366,14 +366,18 @@ void SumIntoIncomeTotal(data::DataSet& result, char side, const std::string& id)
     result.Post();
 }
 
-bool IsDefinitionTableName(data::Session& db, const std::string& name) {
+bool IsDefinitionTableNameText(const std::string& name) {
     if (name.empty() || name.size() > kMaxTableNameLength)
         return false;
     for (char c : name)
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
               c == '_'))
             return false;
-    return db.TableExists("DBSys", name);
+    return true;
+}
+
+bool IsDefinitionTableName(data::Session& db, const std::string& name) {
+    return IsDefinitionTableNameText(name) && db.TableExists("DBSys", name);
 }
 
 // ---------------------------------------------------------------- the builds

@@ -50,8 +50,9 @@ void SumIntoBalanceTotal(data::DataSet& result, char side, const std::string& id
 void SumIntoIncomeTotal(data::DataSet& result, char side, const std::string& id);
 
 // The definition table's name checked (letters, digits, "_", at most 40 characters, a table
-// of DBSys); false when it is not.
+// of DBSys); false when it is not. The text alone: the same without the table's existence.
 bool IsDefinitionTableName(data::Session& db, const std::string& name);
+bool IsDefinitionTableNameText(const std::string& name);
 
 struct BalanceSheetRequest {
     int Month = 0;

@@ -11,9 +11,7 @@
 
 namespace report {
 
-namespace html_output {
-
-std::string Escape(std::string_view s) {
+std::string HtmlText(std::string_view s) {
     std::string out;
     for (char c : s) {
         switch (c) {
@@ -40,6 +38,8 @@ std::string Escape(std::string_view s) {
     }
     return out;
 }
+
+namespace html_output {
 
 // 0x00BBGGRR as "#RRGGBB"; empty for the default and the system colours.
 std::string Css(ui::Color c) {
@@ -88,7 +88,7 @@ std::string MimeOf(const std::vector<std::uint8_t>& b) {
 }
 
 void Text(std::string& out, const PageItem& it) {
-    std::string style = Box(it) + "font-family:'" + Escape(it.Font.Name) + "';";
+    std::string style = Box(it) + "font-family:'" + HtmlText(it.Font.Name) + "';";
     const double px = it.Font.Height > 0 ? it.Font.Height : it.Font.Size * 96.0 / 72.0;
     style += "font-size:" + Num(px) + "px;";
     if (it.Font.Bold || it.Font.ExtraBold)
@@ -106,7 +106,7 @@ void Text(std::string& out, const PageItem& it) {
     style += it.WordWrap ? "white-space:pre-wrap;" : "white-space:pre;";
     if (it.Clip)
         style += "overflow:hidden;";
-    out += "<div style=\"" + style + "\">" + Escape(it.Text) + "</div>\n";
+    out += "<div style=\"" + style + "\">" + HtmlText(it.Text) + "</div>\n";
 }
 
 void Shape(std::string& out, const PageItem& it) {
@@ -143,11 +143,11 @@ void Shape(std::string& out, const PageItem& it) {
 std::string ExportHtml(const PreparedPages& pages, const PdfInfo& info) {
     using namespace html_output;
     std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n";
-    out += "<title>" + Escape(info.Title) + "</title>\n";
+    out += "<title>" + HtmlText(info.Title) + "</title>\n";
     if (!info.Author.empty())
-        out += "<meta name=\"author\" content=\"" + Escape(info.Author) + "\">\n";
+        out += "<meta name=\"author\" content=\"" + HtmlText(info.Author) + "\">\n";
     if (!info.Creator.empty())
-        out += "<meta name=\"creator\" content=\"" + Escape(info.Creator) + "\">\n";
+        out += "<meta name=\"creator\" content=\"" + HtmlText(info.Creator) + "\">\n";
     out += "<style>div.page{position:relative;margin:0 auto 8px auto;border:1px solid #ccc;"
            "background:#fff;overflow:hidden}div.page>div{position:absolute}</style>\n"
            "</head>\n<body>\n";

@@ -20,10 +20,12 @@
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
+#include "reports/trade/LeasingReports.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
 #include "reports/trade/PaymentHistoryReport.h"
+#include "reports/trade/PriceChangeHistory.h"
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
 #include "reports/trade/ReceivedOrdersReport.h"
@@ -31,6 +33,7 @@
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/TradeProcedures.h"
+#include "reports/trade/TransportEfficiency.h"
 #include "reports/trade/UncompensatedReceivables.h"
 #include "reports/trade/UpiTurnoverReport.h"
 #include "reports/trade/WarehouseSalesReport.h"
@@ -152,6 +155,19 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportIssuedInvoices",
                                        [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });
+
+    // Transport efficiency: 3/960/9601 passes 0 (by month), 9602 passes 1 (summary).
+    features::RegisterFeatureProcedure("ReportTransportEfficiency", [](FeatureCall& c) {
+        ReportTransportEfficiency(Arg(c, 0), IntArg(c, 1) == 1 ? 1 : 0);
+    });
+    // Leasing: 3/700/7001; 7002 passes 10, 7003 passes 11.
+    features::RegisterFeatureProcedure("ReportLeasingDueDates",
+                                       [](FeatureCall& c) { ReportLeasingDueDates(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportLeasesGranted", [](FeatureCall& c) {
+        ReportLeasesGranted(Arg(c, 0), IntArg(c, 1) == 11 ? 11 : 10);
+    });
+    features::RegisterFeatureProcedure("ReportPriceChangeHistory",
+                                       [](FeatureCall& c) { ReportPriceChangeHistory(Arg(c, 0)); });
 }
 
 } // namespace trade

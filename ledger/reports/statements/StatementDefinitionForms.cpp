@@ -9,9 +9,12 @@
 #include "common/Settings.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/posting/FinancialStatements.h"
 #include "ledger/reports/statements/StatementDefinitionPrints.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FrontEnd.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "server/TServerMethods1Client.h"
 
@@ -163,6 +166,59 @@ void TBuildOtchetForm::PrintDefinition() {
 void TBuildOtchetForm::TableOpened() {
     if (!Table1.HasField("RowID"))
         Say("Внимание в текущата насройка(" + TBName + ") липсва индекс!!!");
+}
+
+// ---- Economic results by unit ------------------------------------------------------------------
+
+TBuildIkRezForm::TBuildIkRezForm(ui::Component* owner)
+    : StatementDefinitionEditor(owner, "BuildIkRezForm", 74) {
+    SetCaption("Създаване на СПРАВКА за икономическите резултати за звено");
+    SetGridColumns(
+        {BandedColumn("RIme", "показател", 220, "ПРИХОДИ"),
+         BandedColumn("RId", kIdent, 70, "ПРИХОДИ"), BandedColumn("RInSum", kInSum, 80, "ПРИХОДИ"),
+         BandedColumn("RTekG", "формула", 110, "ПРИХОДИ"),
+         BandedColumn("PIme", "показател", 220, "РАЗХОДИ"),
+         BandedColumn("PId", kIdent, 70, "РАЗХОДИ"), BandedColumn("PInSum", kInSum, 80, "РАЗХОДИ"),
+         BandedColumn("PTekG", "формула", 110, "РАЗХОДИ")});
+    AddMemo(RImeDBM, "RIme");
+    // Each formula is checked when its own memo is left.
+    AddMemo(RTekGDBM, "RTekG", "'ПРИХОД'", true);
+    AddMemo(PImeDBM, "PIme");
+    AddMemo(PTekGDBM, "PTekG", "'РАЗХОД'", true);
+    for (ui::Button* b : {&BGBtn, &EngBtn, &AltBtn, static_cast<ui::Button*>(&BitBtn3)})
+        b->SetVisible(false);
+}
+
+std::string TBuildIkRezForm::ReadTableName() {
+    return common::GetNastrLocal(4, 802, IRVid, 1);
+}
+
+bool TBuildIkRezForm::PrepareTable() {
+    if (IsDefinitionTableNameText(TBName))
+        return true;
+    Say("Невалидно име на таблица за настройка!", ui::mtError);
+    return false;
+}
+
+void TBuildIkRezForm::AskTableName() {
+    const std::string name =
+        core::Trim(ui::InputBox("PELVA", "Въведете име на нова настройка:", TBName));
+    if (name.empty() || name == TBName)
+        return;
+    if (!IsDefinitionTableNameText(name)) {
+        Say("Невалидно име на таблица за настройка!", ui::mtError);
+        return;
+    }
+    try {
+        common::SetNastrLocalTable(4, 802, IRVid, 1, name);
+    } catch (const ui::ScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        Say(std::string("Грешка при запис! ") + e.what(), ui::mtError);
+        return;
+    }
+    Say("Промяната е извършена успешно!");
+    OpenTable();
 }
 
 // ---- Cash flow ----------------------------------------------------------------------------------
@@ -484,6 +540,14 @@ void RegisterStatementDefinitionEditors() {
     RegisterMdiEditor<TBuildOtchetForm>("TBuildOtchetForm");
     RegisterModalEditor<TBuildOtchetPPForm>("TBuildOtchetPPForm");
     RegisterModalEditor<TBuildOtchetPP_NewFrm>("TBuildOtchetPP_NewFrm");
+    features::RegisterFeatureForm(
+        "TBuildIkRezForm", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            auto& f = features::CreateFeatureForm<TBuildIkRezForm>(owner);
+            for (const auto& [key, value] : call.Sets)
+                if (key == "IRVid")
+                    f.IRVid = static_cast<int>(value.AsInteger()) == 832 ? 832 : 831;
+            return f;
+        });
     RegisterAnnexEditor<TBuildOtchetDAForm>("TBuildOtchetDAForm");
     RegisterAnnexEditor<TBuildOtchetKapForm>("TBuildOtchetKapForm");
     RegisterAnnexEditor<TBuildOtchetSKapForm>("TBuildOtchetSKapForm");

@@ -94,6 +94,27 @@ protected:
     void PrintDefinition() override;
 };
 
+// The setup of the economic results by unit (4/802/831 monthly, 832 yearly): the table named
+// by setting 4/802/IRVid key 1, a name that is no plain table name refused.
+class TBuildIkRezForm : public StatementDefinitionEditor {
+public:
+    explicit TBuildIkRezForm(ui::Component* owner);
+
+    // 831 or 832; the menu sets it before the form shows.
+    int IRVid = 831;
+
+    ui::Memo RImeDBM{this, "RImeDBM", &MemoPanel};
+    ui::Memo RTekGDBM{this, "RTekGDBM", &MemoPanel};
+    ui::Memo PImeDBM{this, "PImeDBM", &MemoPanel};
+    ui::Memo PTekGDBM{this, "PTekGDBM", &MemoPanel};
+
+protected:
+    std::string ReadTableName() override;
+    // "Смяна на настройка": the new name goes to 4/802/IRVid key 1 and the grid reopens on it.
+    void AskTableName() override;
+    bool PrepareTable() override;
+};
+
 // An annex editor: the rows of its kind (VidSp) of the annex definition table.
 class AnnexDefinitionEditor : public StatementDefinitionEditor {
 public:

@@ -15,6 +15,9 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterProtocolDebtOperations(registry);
     RegisterSalesProfitOperations(registry);
     RegisterWarehouseSalesOperations(registry);
+
+    // Leasing.
+    RegisterLeasingOperations(registry);
     ledger::RegisterDocumentType(Article90ProtocolType());
 }
 
