@@ -160,8 +160,7 @@ void OrderForCorrection(data::Session& db, const OrderKind& kind, const OrderRef
     const std::vector<ledger::DocumentRow> rows = ledger::ReadRecordSet(
         ledger::DocumentStore(db).RecordSet(doc, {sales::proforma_rows::kHeader}, false),
         ledger::SudForm::LinesOrStored);
-    const sales::proforma_rows::HeaderRow h(
-        ledger::HeaderRow(rows, sales::proforma_rows::kHeader));
+    const sales::proforma_rows::HeaderRow h(ledger::HeaderRow(rows, sales::proforma_rows::kHeader));
     const auto either = [&](int col, const std::string& stored) {
         return st.ColumnIsNull(col) ? core::Trim(stored) : core::Trim(st.ColumnText(col));
     };
@@ -170,9 +169,8 @@ void OrderForCorrection(data::Session& db, const OrderKind& kind, const OrderRef
     std::string podName;
     std::int64_t pods = 0;
     {
-        const data::Value name =
-            d.QueryValue("SELECT Text_Text FROM DBKart.Podelenia WHERE CuId = ? AND Id = ?",
-                         {customer, podId});
+        const data::Value name = d.QueryValue(
+            "SELECT Text_Text FROM DBKart.Podelenia WHERE CuId = ? AND Id = ?", {customer, podId});
         podName = name.IsNull() ? std::string() : core::Trim(name.AsString());
         pods = d.QueryValue("SELECT count(*) FROM DBKart.Podelenia WHERE CuId = ?", {customer})
                    .AsLargeInt();
@@ -181,19 +179,29 @@ void OrderForCorrection(data::Session& db, const OrderKind& kind, const OrderRef
         return st.ColumnIsNull(col) ? core::Trim(stored) : ShownDate(st.ColumnText(col));
     };
     for (const char* f :
-         {"NCust", "CustName", "Data", "Godina", "Mesec", "Sar1", "Sar2", "Masiv", "Expedition",
-          "Delivery", "PONum", "PODate", "Address", "PodID", "PodName", "Pods", "Condition",
-          "Remark", "ZState", "ZStateRDT"})
+         {"NCust",   "CustName",   "Data",      "Godina", "Mesec",  "Sar1",     "Sar2",
+          "Masiv",   "Expedition", "Delivery",  "PONum",  "PODate", "Address",  "PodID",
+          "PodName", "Pods",       "Condition", "Remark", "ZState", "ZStateRDT"})
         out.AddFieldDef(f, data::FieldType::String, 250);
     out.CreateDataSet();
-    out.AppendRecord({customer, core::Trim(st.ColumnText(1)), ShownDate(order.Data),
-                      std::to_string(order.Godina), std::to_string(order.Mesec),
-                      std::to_string(order.Sar1), std::to_string(order.Sar2),
+    out.AppendRecord({customer,
+                      core::Trim(st.ColumnText(1)),
+                      ShownDate(order.Data),
+                      std::to_string(order.Godina),
+                      std::to_string(order.Mesec),
+                      std::to_string(order.Sar1),
+                      std::to_string(order.Sar2),
                       doc.Array == ledger::DocumentArray::Daily ? "D" : "A",
-                      dateEither(2, h.DueDate()), dateEither(3, h.SecondDate()),
-                      core::Trim(st.ColumnText(4)), ShownDate(st.ColumnText(5)),
-                      either(6, h.PoluAddr()), podId, podName, std::to_string(pods),
-                      either(8, h.IntrUslDost()), core::Trim(st.ColumnText(9)),
+                      dateEither(2, h.DueDate()),
+                      dateEither(3, h.SecondDate()),
+                      core::Trim(st.ColumnText(4)),
+                      ShownDate(st.ColumnText(5)),
+                      either(6, h.PoluAddr()),
+                      podId,
+                      podName,
+                      std::to_string(pods),
+                      either(8, h.IntrUslDost()),
+                      core::Trim(st.ColumnText(9)),
                       st.ColumnIsNull(10) ? "0" : std::to_string(st.ColumnInt(10)),
                       ShownDate(st.ColumnText(11))});
     out.First();
@@ -229,9 +237,8 @@ bool OrderHeaderForCorrection(const server::CallContext&, server::FirmSession& f
             Msg = kNoOrder + number;
             return false;
         }
-        const auto doc = ledger::DocumentStore(db).Find({order->Sar1, order->Sar2},
-                                                        kind.OrderNed, order->Godina,
-                                                        order->Mesec);
+        const auto doc = ledger::DocumentStore(db).Find({order->Sar1, order->Sar2}, kind.OrderNed,
+                                                        order->Godina, order->Mesec);
         if (!doc) {
             Msg = kNoStoredOrder;
             return false;
@@ -309,13 +316,12 @@ bool ReverseCustomerOrders(const server::CallContext& ctx, server::FirmSession& 
 
 } // namespace
 
-std::optional<OrderRef> FindOrder(data::Database& d, const char* table,
-                                  const std::string& number) {
+std::optional<OrderRef> FindOrder(data::Database& d, const char* table, const std::string& number) {
     data::CheckIdentifier(table);
-    auto st = d.Prepare("SELECT NDoc, Sar1, Sar2, Godina, Mesec, Data FROM DBSys." +
-                        std::string(table) +
-                        " WHERE NDoc = ?1 OR (ltrim(NDoc, '0') = ltrim(?1, '0') AND ltrim(?1, "
-                        "'0') <> '') ORDER BY NDoc = ?1 DESC LIMIT 1");
+    auto st =
+        d.Prepare("SELECT NDoc, Sar1, Sar2, Godina, Mesec, Data FROM DBSys." + std::string(table) +
+                  " WHERE NDoc = ?1 OR (ltrim(NDoc, '0') = ltrim(?1, '0') AND ltrim(?1, "
+                  "'0') <> '') ORDER BY NDoc = ?1 DESC LIMIT 1");
     st.Bind({data::Value(core::Trim(number))});
     if (!st.Step())
         return std::nullopt;

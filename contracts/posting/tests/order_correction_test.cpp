@@ -9,17 +9,15 @@
 
 #include "contracts/posting/OrderCorrectionRowViews.h"
 #include "contracts/posting/OrderCorrections.h"
-#include "ledger/posting/DocumentStore.h"
+#include "contracts/posting/tests/OrderTest.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
-#include "sales/posting/ProformaRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/BothModes.h"
-#include "testing/CustomerOrders.h"
 #include "testing/SavedDocuments.h"
 
 namespace contracts {
@@ -29,27 +27,7 @@ namespace orw = order_rows;
 
 class OrderCorrection : public testkit::BothModes {
 protected:
-    void Prepare(testkit::TestServer& server) override {
-        // Order 4411 of customer 1, to be sent on 10.05.2024 and delivered on 12.05.2024.
-        namespace pr = sales::proforma_rows;
-        ledger::SaveRequest r;
-        r.Ned = kCustomerOrderNed;
-        r.User = 1;
-        r.DataSch = core::EncodeDate(2024, 5, 2);
-        pr::HeaderWriter head;
-        head.SetSchDate("02.05.2024").SetSdel("1").SetWidDoc("1").SetENDoc("4411");
-        head.SetNachPl("2").SetCustId("1").SetSum(0).SetDDS(0).SetSumDDS(0);
-        head.SetDueDate("10.05.2024").SetSecondDate("12.05.2024").SetPoluAddr("ул. Първа 1");
-        r.Rows.push_back({1, head.TipRec(), head.Values()});
-        auto firm = server.OpenFirm();
-        ledger::DocumentStore(*firm).Save(r);
-        firm->Db().Execute("UPDATE DBSys.F_Zaiavki SET Data = '2024-05-02' WHERE NDoc = '4411'");
-        for (const char* n : {"7", "9", "12"})
-            testkit::StoreCustomerOrder(server, n, "1", core::EncodeDate(2024, 5, 3), {});
-        // User 12 enters orders but may not reverse or correct them.
-        server.AddUser(12, "Без права", "x1234", false, {appserver::kDemoFirmId}, false);
-        server.FirmExec("INSERT INTO DBPelva.Prava VALUES (12, 1, 703, 610)");
-    }
+    void Prepare(testkit::TestServer& server) override { StoreTestOrders(server); }
 
     // The order as the correction window reads it; the refusal in why.
     std::unique_ptr<data::MemTable> Read(const std::string& number, std::string* why = nullptr) {
@@ -139,8 +117,8 @@ TEST_P(OrderCorrection, ACorrectionWritesTheOrderAndItsReversalPutsBackWhatItRep
     EXPECT_EQ(Field(*t, "ZStateRDT"), "20.05.2024");
 
     std::int64_t r1 = 0, r2 = 0;
-    ASSERT_TRUE(Ws().Proxy().MakeStorno("20.05.2024", kCustomerOrderCorrectionNed, sar1, sar2, r1,
-                                        r2));
+    ASSERT_TRUE(
+        Ws().Proxy().MakeStorno("20.05.2024", kCustomerOrderCorrectionNed, sar1, sar2, r1, r2));
     t = Read("4411");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(Field(*t, "Expedition"), "10.05.2024");
@@ -152,8 +130,7 @@ TEST_P(OrderCorrection, ACorrectionWritesTheOrderAndItsReversalPutsBackWhatItRep
 TEST_P(OrderCorrection, TheReversalListsWhatItDidNotFind) {
     std::string missing, failed, msg;
     std::int64_t sar1 = 0, sar2 = 0;
-    ASSERT_TRUE(
-        Ws().Proxy().ReverseCustomerOrders("7,8,9,12", missing, failed, sar1, sar2, msg));
+    ASSERT_TRUE(Ws().Proxy().ReverseCustomerOrders("7,8,9,12", missing, failed, sar1, sar2, msg));
     EXPECT_EQ(missing, "8");
     EXPECT_EQ(failed, "");
     EXPECT_GT(sar1, 0);
