@@ -42,6 +42,11 @@ TStornoZaiavki::TStornoZaiavki(ui::Component* owner) : ui::Form(owner, "StornoZa
     BitBtn2.OnClick = [this](ui::Component&) { Close(); };
     BitBtn3.SetCaption("Изтриване");
     BitBtn3.OnClick = [this](ui::Component&) { BitBtn3Click(); };
+    // Closed, the menu's window is freed.
+    OnClose = [this](ui::Component&, ui::CloseAction& action) {
+        if (GetFormStyle() == ui::FormStyle::MDIChild)
+            action = ui::CloseAction::Free;
+    };
     ui::RowLayout rows(*this);
     rows.Place(LNums, "Номера", Nums, 40, 0);
     rows.PlaceFree({{&StopBox, 0}}, 1);
@@ -122,10 +127,9 @@ void TStornoZaiavki::BitBtn3Click() {
     std::vector<std::string> numbers;
     if (!Numbers(numbers))
         return;
-    if (ui::ShowMessageDialog("Сигурни ли сте, че желаете изтриване на заявки " +
-                                  core::Trim(Nums.Text()) + "?",
-                              ui::mtConfirmation, ui::kProgramCaption,
-                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
+    if (ui::ShowMessageDialog(
+            "Сигурни ли сте, че желаете изтриване на заявки " + core::Trim(Nums.Text()) + "?",
+            ui::mtConfirmation, ui::kProgramCaption, {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     std::string list;
     for (const std::string& n : numbers)

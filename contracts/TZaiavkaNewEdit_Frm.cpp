@@ -117,9 +117,9 @@ TZaiavkaNewEdit_Frm::TZaiavkaNewEdit_Frm(ui::Component* owner)
     };
     DeliveryCondition_New.OnDblClick = [this](ui::Component&) {
         std::string result;
-        common::ShowHelpList(DeliveryCondition_New.Text(), "DBKart", "Usl_Dost", "Id",
-                             "Text_Text", "", "", "", 0, 0, 0,
-                             "734. Картотека - Условия на доставка", "", 0, result);
+        common::ShowHelpList(DeliveryCondition_New.Text(), "DBKart", "Usl_Dost", "Id", "Text_Text",
+                             "", "", "", 0, 0, 0, "734. Картотека - Условия на доставка", "", 0,
+                             result);
         if (!result.empty())
             DeliveryCondition_New.SetText(result);
     };
@@ -129,6 +129,11 @@ TZaiavkaNewEdit_Frm::TZaiavkaNewEdit_Frm(ui::Component* owner)
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     CancelBtn.SetCaption("Отказ");
     CancelBtn.OnClick = [this](ui::Component&) { Close(); };
+    // Closed, the menu's window is freed.
+    OnClose = [this](ui::Component&, ui::CloseAction& action) {
+        if (GetFormStyle() == ui::FormStyle::MDIChild)
+            action = ui::CloseAction::Free;
+    };
     // Enter moves to the next control.
     SetKeyPreview(true);
     OnKeyPress = [this](ui::Component&, char32_t& key) {
@@ -151,9 +156,9 @@ void TZaiavkaNewEdit_Frm::Layout() {
     const bool conditions = common::ReadBoolSetting(1, 703, 789, 4040);
     LRemark.SetVisible(remark);
     Remark.SetVisible(remark);
-    for (ui::Control* c : {static_cast<ui::Control*>(&LCondition),
-                           static_cast<ui::Control*>(&DeliveryCondition_Org),
-                           static_cast<ui::Control*>(&DeliveryCondition_New)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&LCondition), static_cast<ui::Control*>(&DeliveryCondition_Org),
+          static_cast<ui::Control*>(&DeliveryCondition_New)})
         c->SetVisible(conditions);
     ui::RowLayout rows(*this);
     rows.Place(LZNum, "№ заявка", ZNum, 14, 0);
@@ -163,8 +168,7 @@ void TZaiavkaNewEdit_Frm::Layout() {
                2);
     rows.Place(LDlv, "Дата за доставка при клиента:", {{&DlvDate, 12}, {&NewDlvDate, 12}}, 3);
     rows.Place(LPONum, "№ Поръчка / PO от клиента   ", {{&ORG_PONum, 20}, {&New_PONum, 20}}, 4);
-    rows.Place(LPODate, "Дата  на почъчката от клиента", {{&ORG_PODate, 12}, {&NEW_PODate, 12}},
-               5);
+    rows.Place(LPODate, "Дата  на почъчката от клиента", {{&ORG_PODate, 12}, {&NEW_PODate, 12}}, 5);
     rows.Place(LOrgAddres, "Адрес за доставка - Оригинал", OrgAddres, 50, 6);
     rows.Place(LNewAddres, "Нов адрес за доставка", NewAddres, 50, 7);
     rows.Place(LPod, "Поделение", {{&ORG_PodID, 8}, {&ORG_PodNAme, 40}}, 8);
@@ -185,10 +189,8 @@ void TZaiavkaNewEdit_Frm::PickOrder() {
     if (ZNum.ReadOnly())
         return;
     std::string number;
-    if (!documents::PickProformaOrPackList(number, true,
-                                           fned_ == kSupplierOrderNed ? "F_DOSTZAIAVKI"
-                                                                      : "F_ZAIAVKI",
-                                           ""))
+    if (!documents::PickProformaOrPackList(
+            number, true, fned_ == kSupplierOrderNed ? "F_DostZaiavki" : "F_Zaiavki", ""))
         return;
     if (core::Trim(number).empty())
         return;
@@ -242,11 +244,10 @@ bool TZaiavkaNewEdit_Frm::LoadOrder() {
     ORG_PodNAme.SetText(field("PodName"));
     New_PodName.SetText(field("PodName"));
     const bool pods = !field("PodID").empty() || core::TryStrToInt(field("Pods")).value_or(0) > 0;
-    for (ui::Control* c : {static_cast<ui::Control*>(&LPod), static_cast<ui::Control*>(&ORG_PodID),
-                           static_cast<ui::Control*>(&ORG_PodNAme),
-                           static_cast<ui::Control*>(&LNewPod),
-                           static_cast<ui::Control*>(&NEW_PodID),
-                           static_cast<ui::Control*>(&New_PodName)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&LPod), static_cast<ui::Control*>(&ORG_PodID),
+          static_cast<ui::Control*>(&ORG_PodNAme), static_cast<ui::Control*>(&LNewPod),
+          static_cast<ui::Control*>(&NEW_PodID), static_cast<ui::Control*>(&New_PodName)})
         c->SetVisible(pods);
     DeliveryCondition_Org.SetText(field("Condition"));
     DeliveryCondition_New.SetText(field("Condition"));
@@ -285,10 +286,9 @@ void TZaiavkaNewEdit_Frm::CheckNewPod() {
         return;
     std::string name;
     // The name and the delivery address, joined by a zero character.
-    if (!common::KartArrayNoToName("FBDATA", "Podelenia", "Text_Text;FADDR",
-                                   {common::KeyValue::Unicode(custId_),
-                                    common::KeyValue::Unicode(pod)},
-                                   name, 0)) {
+    if (!common::KartArrayNoToName(
+            "FBDATA", "Podelenia", "Text_Text;FADDR",
+            {common::KeyValue::Unicode(custId_), common::KeyValue::Unicode(pod)}, name, 0)) {
         ui::ShowPlainMessage(kNotInCatalogue);
         NEW_PodID.SetText("");
         New_PodName.SetText("");

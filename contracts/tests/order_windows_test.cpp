@@ -11,6 +11,9 @@
 #include "contracts/TStornoZaiavki.h"
 #include "contracts/TZaiavkaNewEdit_Frm.h"
 #include "contracts/posting/tests/OrderTest.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Keys.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 
@@ -73,10 +76,21 @@ TEST_P(OrderWindows, TheCorrectionChecksItsDatesAndWritesTheOrder) {
     driver_.Click(w->SaveBtn);
     EXPECT_EQ(Register("ExpDate"), "2024-05-14");
     EXPECT_EQ(Register("DeliveryDate"), "2024-05-16");
-    EXPECT_EQ(Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 612 AND NDoc = '4411'")
-                  .AsInteger(),
-              1);
+    EXPECT_EQ(
+        Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 612 AND NDoc = '4411'").AsInteger(),
+        1);
     EXPECT_FALSE(w->Visible());
+}
+
+TEST_P(OrderWindows, PlusPutsTodayAndMinusTheOriginalDate) {
+    auto w = OpenOrder4411();
+    driver_.SetText(w->NewDlvDate, "");
+    driver_.Focus(w->NewDlvDate);
+    driver_.TypeText(*w, "-");
+    EXPECT_EQ(w->NewDlvDate.Text(), "12.05.2024");
+    driver_.Focus(w->NewExpedition);
+    driver_.TypeText(*w, "+");
+    EXPECT_EQ(w->NewExpedition.Text(), core::FormatDateTime("dd.mm.yyyy", core::Now()));
 }
 
 TEST_P(OrderWindows, ARefusedSaveKeepsTheWindowAndItsEdits) {
@@ -138,15 +152,37 @@ TEST_P(OrderWindows, TheReversalReportsTheMissingOrdersAndNoSuccess) {
     driver_.SetText(w->Nums, "7-9,12");
     driver_.Click(w->BitBtn1);
     EXPECT_EQ(shown, (std::vector<std::string>{"Не е намерена заявка с № 8"}));
-    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc IN ('7', '9', '12')")
-                  .AsInteger(),
-              0);
+    EXPECT_EQ(
+        Value("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc IN ('7', '9', '12')").AsInteger(),
+        0);
     EXPECT_EQ(w->Nums.Text(), "7-9,12");
 
     shown.clear();
     driver_.SetText(w->Nums, "1-99999999999");
     driver_.Click(w->BitBtn1);
     EXPECT_EQ(shown, (std::vector<std::string>{"Невалиден интервал от номера!"}));
+}
+
+TEST_P(OrderWindows, WithTheArchiveNoteAnOrderNotConfirmedIsSkipped) {
+    auto w = ui::MakeForm<TStornoZaiavki>();
+    w->Show();
+    driver_.SetText(w->Nums, "7,9");
+    driver_.Click(w->StopBox);
+    std::vector<std::string> asked;
+    driver_.OnModal("MessageForm", [&](ui::Form& f) {
+        asked.push_back(driver_.LastMessage());
+        driver_.PressButton("OK")(f);
+    });
+    driver_.OnModal("MessageForm", [&](ui::Form& f) {
+        asked.push_back(driver_.LastMessage());
+        f.Close();
+    });
+    driver_.Click(w->BitBtn1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Запишете Арх.№ на сторното!!!\n\r за заявка № 7",
+                                               "Запишете Арх.№ на сторното!!!\n\r за заявка № 9"}));
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc = '7'").AsInteger(), 0);
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc = '9'").AsInteger(), 1);
+    EXPECT_EQ(w->Nums.Text(), "7,9"); // not every order reversed: no success
 }
 
 TEST_P(OrderWindows, EveryOrderReversedEndsWithSuccess) {
