@@ -33,8 +33,7 @@ protected:
 
 TEST_P(FirstDayOrderCorrections, AnOrderIsEnteredCorrectedAndReversed) {
     EnterOrder("21", "2");
-    const std::string later =
-        core::FormatDateTime("dd.mm.yyyy", core::IncDay(core::Date(), 3));
+    const std::string later = core::FormatDateTime("dd.mm.yyyy", core::IncDay(core::Date(), 3));
 
     auto* w = OpenCorrection("21");
     ASSERT_NE(w, nullptr);
