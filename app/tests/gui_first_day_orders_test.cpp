@@ -75,7 +75,9 @@ void GuiFirstDayOrders::OrderDay(const std::string& mode) {
         });
     script.Add(
         "04-line-menu", [this] { return Modal("FmMenuForFakt") != nullptr; },
-        [this] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnStok"))); });
+        [this] {
+            EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnStok")));
+        });
     script.Add(
         "05-goods-line", [] { return ModalAs<documents::TAFOtsStoki>() != nullptr; },
         [&] {
@@ -96,7 +98,9 @@ void GuiFirstDayOrders::OrderDay(const std::string& mode) {
         [this] { fe_->SendKey(ui::VK_ESCAPE); });
     script.Add(
         "07-line-menu-exit", [this] { return Modal("FmMenuForFakt") != nullptr; },
-        [this] { EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit"))); });
+        [this] {
+            EXPECT_TRUE(fe_->ClickControl(*Modal("FmMenuForFakt")->FindControl("btnExit")));
+        });
     script.Add(
         "08-order-lines", [] { return Child<sales::TProforma>() != nullptr && MainIdle(); },
         [&] {
@@ -104,11 +108,10 @@ void GuiFirstDayOrders::OrderDay(const std::string& mode) {
             EXPECT_TRUE(fe_->ClickControl(Child<sales::TProforma>()->OkBtn));
         });
     AddStored(script, mode + "-09-order", false);
-    script.Add(
-        "10-order-closed", MainIdle, [] {
-            if (auto* f = Child<sales::TProforma>())
-                f->Close();
-        });
+    script.Add("10-order-closed", MainIdle, [] {
+        if (auto* f = Child<sales::TProforma>())
+            f->Close();
+    });
 
     // The correction: the order typed, the new dates and the reason, "Запис".
     AddOpen(script, "11-open-correction", 1, 703, 612);

@@ -127,6 +127,28 @@ TEST_P(OrderCorrection, ACorrectionWritesTheOrderAndItsReversalPutsBackWhatItRep
     EXPECT_EQ(Field(*t, "ZState"), "0");
 }
 
+TEST_P(OrderCorrection, ASupplierOrderIsCorrectedIn712AndItsRegister) {
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    std::string msg;
+    ASSERT_TRUE(Ws().Proxy().OrderHeaderForCorrection(710, "3301", stream, size, msg)) << msg;
+    orw::CorrectionWriter w;
+    w.SetToday("20.05.2024").SetOrderNo("3301").SetNewExpedition("11.05.2024");
+    w.SetNewDelivery("15.05.2024").SetReason("доставчикът закъснява").SetFeature("712");
+    w.SetClosing("False");
+    std::int64_t s1 = 0, s2 = 0;
+    std::string why;
+    ASSERT_TRUE(testkit::SaveThroughSobra(Ws().Proxy(), kSupplierOrderCorrectionNed,
+                                          testkit::DocumentStream({{1, w.TipRec(), w.Sud()}}), s1,
+                                          s2, &why))
+        << why;
+    EXPECT_EQ(Text("SELECT ExpDate || ' ' || DeliveryDate FROM DBSys.F_DostZaiavki WHERE NDoc = "
+                   "'3301'"),
+              "2024-05-11 2024-05-15");
+    // A customer's order of that number there is none.
+    EXPECT_EQ(Text("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc = '3301'"), "0");
+}
+
 TEST_P(OrderCorrection, TheReversalListsWhatItDidNotFind) {
     std::string missing, failed, msg;
     std::int64_t sar1 = 0, sar2 = 0;
@@ -148,6 +170,7 @@ TEST_P(OrderCorrection, DeletionTakesTheOrderWithItsDocument) {
     EXPECT_EQ(missing, "8");
     EXPECT_EQ(Text("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc = '7'"), "0");
     EXPECT_EQ(Text("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 610 AND NDoc = '7'"), "0");
+    EXPECT_EQ(Text("SELECT count(*) FROM DBSys.ZaiaveniKol WHERE NDoc = '7'"), "0");
     EXPECT_EQ(Text("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc = '9'"), "1");
     EXPECT_FALSE(Ws().Proxy().DeleteOrders(1, "9", missing, failed, msg));
     EXPECT_EQ(Text("SELECT count(*) FROM DBSys.F_Zaiavki WHERE NDoc = '9'"), "1");
