@@ -135,7 +135,7 @@ int main() {
             std::string number;
             double total = 0;
             std::int64_t s1 = 0, s2 = 0;
-            if (proxy.IssueServiceContractInvoice(std::to_string(100000 + 2 * k), "15.04.2024",
+            if (proxy.IssueServiceContractInvoice(std::to_string(100000 + 2 * k), "15.04.2024", "",
                                                   number, total, s1, s2, why))
                 ++issued;
         }

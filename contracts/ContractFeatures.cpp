@@ -2,7 +2,9 @@
 #include "contracts/ContractFeatures.h"
 
 #include "contracts/TFmKart_UslDog.h"
+#include "contracts/TStornoZaiavki.h"
 #include "contracts/TUslDog_Spravka.h"
+#include "contracts/TZaiavkaNewEdit_Frm.h"
 #include "features/FeatureForms.h"
 
 namespace contracts {
@@ -10,6 +12,20 @@ namespace contracts {
 void RegisterContractFeatures() {
     features::RegisterFeatureWindow<TFmKart_UslDog>("TFmKart_UslDog");
     features::RegisterFeatureMdiWindow<TUslDog_Spravka>("TUslDog_Spravka");
+    features::RegisterFeatureMdiWindow<TStornoZaiavki>("TStornoZaiavki");
+    // The feature (612 or 712) chooses the orders; Init shows the window.
+    features::RegisterFeatureForm(
+        "TZaiavkaNewEdit_Frm", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            auto& f = features::CreateFeatureForm<TZaiavkaNewEdit_Frm>(owner);
+            if (owner != nullptr)
+                f.SetFormStyle(ui::FormStyle::MDIChild);
+            for (const auto& [name, value] : call.Sets)
+                if (name == "RNED")
+                    f.RNED = static_cast<int>(value.AsInteger());
+            f.SetCaption(call.Caption);
+            f.Init();
+            return f;
+        });
 }
 
 } // namespace contracts

@@ -131,6 +131,10 @@ const std::string& DueContractGroups::GroupCustomer(int g) const {
     return groups_.at(static_cast<std::size_t>(g)).ImeKlient;
 }
 
+const std::string& DueContractGroups::GroupDirection(int g) const {
+    return groups_.at(static_cast<std::size_t>(g)).SchetNapr;
+}
+
 int DueContractGroups::MarkedInvoices() const {
     int n = 0;
     for (int g = 0; g < GroupCount(); ++g)

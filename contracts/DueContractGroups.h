@@ -34,6 +34,8 @@ public:
     // The marked contracts of group g, by number; the group's invoiced customer's name.
     std::vector<std::string> MarkedContracts(int g) const;
     const std::string& GroupCustomer(int g) const;
+    // The direction (Napr_Prod) of group g.
+    const std::string& GroupDirection(int g) const;
     // The number of invoices to issue (groups with a marked contract) and their total.
     int MarkedInvoices() const;
     double MarkedSum() const;

@@ -4,9 +4,14 @@
 #include "common/ClientSession.h"
 #include "common/EditHelpers.h"
 #include "common/HelpList.h"
+#include "common/KartLookup.h"
+#include "common/PostingSchemes.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
+#include "contracts/posting/ContractInvoiceRules.h"
 #include "contracts/posting/ServiceContractStore.h"
 #include "contracts/posting/ServiceContractsRowViews.h"
+#include "documents/PostingVariants.h"
 #include "documents/SaveDocumentViaServer.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Clock.h"
@@ -333,6 +338,9 @@ void TUslDog_Spravka::B_FaktuiraneClick() {
             {"Нищо", "Печат на оригинал", "Печат на оригинал и копие", "Пращане по e-mail"}, action,
             140, 300))
         return;
+    std::string cashPath;
+    if (!AskCashPostingMethod(cashPath))
+        return;
     const std::string started = core::FormatDateTime("dd.mm.yyyy", core::Now());
     const std::string sequence = "Нарушавате последователността";
     int saved = 0;
@@ -351,8 +359,8 @@ void TUslDog_Spravka::B_FaktuiraneClick() {
         double total = 0;
         bool ok = false;
         try {
-            ok = common::ConnectedServer().IssueServiceContractInvoice(list, day, number, total,
-                                                                       sar1, sar2, why);
+            ok = common::ConnectedServer().IssueServiceContractInvoice(list, day, cashPath, number,
+                                                                       total, sar1, sar2, why);
         } catch (const core::Error& e) {
             why = e.what();
         }
@@ -402,6 +410,25 @@ void TUslDog_Spravka::B_FaktuiraneClick() {
                                          0, nullptr, 0, false, 0, core::DateTime()))
         ui::ShowMessageDialog("Записани са " + std::to_string(saved) + " броя документи",
                               ui::mtInformation, ui::kProgramCaption, {ui::mbOK});
+}
+
+bool TUslDog_Spravka::AskCashPostingMethod(std::string& path) {
+    // Asked once per run, from the cash account of the first marked cash direction whose
+    // variant names no analytics.
+    path.clear();
+    for (int g = 0; g < groups_.GroupCount(); ++g) {
+        if (groups_.MarkedContracts(g).empty())
+            continue;
+        std::string vari;
+        common::KartNoToName("DBKart", "Napr_Prod", "Vari", groups_.GroupDirection(g), vari, true);
+        vari = core::Trim(vari);
+        if (!CashAsksPostingMethod(vari))
+            continue;
+        documents::AskPostingMethodFor(CashAccountOf(vari, common::GetNastr(1, 707, 7073, 0)),
+                                       path);
+        return !core::Trim(path).empty();
+    }
+    return true;
 }
 
 void TUslDog_Spravka::MarkAllClick(bool on) {

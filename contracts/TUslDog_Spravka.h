@@ -51,6 +51,9 @@ public:
     // Issues one invoice per marked group, then the summary of the run.
     void B_FaktuiraneClick();
     void MarkAllClick(bool on);
+    // The posting method of a cash direction whose variant names no analytics, asked once for
+    // the run; False when it is asked and given up.
+    bool AskCashPostingMethod(std::string& path);
     // The marks and totals after a group or a contract was ticked in its grid.
     void GroupTicked();
     void ContractTicked();

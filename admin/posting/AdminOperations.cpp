@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "admin/posting/FirmDataWrite.h"
+#include "admin/posting/OrderDeletion.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
@@ -144,6 +145,7 @@ void RegisterAdminOperations(server::TServerMethods1Registry& registry,
     writes.WholeTables().Operation(kEmptyOperation, server::TableKind::ErasedBeforeGoingLive);
     registry.Register<server::TServerMethods1Ops::UserMayUse>(&UserMayUse);
     RegisterFirmDataOperations(registry);
+    RegisterOrderDeletion(registry);
     // L1 = 0: the daily processing and the export record the day state from any workstation.
     writes.Allow({
         {"DBPelva", "Firma", 4, 802, 803}, // Информация за фирмата

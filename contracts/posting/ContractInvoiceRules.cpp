@@ -1,6 +1,7 @@
 // The payment method, posting variant, cash row and calendar split of a contract invoice.
 #include "contracts/posting/ContractInvoiceRules.h"
 
+#include "ledger/posting/DocumentError.h"
 #include "platform/core/Text.h"
 
 namespace contracts {
@@ -85,6 +86,28 @@ Analytics CashAnalytics(const std::string& vari, const std::string& user,
         a[0] = RuleAfter(vari, '/');
     }
     return a;
+}
+
+bool CashAsksPostingMethod(const std::string& vari) {
+    return InvoiceVariantOf(vari).Cash && vari != "20501USR" && vari != "20501USR1" &&
+           !RuleHas(vari, "20501/") && !RuleHas(vari, "21501/");
+}
+
+std::string AnsweredCashPath(const std::string& path, Analytics& analytics) {
+    const std::vector<std::string> parts = core::Split(core::Trim(path), '/');
+    constexpr int kMaxLevelChars = 20;
+    bool fits = !parts.empty() && parts.size() <= analytics.size() + 1;
+    for (const std::string& p : parts)
+        fits = fits && core::Length(p) <= kMaxLevelChars;
+    const std::string account = fits ? core::Trim(parts[0]) : std::string();
+    if (account.empty() || account == "*")
+        throw ledger::DocumentError("Невалиден начин на осчетоводяване: " + path);
+    analytics = Analytics{};
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string level = core::Trim(parts[i]);
+        analytics[i - 1] = level == "*" ? std::string() : level;
+    }
+    return account;
 }
 
 CalendarSplit CalendarSplitOf(core::DateTime bData, int meseci) {

@@ -38,6 +38,13 @@ std::string CashAccountOf(const std::string& vari, const std::string& cashSettin
 Analytics CashAnalytics(const std::string& vari, const std::string& user,
                         const std::string& branch);
 
+// A cash variant whose analytics the rules above do not give: the posting method is asked.
+bool CashAsksPostingMethod(const std::string& vari);
+// The account of an answered path "account/an1/.../an5" ("*" an empty level), its levels put in
+// analytics; a path that does not read (no account, more than six parts, a part longer than 20
+// characters) is refused with its message.
+std::string AnsweredCashPath(const std::string& path, Analytics& analytics);
+
 // The months left in the year of the first invoiced day, that one included, and whether the
 // charged months run past them.
 struct CalendarSplit {

@@ -2,6 +2,7 @@
 #include "contracts/posting/ContractOperations.h"
 
 #include "contracts/posting/DueServiceContracts.h"
+#include "contracts/posting/OrderCorrections.h"
 #include "contracts/posting/ServiceContractInvoice.h"
 #include "contracts/posting/ServiceContractStore.h"
 
@@ -11,6 +12,7 @@ void RegisterContractOperations(server::TServerMethods1Registry& registry) {
     RegisterServiceContractStore(registry);
     RegisterDueServiceContracts(registry);
     RegisterServiceContractInvoice(registry);
+    RegisterOrderCorrections(registry);
 }
 
 } // namespace contracts

@@ -36,7 +36,8 @@ std::vector<DueContract> SelectDueContracts(data::Session& db, core::DateTime da
         "k.OTST_MES, k.OTST_PR, k.PERIOD, k.NACHPL, k.SCHETNAPR, COALESCE(kl.Text_Text, ''), "
         "COALESCE(k.TEXT_TEXT, ''), COALESCE(p.Text_Text, ''), COALESCE(n.Text_Text, ''), "
         "COALESCE(r.Text_Text, ''), COALESCE(kl.EMail, ''), k.BROQCH, k.ID_ZVENO, "
-        "COALESCE(z.Text_Text, ''), k.Calc_Suma FROM DBSys.DOGU_ACTIVNI a JOIN DBSys.DOGU_KART "
+        "COALESCE(z.Text_Text, ''), k.Calc_Suma, COALESCE(z.S3, '') FROM DBSys.DOGU_ACTIVNI a JOIN "
+        "DBSys.DOGU_KART "
         "k ON k.ID = a.ID_DOGU_KART LEFT JOIN DBKart.Klienty kl ON kl.Id = k.FAKTKL LEFT JOIN "
         "DBKart.Podelenia p ON p.CuId = k.FAKTKL AND p.Id = k.FAKTPOD LEFT JOIN DBKart.NachPl n "
         "ON n.Id = k.NACHPL LEFT JOIN DBKart.Napr_Prod r ON r.Id = k.SCHETNAPR LEFT JOIN "
@@ -102,6 +103,7 @@ std::vector<DueContract> SelectDueContracts(data::Session& db, core::DateTime da
         c.Broqch = static_cast<int>(st.ColumnInt(18));
         c.IdZveno = st.ColumnText(19);
         c.ImeZveno = st.ColumnText(20);
+        c.NBankSm = st.ColumnText(22);
         due.push_back(std::move(c));
     }
     std::sort(due.begin(), due.end(), [](const DueContract& a, const DueContract& b) {

@@ -104,6 +104,25 @@ std::string FirmValue(data::Database& d, const char* name) {
     return v.IsNull() ? std::string() : core::Trim(v.AsString());
 }
 
+// The bank named in the invoice: the first unit of the group with an account found in BankSSm
+// (its bank's name; its BIC "/" IBAN), else the firm's bank and bank code.
+std::pair<std::string, std::string> UnitBank(data::Database& d,
+                                             const std::vector<GroupContract>& group) {
+    for (const GroupContract& c : group) {
+        if (core::Trim(c.IdZveno).empty())
+            continue;
+        auto st = d.Prepare(
+            "SELECT COALESCE(b.Text_text, ''), COALESCE(b.BIC, ''), COALESCE(s.IBAN, '') FROM "
+            "DBKart.Zvena z JOIN DBKart.BankSSm s ON s.Id = z.S3 LEFT JOIN DBKart.Banks b ON "
+            "b.ID = s.Text_text WHERE z.Id = ?");
+        st.Bind({data::Value(core::Trim(c.IdZveno))});
+        if (st.Step())
+            return {core::Trim(st.ColumnText(0)),
+                    core::Trim(st.ColumnText(1)) + "/" + core::Trim(st.ColumnText(2))};
+    }
+    return {FirmValue(d, "f_banka"), FirmValue(d, "f_bkodsm")};
+}
+
 bool TextIsTrue(const std::string& v) {
     const std::string t = core::Trim(v);
     return core::SameText(t, "True") || t == "1";
@@ -292,8 +311,8 @@ ledger::DocumentRow RowOf(std::int64_t no, const data::RowWriter& w) {
 
 bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSession& firm,
                                  const std::string& Contracts, const std::string& AccountingDate,
-                                 std::string& Number, double& Total, std::int64_t& Sar1,
-                                 std::int64_t& Sar2, std::string& Msg) {
+                                 const std::string& CashPath, std::string& Number, double& Total,
+                                 std::int64_t& Sar1, std::int64_t& Sar2, std::string& Msg) {
     Number.clear();
     Total = 0;
     Msg.clear();
@@ -447,8 +466,8 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
         h.SetCustAddr(cust.Addr).SetCustPhone(cust.Phone).SetCustBank(".").SetCustBankCode(".");
         h.SetCustMol(cust.Mol).SetCustReceiver(cust.Receiver);
         h.SetCustVatNo(cust.VatNo).SetCustBulstat(cust.Bulstat);
-        // Units keep no bank account here: the invoice names the firm's bank.
-        h.SetDostBank(FirmValue(d, "f_banka")).SetDostBankAccount(FirmValue(d, "f_bkodsm"));
+        const auto bank = UnitBank(d, group);
+        h.SetDostBank(bank.first).SetDostBankAccount(bank.second);
         h.SetDostMol(FirmValue(d, "fboss_text"));
         h.SetSumText(Plain(inv.Net)).SetDDSText(Plain(inv.Vat)).SetSumDDSText(Plain(total));
         h.SetDueDate(Day(core::IncDay(*date, DaysToPay(d, cust.SrokPl))));
@@ -484,9 +503,13 @@ bool IssueServiceContractInvoice(const server::CallContext& ctx, server::FirmSes
 
         // A cash sale is paid on the spot: the cash row moves the total from the receivable.
         if (variant.Cash) {
-            const Analytics cash = CashAnalytics(dir.Vari, std::to_string(ctx.UserId), branch);
+            std::string cashAccount = CashAccountOf(dir.Vari, Setting(d, 1, 707, 7073, 0));
+            Analytics cash = CashAnalytics(dir.Vari, std::to_string(ctx.UserId), branch);
+            // The variant names no analytics: the answer of the posting-method question.
+            if (CashAsksPostingMethod(dir.Vari) && !core::Trim(CashPath).empty())
+                cashAccount = AnsweredCashPath(CashPath, cash);
             ir::CashWriter c;
-            c.SetCashSmetkaPath({CashAccountOf(dir.Vari, Setting(d, 1, 707, 7073, 0)), cash});
+            c.SetCashSmetkaPath({cashAccount, cash});
             c.SetZero7("0").SetSmetkaPath({dir.Account, receivable});
             c.SetCurrencyAmountText("0").SetAmountText(Plain(total));
             c.SetDescription("кл.№" + first.FaktKl + " " + cust.Name);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/ClientSession.h"
+#include "common/PostingSchemes.h"
 #include "contracts/DueContractGroups.h"
 #include "contracts/TUslDog_Spravka.h"
 #include "documents/DocumentKinds.h"
@@ -12,7 +13,9 @@
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TFormData.h"
+#include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
+#include "testing/SavedDocuments.h"
 #include "testing/WorkYear.h"
 
 namespace contracts {
@@ -236,6 +239,70 @@ TEST_P(ContractInvoicingWindow, AnAccountingDateOutsideThePeriodWritesNothing) {
     // The list stays as it was, to be issued with a date of the period.
     EXPECT_EQ(w->MTable1.RecordCount(), 2);
     EXPECT_TRUE(w->B_Faktuirane.Enabled());
+}
+
+// A cash direction whose variant names no analytics: the posting method is asked once for the
+// run and its answer is the cash row of each invoice; given up, nothing is written.
+TEST_P(ContractInvoicingWindow, TheCashPostingMethodIsAskedOnceForTheRun) {
+    Exec("INSERT INTO DBKart.Usl (Id, Text_Text, prDDS, Smetka_pr) VALUES ('5', 'Поддръжка', "
+         "20, '703');"
+         "INSERT INTO DBSys.DOGU_KARTUSL (ID_DOGU_KART, NRED, ID_USL, BROI, CENA, OTST_PR) "
+         "VALUES ('31', 1, '5', 1, 20, 0), ('32', 1, '5', 1, 10, 0), ('33', 1, '5', 1, 30, 0);"
+         "UPDATE DBPelva.MS SET MS_Levels = 1, MS_L1 = 'C' WHERE Ms_id = '501'");
+    std::vector<std::string> asked;
+    bool answer = false;
+    common::SetPostingAccountDialog(
+        [&](const std::string& title, ledger::AccountParts& parts, int, bool, bool) {
+            asked.push_back(title + "|" + parts[0]);
+            parts[1] = "7";
+            return answer;
+        });
+    const auto run = [&](bool saves) {
+        auto w = ui::MakeForm<TUslDog_Spravka>();
+        w->Show();
+        driver_.SetText(w->Bdate, "15.04.2024");
+        driver_.Click(w->BitBtnSpr);
+        driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+        driver_.OnModal("FormData", [this](ui::Form& f) {
+            auto& d = dynamic_cast<reporting::TFormData&>(f);
+            d.kasData.SetText("15.04.2024");
+            driver_.Click(d.BitBtn1);
+        });
+        driver_.OnModal("StojnKolForm",
+                        [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
+        if (saves)
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(w->B_Faktuirane);
+    };
+    run(false); // given up
+    common::SetPostingAccountDialog(nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Въведете начин на осчетоводяване|501"}));
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsInteger(), 0);
+    EXPECT_EQ(Value("SELECT FAKT_DO FROM DBSys.DOGU_ACTIVNI WHERE ID_DOGU_KART = '33'").AsString(),
+              "2024-03-31");
+
+    asked.clear();
+    answer = true;
+    common::SetPostingAccountDialog(
+        [&](const std::string& title, ledger::AccountParts& parts, int, bool, bool) {
+            asked.push_back(title + "|" + parts[0]);
+            parts[1] = "7";
+            return answer;
+        });
+    run(true);
+    common::SetPostingAccountDialog(nullptr);
+    EXPECT_EQ(asked.size(), 1u); // two invoices, one question
+    EXPECT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsInteger(), 2);
+    EXPECT_EQ(driver_.LastMessage(), "Записани са 2 броя документи");
+    bool cashRow = false;
+    for (const auto& r : testkit::LastStoredRows(*Server().OpenFirm(), 789))
+        if (r.TipRec == sales::invoice_rows::kCash) {
+            cashRow = true;
+            const sales::invoice_rows::CashRow cash(r);
+            EXPECT_EQ(cash.CashSmetka(), "501");
+            EXPECT_EQ(cash.CashAn1(), "7");
+        }
+    EXPECT_TRUE(cashRow);
 }
 
 // F10 in a filter's edit opens its pick list; F5 maximises the window

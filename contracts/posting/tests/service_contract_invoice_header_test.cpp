@@ -61,6 +61,19 @@ TEST(ContractInvoiceRules, AnalyticsAndCashAccountFollowTheVariant) {
     EXPECT_EQ(CashAnalytics("20501", "4", "3"), Analytics{});
 }
 
+TEST(ContractInvoiceRules, OnlyACashVariantWithoutAnalyticsAsksThePostingMethod) {
+    for (const char* vari : {"20501", "205019", "21501", "20-5011", "21-FIX_1"})
+        EXPECT_TRUE(CashAsksPostingMethod(vari)) << vari;
+    for (const char* vari : {"20501USR", "20501USR1", "20501/5", "x21501/3", "10U", "2050"})
+        EXPECT_FALSE(CashAsksPostingMethod(vari)) << vari;
+
+    Analytics a{"old", "", "", "", ""};
+    EXPECT_EQ(AnsweredCashPath("5011/7/*/3", a), "5011");
+    EXPECT_EQ(a, (Analytics{"7", "", "3", "", ""}));
+    for (const char* bad : {"", "*/1", "501/1/2/3/4/5/6", "501/123456789012345678901"})
+        EXPECT_THROW(AnsweredCashPath(bad, a), core::Error) << bad;
+}
+
 TEST(ContractInvoiceRules, AChargePastTheYearEndIsSplit) {
     // From 01.11 for 3 months: 2 this year, 1 the next.
     CalendarSplit s = CalendarSplitOf(core::EncodeDate(2024, 11, 1), 3);
@@ -87,13 +100,15 @@ protected:
                         "VALUES ('6', 'Абонамент', 'бр', 20, '703', '703')");
     }
 
-    // Issues the invoice of contract 31 on the accounting date and reads its stored rows.
-    std::vector<ledger::DocumentRow> Issue(const std::string& date, std::string& number) {
+    // Issues the invoice of contract 31 on the accounting date and reads its stored rows;
+    // cashPath the answered posting method of the cash row.
+    std::vector<ledger::DocumentRow> Issue(const std::string& date, std::string& number,
+                                           const std::string& cashPath = "") {
         std::int64_t sar1 = 0, sar2 = 0;
         double total = 0;
         std::string why;
-        EXPECT_TRUE(
-            Ws().Proxy().IssueServiceContractInvoice("31", date, number, total, sar1, sar2, why))
+        EXPECT_TRUE(Ws().Proxy().IssueServiceContractInvoice("31", date, cashPath, number, total,
+                                                             sar1, sar2, why))
             << why;
         return testkit::LastStoredRows(*Firm(), 789);
     }
@@ -157,6 +172,85 @@ TEST_P(ServiceContractInvoiceHeader, ACashSaleStatesTheSubdivisionTheDueDateAndI
     const ir::VatLedgerRow v(*vatRow);
     EXPECT_EQ(v.CustTownAddr(), "Пловдив,ул. Втора 2");
     EXPECT_EQ(v.VatGroups(), (std::vector<std::string>{"0#60#12"}));
+}
+
+TEST_P(ServiceContractInvoiceHeader, TheAnsweredPostingMethodGivesTheCashRowsAccountAndLevels) {
+    ASSERT_TRUE(Write(TestContract()));
+    ASSERT_TRUE(Start("31", "01.04.2024"));
+    std::string number;
+    const auto rows = Issue("15.04.2024", number, "501/7/*/3");
+    const auto* cashRow = Find(rows, ir::kCash);
+    ASSERT_NE(cashRow, nullptr);
+    const ir::CashRow cash(*cashRow);
+    EXPECT_EQ(cash.CashSmetka(), "501");
+    EXPECT_EQ(cash.CashAn1(), "7");
+    EXPECT_EQ(cash.CashAn2(), "");
+    EXPECT_EQ(cash.CashAn3(), "3");
+    EXPECT_EQ(cash.Amount(), 72);
+
+    // A variant that names its analytics keeps them whatever is answered.
+    Server().FirmExec("UPDATE DBKart.Napr_Prod SET Vari = '20501/9' WHERE Id = '2'");
+    Server().FirmExec(
+        "UPDATE DBSys.DOGU_ACTIVNI SET FAKT_DO = '2024-03-31' WHERE ID_DOGU_KART = '31'");
+    const auto again = Issue("15.04.2024", number, "502/7");
+    const auto* second = Find(again, ir::kCash);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(ir::CashRow(*second).CashSmetka(), "501");
+    EXPECT_EQ(ir::CashRow(*second).CashAn1(), "9");
+}
+
+TEST_P(ServiceContractInvoiceHeader, AnUnansweredPathThatDoesNotReadRefusesTheInvoice) {
+    ASSERT_TRUE(Write(TestContract()));
+    ASSERT_TRUE(Start("31", "01.04.2024"));
+    std::string number, why;
+    std::int64_t sar1 = 0, sar2 = 0;
+    double total = 0;
+    EXPECT_FALSE(Ws().Proxy().IssueServiceContractInvoice("31", "15.04.2024", "*/1", number, total,
+                                                          sar1, sar2, why));
+    EXPECT_EQ(why, "Невалиден начин на осчетоводяване: */1");
+    EXPECT_EQ(Text("SELECT FAKT_DO FROM DBSys.DOGU_ACTIVNI WHERE ID_DOGU_KART = '31'"),
+              "2024-03-31");
+    EXPECT_EQ(Text("SELECT count(*) FROM DBSys.F_PROD"), "0");
+}
+
+TEST_P(ServiceContractInvoiceHeader, TheUnitsBankAccountNamesItsBankElseTheFirms) {
+    Server().FirmExec(
+        "INSERT INTO DBKart.Banks (ID, BIC, Text_text) VALUES ('B1', 'UNCRBGSF', 'Юни банк');"
+        "INSERT INTO DBKart.BankSSm (Id, IBAN, Text_text) VALUES ('S1', "
+        "'BG80UNCR70001519562302', 'B1');"
+        "INSERT INTO DBKart.Zvena (Id, Text_Text, S3) VALUES ('8', 'Банков', 'S1');"
+        "UPDATE DBKart.Zvena SET S3 = 'missing' WHERE Id = '7'");
+    TestContract c;
+    c.Zveno = "8";
+    ASSERT_TRUE(Write(c));
+    ASSERT_TRUE(Start("31", "01.04.2024"));
+    std::string number;
+    auto rows = Issue("15.04.2024", number);
+    const auto* head = Find(rows, ir::kHeader);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(ir::HeaderRow(*head).DostBank(), "Юни банк");
+    EXPECT_EQ(ir::HeaderRow(*head).DostBankAccount(), "UNCRBGSF/BG80UNCR70001519562302");
+
+    // A unit whose account is not in the catalogue: the firm's bank.
+    c.Id = "32";
+    c.Zveno = "7";
+    ASSERT_TRUE(Write(c));
+    ASSERT_TRUE(Start("32", "01.04.2024"));
+    std::int64_t sar1 = 0, sar2 = 0;
+    double total = 0;
+    std::string why;
+    ASSERT_TRUE(Ws().Proxy().IssueServiceContractInvoice("32", "15.04.2024", "", number, total,
+                                                         sar1, sar2, why))
+        << why;
+    rows = testkit::LastStoredRows(*Firm(), 789);
+    head = Find(rows, ir::kHeader);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(ir::HeaderRow(*head).DostBank(),
+              Text("SELECT COALESCE(MAX(ST_Value), '') FROM DBPelva.Firma WHERE ST_Name = "
+                   "'f_banka'"));
+    EXPECT_EQ(ir::HeaderRow(*head).DostBankAccount(),
+              Text("SELECT COALESCE(MAX(ST_Value), '') FROM DBPelva.Firma WHERE ST_Name = "
+                   "'f_bkodsm'"));
 }
 
 TEST_P(ServiceContractInvoiceHeader, ASaleOnAccountHasNoCashRowAndStatesTheOtherPaymentWay) {

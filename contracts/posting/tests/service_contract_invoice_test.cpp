@@ -35,8 +35,8 @@ protected:
     bool Issue(const std::string& ids, std::string& number, std::string& why) {
         std::int64_t sar1 = 0, sar2 = 0;
         double total = 0;
-        const bool ok = Ws().Proxy().IssueServiceContractInvoice(ids, "15.04.2024", number, total,
-                                                                 sar1, sar2, why);
+        const bool ok = Ws().Proxy().IssueServiceContractInvoice(ids, "15.04.2024", "", number,
+                                                                 total, sar1, sar2, why);
         total_ = total;
         return ok;
     }

@@ -1,0 +1,75 @@
+// The demo firm's day with customer orders entered through the order window (1/703/610) as a
+// clerk enters them.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/FeatureDispatch.h"
+#include "app/tests/DemoFirmDay.h"
+#include "documents/TAFOtsStoki.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Keys.h"
+#include "sales/TProforma.h"
+
+namespace app {
+
+class DemoFirmOrders : public DemoFirmDay {
+protected:
+    template <class W> W* Child() {
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (auto* w = dynamic_cast<W*>(f))
+                return w;
+        return nullptr;
+    }
+    // Order `number` of customer 1 for `qty` of article 1 from warehouse 1, entered as a clerk
+    // enters it.
+    void EnterOrder(const std::string& number, const std::string& qty) {
+        OpenFeature(1, 703, 610, "Заявка за доставка на стоки");
+        sales::TProforma* f = Child<sales::TProforma>();
+        ASSERT_NE(f, nullptr);
+        const auto header = [&] {
+            f->SchDate.SetText(today_);
+            f->MaskEditd.SetText(today_);
+            f->SrokPL.SetText(today_);
+            f->DataDanS.SetText(today_);
+            f->Sdel.SetText("1");
+            f->WidDoc.SetText("1");
+            f->edValuta.SetText("1");
+            f->LVal.SetText("1");
+            f->NachPl.SetText("2");
+            f->Napr.SetText("1");
+        };
+        header();
+        driver_.Focus(f->edID);
+        driver_.SetText(f->edID, "1");
+        driver_.Focus(f->edNm);
+        header();
+        f->NaprExit();
+        f->ENDoc.SetText(number);
+        driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnStok"));
+        driver_.OnModal("AFOtsStoki", [this, qty](ui::Form& form) {
+            auto& d = dynamic_cast<documents::TAFOtsStoki&>(form);
+            driver_.Focus(d.edSklad);
+            driver_.SetText(d.edSklad, "1");
+            driver_.Focus(d.edMat);
+            driver_.SetText(d.edMat, "1");
+            driver_.Focus(d.mKol);
+            driver_.SetText(d.mKol, qty);
+            driver_.Focus(d.mPrice);
+            driver_.SetText(d.mPrice, "10");
+            driver_.Focus(d.mSum);
+            driver_.Click(d.OkBtn);
+        });
+        driver_.OnModal("AFOtsStoki", driver_.PressKey(ui::VK_ESCAPE));
+        driver_.OnModal("FmMenuForFakt", driver_.PressButton("btnExit"));
+        f->btnnewClick();
+        ASSERT_EQ(f->LineCount(), 1) << Shown();
+        driver_.Focus(f->OkBtn);
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(f->OkBtn);
+    }
+};
+
+} // namespace app
