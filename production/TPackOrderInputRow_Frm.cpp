@@ -295,8 +295,8 @@ bool TPackOrderInputRow_Frm::RecNumExit() {
     if (recipe.empty() ||
         !common::ServerSqlFields("SELECT Rec_Text FROM DBProd.Recepti WHERE IzdelieID = :p AND "
                                  "ReceptaID = :r",
-                                 {{"p", data::Value(pack)}, {"r", data::Value(recipe)}},
-                                 "Rec_Text", name) ||
+                                 {{"p", data::Value(pack)}, {"r", data::Value(recipe)}}, "Rec_Text",
+                                 name) ||
         name.empty()) {
         RecName.SetCaption("");
         MaxOnPalet.SetReadOnly(false);

@@ -104,9 +104,8 @@ TPackingOrder_Frm::TPackingOrder_Frm(ui::Component* owner) : ui::Form(owner, "Pa
     OrdGrid.SetRowCount(2);
     OrdGrid.SetFixedCols(0);
     const char* headings[kPackOrderColumns] = {
-        "№ Клиент",    "Име на клиент", "№ Заявка",       "Доставка",
-        "Означение",   "Наименование",  "бр. бобини",     "Макс. бр/палет",
-        "Брой палети", "Пакетаж",       "Рецепта"};
+        "№ Клиент",   "Име на клиент",  "№ Заявка",    "Доставка", "Означение", "Наименование",
+        "бр. бобини", "Макс. бр/палет", "Брой палети", "Пакетаж",  "Рецепта"};
     for (int c = 0; c < kPackOrderColumns; ++c)
         OrdGrid.SetCells(c, 0, headings[c]);
 
@@ -215,9 +214,8 @@ bool TPackingOrder_Frm::BitBtn4Click() {
     for (const OrdRow& r : OrdRows)
         lines.push_back({r.PackID, r.RecId, r.BBCount, r.PaletCount});
     std::string missing;
-    const auto sums =
-        SumPackingMaterials(lines, &PackingRecipeNeeds,
-                            MaskDecimals(common::CurrentSession().QuantityMask), &missing);
+    const auto sums = SumPackingMaterials(
+        lines, &PackingRecipeNeeds, MaskDecimals(common::CurrentSession().QuantityMask), &missing);
     if (!sums) {
         if (!missing.empty())
             ui::ShowMessageDialog(missing, ui::mtError, ui::kProgramCaption, {ui::mbOK});
@@ -253,8 +251,8 @@ bool TPackingOrder_Frm::ZapisBtnClick() {
                                   ui::kProgramCaption, {ui::mbOK});
             return false;
         }
-        const auto number = common::DrawDocumentNumber(kPackOrderCounter, kPackOrderRegister, "",
-                                                       0, false, "", dateText);
+        const auto number = common::DrawDocumentNumber(kPackOrderCounter, kPackOrderRegister, "", 0,
+                                                       false, "", dateText);
         if (!number)
             return false;
         NDoc.SetText(*number);

@@ -17,6 +17,7 @@
 #include "catalogs/TFmKart.h"
 #include "ledger/reports/postings/Tform888.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
