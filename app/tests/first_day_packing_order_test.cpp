@@ -155,9 +155,9 @@ TEST_P(FirstDayPackingOrder, TheOrdersLineIsPackedWithTheBoxItsRecipeNeeds) {
     const pkr::MaterialRow material(rows[2]);
     EXPECT_EQ(material.MatID() + " " + material.MatName(), box + " Кашон");
     EXPECT_EQ(material.Kol(), 3);
-    EXPECT_EQ(Value("SELECT PackID || '/' || RecID || '/' || ZNum FROM DBProd.F_PackOrders")
-                  .AsString(),
-              pack + "/1/" + order);
+    EXPECT_EQ(
+        Value("SELECT PackID || '/' || RecID || '/' || ZNum FROM DBProd.F_PackOrders").AsString(),
+        pack + "/1/" + order);
 }
 
 PELVA_BOTH_MODES(FirstDayPackingOrder);
