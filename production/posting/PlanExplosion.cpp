@@ -40,9 +40,11 @@ public:
                            "ReceptaID = ?2")),
           lines_(d.Prepare("SELECT NeedID, Need_KolBrutto FROM DBProd.RecNeeds WHERE IzdelieID "
                            "= ?1 AND ReceptaID = ?2 ORDER BY NoRed")),
-          mat_(d.Prepare("SELECT m.Text_Text, m.FirstMr, m.Smetka, u.TextS_Text FROM DBKart.Mat "
-                         "m LEFT JOIN DBKart.Mrka u ON u.Id = m.FirstMr WHERE m.Id = ?1")),
-          recipe_(d.Prepare("SELECT 1 FROM DBProd.Recepti WHERE IzdelieID = ?1 LIMIT 1")) {}
+          // The catalogue row (when there is one) and the recipe test in one read.
+          item_(d.Prepare("SELECT m.Id IS NOT NULL, m.Text_Text, m.FirstMr, m.Smetka, "
+                          "u.TextS_Text, EXISTS (SELECT 1 FROM DBProd.Recepti r WHERE "
+                          "r.IzdelieID = k.Id) FROM (SELECT ?1 AS Id) k LEFT JOIN DBKart.Mat m "
+                          "ON m.Id = k.Id LEFT JOIN DBKart.Mrka u ON u.Id = m.FirstMr")) {}
 
     // The recipe's batch: 1 when it cannot be read, nothing for 0.
     std::optional<double> Batch(const std::string& code, const std::string& recipe) {
@@ -50,8 +52,8 @@ public:
         batch_.Bind({data::Value(code), data::Value(recipe)});
         double kol = 1;
         if (batch_.Step() && !batch_.ColumnIsNull(0)) {
-            const double v = core::ParseAmountDef(core::Trim(batch_.ColumnText(0)),
-                                                  core::kNotANumber);
+            const double v =
+                core::ParseAmountDef(core::Trim(batch_.ColumnText(0)), core::kNotANumber);
             if (v != core::kNotANumber)
                 kol = v;
         }
@@ -75,25 +77,22 @@ public:
         if (it != items_.end())
             return it->second;
         PlanCatalogRow row;
-        mat_.Reset();
-        mat_.Bind({data::Value(code)});
-        if (mat_.Step()) {
-            row.InMat = true;
-            row.Name = core::Trim(mat_.ColumnText(0));
-            row.Unit = core::Trim(mat_.ColumnText(1));
-            row.Account = core::Trim(mat_.ColumnText(2));
-            row.UnitName = core::Trim(mat_.ColumnText(3));
+        item_.Reset();
+        item_.Bind({data::Value(code)});
+        if (item_.Step()) {
+            row.InMat = item_.ColumnInt(0) != 0;
+            row.Name = core::Trim(item_.ColumnText(1));
+            row.Unit = core::Trim(item_.ColumnText(2));
+            row.Account = core::Trim(item_.ColumnText(3));
+            row.UnitName = core::Trim(item_.ColumnText(4));
+            row.HasRecipe = item_.ColumnInt(5) != 0;
         }
-        mat_.Reset();
-        recipe_.Reset();
-        recipe_.Bind({data::Value(code)});
-        row.HasRecipe = recipe_.Step();
-        recipe_.Reset();
+        item_.Reset();
         return items_.emplace(code, std::move(row)).first->second;
     }
 
 private:
-    data::Statement batch_, lines_, mat_, recipe_;
+    data::Statement batch_, lines_, item_;
     std::map<std::string, PlanCatalogRow> items_;
 };
 
@@ -164,8 +163,8 @@ bool Prod_ExplodeLevel(const server::CallContext&, server::FirmSession& firm,
 
 bool Prod_PlanStocks(const server::CallContext&, server::FirmSession& firm,
                      const core::DateTime& Data, const std::string& MatSklad,
-                     const std::string& NzpSklad, const std::string& PriceList,
-                     data::Bytes& Result, std::int64_t& ResultSize, std::string& Msg) {
+                     const std::string& NzpSklad, const std::string& PriceList, data::Bytes& Result,
+                     std::int64_t& ResultSize, std::string& Msg) {
     Result.clear();
     ResultSize = 0;
     Msg.clear();
@@ -183,10 +182,10 @@ bool Prod_PlanStocks(const server::CallContext&, server::FirmSession& firm,
     t.AddFieldDef("Code", data::FieldType::String, 60);
     t.AddFieldDef("Value", data::FieldType::Float);
     t.CreateDataSet();
-    for (const auto& [kind, m] : {std::pair<const char*, const std::map<std::string, double>*>{
-                                      "M", &s.Materials},
-                                  {"NZP", &s.Wip},
-                                  {"P", &s.Prices}})
+    for (const auto& [kind, m] :
+         {std::pair<const char*, const std::map<std::string, double>*>{"M", &s.Materials},
+          {"NZP", &s.Wip},
+          {"P", &s.Prices}})
         for (const auto& [code, v] : *m)
             t.AppendRecord({std::string(kind), code, v});
     Result = data::SaveDataSetToBytes(t);
@@ -239,8 +238,7 @@ PlanStockTables ReadPlanStockTables(data::Session& db, core::DateTime date,
     PlanStockTables s;
     data::Database& d = db.Db();
     const std::string list = core::Trim(priceList);
-    if (!list.empty() &&
-        d.QueryValue("SELECT 1 FROM DBKart.Prices WHERE Id = ?1", {list}).IsNull())
+    if (!list.empty() && d.QueryValue("SELECT 1 FROM DBKart.Prices WHERE Id = ?1", {list}).IsNull())
         throw core::Error("Липсва такъв вид цена!");
     PlanStock(db, "M", date, materialWarehouses, s.Materials);
     PlanStock(db, "NZP", date, wipWarehouses, s.Wip);

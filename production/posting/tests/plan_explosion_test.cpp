@@ -34,8 +34,7 @@ protected:
             "INSERT INTO DBKart.Prices (Id, Text_Text) VALUES ('1', 'Продажна');"
             "INSERT INTO DBKart.PricesMat (Id, IdMat, Price) VALUES ('1', 'M-1', 1.5)");
     }
-    std::unique_ptr<data::MemTable> Rows(std::unique_ptr<data::Stream>& stream,
-                                         std::int64_t size) {
+    std::unique_ptr<data::MemTable> Rows(std::unique_ptr<data::Stream>& stream, std::int64_t size) {
         std::unique_ptr<data::MemTable> rows;
         std::int64_t idx = 0;
         EXPECT_TRUE(data::StreamToClientDataSet(stream, rows, size, idx, true));
@@ -86,8 +85,8 @@ TEST_P(PlanExplosion, StocksAndPricesAreReadAndAPriceListNotStoredIsRefused) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
     std::string msg;
-    ASSERT_TRUE(Ws().Proxy().Prod_PlanStocks(core::EncodeDate(2024, 3, 31), "", "", "1", stream,
-                                             size, msg))
+    ASSERT_TRUE(
+        Ws().Proxy().Prod_PlanStocks(core::EncodeDate(2024, 3, 31), "", "", "1", stream, size, msg))
         << msg;
     auto rows = Rows(stream, size);
     std::vector<std::string> prices;
