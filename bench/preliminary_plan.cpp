@@ -136,9 +136,9 @@ int main() {
         5, [&] { bareRows = BareReads(*firm); },
         [&] {
             rows = ExplodeAll(*firm);
-            stocked = production::ReadPlanStockTables(*firm, core::EncodeDate(2026, 12, 31), "",
-                                                      "", "")
-                          .Materials.size();
+            stocked =
+                production::ReadPlanStockTables(*firm, core::EncodeDate(2026, 12, 31), "", "", "")
+                    .Materials.size();
         });
     // The two halves of ours apart: the explosion, the stocks.
     const double explode = benchutil::MedianSeconds(5, [&] { ExplodeAll(*firm); });
