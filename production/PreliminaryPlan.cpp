@@ -3,16 +3,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 
 #include "common/ServerAccess.h"
-#include "ledger/StockAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/StreamLoaders.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
+#include "server/TServerMethods1Client.h"
 
 namespace production {
 namespace {
@@ -26,58 +29,12 @@ double PlanField(data::MemTable& t, const char* name) {
     return f == nullptr || f->IsNull() ? 0 : f->AsFloat();
 }
 
-// The recipe's batch quantity: 1 when it cannot be read, nothing when it is 0.
-std::optional<double> PlanBatch(const std::string& product, const std::string& recipe) {
-    std::string res;
-    if (!common::ServerSqlFields("SELECT Rec_Kol FROM DBProd.Recepti WHERE IzdelieID = :p AND "
-                                 "ReceptaID = :r",
-                                 {{"p", data::Value(product)}, {"r", data::Value(recipe)}},
-                                 "Rec_Kol", res) ||
-        PlanTrim(res).empty())
-        return 1.0;
-    const double kol = core::ParseAmountDef(PlanTrim(res), core::kNotANumber);
-    if (kol == core::kNotANumber)
-        return 1.0;
-    if (std::fabs(kol) < 1e-12)
-        return std::nullopt;
-    return kol;
-}
-
-double PlanRound6(double v) {
-    return std::nearbyint(v * 1e6) / 1e6;
-}
-
-// The recipe's lines as rows of the level, below the parent chain.
-bool PlanAddComponents(const std::string& code, const std::string& recipe, double need, int level,
-                       const std::vector<std::string>& chain, std::vector<WorkPlanRow>& plan,
-                       std::string& failure) {
-    const auto batch = PlanBatch(code, recipe);
-    if (!batch) {
-        failure = "Рецепта " + code + "/" + recipe + " има количество 0!";
-        return false;
-    }
-    const double k = PlanRound6(need / *batch);
-    std::unique_ptr<data::MemTable> lines;
-    if (!common::ServerSqlTable("SELECT NeedID, Need_KolBrutto FROM DBProd.RECNEEDS WHERE "
-                                "IzdelieID = :p AND ReceptaID = :r ORDER BY NoRed",
-                                {{"p", data::Value(code)}, {"r", data::Value(recipe)}}, 1, lines) ||
-        !lines)
-        return true;
-    for (lines->First(); !lines->Eof(); lines->Next()) {
-        WorkPlanRow r;
-        r.ID = PlanTrim(lines->FieldByName("NeedID").AsString());
-        r.Nivo = level;
-        r.ZID = code;
-        r.RD = recipe;
-        r.RKOL = PlanField(*lines, "Need_KolBrutto");
-        r.Koef = need;
-        r.NKol = r.RKOL * k;
-        r.Chain = chain;
-        r.Chain.push_back(code);
-        plan.push_back(std::move(r));
-    }
-    return true;
-}
+// A row to explode on the server with the codes above its lines.
+struct PlanSource {
+    std::string Code, Recipe;
+    double Kol = 0;
+    std::vector<std::string> Chain;
+};
 
 std::string PlanChainText(const WorkPlanRow& r) {
     std::string s;
@@ -86,71 +43,76 @@ std::string PlanChainText(const WorkPlanRow& r) {
     return s + r.ID;
 }
 
-// The catalogue row and the recipe test of each code, asked once per explosion.
-struct PlanCatalogItem {
-    std::string Name, Unit, Account, UnitName;
-};
-struct PlanLookups {
-    std::map<std::string, std::optional<PlanCatalogItem>> Items;
-    std::map<std::string, bool> HasRecipe;
-
-    const std::optional<PlanCatalogItem>& Item(const std::string& code) {
-        auto it = Items.find(code);
-        if (it != Items.end())
-            return it->second;
-        std::optional<PlanCatalogItem> item;
-        std::unique_ptr<data::MemTable> mat;
-        if (common::ServerSqlTable("SELECT m.Text_Text, m.FirstMr, m.Smetka, u.TextS_Text FROM "
-                                   "DBKart.Mat m LEFT JOIN DBKart.Mrka u ON u.Id = m.FirstMr "
-                                   "WHERE m.Id = :id",
-                                   {{"id", data::Value(code)}}, 1, mat) &&
-            mat && mat->RecordCount() > 0) {
-            mat->First();
-            item = PlanCatalogItem{PlanTrim(mat->FieldByName("Text_Text").AsString()),
-                                   PlanTrim(mat->FieldByName("FirstMr").AsString()),
-                                   PlanTrim(mat->FieldByName("Smetka").AsString()),
-                                   PlanTrim(mat->FieldByName("TextS_Text").AsString())};
-        }
-        return Items.emplace(code, std::move(item)).first->second;
+// The recipe lines of the sources as rows of the level, read by the server in one call; a code
+// with a recipe comes as pending, a code on its own parent chain or below the last level stops.
+// failure names a recipe for 0 (the rest is added) or why the call failed (false).
+bool PlanExplodeLevel(const std::vector<PlanSource>& sources, int level,
+                      std::vector<WorkPlanRow>& plan, std::string& failure) {
+    data::MemTable in;
+    in.AddFieldDef("Src", data::FieldType::LargeInt);
+    in.AddFieldDef("Code", data::FieldType::String, 60);
+    in.AddFieldDef("Recipe", data::FieldType::String, 60);
+    in.AddFieldDef("Kol", data::FieldType::Float);
+    in.CreateDataSet();
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        in.AppendRecord(
+            {static_cast<std::int64_t>(i), sources[i].Code, sources[i].Recipe, sources[i].Kol});
+    const data::Bytes bytes = data::SaveDataSetToBytes(in);
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0;
+    std::string msg;
+    std::unique_ptr<data::MemTable> rows;
+    std::int64_t idx = 0;
+    if (!common::ConnectedServer().Prod_ExplodeLevel(bytes, static_cast<std::int64_t>(bytes.size()),
+                                                     stream, size, msg) ||
+        !stream || size <= 0 || !data::StreamToClientDataSet(stream, rows, size, idx, true) ||
+        !rows) {
+        failure = msg.empty() ? "Рецептите не могат да бъдат прочетени" : msg;
+        return false;
     }
-    bool Recipe(const std::string& code) {
-        auto it = HasRecipe.find(code);
-        if (it != HasRecipe.end())
-            return it->second;
-        std::string res;
-        const bool has =
-            common::ServerSqlFields("SELECT IzdelieID FROM DBProd.Recepti WHERE IzdelieID = :p",
-                                    {{"p", data::Value(code)}}, "IzdelieID", res) &&
-            !PlanTrim(res).empty();
-        return HasRecipe.emplace(code, has).first->second;
-    }
-};
-
-// Names, units and accounts of new rows; the semi-product test; the cycle guard.
-bool PlanCompleteLevel(std::vector<WorkPlanRow>& plan, PlanLookups& lookups, std::string& failure) {
-    for (WorkPlanRow& r : plan) {
-        if (!r.MatName.empty() || r.SFL != kPlanMaterial)
+    if (!msg.empty() && failure.empty())
+        failure = msg;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const auto src = static_cast<std::size_t>(rows->FieldByName("Src").AsLargeInt());
+        if (src >= sources.size())
             continue;
-        if (const auto& item = lookups.Item(r.ID)) {
-            r.MatName = item->Name;
-            r.Mrk = item->Unit;
-            r.Smetka = item->Account;
-            if (r.MrName.empty())
-                r.MrName = item->UnitName;
+        const auto text = [&rows](const char* f) {
+            return PlanTrim(rows->FieldByName(f).AsString());
+        };
+        WorkPlanRow r;
+        r.ID = text("ID");
+        r.Nivo = level;
+        r.ZID = text("ZID");
+        r.RD = text("RD");
+        r.RKOL = PlanField(*rows, "RKOL");
+        r.Koef = PlanField(*rows, "Koef");
+        r.NKol = PlanField(*rows, "NKol");
+        r.MatName = text("MatName");
+        r.Mrk = text("Mrk");
+        r.MrName = text("MrName");
+        r.Smetka = text("Smetka");
+        if (rows->FieldByName("InMat").AsInteger() != 0) {
             r.NalMat = 0;
             r.NalNez = 0;
         }
+        r.Chain = sources[src].Chain;
+        r.Chain.push_back(sources[src].Code);
+        if (rows->FieldByName("SFL").AsInteger() != 0)
+            r.SFL = kPlanPending;
+        plan.push_back(std::move(r));
     }
-    for (WorkPlanRow& r : plan) {
-        if (r.SFL != kPlanMaterial || !lookups.Recipe(r.ID))
-            continue;
-        r.SFL = kPlanPending;
-        if (std::find(r.Chain.begin(), r.Chain.end(), r.ID) != r.Chain.end() ||
-            r.Nivo >= kPlanMaxLevel) {
+    return true;
+}
+
+// The cycle guard over the pending rows.
+bool PlanCheckChains(const std::vector<WorkPlanRow>& plan, std::string& failure) {
+    for (const WorkPlanRow& r : plan)
+        if (r.SFL == kPlanPending &&
+            (std::find(r.Chain.begin(), r.Chain.end(), r.ID) != r.Chain.end() ||
+             r.Nivo >= kPlanMaxLevel)) {
             failure = "Цикъл в рецептите: " + PlanChainText(r);
             return false;
         }
-    }
     return true;
 }
 
@@ -164,26 +126,6 @@ void PlanApplyStocks(std::vector<WorkPlanRow>& plan, const PlanStocks& stocks) {
         if (auto it = stocks.Prices.find(r.ID); it != stocks.Prices.end())
             r.Edc = it->second;
     }
-}
-
-bool PlanReadStock(const char* kind, const core::DateTime& date, const std::string& warehouses,
-                   std::map<std::string, double>& into, std::string& why) {
-    ledger::StockAtDateQuery q;
-    q.Subject = kind;
-    q.Warehouse = PlanTrim(warehouses);
-    q.Date = date;
-    q.ByBatches = true;
-    data::MemTable rows;
-    const auto got = ledger::ReadStockAtDate(q, rows);
-    if (got == ledger::StockAtDateLoad::Failed) {
-        why = "Наличностите не могат да бъдат прочетени: " + std::string(kind);
-        return false;
-    }
-    if (got == ledger::StockAtDateLoad::NoRows)
-        return true;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        into[PlanTrim(rows.FieldByName("An2").AsString())] += PlanField(rows, "NalKol");
-    return true;
 }
 
 std::vector<PlanListRow> PlanGroup(const std::vector<WorkPlanRow>& plan, bool materials) {
@@ -220,31 +162,31 @@ std::optional<PlanStocks> ReadPlanStocks(const core::DateTime& date,
                                          const std::string& wipWarehouses,
                                          const std::string& priceList, std::string& why) {
     PlanStocks s;
-    const std::string list = PlanTrim(priceList);
-    if (!list.empty()) {
-        std::string res;
-        if (!common::ServerSqlFields("SELECT Id FROM DBKart.Prices WHERE Id = :id",
-                                     {{"id", data::Value(list)}}, "Id", res) ||
-            PlanTrim(res).empty()) {
-            why = "Липсва такъв вид цена!";
-            return std::nullopt;
-        }
-    }
     ui::ShowProgress("Изчисляване на материалните наличности към " + core::DateToStr(date), 3);
     ui::StepProgress(3, 1);
-    const bool ok = PlanReadStock("M", date, materialWarehouses, s.Materials, why) &&
-                    PlanReadStock("NZP", date, wipWarehouses, s.Wip, why);
+    std::unique_ptr<data::Stream> stream;
+    std::int64_t size = 0, idx = 0;
+    std::unique_ptr<data::MemTable> rows;
+    std::string msg;
+    bool ok = false;
+    try {
+        ok = common::ConnectedServer().Prod_PlanStocks(date, PlanTrim(materialWarehouses),
+                                                       PlanTrim(wipWarehouses), PlanTrim(priceList),
+                                                       stream, size, msg) &&
+             stream && size > 0 && data::StreamToClientDataSet(stream, rows, size, idx, true) &&
+             rows;
+    } catch (const std::exception& e) {
+        msg = "Наличностите не могат да бъдат прочетени: " + std::string(e.what());
+    }
     ui::CloseProgress();
-    if (!ok)
+    if (!ok) {
+        why = msg.empty() ? "Наличностите не могат да бъдат прочетени" : msg;
         return std::nullopt;
-    if (!list.empty()) {
-        std::unique_ptr<data::MemTable> prices;
-        if (common::ServerSqlTable("SELECT IdMat, Price FROM DBKart.PricesMat WHERE Id = :id",
-                                   {{"id", data::Value(list)}}, 1, prices) &&
-            prices)
-            for (prices->First(); !prices->Eof(); prices->Next())
-                s.Prices[PlanTrim(prices->FieldByName("IdMat").AsString())] =
-                    PlanField(*prices, "Price");
+    }
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const std::string kind = PlanTrim(rows->FieldByName("Kind").AsString());
+        auto& into = kind == "M" ? s.Materials : kind == "NZP" ? s.Wip : s.Prices;
+        into[PlanTrim(rows->FieldByName("Code").AsString())] = PlanField(*rows, "Value");
     }
     return s;
 }
@@ -252,15 +194,16 @@ std::optional<PlanStocks> ReadPlanStocks(const core::DateTime& date,
 PlanOutcome ExplodePlanProduct(const PlanProduct& product, const PlanStocks& stocks,
                                const PlanLevelChooser& choose, std::vector<WorkPlanRow>& plan) {
     PlanOutcome out;
-    PlanLookups lookups;
     std::string failure;
-    if (!PlanAddComponents(product.Code, product.Recipe, product.Kol, 1, {}, plan, failure)) {
+    if (!PlanExplodeLevel({{product.Code, product.Recipe, product.Kol, {}}}, 1, plan, failure) ||
+        !failure.empty()) {
+        out.Ok = failure.rfind("Рецепта ", 0) == 0;
         out.Failure = failure;
         PlanApplyStocks(plan, stocks);
         return out;
     }
     for (int n = 1;; ++n) {
-        if (!PlanCompleteLevel(plan, lookups, failure)) {
+        if (!PlanCheckChains(plan, failure)) {
             out.Ok = false;
             out.Failure = failure;
             return out;
@@ -276,22 +219,22 @@ PlanOutcome ExplodePlanProduct(const PlanProduct& product, const PlanStocks& sto
         plan.erase(std::remove_if(plan.begin(), plan.end(),
                                   [](const WorkPlanRow& r) { return r.SFL == kPlanDropped; }),
                    plan.end());
-        std::vector<std::size_t> pending;
-        for (std::size_t i = 0; i < plan.size(); ++i)
-            if (plan[i].SFL == kPlanPending)
-                pending.push_back(i);
-        ui::ShowProgress("Подготовка на данните за следващото ниво",
-                         static_cast<int>(pending.size()));
-        for (std::size_t i : pending) {
-            ui::StepProgress(static_cast<int>(pending.size()), 1);
-            plan[i].SFL = kPlanExploded;
-            const WorkPlanRow row = plan[i];
-            if (!PlanAddComponents(row.ID, row.RP, row.NKol, n + 1, row.Chain, plan, failure)) {
-                if (out.Failure.empty())
-                    out.Failure = failure;
+        std::vector<PlanSource> sources;
+        for (WorkPlanRow& r : plan)
+            if (r.SFL == kPlanPending) {
+                r.SFL = kPlanExploded;
+                sources.push_back({r.ID, r.RP, r.NKol, r.Chain});
             }
-        }
+        ui::ShowProgress("Подготовка на данните за следващото ниво", 1);
+        std::string refused;
+        const bool read = PlanExplodeLevel(sources, n + 1, plan, refused);
         ui::CloseProgress();
+        if (!refused.empty() && out.Failure.empty())
+            out.Failure = refused;
+        if (!read) {
+            out.Ok = false;
+            return out;
+        }
     }
     ui::ShowProgress("Нанасяне на наличности", 1);
     PlanApplyStocks(plan, stocks);

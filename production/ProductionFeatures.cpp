@@ -18,6 +18,7 @@
 #include "production/TNormiFRM.h"
 #include "production/TOPLForm.h"
 #include "production/TPackEdit_Frm.h"
+#include "production/TPackingOrder_Frm.h"
 #include "production/TPlanForm.h"
 #include "production/TPrPlanProiz.h"
 #include "production/TPrnRecepta.h"
@@ -42,6 +43,7 @@ void RegisterProductionFeatures() {
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();
+    RegisterPackingOrderWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -11,6 +11,7 @@
 #include "common/ServerAccess.h"
 #include "common/Tokens.h"
 #include "features/FeatureForms.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"

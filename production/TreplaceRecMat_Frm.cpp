@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
@@ -13,6 +14,7 @@
 #include "documents/SaveDocumentViaServer.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "production/RecipeListPrint.h"
 #include "production/posting/RecipeMaterialReplacement.h"
 #include "production/posting/RecipeMaterialReplacementRowViews.h"
 
@@ -42,6 +45,7 @@ TreplaceRecMat_Frm::TreplaceRecMat_Frm(ui::Component* owner)
     SetCaption(kReplaceTitle);
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetKeyPreview(true);
+    SpeedButton1.SetCaption("Печат на списък рецепти");
     SaveBtn.SetCaption("Запис");
     CancelBtn.SetCaption("Отказ");
     CancelBtn.SetCancel(true);
@@ -58,7 +62,7 @@ TreplaceRecMat_Frm::TreplaceRecMat_Frm(ui::Component* owner)
     rows.Place(NewMatC, "Се заменя:", {{&NewMat, 16}, {&NewName, 40}}, 1);
     rows.Place(RecC, "Рецепти съдържащи материал:", {}, 2);
     rows.PlaceFree({{&RecGrid, 90}}, 3, 0, 10);
-    rows.PlaceButtons({&SaveBtn, &CancelBtn}, 13);
+    rows.PlaceButtons({&SpeedButton1, &SaveBtn, &CancelBtn}, 13);
     SetBounds(0, 0, rows.Width(), rows.Height());
 
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
@@ -69,6 +73,7 @@ TreplaceRecMat_Frm::TreplaceRecMat_Frm(ui::Component* owner)
             LoadRecipes();
     };
     NewMat.OnExit = [this](ui::Component&) { CheckMaterial(NewMat, NewName); };
+    SpeedButton1.OnClick = [this](ui::Component&) { SpeedButton1Click(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     CancelBtn.OnClick = [this](ui::Component&) { Close(); };
 }
@@ -130,6 +135,15 @@ bool TreplaceRecMat_Frm::LoadRecipes() {
         }
     recipes_ = count;
     return true;
+}
+
+void TreplaceRecMat_Frm::SpeedButton1Click() {
+    std::vector<RecipeListRow> rows;
+    for (int r = 1; r <= recipes_; ++r)
+        rows.push_back({RecGrid.Cells(0, r), RecGrid.Cells(1, r), RecGrid.Cells(2, r),
+                        RecGrid.Cells(3, r), core::ParseAmountDef(RecGrid.Cells(4, r), 0),
+                        RecGrid.Cells(5, r)});
+    PrintRecipeList(core::Trim(MatID.Text()), MatName.Caption(), rows);
 }
 
 bool TreplaceRecMat_Frm::SaveBtnClick() {

@@ -21,6 +21,7 @@ public:
     ui::Label NewName{this, "NewName"};
     ui::Label RecC{this, "RecC"};
     ui::StringGrid RecGrid{this, "RecGrid"};
+    ui::Button SpeedButton1{this, "SpeedButton1"};
     ui::Button SaveBtn{this, "SaveBtn"};
     ui::Button CancelBtn{this, "CancelBtn"};
 
@@ -29,6 +30,8 @@ public:
     bool CheckMaterial(ui::Edit& code, ui::Label& name);
     // The recipes of MatID into the grid; false, with the message, when none uses it.
     bool LoadRecipes();
+    // The listed recipes printed; nothing without a list.
+    void SpeedButton1Click();
     // Sends document 334; true when stored (the window is then closed).
     bool SaveBtnClick();
 

@@ -56,8 +56,8 @@ const std::set<int> kDocumentMenus = {380, 390, 703, 704, 705, 706, 707, 709,
 bool IsDocumentRow(const features::FeatureRow& row) {
     if (row.Menu1 != 1)
         return false;
-    // Of the production group the plan and the order are documents.
-    if (row.Menu2 == 300 && (row.Feature == 343 || row.Feature == 344))
+    // Of the production group the plan, the order and the packing order are documents.
+    if (row.Menu2 == 300 && (row.Feature == 343 || row.Feature == 344 || row.Feature == 346))
         return true;
     return kDocumentMenus.count(row.Menu2) != 0 || (row.Menu2 == 805 && row.Feature == 888);
 }
@@ -103,6 +103,7 @@ std::string Fault(const std::string& text) {
 const std::map<std::string, std::string> kOutcomes = {
     {"1/300/343", "Няма въведени редове!"},
     {"1/300/344", "Няма въведени редове!"},
+    {"1/300/346", "Няма въведени редове!"},
     {"1/380/3711", "N склад  не фигурира в картотеката."},
     {"1/380/3712", "'' липсва в списъка със сметки за ОП."},
     {"1/380/3818", "Не е зададена сметка на незавършеното производство."},

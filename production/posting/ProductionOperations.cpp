@@ -20,6 +20,7 @@
 #include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/PackingOrderPosting.h"
+#include "production/posting/PlanExplosion.h"
 #include "production/posting/ProductCosts.h"
 #include "production/posting/ProductionOrderPosting.h"
 #include "production/posting/ProductionReportPosting.h"
@@ -336,6 +337,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Prod_BuildMonthlyPostingData>(&Prod_BuildMonthlyPostingData);
     registry.Register<op::StartCSR>(&StartCSR);
     RegisterRecipeOperations(registry);
+    RegisterPlanOperations(registry);
     RegisterProductionOrderTypes();
     RegisterPackingOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/Form.h"
 #include "production/TreplaceRecMat_Frm.h"
+#include "reporting/TPreview_form.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace production {
 namespace replace_material_window_test {
@@ -52,6 +55,29 @@ TEST_P(ReplaceMaterialWindow, TheRecipesOfTheMaterialAreListedAndTakeTheNewOne) 
                     " FROM DBProd.RECNEEDS")
                   .AsString(),
               "M-9 Плоскост кг, M-9 Плоскост кг");
+}
+
+TEST_P(ReplaceMaterialWindow, TheListedRecipesArePrintedUnderTheMaterial) {
+    auto f = ui::MakeForm<TreplaceRecMat_Frm>();
+    f->Show();
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    // Nothing is listed yet: nothing is printed.
+    driver_.Click(f->SpeedButton1);
+    EXPECT_FALSE(pages);
+    Type(f->MatID, "M-1", f->NewMat);
+    driver_.Click(f->SpeedButton1);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedTexts(pages, "TitleL"),
+              std::vector<std::string>{"Рецепти съдържащи материал:"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "MatL"), std::vector<std::string>{"M-1 - Дъска"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "IzdelieID"),
+              (std::vector<std::string>{"P-10", "P-11"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Recepta"),
+              (std::vector<std::string>{"Стол - основна", "Маса"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Kol"), (std::vector<std::string>{"1.000", "2.000"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "KolCap"), std::vector<std::string>{"Кол-во"});
 }
 
 TEST_P(ReplaceMaterialWindow, AnUnknownCodeKeepsTheFocusAndTheSameMaterialIsRefused) {
