@@ -15,6 +15,7 @@
 #include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
 #include "reports/trade/ConsignmentSoldUnpaidReport.h"
+#include "reports/trade/DeliveredGoodsReport.h"
 #include "reports/trade/DeptContractReports.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
 #include "reports/trade/InvoiceDelayReports.h"
@@ -152,6 +153,12 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportIssuedInvoices",
                                        [](FeatureCall& c) { ReportIssuedInvoices(Arg(c, 0)); });
+
+    // The document reports of the purchase and sales invoices.
+    features::RegisterFeatureProcedure("ReportDeliveriesBySuppliers",
+                                       [](FeatureCall&) { ReportDeliveredGoods(false); });
+    features::RegisterFeatureProcedure("ReportDeliveredGoods",
+                                       [](FeatureCall&) { ReportDeliveredGoods(true); });
 }
 
 } // namespace trade
