@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/ServerAccess.h"
 #include "common/WorkSession.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -36,53 +35,26 @@ enum DeliveredGoodsStep { kDgPeriod, kDgSupplier, kDgInvoice, kDgArticle, kDgCon
 
 constexpr int kMaxDeliveredCode = 30;
 constexpr const char* kPurchaseInvoices = "725";
-constexpr std::size_t kCodesPerRead = 500;
+using CodeRows = std::map<std::string, std::vector<std::string>>;
 
-struct Article {
-    std::string Name, Unit;
-};
-
-// The names and units of the codes of a catalogue (Mat or Usl), read in bound batches.
-std::map<std::string, Article> ArticlesOf(const char* table, const std::set<std::string>& codes) {
-    std::map<std::string, Article> out;
-    std::vector<std::string> all(codes.begin(), codes.end());
-    for (std::size_t at = 0; at < all.size(); at += kCodesPerRead) {
-        common::SqlValues values;
-        std::string in;
-        for (std::size_t i = at; i < all.size() && i < at + kCodesPerRead; ++i) {
-            const std::string name = "c" + std::to_string(i - at);
-            in += (in.empty() ? ":" : ", :") + name;
-            values.push_back({name, all[i]});
-        }
-        std::unique_ptr<data::MemTable> rows;
-        if (!common::ServerSqlTable(std::string("SELECT a.Id, a.Text_Text, m.Text_Text AS Mrka"
-                                                " FROM DBKart.") +
-                                        table +
-                                        " a LEFT JOIN DBKart.Mrka m ON m.Id = a.FirstMr"
-                                        " WHERE a.Id IN (" +
-                                        in + ")",
-                                    values, 1, rows) ||
-            !rows)
-            throw core::Error("Грешка при четене на номенклатурата от сървъра!");
-        for (rows->First(); !rows->Eof(); rows->Next())
-            out[rows->FieldByName("Id").AsString()] = {rows->FieldByName("Text_Text").AsString(),
-                                                       rows->FieldByName("Mrka").AsString()};
-    }
-    return out;
+// The name and unit of the codes of a catalogue (Mat or Usl).
+CodeRows ArticlesOf(const char* table, const std::set<std::string>& codes) {
+    return CatalogRowsOfCodes(std::string("SELECT a.Id, a.Text_Text, m.Text_Text FROM DBKart.") +
+                                  table +
+                                  " a LEFT JOIN DBKart.Mrka m ON m.Id = a.FirstMr WHERE a.Id",
+                              codes);
 }
 
-std::string LineName(int kind, const std::map<std::string, Article>& goods,
-                     const std::map<std::string, Article>& services, const std::string& code,
-                     bool unit) {
+std::string LineName(int kind, const CodeRows& goods, const CodeRows& services,
+                     const std::string& code, bool unit) {
     if (kind == 1555)
         return unit ? "" : "Мито";
     if (kind == 1556)
         return unit ? "" : "ДДС от митническа декларация";
     const auto& names = kind == purchases::invoice_rows::kGoods ? goods : services;
     const auto it = names.find(code);
-    if (it == names.end())
-        return "";
-    return unit ? it->second.Unit : it->second.Name;
+    const std::size_t at = unit ? 1 : 0;
+    return it == names.end() || it->second.size() <= at ? "" : it->second[at];
 }
 
 // FTRep's lines with their invoice's supplier name and their article's name and unit.

@@ -381,4 +381,27 @@ void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
     }
 }
 
+std::map<std::string, std::vector<std::string>>
+CatalogRowsOfCodes(const std::string& Select, const std::set<std::string>& Codes) {
+    constexpr std::size_t kCodesPerRead = 500;
+    std::map<std::string, std::vector<std::string>> out;
+    const std::vector<std::string> all(Codes.begin(), Codes.end());
+    for (std::size_t at = 0; at < all.size(); at += kCodesPerRead) {
+        common::SqlValues values;
+        std::string in;
+        for (std::size_t i = at; i < all.size() && i < at + kCodesPerRead; ++i) {
+            const std::string name = "c" + std::to_string(i - at);
+            in += (in.empty() ? ":" : ", :") + name;
+            values.push_back({name, all[i]});
+        }
+        auto rows = document_report_tables::Read(Select + " IN (" + in + ")", values);
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            std::vector<std::string>& row = out[rows->Fields(0).AsString()];
+            for (int i = 1; i < rows->FieldCount(); ++i)
+                row.push_back(rows->Fields(i).AsString());
+        }
+    }
+    return out;
+}
+
 } // namespace trade

@@ -20,6 +20,7 @@
 #include "reports/trade/GoodsInvoicedNotIssued.h"
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
+#include "reports/trade/InvoicesByPaymentReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
@@ -159,6 +160,10 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall&) { ReportDeliveredGoods(false); });
     features::RegisterFeatureProcedure("ReportDeliveredGoods",
                                        [](FeatureCall&) { ReportDeliveredGoods(true); });
+    // 3/313/799 passes 0 (customers), 3/330/346 passes 1 (suppliers).
+    features::RegisterFeatureProcedure("ReportInvoicesByPartner", [](FeatureCall& c) {
+        ReportInvoicesByPaymentKind(Arg(c, 0), IntArg(c, 1) == 1 ? 1 : 0);
+    });
 }
 
 } // namespace trade

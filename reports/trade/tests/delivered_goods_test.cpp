@@ -77,8 +77,8 @@ protected:
             rows.push_back({s.TipRec(), data::SudValues(s.Sud())});
         }
         const std::string iso = day.substr(6, 4) + "-" + day.substr(3, 2) + "-" + day.substr(0, 2);
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 725, 2012, std::stoi(day.substr(3, 2)),
-                                   sar, sar, iso, rows);
+        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 725, 2012,
+                                   std::stoi(day.substr(3, 2)), sar, sar, iso, rows);
     }
 
     // The steps answered for March with the supplier, invoice and article given.
@@ -116,8 +116,8 @@ protected:
 
     // Each printed group head, line and footer in print order.
     Texts Printed() const {
-        return testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText3", "ColText4",
-                                             "ColText5", "ColText6"});
+        return testkit::PrintedRows(
+            pages_, {"ColText1", "ColText2", "ColText3", "ColText4", "ColText5", "ColText6"});
     }
 
     common::CatalogLookupImpl lookup_;
@@ -132,17 +132,15 @@ TEST_P(DeliveredGoods, BySupplierThenArticle) {
     EXPECT_EQ(testkit::PrintedRows(pages_, {"Group2Cap", "Group2L"}),
               (Texts{"Стока|E  Ел. мотор", "Услуга|T  Транспорт", "Стока|E  Ел. мотор",
                      "Стока|F  Филтър"}));
-    EXPECT_EQ(Printed(), (Texts{"88|брой|4.00|25.00|100.00|07.03.2012",
-                                "88|час|1.00|30.00|30.00|07.03.2012",
-                                "89|брой|2.00|20.00|40.00|09.03.2012",
-                                "89|брой|1.00|7.00|7.00|09.03.2012"}));
+    EXPECT_EQ(Printed(),
+              (Texts{"88|брой|4.00|25.00|100.00|07.03.2012", "88|час|1.00|30.00|30.00|07.03.2012",
+                     "89|брой|2.00|20.00|40.00|09.03.2012", "89|брой|1.00|7.00|7.00|09.03.2012"}));
     EXPECT_EQ(testkit::PrintedRows(pages_, {"Group2Sum"}),
               (Texts{"100.00", "30.00", "40.00", "7.00"}));
     EXPECT_EQ(testkit::PrintedRows(pages_, {"Group1TotalL", "Group1Sum"}),
               (Texts{"Общо за доставчика:|130.00", "Общо за доставчика:|47.00"}));
     EXPECT_EQ(testkit::PrintedRows(pages_, {"TotalL", "TotalSum"}), Texts{"Всичко:|177.00"});
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"MesGodL"}),
-              Texts{"Период: 01.03.2012 - 31.03.2012"});
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"MesGodL"}), Texts{"Период: 01.03.2012 - 31.03.2012"});
     EXPECT_EQ(testkit::PrintedRows(pages_, {"PathL"}).at(0),
               "(3-330).3370. Доставени стоки по доставчици");
 }
@@ -153,9 +151,9 @@ TEST_P(DeliveredGoods, ByArticleThenSupplierWithQuantities) {
     EXPECT_EQ(testkit::PrintedRows(pages_, {"TitleL"}), Texts{"Доставени стоки (услуги)"});
     EXPECT_EQ(testkit::PrintedRows(pages_, {"Group1Cap", "Group1L"}),
               (Texts{"Стока|E  Ел. мотор", "Стока|F  Филтър", "Услуга|T  Транспорт"}));
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"Group2L"}),
-              (Texts{"20 - Доставчик ЕООД", "21 - Втори АД", "21 - Втори АД",
-                     "20 - Доставчик ЕООД"}));
+    EXPECT_EQ(
+        testkit::PrintedRows(pages_, {"Group2L"}),
+        (Texts{"20 - Доставчик ЕООД", "21 - Втори АД", "21 - Втори АД", "20 - Доставчик ЕООД"}));
     EXPECT_EQ(testkit::PrintedRows(pages_, {"Group1TotalL", "Group1Kol", "Group1Sum"}),
               (Texts{"Общо за стоката:|6.00|140.00", "Общо за стоката:|1.00|7.00",
                      "Общо за стоката:|1.00|30.00"}));
@@ -169,7 +167,10 @@ TEST_P(DeliveredGoods, Filters) {
         std::string Supplier, Invoice, Article;
         Texts Lines;
     } cases[] = {
-        {"20", "88", "", {"88|брой|4.00|25.00|100.00|07.03.2012", "88|час|1.00|30.00|30.00|07.03.2012"}},
+        {"20",
+         "88",
+         "",
+         {"88|брой|4.00|25.00|100.00|07.03.2012", "88|час|1.00|30.00|30.00|07.03.2012"}},
         {"", "", "F", {"89|брой|1.00|7.00|7.00|09.03.2012"}},
         {"21", "88", "", {}},
     };
