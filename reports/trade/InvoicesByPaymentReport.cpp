@@ -16,10 +16,10 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Table.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
 #include "reporting/ChoiceAsks.h"
-#include "platform/ui/Controls.h"
 #include "reporting/DateAsks.h"
 #include "reporting/FixedCodeAsks.h"
 #include "reporting/ReportStepChain.h"
@@ -100,10 +100,9 @@ void FillHeads(data::MemTable& target, const InvoicesByPaymentParams& P) {
         target.FieldByName("NachPl").SetAsString(kind);
         target.FieldByName("NplName").SetAsString(kindNames[kind]);
         target.FieldByName("NIzp").SetAsString(partner);
-        target.FieldByName("IzpName")
-            .SetAsString(name != names.end() && !name->second.empty()
-                             ? name->second[0]
-                             : heads.FieldByName("Izp").AsString());
+        target.FieldByName("IzpName").SetAsString(name != names.end() && !name->second.empty()
+                                                      ? name->second[0]
+                                                      : heads.FieldByName("Izp").AsString());
         for (const char* f : {"NDoc", "Text"})
             target.FieldByName(f).SetAsString(heads.FieldByName(f).AsString());
         target.FieldByName("DataDoc").SetValue(heads.FieldByName("DataDoc").AsValue());
@@ -196,8 +195,7 @@ void ReportInvoicesByPaymentKind(const std::string& Title, int CounterpartyKind)
             }
             break;
         }
-        case ip::kIpKinds:
-        {
+        case ip::kIpKinds: {
             p.PaymentKinds.clear();
             int r = reporting::kStepOk;
             if (p.Filter == 2) {

@@ -21,6 +21,7 @@
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "reports/trade/InvoicesByPaymentReport.h"
+#include "reports/trade/IssuedInvoicesStatusReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
@@ -163,6 +164,9 @@ void RegisterTradeReportFeatures() {
     // 3/313/799 passes 0 (customers), 3/330/346 passes 1 (suppliers).
     features::RegisterFeatureProcedure("ReportInvoicesByPartner", [](FeatureCall& c) {
         ReportInvoicesByPaymentKind(Arg(c, 0), IntArg(c, 1) == 1 ? 1 : 0);
+    });
+    features::RegisterFeatureProcedure("ReportInvoicesToDate", [](FeatureCall& c) {
+        ReportIssuedInvoicesPaymentStatus(Arg(c, 0));
     });
 }
 

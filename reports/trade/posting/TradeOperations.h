@@ -16,5 +16,6 @@ void RegisterProductionReportOperations(server::TServerMethods1Registry& registr
 void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry);
 void RegisterSalesProfitOperations(server::TServerMethods1Registry& registry);
 void RegisterWarehouseSalesOperations(server::TServerMethods1Registry& registry);
+void RegisterIssuedInvoicePaymentsOperations(server::TServerMethods1Registry& registry);
 
 } // namespace trade

@@ -44,8 +44,8 @@ protected:
         pr::HeaderWriter h;
         h.SetSchDate("07.03.2012").SetDocDate("07.03.2012").SetNDoc("88").SetNDost("20");
         h.SetSum(100).SetDDS(20).SetSumDDS(120).SetKodPrid("7").SetDescription("Материали");
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 725, 2012, 3, 21, 21,
-                                   "2012-03-07", {{h.TipRec(), data::SudValues(h.Sud())}});
+        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 725, 2012, 3, 21, 21, "2012-03-07",
+                                   {{h.TipRec(), data::SudValues(h.Sud())}});
     }
 
     void TearDown() override {
@@ -58,8 +58,8 @@ protected:
         sr::HeaderWriter h;
         h.SetSchDate("05.03.2012").SetDocDate("05.03.2012").SetENDoc(number);
         h.SetCustId(customer).SetSum(sum).SetDDS(vat).SetSumDDS(sum + vat).SetNachPl(payment);
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, sar, sar,
-                                   "2012-03-05", {{h.TipRec(), data::SudValues(h.Sud())}});
+        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, sar, sar, "2012-03-05",
+                                   {{h.TipRec(), data::SudValues(h.Sud())}});
     }
 
     // The steps for March with the counterparty, the filter (1 all, 2 chosen) and the boxes
@@ -119,14 +119,15 @@ TEST_P(InvoicesByPayment, AllKindsGroupedByKindAndCustomer) {
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
     EXPECT_EQ(testkit::PrintedRows(pages_, {"PaymentL"}),
               (Texts{"Начин на плащане : 1 - В брой", "Начин на плащане : 2 - По банков път"}));
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"PartnerCap", "PartnerL"}),
-              (Texts{"№ клиент:|15 - Бета ООД", "№ клиент:|16 - Гама ЕТ",
-                     "№ клиент:|15 - Бета ООД"}));
-    EXPECT_EQ(Lines(), (Texts{"1500|20.00|4.00|24.00", "1501|10.00|2.00|12.00",
-                              "1502|50.00|10.00|60.00"}));
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"PaymentTotalL", "PaymentSum1", "PaymentSum2",
-                                            "PaymentSum3"}),
-              (Texts{"Общо - В брой:|30.00|6.00|36.00", "Общо - По банков път:|50.00|10.00|60.00"}));
+    EXPECT_EQ(
+        testkit::PrintedRows(pages_, {"PartnerCap", "PartnerL"}),
+        (Texts{"№ клиент:|15 - Бета ООД", "№ клиент:|16 - Гама ЕТ", "№ клиент:|15 - Бета ООД"}));
+    EXPECT_EQ(Lines(),
+              (Texts{"1500|20.00|4.00|24.00", "1501|10.00|2.00|12.00", "1502|50.00|10.00|60.00"}));
+    EXPECT_EQ(
+        testkit::PrintedRows(pages_,
+                             {"PaymentTotalL", "PaymentSum1", "PaymentSum2", "PaymentSum3"}),
+        (Texts{"Общо - В брой:|30.00|6.00|36.00", "Общо - По банков път:|50.00|10.00|60.00"}));
     EXPECT_EQ(testkit::PrintedRows(pages_, {"TotalSum1", "TotalSum3"}), Texts{"80.00|96.00"});
     EXPECT_EQ(testkit::PrintedRows(pages_, {"TitleLabel", "OtDoLabel"}),
               Texts{"Издадени фактури за продажба |За периода от 01.03.2012 до 31.03.2012 г."});
@@ -171,9 +172,9 @@ TEST_P(InvoicesByPayment, SalesKindsSetting) {
     struct Case {
         std::string Setting, Message;
         bool Box;
-    } cases[] = {{"", "Липсва настроика за справката!!!", true},
-                 {"789);DROP TABLE Mat;--", "Невалиден вид документ: 789);DROP TABLE Mat;--",
-                  false}};
+    } cases[] = {
+        {"", "Липсва настроика за справката!!!", true},
+        {"789);DROP TABLE Mat;--", "Невалиден вид документ: 789);DROP TABLE Mat;--", false}};
     for (const Case& c : cases) {
         common::SetNastr(1, 313, 3139, 1, c.Setting);
         Steps("", 1, {}, false, c.Box);
