@@ -33,8 +33,7 @@ bool BuildIssuedInvoicesPaymentStatus(const std::string& Title, core::DateTime A
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
         if (!common::ConnectedServer().IzdadeniFaktLK(core::DateToStr(From), core::DateToStr(To),
-                                                      core::DateToStr(AtDate), stream, size,
-                                                      idx)) {
+                                                      core::DateToStr(AtDate), stream, size, idx)) {
             ui::ShowMessageDialog("Няма  данни", ui::mtWarning, "PELVA '98", {ui::mbOK});
             return false;
         }

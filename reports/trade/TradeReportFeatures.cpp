@@ -18,6 +18,7 @@
 #include "reports/trade/DeliveredGoodsReport.h"
 #include "reports/trade/DeptContractReports.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
+#include "reports/trade/GoodsSoldToCustomers.h"
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
 #include "reports/trade/InvoicesByPaymentReport.h"
@@ -167,6 +168,13 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportInvoicesToDate", [](FeatureCall& c) {
         ReportIssuedInvoicesPaymentStatus(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportGoodsSoldByInvoice",
+                                       [](FeatureCall& c) { ReportGoodsSoldByInvoice(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportGoodsSoldToCustomer",
+                                       [](FeatureCall&) { ReportGoodsSoldToCustomer(); });
+    features::RegisterFeatureProcedure("ReportGoodsSoldByCustomerGroup", [](FeatureCall& c) {
+        ReportGoodsSoldByCustomerGroup(Arg(c, 0));
     });
 }
 

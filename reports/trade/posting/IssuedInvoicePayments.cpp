@@ -28,7 +28,7 @@ namespace issued_invoice_payments {
 
 const std::set<int> kCashKinds{cash::kReceiptOrderNed, cash::kCurrencyReceiptNed,
                                cash::kQuickPaymentNed};
-const std::set<int> kBankKinds{bank::kStatementLevaNed, bank::kStatementCurrencyNed,
+const std::set<int> kBankKinds{bank::kStatementLevaNed,  bank::kStatementCurrencyNed,
                                bank::kRowPostingLevaNed, bank::kRowPostingCurrencyNed,
                                bank::kOneStepLevaNed,    bank::kOneStepCurrencyNed};
 

@@ -44,7 +44,9 @@ protected:
         Add({"412", "15", "1500", "", "", "", "2012-03-11", 0, 99});
     }
 
-    void Add(const testkit::PostingLine& l) { testkit::AddPostingLine(Server().OpenFirm()->Db(), l); }
+    void Add(const testkit::PostingLine& l) {
+        testkit::AddPostingLine(Server().OpenFirm()->Db(), l);
+    }
 
     void Invoice(const std::string& number, const std::string& customer, const std::string& day,
                  double sum) {
@@ -90,8 +92,8 @@ protected:
     }
 
     Texts Rows() const {
-        return testkit::PrintedRows(pages_, {"ColText1", "ColText3", "ColText4", "ColText5",
-                                             "ColText6", "ColText7"});
+        return testkit::PrintedRows(
+            pages_, {"ColText1", "ColText3", "ColText4", "ColText5", "ColText6", "ColText7"});
     }
 
     std::shared_ptr<report::PreparedPages> pages_;
