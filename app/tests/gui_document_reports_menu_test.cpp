@@ -1,5 +1,5 @@
 // The document reports of the purchase and sales invoices from the main menu on the Qt front end
-// (offscreen): each row opens its period step beside its summary window.
+// (offscreen): each row opens its period step, beside its summary window where it has one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +33,11 @@ TEST(GuiDocumentReportsMenu, EachRowOpensItsPeriodBesideTheSummaryWindow) {
          "Фактури за покупки по начин на плащане", "purchase-invoices-by-payment"},
         {313, 798, "Издадени фактури и плащания към дата", "Издадени фактури и плащания към дата",
          "issued-invoices-status"},
+        {313, 800, "Продадени стоки по фактура", "Продадени стоки по фактура", "goods-by-invoice"},
+        // 801 asks its period with no summary window.
+        {313, 801, "Продадени стоки на клиенти", "", "goods-to-customer"},
+        {313, 804, "Продадени стоки по групи клиенти", "Продадени стоки по групи клиенти",
+         "goods-by-customer-group"},
     };
     for (const Row& row : rows) {
         ui::App().Reset();
@@ -57,7 +62,7 @@ TEST(GuiDocumentReportsMenu, EachRowOpensItsPeriodBesideTheSummaryWindow) {
         ui::App().Reset();
         ASSERT_EQ(modals.size(), 1u) << row.Feature;
         EXPECT_EQ(modals[0].rfind("FormPeriodi:", 0), 0u) << modals[0];
-        EXPECT_TRUE(summaryShown) << row.Feature;
+        EXPECT_EQ(summaryShown, !row.Summary.empty()) << row.Feature;
         EXPECT_EQ(summaryTitle, row.Summary);
         EXPECT_TRUE(shot) << row.Feature;
         // Exit on the period step closes the summary window.
