@@ -88,14 +88,14 @@ void FillLayoutRows(GoodsSoldKind kind, data::MemTable& lines, data::MemTable& t
     }
     const auto custNames =
         CatalogRowsOfCodes("SELECT Id, Text_Text FROM DBKart.Klienty WHERE Id", customers);
-    const auto goodsNames = CatalogRowsOfCodes(
-        "SELECT a.Id, a.Text_Text, m.TextS_Text FROM DBKart.Mat a"
-        " LEFT JOIN DBKart.Mrka m ON m.Id = a.FirstMr WHERE a.Id",
-        goods);
-    const auto serviceNames = CatalogRowsOfCodes(
-        "SELECT a.Id, a.Text_Text, m.TextS_Text FROM DBKart.Usl a"
-        " LEFT JOIN DBKart.Mrka m ON m.Id = a.FirstMr WHERE a.Id",
-        services);
+    const auto goodsNames =
+        CatalogRowsOfCodes("SELECT a.Id, a.Text_Text, m.TextS_Text FROM DBKart.Mat a"
+                           " LEFT JOIN DBKart.Mrka m ON m.Id = a.FirstMr WHERE a.Id",
+                           goods);
+    const auto serviceNames =
+        CatalogRowsOfCodes("SELECT a.Id, a.Text_Text, m.TextS_Text FROM DBKart.Usl a"
+                           " LEFT JOIN DBKart.Mrka m ON m.Id = a.FirstMr WHERE a.Id",
+                           services);
     struct Row {
         std::string Cust, Id, NFakt;
         double Kol = 0, Sum = 0, DDS = 0, SumDDS = 0;
@@ -132,8 +132,9 @@ void FillLayoutRows(GoodsSoldKind kind, data::MemTable& lines, data::MemTable& t
                          [](const Row& a, const Row& b) { return a.SumDDS > b.SumDDS; });
     else
         std::stable_sort(rows.begin(), rows.end(), [kind](const Row& a, const Row& b) {
-            return kind == GoodsSoldKind::Lines ? std::tie(a.Cust, a.NFakt) < std::tie(b.Cust, b.NFakt)
-                                                : std::tie(a.Cust, a.Id) < std::tie(b.Cust, b.Id);
+            return kind == GoodsSoldKind::Lines
+                       ? std::tie(a.Cust, a.NFakt) < std::tie(b.Cust, b.NFakt)
+                       : std::tie(a.Cust, a.Id) < std::tie(b.Cust, b.Id);
         });
     for (const Row& r : rows) {
         const bool service = !r.Id.empty() && r.Id[0] == '_';
@@ -221,7 +222,8 @@ std::unique_ptr<data::MemTable> GoodsSoldLines(const GoodsSoldParams& P) {
         out->FieldByName("Sum").SetAsFloat(sum);
         out->FieldByName("DDS").SetAsFloat(vat);
         out->FieldByName("SumDDS").SetAsFloat(sum + vat);
-        out->FieldByName("Schcena").SetAsFloat(service ? 0 : lines.FieldByName("RazprSt").AsFloat());
+        out->FieldByName("Schcena").SetAsFloat(service ? 0
+                                                       : lines.FieldByName("RazprSt").AsFloat());
         out->Post();
     }
     lines.Close();

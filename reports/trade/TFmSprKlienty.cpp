@@ -24,8 +24,8 @@ struct NumberColumn {
     int Mask; // 0 amount, 1 quantity, 2 price, 3 percent
 };
 
-constexpr NumberColumn kNumbers[] = {{"Количество", "Kol", 1},   {"Ед. цена", "EdCena", 2},
-                                     {"Стойност", "Sum", 0},     {"ДДС", "DDS", 0},
+constexpr NumberColumn kNumbers[] = {{"Количество", "Kol", 1},      {"Ед. цена", "EdCena", 2},
+                                     {"Стойност", "Sum", 0},        {"ДДС", "DDS", 0},
                                      {"Стойн. с ДДС", "SumDDS", 0}, {"%", "Procent", 3}};
 
 std::string MaskOf(int kind) {
@@ -76,9 +76,7 @@ TFmSprKlienty::TFmSprKlienty(ui::Component* owner, const char* name)
     CustL.SetExpression("'Клиент ' + Query1.Cust + ' - ' + Query1.KlT");
     CustL.SetBounds(2, 2, w - 4, 16);
     CustL.FontRef().Bold = true;
-    R833.OnPreview = [this](report::Report& r) {
-        reporting::ShowPreviewModal(r, PathL.Caption());
-    };
+    R833.OnPreview = [this](report::Report& r) { reporting::ShowPreviewModal(r, PathL.Caption()); };
 }
 
 void TFmSprKlienty::Place(report::QRBand& header, report::QRBand& detail, report::QRBand& footer,

@@ -108,8 +108,10 @@ std::unique_ptr<data::MemTable> IssuedInvoicePayments(data::Session& db,
         const auto credit = core::Currency::FromDouble(st.ColumnDouble(8)).Round(decimals);
         inv.Raised = inv.Raised + debit;
         inv.Paid = inv.Paid + credit;
-        const bool byCash = ip::kCashKinds.count(kind) > 0;
+        // A sale paid in cash credits the customer in the invoice itself.
         const bool byOrder = ip::kBankKinds.count(kind) > 0;
+        const bool byCash =
+            ip::kCashKinds.count(kind) > 0 || (!byOrder && st.ColumnText(5) == number);
         if (byCash)
             inv.Cash = inv.Cash + credit;
         if (byOrder)

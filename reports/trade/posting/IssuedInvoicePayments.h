@@ -15,8 +15,8 @@ struct IssuedInvoicePaymentsQuery {
 
 // Rows NDoc, Data, Klient, Broi, PN, Ostatak, PlatenoPo, one per invoice of the sales register
 // dated in the period, by number: the credits on the customer accounts of its customer and
-// number by the cash orders (Broi) and the bank documents (PN), the debits less all credits
-// (Ostatak), the paying documents' numbers and dates.
+// number by the cash orders or the invoice itself (Broi) and the bank documents (PN), the
+// debits less all credits (Ostatak), the paying documents' numbers and dates.
 std::unique_ptr<data::MemTable> IssuedInvoicePayments(data::Session& db,
                                                       const IssuedInvoicePaymentsQuery& q);
 

@@ -27,9 +27,9 @@ class GoodsSold : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        for (std::string* m : {&common::CurrentSession().QuantityMask,
-                               &common::CurrentSession().AmountMask,
-                               &common::CurrentSession().PriceMask})
+        for (std::string* m :
+             {&common::CurrentSession().QuantityMask, &common::CurrentSession().AmountMask,
+              &common::CurrentSession().PriceMask})
             *m = "0.00";
         common::SetCatalogLookup(&lookup_);
         Exec("INSERT OR REPLACE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES"
@@ -79,8 +79,8 @@ protected:
             s.SetMat_Usl("U1").SetKol1(1).SetEdCena(5).SetSuma(5).SetDDS(1).SetOrdinal("2");
             rows.push_back({s.TipRec(), data::SudValues(s.Sud())});
         }
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, sar, sar,
-                                   "2012-03-05", rows);
+        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2012, 3, sar, sar, "2012-03-05",
+                                   rows);
     }
 
     void Period() {
@@ -148,10 +148,9 @@ TEST_P(GoodsSold, ByInvoiceForACustomer) {
     EXPECT_EQ(testkit::PrintedRows(pages_, {"CustL"}), Texts{"Клиент 15 - Бета ООД"});
     EXPECT_EQ(testkit::PrintedRows(pages_, {"ArticleL"}),
               (Texts{"Стока: E - Ел. мотор", "Стока: усл.№U1 - Монтаж"}));
-    EXPECT_EQ(Cells(7), (Texts{"1500|бр.|2.00|10.00|20.00|4.00|24.00",
-                               "1500||1.00|5.00|5.00|1.00|6.00"}));
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"CustSumSum", "CustSumSumDDS"}),
-              Texts{"25.00|30.00"});
+    EXPECT_EQ(Cells(7),
+              (Texts{"1500|бр.|2.00|10.00|20.00|4.00|24.00", "1500||1.00|5.00|5.00|1.00|6.00"}));
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"CustSumSum", "CustSumSumDDS"}), Texts{"25.00|30.00"});
     EXPECT_EQ(testkit::PrintedRows(pages_, {"PeriodL"}), Texts{"Период: 01.03.2012-31.03.2012"});
 }
 

@@ -24,19 +24,26 @@ protected:
     void SetUp() override {
         FirmModes::SetUp();
         common::CurrentSession().AmountMask = "0.00";
-        Exec("INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (4, '411:1,2');"
-             "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Бета ООД'),"
-             " ('16', 'Гама ЕТ');"
-             "INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData, ObSuma) VALUES"
-             " ('1500', '15', 2012, 3, '2012-03-05', 120), ('1501', '16', 2012, 3, '2012-03-06',"
-             " 30), ('1502', '15', 2012, 3, '2012-03-07', 60), ('1600', '15', 2012, 4,"
-             " '2012-04-02', 10)");
+        Exec(
+            "INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (4, '411:1,2');"
+            "INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Бета ООД'),"
+            " ('16', 'Гама ЕТ');"
+            "INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData, ObSuma) VALUES"
+            " ('1500', '15', 2012, 3, '2012-03-05', 120), ('1501', '16', 2012, 3, '2012-03-06',"
+            " 30), ('1502', '15', 2012, 3, '2012-03-07', 60), ('1503', '16', 2012, 3, '2012-03-08',"
+            " 40), ('1600', '15', 2012, 4, '2012-04-02', 10)");
         // 1500 paid 50.00 in cash on 10.03 and 70.00 by payment order on 05.04; 1501 unpaid;
         // 1502 paid 10.00 each way in March; another account's line of 1500 does not count.
         Invoice("1500", "15", "2012-03-05", 120);
         Invoice("1501", "16", "2012-03-06", 30);
         Invoice("1502", "15", "2012-03-07", 60);
         Invoice("1600", "15", "2012-04-02", 10);
+        // 1503 sold for cash: the invoice itself credits the customer.
+        Invoice("1503", "16", "2012-03-08", 40);
+        testkit::PostingLine cash{"411", "16", "1503", "", "", "", "2012-03-08", 0, 40};
+        cash.Ned = 789;
+        cash.Doc = "1503";
+        Add(cash);
         Pay("1500", "2012-03-10", 50, 7073, "12");
         Pay("1500", "2012-04-05", 70, 7091, "5");
         Pay("1502", "2012-03-15", 10, 7073, "13");
@@ -105,9 +112,10 @@ TEST_P(IssuedInvoicesStatus, PaidPartsAndRemaindersAtTheDate) {
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
     EXPECT_EQ(Rows(), (Texts{"1500|15 - Бета ООД|50.00|0.00|70.00|12/10.03.2012",
                              "1501|16 - Гама ЕТ|0.00|0.00|30.00|",
-                             "1502|15 - Бета ООД|10.00|10.00|40.00|13/15.03.2012, 6/20.03.2012"}));
+                             "1502|15 - Бета ООД|10.00|10.00|40.00|13/15.03.2012, 6/20.03.2012",
+                             "1503|16 - Гама ЕТ|40.00|0.00|0.00|1503/08.03.2012"}));
     EXPECT_EQ(testkit::PrintedRows(pages_, {"TotalBroi", "TotalPN", "TotalOstatak"}),
-              Texts{"60.00|10.00|140.00"});
+              Texts{"100.00|10.00|140.00"});
     // A remainder counts where something was paid that way; 1501 paid nothing counts in neither.
     EXPECT_EQ(testkit::PrintedRows(pages_, {"OstBrojL", "OstatakPNL"}),
               Texts{"Остатък за плащане в брой :110.00|Остатък за плащане с ПН :40.00"});
