@@ -1,8 +1,8 @@
 // The document report tables over one year of 50,000 sales invoices with 500,000 goods lines
 // (half of the documents in each array): the workstation's CollectDocumentsOfKinds and
 // BuildDocumentReportTables with lines in local mode, beside one grouped read of the same rows
-// run bare on SQLite; then the peak memory of a build in a child process, for the year and for
-// one month. Prints the medians, their ratio, the rows and the memory.
+// run bare on SQLite; then how far the memory rose during a build of one month and of the year.
+// Prints the medians, their ratio, the rows and the memory.
 #include <cstdio>
 #include <string>
 
@@ -45,8 +45,8 @@ void Fill(data::Session& firm) {
         const int first = std::string(suffix) == "D" ? 0 : kInvoices / 2;
         for (int i = first; i < first + kInvoices / 2; ++i) {
             const int month = 1 + i % 12;
-            const std::string day = "2026-" + std::string(month < 10 ? "0" : "") +
-                                    std::to_string(month) + "-15";
+            const std::string day =
+                "2026-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-15";
             const std::string number = std::to_string(100000 + i);
             vd.Bind({data::Value(month), data::Value(i + 1), data::Value(i + 1),
                      data::Value(number), data::Value(day)});
@@ -127,8 +127,9 @@ int main() {
     std::printf("%12s %12s %8s %8s %8s\n", "grouped ms", "build ms", "ratio", "docs", "lines");
     std::printf("%12.1f %12.1f %8.2f %8zu %8zu\n", pair.Bare * 1000, pair.Ours * 1000, pair.Ratio,
                 groups, rows);
-    const double year = benchutil::PeakMegabytesInChild([] { Build(12); });
-    const double month = benchutil::PeakMegabytesInChild([] { Build(1); });
-    std::printf("peak MB: year %.1f, one month %.1f\n", year, month);
+    // In this process: a forked child would share the open databases.
+    const double month = benchutil::PeakGrowthMegabytes([] { Build(1); });
+    const double year = benchutil::PeakGrowthMegabytes([] { Build(12); });
+    std::printf("peak growth MB: one month %.1f, year %.1f\n", month, year);
     return 0;
 }

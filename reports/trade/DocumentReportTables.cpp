@@ -14,10 +14,13 @@
 
 #include "common/DataSetHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/WorkSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "platform/data/Table.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "sales/posting/InvoiceRowViews.h"
@@ -301,7 +304,9 @@ int CollectDocumentsOfKinds(const std::string& DocumentTypes, core::DateTime To,
                                   " ORDER BY Godina, Mesec, NED, SAR1, SAR2",
                               values);
         count += rows->RecordCount();
+        data::Transaction tx(common::WorkSession().Db());
         drt::CopyRows(*rows, *fvd);
+        tx.Commit();
     }
     common::CloseAndFreeDataSet(fvd);
     return count;
@@ -348,6 +353,8 @@ void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
     if (listed.empty())
         return;
     drt::Builder build(Filters, *heads, *lines);
+    // The work tables' rows written in one transaction.
+    data::Transaction tx(common::WorkSession().Db());
     for (const char* table : {"DbSysA.SYS_VR_A", "DbSysD.SYS_VR_D"}) {
         common::SqlValues values{{"p1", first}, {"p2", last}};
         const std::string in = drt::KindsIn({kinds.begin(), kinds.end()}, values);
@@ -379,6 +386,7 @@ void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
                       sud.AsString());
         }
     }
+    tx.Commit();
 }
 
 std::map<std::string, std::vector<std::string>>

@@ -45,19 +45,8 @@ TDostSt_DRF::TDostSt_DRF(ui::Component* owner) : report::TFormR_M(owner, "DostSt
     FTTb.CreateDataSet();
     R833.SetDataSet(&FTTb);
     const int w = R833.PrintableWidth();
-    PlaceHeaderForWidth(*this, 300);
     PathL.SetCaption("(3-330).3370. Доставени стоки по доставчици");
-    F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
-    QRL.SetEnabled(false);
-    for (report::QRCustomLabel* l : {&QRLabel5, &QRLabel6, &Year, &Mon})
-        l->SetEnabled(false);
-    TitleL.SetCaption("Доставени стоки (услуги) по доставчици");
-    TitleL.SetAlignment(ui::TextAlignment::Center);
-    TitleL.SetBounds(0, 4, w, 24);
-    TitleL.FontRef().Bold = true;
-    MesGodL.SetAlignment(ui::TextAlignment::Center);
-    MesGodL.SetBounds(0, 30, w, 17);
-    QRBand1.SetHeight(50);
+    PlaceReportTitle(*this, 300, TitleL, "Доставени стоки (услуги) по доставчици", MesGodL);
 
     QRGroup1.SetFooterBand(&Group1Footer);
     QRGroup1.SetHeight(20);

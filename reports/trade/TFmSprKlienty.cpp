@@ -56,17 +56,7 @@ TFmSprKlienty::TFmSprKlienty(ui::Component* owner, const char* name)
     Query1.CreateDataSet();
     R833.SetDataSet(&Query1);
     const int w = R833.PrintableWidth();
-    PlaceHeaderForWidth(*this, 300);
-    F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
-    QRL.SetEnabled(false);
-    for (report::QRCustomLabel* l : {&QRLabel5, &QRLabel6, &Year, &Mon})
-        l->SetEnabled(false);
-    TitleL.SetCaption("ПРОДАДЕНИ СТОКИ НА КЛИЕНТИ");
-    TitleL.SetAlignment(ui::TextAlignment::Center);
-    TitleL.SetBounds(0, 4, w, 24);
-    TitleL.FontRef().Bold = true;
-    PeriodL.SetAlignment(ui::TextAlignment::Center);
-    PeriodL.SetBounds(0, 30, w, 17);
+    PlaceReportTitle(*this, 300, TitleL, "ПРОДАДЕНИ СТОКИ НА КЛИЕНТИ", PeriodL);
     CGrCap.SetAlignment(ui::TextAlignment::Center);
     CGrCap.SetBounds(0, 48, w, 17);
     CGrCap.SetEnabled(false);

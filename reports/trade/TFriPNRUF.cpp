@@ -23,18 +23,7 @@ TFriPNRUF::TFriPNRUF(ui::Component* owner) : report::TFormR_M(owner, "FriPNRUF")
     FriNpTb.SetIndexFieldNames("NachPl;NIzp;NDoc");
     R833.SetDataSet(&FriNpTb);
     const int w = R833.PrintableWidth();
-    PlaceHeaderForWidth(*this, 300);
-    F_Text.SetCaption(common::CurrentSession().FirmData["f_text"]);
-    QRL.SetEnabled(false);
-    for (report::QRCustomLabel* l : {&QRLabel5, &QRLabel6, &Year, &Mon})
-        l->SetEnabled(false);
-    TitleLabel.SetCaption("Издадени фактури за продажба ");
-    TitleLabel.SetAlignment(ui::TextAlignment::Center);
-    TitleLabel.SetBounds(0, 4, w, 24);
-    TitleLabel.FontRef().Bold = true;
-    OtDoLabel.SetAlignment(ui::TextAlignment::Center);
-    OtDoLabel.SetBounds(0, 30, w, 17);
-    QRBand1.SetHeight(50);
+    PlaceReportTitle(*this, 300, TitleLabel, "Издадени фактури за продажба ", OtDoLabel);
 
     PaymentGrp.SetExpression("FriNpTb.NachPl");
     PaymentGrp.SetFooterBand(&PaymentFooter);

@@ -25,19 +25,8 @@ TIzdFLKRUF::TIzdFLKRUF(ui::Component* owner) : report::TFormR_M(owner, "IzdFLKRU
     FLKTb.Name = "FLKTb";
     R833.SetDataSet(&FLKTb);
     const int w = R833.PrintableWidth();
-    PlaceHeaderForWidth(*this, 420);
-    const common::ClientSession& s = common::CurrentSession();
-    F_Text.SetCaption(s.FirmData.count("f_text") ? s.FirmData.at("f_text") : "");
-    QRL.SetEnabled(false);
-    for (report::QRCustomLabel* l : {&QRLabel5, &QRLabel6, &Year, &Mon})
-        l->SetEnabled(false);
-    TitleLabel.SetCaption("Справка за издадените фактури за продажба");
-    TitleLabel.SetAlignment(ui::TextAlignment::Center);
-    TitleLabel.SetBounds(0, 4, w, 24);
-    TitleLabel.FontRef().Bold = true;
-    OtDoLabel.SetAlignment(ui::TextAlignment::Center);
-    OtDoLabel.SetBounds(0, 30, w, 17);
-    QRBand1.SetHeight(50);
+    PlaceReportTitle(*this, 420, TitleLabel, "Справка за издадените фактури за продажба",
+                     OtDoLabel);
     Cells = PlaceColumns(*this, ColumnHeads, Detail,
                          {{"№ фактура", 80},
                           {"Дата", 80},
