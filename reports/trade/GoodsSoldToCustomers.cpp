@@ -160,6 +160,13 @@ void FillLayoutRows(GoodsSoldKind kind, data::MemTable& lines, data::MemTable& t
     target.First();
 }
 
+// The step "Клиент": its result, or 0 when the code is too long and the step is asked again.
+int AskCustomerStep(std::string& code) {
+    const int r = reporting::AskContragentStep("Клиент", code, true, "", false);
+    code = core::Trim(code);
+    return r == reporting::kStepOk && core::Length(code) > kMaxGoodsSoldCode ? 0 : r;
+}
+
 std::string PeriodText(const GoodsSoldParams& p) {
     return core::DateToStr(p.From) + "-" + core::DateToStr(p.To);
 }
@@ -283,9 +290,8 @@ void ReportGoodsSoldByInvoice(const std::string& Title) {
             break;
         case kCustomer: {
             std::string code;
-            const int r = reporting::AskContragentStep("Клиент", code, true, "", false);
-            code = core::Trim(code);
-            if (r == reporting::kStepOk && core::Length(code) > gs::kMaxGoodsSoldCode)
+            const int r = gs::AskCustomerStep(code);
+            if (r == 0)
                 break;
             if (chain.Answer(r, code.empty() ? kConfirm : kInvoice)) {
                 p.Customer = code;
@@ -369,9 +375,8 @@ void ReportGoodsSoldByCustomerGroup(const std::string& Title) {
         }
         case kCustomer: {
             std::string code;
-            const int r = reporting::AskContragentStep("Клиент", code, true, "", false);
-            code = core::Trim(code);
-            if (r == reporting::kStepOk && core::Length(code) > gs::kMaxGoodsSoldCode)
+            const int r = gs::AskCustomerStep(code);
+            if (r == 0)
                 break;
             if (chain.Answer(r, kContent)) {
                 p.Customer = code;
