@@ -8,12 +8,14 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/DeliveredGoodsReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/StoredDocumentRows.h"
 
 namespace trade {
@@ -127,6 +129,9 @@ protected:
 TEST_P(DeliveredGoods, BySupplierThenArticle) {
     Steps("", "", "");
     Run(false);
+    ASSERT_NE(pages_, nullptr);
+    // Kept for a look at the page.
+    report::SavePdf(*pages_, reporttest::OutputDir() + "/delivered-goods-by-supplier.pdf");
     EXPECT_EQ(testkit::PrintedRows(pages_, {"Group1L"}),
               (Texts{"20 - Доставчик ЕООД", "21 - Втори АД"}));
     EXPECT_EQ(testkit::PrintedRows(pages_, {"Group2Cap", "Group2L"}),

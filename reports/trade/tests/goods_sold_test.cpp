@@ -9,12 +9,14 @@
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/GoodsSoldToCustomers.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/StoredDocumentRows.h"
 
 namespace trade {
@@ -171,6 +173,9 @@ TEST_P(GoodsSold, ByInvoiceForAll) {
 // invoice's customer is absent.
 TEST_P(GoodsSold, ByCustomerGroupWithGoods) {
     GroupSteps("G1", "", 1);
+    ASSERT_NE(pages_, nullptr);
+    // Kept for a look at the page.
+    report::SavePdf(*pages_, reporttest::OutputDir() + "/goods-sold-by-group.pdf");
     EXPECT_EQ(testkit::PrintedRows(pages_, {"CustL"}),
               (Texts{"Клиент 15 - Бета ООД", "Клиент 16 - Гама ЕТ"}));
     EXPECT_EQ(Cells(8), (Texts{"E|Ел. мотор|2.00|10.00|20.00|4.00|24.00|50.00",

@@ -9,6 +9,7 @@
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "reporting/TPreview_form.h"
@@ -16,6 +17,7 @@
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/StoredDocumentRows.h"
 
 namespace trade {
@@ -116,6 +118,9 @@ protected:
 TEST_P(InvoicesByPayment, AllKindsGroupedByKindAndCustomer) {
     Steps("", 1);
     Run(0);
+    ASSERT_NE(pages_, nullptr);
+    // Kept for a look at the page.
+    report::SavePdf(*pages_, reporttest::OutputDir() + "/invoices-by-payment.pdf");
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
     EXPECT_EQ(testkit::PrintedRows(pages_, {"PaymentL"}),
               (Texts{"Начин на плащане : 1 - В брой", "Начин на плащане : 2 - По банков път"}));

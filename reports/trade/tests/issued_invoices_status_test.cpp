@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "common/ClientSession.h"
+#include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/IssuedInvoicesStatusReport.h"
 #include "testing/FirmModes.h"
 #include "testing/PostingLines.h"
 #include "testing/PreviewPages.h"
+#include "testing/ReportTestUtil.h"
 
 namespace trade {
 namespace issued_invoices_status_test {
@@ -109,6 +111,9 @@ protected:
 TEST_P(IssuedInvoicesStatus, PaidPartsAndRemaindersAtTheDate) {
     Steps("31.03.2012");
     Run();
+    ASSERT_NE(pages_, nullptr);
+    // Kept for a look at the page.
+    report::SavePdf(*pages_, reporttest::OutputDir() + "/issued-invoices-status.pdf");
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
     EXPECT_EQ(Rows(), (Texts{"1500|15 - Бета ООД|50.00|0.00|70.00|12/10.03.2012",
                              "1501|16 - Гама ЕТ|0.00|0.00|30.00|",
