@@ -301,11 +301,15 @@ void ReportGoodsSoldByInvoice(const std::string& Title) {
             break;
         }
         case kInvoice: {
+            // The number is looked up in the sales register as it is typed.
             std::string number;
-            const int r = reporting::AskDocumentNumberStep("F_Prod", "Фактура за продажба", number,
-                                                           false, true, "", false);
+            if (!reporting::AskDocumentNumber("F_Prod", "Фактура за продажба", number, false, "",
+                                              true, "NDoc")) {
+                chain.Answer(reporting::kStepExit, -1);
+                break;
+            }
             number = core::Trim(number);
-            if (r == reporting::kStepOk && !number.empty()) {
+            if (!number.empty()) {
                 const auto n = core::TryStrToFloat(number);
                 if (!n || *n != static_cast<double>(static_cast<long long>(*n)) ||
                     core::Length(number) > gs::kMaxGoodsSoldCode) {
@@ -313,7 +317,7 @@ void ReportGoodsSoldByInvoice(const std::string& Title) {
                     break;
                 }
             }
-            if (chain.Answer(r, kConfirm)) {
+            if (chain.Answer(reporting::kStepOk, kConfirm)) {
                 p.Invoice = number;
                 chain.Add("Номер фактура", number);
             }

@@ -169,6 +169,22 @@ TEST_P(GoodsSold, ByInvoiceForAll) {
     EXPECT_EQ(Cells(7)[2], "1501|бр.|1.00|19.56|19.56|3.91|23.47");
 }
 
+// The invoice is looked up in the register as typed; a register number that is no whole number
+// is refused and asked again; then that invoice's lines.
+TEST_P(GoodsSold, ByInvoiceNumber) {
+    Exec("INSERT INTO DBSys.F_PROD (NDoc, NCUST) VALUES ('1500', '15'), ('A7', '15')");
+    Period();
+    Code("TNDostForm", "NIzpE", "15");
+    Code("TFormNumber", "NomT", "A7", "OkBtn");
+    Code("TFormNumber", "NomT", "1500", "OkBtn");
+    Preview();
+    ReportGoodsSoldByInvoice("800. Продадени стоки по фактура");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    ASSERT_EQ(driver_.Messages().size(), 1u) << driver_.LastMessage();
+    EXPECT_EQ(driver_.Messages()[0].Text, "Невалиден номер на фактура!");
+    EXPECT_EQ(Cells(7).size(), 2u);
+}
+
 // 804 for a group: per customer its articles with their share of the quantity; the reversed
 // invoice's customer is absent.
 TEST_P(GoodsSold, ByCustomerGroupWithGoods) {
