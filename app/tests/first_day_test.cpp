@@ -1044,6 +1044,49 @@ TEST_P(FirstDay, DeliveriesAndSalesByContractOfTheFirstDay) {
         EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
 }
 
+// The deliveries by supplier (3/330/3370) and the issued invoices with their payment status
+// (3/313/798) of a delivery and a cash sale entered through their windows on the seed.
+TEST_P(FirstDay, TheDeliveriesAndThePaidSalesOfTheFirstDay) {
+    Buy("1", "0000000100", "1", "10", "100", "20");
+    Sell({"1", "1", {{true, "1", "2", "100"}}}, false);
+    ASSERT_EQ(Stored(), 1) << Shown();
+    const std::string number = Value("SELECT NDoc FROM DBSys.F_PROD").AsString();
+    const auto period = [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), yesterday_);
+        driver_.SetText(*f.FindControl("Fin"), today_);
+        driver_.PressButton("BitBtn1")(f);
+    };
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("FormPeriodi", period);
+    driver_.OnModal("NDostForm", [this, ok](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NIzpE"), "1");
+        ok(f);
+    });
+    driver_.OnModal("FormNomProt", ok);
+    driver_.OnModal("UniBoxForm", ok);
+    driver_.OnModal("FormSprCr", ok);
+    CatchPreview();
+    OpenFeature(3, 330, 3370, "Доставки по доставчици");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    for (const std::string& want : {std::string("1 - Демо клиент ООД"),
+                                    std::string("0000000100\nброй\n10.000\n10.0000\n100.00"),
+                                    std::string("Общо за доставчика:\n100.00")})
+        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
+
+    driver_.OnModal("FormPeriodi", period);
+    driver_.OnModal("FormData", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("kasData"), today_);
+        driver_.PressButton("BitBtn1")(f);
+    });
+    driver_.OnModal("FormSprCr", ok);
+    CatchPreview();
+    OpenFeature(3, 313, 798, "Издадени фактури и плащания към дата");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    for (const std::string& want : {number + "\n" + today_, std::string("240.00\n0.00\n0.00"),
+                                    std::string("Остатък за плащане в брой :0.00")})
+        EXPECT_TRUE(Has(pages_, want)) << want << "\n" << pages_;
+}
+
 // The whole first day in the order a user works it, through the windows only.
 TEST_P(FirstDay, TheFirstDayThroughTheWindows) {
     FirstDayState d;

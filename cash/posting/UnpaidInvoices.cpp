@@ -22,23 +22,6 @@ namespace cash {
 
 namespace {
 
-// The accounts of the customers' row of ForFakt (row 4): the text before ":" of each item.
-std::vector<std::string> CustomerAccounts(data::Session& db) {
-    std::vector<std::string> accounts;
-    const auto v = db.Db().QueryValue("SELECT Formula FROM DBKart.ForFakt WHERE Nom = 4");
-    if (v.IsNull())
-        return accounts;
-    for (const auto& part : core::Split(v.AsString(), ',')) {
-        const int colon = core::Pos(":", part);
-        if (colon <= 1)
-            continue;
-        const std::string account = core::Trim(core::Copy(part, 1, colon - 1));
-        if (!account.empty())
-            accounts.push_back(account);
-    }
-    return accounts;
-}
-
 std::string PostingLines(const std::string& columns, const std::string& where) {
     std::string sql;
     for (const auto array : {ledger::DocumentArray::Daily, ledger::DocumentArray::Archive}) {
@@ -87,6 +70,23 @@ bool AInfoForPKO_1(const server::CallContext& /*ctx*/, server::FirmSession& firm
 
 } // namespace
 
+// The text before ":" of each item of ForFakt's row 4.
+std::vector<std::string> CustomerInvoiceAccounts(data::Session& db) {
+    std::vector<std::string> accounts;
+    const auto v = db.Db().QueryValue("SELECT Formula FROM DBKart.ForFakt WHERE Nom = 4");
+    if (v.IsNull())
+        return accounts;
+    for (const auto& part : core::Split(v.AsString(), ',')) {
+        const int colon = core::Pos(":", part);
+        if (colon <= 1)
+            continue;
+        const std::string account = core::Trim(core::Copy(part, 1, colon - 1));
+        if (!account.empty())
+            accounts.push_back(account);
+    }
+    return accounts;
+}
+
 void ListUnpaidInvoices(data::Session& db, const UnpaidInvoicesQuery& query, data::MemTable& rows) {
     rows.Close();
     rows.FieldDefs().clear();
@@ -103,7 +103,7 @@ void ListUnpaidInvoices(data::Session& db, const UnpaidInvoicesQuery& query, dat
     std::string sql;
     std::vector<data::Value> params;
     if (query.Kind == UnpaidInvoiceKind::Customer) {
-        const auto accounts = CustomerAccounts(db);
+        const auto accounts = CustomerInvoiceAccounts(db);
         if (accounts.empty())
             return;
         std::string where = "DataSch <= ? AND Smetka IN (";

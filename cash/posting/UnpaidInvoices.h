@@ -2,6 +2,7 @@
 // settlement path, what was paid and what is left, for the invoice pickers of the cash orders.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 #include "server/api/TServerMethods1Ops.h"
@@ -23,6 +24,9 @@ struct UnpaidInvoicesQuery {
     std::string Counterparty; // empty: every customer or supplier
     UnpaidInvoiceKind Kind = UnpaidInvoiceKind::Customer;
 };
+
+// The customer accounts the sales invoices post to: the accounts of row 4 of ForFakt.
+std::vector<std::string> CustomerInvoiceAccounts(data::Session& db);
 
 // Rows Id, NFakt, FromDt, Zadalj, Plateno, Ost, Id_Text, one per invoice whose remainder is not 0.
 void ListUnpaidInvoices(data::Session& db, const UnpaidInvoicesQuery& query, data::MemTable& rows);

@@ -14,10 +14,13 @@
 
 #include "common/DataSetHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/WorkSession.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
 #include "platform/data/Table.h"
 #include "purchases/posting/PurchaseInvoiceRowViews.h"
 #include "sales/posting/InvoiceRowViews.h"
@@ -84,15 +87,21 @@ struct Where {
     }
 };
 
-// An empty value leaves the field empty; one that is no number stops the build.
-void SetNumber(data::Table& t, const char* field, const std::string& text, const Where& w) {
+// An empty value is null; one that is no number stops the build.
+data::Value NumberValue(const char* field, const std::string& text, const Where& w) {
     const std::string v = core::Trim(text);
     if (v.empty())
-        return;
+        return {};
     const std::optional<double> n = core::TryStrToFloat(v);
     if (!n)
         throw core::Error(w.Text(std::string(field) + " \"" + v + "\""));
-    t.FieldByName(field).SetAsFloat(*n);
+    return *n;
+}
+
+void SetNumber(data::Table& t, const char* field, const std::string& text, const Where& w) {
+    const data::Value n = NumberValue(field, text, w);
+    if (!n.IsNull())
+        t.FieldByName(field).SetValue(n);
 }
 
 void SetDate(data::Table& t, const char* field, const std::string& text, const Where& w) {
@@ -128,8 +137,13 @@ std::map<std::string, std::string> PaymentKindsOfCodes() {
 // written, whose date, number and counterparty the lines take.
 class Builder {
 public:
-    Builder(const DocumentReportFilters& f, data::Table& heads, data::Table& lines)
-        : f_(f), heads_(heads), lines_(lines) {}
+    // Lines are appended by one prepared insert into the work session's FTRep.
+    Builder(const DocumentReportFilters& f, data::Table& heads)
+        : f_(f), heads_(heads),
+          insertLine_(common::WorkSession().Db().Prepare(
+              "INSERT INTO temp.\"FTRep\" (Godina, Mesec, Data, NDoc, NIzp, NRed, Vid, NMat,"
+              " NSklad, Kol, Stojn, EdCena, DDS, RazprSt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+              " ?, ?, ?, ?)")) {}
 
     void Row(int year, int month, std::int64_t kind, std::int64_t no, const std::string& sud) {
         if (kind == kPurchaseHead)
@@ -253,28 +267,18 @@ private:
         if (!DocumentRowPassesFilters(f_, counterparty_, number_, article, warehouse))
             return;
         const Where w{number_};
-        lines_.Append();
-        lines_.FieldByName("Godina").SetAsInteger(year);
-        lines_.FieldByName("Mesec").SetAsInteger(month);
-        if (date_)
-            lines_.FieldByName("Data").SetAsDateTime(*date_);
-        SetText(lines_, "NDoc", number_);
-        SetText(lines_, "NIzp", counterparty_);
-        SetText(lines_, "NRed", ordinal);
-        lines_.FieldByName("Vid").SetAsInteger(kind);
-        SetText(lines_, "NMat", article);
-        SetText(lines_, "NSklad", warehouse);
-        SetNumber(lines_, "Kol", qty, w);
-        SetNumber(lines_, "Stojn", value, w);
-        SetNumber(lines_, "EdCena", price, w);
-        SetNumber(lines_, "DDS", vat, w);
-        SetNumber(lines_, "RazprSt", spread, w);
-        lines_.Post();
+        insertLine_.Bind({year, month, date_ ? data::Value(*date_) : data::Value(), number_,
+                          counterparty_, ordinal, kind, article, warehouse,
+                          NumberValue("Kol", qty, w), NumberValue("Stojn", value, w),
+                          NumberValue("EdCena", price, w), NumberValue("DDS", vat, w),
+                          NumberValue("RazprSt", spread, w)});
+        insertLine_.Run();
+        insertLine_.Reset();
     }
 
     const DocumentReportFilters& f_;
     data::Table& heads_;
-    data::Table& lines_;
+    data::Statement insertLine_;
     bool headPassed_ = false;
     std::string counterparty_, number_;
     std::optional<core::DateTime> date_;
@@ -301,7 +305,9 @@ int CollectDocumentsOfKinds(const std::string& DocumentTypes, core::DateTime To,
                                   " ORDER BY Godina, Mesec, NED, SAR1, SAR2",
                               values);
         count += rows->RecordCount();
+        data::Transaction tx(common::WorkSession().Db());
         drt::CopyRows(*rows, *fvd);
+        tx.Commit();
     }
     common::CloseAndFreeDataSet(fvd);
     return count;
@@ -345,9 +351,12 @@ void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
         last = std::max(last, period);
     }
     common::CloseAndFreeDataSet(fvd);
+    common::CloseAndFreeDataSet(lines);
     if (listed.empty())
         return;
-    drt::Builder build(Filters, *heads, *lines);
+    drt::Builder build(Filters, *heads);
+    // The work tables' rows written in one transaction.
+    data::Transaction tx(common::WorkSession().Db());
     for (const char* table : {"DbSysA.SYS_VR_A", "DbSysD.SYS_VR_D"}) {
         common::SqlValues values{{"p1", first}, {"p2", last}};
         const std::string in = drt::KindsIn({kinds.begin(), kinds.end()}, values);
@@ -379,6 +388,30 @@ void BuildDocumentReportTables(const DocumentReportFilters& Filters) {
                       sud.AsString());
         }
     }
+    tx.Commit();
+}
+
+std::map<std::string, std::vector<std::string>>
+CatalogRowsOfCodes(const std::string& Select, const std::set<std::string>& Codes) {
+    constexpr std::size_t kCodesPerRead = 500;
+    std::map<std::string, std::vector<std::string>> out;
+    const std::vector<std::string> all(Codes.begin(), Codes.end());
+    for (std::size_t at = 0; at < all.size(); at += kCodesPerRead) {
+        common::SqlValues values;
+        std::string in;
+        for (std::size_t i = at; i < all.size() && i < at + kCodesPerRead; ++i) {
+            const std::string name = "c" + std::to_string(i - at);
+            in += (in.empty() ? ":" : ", :") + name;
+            values.push_back({name, all[i]});
+        }
+        auto rows = document_report_tables::Read(Select + " IN (" + in + ")", values);
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            std::vector<std::string>& row = out[rows->Fields(0).AsString()];
+            for (int i = 1; i < rows->FieldCount(); ++i)
+                row.push_back(rows->Fields(i).AsString());
+        }
+    }
+    return out;
 }
 
 } // namespace trade

@@ -2,7 +2,10 @@
 // period, FGRep one row per purchase or sales invoice, FTRep one row per invoice line, read from
 // the documents' stored rows through their row views.
 #pragma once
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/DateTime.h"
 
@@ -31,5 +34,11 @@ bool DocumentRowPassesFilters(const DocumentReportFilters& Filters, const std::s
 // Recreates Temp.FGRep and Temp.FTRep from the documents of Temp.FVD. A value that is no
 // number or date throws core::Error naming the document.
 void BuildDocumentReportTables(const DocumentReportFilters& Filters);
+
+// The catalogue rows of the codes the reports print, read in bound batches: Select names the
+// key first, then the values ("SELECT a.Id, a.Text_Text FROM DBKart.Mat a WHERE a.Id"); the
+// values of each code found. A failed read throws core::Error.
+std::map<std::string, std::vector<std::string>>
+CatalogRowsOfCodes(const std::string& Select, const std::set<std::string>& Codes);
 
 } // namespace trade

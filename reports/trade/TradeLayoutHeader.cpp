@@ -2,8 +2,10 @@
 #include "reports/trade/TradeLayoutHeader.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
+#include "common/ClientSession.h"
 #include "platform/report/TFormR_M.h"
 
 namespace trade {
@@ -16,6 +18,25 @@ void PlaceHeaderForWidth(report::TFormR_M& layout, int pathWidth) {
     layout.F_Text.SetWidth(w - 78 - pathWidth - 10);
     layout.QRLabel7.SetLeft(w - 200);
     layout.QRSysData1.SetLeft(w - 125);
+}
+
+void PlaceReportTitle(report::TFormR_M& layout, int pathWidth, report::QRLabel& title,
+                      const std::string& caption, report::QRLabel& subtitle) {
+    const int w = layout.R833.PrintableWidth();
+    PlaceHeaderForWidth(layout, pathWidth);
+    const common::ClientSession& s = common::CurrentSession();
+    layout.F_Text.SetCaption(s.FirmData.count("f_text") ? s.FirmData.at("f_text") : "");
+    const std::initializer_list<report::QRCustomLabel*> hidden{
+        &layout.QRL, &layout.QRLabel5, &layout.QRLabel6, &layout.Year, &layout.Mon};
+    for (report::QRCustomLabel* l : hidden)
+        l->SetEnabled(false);
+    title.SetCaption(caption);
+    title.SetAlignment(ui::TextAlignment::Center);
+    title.SetBounds(0, 4, w, 24);
+    title.FontRef().Bold = true;
+    subtitle.SetAlignment(ui::TextAlignment::Center);
+    subtitle.SetBounds(0, 30, w, 17);
+    layout.QRBand1.SetHeight(50);
 }
 
 std::vector<report::QRLabel*> PlaceColumns(report::TFormR_M& layout, report::QRBand& header,

@@ -17,6 +17,11 @@ namespace trade {
 // printing date and time at the right of the footer.
 void PlaceHeaderForWidth(report::TFormR_M& layout, int pathWidth);
 
+// The header placed for the width with the firm's name, the base layout's year and month labels
+// hidden, and the title band holding the caption in bold over the subtitle, both centred.
+void PlaceReportTitle(report::TFormR_M& layout, int pathWidth, report::QRLabel& title,
+                      const std::string& caption, report::QRLabel& subtitle);
+
 // A column of a list layout: its heading and width in points (0: what the others leave).
 struct LayoutColumn {
     std::string Caption;

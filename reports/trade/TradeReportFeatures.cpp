@@ -15,10 +15,14 @@
 #include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
 #include "reports/trade/ConsignmentSoldUnpaidReport.h"
+#include "reports/trade/DeliveredGoodsReport.h"
 #include "reports/trade/DeptContractReports.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
+#include "reports/trade/GoodsSoldToCustomers.h"
 #include "reports/trade/InvoiceDelayReports.h"
 #include "reports/trade/InvoiceRegisterReport.h"
+#include "reports/trade/InvoicesByPaymentReport.h"
+#include "reports/trade/IssuedInvoicesStatusReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/LeasingReports.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
@@ -168,6 +172,25 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportPriceChangeHistory",
                                        [](FeatureCall& c) { ReportPriceChangeHistory(Arg(c, 0)); });
+    // The document reports of the purchase and sales invoices.
+    features::RegisterFeatureProcedure("ReportDeliveriesBySuppliers",
+                                       [](FeatureCall&) { ReportDeliveredGoods(false); });
+    features::RegisterFeatureProcedure("ReportDeliveredGoods",
+                                       [](FeatureCall&) { ReportDeliveredGoods(true); });
+    // 3/313/799 passes 0 (customers), 3/330/346 passes 1 (suppliers).
+    features::RegisterFeatureProcedure("ReportInvoicesByPartner", [](FeatureCall& c) {
+        ReportInvoicesByPaymentKind(Arg(c, 0), IntArg(c, 1) == 1 ? 1 : 0);
+    });
+    features::RegisterFeatureProcedure("ReportInvoicesToDate", [](FeatureCall& c) {
+        ReportIssuedInvoicesPaymentStatus(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportGoodsSoldByInvoice",
+                                       [](FeatureCall& c) { ReportGoodsSoldByInvoice(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportGoodsSoldToCustomer",
+                                       [](FeatureCall&) { ReportGoodsSoldToCustomer(); });
+    features::RegisterFeatureProcedure("ReportGoodsSoldByCustomerGroup", [](FeatureCall& c) {
+        ReportGoodsSoldByCustomerGroup(Arg(c, 0));
+    });
 }
 
 } // namespace trade

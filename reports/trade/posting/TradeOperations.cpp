@@ -18,6 +18,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
 
     // Leasing.
     RegisterLeasingOperations(registry);
+    RegisterIssuedInvoicePaymentsOperations(registry);
     ledger::RegisterDocumentType(Article90ProtocolType());
 }
 
