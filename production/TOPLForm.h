@@ -45,12 +45,16 @@ public:
     ui::Label MOLC3{this, "MOLC3", &IzdGB};
     ui::Edit MOLE3{this, "MOLE3", &IzdGB};
     ui::Label MOLL3{this, "MOLL3", &IzdGB};
+    ui::Label PriceC{this, "PriceC"};
+    ui::Edit CompPLST{this, "CompPLST"};
+    ui::Label PriceL{this, "PriceL"};
     ui::Button IzdBtn{this, "IzdBtn"};
     ui::Button KorBtn{this, "KorBtn"};
     ui::Button EraseBtn{this, "EraseBtn"};
     ui::StringGrid RedSG{this, "RedSG"};
     ui::Button OkBtn{this, "OkBtn"};
     ui::Button btnStorno{this, "btnStorno"};
+    ui::Button PrirastBtn{this, "PrirastBtn"};
     ui::Button QuitBtn{this, "QuitBtn"};
 
     int OPVid = 10, OPIPF = 0;
@@ -83,6 +87,11 @@ public:
     // "&Запис" and F12: true when stored (the window is then closed).
     bool OkBtnClick();
     void btnStornoClick();
+    // "Прираст": a product line of the asked quantity and recipe for every product in stock in
+    // the products warehouse.
+    void PrirastBtnClick();
+    // Leaving the price list: a code not in Prices is refused and cleared; empty clears the name.
+    bool CompPLSTExit();
 
     // The materials lock: on by its setting for a user without the right of exemption.
     static bool MaterialsLocked();

@@ -93,6 +93,22 @@ protected:
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3712").AsLargeInt();
     }
+    // Recipe 2 of P-10: 12.5 of M-1 and a labour line left out of the report for 5 pieces;
+    // recipe 3 for nothing.
+    void SeedRecipes() {
+        Exec("INSERT OR IGNORE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (1, "
+             "'Материали', 1, 1);"
+             "INSERT OR REPLACE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (7, "
+             "'Труд', 1, 0);"
+             "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES "
+             "('P-10', '2', 5, 'Маса'), ('P-10', '3', 0, 'Празна');"
+             "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedId, "
+             "Need_KolBrutto) VALUES ('P-10', '2', 1, 1, 'M-1', 12.5), ('P-10', '2', 2, 7, "
+             "'W-1', 2), ('P-10', '3', 1, 1, 'M-1', 1);"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Gr) VALUES ('M-1', "
+             "'Фолио', '1', '302', '1');"
+             "INSERT OR IGNORE INTO DBProd.UkazMS (GrMat, StatID) VALUES ('1', '2')");
+    }
 };
 
 TEST_P(ProductionReportWindow, TheHeaderIsCheckedInItsStages) {
@@ -141,18 +157,7 @@ TEST_P(ProductionReportWindow, ALineThatFitsIsSavedUnderTheNumberOfTheAccount) {
 }
 
 TEST_P(ProductionReportWindow, AProductEnteredInItsDialogBringsItsRecipeMaterialsAndIsSaved) {
-    Exec("INSERT OR IGNORE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (1, "
-         "'Материали', 1, 1);"
-         "INSERT OR REPLACE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (7, "
-         "'Труд', 1, 0);"
-         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES ('P-10', "
-         "'2', 5, 'Маса'), ('P-10', '3', 0, 'Празна');"
-         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedId, "
-         "Need_KolBrutto) VALUES ('P-10', '2', 1, 1, 'M-1', 12.5), ('P-10', '2', 2, 7, 'W-1', 2),"
-         " ('P-10', '3', 1, 1, 'M-1', 1);"
-         "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Gr) VALUES ('M-1', 'Фолио', "
-         "'1', '302', '1');"
-         "INSERT OR IGNORE INTO DBProd.UkazMS (GrMat, StatID) VALUES ('1', '2')");
+    SeedRecipes();
     auto f = Open();
     TypeHeader(*f);
     // A recipe for nothing gives no material and keeps the dialog on the quantity.
@@ -203,6 +208,112 @@ TEST_P(ProductionReportWindow, AProductEnteredInItsDialogBringsItsRecipeMaterial
     EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMS_D WHERE "
                      "Smetka = '303' AND An2 = 'P-10'"),
               25);
+}
+
+TEST_P(ProductionReportWindow, WithBatchesTheProductIsMadeUnderABatchOfTheReportsDay) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 14, "1");
+    auto f = Open();
+    TypeHeader(*f);
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        EXPECT_TRUE(d.GenPart.Visible());
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.Focus(d.NRecE);
+        EXPECT_EQ(driver_.LastMessage(), "Генерирайте или посочете партидата на изделието!");
+        EXPECT_EQ(d.ActiveControl(), &d.NMatE);
+        // "+" gives the batch of the report's day: the year's last digit, month, day and "0".
+        driver_.TypeText(d, "+");
+        EXPECT_EQ(d.NMatE.Text(), "P-10.403140");
+        EXPECT_EQ(d.NMatL.Caption(), "Маса");
+        EXPECT_EQ(d.ActiveControl(), &d.NRecE);
+        driver_.SetText(d.NRecE, "2");
+        driver_.SetText(d.KolE, "10");
+        driver_.Click(d.OKBitBtn);
+    });
+    driver_.OnModal("OVloMLForm", [this](ui::Form& form) {
+        driver_.Click(dynamic_cast<TOVloMLForm&>(form).OKBitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
+    EXPECT_EQ(f->Doc.Izdelia[0][13], "True");
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    EXPECT_EQ(Stored(), 1) << driver_.LastMessage();
+    // The new batch has its card and is the article received.
+    EXPECT_EQ(Value("SELECT Text_Text FROM DBKart.Mat WHERE Id = 'P-10.403140'").AsString(),
+              "Маса");
+    EXPECT_EQ(Value("SELECT IzdelieID FROM DBProd.OtPrNds").AsString(), "P-10.403140");
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMK_D WHERE "
+                     "Smetka = '303' AND An2 = 'P-10.403140'"),
+              10);
+}
+
+TEST_P(ProductionReportWindow, ThePriceListIsCheckedAndShowsTheProductsSalePrice) {
+    SeedRecipes();
+    Exec("INSERT INTO DBKart.Prices (Id, Text_Text, val) VALUES ('P1', 'Дребно', '');"
+         "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('P-10', 'P1', 12.5)");
+    auto f = Open();
+    TypeHeader(*f);
+    driver_.SetText(f->CompPLST, "ZZ");
+    driver_.Focus(f->IzdBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва такъв вид цена!");
+    EXPECT_EQ(f->CompPLST.Text(), "");
+    EXPECT_EQ(f->ActiveControl(), &f->CompPLST);
+    driver_.SetText(f->CompPLST, "P1");
+    driver_.Focus(f->IzdBtn);
+    EXPECT_EQ(f->PriceL.Caption(), "Дребно");
+    std::string shown = "none";
+    driver_.OnModal("OPLIzdKForm", [this, &shown](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.Focus(d.NRecE);
+        shown = d.ProdCena.Caption();
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(shown, "12.50");
+}
+
+TEST_P(ProductionReportWindow, GrowthAddsALineOfTheAskedQuantityForEachProductInStock) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 17, "1");
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 18, "303");
+    std::string why;
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"303", "3", "P-10"}, {"401", "", ""}, 2,
+                                           20, "10.03.2024", &why))
+        << why;
+    auto f = Open();
+    ASSERT_TRUE(f->PrirastBtn.Visible());
+    // Without a date nothing is asked.
+    driver_.Click(f->PrirastBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Некоректно въведена дата");
+    TypeHeader(*f);
+    const auto answer = [this](const std::string& growth) {
+        driver_.OnModal("FormNumber", [this, growth](ui::Form& form) {
+            EXPECT_EQ(form.FindControl("TopL")->Caption(), "Автоматичен прираст за склад №3");
+            driver_.SetText(*form.FindControl("NomT"), growth);
+            driver_.Click(*form.FindControl("OkBtn"));
+        });
+        driver_.OnModal("UniBoxForm", [this](ui::Form& box) {
+            driver_.SetText(*box.FindControl("Edit1"), "2");
+            driver_.Click(*box.FindControl("BitBtn1"));
+        });
+    };
+    // A quantity that is not a positive number adds nothing.
+    answer("0");
+    driver_.Click(f->PrirastBtn);
+    EXPECT_TRUE(f->Doc.Izdelia.empty());
+    answer("4");
+    driver_.OnModal("OVloMLForm", [this](ui::Form& form) {
+        driver_.Click(dynamic_cast<TOVloMLForm&>(form).OKBitBtn);
+    });
+    driver_.Click(f->PrirastBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
+    EXPECT_EQ(f->Doc.Izdelia[0][1], "P-10");
+    EXPECT_EQ(f->Doc.Izdelia[0][3], "2");
+    ASSERT_EQ(f->Doc.Materiali.size(), 1u);
+    EXPECT_EQ(f->Doc.Materiali[0][12], "10.000");
 }
 
 PELVA_BOTH_MODES(ProductionReportWindow);
