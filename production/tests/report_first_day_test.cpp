@@ -4,6 +4,7 @@
 // the goods saved with the material taken off the stock.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,14 @@
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
 #include "documents/DocumentProcedures.h"
+#include "documents/TStornoForm.h"
 #include "ledger/reports/ProductionReportReprint.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "production/FinishedGoodsReceipt.h"
+#include "production/TMatForm.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
 #include "production/TOVloMLForm.h"
@@ -25,12 +29,14 @@
 #include "production/TRecepForm.h"
 #include "production/TResourcesForm.h"
 #include "production/TSmetkaForm.h"
+#include "production/TZGPForm.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TFormAccount.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
+#include "testing/ReversalAnswers.h"
 #include "testing/YearMonthAnswers.h"
 #include "warehouse/receipts/TZaprihForm.h"
 #include "warehouse/receipts/TZaprihFormRed.h"
@@ -52,6 +58,8 @@ protected:
         s.WorkPeriodStart = *core::FromIso(Value("SELECT FDate FROM DBSys.SchPer").AsString());
         s.WorkPeriodEnd = *core::FromIso(Value("SELECT LDate FROM DBSys.SchPer").AsString());
         s.WorkYear = core::DecodeDate(s.WorkPeriodStart).year;
+        // The analytic levels balances are read by: the login's default without the setting.
+        s.Nastr_1_703_788_788 = 2;
         s.QuantityMask = "0.000";
         s.AmountMask = s.PriceMask = "0.00";
     }
@@ -61,19 +69,10 @@ protected:
         testkit::FirmModes::TearDown();
     }
     common::ReportStepHooks savedSteps_;
-    std::string Shown() {
-        std::string all;
-        for (const auto& m : driver_.Messages())
-            all += m.Text + " | ";
-        return all;
-    }
-};
-
-TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
-    // A day of the firm's allowed period.
-    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart),
-                      yesterday = day;
-    {
+    // The production settings as the accountant enters them in 6/30/311: materials issued from
+    // 302, production account 611, products received on `receipt`; `wip` the account of the
+    // work in progress when given.
+    void EnterProductionSettings(const std::string& receipt, const std::string& wip) {
         auto f = ui::MakeForm<TProNasForm>();
         driver_.OnModal("SmetkaForm", [](ui::Form& form) {
             auto& d = dynamic_cast<TSmetkaForm&>(form);
@@ -87,25 +86,29 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
         driver_.SetText(f->EdIzp, "302");
         driver_.Focus(f->EdPro);
         driver_.SetText(f->EdPro, "611");
-        // The products are received on the goods account the seed's article is kept on.
         driver_.Select(f->RGZapr, 1);
         driver_.Focus(f->EdZapr);
-        driver_.SetText(f->EdZapr, "304");
+        driver_.SetText(f->EdZapr, receipt);
+        if (!wip.empty()) {
+            driver_.Focus(f->EdNP);
+            driver_.SetText(f->EdNP, wip);
+        }
         driver_.Focus(f->EdPro);
         ASSERT_TRUE(f->Zapis()) << Shown();
     }
-    std::string unit;
-    {
+    // A workshop entered in its card file; its number.
+    std::string EnterWorkshop() {
         auto card = ui::MakeForm<catalogs::TFmKart_Zvena>();
         card->Show();
         driver_.Click(card->btnNew);
-        unit = card->Num.Text();
+        const std::string unit = card->Num.Text();
         driver_.SetText(card->edName, "Цех");
         driver_.Click(card->btnOK);
-        ASSERT_FALSE(unit.empty());
+        EXPECT_FALSE(unit.empty());
+        return unit;
     }
-    {
-        // Recipe 1 of the goods "1": 4 of the material "2" for one piece.
+    // Recipe 1 of the goods "1": 4 of the material "2" for one piece.
+    void EnterRecipe() {
         auto f = ui::MakeForm<TRecepForm>();
         f->Show();
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));
@@ -129,13 +132,13 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
         testkit::AnswerAfterSave(driver_);
         ASSERT_TRUE(f->Zapis()) << Shown();
     }
-    {
-        // 20 of the material into warehouse 1 from the demo partner.
+    // 20 of the material into warehouse 1 from the demo partner at 2.00.
+    void ReceiveMaterial(const std::string& day) {
         auto r = ui::MakeForm<warehouse::TZaprihForm>();
         r->SetTag(303);
         r->Show();
-        driver_.SetText(r->MaskEdit2, yesterday);
-        driver_.SetText(r->MaskEdit1, yesterday);
+        driver_.SetText(r->MaskEdit2, day);
+        driver_.SetText(r->MaskEdit1, day);
         driver_.SetText(r->Edit8, "1");
         driver_.SetText(r->Edit10, "1");
         driver_.OnModal("FormAccount", [this](ui::Form& f) {
@@ -167,6 +170,63 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
         driver_.Click(r->BitBtn1);
         driver_.ProcessMessages();
     }
+    // The report 3712 of 3 pieces of the goods in the workshop, all warehouses 1, saved.
+    void SaveReport(const std::string& day, const std::string& unit) {
+        auto f = ui::MakeForm<TOPLForm>();
+        f->SetTag(3712);
+        f->OPIPF = 1;
+        f->FormInit();
+        f->Show();
+        driver_.SetText(f->DataE, day);
+        driver_.SetText(f->NZvenoE1, "1");
+        driver_.SetText(f->MOLE1, "1");
+        driver_.SetText(f->NZvenoE2, unit);
+        driver_.SetText(f->MOLE2, "1");
+        driver_.SetText(f->NZvenoE3, "1");
+        driver_.SetText(f->MOLE3, "1");
+        driver_.Focus(f->IzdBtn);
+        driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+            auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+            driver_.SetText(d.NMatE, "1");
+            driver_.SetText(d.NRecE, "1");
+            driver_.SetText(d.KolE, "3");
+            // The seed's material has no group: its expense kind is the default one.
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+            driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
+                auto& v = dynamic_cast<TOVloMLForm&>(m);
+                EXPECT_EQ(v.NalKolL.Caption(), "20.000");
+                driver_.Click(v.OKBitBtn);
+            });
+            driver_.Click(d.OKBitBtn);
+        });
+        driver_.Click(f->IzdBtn);
+        ASSERT_EQ(f->Doc.Materiali.size(), 1u) << Shown();
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->OkBtn);
+        driver_.ProcessMessages();
+        EXPECT_FALSE(Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").IsNull()) << Shown();
+        EXPECT_EQ(
+            Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
+                   "'302' AND An2 = '2'"),
+            8);
+    }
+    std::string Shown() {
+        std::string all;
+        for (const auto& m : driver_.Messages())
+            all += m.Text + " | ";
+        return all;
+    }
+};
+
+TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
+    // A day of the firm's allowed period.
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    // The products are received on the goods account the seed's article is kept on.
+    EnterProductionSettings("304", "");
+    const std::string unit = EnterWorkshop();
+    EnterRecipe();
+    ReceiveMaterial(day);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
                      "'302' AND An2 = '2'"),
               20)
@@ -174,42 +234,8 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
         << Value("SELECT group_concat(Smetka || '/' || An1 || '/' || An2 || '/' || An3 || ':' || "
                  "KolDt || '-' || KolKt, ' ') FROM DbSysD.S_MST_D")
                .AsString();
-    auto f = ui::MakeForm<TOPLForm>();
-    f->SetTag(3712);
-    f->OPIPF = 1;
-    f->FormInit();
-    f->Show();
-    driver_.SetText(f->DataE, day);
-    driver_.SetText(f->NZvenoE1, "1");
-    driver_.SetText(f->MOLE1, "1");
-    driver_.SetText(f->NZvenoE2, unit);
-    driver_.SetText(f->MOLE2, "1");
-    driver_.SetText(f->NZvenoE3, "1");
-    driver_.SetText(f->MOLE3, "1");
-    driver_.Focus(f->IzdBtn);
-    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
-        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
-        driver_.SetText(d.NMatE, "1");
-        driver_.SetText(d.NRecE, "1");
-        driver_.SetText(d.KolE, "3");
-        // The seed's material has no group: its expense kind is the default one.
-        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
-            auto& v = dynamic_cast<TOVloMLForm&>(m);
-            EXPECT_EQ(v.NalKolL.Caption(), "20.000");
-            driver_.Click(v.OKBitBtn);
-        });
-        driver_.Click(d.OKBitBtn);
-    });
-    driver_.Click(f->IzdBtn);
-    ASSERT_EQ(f->Doc.Materiali.size(), 1u) << Shown();
-    testkit::AnswerAfterSave(driver_);
-    driver_.Click(f->OkBtn);
-    driver_.ProcessMessages();
-    EXPECT_FALSE(Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").IsNull()) << Shown();
-    EXPECT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
-                     "'302' AND An2 = '2'"),
-              8);
+    SaveReport(day, unit);
+    ASSERT_FALSE(HasFatalFailure());
 
     // The month's reprint (3/333/3370) lists the report and prints it as a production report.
     const std::string number = Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").AsString();
@@ -236,6 +262,92 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
     ledger::SetProductionReportPrint(nullptr);
     EXPECT_EQ(offered, std::vector<std::string>{number});
     EXPECT_EQ(printedNed, 3712) << Shown();
+}
+
+TEST_P(ReportFirstDay, TheWorkInProgressOfAReportIsReceivedIntoTheWarehouseAndReversed) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    const auto end = common::CurrentSession().WorkPeriodEnd;
+    // The products stay in the work in progress of the production account.
+    EnterProductionSettings("611", "611");
+    const std::string unit = EnterWorkshop();
+    EnterRecipe();
+    ReceiveMaterial(day);
+    SaveReport(day, unit);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string wip = "611/1/1/0";
+    ASSERT_EQ(ReadReceiptStock(wip, end).Qty, 3) << Shown();
+    const double value = ReadReceiptStock(wip, end).Value;
+    EXPECT_EQ(value, 24);
+
+    const auto header = [this, &day](TZGPForm& f) {
+        driver_.SetText(f.SchDataE, day);
+        driver_.Focus(f.NDocE);
+        driver_.SetText(f.DataE, day);
+        driver_.SetText(f.NZvenoE1, "1");
+        driver_.SetText(f.MOLE1, "1");
+        driver_.SetText(f.NZvenoE2, "1");
+        driver_.SetText(f.MOLE2, "1");
+    };
+    {
+        auto f = ui::MakeForm<TZGPForm>();
+        ASSERT_TRUE(f->FormInit()) << Shown();
+        f->Show();
+        header(*f);
+        driver_.OnModal("MatForm", [this](ui::Form& form) {
+            auto& d = dynamic_cast<TMatForm&>(form);
+            // The seed's goods have no finished-goods account on their card: the posting is
+            // asked, and the goods account they are kept on is typed with its levels.
+            const auto goodsAccount = [this](ui::Form& f) {
+                auto& a = dynamic_cast<reporting::TFormAccount&>(f);
+                driver_.SetText(a.Sm, "304");
+                for (int i = 1; i <= 2; ++i)
+                    if (a.Zip(i).Showing() && a.Zip(i).Enabled())
+                        driver_.SetText(a.Zip(i), "1");
+                driver_.Click(a.BitBtn1);
+            };
+            // Asked when the product is entered and again when the row is taken.
+            driver_.OnModal("FormAccount", goodsAccount);
+            driver_.OnModal("FormAccount", goodsAccount);
+            driver_.SetText(d.NMatE, "1");
+            driver_.SetText(d.KolE, "3");
+            driver_.Click(d.OKBitBtn);
+        });
+        driver_.OnModal("MatForm", driver_.PressButton("BitBtn1"));
+        driver_.Click(f->MatBtn);
+        ASSERT_EQ(f->Redove.size(), 1u) << Shown();
+        EXPECT_EQ(f->RedSG.Cells(6, 1), "24.00");
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->OkBtn);
+        driver_.ProcessMessages();
+    }
+    const auto sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
+    const auto sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
+    ASSERT_GT(sar1, 0) << Shown();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(ReadReceiptStock(wip, end).Qty, 0);
+    EXPECT_EQ(ReadReceiptStock(wip, end).Value, 0);
+    // The goods are received on the account of their card in the receiving warehouse.
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
+                     "'304' AND An1 = '1' AND An2 = '1'"),
+              3);
+
+    // The reversal gives the work in progress back.
+    auto f = ui::MakeForm<TZGPForm>();
+    ASSERT_TRUE(f->FormInit());
+    f->Show();
+    driver_.SetText(f->SchDataE, day);
+    testkit::AnswerAfterSave(driver_);
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    char month[3];
+    std::snprintf(month, sizeof month, "%02d", period.month);
+    driver_.OnModal("TStornoForm", [&](ui::Form& form) {
+        testkit::FillReversal(driver_, dynamic_cast<documents::TStornoForm&>(form),
+                              {day, std::to_string(period.year), month, std::to_string(sar1),
+                               std::to_string(sar2), "Грешка"});
+    });
+    driver_.Click(f->btnStorno);
+    EXPECT_EQ(ReadReceiptStock(wip, end).Qty, 3) << Shown();
+    EXPECT_EQ(ReadReceiptStock(wip, end).Value, value);
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);
