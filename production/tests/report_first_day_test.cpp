@@ -15,12 +15,16 @@
 #include "common/ReportSteps.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/TStornoForm.h"
+#include "features/FeatureRegistry.h"
+#include "features/FeatureTable.h"
 #include "ledger/reports/ProductionReportReprint.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "production/FinishedGoodsReceipt.h"
+#include "production/ProductCostRuns.h"
+#include "production/ProductionCards.h"
 #include "production/TMatForm.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
@@ -71,8 +75,9 @@ protected:
     common::ReportStepHooks savedSteps_;
     // The production settings as the accountant enters them in 6/30/311: materials issued from
     // 302, production account 611, products received on `receipt`; `wip` the account of the
-    // work in progress when given.
-    void EnterProductionSettings(const std::string& receipt, const std::string& wip) {
+    // work in progress and `finished` those of the finished goods when given.
+    void EnterProductionSettings(const std::string& receipt, const std::string& wip,
+                                 const std::string& finished = "") {
         auto f = ui::MakeForm<TProNasForm>();
         driver_.OnModal("SmetkaForm", [](ui::Form& form) {
             auto& d = dynamic_cast<TSmetkaForm&>(form);
@@ -93,8 +98,36 @@ protected:
             driver_.Focus(f->EdNP);
             driver_.SetText(f->EdNP, wip);
         }
+        if (!finished.empty()) {
+            driver_.Focus(f->EdGP);
+            driver_.SetText(f->EdGP, finished);
+        }
         driver_.Focus(f->EdPro);
         ASSERT_TRUE(f->Zapis()) << Shown();
+    }
+    // A calculation item entered in its card file (4/330/361).
+    void EnterCalcItem(const std::string& text, const std::string& kind, const std::string& from,
+                       const std::string& base = "") {
+        auto card = ui::MakeForm<TFmKart_StatCalc>();
+        card->Show();
+        driver_.Click(card->btnNew);
+        driver_.SetText(card->TextE, text);
+        driver_.SetText(card->KodPolE, kind);
+        driver_.SetText(card->VzemaSeOtE, from);
+        if (!base.empty())
+            driver_.SetText(card->RazpredBazaE, base);
+        driver_.Click(card->btnOK);
+    }
+    // The procedure of a menu row, as the main menu runs it.
+    void StartFromMenu(int menu1, int menu2, int menu3) {
+        const features::FeatureRow* row =
+            features::FeatureTable::Builtin().Find(menu1, menu2, menu3);
+        ASSERT_NE(row, nullptr);
+        features::FeatureCall call;
+        call.Row = row;
+        const auto* run = features::FindFeatureProcedure(row->Target);
+        ASSERT_NE(run, nullptr);
+        (*run)(call);
     }
     // A workshop entered in its card file; its number.
     std::string EnterWorkshop() {
@@ -348,6 +381,34 @@ TEST_P(ReportFirstDay, TheWorkInProgressOfAReportIsReceivedIntoTheWarehouseAndRe
     driver_.Click(f->btnStorno);
     EXPECT_EQ(ReadReceiptStock(wip, end).Qty, 3) << Shown();
     EXPECT_EQ(ReadReceiptStock(wip, end).Value, value);
+}
+
+TEST_P(ReportFirstDay, TheMonthsCostPriceIsCalculatedAfterTheReport) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    EnterProductionSettings("304", "", "304");
+    const std::string unit = EnterWorkshop();
+    EnterRecipe();
+    ReceiveMaterial(day);
+    SaveReport(day, unit);
+    ASSERT_FALSE(HasFatalFailure());
+    // The seed has no calculation item: the materials of the seed's default expense kind.
+    EnterCalcItem("Материали", "0", "D611/2");
+    ASSERT_EQ(Value("SELECT count(*) FROM DBKart.StatCalc").AsLargeInt(), 1) << Shown();
+
+    RegisterProductCostRuns();
+    testkit::AnswerYearAndMonth(driver_, std::to_string(period.year), std::to_string(period.month));
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(2, 360, 363);
+    features::UnregisterFeatureTarget("RunProductCostCalculationLocal");
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши!") << Shown();
+    // The three pieces of the goods cost the 24.00 of their material: 8.00 a piece.
+    EXPECT_EQ(Value("SELECT IzdelieID || ' ' || ZvenoID || ' ' || printf('%.2f', Obshto) || ' ' "
+                    "|| printf('%.2f', Edenica) FROM DBProd.SebStC WHERE Godina = ? AND Mesec = ?",
+                    {period.year, period.month})
+                  .AsString(),
+              "1 " + unit + " 24.00 8.00");
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);
