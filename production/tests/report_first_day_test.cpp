@@ -18,14 +18,17 @@
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "ledger/reports/ProductionReportReprint.h"
+#include "ledger/reports/closing/TfmChangeSmetki.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "production/FinishedGoodsReceipt.h"
+#include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
 #include "production/TMatForm.h"
+#include "production/TMesRUF.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
 #include "production/TOVloMLForm.h"
@@ -37,9 +40,13 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TFormAccount.h"
+#include "reporting/TFormData.h"
+#include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
+#include "testing/PreviewPages.h"
 #include "testing/ReversalAnswers.h"
 #include "testing/YearMonthAnswers.h"
 #include "warehouse/receipts/TZaprihForm.h"
@@ -68,6 +75,11 @@ protected:
         s.AmountMask = s.PriceMask = "0.00";
     }
     void TearDown() override {
+        for (const char* target : {"RunProductCostCalculationLocal", "PostMonthlyPostingData",
+                                   "RunMonthlyPostingDataReport"})
+            features::UnregisterFeatureTarget(target);
+        ledger::SetMonthlyPostingPrint({});
+        reporting::ReportInfoClose();
         common::SetReportStepHooks(savedSteps_);
         common::SetPostingAccountDialog(nullptr);
         testkit::FirmModes::TearDown();
@@ -128,6 +140,16 @@ protected:
         const auto* run = features::FindFeatureProcedure(row->Target);
         ASSERT_NE(run, nullptr);
         (*run)(call);
+    }
+    // 2/360/363 for the month of the firm's first day, its summary started.
+    void CalculateCosts() {
+        const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+        RegisterProductCostRuns();
+        testkit::AnswerYearAndMonth(driver_, std::to_string(period.year),
+                                    std::to_string(period.month));
+        driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        StartFromMenu(2, 360, 363);
     }
     // A workshop entered in its card file; its number.
     std::string EnterWorkshop() {
@@ -396,12 +418,7 @@ TEST_P(ReportFirstDay, TheMonthsCostPriceIsCalculatedAfterTheReport) {
     EnterCalcItem("Материали", "0", "D611/2");
     ASSERT_EQ(Value("SELECT count(*) FROM DBKart.StatCalc").AsLargeInt(), 1) << Shown();
 
-    RegisterProductCostRuns();
-    testkit::AnswerYearAndMonth(driver_, std::to_string(period.year), std::to_string(period.month));
-    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-    StartFromMenu(2, 360, 363);
-    features::UnregisterFeatureTarget("RunProductCostCalculationLocal");
+    CalculateCosts();
     EXPECT_EQ(driver_.LastMessage(), "Обработката завърши!") << Shown();
     // The three pieces of the goods cost the 24.00 of their material: 8.00 a piece.
     EXPECT_EQ(Value("SELECT IzdelieID || ' ' || ZvenoID || ' ' || printf('%.2f', Obshto) || ' ' "
@@ -409,6 +426,102 @@ TEST_P(ReportFirstDay, TheMonthsCostPriceIsCalculatedAfterTheReport) {
                     {period.year, period.month})
                   .AsString(),
               "1 " + unit + " 24.00 8.00");
+}
+
+TEST_P(ReportFirstDay, TheMonthsCostCorrectionIsPrintedAndPosted) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    EnterProductionSettings("304", "", "304");
+    const std::string unit = EnterWorkshop();
+    EnterRecipe();
+    ReceiveMaterial(day);
+    SaveReport(day, unit);
+    ASSERT_FALSE(HasFatalFailure());
+    // The materials, and an overhead of the month's supplies spread over the products by them.
+    EnterCalcItem("Материали", "0", "D611/2");
+    EnterCalcItem("Общи разходи", "20", "K401", "1");
+    {
+        // Item 50, the cost the corrections take: the sum of the two.
+        auto card = ui::MakeForm<TFmKart_StatCalc>();
+        card->Show();
+        driver_.Click(card->btnNew);
+        driver_.SetText(card->Num, "50");
+        driver_.SetText(card->TextE, "Себестойност");
+        driver_.SetText(card->KodPolE, "50");
+        driver_.SetText(card->SborOtStatE, "1,2");
+        driver_.Click(card->btnOK);
+    }
+    {
+        // The seed has no kind of monthly information 1333: it is entered in 4/801/833.
+        auto card = ui::MakeForm<TFmKart_MesO>();
+        card->Show();
+        driver_.Click(card->btnNew);
+        driver_.SetText(card->Num, "1333");
+        driver_.SetText(card->edName, "Себестойност");
+        driver_.Click(card->btnOK);
+    }
+    ASSERT_EQ(Value("SELECT Text_Text FROM DBKart.MesOKart WHERE ID = 1333").AsString(),
+              "Себестойност")
+        << Shown();
+    CalculateCosts();
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши!") << Shown();
+    // The goods cost 24.00 of material and 40.00 of overhead; they were received at 24.00.
+    EXPECT_EQ(
+        Value("SELECT printf('%.2f', Obshto) FROM DBProd.SebStC WHERE StatID = 50").AsString(),
+        "64.00");
+    const std::string rows =
+        Value("SELECT group_concat(SmDt || '/' || DtAn1 || '/' || DtAn2 || ' ' || SmKt || ' ' || "
+              "printf('%.2f', SumDt), ', ') FROM DBSys.MesO WHERE NInf = '1333'")
+            .AsString();
+    EXPECT_EQ(rows, "304/1/1 611 40.00") << Shown();
+
+    // 3/305/630 prints the month's rows.
+    RegisterMonthlyPostingReport();
+    const auto answerMonth = [this, &period] {
+        testkit::AnswerYearAndMonth(driver_, std::to_string(period.year),
+                                    std::to_string(period.month));
+        driver_.OnModal("TUniBoxForm", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Edit1"), "1333");
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    };
+    answerMonth();
+    reporting::InstallPreviewWindow();
+    {
+        testkit::PreviewPages pages;
+        testkit::CatchPreviewPages(driver_, pages);
+        StartFromMenu(3, 305, 630);
+        ASSERT_TRUE(pages) << Shown();
+        EXPECT_EQ(testkit::PrintedTexts(pages, "NInfFld"), std::vector<std::string>{"1333"});
+        EXPECT_EQ(testkit::PrintedTexts(pages, "GroupTotal"), std::vector<std::string>{"40.00"});
+    }
+
+    {
+        // The balance transfer window's report is the same print, of its own information
+        // 2025, which the month has none of.
+        auto f = ui::MakeForm<ledger::TfmChangeSmetki>();
+        driver_.SetText(f->GodinaE, std::to_string(period.year));
+        driver_.SetText(f->MesecE, std::to_string(period.month));
+        driver_.Click(f->ReportBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+    }
+
+    // 1/805/838 posts them.
+    RegisterMonthlyPostingRuns();
+    driver_.OnModal("TFormData", [this, &day](ui::Form& f) {
+        auto& d = static_cast<reporting::TFormData&>(f);
+        driver_.SetText(d.kasData, day);
+        driver_.Click(d.BitBtn1);
+    });
+    answerMonth();
+    testkit::AnswerAfterSave(driver_);
+    StartFromMenu(1, 805, 838);
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(SumDt), 0) FROM DbSysD.S_MST_D WHERE NED = 838 AND "
+                     "Smetka = '304'"),
+              40)
+        << Shown();
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);
