@@ -1,7 +1,12 @@
 // The batch codes of the production report's products.
 #include "production/ProductBatches.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
+
+#include "common/NumberHelpers.h"
+#include "platform/core/Format.h"
 
 namespace production {
 
@@ -75,6 +80,31 @@ ProductBatch NextProductBatch(const ProductBatchRequest& request,
     }
     r.Code = code;
     return r;
+}
+
+ProductLabels BuildProductLabels(const std::string& code, const std::string& separator,
+                                 const std::string& name, const std::string& sizeName, double ratio,
+                                 double quantity, const std::string& quantityMask) {
+    // A card without a usable ratio counts its own unit.
+    if (!(ratio > 0) || !std::isfinite(ratio))
+        ratio = 1;
+    ProductLabels l;
+    const double units = common::RoundUpByMask(quantityMask, ratio * quantity);
+    l.Count = units <= 1 ? 1 : static_cast<long long>(std::ceil(units - 1e-9));
+    const auto sep = code.rfind(separator);
+    const std::string batch =
+        sep == std::string::npos ? std::string() : code.substr(sep + separator.size());
+    l.Row.BCType = "MAT";
+    l.Row.MatId = sep == std::string::npos ? code : code.substr(0, sep);
+    l.Row.MatName = name;
+    if (batch.size() >= 6 && std::isdigit(static_cast<unsigned char>(batch[0])) &&
+        std::isdigit(static_cast<unsigned char>(batch[1])))
+        l.Row.Supplier = batch.substr(4, 2) + "." + batch.substr(2, 2) + ".20" +
+                         std::to_string(std::stoi(batch.substr(0, 2)) + 1);
+    l.Row.DostPart = batch;
+    l.Row.BarCode = code + "@" + core::FloatToStr(common::RoundUpByMask(quantityMask, 1 / ratio));
+    l.Row.PacksNum = sizeName;
+    return l;
 }
 
 } // namespace production

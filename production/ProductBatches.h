@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/DateTime.h"
+#include "printing/MaterialLabels.h"
 
 namespace production {
 
@@ -33,5 +34,17 @@ struct ProductBatch {
 ProductBatch NextProductBatch(const ProductBatchRequest& request,
                               const std::function<bool(const std::string&)>& cardExists,
                               const std::function<bool(const std::string&)>& anyBatchOf);
+
+// The label of a product made by the report and how many of it: one per unit of the quantity
+// in the card's second unit (ratio × entered quantity, rounded up by the quantity mask; 1 for
+// a quantity up to 1). The batch's "yyMMdd" gives the date a year later; the barcode carries the
+// code and the pieces per unit (1 / ratio).
+struct ProductLabels {
+    printing::MaterialLabelRow Row;
+    long long Count = 0;
+};
+ProductLabels BuildProductLabels(const std::string& code, const std::string& separator,
+                                 const std::string& name, const std::string& sizeName, double ratio,
+                                 double quantity, const std::string& quantityMask);
 
 } // namespace production

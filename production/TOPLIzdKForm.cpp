@@ -27,6 +27,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "printing/IssueRequestPrints.h"
 #include "production/ProductBatches.h"
 #include "production/ProductionSettings.h"
 #include "production/TPrPlanProiz.h"
@@ -93,7 +94,9 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     rows.Place(ProdCenaC, "Ед, цена (продажна):", ProdCena, 12, 4, 1);
     rows.PlaceFree({{&NewBtn}, {&KorMatBtn}, {&EraseMatBtn}}, 5);
     rows.PlaceFree({{&RedSG, 100}}, 6, 0, 10);
-    rows.PlaceFree({{&OKBitBtn}, {&QuitBtn}}, 16);
+    PrintBarCode.SetCaption("Печат на баркод");
+    PrintBarCode.SetVisible(false);
+    rows.PlaceFree({{&PrintBarCode}, {&OKBitBtn}, {&QuitBtn}}, 16);
     rows.SizeToFit(*this);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&SecMrCap, &SecMr, &SecMrLb})
         c->SetVisible(false);
@@ -141,6 +144,7 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
         }
     };
     GenPart.OnClick = [this](ui::Component&) { GenPartClick(); };
+    PrintBarCode.OnClick = [this](ui::Component&) { PrintBarCodeClick(); };
     NMatE.OnDblClick = [this](ui::Component&) { PickProduct(); };
     NMatE.OnKeyDown = f10([this] { PickProduct(); });
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
@@ -327,6 +331,43 @@ std::string TOPLIzdKForm::NewBatchSize() const {
     return "0";
 }
 
+void TOPLIzdKForm::PrintBarCodeClick() {
+    // Labels beyond this are a typing error, not a print run.
+    constexpr long long kMostLabels = 10000;
+    const std::string code = core::Trim(NMatE.Text());
+    std::string card;
+    // A batch made by this line has no card yet: its base article's is read.
+    common::ServerSqlFields(
+        "SELECT M.Text_Text, COALESCE(S.Text_Text, '') AS SizeName, M.Koef FROM DBKart.Mat M "
+        "LEFT JOIN DBKart.Size S ON S.Id = M.\"Size\" WHERE M.Id = :id OR M.Id = :b "
+        "ORDER BY M.Id = :id DESC LIMIT 1",
+        {{"id", data::Value(code)}, {"b", data::Value(common::StripAfterLastDot(code))}},
+        "Text_Text,SizeName,Koef", card);
+    if (card.empty())
+        return;
+    auto f = core::Split(card, '\0');
+    f.resize(3);
+    const auto& s = common::CurrentSession();
+    const ProductLabels labels = BuildProductLabels(
+        code, BatchSeparator(), core::Trim(f[0]), core::Trim(f[1]),
+        core::ParseAmountDef(core::Trim(f[2]), 1), IzdNumber(KolE.Text()), s.QuantityMask);
+    if (labels.Count > kMostLabels) {
+        ui::ShowPlainMessage("Броят на етикетите (" + std::to_string(labels.Count) +
+                             ") е твърде голям!");
+        return;
+    }
+    std::string zpl;
+    for (long long i = 0; i < labels.Count; ++i)
+        zpl += printing::MaterialLabelZpl(labels.Row);
+    try {
+        printing::LabelOutput output;
+        output.Queue = printing::FindLabelPrinterQueue(printing::kIssueLabelPrinter);
+        printing::SendLabels(zpl, output);
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+    }
+}
+
 void TOPLIzdKForm::ShowSalePrice(const std::string& product) {
     ProdCena.SetCaption("");
     if (PriceList.empty())
@@ -448,8 +489,11 @@ bool TOPLIzdKForm::LoadRecInfo() {
     const double kol = IzdNumber(KolE.Text());
     if (std::isnan(kol))
         return false;
-    if (core::Trim(NRecE.Text()) != "0" && !InsertRecRedove(kol))
-        return false;
+    if (core::Trim(NRecE.Text()) != "0") {
+        if (!InsertRecRedove(kol))
+            return false;
+        PrintBarCode.SetVisible(core::Trim(common::GetNastr(4, 702, 755, 99)) == "1");
+    }
     for (ui::Edit* e : {&NMatE, &NRecE, &KolE, &SecMr})
         e->SetEnabled(false);
     const bool manual = common::ReadBoolSetting(6, 30, 311, 25) || !AutoKol;

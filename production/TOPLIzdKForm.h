@@ -39,6 +39,7 @@ public:
     ui::Button NewBtn{this, "NewBtn"};
     ui::Button KorMatBtn{this, "KorMatBtn"};
     ui::Button EraseMatBtn{this, "EraseMatBtn"};
+    ui::Button PrintBarCode{this, "PrintBarCode"};
     ui::Button OKBitBtn{this, "OKBitBtn"};
     ui::Button QuitBtn{this, "QuitBtn"};
 
@@ -84,6 +85,8 @@ public:
     // Leaving the product: with batches a code without its batch is refused unless it is a
     // production barcode (batch barcodes), which gives the product, its recipe and its batch.
     bool NMatEExit();
+    // "Печат на баркод": the product's labels on the label printer.
+    void PrintBarCodeClick();
     // The product code is a batch article made by this line.
     bool GenPartFl = false;
     std::string ProdOpr;

@@ -95,5 +95,24 @@ TEST(ProductBatches, AllNumbersOfADayTakenStopsWithItsMessage) {
     EXPECT_EQ(r.Message, "Достигнат е максималният брой м.роли/сетове!");
 }
 
+TEST(ProductBatches, TheLabelsCountTheUnitsAndDateTheBatchAYearOn) {
+    const ProductLabels l =
+        BuildProductLabels("ABC.2403140", ".", "Маса", "Голям", 0.5, 5, "0.000");
+    EXPECT_EQ(l.Count, 3); // 2.5 units
+    EXPECT_EQ(l.Row.BCType, "MAT");
+    EXPECT_EQ(l.Row.MatId, "ABC");
+    EXPECT_EQ(l.Row.MatName, "Маса");
+    EXPECT_EQ(l.Row.Supplier, "14.03.2025");
+    EXPECT_EQ(l.Row.DostPart, "2403140");
+    EXPECT_EQ(l.Row.BarCode, "ABC.2403140@2");
+    EXPECT_EQ(l.Row.PacksNum, "Голям");
+    // A quantity up to one unit is one label; a card without a ratio counts its own unit.
+    EXPECT_EQ(BuildProductLabels("ABC.2403140", ".", "", "", 0.5, 1, "0.000").Count, 1);
+    const ProductLabels noRatio = BuildProductLabels("ABC", ".", "", "", 0, 4, "0.000");
+    EXPECT_EQ(noRatio.Count, 4);
+    EXPECT_EQ(noRatio.Row.BarCode, "ABC@1");
+    EXPECT_EQ(noRatio.Row.Supplier, "");
+}
+
 } // namespace
 } // namespace production

@@ -316,6 +316,36 @@ TEST_P(ProductionReportWindow, GrowthAddsALineOfTheAskedQuantityForEachProductIn
     EXPECT_EQ(f->Doc.Materiali[0][12], "10.000");
 }
 
+TEST_P(ProductionReportWindow,
+       WithLabelsTheBatchTakesTheFullDateAndTheLabelButtonFollowsTheRecipe) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 14, "1");
+    testkit::SetFirmSetting(Server(), 4, 702, 755, 99, "1");
+    auto f = Open();
+    TypeHeader(*f);
+    std::string code;
+    bool before = true, after = false;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.TypeText(d, "+");
+        code = d.NMatE.Text();
+        before = d.PrintBarCode.Visible();
+        driver_.SetText(d.NRecE, "2");
+        driver_.SetText(d.KolE, "10");
+        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
+            driver_.Click(dynamic_cast<TOVloMLForm&>(m).OKBitBtn);
+        });
+        driver_.Focus(d.OKBitBtn);
+        after = d.PrintBarCode.Visible();
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(code, "P-10.2403140");
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(after);
+}
+
 PELVA_BOTH_MODES(ProductionReportWindow);
 
 } // namespace production_report_window_test
