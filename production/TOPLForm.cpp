@@ -41,6 +41,7 @@
 #include "production/TOPLIzdKForm.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "reporting/NumberAsks.h"
+#include "reports/trade/OpenOrderPicks.h"
 #include "server/TServerMethods1Client.h"
 
 namespace production {
@@ -67,10 +68,11 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
     DataE.SetEditMask("!99/99/0000;1;_");
     NDocE.SetMaxLength(20);
     const std::pair<ui::Control*, int> tags[] = {
-        {&DataE, 10},        {&NDocE, 20},       {&SmProE, 25},    {&NZvenoE1, 30},
-        {&MOLE1, 40},        {&NZvenoE2, 50},    {&MOLE2, 60},     {&NZvenoE3, 70},
-        {&MOLE3, 80},        {&IzdBtn, 250},     {&KorBtn, 250},   {&EraseBtn, 260},
-        {&OkBtn, kOplOkTag}, {&btnStorno, 1010}, {&QuitBtn, 1020}, {&PrirastBtn, 1030}};
+        {&DataE, 10},       {&NDocE, 20},        {&SmProE, 25},      {&NZvenoE1, 30},
+        {&MOLE1, 40},       {&NZvenoE2, 50},     {&MOLE2, 60},       {&NZvenoE3, 70},
+        {&MOLE3, 80},       {&IzdBtn, 250},      {&KorBtn, 250},     {&BitBtn1, 250},
+        {&EraseBtn, 260},   {&OkBtn, kOplOkTag}, {&btnStorno, 1010}, {&QuitBtn, 1020},
+        {&PrirastBtn, 1030}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
     MatGB.SetCaption(" МАТЕРИАЛИ ");
@@ -79,6 +81,7 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
     IzdBtn.SetCaption("&ИЗДЕЛИЯ");
     KorBtn.SetCaption("&КОРЕКЦИЯ");
     EraseBtn.SetCaption("&ИЗТРИВАНЕ");
+    BitBtn1.SetCaption("&ПО ЗАЯВКА");
     OkBtn.SetCaption("&Запис");
     btnStorno.SetCaption("СТОРНО");
     QuitBtn.SetCaption("&Изход");
@@ -114,7 +117,7 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
                     {&ProGB, ui::RowLayout::kOwnSize},
                     {&IzdGB, ui::RowLayout::kOwnSize}},
                    2, 0, groupRows);
-    rows.PlaceFree({{&IzdBtn}, {&KorBtn}, {&EraseBtn}, {&PrirastBtn}}, 2 + groupRows);
+    rows.PlaceFree({{&IzdBtn}, {&KorBtn}, {&BitBtn1}, {&EraseBtn}, {&PrirastBtn}}, 2 + groupRows);
     rows.PlaceFree({{&RedSG, 100}}, 3 + groupRows, 0, 10);
     rows.PlaceFree({{&OkBtn}, {&btnStorno}, {&QuitBtn}}, 13 + groupRows);
     rows.SizeToFit(*this);
@@ -127,9 +130,9 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
             OkBtnClick();
         }
     };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&NDocE, &SmProE, &NZvenoE1, &MOLE1,
-                                                              &NZvenoE2, &MOLE2, &NZvenoE3, &MOLE3,
-                                                              &IzdBtn, &KorBtn, &EraseBtn, &OkBtn})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &NDocE, &SmProE, &NZvenoE1, &MOLE1, &NZvenoE2, &MOLE2, &NZvenoE3, &MOLE3, &IzdBtn,
+             &KorBtn, &BitBtn1, &EraseBtn, &OkBtn})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
     DataE.OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (key == U'+') {
@@ -172,6 +175,7 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
     CompPLST.OnExit = [this](ui::Component&) { CompPLSTExit(); };
     IzdBtn.OnClick = [this](ui::Component&) { IzdBtnClick(); };
     KorBtn.OnClick = [this](ui::Component&) { KorBtnClick(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     EraseBtn.OnClick = [this](ui::Component&) { EraseBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
@@ -437,6 +441,10 @@ bool TOPLForm::Izdelie(int nr, ReportLine& Sud, bool edit, const std::string& pr
         d->RetSud = Sud;
         d->FillFields();
         taken = d->ShowModal() == ui::mrOk;
+    } else if (!core::Trim(product).empty() && qty > 0 && core::Trim(recipe).empty()) {
+        d->NMatE.SetText(core::Trim(product));
+        d->KolE.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, qty));
+        taken = d->ShowModal() == ui::mrOk;
     } else if (!core::Trim(product).empty() && qty > 0) {
         std::string izd = core::Trim(product);
         if (common::ReadBoolSetting(6, 30, 311, 525)) {
@@ -571,6 +579,31 @@ bool TOPLForm::OkBtnClick() {
         ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
         return false;
     }
+}
+
+void TOPLForm::BitBtn1Click() {
+    ControlFields(BitBtn1.Tag());
+    if (!CanZapis)
+        return;
+    int year = 0, month = 0;
+    std::string number;
+    trade::PickOpenOrderDocument(year, month, 2, "", "", number);
+    if (number.empty())
+        return;
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT St, SUM(ZKol) - SUM(DKol) AS Kol FROM DBSys.ZaiaveniKol "
+            "WHERE God = :y AND Mes = :m AND NDoc = :n GROUP BY St HAVING "
+            "SUM(ZKol) > SUM(DKol) ORDER BY St",
+            {{"y", data::Value(year)}, {"m", data::Value(month)}, {"n", data::Value(number)}}, 1,
+            rows) ||
+        !rows || rows->RecordCount() == 0) {
+        ui::ShowPlainMessage("Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        return;
+    }
+    for (rows->First(); !rows->Eof(); rows->Next())
+        NewIzdelie(core::Trim(rows->FieldByName("St").AsString()),
+                   rows->FieldByName("Kol").AsFloat(), "");
 }
 
 void TOPLForm::PrirastBtnClick() {

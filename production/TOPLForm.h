@@ -50,6 +50,7 @@ public:
     ui::Label PriceL{this, "PriceL"};
     ui::Button IzdBtn{this, "IzdBtn"};
     ui::Button KorBtn{this, "KorBtn"};
+    ui::Button BitBtn1{this, "BitBtn1"};
     ui::Button EraseBtn{this, "EraseBtn"};
     ui::StringGrid RedSG{this, "RedSG"};
     ui::Button OkBtn{this, "OkBtn"};
@@ -75,7 +76,8 @@ public:
     void IzdBtnClick();
     // "&КОРЕКЦИЯ": the current product line corrected in the product line dialog.
     void KorBtnClick();
-    // A product line added; with a product and a quantity above 0 built without the dialog.
+    // A product line added; with a product, a quantity above 0 and a recipe built without the
+    // dialog, with a product and a quantity alone in the dialog with them filled in.
     void NewIzdelie(const std::string& product, double qty, const std::string& recipe);
     // The product line number nr entered or corrected (edit): true when it came back with
     // material lines that the stock covers; Sud then holds the line. A refused correction
@@ -87,6 +89,9 @@ public:
     // "&Запис" and F12: true when stored (the window is then closed).
     bool OkBtnClick();
     void btnStornoClick();
+    // "&ПО ЗАЯВКА": a proforma not yet invoiced picked, then for each article it still orders
+    // the product line dialog with the article and the quantity filled in.
+    void BitBtn1Click();
     // "Прираст": a product line of the asked quantity and recipe for every product in stock in
     // the products warehouse.
     void PrirastBtnClick();

@@ -107,8 +107,10 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
         NRL.SetCaption(LineNo);
         GenPart.SetVisible(Batches());
         GenPartFl = false;
-        if (NMatE.CanFocus())
-            SetActiveControl(&NMatE);
+        // A product handed over (an order's article) leaves the recipe to choose.
+        ui::Edit& first = core::Trim(NMatE.Text()).empty() ? NMatE : NRecE;
+        if (first.CanFocus())
+            SetActiveControl(&first);
     };
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{&NRecE, &KolE, &SecMr, &OKBitBtn,

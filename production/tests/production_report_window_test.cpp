@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
@@ -15,6 +16,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/PickLists.h"
 #include "testing/StockMovements.h"
 
 namespace production {
@@ -344,6 +346,39 @@ TEST_P(ProductionReportWindow,
     EXPECT_EQ(code, "P-10.2403140");
     EXPECT_FALSE(before);
     EXPECT_TRUE(after);
+}
+
+TEST_P(ProductionReportWindow, AnOrderBringsItsArticlesIntoTheProductLineDialog) {
+    SeedRecipes();
+    Exec("INSERT INTO DBSys.F_Proformi (NDoc, NCust, Godina, Mesec, Used, Data) VALUES ('7', "
+         "'', 2024, 3, 0, '2024-03-12'), ('8', '', 2024, 3, 1, '2024-03-12');"
+         "INSERT INTO DBSys.ZaiaveniKol (God, Mes, NDoc, St, ZKol, DKol) VALUES (2024, 3, '7', "
+         "'P-10', 10, 0)");
+    auto f = Open();
+    TypeHeader(*f);
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "NDoc", offered, data::Value("7"));
+    std::string product, quantity;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        product = d.NMatE.Text();
+        quantity = d.KolE.Text();
+        EXPECT_EQ(d.ActiveControl(), &d.NRecE);
+        driver_.SetText(d.NRecE, "2");
+        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
+            driver_.Click(dynamic_cast<TOVloMLForm&>(m).OKBitBtn);
+        });
+        driver_.Click(d.OKBitBtn);
+    });
+    driver_.Click(f->BitBtn1);
+    // Only the proforma not yet invoiced is offered.
+    EXPECT_EQ(offered, std::vector<std::string>{"7"});
+    EXPECT_EQ(product, "P-10");
+    EXPECT_EQ(quantity, "10.000");
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
+    EXPECT_EQ(f->Doc.Izdelia[0][6], "10.000");
+    ASSERT_EQ(f->Doc.Materiali.size(), 1u);
+    EXPECT_EQ(f->Doc.Materiali[0][12], "25.000");
 }
 
 PELVA_BOTH_MODES(ProductionReportWindow);
