@@ -13,6 +13,7 @@
 #include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
+#include "documents/DocumentKinds.h"
 #include "documents/DocumentProcedures.h"
 #include "documents/TStornoForm.h"
 #include "features/FeatureRegistry.h"
@@ -522,6 +523,19 @@ TEST_P(ReportFirstDay, TheMonthsCostCorrectionIsPrintedAndPosted) {
               40)
         << Shown();
     EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+
+    // The posted document prints the data it posted.
+    const auto* kind = documents::FindDocumentKind(838);
+    ASSERT_TRUE(kind != nullptr && kind->Print);
+    documents::PostedDocument posted;
+    posted.Ned = 838;
+    posted.Sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 838").AsLargeInt();
+    posted.Sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 838").AsLargeInt();
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    kind->Print(posted);
+    ASSERT_TRUE(pages) << Shown();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GroupTotal"), std::vector<std::string>{"40.00"});
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);
