@@ -106,6 +106,9 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     OnShow = [this](ui::Component&) {
         NRL.SetCaption(LineNo);
         GenPart.SetVisible(Batches());
+        // The sale price only where the report has a price list.
+        ProdCenaC.SetVisible(!PriceList.empty());
+        ProdCena.SetVisible(!PriceList.empty());
         GenPartFl = false;
         // A product handed over (an order's article) leaves the recipe to choose.
         ui::Edit& first = core::Trim(NMatE.Text()).empty() ? NMatE : NRecE;
