@@ -381,6 +381,45 @@ TEST_P(ProductionReportWindow, AnOrderBringsItsArticlesIntoTheProductLineDialog)
     EXPECT_EQ(f->Doc.Materiali[0][12], "25.000");
 }
 
+TEST_P(ProductionReportWindow, ABatchBarcodeGivesTheProductItsRecipeAndANumberedBatch) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 14, "1");
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 28, "1");
+    Exec("INSERT INTO DBProd.Prod_Plan (NDoc, Data, IzdelieID) VALUES ('Z1', '2024-03-01', "
+         "'P-10');"
+         "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES ('P-10.43EP0001', "
+         "'Маса', '1', '303')");
+    auto f = Open();
+    TypeHeader(*f);
+    struct Scan {
+        std::string code, product, recipe, message;
+    };
+    std::vector<Scan> seen;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        // A plain code of a catalogue article takes its batch at once.
+        for (const char* code : {"HF1@P-10@2@Z9", "HF1@P-10@2@Z1", "P-10"}) {
+            driver_.SetText(d.NRecE, "");
+            driver_.SetText(d.NMatE, code);
+            driver_.Focus(d.KolE);
+            seen.push_back({code, d.NMatE.Text(), d.NRecE.Text(), driver_.LastMessage()});
+        }
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    ASSERT_EQ(seen.size(), 3u);
+    // An order of another product is refused and the field keeps the scan.
+    EXPECT_EQ(seen[0].product, "HF1@P-10@2@Z9");
+    EXPECT_EQ(seen[0].message, "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nНе е "
+                               "намерена \"Заповед за производство\" №:Z9\r\n(или заповедта не е "
+                               "за този продукт)");
+    // The day (2024-03-14: 4, 3, E), the operation's letter by "HF1" (P), the machine (0) and
+    // the first number without a card.
+    EXPECT_EQ(seen[1].product, "P-10.43EP0002");
+    EXPECT_EQ(seen[1].recipe, "2");
+    EXPECT_EQ(seen[2].product, "P-10.43EP0002");
+}
+
 PELVA_BOTH_MODES(ProductionReportWindow);
 
 } // namespace production_report_window_test
