@@ -95,6 +95,12 @@ protected:
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3712").AsLargeInt();
     }
+    // Each material line of the recipe taken with OK in the materials dialog.
+    void TakeMaterials() {
+        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
+            driver_.Click(dynamic_cast<TOVloMLForm&>(m).OKBitBtn);
+        });
+    }
     // Recipe 2 of P-10: 12.5 of M-1 and a labour line left out of the report for 5 pieces;
     // recipe 3 for nothing.
     void SeedRecipes() {
@@ -233,9 +239,7 @@ TEST_P(ProductionReportWindow, WithBatchesTheProductIsMadeUnderABatchOfTheReport
         driver_.SetText(d.KolE, "10");
         driver_.Click(d.OKBitBtn);
     });
-    driver_.OnModal("OVloMLForm", [this](ui::Form& form) {
-        driver_.Click(dynamic_cast<TOVloMLForm&>(form).OKBitBtn);
-    });
+    TakeMaterials();
     driver_.Click(f->IzdBtn);
     ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
     EXPECT_EQ(f->Doc.Izdelia[0][13], "True");
@@ -307,9 +311,7 @@ TEST_P(ProductionReportWindow, GrowthAddsALineOfTheAskedQuantityForEachProductIn
     driver_.Click(f->PrirastBtn);
     EXPECT_TRUE(f->Doc.Izdelia.empty());
     answer("4");
-    driver_.OnModal("OVloMLForm", [this](ui::Form& form) {
-        driver_.Click(dynamic_cast<TOVloMLForm&>(form).OKBitBtn);
-    });
+    TakeMaterials();
     driver_.Click(f->PrirastBtn);
     ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
     EXPECT_EQ(f->Doc.Izdelia[0][1], "P-10");
@@ -335,9 +337,7 @@ TEST_P(ProductionReportWindow,
         before = d.PrintBarCode.Visible();
         driver_.SetText(d.NRecE, "2");
         driver_.SetText(d.KolE, "10");
-        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
-            driver_.Click(dynamic_cast<TOVloMLForm&>(m).OKBitBtn);
-        });
+        TakeMaterials();
         driver_.Focus(d.OKBitBtn);
         after = d.PrintBarCode.Visible();
         driver_.Click(d.QuitBtn);
@@ -365,9 +365,7 @@ TEST_P(ProductionReportWindow, AnOrderBringsItsArticlesIntoTheProductLineDialog)
         quantity = d.KolE.Text();
         EXPECT_EQ(d.ActiveControl(), &d.NRecE);
         driver_.SetText(d.NRecE, "2");
-        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
-            driver_.Click(dynamic_cast<TOVloMLForm&>(m).OKBitBtn);
-        });
+        TakeMaterials();
         driver_.Click(d.OKBitBtn);
     });
     driver_.Click(f->BitBtn1);

@@ -142,6 +142,18 @@ protected:
         ASSERT_NE(run, nullptr);
         (*run)(call);
     }
+    // The production of the firm's first day: the settings, a workshop, the recipe, the
+    // material received and the report of 3 pieces saved; the workshop's number.
+    std::string ProduceOnTheFirstDay(const std::string& receipt, const std::string& wip,
+                                     const std::string& finished) {
+        const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+        EnterProductionSettings(receipt, wip, finished);
+        const std::string unit = EnterWorkshop();
+        EnterRecipe();
+        ReceiveMaterial(day);
+        SaveReport(day, unit);
+        return unit;
+    }
     // 2/360/363 for the month of the firm's first day, its summary started.
     void CalculateCosts() {
         const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
@@ -324,11 +336,7 @@ TEST_P(ReportFirstDay, TheWorkInProgressOfAReportIsReceivedIntoTheWarehouseAndRe
     const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
     const auto end = common::CurrentSession().WorkPeriodEnd;
     // The products stay in the work in progress of the production account.
-    EnterProductionSettings("611", "611");
-    const std::string unit = EnterWorkshop();
-    EnterRecipe();
-    ReceiveMaterial(day);
-    SaveReport(day, unit);
+    ProduceOnTheFirstDay("611", "611", "");
     ASSERT_FALSE(HasFatalFailure());
     const std::string wip = "611/1/1/0";
     ASSERT_EQ(ReadReceiptStock(wip, end).Qty, 3) << Shown();
@@ -407,13 +415,8 @@ TEST_P(ReportFirstDay, TheWorkInProgressOfAReportIsReceivedIntoTheWarehouseAndRe
 }
 
 TEST_P(ReportFirstDay, TheMonthsCostPriceIsCalculatedAfterTheReport) {
-    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
     const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
-    EnterProductionSettings("304", "", "304");
-    const std::string unit = EnterWorkshop();
-    EnterRecipe();
-    ReceiveMaterial(day);
-    SaveReport(day, unit);
+    const std::string unit = ProduceOnTheFirstDay("304", "", "304");
     ASSERT_FALSE(HasFatalFailure());
     // The seed has no calculation item: the materials of the seed's default expense kind.
     EnterCalcItem("Материали", "0", "D611/2");
@@ -432,11 +435,7 @@ TEST_P(ReportFirstDay, TheMonthsCostPriceIsCalculatedAfterTheReport) {
 TEST_P(ReportFirstDay, TheMonthsCostCorrectionIsPrintedAndPosted) {
     const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
     const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
-    EnterProductionSettings("304", "", "304");
-    const std::string unit = EnterWorkshop();
-    EnterRecipe();
-    ReceiveMaterial(day);
-    SaveReport(day, unit);
+    const std::string unit = ProduceOnTheFirstDay("304", "", "304");
     ASSERT_FALSE(HasFatalFailure());
     // The materials, and an overhead of the month's supplies spread over the products by them.
     EnterCalcItem("Материали", "0", "D611/2");
