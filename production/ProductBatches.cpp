@@ -44,7 +44,12 @@ ProductBatch NextProductBatch(const ProductBatchRequest& request,
     ProductBatch r;
     const auto d = core::DecodeDate(request.Date);
     const std::string stem = request.Base + request.Separator;
+    const std::string noBase = "Липсва такъв материал/стока в картотеката (код " + stem + ")";
     if (request.Barcodes) {
+        if (!cardExists(request.Base)) {
+            r.Message = noBase;
+            return r;
+        }
         const char letter = OperationLetter(request.Operation, request.ProdOpr);
         if (letter == 0) {
             r.Message = "Не е определен вид на партидата за операция " +
@@ -75,7 +80,7 @@ ProductBatch NextProductBatch(const ProductBatchRequest& request,
         code.compare(stem.size(), dateKey.size(), dateKey) != 0)
         code = stem + dateKey + "0";
     if (!anyBatchOf(stem) && !cardExists(request.Base)) {
-        r.Message = "Липсва такъв материал/стока в картотеката (код " + stem + ")";
+        r.Message = noBase;
         return r;
     }
     r.Code = code;

@@ -30,7 +30,8 @@ struct ProductBatch {
 // Batch barcodes: base + separator + the year's last digit, the month (10-12 as A-C), the day
 // (10-31 as A-V), the operation's letter and the machine, then the first of "001"-"999" without
 // a card. Otherwise the free batch when it is of the date's code, else base + separator + the
-// date's code + "0". A base without a card of its own or of any of its batches gives no code.
+// date's code + "0". A base without a card of its own (or, dated, of any of its batches) gives
+// no code.
 ProductBatch NextProductBatch(const ProductBatchRequest& request,
                               const std::function<bool(const std::string&)>& cardExists,
                               const std::function<bool(const std::string&)>& anyBatchOf);
