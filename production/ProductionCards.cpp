@@ -208,6 +208,11 @@ TFmKart_NdsGrps::TFmKart_NdsGrps(ui::Component* owner) : LookupCard(owner, "FmKa
     PlaceKartField(*this, lbMqrka, "Поле мярка:", MqrkaE, "Mqrka_Field", 3, 0, true);
 }
 
+TFmKart_MesO::TFmKart_MesO(ui::Component* owner)
+    : catalogs::NamedCard(owner, "FmKart_MesO", "MesOKart", false) {
+    SetCaption("Видове месечна информация");
+}
+
 TFmKart_StatCalc::TFmKart_StatCalc(ui::Component* owner) : LookupCard(owner, "FmKart_StatCalc") {
     SetCaption("Калкулационни статии");
     tbKart.DatabaseName = "DBKart";
@@ -345,6 +350,7 @@ void RegisterProductionCards() {
     RegisterProductionCard<TFmKart_NdsGrps>("TFmKart_NdsGrps");
     RegisterProductionCard<TFmKart_Ukaz>("TFmKart_Ukaz");
     RegisterProductionCard<TFmKart_NormRazh>("TFmKart_NormRazh");
+    RegisterProductionCard<TFmKart_MesO>("TFmKart_MesO");
     // 4/330/363 opens only with the production account in the chart, its level the kinds.
     features::RegisterFeatureHandler(
         "RequireProductionAccount", [](features::HandlerStage stage, features::FeatureCall& call) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogs/CodeListCards.h"
 #include "catalogs/TFmKart.h"
 
 namespace production {
@@ -169,6 +170,12 @@ public:
     void NumExit() override;
     void StatIDDblClick();
     void StatIDExit();
+};
+
+// 4/801/833: the kinds of monthly information (MesOKart), a number and its name.
+class TFmKart_MesO : public catalogs::NamedCard {
+public:
+    explicit TFmKart_MesO(ui::Component* owner);
 };
 
 // The first analytic level of the production account of setting (6, 30, 311, 12); empty with

@@ -5,8 +5,10 @@
 
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
+#include "documents/DocumentKinds.h"
 #include "features/FeatureRegistry.h"
 #include "ledger/reports/closing/TfmChangeSmetki.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/report/Printables.h"
 #include "platform/ui/MessageDialog.h"
@@ -153,6 +155,26 @@ void RegisterMonthlyPostingReport() {
         RunMonthlyPostingDataReport();
     });
     ledger::SetMonthlyPostingPrint(&PrintMonthlyPostingData);
+    // A posted 838 prints the monthly data it posted, found by its archive numbers.
+    documents::RegisterDocumentKind(
+        {.Ned = 838,
+         .Name = "месечни данни за осчетоводяване",
+         .Print = [](const documents::PostedDocument& d) {
+             std::string found;
+             common::ServerSqlFields(
+                 "SELECT Godina, Mesec, NInf FROM DBSys.MesO WHERE PostSar1 = :a AND PostSar2 = "
+                 ":b LIMIT 1",
+                 {{"a", data::Value(d.Sar1)}, {"b", data::Value(d.Sar2)}}, "Godina,Mesec,NInf",
+                 found);
+             auto f = core::Split(found, '\0');
+             if (f.size() < 3) {
+                 ui::ShowPlainMessage("Няма  данни");
+                 return;
+             }
+             PrintMonthlyPostingData(core::TryStrToInt(core::Trim(f[0])).value_or(0),
+                                     core::TryStrToInt(core::Trim(f[1])).value_or(0),
+                                     core::Trim(f[2]));
+         }});
 }
 
 } // namespace production

@@ -11,6 +11,7 @@
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
 #include "common/FeatureRights.h"
+#include "common/FreeNumbers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
@@ -23,6 +24,7 @@
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "features/FeatureRegistry.h"
+#include "ledger/StockAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -35,7 +37,11 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
+#include "platform/ui/TProgressForm.h"
 #include "production/TOPLIzdKForm.h"
+#include "reporting/CatalogCodeAsks.h"
+#include "reporting/NumberAsks.h"
+#include "reports/trade/OpenOrderPicks.h"
 #include "server/TServerMethods1Client.h"
 
 namespace production {
@@ -62,10 +68,11 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
     DataE.SetEditMask("!99/99/0000;1;_");
     NDocE.SetMaxLength(20);
     const std::pair<ui::Control*, int> tags[] = {
-        {&DataE, 10},        {&NDocE, 20},       {&SmProE, 25},   {&NZvenoE1, 30},
-        {&MOLE1, 40},        {&NZvenoE2, 50},    {&MOLE2, 60},    {&NZvenoE3, 70},
-        {&MOLE3, 80},        {&IzdBtn, 250},     {&KorBtn, 250},  {&EraseBtn, 260},
-        {&OkBtn, kOplOkTag}, {&btnStorno, 1010}, {&QuitBtn, 1020}};
+        {&DataE, 10},       {&NDocE, 20},        {&SmProE, 25},      {&NZvenoE1, 30},
+        {&MOLE1, 40},       {&NZvenoE2, 50},     {&MOLE2, 60},       {&NZvenoE3, 70},
+        {&MOLE3, 80},       {&IzdBtn, 250},      {&KorBtn, 250},     {&BitBtn1, 250},
+        {&EraseBtn, 260},   {&OkBtn, kOplOkTag}, {&btnStorno, 1010}, {&QuitBtn, 1020},
+        {&PrirastBtn, 1030}};
     for (const auto& [c, tag] : tags)
         c->SetTag(tag);
     MatGB.SetCaption(" МАТЕРИАЛИ ");
@@ -74,10 +81,13 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
     IzdBtn.SetCaption("&ИЗДЕЛИЯ");
     KorBtn.SetCaption("&КОРЕКЦИЯ");
     EraseBtn.SetCaption("&ИЗТРИВАНЕ");
+    BitBtn1.SetCaption("&ПО ЗАЯВКА");
     OkBtn.SetCaption("&Запис");
     btnStorno.SetCaption("СТОРНО");
     QuitBtn.SetCaption("&Изход");
     QuitBtn.SetCancel(true);
+    PrirastBtn.SetCaption("Прираст");
+    PrirastBtn.SetVisible(false);
     RedSG.SetColCount(kOplColumns);
     RedSG.SetRowCount(2);
     RedSG.SetFixedCols(0);
@@ -101,12 +111,13 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
     rows.Place(DataC, "Дата:", DataE, 11, 0);
     rows.Place(NDocC, "Номер:", NDocE, 12, 0, 1);
     rows.Place(SmProTitleL, "Сметка ОП:", {{&SmProE, 10}, {&SmProL, 30}}, 1);
+    rows.Place(PriceC, "Ценова листа:", {{&CompPLST, 8}, {&PriceL, 30}}, 1, 1);
     const int groupRows = rows.RowsFor(MatGB.Height());
     rows.PlaceFree({{&MatGB, ui::RowLayout::kOwnSize},
                     {&ProGB, ui::RowLayout::kOwnSize},
                     {&IzdGB, ui::RowLayout::kOwnSize}},
                    2, 0, groupRows);
-    rows.PlaceFree({{&IzdBtn}, {&KorBtn}, {&EraseBtn}}, 2 + groupRows);
+    rows.PlaceFree({{&IzdBtn}, {&KorBtn}, {&BitBtn1}, {&EraseBtn}, {&PrirastBtn}}, 2 + groupRows);
     rows.PlaceFree({{&RedSG, 100}}, 3 + groupRows, 0, 10);
     rows.PlaceFree({{&OkBtn}, {&btnStorno}, {&QuitBtn}}, 13 + groupRows);
     rows.SizeToFit(*this);
@@ -119,9 +130,9 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
             OkBtnClick();
         }
     };
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&NDocE, &SmProE, &NZvenoE1, &MOLE1,
-                                                              &NZvenoE2, &MOLE2, &NZvenoE3, &MOLE3,
-                                                              &IzdBtn, &KorBtn, &EraseBtn, &OkBtn})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &NDocE, &SmProE, &NZvenoE1, &MOLE1, &NZvenoE2, &MOLE2, &NZvenoE3, &MOLE3, &IzdBtn,
+             &KorBtn, &BitBtn1, &EraseBtn, &OkBtn})
         c->OnEnter = [this, c](ui::Component&) { ControlFields(c->Tag()); };
     DataE.OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (key == U'+') {
@@ -150,11 +161,25 @@ TOPLForm::TOPLForm(ui::Component* owner) : ui::Form(owner, "OPLForm") {
         edit->OnDblClick = [pick](ui::Component&) { pick(); };
         edit->OnKeyDown = f10(pick);
     }
+    const auto pickPrice = [this] {
+        std::string chosen;
+        common::ShowHelpList(CompPLST.Text(), "FBDATA", "Prices", "id",
+                             "Text" + common::CurrentSession().LanguageSuffix, "", "", "", 4, 701,
+                             793, "793. Вид цена", "Ц. Листа#80@Наименование#200@Валута#60", 320,
+                             chosen);
+        CompPLST.SetText(core::Trim(chosen));
+        CompPLSTExit();
+    };
+    CompPLST.OnDblClick = [pickPrice](ui::Component&) { pickPrice(); };
+    CompPLST.OnKeyDown = f10(pickPrice);
+    CompPLST.OnExit = [this](ui::Component&) { CompPLSTExit(); };
     IzdBtn.OnClick = [this](ui::Component&) { IzdBtnClick(); };
     KorBtn.OnClick = [this](ui::Component&) { KorBtnClick(); };
+    BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
     EraseBtn.OnClick = [this](ui::Component&) { EraseBtnClick(); };
     OkBtn.OnClick = [this](ui::Component&) { OkBtnClick(); };
     btnStorno.OnClick = [this](ui::Component&) { btnStornoClick(); };
+    PrirastBtn.OnClick = [this](ui::Component&) { PrirastBtnClick(); };
     QuitBtn.OnClick = [this](ui::Component&) { Close(); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
 }
@@ -184,7 +209,27 @@ void TOPLForm::FormShow() {
         if (!core::Trim(field->Text()).empty())
             ControlFields(field->Tag() + 1);
     }
+    CompPLST.SetText(core::Trim(common::GetNastr(1, 380, 3712, 24)));
+    CompPLSTExit();
     SilentFl = false;
+    PrirastBtn.SetVisible(common::ReadBoolSetting(1, 380, 3712, 17));
+}
+
+bool TOPLForm::CompPLSTExit() {
+    const std::string code = core::Trim(CompPLST.Text());
+    PriceL.SetCaption("");
+    if (code.empty())
+        return true;
+    std::string name;
+    if (!common::KartNoToName("FBDATA", "Prices", "Text" + common::CurrentSession().LanguageSuffix,
+                              code, name, true)) {
+        ui::ShowPlainMessage("Липсва такъв вид цена!");
+        CompPLST.SetText("");
+        SetActiveControl(&CompPLST);
+        return false;
+    }
+    PriceL.SetCaption(core::Trim(name));
+    return true;
 }
 
 bool TOPLForm::CheckCard(ui::Edit& field, ui::Label& name, const std::string& table,
@@ -386,6 +431,8 @@ bool TOPLForm::Izdelie(int nr, ReportLine& Sud, bool edit, const std::string& pr
     // A corrected line's own materials are taken as well: they are in its dialog's lines.
     d->MMTbKols = TakenBy(Doc.Materiali);
     d->SmZapr = SmZaprNas;
+    d->PriceList = core::Trim(CompPLST.Text());
+    d->LastIzdelie = LastIzdelie;
     d->AutoKol = AutoKolFlag;
     d->LockMats = MaterialsLocked();
     bool taken = false;
@@ -393,6 +440,10 @@ bool TOPLForm::Izdelie(int nr, ReportLine& Sud, bool edit, const std::string& pr
         d->PVloMat = Doc.MaterialsOf(no);
         d->RetSud = Sud;
         d->FillFields();
+        taken = d->ShowModal() == ui::mrOk;
+    } else if (!core::Trim(product).empty() && qty > 0 && core::Trim(recipe).empty()) {
+        d->NMatE.SetText(core::Trim(product));
+        d->KolE.SetText(core::FormatFloat(common::CurrentSession().QuantityMask, qty));
         taken = d->ShowModal() == ui::mrOk;
     } else if (!core::Trim(product).empty() && qty > 0) {
         std::string izd = core::Trim(product);
@@ -500,6 +551,18 @@ bool TOPLForm::OkBtnClick() {
             return false;
         }
         PlannedCost();
+        // The batch articles the lines made are given their cards before the report posts them.
+        for (const ReportLine& line : Doc.Izdelia) {
+            const std::string code = core::Trim(OplValue(line, 1));
+            std::string made;
+            if (OplValue(line, 13) == "True" &&
+                !common::CreateNewPartidaViaServer(code, common::StripAfterLastDot(code), false,
+                                                   false, made)) {
+                ui::ShowPlainMessage("Внимание ! Внимание ! Внимание!\r\nДокументът не може да "
+                                     "бъде записан!!!\r\nГрешка при подготовка за запис!!!");
+                return false;
+            }
+        }
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
         if (!data::CreateDocumentRecordSet(records, stream))
@@ -516,6 +579,83 @@ bool TOPLForm::OkBtnClick() {
         ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
         return false;
     }
+}
+
+void TOPLForm::BitBtn1Click() {
+    ControlFields(BitBtn1.Tag());
+    if (!CanZapis)
+        return;
+    int year = 0, month = 0;
+    std::string number;
+    trade::PickOpenOrderDocument(year, month, 2, "", "", number);
+    if (number.empty())
+        return;
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            "SELECT St, SUM(ZKol) - SUM(DKol) AS Kol FROM DBSys.ZaiaveniKol "
+            "WHERE God = :y AND Mes = :m AND NDoc = :n GROUP BY St HAVING "
+            "SUM(ZKol) > SUM(DKol) ORDER BY St",
+            {{"y", data::Value(year)}, {"m", data::Value(month)}, {"n", data::Value(number)}}, 1,
+            rows) ||
+        !rows || rows->RecordCount() == 0) {
+        ui::ShowPlainMessage("Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        return;
+    }
+    for (rows->First(); !rows->Eof(); rows->Next())
+        NewIzdelie(core::Trim(rows->FieldByName("St").AsString()),
+                   rows->FieldByName("Kol").AsFloat(), "");
+}
+
+void TOPLForm::PrirastBtnClick() {
+    const auto date = core::TryStrToDate(core::Trim(DataE.Text()));
+    if (!date) {
+        ui::ShowPlainMessage("Некоректно въведена дата");
+        DataE.SetText("");
+        SetActiveControl(&DataE);
+        return;
+    }
+    const std::string sklad = core::Trim(NZvenoE3.Text());
+    std::string growth;
+    reporting::AskDocumentNumberStep("", "Автоматичен прираст за склад №" + sklad, growth, true,
+                                     true, "Прираст", false);
+    std::string recipe;
+    reporting::AskCatalogCodeStep(recipe, "Посочете рецепта", "DBProd", "Recepti", "ReceptaId",
+                                  "Rec_Text", true, "Рецепта №@Рецепта наименование", 999, 999, 999,
+                                  0, "", 0, nullptr);
+    const double qty = core::ParseAmountDef(core::Trim(growth), 0);
+    if (!(qty > 0))
+        return;
+    std::string account = core::Trim(common::GetNastr(1, 380, 3712, 18));
+    if (account.empty())
+        account = "311";
+    ledger::StockAtDateQuery q;
+    q.Subject = "GP:" + account;
+    q.Warehouse = sklad;
+    q.Date = *date;
+    data::MemTable stock;
+    const auto load = ledger::ReadStockAtDate(q, stock);
+    if (load == ledger::StockAtDateLoad::Failed)
+        return;
+    if (load == ledger::StockAtDateLoad::NoRows) {
+        ui::ShowPlainMessage("Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+        return;
+    }
+    std::vector<std::string> products;
+    const auto& s = common::CurrentSession();
+    for (stock.First(); !stock.Eof(); stock.Next()) {
+        if (core::Trim(stock.FieldByName("An1").AsString()) != sklad)
+            continue;
+        if (common::RoundUpByMask(s.QuantityMask, stock.FieldByName("NalKol").AsFloat()) > 0)
+            products.push_back(core::Trim(stock.FieldByName("An2").AsString()));
+    }
+    ui::ShowProgress("Автоматично попълване на данните!", static_cast<int>(products.size()));
+    int done = 0;
+    for (const std::string& product : products) {
+        NewIzdelie(product, qty, core::Trim(recipe));
+        RedSG.SetRow(std::max(RedSG.RowCount() - 1, 1));
+        ui::StepProgress(static_cast<int>(products.size()), ++done);
+    }
+    ui::CloseProgress();
 }
 
 void TOPLForm::btnStornoClick() {

@@ -45,12 +45,17 @@ public:
     ui::Label MOLC3{this, "MOLC3", &IzdGB};
     ui::Edit MOLE3{this, "MOLE3", &IzdGB};
     ui::Label MOLL3{this, "MOLL3", &IzdGB};
+    ui::Label PriceC{this, "PriceC"};
+    ui::Edit CompPLST{this, "CompPLST"};
+    ui::Label PriceL{this, "PriceL"};
     ui::Button IzdBtn{this, "IzdBtn"};
     ui::Button KorBtn{this, "KorBtn"};
+    ui::Button BitBtn1{this, "BitBtn1"};
     ui::Button EraseBtn{this, "EraseBtn"};
     ui::StringGrid RedSG{this, "RedSG"};
     ui::Button OkBtn{this, "OkBtn"};
     ui::Button btnStorno{this, "btnStorno"};
+    ui::Button PrirastBtn{this, "PrirastBtn"};
     ui::Button QuitBtn{this, "QuitBtn"};
 
     int OPVid = 10, OPIPF = 0;
@@ -71,7 +76,8 @@ public:
     void IzdBtnClick();
     // "&КОРЕКЦИЯ": the current product line corrected in the product line dialog.
     void KorBtnClick();
-    // A product line added; with a product and a quantity above 0 built without the dialog.
+    // A product line added; with a product, a quantity above 0 and a recipe built without the
+    // dialog, with a product and a quantity alone in the dialog with them filled in.
     void NewIzdelie(const std::string& product, double qty, const std::string& recipe);
     // The product line number nr entered or corrected (edit): true when it came back with
     // material lines that the stock covers; Sud then holds the line. A refused correction
@@ -83,6 +89,14 @@ public:
     // "&Запис" and F12: true when stored (the window is then closed).
     bool OkBtnClick();
     void btnStornoClick();
+    // "&ПО ЗАЯВКА": a proforma not yet invoiced picked, then for each article it still orders
+    // the product line dialog with the article and the quantity filled in.
+    void BitBtn1Click();
+    // "Прираст": a product line of the asked quantity and recipe for every product in stock in
+    // the products warehouse.
+    void PrirastBtnClick();
+    // Leaving the price list: a code not in Prices is refused and cleared; empty clears the name.
+    bool CompPLSTExit();
 
     // The materials lock: on by its setting for a user without the right of exemption.
     static bool MaterialsLocked();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/ClientSession.h"
+#include "common/FreeNumbers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
@@ -26,8 +27,12 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
+#include "printing/IssueRequestPrints.h"
+#include "production/ProductBatches.h"
 #include "production/ProductionSettings.h"
 #include "production/TPrPlanProiz.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
 
 namespace production {
 
@@ -38,6 +43,11 @@ constexpr int kIzdOkTag = 70;
 
 double IzdNumber(const std::string& text) {
     return core::ParseAmountDef(core::Trim(text), std::numeric_limits<double>::quiet_NaN());
+}
+
+// The first of the fields a server read gives, separated by #0; empty without a row.
+std::string IzdFirstField(const std::string& fields) {
+    return core::Trim(fields.substr(0, fields.find('\0')));
 }
 
 const std::string& IzdValue(const std::vector<std::string>& line, std::size_t k) {
@@ -76,13 +86,17 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
 
     ui::RowLayout rows(*this);
     rows.Place(NRC, "Ред N:", {{&NRL, 6}}, 0);
-    rows.Place(NMatC, "N изделие:", {{&NMatE, 20}, {&NMatL, 40}}, 1);
+    GenPart.SetCaption("Партида");
+    rows.Place(NMatC, "N изделие:", {{&NMatE, 20}, {&GenPart}, {&NMatL, 40}}, 1);
     rows.Place(NRecC, "N рецепта:", {{&NRecE, 10}, {&NRecL, 40}}, 2);
     rows.Place(KolC, "Количество:", {{&KolE, 14}, {&MqrkaL, 10}, {&UMN, 8}}, 3);
     rows.Place(SecMrCap, "Кол-во по 2ра мярка:", {{&SecMr, 14}, {&SecMrLb, 10}}, 4);
+    rows.Place(ProdCenaC, "Ед, цена (продажна):", ProdCena, 12, 4, 1);
     rows.PlaceFree({{&NewBtn}, {&KorMatBtn}, {&EraseMatBtn}}, 5);
     rows.PlaceFree({{&RedSG, 100}}, 6, 0, 10);
-    rows.PlaceFree({{&OKBitBtn}, {&QuitBtn}}, 16);
+    PrintBarCode.SetCaption("Печат на баркод");
+    PrintBarCode.SetVisible(false);
+    rows.PlaceFree({{&PrintBarCode}, {&OKBitBtn}, {&QuitBtn}}, 16);
     rows.SizeToFit(*this);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&SecMrCap, &SecMr, &SecMrLb})
         c->SetVisible(false);
@@ -91,8 +105,15 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
 
     OnShow = [this](ui::Component&) {
         NRL.SetCaption(LineNo);
-        if (NMatE.CanFocus())
-            SetActiveControl(&NMatE);
+        GenPart.SetVisible(Batches());
+        // The sale price only where the report has a price list.
+        ProdCenaC.SetVisible(!PriceList.empty());
+        ProdCena.SetVisible(!PriceList.empty());
+        GenPartFl = false;
+        // A product handed over (an order's article) leaves the recipe to choose.
+        ui::Edit& first = core::Trim(NMatE.Text()).empty() ? NMatE : NRecE;
+        if (first.CanFocus())
+            SetActiveControl(&first);
     };
     OnKeyPress = [](ui::Component& s, char32_t& key) { common::EnterAsTab(s, key); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{&NRecE, &KolE, &SecMr, &OKBitBtn,
@@ -115,6 +136,20 @@ TOPLIzdKForm::TOPLIzdKForm(ui::Component* owner) : ui::Form(owner, "OPLIzdKForm"
     };
     NRecE.OnDblClick = [this](ui::Component&) { PickRecipe(); };
     NRecE.OnKeyDown = f10([this] { PickRecipe(); });
+    NMatE.OnExit = [this](ui::Component&) { NMatEExit(); };
+    NMatE.OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key != U'+')
+            return;
+        key = 0;
+        if (core::Trim(NMatE.Text()).empty()) {
+            NMatE.SetText(LastIzdelie);
+        } else if (Batches()) {
+            GenPartClick();
+            SetActiveControl(&NRecE);
+        }
+    };
+    GenPart.OnClick = [this](ui::Component&) { GenPartClick(); };
+    PrintBarCode.OnClick = [this](ui::Component&) { PrintBarCodeClick(); };
     NMatE.OnDblClick = [this](ui::Component&) { PickProduct(); };
     NMatE.OnKeyDown = f10([this] { PickProduct(); });
     OKBitBtn.OnClick = [this](ui::Component&) { OKBitBtnClick(); };
@@ -175,6 +210,184 @@ void TOPLIzdKForm::PickProduct() {
         return;
     NMatE.SetText(core::Trim(result));
     SetActiveControl(&NRecE);
+}
+
+bool TOPLIzdKForm::Batches() const {
+    return common::ReadBoolSetting(1, 380, 3712, 14) && WorkstationOperation() != -99;
+}
+
+bool TOPLIzdKForm::BatchBarcodes() const {
+    return Batches() && common::ReadBoolSetting(1, 380, 3712, 28);
+}
+
+namespace {
+
+bool IzdCardExists(const std::string& code) {
+    std::string name;
+    return common::KartNoToName("FBDATA", "Mat", "Text_Text", code, name, true);
+}
+
+std::string BatchSeparator() {
+    const std::string& sep = common::CurrentSession().Nastr_1_703_789_1000;
+    return sep.empty() ? std::string(".") : sep;
+}
+
+} // namespace
+
+void TOPLIzdKForm::GenPartClick() {
+    const std::string typed = core::Trim(NMatE.Text());
+    if (!Batches() || typed.empty())
+        return;
+    const auto date = core::TryStrToDate(core::Trim(Report.Data));
+    ProductBatchRequest request;
+    request.Base = common::StripAfterLastDot(typed);
+    request.Separator = BatchSeparator();
+    request.Date = date ? *date : core::Date();
+    request.Barcodes = BatchBarcodes();
+    request.LongDate = core::Trim(common::GetNastr(4, 702, 755, 99)) == "1" ||
+                       common::ReadBoolSetting(1, 380, 3712, 37);
+    request.Operation = WorkstationOperation();
+    request.ProdOpr = ProdOpr;
+    const TDataSnapClient_Frm* module = DataModule();
+    request.Machine = module != nullptr ? module->ProdMachineNo : 0;
+    if (!request.Barcodes)
+        common::GetFirstFreeLot("FBDATA", "Mat", request.Base, request.FreeLot);
+    std::string firstName;
+    const auto anyBatch = [&firstName](const std::string& stem) {
+        std::string found;
+        common::ServerSqlFields("SELECT Text_Text FROM DBKart.Mat WHERE substr(Id, 1, length(:s)) "
+                                "= :s ORDER BY Id LIMIT 1",
+                                {{"s", data::Value(stem)}}, "Text_Text", found);
+        firstName = IzdFirstField(found);
+        return !found.empty();
+    };
+    const ProductBatch r = NextProductBatch(request, &IzdCardExists, anyBatch);
+    if (!r.Message.empty())
+        ui::ShowPlainMessage(r.Message);
+    if (r.Code.empty())
+        return;
+    // The name of the base article, or without batch barcodes that of its first batch.
+    std::string name;
+    common::KartNoToName("FBDATA", "Mat", "Text_Text", request.Base, name, true);
+    if (!request.Barcodes && !firstName.empty())
+        name = firstName;
+    GenPartFl = !IzdCardExists(r.Code);
+    NMatE.SetText(r.Code);
+    NMatL.SetCaption(core::Trim(name));
+}
+
+bool TOPLIzdKForm::NMatEExit() {
+    const std::string code = core::Trim(NMatE.Text());
+    if (!Batches() || code.empty() || !NMatE.Enabled())
+        return true;
+    if (code.find(BatchSeparator()) != std::string::npos)
+        return true;
+    if (!BatchBarcodes() || code.front() < 'A' || code.front() > 'Z') {
+        ui::ShowPlainMessage("Генерирайте или посочете партидата на изделието!");
+        SetActiveControl(&NMatE);
+        return false;
+    }
+    const auto f = core::Split(code, '@');
+    std::string product = code, recipe;
+    if (f.size() >= 3) {
+        ProdOpr = core::Trim(f[0]);
+        if (f.size() >= 4) {
+            const std::string order = core::Trim(f[3]);
+            std::string owner;
+            common::ServerSqlFields("SELECT IzdelieID FROM DBProd.Prod_Plan WHERE NDoc = :n",
+                                    {{"n", data::Value(order)}}, "IzdelieID", owner);
+            if (IzdFirstField(owner) != core::Trim(f[1])) {
+                ui::ShowPlainMessage(
+                    "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nНе е "
+                    "намерена \"Заповед за производство\" №:" +
+                    order + "\r\n(или заповедта не е за този продукт)");
+                SetActiveControl(&NMatE);
+                return false;
+            }
+        }
+        recipe = core::Trim(f[2]);
+        product = core::Trim(f[1]);
+    }
+    NMatE.SetText(product);
+    if (!IzdCardExists(common::StripAfterLastDot(product)))
+        return true;
+    GenPartClick();
+    if (!recipe.empty()) {
+        NRecE.SetText(recipe);
+        SetActiveControl(&KolE);
+    }
+    return true;
+}
+
+std::string TOPLIzdKForm::NewBatchSize() const {
+    if (!GenPartFl)
+        return "0";
+    for (const auto& m : PVloMat) {
+        if (IzdValue(m, 23) == "True")
+            continue;
+        std::string size;
+        if (!common::ServerSqlFields(
+                "SELECT COALESCE(\"Size\", '') AS Size, 1 AS Found FROM DBKart.Mat WHERE Id = :id",
+                {{"id", data::Value(core::Trim(IzdValue(m, 3)))}}, "Size,Found", size) ||
+            size.empty())
+            return "1";
+        return core::FloatToStr(core::ParseAmountDef(IzdFirstField(size), 0) / 1000);
+    }
+    return "0";
+}
+
+void TOPLIzdKForm::PrintBarCodeClick() {
+    // Labels beyond this are a typing error, not a print run.
+    constexpr long long kMostLabels = 10000;
+    const std::string code = core::Trim(NMatE.Text());
+    std::string card;
+    // A batch made by this line has no card yet: its base article's is read.
+    common::ServerSqlFields(
+        "SELECT M.Text_Text, COALESCE(S.Text_Text, '') AS SizeName, M.Koef FROM DBKart.Mat M "
+        "LEFT JOIN DBKart.Size S ON S.Id = M.\"Size\" WHERE M.Id = :id OR M.Id = :b "
+        "ORDER BY M.Id = :id DESC LIMIT 1",
+        {{"id", data::Value(code)}, {"b", data::Value(common::StripAfterLastDot(code))}},
+        "Text_Text,SizeName,Koef", card);
+    if (card.empty())
+        return;
+    auto f = core::Split(card, '\0');
+    f.resize(3);
+    const auto& s = common::CurrentSession();
+    const ProductLabels labels = BuildProductLabels(
+        code, BatchSeparator(), core::Trim(f[0]), core::Trim(f[1]),
+        core::ParseAmountDef(core::Trim(f[2]), 1), IzdNumber(KolE.Text()), s.QuantityMask);
+    if (labels.Count > kMostLabels) {
+        ui::ShowPlainMessage("Броят на етикетите (" + std::to_string(labels.Count) +
+                             ") е твърде голям!");
+        return;
+    }
+    std::string zpl;
+    for (long long i = 0; i < labels.Count; ++i)
+        zpl += printing::MaterialLabelZpl(labels.Row);
+    try {
+        printing::LabelOutput output;
+        output.Queue = printing::FindLabelPrinterQueue(printing::kIssueLabelPrinter);
+        printing::SendLabels(zpl, output);
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+    }
+}
+
+void TOPLIzdKForm::ShowSalePrice(const std::string& product) {
+    ProdCena.SetCaption("");
+    if (PriceList.empty())
+        return;
+    bool promo = false;
+    double ots = 0;
+    double price = -1;
+    try {
+        price = common::ConnectedServer().GetPrice_Stoka(core::Trim(Report.Data), product,
+                                                         PriceList, promo, ots, "", "", "", "");
+    } catch (const std::exception&) {
+        price = -1;
+    }
+    if (price >= 0)
+        ProdCena.SetCaption(core::FormatFloat(common::CurrentSession().PriceMask, price));
 }
 
 void TOPLIzdKForm::Multiply(int step) {
@@ -281,8 +494,11 @@ bool TOPLIzdKForm::LoadRecInfo() {
     const double kol = IzdNumber(KolE.Text());
     if (std::isnan(kol))
         return false;
-    if (core::Trim(NRecE.Text()) != "0" && !InsertRecRedove(kol))
-        return false;
+    if (core::Trim(NRecE.Text()) != "0") {
+        if (!InsertRecRedove(kol))
+            return false;
+        PrintBarCode.SetVisible(core::Trim(common::GetNastr(4, 702, 755, 99)) == "1");
+    }
     for (ui::Edit* e : {&NMatE, &NRecE, &KolE, &SecMr})
         e->SetEnabled(false);
     const bool manual = common::ReadBoolSetting(6, 30, 311, 25) || !AutoKol;
@@ -314,6 +530,7 @@ void TOPLIzdKForm::ControlFields(int tag) {
             return;
         }
         NMatL.SetCaption(core::Trim(name));
+        ShowSalePrice(product);
     }
     if (tag > 20) {
         if (core::Trim(NRecE.Text()).empty()) {
@@ -661,11 +878,11 @@ void TOPLIzdKForm::OKBitBtnClick() {
     RetSud[10] = SecMRFlag ? core::Trim(SecMr.Text()) : "0";
     RetSud[11] = core::Trim(KolE.Text());
     RetSud[12] = core::FormatFloat(s.AmountMask, sum);
-    RetSud[13] = "False";
+    RetSud[13] = GenPartFl ? "True" : "False";
     RetSud[14] = "0";
     RetSud[15] = "!";
     RetSud[20] = core::FloatToStr(Saotn);
-    RetSud[21] = "0";
+    RetSud[21] = NewBatchSize();
     SetModalResult(ui::mrOk);
 }
 

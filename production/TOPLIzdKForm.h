@@ -21,6 +21,7 @@ public:
     ui::Label NRL{this, "NRL"};
     ui::Label NMatC{this, "NMatC"};
     ui::Edit NMatE{this, "NMatE"};
+    ui::Button GenPart{this, "GenPart"};
     ui::Label NMatL{this, "NMatL"};
     ui::Label NRecC{this, "NRecC"};
     ui::Edit NRecE{this, "NRecE"};
@@ -32,10 +33,13 @@ public:
     ui::Label SecMrCap{this, "SecMrCap"};
     ui::Edit SecMr{this, "SecMr"};
     ui::Label SecMrLb{this, "SecMrLb"};
+    ui::Label ProdCenaC{this, "ProdCenaC"};
+    ui::Label ProdCena{this, "ProdCena"};
     ui::StringGrid RedSG{this, "RedSG"};
     ui::Button NewBtn{this, "NewBtn"};
     ui::Button KorMatBtn{this, "KorMatBtn"};
     ui::Button EraseMatBtn{this, "EraseMatBtn"};
+    ui::Button PrintBarCode{this, "PrintBarCode"};
     ui::Button OKBitBtn{this, "OKBitBtn"};
     ui::Button QuitBtn{this, "QuitBtn"};
 
@@ -43,6 +47,8 @@ public:
     // receiving account of the products, the quantities the report's other lines take and
     // whether its material lines are taken without showing them.
     std::string LineNo = "1", SmZapr;
+    // The report's price list (the product's sale price shown) and its last product ("+").
+    std::string PriceList, LastIzdelie;
     ReportForMaterials Report;
     TakenQuantities MMTbKols;
     bool AutoKol = false;
@@ -74,6 +80,16 @@ public:
     void KorMat();
     // "&Изтриване": the current line taken out, the others numbered on.
     void EraseMat();
+    // Batches: the product's next batch put into the product field.
+    void GenPartClick();
+    // Leaving the product: with batches a code without its batch is refused unless it is a
+    // production barcode (batch barcodes), which gives the product, its recipe and its batch.
+    bool NMatEExit();
+    // "Печат на баркод": the product's labels on the label printer.
+    void PrintBarCodeClick();
+    // The product code is a batch article made by this line.
+    bool GenPartFl = false;
+    std::string ProdOpr;
 
     // The multiplier of the recipe's quantity ("+" and "-" in the quantity), the recipe's
     // quantity, and the ratio of the entered quantity to the product's first unit.
@@ -83,6 +99,10 @@ public:
     std::string IzdFirstMr, IzdSecondMr, IzdMrKoef, RecMrID, LastSklad;
 
 private:
+    bool Batches() const;
+    bool BatchBarcodes() const;
+    void ShowSalePrice(const std::string& product);
+    std::string NewBatchSize() const;
     void PickRecipe();
     void PickProduct();
     bool CheckRecipe();

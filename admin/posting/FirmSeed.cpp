@@ -449,6 +449,7 @@ constexpr LevelRow kLevels[] = {
     {"BNK", "Банка", "Bank", 2, "Banks"},
     {"BSM", "Банкова сметка", "Bank account", 2, "BankSSm"},
     {"MOL", "Материално отговорно лице", "Accountable person", 2, "Mol"},
+    {"KOD", "Аналитичен код", "Analytic code", 0, ""},
 };
 
 // The accounts the documents post to by levels: stock by warehouse and article (as ForGroup30
@@ -475,6 +476,10 @@ const std::vector<AccountLevels>& ChartLevels() {
         {"3041", {"SKL", "MAT"}},
         {"3042", {"SKL", "MAT"}},
         {"3043", {"SKL", "MAT"}},
+        // The production account by three free codes: what the production report posts on it
+        // (the expense kind or "99", the workshop, the product) and the work in progress kept
+        // on it (the warehouse, the product, the branch).
+        {"611", {"KOD", "KOD", "KOD"}},
         {"401", {"KL", "DOC"}},
         {"411", {"KL", "DOC"}},
         {"402", {"KL"}},

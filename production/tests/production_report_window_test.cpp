@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
@@ -15,6 +16,7 @@
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/PickLists.h"
 #include "testing/StockMovements.h"
 
 namespace production {
@@ -93,6 +95,28 @@ protected:
     std::int64_t Stored() {
         return Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 3712").AsLargeInt();
     }
+    // Each material line of the recipe taken with OK in the materials dialog.
+    void TakeMaterials() {
+        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
+            driver_.Click(dynamic_cast<TOVloMLForm&>(m).OKBitBtn);
+        });
+    }
+    // Recipe 2 of P-10: 12.5 of M-1 and a labour line left out of the report for 5 pieces;
+    // recipe 3 for nothing.
+    void SeedRecipes() {
+        Exec("INSERT OR IGNORE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (1, "
+             "'Материали', 1, 1);"
+             "INSERT OR REPLACE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (7, "
+             "'Труд', 1, 0);"
+             "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES "
+             "('P-10', '2', 5, 'Маса'), ('P-10', '3', 0, 'Празна');"
+             "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedId, "
+             "Need_KolBrutto) VALUES ('P-10', '2', 1, 1, 'M-1', 12.5), ('P-10', '2', 2, 7, "
+             "'W-1', 2), ('P-10', '3', 1, 1, 'M-1', 1);"
+             "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Gr) VALUES ('M-1', "
+             "'Фолио', '1', '302', '1');"
+             "INSERT OR IGNORE INTO DBProd.UkazMS (GrMat, StatID) VALUES ('1', '2')");
+    }
 };
 
 TEST_P(ProductionReportWindow, TheHeaderIsCheckedInItsStages) {
@@ -141,18 +165,7 @@ TEST_P(ProductionReportWindow, ALineThatFitsIsSavedUnderTheNumberOfTheAccount) {
 }
 
 TEST_P(ProductionReportWindow, AProductEnteredInItsDialogBringsItsRecipeMaterialsAndIsSaved) {
-    Exec("INSERT OR IGNORE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (1, "
-         "'Материали', 1, 1);"
-         "INSERT OR REPLACE INTO DBProd.Needs (Id, Text_text, GroupID, InOtchPro) VALUES (7, "
-         "'Труд', 1, 0);"
-         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES ('P-10', "
-         "'2', 5, 'Маса'), ('P-10', '3', 0, 'Празна');"
-         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedId, "
-         "Need_KolBrutto) VALUES ('P-10', '2', 1, 1, 'M-1', 12.5), ('P-10', '2', 2, 7, 'W-1', 2),"
-         " ('P-10', '3', 1, 1, 'M-1', 1);"
-         "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Gr) VALUES ('M-1', 'Фолио', "
-         "'1', '302', '1');"
-         "INSERT OR IGNORE INTO DBProd.UkazMS (GrMat, StatID) VALUES ('1', '2')");
+    SeedRecipes();
     auto f = Open();
     TypeHeader(*f);
     // A recipe for nothing gives no material and keeps the dialog on the quantity.
@@ -203,6 +216,206 @@ TEST_P(ProductionReportWindow, AProductEnteredInItsDialogBringsItsRecipeMaterial
     EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMS_D WHERE "
                      "Smetka = '303' AND An2 = 'P-10'"),
               25);
+}
+
+TEST_P(ProductionReportWindow, WithBatchesTheProductIsMadeUnderABatchOfTheReportsDay) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 14, "1");
+    auto f = Open();
+    TypeHeader(*f);
+    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        EXPECT_TRUE(d.GenPart.Visible());
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.Focus(d.NRecE);
+        EXPECT_EQ(driver_.LastMessage(), "Генерирайте или посочете партидата на изделието!");
+        EXPECT_EQ(d.ActiveControl(), &d.NMatE);
+        // "+" gives the batch of the report's day: the year's last digit, month, day and "0".
+        driver_.TypeText(d, "+");
+        EXPECT_EQ(d.NMatE.Text(), "P-10.403140");
+        EXPECT_EQ(d.NMatL.Caption(), "Маса");
+        EXPECT_EQ(d.ActiveControl(), &d.NRecE);
+        driver_.SetText(d.NRecE, "2");
+        driver_.SetText(d.KolE, "10");
+        driver_.Click(d.OKBitBtn);
+    });
+    TakeMaterials();
+    driver_.Click(f->IzdBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
+    EXPECT_EQ(f->Doc.Izdelia[0][13], "True");
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(f->OkBtn);
+    EXPECT_EQ(Stored(), 1) << driver_.LastMessage();
+    // The new batch has its card and is the article received.
+    EXPECT_EQ(Value("SELECT Text_Text FROM DBKart.Mat WHERE Id = 'P-10.403140'").AsString(),
+              "Маса");
+    EXPECT_EQ(Value("SELECT IzdelieID FROM DBProd.OtPrNds").AsString(), "P-10.403140");
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(DtM3) - SUM(KtM3), 0) FROM DbSysD.S_AMK_D WHERE "
+                     "Smetka = '303' AND An2 = 'P-10.403140'"),
+              10);
+}
+
+TEST_P(ProductionReportWindow, ThePriceListIsCheckedAndShowsTheProductsSalePrice) {
+    SeedRecipes();
+    Exec("INSERT INTO DBKart.Prices (Id, Text_Text, val) VALUES ('P1', 'Дребно', '');"
+         "INSERT INTO DBKart.PricesMat (IdMat, Id, Price) VALUES ('P-10', 'P1', 12.5)");
+    auto f = Open();
+    TypeHeader(*f);
+    driver_.SetText(f->CompPLST, "ZZ");
+    driver_.Focus(f->IzdBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва такъв вид цена!");
+    EXPECT_EQ(f->CompPLST.Text(), "");
+    EXPECT_EQ(f->ActiveControl(), &f->CompPLST);
+    driver_.SetText(f->CompPLST, "P1");
+    driver_.Focus(f->IzdBtn);
+    EXPECT_EQ(f->PriceL.Caption(), "Дребно");
+    std::string shown = "none";
+    driver_.OnModal("OPLIzdKForm", [this, &shown](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.Focus(d.NRecE);
+        shown = d.ProdCena.Caption();
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(shown, "12.50");
+}
+
+TEST_P(ProductionReportWindow, GrowthAddsALineOfTheAskedQuantityForEachProductInStock) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 17, "1");
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 18, "303");
+    std::string why;
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"303", "3", "P-10"}, {"401", "", ""}, 2,
+                                           20, "10.03.2024", &why))
+        << why;
+    auto f = Open();
+    ASSERT_TRUE(f->PrirastBtn.Visible());
+    // Without a date nothing is asked.
+    driver_.Click(f->PrirastBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Некоректно въведена дата");
+    TypeHeader(*f);
+    const auto answer = [this](const std::string& growth) {
+        driver_.OnModal("FormNumber", [this, growth](ui::Form& form) {
+            EXPECT_EQ(form.FindControl("TopL")->Caption(), "Автоматичен прираст за склад №3");
+            driver_.SetText(*form.FindControl("NomT"), growth);
+            driver_.Click(*form.FindControl("OkBtn"));
+        });
+        driver_.OnModal("UniBoxForm", [this](ui::Form& box) {
+            driver_.SetText(*box.FindControl("Edit1"), "2");
+            driver_.Click(*box.FindControl("BitBtn1"));
+        });
+    };
+    // A quantity that is not a positive number adds nothing.
+    answer("0");
+    driver_.Click(f->PrirastBtn);
+    EXPECT_TRUE(f->Doc.Izdelia.empty());
+    answer("4");
+    TakeMaterials();
+    driver_.Click(f->PrirastBtn);
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
+    EXPECT_EQ(f->Doc.Izdelia[0][1], "P-10");
+    EXPECT_EQ(f->Doc.Izdelia[0][3], "2");
+    ASSERT_EQ(f->Doc.Materiali.size(), 1u);
+    EXPECT_EQ(f->Doc.Materiali[0][12], "10.000");
+}
+
+TEST_P(ProductionReportWindow,
+       WithLabelsTheBatchTakesTheFullDateAndTheLabelButtonFollowsTheRecipe) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 14, "1");
+    testkit::SetFirmSetting(Server(), 4, 702, 755, 99, "1");
+    auto f = Open();
+    TypeHeader(*f);
+    std::string code;
+    bool before = true, after = false;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        driver_.SetText(d.NMatE, "P-10");
+        driver_.TypeText(d, "+");
+        code = d.NMatE.Text();
+        before = d.PrintBarCode.Visible();
+        driver_.SetText(d.NRecE, "2");
+        driver_.SetText(d.KolE, "10");
+        TakeMaterials();
+        driver_.Focus(d.OKBitBtn);
+        after = d.PrintBarCode.Visible();
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    EXPECT_EQ(code, "P-10.2403140");
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(after);
+}
+
+TEST_P(ProductionReportWindow, AnOrderBringsItsArticlesIntoTheProductLineDialog) {
+    SeedRecipes();
+    Exec("INSERT INTO DBSys.F_Proformi (NDoc, NCust, Godina, Mesec, Used, Data) VALUES ('7', "
+         "'', 2024, 3, 0, '2024-03-12'), ('8', '', 2024, 3, 1, '2024-03-12');"
+         "INSERT INTO DBSys.ZaiaveniKol (God, Mes, NDoc, St, ZKol, DKol) VALUES (2024, 3, '7', "
+         "'P-10', 10, 0)");
+    auto f = Open();
+    TypeHeader(*f);
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "NDoc", offered, data::Value("7"));
+    std::string product, quantity;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        product = d.NMatE.Text();
+        quantity = d.KolE.Text();
+        EXPECT_EQ(d.ActiveControl(), &d.NRecE);
+        driver_.SetText(d.NRecE, "2");
+        TakeMaterials();
+        driver_.Click(d.OKBitBtn);
+    });
+    driver_.Click(f->BitBtn1);
+    // Only the proforma not yet invoiced is offered.
+    EXPECT_EQ(offered, std::vector<std::string>{"7"});
+    EXPECT_EQ(product, "P-10");
+    EXPECT_EQ(quantity, "10.000");
+    ASSERT_EQ(f->Doc.Izdelia.size(), 1u) << driver_.LastMessage();
+    EXPECT_EQ(f->Doc.Izdelia[0][6], "10.000");
+    ASSERT_EQ(f->Doc.Materiali.size(), 1u);
+    EXPECT_EQ(f->Doc.Materiali[0][12], "25.000");
+}
+
+TEST_P(ProductionReportWindow, ABatchBarcodeGivesTheProductItsRecipeAndANumberedBatch) {
+    SeedRecipes();
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 14, "1");
+    testkit::SetFirmSetting(Server(), 1, 380, 3712, 28, "1");
+    Exec("INSERT INTO DBProd.Prod_Plan (NDoc, Data, IzdelieID) VALUES ('Z1', '2024-03-01', "
+         "'P-10');"
+         "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES ('P-10.43EP0001', "
+         "'Маса', '1', '303')");
+    auto f = Open();
+    TypeHeader(*f);
+    struct Scan {
+        std::string code, product, recipe, message;
+    };
+    std::vector<Scan> seen;
+    driver_.OnModal("OPLIzdKForm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+        // A plain code of a catalogue article takes its batch at once.
+        for (const char* code : {"HF1@P-10@2@Z9", "HF1@P-10@2@Z1", "P-10"}) {
+            driver_.SetText(d.NRecE, "");
+            driver_.SetText(d.NMatE, code);
+            driver_.Focus(d.KolE);
+            seen.push_back({code, d.NMatE.Text(), d.NRecE.Text(), driver_.LastMessage()});
+        }
+        driver_.Click(d.QuitBtn);
+    });
+    driver_.Click(f->IzdBtn);
+    ASSERT_EQ(seen.size(), 3u);
+    // An order of another product is refused and the field keeps the scan.
+    EXPECT_EQ(seen[0].product, "HF1@P-10@2@Z9");
+    EXPECT_EQ(seen[0].message, "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nНе е "
+                               "намерена \"Заповед за производство\" №:Z9\r\n(или заповедта не е "
+                               "за този продукт)");
+    // The day (2024-03-14: 4, 3, E), the operation's letter by "HF1" (P), the machine (0) and
+    // the first number without a card.
+    EXPECT_EQ(seen[1].product, "P-10.43EP0002");
+    EXPECT_EQ(seen[1].recipe, "2");
+    EXPECT_EQ(seen[2].product, "P-10.43EP0002");
 }
 
 PELVA_BOTH_MODES(ProductionReportWindow);

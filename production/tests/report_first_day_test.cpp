@@ -4,6 +4,7 @@
 // the goods saved with the material taken off the stock.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,23 @@
 #include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
+#include "documents/DocumentKinds.h"
 #include "documents/DocumentProcedures.h"
+#include "documents/TStornoForm.h"
+#include "features/FeatureRegistry.h"
+#include "features/FeatureTable.h"
 #include "ledger/reports/ProductionReportReprint.h"
+#include "ledger/reports/closing/TfmChangeSmetki.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "production/FinishedGoodsReceipt.h"
+#include "production/MonthlyPostingRuns.h"
+#include "production/ProductCostRuns.h"
+#include "production/ProductionCards.h"
+#include "production/TMatForm.h"
+#include "production/TMesRUF.h"
 #include "production/TOPLForm.h"
 #include "production/TOPLIzdKForm.h"
 #include "production/TOVloMLForm.h"
@@ -25,12 +37,18 @@
 #include "production/TRecepForm.h"
 #include "production/TResourcesForm.h"
 #include "production/TSmetkaForm.h"
+#include "production/TZGPForm.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TFormAccount.h"
+#include "reporting/TFormData.h"
+#include "reporting/TPreview_form.h"
+#include "reporting/TSpravkaInfoForm.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
+#include "testing/PreviewPages.h"
+#include "testing/ReversalAnswers.h"
 #include "testing/YearMonthAnswers.h"
 #include "warehouse/receipts/TZaprihForm.h"
 #include "warehouse/receipts/TZaprihFormRed.h"
@@ -52,28 +70,27 @@ protected:
         s.WorkPeriodStart = *core::FromIso(Value("SELECT FDate FROM DBSys.SchPer").AsString());
         s.WorkPeriodEnd = *core::FromIso(Value("SELECT LDate FROM DBSys.SchPer").AsString());
         s.WorkYear = core::DecodeDate(s.WorkPeriodStart).year;
+        // The analytic levels balances are read by: the login's default without the setting.
+        s.Nastr_1_703_788_788 = 2;
         s.QuantityMask = "0.000";
         s.AmountMask = s.PriceMask = "0.00";
     }
     void TearDown() override {
+        for (const char* target : {"RunProductCostCalculationLocal", "PostMonthlyPostingData",
+                                   "RunMonthlyPostingDataReport"})
+            features::UnregisterFeatureTarget(target);
+        ledger::SetMonthlyPostingPrint({});
+        reporting::ReportInfoClose();
         common::SetReportStepHooks(savedSteps_);
         common::SetPostingAccountDialog(nullptr);
         testkit::FirmModes::TearDown();
     }
     common::ReportStepHooks savedSteps_;
-    std::string Shown() {
-        std::string all;
-        for (const auto& m : driver_.Messages())
-            all += m.Text + " | ";
-        return all;
-    }
-};
-
-TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
-    // A day of the firm's allowed period.
-    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart),
-                      yesterday = day;
-    {
+    // The production settings as the accountant enters them in 6/30/311: materials issued from
+    // 302, production account 611, products received on `receipt`; `wip` the account of the
+    // work in progress and `finished` those of the finished goods when given.
+    void EnterProductionSettings(const std::string& receipt, const std::string& wip,
+                                 const std::string& finished = "") {
         auto f = ui::MakeForm<TProNasForm>();
         driver_.OnModal("SmetkaForm", [](ui::Form& form) {
             auto& d = dynamic_cast<TSmetkaForm&>(form);
@@ -87,25 +104,79 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
         driver_.SetText(f->EdIzp, "302");
         driver_.Focus(f->EdPro);
         driver_.SetText(f->EdPro, "611");
-        // The products are received on the goods account the seed's article is kept on.
         driver_.Select(f->RGZapr, 1);
         driver_.Focus(f->EdZapr);
-        driver_.SetText(f->EdZapr, "304");
+        driver_.SetText(f->EdZapr, receipt);
+        if (!wip.empty()) {
+            driver_.Focus(f->EdNP);
+            driver_.SetText(f->EdNP, wip);
+        }
+        if (!finished.empty()) {
+            driver_.Focus(f->EdGP);
+            driver_.SetText(f->EdGP, finished);
+        }
         driver_.Focus(f->EdPro);
         ASSERT_TRUE(f->Zapis()) << Shown();
     }
-    std::string unit;
-    {
+    // A calculation item entered in its card file (4/330/361).
+    void EnterCalcItem(const std::string& text, const std::string& kind, const std::string& from,
+                       const std::string& base = "") {
+        auto card = ui::MakeForm<TFmKart_StatCalc>();
+        card->Show();
+        driver_.Click(card->btnNew);
+        driver_.SetText(card->TextE, text);
+        driver_.SetText(card->KodPolE, kind);
+        driver_.SetText(card->VzemaSeOtE, from);
+        if (!base.empty())
+            driver_.SetText(card->RazpredBazaE, base);
+        driver_.Click(card->btnOK);
+    }
+    // The procedure of a menu row, as the main menu runs it.
+    void StartFromMenu(int menu1, int menu2, int menu3) {
+        const features::FeatureRow* row =
+            features::FeatureTable::Builtin().Find(menu1, menu2, menu3);
+        ASSERT_NE(row, nullptr);
+        features::FeatureCall call;
+        call.Row = row;
+        const auto* run = features::FindFeatureProcedure(row->Target);
+        ASSERT_NE(run, nullptr);
+        (*run)(call);
+    }
+    // The production of the firm's first day: the settings, a workshop, the recipe, the
+    // material received and the report of 3 pieces saved; the workshop's number.
+    std::string ProduceOnTheFirstDay(const std::string& receipt, const std::string& wip,
+                                     const std::string& finished) {
+        const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+        EnterProductionSettings(receipt, wip, finished);
+        const std::string unit = EnterWorkshop();
+        EnterRecipe();
+        ReceiveMaterial(day);
+        SaveReport(day, unit);
+        return unit;
+    }
+    // 2/360/363 for the month of the firm's first day, its summary started.
+    void CalculateCosts() {
+        const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+        RegisterProductCostRuns();
+        testkit::AnswerYearAndMonth(driver_, std::to_string(period.year),
+                                    std::to_string(period.month));
+        driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        StartFromMenu(2, 360, 363);
+    }
+    // A workshop entered in its card file; its number.
+    std::string EnterWorkshop() {
         auto card = ui::MakeForm<catalogs::TFmKart_Zvena>();
         card->Show();
         driver_.Click(card->btnNew);
-        unit = card->Num.Text();
+        const std::string unit = card->Num.Text();
         driver_.SetText(card->edName, "Цех");
         driver_.Click(card->btnOK);
-        ASSERT_FALSE(unit.empty());
+        EXPECT_FALSE(unit.empty());
+        return unit;
     }
-    {
-        // Recipe 1 of the goods "1": 4 of the material "2" for one piece.
+    // Recipe 1 of the goods "1": 4 of the material "2" for one piece.
+    void EnterRecipe() {
         auto f = ui::MakeForm<TRecepForm>();
         f->Show();
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));
@@ -129,13 +200,13 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
         testkit::AnswerAfterSave(driver_);
         ASSERT_TRUE(f->Zapis()) << Shown();
     }
-    {
-        // 20 of the material into warehouse 1 from the demo partner.
+    // 20 of the material into warehouse 1 from the demo partner at 2.00.
+    void ReceiveMaterial(const std::string& day) {
         auto r = ui::MakeForm<warehouse::TZaprihForm>();
         r->SetTag(303);
         r->Show();
-        driver_.SetText(r->MaskEdit2, yesterday);
-        driver_.SetText(r->MaskEdit1, yesterday);
+        driver_.SetText(r->MaskEdit2, day);
+        driver_.SetText(r->MaskEdit1, day);
         driver_.SetText(r->Edit8, "1");
         driver_.SetText(r->Edit10, "1");
         driver_.OnModal("FormAccount", [this](ui::Form& f) {
@@ -167,6 +238,63 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
         driver_.Click(r->BitBtn1);
         driver_.ProcessMessages();
     }
+    // The report 3712 of 3 pieces of the goods in the workshop, all warehouses 1, saved.
+    void SaveReport(const std::string& day, const std::string& unit) {
+        auto f = ui::MakeForm<TOPLForm>();
+        f->SetTag(3712);
+        f->OPIPF = 1;
+        f->FormInit();
+        f->Show();
+        driver_.SetText(f->DataE, day);
+        driver_.SetText(f->NZvenoE1, "1");
+        driver_.SetText(f->MOLE1, "1");
+        driver_.SetText(f->NZvenoE2, unit);
+        driver_.SetText(f->MOLE2, "1");
+        driver_.SetText(f->NZvenoE3, "1");
+        driver_.SetText(f->MOLE3, "1");
+        driver_.Focus(f->IzdBtn);
+        driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
+            auto& d = dynamic_cast<TOPLIzdKForm&>(form);
+            driver_.SetText(d.NMatE, "1");
+            driver_.SetText(d.NRecE, "1");
+            driver_.SetText(d.KolE, "3");
+            // The seed's material has no group: its expense kind is the default one.
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+            driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
+                auto& v = dynamic_cast<TOVloMLForm&>(m);
+                EXPECT_EQ(v.NalKolL.Caption(), "20.000");
+                driver_.Click(v.OKBitBtn);
+            });
+            driver_.Click(d.OKBitBtn);
+        });
+        driver_.Click(f->IzdBtn);
+        ASSERT_EQ(f->Doc.Materiali.size(), 1u) << Shown();
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->OkBtn);
+        driver_.ProcessMessages();
+        EXPECT_FALSE(Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").IsNull()) << Shown();
+        EXPECT_EQ(
+            Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
+                   "'302' AND An2 = '2'"),
+            8);
+    }
+    std::string Shown() {
+        std::string all;
+        for (const auto& m : driver_.Messages())
+            all += m.Text + " | ";
+        return all;
+    }
+};
+
+TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
+    // A day of the firm's allowed period.
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    // The products are received on the goods account the seed's article is kept on.
+    EnterProductionSettings("304", "");
+    const std::string unit = EnterWorkshop();
+    EnterRecipe();
+    ReceiveMaterial(day);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
                      "'302' AND An2 = '2'"),
               20)
@@ -174,42 +302,8 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
         << Value("SELECT group_concat(Smetka || '/' || An1 || '/' || An2 || '/' || An3 || ':' || "
                  "KolDt || '-' || KolKt, ' ') FROM DbSysD.S_MST_D")
                .AsString();
-    auto f = ui::MakeForm<TOPLForm>();
-    f->SetTag(3712);
-    f->OPIPF = 1;
-    f->FormInit();
-    f->Show();
-    driver_.SetText(f->DataE, day);
-    driver_.SetText(f->NZvenoE1, "1");
-    driver_.SetText(f->MOLE1, "1");
-    driver_.SetText(f->NZvenoE2, unit);
-    driver_.SetText(f->MOLE2, "1");
-    driver_.SetText(f->NZvenoE3, "1");
-    driver_.SetText(f->MOLE3, "1");
-    driver_.Focus(f->IzdBtn);
-    driver_.OnModal("OPLIzdKForm", [this](ui::Form& form) {
-        auto& d = dynamic_cast<TOPLIzdKForm&>(form);
-        driver_.SetText(d.NMatE, "1");
-        driver_.SetText(d.NRecE, "1");
-        driver_.SetText(d.KolE, "3");
-        // The seed's material has no group: its expense kind is the default one.
-        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
-        driver_.OnModal("OVloMLForm", [this](ui::Form& m) {
-            auto& v = dynamic_cast<TOVloMLForm&>(m);
-            EXPECT_EQ(v.NalKolL.Caption(), "20.000");
-            driver_.Click(v.OKBitBtn);
-        });
-        driver_.Click(d.OKBitBtn);
-    });
-    driver_.Click(f->IzdBtn);
-    ASSERT_EQ(f->Doc.Materiali.size(), 1u) << Shown();
-    testkit::AnswerAfterSave(driver_);
-    driver_.Click(f->OkBtn);
-    driver_.ProcessMessages();
-    EXPECT_FALSE(Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").IsNull()) << Shown();
-    EXPECT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
-                     "'302' AND An2 = '2'"),
-              8);
+    SaveReport(day, unit);
+    ASSERT_FALSE(HasFatalFailure());
 
     // The month's reprint (3/333/3370) lists the report and prints it as a production report.
     const std::string number = Value("SELECT NDoc FROM DBProd.OP WHERE Smetka = '611'").AsString();
@@ -236,6 +330,211 @@ TEST_P(ReportFirstDay, TheSeedsGoodsAreMadeOfItsMaterialAndTheStockFalls) {
     ledger::SetProductionReportPrint(nullptr);
     EXPECT_EQ(offered, std::vector<std::string>{number});
     EXPECT_EQ(printedNed, 3712) << Shown();
+}
+
+TEST_P(ReportFirstDay, TheWorkInProgressOfAReportIsReceivedIntoTheWarehouseAndReversed) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    const auto end = common::CurrentSession().WorkPeriodEnd;
+    // The products stay in the work in progress of the production account.
+    ProduceOnTheFirstDay("611", "611", "");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string wip = "611/1/1/0";
+    ASSERT_EQ(ReadReceiptStock(wip, end).Qty, 3) << Shown();
+    const double value = ReadReceiptStock(wip, end).Value;
+    EXPECT_EQ(value, 24);
+
+    const auto header = [this, &day](TZGPForm& f) {
+        driver_.SetText(f.SchDataE, day);
+        driver_.Focus(f.NDocE);
+        driver_.SetText(f.DataE, day);
+        driver_.SetText(f.NZvenoE1, "1");
+        driver_.SetText(f.MOLE1, "1");
+        driver_.SetText(f.NZvenoE2, "1");
+        driver_.SetText(f.MOLE2, "1");
+    };
+    {
+        auto f = ui::MakeForm<TZGPForm>();
+        ASSERT_TRUE(f->FormInit()) << Shown();
+        f->Show();
+        header(*f);
+        driver_.OnModal("MatForm", [this](ui::Form& form) {
+            auto& d = dynamic_cast<TMatForm&>(form);
+            // The seed's goods have no finished-goods account on their card: the posting is
+            // asked, and the goods account they are kept on is typed with its levels.
+            const auto goodsAccount = [this](ui::Form& f) {
+                auto& a = dynamic_cast<reporting::TFormAccount&>(f);
+                driver_.SetText(a.Sm, "304");
+                for (int i = 1; i <= 2; ++i)
+                    if (a.Zip(i).Showing() && a.Zip(i).Enabled())
+                        driver_.SetText(a.Zip(i), "1");
+                driver_.Click(a.BitBtn1);
+            };
+            // Asked when the product is entered and again when the row is taken.
+            driver_.OnModal("FormAccount", goodsAccount);
+            driver_.OnModal("FormAccount", goodsAccount);
+            driver_.SetText(d.NMatE, "1");
+            driver_.SetText(d.KolE, "3");
+            driver_.Click(d.OKBitBtn);
+        });
+        driver_.OnModal("MatForm", driver_.PressButton("BitBtn1"));
+        driver_.Click(f->MatBtn);
+        ASSERT_EQ(f->Redove.size(), 1u) << Shown();
+        EXPECT_EQ(f->RedSG.Cells(6, 1), "24.00");
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(f->OkBtn);
+        driver_.ProcessMessages();
+    }
+    const auto sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
+    const auto sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
+    ASSERT_GT(sar1, 0) << Shown();
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(ReadReceiptStock(wip, end).Qty, 0);
+    EXPECT_EQ(ReadReceiptStock(wip, end).Value, 0);
+    // The goods are received on the account of their card in the receiving warehouse.
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka = "
+                     "'304' AND An1 = '1' AND An2 = '1'"),
+              3);
+
+    // The reversal gives the work in progress back.
+    auto f = ui::MakeForm<TZGPForm>();
+    ASSERT_TRUE(f->FormInit());
+    f->Show();
+    driver_.SetText(f->SchDataE, day);
+    testkit::AnswerAfterSave(driver_);
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    char month[3];
+    std::snprintf(month, sizeof month, "%02d", period.month);
+    driver_.OnModal("TStornoForm", [&](ui::Form& form) {
+        testkit::FillReversal(driver_, dynamic_cast<documents::TStornoForm&>(form),
+                              {day, std::to_string(period.year), month, std::to_string(sar1),
+                               std::to_string(sar2), "Грешка"});
+    });
+    driver_.Click(f->btnStorno);
+    EXPECT_EQ(ReadReceiptStock(wip, end).Qty, 3) << Shown();
+    EXPECT_EQ(ReadReceiptStock(wip, end).Value, value);
+}
+
+TEST_P(ReportFirstDay, TheMonthsCostPriceIsCalculatedAfterTheReport) {
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    const std::string unit = ProduceOnTheFirstDay("304", "", "304");
+    ASSERT_FALSE(HasFatalFailure());
+    // The seed has no calculation item: the materials of the seed's default expense kind.
+    EnterCalcItem("Материали", "0", "D611/2");
+    ASSERT_EQ(Value("SELECT count(*) FROM DBKart.StatCalc").AsLargeInt(), 1) << Shown();
+
+    CalculateCosts();
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши!") << Shown();
+    // The three pieces of the goods cost the 24.00 of their material: 8.00 a piece.
+    EXPECT_EQ(Value("SELECT IzdelieID || ' ' || ZvenoID || ' ' || printf('%.2f', Obshto) || ' ' "
+                    "|| printf('%.2f', Edenica) FROM DBProd.SebStC WHERE Godina = ? AND Mesec = ?",
+                    {period.year, period.month})
+                  .AsString(),
+              "1 " + unit + " 24.00 8.00");
+}
+
+TEST_P(ReportFirstDay, TheMonthsCostCorrectionIsPrintedAndPosted) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    const std::string unit = ProduceOnTheFirstDay("304", "", "304");
+    ASSERT_FALSE(HasFatalFailure());
+    // The materials, and an overhead of the month's supplies spread over the products by them.
+    EnterCalcItem("Материали", "0", "D611/2");
+    EnterCalcItem("Общи разходи", "20", "K401", "1");
+    {
+        // Item 50, the cost the corrections take: the sum of the two.
+        auto card = ui::MakeForm<TFmKart_StatCalc>();
+        card->Show();
+        driver_.Click(card->btnNew);
+        driver_.SetText(card->Num, "50");
+        driver_.SetText(card->TextE, "Себестойност");
+        driver_.SetText(card->KodPolE, "50");
+        driver_.SetText(card->SborOtStatE, "1,2");
+        driver_.Click(card->btnOK);
+    }
+    {
+        // The seed has no kind of monthly information 1333: it is entered in 4/801/833.
+        auto card = ui::MakeForm<TFmKart_MesO>();
+        card->Show();
+        driver_.Click(card->btnNew);
+        driver_.SetText(card->Num, "1333");
+        driver_.SetText(card->edName, "Себестойност");
+        driver_.Click(card->btnOK);
+    }
+    ASSERT_EQ(Value("SELECT Text_Text FROM DBKart.MesOKart WHERE ID = 1333").AsString(),
+              "Себестойност")
+        << Shown();
+    CalculateCosts();
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши!") << Shown();
+    // The goods cost 24.00 of material and 40.00 of overhead; they were received at 24.00.
+    EXPECT_EQ(
+        Value("SELECT printf('%.2f', Obshto) FROM DBProd.SebStC WHERE StatID = 50").AsString(),
+        "64.00");
+    const std::string rows =
+        Value("SELECT group_concat(SmDt || '/' || DtAn1 || '/' || DtAn2 || ' ' || SmKt || ' ' || "
+              "printf('%.2f', SumDt), ', ') FROM DBSys.MesO WHERE NInf = '1333'")
+            .AsString();
+    EXPECT_EQ(rows, "304/1/1 611 40.00") << Shown();
+
+    // 3/305/630 prints the month's rows.
+    RegisterMonthlyPostingReport();
+    const auto answerMonth = [this, &period] {
+        testkit::AnswerYearAndMonth(driver_, std::to_string(period.year),
+                                    std::to_string(period.month));
+        driver_.OnModal("TUniBoxForm", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Edit1"), "1333");
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    };
+    answerMonth();
+    reporting::InstallPreviewWindow();
+    {
+        testkit::PreviewPages pages;
+        testkit::CatchPreviewPages(driver_, pages);
+        StartFromMenu(3, 305, 630);
+        ASSERT_TRUE(pages) << Shown();
+        EXPECT_EQ(testkit::PrintedTexts(pages, "NInfFld"), std::vector<std::string>{"1333"});
+        EXPECT_EQ(testkit::PrintedTexts(pages, "GroupTotal"), std::vector<std::string>{"40.00"});
+    }
+
+    {
+        // The balance transfer window's report is the same print, of its own information
+        // 2025, which the month has none of.
+        auto f = ui::MakeForm<ledger::TfmChangeSmetki>();
+        driver_.SetText(f->GodinaE, std::to_string(period.year));
+        driver_.SetText(f->MesecE, std::to_string(period.month));
+        driver_.Click(f->ReportBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+    }
+
+    // 1/805/838 posts them.
+    RegisterMonthlyPostingRuns();
+    driver_.OnModal("TFormData", [this, &day](ui::Form& f) {
+        auto& d = static_cast<reporting::TFormData&>(f);
+        driver_.SetText(d.kasData, day);
+        driver_.Click(d.BitBtn1);
+    });
+    answerMonth();
+    testkit::AnswerAfterSave(driver_);
+    StartFromMenu(1, 805, 838);
+    EXPECT_EQ(Number("SELECT COALESCE(SUM(SumDt), 0) FROM DbSysD.S_MST_D WHERE NED = 838 AND "
+                     "Smetka = '304'"),
+              40)
+        << Shown();
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
+
+    // The posted document prints the data it posted.
+    const auto* kind = documents::FindDocumentKind(838);
+    ASSERT_TRUE(kind != nullptr && kind->Print);
+    documents::PostedDocument posted;
+    posted.Ned = 838;
+    posted.Sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 838").AsLargeInt();
+    posted.Sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 838").AsLargeInt();
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    kind->Print(posted);
+    ASSERT_TRUE(pages) << Shown();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GroupTotal"), std::vector<std::string>{"40.00"});
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);
