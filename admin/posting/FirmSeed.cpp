@@ -283,9 +283,8 @@ std::vector<CodeRow> CashDirectionRows() {
 // The statements' off-balance accounts, the trade reports' formulas and the recipes' resources.
 std::vector<CodeRow> ReportCodeRows() {
     return {
-        // The kinds of accounts: the turnover sheets take kinds 0 and 1, "Задбалансови сметки"
-        // lists kind 2.
-        {"DBPelva.MV", "MV_Id, MV_Text, MV_TextGB", 1, {"0", "Балансова", "Balance sheet"}},
+        // The kinds of the seed's accounts outside the balance sheet: "Задбалансови сметки"
+        // lists kind 2; the turnover sheets take the accounts of kinds 0 and 1.
         {"DBPelva.MV", "MV_Id, MV_Text, MV_TextGB", 1, {"2", "Задбалансова", "Off-balance"}},
         {"DBPelva.MV", "MV_Id, MV_Text, MV_TextGB", 1, {"3", "Банкови извлечения", "Bank statements"}},
         // The off-balance accounts of bank statements (by bank, bank account, [currency,]
