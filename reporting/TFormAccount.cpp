@@ -2,6 +2,7 @@
 #include "reporting/TFormAccount.h"
 
 #include "common/AccountPickers.h"
+#include "common/CatalogTexts.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
@@ -251,6 +252,15 @@ void TFormAccount::CheckCode(int i) {
         found = !kind->second.empty() &&
                 common::KartNoToName("FBDATA", kind->second, "Text" + Suffix(), code, res, true);
         name = common::Qstr(res, 0, U'\0');
+        // A catalogue that names its cards otherwise (the assets by Ime) is read by the
+        // server's name of the account's level code.
+        if (!found && !kind->second.empty() && !code.empty()) {
+            const std::string none(1, '\x01');
+            common::GetAnalyticText(core::Trim(Sm.Text()), i, code, 0, none, name);
+            found = name != none;
+            if (!found)
+                name.clear();
+        }
     } else {
         return;
     }

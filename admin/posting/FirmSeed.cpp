@@ -284,6 +284,10 @@ std::vector<CodeRow> CashDirectionRows() {
 // The statements' off-balance accounts, the trade reports' formulas and the recipes' resources.
 std::vector<CodeRow> ReportCodeRows() {
     return {
+        // The kinds of the seed's accounts outside the balance sheet: "Задбалансови сметки"
+        // lists kind 2; the turnover sheets take the accounts of kinds 0 and 1.
+        {"DBPelva.MV", "MV_Id, MV_Text, MV_TextGB", 1, {"2", "Задбалансова", "Off-balance"}},
+        {"DBPelva.MV", "MV_Id, MV_Text, MV_TextGB", 1, {"3", "Банкови извлечения", "Bank statements"}},
         // The off-balance accounts of bank statements (by bank, bank account, [currency,]
         // statement) and their common correspondents.
         {"DBPelva.MS", "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year", 1, {"991", "Банкови извлечения в лева", "Bank statements in leva", 3, 1, 9}},
@@ -450,12 +454,16 @@ constexpr LevelRow kLevels[] = {
     {"BSM", "Банкова сметка", "Bank account", 2, "BankSSm"},
     {"MOL", "Материално отговорно лице", "Accountable person", 2, "Mol"},
     {"KOD", "Аналитичен код", "Analytic code", 0, ""},
+    {"DA", "Инвентарен номер на актив", "Asset inventory number", 2, "DA_Main"},
+    {"ZV", "Звено", "Unit", 2, "Zvena"},
+    {"SMA", "Сметка на актива", "Asset account", 0, ""},
 };
 
 // The accounts the documents post to by levels: stock by warehouse and article (as ForGroup30
 // says), suppliers and customers by partner and document, advances by partner, accountable
 // persons by person, currency cash by currency, banks by bank and account, the statements'
-// off-balance accounts by bank, account and statement.
+// off-balance accounts by bank, account and statement; the fixed assets by asset, unit and person,
+// their depreciation and revaluation reserve by the asset's account, asset and unit.
 struct AccountLevels {
     const char* Account;
     std::vector<const char*> Levels;
@@ -488,6 +496,32 @@ const std::vector<AccountLevels>& ChartLevels() {
         {"502", {"VAL"}},
         {"503", {"BNK", "BSM"}},
         {"504", {"BNK", "BSM", "VAL"}},
+        {"112", {"SMA", "DA", "ZV"}},
+        {"201", {"DA", "ZV", "MOL"}},
+        {"202", {"DA", "ZV", "MOL"}},
+        {"203", {"DA", "ZV", "MOL"}},
+        {"204", {"DA", "ZV", "MOL"}},
+        {"2041", {"DA", "ZV", "MOL"}},
+        {"2042", {"DA", "ZV", "MOL"}},
+        {"2043", {"DA", "ZV", "MOL"}},
+        {"205", {"DA", "ZV", "MOL"}},
+        {"206", {"DA", "ZV", "MOL"}},
+        {"207", {"DA", "ZV", "MOL"}},
+        {"209", {"DA", "ZV", "MOL"}},
+        {"211", {"DA", "ZV", "MOL"}},
+        {"212", {"DA", "ZV", "MOL"}},
+        {"213", {"DA", "ZV", "MOL"}},
+        {"214", {"DA", "ZV", "MOL"}},
+        {"219", {"DA", "ZV", "MOL"}},
+        {"241", {"SMA", "DA", "ZV"}},
+        {"2412", {"SMA", "DA", "ZV"}},
+        {"2413", {"SMA", "DA", "ZV"}},
+        {"2414", {"SMA", "DA", "ZV"}},
+        {"2415", {"SMA", "DA", "ZV"}},
+        {"2416", {"SMA", "DA", "ZV"}},
+        {"2417", {"SMA", "DA", "ZV"}},
+        {"2419", {"SMA", "DA", "ZV"}},
+        {"242", {"SMA", "DA", "ZV"}},
         {"991", {"BNK", "BSM", "DOC"}},
         {"992", {"BNK", "BSM", "VAL", "DOC"}},
     };
@@ -560,13 +594,13 @@ int AddMissing(data::Database& db, const CodeRow& row) {
 // held in custody (912), one sub-account per kind so that the reports tell the kinds apart.
 // clang-format off
 std::vector<CodeRow> InvoicedNotIssuedRows() {
-    const char* ms = "Ms_id, MS_Text, Ms_TextGB, MS_Status, MS_Year, MS_KolYN";
+    const char* ms = "Ms_id, MS_Text, Ms_TextGB, MS_Vid, MS_Status, MS_Year, MS_KolYN";
     return {
-        {"DBPelva.MS", ms, 1, {"912", "Материални запаси, приети на отговорно пазене", "Inventories held in custody", 1, 9, "1"}},
-        {"DBPelva.MS", ms, 1, {"9121", "Материали, фактурирани и неизписани", "Materials invoiced and not yet issued", 1, 9, "1"}},
-        {"DBPelva.MS", ms, 1, {"9122", "Стоки, фактурирани и неизписани", "Goods invoiced and not yet issued", 1, 9, "1"}},
-        {"DBPelva.MS", ms, 1, {"9123", "Продукция, фактурирана и неизписана", "Finished products invoiced and not yet issued", 1, 9, "1"}},
-        {"DBPelva.MS", ms, 1, {"990", "Кореспондираща сметка за задбалансовите сметки", "Off-balance correspondent account", 2, 9, "1"}},
+        {"DBPelva.MS", ms, 1, {"912", "Материални запаси, приети на отговорно пазене", "Inventories held in custody", 2, 1, 9, "1"}},
+        {"DBPelva.MS", ms, 1, {"9121", "Материали, фактурирани и неизписани", "Materials invoiced and not yet issued", 2, 1, 9, "1"}},
+        {"DBPelva.MS", ms, 1, {"9122", "Стоки, фактурирани и неизписани", "Goods invoiced and not yet issued", 2, 1, 9, "1"}},
+        {"DBPelva.MS", ms, 1, {"9123", "Продукция, фактурирана и неизписана", "Finished products invoiced and not yet issued", 2, 1, 9, "1"}},
+        {"DBPelva.MS", ms, 1, {"990", "Кореспондираща сметка за задбалансовите сметки", "Off-balance correspondent account", 2, 2, 9, "1"}},
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {30, "9121", "", "", "", "", ""}},
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {33, "9122", "", "", "", "", ""}},
         {"DBSys.ParamAcc", "No, Sm, An1, An2, An3, An4, An5", 1, {35, "9123", "", "", "", "", ""}},

@@ -86,6 +86,11 @@ protected:
         return v.IsNull() ? std::string() : v.AsString();
     }
 
+    // The levels of the asset's account in the unit: the asset, the unit, the person.
+    std::string Levels(const std::string& unit) const {
+        return asset_ + "/" + unit + "/" + person_;
+    }
+
     // The inventory book of the month (3/370/371) previewed after the act, its first page kept.
     void AddBook(testkit::GuiScript& script, const std::string& mode);
     bool withBook_ = false;
@@ -146,7 +151,7 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
         [&] {
             auto& f = *Child<assets::TfmDA_PV2>();
             levels_ = {{"Инв", asset_},
-                       {"Актив", asset_},
+                       {"Сметка", "2041"},
                        {"Звено", unit_},
                        {"МОЛ", person_},
                        {"Материално", person_}};
@@ -240,12 +245,26 @@ void GuiFirstDayAssets::AddMoveAndWriteOff(testkit::GuiScript& script, const std
             auto& f = *Child<assets::TfmDA_Prem>();
             TypeDate(f.DataSch, today);
             TypeDate(f.DataDoc, today);
-            Retype(f.InvN, asset_);
-            Retype(f.Zveno, unit2_);
-            Retype(f.Mol, person_);
-            Shot(f, mode + "-17-transfer");
-            EXPECT_TRUE(fe_->ClickControl(f.Zapis));
+            // Leaving the number reads the asset and asks its accounts' levels.
+            Enter(f.InvN, asset_);
         });
+    script.Add("17-transfer-place", Answering([] {
+                   auto* f = Child<assets::TfmDA_Prem>();
+                   return f != nullptr && MainIdle() && !f->Ime.Caption().empty();
+               }),
+               [&] {
+                   auto& f = *Child<assets::TfmDA_Prem>();
+                   // The new location's levels, asked again at the save.
+                   levels_ = {{"Инв", asset_},
+                              {"Сметка", "2041"},
+                              {"Звено", unit2_},
+                              {"МОЛ", person_},
+                              {"Материално", person_}};
+                   Retype(f.Zveno, unit2_);
+                   Retype(f.Mol, person_);
+                   Shot(f, mode + "-17-transfer");
+                   EXPECT_TRUE(fe_->ClickControl(f.Zapis));
+               });
     AddStored(script, "18-transfer", false);
     script.Add("18-transfer-closed", Answering(MainIdle), [&] {
         if (auto* f = Child<assets::TfmDA_Prem>())
@@ -260,21 +279,29 @@ void GuiFirstDayAssets::AddMoveAndWriteOff(testkit::GuiScript& script, const std
         [&, today] {
             auto& f = *Child<assets::TfmDA_OTP>();
             levels_ = {{"Инв", asset_},
-                       {"Актив", asset_},
+                       {"Сметка", "2041"},
                        {"Звено", unit2_},
                        {"МОЛ", person_},
                        {"Материално", person_}};
             TypeDate(f.DataSch, today);
             TypeDate(f.DataDoc, today);
-            Retype(f.InvN, asset_);
-            Retype(f.OsnVid, "1");
-            Retype(f.OsnNomer, "12");
-            TypeDate(f.OsnData, today);
-            Retype(f.KodOtpis, "1");
-            writeOffShown_ = f.PStoin.Caption() + " / " + f.Likvid.Caption();
-            Shot(f, mode + "-21-write-off");
-            EXPECT_TRUE(fe_->ClickControl(f.Zapis));
+            // Leaving the number reads the asset and asks its accounts' levels.
+            Enter(f.InvN, asset_);
         });
+    script.Add("21-write-off-reason", Answering([] {
+                   auto* f = Child<assets::TfmDA_OTP>();
+                   return f != nullptr && MainIdle() && !f->Ime.Caption().empty();
+               }),
+               [&, today] {
+                   auto& f = *Child<assets::TfmDA_OTP>();
+                   Retype(f.OsnVid, "1");
+                   Retype(f.OsnNomer, "12");
+                   TypeDate(f.OsnData, today);
+                   Retype(f.KodOtpis, "1");
+                   writeOffShown_ = f.PStoin.Caption() + " / " + f.Likvid.Caption();
+                   Shot(f, mode + "-21-write-off");
+                   EXPECT_TRUE(fe_->ClickControl(f.Zapis));
+               });
     // The protocol printed after the save, its preview left with Esc.
     AddStored(script, "22-write-off", true);
     script.Add(
@@ -317,13 +344,13 @@ TEST_F(GuiFirstDayAssets, AnAssetEnteredThroughTheWindowsIsPutIntoService) {
              [] { return LocalHost()->Server().Firms().Open(appserver::kDemoFirmId); });
     EXPECT_EQ(saidAtSettings_, std::vector<std::string>{"Настройките са записани!"});
     EXPECT_EQ(asset_, "1");
-    // The seed chart's 2041 and 101 keep no analytic levels.
-    EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041 Kt 101 6000.00"});
+    // The seed chart keeps 2041 by asset, unit and person; 101 has no levels.
+    EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041/" + Levels(unit_) + " Kt 101 6000.00"});
 }
 
-// The year-end revaluation of the working year: the asset listed (with no balance of its own, as
-// the seed chart's 2041 keeps no levels), 1.25 given to every row through the marked rows'
-// filling, the statement, and the window left with Esc.
+// The year-end revaluation of the working year: the asset listed with its balance on the seed
+// chart's 2041 (kept by asset), 1.25 given to every row through the marked rows' filling, the
+// statement, and the window left with Esc.
 void GuiFirstDayAssets::AddRevaluation(testkit::GuiScript& script) {
     AddOpen(script, "15-open-revaluation", 2, 894, 895);
     script.Add(
@@ -342,9 +369,8 @@ void GuiFirstDayAssets::AddRevaluation(testkit::GuiScript& script) {
                 revalued_ += f.Preoc_aktivi.FieldByName("Inv_N").AsString() + " " +
                              core::FormatFloat(mask, f.Preoc_aktivi.FieldByName("Saldo").AsFloat());
             f.Preoc_aktivi.First();
-            // The seed chart's 2041 keeps no analytic levels: no balance is the asset's own.
-            expectedNew_ = core::FormatFloat(mask, 0);
-            expectedOld_ = "1 " + expectedNew_;
+            expectedNew_ = core::FormatFloat(mask, 7500);
+            expectedOld_ = "1 " + core::FormatFloat(mask, 6000);
             year_ = f.GodinaLabel.Caption();
             Shot(f, "17-revaluation");
             EXPECT_TRUE(fe_->ClickControl(f.SpeedButton1));
@@ -387,7 +413,7 @@ TEST_F(GuiFirstDayAssets, TheAssetInServiceIsRevaluedAtTheYearsEnd) {
     AssetDay(
         "local", false, [] { return LocalHost()->Server().Firms().Open(appserver::kDemoFirmId); },
         [this](testkit::GuiScript& script) { AddRevaluation(script); });
-    EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041 Kt 101 6000.00"});
+    EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041/" + Levels(unit_) + " Kt 101 6000.00"});
     EXPECT_EQ(revalued_, expectedOld_);
     EXPECT_EQ(year_, core::DateToStr(core::Date()).substr(6, 4));
     EXPECT_EQ(allRowsAsked_,
@@ -406,7 +432,9 @@ TEST_F(GuiFirstDayAssets, TheInventoryBookShowsTheAssetPutIntoService) {
     AssetDay("local", false,
              [] { return LocalHost()->Server().Firms().Open(appserver::kDemoFirmId); });
     EXPECT_EQ(asset_, "1");
-    for (const char* want : {"ИНВЕНТАРНА КНИГА НА ДЪЛГОТРАЙНИТЕ АКТИВИ", "Струг", "ОБЩО:"})
+    // The asset's value from its balance on the seed chart's 2041.
+    for (const char* want :
+         {"ИНВЕНТАРНА КНИГА НА ДЪЛГОТРАЙНИТЕ АКТИВИ", "Струг", "6 000.00", "ОБЩО:"})
         EXPECT_NE(book_.find(want), std::string::npos) << want << "\n" << book_;
 }
 
@@ -414,11 +442,12 @@ TEST_F(GuiFirstDayAssets, TheInventoryBookShowsTheAssetPutIntoService) {
 void GuiFirstDayAssets::ExpectLongerDay() {
     EXPECT_EQ(saidAtSettings_, std::vector<std::string>{"Настройките са записани!"});
     EXPECT_EQ(asset_, "1");
-    EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041 Kt 101 6000.00"});
+    EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041/" + Levels(unit_) + " Kt 101 6000.00"});
     EXPECT_EQ(unit2_, "2");
     EXPECT_EQ(movedTo_, unit2_);
     EXPECT_EQ(writeOffShown_, "6 000.00 / 6 000.00");
-    EXPECT_EQ(writeOffPostings_, std::vector<std::string>{"Dt 609 Kt 2041 6000.00"});
+    EXPECT_EQ(writeOffPostings_,
+              std::vector<std::string>{"Dt 609 Kt 2041/" + Levels(unit2_) + " 6000.00"});
     EXPECT_EQ(writtenOff_, core::ToIsoDate(core::Date()));
     for (const char* want :
          {"за отписване на дълготраeн актив", "Причина:", "Бракуване", "Струг", "6 000.00"})

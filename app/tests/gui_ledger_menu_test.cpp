@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,63 @@ TEST(GuiLedgerMenu, ChartOpensWithItsRootExpandedAndTheViewAsksItsKind) {
     ASSERT_EQ(modals.size(), 2u);
     EXPECT_EQ(modals[1].rfind("PogledChoiceForm:", 0), 0u) << modals[1];
     EXPECT_EQ(choice, " Поглед към  ");
+}
+
+// The seed's chart seen in the chart window: the asset account 2041 kept by asset, unit and
+// person, its depreciation 2414 by the asset's account, asset and unit, and the off-balance
+// accounts 9121 and 990 of the kind "Задбалансова".
+TEST(GuiLedgerMenu, TheSeedsChartKeepsAssetsByLevelsAndOffBalanceAccountsByKind) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    testkit::TestServer server("gui-ledger-chart-seed");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::map<std::string, std::vector<std::string>> levels;
+    std::map<std::string, std::string> kinds;
+    bool looked = false;
+    {
+        testkit::Workstation ws(server, testkit::Mode::Local);
+        common::CurrentSession().CurrentUserNo = 1;
+        auto main = ui::MakeForm<TMainForm>();
+        main->Show();
+        ui::Timer look(nullptr, "LookAtTheChart");
+        look.SetInterval(40);
+        look.OnTimer = [&](ui::Component&) {
+            auto* w = dynamic_cast<ledger::TForm804a*>(ui::App().ActiveModalForm());
+            if (w == nullptr || looked)
+                return;
+            looked = true;
+            for (const char* account : {"2041", "2414", "9121", "990"}) {
+                ui::TreeNode* root = w->AccountTree.Top(0);
+                for (int i = 0; i < root->Count(); ++i) {
+                    ui::TreeNode* node = root->Item(i);
+                    if (node->Text().rfind(std::string(account) + ". ", 0) != 0)
+                        continue;
+                    for (int j = 0; j < node->Count(); ++j)
+                        levels[account].push_back(node->Item(j)->Text());
+                    // Opened for editing, its kind read, left with Esc.
+                    w->AccountTree.SetSelected(node);
+                    EXPECT_TRUE(fe.ClickControl(w->BitBtn1)) << account;
+                    kinds[account] = w->DBLookupComboBox1.Text();
+                    EXPECT_TRUE(fe.ClickControl(w->btnEsc)) << account;
+                    break;
+                }
+            }
+            w->SetModalResult(ui::mrCancel);
+        };
+        look.SetEnabled(true);
+        OpenFeature(4, 802, 804, "Сметкоплан");
+        ui::App().ProcessMessages();
+        look.SetEnabled(false);
+        main.reset();
+    }
+    ui::App().Reset();
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(levels["2041"],
+              (Names{"Инвентарен номер на актив", "Звено", "Материално отговорно лице"}));
+    EXPECT_EQ(levels["2414"], (Names{"Сметка на актива", "Инвентарен номер на актив", "Звено"}));
+    EXPECT_EQ(kinds["9121"], "Задбалансова");
+    EXPECT_EQ(kinds["990"], "Задбалансова");
+    EXPECT_EQ(kinds["2041"], "");
 }
 
 } // namespace gui_ledger_menu_test
