@@ -406,22 +406,23 @@ TEST_P(OrdersAnalysisWindow, PlanningLevelPrintsTheStoredReportOverTheLevelsRows
     Request(*f, kOrdersPlanning);
     ASSERT_TRUE(f->Level().Active());
     ASSERT_EQ(f->Level().RecordCount(), 2); // K1 and K2, each with one goods subgroup
-    // A new firm has no report of its own under the feature: the message, then the default.
-    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    // A new firm prints on the template it was given for the feature.
     int rows = -1;
-    std::string from, to;
+    std::string name, period;
     driver_.OnModal("PreviewFR_form", [&](ui::Form& form) {
         auto& w = dynamic_cast<reporting::TPreviewFR_form&>(form);
         rows = w.DataSource1->RecordCount();
-        from = w.Layout()->Variable("OtData");
-        to = w.Layout()->Variable("DoData");
-        driver_.PressKey(form, ui::VK_ESCAPE);
+        name = w.Layout()->Variable("Spr_Name");
+        for (const report::PageItem* it : w.frxPreview1.Model().Pages()->FindItems(0, "PeriodText"))
+            period = it->Text;
+        driver_.PressButton("BitBtn1")(form);
     });
     driver_.Click(f->BitBtn1);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
     EXPECT_EQ(rows, 2);
-    EXPECT_EQ(from, "01.03.2024");
-    EXPECT_EQ(to, "31.03.2024");
+    EXPECT_EQ(name, "Планиране");
+    EXPECT_EQ(period, "от: 01.03.2024 до: 31.03.2024");
     EXPECT_EQ(f->Level().RecordCount(), 2);
 }
 
