@@ -176,7 +176,7 @@ void AnalysisGridBehaviour::BeforeClose(int grouping) {
     Write(kOrderSetting, grouping, JoinHash(captions));
 }
 
-bool AnalysisGridBehaviour::ChooseColumns(int grouping) {
+bool AnalysisGridBehaviour::ChooseColumns(int grouping, const std::vector<std::string>& locked) {
     data::DataSet* level = grid_.GetDataSet();
     if (!level || !level->Active())
         return false;
@@ -186,18 +186,24 @@ bool AnalysisGridBehaviour::ChooseColumns(int grouping) {
     dialog->Spr = 0;
     const std::vector<ui::DBGridColumn> shown = grid_.ShownColumns();
     const auto& defs = level->FieldDefs();
+    std::vector<bool> fixed(defs.size(), false);
     for (std::size_t i = 0; i < defs.size(); ++i) {
+        const std::string caption = FieldCaption(defs[i]);
+        fixed[i] = std::find(locked.begin(), locked.end(), caption) != locked.end();
         const bool visible =
-            std::any_of(shown.begin(), shown.end(), [&](const ui::DBGridColumn& c) {
+            fixed[i] || std::any_of(shown.begin(), shown.end(), [&](const ui::DBGridColumn& c) {
                 return core::SameText(c.FieldName, defs[i].Name);
             });
-        dialog->AddField(FieldCaption(defs[i]), static_cast<int>(i), visible);
+        ui::CheckBox& box = dialog->AddField(caption, static_cast<int>(i), visible);
+        if (fixed[i])
+            box.SetEnabled(false);
     }
     if (dialog->ShowModal() != ui::mrOk)
         return false;
     std::vector<std::string> names;
     for (int tag : dialog->Result.StrL)
-        if (tag >= 0 && tag < static_cast<int>(defs.size()))
+        if (tag >= 0 && tag < static_cast<int>(defs.size()) &&
+            !fixed[static_cast<std::size_t>(tag)])
             names.push_back(defs[static_cast<std::size_t>(tag)].Name);
     Write(kHiddenSetting, grouping, JoinHash(names));
     // Every field shown again in the grid's order, the newly ticked ones after them; then the

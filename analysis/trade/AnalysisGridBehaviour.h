@@ -40,8 +40,9 @@ public:
     // Before the level of `grouping` closes: its column order is kept when remembering is on.
     void BeforeClose(int grouping);
     // "Активни колони": the fields of the level ticked as shown; OK hides the unticked ones
-    // and keeps their names for the grouping. False when the dialog was left.
-    bool ChooseColumns(int grouping);
+    // and keeps their names for the grouping. The fields captioned in `locked` (the level's key
+    // columns) stay ticked and cannot be unticked. False when the dialog was left.
+    bool ChooseColumns(int grouping, const std::vector<std::string>& locked = {});
     // "Нулиране на подреждането на колоните": this user's order and hidden columns of every
     // grouping of the window read empty again.
     void ResetColumnSettings(const std::vector<int>& groupings);

@@ -150,6 +150,15 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
         layout.QRLabel18.SetTop(74);
         layout.QRLabel5.SetTop(74);
     }
+    if (!titles.Barcode.empty()) {
+        const int top = layout.QRBand1.Height() + 2;
+        auto& bars = layout.Make<report::QRBarcode>("BarCode", &layout.QRBand1);
+        bars.SetType(report::BarcodeType::Code128);
+        bars.SetText(titles.Barcode);
+        bars.SetShowText(true);
+        bars.SetBounds((landscape ? 1048 : 718) - 200, top, 190, 40);
+        layout.QRBand1.SetHeight(top + 42);
+    }
     // The layout prints the level's rows where they are, in the level's order, under the name
     // its sums read ("MemTable"): no copy that grows with the rows.
     layout.BalansQR.SetDataSet(&level);

@@ -75,6 +75,8 @@ struct LevelPrintTitles {
     // prints as a chosen one.
     bool MoneyBlock = true;
     int ReportCode = 1; // of the print-fields dialog
+    // A Code 128 bar code at the right under the titles; empty: none.
+    std::string Barcode = {};
 };
 
 // Fills the layout: titles, the chosen fields (indexes of the level's fields) with their widths,

@@ -184,6 +184,27 @@ bool OrdersMultiSelect(int index) {
     return index == 2 || index == 4 || index == 6 || index == 14;
 }
 
+std::vector<std::string> OrdersKeyColumns(int index) {
+    static const std::vector<std::string> keys[] = {{"No док."},
+                                                    {"No контр."},
+                                                    {"No гр. контр."},
+                                                    {"No мат."},
+                                                    {"No скл."},
+                                                    {"No дост."},
+                                                    {"Група"},
+                                                    {"Група", "Подгрупа"},
+                                                    {"Група", "Подгрупа", "Вид"},
+                                                    {"Подгр. контр.", "No гр. контр."},
+                                                    {"гр. по дума"},
+                                                    {"No контр.", "No Поделение."},
+                                                    {"Град"},
+                                                    {"Държава", "Код държава"},
+                                                    {"Дата за експедиция"}};
+    if (index < 0 || index >= static_cast<int>(std::size(keys)))
+        return {};
+    return keys[index];
+}
+
 const Grouping& OrdersGrouping(int index) {
     OrdersCheckIndex(index);
     return OrdersTable()[static_cast<std::size_t>(index)];

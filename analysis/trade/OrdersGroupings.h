@@ -16,6 +16,7 @@ namespace analysis {
 
 inline constexpr int kOrdersGroupingCount = 21;
 inline constexpr int kOrdersGoods = 3;
+inline constexpr int kOrdersPlanning = 16; // customers by goods subgroup: printed on "Планиране"
 
 struct OrdersLevelOptions {
     int Vid = 1;               // 1 customer orders, 2 supplier orders
@@ -36,6 +37,8 @@ const Grouping& OrdersGrouping(int index);
 std::string OrdersTitleWord(int index);
 // Whether the grid selects several rows at the grouping (2, 4, 6 and 14).
 bool OrdersMultiSelect(int index);
+// The captions of the grouping's key columns, which "Активни колони" may not hide (none past 14).
+std::vector<std::string> OrdersKeyColumns(int index);
 
 // The level of the grouping over the order lines: select, group-by, order and the fixed
 // conditions of the state and the filters (values bound); the period and path are the caller's.

@@ -32,6 +32,7 @@
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TProgressForm.h"
 #include "reporting/FixedCodeAsks.h"
+#include "reporting/TPreviewFR_form.h"
 #include "sales/TNewOtsFAFakt.h"
 #include "server/DataModuleSession.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -829,7 +830,7 @@ void TInteraktivZaiavka_frm::N7Click() {
 
 void TInteraktivZaiavka_frm::N4Click() {
     if (TekSp >= 0)
-        GridBehaviour.ChooseColumns(TekSp);
+        GridBehaviour.ChooseColumns(TekSp, OrdersKeyColumns(TekSp));
 }
 
 void TInteraktivZaiavka_frm::N10Click() {
@@ -958,11 +959,30 @@ std::string TInteraktivZaiavka_frm::PrintBarcode() const {
     return {};
 }
 
+void TInteraktivZaiavka_frm::PrintPlanning() {
+    auto w = ui::MakeForm<reporting::TPreviewFR_form>();
+    w->MemTable1.CopyDataSet(*level_, true);
+    w->MemTable1.First();
+    w->DataSource1 = &w->MemTable1;
+    if (!w->Inicial(3, 310, 3104, "Планиране", "1", 3, 15, "0", "0"))
+        return;
+    // The variables are typed texts: the dates go without the quotes of an expression.
+    w->SetVariable("OtData", OrdersTrim(Bdate.Text()));
+    w->SetVariable("DoData", OrdersTrim(EDate.Text()));
+    if (w->ShowReport())
+        w->ShowModal();
+}
+
 void TInteraktivZaiavka_frm::BitBtn1Click() {
     if (TekSp < 0 || !level_->Active())
         return;
+    if (TekSp == kOrdersPlanning) {
+        RunAnalysisCommand([this] { PrintPlanning(); });
+        return;
+    }
     LevelPrintTitles t{Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}};
     t.MoneyBlock = false;
+    t.Barcode = PrintBarcode();
     RunAnalysisCommand([&] { PrintLevel(*level_, DBGrid1, t); });
 }
 

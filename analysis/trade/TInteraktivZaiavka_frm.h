@@ -173,6 +173,8 @@ private:
     OrdersLevelOptions Options() const;
     void ClearTotals();
     void EnableCommands();
+    // The print of the customers-by-subgroup level on the feature's stored report "Планиране".
+    void PrintPlanning();
     std::string GridOrderText() const;
     bool RowValue(const char* field, std::string& out);
 

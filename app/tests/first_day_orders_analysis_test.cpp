@@ -10,8 +10,10 @@
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmOrders.h"
 #include "common/ClientSession.h"
+#include "platform/report/LayoutFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "reporting/TPreviewFR_form.h"
 
 namespace app {
 namespace first_day_orders_analysis_test {
@@ -47,6 +49,34 @@ TEST_P(FirstDayOrdersAnalysis, AnOrderEnteredThroughItsWindowShowsByOrdersAndGoo
     // What the stock does not cover goes to production; what it covers beyond is free.
     EXPECT_DOUBLE_EQ(free - prod, nal - 3);
     EXPECT_EQ(w->Caption(), "Анализ на Заявките - Заявка->Стоки");
+}
+
+TEST_P(FirstDayOrdersAnalysis, TheCustomersBySubgroupLevelPrintsOnTheSeededPlanningReport) {
+    EnterOrder("15", "3");
+    OpenFeature(3, 310, 3104, "Анализ на Заявките");
+    auto* w = Child<analysis::TInteraktivZaiavka_frm>();
+    ASSERT_NE(w, nullptr);
+    driver_.SetText(w->Bdate, today_);
+    driver_.SetText(w->EDate, today_);
+    driver_.Select(w->RGVid, 16);
+    driver_.Click(w->BitBtnSpr);
+    ASSERT_EQ(w->DBGrid1.RowCount(), 1) << Shown();
+    const std::size_t before = driver_.Messages().size(); // the order window's own questions
+    std::string name, from;
+    int rows = -1;
+    driver_.OnModal("PreviewFR_form", [&](ui::Form& form) {
+        auto& p = dynamic_cast<reporting::TPreviewFR_form&>(form);
+        rows = p.DataSource1->RecordCount();
+        name = p.Layout()->Variable("Spr_Name");
+        from = p.Layout()->Variable("OtData");
+        driver_.PressButton("BitBtn1")(form);
+    });
+    driver_.Click(w->BitBtn1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(driver_.Messages().size(), before) << driver_.LastMessage();
+    EXPECT_EQ(name, "Планиране");
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(from, today_);
 }
 
 PELVA_BOTH_MODES(FirstDayOrdersAnalysis);

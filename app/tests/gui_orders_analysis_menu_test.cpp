@@ -13,8 +13,10 @@
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
 #include "platform/qt/QtFrontEnd.h"
+#include "platform/report/LayoutFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "reporting/TPreviewFR_form.h"
 #include "testing/CustomerOrders.h"
 
 namespace app {
@@ -120,6 +122,58 @@ TEST(GuiOrdersAnalysisMenu, CustomerOrdersByGoodsWithTheirStock) {
     EXPECT_EQ(production, "10");
     EXPECT_TRUE(shot);
     EXPECT_TRUE(modals.empty());
+}
+
+TEST(GuiOrdersAnalysisMenu, ActiveColumnsKeepTheKeyAndPlanningPrintsItsReport) {
+    const auto shots = apptests::MenuShots("orders-analysis-menu");
+    testkit::TestServer server("gui-orders-analysis-dialogs");
+    server.FirmExec(
+        "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Клиент 1');"
+        "INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text) VALUES ('M1', 'Стока едно');");
+    testkit::StoreCustomerOrder(server, "15", "K1", core::EncodeDate(2024, 3, 5),
+                                {{"1", "M1", "304", 10, 2.5, "1"}});
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals, locked;
+    std::string report;
+    bool columnsShot = false, reportShot = false;
+    {
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals, [&](ui::Form& d) {
+            fe.Flush();
+            if (auto* p = dynamic_cast<reporting::TPreviewFR_form*>(&d)) {
+                report = p->Layout() ? p->Layout()->Variable("Spr_Name") : "";
+                reportShot = fe.SaveWindowImage(d, (shots / "planning-report.png").string());
+                return;
+            }
+            for (int i = 0; i < d.ComponentCount(); ++i)
+                if (auto* box = dynamic_cast<ui::CheckBox*>(d.Components(i));
+                    box && box->Visible() && !box->Enabled())
+                    locked.push_back(box->Caption());
+            columnsShot = fe.SaveWindowImage(d, (shots / "active-columns.png").string());
+        });
+        RegisterBuiltFeatures();
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        desk.Open<analysis::TInteraktivZaiavka_frm>(
+            3, 310, 3104, "Анализ на Заявките", [&](analysis::TInteraktivZaiavka_frm& w) {
+                w.PressKey(ui::VK_F2);
+                ui::App().ProcessMessages();
+                w.DBGrid1.SetFocus();
+                w.N4.Click();
+                ui::App().ProcessMessages();
+                w.RGVid.SetItemIndex(analysis::kOrdersPlanning);
+                w.PressKey(ui::VK_F2);
+                ui::App().ProcessMessages();
+                w.BitBtn1.Click();
+                ui::App().ProcessMessages();
+            });
+    }
+    ui::App().Reset();
+    EXPECT_EQ(locked, std::vector<std::string>{"No док."});
+    EXPECT_EQ(report, "Планиране");
+    EXPECT_TRUE(columnsShot);
+    EXPECT_TRUE(reportShot);
+    ASSERT_EQ(modals.size(), 2u);
 }
 
 } // namespace gui_orders_analysis_menu_test

@@ -13,7 +13,11 @@
 #include "common/Settings.h"
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
+#include "platform/report/LayoutFile.h"
+#include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
+#include "reporting/TPreviewFR_form.h"
+#include "reporting/TPreview_form.h"
 #include "testing/CustomerOrders.h"
 #include "testing/FirmSettings.h"
 #include "testing/StockLedger.h"
@@ -336,6 +340,90 @@ TEST_P(OrdersAnalysisWindow, LevelPrintOffersTheQuantitiesAndPreviews) {
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
     for (const char* column : {"No док.", "Кол. заявено", "Остатък", "Сума заявки"})
         EXPECT_NE(std::find(offered.begin(), offered.end(), column), offered.end()) << column;
+}
+
+TEST_P(OrdersAnalysisWindow, LevelPrintCarriesTheBarCodeOfTheDrillDown) {
+    Exec("UPDATE DBKart.Klienty SET Grupa = '5', PodGrupa = '2' WHERE Id = 'K1'");
+    auto f = Open("Продажби");
+    driver_.Click(f->CBColor);
+    const struct {
+        int Grouping;
+        const char* Field;
+        const char* Value;
+    } steps[] = {{2, "ID_Gr", "5"}, {9, "SGR_Klient", "2"}, {4, "ID_Sklad", "01"}};
+    for (const auto& st : steps) {
+        Request(*f, st.Grouping);
+        ASSERT_TRUE(f->Level().Locate(st.Field, {data::Value(std::string(st.Value))}));
+        f->DBGrid1.UserSelectRow(f->Level().RecNo());
+    }
+    Request(*f, 3);
+    driver_.OnModal("InteraktivProd_ModalFrm", [&](ui::Form& form) {
+        driver_.Click(dynamic_cast<TInteraktivProd_ModalFrm&>(form).Button1);
+    });
+    std::vector<std::string> codes;
+    driver_.OnModal("Preview_form", [&](ui::Form& form) {
+        const auto& pages =
+            *dynamic_cast<reporting::TPreview_form&>(form).QRPreview1.Model().Pages();
+        for (const report::PageItem* it : pages.FindItems(0, "BarCode"))
+            if (it->Kind == report::ItemKind::Barcode && !it->Modules.empty())
+                codes.push_back(it->Text);
+        driver_.PressKey(form, ui::VK_ESCAPE);
+    });
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+    EXPECT_EQ(codes, std::vector<std::string>{"31032400520001"});
+}
+
+TEST_P(OrdersAnalysisWindow, ActiveColumnsKeepTheLevelsKeyColumns) {
+    auto f = Open("Продажби");
+    const struct {
+        int Grouping;
+        std::vector<std::string> Locked;
+    } cases[] = {{0, {"No док."}}, {3, {"No мат."}}, {15, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Grouping);
+        Request(*f, c.Grouping);
+        std::vector<std::string> locked;
+        driver_.OnModal("InteraktivProd_ModalFrm", [&](ui::Form& form) {
+            auto& d = dynamic_cast<TInteraktivProd_ModalFrm&>(form);
+            for (int i = 0; i < d.ComponentCount(); ++i)
+                if (auto* box = dynamic_cast<ui::CheckBox*>(d.Components(i));
+                    box && !box->Enabled()) {
+                    EXPECT_TRUE(box->Checked()) << box->Caption();
+                    locked.push_back(box->Caption());
+                }
+            driver_.Click(d.Button1);
+        });
+        driver_.ClickMenu(f->N4);
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(locked, c.Locked);
+    }
+}
+
+TEST_P(OrdersAnalysisWindow, PlanningLevelPrintsTheStoredReportOverTheLevelsRows) {
+    auto f = Open("Продажби");
+    Request(*f, kOrdersPlanning);
+    ASSERT_TRUE(f->Level().Active());
+    ASSERT_EQ(f->Level().RecordCount(), 2); // K1 and K2, each with one goods subgroup
+    // A new firm prints on the template it was given for the feature.
+    int rows = -1;
+    std::string name, period;
+    driver_.OnModal("PreviewFR_form", [&](ui::Form& form) {
+        auto& w = dynamic_cast<reporting::TPreviewFR_form&>(form);
+        rows = w.DataSource1->RecordCount();
+        name = w.Layout()->Variable("Spr_Name");
+        for (const report::PageItem* it : w.frxPreview1.Model().Pages()->FindItems(0, "PeriodText"))
+            period = it->Text;
+        driver_.PressButton("BitBtn1")(form);
+    });
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(name, "Планиране");
+    EXPECT_EQ(period, "от: 01.03.2024 до: 31.03.2024");
+    EXPECT_EQ(f->Level().RecordCount(), 2);
 }
 
 PELVA_BOTH_MODES(OrdersAnalysisWindow);
