@@ -26,6 +26,7 @@ namespace {
 
 constexpr std::uint64_t kMaxTransferFileBytes = 64 * 1024 * 1024;
 constexpr std::uint64_t kMaxTransferRows = 2000000;
+constexpr std::size_t kMaxExportedReports = 1000;
 
 struct TransferTable {
     const char* File;
@@ -35,15 +36,15 @@ struct TransferTable {
 // In the order of the server's tables 1 to 4.
 constexpr std::array<TransferTable, 4> kTransferTables{{
     {"GS_Spravka.Gs", "SELECT ID, Name, VidInfo, Spr, Spr_GB, Spr_Alt, OPZ FROM "
-                      "\":DBStruct:GS_Spravka\" WHERE ID IN (SELECT value FROM json_each(:ids)) "
+                      "\":DBStruct:GS_Spravka\" WHERE ID IN (%s) "
                       "ORDER BY ID"},
     {"GS_Border.Gs", "SELECT ID_Spr, C, R, Border, Border_Prn FROM \":DBStruct:GS_Border\" "
-                     "WHERE ID_Spr IN (SELECT value FROM json_each(:ids)) ORDER BY ID_Spr, C, R"},
+                     "WHERE ID_Spr IN (%s) ORDER BY ID_Spr, C, R"},
     {"GS_Kletka.Gs", "SELECT ID_Spr, CLL, CLR, Nivo FROM \":DBStruct:GS_Kletka\" "
-                     "WHERE ID_Spr IN (SELECT value FROM json_each(:ids)) "
+                     "WHERE ID_Spr IN (%s) "
                      "ORDER BY ID_Spr, Nivo, CLL"},
     {"GS_Poleta.Gs", "SELECT ID_Spr, Str, Vid FROM \":DBStruct:GS_Poleta\" "
-                     "WHERE ID_Spr IN (SELECT value FROM json_each(:ids)) ORDER BY ID_Spr, rowid"},
+                     "WHERE ID_Spr IN (%s) ORDER BY ID_Spr, rowid"},
 }};
 
 TServerMethods1Client& TransferServer() {
@@ -53,19 +54,27 @@ TServerMethods1Client& TransferServer() {
     return *dm->AppServer;
 }
 
-data::Bytes ReadTransferRows(const std::string& sql, const std::string& ids) {
+// The statement's "%s" becomes one bound parameter per number.
+data::Bytes ReadTransferRows(std::string sql, const std::vector<int>& ids) {
+    data::MemTable p;
+    std::string names;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        p.AddFieldDef("n" + std::to_string(i), data::FieldType::Integer);
+        names += (i == 0 ? ":n" : ", :n") + std::to_string(i);
+    }
+    if (const std::size_t at = sql.find("%s"); at != std::string::npos)
+        sql.replace(at, 2, names);
     data::Bytes params;
     if (!ids.empty()) {
-        data::MemTable p;
-        p.AddFieldDef("ids", data::FieldType::Memo);
         p.CreateDataSet();
-        p.AppendRecord({ids});
+        std::vector<data::Value> row(ids.begin(), ids.end());
+        p.AppendRecord(row);
         params = data::SaveDataSetToBytes(p);
     }
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
-    if (!TransferServer().GetSQLResultTbP(sql, params, static_cast<std::int64_t>(params.size()), stream,
-                                  size, idx, 0) ||
+    if (!TransferServer().GetSQLResultTbP(sql, params, static_cast<std::int64_t>(params.size()),
+                                          stream, size, idx, 0) ||
         !stream)
         throw core::Error("Дефинициите на справките не могат да бъдат прочетени");
     std::unique_ptr<data::MemoryStream> bytes;
@@ -106,7 +115,7 @@ std::string JoinedAtAt(const std::vector<std::string>& items) {
 // The decision for an incoming report whose number is stored: "ОК" gives the action chosen,
 // "Изход" skips it.
 std::pair<int, int> DecideIncoming(int n, const std::string& name, const std::string& storedName,
-                           const std::vector<IncomingReportName>& incoming) {
+                                   const std::vector<IncomingReportName>& incoming) {
     auto dialog = ui::MakeForm<TFGS_Import>();
     dialog->Label1.SetCaption("Съществува справка №" + std::to_string(n) + " - " + storedName);
     dialog->Label2.SetCaption("Нова справка №" + std::to_string(n) + " - " + name);
@@ -124,7 +133,7 @@ std::pair<int, int> DecideIncoming(int n, const std::string& name, const std::st
 }
 
 void SendImportTable(const std::string& noSpr, const std::string& no, const std::string& vid,
-               int table, const data::MemTable& rows) {
+                     int table, const data::MemTable& rows) {
     data::Bytes bytes = data::SaveDataSetToBytes(rows);
     const auto size = static_cast<std::int64_t>(bytes.size());
     std::unique_ptr<data::Stream> stream = std::make_unique<data::MemoryStream>(std::move(bytes));
@@ -155,15 +164,13 @@ std::vector<StoredReportEntry> ListStoredReports() {
 }
 
 void ExportReports(const std::vector<int>& ids, const std::string& folder) {
-    std::string json = "[";
-    for (int id : ids)
-        json += (json.size() > 1 ? "," : "") + std::to_string(id);
-    json += "]";
+    if (ids.empty() || ids.size() > kMaxExportedReports)
+        throw core::Error("Изберете от 1 до " + std::to_string(kMaxExportedReports) + " справки!");
     for (const TransferTable& t : kTransferTables) {
-        const data::Bytes bytes = ReadTransferRows(t.Statement, json);
-        core::WriteFileAtomically((std::filesystem::path(folder) / t.File).string(),
-                                  std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                   bytes.size()));
+        const data::Bytes bytes = ReadTransferRows(t.Statement, ids);
+        core::WriteFileAtomically(
+            (std::filesystem::path(folder) / t.File).string(),
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
 }
 
@@ -177,8 +184,7 @@ void ImportDesignerReports() {
         tables = LoadFolder(folder);
         data::MemTable& reports = *tables[0];
         for (reports.First(); !reports.Eof(); reports.Next()) {
-            const std::optional<int> n =
-                ParseReportNumber(reports.FieldByName("ID").AsString());
+            const std::optional<int> n = ParseReportNumber(reports.FieldByName("ID").AsString());
             if (!n)
                 throw core::Error(kOpenFilesFailed);
             incoming.push_back({*n, reports.FieldByName("Name").AsString()});
@@ -198,12 +204,13 @@ void ImportDesignerReports() {
         }
         if (incoming.empty())
             return ShowTransferMessage("Импорта приключи успешно!", ui::mtInformation);
-        const std::string noSpr = JoinedAtAt(ids), no = JoinedAtAt(targets), vid = JoinedAtAt(actions);
+        const std::string noSpr = JoinedAtAt(ids), no = JoinedAtAt(targets),
+                          vid = JoinedAtAt(actions);
         for (int table = 1; table <= 4; ++table)
             SendImportTable(noSpr, no, vid, table, *tables[table - 1]);
     } catch (const std::exception& e) {
-        return ShowTransferMessage(std::string("Импортът на справките не беше успешен: ") + e.what(),
-                    ui::mtError);
+        return ShowTransferMessage(
+            std::string("Импортът на справките не беше успешен: ") + e.what(), ui::mtError);
     }
     ShowTransferMessage("Импорта приключи успешно!", ui::mtInformation);
 }

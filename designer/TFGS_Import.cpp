@@ -35,7 +35,9 @@ TFGS_Import::TFGS_Import(ui::Component* owner) : ui::Form(owner, "FGS_Import") {
     BitBtn1.OnClick = [this](ui::Component&) { BitBtn1Click(); };
 }
 
-void TFGS_Import::RadioGroup1Click() { Edit1.SetVisible(RadioGroup1.ItemIndex() == 2); }
+void TFGS_Import::RadioGroup1Click() {
+    Edit1.SetVisible(RadioGroup1.ItemIndex() == 2);
+}
 
 void TFGS_Import::Refuse(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
@@ -50,8 +52,7 @@ void TFGS_Import::BitBtn1Click() {
             return Refuse("Въведете номер на справка!");
         for (const IncomingReportName& r : Table1)
             if (r.ID == *n)
-                return Refuse("Съществува справка с номер " + std::to_string(*n) + " - " +
-                              r.Name);
+                return Refuse("Съществува справка с номер " + std::to_string(*n) + " - " + r.Name);
         if (StoredName)
             if (const std::optional<std::string> name = StoredName(*n))
                 return Refuse("Съществува справка с номер " + std::to_string(*n) + " - " + *name);

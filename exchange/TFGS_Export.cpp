@@ -26,10 +26,10 @@ TFGS_Export::TFGS_Export(ui::Component* owner) : ui::Form(owner, "FGS_Export") {
     Spravki.AddFieldDef("Name", data::FieldType::String, 100);
     Spravki.CreateDataSet();
     DBGrid1.SetDataSet(&Spravki);
-    DBGrid1.SetColumns({{.FieldName = "Izbor", .Title = " ", .Width = 3},
-                        {.FieldName = "ID", .Title = "Номер", .Width = 8, .ReadOnly = true},
-                        {.FieldName = "Name", .Title = "Наименование", .Width = 50,
-                         .ReadOnly = true}});
+    DBGrid1.SetColumns(
+        {{.FieldName = "Izbor", .Title = " ", .Width = 3},
+         {.FieldName = "ID", .Title = "Номер", .Width = 8, .ReadOnly = true},
+         {.FieldName = "Name", .Title = "Наименование", .Width = 50, .ReadOnly = true}});
     Button1.SetCaption("Експортиране");
     Button1.SetDefault(true);
     Button2.SetCaption("Изход");
@@ -42,7 +42,9 @@ TFGS_Export::TFGS_Export(ui::Component* owner) : ui::Form(owner, "FGS_Export") {
     Button2.OnClick = [this](ui::Component&) { Close(); };
 }
 
-TFGS_Export::~TFGS_Export() { DBGrid1.SetDataSet(nullptr); }
+TFGS_Export::~TFGS_Export() {
+    DBGrid1.SetDataSet(nullptr);
+}
 
 bool TFGS_Export::LoadReports() {
     try {

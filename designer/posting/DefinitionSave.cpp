@@ -181,8 +181,8 @@ void TakeOperands(std::vector<IncomingReport>& reports, data::MemTable& t) {
             .Poleta.push_back({t.FieldByName("Str").AsString(), t.FieldByName("Vid").AsString()});
 }
 
-// The operands and levels sent against those the token grid gives; the stored rows are the
-// derived ones.
+// The operands and levels sent against those the token grid gives, in any order; the stored
+// rows are the derived ones.
 DefinitionRows CheckedRows(const IncomingReport& r) {
     if (r.Poleta.size() > kMaxOperands)
         throw InvalidDefinition("твърде много операнди");
@@ -190,12 +190,20 @@ DefinitionRows CheckedRows(const IncomingReport& r) {
     std::string ring;
     if (!CollectDefinitionRows(report::ReadGrid(r.Opz), rows, ring))
         throw InvalidDefinition(ring);
-    const auto same = [](const OperandEntry& a, const OperandEntry& b) {
-        return a.L == b.L && a.R == b.R;
-    };
-    if (!std::equal(r.Poleta.begin(), r.Poleta.end(), rows.Poleta.begin(), rows.Poleta.end(), same))
+    std::vector<std::pair<std::string, std::string>> sent, derived;
+    for (const OperandEntry& o : r.Poleta)
+        sent.emplace_back(o.L, o.R);
+    for (const OperandEntry& o : rows.Poleta)
+        derived.emplace_back(o.L, o.R);
+    std::sort(sent.begin(), sent.end());
+    std::sort(derived.begin(), derived.end());
+    if (sent != derived)
         throw InvalidDefinition("операндите не отговарят на формулите");
-    if (r.Kletki != rows.Kletki)
+    auto cells = r.Kletki;
+    auto derivedCells = rows.Kletki;
+    std::sort(cells.begin(), cells.end());
+    std::sort(derivedCells.begin(), derivedCells.end());
+    if (cells != derivedCells)
         throw InvalidDefinition("нивата на клетките не отговарят на формулите");
     return rows;
 }
