@@ -15,8 +15,12 @@
 #include "platform/core/Paths.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Stream.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FolderDialog.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/ReportTestUtil.h"
 
@@ -37,7 +41,8 @@ protected:
         w->RichEdit1.SetText("Приходи");
         driver_.Click(w->SpeedButton8);
         driver_.Click(w->SpeedButton10);
-        for (const auto& [row, text] : {std::pair{4, formula}, std::pair{2, std::string("4:4*2")}}) {
+        for (const auto& [row, text] :
+             {std::pair{4, formula}, std::pair{2, std::string("4:4*2")}}) {
             w->AdvStringGrid1.UserSelectCell(4, row);
             w->RichEdit1.SetText(text);
             driver_.Click(w->SpeedButton16);
@@ -192,9 +197,9 @@ TEST_P(ReportTransfer, AnOperandTheFormulasDoNotGiveRefusesTheWholeFolder) {
         }
     ASSERT_TRUE(changed);
     const data::Bytes bytes = data::SaveDataSetToBytes(poleta);
-    core::WriteFileAtomically(dir_.File("GS_Poleta.Gs"),
-                              std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                               bytes.size()));
+    core::WriteFileAtomically(
+        dir_.File("GS_Poleta.Gs"),
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 
     const std::string failed = Import();
     EXPECT_EQ(failed.rfind("Импортът на справките не беше успешен: Справка №310 от файла е "
@@ -216,6 +221,36 @@ TEST_P(ReportTransfer, AFolderWithoutItsFilesOrWithABrokenOneIsRefused) {
     std::filesystem::remove(dir_.File("GS_Kletka.Gs"));
     EXPECT_EQ(Import(), designer::kOpenFilesFailed);
     EXPECT_EQ(Reports(), 0);
+}
+
+// A client that leaves out the question: the server refuses a stored number taken by another
+// report and a number given twice, and writes nothing of the folder.
+TEST_P(ReportTransfer, TheServerRefusesAStoredOrDoubledNumberAndWritesNothing) {
+    Build(310, "SUM(3:2,1:4)");
+    Build(311, "1:1*3");
+    Export({310, 311});
+    const auto send = [&](const std::string& no) {
+        const char* files[] = {"GS_Spravka.Gs", "GS_Border.Gs", "GS_Kletka.Gs", "GS_Poleta.Gs"};
+        for (int table = 1; table <= 4; ++table) {
+            const auto text = core::ReadWholeFile(dir_.File(files[table - 1]));
+            std::unique_ptr<data::Stream> s =
+                std::make_unique<data::MemoryStream>(data::Bytes(text->begin(), text->end()));
+            DataModule()->AppServer->Import_GS_Spravka("310@@311", no, "2@@2", table, s,
+                                                       static_cast<std::int64_t>(text->size()));
+        }
+    };
+    try {
+        send("410@@311");
+        ADD_FAILURE() << "stored";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Съществува справка с номер 311 - Отчет 311");
+    }
+    EXPECT_THROW(send("500@@500"), std::exception);
+    EXPECT_EQ(Reports(), 2);
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM DBStruct.GS_Poleta WHERE ID_Spr NOT IN (310, 311)"), 0);
+    send("410@@411");
+    EXPECT_EQ(Rows(410), Rows(310));
+    EXPECT_EQ(Rows(411), Rows(311));
 }
 
 PELVA_BOTH_MODES(ReportTransfer);
