@@ -30,8 +30,7 @@ namespace gui_report_transfer_menu_test {
 
 namespace fs = std::filesystem;
 
-template <class W>
-W* Child() {
+template <class W> W* Child() {
     for (ui::Form* f : ui::App().MDIChildren())
         if (auto* w = dynamic_cast<W*>(f))
             return w;
@@ -132,9 +131,9 @@ TEST(GuiReportTransferMenu, AReportExportedAndImportedUnderAnotherNumberOpensInT
     }
     ui::App().Reset();
     EXPECT_EQ(listed, 1);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Данните са записани.",
-                                                  "Експортът приключи успешно!",
-                                                  "Импорта приключи успешно!"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Данните са записани.", "Експортът приключи успешно!",
+                                        "Импорта приключи успешно!"}));
     EXPECT_EQ(asked, std::vector<std::string>{"Съществува справка №310 - НОВА"});
     ASSERT_EQ(folders.size(), 2u);
     EXPECT_EQ(folders[0], folders[1]);

@@ -296,12 +296,85 @@ void WriteReports(server::FirmSession& firm, const std::vector<IncomingReport>& 
     writer->Commit();
 }
 
+constexpr std::size_t kMaxLabelValueChars = 100;
+constexpr std::size_t kMaxLabelRows = 100000;
+
+// A cell name "c:r" within the grid's bounds.
+bool IsLabelCell(const std::string& cll) {
+    const std::size_t colon = cll.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == cll.size() || cll.size() > 13)
+        return false;
+    const std::string c = cll.substr(0, colon), r = cll.substr(colon + 1);
+    if (c.find_first_not_of("0123456789") != std::string::npos ||
+        r.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return std::stoi(c) <= report::kMaxGridCols && std::stoi(r) <= report::kMaxGridRows;
+}
+
+// Kind "10", table 5: the label values (CLL, Stoinost) of contract `contract` for contract
+// report `id` in place of its rows, in one transaction.
+void SaveContractLabels(server::FirmSession& firm, int id, const std::string& contract,
+                        data::MemTable& t) {
+    if (!firm.IsAdmin() && !firm.HasRight(3, 955, 9556))
+        throw core::Error("Нямате право да записвате данни за договор!");
+    if (static_cast<std::size_t>(t.RecordCount()) > kMaxLabelRows)
+        throw core::Error("Твърде много стойности за запис");
+    std::vector<std::pair<std::string, std::string>> values;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const std::string cll = core::Trim(t.FieldByName("CLL").AsString());
+        const std::string value = t.FieldByName("Stoinost").AsString();
+        if (!IsLabelCell(cll))
+            throw core::Error("Невалидна клетка: " + cll);
+        if (core::ToU32(value).size() > kMaxLabelValueChars)
+            throw core::Error("Стойността в клетка " + cll + " е по-дълга от 100 знака!");
+        values.emplace_back(cll, value);
+    }
+    auto writer = firm.TakeWriter();
+    data::Database& db = writer->Data().Db();
+    data::Transaction tx(db, data::Transaction::Mode::Immediate);
+    {
+        auto report = db.Prepare("SELECT VidInfo FROM DBStruct.GS_Spravka WHERE ID = ?1");
+        report.Bind({data::Value(static_cast<std::int64_t>(id))});
+        if (!report.Step() || report.ColumnInt(0) < 10)
+            throw core::Error("Справка №" + std::to_string(id) + " не е справка по договор!");
+        auto found = db.Prepare("SELECT 1 FROM DBKart.Dogovori WHERE Id = ?1");
+        found.Bind({data::Value(contract)});
+        if (!found.Step())
+            throw core::Error("Договор " + contract + " не е намерен!");
+    }
+    const data::Value spr(static_cast<std::int64_t>(id));
+    db.Execute("DELETE FROM DBStruct.GS_Label WHERE ID_Spr = ?1 AND DOGOVOR = ?2",
+               {spr, data::Value(contract)});
+    auto insert = db.Prepare(
+        "INSERT INTO DBStruct.GS_Label (ID_Spr, DOGOVOR, CLL, Stoinost) VALUES (?1, ?2, ?3, ?4)");
+    for (const auto& [cll, value] : values) {
+        insert.Reset();
+        insert.Bind({spr, data::Value(contract), data::Value(cll), data::Value(value)});
+        insert.Step();
+    }
+    tx.Commit();
+    writer->Commit();
+}
+
 // A sequence of four calls: NoTabl 1 the report rows (one per number of the lists), 2 their
-// borders, 3 their formula cells, 4 their operands, after which everything is written.
+// borders, 3 their formula cells, 4 their operands, after which everything is written. Kind
+// "10" is one call of table 5: the label values of contract No for report NoSpr.
 bool Import_GS_Spravka(const server::CallContext&, server::FirmSession& firm,
                        const std::string& NoSpr, const std::string& No, const std::string& Vid,
                        const std::int32_t& NoTabl, data::Bytes& Mem_Spravka,
                        const std::int64_t& /*Size_Spravka*/) {
+    if (Vid == "10") {
+        if (NoTabl != 5)
+            throw core::Error("Непозната таблица на справка: " + std::to_string(NoTabl));
+        const std::string contract = core::Trim(No);
+        if (contract.empty() || contract.size() > 30)
+            throw core::Error("Невалиден договор!");
+        data::MemTable t;
+        SavedTableOf(Mem_Spravka, t);
+        Mem_Spravka.clear();
+        SaveContractLabels(firm, ReportNumberOf(NoSpr), contract, t);
+        return true;
+    }
     PendingSave& p = firm.State().Get<PendingSave>();
     std::lock_guard<std::mutex> lock(p.Mutex);
     try {
