@@ -6,6 +6,7 @@
 #include "common/ShellHooks.h"
 #include "designer/DefinitionLoad.h"
 #include "designer/ReportTransfer.h"
+#include "designer/TLabel_Dog.h"
 #include "designer/TNast_GS.h"
 #include "designer/TSpravka_GS.h"
 #include "features/FeatureForms.h"
@@ -116,6 +117,11 @@ TSpravka_GS* OpenReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
 void RegisterDesignerFeatures() {
     features::RegisterFeatureProcedure("OpenReportDesigner", [](features::FeatureCall& call) {
         call.Form = OpenReportDesigner();
+        if (call.Form != nullptr)
+            call.Form->SetTag(call.Feature);
+    });
+    features::RegisterFeatureProcedure("EditContractReportData", [](features::FeatureCall& call) {
+        call.Form = EditContractReportData();
         if (call.Form != nullptr)
             call.Form->SetTag(call.Feature);
     });

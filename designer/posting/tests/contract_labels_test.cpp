@@ -79,8 +79,7 @@ TEST_P(ContractLabels, AContractsValuesReplaceItsRowsAndReachTheReportsValues) {
     EXPECT_EQ(Stored("D-17"), "2:3=900;4:4=");
     ASSERT_TRUE(Save(500, "D-17", {{"2:3", "1000"}}));
     EXPECT_EQ(Stored("D-17"), "2:3=1000");
-    EXPECT_EQ(Values("D-17"),
-              std::vector<std::string>{":Label:2:3:Стойност по договор=1000"});
+    EXPECT_EQ(Values("D-17"), std::vector<std::string>{":Label:2:3:Стойност по договор=1000"});
     // Another contract has no value: no row, its cells stay empty.
     EXPECT_EQ(Values("D-18"), std::vector<std::string>{});
 }
