@@ -35,8 +35,8 @@ TServerMethods1Client& LabelServer() {
 }
 
 // Rows of a fixed statement with its values bound.
-std::unique_ptr<data::MemTable> LabelRows(
-    const std::string& sql, const std::vector<std::pair<std::string, std::string>>& params) {
+std::unique_ptr<data::MemTable>
+LabelRows(const std::string& sql, const std::vector<std::pair<std::string, std::string>>& params) {
     data::MemTable p;
     for (const auto& param : params)
         p.AddFieldDef(param.first, data::FieldType::Memo);
@@ -115,8 +115,8 @@ bool TLabel_Dog::SetContract(const std::string& contract) {
         L_Dog.SetCaption(contract);
         L_Obekt.SetCaption(head->FieldByName("Text_Text").AsString());
         std::string customer;
-        common::KartNoToName("DBKart", "Klienty", "Text_Text", head->FieldByName("Klient").AsString(),
-                             customer, false);
+        common::KartNoToName("DBKart", "Klienty", "Text_Text",
+                             head->FieldByName("Klient").AsString(), customer, false);
         L_Klient.SetCaption(customer);
         SetCaption("Данни за договора");
         return true;
@@ -134,8 +134,7 @@ void TLabel_Dog::ValidateCell(int col, int row, std::string& text, bool& accept)
     }
     if (core::ToU32(text).size() > kMaxLabelChars) {
         accept = false;
-        ShowLabelMessage("Стойността в клетка " + cll + " е по-дълга от 100 знака!",
-                         ui::mtWarning);
+        ShowLabelMessage("Стойността в клетка " + cll + " е по-дълга от 100 знака!", ui::mtWarning);
     }
 }
 
@@ -155,9 +154,9 @@ void TLabel_Dog::B_SaveClick() {
             throw core::Error("");
     } catch (const std::exception& e) {
         const std::string why = e.what();
-        return ShowLabelMessage(
-            why.empty() ? "Проблем при записа на данни!!!" : "Проблем при записа на данни!!! " + why,
-            ui::mtError);
+        return ShowLabelMessage(why.empty() ? "Проблем при записа на данни!!!"
+                                            : "Проблем при записа на данни!!! " + why,
+                                ui::mtError);
     }
     ShowLabelMessage("Данните са записани.", ui::mtInformation);
 }
@@ -167,8 +166,8 @@ TLabel_Dog* EditContractReportData() {
     if (!id)
         return nullptr;
     std::string contract;
-    if (!reporting::AskCatalogCodeEx(contract, "N Договор", "DBKart", "Dogovori", "Id",
-                                     "Text_Text", "", "№ договор@Наименование", "", 4, 702, 793) ||
+    if (!reporting::AskCatalogCodeEx(contract, "N Договор", "DBKart", "Dogovori", "Id", "Text_Text",
+                                     "", "№ договор@Наименование", "", 4, 702, 793) ||
         core::Trim(contract).empty())
         return nullptr;
     ReportDefinition definition;
