@@ -87,12 +87,13 @@ std::optional<int> ParseReportNumber(std::string_view text) {
     return n;
 }
 
-std::optional<int> ChooseReport(bool forDesigner) {
+namespace {
+
+std::optional<int> ChooseReportWhere(const std::string& condition) {
     for (;;) {
         std::string code;
         if (!reporting::AskCatalogCode(code, "Изберете справката", "FBDATA", "GS_Spravka", "Id",
-                                       "Name", "", 999, 999, 999, 0,
-                                       forDesigner ? "VidInfo<10" : "", 0))
+                                       "Name", "", 999, 999, 999, 0, condition, 0))
             return std::nullopt;
         if (core::Trim(code).empty())
             return 0;
@@ -100,6 +101,16 @@ std::optional<int> ChooseReport(bool forDesigner) {
             return n;
         ui::ShowMessageDialog(kBadReportNumber, ui::mtWarning, "PELVA '98", {ui::mbOK});
     }
+}
+
+} // namespace
+
+std::optional<int> ChooseReport(bool forDesigner) {
+    return ChooseReportWhere(forDesigner ? "VidInfo<10" : "");
+}
+
+std::optional<int> ChooseContractReport() {
+    return ChooseReportWhere("VidInfo>=10");
 }
 
 std::optional<ReportHeader> FindReportHeader(int id) {

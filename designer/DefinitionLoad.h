@@ -20,6 +20,8 @@ std::optional<int> ParseReportNumber(std::string_view text);
 // answer is 0, nullopt when the choice is cancelled. A text that is not a report number is
 // refused with kBadReportNumber and asked again.
 std::optional<int> ChooseReport(bool forDesigner);
+// The same over the contract reports (kind 10 and above).
+std::optional<int> ChooseContractReport();
 
 // The name and kind of a stored report; nullopt when it has no row.
 struct ReportHeader {

@@ -5,6 +5,8 @@
 
 #include "common/ShellHooks.h"
 #include "designer/DefinitionLoad.h"
+#include "designer/ReportTransfer.h"
+#include "designer/TLabel_Dog.h"
 #include "designer/TNast_GS.h"
 #include "designer/TSpravka_GS.h"
 #include "features/FeatureForms.h"
@@ -118,6 +120,13 @@ void RegisterDesignerFeatures() {
         if (call.Form != nullptr)
             call.Form->SetTag(call.Feature);
     });
+    features::RegisterFeatureProcedure("EditContractReportData", [](features::FeatureCall& call) {
+        call.Form = EditContractReportData();
+        if (call.Form != nullptr)
+            call.Form->SetTag(call.Feature);
+    });
+    features::RegisterFeatureProcedure("ImportDesignerReports",
+                                       [](features::FeatureCall&) { ImportDesignerReports(); });
     // "Настройка печат" of each report holds while the program runs.
     auto setups = std::make_shared<ReportPrintSetups>();
     features::RegisterFeatureProcedure("OpenReportViewer", [setups](features::FeatureCall& call) {

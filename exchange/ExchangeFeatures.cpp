@@ -1,7 +1,9 @@
-// The data exchange's procedures: the catalogue export as XML and the import on the server.
+// The data exchange's procedures: the catalogue export as XML and the import on the server;
+// the export of report definitions.
 #include "exchange/ExchangeFeatures.h"
 
 #include "exchange/CatalogueExport.h"
+#include "exchange/TFGS_Export.h"
 #include "features/FeatureRegistry.h"
 
 namespace exchange {
@@ -13,6 +15,7 @@ void RegisterExchangeFeatures() {
     });
     features::RegisterFeatureProcedure("ImportCataloguesOnServer",
                                        [](FeatureCall&) { ImportCataloguesOnServer(); });
+    RegisterReportExportWindow();
 }
 
 } // namespace exchange

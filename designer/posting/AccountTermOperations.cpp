@@ -1,14 +1,18 @@
 // The server operations of account terms: one term, every term of a report with the sets
 // shared, the description of a term and its expansion over the chart of accounts.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "designer/posting/AccountTerm.h"
 #include "designer/posting/AccountTermCalc.h"
 #include "designer/posting/DesignerOperations.h"
+#include "designer/posting/FormulaTerms.h"
+#include "platform/core/DotFormat.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
@@ -60,10 +64,25 @@ bool GS_CalcTerm(const server::CallContext&, server::FirmSession& firm, const st
     return true;
 }
 
+// The value of a label term (":Label:c:r:caption") stored for the contract; nothing when the
+// contract has none or it is no number.
+std::optional<double> ContractLabelValue(data::Session& db, int id, const std::string& contract,
+                                         const std::string& term) {
+    const std::vector<std::string> parts = core::Split(term, ':');
+    if (parts.size() < 4)
+        return std::nullopt;
+    auto st = db.Db().Prepare("SELECT Stoinost FROM DBStruct.GS_Label WHERE ID_Spr = ?1 AND "
+                              "DOGOVOR = ?2 AND CLL = ?3");
+    st.Bind({data::Value(id), data::Value(contract), data::Value(parts[2] + ":" + parts[3])});
+    if (!st.Step())
+        return std::nullopt;
+    return core::TryStrToFloat(core::Trim(st.ColumnText(0)), core::DotFormatSettings());
+}
+
 bool GS_CALCSM(const server::CallContext&, server::FirmSession& firm, const std::int32_t& ID,
                const core::DateTime& DataB, const core::DateTime& DataE, const std::int32_t&,
-               const std::string&, const std::int32_t& BelS, const bool& Minus, data::Bytes& Rows,
-               std::string& FailedTerm, std::string& Failure) {
+               const std::string& Contract, const std::int32_t& BelS, const bool& Minus,
+               data::Bytes& Rows, std::string& FailedTerm, std::string& Failure) {
     Rows.clear();
     FailedTerm.clear();
     Failure.clear();
@@ -86,6 +105,11 @@ bool GS_CALCSM(const server::CallContext&, server::FirmSession& firm, const std:
     const TermCalcOptions options = TermOptions(BelS, Minus, &sets);
     for (const auto& term : terms) {
         double value = 0;
+        if (!Contract.empty() && IsLabelToken(term)) {
+            if (const std::optional<double> label = ContractLabelValue(db, ID, Contract, term))
+                out.AddRow({data::Value(term), data::Value(*label)});
+            continue;
+        }
         try {
             value = CalcAccountTerm(db, term, DataB, DataE, options);
         } catch (const std::exception& e) {

@@ -55,6 +55,11 @@ bool SelectFolderDialog(const std::string& title, std::string& folder) {
     return true;
 }
 
+std::string SelectDirectoryDialog(const std::string& start) {
+    std::string folder = start;
+    return SelectFolderDialog("Изберете папка", folder) ? folder : std::string();
+}
+
 void ScriptFolderAnswer(std::optional<std::string> folder) {
     TheScript().Answers.push_back(std::move(folder));
 }
