@@ -25,6 +25,7 @@
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/TestDriver.h"
 #include "reporting/ReportStepInstall.h"
 #include "reporting/TSpravkaInfoForm.h"
@@ -259,7 +260,11 @@ TEST_F(DispatcherTest, EveryMenuLeafOpensOrSaysItIsNotBuilt) {
     // a message, never a crash. Questions and messages are answered as they come.
     driver_.SetFailOnException(false);
     int opened = 0;
+    std::size_t folderQuestions = 0; // each folder question is cancelled; one answer stays queued
+    ui::ScriptFolderAnswer(std::nullopt);
     for (const FeatureRow& r : FeatureTable::Builtin().Rows()) {
+        for (; folderQuestions < ui::ScriptedFolderRequests().size(); ++folderQuestions)
+            ui::ScriptFolderAnswer(std::nullopt);
         while (driver_.PendingAnswers() < 8) // the date check of the arrays shows five
             driver_.OnModal("*", [](ui::Form& f) {
                 for (const char* b : {"OK", "No", "NoBtn", "CancelBtn"})
