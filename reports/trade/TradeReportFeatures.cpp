@@ -34,6 +34,7 @@
 #include "reports/trade/ProductionCost.h"
 #include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
+#include "reports/trade/SalesPriceReports.h"
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/TradeProcedures.h"
@@ -172,6 +173,11 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportPriceChangeHistory",
                                        [](FeatureCall& c) { ReportPriceChangeHistory(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("PrintSalesPricesByPriceList", [](FeatureCall& c) {
+        PrintSalesPricesByPriceList(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("PrintPriceListByGroups",
+                                       [](FeatureCall& c) { PrintPriceListByGroups(Arg(c, 0)); });
     // The document reports of the purchase and sales invoices.
     features::RegisterFeatureProcedure("ReportDeliveriesBySuppliers",
                                        [](FeatureCall&) { ReportDeliveredGoods(false); });
