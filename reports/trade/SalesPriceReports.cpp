@@ -174,10 +174,13 @@ TCanorazpis::TCanorazpis(ui::Component* owner) : report::TFormR_M(owner, "Canora
     PlaceReportTitle(*this, 220, Title, "Справка за продажните цени", PriceList);
     PathL.SetCaption("(3-313)№3141 Справка за продажните цени");
 
-    cells_ = PlaceColumns(
-        *this, ColumnHeader, Detail,
-        {{"Код", 80}, {"Артикул", 0}, {"Цена", 70, true}, {"Група", 110}, {"Подгрупа", 110},
-         {"Вид", 50}});
+    cells_ = PlaceColumns(*this, ColumnHeader, Detail,
+                          {{"Код", 80},
+                           {"Артикул", 0},
+                           {"Цена", 70, true},
+                           {"Група", 110},
+                           {"Подгрупа", 110},
+                           {"Вид", 50}});
     GrBnd.SetExpression("RCDS.gr");
     GrBnd.SetHeight(20);
     GrText.SetAutoSize(false);

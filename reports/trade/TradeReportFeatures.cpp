@@ -34,6 +34,7 @@
 #include "reports/trade/ProductionCost.h"
 #include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
+#include "reports/trade/SalesPriceCheck.h"
 #include "reports/trade/SalesPriceReports.h"
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
@@ -176,6 +177,8 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("PrintSalesPricesByPriceList", [](FeatureCall& c) {
         PrintSalesPricesByPriceList(Arg(c, 0));
     });
+    features::RegisterFeatureProcedure("ShowSalesPriceCheck",
+                                       [](FeatureCall&) { ShowSalesPriceCheck(); });
     features::RegisterFeatureProcedure("PrintPriceListByGroups",
                                        [](FeatureCall& c) { PrintPriceListByGroups(Arg(c, 0)); });
     // The document reports of the purchase and sales invoices.

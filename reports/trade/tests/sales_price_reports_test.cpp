@@ -73,8 +73,7 @@ protected:
 TEST_P(SalesPriceReports, NonZeroPricesByKindWithTheCurrency) {
     const auto fields = {"Id", "IdMat", "Price", "Val", "SText"};
     EXPECT_EQ(Lines(SalesPriceRows("", ""), fields),
-              (Texts{"1|A|9.5|1|лв.", "1|E|12|1|лв.", "2|E|5|2|EUR",
-                     "2|F|3|2|EUR"}));
+              (Texts{"1|A|9.5|1|лв.", "1|E|12|1|лв.", "2|E|5|2|EUR", "2|F|3|2|EUR"}));
     EXPECT_EQ(Lines(SalesPriceRows("1", "E"), fields), (Texts{"1|E|12|1|лв."}));
     EXPECT_EQ(Lines(SalesPriceRows("1", "F"), fields), Texts{});
     EXPECT_EQ(Lines(SalesPriceRows("1' OR '1'='1", ""), fields), Texts{});
@@ -137,7 +136,8 @@ TEST_P(SalesPriceReports, NoPricesWarnsAndPrintsNothing) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     PrintSalesPricesByPriceList("Справка за продажните цени");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
-    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
 }
 
 TEST(SalesPriceLayouts, LongValuesStayInTheirBoxes) {
