@@ -86,8 +86,9 @@ struct InvoiceHead {
 
 } // namespace price_check
 
-std::unique_ptr<data::MemTable> SalesPriceDifferences(const SalesPriceCheckQuery& q,
-                                                      const std::function<void(int, int)>& progress) {
+std::unique_ptr<data::MemTable>
+SalesPriceDifferences(const SalesPriceCheckQuery& q,
+                      const std::function<void(int, int)>& progress) {
     namespace pc = price_check;
     const std::string list = core::Trim(q.PriceList), user = core::Trim(q.User);
     if (list.size() > pc::kMaxCheckCode || user.size() > pc::kMaxCheckCode)
@@ -95,18 +96,18 @@ std::unique_ptr<data::MemTable> SalesPriceDifferences(const SalesPriceCheckQuery
     std::unique_ptr<data::MemTable> rows;
     // Archive rows before daily ones of the same invoice: an invoice takes the archive's rows
     // when it has any there.
-    if (!common::ServerSqlTable(pc::InvoiceRowsSelect(ledger::DocumentArray::Archive, "A") +
-                                    " UNION ALL " +
-                                    pc::InvoiceRowsSelect(ledger::DocumentArray::Daily, "D") +
-                                    " ORDER BY 2, 3, 4, 5, 6, 1, 11",
-                                {{"from", core::ToIsoDate(q.From)}, {"to", core::ToIsoDate(q.To)}},
-                                1, rows) ||
+    if (!common::ServerSqlTable(
+            pc::InvoiceRowsSelect(ledger::DocumentArray::Archive, "A") + " UNION ALL " +
+                pc::InvoiceRowsSelect(ledger::DocumentArray::Daily, "D") +
+                " ORDER BY 2, 3, 4, 5, 6, 1, 11",
+            {{"from", core::ToIsoDate(q.From)}, {"to", core::ToIsoDate(q.To)}}, 1, rows) ||
         !rows)
         return nullptr;
     auto result = pc::EmptyCheckResult();
     pc::NameCache customers("SELECT Text_Text AS N FROM DBKart.Klienty WHERE Id = :c");
     pc::NameCache materials("SELECT Text_Text AS N FROM DBKart.Mat WHERE Id = :c");
-    pc::NameCache users("SELECT SPOTRNm_Text AS N FROM DBPelva.SPOTR WHERE CAST(SPOTR_Id AS TEXT) = :c");
+    pc::NameCache users(
+        "SELECT SPOTRNm_Text AS N FROM DBPelva.SPOTR WHERE CAST(SPOTR_Id AS TEXT) = :c");
     const std::string mask =
         common::CurrentSession().PriceMask.empty() ? "0.00" : common::CurrentSession().PriceMask;
     std::string key, arr;
@@ -211,9 +212,7 @@ TCheckSellPrices_frm::TCheckSellPrices_frm(ui::Component* owner)
         d->OnKeyPress = [](ui::Component& s, char32_t& k) {
             reporting::PlusToday(static_cast<ui::Control&>(s), k);
         };
-        d->OnDblClick = [](ui::Component& s) {
-            common::PickDate(static_cast<ui::MaskEdit&>(s));
-        };
+        d->OnDblClick = [](ui::Component& s) { common::PickDate(static_cast<ui::MaskEdit&>(s)); };
     }
     ui::RowLayout period(GroupBox1, 20);
     period.Place(Label1, "От", FromDate, 11, 0);

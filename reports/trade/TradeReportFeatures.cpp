@@ -32,6 +32,7 @@
 #include "reports/trade/PriceChangeHistory.h"
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
+#include "reports/trade/ProformaReports.h"
 #include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
 #include "reports/trade/SalesPriceCheck.h"
@@ -176,6 +177,9 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall& c) { ReportPriceChangeHistory(Arg(c, 0)); });
     features::RegisterFeatureProcedure("PrintSalesPricesByPriceList", [](FeatureCall& c) {
         PrintSalesPricesByPriceList(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportInvoicesFromProformas", [](FeatureCall& c) {
+        ReportInvoicesFromProformas(Arg(c, 0));
     });
     features::RegisterFeatureProcedure("ShowSalesPriceCheck",
                                        [](FeatureCall&) { ShowSalesPriceCheck(); });

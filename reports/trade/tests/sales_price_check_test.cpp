@@ -64,8 +64,8 @@ protected:
             return {"no rows"};
         Texts out;
         for (t->First(); !t->Eof(); t->Next()) {
-            std::string line = t->FieldByName("An2").AsString() + "|" +
-                               t->FieldByName("Mat_Usl").AsString();
+            std::string line =
+                t->FieldByName("An2").AsString() + "|" + t->FieldByName("Mat_Usl").AsString();
             for (const char* f : {"FirstEdCena", "FirstEdCenaIzp", "FirstKol", "Koef", "OtsSumPrc"})
                 line += "|" + core::FormatFloat("0.00", t->FieldByName(f).AsFloat());
             out.push_back(line + "|" + t->FieldByName("CuName").AsString());
