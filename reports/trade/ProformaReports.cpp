@@ -14,7 +14,9 @@
 #include "platform/ui/FrontEnd.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TValProgress.h"
+#include "reporting/ChoiceAsks.h"
 #include "reporting/DateAsks.h"
+#include "reporting/FixedCodeAsks.h"
 #include "reporting/ReportStepChain.h"
 #include "reporting/StepDialog.h"
 #include "reporting/TFormSprCr.h"
@@ -37,8 +39,211 @@ std::string ProformaAmount(double v) {
 }
 
 enum ProformaStep { kPfPeriod, kPfConfirm };
+enum IssuedStep { kIpKind, kIpPeriod, kIpCustomer, kIpSort, kIpConfirm };
+
+constexpr std::size_t kMaxProformaCode = 20;
+
+// Copies the rows into the layout's table.
+void CopyProformaRows(data::MemTable& from, data::MemTable& to) {
+    to.CopyStructure(from);
+    to.CreateDataSet();
+    for (from.First(); !from.Eof(); from.Next()) {
+        to.Append();
+        for (int i = 0; i < from.FieldCount(); ++i)
+            to.Fields(i).SetValue(from.Fields(i).AsValue());
+        to.Post();
+    }
+    to.First();
+}
+
+void ProformaNoData() {
+    ui::ShowMessageDialog("Няма  данни за справката!\r\n(отговарящи на посочените критерии)",
+                          ui::mtWarning, "PELVA '98", {ui::mbOK});
+}
 
 } // namespace proforma_reports
+
+std::unique_ptr<data::MemTable> IssuedProformasRows(const IssuedProformasQuery& q) {
+    const std::string customer = core::Trim(q.Customer);
+    if (customer.size() > proforma_reports::kMaxProformaCode)
+        return nullptr;
+    const char* order = q.Sort == 2   ? " ORDER BY p.NCust, p.Data, p.NDoc"
+                        : q.Sort == 3 ? " ORDER BY p.VidVal, p.Data, p.NDoc"
+                                      : " ORDER BY p.Data, p.NDoc";
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(
+            std::string("SELECT p.NDoc, p.Data AS DataDoc, p.NCust, COALESCE(kl.Text_Text, '')"
+                        " AS ImeKl, p.VidVal, p.Suma / (CASE WHEN p.ValKurs = 0 THEN 1 ELSE"
+                        " p.ValKurs END) AS Suma, COALESCE(w.SText, '') AS SText, p.UsedInFakt"
+                        " FROM DBSys.F_Proformi p LEFT JOIN DBKart.Klienty kl ON kl.Id = p.NCust"
+                        " LEFT JOIN DBKart.Wid_Valuta w ON CAST(w.Id AS TEXT) = p.VidVal"
+                        " WHERE p.Data >= :from AND p.Data <= :to AND (:all = 1 OR p.Used = 0)"
+                        " AND (:cust = '' OR p.NCust = :cust)") +
+                order,
+            {{"from", core::ToIsoDate(q.From)},
+             {"to", core::ToIsoDate(q.To)},
+             {"all", q.OnlyUnconfirmed ? 0 : 1},
+             {"cust", customer}},
+            1, rows) ||
+        !rows)
+        return nullptr;
+    rows->First();
+    return rows;
+}
+
+TFSpr820::TFSpr820(ui::Component* owner) : report::TFormR_M(owner, "FSpr820") {
+    namespace pr = proforma_reports;
+    R833.Page.PageOrientation = report::Orientation::Portrait;
+    MemTb.Name = "MemTb";
+    R833.SetDataSet(&MemTb);
+    const int w = R833.PrintableWidth();
+    PlaceReportTitle(*this, 230, Label3, "Издадени проформа-фактури", per2);
+    PathL.SetCaption("(3-313)№820 Издадени проформа-фактури");
+    cells_ = PlaceColumns(*this, ColumnHeader, Detail,
+                          {{"№ проформа", 70},
+                           {"От Дата", 70},
+                           {"Номер и наименование на клиента", 0},
+                           {"Сума по проф.", 90, true},
+                           {"Валута", 50},
+                           {"Издадени фактури:", 90}});
+    GRBand.SetHeight(20);
+    GRBand.SetFooterBand(&GrFooter);
+    LVV.SetBounds(4, 2, 110, 16);
+    GRExpr.SetAutoSize(false);
+    GRExpr.SetShrinkFloor(5);
+    GRExpr.SetBounds(120, 2, w - 124, 16);
+    SetSort(1);
+    GRBand.BeforePrint = [this](report::QRBand&, bool&) {
+        const std::string code = pr::ProformaCell(MemTb, "NCust");
+        GRExpr.SetCaption(sort_ == 2   ? code + " - " + pr::ProformaCell(MemTb, "ImeKl")
+                          : sort_ == 3 ? pr::ProformaCell(MemTb, "SText")
+                                       : core::DateToStr(core::DateOf(
+                                             MemTb.FieldByName("DataDoc").AsDateTime())));
+        total_ = 0;
+    };
+    Detail.BeforePrint = [this](report::QRBand&, bool&) {
+        const double sum = MemTb.FieldByName("Suma").AsFloat();
+        total_ += sum;
+        const std::string texts[] = {
+            pr::ProformaCell(MemTb, "NDoc"),
+            core::DateToStr(core::DateOf(MemTb.FieldByName("DataDoc").AsDateTime())),
+            pr::ProformaCell(MemTb, "NCust") + " - " + pr::ProformaCell(MemTb, "ImeKl"),
+            pr::ProformaAmount(sum),
+            pr::ProformaCell(MemTb, "SText"),
+            pr::ProformaCell(MemTb, "UsedInFakt")};
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            cells_[i]->SetCaption(texts[i]);
+    };
+    GrFooter.SetHeight(20);
+    auto& cap = Make<report::QRLabel>("TotalCap", &GrFooter);
+    cap.SetCaption("Общо:");
+    cap.SetBounds(4, 2, 60, 16);
+    Total.SetAutoSize(false);
+    Total.SetAlignment(ui::TextAlignment::Right);
+    Total.SetShrinkFloor(5);
+    Total.SetBounds(cells_[3]->Left(), 2, cells_[3]->Width(), 16);
+    GrFooter.BeforePrint = [this](report::QRBand&, bool&) {
+        Total.SetCaption(proforma_reports::ProformaAmount(total_));
+    };
+    R833.OnPreview = [](report::Report& r) {
+        reporting::ShowPreviewModal(r, "Издадени проформа-фактури");
+    };
+}
+
+void TFSpr820::SetSort(int sort) {
+    sort_ = sort == 2 || sort == 3 ? sort : 1;
+    const char* expr[] = {"MemTb.DataDoc", "MemTb.NCust", "MemTb.VidVal"};
+    const char* label[] = {"Дата на издаване:", "Клиент:", "Вид валута:"};
+    GRBand.SetExpression(expr[sort_ - 1]);
+    LVV.SetCaption(label[sort_ - 1]);
+}
+
+void ReportClientOrders820(const std::string& Title) {
+    namespace pr = proforma_reports;
+    (void)Title;
+    IssuedProformasQuery q;
+    q.From = q.To = core::DateOf(core::Now());
+    bool build = false;
+    {
+        reporting::ReportStepChain chain("Справка - Издадени проформа-фактури");
+        while (!chain.Done()) {
+            switch (chain.Current()) {
+            case pr::kIpKind:
+                if (chain.Answer(reporting::AskUnconfirmedProformasOnly(q.OnlyUnconfirmed)
+                                     ? reporting::kStepOk
+                                     : reporting::kStepExit,
+                                 pr::kIpPeriod))
+                    chain.Add("За:", std::string(q.OnlyUnconfirmed ? "непотвърдени " : "всички ") +
+                                         "проформа-фактури");
+                break;
+            case pr::kIpPeriod:
+                if (chain.Answer(reporting::AskPeriodStep(q.From, q.To, false, false, ""),
+                                 pr::kIpCustomer)) {
+                    chain.Add("от дата:", core::DateToStr(q.From));
+                    chain.Add("до дата:", core::DateToStr(q.To));
+                }
+                break;
+            case pr::kIpCustomer: {
+                std::string code;
+                const bool ok = reporting::AskContragent("Клиент №", code);
+                code = core::Trim(code);
+                if (ok && code.size() > pr::kMaxProformaCode)
+                    break;
+                if (chain.Answer(ok ? reporting::kStepOk : reporting::kStepExit, pr::kIpSort)) {
+                    q.Customer = code;
+                    if (!code.empty())
+                        chain.Add("Клиент", code);
+                }
+                break;
+            }
+            case pr::kIpSort: {
+                int choice = 1;
+                if (reporting::AskRadioChoiceStep("Сортиране ", "По дата на документа",
+                                                  "По клиент, дата", "Вид валута, дата ", choice,
+                                                  false, "") != reporting::kStepOk) {
+                    // No sort chosen: by date, built without the confirmation.
+                    q.Sort = 1;
+                    build = true;
+                    chain.Close();
+                    chain.Answer(reporting::kStepExit, -1);
+                    break;
+                }
+                q.Sort = choice >= 1 && choice <= 3 ? choice : 1;
+                chain.Answer(reporting::kStepOk, pr::kIpConfirm);
+                break;
+            }
+            case pr::kIpConfirm:
+                if (chain.Answer(reporting::ConfirmReportCreationStep(true), -1)) {
+                    build = true;
+                    chain.Close();
+                }
+                break;
+            }
+        }
+    }
+    if (!build)
+        return;
+    std::unique_ptr<data::MemTable> rows;
+    try {
+        rows = IssuedProformasRows(q);
+    } catch (const ui::ScriptError&) {
+        throw;
+    } catch (const std::exception&) {
+        rows.reset();
+    }
+    if (!rows || rows->RecordCount() == 0) {
+        pr::ProformaNoData();
+        return;
+    }
+    auto layout = ui::MakeForm<TFSpr820>();
+    pr::CopyProformaRows(*rows, layout->MemTb);
+    layout->SetSort(q.Sort);
+    layout->per2.SetCaption("За периода: " + core::DateToStr(q.From) + " - " +
+                            core::DateToStr(q.To));
+    if (!q.OnlyUnconfirmed)
+        layout->Label3.SetCaption(layout->Label3.Caption() + " - всички");
+    layout->R833.Preview();
+}
 
 std::unique_ptr<data::MemTable> InvoicesFromProformasRows(core::DateTime from, core::DateTime to) {
     std::unique_ptr<data::MemTable> rows;
@@ -122,14 +327,11 @@ TFSpr821::TFSpr821(ui::Component* owner) : report::TFormR_M(owner, "FSpr821") {
         const double fakt = Query1.FieldByName("SumaFakt").AsFloat();
         prof_ += prof;
         fakt_ += fakt;
-        const std::string texts[] = {pr::ProformaCell(Query1, "fcust"),
-                                     pr::ProformaCell(Query1, "ImeKl"),
-                                     pr::ProformaCell(Query1, "ndoc"),
-                                     pr::ProformaAmount(prof),
-                                     pr::ProformaCell(Query1, "fdoc"),
-                                     pr::ProformaCell(Query1, "DataFakt"),
-                                     pr::ProformaAmount(fakt),
-                                     pr::ProformaAmount(fakt - prof)};
+        const std::string texts[] = {
+            pr::ProformaCell(Query1, "fcust"), pr::ProformaCell(Query1, "ImeKl"),
+            pr::ProformaCell(Query1, "ndoc"),  pr::ProformaAmount(prof),
+            pr::ProformaCell(Query1, "fdoc"),  pr::ProformaCell(Query1, "DataFakt"),
+            pr::ProformaAmount(fakt),          pr::ProformaAmount(fakt - prof)};
         for (std::size_t i = 0; i < cells_.size(); ++i)
             cells_[i]->SetCaption(texts[i]);
     };
@@ -195,19 +397,11 @@ void ReportInvoicesFromProformas(const std::string& Title) {
     }
     ui::CloseValProgress();
     if (!rows || rows->RecordCount() == 0) {
-        ui::ShowMessageDialog("Няма  данни за справката!\r\n(отговарящи на посочените критерии)",
-                              ui::mtWarning, "PELVA '98", {ui::mbOK});
+        pr::ProformaNoData();
         return;
     }
     auto layout = ui::MakeForm<TFSpr821>();
-    layout->Query1.CopyStructure(*rows);
-    layout->Query1.CreateDataSet();
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        layout->Query1.Append();
-        for (int i = 0; i < rows->FieldCount(); ++i)
-            layout->Query1.Fields(i).SetValue(rows->Fields(i).AsValue());
-        layout->Query1.Post();
-    }
+    pr::CopyProformaRows(*rows, layout->Query1);
     layout->per2.SetCaption("За периода: " + core::DateToStr(from) + " - " + core::DateToStr(to));
     layout->Query1.First();
     layout->R833.Preview();

@@ -178,6 +178,8 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("PrintSalesPricesByPriceList", [](FeatureCall& c) {
         PrintSalesPricesByPriceList(Arg(c, 0));
     });
+    features::RegisterFeatureProcedure("ReportClientOrders820",
+                                       [](FeatureCall& c) { ReportClientOrders820(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportInvoicesFromProformas", [](FeatureCall& c) {
         ReportInvoicesFromProformas(Arg(c, 0));
     });

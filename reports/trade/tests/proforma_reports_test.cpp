@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_P(ProformaReports, ProformaAtItsRateAgainstTheInvoice) {
-    auto rows = InvoicesFromProformasRows(core::EncodeDate(2026, 3, 1), core::EncodeDate(2026, 4, 30));
+    auto rows =
+        InvoicesFromProformasRows(core::EncodeDate(2026, 3, 1), core::EncodeDate(2026, 4, 30));
     ASSERT_TRUE(rows);
     Texts got;
     for (rows->First(); !rows->Eof(); rows->Next())
@@ -84,8 +85,62 @@ TEST_P(ProformaReports, StepsPrintTheDifferenceByCurrency) {
     EXPECT_EQ(testkit::PrintedTexts(pages, "ColText3"), (Texts{"78", "77"}));
     EXPECT_EQ(testkit::PrintedTexts(pages, "ColText8"), (Texts{"-10.00", "0.00"}));
     EXPECT_EQ(testkit::PrintedTexts(pages, "TotalFakt"), (Texts{"40.00", "51.13"}));
-    EXPECT_EQ(testkit::PrintedTexts(pages, "per2"),
-              Texts{"За периода: 01.03.2026 - 31.03.2026"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "per2"), Texts{"За периода: 01.03.2026 - 31.03.2026"});
+}
+
+TEST_P(ProformaReports, IssuedProformasUnconfirmedOrAll) {
+    IssuedProformasQuery q;
+    q.From = core::EncodeDate(2026, 3, 1);
+    q.To = core::EncodeDate(2026, 3, 31);
+    const auto read = [&] {
+        auto rows = IssuedProformasRows(q);
+        Texts got;
+        if (!rows)
+            return Texts{"no rows"};
+        for (rows->First(); !rows->Eof(); rows->Next())
+            got.push_back(rows->FieldByName("NDoc").AsString() + "|" +
+                          core::FormatFloat("0.00", rows->FieldByName("Suma").AsFloat()));
+        return got;
+    };
+    EXPECT_EQ(read(), Texts{"80|10.00"});
+    q.OnlyUnconfirmed = false;
+    // The rate 0 of 78 taken as 1.
+    EXPECT_EQ(read(), (Texts{"77|51.13", "78|50.00", "79|10.00", "80|10.00"}));
+    q.Sort = 3;
+    EXPECT_EQ(read(), (Texts{"78|50.00", "79|10.00", "80|10.00", "77|51.13"}));
+    q.Customer = "16";
+    EXPECT_EQ(read(), Texts{});
+    q.Customer = "15' OR '1'='1";
+    EXPECT_EQ(read(), Texts{});
+}
+
+TEST_P(ProformaReports, IssuedProformasStepsGroupByCustomer) {
+    std::shared_ptr<report::PreparedPages> pages;
+    reporting::InstallPreviewWindow();
+    testkit::CatchPreviewPages(driver_, pages);
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TProffForm", [&](ui::Form& f) {
+        driver_.Select(*f.FindControl("StKolRG"), 1); // all
+        ok(f);
+    });
+    driver_.OnModal("TFormPeriodi", [&](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.03.2026");
+        driver_.SetText(*f.FindControl("Fin"), "31.03.2026");
+        ok(f);
+    });
+    driver_.OnModal("TNDostForm", ok);
+    driver_.OnModal("TStojnKolForm", [&](ui::Form& f) {
+        driver_.Select(*f.FindControl("StKolRG"), 1); // by customer
+        ok(f);
+    });
+    driver_.OnModal("TFormSprCr", ok);
+    ReportClientOrders820("Издадени проформа-фактури");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    ASSERT_TRUE(pages) << driver_.LastMessage();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Label3"), Texts{"Издадени проформа-фактури - всички"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GRExpr"), Texts{"15 - Алфа ООД"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "ColText1"), (Texts{"77", "78", "79", "80"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Total"), Texts{"121.13"});
 }
 
 PELVA_BOTH_MODES(ProformaReports);
