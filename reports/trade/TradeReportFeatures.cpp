@@ -32,8 +32,11 @@
 #include "reports/trade/PriceChangeHistory.h"
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
+#include "reports/trade/ProformaReports.h"
 #include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
+#include "reports/trade/SalesPriceCheck.h"
+#include "reports/trade/SalesPriceReports.h"
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
 #include "reports/trade/TradeProcedures.h"
@@ -172,6 +175,18 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportPriceChangeHistory",
                                        [](FeatureCall& c) { ReportPriceChangeHistory(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("PrintSalesPricesByPriceList", [](FeatureCall& c) {
+        PrintSalesPricesByPriceList(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ReportClientOrders820",
+                                       [](FeatureCall& c) { ReportClientOrders820(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportInvoicesFromProformas", [](FeatureCall& c) {
+        ReportInvoicesFromProformas(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("ShowSalesPriceCheck",
+                                       [](FeatureCall&) { ShowSalesPriceCheck(); });
+    features::RegisterFeatureProcedure("PrintPriceListByGroups",
+                                       [](FeatureCall& c) { PrintPriceListByGroups(Arg(c, 0)); });
     // The document reports of the purchase and sales invoices.
     features::RegisterFeatureProcedure("ReportDeliveriesBySuppliers",
                                        [](FeatureCall&) { ReportDeliveredGoods(false); });
