@@ -6,6 +6,7 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
+#include "production/CostPricePrint.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
@@ -40,6 +41,7 @@ void RegisterProductionFeatures() {
     RegisterMonthlyPostingRuns();
     RegisterMonthlyPostingReport();
     RegisterCostCalculationReport();
+    RegisterCostPricePrint();
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();
