@@ -8,6 +8,7 @@
 #include "printing/ProductionAndPurchasePrints.h"
 #include "production/CostPricePrint.h"
 #include "production/MonthlyPostingRuns.h"
+#include "production/ProducedItemsPrint.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
 #include "production/TCS1RUF.h"
@@ -42,6 +43,7 @@ void RegisterProductionFeatures() {
     RegisterMonthlyPostingReport();
     RegisterCostCalculationReport();
     RegisterCostPricePrint();
+    RegisterProducedItemsReport();
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();

@@ -85,8 +85,8 @@ TEST_P(CostPricePrint, LinesByProductThenTotalsByDepartmentAndItem) {
     EXPECT_EQ(testkit::PrintedTexts(*lines, "Kol"), (Texts{"10.000", "20.000", "5.000"}));
     // An item without its card prints with an empty heading.
     EXPECT_EQ(testkit::PrintedTexts(*lines, "AntetText"),
-              (Texts{"Основни материали", "Работна заплата", "Основни материали",
-                     "Работна заплата", "Основни материали", "Работна заплата", ""}));
+              (Texts{"Основни материали", "Работна заплата", "Основни материали", "Работна заплата",
+                     "Основни материали", "Работна заплата", ""}));
     EXPECT_EQ(testkit::PrintedTexts(*lines, "Obshto"),
               (Texts{"10.000", "20.000", "20.000", "40.000", "5.000", "10.000", "45.000"}));
 
