@@ -99,10 +99,9 @@ TProIRUF::TProIRUF(ui::Component* owner) : ui::Form(owner, "ProIRUF") {
     auto& detail = Make<report::QRBand>("Detail", &QRep, report::BandType::Detail);
     detail.SetHeight(kProIRow + 4);
     int left = 0;
-    for (const auto& [fld, cap, width] : {std::tuple{"NIzdelie", "Шифър", code},
-                                          std::tuple{"Izdelie", "Наименование", name},
-                                          std::tuple{"Mrka", "Мярка", unit},
-                                          std::tuple{"Kol", "Произв. количество", kol}}) {
+    for (const auto& [fld, cap, width] :
+         {std::tuple{"NIzdelie", "Шифър", code}, std::tuple{"Izdelie", "Наименование", name},
+          std::tuple{"Mrka", "Мярка", unit}, std::tuple{"Kol", "Произв. количество", kol}}) {
         const bool amount = std::string_view(fld) == "Kol";
         auto* c = label(std::string(fld) + "Cap", group, cap, left, kProIRow + 6, width - 4);
         if (amount)
@@ -167,11 +166,9 @@ void RunProducedItemsReport(int kind) {
     std::string unit;
     bool asked = reporting::AskPeriod(start, end, false, "");
     if (asked)
-        reporting::ReportInfoAdd("Период",
-                                 core::DateToStr(start) + " - " + core::DateToStr(end));
-    asked = asked && reporting::AskCatalogCode(unit, "N Цех:", "DBKart", "Zvena", "Id",
-                                               "Text_Text", "Код@Наименование", 999, 999, 999, 0,
-                                               "", 0);
+        reporting::ReportInfoAdd("Период", core::DateToStr(start) + " - " + core::DateToStr(end));
+    asked = asked && reporting::AskCatalogCode(unit, "N Цех:", "DBKart", "Zvena", "Id", "Text_Text",
+                                               "Код@Наименование", 999, 999, 999, 0, "", 0);
     if (asked)
         reporting::ReportInfoAdd("Звено: ", core::Trim(unit));
     asked = asked && reporting::AskConfirmation(title);

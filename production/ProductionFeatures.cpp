@@ -11,6 +11,7 @@
 #include "production/ProducedItemsPrint.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
+#include "production/ProductionReportPrint.h"
 #include "production/TCS1RUF.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
@@ -44,6 +45,7 @@ void RegisterProductionFeatures() {
     RegisterCostCalculationReport();
     RegisterCostPricePrint();
     RegisterProducedItemsReport();
+    RegisterProductionReportPrint();
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();

@@ -33,14 +33,14 @@ protected:
              " 'брой', 'бр.т')");
         auto firm = Server().OpenFirm();
         // Kind 1 reports of March in workshops 5 and 7, one of April; a kind 0 report of March.
-        for (const auto& [vid, day, doc, zveno, product, kol] :
-             std::vector<std::tuple<int, std::string, std::string, std::string, std::string,
-                                    double>>{{1, "2024-03-05", "1", "5", "P-10", 10},
-                                             {1, "2024-03-05", "1", "5", "P-11", 2},
-                                             {1, "2024-03-20", "2", "5", "P-10", 5},
-                                             {1, "2024-03-10", "3", "7", "P-12", 3},
-                                             {1, "2024-04-02", "4", "5", "P-10", 100},
-                                             {0, "2024-03-06", "5", "5", "S-1", 7}}) {
+        for (const auto& [vid, day, doc, zveno, product, kol] : std::vector<
+                 std::tuple<int, std::string, std::string, std::string, std::string, double>>{
+                 {1, "2024-03-05", "1", "5", "P-10", 10},
+                 {1, "2024-03-05", "1", "5", "P-11", 2},
+                 {1, "2024-03-20", "2", "5", "P-10", 5},
+                 {1, "2024-03-10", "3", "7", "P-12", 3},
+                 {1, "2024-04-02", "4", "5", "P-10", 100},
+                 {0, "2024-03-06", "5", "5", "S-1", 7}}) {
             firm->Db().Execute("INSERT OR IGNORE INTO DBProd.OtchPro (VID, Data, NDoc, Zveno2ID)"
                                " VALUES (?1, ?2, ?3, ?4)",
                                {vid, day, doc, zveno});
