@@ -8,6 +8,7 @@
 #include "printing/ProductionAndPurchasePrints.h"
 #include "production/CostPricePrint.h"
 #include "production/MonthlyPostingRuns.h"
+#include "production/ProducedByUnitPrint.h"
 #include "production/ProducedItemsPrint.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
@@ -45,6 +46,7 @@ void RegisterProductionFeatures() {
     RegisterCostCalculationReport();
     RegisterCostPricePrint();
     RegisterProducedItemsReport();
+    RegisterProducedByUnitReports();
     RegisterProductionReportPrint();
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();

@@ -63,8 +63,7 @@ void RunProductionReportPrint(int kind) {
     std::string number;
     bool asked = reporting::AskPeriod(start, end, false, "");
     if (asked)
-        reporting::ReportInfoAdd("Период",
-                                 core::DateToStr(start) + " - " + core::DateToStr(end));
+        reporting::ReportInfoAdd("Период", core::DateToStr(start) + " - " + core::DateToStr(end));
     asked = asked && reporting::AskContragent("N Документ", number);
     if (asked)
         reporting::ReportInfoAdd("N Документ", core::Trim(number));
@@ -145,8 +144,7 @@ TOtchProVRUF::TOtchProVRUF(ui::Component* owner) : ui::Form(owner, "OtchProVRUF"
     doc.SetFooterBand(&docFooter);
     label("TehnologL", docFooter, "Технолог: ................................", 0, kOtchRow,
           w / 2 - 4);
-    label("UtvL", docFooter, "Утвърдил: ................................", w / 2, kOtchRow,
-          w / 2);
+    label("UtvL", docFooter, "Утвърдил: ................................", w / 2, kOtchRow, w / 2);
 
     // Шифър, Наименование, Мярка, Кол. вложено.
     const int code = 90, unit = 50, kol = 110, name = w - code - unit - kol;
@@ -162,10 +160,9 @@ TOtchProVRUF::TOtchProVRUF(ui::Component* owner) : ui::Form(owner, "OtchProVRUF"
     auto& detail = Make<report::QRBand>("Detail", &QRep, report::BandType::Detail);
     detail.SetHeight(kOtchRow + 4);
     int left = 0;
-    for (const auto& [fld, cap, width] : {std::tuple{"NeedID", "Шифър", code},
-                                          std::tuple{"Need_Text", "Наименование", name},
-                                          std::tuple{"NeedMrka", "Мярка", unit},
-                                          std::tuple{"KolVlozheno", "Кол. вложено", kol}}) {
+    for (const auto& [fld, cap, width] :
+         {std::tuple{"NeedID", "Шифър", code}, std::tuple{"Need_Text", "Наименование", name},
+          std::tuple{"NeedMrka", "Мярка", unit}, std::tuple{"KolVlozheno", "Кол. вложено", kol}}) {
         const bool amount = std::string_view(fld) == "KolVlozheno";
         auto* c = label(std::string(fld) + "Cap", line, cap, left, 3 * kOtchRow + 8, width - 4);
         if (amount)

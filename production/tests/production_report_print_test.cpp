@@ -32,7 +32,8 @@ protected:
              " ('S92', 'Склад Г')");
         Exec("INSERT OR IGNORE INTO DBKart.Mrka (Id, Text_Text, TextS_Text) VALUES ('T9',"
              " 'брой', 'бр.т')");
-        Exec("INSERT INTO DBProd.Needs (Id, Text_text) VALUES (91, 'Основни'), (92, 'Спомагателни')");
+        Exec("INSERT INTO DBProd.Needs (Id, Text_text) VALUES (91, 'Основни'), (92, "
+             "'Спомагателни')");
         // PX-1 by recipe 1 is written for 10 units: 4 of MX-1 and 1 of MX-2.
         Exec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text, Rec_MqrkaID)"
              " VALUES ('PX-1', '1', 10, 'Основна', 'T9')");
@@ -102,8 +103,8 @@ TEST_P(ProductionReportPrint, ANumberOrTheOtherKindOnly) {
         reporting::InstallPreviewWindow();
         testkit::PreviewPages pages;
         testkit::CatchPreviewPages(driver_, pages);
-        PreviewProductionReports(c.Kind, core::EncodeDate(2024, 3, 1), core::EncodeDate(2024, 3, 31),
-                                 c.Number);
+        PreviewProductionReports(c.Kind, core::EncodeDate(2024, 3, 1),
+                                 core::EncodeDate(2024, 3, 31), c.Number);
         ASSERT_TRUE(pages) << c.Kind;
         EXPECT_EQ(testkit::PrintedTexts(*pages, "NDoc"), c.Docs) << c.Kind;
     }
