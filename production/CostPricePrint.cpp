@@ -10,14 +10,13 @@
 #include "platform/report/Printables.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/LayoutPatterns.h"
+#include "production/ReportLayoutParts.h"
 
 namespace production {
 
 namespace {
 
 constexpr const char* kSebTitle = "Калкулация на себестойността";
-constexpr int kSebRow = 18;
-
 // Department, product and item of each cost line, the names joined where the catalogues have
 // them; an item missing from StatCalc keeps an empty heading.
 constexpr const char* kSebLinesSql =
@@ -51,26 +50,18 @@ const CostPrintShape& TSebObRUF() {
 CostCalculationLayout::CostCalculationLayout(ui::Component* owner, const CostPrintShape& shape)
     : ui::Form(owner, shape.Layout.substr(1)) {
     SebTB.Name = "SebTB";
-    QRep.Page.Paper = report::PaperSize::A4;
-    QRep.ReportUnits = report::Units::MM;
-    QRep.Page.TopMargin = QRep.Page.BottomMargin = 10;
-    QRep.Page.LeftMargin = QRep.Page.RightMargin = 10;
-    QRep.SetDataSet(&SebTB);
+    SetA4Layout(QRep, SebTB);
     const int w = QRep.PrintableWidth();
     const auto label = [this](const std::string& name, report::QRBand& band,
                               const std::string& caption, int left, int top, int width) {
-        auto& l = Make<report::QRLabel>(name, &band);
-        l.SetCaption(caption);
-        l.SetBounds(left, top, width, kSebRow);
-        l.SetShrinkFloor(5);
-        return &l;
+        return AddLayoutLabel(*this, name, band, caption, left, top, width);
     };
     const auto field = [this](const std::string& name, report::QRBand& band, int left, int top,
                               int width, int tag) {
         auto& t = Make<report::QRDBText>(name, &band);
         t.SetDataSet(&SebTB);
         t.SetDataField(name);
-        t.SetBounds(left, top, width, kSebRow);
+        t.SetBounds(left, top, width, kLayoutRow);
         if (tag != 0) {
             t.SetTag(tag);
             t.SetAlignment(ui::TextAlignment::Right);
@@ -80,14 +71,7 @@ CostCalculationLayout::CostCalculationLayout(ui::Component* owner, const CostPri
     ui::Font bold;
     bold.Bold = true;
 
-    auto& header = Make<report::QRBand>("PageHeader", &QRep, report::BandType::PageHeader);
-    header.SetHeight(24);
-    label("F_Text", header, "", 0, 2, w / 2 - 4);
-    label("HeadL", header, "(3-330-3510). Калкулация на себестойността", w / 2, 2, w / 2 - 80);
-    label("PageCap", header, "Стр.", w - 70, 2, 30);
-    auto& pageNo = Make<report::QRSysData>("PageNo", &header);
-    pageNo.SetData(report::SysDataKind::PageNumber);
-    pageNo.SetBounds(w - 40, 2, 40, kSebRow);
+    AddLayoutPageHeader(*this, QRep, "HeadL", "(3-330-3510). Калкулация на себестойността", "Стр.");
 
     auto& title = Make<report::QRBand>("TitleBand", &QRep, report::BandType::Title);
     title.SetHeight(shape.Subtitle.empty() ? 54 : 76);
@@ -116,9 +100,9 @@ CostCalculationLayout::CostCalculationLayout(ui::Component* owner, const CostPri
     field("ZvenoID", zveno, 44, 2, 80, 0)->SetFont(bold);
     field("ZvenoText", zveno, 128, 2, w - 128, 0)->SetFont(bold);
     auto* headings = &zveno;
-    int headingsTop = kSebRow + 6;
+    int headingsTop = kLayoutRow + 6;
     if (shape.ByProduct) {
-        zveno.SetHeight(kSebRow + 4);
+        zveno.SetHeight(kLayoutRow + 4);
         auto& product = Make<report::QRGroup>("IzdelieGroup", &QRep);
         product.SetExpression("SebTB.ZvenoID + SebTB.IzdelieID");
         label("IzdelieCap", product, "Изделие:", 0, 2, 60);
@@ -128,16 +112,16 @@ CostCalculationLayout::CostCalculationLayout(ui::Component* owner, const CostPri
         field("Kol", product, w - 142, 2, 90, 99);
         field("Mrka", product, w - 48, 2, 48, 0);
         headings = &product;
-        headingsTop = kSebRow + 8;
+        headingsTop = kLayoutRow + 8;
     }
-    headings->SetHeight(headingsTop + kSebRow + 6);
+    headings->SetHeight(headingsTop + kLayoutRow + 6);
     label("StatCap", *headings, "Статия на калкулация", 0, headingsTop, stat + headingWidth - 4);
     const auto column = [&](const char* name, const char* caption, int left) {
         label(std::string(name) + "Cap", *headings, caption, left, headingsTop, amount - 4)
             ->SetAlignment(ui::TextAlignment::Right);
     };
     auto& detail = Make<report::QRBand>("Detail", &QRep, report::BandType::Detail);
-    detail.SetHeight(kSebRow + 4);
+    detail.SetHeight(kLayoutRow + 4);
     field("StatID", detail, 0, 2, stat - 14, 0)->SetAlignment(ui::TextAlignment::Right);
     label("DashL", detail, "-", stat - 10, 2, 8);
     field("AntetText", detail, stat, 2, headingWidth - 4, 0);
@@ -152,20 +136,11 @@ CostCalculationLayout::CostCalculationLayout(ui::Component* owner, const CostPri
     column("Obshto", shape.ByProduct ? "Общо" : "ОБЩО", left);
     field("Obshto", detail, left, 2, amount - 4, 99);
 
-    auto& pageFooter = Make<report::QRBand>("PageFooter", &QRep, report::BandType::PageFooter);
-    pageFooter.SetHeight(20);
-    label("PelvaLogo", pageFooter, " Pelva v.98W ", 0, 2, 80);
-    label("PrintedCap", pageFooter, "Printed", w - 210, 2, 50);
-    auto& printed = Make<report::QRSysData>("Printed", &pageFooter);
-    printed.SetData(report::SysDataKind::DateTime);
-    printed.SetBounds(w - 156, 2, 156, 16);
-    printing::SetFirmCaptions(QRep);
-    printing::SetProductLabels(QRep);
+    AddLayoutPageFooter(*this, QRep);
 }
 
 void PreviewCostPriceCalculation(int year, int month) {
     const common::SqlValues values{{"G", data::Value(year)}, {"M", data::Value(month)}};
-    const auto* s = common::InstalledSession();
     for (const CostPrintShape* shape : {&TSebRUF(), &TSebObRUF()}) {
         std::unique_ptr<data::MemTable> rows;
         if (!common::ServerSqlTable(shape->ByProduct ? kSebLinesSql : kSebTotalsSql, values, 1,
@@ -179,11 +154,7 @@ void PreviewCostPriceCalculation(int year, int month) {
         l.SebTB.CopyDataSet(*rows, true);
         l.GodL->SetCaption(std::to_string(year));
         l.MesL->SetCaption(std::to_string(month));
-        if (s) {
-            const core::DisplayMasks masks{s->AmountMask, s->QuantityMask, s->PriceMask,
-                                           s->RateMask, s->CurrencyAmountMask};
-            report::ApplyReportNumberMasks(l, masks, s->LongCodesInReports);
-        }
+        ApplySessionMasks(l);
         l.SebTB.First();
         l.QRep.OnPreview = [&l](report::Report&) {
             printing::ShowPreview(l, l.QRep, printing::PreviewForm::Created, "", kSebTitle);

@@ -12,6 +12,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "printing/LayoutPatterns.h"
 #include "production/ProductionSettings.h"
+#include "production/ReportLayoutParts.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "reporting/DateAsks.h"
 #include "reporting/TFormSprCr.h"
@@ -20,8 +21,6 @@
 namespace production {
 
 namespace {
-
-constexpr int kProIzdRow = 18;
 
 // The output rows (analytic 1 "99") of the account in the archive and the daily turnovers, the
 // month's column summed per department (analytic 2) and product (analytic 3).
@@ -52,9 +51,9 @@ void RunProducedByUnit(bool values) {
     asked = asked && reporting::AskMonth(month);
     if (asked)
         reporting::ReportInfoAdd("Месец", std::to_string(month));
-    asked = asked && reporting::AskCatalogCode(unit, "N Звено", "DBKart", "Zvena", "Id",
-                                               "Text_Text", "Код@Наименование", 999, 999, 999, 0,
-                                               "", 0);
+    asked =
+        asked && reporting::AskCatalogCode(unit, "N Звено", "DBKart", "Zvena", "Id", "Text_Text",
+                                           "Код@Наименование", 999, 999, 999, 0, "", 0);
     if (asked)
         reporting::ReportInfoAdd("N Звено", core::Trim(unit));
     asked = asked && reporting::AskConfirmation("Старт на справката");
@@ -67,26 +66,17 @@ void RunProducedByUnit(bool values) {
 
 TProIzdRUF::TProIzdRUF(ui::Component* owner) : ui::Form(owner, "ProIzdRUF") {
     PITb.Name = "PITb";
-    QRep.Page.Paper = report::PaperSize::A4;
-    QRep.ReportUnits = report::Units::MM;
-    QRep.Page.TopMargin = QRep.Page.BottomMargin = 10;
-    QRep.Page.LeftMargin = QRep.Page.RightMargin = 10;
-    QRep.SetDataSet(&PITb);
+    SetA4Layout(QRep, PITb);
     const int w = QRep.PrintableWidth();
     const auto label = [this](const std::string& name, report::QRBand& band,
                               const std::string& caption, int left, int top, int width) {
-        auto& l = Make<report::QRLabel>(name, &band);
-        l.SetCaption(caption);
-        l.SetBounds(left, top, width, kProIzdRow);
-        l.SetShrinkFloor(5);
-        return &l;
+        return AddLayoutLabel(*this, name, band, caption, left, top, width);
     };
-    const auto field = [this](const std::string& name, report::QRBand& band, int left,
-                              int width) {
+    const auto field = [this](const std::string& name, report::QRBand& band, int left, int width) {
         auto& t = Make<report::QRDBText>(name, &band);
         t.SetDataSet(&PITb);
         t.SetDataField(name);
-        t.SetBounds(left, 2, width, kProIzdRow);
+        t.SetBounds(left, 2, width, kLayoutRow);
         return &t;
     };
     const auto sum = [this](const std::string& name, report::QRBand& band, int left, int width,
@@ -96,18 +86,11 @@ TProIzdRUF::TProIzdRUF(ui::Component* owner) : ui::Form(owner, "ProIzdRUF") {
         e.SetTag(77);
         e.SetResetAfterPrint(reset);
         e.SetAlignment(ui::TextAlignment::Right);
-        e.SetBounds(left, 3, width, kProIzdRow);
+        e.SetBounds(left, 3, width, kLayoutRow);
         return &e;
     };
 
-    auto& header = Make<report::QRBand>("PageHeader", &QRep, report::BandType::PageHeader);
-    header.SetHeight(24);
-    label("F_Text", header, "", 0, 2, w / 2 - 4);
-    label("PathL", header, "(3-363).335. Произведени изделия", w / 2, 2, w / 2 - 80);
-    label("PageCap", header, "стр.", w - 70, 2, 30);
-    auto& pageNo = Make<report::QRSysData>("PageNo", &header);
-    pageNo.SetData(report::SysDataKind::PageNumber);
-    pageNo.SetBounds(w - 40, 2, 40, kProIzdRow);
+    AddLayoutPageHeader(*this, QRep, "PathL", "(3-363).335. Произведени изделия", "стр.");
 
     auto& title = Make<report::QRBand>("TitleBand", &QRep, report::BandType::Title);
     title.SetHeight(54);
@@ -124,16 +107,16 @@ TProIzdRUF::TProIzdRUF(ui::Component* owner) : ui::Form(owner, "ProIzdRUF") {
     const int code = 90, amount = 120, name = w - code - amount;
     auto& group = Make<report::QRGroup>("ZvenoGroup", &QRep);
     group.SetExpression("PITb.ZvenoID");
-    group.SetHeight(2 * kProIzdRow + 10);
+    group.SetHeight(2 * kLayoutRow + 10);
     label("ZvenoCap", group, "Звено:", 0, 2, 60);
     field("ZvenoID", group, 64, 60);
     field("ZvenoText", group, 128, w - 128);
-    label("CodeCap", group, "Шифър", 0, kProIzdRow + 6, code - 4);
-    label("NameCap", group, "Наименование", code, kProIzdRow + 6, name - 4);
-    SumL = label("SumL", group, "Количество", code + name, kProIzdRow + 6, amount - 4);
+    label("CodeCap", group, "Шифър", 0, kLayoutRow + 6, code - 4);
+    label("NameCap", group, "Наименование", code, kLayoutRow + 6, name - 4);
+    SumL = label("SumL", group, "Количество", code + name, kLayoutRow + 6, amount - 4);
     SumL->SetAlignment(ui::TextAlignment::Right);
     auto& detail = Make<report::QRBand>("Detail", &QRep, report::BandType::Detail);
-    detail.SetHeight(kProIzdRow + 4);
+    detail.SetHeight(kLayoutRow + 4);
     field("IzdID", detail, 0, code - 4);
     field("IzdText", detail, code, name - 4);
     SumDB = field("Suma", detail, code + name, amount - 4);
@@ -141,26 +124,18 @@ TProIzdRUF::TProIzdRUF(ui::Component* owner) : ui::Form(owner, "ProIzdRUF") {
     SumDB->SetAlignment(ui::TextAlignment::Right);
 
     auto& footer = Make<report::QRBand>("ZvenoFooter", &QRep, report::BandType::GroupFooter);
-    footer.SetHeight(kProIzdRow + 6);
+    footer.SetHeight(kLayoutRow + 6);
     footer.FrameRef().Top = true;
     group.SetFooterBand(&footer);
     label("ZvenoTotalCap", footer, "ОБЩО (за звеното):", code, 3, name - 4);
     SumExpr = sum("SumExpr", footer, code + name, amount - 4, true);
     auto& summary = Make<report::QRBand>("Summary", &QRep, report::BandType::Summary);
-    summary.SetHeight(kProIzdRow + 6);
+    summary.SetHeight(kLayoutRow + 6);
     summary.FrameRef().Top = true;
     label("TotalCap", summary, "ОБЩО:", code, 3, name - 4);
     SumAllExpr = sum("SumAllExpr", summary, code + name, amount - 4, false);
 
-    auto& pageFooter = Make<report::QRBand>("PageFooter", &QRep, report::BandType::PageFooter);
-    pageFooter.SetHeight(20);
-    label("PelvaLogo", pageFooter, " Pelva v.98W ", 0, 2, 80);
-    label("PrintedCap", pageFooter, "Printed", w - 210, 2, 50);
-    auto& printed = Make<report::QRSysData>("Printed", &pageFooter);
-    printed.SetData(report::SysDataKind::DateTime);
-    printed.SetBounds(w - 156, 2, 156, 16);
-    printing::SetFirmCaptions(QRep);
-    printing::SetProductLabels(QRep);
+    AddLayoutPageFooter(*this, QRep);
 }
 
 void PreviewProducedByUnit(int year, int month, const std::string& unit, bool values) {
@@ -180,8 +155,7 @@ void PreviewProducedByUnit(int year, int month, const std::string& unit, bool va
     auto layout = ui::MakeForm<TProIzdRUF>();
     TProIzdRUF& l = *layout;
     l.PITb.CopyDataSet(*rows, true);
-    l.MesGodL->SetCaption("Година: " + std::to_string(year) +
-                          "   Месец:" + std::to_string(month));
+    l.MesGodL->SetCaption("Година: " + std::to_string(year) + "   Месец:" + std::to_string(month));
     std::string caption = "Произведени изделия";
     if (values) {
         caption = "ВЛОЖЕНИ ПРЕКИ РАЗХОДИ ПО ИЗДЕЛИЯ";
@@ -191,11 +165,7 @@ void PreviewProducedByUnit(int year, int month, const std::string& unit, bool va
         l.SumExpr->SetTag(777);
         l.SumAllExpr->SetTag(777);
     }
-    if (const auto* s = common::InstalledSession()) {
-        const core::DisplayMasks masks{s->AmountMask, s->QuantityMask, s->PriceMask, s->RateMask,
-                                       s->CurrencyAmountMask};
-        report::ApplyReportNumberMasks(l, masks, s->LongCodesInReports);
-    }
+    ApplySessionMasks(l);
     l.PITb.First();
     l.QRep.OnPreview = [&l, caption](report::Report&) {
         printing::ShowPreview(l, l.QRep, printing::PreviewForm::Created, "", caption);

@@ -12,6 +12,7 @@
 #include "platform/report/Printables.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/LayoutPatterns.h"
+#include "production/ReportLayoutParts.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "reporting/DateAsks.h"
 #include "reporting/TFormSprCr.h"
@@ -20,8 +21,6 @@
 namespace production {
 
 namespace {
-
-constexpr int kProIRow = 18;
 
 // The product lines of the reports of the kind in the period, by the report's workshop.
 constexpr const char* kProducedItemsSql =
@@ -42,40 +41,25 @@ std::string ProducedItemsTitle(int kind) {
 
 TProIRUF::TProIRUF(ui::Component* owner) : ui::Form(owner, "ProIRUF") {
     ProITb.Name = "ProITb";
-    QRep.Page.Paper = report::PaperSize::A4;
-    QRep.ReportUnits = report::Units::MM;
-    QRep.Page.TopMargin = QRep.Page.BottomMargin = 10;
-    QRep.Page.LeftMargin = QRep.Page.RightMargin = 10;
-    QRep.SetDataSet(&ProITb);
+    SetA4Layout(QRep, ProITb);
     const int w = QRep.PrintableWidth();
     const auto label = [this](const std::string& name, report::QRBand& band,
                               const std::string& caption, int left, int top, int width) {
-        auto& l = Make<report::QRLabel>(name, &band);
-        l.SetCaption(caption);
-        l.SetBounds(left, top, width, kProIRow);
-        l.SetShrinkFloor(5);
-        return &l;
+        return AddLayoutLabel(*this, name, band, caption, left, top, width);
     };
     const auto field = [this](const std::string& name, report::QRBand& band, int left, int width,
                               int tag) {
         auto& t = Make<report::QRDBText>(name, &band);
         t.SetDataSet(&ProITb);
         t.SetDataField(name);
-        t.SetBounds(left, 2, width, kProIRow);
+        t.SetBounds(left, 2, width, kLayoutRow);
         if (tag != 0) {
             t.SetTag(tag);
             t.SetAlignment(ui::TextAlignment::Right);
         }
     };
 
-    auto& header = Make<report::QRBand>("PageHeader", &QRep, report::BandType::PageHeader);
-    header.SetHeight(24);
-    label("F_Text", header, "", 0, 2, w / 2 - 4);
-    TitleUpL = label("TitleUpL", header, "", w / 2, 2, w / 2 - 80);
-    label("PageCap", header, "Стр.", w - 70, 2, 30);
-    auto& pageNo = Make<report::QRSysData>("PageNo", &header);
-    pageNo.SetData(report::SysDataKind::PageNumber);
-    pageNo.SetBounds(w - 40, 2, 40, kProIRow);
+    TitleUpL = AddLayoutPageHeader(*this, QRep, "TitleUpL", "", "Стр.");
 
     auto& title = Make<report::QRBand>("TitleBand", &QRep, report::BandType::Title);
     title.SetHeight(54);
@@ -92,37 +76,29 @@ TProIRUF::TProIRUF(ui::Component* owner) : ui::Form(owner, "ProIRUF") {
     const int code = 90, unit = 50, kol = 110, name = w - code - unit - kol;
     auto& group = Make<report::QRGroup>("ZvenoGroup", &QRep);
     group.SetExpression("ProITb.NZveno");
-    group.SetHeight(2 * kProIRow + 10);
+    group.SetHeight(2 * kLayoutRow + 10);
     label("ZvenoCap", group, "Цех производство:", 0, 2, 130);
     field("NZveno", group, 134, 60, 0);
     field("ZvenoText", group, 198, w - 198, 0);
     auto& detail = Make<report::QRBand>("Detail", &QRep, report::BandType::Detail);
-    detail.SetHeight(kProIRow + 4);
+    detail.SetHeight(kLayoutRow + 4);
     int left = 0;
     for (const auto& [fld, cap, width] :
          {std::tuple{"NIzdelie", "Шифър", code}, std::tuple{"Izdelie", "Наименование", name},
           std::tuple{"Mrka", "Мярка", unit}, std::tuple{"Kol", "Произв. количество", kol}}) {
         const bool amount = std::string_view(fld) == "Kol";
-        auto* c = label(std::string(fld) + "Cap", group, cap, left, kProIRow + 6, width - 4);
+        auto* c = label(std::string(fld) + "Cap", group, cap, left, kLayoutRow + 6, width - 4);
         if (amount)
             c->SetAlignment(ui::TextAlignment::Right);
         field(fld, detail, left, width - 4, amount ? 99 : 0);
         left += width;
     }
     auto& footer = Make<report::QRBand>("ZvenoFooter", &QRep, report::BandType::GroupFooter);
-    footer.SetHeight(2 * kProIRow + 8);
+    footer.SetHeight(2 * kLayoutRow + 8);
     group.SetFooterBand(&footer);
-    label("UtvL", footer, "Утвърдил: ................................", w / 2, kProIRow, w / 2);
+    label("UtvL", footer, "Утвърдил: ................................", w / 2, kLayoutRow, w / 2);
 
-    auto& pageFooter = Make<report::QRBand>("PageFooter", &QRep, report::BandType::PageFooter);
-    pageFooter.SetHeight(20);
-    label("PelvaLogo", pageFooter, " Pelva v.98W ", 0, 2, 80);
-    label("PrintedCap", pageFooter, "Printed", w - 210, 2, 50);
-    auto& printed = Make<report::QRSysData>("Printed", &pageFooter);
-    printed.SetData(report::SysDataKind::DateTime);
-    printed.SetBounds(w - 156, 2, 156, 16);
-    printing::SetFirmCaptions(QRep);
-    printing::SetProductLabels(QRep);
+    AddLayoutPageFooter(*this, QRep);
 }
 
 void PreviewProducedItems(const std::string& unit, int kind, core::DateTime start,
@@ -147,11 +123,7 @@ void PreviewProducedItems(const std::string& unit, int kind, core::DateTime star
     l.TitleUpL->SetCaption((kind == 1 ? "(3-333).3381. " : "(3-333).3382. ") + title);
     l.TitleL->SetCaption(title);
     l.SrokL->SetCaption("Период: " + core::DateToStr(start) + " - " + core::DateToStr(end));
-    if (const auto* s = common::InstalledSession()) {
-        const core::DisplayMasks masks{s->AmountMask, s->QuantityMask, s->PriceMask, s->RateMask,
-                                       s->CurrencyAmountMask};
-        report::ApplyReportNumberMasks(l, masks, s->LongCodesInReports);
-    }
+    ApplySessionMasks(l);
     l.ProITb.First();
     l.QRep.OnPreview = [&l, title](report::Report&) {
         printing::ShowPreview(l, l.QRep, printing::PreviewForm::Created, "", title);

@@ -13,6 +13,7 @@
 #include "platform/report/Printables.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/LayoutPatterns.h"
+#include "production/ReportLayoutParts.h"
 #include "reporting/DateAsks.h"
 #include "reporting/FixedCodeAsks.h"
 #include "reporting/TFormSprCr.h"
@@ -21,8 +22,6 @@
 namespace production {
 
 namespace {
-
-constexpr int kOtchRow = 18;
 
 // The need used is the recipe's gross need scaled by the produced quantity over the quantity
 // the recipe is written for; a recipe written for nothing uses nothing.
@@ -77,26 +76,18 @@ void RunProductionReportPrint(int kind) {
 
 TOtchProVRUF::TOtchProVRUF(ui::Component* owner) : ui::Form(owner, "OtchProVRUF") {
     OtPrNdsTb.Name = "OtPrNdsTb";
-    QRep.Page.Paper = report::PaperSize::A4;
-    QRep.ReportUnits = report::Units::MM;
-    QRep.Page.TopMargin = QRep.Page.BottomMargin = 10;
-    QRep.Page.LeftMargin = QRep.Page.RightMargin = 10;
-    QRep.SetDataSet(&OtPrNdsTb);
+    SetA4Layout(QRep, OtPrNdsTb);
     const int w = QRep.PrintableWidth();
     const auto label = [this](const std::string& name, report::QRBand& band,
                               const std::string& caption, int left, int top, int width) {
-        auto& l = Make<report::QRLabel>(name, &band);
-        l.SetCaption(caption);
-        l.SetBounds(left, top, width, kOtchRow);
-        l.SetShrinkFloor(5);
-        return &l;
+        return AddLayoutLabel(*this, name, band, caption, left, top, width);
     };
     const auto field = [this](const std::string& name, report::QRBand& band, int left, int top,
                               int width, int tag) {
         auto& t = Make<report::QRDBText>(name, &band);
         t.SetDataSet(&OtPrNdsTb);
         t.SetDataField(name);
-        t.SetBounds(left, top, width, kOtchRow);
+        t.SetBounds(left, top, width, kLayoutRow);
         if (tag != 0) {
             t.SetTag(tag);
             t.SetAlignment(ui::TextAlignment::Right);
@@ -111,14 +102,7 @@ TOtchProVRUF::TOtchProVRUF(ui::Component* owner) : ui::Form(owner, "OtchProVRUF"
             field(nameField, band, 228, top, w - 228, 0);
     };
 
-    auto& header = Make<report::QRBand>("PageHeader", &QRep, report::BandType::PageHeader);
-    header.SetHeight(24);
-    label("F_Text", header, "", 0, 2, w / 2 - 4);
-    label("HeadL", header, "(3-333).3371. Отчет за производство", w / 2, 2, w / 2 - 80);
-    label("PageCap", header, "Стр.", w - 70, 2, 30);
-    auto& pageNo = Make<report::QRSysData>("PageNo", &header);
-    pageNo.SetData(report::SysDataKind::PageNumber);
-    pageNo.SetBounds(w - 40, 2, 40, kOtchRow);
+    AddLayoutPageHeader(*this, QRep, "HeadL", "(3-333).3371. Отчет за производство", "Стр.");
 
     auto& title = Make<report::QRBand>("TitleBand", &QRep, report::BandType::Title);
     title.SetHeight(30);
@@ -131,40 +115,41 @@ TOtchProVRUF::TOtchProVRUF(ui::Component* owner) : ui::Form(owner, "OtchProVRUF"
 
     auto& doc = Make<report::QRGroup>("DocGroup", &QRep);
     doc.SetExpression("OtPrNdsTb.DocKey");
-    doc.SetHeight(4 * (kOtchRow + 2) + 4);
+    doc.SetHeight(4 * (kLayoutRow + 2) + 4);
     label("DataCap", doc, "Дата:", 0, 2, 50);
     field("DataText", doc, 54, 2, 90, 0);
     label("NDocCap", doc, "N документ:", 160, 2, 90);
     field("NDoc", doc, 254, 2, 100, 0);
-    coded("Склад Материали:", "Zveno1ID", "Zveno1Text", doc, kOtchRow + 4);
-    coded("Цех производство:", "Zveno2ID", "Zveno2Text", doc, 2 * kOtchRow + 6);
-    coded("Склад готова прод.:", "Zveno3ID", "Zveno3Text", doc, 3 * kOtchRow + 8);
+    coded("Склад Материали:", "Zveno1ID", "Zveno1Text", doc, kLayoutRow + 4);
+    coded("Цех производство:", "Zveno2ID", "Zveno2Text", doc, 2 * kLayoutRow + 6);
+    coded("Склад готова прод.:", "Zveno3ID", "Zveno3Text", doc, 3 * kLayoutRow + 8);
     auto& docFooter = Make<report::QRBand>("DocFooter", &QRep, report::BandType::GroupFooter);
-    docFooter.SetHeight(2 * kOtchRow + 8);
+    docFooter.SetHeight(2 * kLayoutRow + 8);
     doc.SetFooterBand(&docFooter);
-    label("TehnologL", docFooter, "Технолог: ................................", 0, kOtchRow,
+    label("TehnologL", docFooter, "Технолог: ................................", 0, kLayoutRow,
           w / 2 - 4);
-    label("UtvL", docFooter, "Утвърдил: ................................", w / 2, kOtchRow, w / 2);
+    label("UtvL", docFooter, "Утвърдил: ................................", w / 2, kLayoutRow,
+          w / 2);
 
     // Шифър, Наименование, Мярка, Кол. вложено.
     const int code = 90, unit = 50, kol = 110, name = w - code - unit - kol;
     auto& line = Make<report::QRGroup>("LineGroup", &QRep);
     line.SetExpression("OtPrNdsTb.LineKey");
-    line.SetHeight(4 * (kOtchRow + 2) + 4);
+    line.SetHeight(4 * (kLayoutRow + 2) + 4);
     coded("Произв. изделие:", "IzdelieID", "IzdelieText", line, 2);
-    coded("По рецепта:", "ReceptaID", "Rec_Text", line, kOtchRow + 4);
-    label("KolCap", line, "Количество:", 0, 2 * kOtchRow + 6, 140);
-    field("IzdelieKol", line, 144, 2 * kOtchRow + 6, 100, 99);
-    label("MrkaCap", line, "Мярка:", 260, 2 * kOtchRow + 6, 50);
-    field("MrkaText", line, 314, 2 * kOtchRow + 6, w - 314, 0);
+    coded("По рецепта:", "ReceptaID", "Rec_Text", line, kLayoutRow + 4);
+    label("KolCap", line, "Количество:", 0, 2 * kLayoutRow + 6, 140);
+    field("IzdelieKol", line, 144, 2 * kLayoutRow + 6, 100, 99);
+    label("MrkaCap", line, "Мярка:", 260, 2 * kLayoutRow + 6, 50);
+    field("MrkaText", line, 314, 2 * kLayoutRow + 6, w - 314, 0);
     auto& detail = Make<report::QRBand>("Detail", &QRep, report::BandType::Detail);
-    detail.SetHeight(kOtchRow + 4);
+    detail.SetHeight(kLayoutRow + 4);
     int left = 0;
     for (const auto& [fld, cap, width] :
          {std::tuple{"NeedID", "Шифър", code}, std::tuple{"Need_Text", "Наименование", name},
           std::tuple{"NeedMrka", "Мярка", unit}, std::tuple{"KolVlozheno", "Кол. вложено", kol}}) {
         const bool amount = std::string_view(fld) == "KolVlozheno";
-        auto* c = label(std::string(fld) + "Cap", line, cap, left, 3 * kOtchRow + 8, width - 4);
+        auto* c = label(std::string(fld) + "Cap", line, cap, left, 3 * kLayoutRow + 8, width - 4);
         if (amount)
             c->SetAlignment(ui::TextAlignment::Right);
         field(fld, detail, left, 2, width - 4, amount ? 99 : 0);
@@ -172,18 +157,10 @@ TOtchProVRUF::TOtchProVRUF(ui::Component* owner) : ui::Form(owner, "OtchProVRUF"
     }
     auto& need = Make<report::QRGroup>("NeedGroup", &QRep);
     need.SetExpression("OtPrNdsTb.NeedKey");
-    need.SetHeight(kOtchRow + 4);
+    need.SetHeight(kLayoutRow + 4);
     coded("Вид ресурс:", "GroupNeeds", "GroupText", need, 2);
 
-    auto& pageFooter = Make<report::QRBand>("PageFooter", &QRep, report::BandType::PageFooter);
-    pageFooter.SetHeight(20);
-    label("PelvaLogo", pageFooter, " Pelva v.98W ", 0, 2, 80);
-    label("PrintedCap", pageFooter, "Printed", w - 210, 2, 50);
-    auto& printed = Make<report::QRSysData>("Printed", &pageFooter);
-    printed.SetData(report::SysDataKind::DateTime);
-    printed.SetBounds(w - 156, 2, 156, 16);
-    printing::SetFirmCaptions(QRep);
-    printing::SetProductLabels(QRep);
+    AddLayoutPageFooter(*this, QRep);
 }
 
 void PreviewProductionReports(int kind, core::DateTime start, core::DateTime end,
@@ -206,11 +183,7 @@ void PreviewProductionReports(int kind, core::DateTime start, core::DateTime end
     l.OtPrNdsTb.CopyDataSet(*rows, true);
     const std::string title = ProductionReportTitle(kind);
     l.TitleL->SetCaption(title);
-    if (const auto* s = common::InstalledSession()) {
-        const core::DisplayMasks masks{s->AmountMask, s->QuantityMask, s->PriceMask, s->RateMask,
-                                       s->CurrencyAmountMask};
-        report::ApplyReportNumberMasks(l, masks, s->LongCodesInReports);
-    }
+    ApplySessionMasks(l);
     l.OtPrNdsTb.First();
     l.QRep.OnPreview = [&l, title](report::Report&) {
         printing::ShowPreview(l, l.QRep, printing::PreviewForm::Created, "", title);

@@ -38,14 +38,14 @@ protected:
         auto firm = Server().OpenFirm();
         // Output (analytic 1 "99") of March: P-10 of workshop 5 in the archive and the day,
         // P-12 of 7; a row of another analytic and one of April only are left out.
-        for (const auto& [table, an1, an2, an3, kt3, dt3] :
-             std::vector<std::tuple<std::string, std::string, std::string, std::string, double,
-                                    double>>{{"DbSysA.S_AMK_A", "99", "5", "P-10", 10, 0},
-                                             {"DbSysD.S_AMK_D", "99", "5", "P-10", 4, 0},
-                                             {"DbSysA.S_AMK_A", "99", "7", "P-12", 3, 0},
-                                             {"DbSysA.S_AMK_A", "10", "5", "P-11", 50, 0},
-                                             {"DbSysA.S_AMS_A", "99", "5", "P-10", 0, 120.5},
-                                             {"DbSysD.S_AMS_D", "99", "7", "P-12", 0, 30}})
+        for (const auto& [table, an1, an2, an3, kt3, dt3] : std::vector<
+                 std::tuple<std::string, std::string, std::string, std::string, double, double>>{
+                 {"DbSysA.S_AMK_A", "99", "5", "P-10", 10, 0},
+                 {"DbSysD.S_AMK_D", "99", "5", "P-10", 4, 0},
+                 {"DbSysA.S_AMK_A", "99", "7", "P-12", 3, 0},
+                 {"DbSysA.S_AMK_A", "10", "5", "P-11", 50, 0},
+                 {"DbSysA.S_AMS_A", "99", "5", "P-10", 0, 120.5},
+                 {"DbSysD.S_AMS_D", "99", "7", "P-12", 0, 30}})
             firm->Db().Execute("INSERT INTO " + table +
                                    " (Godina, Smetka, An1, An2, An3, KtM3, DtM3) VALUES (2024, ?1,"
                                    " ?2, ?3, ?4, ?5, ?6)",
