@@ -6,9 +6,13 @@
 #include "features/FeatureRegistry.h"
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
+#include "production/CostPricePrint.h"
 #include "production/MonthlyPostingRuns.h"
+#include "production/ProducedByUnitPrint.h"
+#include "production/ProducedItemsPrint.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
+#include "production/ProductionReportPrint.h"
 #include "production/TCS1RUF.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
@@ -40,6 +44,10 @@ void RegisterProductionFeatures() {
     RegisterMonthlyPostingRuns();
     RegisterMonthlyPostingReport();
     RegisterCostCalculationReport();
+    RegisterCostPricePrint();
+    RegisterProducedItemsReport();
+    RegisterProducedByUnitReports();
+    RegisterProductionReportPrint();
     RegisterReplaceRecMatForm();
     RegisterProductionReportWindow();
     RegisterPackEditWindow();
