@@ -77,11 +77,11 @@ std::unique_ptr<data::MemTable> IssuedProformasRows(const IssuedProformasQuery& 
                         " p.ValKurs END) AS Suma, COALESCE(w.SText, '') AS SText, p.UsedInFakt"
                         " FROM DBSys.F_Proformi p LEFT JOIN DBKart.Klienty kl ON kl.Id = p.NCust"
                         " LEFT JOIN DBKart.Wid_Valuta w ON CAST(w.Id AS TEXT) = p.VidVal"
-                        " WHERE p.Data >= :from AND p.Data <= :to AND (:all = 1 OR p.Used = 0)"
+                        " WHERE p.Data >= :d1 AND p.Data <= :d2 AND (:all = 1 OR p.Used = 0)"
                         " AND (:cust = '' OR p.NCust = :cust)") +
                 order,
-            {{"from", core::ToIsoDate(q.From)},
-             {"to", core::ToIsoDate(q.To)},
+            {{"d1", core::ToIsoDate(q.From)},
+             {"d2", core::ToIsoDate(q.To)},
              {"all", q.OnlyUnconfirmed ? 0 : 1},
              {"cust", customer}},
             1, rows) ||
