@@ -19,6 +19,16 @@ namespace {
 
 constexpr int kMoneyWidth = 210; // the three money columns at the right of the last line
 constexpr int kLandscapeShift = 330;
+constexpr int kFixedColumnWidth = 76; // a column of the fixed block at the right of the last line
+
+// The level's field captioned `label`; -1 when none.
+int FieldByCaption(const data::DataSet& level, const std::string& label) {
+    const auto& defs = level.FieldDefs();
+    for (std::size_t i = 0; i < defs.size(); ++i)
+        if (FieldCaption(defs[i]) == label)
+            return static_cast<int>(i);
+    return -1;
+}
 
 bool IsMoneyColumn(const std::string& label) {
     return label == "Сума" || label == "ДДС" || label == "Общо";
@@ -117,14 +127,16 @@ void PlacePrintColumns(ui::Component& layout, report::QRBand& header, report::QR
 }
 
 std::optional<PrintFieldsChoice> AskPrintFields(data::DataSet& level, const ui::DBGrid& grid,
-                                                int spr, bool withoutMoney) {
+                                                int spr, bool withoutMoney,
+                                                const std::vector<std::string>& fixed) {
     auto dialog = ui::MakeForm<TInteraktivProd_ModalFrm>();
     dialog->Spr = spr;
     const std::vector<ui::DBGridColumn> shown = grid.ShownColumns();
     const auto& defs = level.FieldDefs();
     for (std::size_t i = 0; i < defs.size(); ++i) {
         const std::string label = FieldCaption(defs[i]);
-        if (withoutMoney && IsMoneyColumn(label))
+        if ((withoutMoney && IsMoneyColumn(label)) ||
+            std::find(fixed.begin(), fixed.end(), label) != fixed.end())
             continue;
         int width = 100;
         for (const ui::DBGridColumn& c : shown)
@@ -175,8 +187,24 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
         for (report::QRExpr* e : {&layout.QRExpr1, &layout.QRExpr2, &layout.QRExpr3})
             e->SetExpression("0");
 
-    const LevelPrintPlan plan = PlanLevelPrint(widths, landscape);
+    const int fixedWidth = kFixedColumnWidth * static_cast<int>(titles.FixedColumns.size());
+    LevelPrintPlan plan = titles.FixedColumns.empty()
+                              ? PlanLevelPrint(widths, landscape)
+                              : PlanPrintColumns(widths, landscape ? 1048 : 718, fixedWidth);
     const int p = plan.Lines;
+    // The fixed block closes the last line; the landscape page's extra width lies left of it.
+    std::vector<int> printed(
+        fields.begin(),
+        fields.begin() + static_cast<std::ptrdiff_t>(std::min(fields.size(), plan.Places.size())));
+    for (std::size_t k = 0; k < titles.FixedColumns.size(); ++k) {
+        const int field = FieldByCaption(level, titles.FixedColumns[k]);
+        if (field < 0)
+            continue;
+        printed.push_back(field);
+        plan.Places.push_back(
+            {p, plan.LineWidth - fixedWidth + kFixedColumnWidth * static_cast<int>(k),
+             kFixedColumnWidth});
+    }
     layout.QRBand2.SetHeight(26 * p);
     layout.QRBand3.SetHeight(17 * p);
     if (landscape) {
@@ -201,11 +229,11 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
     // A column sum that would print over "ВСИЧКО:" moves every sum a row lower.
     const report::QRLabel& total = layout.QRLabel1;
     int below = 0;
-    for (std::size_t i = 0; i < fields.size() && i < plan.Places.size(); ++i) {
+    for (std::size_t i = 0; i < printed.size(); ++i) {
         const PrintColumnPlace& at = plan.Places[i];
         const int top = 16 * at.Line - 14;
-        if (fields[i] >= 0 && fields[i] < static_cast<int>(level.FieldDefs().size()) &&
-            level.FieldDefs()[static_cast<std::size_t>(fields[i])].Tag > 9 &&
+        if (printed[i] >= 0 && printed[i] < static_cast<int>(level.FieldDefs().size()) &&
+            level.FieldDefs()[static_cast<std::size_t>(printed[i])].Tag > 9 &&
             at.Left < total.Left() + total.Width() && top < total.Top() + total.Height())
             below = 18;
     }
@@ -213,7 +241,7 @@ void FillLevelLayout(TIntrProd& layout, data::DataSet& level, const std::vector<
         e->SetTop(16 * (p - 1) + 2 + below);
     layout.SummaryBand1.SetHeight(std::max(40, 16 * p + 8 + below));
 
-    PlacePrintColumns(layout, layout.QRBand2, layout.QRBand3, layout.SummaryBand1, level, fields,
+    PlacePrintColumns(layout, layout.QRBand2, layout.QRBand3, layout.SummaryBand1, level, printed,
                       plan, {25, 6, 17, true, below});
 }
 
@@ -221,7 +249,7 @@ bool PrintLevel(data::DataSet& level, const ui::DBGrid& grid, const LevelPrintTi
     if (!level.Active())
         return false;
     const std::optional<PrintFieldsChoice> chosen =
-        AskPrintFields(level, grid, titles.ReportCode, titles.MoneyBlock);
+        AskPrintFields(level, grid, titles.ReportCode, titles.MoneyBlock, titles.FixedColumns);
     if (!chosen)
         return false;
     const PrintFieldsChoice& choice = *chosen;

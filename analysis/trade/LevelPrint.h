@@ -63,10 +63,11 @@ void PlacePrintColumns(ui::Component& layout, report::QRBand& header, report::QR
                        const PrintColumnShape& shape);
 
 // The print-fields dialog of report code `spr` over the level's fields (widths from the grid's
-// columns of the same caption, else 100), the money columns left out when `withoutMoney`;
-// nothing when it was left.
+// columns of the same caption, else 100), the money columns left out when `withoutMoney` and the
+// columns captioned as in `fixed` always; nothing when it was left.
 std::optional<PrintFieldsChoice> AskPrintFields(data::DataSet& level, const ui::DBGrid& grid,
-                                                int spr, bool withoutMoney);
+                                                int spr, bool withoutMoney,
+                                                const std::vector<std::string>& fixed = {});
 
 struct LevelPrintTitles {
     std::string Title, Period, Level, Filter;
@@ -74,6 +75,9 @@ struct LevelPrintTitles {
     // The fixed block of "Сума", "ДДС" and "Общо" on the last line; without it every column
     // prints as a chosen one.
     bool MoneyBlock = true;
+    // Captions of columns always printed, in this order, in a block at the right of the last
+    // line (76 pixels each); the dialog does not offer them. Set with the money block off.
+    std::vector<std::string> FixedColumns = {};
     int ReportCode = 1; // of the print-fields dialog
     // A Code 128 bar code at the right under the titles; empty: none.
     std::string Barcode = {};

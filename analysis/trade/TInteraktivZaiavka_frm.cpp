@@ -982,6 +982,7 @@ void TInteraktivZaiavka_frm::BitBtn1Click() {
     }
     LevelPrintTitles t{Label7.Caption(), Label8.Caption(), Label9.Caption(), Label10.Caption(), {}};
     t.MoneyBlock = false;
+    t.FixedColumns = {"Кол. заявено", "Кол. доставено", "Остатък", "Сума заявки", "Сума доставки"};
     t.Barcode = PrintBarcode();
     RunAnalysisCommand([&] { PrintLevel(*level_, DBGrid1, t); });
 }

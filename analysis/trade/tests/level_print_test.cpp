@@ -121,6 +121,57 @@ TEST_P(LevelLayout, LandscapeMovesTheRightColumnsAndAnEmptyLevelPrintsNoPage) {
     EXPECT_EQ(layout->BalansQR.Prepare()->PageCount(), 0);
 }
 
+TEST_P(LevelLayout, TheFixedBlockClosesTheLastLineAndTakesTheLandscapeWidthLeftOfIt) {
+    data::MemTable level;
+    level.AddFieldDef("NDoc", data::FieldType::String, 20);
+    for (const char* name : {"ZKol", "DKol", "Ostatyk"})
+        level.AddFieldDef(name, data::FieldType::Float);
+    level.CreateDataSet();
+    level.AppendRecord({"15", 10.0, 4.0, 6.0});
+    level.AppendRecord({"16", 3.0, 3.0, 0.0});
+    const char* labels[] = {"No док.", "Кол. заявено", "Кол. доставено", "Остатък"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        level.FieldDefs()[i].DisplayLabel = labels[i];
+        level.FieldDefs()[i].Tag = i == 0 ? 0 : 99;
+    }
+    LevelPrintTitles titles{"Анализ на Заявките", "", "", "", {}};
+    titles.MoneyBlock = false;
+    titles.FixedColumns = {"Кол. заявено", "Кол. доставено", "Остатък"};
+    const struct {
+        bool Landscape;
+        std::vector<int> Widths;
+        int Lines, BlockLeft;
+    } cases[] = {{false, {100}, 1, 718 - 228}, // the block fits beside the column
+                 {false, {600}, 2, 718 - 228}, // it does not: a line of its own
+                 {true, {600}, 1, 1048 - 228}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Widths[0] + (c.Landscape ? 10000 : 0));
+        auto layout = ui::MakeForm<TIntrProd>();
+        FillLevelLayout(*layout, level, {0}, c.Widths, c.Landscape, titles);
+        EXPECT_EQ(layout->QRBand3.Height(), 17 * c.Lines);
+        for (int k = 0; k < 3; ++k) {
+            const std::string n = std::to_string(2 + k);
+            auto* value = layout->BalansQR.FindAs<report::QRDBText>("ColData" + n);
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->DataField(), level.FieldDefs()[std::size_t(1 + k)].Name);
+            EXPECT_EQ(value->Left(), c.BlockLeft + 76 * k);
+            EXPECT_EQ(value->Top(), 16 * (c.Lines - 1));
+        }
+        auto* doc = layout->BalansQR.FindAs<report::QRDBText>("ColData1");
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->Left() + doc->Width() + 2,
+                  c.Lines == 1 ? c.BlockLeft : 718 + (c.Landscape ? 330 : 0));
+        const auto pages = layout->BalansQR.Prepare();
+        ASSERT_EQ(pages->PageCount(), 1);
+        EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
+        std::vector<std::string> sums;
+        for (const char* name : {"ColSum2", "ColSum3", "ColSum4"})
+            for (const report::PageItem* it : pages->FindItems(0, name))
+                sums.push_back(it->Text);
+        EXPECT_EQ(sums, (std::vector<std::string>{"13", "7", "6"}));
+    }
+}
+
 PELVA_BOTH_MODES(LevelLayout);
 
 class LevelPrintWindow : public testkit::FirmModes {};

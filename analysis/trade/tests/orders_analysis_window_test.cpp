@@ -318,7 +318,7 @@ TEST_P(OrdersAnalysisWindow, LevelPrintBarCodeFromTheDrillDown) {
     EXPECT_EQ(f->PrintBarcode(), "");
 }
 
-TEST_P(OrdersAnalysisWindow, LevelPrintOffersTheQuantitiesAndPreviews) {
+TEST_P(OrdersAnalysisWindow, LevelPrintKeepsTheQuantitiesInTheirBlockWithTheLevelsSums) {
     auto f = Open("Продажби");
     Request(*f, 0);
     std::vector<std::string> offered;
@@ -330,16 +330,35 @@ TEST_P(OrdersAnalysisWindow, LevelPrintOffersTheQuantitiesAndPreviews) {
         driver_.Click(d.Button1);
     });
     std::string caption;
+    std::vector<std::string> blockCaptions, blockSums;
     driver_.OnModal("Preview_form", [&](ui::Form& form) {
         caption = form.Caption();
+        const auto& pages =
+            *dynamic_cast<reporting::TPreview_form&>(form).QRPreview1.Model().Pages();
+        // The block follows the offered columns, every one of them left checked.
+        for (std::size_t k = 1; k <= 5; ++k) {
+            const std::string n = std::to_string(offered.size() + k);
+            for (const report::PageItem* it : pages.FindItems(0, "ColCaption" + n))
+                blockCaptions.push_back(it->Text);
+            for (const report::PageItem* it : pages.FindItems(0, "ColSum" + n))
+                blockSums.push_back(it->Text);
+        }
         driver_.PressKey(form, ui::VK_ESCAPE);
     });
     driver_.Click(f->BitBtn1);
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(caption, "Анализ на Заявките Продажби");
     EXPECT_TRUE(driver_.Messages().empty()) << driver_.LastMessage();
-    for (const char* column : {"No док.", "Кол. заявено", "Остатък", "Сума заявки"})
-        EXPECT_NE(std::find(offered.begin(), offered.end(), column), offered.end()) << column;
+    // Asserted earlier that the dialog offered the quantities and sums too, which it must not:
+    // they always print, in their own block.
+    const std::vector<std::string> block{"Кол. заявено", "Кол. доставено", "Остатък", "Сума заявки",
+                                         "Сума доставки"};
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "No док."), offered.end());
+    for (const std::string& column : block)
+        EXPECT_EQ(std::find(offered.begin(), offered.end(), column), offered.end()) << column;
+    EXPECT_EQ(blockCaptions, block);
+    // Orders 15 (10 of 2.50, none delivered) and 16 (3 of 1, all delivered).
+    EXPECT_EQ(blockSums, (std::vector<std::string>{"13.000", "3.000", "10.000", "28", "3"}));
 }
 
 TEST_P(OrdersAnalysisWindow, LevelPrintCarriesTheBarCodeOfTheDrillDown) {
