@@ -94,14 +94,7 @@ TZaiavkaNewEdit_Frm::TZaiavkaNewEdit_Frm(ui::Component* owner)
     NEW_PodID.OnDblClick = [this](ui::Component&) {
         if (!loaded_)
             return;
-        std::string result;
-        common::ShowHelpList(NEW_PodID.Text(), "FBDATA", "Podelenia", "Id", "Text_Text", "", "",
-                             "(CuId=" + Quoted(custId_) + ")", 0, 0, 0, "Поделения",
-                             "Поделение №#150@Наименование на поделението#300", 0, result);
-        if (!result.empty()) {
-            NEW_PodID.SetText(result);
-            CheckNewPod();
-        }
+        PickNewPod();
     };
     NEW_PodID.OnKeyDown = common::F10AsDblClick;
     DeliveryCondition_New.OnExit = [this](ui::Component&) {
@@ -298,6 +291,27 @@ void TZaiavkaNewEdit_Frm::CheckNewPod() {
     New_PodName.SetText(parts.empty() ? name : parts[0]);
     if (parts.size() > 1 && !core::Trim(parts[1]).empty())
         NewAddres.SetText(core::Trim(parts[1]));
+}
+
+void TZaiavkaNewEdit_Frm::PickNewPod() {
+    // The catalogue holds no customer name nor fax: those columns are left out.
+    std::string extra, result;
+    common::ShowHelpListEx(NEW_PodID.Text(), "FBDATA", "Podelenia", "Id",
+                           "Text_Text,CuId,BULSTAT,City,Addr,Mol,Tel",
+                           "(CuId=" + Quoted(custId_) + ")",
+                           "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN",
+                           extra, 0, 0, 0, "Поделения", -1, 350, -1, -1, true,
+                           "Поделение №#150@Наименование на поделението#300@Контрагент №#100@"
+                           "БУЛСТАТ#50@Град#100@Адрес#150@МОЛ#100@Телефон#100",
+                           "", "", "", false, "", "", nullptr, result);
+    if (result.empty())
+        return;
+    // CUID;ID;City;...: the second item is the subdivision, the third its city.
+    const std::vector<std::string> items = core::Split(extra, ';');
+    NEW_PodID.SetText(items.size() > 1 ? items[1] : result);
+    CheckNewPod();
+    if (items.size() > 2 && common::ReadBoolSetting(1, 703, 789, 4051))
+        Remark.SetText(items[2]);
 }
 
 bool TZaiavkaNewEdit_Frm::Refuse(const char* message, ui::Control& field) {

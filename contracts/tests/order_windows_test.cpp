@@ -16,6 +16,7 @@
 #include "platform/ui/Keys.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace contracts {
 namespace order_windows_test {
@@ -33,7 +34,14 @@ TEST(OrderNumberList, CommasAndRangesWithinTheirBounds) {
 
 class OrderWindows : public testkit::FirmModes {
 protected:
-    void Prepare(testkit::TestServer& s) override { StoreTestOrders(s); }
+    void Prepare(testkit::TestServer& s) override {
+        StoreTestOrders(s);
+        // Customer 1 delivers to two subdivisions; another customer's is not offered.
+        s.FirmExec("INSERT INTO DBKart.Podelenia (CuId, Id, Text_Text, City, Addr, FAddr, Tel)"
+                   " VALUES ('1', '2', 'Склад Пловдив', 'Пловдив', 'ул. Втора 2', 'ул. Втора 2',"
+                   " '032 1'), ('1', '3', 'Склад Русе', 'Русе', 'ул. Трета 3', '', ''),"
+                   " ('5', '4', 'Чужд склад', 'Варна', '', '', '')");
+    }
 
     // The correction window of feature 612 with order 4411 typed and loaded.
     auto OpenOrder4411() {
@@ -80,6 +88,26 @@ TEST_P(OrderWindows, TheCorrectionChecksItsDatesAndWritesTheOrder) {
         Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 612 AND NDoc = '4411'").AsInteger(),
         1);
     EXPECT_FALSE(w->Visible());
+}
+
+TEST_P(OrderWindows, TheSubdivisionListOffersTheCustomersAndItsCityBecomesTheRemark) {
+    auto w = OpenOrder4411();
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "KF", offered, data::Value("2"));
+    driver_.DblClick(w->NEW_PodID);
+    EXPECT_EQ(offered, (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(w->NEW_PodID.Text(), "2");
+    EXPECT_EQ(w->New_PodName.Text(), "Склад Пловдив");
+    EXPECT_EQ(w->NewAddres.Text(), "ул. Втора 2");
+    // Setting 4051 off: the remark is left as it was.
+    EXPECT_EQ(w->Remark.Text(), "");
+
+    common::WriteBoolSetting(1, 703, 789, 4051, true);
+    testkit::AnswerPickList(driver_, "KF", offered, data::Value("3"));
+    driver_.DblClick(w->NEW_PodID);
+    EXPECT_EQ(w->NEW_PodID.Text(), "3");
+    EXPECT_EQ(w->New_PodName.Text(), "Склад Русе");
+    EXPECT_EQ(w->Remark.Text(), "Русе");
 }
 
 TEST_P(OrderWindows, PlusPutsTodayAndMinusTheOriginalDate) {
