@@ -164,9 +164,12 @@ void TZaiavkaNewEdit_Frm::Layout() {
     rows.Place(LPODate, "Дата  на почъчката от клиента", {{&ORG_PODate, 12}, {&NEW_PODate, 12}}, 5);
     rows.Place(LOrgAddres, "Адрес за доставка - Оригинал", OrgAddres, 50, 6);
     rows.Place(LNewAddres, "Нов адрес за доставка", NewAddres, 50, 7);
-    rows.Place(LPod, "Поделение", {{&ORG_PodID, 8}, {&ORG_PodNAme, 40}}, 8);
-    rows.Place(LNewPod, "Ново поделение", {{&NEW_PodID, 8}, {&New_PodName, 40}}, 9);
-    int next = 10;
+    int next = 8;
+    // A customer without subdivisions leaves no rows for them.
+    if (LPod.Visible()) {
+        rows.Place(LPod, "Поделение", {{&ORG_PodID, 8}, {&ORG_PodNAme, 40}}, next++);
+        rows.Place(LNewPod, "Ново поделение", {{&NEW_PodID, 8}, {&New_PodName, 40}}, next++);
+    }
     if (conditions)
         rows.Place(LCondition, "Условия на доставка INCOTERMS",
                    {{&DeliveryCondition_Org, 20}, {&DeliveryCondition_New, 20}}, next++);
@@ -237,11 +240,14 @@ bool TZaiavkaNewEdit_Frm::LoadOrder() {
     ORG_PodNAme.SetText(field("PodName"));
     New_PodName.SetText(field("PodName"));
     const bool pods = !field("PodID").empty() || core::TryStrToInt(field("Pods")).value_or(0) > 0;
+    const bool relayout = pods != LPod.Visible();
     for (ui::Control* c :
          {static_cast<ui::Control*>(&LPod), static_cast<ui::Control*>(&ORG_PodID),
           static_cast<ui::Control*>(&ORG_PodNAme), static_cast<ui::Control*>(&LNewPod),
           static_cast<ui::Control*>(&NEW_PodID), static_cast<ui::Control*>(&New_PodName)})
         c->SetVisible(pods);
+    if (relayout)
+        Layout();
     DeliveryCondition_Org.SetText(field("Condition"));
     DeliveryCondition_New.SetText(field("Condition"));
     Remark.SetText(field("Remark"));

@@ -41,6 +41,8 @@ protected:
                    " VALUES ('1', '2', 'Склад Пловдив', 'Пловдив', 'ул. Втора 2', 'ул. Втора 2',"
                    " '032 1'), ('1', '3', 'Склад Русе', 'Русе', 'ул. Трета 3', '', ''),"
                    " ('5', '4', 'Чужд склад', 'Варна', '', '', '')");
+        // Order 13 of customer 6, who has no subdivisions.
+        testkit::StoreCustomerOrder(s, "13", "6", core::EncodeDate(2024, 5, 3), {});
     }
 
     // The correction window of feature 612 with order 4411 typed and loaded.
@@ -108,6 +110,25 @@ TEST_P(OrderWindows, TheSubdivisionListOffersTheCustomersAndItsCityBecomesTheRem
     EXPECT_EQ(w->NEW_PodID.Text(), "3");
     EXPECT_EQ(w->New_PodName.Text(), "Склад Русе");
     EXPECT_EQ(w->Remark.Text(), "Русе");
+}
+
+TEST_P(OrderWindows, WithoutSubdivisionsTheirRowsLeaveNoGap) {
+    auto withPods = OpenOrder4411();
+    EXPECT_TRUE(withPods->NEW_PodID.Visible());
+    EXPECT_GT(withPods->Note.Top(), withPods->NEW_PodID.Top());
+    const int gap = withPods->Note.Top() - withPods->NewAddres.Top();
+
+    auto w = ui::MakeForm<TZaiavkaNewEdit_Frm>();
+    w->RNED = kCustomerOrderCorrectionNed;
+    w->Init();
+    driver_.SetText(w->ZNum, "13");
+    driver_.Focus(w->Note);
+    ASSERT_TRUE(w->ZNum.ReadOnly());
+    EXPECT_FALSE(w->NEW_PodID.Visible());
+    // The reason sits right under the new address, and the window is shorter by the two rows.
+    EXPECT_LT(w->Note.Top() - w->NewAddres.Top(), gap);
+    EXPECT_EQ(w->Note.Top() - w->NewAddres.Top(), w->NewAddres.Top() - w->OrgAddres.Top());
+    EXPECT_LT(w->Height(), withPods->Height());
 }
 
 TEST_P(OrderWindows, PlusPutsTodayAndMinusTheOriginalDate) {
