@@ -90,6 +90,8 @@ TZaiavkaNewEdit_Frm::TZaiavkaNewEdit_Frm(ui::Component* owner)
     };
     ZNum.OnDblClick = [this](ui::Component&) { PickOrder(); };
     ZNum.OnKeyDown = common::F10AsDblClick;
+    // The subdivision rows appear with an order of a customer who has subdivisions.
+    ShowPodRows(false);
     NEW_PodID.OnExit = [this](ui::Component&) { CheckNewPod(); };
     NEW_PodID.OnDblClick = [this](ui::Component&) {
         if (!loaded_)
@@ -240,14 +242,10 @@ bool TZaiavkaNewEdit_Frm::LoadOrder() {
     ORG_PodNAme.SetText(field("PodName"));
     New_PodName.SetText(field("PodName"));
     const bool pods = !field("PodID").empty() || core::TryStrToInt(field("Pods")).value_or(0) > 0;
-    const bool relayout = pods != LPod.Visible();
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&LPod), static_cast<ui::Control*>(&ORG_PodID),
-          static_cast<ui::Control*>(&ORG_PodNAme), static_cast<ui::Control*>(&LNewPod),
-          static_cast<ui::Control*>(&NEW_PodID), static_cast<ui::Control*>(&New_PodName)})
-        c->SetVisible(pods);
-    if (relayout)
+    if (pods != LPod.Visible()) {
+        ShowPodRows(pods);
         Layout();
+    }
     DeliveryCondition_Org.SetText(field("Condition"));
     DeliveryCondition_New.SetText(field("Condition"));
     Remark.SetText(field("Remark"));
@@ -297,6 +295,14 @@ void TZaiavkaNewEdit_Frm::CheckNewPod() {
     New_PodName.SetText(parts.empty() ? name : parts[0]);
     if (parts.size() > 1 && !core::Trim(parts[1]).empty())
         NewAddres.SetText(core::Trim(parts[1]));
+}
+
+void TZaiavkaNewEdit_Frm::ShowPodRows(bool show) {
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&LPod), static_cast<ui::Control*>(&ORG_PodID),
+          static_cast<ui::Control*>(&ORG_PodNAme), static_cast<ui::Control*>(&LNewPod),
+          static_cast<ui::Control*>(&NEW_PodID), static_cast<ui::Control*>(&New_PodName)})
+        c->SetVisible(show);
 }
 
 void TZaiavkaNewEdit_Frm::PickNewPod() {

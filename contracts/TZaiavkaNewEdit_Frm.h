@@ -74,6 +74,7 @@ private:
     void CheckNewPod();
     // The subdivision pick list over the customer's subdivisions.
     void PickNewPod();
+    void ShowPodRows(bool show);
     bool Refuse(const char* message, ui::Control& field);
 
     int fned_ = 610;
