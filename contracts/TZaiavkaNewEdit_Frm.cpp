@@ -90,18 +90,13 @@ TZaiavkaNewEdit_Frm::TZaiavkaNewEdit_Frm(ui::Component* owner)
     };
     ZNum.OnDblClick = [this](ui::Component&) { PickOrder(); };
     ZNum.OnKeyDown = common::F10AsDblClick;
+    // The subdivision rows appear with an order of a customer who has subdivisions.
+    ShowPodRows(false);
     NEW_PodID.OnExit = [this](ui::Component&) { CheckNewPod(); };
     NEW_PodID.OnDblClick = [this](ui::Component&) {
         if (!loaded_)
             return;
-        std::string result;
-        common::ShowHelpList(NEW_PodID.Text(), "FBDATA", "Podelenia", "Id", "Text_Text", "", "",
-                             "(CuId=" + Quoted(custId_) + ")", 0, 0, 0, "Поделения",
-                             "Поделение №#150@Наименование на поделението#300", 0, result);
-        if (!result.empty()) {
-            NEW_PodID.SetText(result);
-            CheckNewPod();
-        }
+        PickNewPod();
     };
     NEW_PodID.OnKeyDown = common::F10AsDblClick;
     DeliveryCondition_New.OnExit = [this](ui::Component&) {
@@ -171,9 +166,12 @@ void TZaiavkaNewEdit_Frm::Layout() {
     rows.Place(LPODate, "Дата  на почъчката от клиента", {{&ORG_PODate, 12}, {&NEW_PODate, 12}}, 5);
     rows.Place(LOrgAddres, "Адрес за доставка - Оригинал", OrgAddres, 50, 6);
     rows.Place(LNewAddres, "Нов адрес за доставка", NewAddres, 50, 7);
-    rows.Place(LPod, "Поделение", {{&ORG_PodID, 8}, {&ORG_PodNAme, 40}}, 8);
-    rows.Place(LNewPod, "Ново поделение", {{&NEW_PodID, 8}, {&New_PodName, 40}}, 9);
-    int next = 10;
+    int next = 8;
+    // A customer without subdivisions leaves no rows for them.
+    if (LPod.Visible()) {
+        rows.Place(LPod, "Поделение", {{&ORG_PodID, 8}, {&ORG_PodNAme, 40}}, next++);
+        rows.Place(LNewPod, "Ново поделение", {{&NEW_PodID, 8}, {&New_PodName, 40}}, next++);
+    }
     if (conditions)
         rows.Place(LCondition, "Условия на доставка INCOTERMS",
                    {{&DeliveryCondition_Org, 20}, {&DeliveryCondition_New, 20}}, next++);
@@ -244,11 +242,10 @@ bool TZaiavkaNewEdit_Frm::LoadOrder() {
     ORG_PodNAme.SetText(field("PodName"));
     New_PodName.SetText(field("PodName"));
     const bool pods = !field("PodID").empty() || core::TryStrToInt(field("Pods")).value_or(0) > 0;
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&LPod), static_cast<ui::Control*>(&ORG_PodID),
-          static_cast<ui::Control*>(&ORG_PodNAme), static_cast<ui::Control*>(&LNewPod),
-          static_cast<ui::Control*>(&NEW_PodID), static_cast<ui::Control*>(&New_PodName)})
-        c->SetVisible(pods);
+    if (pods != LPod.Visible()) {
+        ShowPodRows(pods);
+        Layout();
+    }
     DeliveryCondition_Org.SetText(field("Condition"));
     DeliveryCondition_New.SetText(field("Condition"));
     Remark.SetText(field("Remark"));
@@ -298,6 +295,35 @@ void TZaiavkaNewEdit_Frm::CheckNewPod() {
     New_PodName.SetText(parts.empty() ? name : parts[0]);
     if (parts.size() > 1 && !core::Trim(parts[1]).empty())
         NewAddres.SetText(core::Trim(parts[1]));
+}
+
+void TZaiavkaNewEdit_Frm::ShowPodRows(bool show) {
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&LPod), static_cast<ui::Control*>(&ORG_PodID),
+          static_cast<ui::Control*>(&ORG_PodNAme), static_cast<ui::Control*>(&LNewPod),
+          static_cast<ui::Control*>(&NEW_PodID), static_cast<ui::Control*>(&New_PodName)})
+        c->SetVisible(show);
+}
+
+void TZaiavkaNewEdit_Frm::PickNewPod() {
+    // The catalogue holds no customer name nor fax: those columns are left out.
+    std::string extra, result;
+    common::ShowHelpListEx(NEW_PodID.Text(), "FBDATA", "Podelenia", "Id",
+                           "Text_Text,CuId,BULSTAT,City,Addr,Mol,Tel",
+                           "(CuId=" + Quoted(custId_) + ")",
+                           "CUID;ID;City;Addr;Tel;Banka;BSmetka;BULSTAT;Mol;FMol;FAddr;LK;EGN",
+                           extra, 0, 0, 0, "Поделения", -1, 350, -1, -1, true,
+                           "Поделение №#150@Наименование на поделението#300@Контрагент №#100@"
+                           "БУЛСТАТ#50@Град#100@Адрес#150@МОЛ#100@Телефон#100",
+                           "", "", "", false, "", "", nullptr, result);
+    if (result.empty())
+        return;
+    // CUID;ID;City;...: the second item is the subdivision, the third its city.
+    const std::vector<std::string> items = core::Split(extra, ';');
+    NEW_PodID.SetText(items.size() > 1 ? items[1] : result);
+    CheckNewPod();
+    if (items.size() > 2 && common::ReadBoolSetting(1, 703, 789, 4051))
+        Remark.SetText(items[2]);
 }
 
 bool TZaiavkaNewEdit_Frm::Refuse(const char* message, ui::Control& field) {

@@ -72,6 +72,9 @@ private:
     void Layout();
     bool CheckDate(ui::MaskEdit& edit);
     void CheckNewPod();
+    // The subdivision pick list over the customer's subdivisions.
+    void PickNewPod();
+    void ShowPodRows(bool show);
     bool Refuse(const char* message, ui::Control& field);
 
     int fned_ = 610;

@@ -16,6 +16,7 @@
 #include "platform/ui/Keys.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace contracts {
 namespace order_windows_test {
@@ -33,7 +34,16 @@ TEST(OrderNumberList, CommasAndRangesWithinTheirBounds) {
 
 class OrderWindows : public testkit::FirmModes {
 protected:
-    void Prepare(testkit::TestServer& s) override { StoreTestOrders(s); }
+    void Prepare(testkit::TestServer& s) override {
+        StoreTestOrders(s);
+        // Customer 1 delivers to two subdivisions; another customer's is not offered.
+        s.FirmExec("INSERT INTO DBKart.Podelenia (CuId, Id, Text_Text, City, Addr, FAddr, Tel)"
+                   " VALUES ('1', '2', 'Склад Пловдив', 'Пловдив', 'ул. Втора 2', 'ул. Втора 2',"
+                   " '032 1'), ('1', '3', 'Склад Русе', 'Русе', 'ул. Трета 3', '', ''),"
+                   " ('5', '4', 'Чужд склад', 'Варна', '', '', '')");
+        // Order 13 of customer 6, who has no subdivisions.
+        testkit::StoreCustomerOrder(s, "13", "6", core::EncodeDate(2024, 5, 3), {});
+    }
 
     // The correction window of feature 612 with order 4411 typed and loaded.
     auto OpenOrder4411() {
@@ -80,6 +90,45 @@ TEST_P(OrderWindows, TheCorrectionChecksItsDatesAndWritesTheOrder) {
         Value("SELECT count(*) FROM DbSysD.SYS_VD_D WHERE NED = 612 AND NDoc = '4411'").AsInteger(),
         1);
     EXPECT_FALSE(w->Visible());
+}
+
+TEST_P(OrderWindows, TheSubdivisionListOffersTheCustomersAndItsCityBecomesTheRemark) {
+    auto w = OpenOrder4411();
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "KF", offered, data::Value("2"));
+    driver_.DblClick(w->NEW_PodID);
+    EXPECT_EQ(offered, (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(w->NEW_PodID.Text(), "2");
+    EXPECT_EQ(w->New_PodName.Text(), "Склад Пловдив");
+    EXPECT_EQ(w->NewAddres.Text(), "ул. Втора 2");
+    // Setting 4051 off: the remark is left as it was.
+    EXPECT_EQ(w->Remark.Text(), "");
+
+    common::WriteBoolSetting(1, 703, 789, 4051, true);
+    testkit::AnswerPickList(driver_, "KF", offered, data::Value("3"));
+    driver_.DblClick(w->NEW_PodID);
+    EXPECT_EQ(w->NEW_PodID.Text(), "3");
+    EXPECT_EQ(w->New_PodName.Text(), "Склад Русе");
+    EXPECT_EQ(w->Remark.Text(), "Русе");
+}
+
+TEST_P(OrderWindows, WithoutSubdivisionsTheirRowsLeaveNoGap) {
+    auto withPods = OpenOrder4411();
+    EXPECT_TRUE(withPods->NEW_PodID.Visible());
+    EXPECT_GT(withPods->Note.Top(), withPods->NEW_PodID.Top());
+    const int gap = withPods->Note.Top() - withPods->NewAddres.Top();
+
+    auto w = ui::MakeForm<TZaiavkaNewEdit_Frm>();
+    w->RNED = kCustomerOrderCorrectionNed;
+    w->Init();
+    driver_.SetText(w->ZNum, "13");
+    driver_.Focus(w->Note);
+    ASSERT_TRUE(w->ZNum.ReadOnly());
+    EXPECT_FALSE(w->NEW_PodID.Visible());
+    // The reason sits right under the new address, and the window is shorter by the two rows.
+    EXPECT_LT(w->Note.Top() - w->NewAddres.Top(), gap);
+    EXPECT_EQ(w->Note.Top() - w->NewAddres.Top(), w->NewAddres.Top() - w->OrgAddres.Top());
+    EXPECT_LT(w->Height(), withPods->Height());
 }
 
 TEST_P(OrderWindows, PlusPutsTodayAndMinusTheOriginalDate) {
