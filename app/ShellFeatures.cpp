@@ -112,7 +112,7 @@ void RegisterHandlers() {
     });
     RegisterFeatureHandler("ConfirmProformaCurrencyKinds",
                            AskFirst("Тази обработка ще зададе вид валута\r\nв таблицата за "
-                                    "проформа-фактури",
+                                    "проформа-фактурите !!!\r\nЖелаете ли да продължите ?",
                                     true));
     RegisterFeatureHandler("ConfirmSavarRestore",
                            AskFirst("Възстановяване на информационната база (SAVAR)?", false));

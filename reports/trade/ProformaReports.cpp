@@ -407,4 +407,28 @@ void ReportInvoicesFromProformas(const std::string& Title) {
     layout->R833.Preview();
 }
 
+void SetProformaCurrencyKinds() {
+    std::string failed;
+    bool done = false;
+    try {
+        done = common::ConnectedServer().SetProformaCurrencyKinds(failed);
+    } catch (const ui::ScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        failed = e.what();
+    }
+    if (!done) {
+        ui::ShowMessageDialog(failed.empty() ? std::string("Обработката не е извършена!") : failed,
+                              ui::mtError, "PELVA '98", {ui::mbOK});
+        return;
+    }
+    if (!failed.empty()) {
+        ui::ShowMessageDialog("Не е зададен вид валута на проформа-фактури № " + failed +
+                                  "\r\n(документът им не съдържа вид валута)",
+                              ui::mtWarning, "PELVA '98", {ui::mbOK});
+        return;
+    }
+    ui::ShowMessageDialog("Обработка завърши УСПЕШНО!", ui::mtWarning, "PELVA '98", {ui::mbOK});
+}
+
 } // namespace trade

@@ -1,6 +1,6 @@
 // The proforma invoice reports of 3/313: the proformas issued in a period (820, TFSpr820) and the
-// invoices issued against proformas with the
-// proforma's amount at its rate, the invoice's total and the difference (821, TFSpr821).
+// invoices issued against proformas with the proforma's amount at its rate, the invoice's total
+// and the difference (821, TFSpr821); the proformas' currency repair (2/810/950).
 #pragma once
 #include <memory>
 #include <string>
@@ -75,5 +75,9 @@ private:
 };
 
 void ReportInvoicesFromProformas(const std::string& Title);
+
+// Feature 2/810/950: the proformas' currency set from their posted documents on the server; the
+// proformas whose document gives none are named.
+void SetProformaCurrencyKinds();
 
 } // namespace trade

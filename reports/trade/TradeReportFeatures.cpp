@@ -183,6 +183,8 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportInvoicesFromProformas", [](FeatureCall& c) {
         ReportInvoicesFromProformas(Arg(c, 0));
     });
+    features::RegisterFeatureProcedure("SetProformaCurrencyKinds",
+                                       [](FeatureCall&) { SetProformaCurrencyKinds(); });
     features::RegisterFeatureProcedure("ShowSalesPriceCheck",
                                        [](FeatureCall&) { ShowSalesPriceCheck(); });
     features::RegisterFeatureProcedure("PrintPriceListByGroups",

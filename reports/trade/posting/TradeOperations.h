@@ -17,6 +17,7 @@ void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry);
 void RegisterSalesProfitOperations(server::TServerMethods1Registry& registry);
 void RegisterWarehouseSalesOperations(server::TServerMethods1Registry& registry);
 void RegisterIssuedInvoicePaymentsOperations(server::TServerMethods1Registry& registry);
+void RegisterProformaCurrencyOperations(server::TServerMethods1Registry& registry);
 
 // Leasing.
 void RegisterLeasingOperations(server::TServerMethods1Registry& registry);
