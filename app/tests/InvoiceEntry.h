@@ -23,11 +23,12 @@ struct InvoiceLine {
 };
 
 // An invoice as the user enters it: the customer, the way of payment (1 cash, direction 2; 2
-// by bank, direction 1) and its lines.
+// by bank, direction 1), its lines and, when given, its price list.
 struct InvoiceEntry {
     std::string Customer;
     std::string Payment;
     std::vector<InvoiceLine> Lines;
+    std::string PriceList = {};
 };
 
 // The dialogs of a goods line (warehouse 1) answered as the next "Стока" of the line-kind menu;
@@ -69,6 +70,11 @@ inline void FillInvoiceHeader(ui::TestDriver& driver, sales::TNewOtsFAFakt* f,
     f->NachPl.SetText(inv.Payment);
     f->Napr.SetText(inv.Payment == "1" ? "2" : "1");
     f->NaprExit();
+    if (!inv.PriceList.empty()) {
+        driver.Focus(f->edprice);
+        driver.SetText(f->edprice, inv.PriceList);
+        driver.Focus(f->NachPl);
+    }
 }
 
 // The invoice entered in an open 789 window and saved on date day (dd.MM.yyyy); print answers

@@ -67,8 +67,7 @@ ProformaCurrencyRepair SetProformaCurrencyFromDocuments(data::Session& session) 
     ProformaCurrencyRepair done;
     while (read.Step()) {
         std::string number = read.ColumnText(0);
-        std::string code =
-            CurrencyOfHead(read.ColumnInt(1), read.ColumnInt(2), read.ColumnText(3));
+        std::string code = CurrencyOfHead(read.ColumnInt(1), read.ColumnInt(2), read.ColumnText(3));
         if (code.empty())
             done.Failed.push_back(std::move(number));
         else

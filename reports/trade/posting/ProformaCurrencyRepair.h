@@ -11,7 +11,7 @@ class Session;
 namespace trade {
 
 struct ProformaCurrencyRepair {
-    int Set = 0;                      // register rows written
+    int Set = 0;                     // register rows written
     std::vector<std::string> Failed; // numbers whose head gives no currency, left unchanged
 };
 
