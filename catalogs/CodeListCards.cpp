@@ -93,6 +93,9 @@ TFmKart_Dogovori::TFmKart_Dogovori(ui::Component* owner)
     : NamedCard(owner, "FmKart_Dogovori", "Dogovori") {
     SetCaption("Договори");
     PlaceKartField(*this, lbKlient, "Контрагент", edKlient, "Klient", 2);
+    PlaceKartField(*this, lbData, "Дата", edData, "Data", 3, 0, true);
+    PlaceKartField(*this, lbStoinost, "Стойност", edStoinost, "Stoinost", 3, 1, true);
+    PlaceKartField(*this, lbVidValuta, "Валута", edVidValuta, "VidValuta", 4, 0, true);
 }
 
 TKartColor_Frm::TKartColor_Frm(ui::Component* owner) : NamedCard(owner, "KartColor_Frm", "Color") {

@@ -121,6 +121,12 @@ public:
 
     ui::Label lbKlient{this, "lbKlient"};
     ui::Edit edKlient{this, "edKlient"};
+    ui::Label lbData{this, "lbData"};
+    ui::Edit edData{this, "edData"};
+    ui::Label lbStoinost{this, "lbStoinost"};
+    ui::Edit edStoinost{this, "edStoinost"};
+    ui::Label lbVidValuta{this, "lbVidValuta"};
+    ui::Edit edVidValuta{this, "edVidValuta"};
 };
 
 class TKartColor_Frm : public NamedCard {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/ShellHooks.h"
+#include "designer/ContractHead.h"
 #include "designer/DefinitionLoad.h"
 #include "designer/ReportTransfer.h"
 #include "designer/TLabel_Dog.h"
@@ -11,6 +12,7 @@
 #include "designer/TSpravka_GS.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
@@ -114,6 +116,46 @@ TSpravka_GS* OpenReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
     return viewer;
 }
 
+TSpravka_GS* OpenContractReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
+    const std::optional<int> id = ChooseContractReport();
+    if (!id)
+        return nullptr;
+    const std::optional<std::string> contract = ChooseContract();
+    if (!contract)
+        return nullptr;
+    auto definition = Load(*id);
+    if (!definition)
+        return nullptr;
+    std::optional<ContractHead> head;
+    try {
+        head = ReadContractHead(*contract);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+        return nullptr;
+    }
+    // The period runs from the contract's date: without one there is nothing to calculate.
+    if (!head || !head->Date) {
+        ui::ShowMessageDialog("Договор " + *contract + " не е намерен или няма дата!", ui::mtError,
+                              "PELVA '98", {ui::mbOK});
+        return nullptr;
+    }
+    definition->VidSpr = 10;
+    return OpenWindow<TSpravka_GS>(std::move(*definition), [&](TSpravka_GS& viewer) {
+        viewer.Panel1.SetVisible(true);
+        viewer.L_Dog.SetCaption(*contract);
+        viewer.L_Obekt.SetCaption(head->Object);
+        viewer.L_Klient.SetCaption(head->CustomerName);
+        viewer.Dog = *contract;
+        viewer.DataB = *head->Date;
+        viewer.DataE = core::Now();
+        viewer.KeepPrintSetups(setups);
+        if (!CalculateReport(viewer))
+            return false;
+        viewer.RadioGroup1Click();
+        return true;
+    });
+}
+
 void RegisterDesignerFeatures() {
     features::RegisterFeatureProcedure("OpenReportDesigner", [](features::FeatureCall& call) {
         call.Form = OpenReportDesigner();
@@ -134,6 +176,12 @@ void RegisterDesignerFeatures() {
         if (call.Form != nullptr)
             call.Form->SetTag(call.Feature);
     });
+    features::RegisterFeatureProcedure("OpenContractReportViewer",
+                                       [setups](features::FeatureCall& call) {
+                                           call.Form = OpenContractReportViewer(setups);
+                                           if (call.Form != nullptr)
+                                               call.Form->SetTag(call.Feature);
+                                       });
 }
 
 } // namespace designer

@@ -38,7 +38,8 @@ ui::Font CellFont(const ui::RichText* rich) {
 
 ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
                                          const std::vector<BorderRow>& borders,
-                                         const GridPrintSetup& setup) {
+                                         const GridPrintSetup& setup,
+                                         const std::vector<std::string>& heading) {
     auto rep = ui::MakeOwned<report::Report>("GridPrint");
     rep->PrintIfEmpty = true;
     rep->Page.PageOrientation =
@@ -95,8 +96,23 @@ ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
             for (int& e : *edges)
                 e = static_cast<int>(e * f);
     }
+    constexpr int kHeadingLine = 20;
+    const int headed = static_cast<int>(heading.size()) * kHeadingLine;
+    for (int& t : top)
+        t += headed;
     band.SetHeight(top[static_cast<size_t>(grid.RowCount())]);
     int n = 0;
+    const int gridWidth = std::max(1, left[static_cast<size_t>(grid.ColCount())]);
+    for (std::size_t i = 0; i < heading.size(); ++i) {
+        auto& h = rep->Make<report::QRLabel>("Heading" + std::to_string(i + 1), &band);
+        h.SetCaption(heading[i]);
+        ui::Font font;
+        font.Bold = i == 0;
+        h.SetFont(font);
+        h.SetAutoSize(false);
+        h.SetAlignment(ui::TextAlignment::Center);
+        h.SetBounds(0, static_cast<int>(i) * kHeadingLine, gridWidth, kHeadingLine - 2);
+    }
     auto line = [&](report::ShapeKind kind, int x, int y, int w, int h) {
         auto& s = rep->Make<report::QRShape>("Line" + std::to_string(++n), &band);
         s.SetShape(kind);

@@ -28,8 +28,10 @@ using ReportPrintSetups = std::map<int, GridPrintSetup>;
 // Column width x 3 and row height x 2 - 5 in layout pixels, on a landscape page; a grid wider
 // than the page is scaled down to its width, texts with it. The fixed row and column
 // are left out. Border_Prn bits: 1 bottom, 2 right, 4 left, 8 top.
+// Heading lines print above the grid, centred across it, the first in bold.
 ui::Owned<report::Report> BuildGridPrint(const ui::RichGrid& grid,
                                          const std::vector<BorderRow>& borders,
-                                         const GridPrintSetup& setup = {});
+                                         const GridPrintSetup& setup = {},
+                                         const std::vector<std::string>& heading = {});
 
 } // namespace designer

@@ -4,11 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "common/KartLookup.h"
+#include "designer/ContractHead.h"
 #include "designer/DefinitionLoad.h"
 #include "designer/posting/FormulaTerms.h"
 #include "features/FeatureForms.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
-#include "reporting/CatalogCodeAsks.h"
 #include "server/DataModuleSession.h"
 #include "server/TDataSnapClient_Frm.h"
 #include "server/TServerMethods1Client.h"
@@ -70,6 +70,10 @@ TLabel_Dog::TLabel_Dog(ui::Component* owner) : ReportGridWindow(owner, "Label_Do
     ui::RowLayout head(Panel1);
     head.PlaceFree({{&Label1}, {&L_Dog, 12}, {&Label2}, {&L_Obekt, 30}}, 0);
     head.PlaceFree({{&Label3}, {&L_Klient, 40}}, 1);
+    Label5.SetCaption("От дата:");
+    Label9.SetCaption("Стойност:");
+    L_Stoinost.SetAlignment(ui::TextAlignment::Right);
+    head.PlaceFree({{&Label5}, {&L_Data, 12}, {&Label9}, {&L_Stoinost, 14}, {&L_Valuta, 10}}, 2);
     head.SizeToFit(Panel1);
     Panel2.SetAlign(ui::Align::Bottom);
     B_Save.SetCaption("Запис");
@@ -107,17 +111,15 @@ bool TLabel_Dog::SetContract(const std::string& contract) {
                 AdvStringGrid1.SetCellText(cell->second.first, cell->second.second,
                                            values->FieldByName("Stoinost").AsString());
         }
-        auto head = LabelRows("SELECT Text_Text, Klient FROM \":DBKart:Dogovori\" WHERE Id = :dog",
-                              {{"dog", contract}});
-        if (head->RecordCount() == 0)
+        const std::optional<ContractHead> head = ReadContractHead(contract);
+        if (!head)
             throw core::Error("Договор " + contract + " не е намерен!");
-        head->First();
         L_Dog.SetCaption(contract);
-        L_Obekt.SetCaption(head->FieldByName("Text_Text").AsString());
-        std::string customer;
-        common::KartNoToName("DBKart", "Klienty", "Text_Text",
-                             head->FieldByName("Klient").AsString(), customer, false);
-        L_Klient.SetCaption(customer);
+        L_Obekt.SetCaption(head->Object);
+        L_Klient.SetCaption(head->CustomerName);
+        L_Data.SetCaption(head->Date ? core::DateToStr(*head->Date) : std::string());
+        L_Stoinost.SetCaption(core::FormatFloat("0.00", head->Value));
+        L_Valuta.SetCaption(head->CurrencyName);
         SetCaption("Данни за договора");
         return true;
     } catch (const std::exception& e) {
@@ -165,10 +167,8 @@ TLabel_Dog* EditContractReportData() {
     const std::optional<int> id = ChooseContractReport();
     if (!id)
         return nullptr;
-    std::string contract;
-    if (!reporting::AskCatalogCodeEx(contract, "N Договор", "DBKart", "Dogovori", "Id", "Text_Text",
-                                     "", "№ договор@Наименование", "", 4, 702, 793) ||
-        core::Trim(contract).empty())
+    const std::optional<std::string> contract = ChooseContract();
+    if (!contract)
         return nullptr;
     ReportDefinition definition;
     try {
@@ -181,7 +181,7 @@ TLabel_Dog* EditContractReportData() {
     TLabel_Dog& w = features::CreateFeatureForm<TLabel_Dog>(
         main != nullptr ? static_cast<ui::Component*>(main) : &ui::App());
     w.SetDefinition(std::move(definition));
-    if (!w.SetContract(core::Trim(contract))) {
+    if (!w.SetContract(*contract)) {
         w.Release();
         return nullptr;
     }

@@ -21,6 +21,11 @@ public:
     ui::Label L_Obekt{this, "L_Obekt", &Panel1};
     ui::Label Label3{this, "Label3", &Panel1};
     ui::Label L_Klient{this, "L_Klient", &Panel1};
+    ui::Label Label5{this, "Label5", &Panel1};
+    ui::Label L_Data{this, "L_Data", &Panel1};
+    ui::Label Label9{this, "Label9", &Panel1};
+    ui::Label L_Stoinost{this, "L_Stoinost", &Panel1};
+    ui::Label L_Valuta{this, "L_Valuta", &Panel1};
     ui::Panel Panel2{this, "Panel2"};
     ui::Button B_Save{this, "B_Save", &Panel2};
 

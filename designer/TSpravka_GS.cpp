@@ -208,7 +208,12 @@ TSpravka_GS::TSpravka_GS(ui::Component* owner) : ReportGridWindow(owner, "Spravk
             grid.SetRich(col, row, std::move(rich));
         };
     Button1.OnClick = [this](ui::Component&) {
-        auto print = BuildGridPrint(ActiveGrid(), Tb_Border, PrintSetup);
+        std::vector<std::string> heading;
+        if (Panel1.Visible())
+            heading = {"СПРАВКА ПО ДОГОВОР", Label1.Caption() + " - " + L_Dog.Caption(),
+                       Label2.Caption() + " - " + L_Obekt.Caption(),
+                       Label3.Caption() + " - " + L_Klient.Caption()};
+        auto print = BuildGridPrint(ActiveGrid(), Tb_Border, PrintSetup, heading);
         reporting::ShowPreviewModal(*print, "Печат");
     };
     Button2.OnClick = [this](ui::Component&) {

@@ -15,6 +15,7 @@
 #include "common/ClientSession.h"
 #include "common/FirmDetails.h"
 #include "common/Settings.h"
+#include "common/ShellHooks.h"
 #include "designer/DesignerFeatures.h"
 #include "designer/TGridPrintSetup.h"
 #include "designer/TNast_GS.h"
