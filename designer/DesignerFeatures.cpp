@@ -116,6 +116,35 @@ TSpravka_GS* OpenReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
     return viewer;
 }
 
+TNast_GS* OpenContractReportDesigner() {
+    const std::optional<int> id = ChooseContractReport();
+    std::optional<ReportDefinition> definition;
+    if (id && *id != 0) {
+        std::optional<ReportHeader> found;
+        try {
+            found = FindReportHeader(*id);
+        } catch (const std::exception& e) {
+            ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
+            return nullptr;
+        }
+        if (found) {
+            definition = Load(*id);
+            if (!definition)
+                return nullptr;
+        }
+    }
+    if (!definition) {
+        definition.emplace();
+        definition->ID = id.value_or(0);
+        definition->NameSpr = "НОВА";
+        definition->VidSpr = 10;
+    }
+    return OpenWindow<TNast_GS>(std::move(*definition), [](TNast_GS& w) {
+        w.SetContractDesigner();
+        return true;
+    });
+}
+
 TSpravka_GS* OpenContractReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
     const std::optional<int> id = ChooseContractReport();
     if (!id)
@@ -162,6 +191,12 @@ void RegisterDesignerFeatures() {
         if (call.Form != nullptr)
             call.Form->SetTag(call.Feature);
     });
+    features::RegisterFeatureProcedure("OpenContractReportDesigner",
+                                       [](features::FeatureCall& call) {
+                                           call.Form = OpenContractReportDesigner();
+                                           if (call.Form != nullptr)
+                                               call.Form->SetTag(call.Feature);
+                                       });
     features::RegisterFeatureProcedure("EditContractReportData", [](features::FeatureCall& call) {
         call.Form = EditContractReportData();
         if (call.Form != nullptr)

@@ -19,6 +19,9 @@ TNast_GS* OpenReportDesigner();
 // set-up of the report is taken from and kept in setups when given.
 TSpravka_GS* OpenReportViewer(std::shared_ptr<ReportPrintSetups> setups = nullptr);
 
+// 3/955/9555: the contract designer (TNast_DOG) on a chosen contract report; a number without a
+// report, or a cancelled choice, opens a new one ("НОВА", kind 10).
+TNast_GS* OpenContractReportDesigner();
 // 3/955/9557: the viewer on a chosen contract report for a chosen contract, from the contract's
 // date to now, with the contract's panel; nothing when a choice is cancelled, and a message
 // when the contract is not found or has no date.

@@ -34,6 +34,12 @@ void SetUpGrid(ui::RichGrid& grid) {
     grid.SetAlign(ui::Align::Client);
 }
 
+constexpr int kContractReportKind = 10;
+
+std::string LabelPrefix(int col, int row) {
+    return ":Label:" + std::to_string(col) + ":" + std::to_string(row) + ":";
+}
+
 } // namespace
 
 TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
@@ -108,6 +114,10 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
     SpeedButton16.SetCaption("Формула");
     for (ui::SpeedButton* b : {&SpeedButton8, &SpeedButton16})
         b->SetHint("Сложи в таблицата");
+    SpeedButton17.SetCaption("Данни за проекта");
+    SpeedButton17.SetHint("Сложи в таблицата");
+    SpeedButton17.SetVisible(false);
+    SpeedButton17.OnClick = [this](ui::Component&) { SpeedButton17Click(); };
     SpeedButton8.OnClick = [this](ui::Component&) { SpeedButton8Click(); };
     SpeedButton16.OnClick = [this](ui::Component&) { SpeedButton16Click(); };
     B_Save.OnClick = [this](ui::Component&) { B_SaveClick(); };
@@ -141,7 +151,9 @@ TNast_GS::TNast_GS(ui::Component* owner) : ReportGridWindow(owner, "Nast_GS") {
                       {&FontName, 14},
                       {&FontSize, 5}},
                      0);
-    tools1.PlaceFree({{&RichEdit1, 60}, {&SpeedButton8}, {&SpeedButton16}, {&XlsBtn}}, 1, 0, 2);
+    tools1.PlaceFree(
+        {{&RichEdit1, 60}, {&SpeedButton8}, {&SpeedButton16}, {&SpeedButton17}, {&XlsBtn}}, 1, 0,
+        2);
     tools1.SizeToFit(Panel1);
 
     for (ui::RichGrid* g :
@@ -262,6 +274,8 @@ void TNast_GS::B_nastClick() {
         if (id)
             SetHeader(*id, dialog->Edit2.Text(), dialog->RadioGroup1.ItemIndex());
     }
+    if (contract_)
+        SetHeader(ID(), NameSpr(), kContractReportKind);
     SetCaption(NameSpr());
     ApplyEditPermission();
 }
@@ -272,6 +286,29 @@ void TNast_GS::GridSelectCell(ui::RichGrid& grid, int col, int row) {
     else
         RichEdit1.SetText(grid.Cells(col, row));
     LKl.SetCaption("Клетка " + std::to_string(col) + ":" + std::to_string(row));
+    if (!contract_ || &grid != &AdvStringGrid1)
+        return;
+    // A label cell shows only its caption.
+    const std::string prefix = LabelPrefix(col, row);
+    const std::string text = RichEdit1.Rich().Plain();
+    if (text.rfind(prefix, 0) == 0)
+        RichEdit1.SetText(text.substr(prefix.size()));
+}
+
+void TNast_GS::SetContractDesigner() {
+    contract_ = true;
+    SpeedButton17.SetVisible(true);
+    SetCaption(NameSpr());
+}
+
+void TNast_GS::SpeedButton17Click() {
+    AdvStringGrid2.SetColCount(AdvStringGrid1.ColCount());
+    AdvStringGrid2.SetRowCount(AdvStringGrid1.RowCount());
+    ui::RichGrid& g = ActiveGrid();
+    const std::string caption = RichEdit1.Rich().Plain();
+    RichEdit1.SetText(LabelPrefix(g.Col(), g.Row()) + caption);
+    SpeedButton16Click();
+    RichEdit1.SetText(caption);
 }
 
 void TNast_GS::SpeedButton4Click() {

@@ -45,6 +45,8 @@ public:
     ui::RichEdit RichEdit1{this, "RichEdit1", &Panel1};
     ui::SpeedButton SpeedButton8{this, "SpeedButton8", &Panel1};
     ui::SpeedButton SpeedButton16{this, "SpeedButton16", &Panel1};
+    // "Данни за проекта": the contract designer's label cells; hidden in the ordinary designer.
+    ui::SpeedButton SpeedButton17{this, "SpeedButton17", &Panel1};
     ui::SpeedButton XlsBtn{this, "XlsBtn", &Panel1};
 
     ui::RichGrid AdvStringGrid_Gb{this, "AdvStringGrid_Gb"};
@@ -64,6 +66,10 @@ public:
 
     // Takes the definition into the four grids and the border table.
     void SetDefinition(ReportDefinition definition);
+    // The contract designer (TNast_DOG, 3/955/9555): label cells, and every report it keeps is
+    // a contract report (kind 10); a report without a row is "НОВА".
+    void SetContractDesigner();
+    bool ContractDesigner() const { return contract_; }
     // The border rows as the window holds them now.
     std::vector<BorderRow>& Tb_Border() { return borders_; }
 
@@ -85,6 +91,9 @@ public:
     // "Формула": the editor's text checked as a formula; its postfix tokens into the token cell
     // and the text into the cell of all three grids, or the checker's message and no change.
     void SpeedButton16Click();
+    // "Данни за проекта": the current cell becomes a label cell, ":Label:c:r:" and the editor's
+    // text as its caption; the editor keeps the caption.
+    void SpeedButton17Click();
     // "Запис": operands and cell levels from the token grid, then the definition to the server;
     // a report without a number asks it first.
     void B_SaveClick();
@@ -114,6 +123,7 @@ private:
     int AskSize(int current);
 
     std::vector<BorderRow> borders_;
+    bool contract_ = false;
 };
 
 } // namespace designer

@@ -233,6 +233,16 @@ void Analiz::SetWhodStr(std::string_view text) {
     OK = false;
     ErrStr.clear();
     OPZ.clear();
+    // A label statement (":Label:c:r:caption;") is one token, whatever its caption holds.
+    const std::string_view statement = core::TrimView(text);
+    if (IsLabelToken(statement) && statement.size() > 1 && statement.back() == ';') {
+        const std::string_view label = core::TrimView(statement.substr(0, statement.size() - 1));
+        if (label.find(';') == std::string_view::npos && !label.empty()) {
+            OK = true;
+            OPZ = {std::string(label), ";"};
+            return;
+        }
+    }
     OK = CharactersAllowed(text) && text.find(';') != std::string_view::npos;
     std::size_t start = 0;
     while (OK) {

@@ -59,9 +59,13 @@ TEST(FormulaCheck, TheGrammarRefusesWhatItDoesNotDerive) {
         EXPECT_EQ(Refusal(text), "Синтактична грешка.") << text;
 }
 
-TEST(FormulaCheck, ALabelStatementIsNotParsedButItsRestIsConverted) {
-    EXPECT_EQ(Postfix(":label:Aktiv;"), Tokens({":LABEL:AKTIV", ";"}));
-    EXPECT_EQ(Refusal(":LABEL:A B;"), "Грешна дума B");
+// A label statement is one token as typed, its caption in any letters and with blanks.
+TEST(FormulaCheck, ALabelStatementIsOneTokenAsTyped) {
+    EXPECT_EQ(Postfix(":label:Aktiv;"), Tokens({":label:Aktiv", ";"}));
+    EXPECT_EQ(Postfix(":LABEL:A B;"), Tokens({":LABEL:A B", ";"}));
+    EXPECT_EQ(Postfix(" :Label:2:3:Стойност по договор ; "),
+              Tokens({":Label:2:3:Стойност по договор", ";"}));
+    EXPECT_EQ(Refusal(":Label:2:3:a;b;"), "Синтактична грешка.");
 }
 
 TEST(FormulaCheck, OperandClasses) {
