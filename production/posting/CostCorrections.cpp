@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kLineColumns =
     "Godina, Mesec, Smetka, An1, An2, An3, An4, An5, \"No\", SAR1, SAR2, SARN, TextSt, SumDt,"
-    " SumKt, KolDt, KolKt, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5";
+    " SumKt, KolDt, KolKt, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5, NED, BelStorno";
 
 // The smallest NStat from `from` with no MesO row of the group.
 int FreeNStat(data::Database& d, int year, int month, const MesoGroup& g, int from) {
@@ -104,7 +104,8 @@ double AveragePriceOf(const AveragePrice& p) {
 
 std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& f) {
     std::vector<LedgerLine> out;
-    std::string where = " WHERE Godina = ?1 AND Mesec = ?2 AND Smetka = ?3";
+    std::string where = std::string(" WHERE Godina = ?1 AND Mesec = ?2 AND Smetka ") +
+                        (f.AccountLike ? "LIKE ?3" : "= ?3");
     std::vector<data::Value> params{f.Year, f.Month, f.Account};
     if (!f.KorSmPrefix.empty()) {
         where += " AND substr(KorSm, 1, length(?4)) = ?4";
@@ -134,6 +135,8 @@ std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineF
             l.KolDt = st.ColumnDouble(15);
             l.KolKt = st.ColumnDouble(16);
             l.KorSm = st.ColumnText(17);
+            l.Ned = static_cast<int>(st.ColumnInt(23));
+            l.BelStorno = static_cast<int>(st.ColumnInt(24));
             out.push_back(std::move(l));
         }
     }
