@@ -71,8 +71,8 @@ std::int32_t GoSebestNew(const server::CallContext& ctx, server::FirmSession& fi
         return kVariantUndefined;
     }
     try {
-        const auto costs =
-            CalcAccountCosts(firm.Data(), Godina, Mesec, account, FirmSettingFlag(firm.Data(), 1, 380, 3712, 23));
+        const auto costs = CalcAccountCosts(firm.Data(), Godina, Mesec, account,
+                                            FirmSettingFlag(firm.Data(), 1, 380, 3712, 23));
         if (costs.Products.empty())
             return kNoProducts;
         StoreAccountCosts(firm.Data(), Godina, Mesec, account, costs);

@@ -63,7 +63,8 @@ std::map<Key, double> Residuals(data::Database& d, const std::string& wip, int y
         read(table, true);
     std::map<Key, double> out;
     for (const auto& [key, b] : balance) {
-        const bool value = std::fabs(b.first) >= kAmountTolerance, qty = std::fabs(b.second) >= kAmountTolerance;
+        const bool value = std::fabs(b.first) >= kAmountTolerance,
+                   qty = std::fabs(b.second) >= kAmountTolerance;
         if (value && !qty)
             out[key] = b.first;
     }
@@ -184,8 +185,8 @@ void WriteRows(data::Database& d, const std::vector<ProductShare>& shares, const
         " '0', '0', '0', 0, ?9, ?10, ?11, ?12, '0', '0', '0', 0, ?9)");
     int nstat = 0;
     const auto row = [&](const char* group, const std::string& dt, const std::string& dtAn1,
-                         const std::string& dtAn2, const std::string& kt,
-                         const std::string& ktAn1, const std::string& ktAn2, double amount) {
+                         const std::string& dtAn2, const std::string& kt, const std::string& ktAn1,
+                         const std::string& ktAn2, double amount) {
         if (std::fabs(amount) < kAmountTolerance)
             return;
         ins.Reset();
@@ -213,7 +214,8 @@ void CheckSemiProductCorrection(data::Session& db) {
     if (StoredDayState(db) <= kProcessedDayState)
         throw core::Error(kDailyProcessingFirst);
     data::Database& d = db.Db();
-    if (FirmSetting(db, 6, 30, 311, 611).empty() || FirstAccount(FirmSetting(db, 6, 30, 311, 15)).empty())
+    if (FirmSetting(db, 6, 30, 311, 611).empty() ||
+        FirstAccount(FirmSetting(db, 6, 30, 311, 15)).empty())
         throw core::Error(kNoProductionSetting);
     if (ProductionAccounts(d).empty())
         throw core::Error(kNoCostAccounts);

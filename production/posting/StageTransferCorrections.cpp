@@ -14,8 +14,8 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "production/posting/AmountRounding.h"
-#include "production/posting/FirmSettings.h"
 #include "production/posting/CostCorrections.h"
+#include "production/posting/FirmSettings.h"
 #include "production/posting/MonthlyPostingDocument.h"
 
 namespace production {
@@ -88,7 +88,8 @@ public:
                    {y, m, kStageTransferInf});
         Group("1", [&] { ReceiptsAtCost(skipReversals); });
         Group("6", [&] {
-            receiptPrices_ = BuildAveragePrices(db_, y, m, receipt_, priceBranch, kStageTransferInf);
+            receiptPrices_ =
+                BuildAveragePrices(db_, y, m, receipt_, priceBranch, kStageTransferInf);
         });
         Group("6", [&] { IssuesToNextStage(); });
         Group("7", [&] { ReceiptsFromNextStage(); });
@@ -96,9 +97,8 @@ public:
             throw core::Error(kNoFinishedGoodsAccount);
         std::vector<std::string> accounts;
         Group("2", [&] { accounts = FinishedGoodsReceipts(finished, finishedText, branch); });
-        Group("3", [&] {
-            CostOfSales(accounts, finished, finishedText, sales, branch, priceBranch);
-        });
+        Group("3",
+              [&] { CostOfSales(accounts, finished, finishedText, sales, branch, priceBranch); });
     }
 
 private:
@@ -134,9 +134,9 @@ private:
                 return l.KolDt * cost.ColumnDouble(0) - l.SumDt;
             },
             [](double c) { return c != 0; });
-        CopyPostingsToMeso(db_, corrected,
-                           {kStageTransferInf, "1", kFromCosts,
-                            "Допълв.съществ.стат.в dt" + receipt_});
+        CopyPostingsToMeso(
+            db_, corrected,
+            {kStageTransferInf, "1", kFromCosts, "Допълв.съществ.стат.в dt" + receipt_});
         RoundMesoGroup(db_, run_.Year, run_.Month, kStageTransferInf, "1", decimals_);
     }
 
@@ -158,8 +158,7 @@ private:
             },
             [&](double c) { return Rounded(c); });
         CopyPostingsToMesoReversed(
-            db_, issues_,
-            {kStageTransferInf, "6", kCosts, "Кореспонденции със следваща сметка"});
+            db_, issues_, {kStageTransferInf, "6", kCosts, "Кореспонденции със следваща сметка"});
     }
 
     // The receipt of what N made takes the corrections of the issues after it in its document
@@ -209,9 +208,9 @@ private:
                 return price ? l.KolDt * *price - l.SumDt : 0.0;
             },
             [](double c) { return std::fabs(c) >= kAmountTolerance; });
-        CopyPostingsToMeso(db_, corrected,
-                           {kStageTransferInf, "2", kFromCosts,
-                            "Допълв.съществ.стат.в dt" + finishedText});
+        CopyPostingsToMeso(
+            db_, corrected,
+            {kStageTransferInf, "2", kFromCosts, "Допълв.съществ.стат.в dt" + finishedText});
         RoundMesoGroup(db_, run_.Year, run_.Month, kStageTransferInf, "2", decimals_);
         std::vector<std::string> accounts;
         for (const auto& l : corrected)
