@@ -302,7 +302,7 @@ void RegisterProductCostRuns() {
         "RunProductCostCalculationLocal",
         [](features::FeatureCall&) { RunProductCostCalculationLocal(); });
     features::RegisterFeatureProcedure("RunProductCostCalculation", [](features::FeatureCall& c) {
-        RunProductCostCalculation(c.Feature);
+        RunProductCostCalculation(c.Row != nullptr ? c.Row->Feature : c.Feature);
     });
     features::RegisterFeatureProcedure("CalcSemiProductCostCorrection", [](features::FeatureCall&) {
         CalcSemiProductCostCorrection();

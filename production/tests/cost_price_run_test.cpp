@@ -155,9 +155,8 @@ TEST_P(CostPriceRun, TheChainPassesTheCalculatedCostToTheNextStage) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     StartFromMenu(368);
     EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!");
-    EXPECT_EQ(Group("1366", "1"),
-              (std::vector<std::string>{"3021/W1/S-1/0 611/99/5/S-1 12.00",
-                                        "3021/W1/S-2/0 611/99/5/S-2 0.01"}));
+    EXPECT_EQ(Group("1366", "1"), (std::vector<std::string>{"3021/W1/S-1/0 611/99/5/S-1 12.00",
+                                                            "3021/W1/S-2/0 611/99/5/S-2 0.01"}));
     EXPECT_EQ(Number("SELECT SUM(SumDt) FROM DBSys.MesO WHERE Godina = 2024 AND Mesec = 3 AND"
                      " NInf = '1366' AND GroupInf = '1'"),
               12.01);
