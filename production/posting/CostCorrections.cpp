@@ -48,14 +48,14 @@ void CopyLines(data::Session& db, const std::vector<LedgerLine>& lines, const Me
             " StopOp, SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt, SmKt, KtAn1, KtAn2,"
             " KtAn3, KtAn4, KtAn5, KolKt, SumKt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
             " ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24)");
-        std::map<std::pair<int, int>, int> last; // the reversed copy's counter per month
+        // The counter per month: every number below the last one given is taken, so the next
+        // free one lies above it.
+        std::map<std::pair<int, int>, int> last;
         for (const auto& l : lines) {
-            int n = 0;
             const auto month = std::make_pair(l.Year, l.Month);
-            if (reversed && last.count(month) != 0)
-                n = FreeNStat(d, l.Year, l.Month, g, last[month] + 1);
-            else
-                n = FreeNStat(d, l.Year, l.Month, g, 1);
+            const auto known = last.find(month);
+            const int n =
+                FreeNStat(d, l.Year, l.Month, g, known == last.end() ? 1 : known->second + 1);
             last[month] = n;
             const std::string& dt = reversed ? l.KorSm : l.Smetka;
             const auto& dtAn = reversed ? l.KorAn : l.An;

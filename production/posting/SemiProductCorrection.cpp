@@ -111,10 +111,15 @@ std::vector<ProductShare> IssuedShares(data::Database& d, const std::string& wip
                                Issue{an1, an2, st.ColumnText(7), st.ColumnDouble(3), 0});
         }
     }
-    for (const auto& [sar1, product, kol] : made)
-        for (auto& [key, issue] : issues)
-            if (std::get<2>(key) == sar1 && issue.ZaIzdelie == product)
-                issue.KolIzdelie = kol;
+    std::multimap<std::int64_t, Issue*> bySar1;
+    for (auto& [key, issue] : issues)
+        bySar1.emplace(std::get<2>(key), &issue);
+    for (const auto& [sar1, product, kol] : made) {
+        const auto [from, to] = bySar1.equal_range(sar1);
+        for (auto it = from; it != to; ++it)
+            if (it->second->ZaIzdelie == product)
+                it->second->KolIzdelie = kol;
+    }
     std::map<std::tuple<std::string, std::string, std::string>, ProductShare> sums;
     for (const auto& [key, issue] : issues) {
         auto& s = sums[{issue.Zveno, issue.Polufab, issue.ZaIzdelie}];

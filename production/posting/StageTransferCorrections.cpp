@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "ledger/posting/PostingWriter.h"
@@ -56,16 +57,25 @@ Corrected(std::vector<LedgerLine> lines,
     return out;
 }
 
-// The average price of a warehouse and product; none when the list has no row of them.
-std::optional<double> PriceOf(const std::vector<AveragePrice>& prices, const std::string& sklad,
-                              const std::string& izdelie) {
-    const auto p = std::find_if(prices.begin(), prices.end(), [&](const AveragePrice& a) {
-        return a.SkladID == sklad && a.IzdelieID == izdelie;
-    });
-    if (p == prices.end())
-        return std::nullopt;
-    return p->EdCena;
-}
+// The average prices by warehouse and product.
+class PriceTable {
+public:
+    PriceTable() = default;
+    explicit PriceTable(const std::vector<AveragePrice>& prices) {
+        for (const auto& p : prices)
+            prices_.try_emplace({p.SkladID, p.IzdelieID}, p.EdCena);
+    }
+    // None when the table has no row of them.
+    std::optional<double> Of(const std::string& sklad, const std::string& izdelie) const {
+        const auto p = prices_.find({sklad, izdelie});
+        if (p == prices_.end())
+            return std::nullopt;
+        return p->second;
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, double> prices_;
+};
 
 class StageTransferChain {
 public:
@@ -89,7 +99,7 @@ public:
         Group("1", [&] { ReceiptsAtCost(skipReversals); });
         Group("6", [&] {
             receiptPrices_ =
-                BuildAveragePrices(db_, y, m, receipt_, priceBranch, kStageTransferInf);
+                PriceTable(BuildAveragePrices(db_, y, m, receipt_, priceBranch, kStageTransferInf));
         });
         Group("6", [&] { IssuesToNextStage(); });
         Group("7", [&] { ReceiptsFromNextStage(); });
@@ -153,7 +163,7 @@ private:
         issues_ = Corrected(
             NextStageLines(false),
             [&](const LedgerLine& l) -> std::optional<double> {
-                const auto price = PriceOf(receiptPrices_, l.An[0], l.An[1]);
+                const auto price = receiptPrices_.Of(l.An[0], l.An[1]);
                 return price ? l.KolKt * *price - l.SumKt : 0.0;
             },
             [&](double c) { return Rounded(c); });
@@ -164,14 +174,19 @@ private:
     // The receipt of what N made takes the corrections of the issues after it in its document
     // to the same department and product of N.
     void ReceiptsFromNextStage() {
+        std::multimap<std::pair<std::int64_t, std::int64_t>, const LedgerLine*> byDocument;
+        for (const auto& e : issues_)
+            byDocument.emplace(std::make_pair(e.Sar1, e.Sar2), &e);
         auto corrected = Corrected(
             NextStageLines(true),
             [&](const LedgerLine& d) -> std::optional<double> {
                 double s = 0;
-                for (const auto& e : issues_)
-                    if (e.Sar1 == d.Sar1 && e.Sar2 == d.Sar2 && d.Sarn < e.Sarn &&
-                        e.KorAn[1] == d.KorAn[1] && e.KorAn[2] == d.KorAn[2])
+                const auto [from, to] = byDocument.equal_range({d.Sar1, d.Sar2});
+                for (auto it = from; it != to; ++it) {
+                    const LedgerLine& e = *it->second;
+                    if (d.Sarn < e.Sarn && e.KorAn[1] == d.KorAn[1] && e.KorAn[2] == d.KorAn[2])
                         s += e.SumDt;
+                }
                 return std::fabs(s) >= kAmountTolerance ? s : 0.0;
             },
             [&](double c) { return Rounded(c); });
@@ -204,7 +219,7 @@ private:
         auto corrected = Corrected(
             std::move(lines),
             [&](const LedgerLine& l) -> std::optional<double> {
-                const auto price = PriceOf(receiptPrices_, l.KorAn[0], l.KorAn[1]);
+                const auto price = receiptPrices_.Of(l.KorAn[0], l.KorAn[1]);
                 return price ? l.KolDt * *price - l.SumDt : 0.0;
             },
             [](double c) { return std::fabs(c) >= kAmountTolerance; });
@@ -226,8 +241,8 @@ private:
             for (const auto& a : finished)
                 if (!a.empty())
                     accounts.push_back(a);
-        const auto prices = BuildAveragePricesForAccounts(db_, run_.Year, run_.Month, accounts,
-                                                          priceBranch, kStageTransferInf);
+        const PriceTable prices(BuildAveragePricesForAccounts(db_, run_.Year, run_.Month, accounts,
+                                                              priceBranch, kStageTransferInf));
         auto lines = FinishedLines(accounts, branch);
         std::erase_if(lines, [&](const LedgerLine& l) {
             return l.SumDt != 0 || !data::LikeMatch(l.KorSm, sales);
@@ -235,7 +250,7 @@ private:
         auto corrected = Corrected(
             std::move(lines),
             [&](const LedgerLine& l) -> std::optional<double> {
-                const auto price = PriceOf(prices, l.An[0], l.An[1]);
+                const auto price = prices.Of(l.An[0], l.An[1]);
                 return price ? l.KolKt * *price - l.SumKt : 0.0;
             },
             [&](double c) { return Rounded(c); });
@@ -250,7 +265,7 @@ private:
     StageTransferRun run_;
     int decimals_;
     std::string receipt_;
-    std::vector<AveragePrice> receiptPrices_;
+    PriceTable receiptPrices_;
     std::vector<LedgerLine> issues_; // group 6 as written
 };
 

@@ -39,8 +39,8 @@ protected:
             " SAR2, SARN, NStat, KolDt, SumDt, KolKt, SumKt, KorSm, KorAn1, KorAn2, KorAn3,"
             " BelStorno) VALUES (?1, ?2, ?3, '0', 2024, 3, ?4, 888, ?4, 1, 1, 1, ?5, ?6, ?7, ?8,"
             " ?9, ?10, ?11, ?12, ?13)",
-            {account, an1, an2, no, kolDt, sumDt, kolKt, sumKt, korSm, korAn[0], korAn[1],
-             korAn[2], belStorno});
+            {account, an1, an2, no, kolDt, sumDt, kolKt, sumKt, korSm, korAn[0], korAn[1], korAn[2],
+             belStorno});
     }
     // Debit turnovers of March of a stock path.
     void Received(const std::string& account, const std::string& an1, const std::string& an2,
@@ -54,7 +54,8 @@ protected:
     }
     std::vector<std::string> Group(const std::string& group) {
         std::vector<std::string> out;
-        auto q = db_->Db().Prepare("SELECT SmDt || '/' || COALESCE(DtAn1, ''), SmKt || '/' || COALESCE(KtAn1, ''), SumDt FROM"
+        auto q = db_->Db().Prepare("SELECT SmDt || '/' || COALESCE(DtAn1, ''), SmKt || '/' || "
+                                   "COALESCE(KtAn1, ''), SumDt FROM"
                                    " DBSys.MesO WHERE Godina = 2024 AND Mesec = 3 AND"
                                    " NInf = '1366' AND GroupInf = ?1 ORDER BY NStat");
         q.Bind({group});
@@ -79,7 +80,8 @@ TEST_F(StageTransferCorrections, APatternReceiptAccountCorrectsEveryMatchingAcco
     Line("3021", "W1", "S-1", 1, 10, 0, 0, "612", {"99", "5", "S-1"});
     Line("3021", "W1", "S-9", 1, 10, 0, 0, "611", {"99", "5", "S-9"});
     Run();
-    EXPECT_EQ(Group("1"), (std::vector<std::string>{"3021/W1 611/99 12.00", "3022/W2 611/99 6.00"}));
+    EXPECT_EQ(Group("1"),
+              (std::vector<std::string>{"3021/W1 611/99 12.00", "3022/W2 611/99 6.00"}));
     EXPECT_EQ(db_->Db()
                   .QueryValue("SELECT TextGroup FROM DBSys.MesO WHERE NInf = '1366' LIMIT 1")
                   .AsString(),
