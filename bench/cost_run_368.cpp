@@ -89,9 +89,7 @@ int main() {
             production::BuildStageTransferCorrections(*firm, {kYear, kMonth, "611", "612", 0});
         });
     const auto written =
-        firm->Db()
-            .QueryValue("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1366'")
-            .AsLargeInt();
+        firm->Db().QueryValue("SELECT COUNT(*) FROM DBSys.MesO WHERE NInf = '1366'").AsLargeInt();
     std::printf("%12s %12s %8s %10s %10s\n", "bare ms", "chain ms", "ratio", "lines", "written");
     std::printf("%12.1f %12.1f %8.2f %10zu %10lld\n", pair.Bare * 1000, pair.Ours * 1000,
                 pair.Ratio, rows, static_cast<long long>(written));

@@ -8,7 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
-#include "production/posting/FirmSettings.h"
+#include "production/posting/CostRunSettings.h"
 #include "production/posting/ProductCosts.h"
 #include "production/posting/SemiProductCorrection.h"
 #include "production/posting/StageTransferCorrections.h"

@@ -13,7 +13,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/Session.h"
 #include "production/posting/AmountRounding.h"
-#include "production/posting/FirmSettings.h"
+#include "production/posting/CostRunSettings.h"
 #include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/ProductCosts.h"
 

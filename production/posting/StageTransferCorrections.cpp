@@ -16,7 +16,7 @@
 #include "platform/data/Session.h"
 #include "production/posting/AmountRounding.h"
 #include "production/posting/CostCorrections.h"
-#include "production/posting/FirmSettings.h"
+#include "production/posting/CostRunSettings.h"
 #include "production/posting/MonthlyPostingDocument.h"
 
 namespace production {

@@ -1,5 +1,5 @@
 // The settings read for the production runs.
-#include "production/posting/FirmSettings.h"
+#include "production/posting/CostRunSettings.h"
 
 #include "platform/core/Text.h"
 #include "platform/data/Database.h"
