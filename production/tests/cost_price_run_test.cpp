@@ -239,6 +239,25 @@ TEST_P(CostPriceRun, SemiProductCorrectionWaitsForTheDailyProcessing) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+TEST_P(CostPriceRun, SemiProductCorrectionNeedsItsSettingsAndAccounts) {
+    Exec("DELETE FROM DBSys.DayState; INSERT INTO DBSys.DayState (State) VALUES ('809')");
+    StaleRow("1377");
+    // No work-in-progress account: nothing asked.
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(393);
+    EXPECT_EQ(driver_.LastMessage(), "Липсва настройка за модул \"Производство\"!");
+    // No production account: refused after the month with nothing written.
+    Setting(6, 30, 311, 611, "611");
+    Exec("DELETE FROM DBProd.SmOsnPro");
+    testkit::AnswerYearAndMonth(driver_, "2024", "3");
+    driver_.OnModal("TDlgForm", driver_.PressButton("YesBtn"));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(393);
+    EXPECT_EQ(driver_.LastMessage(), "Няма въведени сметки за себестойност");
+    EXPECT_EQ(Rows("1377"), 1);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 TEST_P(CostPriceRun, SemiProductResidualGoesToTheProductsOfItsDepartment) {
     Exec("DELETE FROM DBSys.DayState; INSERT INTO DBSys.DayState (State) VALUES ('809')");
     Setting(6, 30, 311, 611, "611");
