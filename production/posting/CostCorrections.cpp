@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kLineColumns =
     "Godina, Mesec, Smetka, An1, An2, An3, An4, An5, \"No\", SAR1, SAR2, SARN, TextSt, SumDt,"
-    " SumKt, KolDt, KolKt, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5";
+    " SumKt, KolDt, KolKt, KorSm, KorAn1, KorAn2, KorAn3, KorAn4, KorAn5, NED, BelStorno";
 
 // The smallest NStat from `from` with no MesO row of the group.
 int FreeNStat(data::Database& d, int year, int month, const MesoGroup& g, int from) {
@@ -48,14 +48,14 @@ void CopyLines(data::Session& db, const std::vector<LedgerLine>& lines, const Me
             " StopOp, SmDt, DtAn1, DtAn2, DtAn3, DtAn4, DtAn5, KolDt, SumDt, SmKt, KtAn1, KtAn2,"
             " KtAn3, KtAn4, KtAn5, KolKt, SumKt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
             " ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24)");
-        std::map<std::pair<int, int>, int> last; // the reversed copy's counter per month
+        // The counter per month: every number below the last one given is taken, so the next
+        // free one lies above it.
+        std::map<std::pair<int, int>, int> last;
         for (const auto& l : lines) {
-            int n = 0;
             const auto month = std::make_pair(l.Year, l.Month);
-            if (reversed && last.count(month) != 0)
-                n = FreeNStat(d, l.Year, l.Month, g, last[month] + 1);
-            else
-                n = FreeNStat(d, l.Year, l.Month, g, 1);
+            const auto known = last.find(month);
+            const int n =
+                FreeNStat(d, l.Year, l.Month, g, known == last.end() ? 1 : known->second + 1);
             last[month] = n;
             const std::string& dt = reversed ? l.KorSm : l.Smetka;
             const auto& dtAn = reversed ? l.KorAn : l.An;
@@ -104,7 +104,8 @@ double AveragePriceOf(const AveragePrice& p) {
 
 std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineFilter& f) {
     std::vector<LedgerLine> out;
-    std::string where = " WHERE Godina = ?1 AND Mesec = ?2 AND Smetka = ?3";
+    std::string where = std::string(" WHERE Godina = ?1 AND Mesec = ?2 AND Smetka ") +
+                        (f.AccountLike ? "LIKE ?3" : "= ?3");
     std::vector<data::Value> params{f.Year, f.Month, f.Account};
     if (!f.KorSmPrefix.empty()) {
         where += " AND substr(KorSm, 1, length(?4)) = ?4";
@@ -134,6 +135,8 @@ std::vector<LedgerLine> SelectPostingLines(data::Session& db, const PostingLineF
             l.KolDt = st.ColumnDouble(15);
             l.KolKt = st.ColumnDouble(16);
             l.KorSm = st.ColumnText(17);
+            l.Ned = static_cast<int>(st.ColumnInt(23));
+            l.BelStorno = static_cast<int>(st.ColumnInt(24));
             out.push_back(std::move(l));
         }
     }

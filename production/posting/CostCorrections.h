@@ -17,7 +17,8 @@ namespace production {
 struct PostingLineFilter {
     int Year = 0, Month = 0;
     std::string Account;
-    std::string KorSmPrefix; // the corresponding account starts with it; empty: any
+    std::string KorSmPrefix;  // the corresponding account starts with it; empty: any
+    bool AccountLike = false; // Account is a LIKE pattern
 };
 
 // One line of the ledger (S_MST_A or S_MST_D).
@@ -30,6 +31,7 @@ struct LedgerLine {
     double KolDt = 0, SumDt = 0, KolKt = 0, SumKt = 0;
     std::int64_t Sar1 = 0, Sar2 = 0, Sarn = 0, No = 0;
     std::string TextSt;
+    int Ned = 0, BelStorno = 0;
 };
 
 // The distinct lines of the archive and then of the daily array, each in account, path and line

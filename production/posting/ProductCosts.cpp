@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -50,11 +51,18 @@ struct CalcItem {
 // One month's calculation over the firm's tables.
 class CostCalculation {
 public:
-    CostCalculation(data::Session& db, int year, int month)
+    // The production account of setting 12 when `account` is not given.
+    CostCalculation(data::Session& db, int year, int month,
+                    const std::optional<std::string>& account = std::nullopt,
+                    bool minusAllowed = false)
         : db_(db), d_(db.Db()), year_(year), month_(month), decimals_(ledger::ReadDecimals(db)),
-          source_(db, 0, decimals_.Amount, decimals_.Quantity) {
-        const data::Value acc = d_.QueryValue(kProductionAccount);
-        account_ = acc.IsNull() ? std::string() : core::Trim(acc.AsString());
+          source_(db, 0, decimals_.Amount, decimals_.Quantity), minusAllowed_(minusAllowed) {
+        if (account) {
+            account_ = core::Trim(*account);
+        } else {
+            const data::Value acc = d_.QueryValue(kProductionAccount);
+            account_ = acc.IsNull() ? std::string() : core::Trim(acc.AsString());
+        }
         const data::Value keep = d_.QueryValue(
             "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 380 AND Nomer = 3712 AND "
             "VidNastr = 9");
@@ -62,11 +70,14 @@ public:
         keepCase_ = flag == "1" || core::SameText(flag, "True");
     }
 
-    ProductCosts Run() {
+    // Without products: throws kNoProducts, or gives the empty result when `emptyAllowed`.
+    ProductCosts Run(bool emptyAllowed = false) {
         FindProducts();
-        if (costs_.Products.empty())
+        if (costs_.Products.empty() && !emptyAllowed)
             throw core::Error(kNoProducts);
         ReadQuantities();
+        if (costs_.Products.empty() && emptyAllowed)
+            return {};
         for (const auto& item : ReadItems())
             CalcOne(item);
         for (auto& l : costs_.Lines) {
@@ -155,8 +166,9 @@ private:
         double sum = 0;
         for (const auto& item : CommaItems(list)) {
             const std::string text = keepCase_ ? item : core::UpperCase(item);
-            // A code of the suffix may hold a "-" ("P-10"); the expression itself may not.
-            if (!ledger::ParseAccountExpr(text, false))
+            // A code of the suffix may hold a "-" ("P-10"); the expression itself only when the
+            // run allows it.
+            if (!ledger::ParseAccountExpr(text, minusAllowed_))
                 continue;
             if (const auto e = ledger::ParseAccountExpr(text + suffix, true))
                 sum += RoundHalfAway(ledger::EvaluateAccountExpr(*e, month_, year_, source_),
@@ -291,6 +303,7 @@ private:
     int year_, month_;
     ledger::Decimals decimals_;
     ledger::SessionExprSource source_;
+    bool minusAllowed_ = false;
     std::string account_;
     bool keepCase_ = false;
     std::vector<std::string> departments_;
@@ -319,6 +332,50 @@ ProductCosts CalcProductCostsLocal(data::Session& db, int year, int month) {
     if (month < 1 || month > 12 || year < 1 || year > 9999)
         throw core::Error("Невалиден период!");
     return CostCalculation(db, year, month).Run();
+}
+
+ProductCosts CalcAccountCosts(data::Session& db, int year, int month, const std::string& account,
+                              bool minusAllowed) {
+    if (month < 1 || month > 12 || year < 1 || year > 9999)
+        throw core::Error("Невалиден период!");
+    return CostCalculation(db, year, month, account, minusAllowed).Run(true);
+}
+
+int StoredAccountCostRows(data::Session& db, int year, int month, const std::string& account) {
+    return static_cast<int>(db.Db()
+                                .QueryValue("SELECT COUNT(*) FROM DBProd.SebestS WHERE Godina = ?1"
+                                            " AND Mesec = ?2 AND Smetka = ?3",
+                                            {year, month, account})
+                                .AsInteger());
+}
+
+void StoreAccountCosts(data::Session& db, int year, int month, const std::string& account,
+                       const ProductCosts& costs) {
+    data::Database& d = db.Db();
+    data::Transaction tx(d, data::Transaction::Mode::Immediate);
+    for (const char* table : {"DBProd.SebestS", "DBProd.SebStCs"})
+        d.Execute(std::string("DELETE FROM ") + table +
+                      " WHERE Godina = ?1 AND Mesec = ?2 AND Smetka = ?3",
+                  {year, month, account});
+    auto product = d.Prepare("INSERT INTO DBProd.SebestS (Godina, Mesec, Smetka, ZvenoID,"
+                             " IzdelieID, IzdelieText, IzdelieMqrkaID, IzdelieMqrkaText, Kol)"
+                             " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    for (const auto& p : costs.Products) {
+        product.Reset();
+        product.Bind({year, month, account, p.ZvenoID, p.IzdelieID, p.IzdelieText, p.IzdelieMqrkaID,
+                      p.IzdelieMqrkaText, p.Kol});
+        product.Run();
+    }
+    auto line = d.Prepare("INSERT INTO DBProd.SebStCs (Godina, Mesec, Smetka, ZvenoID, StatID,"
+                          " IzdelieID, Argument, Obshto, Edenica) VALUES (?1, ?2, ?3, ?4, ?5, ?6,"
+                          " ?7, ?8, ?9)");
+    for (const auto& l : costs.Lines) {
+        line.Reset();
+        line.Bind({year, month, account, l.ZvenoID, l.StatID, l.IzdelieID, l.Argument, l.Obshto,
+                   l.Edenica});
+        line.Run();
+    }
+    tx.Commit();
 }
 
 bool ProductCostsStored(data::Session& db, int year, int month) {

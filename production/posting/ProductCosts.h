@@ -46,6 +46,16 @@ ProductCosts CalcProductCostsLocal(data::Session& db, int year, int month);
 // first on a tie). All 0 when the bases add up to 0.
 std::vector<double> SpreadByBases(double total, const std::vector<double>& bases, int decimals);
 
+// The same calculation for the production account `account` (an account term with "-" after its
+// sign accepted only with `minusAllowed`); no products: an empty result.
+ProductCosts CalcAccountCosts(data::Session& db, int year, int month, const std::string& account,
+                              bool minusAllowed);
+// The rows of SebestS of the month and account.
+int StoredAccountCostRows(data::Session& db, int year, int month, const std::string& account);
+// The month's rows of the account in SebestS and SebStCs replaced by `costs` in one transaction.
+void StoreAccountCosts(data::Session& db, int year, int month, const std::string& account,
+                       const ProductCosts& costs);
+
 // Whether Sebest holds rows of the month.
 bool ProductCostsStored(data::Session& db, int year, int month);
 // The month's rows of Sebest, SebStC and Z replaced by `costs` in one transaction.

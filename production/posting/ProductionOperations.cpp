@@ -17,6 +17,7 @@
 #include "platform/data/Session.h"
 #include "production/posting/CostCalculationReport.h"
 #include "production/posting/CostCorrections.h"
+#include "production/posting/CostPriceRunOperations.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/PackingOrderPosting.h"
@@ -336,6 +337,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::Osche_MonthInfo>(&Osche_MonthInfo);
     registry.Register<op::Prod_BuildMonthlyPostingData>(&Prod_BuildMonthlyPostingData);
     registry.Register<op::StartCSR>(&StartCSR);
+    RegisterCostPriceRunOperations(registry);
     RegisterRecipeOperations(registry);
     RegisterPlanOperations(registry);
     RegisterProductionOrderTypes();

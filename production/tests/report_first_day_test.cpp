@@ -28,6 +28,7 @@
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
+#include "production/TCS1RUF.h"
 #include "production/TMatForm.h"
 #include "production/TMesRUF.h"
 #include "production/TOPLForm.h"
@@ -76,8 +77,10 @@ protected:
         s.AmountMask = s.PriceMask = "0.00";
     }
     void TearDown() override {
-        for (const char* target : {"RunProductCostCalculationLocal", "PostMonthlyPostingData",
-                                   "RunMonthlyPostingDataReport"})
+        for (const char* target : {"RunProductCostCalculationLocal", "RunProductCostCalculation",
+                                   "CalcSemiProductCostCorrection", "TransferStandardTimesToNorms",
+                                   "PostMonthlyPostingData", "RunMonthlyPostingDataReport",
+                                   "RunCostPriceCalculationReport"})
             features::UnregisterFeatureTarget(target);
         ledger::SetMonthlyPostingPrint({});
         reporting::ReportInfoClose();
@@ -153,6 +156,50 @@ protected:
         ReceiveMaterial(day);
         SaveReport(day, unit);
         return unit;
+    }
+    // The 3 pieces of the work in progress received into 304 by a 3818 (4/330/3818) of `day`.
+    void ReceiveFinishedGoods(const std::string& day) {
+        const auto header = [this, &day](TZGPForm& f) {
+            driver_.SetText(f.SchDataE, day);
+            driver_.Focus(f.NDocE);
+            driver_.SetText(f.DataE, day);
+            driver_.SetText(f.NZvenoE1, "1");
+            driver_.SetText(f.MOLE1, "1");
+            driver_.SetText(f.NZvenoE2, "1");
+            driver_.SetText(f.MOLE2, "1");
+        };
+        {
+            auto f = ui::MakeForm<TZGPForm>();
+            ASSERT_TRUE(f->FormInit()) << Shown();
+            f->Show();
+            header(*f);
+            driver_.OnModal("MatForm", [this](ui::Form& form) {
+                auto& d = dynamic_cast<TMatForm&>(form);
+                // The seed's goods have no finished-goods account on their card: the posting is
+                // asked, and the goods account they are kept on is typed with its levels.
+                const auto goodsAccount = [this](ui::Form& f) {
+                    auto& a = dynamic_cast<reporting::TFormAccount&>(f);
+                    driver_.SetText(a.Sm, "304");
+                    for (int i = 1; i <= 2; ++i)
+                        if (a.Zip(i).Showing() && a.Zip(i).Enabled())
+                            driver_.SetText(a.Zip(i), "1");
+                    driver_.Click(a.BitBtn1);
+                };
+                // Asked when the product is entered and again when the row is taken.
+                driver_.OnModal("FormAccount", goodsAccount);
+                driver_.OnModal("FormAccount", goodsAccount);
+                driver_.SetText(d.NMatE, "1");
+                driver_.SetText(d.KolE, "3");
+                driver_.Click(d.OKBitBtn);
+            });
+            driver_.OnModal("MatForm", driver_.PressButton("BitBtn1"));
+            driver_.Click(f->MatBtn);
+            ASSERT_EQ(f->Redove.size(), 1u) << Shown();
+            EXPECT_EQ(f->RedSG.Cells(6, 1), "24.00");
+            testkit::AnswerAfterSave(driver_);
+            driver_.Click(f->OkBtn);
+            driver_.ProcessMessages();
+        }
     }
     // 2/360/363 for the month of the firm's first day, its summary started.
     void CalculateCosts() {
@@ -343,47 +390,8 @@ TEST_P(ReportFirstDay, TheWorkInProgressOfAReportIsReceivedIntoTheWarehouseAndRe
     const double value = ReadReceiptStock(wip, end).Value;
     EXPECT_EQ(value, 24);
 
-    const auto header = [this, &day](TZGPForm& f) {
-        driver_.SetText(f.SchDataE, day);
-        driver_.Focus(f.NDocE);
-        driver_.SetText(f.DataE, day);
-        driver_.SetText(f.NZvenoE1, "1");
-        driver_.SetText(f.MOLE1, "1");
-        driver_.SetText(f.NZvenoE2, "1");
-        driver_.SetText(f.MOLE2, "1");
-    };
-    {
-        auto f = ui::MakeForm<TZGPForm>();
-        ASSERT_TRUE(f->FormInit()) << Shown();
-        f->Show();
-        header(*f);
-        driver_.OnModal("MatForm", [this](ui::Form& form) {
-            auto& d = dynamic_cast<TMatForm&>(form);
-            // The seed's goods have no finished-goods account on their card: the posting is
-            // asked, and the goods account they are kept on is typed with its levels.
-            const auto goodsAccount = [this](ui::Form& f) {
-                auto& a = dynamic_cast<reporting::TFormAccount&>(f);
-                driver_.SetText(a.Sm, "304");
-                for (int i = 1; i <= 2; ++i)
-                    if (a.Zip(i).Showing() && a.Zip(i).Enabled())
-                        driver_.SetText(a.Zip(i), "1");
-                driver_.Click(a.BitBtn1);
-            };
-            // Asked when the product is entered and again when the row is taken.
-            driver_.OnModal("FormAccount", goodsAccount);
-            driver_.OnModal("FormAccount", goodsAccount);
-            driver_.SetText(d.NMatE, "1");
-            driver_.SetText(d.KolE, "3");
-            driver_.Click(d.OKBitBtn);
-        });
-        driver_.OnModal("MatForm", driver_.PressButton("BitBtn1"));
-        driver_.Click(f->MatBtn);
-        ASSERT_EQ(f->Redove.size(), 1u) << Shown();
-        EXPECT_EQ(f->RedSG.Cells(6, 1), "24.00");
-        testkit::AnswerAfterSave(driver_);
-        driver_.Click(f->OkBtn);
-        driver_.ProcessMessages();
-    }
+    ReceiveFinishedGoods(day);
+    ASSERT_FALSE(HasFatalFailure());
     const auto sar1 = Value("SELECT SAR1 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
     const auto sar2 = Value("SELECT SAR2 FROM DbSysD.SYS_VD_D WHERE NED = 3818").AsLargeInt();
     ASSERT_GT(sar1, 0) << Shown();
@@ -430,6 +438,53 @@ TEST_P(ReportFirstDay, TheMonthsCostPriceIsCalculatedAfterTheReport) {
                     {period.year, period.month})
                   .AsString(),
               "1 " + unit + " 24.00 8.00");
+}
+
+TEST_P(ReportFirstDay, TheAccountsCostPriceIsCalculatedAndShown) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    // A 3712 leaves the goods in the work in progress of 611, a 3818 takes them to 304.
+    const std::string unit = ProduceOnTheFirstDay("611", "611", "304");
+    ASSERT_FALSE(HasFatalFailure());
+    ReceiveFinishedGoods(day);
+    ASSERT_FALSE(HasFatalFailure());
+    EnterCalcItem("Материали", "0", "D611/2");
+    const auto answer = [&] {
+        driver_.OnModal("TUniBoxForm", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Edit1"), "611");
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        testkit::AnswerYearAndMonth(driver_, std::to_string(period.year),
+                                    std::to_string(period.month));
+        driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    };
+    RegisterProductCostRuns();
+    answer();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(2, 360, 366);
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!") << Shown();
+    EXPECT_EQ(Value("SELECT IzdelieID || ' ' || ZvenoID || ' ' || printf('%.2f', Obshto) FROM"
+                    " DBProd.SebStCs WHERE Godina = ? AND Mesec = ? AND Smetka = '611'",
+                    {period.year, period.month})
+                  .AsString(),
+              "1 " + unit + " 24.00");
+
+    // 3/338/3850 shows the products of the account's calculation.
+    RegisterCostCalculationReport();
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    answer();
+    const features::FeatureRow* row = features::FeatureTable::Builtin().Find(3, 338, 3850);
+    ASSERT_NE(row, nullptr);
+    features::FeatureCall call;
+    call.Row = row;
+    call.Args = {data::Value(0)};
+    (*features::FindFeatureProcedure(row->Target))(call);
+    ASSERT_TRUE(pages) << Shown();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "IzdelieID"), std::vector<std::string>{"1"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "S1S"), std::vector<std::string>{"24.00"});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
 TEST_P(ReportFirstDay, TheMonthsCostCorrectionIsPrintedAndPosted) {
