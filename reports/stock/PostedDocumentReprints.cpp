@@ -30,7 +30,7 @@
 
 namespace stock {
 
-namespace {
+namespace posted_document_reprints {
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr const char* kBadNumber = "Невалиден номер на документ!";
@@ -73,15 +73,15 @@ constexpr RegisterSpec kRegisters[] = {
     {ReprintKind::GoodsReceiptNote, "Стокова разписка №", "F_StokBilla", "NDoc", "Godina,Mesec",
      "Pазписка №@Година@Месец", "", "Godina,Mesec,Sar1,Sar2", false, false,
      "Не съществува документ с номер ", true},
-    {ReprintKind::InventoryComparison, "Инвентаризационен опис №", "MOpis", "NoIsk",
-     "Godina,Mesec", "Инвентаризационен опис №@Година@Месец", "", "Godina,Mesec,Sar1,Sar2", false,
-     false, "Няма такъв номер Инв.  опис", false},
+    {ReprintKind::InventoryComparison, "Инвентаризационен опис №", "MOpis", "NoIsk", "Godina,Mesec",
+     "Инвентаризационен опис №@Година@Месец", "", "Godina,Mesec,Sar1,Sar2", false, false,
+     "Няма такъв номер Инв.  опис", false},
     {ReprintKind::AdvanceReport, "Авансов отчет №", "MAvOtchet", "NoIsk", "Godina,Mesec,Suma,Mol",
      "Отчет №@Година@Месец@Сума@МОЛ", "", "Godina,Mesec,Sar1,Sar2", false, false,
      "Не съществува документ с номер ", true},
     {ReprintKind::CurrencyAdvanceReport, "Валутен отчет №", "MValOtchet", "NoIsk",
-     "Godina,Mesec,Suma,Mol", "Отчет №@Година@Месец@Сума@МОЛ", "", "Godina,Mesec,Sar1,Sar2",
-     false, false, "Не съществува документ с номер ", true},
+     "Godina,Mesec,Suma,Mol", "Отчет №@Година@Месец@Сума@МОЛ", "", "Godina,Mesec,Sar1,Sar2", false,
+     false, "Не съществува документ с номер ", true},
     {ReprintKind::WarrantyCard, "Карта №", "MGarKarti", "NoIsk", "Klient,NFakt,Year,Month",
      "Карта №@Клиент@фактура №@Година@Месец", "", "Year,Month,ArhNo1,ArhNo2,NED", false, true,
      "Не съществува документ с номер ", true},
@@ -187,14 +187,12 @@ bool PrintInventoryComparison(const ReprintKeys& k) {
     printKind = printKind == 2 ? 2 : 1;
     int sortKind = 0;
     if (printKind == 2) {
-        if (!reporting::AskTwoOptions("Вид сортиране", "Подробна разпечатка", "Обобщена",
-                                      sortKind))
+        if (!reporting::AskTwoOptions("Вид сортиране", "Подробна разпечатка", "Обобщена", sortKind))
             return false;
         sortKind = sortKind == 2 ? 2 : 1;
     }
     printing::PrintInventoryComparisonSheet(k.Year, k.Month, static_cast<std::int32_t>(k.Sar1),
-                                            static_cast<std::int32_t>(k.Sar2), printKind,
-                                            sortKind);
+                                            static_cast<std::int32_t>(k.Sar2), printKind, sortKind);
     return true;
 }
 
@@ -217,8 +215,8 @@ bool Print(ReprintKind kind, const ReprintKeys& k) {
     case ReprintKind::BranchTransfer:
         return PrintBranchTransfer(k);
     case ReprintKind::GoodsReceiptNote:
-        printing::PrintBillaGoodsReceipt(k.Sar1, k.Sar2, false, core::EncodeDate(k.Year, k.Month, 1),
-                                         nullptr, kBillaReceiptNed);
+        printing::PrintBillaGoodsReceipt(
+            k.Sar1, k.Sar2, false, core::EncodeDate(k.Year, k.Month, 1), nullptr, kBillaReceiptNed);
         return true;
     case ReprintKind::InventoryComparison:
         return PrintInventoryComparison(k);
@@ -239,15 +237,16 @@ bool Print(ReprintKind kind, const ReprintKeys& k) {
 bool RegisterExists(const RegisterSpec& spec) {
     std::string res;
     try {
-        return common::ServerSqlFields(std::string("SELECT COUNT(*) AS N FROM DBSys.") +
-                                           spec.Table,
+        return common::ServerSqlFields(std::string("SELECT COUNT(*) AS N FROM DBSys.") + spec.Table,
                                        {}, "N", res);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-} // namespace
+} // namespace posted_document_reprints
+
+using namespace posted_document_reprints;
 
 std::optional<ReprintKeys> FindReprintKeys(ReprintKind kind, const std::string& number) {
     const RegisterSpec& spec = SpecOf(kind);
@@ -401,16 +400,17 @@ void RegisterPostedDocumentReprints() {
     };
     for (const Target& t : kTargets) {
         const ReprintKind kind = t.Kind;
-        features::RegisterFeatureProcedure(t.Name,
-                                           [kind](features::FeatureCall&) { ReprintDocument(kind); });
+        features::RegisterFeatureProcedure(
+            t.Name, [kind](features::FeatureCall&) { ReprintDocument(kind); });
     }
     features::RegisterFeatureProcedure("ReportSupplierGoods", [](features::FeatureCall& call) {
         ReprintPurchaseProtocol(call.Args.size() > 1 ? static_cast<int>(call.Args[1].AsInteger())
                                                      : 0);
     });
     features::RegisterFeatureProcedure(
-        "ReportGoodsMovementBySupplier",
-        [](features::FeatureCall& call) { ReportGoodsMovementBySupplier(features::TextArg(call, 0)); });
+        "ReportGoodsMovementBySupplier", [](features::FeatureCall& call) {
+            ReportGoodsMovementBySupplier(features::TextArg(call, 0));
+        });
 }
 
 } // namespace stock

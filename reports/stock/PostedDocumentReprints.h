@@ -21,16 +21,16 @@ struct ReprintKeys {
 
 // The reprint kinds, one per register.
 enum class ReprintKind {
-    IssueRequest,           // 770
-    WarehouseReceipt,       // 771
-    WarehouseTransfer,      // 772
-    CodeTransfer,           // 773
-    BranchTransfer,         // 774
-    GoodsReceiptNote,       // 778
-    InventoryComparison,    // 740
-    AdvanceReport,          // 380
-    CurrencyAdvanceReport,  // 383
-    WarrantyCard,           // 803, 805
+    IssueRequest,          // 770
+    WarehouseReceipt,      // 771
+    WarehouseTransfer,     // 772
+    CodeTransfer,          // 773
+    BranchTransfer,        // 774
+    GoodsReceiptNote,      // 778
+    InventoryComparison,   // 740
+    AdvanceReport,         // 380
+    CurrencyAdvanceReport, // 383
+    WarrantyCard,          // 803, 805
 };
 
 // The register row of the number; none when the register has no such number (or no such table).

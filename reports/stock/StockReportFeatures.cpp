@@ -10,6 +10,7 @@
 #include "reports/stock/MaterialCardFile.h"
 #include "reports/stock/MaterialMovement.h"
 #include "reports/stock/PostedDocumentReprints.h"
+#include "reports/stock/ProductMaterials.h"
 #include "reports/stock/ReceiptsBySupplier.h"
 #include "reports/stock/StockAtDateReport.h"
 #include "reports/stock/StockByLevels.h"
@@ -54,7 +55,9 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReprintCurrencyReport",
                                                   "ReprintWarrantyCard",
                                                   "ReportSupplierGoods",
-                                                  "ReportGoodsMovementBySupplier"};
+                                                  "ReportGoodsMovementBySupplier",
+                                                  "ReportProductMaterials",
+                                                  "ReportProductMaterialUse"};
     return targets;
 }
 
@@ -116,6 +119,12 @@ void RegisterStockReportFeatures() {
         });
     features::RegisterFeatureProcedure("ReportStockByAccount717", [](features::FeatureCall& call) {
         ReportAccountStock(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportProductMaterials", [](features::FeatureCall& call) {
+        ReportMaterialsPutIntoProduct(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportProductMaterialUse", [](features::FeatureCall& call) {
+        ReportMaterialsPutIntoProductSheet(features::TextArg(call, 0));
     });
     RegisterPostedDocumentReprints();
 }

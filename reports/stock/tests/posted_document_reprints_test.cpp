@@ -10,8 +10,8 @@
 
 #include "common/CatalogLookupImpl.h"
 #include "documents/DocumentKinds.h"
-#include "platform/report/PreviewModel.h"
 #include "platform/core/DateTime.h"
+#include "platform/report/PreviewModel.h"
 #include "printing/WarehouseReceiptPrints.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/ReportStepInstall.h"
@@ -193,7 +193,8 @@ TEST_P(PostedDocumentReprints, ThePurchaseProtocolOfOneSupplier) {
 TEST_P(PostedDocumentReprints, TheGoodsMovementBySupplierAccountsBuildsNothing) {
     std::vector<std::string> summary;
     const auto ok = [this](const char* form, const char* button) {
-        driver_.OnModal(form, [this, button](ui::Form& f) { driver_.Click(*f.FindControl(button)); });
+        driver_.OnModal(form,
+                        [this, button](ui::Form& f) { driver_.Click(*f.FindControl(button)); });
     };
     const auto radio = [this](const char* form) {
         driver_.OnModal(form, [this](ui::Form& f) {
