@@ -63,8 +63,9 @@ bool AskProductMaterialsParams(const std::string& title, ProductMaterialsParams&
             const int r = reporting::AskMaterialStep(p.Product, true, "Материал");
             p.Product = core::Trim(p.Product);
             // Cancel goes back to the period.
-            const Step next =
-                p.Product.empty() ? Step::Group : AsksLots() ? Step::Lots : Step::ProductKind;
+            const Step next = p.Product.empty() ? Step::Group
+                              : AsksLots()      ? Step::Lots
+                                                : Step::ProductKind;
             if (chain.Answer(r == reporting::kStepOk ? r : reporting::kStepBack, at(next),
                              at(Step::Period)))
                 chain.Add("Изделие №", p.Product);
@@ -83,8 +84,8 @@ bool AskProductMaterialsParams(const std::string& title, ProductMaterialsParams&
         }
         case Step::Lots: {
             int choice = lotsChoice == 2 ? 1 : 0;
-            const int r = reporting::AskTwoOptionsStep("Партиди", "Без партиди", "С партиди",
-                                                       choice, true);
+            const int r =
+                reporting::AskTwoOptionsStep("Партиди", "Без партиди", "С партиди", choice, true);
             if (r == reporting::kStepOk) {
                 lotsChoice = choice;
                 p.WithoutLots = choice != 2;
@@ -100,15 +101,14 @@ bool AskProductMaterialsParams(const std::string& title, ProductMaterialsParams&
             if (r == reporting::kStepOk)
                 p.ProductKind = choice >= 1 && choice <= 3 ? choice : 1;
             static const char* const kKinds[] = {"Всички", "Готова продукция", "Полуфабрикати"};
-            if (chain.Answer(r, at(Step::ReportKind),
-                             at(AsksLots() ? Step::Lots : Step::Product)))
+            if (chain.Answer(r, at(Step::ReportKind), at(AsksLots() ? Step::Lots : Step::Product)))
                 chain.Add("Вид изделие", kKinds[p.ProductKind - 1]);
             break;
         }
         case Step::ReportKind: {
             int choice = 1; // "Обобщена"
-            const int r = reporting::AskTwoOptionsStep("Вид справка", "По изделия", "Обобщена",
-                                                       choice, true);
+            const int r =
+                reporting::AskTwoOptionsStep("Вид справка", "По изделия", "Обобщена", choice, true);
             if (r == reporting::kStepOk)
                 p.ReportKind = choice == 1 ? 1 : 2;
             if (chain.Answer(r, at(Step::Confirm), at(Step::ProductKind)))
@@ -198,8 +198,8 @@ bool BuildMaterialsPutIntoProduct(const ProductMaterialsParams& p) {
         if (!w->Inicial(3, 363, 359, "Вложен материал в изделия", "3", 3, 0, "0", "0"))
             return false;
         // Values, not expressions: a code or a name is never read as template text.
-        w->SetVariable("Period", "За период от " + core::DateToStr(p.From) + " до " +
-                                     core::DateToStr(p.To));
+        w->SetVariable("Period",
+                       "За период от " + core::DateToStr(p.From) + " до " + core::DateToStr(p.To));
         w->SetVariable("N_Mat", p.Product + " - " + name);
         if (!w->ShowReport())
             return false;

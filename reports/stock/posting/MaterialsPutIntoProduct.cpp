@@ -100,14 +100,22 @@ struct Output {
 
 std::unique_ptr<data::MemTable> RowsTable() {
     auto t = std::make_unique<data::MemTable>();
-    t->FieldDefs() = {{"Sm", FieldType::String, 20},          {"An2", FieldType::String, 30},
-                      {"An2Full", FieldType::String, 30},     {"Izdelie", FieldType::String, 30},
-                      {"IzdelieFull", FieldType::String, 30}, {"SDt", FieldType::Float},
-                      {"SKt", FieldType::Float},              {"KDt", FieldType::Float},
-                      {"KKt", FieldType::Float},              {"VM", FieldType::Float},
-                      {"Kol", FieldType::Float},              {"Mrk_An2", FieldType::String, 10},
-                      {"Mrk_Izdelie", FieldType::String, 10}, {"MatIme", FieldType::String, 120},
-                      {"ImeIzdelie", FieldType::String, 120}, {"Mqrka", FieldType::String, 10}};
+    t->FieldDefs() = {{"Sm", FieldType::String, 20},
+                      {"An2", FieldType::String, 30},
+                      {"An2Full", FieldType::String, 30},
+                      {"Izdelie", FieldType::String, 30},
+                      {"IzdelieFull", FieldType::String, 30},
+                      {"SDt", FieldType::Float},
+                      {"SKt", FieldType::Float},
+                      {"KDt", FieldType::Float},
+                      {"KKt", FieldType::Float},
+                      {"VM", FieldType::Float},
+                      {"Kol", FieldType::Float},
+                      {"Mrk_An2", FieldType::String, 10},
+                      {"Mrk_Izdelie", FieldType::String, 10},
+                      {"MatIme", FieldType::String, 120},
+                      {"ImeIzdelie", FieldType::String, 120},
+                      {"Mqrka", FieldType::String, 10}};
     t->CreateDataSet();
     return t;
 }
@@ -218,9 +226,8 @@ MaterialsIntoProductRows BuildMaterialsPutIntoProduct(data::Session& db,
     MaterialsIntoProductRows out;
     out.Rows = RowsTable();
     out.Products = std::make_unique<data::MemTable>();
-    out.Products->FieldDefs() = {{"Izdelie", FieldType::String, 30},
-                                 {"SDt", FieldType::Float},
-                                 {"KDt", FieldType::Float}};
+    out.Products->FieldDefs() = {
+        {"Izdelie", FieldType::String, 30}, {"SDt", FieldType::Float}, {"KDt", FieldType::Float}};
     out.Products->CreateDataSet();
 
     struct Row {

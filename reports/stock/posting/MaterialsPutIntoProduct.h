@@ -13,12 +13,12 @@ class TServerMethods1Registry;
 namespace stock {
 
 struct MaterialsIntoProductParams {
-    std::string From, To;  // ISO dates, both days included
-    std::string Product;   // a product code or its beginning; "" all
-    std::string Group;     // the products' group (Mat.Gr) when no product is given; "" all
-    int ProductKind = 1;   // 1 all, 2 finished products, 3 semi-finished products
+    std::string From, To; // ISO dates, both days included
+    std::string Product;  // a product code or its beginning; "" all
+    std::string Group;    // the products' group (Mat.Gr) when no product is given; "" all
+    int ProductKind = 1;  // 1 all, 2 finished products, 3 semi-finished products
     bool WithoutLots = false;
-    int ReportKind = 1;    // 1 by product, 2 one summary by material
+    int ReportKind = 1; // 1 by product, 2 one summary by material
 };
 
 // The two results: the report's rows (VlMat) and the products' output (TmpVlMat: Izdelie, SDt,

@@ -12,6 +12,7 @@
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
 #include "reporting/RadioChoiceForms.h"
+#include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "reporting/tests/ReportInfoLines.h"
@@ -43,10 +44,10 @@ protected:
         Exec("INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, "
              "DataSch, SAR1, SAR2, SARN, NStat, SumDt, SumKt, KolDt, KolKt, KorSm, KorAn1, "
              "KorAn2, KorAn3) VALUES ('" +
-             account + "', '2', '" + an2 + "', '0', 2013, 1, " + std::to_string(no_) +
-             ", 3712, '" + day + "', 7, 1, " + std::to_string(no_) + ", 1, " +
-             std::to_string(sumDt) + ", " + std::to_string(sumKt) + ", " + std::to_string(kolDt) +
-             ", " + std::to_string(kolKt) + ", '611', '2', '5', '" + product + "')");
+             account + "', '2', '" + an2 + "', '0', 2013, 1, " + std::to_string(no_) + ", 3712, '" +
+             day + "', 7, 1, " + std::to_string(no_) + ", 1, " + std::to_string(sumDt) + ", " +
+             std::to_string(sumKt) + ", " + std::to_string(kolDt) + ", " + std::to_string(kolKt) +
+             ", '611', '2', '5', '" + product + "')");
     }
     void January() {
         // Two equal lines of flour into the dough, eggs into the dough and into the cream.
@@ -156,8 +157,8 @@ TEST_P(ProductMaterials, ThroughItsWindows) {
             driver_.Click(r.BitBtn1);
         });
     };
-    radio("TStojnKolForm", 0);    // "Всички"
-    radio("TWidDnevnikForm", 0);  // "По изделия"
+    radio("TStojnKolForm", 0);   // "Всички"
+    radio("TWidDnevnikForm", 0); // "По изделия"
     driver_.OnModal("TFormSprCr", [this, &summary](ui::Form& f) {
         reporting::infotest::AddReportInfoLines(summary);
         driver_.Click(*f.FindControl("BitBtn1"));
@@ -167,9 +168,8 @@ TEST_P(ProductMaterials, ThroughItsWindows) {
     ASSERT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
     EXPECT_EQ(caption, "ВЛОЖЕНИ МАТЕРИАЛИ В ИЗДЕЛИЕ");
-    EXPECT_EQ(summary, (std::vector<std::string>{"От=01.01.2013", "До=31.01.2013",
-                                                  "Изделие №=P-2", "Вид изделие=Всички",
-                                                  "Вид справка=По изделия"}));
+    EXPECT_EQ(summary, (std::vector<std::string>{"От=01.01.2013", "До=31.01.2013", "Изделие №=P-2",
+                                                 "Вид изделие=Всички", "Вид справка=По изделия"}));
     EXPECT_EQ(testkit::PrintedRows(pages, {"An2", "KKt", "SKt"}),
               std::vector<std::string>{"M-2|3.00|6.00"});
     EXPECT_EQ(testkit::PrintedTexts(pages, "GroupKol"), std::vector<std::string>{"0.00"});
@@ -181,6 +181,45 @@ TEST_P(ProductMaterials, ThroughItsWindows) {
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     EXPECT_FALSE(BuildProductMaterialsRows(p).Rows);
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни!");
+}
+
+// 359: a product is required; the program's template shows the product's lines, the period and
+// the product's code and name as values (a quote in the name stays text).
+TEST_P(ProductMaterials, TheSheetOfOneProductOnItsTemplate) {
+    January();
+    Exec("UPDATE DBKart.Mat SET Text_Text = 'Тесто ''Добро''' WHERE Id = 'P-1'");
+    driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.01.2013");
+        driver_.SetText(*f.FindControl("Fin"), "31.01.2013");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    int asked = 0;
+    for (const char* code : {"", "P-1"})
+        driver_.OnModal("TMaterialForm", [this, code, &asked](ui::Form& f) {
+            ++asked;
+            driver_.SetText(*f.FindControl("Edit1"), code);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    driver_.OnModal("TFormSprCr",
+                    [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
+    std::string period, product;
+    std::vector<std::string> lines;
+    driver_.OnModal("PreviewFR_form", [&](ui::Form& f) {
+        auto& w = dynamic_cast<reporting::TPreviewFR_form&>(f);
+        if (w.Layout()) {
+            period = w.Layout()->Variable("Period");
+            product = w.Layout()->Variable("N_Mat");
+            lines = testkit::PrintedRows(w.Layout()->GetReport().Prepared(),
+                                         {"An2", "KKt", "SKt", "Mqrka"});
+        }
+        driver_.PressButton("BitBtn1")(f);
+    });
+    ReportMaterialsPutIntoProductSheet("(3-363-359). Влагане на материали в изделия");
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(period, "За период от 01.01.2013 до 31.01.2013");
+    EXPECT_EQ(product, "P-1 - Тесто 'Добро'");
+    EXPECT_EQ(lines, (std::vector<std::string>{"M-1|4.000|20.00|кг", "M-2|3.000|6.00|бр"}));
 }
 
 PELVA_BOTH_MODES(ProductMaterials);
