@@ -151,6 +151,20 @@ TEST_P(PostedDocumentReprints, EachKindSaysItsOwnMissingNumber) {
     EXPECT_EQ(driver_.Messages().size(), shown);
 }
 
+// 803/805: the warranty card found in the register the sales invoice's save writes, with the
+// document type the card prints from.
+TEST_P(PostedDocumentReprints, TheWarrantyCardByItsRegisterRow) {
+    Exec("INSERT INTO DBSys.MGarKarti (NoIsk, Klient, NFakt, Year, Month, ArhNo1, ArhNo2, NED) "
+         "VALUES ('31', '15', '0000000101', 2024, 3, 44, 2, 789)");
+    const auto keys = FindReprintKeys(ReprintKind::WarrantyCard, "31");
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->Year, 2024);
+    EXPECT_EQ(keys->Month, 3);
+    EXPECT_EQ(keys->Sar1, 44);
+    EXPECT_EQ(keys->Sar2, 2);
+    EXPECT_EQ(keys->Ned, 789);
+}
+
 // 774: the transfer between branches prints with the accounting date of its posted document,
 // found by the register's year, month and archive numbers; without the document it says so.
 TEST_P(PostedDocumentReprints, TheBranchTransferTakesThePostedDocumentsDate) {
