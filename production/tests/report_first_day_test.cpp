@@ -44,6 +44,7 @@
 #include "reporting/TFormData.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reports/stock/ProductMaterials.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
@@ -535,6 +536,40 @@ TEST_P(ReportFirstDay, TheMonthsCostCorrectionIsPrintedAndPosted) {
     kind->Print(posted);
     ASSERT_TRUE(pages) << Shown();
     EXPECT_EQ(testkit::PrintedTexts(pages, "GroupTotal"), std::vector<std::string>{"40.00"});
+}
+
+// 3/312/727 after the day's production: the seed's material put into the seed's goods, with
+// the goods' output beside them, through the report's windows.
+TEST_P(ReportFirstDay, TheMaterialsPutIntoTheDaysProduct) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    ProduceOnTheFirstDay("304", "", "");
+    ASSERT_FALSE(HasFatalFailure());
+    driver_.OnModal("TFormPeriodi", [this, &day](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), day);
+        driver_.SetText(*f.FindControl("Fin"), day);
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("TMaterialForm", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "1");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    for (const char* form : {"TStojnKolForm", "TWidDnevnikForm"})
+        driver_.OnModal(form, [this](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            driver_.Select(r.Group, 0); // all products, by product
+            driver_.Click(r.BitBtn1);
+        });
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    stock::ReportMaterialsPutIntoProduct("(3-312-727). Вложени материали за изделие");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    ASSERT_TRUE(pages) << Shown();
+    EXPECT_EQ(testkit::PrintedRows(pages, {"Izdelie", "QRDBText10", "QRDBText6"}),
+              std::vector<std::string>{"1|3.000|24.00"});
+    EXPECT_EQ(testkit::PrintedRows(pages, {"An2", "KKt", "SKt"}),
+              std::vector<std::string>{"2|12.000|24.00"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "TotalSKt"), std::vector<std::string>{"24.00"});
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);
