@@ -10,6 +10,7 @@
 
 #include "appserver/ServerOptions.h"
 #include "catalogs/CodeListCards.h"
+#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
@@ -22,6 +23,7 @@
 #include "ledger/reports/closing/TfmChangeSmetki.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "production/FinishedGoodsReceipt.h"
@@ -44,6 +46,7 @@
 #include "reporting/TFormData.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reports/stock/PostedDocumentReprints.h"
 #include "reports/stock/ProductMaterials.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
@@ -570,6 +573,47 @@ TEST_P(ReportFirstDay, TheMaterialsPutIntoTheDaysProduct) {
     EXPECT_EQ(testkit::PrintedRows(pages, {"An2", "KKt", "SKt"}),
               std::vector<std::string>{"2|12.000|24.00"});
     EXPECT_EQ(testkit::PrintedTexts(pages, "TotalSKt"), std::vector<std::string>{"24.00"});
+}
+
+// 3/312/771 after the day's receipt: its number offered by the receipts' register and the
+// receipt printed again.
+TEST_P(ReportFirstDay, TheDaysReceiptIsPrintedAgainByItsNumber) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    ReceiveMaterial(day);
+    ASSERT_FALSE(HasFatalFailure());
+    // The catalogue lookups as the program installs them at its start.
+    common::CatalogLookupImpl lookup;
+    common::SetCatalogLookup(&lookup);
+    reporting::InstallPreviewWindow();
+    struct Uninstall {
+        ~Uninstall() {
+            common::SetCatalogLookup(nullptr);
+            report::SetPreviewWindowFactory(nullptr);
+        }
+    } uninstall;
+    const auto ask = [this](std::vector<std::string>& offered, std::optional<data::Value> choose) {
+        driver_.OnModal("TUniABoxForm", [this, &offered, choose](ui::Form& box) {
+            EXPECT_EQ(box.FindControl("KindL")->Caption(), "Разписка №");
+            driver_.Focus(*box.FindControl("Edit1"));
+            testkit::AnswerPickList(driver_, "NoIsk", offered, choose);
+            driver_.PressKey(box, ui::VK_F10);
+            driver_.Click(*box.FindControl(choose ? "OkBtn" : "ExitBtn"));
+        });
+    };
+    std::vector<std::string> offered;
+    ask(offered, std::nullopt);
+    stock::ReprintDocument(stock::ReprintKind::WarehouseReceipt);
+    ASSERT_EQ(offered.size(), 1u) << Shown();
+    std::vector<std::string> again;
+    ask(again, data::Value(offered[0]));
+    testkit::PreviewPages pages;
+    std::string caption;
+    testkit::CatchPreviewPages(driver_, pages, &caption);
+    stock::ReprintDocument(stock::ReprintKind::WarehouseReceipt);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    ASSERT_TRUE(pages) << Shown();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "NDoc"), std::vector<std::string>{offered[0]});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "NoMat"), std::vector<std::string>{"2"});
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);
