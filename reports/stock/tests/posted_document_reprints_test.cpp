@@ -165,6 +165,28 @@ TEST_P(PostedDocumentReprints, TheWarrantyCardByItsRegisterRow) {
     EXPECT_EQ(keys->Ned, 789);
 }
 
+// 740: the print kind, and without batches the sort kind; Cancel on the sort prints nothing.
+TEST_P(PostedDocumentReprints, TheInventoryAsksItsPrintAndSortKinds) {
+    Exec("INSERT INTO DBSys.MOpis (NoIsk, Godina, Mesec, Sar1, Sar2) VALUES ('9', 2026, 12, 51, "
+         "1)");
+    std::vector<std::string> titles;
+    const auto choose = [this, &titles](int item, const char* button) {
+        driver_.OnModal("TWidDnevnikForm", [this, &titles, item, button](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            titles.push_back(r.Group.Caption());
+            driver_.Select(r.Group, item);
+            driver_.Click(*f.FindControl(button));
+        });
+    };
+    choose(1, "BitBtn1"); // "Без партиди"
+    choose(0, "BitBtn2");
+    const std::size_t shown = driver_.Messages().size();
+    EXPECT_FALSE(ReprintByNumber(ReprintKind::InventoryComparison, "9"));
+    ASSERT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Вид разпечатка", "Вид сортиране"}));
+    EXPECT_EQ(driver_.Messages().size(), shown);
+}
+
 // 774: the transfer between branches prints with the accounting date of its posted document,
 // found by the register's year, month and archive numbers; without the document it says so.
 TEST_P(PostedDocumentReprints, TheBranchTransferTakesThePostedDocumentsDate) {
@@ -174,6 +196,7 @@ TEST_P(PostedDocumentReprints, TheBranchTransferTakesThePostedDocumentsDate) {
     testkit::PreviewPages pages;
     std::string caption;
     testkit::CatchPreviewPages(driver_, pages, &caption);
+    // The print finds the document by this date: the register keeps none.
     EXPECT_TRUE(ReprintByNumber(ReprintKind::BranchTransfer, "4"));
     ASSERT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_TRUE(pages) << driver_.LastMessage();
