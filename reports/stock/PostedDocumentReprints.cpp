@@ -246,9 +246,8 @@ bool RegisterExists(const RegisterSpec& spec) {
 
 } // namespace posted_document_reprints
 
-using namespace posted_document_reprints;
-
 std::optional<ReprintKeys> FindReprintKeys(ReprintKind kind, const std::string& number) {
+    using namespace posted_document_reprints;
     const RegisterSpec& spec = SpecOf(kind);
     const std::string n = core::Trim(number);
     if (n.empty())
@@ -267,6 +266,7 @@ std::optional<ReprintKeys> FindReprintKeys(ReprintKind kind, const std::string& 
 }
 
 bool ReprintByNumber(ReprintKind kind, const std::string& number) {
+    using namespace posted_document_reprints;
     const RegisterSpec& spec = SpecOf(kind);
     const std::string n = core::Trim(number);
     if (!n.empty() && !core::TryStrToInt64(n)) {
@@ -282,6 +282,7 @@ bool ReprintByNumber(ReprintKind kind, const std::string& number) {
 }
 
 void ReprintDocument(ReprintKind kind) {
+    using namespace posted_document_reprints;
     const RegisterSpec& spec = SpecOf(kind);
     if (kind == ReprintKind::GoodsReceiptNote && !RegisterExists(spec)) {
         Warn("Печатът на този документ все още не е достъпен.");
@@ -296,6 +297,7 @@ void ReprintDocument(ReprintKind kind) {
 
 bool ReprintPurchaseProtocolNumber(int kind, const std::string& supplier,
                                    const std::string& number) {
+    using namespace posted_document_reprints;
     const std::string d = core::Trim(supplier), n = core::Trim(number);
     std::string res;
     bool found = false;
@@ -327,6 +329,7 @@ bool ReprintPurchaseProtocolNumber(int kind, const std::string& supplier,
 }
 
 void ReprintPurchaseProtocol(int kind) {
+    using namespace posted_document_reprints;
     std::string supplier;
     if (!reporting::AskCatalogCodeEx(supplier, "Доставчик №", "FBDATA", "Klienty", "Id",
                                      "Text_Text", "Text_Text", "№ Контрагент#100@Наименование", "",
@@ -348,6 +351,7 @@ void ReprintPurchaseProtocol(int kind) {
 }
 
 void ReportGoodsMovementBySupplier(const std::string& Title) {
+    using namespace posted_document_reprints;
     {
         common::ReportSummary summary(Title.empty() ? "Движение на стоки по разчети с доставчици"
                                                     : Title);
@@ -382,6 +386,7 @@ void ReportGoodsMovementBySupplier(const std::string& Title) {
 }
 
 void RegisterPostedDocumentReprints() {
+    using namespace posted_document_reprints;
     struct Target {
         const char* Name;
         ReprintKind Kind;

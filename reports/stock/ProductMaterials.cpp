@@ -139,9 +139,8 @@ std::unique_ptr<data::MemTable> Loaded(std::unique_ptr<data::Stream>& stream, st
 
 } // namespace product_materials
 
-using namespace product_materials;
-
 ProductMaterialsRows BuildProductMaterialsRows(const ProductMaterialsParams& p) {
+    using namespace product_materials;
     ProductMaterialsRows out;
     std::unique_ptr<data::Stream> stream, streamTmp;
     std::int64_t size = 0, idx = 0, sizeTmp = 0, idxTmp = 0;
@@ -171,6 +170,7 @@ ProductMaterialsRows BuildProductMaterialsRows(const ProductMaterialsParams& p) 
 
 ui::Owned<TPVlMat> MakeProductMaterialsLayout(const ProductMaterialsParams& p,
                                               ProductMaterialsRows& rows) {
+    using namespace product_materials;
     auto f = ui::MakeForm<TPVlMat>();
     f->CDS.CopyDataSet(*rows.Rows, true);
     f->CDS.First();
@@ -185,6 +185,7 @@ ui::Owned<TPVlMat> MakeProductMaterialsLayout(const ProductMaterialsParams& p,
 }
 
 bool BuildMaterialsPutIntoProduct(const ProductMaterialsParams& p) {
+    using namespace product_materials;
     ProductMaterialsRows rows = BuildProductMaterialsRows(p);
     if (!rows.Rows)
         return false;
@@ -211,6 +212,7 @@ bool BuildMaterialsPutIntoProduct(const ProductMaterialsParams& p) {
 }
 
 void ReportMaterialsPutIntoProduct(const std::string& Title) {
+    using namespace product_materials;
     ProductMaterialsParams p;
     p.From = p.To = core::Date();
     if (!AskProductMaterialsParams(Title, p))
@@ -219,6 +221,7 @@ void ReportMaterialsPutIntoProduct(const std::string& Title) {
 }
 
 void ReportMaterialsPutIntoProductSheet(const std::string& Title) {
+    using namespace product_materials;
     ProductMaterialsParams p;
     p.From = p.To = core::Date();
     p.Vid = 10;
