@@ -350,11 +350,10 @@ void ReprintPurchaseProtocol(int kind) {
     ReprintPurchaseProtocolNumber(kind, supplier, number);
 }
 
-void ReportGoodsMovementBySupplier(const std::string& Title) {
+void ReportGoodsMovementBySupplier(const std::string& /*Title*/) {
     using namespace posted_document_reprints;
     {
-        common::ReportSummary summary(Title.empty() ? "Движение на стоки по разчети с доставчици"
-                                                    : Title);
+        common::ReportSummary summary("Движение на стоки по разчети с доставчици");
         int year = core::DecodeDate(core::Date()).year;
         if (!reporting::AskYear(year))
             return;

@@ -52,7 +52,8 @@ bool ReprintPurchaseProtocolNumber(int kind, const std::string& supplier,
 void ReprintPurchaseProtocol(int kind);
 
 // The steps of the goods movement by supplier accounts (year, month, subject, supplier, balance
-// filter, confirmation); the report has no data description, so confirming says so.
+// filter, confirmation) under its own title; the report has no data description, so confirming
+// says so.
 void ReportGoodsMovementBySupplier(const std::string& Title);
 
 // Registers the reprints and the goods movement by supplier accounts under their targets.

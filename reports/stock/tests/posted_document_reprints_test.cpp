@@ -12,6 +12,7 @@
 #include "documents/DocumentKinds.h"
 #include "platform/core/DateTime.h"
 #include "platform/report/PreviewModel.h"
+#include "platform/ui/Keys.h"
 #include "printing/WarehouseReceiptPrints.h"
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/ReportStepInstall.h"
@@ -20,6 +21,7 @@
 #include "reporting/tests/ReportInfoLines.h"
 #include "reports/stock/PostedDocumentReprints.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 #include "testing/PreviewPages.h"
 
 namespace stock {
@@ -224,6 +226,31 @@ TEST_P(PostedDocumentReprints, ThePurchaseProtocolOfOneSupplier) {
     EXPECT_FALSE(ReprintPurchaseProtocolNumber(1, "8", "12"));
     EXPECT_EQ(driver_.LastMessage(), "Няма такъв протокол");
     EXPECT_EQ(printed.size(), 1u);
+}
+
+// 406 through its windows: the supplier, then a pick list of that supplier's protocols only.
+TEST_P(PostedDocumentReprints, ThePurchaseProtocolStepListsTheSuppliersProtocols) {
+    Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('7', 'Доставчик Седем'), "
+         "('9', 'Доставчик Девет')");
+    Exec("INSERT INTO DBSys.PrtDost (NDost, NDoc, DataDoc, Godina, Mesec, Sar1, Sar2) VALUES "
+         "('7', '12', '2026-12-08', 2026, 12, 41, 2), ('9', '13', '2026-12-09', 2026, 12, 42, 1)");
+    std::vector<documents::PostedDocument> printed;
+    printing::SetVopProtocolPrint(
+        [&printed](const documents::PostedDocument& d) { printed.push_back(d); });
+    Number("7", "Доставчик №");
+    std::vector<std::string> offered;
+    driver_.OnModal("TUniABoxForm", [this, &offered](ui::Form& box) {
+        EXPECT_EQ(box.FindControl("KindL")->Caption(), "Протокол №");
+        driver_.Focus(*box.FindControl("Edit1"));
+        testkit::AnswerPickList(driver_, "NDoc", offered, data::Value(std::string("12")));
+        driver_.PressKey(box, ui::VK_F10);
+        driver_.Click(*box.FindControl("OkBtn"));
+    });
+    ReprintPurchaseProtocol(1);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(offered, std::vector<std::string>{"12"});
+    ASSERT_EQ(printed.size(), 1u) << driver_.LastMessage();
+    EXPECT_EQ(printed[0].Sar1, 41);
 }
 
 // 5072 confirmed: the report is not built, it says so and leaves no window open.
