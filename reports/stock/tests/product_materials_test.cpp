@@ -131,6 +131,30 @@ TEST_P(ProductMaterials, TheSummaryByMaterial) {
     EXPECT_EQ(testkit::PrintedTexts(pages, "TotalKol"), std::vector<std::string>{"4.00"});
 }
 
+// The column heads repeat from the second page on, on every run of the layout.
+TEST_P(ProductMaterials, TheHeadsRepeatFromTheSecondPageOnEveryRun) {
+    std::string values;
+    for (int i = 0; i < 90; ++i) {
+        const std::string id = "X" + std::to_string(100 + i);
+        values +=
+            std::string(values.empty() ? "" : ", ") + "('" + id + "', 'Материал " + id + "', '1')";
+        Line("302", id, "P-1", 0, 1, 0, 1, "2013-01-10");
+    }
+    Exec("INSERT OR REPLACE INTO DBKart.Mat (Id, Text_Text, FirstMr) VALUES " + values);
+    ProductMaterialsRows rows = BuildProductMaterialsRows(Params(1));
+    ASSERT_TRUE(rows.Rows);
+    auto layout = MakeProductMaterialsLayout(Params(1), rows);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const auto pages = layout->QuickRep1.Prepare();
+        ASSERT_GE(pages->PageCount(), 2);
+        EXPECT_TRUE(pages->FindItems(0, "Head0").empty());
+        EXPECT_EQ(pages->FindItems(0, "Head5").size(), 1u);
+        for (int p = 1; p < pages->PageCount(); ++p)
+            EXPECT_EQ(pages->FindItems(p, "Head0").size(), 1u) << p;
+    }
+}
+
 // 727 as a clerk answers it: a period out of order asked again, the product's beginning, the
 // kinds; the preview of the products that begin with it. No data: "Няма  данни!".
 TEST_P(ProductMaterials, ThroughItsWindows) {
