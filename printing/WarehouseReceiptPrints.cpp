@@ -400,6 +400,13 @@ void SetVopProtocolPrint(std::function<void(const documents::PostedDocument&)> p
     VopProtocolPrint() = std::move(print);
 }
 
+void PrintVopProtocolOf(const documents::PostedDocument& doc) {
+    if (VopProtocolPrint())
+        VopProtocolPrint()(doc);
+    else
+        SayPrintNotAvailable(doc.Ned);
+}
+
 void InstallWarehouseReceiptPrints() {
     using documents::PostedDocument;
     documents::RegisterDocumentKind(
@@ -411,10 +418,7 @@ void InstallWarehouseReceiptPrints() {
              for (const PurchasePrint print : ChoosePurchasePrints(d)) {
                  switch (print) {
                  case PurchasePrint::VopProtocol:
-                     if (VopProtocolPrint())
-                         VopProtocolPrint()(d);
-                     else
-                         SayPrintNotAvailable(d.Ned);
+                     PrintVopProtocolOf(d);
                      break;
                  case PurchasePrint::WeighbridgeNote:
                      PrintWeighbridgeNote(9713, d.Date, d.Sar1, d.Sar2);

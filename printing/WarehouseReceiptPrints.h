@@ -36,6 +36,9 @@ std::vector<PurchasePrint> ChoosePurchasePrints(const documents::PostedDocument&
 // The print of the VAT protocol of an acquisition, installed by the VAT subsystem; without one
 // the purchase's print says it is not available.
 void SetVopProtocolPrint(std::function<void(const documents::PostedDocument&)> print);
+// The installed VAT protocol print of the document (its date and archive numbers), or the
+// message that it is not available.
+void PrintVopProtocolOf(const documents::PostedDocument& doc);
 
 // Registers the kinds of the receipts (303), the purchase (9713) and the consignment delivery
 // (9750) with its reprint.

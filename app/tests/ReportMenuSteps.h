@@ -28,11 +28,13 @@ struct ReportFirstStep {
 };
 
 // Opens menu row m1/m2/feature; when a modal window of kind Step comes up, reads the summary
-// window's title and leaves the step through leave.
+// window's title and leaves the step through leave, which may take a picture of it on the front
+// end.
 template <class Step>
-ReportFirstStep OpenReportToItsFirstStep(const std::string& serverName, int m1, int m2, int feature,
-                                         const std::string& caption,
-                                         const std::function<void(Step&)>& leave) {
+ReportFirstStep
+OpenReportToItsFirstStep(const std::string& serverName, int m1, int m2, int feature,
+                         const std::string& caption,
+                         const std::function<void(Step&, qtfe::QtFrontEnd&)>& leave) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testkit::TestServer server(serverName);
     qtfe::QtFrontEnd fe;
@@ -53,7 +55,7 @@ ReportFirstStep OpenReportToItsFirstStep(const std::string& serverName, int m1, 
             fe.Flush();
             if (auto* info = reporting::ReportInfoWindow(); info && info->Visible())
                 seen.Title = info->SpravkaTitle.Caption();
-            leave(*step);
+            leave(*step, fe);
         });
         steps.Start();
         OpenFeature(m1, m2, feature, caption);
@@ -64,6 +66,15 @@ ReportFirstStep OpenReportToItsFirstStep(const std::string& serverName, int m1, 
     }
     ui::App().Reset();
     return seen;
+}
+
+template <class Step>
+ReportFirstStep OpenReportToItsFirstStep(const std::string& serverName, int m1, int m2, int feature,
+                                         const std::string& caption,
+                                         const std::function<void(Step&)>& leave) {
+    return OpenReportToItsFirstStep<Step>(serverName, m1, m2, feature, caption,
+                                          std::function<void(Step&, qtfe::QtFrontEnd&)>(
+                                              [&leave](Step& s, qtfe::QtFrontEnd&) { leave(s); }));
 }
 
 } // namespace app

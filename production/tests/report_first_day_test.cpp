@@ -10,6 +10,7 @@
 
 #include "appserver/ServerOptions.h"
 #include "catalogs/CodeListCards.h"
+#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/PostingSchemes.h"
 #include "common/ReportSteps.h"
@@ -22,6 +23,7 @@
 #include "ledger/reports/closing/TfmChangeSmetki.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "production/FinishedGoodsReceipt.h"
@@ -45,6 +47,8 @@
 #include "reporting/TFormData.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TSpravkaInfoForm.h"
+#include "reports/stock/PostedDocumentReprints.h"
+#include "reports/stock/ProductMaterials.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
@@ -590,6 +594,81 @@ TEST_P(ReportFirstDay, TheMonthsCostCorrectionIsPrintedAndPosted) {
     kind->Print(posted);
     ASSERT_TRUE(pages) << Shown();
     EXPECT_EQ(testkit::PrintedTexts(pages, "GroupTotal"), std::vector<std::string>{"40.00"});
+}
+
+// 3/312/727 after the day's production: the seed's material put into the seed's goods, with
+// the goods' output beside them, through the report's windows.
+TEST_P(ReportFirstDay, TheMaterialsPutIntoTheDaysProduct) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    ProduceOnTheFirstDay("304", "", "");
+    ASSERT_FALSE(HasFatalFailure());
+    driver_.OnModal("TFormPeriodi", [this, &day](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), day);
+        driver_.SetText(*f.FindControl("Fin"), day);
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("TMaterialForm", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "1");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    for (const char* form : {"TStojnKolForm", "TWidDnevnikForm"})
+        driver_.OnModal(form, [this](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            driver_.Select(r.Group, 0); // all products, by product
+            driver_.Click(r.BitBtn1);
+        });
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    stock::ReportMaterialsPutIntoProduct("(3-312-727). Вложени материали за изделие");
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    ASSERT_TRUE(pages) << Shown();
+    EXPECT_EQ(testkit::PrintedRows(pages, {"Izdelie", "QRDBText10", "QRDBText6"}),
+              std::vector<std::string>{"1|3.000|24.00"});
+    EXPECT_EQ(testkit::PrintedRows(pages, {"An2", "KKt", "SKt"}),
+              std::vector<std::string>{"2|12.000|24.00"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "TotalSKt"), std::vector<std::string>{"24.00"});
+}
+
+// 3/312/771 after the day's receipt: its number offered by the receipts' register and the
+// receipt printed again.
+TEST_P(ReportFirstDay, TheDaysReceiptIsPrintedAgainByItsNumber) {
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    ReceiveMaterial(day);
+    ASSERT_FALSE(HasFatalFailure());
+    // The catalogue lookups as the program installs them at its start.
+    common::CatalogLookupImpl lookup;
+    common::SetCatalogLookup(&lookup);
+    reporting::InstallPreviewWindow();
+    struct Uninstall {
+        ~Uninstall() {
+            common::SetCatalogLookup(nullptr);
+            report::SetPreviewWindowFactory(nullptr);
+        }
+    } uninstall;
+    const auto ask = [this](std::vector<std::string>& offered, std::optional<data::Value> choose) {
+        driver_.OnModal("TUniABoxForm", [this, &offered, choose](ui::Form& box) {
+            EXPECT_EQ(box.FindControl("KindL")->Caption(), "Разписка №");
+            driver_.Focus(*box.FindControl("Edit1"));
+            testkit::AnswerPickList(driver_, "NoIsk", offered, choose);
+            driver_.PressKey(box, ui::VK_F10);
+            driver_.Click(*box.FindControl(choose ? "OkBtn" : "ExitBtn"));
+        });
+    };
+    std::vector<std::string> offered;
+    ask(offered, std::nullopt);
+    stock::ReprintDocument(stock::ReprintKind::WarehouseReceipt);
+    ASSERT_EQ(offered.size(), 1u) << Shown();
+    std::vector<std::string> again;
+    ask(again, data::Value(offered[0]));
+    testkit::PreviewPages pages;
+    std::string caption;
+    testkit::CatchPreviewPages(driver_, pages, &caption);
+    stock::ReprintDocument(stock::ReprintKind::WarehouseReceipt);
+    ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+    ASSERT_TRUE(pages) << Shown();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "NDoc"), std::vector<std::string>{offered[0]});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "NoMat"), std::vector<std::string>{"2"});
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);

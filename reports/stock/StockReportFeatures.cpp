@@ -9,6 +9,8 @@
 #include "reports/stock/MaterialCard.h"
 #include "reports/stock/MaterialCardFile.h"
 #include "reports/stock/MaterialMovement.h"
+#include "reports/stock/PostedDocumentReprints.h"
+#include "reports/stock/ProductMaterials.h"
 #include "reports/stock/ReceiptsBySupplier.h"
 #include "reports/stock/StockAtDateReport.h"
 #include "reports/stock/StockByLevels.h"
@@ -41,7 +43,21 @@ const std::set<std::string>& BuiltStockReportTargets() {
                                                   "ReportWarehouseTransfers",
                                                   "ReportStockTurnoverAllWarehouses",
                                                   "ReportStockTurnoverOfWarehouse",
-                                                  "ReportStockByAccount717"};
+                                                  "ReportStockByAccount717",
+                                                  "ReprintIssueRequest",
+                                                  "ReprintWarehouseReceipt",
+                                                  "ReprintWarehouseTransfer",
+                                                  "ReprintCodeTransferProtocol",
+                                                  "ReprintBranchTransfer",
+                                                  "ReprintStockReceiptBilla",
+                                                  "ReprintInventoryList",
+                                                  "ReprintAdvanceReport",
+                                                  "ReprintCurrencyReport",
+                                                  "ReprintWarrantyCard",
+                                                  "ReportSupplierGoods",
+                                                  "ReportGoodsMovementBySupplier",
+                                                  "ReportProductMaterials",
+                                                  "ReportProductMaterialUse"};
     return targets;
 }
 
@@ -104,6 +120,13 @@ void RegisterStockReportFeatures() {
     features::RegisterFeatureProcedure("ReportStockByAccount717", [](features::FeatureCall& call) {
         ReportAccountStock(features::TextArg(call, 0));
     });
+    features::RegisterFeatureProcedure("ReportProductMaterials", [](features::FeatureCall& call) {
+        ReportMaterialsPutIntoProduct(features::TextArg(call, 0));
+    });
+    features::RegisterFeatureProcedure("ReportProductMaterialUse", [](features::FeatureCall& call) {
+        ReportMaterialsPutIntoProductSheet(features::TextArg(call, 0));
+    });
+    RegisterPostedDocumentReprints();
 }
 
 } // namespace stock

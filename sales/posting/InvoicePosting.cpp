@@ -275,6 +275,20 @@ void StoreSalesInvoice(data::Session& db, const std::vector<ledger::DocumentRow>
          core::ToIsoDate(date), stored.Arh.Sar1, stored.Arh.Sar2, total,
          due ? data::Value(core::ToIsoDate(*due)) : data::Value(), stored.Ned, vat,
          CounterOf(h, InvoiceHeader(rows)), core::Trim(h.Sdel()), core::Trim(h.PodID())});
+    // The warranty card the save numbered, in the same transaction; a number the register
+    // already holds keeps its first card.
+    for (const DocumentRow& row : rows) {
+        if (!ir::WarrantyRow::IsKind(row.TipRec))
+            continue;
+        const ir::WarrantyRow w(row);
+        const std::string card = core::Trim(w.CardNumber());
+        if (card.empty())
+            continue;
+        d.Execute("INSERT INTO DBSys.MGarKarti (NoIsk, Klient, NFakt, Year, Month, ArhNo1, ArhNo2, "
+                  "NED) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (NoIsk) DO NOTHING",
+                  {card, core::Trim(w.CustId()), number.Text, stored.Godina, stored.Mesec,
+                   stored.Arh.Sar1, stored.Arh.Sar2, stored.Ned});
+    }
 }
 
 } // namespace sales

@@ -16,6 +16,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
 #include "reports/stock/posting/MaterialMovementOperation.h"
+#include "reports/stock/posting/MaterialsPutIntoProduct.h"
 #include "reports/stock/posting/ReceiptsOperation.h"
 #include "reports/stock/posting/StockByLevelsOperation.h"
 #include "reports/stock/posting/StockListOperation.h"
@@ -263,6 +264,7 @@ void RegisterStockReportOperations(server::TServerMethods1Registry& registry) {
     RegisterStockByLevelsOperation(registry);
     RegisterMaterialMovementOperation(registry);
     RegisterReceiptsOperation(registry);
+    RegisterMaterialsPutIntoProductOperation(registry);
 }
 
 } // namespace stock

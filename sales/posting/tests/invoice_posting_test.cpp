@@ -24,8 +24,9 @@ namespace ir = invoice_rows;
 
 constexpr const char* kNumber = "0000000101";
 
-using Rows = postingtest::WriterRows<ir::HeaderWriter, ir::GoodsWriter, ir::ServiceWriter,
-                                     ir::TextWriter, ir::VatLedgerWriter, ir::CashWriter>;
+using Rows =
+    postingtest::WriterRows<ir::HeaderWriter, ir::GoodsWriter, ir::ServiceWriter, ir::TextWriter,
+                            ir::VatLedgerWriter, ir::CashWriter, ir::WarrantyWriter>;
 
 // Customer 15, deal 1, kind 1: goods 2 x 50.00 of article 100 (book value 30.00), a service of
 // 30.00, both at 20 %, a text line, the VAT row; with cash, the cash row as well.
@@ -134,6 +135,44 @@ TEST_P(InvoicePosting, PostingsRegisterRowAndReversal) {
     EXPECT_EQ(Postings(rev1).size(), 4u);
     EXPECT_EQ(Count("SELECT count(*) FROM DbSysD.S_AMS_D WHERE DtM3 <> 0 OR KtM3 <> 0"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM DBSys.F_PROD WHERE Sar1 = " + std::to_string(sar1)), 1);
+}
+
+// The warranty card the save numbered goes into its register with the invoice's keys, in the
+// save; a number the register holds keeps its first card.
+TEST_P(InvoicePosting, TheWarrantyCardIsRegistered) {
+    Rows d = Fixture("BGN", "1", false);
+    d.Add<ir::WarrantyWriter>()
+        .SetDocType("789")
+        .SetCardNumber("31")
+        .SetDocDate("14.03.2024")
+        .SetCustId("15")
+        .SetInvoiceNumber(kNumber);
+    std::int64_t sar1 = 0, sar2 = 0;
+    ASSERT_TRUE(Save(d, sar1, sar2));
+    {
+        auto db = Firm();
+        auto st = db->Db().Prepare(
+            "SELECT NoIsk, Klient, NFakt, Year, Month, ArhNo1, ArhNo2, NED FROM DBSys.MGarKarti");
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.ColumnText(0), "31");
+        EXPECT_EQ(st.ColumnText(1), "15");
+        EXPECT_EQ(st.ColumnText(2), kNumber);
+        EXPECT_EQ(st.ColumnInt(3), 2024);
+        EXPECT_EQ(st.ColumnInt(4), 3);
+        EXPECT_EQ(st.ColumnInt(5), sar1);
+        EXPECT_EQ(st.ColumnInt(6), sar2);
+        EXPECT_EQ(st.ColumnInt(7), 789);
+        EXPECT_FALSE(st.Step());
+    }
+    Rows again = Fixture("BGN", "1", false);
+    again.At<ir::HeaderWriter>(1).SetENDoc("0000000102").SetGAn2("0000000102");
+    again.Add<ir::WarrantyWriter>().SetDocType("789").SetCardNumber("31").SetCustId("16");
+    std::int64_t s1 = 0, s2 = 0;
+    std::string why;
+    ASSERT_TRUE(Save(again, s1, s2, &why)) << why;
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MGarKarti WHERE ArhNo1 = " + std::to_string(sar1)),
+              1);
+    EXPECT_EQ(Count("SELECT count(*) FROM DBSys.MGarKarti"), 1);
 }
 
 TEST_P(InvoicePosting, RegisterRowKeepsTheDueDate) {
