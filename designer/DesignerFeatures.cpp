@@ -145,6 +145,20 @@ TNast_GS* OpenContractReportDesigner() {
     });
 }
 
+TLabel_Dog* EditContractReportData() {
+    const std::optional<int> id = ChooseContractReport();
+    if (!id)
+        return nullptr;
+    const std::optional<std::string> contract = ChooseContract();
+    if (!contract)
+        return nullptr;
+    auto definition = Load(*id);
+    if (!definition)
+        return nullptr;
+    return OpenWindow<TLabel_Dog>(std::move(*definition),
+                                  [&](TLabel_Dog& w) { return w.SetContract(*contract); });
+}
+
 TSpravka_GS* OpenContractReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
     const std::optional<int> id = ChooseContractReport();
     if (!id)
