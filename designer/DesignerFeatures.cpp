@@ -145,36 +145,62 @@ TNast_GS* OpenContractReportDesigner() {
     });
 }
 
-TSpravka_GS* OpenContractReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
+namespace {
+
+// A contract report and a contract asked, then the report's definition; nothing when a question
+// is cancelled or the definition cannot be read.
+struct ChosenContractReport {
+    ReportDefinition Definition;
+    std::string Contract;
+};
+std::optional<ChosenContractReport> ChooseContractReportFor() {
     const std::optional<int> id = ChooseContractReport();
     if (!id)
-        return nullptr;
+        return std::nullopt;
     const std::optional<std::string> contract = ChooseContract();
     if (!contract)
-        return nullptr;
+        return std::nullopt;
     auto definition = Load(*id);
     if (!definition)
+        return std::nullopt;
+    return ChosenContractReport{std::move(*definition), *contract};
+}
+
+} // namespace
+
+TLabel_Dog* EditContractReportData() {
+    auto chosen = ChooseContractReportFor();
+    if (!chosen)
         return nullptr;
+    return OpenWindow<TLabel_Dog>(std::move(chosen->Definition),
+                                  [&](TLabel_Dog& w) { return w.SetContract(chosen->Contract); });
+}
+
+TSpravka_GS* OpenContractReportViewer(std::shared_ptr<ReportPrintSetups> setups) {
+    auto chosen = ChooseContractReportFor();
+    if (!chosen)
+        return nullptr;
+    const std::string contract = chosen->Contract;
     std::optional<ContractHead> head;
     try {
-        head = ReadContractHead(*contract);
+        head = ReadContractHead(contract);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, "PELVA '98", {ui::mbOK});
         return nullptr;
     }
     // The period runs from the contract's date: without one there is nothing to calculate.
     if (!head || !head->Date) {
-        ui::ShowMessageDialog("Договор " + *contract + " не е намерен или няма дата!", ui::mtError,
+        ui::ShowMessageDialog("Договор " + contract + " не е намерен или няма дата!", ui::mtError,
                               "PELVA '98", {ui::mbOK});
         return nullptr;
     }
-    definition->VidSpr = 10;
-    return OpenWindow<TSpravka_GS>(std::move(*definition), [&](TSpravka_GS& viewer) {
+    chosen->Definition.VidSpr = 10;
+    return OpenWindow<TSpravka_GS>(std::move(chosen->Definition), [&](TSpravka_GS& viewer) {
         viewer.Panel1.SetVisible(true);
-        viewer.L_Dog.SetCaption(*contract);
+        viewer.L_Dog.SetCaption(contract);
         viewer.L_Obekt.SetCaption(head->Object);
         viewer.L_Klient.SetCaption(head->CustomerName);
-        viewer.Dog = *contract;
+        viewer.Dog = contract;
         viewer.DataB = *head->Date;
         viewer.DataE = core::Now();
         viewer.KeepPrintSetups(setups);

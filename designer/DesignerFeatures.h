@@ -10,6 +10,7 @@ class Form;
 
 namespace designer {
 
+class TLabel_Dog;
 class TNast_GS;
 class TSpravka_GS;
 
@@ -22,6 +23,8 @@ TSpravka_GS* OpenReportViewer(std::shared_ptr<ReportPrintSetups> setups = nullpt
 // 3/955/9555: the contract designer (TNast_DOG) on a chosen contract report; a number without a
 // report, or a cancelled choice, opens a new one ("НОВА", kind 10).
 TNast_GS* OpenContractReportDesigner();
+// 3/955/9556: a contract report and a contract asked, then "Данни за договора".
+TLabel_Dog* EditContractReportData();
 // 3/955/9557: the viewer on a chosen contract report for a chosen contract, from the contract's
 // date to now, with the contract's panel; nothing when a choice is cancelled, and a message
 // when the contract is not found or has no date.

@@ -7,14 +7,12 @@
 #include "designer/ContractHead.h"
 #include "designer/DefinitionLoad.h"
 #include "designer/posting/FormulaTerms.h"
-#include "features/FeatureForms.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/StreamLoaders.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "server/DataModuleSession.h"
@@ -161,34 +159,6 @@ void TLabel_Dog::B_SaveClick() {
                                 ui::mtError);
     }
     ShowLabelMessage("Данните са записани.", ui::mtInformation);
-}
-
-TLabel_Dog* EditContractReportData() {
-    const std::optional<int> id = ChooseContractReport();
-    if (!id)
-        return nullptr;
-    const std::optional<std::string> contract = ChooseContract();
-    if (!contract)
-        return nullptr;
-    ReportDefinition definition;
-    try {
-        definition = LoadReportDefinition(*id);
-    } catch (const std::exception& e) {
-        ShowLabelMessage(e.what(), ui::mtError);
-        return nullptr;
-    }
-    ui::Form* main = ui::App().MainForm();
-    TLabel_Dog& w = features::CreateFeatureForm<TLabel_Dog>(
-        main != nullptr ? static_cast<ui::Component*>(main) : &ui::App());
-    w.SetDefinition(std::move(definition));
-    if (!w.SetContract(*contract)) {
-        w.Release();
-        return nullptr;
-    }
-    if (main != nullptr)
-        w.SetFormStyle(ui::FormStyle::MDIChild);
-    w.Show();
-    return &w;
 }
 
 } // namespace designer

@@ -45,7 +45,4 @@ private:
     std::map<std::string, std::pair<int, int>> cells_;
 };
 
-// Feature 3/955/9556: a contract report and a contract asked, then the window.
-TLabel_Dog* EditContractReportData();
-
 } // namespace designer

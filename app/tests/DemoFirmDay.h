@@ -11,6 +11,7 @@
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Application.h"
 #include "sales/SalesFeatures.h"
 #include "testing/FirmModes.h"
 
@@ -33,6 +34,17 @@ protected:
         common::SetCatalogLookup(nullptr);
         documents::Services() = services_; // as the program's start left them
         FirmModes::TearDown();
+    }
+    // A window of type W the program opened: an MDI child, or owned by the application when no
+    // main window is there.
+    template <class W> static W* Opened() {
+        for (ui::Form* f : ui::App().MDIChildren())
+            if (auto* w = dynamic_cast<W*>(f))
+                return w;
+        for (int i = 0; i < ui::App().ComponentCount(); ++i)
+            if (auto* w = dynamic_cast<W*>(ui::App().Components(i)))
+                return w;
+        return nullptr;
     }
     // Every message shown so far, one a line.
     std::string Shown() const {

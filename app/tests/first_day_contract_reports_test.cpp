@@ -22,15 +22,6 @@ namespace first_day_contract_reports_test {
 
 class FirstDayContractReports : public DemoFirmDay {
 protected:
-    template <class W> W* Opened() {
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* w = dynamic_cast<W*>(f))
-                return w;
-        for (int i = 0; i < ui::App().ComponentCount(); ++i) // no main window: owned by the app
-            if (auto* w = dynamic_cast<W*>(ui::App().Components(i)))
-                return w;
-        return nullptr;
-    }
     // The next report question answered with the number, or cancelled without one.
     void AnswerReport(const std::string& number) {
         driver_.OnModal("UniBoxForm", [this, number](ui::Form& f) {
@@ -93,8 +84,7 @@ protected:
 
 TEST_P(FirstDayContractReports, TheContractsValueGivesItsReportFromTheContractsDate) {
     EnterContract();
-    ASSERT_EQ(Value("SELECT Data FROM DBKart.Dogovori WHERE Id = 'D-17'").AsString(),
-              "2023-02-01");
+    ASSERT_EQ(Value("SELECT Data FROM DBKart.Dogovori WHERE Id = 'D-17'").AsString(), "2023-02-01");
     DesignReport();
     ASSERT_EQ(Value("SELECT VidInfo FROM DBStruct.GS_Spravka WHERE ID = 500").AsLargeInt(), 10)
         << Shown();

@@ -26,15 +26,6 @@ protected:
         DemoFirmDay::SetUp();
         InstallShellServices(); // as the program's start does: the purchase asks for levels
     }
-    template <class W> W* Opened() {
-        for (ui::Form* f : ui::App().MDIChildren())
-            if (auto* w = dynamic_cast<W*>(f))
-                return w;
-        for (int i = 0; i < ui::App().ComponentCount(); ++i) // no main window: owned by the app
-            if (auto* w = dynamic_cast<W*>(ui::App().Components(i)))
-                return w;
-        return nullptr;
-    }
     // The price of article 1 in list 1 from today, through 1/703/605.
     void SetListPrice(const std::string& price) {
         OpenFeature(1, 703, 605, "Промяна на цени с документ");

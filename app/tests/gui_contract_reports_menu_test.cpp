@@ -16,11 +16,11 @@
 #include "designer/TLabel_Dog.h"
 #include "designer/TSpravka_GS.h"
 #include "platform/qt/QtFrontEnd.h"
-#include "platform/report/GridFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Timer.h"
 #include "reporting/TUniBoxForm.h"
+#include "testing/ContractReports.h"
 #include "testing/TestServer.h"
 #include "testing/Workstation.h"
 
@@ -35,24 +35,8 @@ template <class W> W* Child() {
 }
 
 void AddContractReport(testkit::TestServer& server) {
-    report::Grid bg;
-    bg.Cols = 5;
-    bg.Rows = 5;
-    bg.Cells[{1, 3}].Text = "Стойност по договор";
-    bg.Cells[{2, 3}].Text = ":Label:2:3:Стойност по договор";
-    bg.Cells[{3, 3}].Text = "2:3*1.2";
-    report::Grid opz = bg;
-    opz.Cells[{1, 3}].Text = "";
-    opz.Cells[{2, 3}].Text = ":Label:2:3:Стойност по договор\n;\n";
-    opz.Cells[{3, 3}].Text = "2:3\n1.2\n*\n;\n";
-    auto firm = server.OpenFirm();
-    firm->Db().Execute("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo, Spr, Spr_GB, Spr_Alt, "
-                       "OPZ) VALUES (500, 'По договор', 10, ?1, ?1, ?1, ?2)",
-                       {report::WriteGrid(bg), report::WriteGrid(opz)});
+    testkit::AddContractReport500(server);
     server.FirmExec(
-        "INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (500, "
-        "':Label:2:3:Стойност по договор', 'Label'), (500, '2:3', 'Kletka'), (500, '1.2', "
-        "'NumberLiteral');"
         "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД');"
         "INSERT INTO DBKart.Dogovori (Id, Text_Text, Klient, Data) VALUES ('D-17', 'Сграда А', "
         "'15', '2023-02-01');"

@@ -7,8 +7,8 @@
 
 #include "designer/DefinitionLoad.h"
 #include "designer/TLabel_Dog.h"
-#include "platform/report/GridFile.h"
 #include "platform/ui/Application.h"
+#include "testing/ContractReports.h"
 #include "testing/FirmModes.h"
 
 namespace designer {
@@ -18,22 +18,8 @@ class ContractData : public testkit::FirmModes {
 protected:
     void SetUp() override {
         FirmModes::SetUp();
-        report::Grid bg;
-        bg.Cols = 5;
-        bg.Rows = 5;
-        bg.Cells[{1, 3}].Text = "Стойност по договор";
-        bg.Cells[{2, 3}].Text = "Стойност по договор";
-        bg.Cells[{3, 3}].Text = "2:3*1.2";
-        report::Grid opz = bg;
-        opz.Cells[{3, 3}].Text = "2:3\n1.2\n*\n;\n";
-        const std::string text = report::WriteGrid(bg);
+        testkit::AddContractReport500(Server());
         Exec("INSERT INTO DBKart.Dogovori (Id, Text_Text, Klient) VALUES ('D-17', 'Сграда А', '')");
-        Value("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo, Spr, Spr_GB, Spr_Alt, OPZ) "
-              "VALUES (500, 'По договор', 10, ?1, ?1, ?1, ?2) RETURNING ID",
-              {data::Value(text), data::Value(report::WriteGrid(opz))});
-        Exec("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (500, "
-             "':Label:2:3:Стойност по договор', 'Label'), (500, '2:3', 'Kletka'), "
-             "(500, '1.2', 'NumberLiteral')");
         Exec("INSERT INTO DBStruct.GS_Label (ID_Spr, DOGOVOR, CLL, Stoinost) VALUES "
              "(500, 'D-17', '2:3', '900')");
     }

@@ -13,9 +13,9 @@
 #include "designer/tests/ViewerDataDir.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
-#include "platform/report/GridFile.h"
 #include "reporting/TPreview_form.h"
 #include "reporting/TUniBoxForm.h"
+#include "testing/ContractReports.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
 
@@ -29,26 +29,11 @@ protected:
         common::SetCatalogLookup(&lookup_); // the contract's code checked in its catalogue
         clock_.Set(core::EncodeDateTime(2024, 5, 10, 9, 30, 0));
         core::SetClock(&clock_);
-        report::Grid bg;
-        bg.Cols = 5;
-        bg.Rows = 5;
-        bg.Cells[{1, 3}].Text = "Стойност по договор";
-        bg.Cells[{2, 3}].Text = "Стойност по договор";
-        bg.Cells[{3, 3}].Text = "2:3*1.2";
-        report::Grid opz = bg;
-        opz.Cells[{2, 3}].Text = ":Label:2:3:Стойност по договор\n;\n";
-        opz.Cells[{3, 3}].Text = "2:3\n1.2\n*\n;\n";
-        const std::string text = report::WriteGrid(bg);
+        testkit::AddContractReport500(Server());
         Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('15', 'Алфа ООД');"
              "INSERT INTO DBKart.Dogovori (Id, Text_Text, Klient, Data) VALUES"
              " ('D-17', 'Сграда А', '15', '2023-02-01'), ('D-18', 'Сграда Б', '15', '2023-03-01'),"
              " ('D-19', 'Без дата', '15', NULL)");
-        Value("INSERT INTO DBStruct.GS_Spravka (ID, Name, VidInfo, Spr, Spr_GB, Spr_Alt, OPZ) "
-              "VALUES (500, 'По договор', 10, ?1, ?1, ?1, ?2) RETURNING ID",
-              {data::Value(text), data::Value(report::WriteGrid(opz))});
-        Exec("INSERT INTO DBStruct.GS_Poleta (ID_Spr, Str, Vid) VALUES (500, "
-             "':Label:2:3:Стойност по договор', 'Label'), (500, '2:3', 'Kletka'), "
-             "(500, '1.2', 'NumberLiteral')");
         Exec("INSERT INTO DBStruct.GS_Label (ID_Spr, DOGOVOR, CLL, Stoinost) VALUES "
              "(500, 'D-17', '2:3', '1000')");
     }
