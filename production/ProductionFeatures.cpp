@@ -13,6 +13,7 @@
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
 #include "production/ProductionReportPrint.h"
+#include "production/TKomplekt_Frm.h"
 #include "production/TCS1RUF.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
@@ -52,6 +53,7 @@ void RegisterProductionFeatures() {
     RegisterProductionReportWindow();
     RegisterPackEditWindow();
     RegisterPackingOrderWindow();
+    RegisterKitAssemblyWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

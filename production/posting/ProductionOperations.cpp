@@ -18,6 +18,7 @@
 #include "production/posting/CostCalculationReport.h"
 #include "production/posting/CostCorrections.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
+#include "production/posting/KitAssemblyPosting.h"
 #include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/PackingOrderPosting.h"
 #include "production/posting/PlanExplosion.h"
@@ -341,6 +342,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     RegisterProductionOrderTypes();
     RegisterPackingOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
+    ledger::RegisterDocumentType(KitAssemblyType());
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
     ledger::RegisterDocumentType(MonthlyPostingType());
