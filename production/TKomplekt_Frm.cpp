@@ -2,6 +2,7 @@
 // the lines by hand, the totals, the save through the server and the production line's order.
 #include "production/TKomplekt_Frm.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "common/ClientSession.h"
@@ -154,23 +155,23 @@ void TKomplekt_Frm::BuildControls() {
     head.Place(SchDataL, "Счетоводна дата", SchData, 11, 0, 0);
     head.Place(NdocL, "N документ", Ndoc, 12, 0, 1);
     head.Place(DocDataL, "Дата на документа", {{&DocData, 11}, {&NZapoved, 20}}, 0, 2);
-    ui::RowLayout rows(*this, head.Height());
-    rows.Place(KompL, "Код ", {{&Komp, 18}, {&KompCap, 28}, {&MrCap, 6}}, 0);
-    rows.Place(KolEL, "Кол.", KolE, 10, 0, 1);
-    rows.Place(SklL, "Склад", {{&Skl, 8}, {&SklCap, 28}}, 1);
-    rows.Place(MolL, "МОЛ", {{&Mol, 8}, {&MolCap, 20}}, 1, 1);
-    rows.Place(ToSmetkaL, "Сметка", ToSmetka, 8, 2);
+    ui::RowLayout kit(*this, head.Height());
+    kit.Place(KompL, "Код ", {{&Komp, 18}, {&KompCap, 24}, {&MrCap, 6}}, 0);
+    kit.Place(KolEL, "Кол.", KolE, 10, 0, 1);
+    kit.Place(SklL, "Склад", {{&Skl, 8}, {&SklCap, 24}}, 1);
+    kit.Place(MolL, "МОЛ", {{&Mol, 8}, {&MolCap, 20}}, 1, 1);
+    kit.Place(ToSmetkaL, "Сметка", ToSmetka, 8, 2);
+    ui::RowLayout rows(*this, kit.Height());
     const int kindRows = rows.RowsFor(KND.Height());
-    rows.PlaceFree({{&KND, ui::RowLayout::kOwnSize}}, 3, 0, kindRows);
-    const int recipeRow = 3 + kindRows;
+    rows.PlaceFree({{&KND, ui::RowLayout::kOwnSize}}, 0, 0, kindRows);
     const int recipeRows = rows.RowsFor(RcpBox.Height());
-    rows.PlaceFree({{&RcpBox, ui::RowLayout::kOwnSize}}, recipeRow, 0, recipeRows);
-    const int gridRow = recipeRow + recipeRows;
-    rows.PlaceFree({{&DBGrid1, 104}}, gridRow, 0, 9);
+    rows.PlaceFree({{&RcpBox, ui::RowLayout::kOwnSize}}, kindRows, 0, recipeRows);
+    const int gridRow = kindRows + recipeRows;
+    rows.PlaceFree({{&DBGrid1, 76}}, gridRow, 0, 9);
     rows.Place(SumAllL, "Обща стойност:", SumAll, 14, gridRow + 9);
     rows.PlaceButtons({&btnnew, &EdBtn, &delBtn, &SaveBtn, &StornoBtn, &PrnBarcode, &ExitBtn},
                       gridRow + 10);
-    rows.SetMinWidth(head.Width());
+    rows.SetMinWidth(std::max(head.Width(), kit.Width()));
     rows.SizeToFit(*this);
 }
 
