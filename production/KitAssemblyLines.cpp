@@ -60,8 +60,7 @@ KitOrderCheck CheckKitOrderBarcode(const std::string& text) {
     const std::string t = core::Trim(text);
     const auto card = t.size() > kMaxKitBarcodeChars ? std::nullopt : warehouse::ParseOrderCard(t);
     const auto tooLong = [](const std::string& s) { return s.size() > kMaxKitTokenChars; };
-    if (!card || tooLong(card->OPCode) || tooLong(card->CardItemID) ||
-        tooLong(card->CardOrder) ||
+    if (!card || tooLong(card->OPCode) || tooLong(card->CardItemID) || tooLong(card->CardOrder) ||
         !(card->OPCode.rfind("SL", 0) == 0 || card->OPCode == "LZ")) {
         out.Refusal = "Невалиден формат!";
         return out;
@@ -112,8 +111,7 @@ std::string KitAccountField(int kind) {
     }
 }
 
-int FillKitFromStock(data::DataSet& lines, const KitFill& fill,
-                     const std::vector<KitNeed>& needs) {
+int FillKitFromStock(data::DataSet& lines, const KitFill& fill, const std::vector<KitNeed>& needs) {
     const auto& s = common::CurrentSession();
     const std::string field = KitAccountField(fill.Kind);
     int appended = 0;
@@ -170,8 +168,7 @@ int FillKitFromStock(data::DataSet& lines, const KitFill& fill,
     return appended;
 }
 
-void AppendKitRecords(data::DataSet& records, const KitHeader& h, data::DataSet& lines,
-                      bool red) {
+void AppendKitRecords(data::DataSet& records, const KitHeader& h, data::DataSet& lines, bool red) {
     kr::HeaderWriter w;
     w.SetSchData(h.SchData).SetNDoc(h.NDoc).SetDocData(h.DocData);
     w.SetSkl(h.Skl).SetMol(h.Mol).SetKitMat(h.Komp).SetKol(h.KolE).SetSuma(h.SumAll);

@@ -130,7 +130,7 @@ void TKomplekt_Frm::BuildControls() {
     const struct {
         ui::Button& B;
         const char* Text;
-    } buttons[] = {{btnnew, "Въвеждане"}, {EdBtn, "Корекция"}, {delBtn, "Изтриване"},
+    } buttons[] = {{btnnew, "Въвеждане"}, {EdBtn, "Корекция"},   {delBtn, "Изтриване"},
                    {SaveBtn, "Запис"},    {StornoBtn, "Сторно"}, {PrnBarcode, "Печат баркод"},
                    {ExitBtn, "Изход"}};
     for (const auto& b : buttons)
@@ -212,8 +212,7 @@ void TKomplekt_Frm::BindEvents() {
         if (key != ui::VK_F10)
             return;
         key = 0;
-        SetActiveControl(common::PickDate(SchData) ? static_cast<ui::Control*>(&Ndoc)
-                                                   : &SchData);
+        SetActiveControl(common::PickDate(SchData) ? static_cast<ui::Control*>(&Ndoc) : &SchData);
     };
     Komp.OnExit = exit([this] { KompExit(); });
     Komp.OnDblClick = [this](ui::Component&) { KompDblClick(); };
@@ -278,8 +277,8 @@ void TKomplekt_Frm::MakeLines() {
     TempCDS->AfterDelete = [this](data::DataSet&) { TempCDSAfterPost(); };
     const auto& s = common::CurrentSession();
     std::vector<ui::DBGridColumn> columns = {
-        {"Skld", "Склад №", 60},   {"Mat_Usl", "Стока №", 110}, {"Text", "Наименование", 230},
-        {"Mrka1T", "Мярка", 50},   {"Kol1", "Кол.", 80},        {"EdCena", "Ед.цена", 80},
+        {"Skld", "Склад №", 60}, {"Mat_Usl", "Стока №", 110}, {"Text", "Наименование", 230},
+        {"Mrka1T", "Мярка", 50}, {"Kol1", "Кол.", 80},        {"EdCena", "Ед.цена", 80},
         {"Suma", "Сума", 90}};
     columns[4].DisplayFormat = s.QuantityMask;
     columns[5].DisplayFormat = s.PriceMask;
@@ -317,14 +316,13 @@ void TKomplekt_Frm::ScanningSetUp() {
     common::KartNoToName("FBDATA", "Skld", "MOL", Typed(Skl), mol, true);
     Mol.SetText(core::Trim(mol));
     FSkl.SetText(module ? core::Trim(module->WareHouseFrom) : "");
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&KND), static_cast<ui::Control*>(&ToSmetka),
-          static_cast<ui::Control*>(&ToSmetkaL), static_cast<ui::Control*>(&Skl),
-          static_cast<ui::Control*>(&SklL), static_cast<ui::Control*>(&SklCap),
-          static_cast<ui::Control*>(&Mol), static_cast<ui::Control*>(&MolL),
-          static_cast<ui::Control*>(&MolCap), static_cast<ui::Control*>(&RcpBox),
-          static_cast<ui::Control*>(&btnnew), static_cast<ui::Control*>(&EdBtn),
-          static_cast<ui::Control*>(&delBtn)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&KND), static_cast<ui::Control*>(&ToSmetka),
+                           static_cast<ui::Control*>(&ToSmetkaL), static_cast<ui::Control*>(&Skl),
+                           static_cast<ui::Control*>(&SklL), static_cast<ui::Control*>(&SklCap),
+                           static_cast<ui::Control*>(&Mol), static_cast<ui::Control*>(&MolL),
+                           static_cast<ui::Control*>(&MolCap), static_cast<ui::Control*>(&RcpBox),
+                           static_cast<ui::Control*>(&btnnew), static_cast<ui::Control*>(&EdBtn),
+                           static_cast<ui::Control*>(&delBtn)})
         c->Hide();
 }
 
@@ -486,8 +484,7 @@ void TKomplekt_Frm::KindClick(int tag) {
 void TKomplekt_Frm::ToSmetkaExit() {
     const std::string account = Typed(ToSmetka);
     std::string name;
-    if (!account.empty() &&
-        common::KartNoToName("FBDATA", "ms", "Ms_Text", account, name, true)) {
+    if (!account.empty() && common::KartNoToName("FBDATA", "ms", "Ms_Text", account, name, true)) {
         KMPSM = account;
         return;
     }
@@ -510,8 +507,8 @@ void TKomplekt_Frm::RCPDblClick() {
     const bool noMatCheck = KitFlag(6, 30, 311, 525);
     std::string result;
     common::ShowHelpList(RCP.Text(), "DBProd", "Recepti", "ReceptaID", "Rec_Text", "", "",
-                         noMatCheck ? "" : "D.IzdelieID=" + data::FilterLiteral(KomplektID), 9,
-                         999, 999, "Рецепти", "№ Рецепта#80@Наименование#400", 320, result);
+                         noMatCheck ? "" : "D.IzdelieID=" + data::FilterLiteral(KomplektID), 9, 999,
+                         999, "Рецепти", "№ Рецепта#80@Наименование#400", 320, result);
     if (core::Trim(result).empty())
         return;
     RCP.SetText(result);
@@ -670,8 +667,8 @@ void TKomplekt_Frm::delBtnClick() {
 void TKomplekt_Frm::SaveBtnClick() {
     if (!TempCDS)
         return;
-    for (ui::Edit* e : {static_cast<ui::Edit*>(&SchData), static_cast<ui::Edit*>(&DocData),
-                        &Skl, &Mol}) {
+    for (ui::Edit* e :
+         {static_cast<ui::Edit*>(&SchData), static_cast<ui::Edit*>(&DocData), &Skl, &Mol}) {
         if (Typed(*e).empty() || warehouse::DateFieldBlank(e->Text())) {
             ui::ShowPlainMessage("Има непопълнени полета!");
             SetActiveControl(e);
@@ -732,8 +729,7 @@ void TKomplekt_Frm::SaveBtnClick() {
         h.Perfo = Perfo;
         h.GenLot = KitFlag(1, 705, 316, 100);
         AppendKitRecords(*records, h, *TempCDS, KitFlag(4, 702, 800, 14));
-        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kKitReopen,
-                                         kKitMenuGroup);
+        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kKitReopen, kKitMenuGroup);
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kKitCaption, {ui::mbOK});
     }

@@ -71,8 +71,8 @@ void StoreKitAssembly(data::Session& db, const std::vector<ledger::DocumentRow>&
         "ToSkl, FromSkl, Sar1, Sar2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {number, stored.Godina, stored.Mesec, core::ToIsoDate(stored.DataSch),
          built.Head.DataDoc ? data::Value(core::ToIsoDate(*built.Head.DataDoc)) : data::Value(),
-         core::Trim(header.KitMat()), kit, core::Trim(header.Skl()),
-         core::Trim(header.FSkl()), stored.Arh.Sar1, stored.Arh.Sar2});
+         core::Trim(header.KitMat()), kit, core::Trim(header.Skl()), core::Trim(header.FSkl()),
+         stored.Arh.Sar1, stored.Arh.Sar2});
 }
 
 ledger::DocumentType KitAssemblyType() {

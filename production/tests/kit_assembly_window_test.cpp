@@ -38,7 +38,8 @@ protected:
              "('5', 'Комплекти');"
              "INSERT OR IGNORE INTO DBKart.MOL (Id, Text_Text) VALUES ('71', 'Иван Петров');"
              "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka, Smetka304) VALUES "
-             "('K-1', 'Комплект', '1', '304', '304'), ('K-1.X7', 'Комплект', '1', '304', '304'), ('C-1', 'Винт', '1', '302', '304'), "
+             "('K-1', 'Комплект', '1', '304', '304'), ('K-1.X7', 'Комплект', '1', '304', '304'), "
+             "('C-1', 'Винт', '1', '302', '304'), "
              "('C-2', 'Планка', '1', '302', '304');"
              "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES "
              "('K-1', '1', 2, 'Комплект за два');"
@@ -54,14 +55,12 @@ protected:
     }
     static double Qty(const std::string& path) {
         double q = 0, v = 0, p = 0;
-        ledger::GetAccountQtyValuePrice(path, q, v, core::EncodeDate(2025, 8, 31), p, false,
-                                        false);
+        ledger::GetAccountQtyValuePrice(path, q, v, core::EncodeDate(2025, 8, 31), p, false, false);
         return q;
     }
     static double Worth(const std::string& path) {
         double q = 0, v = 0, p = 0;
-        ledger::GetAccountQtyValuePrice(path, q, v, core::EncodeDate(2025, 8, 31), p, false,
-                                        false);
+        ledger::GetAccountQtyValuePrice(path, q, v, core::EncodeDate(2025, 8, 31), p, false, false);
         return v;
     }
     ui::Owned<TKomplekt_Frm> Open() {
