@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "common/ClientSession.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
+#include "common/Tokens.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
@@ -53,6 +55,29 @@ std::string KitScanBatchSuffix(core::DateTime date, int machine, int sequence) {
     char seq[8];
     std::snprintf(seq, sizeof seq, "%03d", sequence);
     return warehouse::BatchDateCharacters(date) + "Y" + std::to_string(machine) + seq;
+}
+
+KitScanBatch NextKitScanBatch(const std::string& reelCode, const std::string& separator,
+                              core::DateTime date, int machine) {
+    const std::string suffix = KitScanBatchSuffix(date, machine, 0);
+    const std::string stem =
+        common::StripAfterLastDot(reelCode) + separator + suffix.substr(0, suffix.size() - 3);
+    std::unique_ptr<data::MemTable> rows;
+    common::ServerSqlTable("SELECT Id FROM DBKart.Mat WHERE substr(Id, 1, :n) = :stem",
+                           {{"n", data::Value(static_cast<std::int64_t>(core::Length(stem)))},
+                            {"stem", data::Value(stem)}},
+                           1, rows);
+    std::set<std::string> used;
+    if (rows)
+        for (rows->First(); !rows->Eof(); rows->Next())
+            used.insert(KitFieldText(*rows, "Id"));
+    for (int n = 1; n <= 999; ++n) {
+        const std::string code =
+            stem + KitScanBatchSuffix(date, machine, n).substr(suffix.size() - 3);
+        if (!used.count(code))
+            return {code, n == 999};
+    }
+    return {stem, true};
 }
 
 KitOrderCheck CheckKitOrderBarcode(const std::string& text) {

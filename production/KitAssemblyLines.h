@@ -23,6 +23,17 @@ std::string KitBatchCode(const std::string& code, const std::string& separator,
 // 1-9/A-C, day 1-9/A-V), "Y", the machine and the sequence number (001-999).
 std::string KitScanBatchSuffix(core::DateTime date, int machine, int sequence);
 
+// The batch code of the kit made from a reel at the production line: the reel's article up to
+// its last '.', the separator, KitScanBatchSuffix with the first sequence number whose code the
+// catalogue does not hold. Last when that number is 999 or none is free (the code then ends
+// before the sequence number).
+struct KitScanBatch {
+    std::string Code;
+    bool Last = false;
+};
+KitScanBatch NextKitScanBatch(const std::string& reelCode, const std::string& separator,
+                              core::DateTime date, int machine);
+
 // The longest order barcode and token taken from a scanner.
 inline constexpr std::size_t kMaxKitBarcodeChars = 200;
 inline constexpr std::size_t kMaxKitTokenChars = 40;

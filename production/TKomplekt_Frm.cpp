@@ -8,11 +8,14 @@
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
 #include "common/EditHelpers.h"
+#include "common/FreeNumbers.h"
 #include "common/HelpList.h"
 #include "common/KartLookup.h"
 #include "common/KeyboardHelpers.h"
 #include "common/LineKindMenu.h"
 #include "common/NumberHelpers.h"
+#include "common/ScannedArticles.h"
+#include "common/ServerAccess.h"
 #include "common/ServerTableSource.h"
 #include "common/Settings.h"
 #include "common/TCalendar_Frm.h"
@@ -22,6 +25,7 @@
 #include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
 #include "features/FeatureForms.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -33,7 +37,9 @@
 #include "platform/ui/ReentryGuard.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
+#include "printing/ProductLabels.h"
 #include "production/KitAssemblyLines.h"
+#include "production/TMatForm.h"
 #include "production/posting/KitAssemblyPosting.h"
 #include "server/DataModuleSession.h"
 #include "server/TDataSnapClient_Frm.h"
@@ -261,6 +267,7 @@ void TKomplekt_Frm::BindEvents() {
     delBtn.OnClick = [this](ui::Component&) { delBtnClick(); };
     SaveBtn.OnClick = [this](ui::Component&) { SaveBtnClick(); };
     StornoBtn.OnClick = [this](ui::Component&) { StornoBtnClick(); };
+    PrnBarcode.OnClick = [this](ui::Component&) { PrnBarcodeClick(); };
     ExitBtn.OnClick = [this](ui::Component&) { Close(); };
 }
 
@@ -313,7 +320,7 @@ void TKomplekt_Frm::ScanningSetUp() {
     NZP.SetChecked(true);
     Skl.SetText(module ? core::Trim(module->WareHouseTo) : "");
     std::string mol;
-    common::KartNoToName("FBDATA", "Skld", "MOL", Typed(Skl), mol, true);
+    common::KartNoToName("FBDATA", "Skld", "IdMol", Typed(Skl), mol, true);
     Mol.SetText(core::Trim(mol));
     FSkl.SetText(module ? core::Trim(module->WareHouseFrom) : "");
     for (ui::Control* c : {static_cast<ui::Control*>(&KND), static_cast<ui::Control*>(&ToSmetka),
@@ -387,8 +394,12 @@ void TKomplekt_Frm::KompDblClick() {
 }
 
 void TKomplekt_Frm::KompExit() {
-    if (SilentFl || ScanningMode)
+    if (SilentFl)
         return;
+    if (ScanningMode) {
+        ReelExit();
+        return;
+    }
     const std::string code = Typed(Komp);
     if (code.empty()) {
         KitWarning("Попълнете полето!");
@@ -704,6 +715,14 @@ void TKomplekt_Frm::SaveBtnClick() {
             }
             Ndoc.SetText(number);
         }
+        const bool genLot = KitFlag(1, 705, 316, 100);
+        std::string made;
+        if (genLot && !KomplektID.empty() && Typed(Komp) != KomplektID &&
+            !common::CreateNewPartidaViaServer(Typed(Komp), KomplektID, true, true, made)) {
+            ui::ShowPlainMessage("Липсва в картотеката!");
+            SetActiveControl(&Komp);
+            return;
+        }
         SaveBtn.SetEnabled(false);
         std::unique_ptr<data::MemTable> records;
         std::unique_ptr<data::MemoryStream> stream;
@@ -727,11 +746,44 @@ void TKomplekt_Frm::SaveBtnClick() {
         h.CardItemID = CardItemID;
         h.CardOrder = CardOrder;
         h.Perfo = Perfo;
-        h.GenLot = KitFlag(1, 705, 316, 100);
+        h.GenLot = genLot;
         AppendKitRecords(*records, h, *TempCDS, KitFlag(4, 702, 800, 14));
-        documents::SaveDocumentAndReopen(*this, records, *stream, *date, kKitReopen, kKitMenuGroup);
+        if (!ScanningMode) {
+            documents::SaveDocumentAndReopen(*this, records, *stream, *date, kKitReopen,
+                                             kKitMenuGroup);
+            return;
+        }
+        const std::int64_t size = data::SaveClientDataSetToStream(records, *stream, true);
+        std::int64_t sar1 = 0, sar2 = 0;
+        if (!documents::SaveDocumentViaServer(*stream, common::CurrentSession().CurrentUserNo,
+                                              Tag(), size, sar1, sar2, 0, core::DateTime(), 0, 0,
+                                              nullptr, 0, false, 0, core::DateTime()))
+            return;
+        // The production line's document stays on screen for its labels.
+        for (ui::Edit* e :
+             {static_cast<ui::Edit*>(&SchData), static_cast<ui::Edit*>(&DocData), &Ndoc})
+            e->SetReadOnly(true);
+        ui::Font font = Ndoc.GetFont();
+        font.FontColor = ui::clRed;
+        Ndoc.SetFont(font);
+        PrnBarcode.Show();
+        PrnBarcodeClick();
     } catch (const std::exception& e) {
         ui::ShowMessageDialog(e.what(), ui::mtError, kKitCaption, {ui::mbOK});
+    }
+}
+
+void TKomplekt_Frm::PrnBarcodeClick() {
+    PrnBarcode.SetEnabled(false);
+    printing::ProductLabelRequest request;
+    request.Order = CardOrder;
+    request.CustomerItemCode = CustMatCode;
+    request.Size = OrgLength;
+    request.Perforation = Perfo;
+    try {
+        printing::PrintProductLabels(Typed(Komp), request, nullptr, false, 2, LabelsTo);
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
     }
 }
 
@@ -766,6 +818,148 @@ void TKomplekt_Frm::NZapovedExit() {
     NZapoved.SetColor(ui::clBtnFace);
     NZapoved.SetReadOnly(true);
     SetActiveControl(&Komp);
+}
+
+void TKomplekt_Frm::ReelExit() {
+    const std::string typed = Typed(Komp);
+    if (typed.empty()) {
+        KitWarning("Попълнете полето!");
+        SetActiveControl(&Komp);
+        return;
+    }
+    std::string name, msg;
+    common::DecodeScannedArticle(typed, name, true, "", false, msg);
+    if (!msg.empty() && msg[0] == '#') {
+        ui::ShowPlainMessage(msg.substr(1));
+        SetActiveControl(&Komp);
+        return;
+    }
+    const std::string code = msg.empty() ? typed : core::Trim(msg);
+    if (common::StripAfterLastDot(code) != CardItemID) {
+        ui::ShowPlainMessage(
+            "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nИзбраният артикул не "
+            "съответства на сканираната заповед!!!");
+        SetActiveControl(&Komp);
+        return;
+    }
+    const auto date = core::TryStrToDate(Typed(SchData)).value_or(core::DateTime());
+    double qty = 0, value = 0, price = 0;
+    ledger::GetAccountQtyValuePrice("611/" + Typed(FSkl) + "/" + code, qty, value, date, price,
+                                    false, false);
+    if (qty <= 0) {
+        ui::ShowPlainMessage("Има недостиг на количество.");
+        Komp.SetText("");
+        SetActiveControl(&Komp);
+        return;
+    }
+    OrgCode = code;
+    Komp.SetText(code);
+    KolE.SetText("1");
+    KolE.SetReadOnly(true);
+    std::unique_ptr<data::MemTable> card;
+    common::ServerSqlTable("SELECT Text_Text, FirstMr, AltNum, MEOpak FROM DBKart.Mat "
+                           "WHERE Id = :id",
+                           {{"id", code}}, 1, card);
+    if (!card || card->IsEmpty()) {
+        ui::ShowPlainMessage("Липсва в картотеката!");
+        SetActiveControl(&Komp);
+        return;
+    }
+    card->First();
+    const auto field = [&card](const char* n) {
+        return core::Trim(card->FieldByName(n).AsString());
+    };
+    KompCap.SetCaption(field("Text_Text"));
+    std::string unit;
+    common::KartNoToName("FBDATA", "Mrka", "TextS_text", field("FirstMr"), unit, true);
+    MrCap.SetCaption(core::Trim(unit));
+    if (!KitFlag(1, 705, 316, 100)) {
+        KomplektID = code;
+        return;
+    }
+    OrgLength = field("MEOpak");
+    if (TempCDS && TempCDS->IsEmpty())
+        CustMatCode = field("AltNum");
+    Komp.SetEnabled(false);
+    const TDataSnapClient_Frm* module = DataModule();
+    const KitScanBatch batch =
+        NextKitScanBatch(code, KitSeparator(), date, module ? module->ProdMachineNo : 0);
+    if (batch.Last)
+        ui::ShowPlainMessage("Достигнат е максималният брой м.роли/сетове!");
+    SilentFl = true;
+    Komp.SetText(batch.Code);
+    SilentFl = false;
+    KomplektID = common::StripAfterLastDot(batch.Code);
+    KMPSM = "611";
+    AddReelRows();
+}
+
+void TKomplekt_Frm::AddReelRows() {
+    if (!TempCDS)
+        return;
+    if (!TBLength) {
+        TBLength = std::make_unique<data::MemTable>();
+        TBLength->AddFieldDef("ID", data::FieldType::String, 40);
+        TBLength->AddFieldDef("MaxLen", data::FieldType::Float);
+        TBLength->AddFieldDef("UsedLen", data::FieldType::Float);
+        TBLength->CreateDataSet();
+    }
+    const auto date = core::TryStrToDate(Typed(SchData)).value_or(core::DateTime());
+    const double maxLen = core::ParseAmountDef(OrgLength, 0);
+    for (;;) {
+        auto d = ui::MakeForm<TMatForm>();
+        d->RollMode = true;
+        d->TBLN = TBLength.get();
+        d->Meters = maxLen;
+        d->DataSch = date;
+        d->SmetkaIzp = "611";
+        d->SkladIzp = Typed(FSkl);
+        d->ZvenoID = Typed(Skl);
+        d->CuMatID = CustMatCode;
+        d->MatType = OrgCode;
+        d->RowNo = TempCDS->RecordCount() + 1;
+        if (TempCDS->IsEmpty())
+            d->NMatE.SetText(OrgCode);
+        if (d->ShowModal() != ui::mrOk)
+            return;
+        const ReceiptRow& r = d->RetSud;
+        const auto item = [&r](std::size_t i) { return i < r.size() ? r[i] : std::string(); };
+        const std::string product = item(1);
+        const double metres = core::ParseAmountDef(item(16), 0);
+        if (TBLength->Locate("ID", {data::Value(product)})) {
+            TBLength->Edit();
+            TBLength->FieldByName("UsedLen").SetAsFloat(TBLength->FieldByName("UsedLen").AsFloat() +
+                                                        metres);
+        } else {
+            TBLength->Append();
+            TBLength->FieldByName("ID").SetAsString(product);
+            TBLength->FieldByName("MaxLen").SetAsFloat(d->Meters);
+            TBLength->FieldByName("UsedLen").SetAsFloat(metres);
+        }
+        TBLength->Post();
+        data::DataSet& t = *TempCDS;
+        t.Append();
+        t.FieldByName("Skld").SetAsString(Typed(FSkl));
+        t.FieldByName("Mat_Usl").SetAsString(product);
+        t.FieldByName("Text").SetAsString(item(2));
+        t.FieldByName("Mrka1T").SetAsString(item(4));
+        t.FieldByName("Kol1").SetAsFloat(core::ParseAmountDef(item(6), 0));
+        t.FieldByName("EdCena").SetAsFloat(core::ParseAmountDef(item(5), 0));
+        t.FieldByName("Suma").SetAsFloat(core::ParseAmountDef(item(7), 0));
+        t.FieldByName("CenaSch").SetAsFloat(core::ParseAmountDef(item(7), 0));
+        t.FieldByName("Kol2").SetAsFloat(metres);
+        t.FieldByName("Smetka").SetAsString(item(8));
+        t.FieldByName("Smetka_Pr").SetAsString(item(8));
+        const char* levels[] = {"An1", "An2", "An3", "An4", "An5"};
+        for (std::size_t i = 0; i < 5; ++i)
+            t.FieldByName(levels[i]).SetAsString(item(9 + i));
+        t.FieldByName("An1_Pr").SetAsString(Typed(Skl));
+        t.FieldByName("An2_Pr").SetAsString(Typed(Komp));
+        t.FieldByName("An3_Pr").SetAsString("0");
+        t.FieldByName("An4_Pr").SetAsString("0");
+        t.FieldByName("An5_Pr").SetAsString("0");
+        t.Post();
+    }
 }
 
 void RegisterKitAssemblyWindow() {

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "printing/ProductLabels.h"
 
 namespace data {
 class MemTable;
@@ -89,6 +90,10 @@ public:
     bool ScanningMode = false;
     int ProdOperation = 0;
     std::string OrgCode, OrgLength, CustMatCode, ZNum, OPCode, CardItemID, CardOrder, Perfo;
+    // The metres used per product in this document: MatID (as ID), MaxLen, UsedLen.
+    std::unique_ptr<data::MemTable> TBLength;
+    // Where the labels go; the label printer when empty.
+    printing::LabelOutput LabelsTo;
 
     void FormShow();
     void FormKeyDown(int& key);
@@ -106,11 +111,16 @@ public:
     void RCPExit();
     void RCPDblClick();
     void NZapovedExit();
+    // The scanned reel (the kit code's exit in the scanning mode), then its product rows.
+    void ReelExit();
+    void AddReelRows();
     void TempCDSAfterPost();
     void btnnewClick();
     void delBtnClick();
     void SaveBtnClick();
     void StornoBtnClick();
+    // The two labels of the new batch, once per document.
+    void PrnBarcodeClick();
 
     // The line kind of the checked radio button (205, 200, 210, 220).
     int LineKind() const;

@@ -4,17 +4,23 @@
 // of the production line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/ClientSession.h"
+#include "documents/DocumentServices.h"
 #include "documents/TErrorFrm.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "production/KitAssemblyLines.h"
 #include "production/TKomplekt_Frm.h"
+#include "production/TMatForm.h"
+#include "server/DataModuleSession.h"
+#include "server/TDataSnapClient_Frm.h"
 #include "testing/DocumentWindowModes.h"
 #include "testing/FirmSettings.h"
 #include "testing/ShownMessages.h"
@@ -28,6 +34,7 @@ class KitAssemblyWindow : public testkit::DocumentWindowModes {
 protected:
     void SetUp() override {
         DocumentWindowModes::SetUp();
+        DataModule()->ProdOperation = 0;
         testkit::UseWorkYear({.Year = 2025, .LastYear = 2025, .CurrencyAmounts = false});
         auto& s = common::CurrentSession();
         s.QuantityMask = "0.000";
@@ -46,6 +53,11 @@ protected:
              "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, NeedId, Need_KolBrutto, "
              "PartFL) VALUES ('K-1', '1', 1, 'C-1', 2, 0), ('K-1', '1', 2, 'C-2', 1, 0);");
         RegisterKitAssemblyWindow();
+    }
+    void TearDown() override {
+        documents::Services().AskPostingMethod = nullptr;
+        DataModule()->ProdOperation = 0;
+        DocumentWindowModes::TearDown();
     }
     void Stock(const std::string& code, double qty, double value) {
         std::string why;
@@ -226,6 +238,95 @@ TEST_P(KitAssemblyWindow, TheOrderBarcodeIsCheckedAgainstTheProductionOrder) {
     EXPECT_EQ(order->Perfo, "P2");
     EXPECT_EQ(CheckKitOrderBarcode(std::string(300, 'S') + "@A300@x@120").Refusal,
               "Невалиден формат!");
+}
+
+// A production line's workstation (operation 4, machine 2) between warehouses 4 and 5.
+TEST_P(KitAssemblyWindow, AtTheProductionLineTheReelOfTheOrderGivesANewBatchAndItsRows) {
+    testkit::SetFirmSetting(Server(), 1, 705, 316, 100, "1");
+    // The product row keeps the path the dialog proposes.
+    documents::Services().AskPostingMethod = [](bool, std::string& res) { res.clear(); };
+    DataModule()->ProdOperation = kKitScanningOperation;
+    DataModule()->ProdMachineNo = 2;
+    DataModule()->WareHouseFrom = "4";
+    DataModule()->WareHouseTo = "5";
+    const auto today = core::Date();
+    const std::string suffix = KitScanBatchSuffix(today, 2, 0);
+    const std::string stem = "A300." + suffix.substr(0, suffix.size() - 3);
+    Exec("UPDATE DBKart.Skld SET IdMol = '71' WHERE Id = '5';"
+         "INSERT INTO DBProd.Prod_Plan (NDoc, IzdelieID, ZNum, Perfo) VALUES ('120', 'A300', "
+         "'Z-9', 'P2');"
+         "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, MEOpak, AltNum, FlStop) VALUES "
+         "('A300', 'Фолио', '1', '500', 'C-A', '0'), ('A300.1', 'Фолио', '1', '500', 'C-A', "
+         "'0'), ('" +
+         stem + "001', 'Фолио', '1', '500', '', '0')");
+    std::string why;
+    ASSERT_TRUE(testkit::PostStockMovement(Ws().Proxy(), {"611", "4", "A300.1"}, {"601", "", ""},
+                                           50, 1, core::FormatDateTime("dd.mm.yyyy", today), &why))
+        << why;
+    auto f = Open();
+    f->LabelsTo.File = (std::filesystem::temp_directory_path() /
+                        ("kit-labels-" + std::to_string(static_cast<int>(GetParam())) + ".zpl"))
+                           .string();
+    EXPECT_EQ(f->ActiveControl(), &f->NZapoved);
+    EXPECT_EQ(f->DocDataL.Caption(), "По заповед №");
+    EXPECT_EQ(f->Skl.Text(), "5");
+    EXPECT_EQ(f->Mol.Text(), "71");
+    EXPECT_EQ(f->KMPSM, "611");
+    driver_.SetText(f->NZapoved, "SL1@A300@x@120");
+    driver_.Focus(f->Komp);
+    EXPECT_TRUE(f->NZapoved.ReadOnly()) << Messages();
+    EXPECT_EQ(f->ZNum, "Z-9");
+    driver_.OnModal("MatForm", [this](ui::Form& form) {
+        auto& d = dynamic_cast<TMatForm&>(form);
+        EXPECT_EQ(d.NMatE.Text(), "A300.1");
+        driver_.SetText(d.Kol2, "200");
+        driver_.Click(d.OKBitBtn);
+    });
+    driver_.OnModal("MatForm", driver_.PressButton("BitBtn1"));
+    driver_.SetText(f->Komp, "A300.1");
+    driver_.Focus(f->Ndoc);
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << Messages();
+    EXPECT_EQ(f->Komp.Text(), stem + "002");
+    EXPECT_EQ(f->KomplektID, "A300");
+    EXPECT_EQ(f->CustMatCode, "C-A");
+    ASSERT_EQ(f->TempCDS->RecordCount(), 1);
+    f->TempCDS->First();
+    EXPECT_EQ(f->TempCDS->FieldByName("Mat_Usl").AsString(), "A300.1");
+    EXPECT_DOUBLE_EQ(f->TempCDS->FieldByName("Kol2").AsFloat(), 200);
+    EXPECT_EQ(f->TempCDS->FieldByName("An2_Pr").AsString(), stem + "002");
+    ASSERT_TRUE(f->TBLength->Locate("ID", {data::Value(std::string("A300.1"))}));
+    EXPECT_DOUBLE_EQ(f->TBLength->FieldByName("UsedLen").AsFloat(), 200);
+
+    // Saved, the window stays for the labels of the new batch, printed once.
+    driver_.Click(f->SaveBtn);
+    EXPECT_EQ(Value("SELECT KomplektID FROM DBSys.F_Komplekt").AsString(), stem + "002");
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM DBKart.Mat WHERE Id = ?", {stem + "002"}).AsInteger(), 1);
+    EXPECT_TRUE(f->Ndoc.ReadOnly());
+    EXPECT_TRUE(f->PrnBarcode.Visible());
+    EXPECT_FALSE(f->PrnBarcode.Enabled());
+    EXPECT_TRUE(std::filesystem::exists(f->LabelsTo.File)) << Messages();
+    std::filesystem::remove(f->LabelsTo.File);
+}
+
+TEST_P(KitAssemblyWindow, AReelOfAnotherArticleIsNotTaken) {
+    DataModule()->ProdOperation = kKitScanningOperation;
+    DataModule()->WareHouseFrom = "4";
+    DataModule()->WareHouseTo = "5";
+    Exec("INSERT INTO DBProd.Prod_Plan (NDoc, IzdelieID) VALUES ('120', 'A300');"
+         "INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, FlStop) VALUES "
+         "('B300.1', 'Фолио', '1', '0'), ('A300.2', 'Фолио', '1', '0')");
+    auto f = Open();
+    driver_.SetText(f->NZapoved, "SL1@A300@x@120");
+    driver_.SetText(f->Komp, "B300.1");
+    driver_.Focus(f->Ndoc);
+    EXPECT_EQ(driver_.LastMessage(), "ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!ВНИМАНИЕ!\r\nИзбраният "
+                                     "артикул не съответства на сканираната заповед!!!");
+    EXPECT_EQ(f->ActiveControl(), &f->Komp);
+    driver_.SetText(f->Komp, "A300.2");
+    driver_.Focus(f->Ndoc);
+    EXPECT_EQ(driver_.LastMessage(), "Има недостиг на количество.");
+    EXPECT_EQ(f->Komp.Text(), "");
+    EXPECT_TRUE(f->NZapoved.ReadOnly());
 }
 
 TEST(KitBatchCodes, TheProductionLineCodesTheDateByCharacters) {
