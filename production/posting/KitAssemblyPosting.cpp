@@ -40,10 +40,9 @@ ledger::BuiltDocument BuildKitAssembly(data::Session& db,
     for (const auto& row : rows) {
         if (kr::ComponentRow::IsKind(row.TipRec)) {
             const kr::ComponentRow c(row);
-            const double sign = row.TipRec == kr::kRedComponent ? -1 : 1;
             postings.PostMove(row.No, ledger::TrimmedPath(c.Smetka_prPath()),
-                              ledger::TrimmedPath(c.SmetkaPath()), sign * c.Suma(),
-                              sign * c.FirstKol(), sign * c.Kol());
+                              ledger::TrimmedPath(c.SmetkaPath()), c.Suma(), c.FirstKol(), c.Kol(),
+                              row.TipRec == kr::kRedComponent);
         } else if (row.TipRec != kr::kHeader) {
             ledger::RefuseRowKind(row);
         }

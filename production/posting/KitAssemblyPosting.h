@@ -11,8 +11,8 @@ inline constexpr int kKitAssemblyNed = 316;
 
 // Every component row (3162) posts Dt the kit's path (Smetka_pr..AN5_pr) Kt the component's
 // path (Smetka..AN5) at its value, the component's quantity on the credit and the kit quantity
-// it carries (FirstKol) on the debit; a red row (3163) posts the same with negative sides. The
-// head posts nothing.
+// it carries (FirstKol) on the debit; a red row (3163) books its credit as a red debit. The head
+// posts nothing.
 ledger::BuiltDocument BuildKitAssembly(data::Session& db,
                                        const std::vector<ledger::DocumentRow>& rows);
 
