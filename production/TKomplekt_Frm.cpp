@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "catalogs/StockLookup.h"
 #include "common/ClientSession.h"
 #include "common/DocumentNumbers.h"
 #include "common/EditHelpers.h"
@@ -244,8 +245,26 @@ void TKomplekt_Frm::BindEvents() {
             common::F10AsDblClick(s, key, shift);
         };
     }
-    Komp.OnKeyUp = [](ui::Component& s, int& key, ui::ShiftState shift) {
-        common::F10AsDblClick(s, key, shift);
+    Komp.OnKeyUp = [this](ui::Component& s, int& key, ui::ShiftState shift) {
+        if (key != ui::VK_F9) {
+            common::F10AsDblClick(s, key, shift);
+            return;
+        }
+        key = 0;
+        catalogs::StockAvailabilityRequest r;
+        r.Kind = "M";
+        const auto d = core::DecodeDate(
+            core::TryStrToDate(Typed(SchData)).value_or(common::CurrentSession().WorkPeriodStart));
+        r.Year = d.year;
+        r.Month = d.month;
+        std::string name;
+        const std::string code = catalogs::ShowStockLookup(r, Typed(Komp), name);
+        if (code.empty()) {
+            ui::ShowPlainMessage(
+                "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+            return;
+        }
+        Komp.SetText(code);
     };
     for (ui::RadioButton* b : {&Stoki, &Mater, &GP, &NZP})
         b->OnClick = [this, b](ui::Component&) { KindClick(b->Tag()); };

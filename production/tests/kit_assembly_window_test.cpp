@@ -4,11 +4,15 @@
 // of the production line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/ClientSession.h"
 #include "documents/DocumentServices.h"
+#include "documents/TAFOtsStoki.h"
 #include "documents/TErrorFrm.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/DateTime.h"
@@ -55,6 +59,7 @@ protected:
         RegisterKitAssemblyWindow();
     }
     void TearDown() override {
+        KitGoodsLine() = &documents::CallEditInvoiceGoodsLine;
         documents::Services().AskPostingMethod = nullptr;
         DataModule()->ProdOperation = 0;
         DocumentWindowModes::TearDown();
@@ -81,7 +86,7 @@ protected:
         return f;
     }
     // The kit K-1 of 6 from warehouse 4 into 5 as materials, filled by recipe 1.
-    void Fill(TKomplekt_Frm& f, const std::string& number = "") {
+    void Fill(TKomplekt_Frm& f, const std::string& number = "", bool manual = false) {
         driver_.SetText(f.SchData, "07.08.2025");
         driver_.SetText(f.Ndoc, number);
         driver_.SetText(f.DocData, "07.08.2025");
@@ -91,6 +96,8 @@ protected:
         driver_.SetText(f.Mol, "71");
         driver_.Click(f.Mater);
         driver_.SetText(f.FSkl, "4");
+        if (manual)
+            driver_.Click(f.ManualRcp);
         driver_.SetText(f.RCP, "1");
         driver_.Focus(f.ManualRcp);
     }
@@ -238,6 +245,61 @@ TEST_P(KitAssemblyWindow, TheOrderBarcodeIsCheckedAgainstTheProductionOrder) {
     EXPECT_EQ(order->Perfo, "P2");
     EXPECT_EQ(CheckKitOrderBarcode(std::string(300, 'S') + "@A300@x@120").Refusal,
               "Невалиден формат!");
+}
+
+// Without the automatic fill each need opens the goods line dialog on its line: a need that may
+// spread (PartFl) takes lines until it is covered, a cancelled dialog leaves no line.
+TEST_P(KitAssemblyWindow, WithoutTheAutomaticFillTheDialogTakesEachNeed) {
+    Exec("UPDATE DBProd.RECNEEDS SET PartFL = 1 WHERE NeedId = 'C-1'");
+    std::vector<std::pair<std::string, double>> asked;
+    KitGoodsLine() = [&asked](const documents::GoodsLineRequest& r) {
+        data::DataSet& t = *r.Lines;
+        const std::string code = t.FieldByName("Mat_Usl").AsString();
+        asked.emplace_back(code, t.FieldByName("Kol1").AsFloat());
+        if (code == "C-2")
+            return false;
+        const double kol = std::min(4.0, t.FieldByName("Kol1").AsFloat());
+        t.Edit();
+        t.FieldByName("Kol1").SetAsFloat(kol);
+        t.FieldByName("Suma").SetAsFloat(kol * 0.5);
+        t.Post();
+        return true;
+    };
+    auto f = Open();
+    Fill(*f, "", true);
+    EXPECT_EQ(asked,
+              (std::vector<std::pair<std::string, double>>{{"C-1", 6}, {"C-1", 2}, {"C-2", 3}}));
+    data::MemTable& t = *f->TempCDS;
+    ASSERT_EQ(t.RecordCount(), 2) << Messages();
+    for (t.First(); !t.Eof(); t.Next()) {
+        EXPECT_EQ(t.FieldByName("Mat_Usl").AsString(), "C-1");
+        EXPECT_EQ(t.FieldByName("Smetka_Pr").AsString(), "304");
+        EXPECT_EQ(t.FieldByName("An1_Pr").AsString(), "5");
+        EXPECT_EQ(t.FieldByName("An2_Pr").AsString(), "K-1");
+    }
+    EXPECT_EQ(f->SumAll.Caption(), "3.00");
+}
+
+// A kit quantity of 0 is refused unless the quantity follows the lines (KomplSumKol).
+TEST_P(KitAssemblyWindow, AZeroKitQuantityNeedsTheSummedQuantity) {
+    for (const bool summed : {false, true}) {
+        SCOPED_TRACE(summed);
+        testkit::SetFirmSetting(Server(), 1, 705, 303, 64, summed ? "1" : "0");
+        auto f = Open();
+        driver_.SetText(f->SchData, "07.08.2025");
+        if (!summed)
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.SetText(f->KolE, "0");
+        driver_.Focus(f->Skl);
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(f->KolE.Text(), summed ? "0.000" : "");
+        if (!summed) {
+            EXPECT_EQ(driver_.LastMessage(), "Невалидни данни за числово поле!");
+            EXPECT_EQ(f->ActiveControl(), &f->KolE);
+        }
+        f->Close();
+        driver_.ProcessMessages();
+    }
 }
 
 // A production line's workstation (operation 4, machine 2) between warehouses 4 and 5.

@@ -106,10 +106,10 @@ TEST_P(KitAssemblyPosting, RefusalsStoreNothing) {
         {"a source warehouse outside the user's list",
          "INSERT INTO DBPelva.FiltUsrSkl (UsrId, SKL) VALUES (1, '1,5')", [](Kit&) {},
          "Нямате достъп до склад 4!"},
-        {"a receiving warehouse outside the user's list",
-         "UPDATE DBPelva.FiltUsrSkl SET SKL = '4'", [](Kit&) {}, "Нямате достъп до склад 5!"},
-        {"no number", "DELETE FROM DBPelva.FiltUsrSkl",
-         [](Kit& k) { k.header.SetNDoc(""); }, "Липсва номер на документа"},
+        {"a receiving warehouse outside the user's list", "UPDATE DBPelva.FiltUsrSkl SET SKL = '4'",
+         [](Kit&) {}, "Нямате достъп до склад 5!"},
+        {"no number", "DELETE FROM DBPelva.FiltUsrSkl", [](Kit& k) { k.header.SetNDoc(""); },
+         "Липсва номер на документа"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
