@@ -25,6 +25,8 @@
 #include "documents/SaveDocumentViaServer.h"
 #include "documents/StornoDocument.h"
 #include "documents/TAFOtsStoki.h"
+#include "documents/TFmUslug.h"
+#include "documents/TFmtext.h"
 #include "features/FeatureForms.h"
 #include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
@@ -664,15 +666,28 @@ void TKomplekt_Frm::btnnewClick() {
     if (!TempCDS)
         return;
     for (;;) {
-        const int kind = common::ChooseLineKind(true, true, true, false, false, false, false,
+        const int kind = common::ChooseLineKind(true, true, true, false, false, true, true,
                                                 "Продажба ...", false, "", this);
         if (kind == common::lkExit)
             return;
+        const auto date = core::TryStrToDate(Typed(SchData)).value_or(core::DateTime());
+        if (kind == common::lkServices) {
+            documents::ServiceLineRequest r;
+            r.Date = date;
+            r.Lines = TempCDS.get();
+            while (documents::EditServiceLine(r)) {
+            }
+            continue;
+        }
+        if (kind == common::lkFreeText) {
+            documents::EditFreeTextLine(24, *TempCDS, true, date, this);
+            continue;
+        }
         if (kind != common::lkMaterials && kind != common::lkGoods && kind != common::lkProducts)
             continue;
         for (;;) {
             documents::GoodsLineRequest r;
-            r.Date = core::TryStrToDate(Typed(SchData)).value_or(core::DateTime());
+            r.Date = date;
             if (!TempCDS->IsEmpty()) {
                 TempCDS->Last();
                 r.Warehouse = core::Trim(TempCDS->FieldByName("Skld").AsString());
