@@ -57,11 +57,10 @@ std::string KitScanBatchSuffix(core::DateTime date, int machine, int sequence) {
     return warehouse::BatchDateCharacters(date) + "Y" + std::to_string(machine) + seq;
 }
 
-KitScanBatch NextKitScanBatch(const std::string& reelCode, const std::string& separator,
-                              core::DateTime date, int machine) {
-    const std::string suffix = KitScanBatchSuffix(date, machine, 0);
-    const std::string stem =
-        common::StripAfterLastDot(reelCode) + separator + suffix.substr(0, suffix.size() - 3);
+namespace {
+
+// The codes of the catalogue that begin with stem.
+std::set<std::string> KitCodesFrom(const std::string& stem) {
     std::unique_ptr<data::MemTable> rows;
     common::ServerSqlTable("SELECT Id FROM DBKart.Mat WHERE substr(Id, 1, :n) = :stem",
                            {{"n", data::Value(static_cast<std::int64_t>(core::Length(stem)))},
@@ -71,6 +70,25 @@ KitScanBatch NextKitScanBatch(const std::string& reelCode, const std::string& se
     if (rows)
         for (rows->First(); !rows->Eof(); rows->Next())
             used.insert(KitFieldText(*rows, "Id"));
+    return used;
+}
+
+} // namespace
+
+std::string FirstFreeKitCode(const std::string& code) {
+    const std::set<std::string> used = KitCodesFrom(code);
+    int n = 0;
+    while (used.count(code + std::to_string(n)))
+        ++n;
+    return code + std::to_string(n);
+}
+
+KitScanBatch NextKitScanBatch(const std::string& reelCode, const std::string& separator,
+                              core::DateTime date, int machine) {
+    const std::string suffix = KitScanBatchSuffix(date, machine, 0);
+    const std::string stem =
+        common::StripAfterLastDot(reelCode) + separator + suffix.substr(0, suffix.size() - 3);
+    const std::set<std::string> used = KitCodesFrom(stem);
     for (int n = 1; n <= 999; ++n) {
         const std::string code =
             stem + KitScanBatchSuffix(date, machine, n).substr(suffix.size() - 3);

@@ -19,6 +19,9 @@ namespace production {
 std::string KitBatchCode(const std::string& code, const std::string& separator,
                          const std::string& docDate);
 
+// The code followed by the first running number from 0 whose code the catalogue does not hold.
+std::string FirstFreeKitCode(const std::string& code);
+
 // The batch part of a kit made at a production line: the date characters (year digit, month
 // 1-9/A-C, day 1-9/A-V), "Y", the machine and the sequence number (001-999).
 std::string KitScanBatchSuffix(core::DateTime date, int machine, int sequence);

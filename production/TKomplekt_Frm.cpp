@@ -456,9 +456,17 @@ void TKomplekt_Frm::KompExit() {
     const std::string sep = KitSeparator();
     KomplektID.clear();
     if (genLot && code.find(sep) == std::string::npos) {
-        const std::string batch = KitBatchCode(code, sep, DocData.Text());
+        std::string batch = KitBatchCode(code, sep, DocData.Text());
+        const bool format344 = KitFlag(1, 390, 3912, 110);
+        if (format344 && core::Trim(common::GetNastr(4, 702, 755, 99)) == "1")
+            batch = FirstFreeKitCode(batch);
         Komp.SetText(batch);
         KomplektID = common::StripAfterLastDot(batch);
+        if (format344) {
+            SilentFl = true;
+            SetActiveControl(&KolE);
+            SilentFl = false;
+        }
         return;
     }
     if (genLot && code.find(sep) != std::string::npos && code.find(sep) > 0)

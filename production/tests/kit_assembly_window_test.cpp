@@ -170,6 +170,17 @@ TEST_P(KitAssemblyWindow, TheKitTakesTheDocumentDateAsItsBatch) {
         f->Close();
         driver_.ProcessMessages();
     }
+    // With the running number of the article-code scheme: the first the catalogue lacks.
+    testkit::SetFirmSetting(Server(), 1, 390, 3912, 110, "1");
+    testkit::SetFirmSetting(Server(), 4, 702, 755, 99, "1");
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('K-1.2508070', 'Комплект')");
+    auto f = Open();
+    driver_.SetText(f->SchData, "07.08.2025");
+    driver_.SetText(f->DocData, "07.08.2025");
+    driver_.SetText(f->Komp, "K-1");
+    driver_.Focus(f->Skl);
+    EXPECT_EQ(f->Komp.Text(), "K-1.2508071") << Messages();
+    EXPECT_EQ(f->ActiveControl(), &f->KolE);
 }
 
 TEST_P(KitAssemblyWindow, ANumberAlreadyUsedIsRefusedOnLeavingAndAtTheSave) {
