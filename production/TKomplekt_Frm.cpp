@@ -545,13 +545,22 @@ int TKomplekt_Frm::LineKind() const {
 
 void TKomplekt_Frm::RCPDblClick() {
     const bool noMatCheck = KitFlag(6, 30, 311, 525);
-    std::string result;
-    common::ShowHelpList(RCP.Text(), "DBProd", "Recepti", "ReceptaID", "Rec_Text", "", "",
-                         noMatCheck ? "" : "D.IzdelieID=" + data::FilterLiteral(KomplektID), 9, 999,
-                         999, "Рецепти", "№ Рецепта#80@Наименование#400", 320, result);
+    std::string product, result;
+    common::ShowHelpListEx(RCP.Text(), "DBProd", "Recepti", "ReceptaID", "Rec_Text",
+                           noMatCheck ? "" : "D.IzdelieID=" + data::FilterLiteral(KomplektID),
+                           "IzdelieId", product, 9, 999, 999, "Рецепти", 320, 350, -1, -1, true,
+                           "№ Рецепта#80@Наименование#400", "", "", "", false, "", "", nullptr,
+                           result);
     if (core::Trim(result).empty())
         return;
     RCP.SetText(result);
+    std::string name;
+    common::KartArrayNoToName(
+        "DBProd", "Recepti", "Rec_text",
+        {common::KeyValue::Unicode(noMatCheck ? core::Trim(product) : KomplektID),
+         common::KeyValue::Unicode(core::Trim(result))},
+        name, 0);
+    RcpCap.SetCaption(core::Trim(name));
     SetActiveControl(&RCP);
     SelectNext();
 }

@@ -27,6 +27,7 @@
 #include "server/TDataSnapClient_Frm.h"
 #include "testing/DocumentWindowModes.h"
 #include "testing/FirmSettings.h"
+#include "testing/PickLists.h"
 #include "testing/ShownMessages.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
@@ -289,6 +290,39 @@ TEST_P(KitAssemblyWindow, WithoutTheAutomaticFillTheDialogTakesEachNeed) {
         EXPECT_EQ(t.FieldByName("An2_Pr").AsString(), "K-1");
     }
     EXPECT_EQ(f->SumAll.Caption(), "3.00");
+}
+
+// The recipe pick list offers the kit's own recipes, unless 6/30/311/525 lifts the limit.
+TEST_P(KitAssemblyWindow, TheRecipePickListOffersTheKitsRecipes) {
+    Exec("INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES "
+         "('C-1', '2', 1, 'Винт от тел')");
+    Stock("C-1", 6, 3);
+    Stock("C-2", 3, 6);
+    for (const bool noMatCheck : {false, true}) {
+        SCOPED_TRACE(noMatCheck);
+        testkit::SetFirmSetting(Server(), 6, 30, 311, 525, noMatCheck ? "1" : "0");
+        auto f = Open();
+        driver_.SetText(f->SchData, "07.08.2025");
+        driver_.SetText(f->DocData, "07.08.2025");
+        driver_.SetText(f->Komp, "K-1");
+        driver_.SetText(f->KolE, "6");
+        driver_.Click(f->Mater);
+        driver_.SetText(f->FSkl, "4");
+        std::vector<std::string> offered;
+        testkit::AnswerPickList(driver_, "ReceptaID", offered,
+                                data::Value(std::string(noMatCheck ? "2" : "1")));
+        // Leaving the number reads the recipe of the kit: the other article's is not the kit's.
+        if (noMatCheck)
+            driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.DblClick(f->RCP);
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+        EXPECT_EQ(offered, noMatCheck ? (std::vector<std::string>{"1", "2"})
+                                      : (std::vector<std::string>{"1"}));
+        EXPECT_EQ(f->RCP.Text(), noMatCheck ? "2" : "1");
+        EXPECT_EQ(f->RcpCap.Caption(), noMatCheck ? "Винт от тел" : "Комплект за два");
+        f->Close();
+        driver_.ProcessMessages();
+    }
 }
 
 // A kit quantity of 0 is refused unless the quantity follows the lines (KomplSumKol).
