@@ -16,6 +16,7 @@
 #include "production/TCS1RUF.h"
 #include "production/TFmKartDbl_StCalc.h"
 #include "production/TFmKart_Uk60MSM.h"
+#include "production/TKomplekt_Frm.h"
 #include "production/TKorekciaNaZapoved_Frm.h"
 #include "production/TMesRUF.h"
 #include "production/TNKart_NRazhF.h"
@@ -52,6 +53,7 @@ void RegisterProductionFeatures() {
     RegisterProductionReportWindow();
     RegisterPackEditWindow();
     RegisterPackingOrderWindow();
+    RegisterKitAssemblyWindow();
     features::RegisterFeatureProcedure(
         "OpenProductionPostingSettings", [](features::FeatureCall& call) {
             OpenProductionPostingSettings(features::TextArg(call, 0));

@@ -19,6 +19,7 @@
 #include "production/posting/CostCorrections.h"
 #include "production/posting/CostPriceRunOperations.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
+#include "production/posting/KitAssemblyPosting.h"
 #include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/PackingOrderPosting.h"
 #include "production/posting/PlanExplosion.h"
@@ -343,6 +344,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     RegisterProductionOrderTypes();
     RegisterPackingOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());
+    ledger::RegisterDocumentType(KitAssemblyType());
     for (const int ned : kReportNeds)
         ledger::RegisterDocumentType(ProductionReportType(ned));
     ledger::RegisterDocumentType(MonthlyPostingType());

@@ -40,10 +40,10 @@ std::string UnitName(const std::string& code) {
 void FillHead(printing::TPrnRazpadF& l, const kr::HeaderRow& h, int author) {
     l.QRL_Data.SetCaption(h.DocData());
     l.QRL_NDoc.SetCaption(h.NDoc());
-    l.QRL_Skl_Pred.SetCaption(Dash(h.FromSkl(), WarehouseName(h.FromSkl())));
-    l.QRL_Mol_Pred.SetCaption(Dash(h.FromMol(), WarehouseName(h.FromMol())));
-    l.QRL_Skl_Priel.SetCaption(Dash(h.ToSkl(), WarehouseName(h.ToSkl())));
-    const std::string mol = CatalogueName("Skld", "IDMol,MOL", core::Trim(h.ToSkl()));
+    l.QRL_Skl_Pred.SetCaption(Dash(h.Skl(), WarehouseName(h.Skl())));
+    l.QRL_Mol_Pred.SetCaption(Dash(h.Mol(), WarehouseName(h.Mol())));
+    l.QRL_Skl_Priel.SetCaption(Dash(h.FSkl(), WarehouseName(h.FSkl())));
+    const std::string mol = CatalogueName("Skld", "IDMol,MOL", core::Trim(h.FSkl()));
     l.QRL_Mol_Priel.SetCaption(Dash(printing::NulPart(mol, 0), printing::NulPart(mol, 1)));
     const std::string article = core::Trim(h.KitMat());
     l.QRL_Mat.SetCaption(article + " : " + ArticleName(article));
