@@ -99,8 +99,8 @@ bool GroupIntervalsWrite(const server::CallContext&, server::FirmSession& firm,
                          const std::string& Group, const data::Bytes& Rows, const std::int64_t&,
                          std::string& Msg) {
     const bool allowed = firm.IsAdmin() || firm.HasRight(4, 910, 9103);
-    return server::GuardedWrite(firm, "GroupIntervalsWrite", allowed, {"без права", kVehicleNoRight},
-                                Msg, [&](data::Session& db) {
+    return server::GuardedWrite(firm, "GroupIntervalsWrite", allowed,
+                                {"без права", kVehicleNoRight}, Msg, [&](data::Session& db) {
                                     data::MemTable rows;
                                     data::LoadDataSetFromBytes(Rows, rows);
                                     WriteGroupIntervals(db, Group, rows);
@@ -124,9 +124,8 @@ server::RowDeleteGuard UsedByVehicles(std::vector<std::string> columns) {
             where += (i ? " AND " : "") + columns[i] + " = ?" + std::to_string(i + 1);
             values.push_back(key[i]);
         }
-        return db.Db()
-                       .QueryValue("SELECT 1 FROM DBKart.TR_KART_MPS WHERE " + where + " LIMIT 1",
-                                   values)
+        return db.Db().QueryValue("SELECT 1 FROM DBKart.TR_KART_MPS WHERE " + where + " LIMIT 1",
+                                  values)
                        .IsNull()
                    ? std::string()
                    : std::string(kRecordInUse);
@@ -210,8 +209,8 @@ void WriteGroupIntervals(data::Session& db, const std::string& group, data::MemT
         if (kindField->IsNull() || core::Trim(kindField->AsString()).empty())
             continue;
         const auto kind = core::TryStrToInt64(core::Trim(kindField->AsString()));
-        if (!kind || d.QueryValue("SELECT 1 FROM DBKart.TR_KART_PODRAJKA WHERE ID = ?1", {*kind})
-                         .IsNull())
+        if (!kind ||
+            d.QueryValue("SELECT 1 FROM DBKart.TR_KART_PODRAJKA WHERE ID = ?1", {*kind}).IsNull())
             throw core::Error("Непознат вид обслужване " + core::Trim(kindField->AsString()) +
                               " на ред " + std::to_string(n));
         if (!seen.insert(*kind).second)

@@ -166,7 +166,9 @@ core::DateTime NextServiceDate(core::DateTime date, int months) {
     return core::IncDay(core::IncMonth(date, months), -1);
 }
 
-core::DateTime NoServiceDate() { return core::EncodeDate(200, 1, 1); }
+core::DateTime NoServiceDate() {
+    return core::EncodeDate(200, 1, 1);
+}
 
 bool ProtocolNumberTaken(data::Session& db, const std::string& number) {
     return !db.Db()
