@@ -102,10 +102,10 @@ protected:
             return out;
         data::MemTable& t = *rows;
         for (t.First(); !t.Eof(); t.Next())
-            out.push_back(t.FieldByName("ID_MPS").AsString() + " " +
-                          t.FieldByName("ID_PODR").AsString() + " " +
-                          t.FieldByName("NEXT_KM").AsString() + " " +
-                          core::FormatDateTime("dd.mm.yyyy", t.FieldByName("NEXT_DATA").AsDateTime()));
+            out.push_back(
+                t.FieldByName("ID_MPS").AsString() + " " + t.FieldByName("ID_PODR").AsString() +
+                " " + t.FieldByName("NEXT_KM").AsString() + " " +
+                core::FormatDateTime("dd.mm.yyyy", t.FieldByName("NEXT_DATA").AsDateTime()));
         return out;
     }
     std::int64_t sar1_ = 0, sar2_ = 0;
@@ -129,10 +129,10 @@ TEST(VehicleServiceDates, NextDateIsTheSameDayMonthsLaterLessOneDay) {
 
 TEST_P(VehicleProtocolPosting, ProtocolWritesTheHistoryAndRaisesTheMileage) {
     std::string why;
-    ASSERT_TRUE(Save(ProtocolRows("20.05.2024", "",
-                                  {{.Kind = 5, .NextKm = "102400"},
-                                   {.Kind = 6, .NextDate = "19.05.2025"}}),
-                     &why))
+    ASSERT_TRUE(
+        Save(ProtocolRows("20.05.2024", "",
+                          {{.Kind = 5, .NextKm = "102400"}, {.Kind = 6, .NextDate = "19.05.2025"}}),
+             &why))
         << why;
     EXPECT_EQ(Text("SELECT group_concat(ID_MPS || ' ' || ID_PODR || ' ' || DATA || ' ' || KM || "
                    "' ' || NEXT_KM || ' ' || coalesce(NEXT_DATA, '-') || ' ' || N_Prot, '; ') "
@@ -186,17 +186,16 @@ TEST_P(VehicleProtocolPosting, RefusedProtocolsChangeNothing) {
 
 TEST_P(VehicleProtocolPosting, DueReportListsWhatFallsDueWithinTheTolerance) {
     std::string why;
-    ASSERT_TRUE(Save(ProtocolRows("20.05.2024", "",
-                                  {{.Kind = 5, .NextKm = "102400"},
-                                   {.Kind = 6, .NextDate = "19.05.2025"}}),
-                     &why))
+    ASSERT_TRUE(
+        Save(ProtocolRows("20.05.2024", "",
+                          {{.Kind = 5, .NextKm = "102400"}, {.Kind = 6, .NextDate = "19.05.2025"}}),
+             &why))
         << why;
     Exec("UPDATE DBKart.TR_KART_MPS SET Kilometraj = 101950 WHERE ID = 'CA1234AB'");
     EXPECT_EQ(Due("01.06.2025", 500), (std::vector<std::string>{"CA1234AB 5 102400 01.01.0200",
                                                                 "CA1234AB 6 0 19.05.2025"}));
     Exec("UPDATE DBKart.TR_KART_MPS SET Kilometraj = 101850 WHERE ID = 'CA1234AB'");
-    EXPECT_EQ(Due("01.06.2025", 500),
-              (std::vector<std::string>{"CA1234AB 6 0 19.05.2025"}));
+    EXPECT_EQ(Due("01.06.2025", 500), (std::vector<std::string>{"CA1234AB 6 0 19.05.2025"}));
     // The next date itself is not yet due; without the filter every latest record is listed.
     EXPECT_EQ(Due("19.05.2025", 500), std::vector<std::string>{});
     EXPECT_EQ(Due("19.05.2025", 500, false).size(), 2u);
@@ -205,7 +204,7 @@ TEST_P(VehicleProtocolPosting, DueReportListsWhatFallsDueWithinTheTolerance) {
     std::int64_t size = 0;
     ASSERT_TRUE(Ws().Proxy().VehicleServiceOverview("CA1234AB", stream, size));
     EXPECT_EQ(Listed(stream, size), (std::vector<std::string>{"CA1234AB 5 102400 01.01.0200",
-                                                        "CA1234AB 6 0 19.05.2025"}));
+                                                              "CA1234AB 6 0 19.05.2025"}));
     ASSERT_FALSE(Ws().Proxy().VehicleServiceOverview("CB5555CB", stream, size));
 }
 
@@ -219,8 +218,8 @@ TEST_P(VehicleProtocolPosting, DueReportRefusesABadDateOrTolerance) {
             << date;
     }
     // A pattern in a filter is a value, not SQL.
-    EXPECT_FALSE(Ws().Proxy().MaintenanceDue("01.06.2025", 0, "' OR 1=1 --", "", "", false,
-                                             stream, size));
+    EXPECT_FALSE(
+        Ws().Proxy().MaintenanceDue("01.06.2025", 0, "' OR 1=1 --", "", "", false, stream, size));
 }
 
 TEST_P(VehicleProtocolPosting, GroupIntervalsAreReplacedWholeOrNotAtAll) {
@@ -240,8 +239,8 @@ TEST_P(VehicleProtocolPosting, GroupIntervalsAreReplacedWholeOrNotAtAll) {
                     "FROM DBKart.TR_KART_PODR_KOL WHERE ID_GR = '2' ORDER BY ID_PODR)");
     };
     const auto good = rowsOf({{"5", "15000", "0"}, {"6", "0", "12"}, {"7", "0", "1"}});
-    EXPECT_TRUE(Ws().Proxy().GroupIntervalsWrite("2", good, static_cast<std::int64_t>(good.size()),
-                                                 msg))
+    EXPECT_TRUE(
+        Ws().Proxy().GroupIntervalsWrite("2", good, static_cast<std::int64_t>(good.size()), msg))
         << msg;
     EXPECT_EQ(stored(), "5:15000:0,6:0:12,7:0:1");
     const auto bad = rowsOf({{"5", "20000", "0"}, {"6", "0", "24"}, {"42", "0", "1"}});

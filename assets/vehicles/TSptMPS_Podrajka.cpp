@@ -43,15 +43,14 @@ TSptMPS_Podrajka::TSptMPS_Podrajka(ui::Component* owner) : ui::Form(owner, "SptM
     CheckBox1.SetChecked(true);
     BitBtnSpr.SetCaption("СПРАВКА");
     lbKm.SetCaption("км.");
+    lbPlus.SetCaption("+");
     ui::RowLayout rows(*this);
-    rows.Place(lbBdate, "Към дата", Bdate, 11, 0, 0);
-    rows.Place(lbPlus, "+", {{&Edit1, 8}, {&lbKm, 0}}, 0, 1);
-    rows.Place(lbEdit2, "Рег. номер", {{&Edit2, 12}, {&LB_Edit2, 34}}, 1, 0);
-    rows.PlaceFree({{&CheckBox1, 0}}, 1, 1);
-    rows.Place(lbEdit3, "Обслужване:", {{&Edit3, 12}, {&LB_Edit3, 34}}, 2, 0);
-    rows.Place(lbEdit4, "Превозно с-во", {{&Edit4, 12}, {&LB_Edit4, 34}}, 3, 0);
-    rows.PlaceFree({{&BitBtnSpr, 16}}, 3, 1);
-    rows.PlaceFree({{&DBGrid1, 100}}, 4, 0, 14);
+    rows.Place(lbBdate, "Към дата", {{&Bdate, 11}, {&lbPlus, 0}, {&Edit1, 8}, {&lbKm, 0}}, 0);
+    rows.Place(lbEdit2, "Рег. номер", {{&Edit2, 12}, {&LB_Edit2, 40}}, 1);
+    rows.Place(lbEdit3, "Обслужване:", {{&Edit3, 12}, {&LB_Edit3, 40}}, 2);
+    rows.Place(lbEdit4, "Превозно с-во", {{&Edit4, 12}, {&LB_Edit4, 40}}, 3);
+    rows.PlaceFree({{&CheckBox1, 0}, {&BitBtnSpr, 16}}, 4);
+    rows.PlaceFree({{&DBGrid1, 86}}, 5, 0, 14);
     SetBounds(0, 0, rows.Width(), rows.Height());
     DBGrid1.SetReadOnly(true);
     BitBtnSpr.SetEnabled(false);
@@ -120,7 +119,9 @@ TSptMPS_Podrajka::TSptMPS_Podrajka(ui::Component* owner) : ui::Form(owner, "SptM
     Bdate.SetText(core::FormatDateTime("dd.mm.yyyy", core::Date()));
 }
 
-TSptMPS_Podrajka::~TSptMPS_Podrajka() { DBGrid1.SetDataSet(nullptr); }
+TSptMPS_Podrajka::~TSptMPS_Podrajka() {
+    DBGrid1.SetDataSet(nullptr);
+}
 
 void TSptMPS_Podrajka::ParamsChanged() {
     BitBtnSpr.SetEnabled(ReadReportDate(Bdate.Text()).has_value() &&

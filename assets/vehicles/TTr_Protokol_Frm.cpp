@@ -7,8 +7,8 @@
 #include "assets/posting/VehicleProtocolRowViews.h"
 #include "assets/vehicles/VehicleLookups.h"
 #include "common/ClientSession.h"
-#include "common/KeyboardHelpers.h"
 #include "common/HelpList.h"
+#include "common/KeyboardHelpers.h"
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/TCalendar_Frm.h"
@@ -33,7 +33,9 @@ constexpr ui::Color kVatRed = 0x0000FF;
 constexpr const char* kBadValue = "Невалиден тип на данните!";
 constexpr const char* kBadDate = "Некоректно въведена дата";
 
-std::string DateText(core::DateTime d) { return core::FormatDateTime("dd.mm.yyyy", d); }
+std::string DateText(core::DateTime d) {
+    return core::FormatDateTime("dd.mm.yyyy", d);
+}
 
 std::optional<core::DateTime> ReadDate(const std::string& text) {
     const std::string t = core::Trim(text);
@@ -42,9 +44,13 @@ std::optional<core::DateTime> ReadDate(const std::string& text) {
     return core::TryStrToDate(t);
 }
 
-std::string NumberText(double v) { return core::FloatToStr(v); }
+std::string NumberText(double v) {
+    return core::FloatToStr(v);
+}
 
-bool Unset(core::DateTime d) { return d <= core::DateTime{}; }
+bool Unset(core::DateTime d) {
+    return d <= core::DateTime{};
+}
 
 } // namespace
 
@@ -271,15 +277,16 @@ TTr_Protokol_Frm::TTr_Protokol_Frm(ui::Component* owner) : ui::Form(owner, "Tr_P
     OkBtn.SetCaption("Запис");
     btnStorno.SetCaption("Сторно");
     Button1.SetCaption("Изход");
+    lbENDoc.SetCaption("№ документ");
+    lbOtData.SetCaption("от дата");
+    lbPadej.SetCaption("Падеж");
     ui::RowLayout rows(*this);
-    rows.Place(lbDate, "Дата", Date, 11, 0, 0);
-    rows.Place(lbENDoc, "№ документ", ENDoc, 12, 0, 1);
-    rows.Place(lbDost, "Доставчик", {{&E_Dost, 10}, {&L_Dost, 36}}, 1, 0);
-    rows.Place(lbNFra, "№ Ф-ра", E_NFra, 12, 1, 1);
-    rows.Place(lbOtData, "от дата", OtData, 11, 2, 0);
-    rows.Place(lbPadej, "Падеж", DPadej, 11, 2, 1);
-    rows.PlaceFree({{&DBGrid1, 100}}, 3, 0, 10);
-    rows.Place(lbSuma, "Всичко: ", E_Suma, 14, 13, 1);
+    rows.Place(lbDate, "Дата", {{&Date, 11}, {&lbENDoc, 0}, {&ENDoc, 12}}, 0);
+    rows.Place(lbDost, "Доставчик", {{&E_Dost, 10}, {&L_Dost, 40}}, 1);
+    rows.Place(lbNFra, "№ Ф-ра",
+               {{&E_NFra, 12}, {&lbOtData, 0}, {&OtData, 11}, {&lbPadej, 0}, {&DPadej, 11}}, 2);
+    rows.PlaceFree({{&DBGrid1, 86}}, 3, 0, 10);
+    rows.Place(lbSuma, "Всичко: ", E_Suma, 14, 13);
     rows.PlaceButtons({&btnnew, &EdBtn, &btnDel, &OkBtn, &btnStorno, &Button1}, 14);
     SetBounds(0, 0, rows.Width(), rows.Height());
     E_Suma.SetReadOnly(true);
@@ -298,13 +305,13 @@ TTr_Protokol_Frm::TTr_Protokol_Frm(ui::Component* owner) : ui::Form(owner, "Tr_P
     M_Table.CreateDataSet();
     DBGrid1.SetDataSet(&M_Table);
     DBGrid1.SetReadOnly(true);
-    DBGrid1.SetColumns({{"RNum", "Рег. ном.", 80},
-                        {"Km", "Км.", 60},
+    DBGrid1.SetColumns({{"RNum", "Рег. ном.", 75},
+                        {"Km", "Км.", 55},
                         {"No", "Ном.", 40},
-                        {"Name", "Име", 160},
-                        {"Kol", "Кол.", 50},
-                        {"EdCena", "ед.цена", 60},
-                        {"Suma", "Сума", 70},
+                        {"Name", "Име", 110},
+                        {"Kol", "Кол.", 40},
+                        {"EdCena", "ед.цена", 55},
+                        {"Suma", "Сума", 60},
                         {"Next_Km", "Сл. смяна км.", 80},
                         {"Next_data", "Сл. смяна дата", 90}});
 
@@ -315,13 +322,12 @@ TTr_Protokol_Frm::TTr_Protokol_Frm(ui::Component* owner) : ui::Form(owner, "Tr_P
         d->OnDblClick = [d](ui::Component&) { common::PickDate(*d); };
     }
     const auto pickSupplier = [this](ui::Component&) {
-        const std::string chosen =
-            PickFromCatalogue({.Table = "Klienty",
-                               .Key = "ID",
-                               .Menu2 = 702,
-                               .Feature = 777,
-                               .Caption = "777 - Картотека Контрагенти"},
-                              E_Dost.Text());
+        const std::string chosen = PickFromCatalogue({.Table = "Klienty",
+                                                      .Key = "ID",
+                                                      .Menu2 = 702,
+                                                      .Feature = 777,
+                                                      .Caption = "777 - Картотека Контрагенти"},
+                                                     E_Dost.Text());
         if (chosen.empty())
             return;
         E_Dost.SetText(chosen);
@@ -343,9 +349,13 @@ TTr_Protokol_Frm::TTr_Protokol_Frm(ui::Component* owner) : ui::Form(owner, "Tr_P
     Date.SetText(DateText(core::Date()));
 }
 
-TTr_Protokol_Frm::~TTr_Protokol_Frm() { DBGrid1.SetDataSet(nullptr); }
+TTr_Protokol_Frm::~TTr_Protokol_Frm() {
+    DBGrid1.SetDataSet(nullptr);
+}
 
-std::optional<core::DateTime> TTr_Protokol_Frm::ProtocolDate() const { return ReadDate(Date.Text()); }
+std::optional<core::DateTime> TTr_Protokol_Frm::ProtocolDate() const {
+    return ReadDate(Date.Text());
+}
 
 void TTr_Protokol_Frm::Clear() {
     M_Table.EmptyDataSet();
@@ -393,7 +403,7 @@ ProtocolLine TTr_Protokol_Frm::Current() const {
     l.Suma = t.FieldByName("Suma").AsFloat();
     l.NextKm = t.FieldByName("Next_Km").AsInteger();
     l.NextDate = t.FieldByName("Next_data").IsNull() ? core::DateTime{}
-                                                      : t.FieldByName("Next_data").AsDateTime();
+                                                     : t.FieldByName("Next_data").AsDateTime();
     l.ByKm = t.FieldByName("Chk_Km").AsBoolean();
     l.ByTime = t.FieldByName("Chk_M").AsBoolean();
     return l;
@@ -518,6 +528,10 @@ void TTr_Protokol_Frm::DateExit(ui::MaskEdit& field) {
 }
 
 void TTr_Protokol_Frm::OkBtnClick() {
+    if (M_Table.IsEmpty()) {
+        ui::ShowPlainMessage("Няма въведени редове!");
+        return;
+    }
     const auto date = ProtocolDate();
     if (!date) {
         ui::ShowPlainMessage(kBadDate);
@@ -536,12 +550,9 @@ void TTr_Protokol_Frm::OkBtnClick() {
             return;
         }
     }
-    const ProtocolHead head{DateText(*date),
-                            number,
-                            core::Trim(E_Dost.Text()),
-                            core::Trim(E_NFra.Text()),
-                            core::Trim(OtData.Text()),
-                            core::Trim(DPadej.Text())};
+    const ProtocolHead head{DateText(*date),           number,
+                            core::Trim(E_Dost.Text()), core::Trim(E_NFra.Text()),
+                            core::Trim(OtData.Text()), core::Trim(DPadej.Text())};
     std::unique_ptr<data::MemTable> set;
     std::unique_ptr<data::MemoryStream> stream;
     if (!data::CreateDocumentRecordSet(set, stream))
@@ -551,9 +562,9 @@ void TTr_Protokol_Frm::OkBtnClick() {
     auto& session = common::CurrentSession();
     const std::int64_t size = data::SaveClientDataSetToStream(set, *stream, true);
     std::int64_t sar1 = 0, sar2 = 0;
-    if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, kVehicleProtocolNed,
-                                          size, sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0,
-                                          false, 0, core::DateTime()))
+    if (!documents::SaveDocumentViaServer(*stream, session.CurrentUserNo, kVehicleProtocolNed, size,
+                                          sar1, sar2, 0, core::DateTime(), 0, 0, nullptr, 0, false,
+                                          0, core::DateTime()))
         return;
     session.Sar1 = sar1;
     session.Sar2 = sar2;
@@ -568,8 +579,8 @@ void TTr_Protokol_Frm::btnStornoClick() {
 
 void TTr_Protokol_Frm::Button1Click() {
     if (!M_Table.IsEmpty() &&
-        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
-                              "Pelva'98", {ui::mbYes, ui::mbNo}) != ui::mrYes)
+        ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation, "Pelva'98",
+                              {ui::mbYes, ui::mbNo}) != ui::mrYes)
         return;
     Close();
 }

@@ -2,12 +2,12 @@
 #include "assets/vehicles/VehicleCards.h"
 
 #include "analysis/accounts/shared/FieldCaptions.h"
+#include "assets/posting/VehicleProtocol.h"
 #include "assets/vehicles/VehicleLookups.h"
 #include "catalogs/KartFields.h"
+#include "common/HelpList.h"
 #include "common/ServerAccess.h"
 #include "features/FeatureForms.h"
-#include "assets/posting/VehicleProtocol.h"
-#include "common/HelpList.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -144,15 +144,15 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
     const char* normCaptions[] = {"Пълен", "Празен", "С ремарке пълно", "С ремарке празно"};
     const char* bases[] = {"LGRN", "LNGRN", "ZGRN", "ZNGRN"};
     for (int r = 0; r < 4; ++r) {
-        rows.Place(norms[r].L, normCaptions[r],
-                   {{norms[r].E[0], 14}, {norms[r].E[1], 14}, {norms[r].E[2], 14},
-                    {norms[r].E[3], 14}},
-                   15 + r);
+        rows.Place(
+            norms[r].L, normCaptions[r],
+            {{norms[r].E[0], 14}, {norms[r].E[1], 14}, {norms[r].E[2], 14}, {norms[r].E[3], 14}},
+            15 + r);
         for (int c = 0; c < 4; ++c)
             bind(*norms[r].E[static_cast<std::size_t>(c)],
                  (std::string(bases[c]) + norms[r].Suffix).c_str(), kEditable);
     }
-    rows.PlaceFree({{&DBAdvGrid1, 100}}, 19, 0, 5);
+    rows.PlaceFree({{&DBAdvGrid1, 90}}, 19, 0, 4);
     FitCard(*this, rows);
 
     MemOverview.AddFieldDef("ID_Podr", data::FieldType::String, 20);
@@ -179,7 +179,8 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
                 style.FontColor = kRed;
         } else if (field == "Next_Km") {
             const auto km = core::TryStrToInt64(text);
-            const auto current = core::TryStrToInt64(core::Trim(Rows().FieldByName("Kilometraj").AsString()));
+            const auto current =
+                core::TryStrToInt64(core::Trim(Rows().FieldByName("Kilometraj").AsString()));
             if (km && *km != 0 && current && *current >= *km)
                 style.FontColor = kRed;
         }
@@ -196,9 +197,9 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
     BindVehiclePick(
         *this, Marka,
         [this] {
-            return PickFromCatalogue({.Table = "TR_KART_MARKA", .Feature = 9104,
-                                      .Caption = "9104 - Марка МПС"},
-                                     Marka.Text());
+            return PickFromCatalogue(
+                {.Table = "TR_KART_MARKA", .Feature = 9104, .Caption = "9104 - Марка МПС"},
+                Marka.Text());
         },
         refresh, &DBEdit1);
     BindVehiclePick(
@@ -207,14 +208,14 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
     BindVehiclePick(
         *this, DBEdit2,
         [this] {
-            return PickFromCatalogue({.Table = "TR_KART_PREVSVO", .Feature = 9106,
-                                      .Caption = "9106 - Вид МПС"},
-                                     DBEdit2.Text());
+            return PickFromCatalogue(
+                {.Table = "TR_KART_PREVSVO", .Feature = 9106, .Caption = "9106 - Вид МПС"},
+                DBEdit2.Text());
         },
         refresh, &DBEdit3);
     BindVehiclePick(
-        *this, DBEdit3, [this] { return PickVehicleType(DBEdit2.Text(), DBEdit3.Text()); },
-        refresh, &edColor);
+        *this, DBEdit3, [this] { return PickVehicleType(DBEdit2.Text(), DBEdit3.Text()); }, refresh,
+        &edColor);
     BindVehiclePick(
         *this, DBEdit10,
         [this] {
@@ -284,7 +285,9 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
     edKolRezer.OnDblClick = DBEdit10.OnDblClick;
 }
 
-TFmKart_MPS::~TFmKart_MPS() { DBAdvGrid1.SetDataSet(nullptr); }
+TFmKart_MPS::~TFmKart_MPS() {
+    DBAdvGrid1.SetDataSet(nullptr);
+}
 
 void TFmKart_MPS::FormShow() {
     TFmKart::FormShow();
@@ -343,9 +346,10 @@ void TFmKart_MPS::Smqna_Tov() {
     const bool goods = DBCheckBox2.Checked();
     cbRem.SetVisible(goods);
     const bool trailer = goods && cbRem.Checked();
-    for (ui::Control* c : {static_cast<ui::Control*>(&lbNormEmpty), static_cast<ui::Control*>(&edLGRN_Pr),
-                           static_cast<ui::Control*>(&edLNGRN_Pr), static_cast<ui::Control*>(&edZGRN_Pr),
-                           static_cast<ui::Control*>(&edZNGRN_Pr)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&lbNormEmpty), static_cast<ui::Control*>(&edLGRN_Pr),
+          static_cast<ui::Control*>(&edLNGRN_Pr), static_cast<ui::Control*>(&edZGRN_Pr),
+          static_cast<ui::Control*>(&edZNGRN_Pr)})
         c->SetVisible(goods);
     for (ui::Control* c :
          {static_cast<ui::Control*>(&lbNormTrailer), static_cast<ui::Control*>(&edLGRN_Rem),
@@ -357,7 +361,9 @@ void TFmKart_MPS::Smqna_Tov() {
     lbNormFull.SetCaption(goods ? "Пълен" : "");
 }
 
-void TFmKart_MPS::DBCheckBox2Click() { Smqna_Tov(); }
+void TFmKart_MPS::DBCheckBox2Click() {
+    Smqna_Tov();
+}
 
 void TFmKart_MPS::DBEdit12Exit() {
     if (DBEdit12.ReadOnly())
@@ -372,7 +378,7 @@ void TFmKart_MPS::DBEdit12Exit() {
         const auto iso = core::FromIso(core::Trim(parts[0]));
         edDataPok.SetText(iso ? core::FormatDateTime("dd.mm.yyyy", *iso) : core::Trim(parts[0]));
         edCenaPok.SetText(parts.size() > 1 && !core::Trim(parts[1]).empty() ? core::Trim(parts[1])
-                                                                             : "0");
+                                                                            : "0");
     } else {
         edDataPok.SetText("");
         edCenaPok.SetText("0");
@@ -380,7 +386,9 @@ void TFmKart_MPS::DBEdit12Exit() {
     ShowNames();
 }
 
-void TFmKart_MPS::MarkaExit() { ShowNames(); }
+void TFmKart_MPS::MarkaExit() {
+    ShowNames();
+}
 
 void TFmKart_MPS::edFindDblClick() {
     std::string extra, res;
@@ -443,8 +451,7 @@ void TFmKart_VidPodrajka::BitsClicked() {
 
 // --- 9103 ------------------------------------------------------------------------------------
 
-TFmKart_GrPodrajka::TFmKart_GrPodrajka(ui::Component* owner)
-    : TFmKart(owner, "FmKart_GrPodrajka") {
+TFmKart_GrPodrajka::TFmKart_GrPodrajka(ui::Component* owner) : TFmKart(owner, "FmKart_GrPodrajka") {
     SetCaption("Групи поддръжка");
     tbKart.TableName = "TR_KART_GRPODRAJKA";
     ui::RowLayout rows(*this, catalogs::KartRowTop(0));
@@ -509,10 +516,10 @@ void TFmKart_GrPodrajka::KindChosen() {
 }
 
 void TFmKart_GrPodrajka::ShowKindColumns() {
-    const std::string code = MemIntervals.IsEmpty() && MemIntervals.State() ==
-                                                           data::DataSetState::Browse
-                                 ? std::string()
-                                 : MemIntervals.FieldByName("Id_PodGr").AsString();
+    const std::string code =
+        MemIntervals.IsEmpty() && MemIntervals.State() == data::DataSetState::Browse
+            ? std::string()
+            : MemIntervals.FieldByName("Id_PodGr").AsString();
     const auto kind = ReadServiceKind(code);
     const int vid = kind ? kind->Vid : kRecursByTime | kRecursByMileage;
     auto columns = DBGrid1.Columns();
@@ -541,10 +548,9 @@ void TFmKart_GrPodrajka::LoadIntervals() {
         return;
     loading_ = true;
     for (rows->First(); !rows->Eof(); rows->Next())
-        MemIntervals.AppendRecord({rows->FieldByName("Id_PodGr").AsValue(),
-                                   rows->FieldByName("Name").AsValue(),
-                                   rows->FieldByName("KM").AsValue(),
-                                   rows->FieldByName("MESECI").AsValue()});
+        MemIntervals.AppendRecord(
+            {rows->FieldByName("Id_PodGr").AsValue(), rows->FieldByName("Name").AsValue(),
+             rows->FieldByName("KM").AsValue(), rows->FieldByName("MESECI").AsValue()});
     loading_ = false;
     MemIntervals.First();
 }
@@ -625,9 +631,9 @@ TFmKart_ModelMPS::TFmKart_ModelMPS(ui::Component* owner) : TFmKartDbl(owner, "Fm
     BindVehiclePick(
         *this, Num0,
         [this] {
-            return PickFromCatalogue({.Table = "TR_KART_MARKA", .Feature = 9104,
-                                      .Caption = "9104 - Марка МПС"},
-                                     Num0.Text());
+            return PickFromCatalogue(
+                {.Table = "TR_KART_MARKA", .Feature = 9104, .Caption = "9104 - Марка МПС"},
+                Num0.Text());
         },
         [this] { Num0Exit(); }, nullptr);
 }
@@ -660,11 +666,44 @@ TFmKart_TipMPS::TFmKart_TipMPS(ui::Component* owner) : TFmKartDbl(owner, "FmKart
     BindVehiclePick(
         *this, Num0,
         [this] {
-            return PickFromCatalogue({.Table = "TR_KART_PREVSVO", .Feature = 9106,
-                                      .Caption = "9106 - Вид МПС"},
-                                     Num0.Text());
+            return PickFromCatalogue(
+                {.Table = "TR_KART_PREVSVO", .Feature = 9106, .Caption = "9106 - Вид МПС"},
+                Num0.Text());
         },
         [this] { Num0Exit(); }, nullptr);
+}
+
+namespace {
+
+// The row of the shown group whose second key is the code; the group's first row when none is.
+void LocateInGroup(data::DataSet& rows, const std::string& code) {
+    for (rows.First(); !rows.Eof(); rows.Next())
+        if (core::Trim(rows.FieldByName("ID").AsString()) == code)
+            return;
+    rows.First();
+}
+
+} // namespace
+
+// Both find lists locate the chosen pair of keys: the group, then the row within it.
+void TFmKart_ModelMPS::edFindDblClick() {
+    if (Fl)
+        return;
+    if (const auto found = FindModelRow(CurrentKey())) {
+        ShowGroup(found->First);
+        LocateInGroup(Rows(), found->Second);
+        LoadFields();
+    }
+}
+
+void TFmKart_TipMPS::edFindDblClick() {
+    if (Fl)
+        return;
+    if (const auto found = FindVehicleTypeRow(CurrentKey())) {
+        ShowGroup(found->First);
+        LocateInGroup(Rows(), found->Second);
+        LoadFields();
+    }
 }
 
 void RegisterVehicleCards() {

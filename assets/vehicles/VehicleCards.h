@@ -194,6 +194,7 @@ public:
     ui::Edit edName{this, "edName"};
 
     void btnNewClick() override;
+    void edFindDblClick() override;
 };
 
 // 9107: types, numbered within their kind of vehicle.
@@ -203,6 +204,8 @@ public:
 
     ui::Label lbName{this, "lbName"};
     ui::Edit edName{this, "edName"};
+
+    void edFindDblClick() override;
 };
 
 void RegisterVehicleCards();

@@ -17,17 +17,16 @@ namespace {
 
 // A list of rows read with bound values, shown as the pick list of "LocalCDS".
 std::string PickFromRows(const std::string& sql, const common::SqlValues& values,
-                         const std::string& table, const std::string& key,
-                         const std::string& shown, const std::string& start, int feature,
-                         const std::string& caption, const std::string& columns, int width,
-                         int height) {
+                         const std::string& table, const std::string& key, const std::string& shown,
+                         const std::string& start, int feature, const std::string& caption,
+                         const std::string& columns, int width, int height) {
     std::unique_ptr<data::MemTable> rows;
     if (!common::ServerSqlTable(sql, values, 1, rows) || !rows)
         return {};
     std::string extra, res;
     common::ShowHelpListEx(start, "LocalCDS", table, key, shown, "", "", extra, 4, 910, feature,
-                           caption, width, height, -2, -2, true, columns, "", "", "", false, "",
-                           "", rows.get(), res);
+                           caption, width, height, -2, -2, true, columns, "", "", "", false, "", "",
+                           rows.get(), res);
     return res;
 }
 
@@ -47,17 +46,52 @@ std::string PickFromCatalogue(const VehiclePick& pick, const std::string& start)
 std::string PickModel(const std::string& make, const std::string& start) {
     return PickFromRows("SELECT ID, Text_Text, ID_Marka FROM DBKart.TR_KART_MODEL WHERE ID_Marka "
                         "= :m ORDER BY ID",
-                        {{"m", data::Value(core::Trim(make))}}, "TempKART_Model", "ID",
-                        "Text_Text", start, 9105, "9105 - Модел МПС",
-                        "Модел#50@Модел наименование#250", 860, 380);
+                        {{"m", data::Value(core::Trim(make))}}, "TempKART_Model", "ID", "Text_Text",
+                        start, 9105, "9105 - Модел МПС", "Модел#50@Модел наименование#250", 860,
+                        380);
 }
 
 std::string PickVehicleType(const std::string& kind, const std::string& start) {
     return PickFromRows("SELECT ID, Text_Text, ID_Vid FROM DBKart.TR_KART_TIP WHERE ID_Vid = :v "
                         "ORDER BY ID",
-                        {{"v", data::Value(core::Trim(kind))}}, "TempKART_Tip", "ID",
-                        "Text_Text", start, 9107, "9107 - Тип МПС", "Тип#50@Тип наименование#250",
-                        860, 380);
+                        {{"v", data::Value(core::Trim(kind))}}, "TempKART_Tip", "ID", "Text_Text",
+                        start, 9107, "9107 - Тип МПС", "Тип#50@Тип наименование#250", 860, 380);
+}
+
+namespace {
+
+std::optional<PairKey> FindPair(const std::string& sql, const std::string& table,
+                                const std::string& firstField, const std::string& shown,
+                                const std::string& start, int feature, const std::string& caption,
+                                const std::string& columns) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(sql, {}, 1, rows) || !rows)
+        return std::nullopt;
+    std::string extra, res;
+    common::ShowHelpListEx(start, "LocalCDS", table, "ID", shown, "", firstField, extra, 4, 910,
+                           feature, caption, 860, 380, -2, -2, true, columns, "", "", "", false, "",
+                           "", rows.get(), res);
+    if (res.empty())
+        return std::nullopt;
+    return PairKey{core::Trim(extra), core::Trim(res)};
+}
+
+} // namespace
+
+std::optional<PairKey> FindModelRow(const std::string& start) {
+    return FindPair("SELECT Mdl.ID, Mdl.Text_Text AS ImeModel, Mr.ID AS ID_Marka, Mr.Text_Text AS "
+                    "ImeMarka FROM DBKart.TR_KART_MODEL Mdl LEFT JOIN DBKart.TR_KART_MARKA Mr ON "
+                    "Mr.ID = Mdl.ID_Marka ORDER BY Mdl.ID_Marka, Mdl.ID",
+                    "TempKART_Model", "ID_Marka", "ImeMarka,ImeModel", start, 9105,
+                    "9105 - Модел МПС", "Модел#30@Марка наименование#250@Модел наименование#250");
+}
+
+std::optional<PairKey> FindVehicleTypeRow(const std::string& start) {
+    return FindPair("SELECT Tip.ID, Tip.Text_Text AS ImeTip, Vid.ID AS ID_Vid, Vid.Text_Text AS "
+                    "ImeVid FROM DBKart.TR_KART_TIP Tip LEFT JOIN DBKart.TR_KART_PREVSVO Vid ON "
+                    "Vid.ID = Tip.ID_Vid ORDER BY Tip.ID_Vid, Tip.ID",
+                    "TempKART_Model", "ID_Vid", "ImeVid,ImeTip", start, 9107, "9107 - Тип МПС",
+                    "Тип#30@Вид наименование#250@Тип наименование#250");
 }
 
 std::string ContainsPattern(const std::string& text) {
@@ -83,10 +117,10 @@ std::string PickVehicle(const std::string& text) {
 
 std::string PickServiceKind(const std::string& start) {
     std::string extra, res;
-    common::ShowHelpListEx(start, "FBDATA", "TR_KART_PODRAJKA", "Id", "Name", "", "", extra, 4,
-                           910, 9102, "9102. Периодични такси и обслужване", 320, 350, -2, -2,
-                           true, "Означение#70@Наименование#500", "", "", "", false, "", "",
-                           nullptr, res);
+    common::ShowHelpListEx(start, "FBDATA", "TR_KART_PODRAJKA", "Id", "Name", "", "", extra, 4, 910,
+                           9102, "9102. Периодични такси и обслужване", 320, 350, -2, -2, true,
+                           "Означение#70@Наименование#500", "", "", "", false, "", "", nullptr,
+                           res);
     return res;
 }
 
@@ -128,11 +162,11 @@ std::string PairName(const std::string& table, const std::string& first,
         return {};
     const bool model = core::SameText(table, "TR_KART_MODEL");
     std::string res;
-    common::ServerSqlFields(std::string("SELECT Text_Text FROM DBKart.") + table + " WHERE " +
-                                (model ? "ID_Marka" : "ID_Vid") + " = :a AND ID = :b",
-                            {{"a", data::Value(core::Trim(first))},
-                             {"b", data::Value(core::Trim(second))}},
-                            "Text_Text", res);
+    common::ServerSqlFields(
+        std::string("SELECT Text_Text FROM DBKart.") + table + " WHERE " +
+            (model ? "ID_Marka" : "ID_Vid") + " = :a AND ID = :b",
+        {{"a", data::Value(core::Trim(first))}, {"b", data::Value(core::Trim(second))}},
+        "Text_Text", res);
     return core::Trim(res);
 }
 
@@ -168,8 +202,9 @@ std::optional<ServiceKind> ReadServiceKind(const std::string& code) {
         !rows || rows->IsEmpty())
         return std::nullopt;
     rows->First();
-    return ServiceKind{Text(rows->FindField("Name")),
-                       static_cast<int>(core::TryStrToInt(Text(rows->FindField("Vid"))).value_or(0))};
+    return ServiceKind{
+        Text(rows->FindField("Name")),
+        static_cast<int>(core::TryStrToInt(Text(rows->FindField("Vid"))).value_or(0))};
 }
 
 std::optional<ServiceInterval> ReadServiceInterval(const std::string& group,
@@ -185,9 +220,9 @@ std::optional<ServiceInterval> ReadServiceInterval(const std::string& group,
         !rows || rows->IsEmpty())
         return std::nullopt;
     rows->First();
-    return ServiceInterval{core::TryStrToInt64(Text(rows->FindField("KM"))).value_or(0),
-                           static_cast<int>(
-                               core::TryStrToInt(Text(rows->FindField("MESECI"))).value_or(0))};
+    return ServiceInterval{
+        core::TryStrToInt64(Text(rows->FindField("KM"))).value_or(0),
+        static_cast<int>(core::TryStrToInt(Text(rows->FindField("MESECI"))).value_or(0))};
 }
 
 namespace {
@@ -215,8 +250,7 @@ std::unique_ptr<data::MemTable> ReadServiceOverview(const std::string& vehicle) 
 }
 
 std::unique_ptr<data::MemTable> ReadMaintenanceDue(const std::string& date, int tolerance,
-                                                   const ServiceFilter& filter,
-                                                   std::string& why) {
+                                                   const ServiceFilter& filter, std::string& why) {
     why.clear();
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;

@@ -33,6 +33,13 @@ std::string PickFromCatalogue(const VehiclePick& pick, const std::string& start)
 // needed, the list holds only the make's rows; the model chosen, empty on cancel.
 std::string PickModel(const std::string& make, const std::string& start);
 std::string PickVehicleType(const std::string& kind, const std::string& start);
+// The find lists of the model and type cards: every model with its make (every type with its
+// kind of vehicle), joined; the chosen row's two keys, or nothing on cancel.
+struct PairKey {
+    std::string First, Second;
+};
+std::optional<PairKey> FindModelRow(const std::string& start);
+std::optional<PairKey> FindVehicleTypeRow(const std::string& start);
 // The vehicles whose registration number holds text (all when empty), with their make and model
 // names; the number chosen, empty on cancel.
 std::string PickVehicle(const std::string& text);
@@ -51,8 +58,7 @@ void BindVehiclePick(ui::Form& form, ui::Edit& field, std::function<std::string(
 std::string CatalogueName(const std::string& table, const std::string& field,
                           const std::string& code);
 // The name of a model of a make, or of a type of a kind of vehicle.
-std::string PairName(const std::string& table, const std::string& first,
-                     const std::string& second);
+std::string PairName(const std::string& table, const std::string& first, const std::string& second);
 
 // A vehicle of the register as the protocol and the due report read it.
 struct VehicleInfo {
@@ -81,7 +87,6 @@ std::optional<ServiceInterval> ReadServiceInterval(const std::string& group,
 // text goes into why.
 std::unique_ptr<data::MemTable> ReadServiceOverview(const std::string& vehicle);
 std::unique_ptr<data::MemTable> ReadMaintenanceDue(const std::string& date, int tolerance,
-                                                   const ServiceFilter& filter,
-                                                   std::string& why);
+                                                   const ServiceFilter& filter, std::string& why);
 
 } // namespace assets

@@ -61,8 +61,7 @@ TEST_P(VehicleCards, VehicleCardShowsItsMileageNormsAndServiceOverview) {
     EXPECT_EQ(card->Num.Text(), "CA1234AB");
     EXPECT_EQ(card->lbMarkaName.Caption(), "Шкода");
     EXPECT_EQ(card->lbModelName.Caption(), "Октавия");
-    EXPECT_EQ(card->lbKilometraj.Caption().rfind("Текущ километраж: 100500 km.  Към дата: ", 0),
-              0u)
+    EXPECT_EQ(card->lbKilometraj.Caption().rfind("Текущ километраж: 100500 km.  Към дата: ", 0), 0u)
         << card->lbKilometraj.Caption();
     // Not a goods vehicle: no trailer, no empty or trailer norms, even with Rem 1.
     EXPECT_FALSE(card->cbRem.Visible());
