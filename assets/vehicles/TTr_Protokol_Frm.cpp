@@ -353,8 +353,13 @@ TTr_Protokol_Frm::~TTr_Protokol_Frm() {
     DBGrid1.SetDataSet(nullptr);
 }
 
-std::optional<core::DateTime> TTr_Protokol_Frm::ProtocolDate() const {
-    return ReadDate(Date.Text());
+std::optional<core::DateTime> TTr_Protokol_Frm::ProtocolDate() {
+    const auto date = ReadDate(Date.Text());
+    if (!date) {
+        ui::ShowPlainMessage(kBadDate);
+        SetActiveControl(&Date);
+    }
+    return date;
 }
 
 void TTr_Protokol_Frm::Clear() {
@@ -422,11 +427,8 @@ std::vector<ProtocolLine> TTr_Protokol_Frm::Lines() const {
 
 void TTr_Protokol_Frm::btnnewClick() {
     const auto date = ProtocolDate();
-    if (!date) {
-        ui::ShowPlainMessage(kBadDate);
-        SetActiveControl(&Date);
+    if (!date)
         return;
-    }
     const std::string mask = common::CurrentSession().AmountMask;
     for (;;) {
         auto dlg = ui::MakeForm<TTr_ProtokolImput_Fm>();
@@ -463,11 +465,8 @@ void TTr_Protokol_Frm::EdBtnClick() {
     if (M_Table.IsEmpty())
         return;
     const auto date = ProtocolDate();
-    if (!date) {
-        ui::ShowPlainMessage(kBadDate);
-        SetActiveControl(&Date);
+    if (!date)
         return;
-    }
     const std::string mask = common::CurrentSession().AmountMask;
     for (;;) {
         auto dlg = ui::MakeForm<TTr_ProtokolImput_Fm>();
@@ -507,7 +506,7 @@ void TTr_Protokol_Frm::DateExit(ui::MaskEdit& field) {
         SetActiveControl(&field);
         return;
     }
-    const auto date = ProtocolDate();
+    const auto date = ReadDate(Date.Text());
     if (!date || M_Table.IsEmpty())
         return;
     const int at = M_Table.RecNo();
@@ -533,11 +532,8 @@ void TTr_Protokol_Frm::OkBtnClick() {
         return;
     }
     const auto date = ProtocolDate();
-    if (!date) {
-        ui::ShowPlainMessage(kBadDate);
-        SetActiveControl(&Date);
+    if (!date)
         return;
-    }
     const std::string number = core::Trim(ENDoc.Text());
     if (!number.empty()) {
         std::string found;

@@ -143,7 +143,9 @@ private:
     ProtocolLine Current() const;
     void ShowTotal();
     void Clear();
-    std::optional<core::DateTime> ProtocolDate() const;
+    // The protocol date; nothing, after the message and with the focus on the date, when it is
+    // not a date.
+    std::optional<core::DateTime> ProtocolDate();
     double total_ = 0;
 };
 

@@ -248,7 +248,7 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
                                       .Caption = "9103 - Картотека групи МПС"},
                                      DBEdit32.Text());
         },
-        refresh, nullptr);
+        refresh, nullptr, false);
     BindVehiclePick(
         *this, DBEdit33,
         [this] {
@@ -259,7 +259,7 @@ TFmKart_MPS::TFmKart_MPS(ui::Component* owner) : TFmKart(owner, "FmKart_MPS") {
                                       .Caption = "777 - Картотека Контрагенти"},
                                      DBEdit33.Text());
         },
-        refresh, nullptr);
+        refresh, nullptr, false);
     BindVehiclePick(
         *this, DBEdit34,
         [this] {

@@ -125,7 +125,7 @@ std::string PickServiceKind(const std::string& start) {
 }
 
 void BindVehiclePick(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
-                     std::function<void()> after, ui::Control* next) {
+                     std::function<void()> after, ui::Control* next, bool f10) {
     const auto open = [&form, &field, choose, after, next]() {
         if (field.ReadOnly())
             return;
@@ -139,6 +139,8 @@ void BindVehiclePick(ui::Form& form, ui::Edit& field, std::function<std::string(
             form.SetActiveControl(next);
     };
     field.OnDblClick = [open](ui::Component&) { open(); };
+    if (!f10)
+        return;
     field.OnKeyDown = [open](ui::Component&, int& key, ui::ShiftState) {
         if (key == ui::VK_F10) {
             key = 0;

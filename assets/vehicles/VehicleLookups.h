@@ -49,10 +49,10 @@ std::string PickServiceKind(const std::string& start);
 // The pattern of a LIKE that finds text anywhere, its "%", "_" and "\" escaped with "\".
 std::string ContainsPattern(const std::string& text);
 
-// Double click and F10 open choose (when the field may be edited); a chosen key goes into the
-// field, then after runs and the focus moves to next (when given).
+// Double click (and F10 unless f10 is false) opens choose when the field may be edited; a chosen
+// key goes into the field, then after runs and the focus moves to next (when given).
 void BindVehiclePick(ui::Form& form, ui::Edit& field, std::function<std::string()> choose,
-                     std::function<void()> after, ui::Control* next);
+                     std::function<void()> after, ui::Control* next, bool f10 = true);
 
 // The name of a code in a catalogue of the firm; empty when the code is empty or unknown.
 std::string CatalogueName(const std::string& table, const std::string& field,
