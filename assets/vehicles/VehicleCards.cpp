@@ -335,7 +335,8 @@ void TFmKart_MPS::ShowNames() {
     lbIdDAName.SetCaption(CatalogueName("DA_Main", "Ime", DBEdit12.Text()));
     std::string km, date;
     if (HasRows() && !Rows().IsEmpty()) {
-        km = Rows().FieldByName("Kilometraj").AsString();
+        const data::Field& k = Rows().FieldByName("Kilometraj");
+        km = k.IsNull() ? "0" : k.AsString();
         const data::Field& z = Rows().FieldByName("Data_Z");
         date = z.IsNull() ? std::string() : z.AsString();
     }
