@@ -140,22 +140,23 @@ void GuiFirstDayVehicles::VehicleDay(const std::string& mode, const FirmStore& f
         },
         [&] { EXPECT_TRUE(fe_->ClickControl(ModalAs<assets::TTr_ProtokolImput_Fm>()->ExitBtn)); });
     script.Add(
-        mode + "-10-save", [] { return Child<assets::TTr_Protokol_Frm>() != nullptr && MainIdle(); },
+        mode + "-10-save",
+        [] { return Child<assets::TTr_Protokol_Frm>() != nullptr && MainIdle(); },
         [&] {
             auto& f = *Child<assets::TTr_Protokol_Frm>();
             Shot(f, mode + "-10-save");
             EXPECT_TRUE(fe_->ClickControl(f.OkBtn));
         });
     script.Add(
-        mode + "-11-archive-numbers",
-        [] { return ModalAs<documents::TArhNoForm>() != nullptr; },
+        mode + "-11-archive-numbers", [] { return ModalAs<documents::TArhNoForm>() != nullptr; },
         [&] {
             auto& a = *ModalAs<documents::TArhNoForm>();
             Shot(a, mode + "-11-archive-numbers");
             EXPECT_TRUE(fe_->ClickControl(a.SpeedButton1));
         });
     script.Add(
-        mode + "-12-saved", [] { return Child<assets::TTr_Protokol_Frm>() != nullptr && MainIdle(); },
+        mode + "-12-saved",
+        [] { return Child<assets::TTr_Protokol_Frm>() != nullptr && MainIdle(); },
         [&] {
             auto& f = *Child<assets::TTr_Protokol_Frm>();
             emptied_ = std::to_string(f.M_Table.RecordCount()) + " " + f.E_Suma.Text();
