@@ -23,6 +23,7 @@
 #include "assets/posting/AssetServiceEntry.h"
 #include "assets/posting/AssetTransfer.h"
 #include "assets/posting/AssetWriteOff.h"
+#include "assets/vehicles/VehicleFeatures.h"
 #include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
@@ -51,6 +52,7 @@ void RegisterAssetFeatures() {
     documents::RegisterDocumentKind({.Ned = kTransferNed, .Name = "протокол за преместване на ДА"});
     RegisterAssetDocumentPrints();
     RegisterAssetReportFeatures();
+    RegisterVehicleFeatures();
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });

@@ -58,6 +58,14 @@ const server::TableWriteRight kExpected[] = {
     // The asset card and its accessories.
     {"DBKart", "DA_Main", 4, 901, 773},
     {"DBKart", "DA_Prinadlej", 4, 901, 773},
+    // The vehicle register's card files.
+    {"DBKart", "TR_KART_MPS", 4, 910, 9101},
+    {"DBKart", "TR_KART_PODRAJKA", 4, 910, 9102},
+    {"DBKart", "TR_KART_GRPODRAJKA", 4, 910, 9103},
+    {"DBKart", "TR_KART_MARKA", 4, 910, 9104},
+    {"DBKart", "TR_KART_MODEL", 4, 910, 9105},
+    {"DBKart", "TR_KART_PREVSVO", 4, 910, 9106},
+    {"DBKart", "TR_KART_TIP", 4, 910, 9107},
     {"DBSys", "NumFakt_Prod", 1, 703, 789},
     {"DBSys", "NumFakt_Prod", 1, 975, 789},
     {"DBSys", "NumFakt_Prod", 1, 703, 729},

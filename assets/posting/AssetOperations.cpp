@@ -17,6 +17,7 @@
 #include "assets/posting/AssetWriteOff.h"
 #include "assets/posting/DepreciationOperations.h"
 #include "assets/posting/RevaluationOperations.h"
+#include "assets/posting/VehicleOperations.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -220,6 +221,7 @@ void RegisterAssetOperations(server::TServerMethods1Registry& registry,
     RegisterWriteOffType();
     RegisterTransferType();
     RegisterAssetCardWrites(writes);
+    RegisterVehicleOperations(registry, writes);
 }
 
 } // namespace assets

@@ -1,0 +1,17 @@
+// The vehicle register's windows, each under its class name.
+#include "assets/vehicles/VehicleFeatures.h"
+
+#include "assets/vehicles/TSptMPS_Podrajka.h"
+#include "assets/vehicles/TTr_Protokol_Frm.h"
+#include "assets/vehicles/VehicleCards.h"
+#include "features/FeatureForms.h"
+
+namespace assets {
+
+void RegisterVehicleFeatures() {
+    RegisterVehicleCards();
+    features::RegisterFeatureMdiWindow<TTr_Protokol_Frm>("TTr_Protokol_Frm");
+    features::RegisterFeatureMdiWindow<TSptMPS_Podrajka>("TSptMPS_Podrajka");
+}
+
+} // namespace assets
