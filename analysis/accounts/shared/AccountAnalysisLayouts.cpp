@@ -2,6 +2,7 @@
 #include "analysis/accounts/shared/AccountAnalysisLayouts.h"
 
 #include "common/ClientSession.h"
+#include "platform/core/Error.h"
 #include "platform/core/Version.h"
 
 namespace analysis {
@@ -239,6 +240,9 @@ const LE kAnOb[] = {
     {LE::Sum, "QRExpr5", 7, 953, 2, 89, 16, "SUM(CDS_QR.KtEnd)", 8, false, false, kRight, 777},
 };
 
+// The balances in the general ledger's group header.
+constexpr const char* kSaldoTexts[] = {"QRDBText6", "QRDBText7", "QRDBText8", "QRDBText9"};
+
 #undef ACCOUNT_SIDE_HEADINGS
 #undef GROUPED_TITLE
 
@@ -292,9 +296,34 @@ TIntrPrintSm::TIntrPrintSm(ui::Component* owner)
     : AccountLayoutFrame(owner, "IntrPrintSm", GroupedShape(85, false), kSm, std::size(kSm)) {
     CDS_Saldo.Name = "CDS_Saldo";
     // The account's balances in the group header come from its own rows.
-    for (const char* name : {"QRDBText6", "QRDBText7", "QRDBText8", "QRDBText9"})
+    for (const char* name : kSaldoTexts)
         if (auto* t = dynamic_cast<report::QRDBText*>(&Text(name)))
             t->SetDataSet(&CDS_Saldo);
+    GroupHeaderBand1->BeforePrint = [this](report::QRBand&, bool&) {
+        bool found = !master_.empty() && CDS_Saldo.Active() && CDS_Saldo.RecordCount() > 0;
+        std::vector<data::Value> values;
+        std::string fields;
+        for (std::size_t i = 0; found && i < master_.size(); ++i) {
+            const data::Field* f = CDS_QR.FindField(master_[i]);
+            found = f && CDS_Saldo.FindField(index_[i]);
+            if (found) {
+                values.push_back(f->AsValue());
+                fields += (i ? ";" : "") + index_[i];
+            }
+        }
+        found = found && CDS_Saldo.Locate(fields, values);
+        for (const char* name : kSaldoTexts) {
+            auto& t = dynamic_cast<report::QRDBText&>(Text(name));
+            t.SetEnabled(found && CDS_Saldo.FindField(t.DataField()));
+        }
+    };
+}
+
+void TIntrPrintSm::LinkBalances(std::vector<std::string> master, std::vector<std::string> index) {
+    if (master.size() != index.size())
+        throw core::Error("Полетата на салдата не си съответстват");
+    master_ = std::move(master);
+    index_ = std::move(index);
 }
 
 TIntrPrintAnOb::TIntrPrintAnOb(ui::Component* owner)

@@ -3,6 +3,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/report/NumberMasks.h"
 #include "platform/report/PreviewModel.h"
 
@@ -255,6 +256,51 @@ report::QRCustomLabel& AccountLayoutFrame::Text(const std::string& name) const {
     if (!l)
         throw core::Error("Няма елемент " + name + " в " + Name());
     return *l;
+}
+
+report::QRPrintable& AccountLayoutFrame::Item(const std::string& name) const {
+    auto* p = dynamic_cast<report::QRPrintable*>(FindComponent(name));
+    if (!p)
+        throw core::Error("Няма елемент " + name + " в " + Name());
+    return *p;
+}
+
+void AccountLayoutFrame::MoveRight(std::initializer_list<const char*> names, int dx) {
+    for (const char* n : names) {
+        report::QRPrintable& p = Item(n);
+        p.SetLeft(p.Left() + dx);
+    }
+}
+
+void AccountLayoutFrame::Widen(std::initializer_list<const char*> names, int dw) {
+    for (const char* n : names) {
+        report::QRPrintable& p = Item(n);
+        p.SetWidth(p.Width() + dw);
+    }
+}
+
+void AccountLayoutFrame::Disable(std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        Item(n).SetEnabled(false);
+}
+
+void AccountLayoutFrame::DropAbsentFields() {
+    const std::string prefix = "SUM(CDS_QR.";
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto* t = dynamic_cast<report::QRDBText*>(Components(i))) {
+            if (t->Enabled() && t->DataSet() == &CDS_QR && !t->DataField().empty() &&
+                !CDS_QR.FindField(t->DataField()))
+                t->SetEnabled(false);
+        } else if (auto* e = dynamic_cast<report::QRExpr*>(Components(i))) {
+            const std::string& x = e->ExpressionText();
+            if (!e->Enabled() || x.size() <= prefix.size() + 1 || x.back() != ')' ||
+                !core::SameText(x.substr(0, prefix.size()), prefix))
+                continue;
+            const std::string field = x.substr(prefix.size(), x.size() - prefix.size() - 1);
+            if (!CDS_QR.FindField(field))
+                e->SetEnabled(false);
+        }
+    }
 }
 
 void AccountLayoutFrame::ApplyMasks() {
