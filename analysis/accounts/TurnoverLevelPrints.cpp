@@ -161,7 +161,8 @@ std::vector<AnalyticPair> AnalyticPairs(int edge, int levels) {
     if (levels <= 0 || edge <= 0)
         return out;
     const double u = static_cast<double>(edge) / (10.0 * levels);
-    out.push_back({0, Nearest(4.0 * edge / (10.0 * levels)), Nearest(6.0 * edge / (10.0 * levels))});
+    out.push_back(
+        {0, Nearest(4.0 * edge / (10.0 * levels)), Nearest(6.0 * edge / (10.0 * levels))});
     int left = Nearest(static_cast<double>(edge) / levels);
     for (int k = 1; k < levels; ++k) {
         const bool last = k + 1 == levels;
@@ -306,18 +307,16 @@ void OneSidedFold(TPrnIntAn_Frm& l, int vidSm) {
 // The balances to the right of a landscape page; the code and name columns stay.
 void LandscapeShift(TPrnIntAn_Frm& l) {
     const int s = Mm(87.1);
-    l.MoveRight({"QRShape3",   "QRShape4",   "QRShape5",   "QRShape6",   "QRShape7",
-                 "QRShape8",   "QRShape9",   "QRShape10",  "QRShape11",  "QRShape12",
-                 "QRShape13",  "QRShape14",  "QRShape15",  "QRShape16",  "QRShape17",
-                 "QRLabel5",   "QRLabel6",   "QRLabel7",   "QRLabel8",   "QRLabel9",
-                 "QRLabel10",  "QRLabel11",  "QRLabel12",  "QRLabel13",  "QRLabel16",
-                 "QRLabel17",  "QRLabel18",  "QRLabel19",  "QRLabel20",  "QRLabel21",
-                 "QRDBText3",  "QRDBText4",  "QRDBText5",  "QRDBText6",  "QRDBText7",
-                 "QRDBText8",  "QRDBText9",  "QRDBText10", "QRDBText11", "QRDBText13",
-                 "QRDBText14", "QRDBText15", "QRExpr1",    "QRExpr2",    "QRExpr3",
-                 "QRExpr4",    "QRExpr5",    "QRExpr6",    "QRExpr7",    "QRExpr8",
-                 "QRExpr9",    "QRExpr10",   "QRExpr11",   "QRExpr12",   "QRLabel14",
-                 "QRLabel36",  "PathL",      "QRLabel3",   "QRSysData2", "QRLabel25",
+    l.MoveRight({"QRShape3",  "QRShape4",   "QRShape5",   "QRShape6",   "QRShape7",   "QRShape8",
+                 "QRShape9",  "QRShape10",  "QRShape11",  "QRShape12",  "QRShape13",  "QRShape14",
+                 "QRShape15", "QRShape16",  "QRShape17",  "QRLabel5",   "QRLabel6",   "QRLabel7",
+                 "QRLabel8",  "QRLabel9",   "QRLabel10",  "QRLabel11",  "QRLabel12",  "QRLabel13",
+                 "QRLabel16", "QRLabel17",  "QRLabel18",  "QRLabel19",  "QRLabel20",  "QRLabel21",
+                 "QRDBText3", "QRDBText4",  "QRDBText5",  "QRDBText6",  "QRDBText7",  "QRDBText8",
+                 "QRDBText9", "QRDBText10", "QRDBText11", "QRDBText13", "QRDBText14", "QRDBText15",
+                 "QRExpr1",   "QRExpr2",    "QRExpr3",    "QRExpr4",    "QRExpr5",    "QRExpr6",
+                 "QRExpr7",   "QRExpr8",    "QRExpr9",    "QRExpr10",   "QRExpr11",   "QRExpr12",
+                 "QRLabel14", "QRLabel36",  "PathL",      "QRLabel3",   "QRSysData2", "QRLabel25",
                  "QRSysData3"},
                 s);
     l.Widen({"QRShape18", "QRShape19"}, s);
@@ -346,8 +345,8 @@ void AnalyticColumns(TPrnIntAn_Frm& l, const std::vector<int>& levels, int h) {
         const std::string k = std::to_string(levels[i]);
         const data::FieldDef* code = DefOf(l.CDS_QR, "An" + k);
         const data::FieldDef* name = DefOf(l.CDS_QR, "ImeAn" + k);
-        AddColumn(l, k + "Code", p.Left, p.Code, h, 2, CaptionOf(l.CDS_QR, "An" + k),
-                  "NevRAn" + k, code);
+        AddColumn(l, k + "Code", p.Left, p.Code, h, 2, CaptionOf(l.CDS_QR, "An" + k), "NevRAn" + k,
+                  code);
         AddColumn(l, k + "Name", p.Left + p.Code, p.Name, h, 2, CaptionOf(l.CDS_QR, "ImeAn" + k),
                   "ImeAn" + k, name);
     }
@@ -376,8 +375,8 @@ void PrintAnalyticReport(const TurnoverPrintLevel& w, data::DataSet& rows) {
     l.ColumnHeaderBand1.SetHeight(w.KolFL ? 59 : 40);
     l.DetailBand1.SetHeight(w.KolFL ? 38 : 18);
     if (w.KolFL) {
-        for (const char* t : {"QRExpr7", "QRExpr8", "QRExpr9", "QRExpr10", "QRExpr11", "QRExpr12",
-                              "QRLabel36"})
+        for (const char* t :
+             {"QRExpr7", "QRExpr8", "QRExpr9", "QRExpr10", "QRExpr11", "QRExpr12", "QRLabel36"})
             l.Text(t).SetEnabled(true);
         for (const char* s : {"QRShape18", "QRShape19"})
             dynamic_cast<report::QRShape&>(l.Item(s)).SetBrushColor(ui::clSilver);
@@ -405,10 +404,9 @@ void PrintAnalyticReport(const TurnoverPrintLevel& w, data::DataSet& rows) {
     bool landscape = n >= 2;
     if (n <= 1) {
         int choice = 1;
-        landscape =
-            reporting::AskTwoOptions("Разположение на страницата", "Portrait", "Landscape",
-                                     choice) &&
-            choice == 2;
+        landscape = reporting::AskTwoOptions("Разположение на страницата", "Portrait", "Landscape",
+                                             choice) &&
+                    choice == 2;
     }
     if (landscape)
         l.QRep.Page.PageOrientation = report::Orientation::Landscape;

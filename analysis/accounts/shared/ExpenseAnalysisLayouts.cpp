@@ -288,17 +288,21 @@ void AccountLayoutFrame::DropAbsentFields() {
     const std::string prefix = "SUM(CDS_QR.";
     for (int i = 0; i < ComponentCount(); ++i) {
         if (auto* t = dynamic_cast<report::QRDBText*>(Components(i))) {
-            if (t->Enabled() && t->DataSet() == &CDS_QR && !t->DataField().empty() &&
-                !CDS_QR.FindField(t->DataField()))
+            if (t->DataSet() == &CDS_QR && !t->DataField().empty() &&
+                !CDS_QR.FindField(t->DataField())) {
                 t->SetEnabled(false);
+                t->SetDataField("");
+            }
         } else if (auto* e = dynamic_cast<report::QRExpr*>(Components(i))) {
             const std::string& x = e->ExpressionText();
-            if (!e->Enabled() || x.size() <= prefix.size() + 1 || x.back() != ')' ||
+            if (x.size() <= prefix.size() + 1 || x.back() != ')' ||
                 !core::SameText(x.substr(0, prefix.size()), prefix))
                 continue;
-            const std::string field = x.substr(prefix.size(), x.size() - prefix.size() - 1);
-            if (!CDS_QR.FindField(field))
+            // The engine reads every sum of a run, printed or not.
+            if (!CDS_QR.FindField(x.substr(prefix.size(), x.size() - prefix.size() - 1))) {
                 e->SetEnabled(false);
+                e->SetExpression("0");
+            }
         }
     }
 }
