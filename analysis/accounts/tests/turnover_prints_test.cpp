@@ -151,10 +151,10 @@ TEST(TurnoverPrintGeometry, ChosenColumnsShareTheRoomLeftOfTheAmounts) {
 
 TEST(TurnoverPrintGeometry, AnalyticPairsEndAtTheBalances) {
     // Two levels left of 711: 4 and 6 tenths of half the room, the second pair to the edge.
-    EXPECT_EQ(AnalyticPairs(711, 2),
-              (std::vector<AnalyticPair>{{0, 142, 213}, {356, 144, 211}}));
-    EXPECT_EQ(AnalyticPairs(536, 4), (std::vector<AnalyticPair>{
-                                         {0, 54, 80}, {134, 52, 78}, {264, 52, 78}, {394, 56, 86}}));
+    EXPECT_EQ(AnalyticPairs(711, 2), (std::vector<AnalyticPair>{{0, 142, 213}, {356, 144, 211}}));
+    EXPECT_EQ(
+        AnalyticPairs(536, 4),
+        (std::vector<AnalyticPair>{{0, 54, 80}, {134, 52, 78}, {264, 52, 78}, {394, 56, 86}}));
     EXPECT_TRUE(AnalyticPairs(536, 0).empty());
     for (int n = 1; n <= 5; ++n)
         for (int edge : {382, 536, 711}) {
@@ -166,8 +166,8 @@ TEST(TurnoverPrintGeometry, AnalyticPairsEndAtTheBalances) {
 
 TEST(TurnoverPrintGeometry, OfferedFieldsLeaveOutTheFixedColumnsByTheirExactCaptions) {
     data::MemTable t;
-    for (const char* f : {"Smetka", "Ms_Text", "DataSch", "SumDt", "SumKt", "DtNach", "KtEnd",
-                          "Odd", "Case"})
+    for (const char* f :
+         {"Smetka", "Ms_Text", "DataSch", "SumDt", "SumKt", "DtNach", "KtEnd", "Odd", "Case"})
         t.AddFieldDef(f, data::FieldType::String, 20);
     t.FieldDefs()[7].DisplayLabel = "Оборот Dt "; // a trailing blank is another caption
     t.FieldDefs()[8].DisplayLabel = "оборот kt";
@@ -185,9 +185,9 @@ TEST(TurnoverPrintGeometry, OfferedFieldsLeaveOutTheFixedColumnsByTheirExactCapt
         return out;
     };
     EXPECT_EQ(captions(2), (std::vector<std::string>{"DataSch#2", "Оборот Dt #7", "оборот kt#8"}));
-    EXPECT_EQ(captions(3), (std::vector<std::string>{"DataSch#2", "Нач. салдо Dt#5",
-                                                     "Кр. салдо Kt#6", "Оборот Dt #7",
-                                                     "оборот kt#8"}));
+    EXPECT_EQ(captions(3),
+              (std::vector<std::string>{"DataSch#2", "Нач. салдо Dt#5", "Кр. салдо Kt#6",
+                                        "Оборот Dt #7", "оборот kt#8"}));
 }
 
 TEST_P(TurnoverPrints, DocumentsPrintTheChosenColumnsLeftOfTheTurnovers) {
@@ -199,8 +199,8 @@ TEST_P(TurnoverPrints, DocumentsPrintTheChosenColumnsLeftOfTheTurnovers) {
     AnswerFields({"Дата счет.", "No док."}, 0, 0, &offered);
     const auto pages = PagesOf(f->PrintBtn);
     ASSERT_TRUE(pages);
-    for (const char* fixed : {"Оборот Dt", "Оборот Kt", "Кол. Dt", "Кол. Kt", "Сметка",
-                              "Име сметка"})
+    for (const char* fixed :
+         {"Оборот Dt", "Оборот Kt", "Кол. Dt", "Кол. Kt", "Сметка", "Име сметка"})
         EXPECT_EQ(std::count(offered.begin(), offered.end(), fixed), 0) << fixed;
     EXPECT_NE(std::count(offered.begin(), offered.end(), "Дата счет."), 0);
     const std::string text = Text(*pages);
@@ -352,7 +352,8 @@ TEST_P(TurnoverPrints, AnalyticReportByTwoLevelsPrintsTwoCodeAndNamePairs) {
     EXPECT_EQ(Items(*pages, "ColBox2Name").size(), 1u);
     // A debit account: one closing column whose sum is the panel's.
     EXPECT_EQ(Items(*pages, "QRLabel11"), std::vector<std::string>{"Кр.с-до"});
-    EXPECT_EQ(Items(*pages, "QRExpr5"), std::vector<std::string>{Amount(std::stod(f->Edit5.Text()))});
+    EXPECT_EQ(Items(*pages, "QRExpr5"),
+              std::vector<std::string>{Amount(std::stod(f->Edit5.Text()))});
     EXPECT_TRUE(Items(*pages, "QRExpr6").empty());
     EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
     EXPECT_EQ(driver_.PendingAnswers(), 0);
@@ -395,8 +396,8 @@ TEST_P(TurnoverPrints, FiveAnalyticLevelsFitTheLandscapePage) {
             for (int k = 1; k <= 5; ++k)
                 for (const char* f : {"An", "NevRAn", "ImeAn"})
                     rows.AddFieldDef(f + std::to_string(k), data::FieldType::String, 120);
-            for (const char* f : {"DtNach", "KtNach", "SumDt", "SumKt", "DtEnd", "KtEnd",
-                                  "DtNachK", "KtNachK", "SumDtK", "SumKtK", "DtEndK", "KtEndK"})
+            for (const char* f : {"DtNach", "KtNach", "SumDt", "SumKt", "DtEnd", "KtEnd", "DtNachK",
+                                  "KtNachK", "SumDtK", "SumKtK", "DtEndK", "KtEndK"})
                 rows.AddFieldDef(f, data::FieldType::Float);
             rows.CreateDataSet();
             for (int r = 0; r < 3; ++r) {
