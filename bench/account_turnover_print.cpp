@@ -124,6 +124,7 @@ void LedgerPeakMemory() {
             layout->CDS_QR.CopyDataSet(rows, true);
             layout->CDS_Saldo.CopyDataSet(balances, true);
             layout->LinkBalances({"Smetka"}, {"Smetka"});
+            layout->DropAbsentFields();
             layout->ApplyMasks();
             const int pages = layout->BalansQR.Prepare()->PageCount();
             std::printf("%6d pages ", pages);
