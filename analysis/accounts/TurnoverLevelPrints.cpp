@@ -1,5 +1,5 @@
 // The chosen-columns print and the analytic report print of the account turnover analysis.
-#include "analysis/accounts/TurnoverLevelPrints.h"
+#include "analysis/accounts/TurnoverPrint.h"
 
 #include <algorithm>
 #include <cmath>

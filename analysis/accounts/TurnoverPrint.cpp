@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "analysis/accounts/TurnoverLevelPrints.h"
 #include "analysis/accounts/posting/TurnoverLevelDisplay.h"
 #include "analysis/accounts/shared/AccountAnalysisLayouts.h"
 #include "ledger/reports/registers/EnteredDocumentJournals.h"

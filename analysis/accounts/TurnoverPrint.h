@@ -4,6 +4,7 @@
 // 10, the analytic report for level 12, and the columns the user picks for every other level.
 // The layouts print a copy of the level's rows; nothing is asked of the server again.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -77,5 +78,19 @@ std::vector<AnalyticPair> AnalyticPairs(int edge, int levels);
 
 // Prints the window's level; the choice of the print-fields dialog goes back into `level`.
 void PrintTurnoverLevel(TurnoverPrintLevel& level);
+
+// The prints that reshape their layout at run time (TurnoverLevelPrints.cpp): the print-fields
+// dialog, then the chosen fields left of the level's amount columns (TIntrPrint); level 12, the
+// analytic codes with their balances, turnovers and closing balances (TPrnIntAn_Frm).
+void PrintChosenColumns(TurnoverPrintLevel& level, data::DataSet& rows);
+void PrintAnalyticReport(const TurnoverPrintLevel& level, data::DataSet& rows);
+
+// What a landscape page adds to the right of a portrait one, and the width of the pair of
+// quantity columns a print leaves out, in layout pixels.
+inline constexpr int kLandscapeShift = 330;
+inline constexpr int kHiddenPair = 138;
+
+// Token `index` (from 0) of a level's saved state text, "@" between them.
+std::string StateToken(const std::string& old, std::size_t index);
 
 } // namespace analysis

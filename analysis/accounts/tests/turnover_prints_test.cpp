@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "analysis/accounts/TInteraktivSpr_frm.h"
-#include "analysis/accounts/TurnoverLevelPrints.h"
 #include "analysis/accounts/TurnoverPrint.h"
 #include "analysis/accounts/shared/TFormAnNivo.h"
 #include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
