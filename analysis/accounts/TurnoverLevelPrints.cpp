@@ -11,6 +11,7 @@
 #include "analysis/accounts/shared/AccountAnalysisLayouts.h"
 #include "analysis/accounts/shared/FieldCaptions.h"
 #include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
+#include "common/Tokens.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
 #include "reporting/ChoiceAsks.h"
@@ -364,7 +365,7 @@ void PrintAnalyticReport(const TurnoverPrintLevel& w, data::DataSet& rows) {
         if (oneAccount)
             if (const data::Field* f = rows.RecordCount() > 0 ? rows.FindField("ms_text") : nullptr)
                 account += " - " + f->AsString();
-        account += "/" + StateToken(w.Old, 0);
+        account += "/" + common::StrTokenByString(w.Old, "@", 0);
     }
     auto layout = ui::MakeForm<TPrnIntAn_Frm>();
     TPrnIntAn_Frm& l = *layout;

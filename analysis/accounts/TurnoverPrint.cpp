@@ -5,6 +5,7 @@
 
 #include "analysis/accounts/posting/TurnoverLevelDisplay.h"
 #include "analysis/accounts/shared/AccountAnalysisLayouts.h"
+#include "common/Tokens.h"
 #include "ledger/reports/registers/EnteredDocumentJournals.h"
 #include "platform/core/Text.h"
 #include "reporting/ChoiceAsks.h"
@@ -137,20 +138,9 @@ void PrintLedger(const TurnoverPrintLevel& w, data::DataSet& rows) {
 
 } // namespace
 
-std::string StateToken(const std::string& old, std::size_t index) {
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < index; ++i) {
-        from = old.find('@', from);
-        if (from == std::string::npos)
-            return {};
-        ++from;
-    }
-    const std::size_t end = old.find('@', from);
-    return old.substr(from, end == std::string::npos ? std::string::npos : end - from);
-}
-
 std::string PeriodLine(const std::string& old) {
-    return "От:" + StateToken(old, 3) + " До:" + StateToken(old, 4);
+    return "От:" + common::StrTokenByString(old, "@", 3) +
+           " До:" + common::StrTokenByString(old, "@", 4);
 }
 
 std::string FilterLine(const std::string& monthLine, const std::string& lastEntry,
@@ -164,11 +154,11 @@ std::string FilterLine(const std::string& monthLine, const std::string& lastEntr
     if (((packed >> 5) & 127) <= 1)
         return monthLine;
     std::string line = "Филтър по: " + selSm;
-    if (const std::string an = StateToken(old, 0); !an.empty())
+    if (const std::string an = common::StrTokenByString(old, "@", 0); !an.empty())
         line += "/" + an;
-    if (const std::string kor = StateToken(old, 2); !kor.empty())
+    if (const std::string kor = common::StrTokenByString(old, "@", 2); !kor.empty())
         line += " - " + kor;
-    if (const std::string korAn = StateToken(old, 1); !korAn.empty())
+    if (const std::string korAn = common::StrTokenByString(old, "@", 1); !korAn.empty())
         line += "/" + korAn;
     return line;
 }

@@ -4,7 +4,6 @@
 // 10, the analytic report for level 12, and the columns the user picks for every other level.
 // The layouts print a copy of the level's rows; nothing is asked of the server again.
 #pragma once
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -89,8 +88,5 @@ void PrintAnalyticReport(const TurnoverPrintLevel& level, data::DataSet& rows);
 // quantity columns a print leaves out, in layout pixels.
 inline constexpr int kLandscapeShift = 330;
 inline constexpr int kHiddenPair = 138;
-
-// Token `index` (from 0) of a level's saved state text, "@" between them.
-std::string StateToken(const std::string& old, std::size_t index);
 
 } // namespace analysis

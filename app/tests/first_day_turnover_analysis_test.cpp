@@ -40,6 +40,23 @@ protected:
                 w = a;
         return w;
     }
+    // The grid row (from 1) of the account; 0 when it is not shown.
+    static int RowOf(analysis::TInteraktivSpr_frm& w, const std::string& account) {
+        for (int r = 0; r < w.Obrgrd.RowCount(); ++r)
+            if (w.Obrgrd.FieldTextAt(r, "Smetka") == account)
+                return r + 1;
+        return 0;
+    }
+    // "Ан. справка" of the current row by customer, and by invoice as well when asked.
+    void AnalyticReport(analysis::TInteraktivSpr_frm& w, bool byInvoice) {
+        driver_.OnModal("FormAnNivo", [byInvoice](ui::Form& form) {
+            auto& chooser = static_cast<analysis::TFormAnNivo&>(form);
+            chooser.CB1.SetChecked(true);
+            chooser.CB2.SetChecked(byInvoice);
+            chooser.BitBtn1.Click();
+        });
+        driver_.Click(w.BtAn);
+    }
 };
 
 TEST_P(FirstDayTurnoverAnalysis, AnInvoicesAccountDescendsToItsDocumentAndBack) {
@@ -90,24 +107,12 @@ TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountByCustomerAndInvoice) {
     analysis::TInteraktivSpr_frm* w = OpenThisMonth();
     ASSERT_NE(w, nullptr);
     driver_.PressKey(*w, ui::VK_F2);
-    int row = 0;
-    for (int r = 0; r < w->Obrgrd.RowCount() && row == 0; ++r)
-        if (w->Obrgrd.FieldTextAt(r, "Smetka") == "411")
-            row = r + 1;
+    const int row = RowOf(*w, "411");
     ASSERT_GT(row, 0) << Shown();
     w->Obrgrd.UserSelectRow(row);
     const double closing = w->Rows()->FieldByName("KP_DT_St").AsFloat();
     EXPECT_DOUBLE_EQ(closing, 156);
-    const auto report = [&](bool byInvoice) {
-        driver_.OnModal("FormAnNivo", [byInvoice](ui::Form& form) {
-            auto& chooser = static_cast<analysis::TFormAnNivo&>(form);
-            chooser.CB1.SetChecked(true);
-            chooser.CB2.SetChecked(byInvoice);
-            chooser.BitBtn1.Click();
-        });
-        driver_.Click(w->BtAn);
-    };
-    report(false);
+    AnalyticReport(*w, false);
     ASSERT_EQ(w->Level, 12) << Shown();
     EXPECT_EQ(w->LSpr.Caption(), "АНАЛИТИЧНА СПРАВКА");
     ASSERT_EQ(w->Rows()->RecordCount(), 1) << Shown();
@@ -118,7 +123,7 @@ TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountByCustomerAndInvoice) {
     driver_.Click(w->BackBtn);
     ASSERT_EQ(w->Level, 1);
     w->Obrgrd.UserSelectRow(row);
-    report(true);
+    AnalyticReport(*w, true);
     ASSERT_EQ(w->Level, 12) << Shown();
     double dtEnd = 0;
     for (w->Rows()->First(); !w->Rows()->Eof(); w->Rows()->Next())
@@ -174,10 +179,7 @@ TEST_P(FirstDayTurnoverAnalysis, TheSheetAndAnInvoicesEntriesPrinted) {
     for (ui::Edit* e : {&w->Edit1, &w->Edit2, &w->Edit3, &w->Edit4, &w->Edit5, &w->Edit6})
         sums += "\n" + core::FormatFloat(common::CurrentSession().AmountMask, std::stod(e->Text()));
     EXPECT_NE(sheet.find(sums), std::string::npos) << sums << "\n---\n" << sheet;
-    int row = 0;
-    for (int r = 0; r < w->Obrgrd.RowCount() && row == 0; ++r)
-        if (w->Obrgrd.FieldTextAt(r, "Smetka") == "411")
-            row = r + 1;
+    const int row = RowOf(*w, "411");
     ASSERT_GT(row, 0) << Shown();
     w->Obrgrd.UserSelectRow(row);
     driver_.Click(w->BtDoc);
@@ -228,10 +230,7 @@ TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountPrintedByDocumentsLedgerAndA
         return core::FormatFloat(common::CurrentSession().AmountMask, v);
     };
     const auto select411 = [&] {
-        int row = 0;
-        for (int r = 0; r < w->Obrgrd.RowCount() && row == 0; ++r)
-            if (w->Obrgrd.FieldTextAt(r, "Smetka") == "411")
-                row = r + 1;
+        const int row = RowOf(*w, "411");
         ASSERT_GT(row, 0) << Shown();
         w->Obrgrd.UserSelectRow(row);
     };
@@ -277,13 +276,7 @@ TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountPrintedByDocumentsLedgerAndA
 
     // The analytic report by customer and invoice: landscape, a pair for each level.
     select411();
-    driver_.OnModal("FormAnNivo", [](ui::Form& form) {
-        auto& chooser = static_cast<analysis::TFormAnNivo&>(form);
-        chooser.CB1.SetChecked(true);
-        chooser.CB2.SetChecked(true);
-        chooser.BitBtn1.Click();
-    });
-    driver_.Click(w->BtAn);
+    AnalyticReport(*w, true);
     ASSERT_EQ(w->Level, 12) << Shown();
     const auto analytic = printed();
     ASSERT_TRUE(analytic) << Shown();

@@ -23,6 +23,19 @@
 namespace app {
 namespace gui_account_turnover_menu_test {
 
+// One manual posting on 12.03.2024: 411 debited 1200 against 702 and credited 450.50 by 501.
+bool SaveMarchEntries(testkit::TestServer& server) {
+    const std::vector<std::string> none{"", "", "", "", ""};
+    std::int64_t sar1 = 0, sar2 = 0;
+    testkit::Workstation ws(server, testkit::Mode::Local);
+    return testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
+                                     testkit::DocumentStream(testkit::ManualPostingDocument(
+                                         {{{"411", "1200", none}, {"702", "1200", none}},
+                                          {{"501", "450.5", none}, {"411", "450.5", none}}},
+                                         "12.03.2024")),
+                                     sar1, sar2);
+}
+
 TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
     const auto shots = apptests::MenuShots("account-turnover-menu");
     testkit::TestServer server("gui-account-turnover-menu");
@@ -34,18 +47,7 @@ TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
     int rows = 0, documents = 0;
     bool documentBands = true;
     {
-        const std::vector<std::string> none{"", "", "", "", ""};
-        std::int64_t sar1 = 0, sar2 = 0;
-        {
-            testkit::Workstation ws(server, testkit::Mode::Local);
-            saved =
-                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
-                                          testkit::DocumentStream(testkit::ManualPostingDocument(
-                                              {{{"411", "1200", none}, {"702", "1200", none}},
-                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
-                                              "12.03.2024")),
-                                          sar1, sar2);
-        }
+        saved = SaveMarchEntries(server);
         apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
         RegisterBuiltFeatures();
         common::CurrentSession().WorkYear = 2024;
@@ -102,18 +104,7 @@ TEST(GuiAccountTurnoverMenu, LedgerOfAnAccountListsItsCorrespondents) {
     std::vector<std::string> correspondents;
     bool saved = false, shot = false;
     {
-        const std::vector<std::string> none{"", "", "", "", ""};
-        std::int64_t sar1 = 0, sar2 = 0;
-        {
-            testkit::Workstation ws(server, testkit::Mode::Local);
-            saved =
-                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
-                                          testkit::DocumentStream(testkit::ManualPostingDocument(
-                                              {{{"411", "1200", none}, {"702", "1200", none}},
-                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
-                                              "12.03.2024")),
-                                          sar1, sar2);
-        }
+        saved = SaveMarchEntries(server);
         apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
         RegisterBuiltFeatures();
         common::CurrentSession().WorkYear = 2024;
@@ -219,18 +210,7 @@ TEST(GuiAccountTurnoverMenu, PrintOfTheTurnoverSheetOpensItsPreview) {
     std::string page, turnover;
     bool saved = false, shot = false;
     {
-        const std::vector<std::string> none{"", "", "", "", ""};
-        std::int64_t sar1 = 0, sar2 = 0;
-        {
-            testkit::Workstation ws(server, testkit::Mode::Local);
-            saved =
-                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
-                                          testkit::DocumentStream(testkit::ManualPostingDocument(
-                                              {{{"411", "1200", none}, {"702", "1200", none}},
-                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
-                                              "12.03.2024")),
-                                          sar1, sar2);
-        }
+        saved = SaveMarchEntries(server);
         apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals, [&](ui::Form& modal) {
             if (auto* p = dynamic_cast<reporting::TPreview_form*>(&modal); p && page.empty()) {
                 page = p->QRPreview1.Model().Pages()->PageText(0);
@@ -263,12 +243,6 @@ TEST(GuiAccountTurnoverMenu, PrintOfTheTurnoverSheetOpensItsPreview) {
     EXPECT_TRUE(shot);
 }
 
-} // namespace gui_account_turnover_menu_test
-} // namespace app
-
-namespace app {
-namespace gui_account_turnover_menu_test {
-
 // "Печат" at an account's documents opens the print-fields dialog and then the preview of the
 // chosen columns left of the turnovers.
 TEST(GuiAccountTurnoverMenu, PrintOfTheDocumentsAsksTheFieldsThenPreviews) {
@@ -281,18 +255,7 @@ TEST(GuiAccountTurnoverMenu, PrintOfTheDocumentsAsksTheFieldsThenPreviews) {
     int offered = 0;
     bool saved = false, dialogShot = false, previewShot = false;
     {
-        const std::vector<std::string> none{"", "", "", "", ""};
-        std::int64_t sar1 = 0, sar2 = 0;
-        {
-            testkit::Workstation ws(server, testkit::Mode::Local);
-            saved =
-                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
-                                          testkit::DocumentStream(testkit::ManualPostingDocument(
-                                              {{{"411", "1200", none}, {"702", "1200", none}},
-                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
-                                              "12.03.2024")),
-                                          sar1, sar2);
-        }
+        saved = SaveMarchEntries(server);
         apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals, [&](ui::Form& modal) {
             fe.Flush();
             if (auto* d = dynamic_cast<analysis::TInteraktivProd_ModalFrm*>(&modal)) {

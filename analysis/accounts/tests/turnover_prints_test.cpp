@@ -63,6 +63,20 @@ protected:
             sar1, sar2, &why))
             << why;
     }
+    // "Ан. справка" of the account by the analytic levels given.
+    void AnalyticReport(TInteraktivSpr_frm& f, const std::string& account,
+                        const std::vector<int>& levels) {
+        f.Obrgrd.UserSelectRow(RowOf(f, "Smetka", account));
+        driver_.OnModal("FormAnNivo", [levels](ui::Form& form) {
+            auto& chooser = static_cast<TFormAnNivo&>(form);
+            ui::CheckBox* boxes[] = {&chooser.CB1, &chooser.CB2, &chooser.CB3, &chooser.CB4,
+                                     &chooser.CB5};
+            for (int k : levels)
+                boxes[k - 1]->SetChecked(true);
+            chooser.BitBtn1.Click();
+        });
+        driver_.Click(f.BtAn);
+    }
     static int RowOf(TInteraktivSpr_frm& f, const std::string& field, const std::string& value) {
         for (int r = 0; r < f.Obrgrd.RowCount(); ++r)
             if (f.Obrgrd.FieldTextAt(r, field) == value)
@@ -326,14 +340,7 @@ TEST_P(TurnoverPrints, AnalyticReportByTwoLevelsPrintsTwoCodeAndNamePairs) {
     PostWithCodes("411", {"K1", "F1"}, "10", "05.03.2024");
     PostWithCodes("411", {"K1", "F2"}, "15", "06.03.2024");
     auto f = OpenMarch();
-    f->Obrgrd.UserSelectRow(RowOf(*f, "Smetka", "411"));
-    driver_.OnModal("FormAnNivo", [](ui::Form& form) {
-        auto& chooser = static_cast<TFormAnNivo&>(form);
-        chooser.CB1.SetChecked(true);
-        chooser.CB2.SetChecked(true);
-        chooser.BitBtn1.Click();
-    });
-    driver_.Click(f->BtAn);
+    AnalyticReport(*f, "411", {1, 2});
     ASSERT_EQ(f->Level, 12);
     // Two levels: landscape without asking.
     const auto pages = PagesOf(f->PrintBtn);
@@ -362,14 +369,7 @@ TEST_P(TurnoverPrints, AnalyticReportTakesTheCodesOfItsLevelsByName) {
     PostWithCodes("611", {"A1", "B1", "C1"}, "10", "05.03.2024");
     PostWithCodes("611", {"A1", "B2", "C2"}, "20", "06.03.2024");
     auto f = OpenMarch();
-    f->Obrgrd.UserSelectRow(RowOf(*f, "Smetka", "611"));
-    driver_.OnModal("FormAnNivo", [](ui::Form& form) {
-        auto& chooser = static_cast<TFormAnNivo&>(form);
-        chooser.CB1.SetChecked(true);
-        chooser.CB3.SetChecked(true);
-        chooser.BitBtn1.Click();
-    });
-    driver_.Click(f->BtAn);
+    AnalyticReport(*f, "611", {1, 3});
     ASSERT_EQ(f->Level, 12);
     ASSERT_EQ(f->AnNivo & 31, 5);
     const auto pages = PagesOf(f->PrintBtn);
