@@ -36,6 +36,19 @@ bool SaveMarchEntries(testkit::TestServer& server) {
                                      sar1, sar2);
 }
 
+// The working month's turnover sheet built by F2, the grid on 411; false when 411 is not shown.
+bool SheetAt411(analysis::TInteraktivSpr_frm& w) {
+    w.PressKey(ui::VK_F2);
+    ui::App().ProcessMessages();
+    for (int r = 0; r < w.Obrgrd.RowCount(); ++r)
+        if (w.Obrgrd.FieldTextAt(r, "Smetka") == "411") {
+            w.Obrgrd.SetFocus();
+            w.Obrgrd.UserSelectRow(r + 1);
+            return true;
+        }
+    return false;
+}
+
 TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
     const auto shots = apptests::MenuShots("account-turnover-menu");
     testkit::TestServer server("gui-account-turnover-menu");
@@ -111,15 +124,7 @@ TEST(GuiAccountTurnoverMenu, LedgerOfAnAccountListsItsCorrespondents) {
         common::CurrentSession().WorkMonth = 3;
         desk.Open<analysis::TInteraktivSpr_frm>(
             3, 310, 3101, "Анализ на оборотите по сметки", [&](analysis::TInteraktivSpr_frm& w) {
-                w.PressKey(ui::VK_F2);
-                ui::App().ProcessMessages();
-                int row411 = 0;
-                for (int r = 0; r < w.Obrgrd.RowCount(); ++r)
-                    if (w.Obrgrd.FieldTextAt(r, "Smetka") == "411")
-                        row411 = r + 1;
-                ASSERT_GT(row411, 0);
-                w.Obrgrd.SetFocus();
-                w.Obrgrd.UserSelectRow(row411);
+                ASSERT_TRUE(SheetAt411(w));
                 EXPECT_TRUE(fe.ClickControl(w.BtGK));
                 ui::App().ProcessMessages();
                 ledger = w.LSpr.Caption();
@@ -273,23 +278,15 @@ TEST(GuiAccountTurnoverMenu, PrintOfTheDocumentsAsksTheFieldsThenPreviews) {
         reporting::InstallPreviewWindow();
         common::CurrentSession().WorkYear = 2024;
         common::CurrentSession().WorkMonth = 3;
-        desk.Open<analysis::TInteraktivSpr_frm>(
-            3, 310, 3101, "Анализ на оборотите по сметки", [&](analysis::TInteraktivSpr_frm& w) {
-                w.PressKey(ui::VK_F2);
-                ui::App().ProcessMessages();
-                int row411 = 0;
-                for (int r = 0; r < w.Obrgrd.RowCount(); ++r)
-                    if (w.Obrgrd.FieldTextAt(r, "Smetka") == "411")
-                        row411 = r + 1;
-                ASSERT_GT(row411, 0);
-                w.Obrgrd.SetFocus();
-                w.Obrgrd.UserSelectRow(row411);
-                EXPECT_TRUE(fe.ClickControl(w.BtDoc));
-                ui::App().ProcessMessages();
-                ASSERT_EQ(w.Level, 3);
-                EXPECT_TRUE(fe.ClickControl(w.PrintBtn));
-                ui::App().ProcessMessages();
-            });
+        desk.Open<analysis::TInteraktivSpr_frm>(3, 310, 3101, "Анализ на оборотите по сметки",
+                                                [&](analysis::TInteraktivSpr_frm& w) {
+                                                    ASSERT_TRUE(SheetAt411(w));
+                                                    EXPECT_TRUE(fe.ClickControl(w.BtDoc));
+                                                    ui::App().ProcessMessages();
+                                                    ASSERT_EQ(w.Level, 3);
+                                                    EXPECT_TRUE(fe.ClickControl(w.PrintBtn));
+                                                    ui::App().ProcessMessages();
+                                                });
     }
     ui::App().Reset();
     EXPECT_TRUE(saved);
