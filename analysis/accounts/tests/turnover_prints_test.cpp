@@ -335,6 +335,30 @@ TEST_P(TurnoverPrints, LedgerByDatesTakesEachDaysBalances) {
     EXPECT_TRUE(Items(*pages, "QRDBText7").empty());
 }
 
+TEST_P(TurnoverPrints, LedgerOfAnAnalyticRowTakesThatRowsBalances) {
+    PostWithCodes("411", {"K1", "F1"}, "10", "05.02.2024");
+    PostWithCodes("411", {"K1", "F2"}, "15", "06.03.2024");
+    PostWithCodes("411", {"K2", "F3"}, "40", "07.03.2024");
+    auto f = OpenMarch();
+    AnalyticReport(*f, "411", {1, 2});
+    ASSERT_EQ(f->Level, 12);
+    // The customer K1's second invoice: the customer opens at 10, the invoice at 0.
+    const int row = RowOf(*f, "NevRAn2", "F2");
+    ASSERT_GT(row, 0);
+    f->Obrgrd.UserSelectRow(row);
+    ASSERT_TRUE(f->BtGK.Enabled());
+    driver_.Click(f->BtGK);
+    ASSERT_EQ(f->Level, 10);
+    AnswerPage(1);
+    const auto pages = PagesOf(f->PrintBtn);
+    ASSERT_TRUE(pages);
+    // The group's balances are the report's row of its account, customer and invoice.
+    EXPECT_EQ(Items(*pages, "QRDBText6"), std::vector<std::string>{Amount(0)});
+    EXPECT_EQ(Items(*pages, "QRDBText8"), std::vector<std::string>{Amount(15)});
+    EXPECT_TRUE(Items(*pages, "QRDBText7").empty());
+    EXPECT_EQ(Items(*pages, "QRExpr4"), std::vector<std::string>{Amount(15)});
+}
+
 TEST_P(TurnoverPrints, AnalyticReportByTwoLevelsPrintsTwoCodeAndNamePairs) {
     Exec("INSERT INTO DBKart.Klienty (Id, Text_Text) VALUES ('K1', 'Клиент 1')");
     PostWithCodes("411", {"K1", "F1"}, "10", "05.03.2024");
