@@ -59,11 +59,12 @@ std::string CaptionOf(const data::DataSet& rows, const std::string& name) {
     return d ? FieldCaption(*d) : name;
 }
 
-// A framed column added at run time: its box and caption in the header band, its value in the
-// detail band.
+// A framed column added at run time: its box and caption in the header band (in the font of the
+// layout's caption `like`), its value in the detail band.
 void AddColumn(AccountLayoutFrame& l, const std::string& n, int left, int width, int boxHeight,
-               int captionTop, const std::string& caption, const std::string& field,
+               const char* like, const std::string& caption, const std::string& field,
                const data::FieldDef* def) {
+    const int captionTop = 2;
     auto& box = l.Make<report::QRShape>("ColBox" + n, &l.ColumnHeaderBand1);
     box.SetShape(report::ShapeKind::Rectangle);
     box.SetBounds(left, 1, width, boxHeight);
@@ -73,7 +74,7 @@ void AddColumn(AccountLayoutFrame& l, const std::string& n, int left, int width,
     label.SetAutoStretch(true);
     label.SetWordWrap(true);
     label.SetAlignment(ui::TextAlignment::Center);
-    label.SetFont(ColumnFont());
+    label.SetFont(l.Text(like).GetFont());
     label.SetCaption(caption);
     auto& value = l.Make<report::QRDBText>("ColData" + n, &l.DetailBand1);
     value.SetDataSet(&l.CDS_QR);
@@ -252,7 +253,7 @@ void PrintChosenColumns(TurnoverPrintLevel& w, data::DataSet& rows) {
             caption = "Салдо DT нач.";
         else if (choice.VidSpr == 1 && caption == "Сума край")
             caption = "Салдо DT край";
-        AddColumn(l, std::to_string(i + 1), at.Left, at.Width, 25, 2, caption, d.Name, &d);
+        AddColumn(l, std::to_string(i + 1), at.Left, at.Width, 35, "QRLabel8", caption, d.Name, &d);
     }
     l.DropAbsentFields();
     l.ApplyMasks();
@@ -346,10 +347,10 @@ void AnalyticColumns(TPrnIntAn_Frm& l, const std::vector<int>& levels, int h) {
         const std::string k = std::to_string(levels[i]);
         const data::FieldDef* code = DefOf(l.CDS_QR, "An" + k);
         const data::FieldDef* name = DefOf(l.CDS_QR, "ImeAn" + k);
-        AddColumn(l, k + "Code", p.Left, p.Code, h, 2, CaptionOf(l.CDS_QR, "An" + k), "NevRAn" + k,
-                  code);
-        AddColumn(l, k + "Name", p.Left + p.Code, p.Name, h, 2, CaptionOf(l.CDS_QR, "ImeAn" + k),
-                  "ImeAn" + k, name);
+        AddColumn(l, k + "Code", p.Left, p.Code, h, "QRLabel1", CaptionOf(l.CDS_QR, "An" + k),
+                  "NevRAn" + k, code);
+        AddColumn(l, k + "Name", p.Left + p.Code, p.Name, h, "QRLabel4",
+                  CaptionOf(l.CDS_QR, "ImeAn" + k), "ImeAn" + k, name);
     }
 }
 

@@ -19,8 +19,8 @@ constexpr auto R = ui::TextAlignment::Right;
 const E kFrame[] = {
     {E::Label, "QRLabel3", 0, 665, 7, 36, 16, "стр.", 9, true, true},
     {E::Label, "QRLabel22", 5, 0, 3, 89, 19, " Pelva v.98W ", 11, true, true},
-    {E::Label, "QRLabel2", 5, 92, 4, 101, 17, "  Orvanteks  Ltd.  ", 9, true},
-    {E::Label, "QRLabel25", 5, 568, 3, 37, 16, "Printed", 9, true, true},
+    {E::Label, "QRLabel2", 5, 92, 4, 140, 17, "  Orvanteks  Ltd.  ", 9, true},
+    {E::Label, "QRLabel25", 5, 526, 3, 54, 16, "Printed", 9, true, true},
 };
 
 // "Обороти по дати": a row of amounts and, in a silver frame under it, a row of quantities.
@@ -182,7 +182,7 @@ AccountLayoutFrame::AccountLayoutFrame(ui::Component* owner, std::string name,
     page.SetBounds(703 + shift, 7, 27, 16);
     auto& printed = Make<report::QRSysData>("QRSysData3", &PageFooterBand1);
     printed.SetData(report::SysDataKind::DateTime);
-    printed.SetBounds(612 + shift, 3, 120, 16);
+    printed.SetBounds(582 + shift, 3, 150, 16);
     for (report::QRSysData* s : {&page, &printed}) {
         ui::Font f;
         f.Name = "Times New Roman";

@@ -18,12 +18,14 @@
 #include "ledger/posting/ManualPosting.h"
 #include "platform/core/Format.h"
 #include "platform/data/MemTable.h"
+#include "platform/report/Output.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Keys.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/LayoutOverlaps.h"
 #include "testing/ManualPostingDocuments.h"
+#include "testing/ReportTestUtil.h"
 #include "testing/SavedDocuments.h"
 
 namespace analysis {
@@ -113,8 +115,10 @@ protected:
             driver_.Click(*f.FindControl("BitBtn1"));
         });
     }
-    // The pages of the preview the click opens (null when none opened).
-    std::shared_ptr<const report::PreparedPages> PagesOf(ui::Control& button) {
+    // The pages of the preview the click opens (null when none opened); the first saved as a
+    // picture when named.
+    std::shared_ptr<const report::PreparedPages> PagesOf(ui::Control& button,
+                                                         const std::string& png = {}) {
         std::shared_ptr<const report::PreparedPages> pages;
         driver_.OnModal("Preview_form", [&](ui::Form& form) {
             auto& p = dynamic_cast<reporting::TPreview_form&>(form);
@@ -125,6 +129,10 @@ protected:
         driver_.Click(button);
         if (!pages)
             ADD_FAILURE() << "no preview: " << driver_.LastMessage();
+        else if (!png.empty() && pages->PageCount() > 0)
+            report::SavePagePng(*pages, 0,
+                                reporttest::OutputDir() + "/" + png +
+                                    (Local() ? "_local" : "_server") + ".png");
         return pages;
     }
     static std::string Text(const report::PreparedPages& pages) {
@@ -210,7 +218,7 @@ TEST_P(TurnoverPrints, DocumentsPrintTheChosenColumnsLeftOfTheTurnovers) {
     ASSERT_EQ(f->Level, 3);
     std::vector<std::string> offered;
     AnswerFields({"Дата счет.", "No док."}, 0, 0, &offered);
-    const auto pages = PagesOf(f->PrintBtn);
+    const auto pages = PagesOf(f->PrintBtn, "turnover_documents_print");
     ASSERT_TRUE(pages);
     for (const char* fixed :
          {"Оборот Dt", "Оборот Kt", "Кол. Dt", "Кол. Kt", "Сметка", "Име сметка"})
@@ -254,7 +262,7 @@ TEST_P(TurnoverPrints, DatesOfADebitAccountPrintItsBalancesOnALandscapePage) {
     ASSERT_EQ(f->Vid_Sm, 1);
     std::vector<std::string> offered;
     AnswerFields({"Дата счет."}, 1, 1, &offered);
-    const auto pages = PagesOf(f->PrintBtn);
+    const auto pages = PagesOf(f->PrintBtn, "turnover_dates_print");
     ASSERT_TRUE(pages);
     for (const char* balance : {"Нач. салдо Dt", "Кр. салдо Dt"})
         EXPECT_EQ(std::count(offered.begin(), offered.end(), balance), 0) << balance;
@@ -291,7 +299,7 @@ TEST_P(TurnoverPrints, LedgerGroupHeaderCarriesTheAccountsBalancesOfTheSheet) {
     for (int choice : {1, 2}) {
         SCOPED_TRACE(choice);
         AnswerPage(choice);
-        const auto pages = PagesOf(f->PrintBtn);
+        const auto pages = PagesOf(f->PrintBtn, "turnover_ledger_print_" + std::to_string(choice));
         ASSERT_TRUE(pages);
         EXPECT_EQ(pages->PageWidthMm() > 290, choice == 2);
         EXPECT_EQ(Items(*pages, "QRLabel4"), std::vector<std::string>{"ГЛАВНА КНИГА"});
@@ -367,7 +375,7 @@ TEST_P(TurnoverPrints, AnalyticReportByTwoLevelsPrintsTwoCodeAndNamePairs) {
     AnalyticReport(*f, "411", {1, 2});
     ASSERT_EQ(f->Level, 12);
     // Two levels: landscape without asking.
-    const auto pages = PagesOf(f->PrintBtn);
+    const auto pages = PagesOf(f->PrintBtn, "turnover_analytic_print");
     ASSERT_TRUE(pages);
     EXPECT_GT(pages->PageWidthMm(), 290);
     const std::string text = Text(*pages);
