@@ -370,6 +370,31 @@ LevelDisplaySql AnalyticSheet(const TurnoverSelection& s, const std::vector<int>
     return d;
 }
 
+// Levels 15 (by material and warehouse) and 16 (by warehouse) over the issued materials, with
+// the catalogues' names ("Mat", "Skld").
+LevelDisplaySql IssuedMaterials(const TurnoverSelection& s, const std::vector<int>& an) {
+    LevelDisplaySql d;
+    const bool materials = s.Level == 15;
+    std::string lead, group;
+    if (s.Flag & kFlagAnalytic)
+        for (int i : an) {
+            lead += "An" + N(i) + ", ImeAn" + N(i) + ", ";
+            group += ", An" + N(i) + ", ImeAn" + N(i);
+        }
+    std::string sql = "SELECT " + lead;
+    if (materials)
+        sql += "IdMat AS ID_Mat, MIN(Mat.Text_Text) AS ImeMat, ";
+    sql += "IdSkl AS ID_Sklad, MIN(Skld.Text_Text) AS ImeSklad, ROUND(SUM(KolDt), {Q}) AS RKol, "
+           "ROUND(SUM(SumDt), {A}) AS Suma FROM obr LEFT JOIN Skld ON Skld.Id = obr.IdSkl";
+    if (materials)
+        sql += " LEFT JOIN Mat ON Mat.Id = obr.IdMat";
+    sql += materials ? " GROUP BY IdMat, IdSkl" : " GROUP BY IdSkl";
+    sql += group;
+    sql += materials ? " ORDER BY IdMat, IdSkl" : " ORDER BY IdSkl";
+    d.Sql = sql;
+    return d;
+}
+
 } // namespace
 
 std::vector<int> ChosenAnalyticLevels(int level, int anNivo) {
@@ -406,6 +431,9 @@ LevelDisplaySql LevelDisplay(const TurnoverSelection& s) {
         return Analytic(s, an);
     case 13:
         return AnalyticSheet(s, an);
+    case 15:
+    case 16:
+        return IssuedMaterials(s, an);
     default:
         throw core::Error("Непознато ниво на справката: " + N(s.Level));
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/accounts/posting/AnalyticBalanceRows.h"
+#include "analysis/accounts/posting/TurnoverLevelDisplay.h"
 #include "analysis/accounts/posting/TurnoverLevelQuery.h"
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
@@ -250,6 +251,63 @@ void AppendLevelRows(data::Session& db, const TurnoverLevelQuery& q, data::MemTa
     AppendRows(st, t);
 }
 
+// Levels 15 and 16: each expense line of the period on whose entry a stock account (30x) is
+// credited with a material of the catalogue: the warehouse and material from that stock line.
+// The lines of an entry are those of one document and entry number; a "%" in the account is
+// compared as it stands.
+void BuildIssuedMaterials(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    std::vector<std::string> accounts = s.Accounts;
+    if (!s.Pattern.empty())
+        accounts = {s.Pattern};
+    if (accounts.empty())
+        return;
+    std::string columns = "T1.Smetka AS Smetka";
+    std::string where = "T1.DataSch BETWEEN ? AND ? AND T1.Smetka IN (";
+    std::vector<data::Value> values{data::Value(core::ToIsoDate(s.From)),
+                                    data::Value(core::ToIsoDate(s.To))};
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        where += i ? ", ?" : "?";
+        values.emplace_back(accounts[i]);
+    }
+    where += ") AND T2.KorSm LIKE '30%'";
+    if (!s.Users.empty()) {
+        where += " AND T1.SPOT IN (";
+        for (std::size_t i = 0; i < s.Users.size(); ++i) {
+            where += i ? ", ?" : "?";
+            values.emplace_back(s.Users[i]);
+        }
+        where += ")";
+    }
+    if (s.Flag & kFlagAnalytic)
+        for (int i : ChosenAnalyticLevels(s.Level, s.AnNivo)) {
+            const std::string n = std::to_string(i);
+            const auto k = static_cast<std::size_t>(i - 1);
+            columns += ", T1.An" + n + " AS An" + n;
+            where += " AND T1.An" + n + " = ?";
+            values.emplace_back(k < s.AnCodes.size() ? s.AnCodes[k] : std::string());
+        }
+    if (s.Flag & kFlagDates)
+        columns += ", MIN(T1.DataSch) AS DataSch";
+    columns += ", MIN(T2.KorAn1) AS IdSkl, MIN(T2.KorAn2) AS IdMat, MIN(T1.SumDt) AS SumDt, "
+               "MIN(T1.KolDt) AS KolDt";
+    std::string sql;
+    std::vector<data::Value> all;
+    for (const char* lines : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
+        // One row per expense line, whatever number of stock lines its entry has.
+        sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT " + columns + " FROM " +
+               lines + " T1 JOIN " + lines +
+               " T2 ON T2.SAR1 = T1.SAR1 AND T2.SAR2 = T1.SAR2 AND T2.SARN = T1.SARN AND "
+               "T2.Godina = T1.Godina JOIN DBKart.Mat Mat ON Mat.Id = T2.KorAn2 WHERE " +
+               where +
+               " GROUP BY T1.Smetka, T1.An1, T1.An2, T1.An3, T1.An4, T1.An5, T1.Godina, "
+               "T1.Mesec, T1.\"No\"";
+        all.insert(all.end(), values.begin(), values.end());
+    }
+    auto st = db.Db().Prepare(sql + " ORDER BY IdSkl");
+    st.Bind(all);
+    AppendRows(st, t);
+}
+
 // Running balances kept in whole units, so that no float noise accumulates over the rows.
 void RoundBalance(CarriedBalance& b, const Units& money, const Units& qty) {
     b.SDt = money.Back(money.Of(b.SDt));
@@ -409,6 +467,8 @@ std::unique_ptr<data::MemTable> NewTurnoverLevelTable() {
     }
     text("KorSm", 20);
     text("ImeKorSm", 50);
+    text("IdSkl", 30);
+    text("IdMat", 30);
     text("Gr", 2);
     text("KorGr", 2);
     text("ImeGr", 50);
@@ -467,12 +527,16 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
     case 13:
         BuildAnalyticBalances(db, s, *t);
         break;
+    case 15:
+    case 16:
+        BuildIssuedMaterials(db, s, *t);
+        break;
     default:
         break;
     }
     // The codes of the chosen analytic levels carry their names.
     const bool coded = s.Level == 2 || s.Level == 3 || s.Level == 5 || s.Level == 10 ||
-                       s.Level == 11 || s.Level == 14;
+                       s.Level == 11 || s.Level == 14 || s.Level == 15 || s.Level == 16;
     if (coded && (s.Flag & kFlagAnalytic))
         NameAnalyticCodes(db, s, *t);
     t->First();

@@ -54,6 +54,9 @@ std::string LevelTableStem(int level) {
         return "BR4";
     case 14:
         return "Lavel12";
+    case 15:
+    case 16:
+        return "Lavel16";
     default:
         return "";
     }
@@ -71,6 +74,8 @@ bool KnownTurnoverLevel(int level) {
     case 12:
     case 13:
     case 14:
+    case 15:
+    case 16:
     case 20:
     case 21:
         return true;
