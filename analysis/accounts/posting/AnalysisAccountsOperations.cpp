@@ -163,6 +163,13 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     if (Potr_Fil)
         s.Users = ParseNumberList(Potr_Text, "Невалиден филтър потребител: ");
     s.HideStorno = !core::Trim(ISession).empty();
+    // The material group chosen for level 18 travels in the document-type mode, which the
+    // levels of the issued materials do not read.
+    if (Level == 18) {
+        s.MaterialGroup = core::Trim(NED_Filtyr);
+        if (s.MaterialGroup.size() > 20)
+            throw core::Error("Невалидна група материали: " + s.MaterialGroup);
+    }
     s.Quantities = Kol_Fl;
     data::Session& db = firm.Data();
     const std::string first =
@@ -193,7 +200,7 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     local.Register("AGroup", *groups);
     // The materials and warehouses of the issued materials' levels.
     std::unique_ptr<data::MemTable> materials, warehouses;
-    if (Level == 15 || Level == 16) {
+    if (Level == 15 || Level == 16 || Level == 50) {
         std::set<std::string> mat, skl;
         data::Field* idMat = rows->FindField("IdMat");
         data::Field* idSkl = rows->FindField("IdSkl");

@@ -251,10 +251,12 @@ void AppendLevelRows(data::Session& db, const TurnoverLevelQuery& q, data::MemTa
     AppendRows(st, t);
 }
 
-// Levels 15 and 16: each expense line of the period on whose entry a stock account (30x) is
-// credited with a material of the catalogue: the warehouse and material from that stock line.
-// The lines of an entry are those of one document and entry number; a "%" in the account is
-// compared as it stands.
+// Levels 15 to 18 and 50: each expense line of the period on whose entry a stock account (30x)
+// is credited with a material of the catalogue: the warehouse and material from that stock line,
+// the material's group and subgroup with their names; the display groups them by level. The
+// lines of an entry are those of one document and entry number; a "%" in the account is compared
+// as it stands. Level 50 takes the expense code (analytic level 1) of every line; level 18 keeps
+// to the material group chosen, when one is.
 void BuildIssuedMaterials(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
     std::vector<std::string> accounts = s.Accounts;
     if (!s.Pattern.empty())
@@ -278,7 +280,9 @@ void BuildIssuedMaterials(data::Session& db, const TurnoverSelection& s, data::M
         }
         where += ")";
     }
-    if (s.Flag & kFlagAnalytic)
+    if (s.Level == 50) {
+        columns += ", T1.An1 AS An1";
+    } else if (s.Flag & kFlagAnalytic) {
         for (int i : ChosenAnalyticLevels(s.Level, s.AnNivo)) {
             const std::string n = std::to_string(i);
             const auto k = static_cast<std::size_t>(i - 1);
@@ -286,10 +290,16 @@ void BuildIssuedMaterials(data::Session& db, const TurnoverSelection& s, data::M
             where += " AND T1.An" + n + " = ?";
             values.emplace_back(k < s.AnCodes.size() ? s.AnCodes[k] : std::string());
         }
-    if (s.Flag & kFlagDates)
+    }
+    if (s.Level == 18 && !s.MaterialGroup.empty()) {
+        where += " AND Mat.Gr = ?";
+        values.emplace_back(s.MaterialGroup);
+    }
+    if ((s.Flag & kFlagDates) && s.Level != 50)
         columns += ", MIN(T1.DataSch) AS DataSch";
-    columns += ", MIN(T2.KorAn1) AS IdSkl, MIN(T2.KorAn2) AS IdMat, MIN(T1.SumDt) AS SumDt, "
-               "MIN(T1.KolDt) AS KolDt";
+    columns += ", MIN(T2.KorAn1) AS IdSkl, MIN(T2.KorAn2) AS IdMat, MIN(Mat.Gr) AS IdGr, "
+               "MIN(Mat.GrCh) AS IdGrCh, MIN(G.Text_Text) AS ImeGr, MIN(GC.Text_Text) AS ImeGrCh, "
+               "MIN(T1.SumDt) AS SumDt, MIN(T1.KolDt) AS KolDt";
     std::string sql;
     std::vector<data::Value> all;
     for (const char* lines : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
@@ -297,7 +307,9 @@ void BuildIssuedMaterials(data::Session& db, const TurnoverSelection& s, data::M
         sql += std::string(sql.empty() ? "" : " UNION ALL ") + "SELECT " + columns + " FROM " +
                lines + " T1 JOIN " + lines +
                " T2 ON T2.SAR1 = T1.SAR1 AND T2.SAR2 = T1.SAR2 AND T2.SARN = T1.SARN AND "
-               "T2.Godina = T1.Godina JOIN DBKart.Mat Mat ON Mat.Id = T2.KorAn2 WHERE " +
+               "T2.Godina = T1.Godina JOIN DBKart.Mat Mat ON Mat.Id = T2.KorAn2 LEFT JOIN "
+               "DBKart.MatGr G ON G.Id = Mat.Gr LEFT JOIN DBKart.MatGrCh GC ON GC.Id = Mat.Gr AND "
+               "GC.Id1 = Mat.GrCh WHERE " +
                where +
                " GROUP BY T1.Smetka, T1.An1, T1.An2, T1.An3, T1.An4, T1.An5, T1.Godina, "
                "T1.Mesec, T1.\"No\"";
@@ -306,6 +318,12 @@ void BuildIssuedMaterials(data::Session& db, const TurnoverSelection& s, data::M
     auto st = db.Db().Prepare(sql + " ORDER BY IdSkl");
     st.Bind(all);
     AppendRows(st, t);
+    // The expense codes of level 50 carry their names whatever the path.
+    if (s.Level == 50) {
+        TurnoverSelection named = s;
+        named.AnNivo = 1;
+        NameAnalyticCodes(db, named, t);
+    }
 }
 
 // Running balances kept in whole units, so that no float noise accumulates over the rows.
@@ -469,6 +487,9 @@ std::unique_ptr<data::MemTable> NewTurnoverLevelTable() {
     text("ImeKorSm", 50);
     text("IdSkl", 30);
     text("IdMat", 30);
+    text("IdGr", 20);
+    text("IdGrCh", 20);
+    text("ImeGrCh", 80);
     text("Gr", 2);
     text("KorGr", 2);
     text("ImeGr", 50);
@@ -529,6 +550,9 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
         break;
     case 15:
     case 16:
+    case 17:
+    case 18:
+    case 50:
         BuildIssuedMaterials(db, s, *t);
         break;
     default:
@@ -536,7 +560,7 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
     }
     // The codes of the chosen analytic levels carry their names.
     const bool coded = s.Level == 2 || s.Level == 3 || s.Level == 5 || s.Level == 10 ||
-                       s.Level == 11 || s.Level == 14 || s.Level == 15 || s.Level == 16;
+                       s.Level == 11 || s.Level == 14 || (s.Level >= 15 && s.Level <= 18);
     if (coded && (s.Flag & kFlagAnalytic))
         NameAnalyticCodes(db, s, *t);
     t->First();

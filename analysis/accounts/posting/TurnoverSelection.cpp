@@ -57,6 +57,12 @@ std::string LevelTableStem(int level) {
     case 15:
     case 16:
         return "Lavel16";
+    case 17:
+        return "Lavel17";
+    case 18:
+        return "Lavel18";
+    case 50:
+        return "Lavel50";
     default:
         return "";
     }
@@ -76,8 +82,11 @@ bool KnownTurnoverLevel(int level) {
     case 14:
     case 15:
     case 16:
+    case 17:
+    case 18:
     case 20:
     case 21:
+    case 50:
         return true;
     default:
         return false;

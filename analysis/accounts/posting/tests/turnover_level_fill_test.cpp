@@ -549,8 +549,12 @@ TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
 // 100 from warehouse S1, U2 takes M1 for 50; a cash expense of U1 has no material.
 TEST_P(TurnoverLevelFill, IssuedMaterialsByMaterialAndWarehouse) {
     auto firm = Server().OpenFirm();
-    firm->Db().Execute("INSERT INTO DBKart.Mat (Id, Text_Text) VALUES ('M1', 'Материал 1'), "
-                       "('M2', 'Материал 2')");
+    firm->Db().Execute("INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh) VALUES ('M1', "
+                       "'Материал 1', 'G1', 'C1'), ('M2', 'Материал 2', 'G2', 'C2')");
+    firm->Db().Execute("INSERT INTO DBKart.MatGr (Id, Text_Text) VALUES ('G1', 'Група 1'), "
+                       "('G2', 'Група 2')");
+    firm->Db().Execute("INSERT INTO DBKart.MatGrCh (Id, Id1, Text_Text) VALUES ('G1', 'C1', "
+                       "'Подгрупа 1'), ('G2', 'C2', 'Подгрупа 2')");
     firm->Db().Execute("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('S1', 'Склад 1')");
     Post("611", "304", "300", "05.03.2024", {"U1", "", "", "", ""}, {"S1", "M1", "", "", ""});
     Post("611", "304", "100", "06.03.2024", {"U1", "", "", "", ""}, {"S1", "M2", "", "", ""});
@@ -584,7 +588,42 @@ TEST_P(TurnoverLevelFill, IssuedMaterialsByMaterialAndWarehouse) {
     rows = Fill(l);
     ASSERT_TRUE(rows);
     EXPECT_DOUBLE_EQ(Sum(*rows, "Suma"), 450);
+    // By material group, and by subgroup of the group chosen.
+    const auto lines = [](data::MemTable& t, const std::vector<const char*>& fields) {
+        std::vector<std::string> out;
+        for (t.First(); !t.Eof(); t.Next()) {
+            std::string line;
+            for (const char* f : fields)
+                line += (line.empty() ? "" : " ") + t.FieldByName(f).AsString();
+            out.push_back(line);
+        }
+        return out;
+    };
+    l.level = 17;
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(lines(*rows, {"Gr", "Ime_Gr", "Suma"}),
+              (std::vector<std::string>{"G1 Група 1 350", "G2 Група 2 100"}));
+    l.level = 18;
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RecordCount(), 2);
+    l.nedMode = "G1";
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(lines(*rows, {"Gr", "GrCh", "Ime_GrCh", "Suma"}),
+              (std::vector<std::string>{"G1 C1 Подгрупа 1 350"}));
+    // From expense code to material, each code named, whatever the path.
+    l.level = 50;
+    l.nedMode.clear();
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(lines(*rows, {"An1", "ID_Mat", "ImeMat", "Suma"}),
+              (std::vector<std::string>{"U1 M1 Материал 1 300", "U1 M2 Материал 2 100",
+                                        "U2 M1 Материал 1 50"}));
+    EXPECT_FALSE(rows->FieldByName("ImeAn1").AsString().empty());
     // An account without issued materials: no rows.
+    l.level = 16;
     l.selSm = "501";
     rows = Fill(l);
     ASSERT_TRUE(rows);
