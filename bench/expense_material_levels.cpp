@@ -55,8 +55,8 @@ std::unique_ptr<data::MemTable> Level15(TServerMethods1Client& proxy) {
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> rows;
     if (!proxy.Fill_InterSpr("01.01.2012", "31.12.2012", "611", "", "", "////", "////", "", "",
-                             "IN", "", "", "", "", 15, 0, 0, false, 0, 0, false, sKt, sDt, kKt,
-                             kDt, colStorno, table, stream, size, idx) ||
+                             "IN", "", "", "", "", 15, 0, 0, false, 0, 0, false, sKt, sDt, kKt, kDt,
+                             colStorno, table, stream, size, idx) ||
         !data::StreamToClientDataSet(stream, rows, size, idx, true))
         std::abort();
     return rows;
