@@ -1,7 +1,8 @@
 // The print of the account turnover sheet (level 1) of 5,000 accounts in its layout, written to
 // PDF as the pages are laid out; the peak memory beside the level alone and beside the level
 // with the layout's copy of it, at 5,000 and 50,000 accounts, so that what grows with the rows
-// shows.
+// shows. Then the general ledger (level 10) of about 500 and 2,000 pages prepared for the
+// preview with its page spool: what the pages add beside the rows stays flat.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "platform/core/Paths.h"
 #include "platform/data/MemTable.h"
 #include "platform/report/Output.h"
+#include "platform/report/PreparedPages.h"
 #include "platform/ui/Application.h"
 
 namespace {
@@ -80,6 +82,61 @@ void PeakMemory() {
     std::remove(path.c_str());
 }
 
+// The general ledger: `accounts` accounts of 20 correspondents each, with their balances.
+void Ledger(data::MemTable& rows, data::MemTable& balances, int accounts) {
+    rows.AddFieldDef("Smetka", data::FieldType::String, 20);
+    rows.AddFieldDef("Ms_Text", data::FieldType::String, 80);
+    rows.AddFieldDef("KorSm", data::FieldType::String, 20);
+    rows.AddFieldDef("ImeKorSm", data::FieldType::String, 80);
+    for (const char* f : {"SumDt", "SumKt"})
+        rows.AddFieldDef(f, data::FieldType::Float);
+    rows.CreateDataSet();
+    balances.AddFieldDef("Smetka", data::FieldType::String, 20);
+    for (const char* f : {"NP_DT_St", "NP_KT_St", "KP_DT_St", "KP_KT_St"})
+        balances.AddFieldDef(f, data::FieldType::Float);
+    balances.CreateDataSet();
+    for (int a = 0; a < accounts; ++a) {
+        const std::string account = std::to_string(100000 + a);
+        balances.AppendRecord({account, 10.0 * a, 0.0, 20.0 * a, 0.0});
+        for (int k = 0; k < 20; ++k)
+            rows.AppendRecord({account, "Сметка номер " + std::to_string(a),
+                               std::to_string(200000 + k), "Кореспондент " + std::to_string(k),
+                               1.0 * k, 0.5 * k});
+    }
+}
+
+void LedgerPeakMemory() {
+    report::SetPageSpool([] {
+        report::PageSpool spool;
+        spool.Folder = core::TempRoot();
+        return std::optional<report::PageSpool>(spool);
+    });
+    for (int accounts : {1100, 4400}) {
+        const double base = benchutil::PeakMegabytesInChild([&] {
+            data::MemTable rows, balances, copy;
+            Ledger(rows, balances, accounts);
+            copy.CopyDataSet(rows, true);
+        });
+        const double prepared = benchutil::PeakMegabytesInChild([&] {
+            data::MemTable rows, balances;
+            Ledger(rows, balances, accounts);
+            auto layout = ui::MakeForm<analysis::TIntrPrintSm>();
+            layout->CDS_QR.CopyDataSet(rows, true);
+            layout->CDS_Saldo.CopyDataSet(balances, true);
+            layout->LinkBalances({"Smetka"}, {"Smetka"});
+            layout->DropAbsentFields();
+            layout->ApplyMasks();
+            const int pages = layout->BalansQR.Prepare()->PageCount();
+            std::printf("%6d pages ", pages);
+            std::fflush(stdout);
+        });
+        std::printf("(%d accounts): rows with the layout's copy %7.1f MB, prepared %7.1f MB "
+                    "(+%.1f MB for the pages)\n",
+                    accounts, base, prepared, prepared - base);
+    }
+    report::SetPageSpool(nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +148,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     std::printf("\nPeak memory of the turnover sheet's print written to PDF as it is laid out:\n");
     PeakMemory();
+    std::printf("\nPeak memory of the general ledger's print prepared for the preview:\n");
+    LedgerPeakMemory();
     ui::App().SetSession(nullptr);
     return 0;
 }

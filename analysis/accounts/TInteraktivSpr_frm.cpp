@@ -683,6 +683,8 @@ void TInteraktivSpr_frm::DrillClick(Drill which) {
             return;
         newAnNivo = AnalyticDepth(answer);
         newAnNivoStr = "1";
+    } else if (which == Drill::Ledger && VsCDS && VsCDS->Active()) {
+        CDS_Temp.CopyDataSet(*VsCDS, true);
     }
     Descend([&] { EnterDrill(which, newAnNivo, newAnNivoStr); });
 }
@@ -992,13 +994,25 @@ void TInteraktivSpr_frm::PrintBtnClick() {
     level.Rows = VsCDS.get();
     level.Bdate = Bdate.Text();
     level.EDate = EDate.Text();
+    level.BData = BData;
+    level.EData = EData;
     level.Old = Old;
     level.MonthLine = LGod.Caption();
     level.Caption = Caption();
-    RunRowCommand([&] {
-        if (!PrintTurnoverLevel(level))
-            ui::ShowPlainMessage("Печатът на това ниво не е наличен");
-    });
+    if (!history_.empty())
+        level.LastEntry = LFiltar().back();
+    level.Flag = Flag;
+    level.AnNivo = AnNivo;
+    level.VidSm = Vid_Sm;
+    level.KolFL = KolFL;
+    level.SelSm = SelSm;
+    level.KorSm = KorSm;
+    level.Balances = CDS_Temp.Active() ? &CDS_Temp : nullptr;
+    level.Choice = {PrintPole, RazpolStr, VidSpr};
+    RunRowCommand([&] { PrintTurnoverLevel(level); });
+    PrintPole = level.Choice.PrintPole;
+    RazpolStr = level.Choice.RazpolStr;
+    VidSpr = level.Choice.VidSpr;
 }
 
 void TInteraktivSpr_frm::XlsBtnClick() {

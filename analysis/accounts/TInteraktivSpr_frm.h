@@ -113,6 +113,11 @@ public:
     std::string SGod, SMes, SNed, God, Mes, Storno, Old;
     std::int32_t SSar1 = 0, SSar2 = 0, ColStorno = 0;
     double SKt = 0, SDt = 0, KKt = 0, KDt = 0;
+    // What the print-fields dialog chose last.
+    std::vector<int> PrintPole;
+    int RazpolStr = 0, VidSpr = 0;
+    // The rows the general ledger was entered from: its accounts' balances for the print.
+    data::MemTable CDS_Temp;
 
     // Period entry: both dates valid and in order build level 1 and clear the history.
     void BdateExit();
@@ -135,7 +140,8 @@ public:
     void N4Click();
     void N5Click();
     void N7Click();
-    // "Печат": the level in its layout, level 4 the entries of its document.
+    // "Печат": the level in its layout, level 4 the entries of its document, the levels without
+    // a layout of their own the columns the user picks.
     void PrintBtnClick();
     void XlsBtnClick();
     void SpeedButton2Click();

@@ -1,28 +1,19 @@
-// The print of the account turnover analysis by level.
+// The print of the account turnover analysis by level, and the general ledger's print.
 #include "analysis/accounts/TurnoverPrint.h"
 
 #include <string>
 
+#include "analysis/accounts/posting/TurnoverLevelDisplay.h"
 #include "analysis/accounts/shared/AccountAnalysisLayouts.h"
+#include "common/Tokens.h"
 #include "ledger/reports/registers/EnteredDocumentJournals.h"
 #include "platform/core/Text.h"
+#include "reporting/ChoiceAsks.h"
 #include "reporting/TPreview_form.h"
 
 namespace analysis {
 
 namespace {
-
-std::string OldToken(const std::string& old, std::size_t index) {
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < index; ++i) {
-        from = old.find('@', from);
-        if (from == std::string::npos)
-            return {};
-        ++from;
-    }
-    const std::size_t end = old.find('@', from);
-    return old.substr(from, end == std::string::npos ? std::string::npos : end - from);
-}
 
 int IntegerAt(data::DataSet& rows, const char* field) {
     data::Field* f = rows.FindField(field);
@@ -74,10 +65,82 @@ void PrintAnalyticSheet(const TurnoverPrintLevel& w, data::DataSet& rows) {
     reporting::ShowPreviewModal(layout->BalansQR, w.Caption);
 }
 
+// Level 10: the correspondents of each account under the account's opening and closing
+// balances, taken from the rows the ledger was entered from by the keys of the way there.
+void PrintLedger(const TurnoverPrintLevel& w, data::DataSet& rows) {
+    auto layout = ui::MakeForm<TIntrPrintSm>();
+    TIntrPrintSm& l = *layout;
+    l.Text("QRLabel4").SetCaption("ГЛАВНА КНИГА");
+    l.Text("QRLabel7").SetCaption(PeriodLine(w.Old));
+    l.Text("QRLabel18").SetCaption(FilterLine(w.MonthLine, w.LastEntry, w.SelSm, w.Old));
+    int choice = 0;
+    if (reporting::AskTwoOptions("Разположение на страницата", "Portrait", "Landscape", choice) &&
+        choice == 2) {
+        l.QRep.Page.PageOrientation = report::Orientation::Landscape;
+        l.MoveRight({"QRShape1",   "QRShape9",   "QRShape4",   "QRShape5",  "QRLabel8",
+                     "QRLabel6",   "QRLabel21",  "QRLabel23",  "QRDBText4", "QRDBText1",
+                     "QRDBText13", "QRDBText14", "QRExpr4",    "QRExpr1",   "QRExpr2",
+                     "QRExpr3",    "QRLabel3",   "QRSysData2", "QRLabel25", "QRSysData3"},
+                    kLandscapeShift);
+        l.Widen({"QRLabel4", "QRLabel7", "QRLabel18", "QRShape3", "QRLabel20", "QRDBText3"},
+                kLandscapeShift);
+    }
+    // No quantities: the turnovers move to the right edge, the correspondent's name widens.
+    l.Disable({"QRShape4", "QRShape5", "QRLabel21", "QRLabel23", "QRDBText13", "QRDBText14",
+               "QRExpr2", "QRExpr3"});
+    l.MoveRight({"QRShape1", "QRLabel8", "QRDBText4", "QRExpr4", "QRShape9", "QRLabel6",
+                 "QRDBText1", "QRExpr1"},
+                kHiddenPair);
+    l.Widen({"QRShape3", "QRLabel20", "QRDBText3"}, kHiddenPair);
+
+    l.CDS_QR.CopyDataSet(rows, true);
+    // A ledger of groups prints the groups and their correspondent groups.
+    if (!l.CDS_QR.FindField("Smetka") && l.CDS_QR.FindField("Gr")) {
+        l.GroupHeaderBand1->SetExpression("CDS_QR.Gr");
+        const std::pair<const char*, const char*> keys[] = {{"QRDBText5", "Gr"},
+                                                            {"QRDBText15", "Ime_Gr"},
+                                                            {"QRDBText2", "KorGr"},
+                                                            {"QRDBText3", "ImeKorGr"}};
+        for (const auto& [text, field] : keys)
+            dynamic_cast<report::QRDBText&>(l.Text(text)).SetDataField(field);
+    }
+    if (w.Balances && w.Balances->Active()) {
+        l.CDS_Saldo.CopyDataSet(*w.Balances, true);
+        const bool patterns =
+            w.SelSm.find('%') != std::string::npos && w.KorSm.find('%') != std::string::npos;
+        const std::string first = (w.Flag & kFlagGroups) != 0 && !patterns ? "Gr" : "Smetka";
+        std::vector<std::string> master{first}, index{first};
+        bool periodic = false;
+        if (w.Flag & kFlagDates) {
+            master.push_back("DataSch");
+            index.push_back("DataSch");
+            periodic = true;
+        }
+        if (w.Flag & kFlagAnalytic) {
+            for (int k : ChosenAnalyticLevels(12, w.AnNivo)) {
+                master.push_back("An" + std::to_string(k));
+                index.push_back("NevRAn" + std::to_string(k));
+            }
+            periodic = true;
+        }
+        if (periodic) {
+            const char* fields[] = {"DtNach", "KtNach", "DtEnd", "KtEnd"};
+            const char* texts[] = {"QRDBText6", "QRDBText7", "QRDBText8", "QRDBText9"};
+            for (int i = 0; i < 4; ++i)
+                dynamic_cast<report::QRDBText&>(l.Text(texts[i])).SetDataField(fields[i]);
+        }
+        l.LinkBalances(master, index);
+    }
+    l.DropAbsentFields();
+    l.ApplyMasks();
+    reporting::ShowPreviewModal(l.BalansQR, w.Caption);
+}
+
 } // namespace
 
 std::string PeriodLine(const std::string& old) {
-    return "От:" + OldToken(old, 3) + " До:" + OldToken(old, 4);
+    return "От:" + common::StrTokenByString(old, "@", 3) +
+           " До:" + common::StrTokenByString(old, "@", 4);
 }
 
 std::string FilterLine(const std::string& monthLine, const std::string& lastEntry,
@@ -91,33 +154,41 @@ std::string FilterLine(const std::string& monthLine, const std::string& lastEntr
     if (((packed >> 5) & 127) <= 1)
         return monthLine;
     std::string line = "Филтър по: " + selSm;
-    if (const std::string an = OldToken(old, 0); !an.empty())
+    if (const std::string an = common::StrTokenByString(old, "@", 0); !an.empty())
         line += "/" + an;
-    if (const std::string kor = OldToken(old, 2); !kor.empty())
+    if (const std::string kor = common::StrTokenByString(old, "@", 2); !kor.empty())
         line += " - " + kor;
-    if (const std::string korAn = OldToken(old, 1); !korAn.empty())
+    if (const std::string korAn = common::StrTokenByString(old, "@", 1); !korAn.empty())
         line += "/" + korAn;
     return line;
 }
 
-bool PrintTurnoverLevel(const TurnoverPrintLevel& w) {
+void PrintTurnoverLevel(TurnoverPrintLevel& w) {
     data::DataSet* rows = w.Rows;
-    switch (w.Level) {
-    case 4:
+    if (w.Level == 4) {
         PrintDocumentEntries(rows);
-        return true;
+        return;
+    }
+    if (!rows || !rows->Active())
+        return;
+    switch (w.Level) {
     case 1:
     case 20:
     case 21:
-        if (rows)
-            PrintTurnoverSheet(w, *rows);
-        return true;
+        PrintTurnoverSheet(w, *rows);
+        return;
     case 13:
-        if (rows)
-            PrintAnalyticSheet(w, *rows);
-        return true;
+        PrintAnalyticSheet(w, *rows);
+        return;
+    case 10:
+        PrintLedger(w, *rows);
+        return;
+    case 12:
+        PrintAnalyticReport(w, *rows);
+        return;
     default:
-        return false;
+        PrintChosenColumns(w, *rows);
+        return;
     }
 }
 

@@ -88,6 +88,16 @@ LevelTotals SumLevel(data::DataSet& rows, int level, int flag, bool kolFL, int v
                 fields[11] = "KtEndK";
             }
         }
+    } else if ((level >= 15 && level <= 18) || level == 50) {
+        // The expenses of the issued materials: their amount and, in quantities, their quantity;
+        // a level of one row shows its sum as well.
+        show({2});
+        fields[2] = "Suma";
+        if (kolFL) {
+            show({8});
+            t.SecondRow = true;
+            fields[8] = "RKol";
+        }
     } else {
         show({2, 3});
         fields[2] = "SumDt";

@@ -1,5 +1,6 @@
-// The totals panel of the account turnover analysis: which sums a level shows and their texts,
-// taken from the field values of the level's rows, and the sums of the rows marked at level 1.
+// The totals panel of the account turnover and expenses analyses: which sums a level shows and
+// their texts, taken from the field values of the level's rows, and the sums of the rows marked
+// at level 1.
 #pragma once
 #include <array>
 #include <optional>

@@ -9,12 +9,14 @@
 
 #include "analysis/accounts/TInteraktivSpr_frm.h"
 #include "analysis/accounts/shared/TFormAnNivo.h"
+#include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
 #include "app/tests/InvoiceEntry.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/report/PreparedPages.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/Keys.h"
@@ -37,6 +39,23 @@ protected:
             if (auto* a = dynamic_cast<analysis::TInteraktivSpr_frm*>(f))
                 w = a;
         return w;
+    }
+    // The grid row (from 1) of the account; 0 when it is not shown.
+    static int RowOf(analysis::TInteraktivSpr_frm& w, const std::string& account) {
+        for (int r = 0; r < w.Obrgrd.RowCount(); ++r)
+            if (w.Obrgrd.FieldTextAt(r, "Smetka") == account)
+                return r + 1;
+        return 0;
+    }
+    // "Ан. справка" of the current row by customer, and by invoice as well when asked.
+    void AnalyticReport(analysis::TInteraktivSpr_frm& w, bool byInvoice) {
+        driver_.OnModal("FormAnNivo", [byInvoice](ui::Form& form) {
+            auto& chooser = static_cast<analysis::TFormAnNivo&>(form);
+            chooser.CB1.SetChecked(true);
+            chooser.CB2.SetChecked(byInvoice);
+            chooser.BitBtn1.Click();
+        });
+        driver_.Click(w.BtAn);
     }
 };
 
@@ -88,24 +107,12 @@ TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountByCustomerAndInvoice) {
     analysis::TInteraktivSpr_frm* w = OpenThisMonth();
     ASSERT_NE(w, nullptr);
     driver_.PressKey(*w, ui::VK_F2);
-    int row = 0;
-    for (int r = 0; r < w->Obrgrd.RowCount() && row == 0; ++r)
-        if (w->Obrgrd.FieldTextAt(r, "Smetka") == "411")
-            row = r + 1;
+    const int row = RowOf(*w, "411");
     ASSERT_GT(row, 0) << Shown();
     w->Obrgrd.UserSelectRow(row);
     const double closing = w->Rows()->FieldByName("KP_DT_St").AsFloat();
     EXPECT_DOUBLE_EQ(closing, 156);
-    const auto report = [&](bool byInvoice) {
-        driver_.OnModal("FormAnNivo", [byInvoice](ui::Form& form) {
-            auto& chooser = static_cast<analysis::TFormAnNivo&>(form);
-            chooser.CB1.SetChecked(true);
-            chooser.CB2.SetChecked(byInvoice);
-            chooser.BitBtn1.Click();
-        });
-        driver_.Click(w->BtAn);
-    };
-    report(false);
+    AnalyticReport(*w, false);
     ASSERT_EQ(w->Level, 12) << Shown();
     EXPECT_EQ(w->LSpr.Caption(), "АНАЛИТИЧНА СПРАВКА");
     ASSERT_EQ(w->Rows()->RecordCount(), 1) << Shown();
@@ -116,7 +123,7 @@ TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountByCustomerAndInvoice) {
     driver_.Click(w->BackBtn);
     ASSERT_EQ(w->Level, 1);
     w->Obrgrd.UserSelectRow(row);
-    report(true);
+    AnalyticReport(*w, true);
     ASSERT_EQ(w->Level, 12) << Shown();
     double dtEnd = 0;
     for (w->Rows()->First(); !w->Rows()->Eof(); w->Rows()->Next())
@@ -172,10 +179,7 @@ TEST_P(FirstDayTurnoverAnalysis, TheSheetAndAnInvoicesEntriesPrinted) {
     for (ui::Edit* e : {&w->Edit1, &w->Edit2, &w->Edit3, &w->Edit4, &w->Edit5, &w->Edit6})
         sums += "\n" + core::FormatFloat(common::CurrentSession().AmountMask, std::stod(e->Text()));
     EXPECT_NE(sheet.find(sums), std::string::npos) << sums << "\n---\n" << sheet;
-    int row = 0;
-    for (int r = 0; r < w->Obrgrd.RowCount() && row == 0; ++r)
-        if (w->Obrgrd.FieldTextAt(r, "Smetka") == "411")
-            row = r + 1;
+    const int row = RowOf(*w, "411");
     ASSERT_GT(row, 0) << Shown();
     w->Obrgrd.UserSelectRow(row);
     driver_.Click(w->BtDoc);
@@ -189,6 +193,101 @@ TEST_P(FirstDayTurnoverAnalysis, TheSheetAndAnInvoicesEntriesPrinted) {
         << entries;
     EXPECT_NE(entries.find(sar1), std::string::npos) << entries;
     EXPECT_NE(entries.find("411"), std::string::npos) << entries;
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    w->Close();
+    ui::App().ProcessMessages();
+}
+
+// Two invoices of the seeded customer printed at three levels: the customer's documents with the
+// columns picked in the print-fields dialog, the general ledger of 411 whose group header
+// carries the account's opening and closing of the turnover sheet, and the analytic report by
+// customer and invoice on a landscape page, two code and name pairs, closing as the panel does.
+TEST_P(FirstDayTurnoverAnalysis, TheCustomersAccountPrintedByDocumentsLedgerAndAnalytics) {
+    reporting::InstallPreviewWindow();
+    EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "80"}}}, false);
+    EnterInvoice(driver_, today_, {"1", "2", {{false, "1", "", "50"}}}, false);
+    ASSERT_EQ(Value("SELECT count(*) FROM DBSys.F_PROD").AsLargeInt(), 2) << Shown();
+    analysis::TInteraktivSpr_frm* w = OpenThisMonth();
+    ASSERT_NE(w, nullptr);
+    driver_.PressKey(*w, ui::VK_F2);
+    const auto printed = [&] {
+        std::shared_ptr<const report::PreparedPages> pages;
+        driver_.OnModal("Preview_form", [&](ui::Form& form) {
+            auto& p = dynamic_cast<reporting::TPreview_form&>(form);
+            pages = p.QRPreview1.Model().Pages();
+            driver_.PressKey(form, ui::VK_ESCAPE);
+        });
+        driver_.Click(w->PrintBtn);
+        return pages;
+    };
+    const auto items = [](const report::PreparedPages& pages, const std::string& name) {
+        std::vector<std::string> out;
+        for (const auto& it : pages.FindItems(0, name))
+            out.push_back(it->Text);
+        return out;
+    };
+    const auto amount = [](double v) {
+        return core::FormatFloat(common::CurrentSession().AmountMask, v);
+    };
+    const auto select411 = [&] {
+        const int row = RowOf(*w, "411");
+        ASSERT_GT(row, 0) << Shown();
+        w->Obrgrd.UserSelectRow(row);
+    };
+    select411();
+    const double opening = w->Rows()->FieldByName("NP_DT_St").AsFloat();
+    const double closing = w->Rows()->FieldByName("KP_DT_St").AsFloat();
+    EXPECT_DOUBLE_EQ(closing, 156);
+
+    // The documents: the date and the number picked, the turnovers at the right.
+    driver_.Click(w->BtDoc);
+    ASSERT_EQ(w->Level, 3) << Shown();
+    driver_.OnModal("InteraktivProd_ModalFrm", [&](ui::Form& form) {
+        auto& d = dynamic_cast<analysis::TInteraktivProd_ModalFrm&>(form);
+        for (int i = 0; i < d.ComponentCount(); ++i)
+            if (auto* box = dynamic_cast<ui::CheckBox*>(d.Components(i)))
+                box->SetChecked(box->Caption() == "Дата счет." || box->Caption() == "No док.");
+        driver_.Click(d.Button1);
+    });
+    const auto documents = printed();
+    ASSERT_TRUE(documents) << Shown();
+    EXPECT_EQ(items(*documents, "QRLabel4"), std::vector<std::string>{"СПРАВКА ПО ДОКУМЕНТИ"});
+    EXPECT_EQ(items(*documents, "ColLabel1"), std::vector<std::string>{"Дата счет."});
+    EXPECT_EQ(items(*documents, "ColData2").size(), 2u);
+    EXPECT_EQ(items(*documents, "QRExpr4"), std::vector<std::string>{amount(156)});
+    driver_.Click(w->BackBtn);
+    ASSERT_EQ(w->Level, 1);
+
+    // The ledger: the account's balances of the sheet in its group header.
+    select411();
+    driver_.Click(w->BtGK);
+    ASSERT_EQ(w->Level, 10) << Shown();
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) {
+        driver_.Select(*f.FindControlAs<ui::RadioGroup>("RedRG"), 0);
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    const auto ledger = printed();
+    ASSERT_TRUE(ledger) << Shown();
+    EXPECT_EQ(items(*ledger, "QRLabel4"), std::vector<std::string>{"ГЛАВНА КНИГА"});
+    EXPECT_EQ(items(*ledger, "QRDBText6"), std::vector<std::string>{amount(opening)});
+    EXPECT_EQ(items(*ledger, "QRDBText8"), std::vector<std::string>{amount(closing)});
+    driver_.Click(w->BackBtn);
+    ASSERT_EQ(w->Level, 1);
+
+    // The analytic report by customer and invoice: landscape, a pair for each level.
+    select411();
+    AnalyticReport(*w, true);
+    ASSERT_EQ(w->Level, 12) << Shown();
+    const auto analytic = printed();
+    ASSERT_TRUE(analytic) << Shown();
+    EXPECT_GT(analytic->PageWidthMm(), 290);
+    EXPECT_EQ(items(*analytic, "QRDBText2"),
+              (std::vector<std::string>{"Демо клиент ООД", "Демо клиент ООД"}));
+    EXPECT_EQ(items(*analytic, "ColData2Code").size(), 2u);
+    EXPECT_EQ(items(*analytic, "ColData2Name").size(), 2u);
+    EXPECT_EQ(items(*analytic, "QRExpr5"),
+              std::vector<std::string>{amount(std::stod(w->Edit5.Text()))});
+    EXPECT_EQ(items(*analytic, "QRExpr5"), std::vector<std::string>{amount(closing)});
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     w->Close();
     ui::App().ProcessMessages();

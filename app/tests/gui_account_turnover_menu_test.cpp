@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/accounts/TInteraktivSpr_frm.h"
+#include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "app/BuiltFeatures.h"
 #include "app/tests/MenuWindowDesk.h"
 #include "common/ClientSession.h"
@@ -22,6 +23,32 @@
 namespace app {
 namespace gui_account_turnover_menu_test {
 
+// One manual posting on 12.03.2024: 411 debited 1200 against 702 and credited 450.50 by 501.
+bool SaveMarchEntries(testkit::TestServer& server) {
+    const std::vector<std::string> none{"", "", "", "", ""};
+    std::int64_t sar1 = 0, sar2 = 0;
+    testkit::Workstation ws(server, testkit::Mode::Local);
+    return testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
+                                     testkit::DocumentStream(testkit::ManualPostingDocument(
+                                         {{{"411", "1200", none}, {"702", "1200", none}},
+                                          {{"501", "450.5", none}, {"411", "450.5", none}}},
+                                         "12.03.2024")),
+                                     sar1, sar2);
+}
+
+// The working month's turnover sheet built by F2, the grid on 411; false when 411 is not shown.
+bool SheetAt411(analysis::TInteraktivSpr_frm& w) {
+    w.PressKey(ui::VK_F2);
+    ui::App().ProcessMessages();
+    for (int r = 0; r < w.Obrgrd.RowCount(); ++r)
+        if (w.Obrgrd.FieldTextAt(r, "Smetka") == "411") {
+            w.Obrgrd.SetFocus();
+            w.Obrgrd.UserSelectRow(r + 1);
+            return true;
+        }
+    return false;
+}
+
 TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
     const auto shots = apptests::MenuShots("account-turnover-menu");
     testkit::TestServer server("gui-account-turnover-menu");
@@ -33,18 +60,7 @@ TEST(GuiAccountTurnoverMenu, OpensAndBuildsTheWorkingMonthWithTwoHeadingRows) {
     int rows = 0, documents = 0;
     bool documentBands = true;
     {
-        const std::vector<std::string> none{"", "", "", "", ""};
-        std::int64_t sar1 = 0, sar2 = 0;
-        {
-            testkit::Workstation ws(server, testkit::Mode::Local);
-            saved =
-                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
-                                          testkit::DocumentStream(testkit::ManualPostingDocument(
-                                              {{{"411", "1200", none}, {"702", "1200", none}},
-                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
-                                              "12.03.2024")),
-                                          sar1, sar2);
-        }
+        saved = SaveMarchEntries(server);
         apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
         RegisterBuiltFeatures();
         common::CurrentSession().WorkYear = 2024;
@@ -101,33 +117,14 @@ TEST(GuiAccountTurnoverMenu, LedgerOfAnAccountListsItsCorrespondents) {
     std::vector<std::string> correspondents;
     bool saved = false, shot = false;
     {
-        const std::vector<std::string> none{"", "", "", "", ""};
-        std::int64_t sar1 = 0, sar2 = 0;
-        {
-            testkit::Workstation ws(server, testkit::Mode::Local);
-            saved =
-                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
-                                          testkit::DocumentStream(testkit::ManualPostingDocument(
-                                              {{{"411", "1200", none}, {"702", "1200", none}},
-                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
-                                              "12.03.2024")),
-                                          sar1, sar2);
-        }
+        saved = SaveMarchEntries(server);
         apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals);
         RegisterBuiltFeatures();
         common::CurrentSession().WorkYear = 2024;
         common::CurrentSession().WorkMonth = 3;
         desk.Open<analysis::TInteraktivSpr_frm>(
             3, 310, 3101, "Анализ на оборотите по сметки", [&](analysis::TInteraktivSpr_frm& w) {
-                w.PressKey(ui::VK_F2);
-                ui::App().ProcessMessages();
-                int row411 = 0;
-                for (int r = 0; r < w.Obrgrd.RowCount(); ++r)
-                    if (w.Obrgrd.FieldTextAt(r, "Smetka") == "411")
-                        row411 = r + 1;
-                ASSERT_GT(row411, 0);
-                w.Obrgrd.SetFocus();
-                w.Obrgrd.UserSelectRow(row411);
+                ASSERT_TRUE(SheetAt411(w));
                 EXPECT_TRUE(fe.ClickControl(w.BtGK));
                 ui::App().ProcessMessages();
                 ledger = w.LSpr.Caption();
@@ -218,18 +215,7 @@ TEST(GuiAccountTurnoverMenu, PrintOfTheTurnoverSheetOpensItsPreview) {
     std::string page, turnover;
     bool saved = false, shot = false;
     {
-        const std::vector<std::string> none{"", "", "", "", ""};
-        std::int64_t sar1 = 0, sar2 = 0;
-        {
-            testkit::Workstation ws(server, testkit::Mode::Local);
-            saved =
-                testkit::SaveThroughSobra(ws.Proxy(), ledger::kManualPostingNed,
-                                          testkit::DocumentStream(testkit::ManualPostingDocument(
-                                              {{{"411", "1200", none}, {"702", "1200", none}},
-                                               {{"501", "450.5", none}, {"411", "450.5", none}}},
-                                              "12.03.2024")),
-                                          sar1, sar2);
-        }
+        saved = SaveMarchEntries(server);
         apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals, [&](ui::Form& modal) {
             if (auto* p = dynamic_cast<reporting::TPreview_form*>(&modal); p && page.empty()) {
                 page = p->QRPreview1.Model().Pages()->PageText(0);
@@ -260,6 +246,59 @@ TEST(GuiAccountTurnoverMenu, PrintOfTheTurnoverSheetOpensItsPreview) {
           std::string("Общо за периода"), turnover})
         EXPECT_NE(page.find(want), std::string::npos) << want << "\n" << page;
     EXPECT_TRUE(shot);
+}
+
+// "Печат" at an account's documents opens the print-fields dialog and then the preview of the
+// chosen columns left of the turnovers.
+TEST(GuiAccountTurnoverMenu, PrintOfTheDocumentsAsksTheFieldsThenPreviews) {
+    const auto shots = apptests::MenuShots("account-turnover-menu");
+    testkit::TestServer server("gui-account-turnover-fields");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::string page;
+    int offered = 0;
+    bool saved = false, dialogShot = false, previewShot = false;
+    {
+        saved = SaveMarchEntries(server);
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals, [&](ui::Form& modal) {
+            fe.Flush();
+            if (auto* d = dynamic_cast<analysis::TInteraktivProd_ModalFrm*>(&modal)) {
+                for (int i = 0; i < d->ComponentCount(); ++i)
+                    offered += dynamic_cast<ui::CheckBox*>(d->Components(i)) != nullptr;
+                dialogShot = fe.SaveWindowImage(*d, (shots / "account-print-fields.png").string());
+                fe.ClickControl(d->Button1);
+            } else if (auto* p = dynamic_cast<reporting::TPreview_form*>(&modal)) {
+                page = p->QRPreview1.Model().Pages()->PageText(0);
+                previewShot =
+                    fe.SaveWindowImage(modal, (shots / "account-documents-print.png").string());
+            }
+        });
+        RegisterBuiltFeatures();
+        reporting::InstallPreviewWindow();
+        common::CurrentSession().WorkYear = 2024;
+        common::CurrentSession().WorkMonth = 3;
+        desk.Open<analysis::TInteraktivSpr_frm>(3, 310, 3101, "Анализ на оборотите по сметки",
+                                                [&](analysis::TInteraktivSpr_frm& w) {
+                                                    ASSERT_TRUE(SheetAt411(w));
+                                                    EXPECT_TRUE(fe.ClickControl(w.BtDoc));
+                                                    ui::App().ProcessMessages();
+                                                    ASSERT_EQ(w.Level, 3);
+                                                    EXPECT_TRUE(fe.ClickControl(w.PrintBtn));
+                                                    ui::App().ProcessMessages();
+                                                });
+    }
+    ui::App().Reset();
+    EXPECT_TRUE(saved);
+    ASSERT_EQ(modals.size(), 2u);
+    EXPECT_EQ(modals[0], "InteraktivProd_ModalFrm: Да се отпечатат полетата");
+    EXPECT_EQ(modals[1].rfind("Preview_form: ", 0), 0u) << modals[1];
+    EXPECT_GT(offered, 0);
+    for (const std::string& want :
+         {std::string("СПРАВКА ПО ДОКУМЕНТИ"), std::string("Дата счет."), std::string("ВСИЧКО:")})
+        EXPECT_NE(page.find(want), std::string::npos) << want << "\n" << page;
+    EXPECT_TRUE(dialogShot);
+    EXPECT_TRUE(previewShot);
 }
 
 } // namespace gui_account_turnover_menu_test

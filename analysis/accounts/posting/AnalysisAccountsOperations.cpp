@@ -163,6 +163,13 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     if (Potr_Fil)
         s.Users = ParseNumberList(Potr_Text, "Невалиден филтър потребител: ");
     s.HideStorno = !core::Trim(ISession).empty();
+    // The material group chosen for level 18 travels in the document-type mode, which the
+    // levels of the issued materials do not read.
+    if (Level == 18) {
+        s.MaterialGroup = core::Trim(NED_Filtyr);
+        if (s.MaterialGroup.size() > 20)
+            throw core::Error("Невалидна група материали: " + s.MaterialGroup);
+    }
     s.Quantities = Kol_Fl;
     data::Session& db = firm.Data();
     const std::string first =
@@ -191,6 +198,22 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     local.Register("obr", *rows);
     local.Register("Ms", *ms);
     local.Register("AGroup", *groups);
+    // The materials and warehouses of the issued materials' levels.
+    std::unique_ptr<data::MemTable> materials, warehouses;
+    if (Level == 15 || Level == 16 || Level == 50) {
+        std::set<std::string> mat, skl;
+        data::Field* idMat = rows->FindField("IdMat");
+        data::Field* idSkl = rows->FindField("IdSkl");
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            mat.insert(idMat->AsString());
+            skl.insert(idSkl->AsString());
+        }
+        rows->First();
+        materials = NamesOf(db, "SELECT Id, Text_Text FROM DBKart.Mat", "Id", "Text_Text", &mat);
+        warehouses = NamesOf(db, "SELECT Id, Text_Text FROM DBKart.Skld", "Id", "Text_Text", &skl);
+        local.Register("Mat", *materials);
+        local.Register("Skld", *warehouses);
+    }
     data::Query q(local);
     q.SetSQL(display.Sql);
     for (const auto& [name, value] : display.Params)

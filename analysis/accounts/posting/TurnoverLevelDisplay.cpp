@@ -370,6 +370,54 @@ LevelDisplaySql AnalyticSheet(const TurnoverSelection& s, const std::vector<int>
     return d;
 }
 
+// The levels of the issued materials: 15 by material and warehouse, 16 by warehouse, 17 by
+// material group, 18 by group and subgroup (groups with nothing issued left out), 50 by expense
+// code and material; the materials and warehouses named from "Mat" and "Skld".
+LevelDisplaySql IssuedMaterials(const TurnoverSelection& s, const std::vector<int>& an) {
+    LevelDisplaySql d;
+    std::string lead, group;
+    if ((s.Flag & kFlagAnalytic) && s.Level != 50)
+        for (int i : an) {
+            lead += "An" + N(i) + ", ImeAn" + N(i) + ", ";
+            group += ", An" + N(i) + ", ImeAn" + N(i);
+        }
+    const std::string sums = "ROUND(SUM(KolDt), {Q}) AS RKol, ROUND(SUM(SumDt), {A}) AS Suma";
+    std::string sql = "SELECT " + lead;
+    switch (s.Level) {
+    case 15:
+        sql += "IdMat AS ID_Mat, MIN(Mat.Text_Text) AS ImeMat, IdSkl AS ID_Sklad, "
+               "MIN(Skld.Text_Text) AS ImeSklad, " +
+               sums +
+               " FROM obr LEFT JOIN Skld ON Skld.Id = obr.IdSkl LEFT JOIN Mat ON Mat.Id = "
+               "obr.IdMat GROUP BY IdMat, IdSkl" +
+               group + " ORDER BY IdMat, IdSkl";
+        break;
+    case 16:
+        sql += "IdSkl AS ID_Sklad, MIN(Skld.Text_Text) AS ImeSklad, " + sums +
+               " FROM obr LEFT JOIN Skld ON Skld.Id = obr.IdSkl GROUP BY IdSkl" + group +
+               " ORDER BY IdSkl";
+        break;
+    case 17:
+        sql += "IdGr AS Gr, MIN(ImeGr) AS Ime_Gr, " + sums +
+               " FROM obr WHERE (KolDt <> 0) OR (SumDt <> 0) GROUP BY IdGr" + group +
+               " ORDER BY IdGr";
+        break;
+    case 18:
+        sql += "IdGr AS Gr, MIN(ImeGr) AS Ime_Gr, IdGrCh AS GrCh, MIN(ImeGrCh) AS Ime_GrCh, " +
+               sums + " FROM obr WHERE (KolDt <> 0) OR (SumDt <> 0) GROUP BY IdGr, IdGrCh" + group +
+               " ORDER BY IdGr, IdGrCh";
+        break;
+    default:
+        sql = "SELECT An1, MIN(ImeAn1) AS ImeAn1, IdMat AS ID_Mat, MIN(Mat.Text_Text) AS ImeMat, " +
+              sums +
+              " FROM obr LEFT JOIN Mat ON Mat.Id = obr.IdMat WHERE IdMat <> '' GROUP BY An1, "
+              "IdMat ORDER BY An1, IdMat";
+        break;
+    }
+    d.Sql = sql;
+    return d;
+}
+
 } // namespace
 
 std::vector<int> ChosenAnalyticLevels(int level, int anNivo) {
@@ -406,6 +454,12 @@ LevelDisplaySql LevelDisplay(const TurnoverSelection& s) {
         return Analytic(s, an);
     case 13:
         return AnalyticSheet(s, an);
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 50:
+        return IssuedMaterials(s, an);
     default:
         throw core::Error("Непознато ниво на справката: " + N(s.Level));
     }

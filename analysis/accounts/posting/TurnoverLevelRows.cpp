@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/accounts/posting/AnalyticBalanceRows.h"
+#include "analysis/accounts/posting/TurnoverLevelDisplay.h"
 #include "analysis/accounts/posting/TurnoverLevelQuery.h"
 #include "ledger/posting/PostingWriter.h"
 #include "platform/core/DateTime.h"
@@ -250,6 +251,91 @@ void AppendLevelRows(data::Session& db, const TurnoverLevelQuery& q, data::MemTa
     AppendRows(st, t);
 }
 
+// Levels 15 to 18 and 50: the expense lines of the period on whose entry a stock account (30x)
+// is credited with a material of the catalogue, summed by the warehouse and material of that
+// stock line (with the material's group and subgroup and their names); the display groups them
+// by level. The
+// lines of an entry are those of one document and entry number; a "%" in the account is compared
+// as it stands. Level 50 takes the expense code (analytic level 1) of every line; level 18 keeps
+// to the material group chosen, when one is.
+void BuildIssuedMaterials(data::Session& db, const TurnoverSelection& s, data::MemTable& t) {
+    std::vector<std::string> accounts = s.Accounts;
+    if (!s.Pattern.empty())
+        accounts = {s.Pattern};
+    if (accounts.empty())
+        return;
+    std::string columns = "T1.Smetka AS Smetka", keys = "Smetka";
+    std::string where = "T1.DataSch BETWEEN ? AND ? AND T1.Smetka IN (";
+    std::vector<data::Value> values{data::Value(core::ToIsoDate(s.From)),
+                                    data::Value(core::ToIsoDate(s.To))};
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+        where += i ? ", ?" : "?";
+        values.emplace_back(accounts[i]);
+    }
+    where += ") AND T2.KorSm LIKE '30%'";
+    if (!s.Users.empty()) {
+        where += " AND T1.SPOT IN (";
+        for (std::size_t i = 0; i < s.Users.size(); ++i) {
+            where += i ? ", ?" : "?";
+            values.emplace_back(s.Users[i]);
+        }
+        where += ")";
+    }
+    if (s.Level == 50) {
+        columns += ", T1.An1 AS An1";
+        keys += ", An1";
+    } else if (s.Flag & kFlagAnalytic) {
+        for (int i : ChosenAnalyticLevels(s.Level, s.AnNivo)) {
+            const std::string n = std::to_string(i);
+            const auto k = static_cast<std::size_t>(i - 1);
+            columns += ", T1.An" + n + " AS An" + n;
+            keys += ", An" + n;
+            where += " AND T1.An" + n + " = ?";
+            values.emplace_back(k < s.AnCodes.size() ? s.AnCodes[k] : std::string());
+        }
+    }
+    if (s.Level == 18 && !s.MaterialGroup.empty()) {
+        where += " AND Mat.Gr = ?";
+        values.emplace_back(s.MaterialGroup);
+    }
+    if ((s.Flag & kFlagDates) && s.Level != 50) {
+        columns += ", MIN(T1.DataSch) AS DataSch";
+        keys += ", DataSch";
+    }
+    columns += ", MIN(T2.KorAn1) AS IdSkl, MIN(T2.KorAn2) AS IdMat, MIN(Mat.Gr) AS IdGr, "
+               "MIN(Mat.GrCh) AS IdGrCh, MIN(G.Text_Text) AS ImeGr, MIN(GC.Text_Text) AS ImeGrCh, "
+               "MIN(T1.SumDt) AS SumDt, MIN(T1.KolDt) AS KolDt";
+    // Each expense line once, whatever number of stock lines its entry has; then their sums by
+    // warehouse and material.
+    std::string lines;
+    std::vector<data::Value> all;
+    for (const char* table : {"DbSysA.S_MST_A", "DbSysD.S_MST_D"}) {
+        lines += std::string(lines.empty() ? "" : " UNION ALL ") + "SELECT " + columns + " FROM " +
+                 table + " T1 JOIN " + table +
+                 " T2 ON T2.SAR1 = T1.SAR1 AND T2.SAR2 = T1.SAR2 AND T2.SARN = T1.SARN AND "
+                 "T2.Godina = T1.Godina JOIN DBKart.Mat Mat ON Mat.Id = T2.KorAn2 LEFT JOIN "
+                 "DBKart.MatGr G ON G.Id = Mat.Gr LEFT JOIN DBKart.MatGrCh GC ON GC.Id = Mat.Gr "
+                 "AND GC.Id1 = Mat.GrCh WHERE " +
+                 where +
+                 " GROUP BY T1.Smetka, T1.An1, T1.An2, T1.An3, T1.An4, T1.An5, "
+                 "T1.Godina, T1.Mesec, T1.\"No\"";
+        all.insert(all.end(), values.begin(), values.end());
+    }
+    keys += ", IdSkl, IdMat, IdGr, IdGrCh";
+    auto st = db.Db().Prepare("SELECT " + keys +
+                              ", MIN(ImeGr) AS ImeGr, MIN(ImeGrCh) AS ImeGrCh, SUM(SumDt) AS "
+                              "SumDt, SUM(KolDt) AS KolDt FROM (" +
+                              lines + ") GROUP BY " + keys + " ORDER BY IdSkl");
+    st.Bind(all);
+    AppendRows(st, t);
+    // The expense codes of level 50 carry their names whatever the path.
+    if (s.Level == 50) {
+        TurnoverSelection named = s;
+        named.AnNivo = 1;
+        NameAnalyticCodes(db, named, t);
+    }
+}
+
 // Running balances kept in whole units, so that no float noise accumulates over the rows.
 void RoundBalance(CarriedBalance& b, const Units& money, const Units& qty) {
     b.SDt = money.Back(money.Of(b.SDt));
@@ -409,6 +495,11 @@ std::unique_ptr<data::MemTable> NewTurnoverLevelTable() {
     }
     text("KorSm", 20);
     text("ImeKorSm", 50);
+    text("IdSkl", 30);
+    text("IdMat", 30);
+    text("IdGr", 20);
+    text("IdGrCh", 20);
+    text("ImeGrCh", 80);
     text("Gr", 2);
     text("KorGr", 2);
     text("ImeGr", 50);
@@ -467,12 +558,19 @@ BuildTurnoverLevelRows(data::Session& db, const TurnoverSelection& s, CarriedBal
     case 13:
         BuildAnalyticBalances(db, s, *t);
         break;
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 50:
+        BuildIssuedMaterials(db, s, *t);
+        break;
     default:
         break;
     }
     // The codes of the chosen analytic levels carry their names.
     const bool coded = s.Level == 2 || s.Level == 3 || s.Level == 5 || s.Level == 10 ||
-                       s.Level == 11 || s.Level == 14;
+                       s.Level == 11 || s.Level == 14 || (s.Level >= 15 && s.Level <= 18);
     if (coded && (s.Flag & kFlagAnalytic))
         NameAnalyticCodes(db, s, *t);
     t->First();

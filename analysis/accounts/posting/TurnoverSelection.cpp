@@ -54,6 +54,15 @@ std::string LevelTableStem(int level) {
         return "BR4";
     case 14:
         return "Lavel12";
+    case 15:
+    case 16:
+        return "Lavel16";
+    case 17:
+        return "Lavel17";
+    case 18:
+        return "Lavel18";
+    case 50:
+        return "Lavel50";
     default:
         return "";
     }
@@ -71,8 +80,13 @@ bool KnownTurnoverLevel(int level) {
     case 12:
     case 13:
     case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
     case 20:
     case 21:
+    case 50:
         return true;
     default:
         return false;

@@ -36,6 +36,7 @@ struct TurnoverSelection {
     bool Quantities = false;                      // the account is kept in quantities too
     std::vector<int> AccountKinds{0, 1};          // MS_Vid of the accounts of levels 1, 20, 21
     int VidSm = 0;                                // the account's side: 1 debit, 2 credit
+    std::string MaterialGroup;                    // the group level 18 keeps to (empty: all)
     int AmountDecimals = 2, QuantityDecimals = 3; // the firm's decimals of sums shown
 };
 

@@ -2,6 +2,7 @@
 #include "analysis/accounts/shared/AccountAnalysisLayouts.h"
 
 #include "common/ClientSession.h"
+#include "platform/core/Error.h"
 #include "platform/core/Version.h"
 
 namespace analysis {
@@ -72,14 +73,14 @@ const LE kList[] = {
     {LE::Label, "QRLabel16", 1, 8, 96, 60, 18, "Сметка:", 9, true},
     {LE::Data, "QRDBText5", 1, 72, 96, 52, 18, "Smetka", 9, true},
     {LE::Data, "QRDBText15", 1, 128, 96, 587, 18, "Ms_Text", 9, true},
-    {LE::Frame, "QRShape1", 2, 440, 1, 70, 25, ""},
-    {LE::Label, "QRLabel8", 2, 442, 6, 66, 17, "Оборот Dt", 10, false, false, kMid},
-    {LE::Frame, "QRShape9", 2, 509, 1, 70, 25, ""},
-    {LE::Label, "QRLabel6", 2, 511, 6, 66, 17, "Оборот Kt", 10, false, false, kMid},
-    {LE::Frame, "QRShape11", 2, 578, 1, 70, 25, ""},
-    {LE::Label, "QRLabel33", 2, 580, 6, 66, 17, "Кол. Dt", 10, false, false, kMid},
-    {LE::Frame, "QRShape12", 2, 647, 1, 70, 25, ""},
-    {LE::Label, "QRLabel34", 2, 649, 6, 66, 17, "Кол. Kt", 10, false, false, kMid},
+    {LE::Frame, "QRShape1", 2, 440, 1, 70, 35, ""},
+    {LE::Label, "QRLabel8", 2, 442, 2, 66, 32, "Оборот Dt", 10, false, false, kMid},
+    {LE::Frame, "QRShape9", 2, 509, 1, 70, 35, ""},
+    {LE::Label, "QRLabel6", 2, 511, 2, 66, 32, "Оборот Kt", 10, false, false, kMid},
+    {LE::Frame, "QRShape11", 2, 578, 1, 70, 35, ""},
+    {LE::Label, "QRLabel33", 2, 580, 2, 66, 32, "Кол. Dt", 10, false, false, kMid},
+    {LE::Frame, "QRShape12", 2, 647, 1, 70, 35, ""},
+    {LE::Label, "QRLabel34", 2, 649, 2, 66, 32, "Кол. Kt", 10, false, false, kMid},
     {LE::Data, "QRDBText4", 3, 440, 0, 68, 16, "SumDt", 8, false, false, kRight, 999},
     {LE::Data, "QRDBText1", 3, 511, 0, 66, 16, "SumKt", 8, false, false, kRight, 999},
     {LE::Data, "QRDBText2", 3, 580, 0, 66, 16, "KolDt", 8, false, false, kRight, 99},
@@ -167,29 +168,29 @@ const LE kAn[] = {
 // The general ledger: the correspondents of each account under its balances.
 const LE kSm[] = {
     GROUPED_TITLE(715),
-    {LE::Label, "QRLabel5", 6, 315, 4, 180, 16, "Салдо в началото на периода:", 9, true},
+    {LE::Label, "QRLabel5", 6, 250, 4, 246, 16, "Салдо в началото на периода:", 9, true},
     {LE::Data, "QRDBText6", 6, 498, 4, 66, 16, "NP_DT_St", 9, true, false, kRight, 999},
     {LE::Label, "QRLabel11", 6, 566, 4, 22, 16, "DT", 9, true},
     {LE::Data, "QRDBText7", 6, 590, 4, 100, 16, "NP_KT_St", 9, true, false, kRight, 999},
     {LE::Label, "QRLabel13", 6, 692, 4, 22, 16, "KT", 9, true},
-    {LE::Label, "QRLabel9", 6, 315, 22, 180, 16, "Салдо в края на периода:", 9, true},
+    {LE::Label, "QRLabel9", 6, 250, 22, 246, 16, "Салдо в края на периода:", 9, true},
     {LE::Data, "QRDBText8", 6, 498, 22, 66, 16, "KP_DT_St", 9, true, false, kRight, 999},
     {LE::Label, "QRLabel10", 6, 566, 22, 22, 16, "DT", 9, true},
     {LE::Data, "QRDBText9", 6, 590, 22, 100, 16, "KP_KT_St", 9, true, false, kRight, 999},
     {LE::Label, "QRLabel12", 6, 692, 22, 22, 16, "KT", 9, true},
-    {LE::Frame, "QRShape2", 6, 2, 49, 140, 25, ""},
-    {LE::Label, "QRLabel19", 6, 4, 54, 136, 17, "Кореспондираща с-ка", 10, false, false, kMid},
-    {LE::Frame, "QRShape3", 6, 141, 49, 299, 25, ""},
-    {LE::Label, "QRLabel20", 6, 143, 54, 295, 17, "Име кореспондираща с-ка", 10, false, false,
+    {LE::Frame, "QRShape2", 6, 2, 49, 140, 36, ""},
+    {LE::Label, "QRLabel19", 6, 4, 51, 136, 32, "Кореспондираща с-ка", 10, false, false, kMid},
+    {LE::Frame, "QRShape3", 6, 141, 49, 299, 36, ""},
+    {LE::Label, "QRLabel20", 6, 143, 51, 295, 32, "Име кореспондираща с-ка", 10, false, false,
      kMid},
-    {LE::Frame, "QRShape1", 6, 439, 49, 70, 25, ""},
-    {LE::Label, "QRLabel8", 6, 441, 54, 66, 17, "Оборот Dt", 10, false, false, kMid},
-    {LE::Frame, "QRShape9", 6, 508, 49, 70, 25, ""},
-    {LE::Label, "QRLabel6", 6, 510, 54, 66, 17, "Оборот Kt", 10, false, false, kMid},
-    {LE::Frame, "QRShape4", 6, 577, 49, 70, 25, ""},
-    {LE::Label, "QRLabel21", 6, 579, 54, 66, 17, "Кол. Dt", 10, false, false, kMid},
-    {LE::Frame, "QRShape5", 6, 646, 49, 70, 25, ""},
-    {LE::Label, "QRLabel23", 6, 648, 54, 66, 17, "Кол. Kt", 10, false, false, kMid},
+    {LE::Frame, "QRShape1", 6, 439, 49, 70, 36, ""},
+    {LE::Label, "QRLabel8", 6, 441, 51, 66, 32, "Оборот Dt", 10, false, false, kMid},
+    {LE::Frame, "QRShape9", 6, 508, 49, 70, 36, ""},
+    {LE::Label, "QRLabel6", 6, 510, 51, 66, 32, "Оборот Kt", 10, false, false, kMid},
+    {LE::Frame, "QRShape4", 6, 577, 49, 70, 36, ""},
+    {LE::Label, "QRLabel21", 6, 579, 51, 66, 32, "Кол. Dt", 10, false, false, kMid},
+    {LE::Frame, "QRShape5", 6, 646, 49, 70, 36, ""},
+    {LE::Label, "QRLabel23", 6, 648, 51, 66, 32, "Кол. Kt", 10, false, false, kMid},
     {LE::Data, "QRDBText2", 3, 2, 0, 138, 16, "KorSm", 8},
     {LE::Data, "QRDBText3", 3, 143, 0, 295, 16, "ImeKorSm", 8},
     {LE::Data, "QRDBText4", 3, 441, 0, 66, 16, "SumDt", 8, false, false, kRight, 999},
@@ -239,6 +240,9 @@ const LE kAnOb[] = {
     {LE::Sum, "QRExpr5", 7, 953, 2, 89, 16, "SUM(CDS_QR.KtEnd)", 8, false, false, kRight, 777},
 };
 
+// The balances in the general ledger's group header.
+constexpr const char* kSaldoTexts[] = {"QRDBText6", "QRDBText7", "QRDBText8", "QRDBText9"};
+
 #undef ACCOUNT_SIDE_HEADINGS
 #undef GROUPED_TITLE
 
@@ -249,7 +253,7 @@ LayoutFrameShape ObrShape() {
 }
 
 LayoutFrameShape ListShape() {
-    LayoutFrameShape s{{26, 121, 26, 17, 70, 26}, nullptr, "QRLabel17"};
+    LayoutFrameShape s{{26, 121, 36, 17, 70, 26}, nullptr, "QRLabel17"};
     s.chiefTop = 29;
     s.sideMargin = 10;
     s.printIfEmpty = false;
@@ -278,7 +282,7 @@ TPrnIntObr_Frm::TPrnIntObr_Frm(ui::Component* owner)
     Text("QRLabel16").SetCaption("ЕИК: " + eik);
     report::QRCustomLabel& printed = Text("QRLabel25");
     printed.SetCaption("(Ver." + core::BuiltVersionText() + ")  Printed:");
-    printed.SetBounds(400, 3, 208, 16);
+    printed.SetBounds(370, 3, 208, 16);
     printed.SetAlignment(kRight);
 }
 
@@ -291,10 +295,37 @@ TPrnIntAn_Frm::TPrnIntAn_Frm(ui::Component* owner)
 TIntrPrintSm::TIntrPrintSm(ui::Component* owner)
     : AccountLayoutFrame(owner, "IntrPrintSm", GroupedShape(85, false), kSm, std::size(kSm)) {
     CDS_Saldo.Name = "CDS_Saldo";
+    // The account's name ends before the captions of its balances.
+    Text("QRDBText15").SetWidth(120);
     // The account's balances in the group header come from its own rows.
-    for (const char* name : {"QRDBText6", "QRDBText7", "QRDBText8", "QRDBText9"})
+    for (const char* name : kSaldoTexts)
         if (auto* t = dynamic_cast<report::QRDBText*>(&Text(name)))
             t->SetDataSet(&CDS_Saldo);
+    GroupHeaderBand1->BeforePrint = [this](report::QRBand&, bool&) {
+        bool found = !master_.empty() && CDS_Saldo.Active() && CDS_Saldo.RecordCount() > 0;
+        std::vector<data::Value> values;
+        std::string fields;
+        for (std::size_t i = 0; found && i < master_.size(); ++i) {
+            const data::Field* f = CDS_QR.FindField(master_[i]);
+            found = f && CDS_Saldo.FindField(index_[i]);
+            if (found) {
+                values.push_back(f->AsValue());
+                fields += (i ? ";" : "") + index_[i];
+            }
+        }
+        found = found && CDS_Saldo.Locate(fields, values);
+        for (const char* name : kSaldoTexts) {
+            auto& t = dynamic_cast<report::QRDBText&>(Text(name));
+            t.SetEnabled(found && CDS_Saldo.FindField(t.DataField()));
+        }
+    };
+}
+
+void TIntrPrintSm::LinkBalances(std::vector<std::string> master, std::vector<std::string> index) {
+    if (master.size() != index.size())
+        throw core::Error("Полетата на салдата не си съответстват");
+    master_ = std::move(master);
+    index_ = std::move(index);
 }
 
 TIntrPrintAnOb::TIntrPrintAnOb(ui::Component* owner)

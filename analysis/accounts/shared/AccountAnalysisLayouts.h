@@ -4,6 +4,9 @@
 // (TIntrPrintSm) and the analytic turnover sheet grouped by account, landscape (TIntrPrintAnOb).
 // The print fills CDS_QR with the level's rows and sets the labels it names.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "analysis/accounts/shared/ExpenseAnalysisLayouts.h"
 
 namespace analysis {
@@ -34,6 +37,13 @@ public:
     explicit TIntrPrintSm(ui::Component* owner);
     report::Report& BalansQR = QRep;
     data::MemTable CDS_Saldo;
+    // Each group's balances are the CDS_Saldo row whose `index` fields hold the values of the
+    // `master` fields of the group's first row, in order; a group without such a row (or a
+    // balance field CDS_Saldo does not have) prints no balances.
+    void LinkBalances(std::vector<std::string> master, std::vector<std::string> index);
+
+private:
+    std::vector<std::string> master_, index_;
 };
 
 class TIntrPrintAnOb : public AccountLayoutFrame {

@@ -3,6 +3,7 @@
 
 #include "common/ClientSession.h"
 #include "platform/core/Error.h"
+#include "platform/core/Text.h"
 #include "platform/report/NumberMasks.h"
 #include "platform/report/PreviewModel.h"
 
@@ -18,8 +19,8 @@ constexpr auto R = ui::TextAlignment::Right;
 const E kFrame[] = {
     {E::Label, "QRLabel3", 0, 665, 7, 36, 16, "стр.", 9, true, true},
     {E::Label, "QRLabel22", 5, 0, 3, 89, 19, " Pelva v.98W ", 11, true, true},
-    {E::Label, "QRLabel2", 5, 92, 4, 101, 17, "  Orvanteks  Ltd.  ", 9, true},
-    {E::Label, "QRLabel25", 5, 568, 3, 37, 16, "Printed", 9, true, true},
+    {E::Label, "QRLabel2", 5, 92, 4, 140, 17, "  Orvanteks  Ltd.  ", 9, true},
+    {E::Label, "QRLabel25", 5, 526, 3, 54, 16, "Printed", 9, true, true},
 };
 
 // "Обороти по дати": a row of amounts and, in a silver frame under it, a row of quantities.
@@ -181,7 +182,7 @@ AccountLayoutFrame::AccountLayoutFrame(ui::Component* owner, std::string name,
     page.SetBounds(703 + shift, 7, 27, 16);
     auto& printed = Make<report::QRSysData>("QRSysData3", &PageFooterBand1);
     printed.SetData(report::SysDataKind::DateTime);
-    printed.SetBounds(612 + shift, 3, 120, 16);
+    printed.SetBounds(582 + shift, 3, 150, 16);
     for (report::QRSysData* s : {&page, &printed}) {
         ui::Font f;
         f.Name = "Times New Roman";
@@ -255,6 +256,55 @@ report::QRCustomLabel& AccountLayoutFrame::Text(const std::string& name) const {
     if (!l)
         throw core::Error("Няма елемент " + name + " в " + Name());
     return *l;
+}
+
+report::QRPrintable& AccountLayoutFrame::Item(const std::string& name) const {
+    auto* p = dynamic_cast<report::QRPrintable*>(FindComponent(name));
+    if (!p)
+        throw core::Error("Няма елемент " + name + " в " + Name());
+    return *p;
+}
+
+void AccountLayoutFrame::MoveRight(std::initializer_list<const char*> names, int dx) {
+    for (const char* n : names) {
+        report::QRPrintable& p = Item(n);
+        p.SetLeft(p.Left() + dx);
+    }
+}
+
+void AccountLayoutFrame::Widen(std::initializer_list<const char*> names, int dw) {
+    for (const char* n : names) {
+        report::QRPrintable& p = Item(n);
+        p.SetWidth(p.Width() + dw);
+    }
+}
+
+void AccountLayoutFrame::Disable(std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        Item(n).SetEnabled(false);
+}
+
+void AccountLayoutFrame::DropAbsentFields() {
+    const std::string prefix = "SUM(CDS_QR.";
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto* t = dynamic_cast<report::QRDBText*>(Components(i))) {
+            if (t->DataSet() == &CDS_QR && !t->DataField().empty() &&
+                !CDS_QR.FindField(t->DataField())) {
+                t->SetEnabled(false);
+                t->SetDataField("");
+            }
+        } else if (auto* e = dynamic_cast<report::QRExpr*>(Components(i))) {
+            const std::string& x = e->ExpressionText();
+            if (x.size() <= prefix.size() + 1 || x.back() != ')' ||
+                !core::SameText(x.substr(0, prefix.size()), prefix))
+                continue;
+            // The engine reads every sum of a run, printed or not.
+            if (!CDS_QR.FindField(x.substr(prefix.size(), x.size() - prefix.size() - 1))) {
+                e->SetEnabled(false);
+                e->SetExpression("0");
+            }
+        }
+    }
 }
 
 void AccountLayoutFrame::ApplyMasks() {

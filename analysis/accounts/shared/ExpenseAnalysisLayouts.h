@@ -4,6 +4,7 @@
 // chief accountant under the sums, the program's mark and the printing time below. The print
 // fills CDS_QR with the level's rows and sets the labels it names (PerLb, SmLb, QRLabel26...).
 #pragma once
+#include <initializer_list>
 #include <string>
 
 #include "platform/data/MemTable.h"
@@ -64,6 +65,15 @@ public:
 
     // A text element of the layout by name; throws core::Error naming it when there is none.
     report::QRCustomLabel& Text(const std::string& name) const;
+    // Any printable of the layout by name; throws core::Error naming it when there is none.
+    report::QRPrintable& Item(const std::string& name) const;
+    // The named printables moved right (left when negative), made wider, or left out.
+    void MoveRight(std::initializer_list<const char*> names, int dx);
+    void Widen(std::initializer_list<const char*> names, int dw);
+    void Disable(std::initializer_list<const char*> names);
+    // Leaves out the texts and sums over CDS_QR whose field its rows do not have: a level
+    // without a column prints that column empty.
+    void DropAbsentFields();
     void QRepPreview(report::Report& Sender);
     // The session's number masks on the texts and sums by their Tag.
     void ApplyMasks();

@@ -254,10 +254,6 @@ TEST_P(TurnoverCommands, PrintOfADocumentsEntriesOpensItsEntriesReport) {
     EXPECT_NE(text.find("СЧЕТОВОДНИ СТАТИИ ПО АРХИВЕН НОМЕР ДОКУМЕНТ"), std::string::npos) << text;
     EXPECT_NE(text.find(sar1), std::string::npos) << text;
     EXPECT_NE(text.find("501"), std::string::npos) << text;
-    // The documents level prints through the print-fields dialog, not here.
-    driver_.Click(f->BackBtn);
-    driver_.Click(f->PrintBtn);
-    EXPECT_EQ(driver_.LastMessage(), "Печатът на това ниво не е наличен");
 }
 
 TEST_P(TurnoverCommands, SectionsAndTheAnalyticSheetPrintUnderTheirOwnTitles) {

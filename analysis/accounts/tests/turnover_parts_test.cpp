@@ -65,6 +65,29 @@ TEST(TurnoverTotals, SumsTakeFieldValuesOfTheColumnsTheLevelHas) {
     EXPECT_EQ(SumLevel(days, 3, 0, false, 0, false).Text[2], "0.00");
 }
 
+TEST(TurnoverTotals, IssuedMaterialsSumTheirAmountAndQuantity) {
+    data::MemTable t;
+    for (const char* f : {"Suma", "RKol"})
+        t.AddFieldDef(f, data::FieldType::Float);
+    t.CreateDataSet();
+    t.AppendRecord({data::Value(10.0), data::Value(2.0)});
+    // One row shows its own sum.
+    LevelTotals s = SumLevel(t, 16, 0, false, 0, false);
+    EXPECT_EQ(s.Text[2], "10");
+    EXPECT_TRUE(s.Shown[2]);
+    EXPECT_FALSE(s.Shown[3]);
+    EXPECT_FALSE(s.Shown[8]);
+    t.AppendRecord({data::Value(5.5), data::Value(1.5)});
+    for (int level : {15, 16, 17, 18, 50}) {
+        s = SumLevel(t, level, 4, true, 1, false);
+        EXPECT_EQ(s.Text[2], "15.5") << level;
+        EXPECT_EQ(s.Text[8], "3.5") << level;
+        EXPECT_TRUE(s.Shown[8]) << level;
+    }
+    t.EmptyTable();
+    EXPECT_EQ(SumLevel(t, 16, 0, false, 0, false).Text[2], "0.00");
+}
+
 TEST(TurnoverNavigation, StateFormsButtonsAndSelectionText) {
     EXPECT_EQ(PackLevel(12, 5, 3), "12460");
     int level = 0, flag = 0, an = 0;

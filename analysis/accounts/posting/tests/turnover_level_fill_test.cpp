@@ -545,6 +545,91 @@ TEST_P(TurnoverLevelFill, RefusesAccountsListsAndPeriodsThatDoNotRead) {
     }
 }
 
+// The expenses of 611 by the materials issued for them: cost unit U1 takes M1 for 300 and M2 for
+// 100 from warehouse S1, U2 takes M1 for 50; a cash expense of U1 has no material.
+TEST_P(TurnoverLevelFill, IssuedMaterialsByMaterialAndWarehouse) {
+    auto firm = Server().OpenFirm();
+    firm->Db().Execute("INSERT INTO DBKart.Mat (Id, Text_Text, Gr, GrCh) VALUES ('M1', "
+                       "'Материал 1', 'G1', 'C1'), ('M2', 'Материал 2', 'G2', 'C2')");
+    firm->Db().Execute("INSERT INTO DBKart.MatGr (Id, Text_Text) VALUES ('G1', 'Група 1'), "
+                       "('G2', 'Група 2')");
+    firm->Db().Execute("INSERT INTO DBKart.MatGrCh (Id, Id1, Text_Text) VALUES ('G1', 'C1', "
+                       "'Подгрупа 1'), ('G2', 'C2', 'Подгрупа 2')");
+    firm->Db().Execute("INSERT INTO DBKart.Skld (Id, Text_Text) VALUES ('S1', 'Склад 1')");
+    Post("611", "304", "300", "05.03.2024", {"U1", "", "", "", ""}, {"S1", "M1", "", "", ""});
+    Post("611", "304", "100", "06.03.2024", {"U1", "", "", "", ""}, {"S1", "M2", "", "", ""});
+    Post("611", "304", "50", "07.03.2024", {"U2", "", "", "", ""}, {"S1", "M1", "", "", ""});
+    Post("611", "501", "20", "08.03.2024", {"U1", "", "", "", ""});
+    Level l;
+    l.level = 15;
+    l.selSm = "611";
+    l.flag = 4;
+    l.anNivo = 1;
+    l.anCodes = "U1////";
+    auto rows = Fill(l);
+    ASSERT_TRUE(rows);
+    std::vector<std::string> got;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        got.push_back(
+            rows->FieldByName("ID_Mat").AsString() + " " + rows->FieldByName("ImeMat").AsString() +
+            " " + rows->FieldByName("ID_Sklad").AsString() + " " +
+            rows->FieldByName("ImeSklad").AsString() + " " + rows->FieldByName("An1").AsString() +
+            " " + std::to_string(rows->FieldByName("Suma").AsFloat()));
+    EXPECT_EQ(got, (std::vector<std::string>{"M1 Материал 1 S1 Склад 1 U1 300.000000",
+                                             "M2 Материал 2 S1 Склад 1 U1 100.000000"}));
+    // By warehouse: S1 with the unit's 400; without the unit both units' 450.
+    l.level = 16;
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName("ID_Sklad").AsString(), "S1");
+    EXPECT_DOUBLE_EQ(rows->FieldByName("Suma").AsFloat(), 400);
+    l.flag = 0;
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_DOUBLE_EQ(Sum(*rows, "Suma"), 450);
+    // By material group, and by subgroup of the group chosen.
+    const auto lines = [](data::MemTable& t, const std::vector<const char*>& fields) {
+        std::vector<std::string> out;
+        for (t.First(); !t.Eof(); t.Next()) {
+            std::string line;
+            for (const char* f : fields)
+                line += (line.empty() ? "" : " ") + t.FieldByName(f).AsString();
+            out.push_back(line);
+        }
+        return out;
+    };
+    l.level = 17;
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(lines(*rows, {"Gr", "Ime_Gr", "Suma"}),
+              (std::vector<std::string>{"G1 Група 1 350", "G2 Група 2 100"}));
+    l.level = 18;
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RecordCount(), 2);
+    l.nedMode = "G1";
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(lines(*rows, {"Gr", "GrCh", "Ime_GrCh", "Suma"}),
+              (std::vector<std::string>{"G1 C1 Подгрупа 1 350"}));
+    // From expense code to material, each code named, whatever the path.
+    l.level = 50;
+    l.nedMode.clear();
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(lines(*rows, {"An1", "ID_Mat", "ImeMat", "Suma"}),
+              (std::vector<std::string>{"U1 M1 Материал 1 300", "U1 M2 Материал 2 100",
+                                        "U2 M1 Материал 1 50"}));
+    EXPECT_FALSE(rows->FieldByName("ImeAn1").AsString().empty());
+    // An account without issued materials: no rows.
+    l.level = 16;
+    l.selSm = "501";
+    rows = Fill(l);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RecordCount(), 0);
+}
+
 PELVA_BOTH_MODES(TurnoverLevelFill);
 
 } // namespace turnover_level_fill_test
