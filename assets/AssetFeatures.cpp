@@ -3,6 +3,7 @@
 
 #include "assets/AssetDocumentPrints.h"
 #include "assets/AssetReports.h"
+#include "assets/AssetTaxReports.h"
 #include "assets/DepreciationProcessing.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TManipulDanPlan_Frm.h"
@@ -51,6 +52,8 @@ void RegisterAssetFeatures() {
     documents::RegisterDocumentKind({.Ned = kTransferNed, .Name = "протокол за преместване на ДА"});
     RegisterAssetDocumentPrints();
     RegisterAssetReportFeatures();
+    RegisterAssetTaxReportFeatures();
+    RegisterAssetDepreciationDifferenceHooks();
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });
