@@ -43,26 +43,36 @@ AssetLayoutDesc DanAmortPlanDesc(int year, int kind) {
     s.Path = "3-370(383) Данъчен амортизационен план";
     s.Title = kTaxPlanTitle;
     s.TitleLabels = {{"YearL", ""}};
-    s.Columns = {{"Инвентарен №", "INV_N", "", 6},
-                 {"Наименование на дълготрайният актив", "Ime", "", 12},
-                 {"Дата ПВ", "DataPV", "", 6}};
+    // The first line: the asset; the second: its values.
+    s.Columns = {{"Инвентарен №", "INV_N", "", 8},
+                 {"Наименование на дълготрайният актив", "Ime", "", 24},
+                 {"Дата ПВ", "DataPV", "", 8}};
     if (year > 2007)
-        s.Columns.push_back({"Месец и обстоятелства за корекция в ДАПл", "DAP_DSC", "", 8});
-    const std::string start = "В началото на годината\n";
-    s.Columns.push_back({start + "Отчетна стойност", "PStoin", "", 7, true});
-    s.Columns.push_back({start + "Преоценъчен резерв", "PRezerv", "", 7, true});
-    s.Columns.push_back({start + "Амортизируема  стойност", "Otc_st", "", 7, true});
-    s.Columns.push_back({start + "Набрана амортизация", "NG_am_st", "", 7, true});
-    s.Columns.push_back({"Ам. норма", "", "STR(TempCDS.NormaInt)+'%'", 4});
+        s.Columns.push_back({"Месец и обстоятелства за корекция в ДАПл", "DAP_DSC", "", 40});
+    else
+        s.Columns.push_back({"", "", "''", 40});
+    const auto second = [&s](std::string band, std::string title, std::string field,
+                             std::string expression, int weight, bool amount) {
+        s.Columns.push_back(
+            {std::move(title), std::move(field), std::move(expression), weight, amount});
+        s.Columns.back().SecondLine = true;
+        s.Columns.back().Band = std::move(band);
+    };
+    const std::string start = "В началото на годината";
+    second(start, "Отчетна стойност", "PStoin", "", 9, true);
+    second(start, "Преоценъчен резерв", "PRezerv", "", 9, true);
+    second(start, "Амортизируема  стойност", "Otc_st", "", 9, true);
+    second(start, "Набрана амортизация", "NG_am_st", "", 9, true);
+    second("", "Ам. норма", "", "STR(TempCDS.NormaInt)+'%'", 7, false);
+    const std::string quota = "Годишна амортизационна квота";
     for (int m = 0; m < 12; ++m)
-        s.Columns.push_back({std::string(m == 0 ? "Годишна амортизационна квота\n" : "\n") +
-                                 kRoman[m],
-                             "m" + std::to_string(m + 1), "", 5});
-    s.Columns.push_back({"\nОбщо", "Gobst_st", "", 6, true});
-    const std::string end = "В края на годината\n";
-    s.Columns.push_back({end + "Отчетна стойност", "OtchST_KG", "", 7, true});
-    s.Columns.push_back({end + "Набрана амортиз.", "KG_am_st", "", 7, true});
-    s.Columns.push_back({end + "Балансова стойност ", "KG_bal_st", "", 7, true});
+        second(quota, kRoman[m], "m" + std::to_string(m + 1), "", 7, false);
+    second(quota, "Общо", "Gobst_st", "", 9, true);
+    const std::string end = "В края на годината";
+    second(end, "Отчетна стойност", "OtchST_KG", "", 9, true);
+    second(end, "Набрана амортиз.", "KG_am_st", "", 9, true);
+    second(end, "Балансова стойност ", "KG_bal_st", "", 9, true);
+    s.FontSize = 7;
     if (kind == kByGroups)
         s.Groups = {{"TempCDS.Grupa", "'Група: '+TempCDS.Grupa+' - '+TempCDS.GrupaName",
                      "'Общо за група: '+TempCDS.Grupa+' - '+TempCDS.GrupaName"}};
@@ -81,16 +91,19 @@ AssetLayoutDesc AmortSchDanDesc() {
     s.Path = "3-370(385) Разлики в амортизациите";
     s.Title = core::UpperCase(kDifferencesCaption);
     s.TitleLabels = {{"YearL", ""}};
-    s.Columns = {{"Инв. №", "Inv_N", "", 8},
-                 {"Наименование", "Ime", "", 18},
+    s.Columns = {{"Инв. №", "Inv_N", "", 7},
+                 {"Наименование", "Ime", "", 14},
                  {"Отчетна стойност", "Otc_st", "", 9, true},
-                 {"Амортизируема стойност", "Amortiz_st", "", 9, true},
-                 {"Годишна амортизационна норма\nДанъчна", "DanNorma", "", 7},
-                 {"\nСчетоводна", "SchNorma", "", 7},
-                 {"Амортизации\nДанъчни", "DanAmortiz", "", 9, true},
-                 {"\nСчетоводни", "SchAmortiz", "", 9, true},
+                 {"Амортизируема стойност", "Amortiz_st", "", 10, true},
+                 {"Данъчна", "DanNorma", "", 10},
+                 {"Счетоводна", "SchNorma", "", 10},
+                 {"Данъчни", "DanAmortiz", "", 9, true},
+                 {"Счетоводни", "SchAmortiz", "", 9, true},
                  {"Разлика", "Razlika", "", 9, true}};
-    s.Groups = {{"tempT2.Smetka", "'Сметка: ' + tempT2.Smetka", "'Общо за сметка: ' + tempT2.Smetka"}};
+    for (std::size_t i = 4; i < 8; ++i)
+        s.Columns[i].Band = i < 6 ? "Годишна амортизационна норма" : "Амортизации";
+    s.Groups = {
+        {"tempT2.Smetka", "'Сметка: ' + tempT2.Smetka", "'Общо за сметка: ' + tempT2.Smetka"}};
     return s;
 }
 
@@ -218,8 +231,10 @@ int BuildDepreciationDifferences(const std::string& Caption, bool Show,
     for (;;) {
         if (!ui::InputQuery(Caption, "Разлики от:", text))
             return 0;
-        tolerance = core::ParseAmount(core::Trim(text));
-        if (tolerance != core::kNotANumber && tolerance >= 0)
+        const std::string typed = core::Trim(text);
+        tolerance = core::ParseAmount(typed);
+        const bool digits = typed.find_first_of("0123456789") != std::string::npos;
+        if (digits && tolerance != core::kNotANumber && tolerance >= 0)
             break;
         AssetReportWarning("Невалидна стойност!");
     }
@@ -263,8 +278,8 @@ void RegisterAssetDepreciationDifferenceHooks() {
     // The cards' accounts of the last build, by inventory number.
     auto cards = std::make_shared<std::map<std::string, ledger::AssetCardAccounts>>();
     ledger::DepreciationHooks hooks;
-    hooks.Build = [cards](const std::string& title, std::vector<ledger::AssetDepreciation>& out)
-        -> std::optional<int> {
+    hooks.Build = [cards](const std::string& title,
+                          std::vector<ledger::AssetDepreciation>& out) -> std::optional<int> {
         out.clear();
         cards->clear();
         std::unique_ptr<data::MemTable> rows;
@@ -286,13 +301,14 @@ void RegisterAssetDepreciationDifferenceHooks() {
             a.SchNorma = number("SchNorma");
             a.DanAmortiz = number("DanAmortiz");
             a.SchAmortiz = number("SchAmortiz");
-            (*cards)[core::Trim(a.Inv_N)] = {text("AmSmetka"), text("AmMSmetka"),
-                                             text("RazAmorSm"), text("Zveno_ID")};
+            (*cards)[core::Trim(a.Inv_N)] = {text("AmSmetka"), text("AmMSmetka"), text("RazAmorSm"),
+                                             text("Zveno_ID")};
             out.push_back(std::move(a));
         }
         return year;
     };
-    hooks.CardAccounts = [cards](const std::string& invN) -> std::optional<ledger::AssetCardAccounts> {
+    hooks.CardAccounts =
+        [cards](const std::string& invN) -> std::optional<ledger::AssetCardAccounts> {
         const auto it = cards->find(core::Trim(invN));
         if (it == cards->end())
             return std::nullopt;
@@ -303,21 +319,17 @@ void RegisterAssetDepreciationDifferenceHooks() {
 }
 
 void RegisterAssetTaxReportFeatures() {
-    features::RegisterFeatureProcedure("RunTaxDepreciationPlanReport",
-                                       [](features::FeatureCall& call) {
-                                           RunTaxDepreciationPlanReport(
-                                               features::TextArg(call, 0),
-                                               core::TryStrToInt(features::TextArg(call, 1))
-                                                   .value_or(0),
-                                               core::TryStrToInt(features::TextArg(call, 2))
-                                                   .value_or(0));
-                                       });
-    features::RegisterFeatureProcedure("BuildDepreciationDifferences",
-                                       [](features::FeatureCall& call) {
-                                           BuildDepreciationDifferences(
-                                               features::TextArg(call, 0),
-                                               features::TextArg(call, 1) == "1");
-                                       });
+    features::RegisterFeatureProcedure(
+        "RunTaxDepreciationPlanReport", [](features::FeatureCall& call) {
+            RunTaxDepreciationPlanReport(features::TextArg(call, 0),
+                                         core::TryStrToInt(features::TextArg(call, 1)).value_or(0),
+                                         core::TryStrToInt(features::TextArg(call, 2)).value_or(0));
+        });
+    features::RegisterFeatureProcedure(
+        "BuildDepreciationDifferences", [](features::FeatureCall& call) {
+            BuildDepreciationDifferences(features::TextArg(call, 0),
+                                         features::TextArg(call, 1) == "1");
+        });
 }
 
 } // namespace assets

@@ -17,8 +17,8 @@ TCorectAmort_Frm::TCorectAmort_Frm(ui::Component* owner) : ui::Form(owner, "Core
     DanSchAmort.AddFieldDef("SFl", data::FieldType::Boolean);
     for (const char* f : {"Inv_N", "Ime"})
         DanSchAmort.AddFieldDef(f, data::FieldType::String, 240);
-    for (const char* f : {"Otc_st", "Amortiz_st", "DanNorma", "SchNorma", "DanAmortiz",
-                          "SchAmortiz", "Dif"})
+    for (const char* f :
+         {"Otc_st", "Amortiz_st", "DanNorma", "SchNorma", "DanAmortiz", "SchAmortiz", "Dif"})
         DanSchAmort.AddFieldDef(f, data::FieldType::Float);
     DanSchAmort.CreateDataSet();
     DBGrid1.SetReadOnly(true);
@@ -37,18 +37,17 @@ TCorectAmort_Frm::TCorectAmort_Frm(ui::Component* owner) : ui::Form(owner, "Core
         c.Band = "Годишна аморт. норма данъчна    счетоводна";
         return c;
     };
-    DBGrid1.SetColumns({{"SFl", " ", 3},
-                        {"Inv_N", "Инв. №", 10},
-                        {"Ime", "Наименование на актива", 24},
-                        money("Otc_st", "Отчетна стойност"),
-                        money("Amortiz_st", "Аморт. стойност"),
-                        rate("DanNorma", "данъчна"),
-                        rate("SchNorma", "счетоводна"),
-                        money("DanAmortiz", "данъчна",
-                              "Годишни амортизации   данъчна         счетоводна"),
-                        money("SchAmortiz", "счетоводна",
-                              "Годишни амортизации   данъчна         счетоводна"),
-                        money("Dif", "Разлики")});
+    DBGrid1.SetColumns(
+        {{"SFl", " ", 3},
+         {"Inv_N", "Инв. №", 10},
+         {"Ime", "Наименование на актива", 24},
+         money("Otc_st", "Отчетна стойност"),
+         money("Amortiz_st", "Аморт. стойност"),
+         rate("DanNorma", "данъчна"),
+         rate("SchNorma", "счетоводна"),
+         money("DanAmortiz", "данъчна", "Годишни амортизации   данъчна         счетоводна"),
+         money("SchAmortiz", "счетоводна", "Годишни амортизации   данъчна         счетоводна"),
+         money("Dif", "Разлики")});
     DBGrid1.SetDataSet(&DanSchAmort);
     DBGrid1.OnClick = [this](ui::Component&) {
         if (DBGrid1.SelectedIndex() == 0)

@@ -61,8 +61,8 @@ std::vector<TaxAsset> ReadTaxAssets(data::Session& db, int year, const std::stri
         "LEFT JOIN DBKart.DA_Dobavki E ON M.INV_N = E.INV_N AND E.Godina = ? "
         "WHERE (M.Godina_PV IS NOT NULL OR M.Data_OTP IS NOT NULL) "
         "AND NOT (D.PStoin IS NULL OR D.PStoin = 0) AND M.Data_PV <= ?";
-    std::vector<data::Value> values = {data::Value(year),
-                                       data::Value(core::ToIsoDate(core::EncodeDate(year, 12, 31)))};
+    std::vector<data::Value> values = {
+        data::Value(year), data::Value(core::ToIsoDate(core::EncodeDate(year, 12, 31)))};
     if (!account.empty()) {
         sql += " AND M.Bal_smetka = ?";
         values.emplace_back(account);
@@ -86,9 +86,10 @@ std::vector<TaxAsset> ReadTaxAssets(data::Session& db, int year, const std::stri
         if (static_cast<int>(out.size()) >= kMaxTaxAssets)
             throw core::Error("Твърде много активи: повече от " + std::to_string(kMaxTaxAssets));
         TaxAsset a;
-        std::string* texts[] = {&a.INV_N,  &a.Ime,    &a.Zveno_ID,  &a.Mol_ID,    &a.Bal_smetka,
-                                &a.AmSmetka, &a.RezSmetka, &a.Gr,     &a.GrGr,      &a.SmName,
-                                &a.GrName, &a.DapDsc, &a.AmMSmetka, &a.RazAmorSm, &a.Danni};
+        std::string* texts[] = {&a.INV_N,      &a.Ime,       &a.Zveno_ID,  &a.Mol_ID,
+                                &a.Bal_smetka, &a.AmSmetka,  &a.RezSmetka, &a.Gr,
+                                &a.GrGr,       &a.SmName,    &a.GrName,    &a.DapDsc,
+                                &a.AmMSmetka,  &a.RazAmorSm, &a.Danni};
         for (int c = 0; c < 15; ++c)
             *texts[c] = text(c);
         a.DataPV = date(15);
@@ -106,7 +107,8 @@ std::vector<TaxAsset> ReadTaxAssets(data::Session& db, int year, const std::stri
 }
 
 // The groups' rates of the year, 1..30 (others 0), from the caches; false when the year has none.
-bool TaxYearRates(const DepreciationCaches& caches, int year, std::array<double, kTaxGroups + 1>& r) {
+bool TaxYearRates(const DepreciationCaches& caches, int year,
+                  std::array<double, kTaxGroups + 1>& r) {
     bool any = false;
     r.fill(0);
     for (int g = 1; g <= kTaxGroups; ++g) {
@@ -149,7 +151,7 @@ constexpr auto kTF = data::FieldType::Float;
 constexpr auto kTI = data::FieldType::Integer;
 
 void LoadTaxRates(data::Session& db, DepreciationCaches& caches, int year,
-               std::array<double, kTaxGroups + 1>& rates) {
+                  std::array<double, kTaxGroups + 1>& rates) {
     caches.Load(db);
     if (!TaxYearRates(caches, year, rates))
         throw core::Error(std::string(kNoTaxRatesPrefix) + std::to_string(year) + " година");
@@ -175,16 +177,15 @@ std::unique_ptr<data::MemTable> TaxDepreciationPlanRows(data::Session& db, const
     const bool byFirm = AssetReportSetting(db, 4, 802, 881, 100, nullptr);
     if (byFirm)
         AssetReportSetting(db, 4, 802, 880, 809, &firm);
-    const std::vector<TaxAsset> assets =
-        ReadTaxAssets(db, y, core::Trim(p.Account), firm, byFirm);
+    const std::vector<TaxAsset> assets = ReadTaxAssets(db, y, core::Trim(p.Account), firm, byFirm);
     const AssetYearBalances book(db, y);
 
-    std::vector<TaxColumn> cols = {{"Ime", kTS},      {"INV_N", kTS},     {"SMName", kTS},
-                                {"Grupa", kTS},    {"GrupaName", kTS}, {"PodGrupa", kTS},
-                                {"Dan_gr", kTI},   {"PRSmetka", kTS},  {"Smetka", kTS},
-                                {"DataPV", kTS},   {"Data_OTP", kTS},  {"PStoin", kTF},
-                                {"OtchST_KG", kTF}, {"Otc_st", kTF},   {"NG_am_st", kTF},
-                                {"NG_bal_st", kTF}, {"NormaInt", kTF}};
+    std::vector<TaxColumn> cols = {{"Ime", kTS},       {"INV_N", kTS},     {"SMName", kTS},
+                                   {"Grupa", kTS},     {"GrupaName", kTS}, {"PodGrupa", kTS},
+                                   {"Dan_gr", kTI},    {"PRSmetka", kTS},  {"Smetka", kTS},
+                                   {"DataPV", kTS},    {"Data_OTP", kTS},  {"PStoin", kTF},
+                                   {"OtchST_KG", kTF}, {"Otc_st", kTF},    {"NG_am_st", kTF},
+                                   {"NG_bal_st", kTF}, {"NormaInt", kTF}};
     static const char* const kMonths[] = {"m1", "m2", "m3", "m4",  "m5",  "m6",
                                           "m7", "m8", "m9", "m10", "m11", "m12"};
     for (const char* m : kMonths)
@@ -309,9 +310,23 @@ std::unique_ptr<data::MemTable> TaxDepreciationPlanRows(data::Session& db, const
                 continue;
             if (p.WithoutZero && pvy < y && R(otc) == R(ngAm))
                 continue;
-            v = {a.Ime,      a.INV_N,       a.SmName, a.Gr,      a.GrName,       a.GrGr,
-                 a.DanGrupa, a.RezSmetka,   a.Bal_smetka, TaxDateText(a.DataPV), TaxDateText(a.DataOTP),
-                 pStoin,     otchKG,        otc,      ngAm,      ngBal,          rate};
+            v = {a.Ime,
+                 a.INV_N,
+                 a.SmName,
+                 a.Gr,
+                 a.GrName,
+                 a.GrGr,
+                 a.DanGrupa,
+                 a.RezSmetka,
+                 a.Bal_smetka,
+                 TaxDateText(a.DataPV),
+                 TaxDateText(a.DataOTP),
+                 pStoin,
+                 otchKG,
+                 otc,
+                 ngAm,
+                 ngBal,
+                 rate};
             for (double m : months)
                 v.emplace_back(m);
             v.emplace_back(q);
@@ -322,8 +337,8 @@ std::unique_ptr<data::MemTable> TaxDepreciationPlanRows(data::Session& db, const
             v.emplace_back(0.0);
             v.emplace_back(greshka);
         } catch (const std::exception&) {
-            v = {a.Ime, a.INV_N, a.SmName, a.Gr, a.GrName, a.GrGr, a.DanGrupa, a.RezSmetka,
-                 a.Bal_smetka};
+            v = {a.Ime,  a.INV_N,    a.SmName,    a.Gr,        a.GrName,
+                 a.GrGr, a.DanGrupa, a.RezSmetka, a.Bal_smetka};
             while (static_cast<int>(v.size()) < t->FieldCount() - 1)
                 v.emplace_back();
             v.emplace_back(kTaxRowFailed);
@@ -331,9 +346,8 @@ std::unique_ptr<data::MemTable> TaxDepreciationPlanRows(data::Session& db, const
         t->AppendRecord(v);
         if (!a.RezSmetka.empty())
             reserveAccounts.insert(a.RezSmetka);
-        reserves.push_back({a.RezSmetka, a.Bal_smetka, a.INV_N, oy == y && a.DataOTP
-                                                                    ? core::DecodeDate(*a.DataOTP).month
-                                                                    : p.Mesec});
+        reserves.push_back({a.RezSmetka, a.Bal_smetka, a.INV_N,
+                            oy == y && a.DataOTP ? core::DecodeDate(*a.DataOTP).month : p.Mesec});
     }
     if (!reserveAccounts.empty()) {
         const AssetYearBalances reserveBook(
@@ -371,22 +385,22 @@ std::unique_ptr<data::MemTable> DepreciationDifferenceRows(data::Session& db, in
     const AssetYearBalances book(db, year);
     const AssetYearBalances credits(db, year, AssetYearBalances::Turnover::Credit);
     auto t = MakeTaxTable({{"Smetka", kTS},
-                        {"Inv_N", kTS},
-                        {"Ime", kTS},
-                        {"Otc_st", kTF},
-                        {"DanNorma", kTF},
-                        {"DanKvota", kTF},
-                        {"SchNorma", kTF},
-                        {"SchKvota", kTF},
-                        {"DanAmortiz", kTF},
-                        {"SchAmortiz", kTF},
-                        {"DataPV", kTS},
-                        {"Amortiz_st", kTF},
-                        {"Razlika", kTF},
-                        {"AmSmetka", kTS},
-                        {"AmMSmetka", kTS},
-                        {"RazAmorSm", kTS},
-                        {"Zveno_ID", kTS}});
+                           {"Inv_N", kTS},
+                           {"Ime", kTS},
+                           {"Otc_st", kTF},
+                           {"DanNorma", kTF},
+                           {"DanKvota", kTF},
+                           {"SchNorma", kTF},
+                           {"SchKvota", kTF},
+                           {"DanAmortiz", kTF},
+                           {"SchAmortiz", kTF},
+                           {"DataPV", kTS},
+                           {"Amortiz_st", kTF},
+                           {"Razlika", kTF},
+                           {"AmSmetka", kTS},
+                           {"AmMSmetka", kTS},
+                           {"RazAmorSm", kTS},
+                           {"Zveno_ID", kTS}});
     for (const TaxAsset& a : assets) {
         if (!a.DataPV)
             continue;

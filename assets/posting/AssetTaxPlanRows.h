@@ -23,7 +23,7 @@ struct TaxPlanParams {
     int Godina = 0;
     int Mesec = 1; // the month the revaluation reserve is read at
     std::string Account;
-    bool WithoutZero = false;      // without the fully depreciated assets of earlier years
+    bool WithoutZero = false;       // without the fully depreciated assets of earlier years
     bool WithoutWrittenOff = false; // without the assets written off before the year
 };
 

@@ -51,8 +51,8 @@ AssetYearBalances::AssetYearBalances(data::Session& db, int year, Turnover kind,
                               ") L GROUP BY Smetka, An1, An2, An3");
     st.Bind(values);
     while (st.Step()) {
-        Months& m = rows_[{BalanceText(st, 0), BalanceText(st, 1), BalanceText(st, 2),
-                           BalanceText(st, 3)}];
+        Months& m =
+            rows_[{BalanceText(st, 0), BalanceText(st, 1), BalanceText(st, 2), BalanceText(st, 3)}];
         for (int k = 0; k <= 12; ++k)
             m[static_cast<std::size_t>(k)] += st.ColumnIsNull(4 + k) ? 0 : st.ColumnDouble(4 + k);
     }
