@@ -9,12 +9,21 @@
 
 namespace assets {
 
+namespace {
+
+const char* CheckMark(bool on) {
+    return on ? "☑" : "☐";
+}
+
+} // namespace
+
 TCorectAmort_Frm::TCorectAmort_Frm(ui::Component* owner) : ui::Form(owner, "CorectAmort_Frm") {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetCaption("Разлики в амортизациите");
     DanSchAmort.Name = "DanSchAmort";
     DanSchAmort.AddFieldDef("SFl", data::FieldType::Boolean);
+    DanSchAmort.AddFieldDef("Chk", data::FieldType::String, 4); // SFl as the grid shows it
     for (const char* f : {"Inv_N", "Ime"})
         DanSchAmort.AddFieldDef(f, data::FieldType::String, 240);
     for (const char* f :
@@ -24,30 +33,31 @@ TCorectAmort_Frm::TCorectAmort_Frm(ui::Component* owner) : ui::Form(owner, "Core
     DBGrid1.SetReadOnly(true);
     const std::string amount = common::CurrentSession().AmountMask;
     const auto money = [&](const char* f, const char* title, const char* band = "") {
-        ui::DBGridColumn c{f, title, 12};
+        ui::DBGridColumn c{f, title, 11};
         c.DisplayFormat = amount;
         c.Alignment = ui::TextAlignment::Right;
         c.Band = band;
         return c;
     };
     const auto rate = [&](const char* f, const char* title) {
-        ui::DBGridColumn c{f, title, 9};
+        ui::DBGridColumn c{f, title, 11};
         c.DisplayFormat = "0.00";
         c.Alignment = ui::TextAlignment::Center;
-        c.Band = "Годишна аморт. норма данъчна    счетоводна";
+        c.Band = "Годишна аморт. норма";
         return c;
     };
-    DBGrid1.SetColumns(
-        {{"SFl", " ", 3},
-         {"Inv_N", "Инв. №", 10},
-         {"Ime", "Наименование на актива", 24},
-         money("Otc_st", "Отчетна стойност"),
-         money("Amortiz_st", "Аморт. стойност"),
-         rate("DanNorma", "данъчна"),
-         rate("SchNorma", "счетоводна"),
-         money("DanAmortiz", "данъчна", "Годишни амортизации   данъчна         счетоводна"),
-         money("SchAmortiz", "счетоводна", "Годишни амортизации   данъчна         счетоводна"),
-         money("Dif", "Разлики")});
+    ui::DBGridColumn check{"Chk", " ", 3};
+    check.Alignment = ui::TextAlignment::Center;
+    DBGrid1.SetColumns({check,
+                        {"Inv_N", "Инв. №", 7},
+                        {"Ime", "Наименование на актива", 18},
+                        money("Otc_st", "Отчетна стойност"),
+                        money("Amortiz_st", "Аморт. стойност"),
+                        rate("DanNorma", "данъчна"),
+                        rate("SchNorma", "счетоводна"),
+                        money("DanAmortiz", "данъчна", "Годишни амортизации"),
+                        money("SchAmortiz", "счетоводна", "Годишни амортизации"),
+                        money("Dif", "Разлики")});
     DBGrid1.SetDataSet(&DanSchAmort);
     DBGrid1.OnClick = [this](ui::Component&) {
         if (DBGrid1.SelectedIndex() == 0)
@@ -82,8 +92,8 @@ TCorectAmort_Frm::~TCorectAmort_Frm() {
 void TCorectAmort_Frm::SetRows(const std::vector<ledger::AssetDepreciation>& rows) {
     DanSchAmort.EmptyDataSet();
     for (const ledger::AssetDepreciation& a : rows)
-        DanSchAmort.AppendRecord({a.SFl, a.Inv_N, a.Ime, a.Otc_st, a.Amortiz_st, a.DanNorma,
-                                  a.SchNorma, a.DanAmortiz, a.SchAmortiz, a.Dif});
+        DanSchAmort.AppendRecord({a.SFl, CheckMark(a.SFl), a.Inv_N, a.Ime, a.Otc_st, a.Amortiz_st,
+                                  a.DanNorma, a.SchNorma, a.DanAmortiz, a.SchAmortiz, a.Dif});
     DanSchAmort.First();
     ShowTotals();
 }
@@ -100,6 +110,7 @@ void TCorectAmort_Frm::ToggleCurrent() {
     const bool on = DanSchAmort.FieldByName("SFl").AsBoolean();
     DanSchAmort.Edit();
     DanSchAmort.FieldByName("SFl").SetAsBoolean(!on);
+    DanSchAmort.FieldByName("Chk").SetAsString(CheckMark(!on));
     DanSchAmort.Post();
 }
 

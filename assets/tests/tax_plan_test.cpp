@@ -65,9 +65,10 @@ protected:
     }
     void Rate(int group, double rate, int from = 2020, int to = 2024) {
         for (int y = from; y <= to; ++y)
-            Exec("INSERT OR REPLACE INTO DBKart.DA_DanGrupi (Godina, Grupa, Ime, Procent) VALUES (" +
-                 std::to_string(y) + ", " + std::to_string(group) + ", 'Група', " +
-                 std::to_string(rate) + ")");
+            Exec(
+                "INSERT OR REPLACE INTO DBKart.DA_DanGrupi (Godina, Grupa, Ime, Procent) VALUES (" +
+                std::to_string(y) + ", " + std::to_string(group) + ", 'Група', " +
+                std::to_string(rate) + ")");
     }
     // The asset's value at the year's start and the accounting depreciation credited in a month.
     void Balance(const std::string& inv, double value, double depreciation, int month = 12) {
@@ -98,8 +99,8 @@ protected:
     std::unique_ptr<data::MemTable> Differences(int year, double tolerance) {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;
-        const bool found = common::ConnectedServer().DepreciationDifferences(
-            year, tolerance, 0, stream, size, idx);
+        const bool found = common::ConnectedServer().DepreciationDifferences(year, tolerance, 0,
+                                                                             stream, size, idx);
         return Load(found, stream, size);
     }
     Texts Rows(data::MemTable* t, const Texts& fields) {
@@ -209,12 +210,10 @@ TEST_P(TaxPlan, TheYearOfPuttingIntoServiceStartsAfterItsMonthAndStopsAtTheValue
                      "75.00"}));
     Exec("UPDATE DBKart.DA_DanDanni SET PStoin = 40 WHERE INV_N = '77'");
     t = Plan(2024);
-    EXPECT_EQ(Rows(t.get(), {"m10", "m11", "m12", "GObst_st"}),
-              (Texts{"3.34|3.34|3.34|10.02"}));
+    EXPECT_EQ(Rows(t.get(), {"m10", "m11", "m12", "GObst_st"}), (Texts{"3.34|3.34|3.34|10.02"}));
     Exec("UPDATE DBKart.DA_DanDanni SET Likvid = 35 WHERE INV_N = '77'");
     t = Plan(2024);
-    EXPECT_EQ(Rows(t.get(), {"m10", "m11", "m12", "GObst_st"}),
-              (Texts{"3.34|1.66|0.00|5.00"}));
+    EXPECT_EQ(Rows(t.get(), {"m10", "m11", "m12", "GObst_st"}), (Texts{"3.34|1.66|0.00|5.00"}));
 }
 
 // The rates and the increases are read once for the build, not per asset.
