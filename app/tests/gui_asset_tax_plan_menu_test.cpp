@@ -128,10 +128,9 @@ TEST_P(GuiAssetTaxPlanMenu, TheTaxPlanFromTheMainMenu) {
     Fill(server);
     const Seen seen = Run(server, 3, 370, 383, "Данъчен амортизационен план");
     EXPECT_EQ(seen.messages, std::vector<std::string>{});
-    EXPECT_EQ(seen.steps,
-              (std::vector<std::string>{"FormGod", "FormMes", "FormAcc", "WidDnevnikForm",
-                                        "WidDnevnikForm", "StojnKolForm", "FormSprCr",
-                                        "Preview_form"}));
+    EXPECT_EQ(seen.steps, (std::vector<std::string>{"FormGod", "FormMes", "FormAcc",
+                                                    "WidDnevnikForm", "WidDnevnikForm",
+                                                    "StojnKolForm", "FormSprCr", "Preview_form"}));
     EXPECT_EQ(seen.summaryCaption, "Данъчен амортизационен план");
     EXPECT_EQ(seen.previewCaption, "Данъчен амортизационен план");
     EXPECT_TRUE(seen.shot);
@@ -151,8 +150,8 @@ TEST_P(GuiAssetTaxPlanMenu, TheOtherRowsOfTheTaxPlanAndTheDifferencesDialog) {
     EXPECT_EQ(seen.messages, std::vector<std::string>{"Обработката не е налична."});
     seen = Run(server, 2, 893, 895, "Генериране на разликите");
     EXPECT_EQ(seen.messages, std::vector<std::string>{});
-    EXPECT_EQ(seen.steps, (std::vector<std::string>{"FormGod", "InputForm", "FormSprCr",
-                                                    "CorectAmort_Frm"}));
+    EXPECT_EQ(seen.steps,
+              (std::vector<std::string>{"FormGod", "InputForm", "FormSprCr", "CorectAmort_Frm"}));
     EXPECT_EQ(seen.dialogRows, "74 ");
     EXPECT_TRUE(seen.shot);
 }
