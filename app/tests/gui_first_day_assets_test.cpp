@@ -97,6 +97,9 @@ protected:
 
     // The inventory book of the month (3/370/371) previewed after the act, its first page kept.
     void AddBook(testkit::GuiScript& script, const std::string& mode);
+    // The modal steps in order, each pictured and left with its OK button.
+    void AddOkSteps(testkit::GuiScript& script, const std::string& prefix,
+                    const std::vector<const char*>& steps, const std::string& mode);
     bool withBook_ = false;
     std::string book_;
     // The tax group entered before the day's settings, the tax plan and the differences after
@@ -216,12 +219,10 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
     RunWholeScript(script, 3000);
 }
 
-void GuiFirstDayAssets::AddBook(testkit::GuiScript& script, const std::string& mode) {
-    AddOpen(script, "30-open-book", 3, 370, 371);
-    // The working year and month, all assets, the preset levels, every account, all data.
-    for (const char* step : {"FormGod", "FormMes", "WidDnevnikForm", "RazrezInfoForm", "FormAcc",
-                             "WidDnevnikForm", "FormSprCr"}) {
-        const std::string name = std::string("31-book-") + step;
+void GuiFirstDayAssets::AddOkSteps(testkit::GuiScript& script, const std::string& prefix,
+                                   const std::vector<const char*>& steps, const std::string& mode) {
+    for (const char* step : steps) {
+        const std::string name = prefix + step;
         script.Add(
             name,
             [step] {
@@ -232,9 +233,20 @@ void GuiFirstDayAssets::AddBook(testkit::GuiScript& script, const std::string& m
                 ui::Form& f = *Modal(step);
                 Shot(f, mode + "-" + name);
                 ui::Control* ok = f.FindControl("OkBtn");
+                if (!ok)
+                    ok = f.FindControl("OKBtn");
                 EXPECT_TRUE(fe_->ClickControl(ok ? *ok : *f.FindControl("BitBtn1")));
             });
     }
+}
+
+void GuiFirstDayAssets::AddBook(testkit::GuiScript& script, const std::string& mode) {
+    AddOpen(script, "30-open-book", 3, 370, 371);
+    // The working year and month, all assets, the preset levels, every account, all data.
+    AddOkSteps(script, "31-book-",
+               {"FormGod", "FormMes", "WidDnevnikForm", "RazrezInfoForm", "FormAcc",
+                "WidDnevnikForm", "FormSprCr"},
+               mode);
     script.Add(
         "32-book", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
         [&] {
@@ -461,22 +473,10 @@ void GuiFirstDayAssets::AddTaxGroup(testkit::GuiScript& script) {
 void GuiFirstDayAssets::AddTaxPlan(testkit::GuiScript& script, const std::string& mode) {
     AddOpen(script, "40-open-tax-plan", 3, 370, 383);
     // The working year, month 1, every account, both filters, the detailed print.
-    for (const char* step : {"FormGod", "FormMes", "FormAcc", "WidDnevnikForm", "WidDnevnikForm",
-                             "StojnKolForm", "FormSprCr"}) {
-        const std::string name = std::string("41-tax-plan-") + step;
-        script.Add(
-            name,
-            [step] {
-                ui::Form* m = Modal(step);
-                return m != nullptr && m->ModalResult() == ui::mrNone;
-            },
-            [=, this] {
-                ui::Form& f = *Modal(step);
-                Shot(f, mode + "-" + name);
-                ui::Control* ok = f.FindControl("OkBtn");
-                EXPECT_TRUE(fe_->ClickControl(ok ? *ok : *f.FindControl("BitBtn1")));
-            });
-    }
+    AddOkSteps(script, "41-tax-plan-",
+               {"FormGod", "FormMes", "FormAcc", "WidDnevnikForm", "WidDnevnikForm", "StojnKolForm",
+                "FormSprCr"},
+               mode);
     script.Add(
         "42-tax-plan", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
         [this, mode] {
@@ -486,23 +486,7 @@ void GuiFirstDayAssets::AddTaxPlan(testkit::GuiScript& script, const std::string
             fe_->SendKey(ui::VK_ESCAPE);
         });
     AddOpen(script, "43-open-differences", 2, 893, 895);
-    for (const char* step : {"FormGod", "InputForm", "FormSprCr"}) {
-        const std::string name = std::string("44-differences-") + step;
-        script.Add(
-            name,
-            [step] {
-                ui::Form* m = Modal(step);
-                return m != nullptr && m->ModalResult() == ui::mrNone;
-            },
-            [=, this] {
-                ui::Form& f = *Modal(step);
-                Shot(f, mode + "-" + name);
-                ui::Control* ok = f.FindControl("OkBtn");
-                if (!ok)
-                    ok = f.FindControl("OKBtn");
-                EXPECT_TRUE(fe_->ClickControl(ok ? *ok : *f.FindControl("BitBtn1")));
-            });
-    }
+    AddOkSteps(script, "44-differences-", {"FormGod", "InputForm", "FormSprCr"}, mode);
     script.Add(
         "45-difference-dialog", [] { return ModalAs<assets::TCorectAmort_Frm>() != nullptr; },
         [this, mode] {

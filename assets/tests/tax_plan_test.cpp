@@ -9,6 +9,7 @@
 #include "assets/AssetTaxReports.h"
 #include "assets/TCorectAmort_Frm.h"
 #include "assets/posting/AssetTaxPlanRows.h"
+#include "assets/tests/ReportRowTexts.h"
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "ledger/reports/closing/MonthPostingRuns.h"
@@ -83,11 +84,9 @@ protected:
     }
     std::unique_ptr<data::MemTable> Load(bool found, std::unique_ptr<data::Stream>& stream,
                                          std::int64_t size) {
-        std::unique_ptr<data::MemTable> t;
-        if (found)
-            data::StreamToMemTable(stream, t, size, true);
-        return t;
+        return reporttests::LoadRows(found, stream, size);
     }
+    Texts Rows(data::MemTable* t, const Texts& fields) { return reporttests::RowTexts(t, fields); }
     std::unique_ptr<data::MemTable> Plan(int year, bool withoutZero = false,
                                          bool withoutWrittenOff = false) {
         std::unique_ptr<data::Stream> stream;
@@ -102,22 +101,6 @@ protected:
         const bool found = common::ConnectedServer().DepreciationDifferences(year, tolerance, 0,
                                                                              stream, size, idx);
         return Load(found, stream, size);
-    }
-    Texts Rows(data::MemTable* t, const Texts& fields) {
-        Texts out;
-        if (!t)
-            return out;
-        for (t->First(); !t->Eof(); t->Next()) {
-            std::string row;
-            for (const auto& f : fields) {
-                const auto& field = t->FieldByName(f);
-                row += (row.empty() ? "" : "|") + (field.DataType() == data::FieldType::Float
-                                                       ? core::FormatFloat("0.00", field.AsFloat())
-                                                       : field.AsString());
-            }
-            out.push_back(row);
-        }
-        return out;
     }
     static Texts Months() {
         Texts m;
