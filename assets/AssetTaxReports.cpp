@@ -20,6 +20,7 @@
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
+#include "platform/ui/TProgressForm.h"
 #include "reporting/ChoiceAsks.h"
 #include "server/TServerMethods1Client.h"
 
@@ -151,6 +152,16 @@ void ReportFailedRows(data::MemTable& rows) {
     rows.First();
 }
 
+// The progress window of a build, closed on every way out.
+class BuildProgress {
+public:
+    BuildProgress(const std::string& title, int steps) { ui::ShowProgress(title, steps); }
+    ~BuildProgress() { ui::CloseProgress(); }
+    BuildProgress(const BuildProgress&) = delete;
+    BuildProgress& operator=(const BuildProgress&) = delete;
+    void Step(int steps) { ui::StepProgress(steps, 1); }
+};
+
 // Setting 4.901.779.3: the correction month 0..12; another value is 0, said once.
 int CorrectionMonthSetting() {
     const std::string text = core::Trim(common::GetNastr(4, 901, 779, 3));
@@ -196,10 +207,15 @@ void RunTaxDepreciationPlanReport(const std::string& Caption, int Mode, int UpTo
         return;
     auto layout = ui::MakeForm<AssetReportLayout>(DanAmortPlanDesc(year, kind));
     Refusal refusal;
-    LoadAssetRows(*layout, refusal.Guard([&](auto& stream, auto& size, auto& idx) {
-        return common::ConnectedServer().TaxDepreciationPlan(year, month, account, zero != 2,
-                                                             writtenOff != 2, stream, size, idx);
-    }));
+    {
+        BuildProgress progress(
+            "Създаване на справка - ДАНЪЧЕН АМОРТИЗАЦИОНЕН ПЛАН " + std::to_string(year), 6);
+        LoadAssetRows(*layout, refusal.Guard([&](auto& stream, auto& size, auto& idx) {
+            return common::ConnectedServer().TaxDepreciationPlan(
+                year, month, account, zero != 2, writtenOff != 2, stream, size, idx);
+        }));
+        progress.Step(6);
+    }
     if (!refusal.Text.empty()) {
         ShowRefusal(refusal.Text);
         return;
@@ -245,9 +261,11 @@ int BuildDepreciationDifferences(const std::string& Caption, bool Show,
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     try {
+        BuildProgress progress("Създаване на справка - " + core::UpperCase(kDifferencesCaption), 4);
         if (common::ConnectedServer().DepreciationDifferences(year, tolerance, correctionMonth,
                                                               stream, size, idx))
             data::StreamToMemTable(stream, rows, size, true);
+        progress.Step(4);
     } catch (const std::exception& e) {
         ShowRefusal(e.what());
         return 0;

@@ -199,6 +199,27 @@ TEST_P(TaxPlan, TheYearOfPuttingIntoServiceStartsAfterItsMonthAndStopsAtTheValue
     EXPECT_EQ(Rows(t.get(), {"m10", "m11", "m12", "GObst_st"}), (Texts{"3.34|1.66|0.00|5.00"}));
 }
 
+// The revaluation reserve: minus the reserve account's balance under the balance account and
+// the asset, at the month asked, or at the write-off's month of the year.
+TEST_P(TaxPlan, TheReserveIsReadAtTheMonthAskedOrAtTheWriteOff) {
+    Asset("71", "2022-01-01", 10000, 2);
+    Asset("72", "2022-01-01", 10000, 2, "2024-05-20");
+    Rate(2, 30, 2022);
+    Exec("UPDATE DBKart.DA_Main SET RezSmetka = '122'");
+    Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, DtNach, KtNach, KtM3) VALUES "
+         "(2024, '122', '2041', '71', 'Z1', 0, 500, 100), (2024, '122', '2041', '72', 'Z1', 0, "
+         "300, 50)");
+    const auto reserve = [&](int month) {
+        std::unique_ptr<data::Stream> stream;
+        std::int64_t size = 0, idx = 0;
+        const bool found = common::ConnectedServer().TaxDepreciationPlan(2024, month, "", false,
+                                                                         false, stream, size, idx);
+        return Rows(Load(found, stream, size).get(), {"INV_N", "PRSmetka", "PRezerv"});
+    };
+    EXPECT_EQ(reserve(1), (Texts{"71|122|500.00", "72|122|350.00"}));
+    EXPECT_EQ(reserve(4), (Texts{"71|122|600.00", "72|122|350.00"}));
+}
+
 // The rates and the increases are read once for the build, not per asset.
 TEST_P(TaxPlan, TheRatesAndIncreasesAreReadOnce) {
     for (int i = 0; i < 5; ++i)
