@@ -9,100 +9,46 @@
 #include <string>
 #include <vector>
 
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
+#include "app/tests/AssetReportMenuRun.h"
 #include "app/tests/MenuWindowDesk.h"
 #include "assets/TCorectAmort_Frm.h"
-#include "common/ClientSession.h"
-#include "common/TFormGod.h"
-#include "common/TFormMes.h"
-#include "platform/qt/QtFrontEnd.h"
-#include "platform/report/PreparedPages.h"
-#include "platform/report/PreviewModel.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/InputBox.h"
-#include "platform/ui/MessageDialog.h"
-#include "platform/ui/Timer.h"
-#include "reporting/TPreview_form.h"
-#include "reporting/TSpravkaInfoForm.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_asset_tax_plan_menu_test {
 
 class GuiAssetTaxPlanMenu : public ::testing::TestWithParam<testkit::Mode> {
 protected:
-    struct Seen {
-        std::vector<std::string> steps, messages;
-        std::string summaryCaption, previewCaption, page, dialogRows;
-        bool shot = false;
+    struct Seen : apptests::MenuReportSeen {
+        std::string dialogRows;
     };
     std::string Shot(const std::string& name) {
         return (apptests::MenuShots("asset-tax-plan") /
                 (name + (GetParam() == testkit::Mode::Local ? "-local" : "-server") + ".png"))
             .string();
     }
-    // Opens the feature from the main menu and answers every step with its OK button: the year
-    // 2024; the preview's first page is read and the preview left, the dialog pictured and left.
+    // The report from the main menu, its preview pictured; the difference dialog's rows read,
+    // the dialog pictured and left with "Отказ / Изход".
     Seen Run(testkit::TestServer& server, int m1, int m2, int m3, const std::string& caption) {
-        qtfe::QtFrontEnd fe;
-        ui::App().Reset();
+        std::string rows;
+        const std::string dialogShot = Shot("dialog");
         Seen seen;
-        {
-            testkit::Workstation ws(server, GetParam());
-            common::CurrentSession().CurrentUserNo = 1;
-            auto main = ui::MakeForm<TMainForm>();
-            main->Show();
-            ui::Timer look(nullptr, "WorkTheTaxPlan");
-            look.SetInterval(40);
-            look.OnTimer = [&](ui::Component&) {
-                if (auto text = fe.AnswerMessageBox()) {
-                    seen.messages.push_back(*text);
-                    return;
-                }
-                ui::Form* modal = ui::App().ActiveModalForm();
-                if (modal == nullptr || modal->ModalResult() != ui::mrNone)
-                    return;
-                seen.steps.push_back(modal->Name());
-                if (auto* m = dynamic_cast<ui::MessageForm*>(modal)) {
-                    seen.messages.push_back(m->MessageText());
-                    m->SetModalResult(ui::mrOk);
-                } else if (auto* god = dynamic_cast<common::TFormGod*>(modal)) {
-                    god->GodCB.SetText("2024");
-                    fe.ClickControl(god->OkBtn);
-                } else if (auto* mes = dynamic_cast<common::TFormMes*>(modal)) {
-                    fe.ClickControl(mes->OkBtn);
-                } else if (auto* box = dynamic_cast<ui::TInputForm*>(modal)) {
-                    fe.ClickControl(box->OKBtn);
-                } else if (auto* p = dynamic_cast<reporting::TPreview_form*>(modal)) {
-                    seen.previewCaption = p->Caption();
-                    seen.page = p->QRPreview1.Model().Pages()->PageText(0);
-                    fe.Flush();
-                    seen.shot = fe.SaveWindowImage(*p, Shot("preview"));
-                    modal->SetModalResult(ui::mrCancel);
-                } else if (auto* d = dynamic_cast<assets::TCorectAmort_Frm*>(modal)) {
-                    for (d->DanSchAmort.First(); !d->DanSchAmort.Eof(); d->DanSchAmort.Next())
-                        seen.dialogRows += d->DanSchAmort.FieldByName("Inv_N").AsString() + " ";
-                    fe.Flush();
-                    seen.shot = fe.SaveWindowImage(*d, Shot("dialog"));
-                    fe.ClickControl(d->BitBtn2);
-                } else if (ui::Control* ok = modal->FindControl("BitBtn1")) {
-                    if (modal->Name() == "FormSprCr" && reporting::ReportInfoWindow())
-                        seen.summaryCaption = reporting::ReportInfoWindow()->SpravkaTitle.Caption();
-                    fe.ClickControl(*ok);
-                } else {
-                    modal->SetModalResult(ui::mrCancel);
-                }
-            };
-            look.SetEnabled(true);
-            OpenFeature(m1, m2, m3, caption);
-            ui::App().ProcessMessages();
-            look.SetEnabled(false);
-            main.reset();
-        }
-        ui::App().Reset();
+        static_cast<apptests::MenuReportSeen&>(seen) = apptests::RunAssetReportFromMenu(
+            server, GetParam(), m1, m2, m3, caption, Shot("preview"),
+            [&rows, dialogShot](ui::Form& modal, qtfe::QtFrontEnd& fe,
+                                apptests::MenuReportSeen& seen) {
+                auto* d = dynamic_cast<assets::TCorectAmort_Frm*>(&modal);
+                if (d == nullptr)
+                    return false;
+                for (d->DanSchAmort.First(); !d->DanSchAmort.Eof(); d->DanSchAmort.Next())
+                    rows += d->DanSchAmort.FieldByName("Inv_N").AsString() + " ";
+                fe.Flush();
+                seen.shot = fe.SaveWindowImage(*d, dialogShot);
+                fe.ClickControl(d->BitBtn2);
+                return true;
+            });
+        seen.dialogRows = rows;
         return seen;
     }
     static void Fill(testkit::TestServer& server) {
