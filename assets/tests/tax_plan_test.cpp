@@ -18,6 +18,7 @@
 #include "platform/data/Session.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/report/Output.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/InputBox.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
@@ -107,6 +108,21 @@ protected:
         for (int j = 1; j <= 12; ++j)
             m.push_back("m" + std::to_string(j));
         return m;
+    }
+    // The plan's steps: 2024, month 1, every account, both filters as offered, the print kind
+    // (1-based), the confirmation.
+    void AnswerPlanSteps(int kind = 1) {
+        const auto ok = driver_.PressButton("BitBtn1");
+        testkit::AnswerYear(driver_, "2024");
+        testkit::AnswerMonth(driver_, "1");
+        driver_.OnModal("TFormAcc", ok);
+        driver_.OnModal("TWidDnevnikForm", ok);
+        driver_.OnModal("TWidDnevnikForm", ok);
+        driver_.OnModal("TStojnKolForm", [this, kind, ok](ui::Form& f) {
+            driver_.Select(*f.FindControlAs<ui::RadioGroup>("StKolRG"), kind - 1);
+            ok(f);
+        });
+        driver_.OnModal("TFormSprCr", ok);
     }
     void AnswerDifferenceSteps(const std::string& year, const std::string& tolerance) {
         testkit::AnswerYear(driver_, year);
@@ -246,14 +262,7 @@ TEST_P(TaxPlan, AYearWithoutRatesIsRefused) {
                   std::string::npos)
             << e.what();
     }
-    const auto ok = driver_.PressButton("BitBtn1");
-    testkit::AnswerYear(driver_, "2024");
-    testkit::AnswerMonth(driver_, "1");
-    driver_.OnModal("TFormAcc", ok);
-    driver_.OnModal("TWidDnevnikForm", ok);
-    driver_.OnModal("TWidDnevnikForm", ok);
-    driver_.OnModal("TStojnKolForm", ok);
-    driver_.OnModal("TFormSprCr", ok);
+    AnswerPlanSteps();
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     RunTaxDepreciationPlanReport("383. Данъчен амортизационен план", 0, 0);
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
@@ -267,14 +276,7 @@ TEST_P(TaxPlan, AYearWithoutRatesIsRefused) {
 TEST_P(TaxPlan, ThePlanFromItsStepsPrintsItsLines) {
     Asset("71", "2022-01-01", 10000, 2);
     Rate(2, 30, 2022);
-    const auto ok = driver_.PressButton("BitBtn1");
-    testkit::AnswerYear(driver_, "2024");
-    testkit::AnswerMonth(driver_, "1");
-    driver_.OnModal("TFormAcc", ok);
-    driver_.OnModal("TWidDnevnikForm", ok);
-    driver_.OnModal("TWidDnevnikForm", ok);
-    driver_.OnModal("TStojnKolForm", ok);
-    driver_.OnModal("TFormSprCr", ok);
+    AnswerPlanSteps();
     testkit::PreviewPages pages;
     std::string caption;
     testkit::CatchPreviewPages(driver_, pages, &caption);
@@ -293,6 +295,32 @@ TEST_P(TaxPlan, ThePlanFromItsStepsPrintsItsLines) {
     report::SavePagePng(*pages, 0,
                         reporttest::OutputDir() + "/asset_tax_plan_" +
                             (Local() ? "local" : "server") + ".png");
+}
+
+// Print kind 3 groups by the asset group in group order; kinds 2 and 3 print no detail line.
+TEST_P(TaxPlan, ThePrintByGroupsBreaksOnTheAssetGroup) {
+    Asset("71", "2022-01-01", 10000, 2, "", "G2");
+    Asset("72", "2022-01-01", 10000, 2, "", "G1");
+    Rate(2, 30, 2022);
+    AnswerPlanSteps(3);
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    RunTaxDepreciationPlanReport("383", 0, 0);
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GroupExpr1"),
+              (Texts{"Група: G1 - Машини", "Група: G2 - Сгради"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "FooterExpr1"),
+              (Texts{"Общо за група: G1 - Машини", "Общо за група: G2 - Сгради"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell0"), Texts{});
+
+    AnswerPlanSteps(2);
+    testkit::CatchPreviewPages(driver_, pages);
+    RunTaxDepreciationPlanReport("383", 0, 0);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Cell0"), Texts{});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GroupExpr1"), (Texts{"Сметка: 2041 - Машини"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Sum21"), (Texts{"6 000.00"}));
 }
 
 // 3/370/384 and 2/894/896 have nothing to present: they ask nothing and say so.
