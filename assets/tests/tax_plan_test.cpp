@@ -236,6 +236,32 @@ TEST_P(TaxPlan, TheReserveIsReadAtTheMonthAskedOrAtTheWriteOff) {
     EXPECT_EQ(reserve(4), (Texts{"71|122|600.00", "72|122|350.00"}));
 }
 
+// "Без нулева аморт. стойуност" drops an asset of an earlier year fully depreciated for tax.
+TEST_P(TaxPlan, TheZeroFilterDropsTheFullyDepreciated) {
+    Asset("71", "2022-01-01", 10000, 2);
+    Asset("78", "2015-01-01", 1000, 2);
+    Exec("UPDATE DBKart.DA_DanDanni SET Amort = 1000 WHERE INV_N = '78'");
+    Rate(2, 30, 2022);
+    EXPECT_EQ(Rows(Plan(2024).get(), {"INV_N", "Otc_st", "NG_am_st", "GObst_st"}),
+              (Texts{"71|10000.00|5750.00|3000.00", "78|1000.00|1000.00|0.00"}));
+    EXPECT_EQ(Rows(Plan(2024, true).get(), {"INV_N"}), (Texts{"71"}));
+}
+
+// With setting 4.901.779.4 the real date of putting into service counts: an asset carried on
+// the register from March 2024 but in use since January 2023 depreciates all of 2024.
+TEST_P(TaxPlan, TheRealDateOfPuttingIntoServiceCountsWithItsSetting) {
+    Asset("79", "2024-03-01", 1200, 2);
+    Exec("UPDATE DBKart.DA_DanDanni SET RealDatePV = '2023-01-01' WHERE INV_N = '79'");
+    Rate(2, 30, 2023);
+    const Texts fields = {"DataPV", "NG_am_st", "m1", "m3", "m4", "m12", "GObst_st", "OtchST_KG"};
+    EXPECT_EQ(Rows(Plan(2024).get(), fields),
+              (Texts{"01.03.2024|0.00|0.00|0.00|30.00|30.00|270.00|0.00"}));
+    Exec("INSERT OR REPLACE INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (4, "
+         "901, 779, 4, '1')");
+    EXPECT_EQ(Rows(Plan(2024).get(), fields),
+              (Texts{"01.03.2024|330.00|30.00|30.00|30.00|30.00|360.00|1200.00"}));
+}
+
 // The rates and the increases are read once for the build, not per asset.
 TEST_P(TaxPlan, TheRatesAndIncreasesAreReadOnce) {
     for (int i = 0; i < 5; ++i)
