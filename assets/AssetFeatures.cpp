@@ -3,6 +3,7 @@
 
 #include "assets/AssetDocumentPrints.h"
 #include "assets/AssetReports.h"
+#include "assets/AssetTaxReports.h"
 #include "assets/DepreciationProcessing.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TManipulDanPlan_Frm.h"
@@ -53,6 +54,8 @@ void RegisterAssetFeatures() {
     RegisterAssetDocumentPrints();
     RegisterAssetReportFeatures();
     RegisterVehicleFeatures();
+    RegisterAssetTaxReportFeatures();
+    RegisterAssetDepreciationDifferenceHooks();
     features::RegisterFeatureProcedure(
         "RunDepreciationProcessing",
         [](features::FeatureCall& call) { RunDepreciationProcessing(features::TextArg(call, 0)); });

@@ -37,21 +37,47 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
     ui::Font title = bold;
     title.Size = 12;
 
-    // The columns' left edges from their shares.
-    std::vector<int> left;
-    int total = 0;
+    // The columns' edges from their shares of their line's width.
+    const std::size_t count = desc_.Columns.size();
+    bool twoLines = false;
     for (const auto& c : desc_.Columns)
-        total += c.Weight;
-    int acc = 0;
-    for (const auto& c : desc_.Columns) {
-        left.push_back(total == 0 ? 0 : acc * w / total);
-        acc += c.Weight;
+        twoLines = twoLines || c.SecondLine;
+    std::vector<int> left(count, 0), right(count, w);
+    for (const bool second : {false, true}) {
+        int total = 0;
+        for (const auto& c : desc_.Columns)
+            if (c.SecondLine == second)
+                total += c.Weight;
+        int acc = 0;
+        std::size_t previous = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (desc_.Columns[i].SecondLine != second)
+                continue;
+            left[i] = total == 0 ? 0 : acc * w / total;
+            if (previous != count)
+                right[previous] = left[i] - 2;
+            previous = i;
+            acc += desc_.Columns[i].Weight;
+        }
     }
-    const auto place = [&](report::QRPrintable& p, std::size_t col, int top, int span = 1) {
-        const std::size_t last = std::min(col + static_cast<std::size_t>(span), left.size());
-        const int right = last == left.size() ? w : left[last] - 2;
-        p.SetBounds(left[col], top, right - left[col], kAssetRowHeight);
+    const auto place = [&](report::QRPrintable& p, std::size_t col, int top) {
+        p.SetBounds(left[col], top, right[col] - left[col], kAssetRowHeight);
     };
+    // With two lines the sums print under the footers' captions.
+    const int sumTop = twoLines ? 3 + kAssetRowHeight + 2 : 3;
+    // The heading's rows per line: the bands' row, then the titles.
+    const auto hasBand = [&](bool second) {
+        for (const auto& c : desc_.Columns)
+            if (c.SecondLine == second && !c.Band.empty())
+                return true;
+        return false;
+    };
+    const int bandRows[2] = {hasBand(false) ? 1 : 0, hasBand(true) ? 1 : 0};
+    const int titleRows[2] = {twoLines ? 2 : 3, 3};
+    const int lineTop[2] = {2, 2 + kAssetRowHeight * (bandRows[0] + titleRows[0])};
+    ui::Font cellFont;
+    if (desc_.FontSize > 0)
+        cellFont.Size = desc_.FontSize;
     const auto make = [&]<class T>(const std::string& name, report::QRBand* band) -> T& {
         auto part = std::make_unique<T>(this, name, band);
         T& ref = *part;
@@ -108,16 +134,35 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
     // Column header.
     auto& colHeader = band("ColumnHeader", report::BandType::ColumnHeader);
     columnHeader_ = &colHeader;
-    colHeader.SetHeight(4 + kAssetRowHeight * 3);
+    ui::Font headFont = cellFont;
+    headFont.Bold = true;
+    const int lastLine = twoLines ? 1 : 0;
+    colHeader.SetHeight(lineTop[lastLine] + kAssetRowHeight * (bandRows[lastLine] + 3) + 2);
     colHeader.FrameRef().Top = true;
     colHeader.FrameRef().Bottom = true;
     for (std::size_t i = 0; i < desc_.Columns.size(); ++i) {
+        const auto& c = desc_.Columns[i];
+        const int line = c.SecondLine ? 1 : 0;
+        // A band's heading once over its run of columns.
+        if (!c.Band.empty() && (i == 0 || desc_.Columns[i - 1].Band != c.Band ||
+                                desc_.Columns[i - 1].SecondLine != c.SecondLine)) {
+            std::size_t last = i;
+            while (last + 1 < desc_.Columns.size() && desc_.Columns[last + 1].Band == c.Band &&
+                   desc_.Columns[last + 1].SecondLine == c.SecondLine)
+                ++last;
+            auto& b = make.operator()<report::QRLabel>("Band" + std::to_string(i), &colHeader);
+            b.SetCaption(c.Band);
+            b.SetFont(headFont);
+            b.SetAlignment(ui::TextAlignment::Center);
+            b.SetBounds(left[i], lineTop[line], right[last] - left[i], kAssetRowHeight);
+        }
         auto& l = make.operator()<report::QRLabel>("Head" + std::to_string(i), &colHeader);
-        l.SetCaption(desc_.Columns[i].Title);
-        l.SetFont(bold);
+        l.SetCaption(c.Title);
+        l.SetFont(headFont);
         l.SetWordWrap(true);
-        place(l, i, 2);
-        l.SetHeight(kAssetRowHeight * 3);
+        const bool underBand = !c.Band.empty();
+        place(l, i, lineTop[line] + (underBand ? kAssetRowHeight : 0));
+        l.SetHeight(kAssetRowHeight * (titleRows[line] + (underBand ? 0 : bandRows[line])));
         if (desc_.Columns[i].Amount)
             l.SetAlignment(ui::TextAlignment::Right);
     }
@@ -139,7 +184,7 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
     // Detail.
     auto& detail = band("Detail", report::BandType::Detail);
     detail_ = &detail;
-    detail.SetHeight(18);
+    detail.SetHeight(twoLines ? 36 : 18);
     for (std::size_t i = 0; i < desc_.Columns.size(); ++i) {
         const auto& c = desc_.Columns[i];
         report::QRCustomLabel* p = nullptr;
@@ -156,7 +201,8 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
                 e.SetTag(777);
             p = &e;
         }
-        place(*p, i, 1);
+        place(*p, i, c.SecondLine ? 19 : 1);
+        p->SetFont(cellFont);
         if (c.Amount)
             p->SetAlignment(ui::TextAlignment::Right);
     }
@@ -169,10 +215,10 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
             auto& e = make.operator()<report::QRExpr>(prefix + std::to_string(i), &b);
             e.SetExpression(SumOf(desc_.Columns[i], desc_.DataSetName));
             e.SetTag(777);
-            e.SetFont(bold);
+            e.SetFont(headFont);
             e.SetResetAfterPrint(&b != summary_);
             e.SetAlignment(ui::TextAlignment::Right);
-            place(e, i, 3);
+            place(e, i, sumTop);
         }
     };
     std::size_t firstAmount = desc_.Columns.size();
@@ -186,21 +232,22 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
     for (std::size_t k = desc_.Groups.size(); k-- > 0;) {
         const std::string n = std::to_string(k + 1);
         auto& f = band("GroupFooter" + n, report::BandType::GroupFooter);
-        f.SetHeight(22);
+        f.SetHeight(sumTop + 19);
         f.FrameRef().Top = true;
         auto& caption = make.operator()<report::QRExpr>("FooterExpr" + n, &f);
         caption.SetExpression(desc_.Groups[k].Footer);
         caption.SetFont(bold);
-        caption.SetBounds(0, 3, firstAmount == 0 ? w : std::max(40, left[firstAmount] - 2),
+        caption.SetBounds(0, 3,
+                          firstAmount == 0 || twoLines ? w : std::max(40, left[firstAmount] - 2),
                           kAssetRowHeight);
         if (desc_.Groups[k].Sums)
             sums(f, "FooterSum" + n + "_", k > 0);
         if (!desc_.Groups[k].FooterNote.empty()) {
-            f.SetHeight(22 + kAssetRowHeight + 4);
+            f.SetHeight(sumTop + 19 + kAssetRowHeight + 4);
             auto& note = make.operator()<report::QRExpr>("FooterNote" + n, &f);
             note.SetExpression(desc_.Groups[k].FooterNote);
             note.SetResetAfterPrint(true);
-            note.SetBounds(0, 22, w, kAssetRowHeight);
+            note.SetBounds(0, sumTop + 19, w, kAssetRowHeight);
         }
         groups_[k]->SetFooterBand(&f);
         footers_[k] = &f;
@@ -211,14 +258,14 @@ AssetReportLayout::AssetReportLayout(ui::Component* owner, AssetLayoutDesc desc)
     // Summary: the totals, the added lines, the accountant.
     auto& summary = band("SummaryBand", report::BandType::Summary);
     summary_ = &summary;
-    summary.SetHeight(50 + 18 * static_cast<int>(desc_.SummaryLines.size()));
+    summary.SetHeight(sumTop + 47 + 18 * static_cast<int>(desc_.SummaryLines.size()));
     summary.FrameRef().Top = true;
     auto& totalL = make.operator()<report::QRLabel>("TotalL", &summary);
     totalL.SetCaption("ОБЩО:");
     totalL.SetFont(bold);
     totalL.SetBounds(0, 3, 120, kAssetRowHeight);
     sums(summary, "Sum", false);
-    int y = 26;
+    int y = sumTop + 23;
     for (std::size_t i = 0; i < desc_.SummaryLines.size(); ++i, y += 18) {
         auto& l = make.operator()<report::QRLabel>("SummaryLine" + std::to_string(i), &summary);
         l.SetCaption(desc_.SummaryLines[i]);

@@ -29,6 +29,11 @@ struct AssetLayoutColumn {
     bool Amount = false;
     std::string SumExpression; // the sum where it differs from Sum(<field or expression>)
     bool OuterSumOnly = false; // summed only in the outermost group's footer and the summary
+    // Printed on the detail's second line (the columns of each line share the width); the
+    // footers' and the summary's sums then go under their captions.
+    bool SecondLine = false;
+    // A heading over the neighbouring columns of the line that share it.
+    std::string Band;
 };
 
 // A group band: the expression it breaks on, its heading and its footer caption (expressions).
@@ -55,6 +60,8 @@ struct AssetLayoutDesc {
     std::vector<AssetLayoutGroup> Groups;
     // Lines of the summary under its sums ("КОМИСИЯ", signatures).
     std::vector<std::string> SummaryLines;
+    // The points of the columns' headings, cells and sums; 0 keeps the platform's size.
+    int FontSize = 0;
 };
 
 class AssetReportLayout : public ui::Form {

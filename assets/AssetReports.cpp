@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "assets/AssetReportLayout.h"
+#include "assets/AssetReportRun.h"
 #include "common/ClientSession.h"
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
@@ -28,87 +29,14 @@
 
 namespace assets {
 
-namespace {
-
-const char* const kAssetMonthNames[] = {"Януари",    "Февруари", "Март",    "Април",
-                                        "Май",       "Юни",      "Юли",     "Август",
-                                        "Септември", "Октомври", "Ноември", "Декември"};
-
-std::string AssetMonthName(int m) {
-    return m >= 1 && m <= 12 ? kAssetMonthNames[m - 1] : std::string();
-}
-
 void AssetReportWarning(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtWarning, "PELVA '98", {ui::mbOK});
 }
 
-// The common frame of a run: the summary window titled with the caption, closed on every way
-// out, and the steps every report asks.
-class AssetReportRun {
-public:
-    explicit AssetReportRun(const std::string& caption) { reporting::ReportInfoOpen(caption); }
-    ~AssetReportRun() { reporting::ReportInfoClose(); }
-    AssetReportRun(const AssetReportRun&) = delete;
-    AssetReportRun& operator=(const AssetReportRun&) = delete;
-
-    void Add(const std::string& caption, const std::string& value) {
-        reporting::ReportInfoAdd(caption, value);
-    }
-    // A year from 1990 to 2100; another is refused and asked again.
-    bool Year(int& year) {
-        for (;;) {
-            if (!reporting::AskYear(year))
-                return false;
-            if (year >= 1990 && year <= 2100)
-                break;
-            AssetReportWarning("Невалидна година!");
-        }
-        Add("Година", std::to_string(year));
-        return true;
-    }
-    // A month from 1 to 12; another is asked again.
-    bool Month(int& month) {
-        for (;;) {
-            if (!reporting::AskMonth(month))
-                return false;
-            if (month >= 1 && month <= 12)
-                break;
-        }
-        Add("Месец", std::to_string(month));
-        return true;
-    }
-    bool Account(std::string& account, const std::string& row, const char* all) {
-        if (!reporting::AskAccount("Сметка", account))
-            return false;
-        account = core::Trim(account);
-        if (!account.empty())
-            Add(row, account);
-        else if (all)
-            Add(row, all);
-        return true;
-    }
-    bool Unit(std::string& unit) {
-        if (!reporting::AskZveno(unit))
-            return false;
-        unit = core::Trim(unit);
-        Add("Звено", unit.empty() ? "за всички звена" : unit);
-        return true;
-    }
-    bool Person(std::string& person) {
-        if (!reporting::AskMol(person))
-            return false;
-        person = core::Trim(person);
-        Add("МОЛ", person.empty() ? "за всички лица" : person);
-        return true;
-    }
-    bool Confirm() { return reporting::ConfirmReportCreation(); }
-};
-
-// The rows of an operation's result stream into the layout's dataset; false when the operation
-// found none.
 bool LoadAssetRows(
     AssetReportLayout& layout,
-    const std::function<bool(std::unique_ptr<data::Stream>&, std::int64_t&, std::int64_t&)>& call) {
+    const std::function<bool(std::unique_ptr<data::Stream>&, std::int64_t&, std::int64_t&)>& call,
+    ui::MsgDlgType refusalIcon) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     try {
@@ -121,9 +49,19 @@ bool LoadAssetRows(
         layout.Data.First();
         return true;
     } catch (const std::exception& e) {
-        AssetReportWarning(e.what());
+        ui::ShowMessageDialog(e.what(), refusalIcon, "PELVA '98", {ui::mbOK});
         return false;
     }
+}
+
+namespace {
+
+const char* const kAssetMonthNames[] = {"Януари",    "Февруари", "Март",    "Април",
+                                        "Май",       "Юни",      "Юли",     "Август",
+                                        "Септември", "Октомври", "Ноември", "Декември"};
+
+std::string AssetMonthName(int m) {
+    return m >= 1 && m <= 12 ? kAssetMonthNames[m - 1] : std::string();
 }
 
 // The inventory book's layout.

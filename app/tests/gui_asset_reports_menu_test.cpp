@@ -8,79 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
-#include "common/ClientSession.h"
-#include "common/TFormGod.h"
-#include "common/TFormMes.h"
-#include "platform/qt/QtFrontEnd.h"
-#include "platform/report/PreparedPages.h"
-#include "platform/report/PreviewModel.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
-#include "reporting/TPreview_form.h"
-#include "reporting/TSpravkaInfoForm.h"
+#include "app/tests/AssetReportMenuRun.h"
 #include "testing/BothModes.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_asset_reports_menu_test {
 
 class GuiAssetReportsMenu : public ::testing::TestWithParam<testkit::Mode> {
 protected:
-    struct Seen {
-        std::vector<std::string> steps, messages;
-        std::string summaryCaption, previewCaption, page;
-    };
-    // Opens the feature from the main menu and answers every step with its OK button: the year
-    // 2024 and the month 3; the preview's first page is read and the preview left.
+    using Seen = apptests::MenuReportSeen;
     Seen Run(testkit::TestServer& server, int m1, int m2, int m3, const std::string& caption) {
-        qtfe::QtFrontEnd fe;
-        ui::App().Reset();
-        Seen seen;
-        {
-            testkit::Workstation ws(server, GetParam());
-            common::CurrentSession().CurrentUserNo = 1;
-            auto main = ui::MakeForm<TMainForm>();
-            main->Show();
-            ui::Timer look(nullptr, "WorkTheReport");
-            look.SetInterval(40);
-            look.OnTimer = [&](ui::Component&) {
-                if (auto text = fe.AnswerMessageBox()) {
-                    seen.messages.push_back(*text);
-                    return;
-                }
-                ui::Form* modal = ui::App().ActiveModalForm();
-                if (modal == nullptr || modal->ModalResult() != ui::mrNone)
-                    return;
-                seen.steps.push_back(modal->Name());
-                if (auto* god = dynamic_cast<common::TFormGod*>(modal)) {
-                    god->GodCB.SetText("2024");
-                    fe.ClickControl(god->OkBtn);
-                } else if (auto* mes = dynamic_cast<common::TFormMes*>(modal)) {
-                    mes->MesCB.SetText("3");
-                    fe.ClickControl(mes->OkBtn);
-                } else if (auto* p = dynamic_cast<reporting::TPreview_form*>(modal)) {
-                    seen.previewCaption = p->Caption();
-                    seen.page = p->QRPreview1.Model().Pages()->PageText(0);
-                    modal->SetModalResult(ui::mrCancel);
-                } else if (ui::Control* ok = modal->FindControl("BitBtn1")) {
-                    if (modal->Name() == "FormSprCr" && reporting::ReportInfoWindow())
-                        seen.summaryCaption = reporting::ReportInfoWindow()->SpravkaTitle.Caption();
-                    fe.ClickControl(*ok);
-                } else {
-                    modal->SetModalResult(ui::mrCancel);
-                }
-            };
-            look.SetEnabled(true);
-            OpenFeature(m1, m2, m3, caption);
-            ui::App().ProcessMessages();
-            look.SetEnabled(false);
-            main.reset();
-        }
-        ui::App().Reset();
-        return seen;
+        return apptests::RunAssetReportFromMenu(server, GetParam(), m1, m2, m3, caption);
     }
 };
 

@@ -22,6 +22,7 @@
 #include "app/TFormnom.h"
 #include "app/tests/GuiFirstDaySteps.h"
 #include "appserver/AppServer.h"
+#include "assets/TCorectAmort_Frm.h"
 #include "assets/TFmKart_DA.h"
 #include "assets/TfmAmorEnter2.h"
 #include "assets/TfmDA_OTP.h"
@@ -29,6 +30,7 @@
 #include "assets/TfmDA_Params.h"
 #include "assets/TfmDA_Prem.h"
 #include "assets/TfmDA_Preoc.h"
+#include "assets/Tfm_DA_DanGrupi.h"
 #include "catalogs/CodeListCards.h"
 #include "common/ClientSession.h"
 #include "common/TFormGod.h"
@@ -79,6 +81,8 @@ protected:
     void AddMoveAndWriteOff(testkit::GuiScript& script, const std::string& mode,
                             const std::string& today, const FirmStore& firm);
     void ExpectLongerDay();
+    // The day on an application server started on the test's data directory.
+    void ServerDay(bool longer, const MoreSteps& more);
     // One value of the day's asset in the firm's store, "" when there is none.
     std::string Stored(const FirmStore& firm, const std::string& sql) {
         std::unique_ptr<data::Session> s = firm();
@@ -93,8 +97,18 @@ protected:
 
     // The inventory book of the month (3/370/371) previewed after the act, its first page kept.
     void AddBook(testkit::GuiScript& script, const std::string& mode);
+    // The modal steps in order, each pictured and left with its OK button.
+    void AddOkSteps(testkit::GuiScript& script, const std::string& prefix,
+                    const std::vector<const char*>& steps, const std::string& mode);
     bool withBook_ = false;
     std::string book_;
+    // The tax group entered before the day's settings, the tax plan and the differences after
+    // the act.
+    void AddTaxGroup(testkit::GuiScript& script);
+    void AddTaxPlan(testkit::GuiScript& script, const std::string& mode);
+    void ExpectTaxPlan();
+    bool withTaxGroup_ = false;
+    std::string taxPlan_, differenceDialog_;
 
     std::string unit_, person_, asset_, unit2_, movedTo_, writeOffShown_, writtenOff_, protocol_,
         printedAfterSave_;
@@ -114,6 +128,8 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
         script.Add(
             "start", [] { return Logo() != nullptr && Logo()->LoggedIn(); },
             [&] { fe_->SendKey(ui::VK_RETURN); });
+    if (withTaxGroup_)
+        AddTaxGroup(script);
     AddOpen(script, "02-open-settings", 4, 901, 779);
     script.Add(
         "03-threshold", [] { return ModalAs<assets::TfmDA_Params>() != nullptr; },
@@ -203,12 +219,10 @@ void GuiFirstDayAssets::AssetDay(const std::string& mode, bool longer, const Fir
     RunWholeScript(script, 3000);
 }
 
-void GuiFirstDayAssets::AddBook(testkit::GuiScript& script, const std::string& mode) {
-    AddOpen(script, "30-open-book", 3, 370, 371);
-    // The working year and month, all assets, the preset levels, every account, all data.
-    for (const char* step : {"FormGod", "FormMes", "WidDnevnikForm", "RazrezInfoForm", "FormAcc",
-                             "WidDnevnikForm", "FormSprCr"}) {
-        const std::string name = std::string("31-book-") + step;
+void GuiFirstDayAssets::AddOkSteps(testkit::GuiScript& script, const std::string& prefix,
+                                   const std::vector<const char*>& steps, const std::string& mode) {
+    for (const char* step : steps) {
+        const std::string name = prefix + step;
         script.Add(
             name,
             [step] {
@@ -219,9 +233,20 @@ void GuiFirstDayAssets::AddBook(testkit::GuiScript& script, const std::string& m
                 ui::Form& f = *Modal(step);
                 Shot(f, mode + "-" + name);
                 ui::Control* ok = f.FindControl("OkBtn");
+                if (!ok)
+                    ok = f.FindControl("OKBtn");
                 EXPECT_TRUE(fe_->ClickControl(ok ? *ok : *f.FindControl("BitBtn1")));
             });
     }
+}
+
+void GuiFirstDayAssets::AddBook(testkit::GuiScript& script, const std::string& mode) {
+    AddOpen(script, "30-open-book", 3, 370, 371);
+    // The working year and month, all assets, the preset levels, every account, all data.
+    AddOkSteps(script, "31-book-",
+               {"FormGod", "FormMes", "WidDnevnikForm", "RazrezInfoForm", "FormAcc",
+                "WidDnevnikForm", "FormSprCr"},
+               mode);
     script.Add(
         "32-book", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
         [&] {
@@ -425,6 +450,73 @@ TEST_F(GuiFirstDayAssets, TheAssetInServiceIsRevaluedAtTheYearsEnd) {
         EXPECT_NE(statement_.find(want), std::string::npos) << want << "\n" << statement_;
 }
 
+// The tax groups of the working year (1/711/737) get the act's group 4 at 15 %; after the act
+// the tax plan of the year (3/370/383) previews the asset's line and the ledger's generation of
+// the differences (2/893/895) opens the difference dialog, left with "Отказ / Изход".
+void GuiFirstDayAssets::AddTaxGroup(testkit::GuiScript& script) {
+    AddOpen(script, "01-open-tax-groups", 1, 711, 737);
+    script.Add(
+        "01-tax-groups", [] { return Child<assets::Tfm_DA_DanGrupi>() != nullptr && MainIdle(); },
+        [this] {
+            auto& f = *Child<assets::Tfm_DA_DanGrupi>();
+            f.DA_DanGrupi.Append();
+            f.DA_DanGrupi.FieldByName("Grupa").SetAsString("4");
+            f.DA_DanGrupi.FieldByName("Ime").SetAsString("Машини");
+            f.DA_DanGrupi.FieldByName("Procent").SetAsString("15");
+            f.DA_DanGrupi.Post();
+            Shot(f, "01-tax-groups");
+            EXPECT_TRUE(fe_->ClickControl(f.OKBtn));
+        });
+    script.Add("01-tax-groups-closed", MainIdle, [] {});
+}
+
+void GuiFirstDayAssets::AddTaxPlan(testkit::GuiScript& script, const std::string& mode) {
+    AddOpen(script, "40-open-tax-plan", 3, 370, 383);
+    // The working year, month 1, every account, both filters, the detailed print.
+    AddOkSteps(script, "41-tax-plan-",
+               {"FormGod", "FormMes", "FormAcc", "WidDnevnikForm", "WidDnevnikForm", "StojnKolForm",
+                "FormSprCr"},
+               mode);
+    script.Add(
+        "42-tax-plan", [] { return ModalAs<reporting::TPreview_form>() != nullptr; },
+        [this, mode] {
+            auto& p = *ModalAs<reporting::TPreview_form>();
+            taxPlan_ = p.QRPreview1.Model().Pages()->PageText(0);
+            Shot(p, mode + "-42-tax-plan");
+            fe_->SendKey(ui::VK_ESCAPE);
+        });
+    AddOpen(script, "43-open-differences", 2, 893, 895);
+    AddOkSteps(script, "44-differences-", {"FormGod", "InputForm", "FormSprCr"}, mode);
+    script.Add(
+        "45-difference-dialog", [] { return ModalAs<assets::TCorectAmort_Frm>() != nullptr; },
+        [this, mode] {
+            auto& d = *ModalAs<assets::TCorectAmort_Frm>();
+            differenceDialog_ = d.Caption();
+            Shot(d, mode + "-45-difference-dialog");
+            EXPECT_TRUE(fe_->ClickControl(d.BitBtn2));
+        });
+    script.Add("46-main", MainIdle, [] { ui::App().Terminate(); });
+}
+
+TEST_F(GuiFirstDayAssets, TheTaxPlanShowsTheAssetAndTheDifferencesOpenTheirDialog) {
+    ::setenv("PELVA_ADMIN_PASSWORD", kAssetPassword, 1);
+    withTaxGroup_ = true;
+    AssetDay(
+        "local", false, [] { return LocalHost()->Server().Firms().Open(appserver::kDemoFirmId); },
+        [this](testkit::GuiScript& script) { AddTaxPlan(script, "local"); });
+    ExpectTaxPlan();
+}
+
+void GuiFirstDayAssets::ExpectTaxPlan() {
+    EXPECT_EQ(postings_, std::vector<std::string>{"Dt 2041/" + Levels(unit_) + " Kt 101 6000.00"});
+    const std::string year = core::DateToStr(core::Date()).substr(6, 4);
+    for (const std::string& want :
+         {std::string("ДАНЪЧЕН АМОРТИЗАЦИОНЕН ПЛАН"), "за " + year + " г.", std::string("Струг"),
+          std::string("15%"), std::string("ОБЩО:")})
+        EXPECT_NE(taxPlan_.find(want), std::string::npos) << want << "\n" << taxPlan_;
+    EXPECT_EQ(differenceDialog_, "Разлики в амортизациите");
+}
+
 // After the act the month's inventory book previews the asset's line.
 TEST_F(GuiFirstDayAssets, TheInventoryBookShowsTheAssetPutIntoService) {
     ::setenv("PELVA_ADMIN_PASSWORD", kAssetPassword, 1);
@@ -465,7 +557,7 @@ TEST_F(GuiFirstDayAssets, TheAssetIsMovedWrittenOffAndItsProtocolPrinted) {
     ExpectLongerDay();
 }
 
-TEST_F(GuiFirstDayAssets, OnAnApplicationServer) {
+void GuiFirstDayAssets::ServerDay(bool longer, const MoreSteps& more) {
     appserver::ServerOptions o;
     o.DataDir = dir_ + "/server";
     o.ListenPort = 0;
@@ -478,9 +570,20 @@ TEST_F(GuiFirstDayAssets, OnAnApplicationServer) {
         << "AppServerHost=127.0.0.1\r\nAppServerPort=" << server.Port()
         << "\r\nAppServerName=Локален сървър\r\nAppServerList=127.0.0.1:" << server.Port()
         << " Локален сървър\r\n";
-    AssetDay("server", true, [&server] { return server.Firms().Open(appserver::kDemoFirmId); });
-    ExpectLongerDay();
+    AssetDay(
+        "server", longer, [&server] { return server.Firms().Open(appserver::kDemoFirmId); }, more);
     server.Stop();
+}
+
+TEST_F(GuiFirstDayAssets, OnAnApplicationServer) {
+    ServerDay(true, {});
+    ExpectLongerDay();
+}
+
+TEST_F(GuiFirstDayAssets, TheTaxPlanAndTheDifferencesOnAnApplicationServer) {
+    withTaxGroup_ = true;
+    ServerDay(false, [this](testkit::GuiScript& script) { AddTaxPlan(script, "server"); });
+    ExpectTaxPlan();
 }
 
 } // namespace gui_first_day_assets_test

@@ -3,6 +3,7 @@
 #include "assets/posting/AssetReportOperations.h"
 
 #include "assets/posting/AssetReportRows.h"
+#include "assets/posting/AssetTaxPlanRows.h"
 #include "ledger/posting/MonthPostingRecords.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
@@ -113,6 +114,34 @@ bool DASchetAmortizPlan(const server::CallContext&, server::FirmSession& firm,
                         RSSize);
 }
 
+bool TaxDepreciationPlan(const server::CallContext&, server::FirmSession& firm,
+                         const std::int32_t& Godina, const std::int32_t& Mesec,
+                         const std::string& Account, const bool& WithoutZero,
+                         const bool& WithoutWrittenOff, data::Bytes& RSStream, std::int64_t& RSSize,
+                         std::int64_t& RsIdx) {
+    RSStream.clear();
+    RSSize = RsIdx = 0;
+    RequireReportRight(firm, 3, 370, 383);
+    CheckCode(Account);
+    TaxPlanParams p{Godina, Mesec, Account, WithoutZero, WithoutWrittenOff};
+    return ReportStream(TaxDepreciationPlanRows(firm.Data(), p), RSStream, RSSize);
+}
+
+// The ledger's generation of the differences (2/893/895) reads them as well as the report.
+bool DepreciationDifferences(const server::CallContext&, server::FirmSession& firm,
+                             const std::int32_t& Godina, const double& Tolerance,
+                             const std::int32_t& CorrectionMonth, data::Bytes& RSStream,
+                             std::int64_t& RSSize, std::int64_t& RsIdx) {
+    RSStream.clear();
+    RSSize = RsIdx = 0;
+    if (!firm.IsAdmin() && !firm.HasRight(3, 370, 385) && !firm.HasRight(2, 893, 895))
+        throw core::Error(kReportNoRight);
+    if (CorrectionMonth < 0 || CorrectionMonth > 12)
+        throw core::Error("Невалиден месец на корекция: " + std::to_string(CorrectionMonth));
+    return ReportStream(DepreciationDifferenceRows(firm.Data(), Godina, Tolerance, CorrectionMonth),
+                        RSStream, RSSize);
+}
+
 bool BuildAssetBalanceEntries(const server::CallContext&, server::FirmSession& firm,
                               const std::int32_t& Godina, const std::int32_t& Mesec,
                               const std::string& Sm, const std::string& Zveno,
@@ -150,6 +179,8 @@ void RegisterAssetReportOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::BuildAssetBalanceEntries>(&BuildAssetBalanceEntries);
     registry.Register<op::DAZaprih_Otpisani>(&DAZaprih_Otpisani);
     registry.Register<op::DASchetAmortizPlan>(&DASchetAmortizPlan);
+    registry.Register<op::TaxDepreciationPlan>(&TaxDepreciationPlan);
+    registry.Register<op::DepreciationDifferences>(&DepreciationDifferences);
 }
 
 } // namespace assets

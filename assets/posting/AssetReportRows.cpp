@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "assets/posting/AssetRateLines.h"
+#include "assets/posting/AssetYearBalances.h"
 #include "assets/posting/DepreciationEngine.h"
 #include "assets/posting/DepreciationRun.h"
 #include "ledger/posting/ArrayTables.h"
@@ -36,95 +37,6 @@ double RepRound4(double x) {
 std::string RepText(data::Statement& st, int c) {
     return st.ColumnIsNull(c) ? std::string() : core::Trim(st.ColumnText(c));
 }
-
-// The opening (index 0) and the monthly net turnovers (debit minus credit) of every path
-// (account, three levels) of the asset accounts in a year, both arrays added.
-class RepBalances {
-public:
-    using Path = std::tuple<std::string, std::string, std::string, std::string>;
-    using Months = std::array<double, 13>;
-
-    RepBalances(data::Session& db, int year) {
-        std::string cols = "SUM(DtNach - KtNach)";
-        std::string inner = "Smetka, An1, An2, An3, DtNach, KtNach";
-        for (int m = 1; m <= 12; ++m) {
-            const std::string n = std::to_string(m);
-            cols += ", SUM(DtM" + n + " - KtM" + n + ")";
-            inner += ", DtM" + n + ", KtM" + n;
-        }
-        std::string lines;
-        for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
-            if (!lines.empty())
-                lines += " UNION ALL ";
-            lines += "SELECT " + inner + " FROM " + ledger::ArrayTable(array, "S_AMS") +
-                     " WHERE Godina = ? AND BelS = 0 AND Smetka LIKE '2%'";
-        }
-        auto st = db.Db().Prepare("SELECT Smetka, An1, An2, An3, " + cols + " FROM (" + lines +
-                                  ") L GROUP BY Smetka, An1, An2, An3");
-        st.Bind({data::Value(year), data::Value(year)});
-        while (st.Step()) {
-            Months& m = rows_[{RepText(st, 0), RepText(st, 1), RepText(st, 2), RepText(st, 3)}];
-            for (int k = 0; k <= 12; ++k)
-                m[static_cast<std::size_t>(k)] +=
-                    st.ColumnIsNull(4 + k) ? 0 : st.ColumnDouble(4 + k);
-        }
-    }
-
-    bool Empty() const { return rows_.empty(); }
-
-    // The balance through month m (0: the opening) of the paths that begin with the given levels
-    // (depth 2: account and level 1; 3 and 4 add levels 2 and 3).
-    double Through(int m, int depth, const std::string& s, const std::string& a1,
-                   const std::string& a2 = {}, const std::string& a3 = {}) const {
-        double total = 0;
-        Each(depth, s, a1, a2, a3, [&](const Path&, const Months& v) { total += Sum(v, m); });
-        return total;
-    }
-    // The net turnover of the months 1..12 of the paths.
-    double YearTurnover(int depth, const std::string& s, const std::string& a1,
-                        const std::string& a2 = {}) const {
-        double total = 0;
-        Each(depth, s, a1, a2, {}, [&](const Path&, const Months& v) {
-            for (std::size_t k = 1; k <= 12; ++k)
-                total += v[k];
-        });
-        return total;
-    }
-    // Levels 2 and 3 of the last path under (account, level 1) with a balance through month m.
-    bool Location(int m, const std::string& s, const std::string& a1, std::string& unit,
-                  std::string& person) const {
-        bool found = false;
-        Each(2, s, a1, {}, {}, [&](const Path& p, const Months& v) {
-            if (!IsZero(Sum(v, m))) {
-                unit = std::get<2>(p);
-                person = std::get<3>(p);
-                found = true;
-            }
-        });
-        return found;
-    }
-
-private:
-    static double Sum(const Months& v, int m) {
-        double s = 0;
-        for (int k = 0; k <= std::min(m, 12); ++k)
-            s += v[static_cast<std::size_t>(k)];
-        return s;
-    }
-    template <class F>
-    void Each(int depth, const std::string& s, const std::string& a1, const std::string& a2,
-              const std::string& a3, F f) const {
-        for (auto it = rows_.lower_bound({s, a1, depth >= 3 ? a2 : "", depth >= 4 ? a3 : ""});
-             it != rows_.end(); ++it) {
-            const Path& p = it->first;
-            if (std::get<0>(p) != s || std::get<1>(p) != a1 ||
-                (depth >= 3 && std::get<2>(p) != a2) || (depth >= 4 && std::get<3>(p) != a3))
-                break;
-            f(p, it->second);
-        }
-    }
-    std::map<Path, Months> rows_;
-};
 
 // One asset of the register with the names of its codes.
 struct RepAsset {
@@ -241,16 +153,6 @@ std::unique_ptr<data::MemTable> RepTable(std::initializer_list<RepColumn> cols) 
 constexpr auto kS = data::FieldType::String;
 constexpr auto kF = data::FieldType::Float;
 
-bool SettingOn(data::Session& db, int vid, int sub, int nomer, int kind, std::string* text) {
-    const data::Value v = db.Db().QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = ? AND "
-                                             "SubRab = ? AND Nomer = ? AND VidNastr = ?",
-                                             {vid, sub, nomer, kind});
-    const std::string s = v.IsNull() ? std::string() : core::Trim(v.AsString());
-    if (text)
-        *text = s;
-    return core::UpperCase(s) == "TRUE" || s == "1";
-}
-
 } // namespace
 
 std::unique_ptr<data::MemTable> InventoryBookRows(data::Session& db, const InventoryBookParams& p) {
@@ -276,7 +178,7 @@ std::unique_ptr<data::MemTable> InventoryBookRows(data::Session& db, const Inven
             throw core::Error("Невалидна дата: \"" + core::Copy(*text, 1, 20) + "\"");
         f.Add(std::string("M.Data_PV ") + op + " ?", core::ToIsoDate(*d));
     }
-    std::optional<RepBalances> book;
+    std::optional<AssetYearBalances> book;
     core::DateTime end{};
     if (!atService) {
         end = RepMonthEnd(p.Godina, p.Mesec);
@@ -356,12 +258,12 @@ std::unique_ptr<data::MemTable> InventoryListRows(data::Session& db, int year, i
     if (!core::Trim(account).empty())
         f.Add("M.Bal_smetka = ?", core::Trim(account));
     std::string firm;
-    if (SettingOn(db, 4, 802, 881, 100, nullptr)) {
-        SettingOn(db, 4, 802, 880, 809, &firm);
+    if (AssetReportSetting(db, 4, 802, 881, 100, nullptr)) {
+        AssetReportSetting(db, 4, 802, 880, 809, &firm);
         f.Add("CAST(M.FirmaID AS TEXT) = ?", firm);
     }
     const core::DateTime end = RepMonthEnd(year, month);
-    const RepBalances book(db, year);
+    const AssetYearBalances book(db, year);
     auto t = RepTable({{"INV_N", kS},
                        {"Ime", kS},
                        {"EKOS", kS},
@@ -491,7 +393,7 @@ std::unique_ptr<data::MemTable> SummaryPlanRows(data::Session& db, int year, int
         throw core::Error("Невалиден вид на справката: " + std::to_string(kind));
     const int decimals = ledger::ReadDecimals(db).Amount;
     const int w = BalanceYear(db, year);
-    const RepBalances book(db, w);
+    const AssetYearBalances book(db, w);
     std::vector<RepColumn> cols = {{"Ime", kS},       {"INV_N", kS},   {"GR_N", kS},
                                    {"Dan_gr", kS},    {"BSmetka", kS}, {"smtxt", kS},
                                    {"inv", kF},       {"Otc_st", kF},  {"NG_am_st", kF},
@@ -634,7 +536,7 @@ std::vector<ledger::MonthPostingRecord> AssetBalanceRecords(data::Session& db, i
     if (!core::Trim(unit).empty())
         f.Add("M.Zveno_ID = ?", core::Trim(unit));
     const core::DateTime end = RepMonthEnd(year, month);
-    const RepBalances book(db, year);
+    const AssetYearBalances book(db, year);
     const auto orZero = [](const std::string& s) { return s.empty() ? std::string("0") : s; };
     std::vector<ledger::MonthPostingRecord> out;
     int n = 1;
@@ -698,7 +600,7 @@ std::unique_ptr<data::MemTable> AcquiredWrittenOffRows(data::Session& db, int ki
         f.Add("M.Mol_ID = ?", core::Trim(person));
     const core::DateTime from = core::EncodeDate(year, monthFrom, 1);
     const core::DateTime to = RepMonthEnd(year, monthTo);
-    const RepBalances book(db, year);
+    const AssetYearBalances book(db, year);
     const auto ways = [&db](const char* table) {
         std::map<std::string, std::string> out;
         auto st = db.Db().Prepare(std::string("SELECT ID, Ime FROM DBKart.") + table);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/AssetReports.h"
+#include "assets/tests/ReportRowTexts.h"
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Format.h"
@@ -69,27 +70,9 @@ protected:
     }
     std::unique_ptr<data::MemTable> Load(bool found, std::unique_ptr<data::Stream>& stream,
                                          std::int64_t size) {
-        std::unique_ptr<data::MemTable> t;
-        if (found)
-            data::StreamToMemTable(stream, t, size, true);
-        return t;
+        return reporttests::LoadRows(found, stream, size);
     }
-    Texts Rows(data::MemTable* t, const Texts& fields) {
-        Texts out;
-        if (!t)
-            return out;
-        for (t->First(); !t->Eof(); t->Next()) {
-            std::string row;
-            for (const auto& f : fields) {
-                const auto& field = t->FieldByName(f);
-                row += (row.empty() ? "" : "|") + (field.DataType() == data::FieldType::Float
-                                                       ? core::FormatFloat("0.00", field.AsFloat())
-                                                       : field.AsString());
-            }
-            out.push_back(row);
-        }
-        return out;
-    }
+    Texts Rows(data::MemTable* t, const Texts& fields) { return reporttests::RowTexts(t, fields); }
     Texts Book(int year, int month, int sNul, const std::string& unit = "") {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0, idx = 0;

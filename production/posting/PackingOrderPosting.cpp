@@ -14,6 +14,7 @@
 #include "ledger/posting/DocumentRows.h"
 #include "ledger/posting/DocumentStore.h"
 #include "ledger/posting/PostingBuilders.h"
+#include "ledger/posting/PostingCollector.h"
 #include "platform/core/Amount.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DotFormat.h"
