@@ -9,6 +9,7 @@
 #include "assets/posting/VehicleProtocol.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/Database.h"

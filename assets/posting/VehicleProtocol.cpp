@@ -12,6 +12,7 @@
 #include "ledger/posting/DocumentDates.h"
 #include "ledger/posting/DocumentError.h"
 #include "ledger/posting/DocumentStore.h"
+#include "ledger/posting/PostingBuilders.h"
 #include "ledger/posting/PostingCollector.h"
 #include "ledger/posting/PostingTypes.h"
 #include "platform/core/Text.h"
