@@ -5,6 +5,7 @@
 #include "contracts/TStornoZaiavki.h"
 #include "contracts/TUslDog_Spravka.h"
 #include "contracts/TZaiavkaNewEdit_Frm.h"
+#include "contracts/landlease/LandLeaseCards.h"
 #include "features/FeatureForms.h"
 
 namespace contracts {
@@ -13,6 +14,14 @@ void RegisterContractFeatures() {
     features::RegisterFeatureWindow<TFmKart_UslDog>("TFmKart_UslDog");
     features::RegisterFeatureMdiWindow<TUslDog_Spravka>("TUslDog_Spravka");
     features::RegisterFeatureMdiWindow<TStornoZaiavki>("TStornoZaiavki");
+    // The land-lease cards (4/560/561-567).
+    features::RegisterFeatureWindow<TOwners>("TOwners");
+    features::RegisterFeatureWindow<TNasledniciFRM>("TNasledniciFRM");
+    features::RegisterFeatureWindow<TOb6tiniKart>("TOb6tiniKart");
+    features::RegisterFeatureWindow<TAreaKart>("TAreaKart");
+    features::RegisterFeatureWindow<TAgroMasKart>("TAgroMasKart");
+    features::RegisterFeatureWindow<TAgroAreasKart>("TAgroAreasKart");
+    features::RegisterFeatureWindow<TARVnoskaFrm>("TARVnoskaFrm");
     // The feature (612 or 712) chooses the orders; Init shows the window.
     features::RegisterFeatureForm(
         "TZaiavkaNewEdit_Frm", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
