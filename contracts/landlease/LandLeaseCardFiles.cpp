@@ -46,10 +46,10 @@ TOwners::TOwners(ui::Component* owner) : TLandLeaseKart(owner, "Owners", "Owners
     List = {"Номер@ЕГН@Име на собственика", "EGN, Ime"};
     ObsId.OnChange = [this](ui::Component&) {
         std::string name;
-        ObsName.SetCaption(common::KartNoToName("DBKart", "ob6tini", "name",
-                                                core::Trim(ObsId.Text()), name, true)
-                               ? name
-                               : "");
+        ObsName.SetCaption(
+            common::KartNoToName("DBKart", "ob6tini", "name", core::Trim(ObsId.Text()), name, true)
+                ? name
+                : "");
     };
 }
 
@@ -94,8 +94,7 @@ bool TNasledniciFRM::CheckBeforePost() {
     return true;
 }
 
-TOb6tiniKart::TOb6tiniKart(ui::Component* owner)
-    : TLandLeaseKart(owner, "Ob6tiniKart", "ob6tini") {
+TOb6tiniKart::TOb6tiniKart(ui::Component* owner) : TLandLeaseKart(owner, "Ob6tiniKart", "ob6tini") {
     PlaceField(lbName, "Име ", Name, "name", 0);
     PlaceCheck(Grozde, "Рентата е грозде", "Grozde", 1);
     List = {"Номер@Наименование", "name"};
@@ -108,8 +107,7 @@ TAreaKart::TAreaKart(ui::Component* owner) : TLandLeaseKart(owner, "AreaKart", "
     List = {"Масив №@Наименование", "Area"};
 }
 
-TAgroMasKart::TAgroMasKart(ui::Component* owner)
-    : TLandLeaseKart(owner, "AgroMasKart", "agromas") {
+TAgroMasKart::TAgroMasKart(ui::Component* owner) : TLandLeaseKart(owner, "AgroMasKart", "agromas") {
     SetCaption("565.Картотека - Земеделск масиви");
     AddLevel(MunicipalityLevel("ObNum"));
     AddLevel(MassifLevel(" Земеделки масив "));

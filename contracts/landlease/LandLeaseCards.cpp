@@ -89,9 +89,9 @@ void TLandLeaseKart::AddLevel(LandLeaseLevel level) {
     LevelLabel(i).SetBounds(16, top + 4, 150, 16);
     LevelEdit(i).SetBounds(170, top, 100, 22);
     LevelNameLabel(i).SetBounds(280, top + 4, 270, 16);
-    for (ui::Control* c : {static_cast<ui::Control*>(&LevelLabel(i)),
-                           static_cast<ui::Control*>(&LevelEdit(i)),
-                           static_cast<ui::Control*>(&LevelNameLabel(i))})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&LevelLabel(i)), static_cast<ui::Control*>(&LevelEdit(i)),
+          static_cast<ui::Control*>(&LevelNameLabel(i))})
         c->SetVisible(true);
     levels_.push_back(std::move(level));
     Label1.SetBounds(16, 44 + static_cast<int>(levels_.size()) * 30 + 4, 150, 16);
@@ -177,8 +177,8 @@ bool TLandLeaseKart::LevelName(int level, std::string& name) {
 void TLandLeaseKart::ShowLevels() {
     for (std::size_t i = 0; i < levels_.size(); ++i) {
         std::string name;
-        LevelNameLabel(static_cast<int>(i)).SetCaption(LevelName(static_cast<int>(i), name) ? name
-                                                                                          : "");
+        LevelNameLabel(static_cast<int>(i))
+            .SetCaption(LevelName(static_cast<int>(i), name) ? name : "");
     }
     ApplyRange();
 }

@@ -12,13 +12,13 @@ namespace contracts {
 // One upper level of a child card: its table with its key (the upper levels' keys first), the
 // column of the card's table that holds its code, the name shown beside it, and its pick list.
 struct LandLeaseLevel {
-    std::string Caption;        // " Собственик "
-    std::string Table;          // Owners
+    std::string Caption;           // " Собственик "
+    std::string Table;             // Owners
     std::vector<std::string> Keys; // Num; or ObN, Akod
-    std::string NameField;      // Ime
-    std::string CardColumn;     // the card's column: Owner
-    std::string ListCaptions;   // "Номер@ЕГН@Име на собственика"
-    std::string ListFields;     // the listed fields after the key: EGN, Ime
+    std::string NameField;         // Ime
+    std::string CardColumn;        // the card's column: Owner
+    std::string ListCaptions;      // "Номер@ЕГН@Име на собственика"
+    std::string ListFields;        // the listed fields after the key: EGN, Ime
 };
 
 // The card's own pick list (F10 or a double click in "Иди на...").
@@ -115,8 +115,7 @@ public:
     explicit TNasledniciFRM(ui::Component* owner);
     ui::Label lbEGN{this, "lbEGN"}, lbName{this, "lbName"}, lbAdress{this, "lbAdress"},
         lbProcent{this, "lbProcent"};
-    ui::Edit EGN{this, "EGN"}, Name{this, "Name"}, Adress{this, "Adress"},
-        Procent{this, "Procent"};
+    ui::Edit EGN{this, "EGN"}, Name{this, "Name"}, Adress{this, "Adress"}, Procent{this, "Procent"};
 
 protected:
     bool CheckBeforePost() override;
@@ -135,7 +134,6 @@ public:
     explicit TAreaKart(ui::Component* owner);
     ui::Label lbArea{this, "lbArea"};
     ui::Edit Area{this, "Area"};
-
 };
 
 class TAgroMasKart : public TLandLeaseKart {
@@ -143,9 +141,8 @@ public:
     explicit TAgroMasKart(ui::Component* owner);
     ui::Label lbMasName{this, "lbMasName"}, lbIdent{this, "lbIdent"}, lbUse{this, "lbUse"},
         lbPlo6t{this, "lbPlo6t"}, lbRenta{this, "lbRenta"};
-    ui::Edit MasName{this, "MasName"}, Ident{this, "Ident"}, Use{this, "Use"},
-        Plo6t{this, "Plo6t"}, Renta{this, "Renta"};
-
+    ui::Edit MasName{this, "MasName"}, Ident{this, "Ident"}, Use{this, "Use"}, Plo6t{this, "Plo6t"},
+        Renta{this, "Renta"};
 };
 
 class TAgroAreasKart : public TLandLeaseKart {
@@ -153,7 +150,6 @@ public:
     explicit TAgroAreasKart(ui::Component* owner);
     ui::Label lbName{this, "lbName"}, lbPlo6t{this, "lbPlo6t"};
     ui::Edit Name{this, "Name"}, Plo6t{this, "Plo6t"};
-
 };
 
 class TARVnoskaFrm : public TLandLeaseKart {

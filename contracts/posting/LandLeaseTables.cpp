@@ -131,8 +131,7 @@ std::vector<SettingRow> ReadSettingRows(const data::Bytes& rows) {
     data::MemTable t;
     data::LoadDataSetFromBytes(rows, t);
     if (t.RecordCount() > kMaxSettingRows)
-        throw core::Error("Настройките са най-много " + std::to_string(kMaxSettingRows) +
-                          " реда");
+        throw core::Error("Настройките са най-много " + std::to_string(kMaxSettingRows) + " реда");
     std::vector<SettingRow> out;
     for (t.First(); !t.Eof(); t.Next()) {
         SettingRow r;
@@ -281,10 +280,9 @@ void RegisterLandLeaseTableWrites(server::TableWriteRights& writes) {
         "DBKart", "Owners",
         KeepWithChildren({"SELECT 1 FROM DBKart.Naslednici WHERE Owner = ?1 LIMIT 1",
                           "SELECT 1 FROM DBKart.AgroDogovori WHERE Owner = ?1 LIMIT 1"}));
-    writes.GuardDeletes(
-        "DBKart", "ob6tini",
-        KeepWithChildren({"SELECT 1 FROM DBKart.Areas WHERE ObN = ?1 LIMIT 1",
-                          "SELECT 1 FROM DBKart.Owners WHERE ObsId = ?1 LIMIT 1"}));
+    writes.GuardDeletes("DBKart", "ob6tini",
+                        KeepWithChildren({"SELECT 1 FROM DBKart.Areas WHERE ObN = ?1 LIMIT 1",
+                                          "SELECT 1 FROM DBKart.Owners WHERE ObsId = ?1 LIMIT 1"}));
     writes.GuardDeletes(
         "DBKart", "Areas",
         KeepWithChildren({"SELECT 1 FROM DBKart.agromas WHERE ObNum = ?1 AND Area = ?2 LIMIT 1"}));

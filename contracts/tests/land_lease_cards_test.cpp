@@ -51,7 +51,8 @@ TEST_P(LandLeaseCards, HeirsAreNumberedUnderTheirOwnerAndShareAtMostAHundred) {
     driver_.SetText(card->Name, "Друг");
     driver_.SetText(card->Procent, "30");
     driver_.Click(card->btnOK);
-    EXPECT_EQ(driver_.LastMessage(), "Сборът от процентите на наследниците не може да надхвърля 100!");
+    EXPECT_EQ(driver_.LastMessage(),
+              "Сборът от процентите на наследниците не може да надхвърля 100!");
     EXPECT_TRUE(card->Fl);
     EXPECT_EQ(Number("SELECT count(*) FROM DBKart.Naslednici WHERE Owner = 12"), 3);
 
