@@ -195,6 +195,11 @@ ImportOutcome ImportRows(data::DataSet& target, const std::vector<std::string>& 
                 fits = false;
             }
         }
+        // A row without its key is no row of the card.
+        for (const auto& k : KeyFields)
+            if (const data::Field* f = target.FindField(k);
+                fits && f != nullptr && (f->IsNull() || core::Trim(f->AsString()).empty()))
+                fits = false;
         if (!fits) {
             target.Cancel();
             ++out.TypeProblems;

@@ -3,20 +3,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "catalogs/FormReadOnly.h"
 #include "catalogs/KartFields.h"
+#include "catalogs/TfmKartImport.h"
 #include "common/ClientSession.h"
 #include "common/FreeNumbers.h"
 #include "common/HelpList.h"
 #include "common/IdentityNumbers.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "contracts/posting/LandLeaseTables.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageDialog.h"
 
 namespace contracts {
@@ -428,6 +432,36 @@ void TLandLeaseKart::edFindDblClick() {
         if (core::Trim(ds.FieldByName(codeField_).AsString()) == result)
             break;
     LoadFields();
+}
+
+void TLandLeaseKart::ImportBTNClick() {
+    if (Fl) {
+        ui::ShowPlainMessage(PendingText);
+        return;
+    }
+    if (!HasRows())
+        return;
+    std::string fileName;
+    const std::string folder = common::ReadRegSetting("ImportPath");
+    std::error_code ec;
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec))
+        fileName = (std::filesystem::path(folder) / "").string();
+    if (!ui::OpenFileDialog("Файл съдържащ данни за импортиране",
+                            "Текстови файлове|*.CSV|Excel файлове|*.XLS", true, fileName))
+        return;
+    ui::Owned<catalogs::TfmKartImport> form;
+    try {
+        form = catalogs::PrepareKartImport(Caption(), Rows(), CDSKart.KeyFields(), fileName);
+    } catch (const core::Error& e) {
+        ui::ShowPlainMessage(e.what());
+        return;
+    }
+    form->ShowModal();
+    form.reset();
+    if (IsChild())
+        ApplyRange();
+    else
+        LoadFields();
 }
 
 } // namespace contracts

@@ -50,6 +50,9 @@ public:
     void NumExit() override;
     void edFindChange() override;
     void edFindDblClick() override;
+    // "Импорт": a CSV or XLS file through the card's import window, each row written as the
+    // card writes it.
+    void ImportBTNClick() override;
     // Leaving a level's code: the level's row becomes the one shown (or "Липсва в
     // картотеката!"), and the levels below it move to their first rows.
     void LevelExit(int level);

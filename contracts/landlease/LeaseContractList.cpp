@@ -58,15 +58,15 @@ TSprAgroDog::TSprAgroDog(ui::Component* owner) : report::TFormR_M(owner, "SprAgr
                                   {"Ар. Вноска", 90},
                                   {" Срокове за плащане", 190}});
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
-        const std::string values[] = {
-            ContractText(Dog, "Owner"),
-            ContractText(Dog, "Ime"),
-            ContractText(Dog, "EGN"),
-            ContractText(Dog, "DogN"),
-            DateText(Dog, "Data"),
-            DateText(Dog, "DogB") + " - " + DateText(Dog, "DogE"),
-            ContractText(Dog, "VName"),
-            DateText(Dog, "Pay1") + "," + DateText(Dog, "PAy2") + "," + DateText(Dog, "PayAll")};
+        const std::string values[] = {ContractText(Dog, "Owner"),
+                                      ContractText(Dog, "Ime"),
+                                      ContractText(Dog, "EGN"),
+                                      ContractText(Dog, "DogN"),
+                                      DateText(Dog, "Data"),
+                                      DateText(Dog, "DogB") + " - " + DateText(Dog, "DogE"),
+                                      ContractText(Dog, "VName"),
+                                      DateText(Dog, "Pay1") + "," + DateText(Dog, "PAy2") + "," +
+                                          DateText(Dog, "PayAll")};
         for (std::size_t i = 0; i < cells_.size(); ++i)
             cells_[i]->SetCaption(values[i]);
     };
@@ -79,8 +79,7 @@ std::unique_ptr<data::MemTable> ReadLeaseContracts(LeaseFilter filter, core::Dat
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> rows;
     if (!common::ConnectedServer().LeaseContracts(static_cast<std::int32_t>(filter), from, to,
-                                                  static_cast<std::int32_t>(order), stream,
-                                                  size) ||
+                                                  static_cast<std::int32_t>(order), stream, size) ||
         !stream || !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
         return std::make_unique<data::MemTable>();
     return rows;
@@ -97,9 +96,8 @@ void ReportLeaseContracts() {
             return;
         const char* filterTexts[] = {"Дата на скл. на договора", "Дата на изтичане на договора",
                                      "Период на валидност на договора"};
-        reporting::ReportInfoAdd("Филтриране по", filterTexts[filter >= 1 && filter <= 3
-                                                                  ? filter - 1
-                                                                  : 0]);
+        reporting::ReportInfoAdd("Филтриране по",
+                                 filterTexts[filter >= 1 && filter <= 3 ? filter - 1 : 0]);
         core::DateTime from, to;
         if (!reporting::AskPeriod(from, to, false, ""))
             return;
@@ -114,8 +112,8 @@ void ReportLeaseContracts() {
         if (!reporting::ConfirmReportCreation())
             return;
         rows = ReadLeaseContracts(static_cast<LeaseFilter>(filter >= 1 && filter <= 3 ? filter : 1),
-                                  from, to, order == 2 ? LeaseOrder::ContractDate
-                                                       : LeaseOrder::OwnerName);
+                                  from, to,
+                                  order == 2 ? LeaseOrder::ContractDate : LeaseOrder::OwnerName);
     }
     ui::Owned<TSprAgroDog> layout(new TSprAgroDog(nullptr));
     layout->Dog.CopyDataSet(*rows, true);

@@ -92,7 +92,10 @@ TKartAGDg::TKartAGDg(ui::Component* owner) : TLandLeaseKart(owner, "KartAGDg", "
     gbPeriod.SetBounds(8, 228, 584, 56);
     lbBDate.SetCaption("От дата");
     lbEData.SetCaption("До дата");
-    place({{lbBDate, 8, 24, 70}, {BDate, 80, 22, 110}, {lbEData, 300, 24, 70}, {EData, 372, 22, 110}});
+    place({{lbBDate, 8, 24, 70},
+           {BDate, 80, 22, 110},
+           {lbEData, 300, 24, 70},
+           {EData, 372, 22, 110}});
 
     gbTerms.SetCaption(" Срокове за плащане ");
     gbTerms.SetBounds(8, 290, 584, 56);
@@ -236,8 +239,8 @@ void TKartAGDg::edFindDblClick() {
     std::string extra, result;
     common::ShowHelpListEx(OwnerNum.Caption(), "LocalCDS", "AgroDogovori", "DogN",
                            "Data, Owner, Ime", "", "", extra, 0, 0, 0, Caption(), -1, -1, -1, -1,
-                           true, "Договор №@От дата@Собственик №@Име и фамилия на собственика",
-                           "", "", "", false, "", "", rows.get(), result);
+                           true, "Договор №@От дата@Собственик №@Име и фамилия на собственика", "",
+                           "", "", false, "", "", rows.get(), result);
     if (!result.empty())
         edFind.SetText(result);
 }

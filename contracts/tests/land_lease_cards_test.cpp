@@ -3,7 +3,14 @@
 // parent row that keeps its children.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "catalogs/TfmKartImport.h"
 #include "common/ClientSession.h"
+#include "common/Settings.h"
 #include "contracts/landlease/LandLeaseCards.h"
 #include "testing/FirmModes.h"
 
@@ -165,6 +172,47 @@ TEST_P(LandLeaseCards, AnInvalidPersonalNumberIsAWarning) {
     driver_.Click(card->btnOK);
     EXPECT_FALSE(card->Fl);
     EXPECT_EQ(Value("SELECT EGN FROM DBKart.Owners WHERE Num = 1").AsString(), "1234567890");
+}
+
+TEST_P(LandLeaseCards, OwnersAreImportedFromATextFile) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() /
+                          ("pelva_owners_" + std::to_string(::getpid()) + "_" +
+                           std::to_string(GetParam() == testkit::Mode::Local ? 0 : 1) + ".csv");
+    std::ofstream(file) << "12;7501020018;Иван Петров-Стоянов;София\r\n"
+                           "20;;Нов Човек;Варна\r\n"
+                           ";;Без номер;Русе\r\n";
+    common::WriteRegSetting("ImportKart", "1");
+    auto card = ui::MakeForm<TOwners>();
+    card->Show();
+    ASSERT_TRUE(card->ImportBTN.Visible());
+    std::string title;
+    driver_.OnOpenFile([&](const ui::OpenFileRequest& r) {
+        title = r.Title;
+        return file.string();
+    });
+    catalogs::ImportOutcome outcome;
+    driver_.OnModal("fmKartImport", [&](ui::Form& f) {
+        auto& imp = static_cast<catalogs::TfmKartImport&>(f);
+        // The file's columns Num;EGN;Ime;Adres mapped to the card's fields.
+        for (const auto& [column, field] :
+             {std::pair{0, "Num"}, {1, "EGN"}, {2, "Ime"}, {3, "Adres"}})
+            imp.TextGRID.SetCells(column, 1, field);
+        imp.cbRefresh.SetChecked(true);
+        driver_.Click(imp.btnImport);
+        outcome = imp.Outcome();
+        if (f.ModalResult() == ui::mrNone)
+            f.SetModalResult(ui::mrCancel);
+    });
+    driver_.Click(card->ImportBTN);
+    fs::remove(file);
+    EXPECT_EQ(title, "Файл съдържащ данни за импортиране");
+    EXPECT_EQ(outcome.Imported, 2);
+    EXPECT_EQ(outcome.TypeProblems, 1);
+    EXPECT_EQ(Value("SELECT group_concat(Num || '=' || Ime || '/' || Adres, ' ') FROM "
+                    "(SELECT * FROM DBKart.Owners ORDER BY Num)")
+                  .AsString(),
+              "12=Иван Петров-Стоянов/София 13=Мария/ 20=Нов Човек/Варна");
 }
 
 PELVA_BOTH_MODES(LandLeaseCards);

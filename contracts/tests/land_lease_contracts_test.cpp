@@ -186,7 +186,8 @@ TEST_P(LandLeaseContracts, TheSettingsStoreTheAccountsWithTheirLevels) {
         EXPECT_EQ(d->ModalResult(), ui::mrOk);
     }
     EXPECT_EQ(Value("SELECT Smetka FROM DBSys.AgroNastr WHERE kod = 2").AsString(), "401");
-    const std::string levels401 = Value("SELECT Nastr FROM DBSys.AgroNastr WHERE kod = 2").AsString();
+    const std::string levels401 =
+        Value("SELECT Nastr FROM DBSys.AgroNastr WHERE kod = 2").AsString();
     // A stored account whose levels changed since.
     Exec("UPDATE DBSys.AgroNastr SET Nastr = 'XX' WHERE kod = 1");
     auto d = ui::MakeForm<TAgroNAstrFrm>();
