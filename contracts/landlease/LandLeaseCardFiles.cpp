@@ -3,6 +3,7 @@
 
 #include "catalogs/KartFields.h"
 #include "common/KartLookup.h"
+#include "contracts/landlease/LandLeaseCardLists.h"
 #include "contracts/landlease/LandLeaseCards.h"
 #include "contracts/posting/LandLeaseTables.h"
 #include "platform/core/Format.h"
@@ -70,6 +71,10 @@ TNasledniciFRM::TNasledniciFRM(ui::Component* owner)
     List = {"Номер@ЕГН@Име на наследника@Процент", "EGN, Name, Procent"};
 }
 
+void TNasledniciFRM::PrintList() {
+    PrintCardList(HeirsList());
+}
+
 bool TNasledniciFRM::CheckBeforePost() {
     const auto share = core::TryStrToFloat(core::Trim(Procent.Text()));
     const double mine = share.value_or(0);
@@ -107,6 +112,10 @@ TAreaKart::TAreaKart(ui::Component* owner) : TLandLeaseKart(owner, "AreaKart", "
     List = {"Масив №@Наименование", "Area"};
 }
 
+void TAreaKart::PrintList() {
+    PrintCardList(MassifsList());
+}
+
 TAgroMasKart::TAgroMasKart(ui::Component* owner) : TLandLeaseKart(owner, "AgroMasKart", "agromas") {
     SetCaption("565.Картотека - Земеделск масиви");
     AddLevel(MunicipalityLevel("ObNum"));
@@ -123,6 +132,10 @@ TAgroMasKart::TAgroMasKart(ui::Component* owner) : TLandLeaseKart(owner, "AgroMa
     List = {"Местност №@Наименование@Площ@Рента", "MasName, Plo6t, Renta"};
 }
 
+void TAgroMasKart::PrintList() {
+    PrintCardList(LocalitiesList());
+}
+
 TAgroAreasKart::TAgroAreasKart(ui::Component* owner)
     : TLandLeaseKart(owner, "AgroAreasKart", "agroareas") {
     SetCaption("566.Картотека - Земеделск площи");
@@ -133,6 +146,10 @@ TAgroAreasKart::TAgroAreasKart(ui::Component* owner)
     PlaceField(lbPlo6t, "Квадратура", Plo6t, "Plo6t", 1, 0, true);
     MarkNumber(Plo6t);
     List = {"номер №@Наименование@Площ", "Name, Plo6t"};
+}
+
+void TAgroAreasKart::PrintList() {
+    PrintCardList(PlotsList());
 }
 
 TARVnoskaFrm::TARVnoskaFrm(ui::Component* owner)

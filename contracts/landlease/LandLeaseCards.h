@@ -121,6 +121,7 @@ public:
     ui::Edit EGN{this, "EGN"}, Name{this, "Name"}, Adress{this, "Adress"}, Procent{this, "Procent"};
 
 protected:
+    void PrintList() override;
     bool CheckBeforePost() override;
 };
 
@@ -137,6 +138,9 @@ public:
     explicit TAreaKart(ui::Component* owner);
     ui::Label lbArea{this, "lbArea"};
     ui::Edit Area{this, "Area"};
+
+protected:
+    void PrintList() override;
 };
 
 class TAgroMasKart : public TLandLeaseKart {
@@ -146,6 +150,9 @@ public:
         lbPlo6t{this, "lbPlo6t"}, lbRenta{this, "lbRenta"};
     ui::Edit MasName{this, "MasName"}, Ident{this, "Ident"}, Use{this, "Use"}, Plo6t{this, "Plo6t"},
         Renta{this, "Renta"};
+
+protected:
+    void PrintList() override;
 };
 
 class TAgroAreasKart : public TLandLeaseKart {
@@ -153,6 +160,9 @@ public:
     explicit TAgroAreasKart(ui::Component* owner);
     ui::Label lbName{this, "lbName"}, lbPlo6t{this, "lbPlo6t"};
     ui::Edit Name{this, "Name"}, Plo6t{this, "Plo6t"};
+
+protected:
+    void PrintList() override;
 };
 
 class TARVnoskaFrm : public TLandLeaseKart {

@@ -12,7 +12,9 @@
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "contracts/landlease/LandLeaseCards.h"
+#include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
+#include "testing/PreviewPages.h"
 
 namespace contracts {
 namespace land_lease_cards_test {
@@ -172,6 +174,26 @@ TEST_P(LandLeaseCards, AnInvalidPersonalNumberIsAWarning) {
     driver_.Click(card->btnOK);
     EXPECT_FALSE(card->Fl);
     EXPECT_EQ(Value("SELECT EGN FROM DBKart.Owners WHERE Num = 1").AsString(), "1234567890");
+}
+
+TEST_P(LandLeaseCards, TheHeirsListPrintsEveryOwnersHeirsByOwnerName) {
+    reporting::InstallPreviewWindow();
+    auto card = ui::MakeForm<TNasledniciFRM>();
+    card->Show();
+    driver_.SetText(card->edLevel0, "13");
+    driver_.Focus(card->Name);
+    testkit::PreviewPages pages;
+    std::string caption;
+    testkit::CatchPreviewPages(driver_, pages, &caption);
+    driver_.Click(card->btnRep);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(caption, "Картотека на наследниците(по собственици)");
+    EXPECT_EQ(
+        testkit::PrintedTexts(pages, "GroupText"),
+        (std::vector<std::string>{"Собственик № 12 - Иван Петров", "Собственик № 13 - Мария"}));
+    EXPECT_EQ(testkit::PrintedRows(pages, {"ColText1", "ColText2", "ColText5"}),
+              (std::vector<std::string>{"2|Гергана|30.00 %", "1|Петър|50.00 %", "3|Стоян|",
+                                        "1|Асен|10.00 %"}));
 }
 
 TEST_P(LandLeaseCards, OwnersAreImportedFromATextFile) {

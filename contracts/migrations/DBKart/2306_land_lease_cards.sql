@@ -1,6 +1,5 @@
--- The land-lease catalogues: the municipalities' rent in grapes, the massifs, localities and
--- plots of each municipality, the owners' heirs, the kinds of rent and the lease contracts.
-ALTER TABLE ob6tini ADD COLUMN Grozde BOOLEAN NOT NULL DEFAULT 0;
+-- The land-lease catalogues: the massifs, localities and plots of each municipality, the
+-- owners' heirs, the kinds of rent and the lease contracts.
 
 CREATE TABLE Areas (
     ObN INTEGER NOT NULL,
