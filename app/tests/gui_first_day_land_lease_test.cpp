@@ -59,7 +59,7 @@ void GuiFirstDayLandLease::LandDay(const std::string& mode) {
             auto& d = *ModalAs<TAgroNAstrFrm>();
             Retype(d.KOd1, "411");
             Retype(d.KOd2, "401");
-            Retype(d.Kod3, "501");
+            Retype(d.Kod3, "304");
             Shot(d, mode + "-03-settings");
             EXPECT_TRUE(fe_->ClickControl(d.btnOK));
         });

@@ -1,13 +1,17 @@
 // The eight land-lease cards as their levels, fields and pick lists give them.
 #include <cmath>
+#include <memory>
 
 #include "catalogs/KartFields.h"
+#include "common/HelpList.h"
 #include "common/KartLookup.h"
+#include "common/ServerAccess.h"
 #include "contracts/landlease/LandLeaseCardLists.h"
 #include "contracts/landlease/LandLeaseCards.h"
 #include "contracts/posting/LandLeaseTables.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
 #include "platform/ui/MessageDialog.h"
 #include "reports/trade/OwnersList.h"
 
@@ -45,6 +49,7 @@ TOwners::TOwners(ui::Component* owner) : TLandLeaseKart(owner, "Owners", "Owners
     catalogs::PlaceKartName(ObsName, 3);
     MarkEgn(EGN);
     List = {"Номер@ЕГН@Име на собственика", "EGN, Ime"};
+    ObsId.OnDblClick = [this](ui::Component&) { ObsIdDblClick(); };
     ObsId.OnChange = [this](ui::Component&) {
         std::string name;
         ObsName.SetCaption(
@@ -52,6 +57,21 @@ TOwners::TOwners(ui::Component* owner) : TLandLeaseKart(owner, "Owners", "Owners
                 ? name
                 : "");
     };
+}
+
+void TOwners::ObsIdDblClick() {
+    if (!Fl)
+        return;
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable("SELECT num, name FROM DBKart.ob6tini ORDER BY num", {}, 1, rows) ||
+        !rows)
+        return;
+    std::string extra, result;
+    common::ShowHelpListEx(ObsId.Text(), "LocalCDS", "ob6tini", "num", "name", "", "", extra, 0, 0,
+                           0, "787. Картотека - общини", -1, -1, -1, -1, true, "Код@Наименование",
+                           "", "", "", false, "", "", rows.get(), result);
+    if (!result.empty())
+        ObsId.SetText(result);
 }
 
 void TOwners::PrintList() {
@@ -127,9 +147,28 @@ TAgroMasKart::TAgroMasKart(ui::Component* owner) : TLandLeaseKart(owner, "AgroMa
     PlaceField(lbRenta, "Рента", Renta, "Renta", 2, 1, true);
     MarkNumber(Plo6t);
     MarkNumber(Renta);
+    lbPL.SetCaption("Въведени ");
+    lbPL.SetBounds(16, catalogs::KartRowTop(5) + 4, 124, 16);
+    PL.SetBounds(144, catalogs::KartRowTop(5) + 4, 140, 16);
+    catalogs::FitKartRows(*this, 6);
     PendingText = "Запис или отказ!?";
     ExistingText = "Съществуващ код!";
     List = {"Местност №@Наименование@Площ@Рента", "MasName, Plo6t, Renta"};
+}
+
+void TAgroMasKart::FieldsLoaded() {
+    std::string sum;
+    if (HasRows() && !Rows().IsEmpty() &&
+        common::ServerSqlFields("SELECT COALESCE(SUM(Plo6t), 0) AS PL FROM DBKart.agroareas "
+                                "WHERE ObNum = :o AND Area = :a AND MasNum = :m",
+                                {{"o", Rows().FieldByName("ObNum").AsValue()},
+                                 {"a", Rows().FieldByName("Area").AsValue()},
+                                 {"m", Rows().FieldByName("MasNum").AsValue()}},
+                                "PL", sum))
+        PL.SetCaption(core::FormatFloat(
+            "0.00", core::TryStrToFloat(sum, core::FormatSettings{}).value_or(0)));
+    else
+        PL.SetCaption("");
 }
 
 void TAgroMasKart::PrintList() {

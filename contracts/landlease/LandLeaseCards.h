@@ -108,6 +108,8 @@ public:
     ui::Label lbEGN{this, "lbEGN"}, lbIme{this, "lbIme"}, lbAdres{this, "lbAdres"},
         lbObsId{this, "lbObsId"}, ObsName{this, "ObsName"};
     ui::Edit EGN{this, "EGN"}, Ime{this, "Ime"}, Adres{this, "Adres"}, ObsId{this, "ObsId"};
+    // A double click in the municipality while editing: its pick list.
+    void ObsIdDblClick();
 
 protected:
     void PrintList() override;
@@ -150,9 +152,12 @@ public:
         lbPlo6t{this, "lbPlo6t"}, lbRenta{this, "lbRenta"};
     ui::Edit MasName{this, "MasName"}, Ident{this, "Ident"}, Use{this, "Use"}, Plo6t{this, "Plo6t"},
         Renta{this, "Renta"};
+    // "Въведени ": the area of the plots entered under the locality shown.
+    ui::Label lbPL{this, "lbPL"}, PL{this, "PL"};
 
 protected:
     void PrintList() override;
+    void FieldsLoaded() override;
 };
 
 class TAgroAreasKart : public TLandLeaseKart {

@@ -179,19 +179,23 @@ TRentaPrc::TRentaPrc(ui::Component* owner) : ui::Form(owner, "RentaPrc") {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetBorderIcons({});
     ui::RowLayout rows(*this);
-    rows.PlaceFree({{&lbSmetka, 0}}, 0);
-    rows.PlaceFree({{&lbNastr, 0}}, 0, 1);
-    lbSmetka.SetCaption("Наименование");
-    lbNastr.SetCaption("Процент");
-    rows.Place(lbRow4, "1.", Smetka4, 30, 1);
-    rows.Place(lbRow5, "2.", Smetka5, 30, 2);
-    rows.Place(lbRow6, "3.", Smetka6, 30, 3);
-    rows.PlaceFree({{&Nastr4, 10}}, 1, 1);
-    rows.PlaceFree({{&Nastr5, 10}}, 2, 1);
-    rows.PlaceFree({{&Nastr6, 10}}, 3, 1);
+    const struct {
+        ui::Label& Name;
+        ui::Edit& NameEdit;
+        ui::Label& Share;
+        ui::Edit& ShareEdit;
+    } lines[] = {{lbRow4, Smetka4, lbPrc4, Nastr4},
+                 {lbRow5, Smetka5, lbPrc5, Nastr5},
+                 {lbRow6, Smetka6, lbPrc6, Nastr6}};
+    int row = 0;
+    for (const auto& l : lines) {
+        rows.Place(l.Name, "Наименование", l.NameEdit, 30, row);
+        rows.Place(l.Share, "Процент", l.ShareEdit, 8, row, 1);
+        ++row;
+    }
     OKBtn.SetCaption("OK");
     CancelBtn.SetCaption("Отказ");
-    rows.PlaceButtons({&OKBtn, &CancelBtn}, 4);
+    rows.PlaceButtons({&OKBtn, &CancelBtn}, row);
     rows.SizeToFit(*this);
     OKBtn.OnClick = [this](ui::Component&) { OKBtnClick(); };
     CancelBtn.OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };

@@ -51,8 +51,9 @@ class TRentaPrc : public ui::Form {
 public:
     explicit TRentaPrc(ui::Component* owner);
 
-    ui::Label lbSmetka{this, "lbSmetka"}, lbNastr{this, "lbNastr"};
+    // "Наименование" and "Процент" of each line.
     ui::Label lbRow4{this, "lbRow4"}, lbRow5{this, "lbRow5"}, lbRow6{this, "lbRow6"};
+    ui::Label lbPrc4{this, "lbPrc4"}, lbPrc5{this, "lbPrc5"}, lbPrc6{this, "lbPrc6"};
     ui::Edit Smetka4{this, "Smetka4"}, Smetka5{this, "Smetka5"}, Smetka6{this, "Smetka6"};
     ui::Edit Nastr4{this, "Nastr4"}, Nastr5{this, "Nastr5"}, Nastr6{this, "Nastr6"};
     ui::Button OKBtn{this, "OKBtn"}, CancelBtn{this, "CancelBtn"};

@@ -7,11 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "catalogs/KartRows.h"
 #include "catalogs/TfmKartImport.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
 #include "contracts/landlease/LandLeaseCards.h"
+#include "platform/core/Error.h"
 #include "reporting/TPreview_form.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
@@ -136,6 +139,13 @@ TEST_P(LandLeaseCards, PlotsAreEnteredUnderTheirLocalityWithCheckedAreas) {
     driver_.Focus(card->Name);
     EXPECT_EQ(card->edLevel1.Text(), "");
     EXPECT_EQ(card->CDSKart.RecordCount(), 0);
+    card->Close();
+
+    // The locality's card shows the area entered under it.
+    auto localities = ui::MakeForm<TAgroMasKart>();
+    localities->Show();
+    EXPECT_EQ(localities->MasName.Text(), "Лозята");
+    EXPECT_EQ(localities->PL.Caption(), "4.25");
 }
 
 TEST_P(LandLeaseCards, ARowWithChildrenIsNotDeleted) {
@@ -235,6 +245,55 @@ TEST_P(LandLeaseCards, OwnersAreImportedFromATextFile) {
                     "(SELECT * FROM DBKart.Owners ORDER BY Num)")
                   .AsString(),
               "12=Иван Петров-Стоянов/София 13=Мария/ 20=Нов Човек/Варна");
+}
+
+// The server keeps to the same rules whatever writes its rows.
+TEST_P(LandLeaseCards, TheGenericRowWritesKeepTheRules) {
+    auto refusal = [](const char* table, const std::function<void(catalogs::KartRows&)>& change) {
+        catalogs::KartRows rows;
+        rows.SetTable("DBKart", table);
+        rows.Open();
+        try {
+            change(rows);
+        } catch (const core::Error& e) {
+            return std::string(e.what());
+        }
+        return std::string("stored");
+    };
+    EXPECT_EQ(refusal("Naslednici",
+                      [](catalogs::KartRows& r) {
+                          r.Append();
+                          r.FieldByName("Owner").SetAsString("12");
+                          r.FieldByName("Num").SetAsString("4");
+                          r.FieldByName("Procent").SetAsFloat(30);
+                          r.Post();
+                      }),
+              "Сборът от процентите на наследниците не може да надхвърля 100!");
+    EXPECT_EQ(refusal("Owners",
+                      [](catalogs::KartRows& r) {
+                          ASSERT_TRUE(r.Locate("Num", {data::Value(12)}));
+                          r.Delete();
+                      }),
+              "Записът се използва и не може да бъде изтрит!");
+    EXPECT_EQ(refusal("agromas",
+                      [](catalogs::KartRows& r) {
+                          r.First();
+                          r.Edit();
+                          r.FieldByName("Renta").SetAsFloat(-1);
+                          r.Post();
+                      }),
+              "Невалидни данни за числово поле!");
+    EXPECT_EQ(refusal("AgroDogovori",
+                      [](catalogs::KartRows& r) {
+                          r.Append();
+                          r.FieldByName("DogN").SetAsString("3");
+                          r.FieldByName("DogB").SetAsString("01.10.2023");
+                          r.FieldByName("DogE").SetAsString("30.09.2023");
+                          r.Post();
+                      }),
+              "Крайната дата е преди началната!");
+    EXPECT_EQ(Number("SELECT count(*) FROM DBKart.AgroDogovori"), 0);
+    EXPECT_EQ(Number("SELECT Renta FROM DBKart.agromas"), 40);
 }
 
 PELVA_BOTH_MODES(LandLeaseCards);
