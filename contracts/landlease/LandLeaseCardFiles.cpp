@@ -125,6 +125,16 @@ TOb6tiniKart::TOb6tiniKart(ui::Component* owner) : TLandLeaseKart(owner, "Ob6tin
     List = {"Номер@Наименование", "name"};
 }
 
+void TOb6tiniKart::FieldsLoaded() {
+    if (!Fl)
+        Grozde.SetEnabled(Grozde.Checked());
+}
+
+void TOb6tiniKart::SetBrowsing() {
+    TLandLeaseKart::SetBrowsing();
+    Grozde.SetEnabled(Grozde.Checked());
+}
+
 TAreaKart::TAreaKart(ui::Component* owner) : TLandLeaseKart(owner, "AreaKart", "Areas") {
     AddLevel(MunicipalityLevel("ObN"));
     Label1.SetCaption("Шифър");

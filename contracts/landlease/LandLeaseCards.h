@@ -133,6 +133,11 @@ public:
     ui::Label lbName{this, "lbName"};
     ui::Edit Name{this, "Name"};
     ui::CheckBox Grozde{this, "Grozde"};
+
+protected:
+    // While browsing the box is greyed when the rent is not paid in grapes.
+    void FieldsLoaded() override;
+    void SetBrowsing() override;
 };
 
 class TAreaKart : public TLandLeaseKart {

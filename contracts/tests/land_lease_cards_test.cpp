@@ -164,6 +164,11 @@ TEST_P(LandLeaseCards, ARowWithChildrenIsNotDeleted) {
     card->Grozde.SetChecked(true);
     driver_.Click(card->btnOK);
     EXPECT_EQ(Number("SELECT Grozde FROM DBKart.ob6tini WHERE num = 3"), 1);
+    // While browsing the box is greyed for a rent not paid in grapes.
+    EXPECT_TRUE(card->Grozde.Enabled());
+    driver_.SetText(card->edFind, "1");
+    EXPECT_FALSE(card->Grozde.Enabled());
+    driver_.SetText(card->edFind, "3");
     driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     driver_.Click(card->btnDel);
     EXPECT_EQ(Number("SELECT count(*) FROM DBKart.ob6tini WHERE num = 3"), 0);
