@@ -299,7 +299,7 @@ AppServer::AppServer(ServerOptions options)
     analysis::RegisterAnalysisAccountsOperations(*methods_);
     admin::RegisterAdminOperations(*methods_, tableWrites_);
     designer::RegisterDesignerOperations(*methods_, tableWrites_);
-    contracts::RegisterContractOperations(*methods_);
+    contracts::RegisterContractOperations(*methods_, tableWrites_);
     // The settings that act as permissions or name files, programs and command lines.
     admin::RegisterServiceCodeSetting(protectedSettings_);
     app::RegisterShellSettings(protectedSettings_);

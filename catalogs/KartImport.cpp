@@ -145,11 +145,9 @@ ImportOutcome ImportRows(data::DataSet& target, const std::vector<std::string>& 
     if (!target.IsEmpty())
         for (int i = 0; i < target.FieldCount(); ++i)
             start.push_back(target.Fields(i).AsValue());
-    // The columns of the key fields, at most three.
+    // The columns of the key fields: a row is found by its whole key (a plot by four).
     std::vector<std::pair<std::string, std::size_t>> keyColumns;
     for (const auto& k : KeyFields) {
-        if (keyColumns.size() == 3)
-            break;
         for (std::size_t c = 0; c < ColumnFields.size(); ++c)
             if (!ColumnFields[c].empty() && core::SameText(ColumnFields[c], k))
                 keyColumns.emplace_back(k, c);
@@ -195,6 +193,11 @@ ImportOutcome ImportRows(data::DataSet& target, const std::vector<std::string>& 
                 fits = false;
             }
         }
+        // A row without its key is no row of the card.
+        for (const auto& k : KeyFields)
+            if (const data::Field* f = target.FindField(k);
+                fits && f != nullptr && (f->IsNull() || core::Trim(f->AsString()).empty()))
+                fits = false;
         if (!fits) {
             target.Cancel();
             ++out.TypeProblems;

@@ -37,10 +37,11 @@ struct ImportOutcome {
 };
 
 // Writes each row into the dataset: ColumnFields[i] names the field of column i ("" for a
-// column left out). With Refresh the row with the same values of the key fields (at most the
-// first three) is corrected; otherwise, or when there is none, a row is appended that starts as
-// a copy of the row current when the import began. A value that does not fit its field or a
-// refused post leaves the dataset unchanged and the row goes to Rejected.
+// column left out). With Refresh the row with the same values of all the key fields is
+// corrected; otherwise, or when there is none, a row is appended that starts as
+// a copy of the row current when the import began. A value that does not fit its field, a row
+// whose key is left empty (both counted as type problems) or a refused post leaves the dataset
+// unchanged and the row goes to Rejected.
 ImportOutcome ImportRows(data::DataSet& target, const std::vector<std::string>& ColumnFields,
                          const TextRows& rows, const std::vector<std::string>& KeyFields,
                          bool Refresh);

@@ -5,7 +5,12 @@
 #include "contracts/TStornoZaiavki.h"
 #include "contracts/TUslDog_Spravka.h"
 #include "contracts/TZaiavkaNewEdit_Frm.h"
+#include "contracts/landlease/LandLeaseCards.h"
+#include "contracts/landlease/LandLeaseSettings.h"
+#include "contracts/landlease/LeaseContractList.h"
+#include "contracts/landlease/TKartAGDg.h"
 #include "features/FeatureForms.h"
+#include "features/FeatureRegistry.h"
 
 namespace contracts {
 
@@ -13,6 +18,19 @@ void RegisterContractFeatures() {
     features::RegisterFeatureWindow<TFmKart_UslDog>("TFmKart_UslDog");
     features::RegisterFeatureMdiWindow<TUslDog_Spravka>("TUslDog_Spravka");
     features::RegisterFeatureMdiWindow<TStornoZaiavki>("TStornoZaiavki");
+    // Land lease: the settings (4/560/560, 569), the cards (561-568) and the contract list.
+    features::RegisterFeatureWindow<TAgroNAstrFrm>("TAgroNAstrFrm");
+    features::RegisterFeatureWindow<TRentaPrc>("TRentaPrc");
+    features::RegisterFeatureWindow<TKartAGDg>("TKartAGDg");
+    features::RegisterFeatureProcedure("ReportLandLeaseContracts",
+                                       [](features::FeatureCall&) { ReportLeaseContracts(); });
+    features::RegisterFeatureWindow<TOwners>("TOwners");
+    features::RegisterFeatureWindow<TNasledniciFRM>("TNasledniciFRM");
+    features::RegisterFeatureWindow<TOb6tiniKart>("TOb6tiniKart");
+    features::RegisterFeatureWindow<TAreaKart>("TAreaKart");
+    features::RegisterFeatureWindow<TAgroMasKart>("TAgroMasKart");
+    features::RegisterFeatureWindow<TAgroAreasKart>("TAgroAreasKart");
+    features::RegisterFeatureWindow<TARVnoskaFrm>("TARVnoskaFrm");
     // The feature (612 or 712) chooses the orders; Init shows the window.
     features::RegisterFeatureForm(
         "TZaiavkaNewEdit_Frm", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {

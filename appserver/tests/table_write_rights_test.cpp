@@ -169,6 +169,15 @@ const server::TableWriteRight kExpected[] = {
     {"DBProd", "KoefRN", 4, 337, 3399},
     {"DBProd", "RNormGP", 4, 550, 552},
     {"DBProd", "NdsGrps", 6, 60, 830},
+    // The land-lease card files.
+    {"DBKart", "Owners", 4, 560, 561},
+    {"DBKart", "Naslednici", 4, 560, 562},
+    {"DBKart", "ob6tini", 4, 560, 563},
+    {"DBKart", "Areas", 4, 560, 564},
+    {"DBKart", "agromas", 4, 560, 565},
+    {"DBKart", "agroareas", 4, 560, 566},
+    {"DBKart", "ARVnoski", 4, 560, 567},
+    {"DBKart", "AgroDogovori", 4, 560, 568},
 };
 
 std::string Row(const server::TableWriteRight& r) {

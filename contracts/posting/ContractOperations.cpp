@@ -2,17 +2,21 @@
 #include "contracts/posting/ContractOperations.h"
 
 #include "contracts/posting/DueServiceContracts.h"
+#include "contracts/posting/LandLeaseTables.h"
 #include "contracts/posting/OrderCorrections.h"
 #include "contracts/posting/ServiceContractInvoice.h"
 #include "contracts/posting/ServiceContractStore.h"
 
 namespace contracts {
 
-void RegisterContractOperations(server::TServerMethods1Registry& registry) {
+void RegisterContractOperations(server::TServerMethods1Registry& registry,
+                                server::TableWriteRights& writes) {
     RegisterServiceContractStore(registry);
     RegisterDueServiceContracts(registry);
     RegisterServiceContractInvoice(registry);
     RegisterOrderCorrections(registry);
+    RegisterLandLeaseOperations(registry);
+    RegisterLandLeaseTableWrites(writes);
 }
 
 } // namespace contracts
