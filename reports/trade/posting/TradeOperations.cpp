@@ -15,6 +15,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterProtocolDebtOperations(registry);
     RegisterSalesProfitOperations(registry);
     RegisterWarehouseSalesOperations(registry);
+    RegisterSalesByGroupsOperations(registry);
 
     // Leasing.
     RegisterLeasingOperations(registry);
