@@ -25,6 +25,7 @@ namespace ir = sales::invoice_rows;
 
 constexpr int kMaxSalesListCode = 30;
 constexpr std::int64_t kCreditNoteKind = 3;
+constexpr std::size_t kArticleColumns = 11;
 
 // One catalogue name per code, read once.
 class Names {
@@ -139,6 +140,12 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
     t->AddFieldDef("Valuta", data::FieldType::String, 10);
     t->AddFieldDef("Val_Name", data::FieldType::String, 40);
     t->AddFieldDef("VKurs", data::FieldType::Float);
+    t->AddFieldDef("Gr3_Name", data::FieldType::String, 80);
+    t->AddFieldDef("KolMr2", data::FieldType::Integer);
+    t->AddFieldDef("Koef", data::FieldType::Float);
+    t->AddFieldDef("Mat_EngName", data::FieldType::String, 120);
+    t->AddFieldDef("Mat_AltName", data::FieldType::String, 120);
+    t->AddFieldDef("SkldTxt", data::FieldType::String, 80);
     t->CreateDataSet();
     if (q.DocumentTypes.empty())
         return t;
@@ -176,14 +183,21 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
     auto& d = db.Db();
     sg::Names customers(d, "SELECT k.Text_Text, k.Grupa, g.Text_Text FROM DBKart.Klienty k"
                            " LEFT JOIN DBKart.Cust_grup g ON g.Id = k.Grupa WHERE k.Id = ?");
-    sg::Names articles(d, "SELECT m.Text_Text, m.Gr, m.GrCh, m.GrChCh, g1.Text_Text,"
-                          " g2.Text_Text FROM DBKart.Mat m LEFT JOIN DBKart.MatGr g1 ON g1.Id ="
-                          " m.Gr LEFT JOIN DBKart.MatGrCh g2 ON g2.Id = m.Gr AND g2.Id1 = m.GrCh"
-                          " WHERE m.Id = ?");
-    sg::Names services(d, "SELECT u.Text_Text, u.Gr, u.GrCh, '', g1.Text_Text, g2.Text_Text"
-                          " FROM DBKart.Usl u LEFT JOIN DBKart.MatGr g1 ON g1.Id = u.Gr"
+    // Name, group, subgroup, kind, their names, the second unit's flag and factor, the
+    // English and the alternative name.
+    sg::Names articles(
+        d, "SELECT m.Text_Text, m.Gr, m.GrCh, m.GrChCh, g1.Text_Text, g2.Text_Text, g3.Text_Text,"
+           " CASE WHEN m.KolMr2 THEN 1 ELSE 0 END, m.Koef, m.Text_EngText, m.Text_AltText"
+           " FROM DBKart.Mat m LEFT JOIN DBKart.MatGr g1 ON g1.Id = m.Gr"
+           " LEFT JOIN DBKart.MatGrCh g2 ON g2.Id = m.Gr AND g2.Id1 = m.GrCh"
+           " LEFT JOIN DBKart.MatGrChCh g3 ON g3.Id = m.Gr AND g3.Id1 = m.GrCh AND g3.Id2 ="
+           " m.GrChCh WHERE m.Id = ?");
+    sg::Names services(d, "SELECT u.Text_Text, u.Gr, u.GrCh, '', g1.Text_Text, g2.Text_Text, '',"
+                          " 0, u.Koef, u.Text_TextGB, '' FROM DBKart.Usl u"
+                          " LEFT JOIN DBKart.MatGr g1 ON g1.Id = u.Gr"
                           " LEFT JOIN DBKart.MatGrCh g2 ON g2.Id = u.Gr AND g2.Id1 = u.GrCh"
                           " WHERE u.Id = ?");
+    sg::Names warehouses(d, "SELECT Text_Text FROM DBKart.Skld WHERE Id = ?");
     sg::Names units(d, "SELECT Text_Text FROM DBKart.Mrka WHERE Id = ?");
     sg::Names currencies(d, "SELECT SText FROM DBKart.Wid_Valuta WHERE CAST(Id AS TEXT) = ?");
     std::set<std::string> finishedGoods;
@@ -266,8 +280,8 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
         const std::string base = WithoutLot(code);
         if (!sg::InList(q.Articles, code) && !sg::InList(q.Articles, base))
             continue;
-        const auto& art = (service ? services : articles).Of({data::Value(base)}, 6);
-        const auto& own = service ? art : articles.Of({data::Value(code)}, 6);
+        const auto& art = (service ? services : articles).Of({data::Value(base)}, sg::kArticleColumns);
+        const auto& own = service ? art : articles.Of({data::Value(code)}, sg::kArticleColumns);
         // A lot without a card of its own takes its article's.
         const auto& card = own[1].empty() && own[0].empty() ? art : own;
         if ((!group.empty() && card[1] != group) || (!subgroup.empty() && card[2] != subgroup) ||
@@ -311,7 +325,13 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
                          head.Valuta.empty()
                              ? std::string()
                              : currencies.Of({data::Value(head.Valuta)}, 1)[0],
-                         rate});
+                         rate,
+                         card[6],
+                         static_cast<int>(core::TryStrToInt(card[7]).value_or(0)),
+                         core::TryStrToFloat(card[8]).value_or(0),
+                         card[9],
+                         card[10],
+                         sklad.empty() ? std::string() : warehouses.Of({data::Value(sklad)}, 1)[0]});
     }
     t->First();
     return t;
