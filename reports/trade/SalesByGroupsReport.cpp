@@ -284,7 +284,9 @@ std::unique_ptr<data::MemTable> SalesByGroupsRows(const std::string& Table,
         for (const char* alias : {"'' AS Sklad, '' AS SkldTxt, "})
             if (groupBy.rfind(alias, 0) == 0)
                 groupBy = groupBy.substr(std::string(alias).size());
-        sql = "SELECT " + keys + ", " + sr::kUnitPrice + " AS EdCena, " + sr::kSums +
+        // The invoice and customer columns stay empty on these rows.
+        sql = "SELECT " + keys + ", '' AS NFakt, '' AS Cust, '' AS Cust_Name, '' AS Val_Name,"
+              " 0 AS VKurs, " + sr::kUnitPrice + " AS EdCena, " + sr::kSums +
               ", MAX(Koef) AS Koef, MAX(KolMr2) AS KolMr2 FROM " + t + where + " GROUP BY " +
               groupBy + " ORDER BY " + groupBy;
     }

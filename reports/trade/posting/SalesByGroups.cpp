@@ -161,7 +161,8 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
             sql += " UNION ALL ";
         sql += "SELECT " + std::to_string(arrayNo++) +
                " AS Arr, vd.Godina, vd.Mesec, vd.NED, vd.SAR1, vd.SAR2, vr.SARN, vr.BelR, vr.SUD,"
-               " vd.NDoc, vd.KWidDoc, vd.VKurs, vd.DataDoc FROM " +
+               " vd.NDoc, vd.KWidDoc, vd.VKurs, vd.DataDoc, CASE WHEN vr.BelR = " +
+               std::to_string(ir::kHeader) + " THEN 0 ELSE 1 END AS HeadFirst FROM " +
                ledger::ArrayTable(array, "SYS_VD") + " vd JOIN " +
                ledger::ArrayTable(array, "SYS_VR") +
                " vr ON vr.Godina = vd.Godina AND vr.Mesec = vd.Mesec AND vr.NED = vd.NED"
@@ -177,8 +178,7 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
                                         ir::kGoodsOther, ir::kGoodsExcise, ir::kService})
             params.emplace_back(kind);
     }
-    sql += " ORDER BY 1, 2, 3, 4, 5, 6, CASE WHEN BelR = " + std::to_string(ir::kHeader) +
-           " THEN 0 ELSE 1 END, 7";
+    sql += " ORDER BY 1, 2, 3, 4, 5, 6, 14, 7"; // each document's header before its lines
 
     auto& d = db.Db();
     sg::Names customers(d, "SELECT k.Text_Text, k.Grupa, g.Text_Text FROM DBKart.Klienty k"
