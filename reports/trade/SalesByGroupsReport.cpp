@@ -695,3 +695,47 @@ void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v
 }
 
 } // namespace trade
+
+namespace trade {
+
+bool CollectSalesInvoicesForPeriod(core::DateTime From, core::DateTime To,
+                                   const std::string& DocumentTypes, bool ExcludeKinds3And6) {
+    common::SqlValues values{{"d1", core::ToIsoDate(From)}, {"d2", core::ToIsoDate(To)}};
+    std::string in;
+    for (const std::string& part : core::Split(DocumentTypes, ',')) {
+        const auto n = core::TryStrToInt64(core::Trim(part));
+        if (!n || values.size() > 200)
+            continue;
+        const std::string name = "t" + std::to_string(values.size());
+        in += (in.empty() ? ":" : ", :") + name;
+        values.emplace_back(name, *n);
+    }
+    std::unique_ptr<data::MemTable> rows;
+    if (!in.empty()) {
+        std::string sql;
+        for (const char* array : {"D", "A"}) {
+            if (!sql.empty())
+                sql += " UNION ALL ";
+            sql += std::string("SELECT Godina, Mesec, NED AS Ned, SAR1 AS sar1, SAR2 AS sar2, '") +
+                   array + "' AS FL, DataDoc FROM DbSys" + array + ".SYS_VD_" + array +
+                   " WHERE NED IN (" + in +
+                   ") AND DataDoc BETWEEN :d1 AND :d2 AND BelStorno = 0" +
+                   (ExcludeKinds3And6 ? " AND KWidDoc NOT IN (3, 6)" : "");
+        }
+        if (!common::ServerSqlTable(sql, values, 1, rows))
+            rows.reset();
+    }
+    if (!rows || rows->RecordCount() == 0) {
+        ui::ShowMessageDialog("Липсват фактури за продажба за този период!", ui::mtWarning, "",
+                              {ui::mbOK});
+        return false;
+    }
+    std::unique_ptr<data::Table> work;
+    data::CreateTableFromClientDataSet(common::WorkSession(),
+                                       work,
+                                       sales_by_groups_report::WorkTableName("WS3139_1"), *rows,
+                                       true, "", true, false);
+    return true;
+}
+
+} // namespace trade

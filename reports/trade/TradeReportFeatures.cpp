@@ -29,6 +29,7 @@
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
+#include "reports/trade/PackagingDeclarationReport.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/PriceChangeHistory.h"
 #include "reports/trade/ProducedItemsReport.h"
@@ -136,6 +137,13 @@ void RegisterTradeReportFeatures() {
         v.AnalyticIndexFields = UnquotedArg(c, 7);
         ReportSalesByGroups(Arg(c, 0), v);
     });
+    features::RegisterFeatureProcedure("BuildPackagingDeclarationData", [](FeatureCall& c) {
+        BuildPackagingDeclarationData(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure("PrintPackagingDeclaration",
+                                       [](FeatureCall& c) { PrintPackagingDeclaration(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportEcoTaxCommercialPackaging",
+                                       [](FeatureCall&) { ReportEcoTaxCommercialPackaging(); });
     features::RegisterFeatureProcedure("ReportSalesByWarehouse",
                                        [](FeatureCall& c) { ReportSalesByWarehouse(Arg(c, 0)); });
     // 3/312/728 passes 1, 729 (by the second unit) 2.

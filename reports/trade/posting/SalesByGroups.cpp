@@ -146,6 +146,7 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
     t->AddFieldDef("Mat_EngName", data::FieldType::String, 120);
     t->AddFieldDef("Mat_AltName", data::FieldType::String, 120);
     t->AddFieldDef("SkldTxt", data::FieldType::String, 80);
+    t->AddFieldDef("DataDoc", data::FieldType::String, 10);
     t->CreateDataSet();
     if (q.DocumentTypes.empty())
         return t;
@@ -214,6 +215,7 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
     std::string nfakt;
     double rate = 1;
     int god = 0, mes = 0;
+    std::string dataDoc;
     auto st = d.Prepare(sql);
     st.Bind(params);
     while (st.Step()) {
@@ -229,6 +231,7 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
             rate = vk > 0 ? vk : 1;
             god = static_cast<int>(st.ColumnInt(1));
             mes = static_cast<int>(st.ColumnInt(2));
+            dataDoc = core::Trim(st.ColumnText(12)).substr(0, 10);
             if (q.RealYearMonth) {
                 if (const auto day = core::FromIso(st.ColumnText(12))) {
                     const core::DateParts p = core::DecodeDate(*day);
@@ -331,7 +334,8 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
                          core::TryStrToFloat(card[8]).value_or(0),
                          card[9],
                          card[10],
-                         sklad.empty() ? std::string() : warehouses.Of({data::Value(sklad)}, 1)[0]});
+                         sklad.empty() ? std::string() : warehouses.Of({data::Value(sklad)}, 1)[0],
+                         dataDoc});
     }
     t->First();
     return t;

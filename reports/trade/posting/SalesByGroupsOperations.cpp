@@ -1,4 +1,6 @@
-// The sales lines by groups (NemzaSprProdPoGrupi2) as a dataset stream.
+// The sales lines by groups (NemzaSprProdPoGrupi2) as a dataset stream, and the packaging
+// declaration built from them.
+#include <algorithm>
 #include <string>
 
 #include "ledger/posting/DocumentDates.h"
@@ -7,6 +9,7 @@
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
+#include "reports/trade/posting/PackagingDeclaration.h"
 #include "reports/trade/posting/SalesByGroups.h"
 #include "reports/trade/posting/TradeOperations.h"
 
@@ -65,11 +68,32 @@ bool NemzaSprProdPoGrupi2(const server::CallContext& /*ctx*/, server::FirmSessio
     return true;
 }
 
+// The declaration of 2/810/991, written by a user with its right.
+std::int32_t BuildPackagingDeclaration(const server::CallContext& /*ctx*/,
+                                       server::FirmSession& firm, const std::string& d1,
+                                       const std::string& d2, const std::string& fordocs,
+                                       const bool& Overwrite, const std::int32_t& AmountDecimals) {
+    if (!firm.IsAdmin() && !firm.HasRight(2, 810, 991))
+        return -1;
+    PackagingDeclarationQuery q;
+    q.From = SalesLinesDate(d1);
+    q.To = SalesLinesDate(d2);
+    if (q.To < q.From)
+        throw core::Error("Невалиден период!");
+    q.DocumentTypes = SalesDocumentTypes(fordocs);
+    q.Overwrite = Overwrite;
+    q.AmountDecimals = std::clamp(AmountDecimals, 0, 6);
+    auto writer = firm.TakeWriter();
+    return BuildPackagingDeclaration(writer->Data(), q);
+}
+
 } // namespace sales_by_groups_operations
 
 void RegisterSalesByGroupsOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::NemzaSprProdPoGrupi2>(&sales_by_groups_operations::NemzaSprProdPoGrupi2);
+    registry.Register<op::BuildPackagingDeclaration>(
+        &sales_by_groups_operations::BuildPackagingDeclaration);
 }
 
 } // namespace trade
