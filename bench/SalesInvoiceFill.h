@@ -74,4 +74,13 @@ inline void FillSalesInvoices(data::Session& firm) {
     t.Commit();
 }
 
+// The same documents' stored rows read and grouped per document, bare.
+inline constexpr const char* kGroupedRows =
+    "SELECT Godina, Mesec, NED, SAR1, SAR2, COUNT(*), SUM(LENGTH(SUD)) FROM ("
+    "SELECT Godina, Mesec, NED, SAR1, SAR2, SUD FROM DbSysD.SYS_VR_D WHERE NED = 789"
+    " AND Godina * 100 + Mesec BETWEEN 202601 AND 202612 UNION ALL "
+    "SELECT Godina, Mesec, NED, SAR1, SAR2, SUD FROM DbSysA.SYS_VR_A WHERE NED = 789"
+    " AND Godina * 100 + Mesec BETWEEN 202601 AND 202612)"
+    " GROUP BY Godina, Mesec, NED, SAR1, SAR2";
+
 } // namespace benchfill

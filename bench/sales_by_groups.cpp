@@ -11,18 +11,6 @@
 #include "reports/trade/posting/SalesByGroups.h"
 #include "testing/TestServer.h"
 
-namespace {
-
-const char* kGrouped =
-    "SELECT Godina, Mesec, NED, SAR1, SAR2, COUNT(*), SUM(LENGTH(SUD)) FROM ("
-    "SELECT Godina, Mesec, NED, SAR1, SAR2, SUD FROM DbSysD.SYS_VR_D WHERE NED = 789"
-    " AND Godina * 100 + Mesec BETWEEN 202601 AND 202612 UNION ALL "
-    "SELECT Godina, Mesec, NED, SAR1, SAR2, SUD FROM DbSysA.SYS_VR_A WHERE NED = 789"
-    " AND Godina * 100 + Mesec BETWEEN 202601 AND 202612)"
-    " GROUP BY Godina, Mesec, NED, SAR1, SAR2";
-
-} // namespace
-
 int main() {
     testkit::TestServer server("bench-sales-by-groups");
     auto firm = server.OpenFirm();
@@ -35,7 +23,7 @@ int main() {
     const auto pair = benchutil::PairedMedians(
         3,
         [&] {
-            auto st = firm->Db().Prepare(kGrouped);
+            auto st = firm->Db().Prepare(benchfill::kGroupedRows);
             groups = 0;
             while (st.Step())
                 ++groups;

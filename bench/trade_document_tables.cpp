@@ -19,15 +19,6 @@
 
 namespace {
 
-// The same documents' stored rows read and grouped per document, bare.
-const char* kGrouped =
-    "SELECT Godina, Mesec, NED, SAR1, SAR2, COUNT(*), SUM(LENGTH(SUD)) FROM ("
-    "SELECT Godina, Mesec, NED, SAR1, SAR2, SUD FROM DbSysD.SYS_VR_D WHERE NED = 789"
-    " AND Godina * 100 + Mesec BETWEEN 202601 AND 202612 UNION ALL "
-    "SELECT Godina, Mesec, NED, SAR1, SAR2, SUD FROM DbSysA.SYS_VR_A WHERE NED = 789"
-    " AND Godina * 100 + Mesec BETWEEN 202601 AND 202612)"
-    " GROUP BY Godina, Mesec, NED, SAR1, SAR2";
-
 std::size_t Build(int lastMonth) {
     trade::CollectDocumentsOfKinds("789", core::EncodeDate(2026, lastMonth, 28),
                                    core::EncodeDate(2026, 1, 1));
@@ -53,7 +44,7 @@ int main() {
     const auto pair = benchutil::PairedMedians(
         3,
         [&] {
-            auto st = firm->Db().Prepare(kGrouped);
+            auto st = firm->Db().Prepare(benchfill::kGroupedRows);
             groups = 0;
             while (st.Step())
                 ++groups;

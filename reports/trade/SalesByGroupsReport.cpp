@@ -3,14 +3,13 @@
 #include "reports/trade/SalesByGroupsReport.h"
 
 #include <exception>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "common/ClientSession.h"
 #include "common/HelpListRows.h"
 #include "common/KartLookup.h"
-#include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "common/SessionId.h"
 #include "common/Settings.h"
@@ -285,8 +284,10 @@ std::unique_ptr<data::MemTable> SalesByGroupsRows(const std::string& Table,
             if (groupBy.rfind(alias, 0) == 0)
                 groupBy = groupBy.substr(std::string(alias).size());
         // The invoice and customer columns stay empty on these rows.
-        sql = "SELECT " + keys + ", '' AS NFakt, '' AS Cust, '' AS Cust_Name, '' AS Val_Name,"
-              " 0 AS VKurs, " + sr::kUnitPrice + " AS EdCena, " + sr::kSums +
+        sql = "SELECT " + keys +
+              ", '' AS NFakt, '' AS Cust, '' AS Cust_Name, '' AS Val_Name,"
+              " 0 AS VKurs, " +
+              sr::kUnitPrice + " AS EdCena, " + sr::kSums +
               ", MAX(Koef) AS Koef, MAX(KolMr2) AS KolMr2 FROM " + t + where + " GROUP BY " +
               groupBy + " ORDER BY " + groupBy;
     }
@@ -467,9 +468,8 @@ void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v
         switch (step) {
         case sr::kSgSubject: {
             int choice = p.Subject;
-            const int r = reporting::AskRadioChoiceStep("Справка за ...", subjects[0],
-                                                        subjects[1], subjects[2], choice, false,
-                                                        "");
+            const int r = reporting::AskRadioChoiceStep("Справка за ...", subjects[0], subjects[1],
+                                                        subjects[2], choice, false, "");
             if (r == reporting::kStepOk)
                 p.Subject = choice >= 1 && choice <= 3 ? choice : 1;
             if (chain.Answer(r, sr::Next(step, p)))
@@ -492,8 +492,8 @@ void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v
         }
         case sr::kSgSubgroup: {
             std::string code;
-            const int r = reporting::AskSubgroupStep("Подгрупа материали/стоки", p.Group, code,
-                                                     true, "mat");
+            const int r =
+                reporting::AskSubgroupStep("Подгрупа материали/стоки", p.Group, code, true, "mat");
             if (r == reporting::kStepOk && !sr::StepCode(code))
                 break;
             if (chain.Answer(r, sr::Next(step, p))) {
@@ -504,8 +504,8 @@ void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v
         }
         case sr::kSgKind: {
             std::string code;
-            const int r = reporting::AskSubgroupKindStep("Вид материали/стоки", p.Group,
-                                                         p.Subgroup, code, true, "mat");
+            const int r = reporting::AskSubgroupKindStep("Вид материали/стоки", p.Group, p.Subgroup,
+                                                         code, true, "mat");
             if (r == reporting::kStepOk && !sr::StepCode(code))
                 break;
             if (chain.Answer(r, sr::Next(step, p))) {
@@ -520,7 +520,11 @@ void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v
                 r = reporting::kStepOk; // services ask no group to go back to
             if (r == reporting::kStepOk && p.To < p.From)
                 break; // the period again
-            if (chain.Answer(r, sr::Next(step, p)))
+            // Back: to the subgroup when one was chosen, else to the group.
+            const int back = p.Subject >= 3       ? -1
+                             : p.Subgroup.empty() ? int(sr::kSgGroup)
+                                                  : int(sr::kSgSubgroup);
+            if (chain.Answer(r, sr::Next(step, p), back))
                 chain.Add("Период", core::DateToStr(p.From) + "-" + core::DateToStr(p.To));
             break;
         }
@@ -571,11 +575,11 @@ void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v
         }
         case sr::kSgCounter: {
             int choice = p.CounterFilter > 0 ? p.CounterFilter : 1;
-            if (chain.Answer(reporting::AskRadioChoiceStep(
-                                 "Филтриране по документи", "Всички продажби",
-                                 "Само брояч 0-ла (фактури)", "Само брояч 1-ца (стокови)", choice,
-                                 true, ""),
-                             sr::Next(step, p)))
+            if (chain.Answer(
+                    reporting::AskRadioChoiceStep("Филтриране по документи", "Всички продажби",
+                                                  "Само брояч 0-ла (фактури)",
+                                                  "Само брояч 1-ца (стокови)", choice, true, ""),
+                    sr::Next(step, p)))
                 p.CounterFilter = choice >= 1 && choice <= 3 ? choice : 1;
             break;
         }
@@ -591,8 +595,8 @@ void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v
         case sr::kSgPayment: {
             std::string code;
             const int r = reporting::AskCatalogCodeStep(code, "Вид плащане", "FBDATA", "NachPl",
-                                                        "ID", "Text_Text", true, "", 999, 999,
-                                                        999, 0, "", 0, nullptr);
+                                                        "ID", "Text_Text", true, "", 999, 999, 999,
+                                                        0, "", 0, nullptr);
             if (r == reporting::kStepOk && !sr::StepCode(code))
                 break;
             if (chain.Answer(r, sr::Next(step, p))) {
@@ -666,17 +670,16 @@ void ReportSalesByGroups(const std::string& Title, const SalesByGroupsVariant& v
         case sr::kSgMarket: {
             int choice = p.Market;
             if (chain.Answer(reporting::AskRadioChoiceStep("Справка за ...", "Вътрешен пазар",
-                                                           "Износ (лева)", "Износ (валута)",
-                                                           choice, true, "Общо (лева)"),
+                                                           "Износ (лева)", "Износ (валута)", choice,
+                                                           true, "Общо (лева)"),
                              sr::Next(step, p)))
                 p.Market = choice >= 1 && choice <= 4 ? choice : 4;
             break;
         }
         case sr::kSgLanguage: {
             int choice = p.Language;
-            if (chain.Answer(reporting::AskRadioChoiceStep("Изберете език ", "Български",
-                                                           "English", "Алтернативен ", choice,
-                                                           true, ""),
+            if (chain.Answer(reporting::AskRadioChoiceStep("Изберете език ", "Български", "English",
+                                                           "Алтернативен ", choice, true, ""),
                              sr::Next(step, p)))
                 p.Language = choice >= 1 && choice <= 3 ? choice : 1;
             break;
@@ -718,8 +721,7 @@ bool CollectSalesInvoicesForPeriod(core::DateTime From, core::DateTime To,
                 sql += " UNION ALL ";
             sql += std::string("SELECT Godina, Mesec, NED AS Ned, SAR1 AS sar1, SAR2 AS sar2, '") +
                    array + "' AS FL, DataDoc FROM DbSys" + array + ".SYS_VD_" + array +
-                   " WHERE NED IN (" + in +
-                   ") AND DataDoc BETWEEN :d1 AND :d2 AND BelStorno = 0" +
+                   " WHERE NED IN (" + in + ") AND DataDoc BETWEEN :d1 AND :d2 AND BelStorno = 0" +
                    (ExcludeKinds3And6 ? " AND KWidDoc NOT IN (3, 6)" : "");
         }
         if (!common::ServerSqlTable(sql, values, 1, rows))
@@ -731,8 +733,7 @@ bool CollectSalesInvoicesForPeriod(core::DateTime From, core::DateTime To,
         return false;
     }
     std::unique_ptr<data::Table> work;
-    data::CreateTableFromClientDataSet(common::WorkSession(),
-                                       work,
+    data::CreateTableFromClientDataSet(common::WorkSession(), work,
                                        sales_by_groups_report::WorkTableName("WS3139_1"), *rows,
                                        true, "", true, false);
     return true;

@@ -18,10 +18,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
-#include "server/TServerMethods1Client.h"
 #include "platform/ui/TValProgress.h"
 #include "reporting/StepDialog.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "server/TServerMethods1Client.h"
 
 namespace trade {
 

@@ -34,17 +34,14 @@ TFEkotaksi::TFEkotaksi(ui::Component* owner) : report::TFormR_M(owner, "FEkotaks
     PackGroup.BeforePrint = [this](report::QRBand&, bool&) {
         PackL.SetCaption("Код опаковка: " + T1.FieldByName("OpakowkaID").AsString() + "  " +
                          T1.FieldByName("Ime").AsString());
-        PackTaxL.SetCaption("Продуктова такса: " +
-                            masks::Amount(masks::Number(T1, "OEkotax")));
+        PackTaxL.SetCaption("Продуктова такса: " + masks::Amount(masks::Number(T1, "OEkotax")));
     };
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
-        const std::string texts[] = {T1.FieldByName("NRed").AsString(),
-                                     T1.FieldByName("OtpadakID").AsString(),
-                                     T1.FieldByName("Text_Text").AsString(),
-                                     T1.FieldByName("Mjarka").AsString(),
-                                     masks::Quantity(masks::Number(T1, "Kol")),
-                                     masks::Price(masks::Number(T1, "EkTak1")),
-                                     masks::Amount(masks::Number(T1, "St"))};
+        const std::string texts[] = {
+            T1.FieldByName("NRed").AsString(),         T1.FieldByName("OtpadakID").AsString(),
+            T1.FieldByName("Text_Text").AsString(),    T1.FieldByName("Mjarka").AsString(),
+            masks::Quantity(masks::Number(T1, "Kol")), masks::Price(masks::Number(T1, "EkTak1")),
+            masks::Amount(masks::Number(T1, "St"))};
         for (std::size_t i = 0; i < cells_.size(); ++i)
             cells_[i]->SetCaption(texts[i]);
     };

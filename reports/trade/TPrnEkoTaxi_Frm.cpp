@@ -57,8 +57,7 @@ TPrnEkoTaxi_Frm::TPrnEkoTaxi_Frm(ui::Component* owner) : report::TFormR_M(owner,
         l->SetBounds(0, top, w, 16);
         top += 18;
     }
-    line("Maker", "Данни за производитея или вносителя:", top + 4, true,
-         ui::TextAlignment::Left);
+    line("Maker", "Данни за производитея или вносителя:", top + 4, true, ui::TextAlignment::Left);
     top += 24;
     for (report::QRLabel* l : {&CName, &DanNom, &BulS}) {
         l->SetBounds(0, top, w, 16);

@@ -37,8 +37,8 @@
 #include "reports/trade/ProformaReports.h"
 #include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
-#include "reports/trade/SalesPriceCheck.h"
 #include "reports/trade/SalesByGroupsReport.h"
+#include "reports/trade/SalesPriceCheck.h"
 #include "reports/trade/SalesPriceReports.h"
 #include "reports/trade/SalesProfitReports.h"
 #include "reports/trade/SupplierProtocolDebts.h"
@@ -140,10 +140,12 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("BuildPackagingDeclarationData", [](FeatureCall& c) {
         BuildPackagingDeclarationData(Arg(c, 0));
     });
-    features::RegisterFeatureProcedure("PrintPackagingDeclaration",
-                                       [](FeatureCall& c) { PrintPackagingDeclaration(Arg(c, 0)); });
+    features::RegisterFeatureProcedure(
+        "PrintPackagingDeclaration", [](FeatureCall& c) { PrintPackagingDeclaration(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportEcoTaxCommercialPackaging",
                                        [](FeatureCall&) { ReportEcoTaxCommercialPackaging(); });
+    features::RegisterFeatureProcedure("ReportSoldGoodsPackaging",
+                                       [](FeatureCall& c) { ReportSoldGoodsPackaging(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportSalesByWarehouse",
                                        [](FeatureCall& c) { ReportSalesByWarehouse(Arg(c, 0)); });
     // 3/312/728 passes 1, 729 (by the second unit) 2.

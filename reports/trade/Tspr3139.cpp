@@ -13,9 +13,9 @@ namespace trade {
 
 namespace spr3139_layout {
 
-constexpr std::array<const char*, 9> kCaptions{"N фактура:", "Клиент:",  "Материал:",
-                                               "Мярка:",     "Количество:", "Ед.цена:",
-                                               "Сума:",      "ДДС:",       "Сума с ДДС:"};
+constexpr std::array<const char*, 9> kCaptions{
+    "N фактура:", "Клиент:", "Материал:", "Мярка:",     "Количество:",
+    "Ед.цена:",   "Сума:",   "ДДС:",      "Сума с ДДС:"};
 // Per number column its field; the unit price has no total.
 constexpr std::array<const char*, 5> kFields{"Kol", "EdCena", "Sum", "DDS", "SumDDS"};
 
@@ -27,8 +27,7 @@ std::string Mask(const std::string& mask, const char* fallback) {
 
 Tspr3139::Tspr3139(ui::Component* owner) : Tspr3139(owner, "spr3139") {}
 
-Tspr3139::Tspr3139(ui::Component* owner, const std::string& name)
-    : report::TFormR_M(owner, name) {
+Tspr3139::Tspr3139(ui::Component* owner, const std::string& name) : report::TFormR_M(owner, name) {
     Build();
 }
 
@@ -112,8 +111,8 @@ void Tspr3139::Build() {
             if (!detail && i == 1)
                 continue;
             auto* e = Numbers
-                          .emplace_back(std::make_unique<report::QRExpr>(
-                              this, name + sl::kFields[i], &band))
+                          .emplace_back(
+                              std::make_unique<report::QRExpr>(this, name + sl::kFields[i], &band))
                           .get();
             const std::string field = std::string("Query1.") + sl::kFields[i];
             e->SetExpression(detail ? field : "SUM(" + field + ")");

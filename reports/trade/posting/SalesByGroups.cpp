@@ -125,11 +125,11 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
     namespace ir = sg::ir;
     auto t = std::make_unique<data::MemTable>();
     const std::pair<const char*, int> texts[] = {
-        {"VidSD", 10},     {"Grp1", 20},        {"Grp2", 20},     {"Grp3", 20},
-        {"Gr1_Name", 80},  {"Gr2_Name", 80},    {"Id", 30},       {"Mat_Name", 120},
-        {"OldId", 30},     {"Knd", 10},         {"Mrka", 10},     {"Mrka_Name", 40},
-        {"NFakt", 20},     {"Cust", 20},        {"Cust_Name", 120}, {"CustGrp", 20},
-        {"CustGr_Name", 80}, {"Sklad", 20},     {"NachPl", 10},   {"ExtAn", 30},
+        {"VidSD", 10},       {"Grp1", 20},     {"Grp2", 20},       {"Grp3", 20},
+        {"Gr1_Name", 80},    {"Gr2_Name", 80}, {"Id", 30},         {"Mat_Name", 120},
+        {"OldId", 30},       {"Knd", 10},      {"Mrka", 10},       {"Mrka_Name", 40},
+        {"NFakt", 20},       {"Cust", 20},     {"Cust_Name", 120}, {"CustGrp", 20},
+        {"CustGr_Name", 80}, {"Sklad", 20},    {"NachPl", 10},     {"ExtAn", 30},
         {"Podelenie", 20}};
     for (const auto& [name, size] : texts)
         t->AddFieldDef(name, data::FieldType::String, size);
@@ -219,9 +219,9 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
     auto st = d.Prepare(sql);
     st.Bind(params);
     while (st.Step()) {
-        const std::string key = st.ColumnText(0) + "/" + st.ColumnText(1) + "/" +
-                                st.ColumnText(2) + "/" + st.ColumnText(3) + "/" +
-                                st.ColumnText(4) + "/" + st.ColumnText(5);
+        const std::string key = st.ColumnText(0) + "/" + st.ColumnText(1) + "/" + st.ColumnText(2) +
+                                "/" + st.ColumnText(3) + "/" + st.ColumnText(4) + "/" +
+                                st.ColumnText(5);
         const std::int64_t rowKind = st.ColumnInt(7), place = st.ColumnInt(6);
         if (key != docKey) {
             docKey = key;
@@ -283,7 +283,8 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
         const std::string base = WithoutLot(code);
         if (!sg::InList(q.Articles, code) && !sg::InList(q.Articles, base))
             continue;
-        const auto& art = (service ? services : articles).Of({data::Value(base)}, sg::kArticleColumns);
+        const auto& art =
+            (service ? services : articles).Of({data::Value(base)}, sg::kArticleColumns);
         const auto& own = service ? art : articles.Of({data::Value(code)}, sg::kArticleColumns);
         // A lot without a card of its own takes its article's.
         const auto& card = own[1].empty() && own[0].empty() ? art : own;
@@ -296,46 +297,45 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
         }
         const auto& cust = customers.Of({data::Value(head.Cust)}, 3);
         const std::string id = q.MergedLots ? base : code;
-        t->AppendRecord({head.VidSD,
-                         card[1],
-                         card[2],
-                         card[3],
-                         card[4],
-                         card[5],
-                         id,
-                         card[0],
-                         base,
-                         service ? "USL" : "",
-                         unit,
-                         unit.empty() ? std::string() : units.Of({data::Value(unit)}, 1)[0],
-                         nfakt,
-                         head.Cust,
-                         cust[0],
-                         cust[1],
-                         cust[2],
-                         sklad,
-                         head.NachPl,
-                         extAn,
-                         head.Podelenie,
-                         god,
-                         mes,
-                         kol,
-                         kol != 0 ? sum / kol : 0.0,
-                         sum,
-                         vat,
-                         sum + vat,
-                         head.Valuta,
-                         head.Valuta.empty()
-                             ? std::string()
-                             : currencies.Of({data::Value(head.Valuta)}, 1)[0],
-                         rate,
-                         card[6],
-                         static_cast<int>(core::TryStrToInt(card[7]).value_or(0)),
-                         core::TryStrToFloat(card[8]).value_or(0),
-                         card[9],
-                         card[10],
-                         sklad.empty() ? std::string() : warehouses.Of({data::Value(sklad)}, 1)[0],
-                         dataDoc});
+        t->AppendRecord(
+            {head.VidSD,
+             card[1],
+             card[2],
+             card[3],
+             card[4],
+             card[5],
+             id,
+             card[0],
+             base,
+             service ? "USL" : "",
+             unit,
+             unit.empty() ? std::string() : units.Of({data::Value(unit)}, 1)[0],
+             nfakt,
+             head.Cust,
+             cust[0],
+             cust[1],
+             cust[2],
+             sklad,
+             head.NachPl,
+             extAn,
+             head.Podelenie,
+             god,
+             mes,
+             kol,
+             kol != 0 ? sum / kol : 0.0,
+             sum,
+             vat,
+             sum + vat,
+             head.Valuta,
+             head.Valuta.empty() ? std::string() : currencies.Of({data::Value(head.Valuta)}, 1)[0],
+             rate,
+             card[6],
+             static_cast<int>(core::TryStrToInt(card[7]).value_or(0)),
+             core::TryStrToFloat(card[8]).value_or(0),
+             card[9],
+             card[10],
+             sklad.empty() ? std::string() : warehouses.Of({data::Value(sklad)}, 1)[0],
+             dataDoc});
     }
     t->First();
     return t;

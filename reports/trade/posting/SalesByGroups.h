@@ -22,11 +22,11 @@ struct SalesByGroupsQuery {
     std::string Group, Subgroup, GroupKind;
     std::vector<std::int64_t> DocumentTypes; // the counted document types (NED)
     bool NoCreditNotes = false;
-    bool MergedLots = false; // Id is the article's code without its lot
-    int Market = 4;          // 3: amounts in the document's currency, else in leva
-    int Subject = 1;         // 1 all lines, 2 goods only, 3 services only
-    int AnalyticLevel = 0;   // 1..5: ExtAn is that level of the line's stock account
-    int Counter = 0;         // 2: invoices of counter 0 only, 3: of counter 1 only
+    bool MergedLots = false;    // Id is the article's code without its lot
+    int Market = 4;             // 3: amounts in the document's currency, else in leva
+    int Subject = 1;            // 1 all lines, 2 goods only, 3 services only
+    int AnalyticLevel = 0;      // 1..5: ExtAn is that level of the line's stock account
+    int Counter = 0;            // 2: invoices of counter 0 only, 3: of counter 1 only
     bool RealYearMonth = false; // God and Mes of the document's date, else of its accounting month
     SalesLineAccounts Accounts = SalesLineAccounts::All;
 };

@@ -13,9 +13,9 @@
 #include "reporting/TPreview_form.h"
 #include "reports/trade/PackagingDeclarationReport.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
 #include "testing/PreviewPages.h"
-#include "server/TServerMethods1Client.h"
 #include "testing/StoredDocumentRows.h"
 
 namespace trade {
@@ -71,12 +71,13 @@ protected:
             g.SetSkld("1").SetMat_Usl(l.Mat).SetKol1(l.Kol).SetSuma(l.Suma).SetSmetka(l.Account);
             rows.push_back({g.TipRec(), data::SudValues(g.Sud())});
         }
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2026, 3, sar, sar, isoDay,
-                                   rows);
-        Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '" + number + "', DataDoc = DataSch WHERE SAR1 = " +
-             std::to_string(sar) + "; INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec,"
-             " OtData, Sar1, Sar2) VALUES ('" + number + "', '" + cust + "', 2026, 3, '" +
-             isoDay + "', " + std::to_string(sar) + ", " + std::to_string(sar) + ")");
+        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2026, 3, sar, sar, isoDay, rows);
+        Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '" + number +
+             "', DataDoc = DataSch WHERE SAR1 = " + std::to_string(sar) +
+             "; INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec,"
+             " OtData, Sar1, Sar2) VALUES ('" +
+             number + "', '" + cust + "', 2026, 3, '" + isoDay + "', " + std::to_string(sar) +
+             ", " + std::to_string(sar) + ")");
     }
 
     void Period() {
@@ -103,10 +104,9 @@ protected:
             "SELECT Data, NDoc, Cust, ID, Kol, Suma, EdCena, Dop FROM DBSys.Spr_Ekopak ORDER BY"
             " Data, NDoc, ID");
         while (st.Step())
-            out.push_back(st.ColumnText(0) + "|" + st.ColumnText(1) + "|" + st.ColumnText(2) +
-                          "|" + st.ColumnText(3) + "|" +
-                          core::FormatFloat("0.00", st.ColumnDouble(4)) + "|" +
-                          core::FormatFloat("0.00", st.ColumnDouble(5)) + "|" +
+            out.push_back(st.ColumnText(0) + "|" + st.ColumnText(1) + "|" + st.ColumnText(2) + "|" +
+                          st.ColumnText(3) + "|" + core::FormatFloat("0.00", st.ColumnDouble(4)) +
+                          "|" + core::FormatFloat("0.00", st.ColumnDouble(5)) + "|" +
                           core::FormatFloat("0.00", st.ColumnDouble(6)) + "|" +
                           core::FormatFloat("0", st.ColumnDouble(7)));
         return out;
@@ -176,8 +176,9 @@ TEST_P(PackagingDeclaration, PrintsTheDeclarationOfThePeriod) {
     testkit::CatchPreviewPages(driver_, pages_);
     PrintPackagingDeclaration("1113. Декларация за опаковките");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText3", "ColText4", "ColText5"}),
-              (Texts{"1|1500 / 05.03.2026|1|2.00|0.00", "2|1500 / 05.03.2026|1|5.00|0.50"}));
+    EXPECT_EQ(
+        testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText3", "ColText4", "ColText5"}),
+        (Texts{"1|1500 / 05.03.2026|1|2.00|0.00", "2|1500 / 05.03.2026|1|5.00|0.50"}));
     EXPECT_EQ(testkit::PrintedTexts(pages_, "TotalSuma"), Texts{"0.50"});
     EXPECT_EQ(testkit::PrintedTexts(pages_, "Per"),
               Texts{"За периода от 01.03.2026 г.   до   31.03.2026 г."});
@@ -188,8 +189,31 @@ TEST_P(PackagingDeclaration, ListsThePackagingKindsWithTheirComponents) {
     ReportEcoTaxCommercialPackaging();
     EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
     EXPECT_EQ(testkit::PrintedTexts(pages_, "PackL"), Texts{"Код опаковка: PK  Бутилка"});
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText3", "ColText6", "ColText7"}),
-              (Texts{"1|ST|Стъкло|0.20|0.04", "2|HA|Хартия|0.30|0.06"}));
+    EXPECT_EQ(
+        testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText3", "ColText6", "ColText7"}),
+        (Texts{"1|ST|Стъкло|0.20|0.04", "2|HA|Хартия|0.30|0.06"}));
+}
+
+// 1112: the finished goods' issues against a 70x account, per category and subcategory of their
+// packaging's components; a product without a packaging is only warned about.
+TEST_P(PackagingDeclaration, SoldGoodsPackagingByCategory) {
+    Exec("UPDATE DBKart.MEKOTAX SET GrOtp = '1', abrw = '1a' WHERE Kod = 'ST';"
+         "UPDATE DBKart.MEKOTAX SET GrOtp = '2', abrw = '2a' WHERE Kod = 'HA';"
+         "INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, Godina, Mesec, \"No\", NED, NDoc,"
+         " DataSch, SAR1, SAR2, SARN, NStat, KolKt, KorSm, BelK) VALUES"
+         " ('303', '1', 'P', 2026, 3, 1, 789, '1500', '2026-03-05', 1, 1, 2, 1, 5, '702', 0),"
+         " ('303', '1', 'P', 2026, 3, 2, 789, '1500', '2026-03-05', 1, 1, 2, 1, 5, '702', 0),"
+         " ('303', '1', 'N', 2026, 3, 3, 789, '1500', '2026-03-05', 1, 1, 3, 1, 2, '702', 0),"
+         " ('304', '1', 'P', 2026, 3, 4, 789, '1501', '2026-03-06', 2, 2, 2, 1, 7, '702', 0)");
+    Period();
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    testkit::CatchPreviewPages(driver_, pages_);
+    ReportSoldGoodsPackaging("1112. Опаковки на продадените стоки");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(driver_.Messages().size(), 1u);
+    // Two equal lines of 5 both count: 10 packs of 0.2 of each component.
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"ColText1", "ColText2", "ColText4", "ColText5"}),
+              (Texts{"1|1a Стъкло|2.00|2.00", "2|2a Хартия|2.00|2.00"}));
 }
 
 PELVA_BOTH_MODES(PackagingDeclaration);

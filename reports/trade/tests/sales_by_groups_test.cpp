@@ -83,10 +83,10 @@ protected:
             g.SetSkld("1").SetMat_Usl(l.Mat).SetKol1(l.Kol).SetSuma(l.Suma).SetDDS(l.Suma / 5);
             rows.push_back({g.TipRec(), data::SudValues(g.Sud())});
         }
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2026, isoDay[6] - '0', sar,
-                                   sar, isoDay, rows);
-        Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '" + number + "' WHERE SAR1 = " +
-             std::to_string(sar));
+        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2026, isoDay[6] - '0', sar, sar,
+                                   isoDay, rows);
+        Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '" + number +
+             "' WHERE SAR1 = " + std::to_string(sar));
     }
 
     // "invoice|customer|article|quantity|amount" per line of the server's answer.
@@ -95,20 +95,19 @@ protected:
         std::int64_t size = 0, idx = 0;
         Texts out;
         if (!Ws().Proxy().NemzaSprProdPoGrupi2("01.03.2026", "31.03.2026", kl, "", "", "", "",
-                                               "789", noCredit, stream, size, idx, false, false,
-                                               4, 0, subject, 0, false, false, "", 0))
+                                               "789", noCredit, stream, size, idx, false, false, 4,
+                                               0, subject, 0, false, false, "", 0))
             return out;
         std::unique_ptr<data::MemTable> rows;
         if (!data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows)
             return {"no stream"};
         for (rows->First(); !rows->Eof(); rows->Next())
-            out.push_back(rows->FieldByName("NFakt").AsString() + "|" +
-                          rows->FieldByName("Cust").AsString() + "|" +
-                          rows->FieldByName("Id").AsString() + "|" +
-                          rows->FieldByName("Grp1").AsString() + "/" +
-                          rows->FieldByName("Grp2").AsString() + "|" +
-                          core::FormatFloat("0.00", rows->FieldByName("Kol").AsFloat()) + "|" +
-                          core::FormatFloat("0.00", rows->FieldByName("Sum").AsFloat()));
+            out.push_back(
+                rows->FieldByName("NFakt").AsString() + "|" + rows->FieldByName("Cust").AsString() +
+                "|" + rows->FieldByName("Id").AsString() + "|" +
+                rows->FieldByName("Grp1").AsString() + "/" + rows->FieldByName("Grp2").AsString() +
+                "|" + core::FormatFloat("0.00", rows->FieldByName("Kol").AsFloat()) + "|" +
+                core::FormatFloat("0.00", rows->FieldByName("Sum").AsFloat()));
         return out;
     }
 
