@@ -227,6 +227,67 @@ TEST_P(SalesByGroups, Report3139TotalsTheSecondUnit) {
     EXPECT_EQ(testkit::PrintedTexts(pages_, "AllKol"), Texts{"2.50"}); // (3 + 2) × 0.5
 }
 
+// 3157 by the MOL of the lines' third level: the MOL's lines only, under its heading.
+TEST_P(SalesByGroups, Report3157GroupsByTheMol) {
+    Exec("INSERT OR REPLACE INTO DBKart.Mol (Id, Text_Text) VALUES ('7', 'Иван Петров')");
+    sr::HeaderWriter h;
+    h.SetENDoc("1600").SetCustId("16");
+    sr::GoodsWriter g;
+    g.SetSkld("1").SetMat_Usl("P").SetKol1(4).SetSuma(40).SetAn3("7");
+    testkit::AddStoredDocument(
+        Server().OpenFirm()->Db(), 789, 2026, 3, 6, 6, "2026-03-22",
+        {{h.TipRec(), data::SudValues(h.Sud())}, {g.TipRec(), data::SudValues(g.Sud())}});
+    Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '1600' WHERE SAR1 = 6");
+    const auto ok = driver_.PressButton("BitBtn1");
+    driver_.OnModal("TFGrupa1", ok);
+    Period();
+    driver_.OnModal("TNDostForm", ok);
+    driver_.OnModal("TUniBoxForm", ok);
+    driver_.OnModal("TMolForm", [this, ok](ui::Form& f) {
+        driver_.SetText(*f.FindControl("NSkladE"), "7");
+        ok(f);
+    });
+    driver_.OnModal("TStojnKolForm", ok);
+    driver_.OnModal("TFormSprCr", ok);
+    testkit::CatchPreviewPages(driver_, pages_);
+    ReportSalesByGroups("3157. Продажби по МОЛ", {false, 0, "Id", "Mol", 3, false, false});
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "OuterL"), Texts{"№ 7 - Иван Петров"});
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"NFakt1", "DetKol", "DetSum"}),
+              Texts{"1600|4.00|40.00"});
+    EXPECT_EQ(testkit::PrintedTexts(pages_, "OutKol"), Texts{"4.00"});
+}
+
+// 3156, the total of the period: the market "Вътрешен пазар" keeps the domestic lines, "Общо
+// (лева)" every line, the exports too at their value in leva.
+TEST_P(SalesByGroups, Report3156TotalsEveryMarketInLeva) {
+    sr::HeaderWriter h;
+    h.SetENDoc("1700").SetCustId("16").SetSdel("2");
+    sr::GoodsWriter g;
+    g.SetSkld("1").SetMat_Usl("P").SetKol1(1).SetSuma(5);
+    testkit::AddStoredDocument(
+        Server().OpenFirm()->Db(), 789, 2026, 3, 7, 7, "2026-03-23",
+        {{h.TipRec(), data::SudValues(h.Sud())}, {g.TipRec(), data::SudValues(g.Sud())}});
+    Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '1700', VKurs = 2 WHERE SAR1 = 7");
+    for (const int market : {0, 3}) {
+        const auto ok = driver_.PressButton("BitBtn1");
+        driver_.OnModal("TStojnKolForm", ok);
+        driver_.OnModal("TFGrupa1", ok);
+        Period();
+        driver_.OnModal("TWidDnevnikForm", ok); // "Първа мярка"
+        Choose("TStojnKolForm", market);
+        driver_.OnModal("TFormSprCr", ok);
+        testkit::CatchPreviewPages(driver_, pages_);
+        ReportSalesByGroups("3156. Продажби общо за период", {false, 2, "", "", 0, true, false});
+        EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+        EXPECT_EQ(testkit::PrintedRows(pages_, {"MatExpr", "DetKol", "DetSum"}),
+                  (Texts{"U - Доставка|1.00|7.00", market == 0 ? "P - Портокалов сок|4.00|40.00"
+                                                               : "P - Портокалов сок|5.00|50.00"}))
+            << market;
+        pages_.reset();
+    }
+}
+
 TEST_P(SalesByGroups, NoSettingNoReport) {
     Exec("DELETE FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 313 AND Nomer = 3139");
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
