@@ -12,6 +12,7 @@
 #include "platform/report/PreparedPages.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/PackagingDeclarationReport.h"
+#include "reports/trade/tests/SalesLinesFixture.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
@@ -23,6 +24,8 @@ namespace packaging_declaration_test {
 
 using Texts = std::vector<std::string>;
 namespace sr = sales::invoice_rows;
+using sales_lines_fixture::AnswerMarch;
+using sales_lines_fixture::StoreSale;
 
 class PackagingDeclaration : public testkit::FirmModes {
 protected:
@@ -71,25 +74,15 @@ protected:
             g.SetSkld("1").SetMat_Usl(l.Mat).SetKol1(l.Kol).SetSuma(l.Suma).SetSmetka(l.Account);
             rows.push_back({g.TipRec(), data::SudValues(g.Sud())});
         }
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2026, 3, sar, sar, isoDay, rows);
-        Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '" + number +
-             "', DataDoc = DataSch WHERE SAR1 = " + std::to_string(sar) +
-             "; INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec,"
+        StoreSale(Server().OpenFirm()->Db(), sar, number, isoDay, rows);
+        Exec("INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec,"
              " OtData, Sar1, Sar2) VALUES ('" +
              number + "', '" + cust + "', 2026, 3, '" + isoDay + "', " + std::to_string(sar) +
              ", " + std::to_string(sar) + ")");
     }
 
-    void Period() {
-        const auto ok = driver_.PressButton("BitBtn1");
-        driver_.OnModal("TFormPeriodi", [this, ok](ui::Form& f) {
-            driver_.SetText(*f.FindControl("Start"), "01.03.2026");
-            driver_.SetText(*f.FindControl("Fin"), "31.03.2026");
-            ok(f);
-        });
-    }
     void Build(const char* overwrite) {
-        Period();
+        AnswerMarch(driver_);
         if (overwrite)
             driver_.OnModal("MessageForm", driver_.PressButton(overwrite));
         if (!overwrite || std::string(overwrite) == "Yes")
@@ -140,7 +133,7 @@ TEST_P(PackagingDeclaration, AskedBeforeTheOverwrite) {
 // Yes and then Exit on the confirmation: nothing deleted, nothing written.
 TEST_P(PackagingDeclaration, ExitAfterYesKeepsTheRows) {
     Build(nullptr);
-    Period();
+    AnswerMarch(driver_);
     driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
     driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn2"));
     BuildPackagingDeclarationData("991");
@@ -160,7 +153,7 @@ TEST_P(PackagingDeclaration, AStoredKeyGainsQuantityAndTax) {
 }
 
 TEST_P(PackagingDeclaration, NoInvoicesInThePeriod) {
-    Period();
+    AnswerMarch(driver_);
     driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     Exec("UPDATE DbSysD.SYS_VD_D SET BelStorno = 1");
@@ -171,7 +164,7 @@ TEST_P(PackagingDeclaration, NoInvoicesInThePeriod) {
 
 TEST_P(PackagingDeclaration, PrintsTheDeclarationOfThePeriod) {
     Build(nullptr);
-    Period();
+    AnswerMarch(driver_);
     driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
     testkit::CatchPreviewPages(driver_, pages_);
     PrintPackagingDeclaration("1113. Декларация за опаковките");
@@ -205,7 +198,7 @@ TEST_P(PackagingDeclaration, SoldGoodsPackagingByCategory) {
          " ('303', '1', 'P', 2026, 3, 2, 789, '1500', '2026-03-05', 1, 1, 2, 1, 5, '702', 0),"
          " ('303', '1', 'N', 2026, 3, 3, 789, '1500', '2026-03-05', 1, 1, 3, 1, 2, '702', 0),"
          " ('304', '1', 'P', 2026, 3, 4, 789, '1501', '2026-03-06', 2, 2, 2, 1, 7, '702', 0)");
-    Period();
+    AnswerMarch(driver_);
     driver_.OnModal("MessageForm", driver_.PressButton("OK"));
     testkit::CatchPreviewPages(driver_, pages_);
     ReportSoldGoodsPackaging("1112. Опаковки на продадените стоки");

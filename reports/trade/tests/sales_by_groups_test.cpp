@@ -16,6 +16,7 @@
 #include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/SalesByGroupsReport.h"
+#include "reports/trade/tests/SalesLinesFixture.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "server/TServerMethods1Client.h"
 #include "testing/FirmModes.h"
@@ -27,6 +28,8 @@ namespace sales_by_groups_test {
 
 using Texts = std::vector<std::string>;
 namespace sr = sales::invoice_rows;
+using sales_lines_fixture::AnswerMarch;
+using sales_lines_fixture::StoreSale;
 
 class SalesByGroups : public testkit::FirmModes {
 protected:
@@ -83,10 +86,7 @@ protected:
             g.SetSkld("1").SetMat_Usl(l.Mat).SetKol1(l.Kol).SetSuma(l.Suma).SetDDS(l.Suma / 5);
             rows.push_back({g.TipRec(), data::SudValues(g.Sud())});
         }
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2026, isoDay[6] - '0', sar, sar,
-                                   isoDay, rows);
-        Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '" + number +
-             "' WHERE SAR1 = " + std::to_string(sar));
+        StoreSale(Server().OpenFirm()->Db(), sar, number, isoDay, rows);
     }
 
     // "invoice|customer|article|quantity|amount" per line of the server's answer.
@@ -126,20 +126,12 @@ protected:
             });
             driver_.OnModal("TFGrupa2", ok);
         }
-        Period();
+        AnswerMarch(driver_);
         driver_.OnModal("TNDostForm", ok);
         driver_.OnModal("TUniBoxForm", ok);
         driver_.OnModal("TStojnKolForm", ok); // the market, "Общо (лева)"
         driver_.OnModal("TFormSprCr", ok);
         testkit::CatchPreviewPages(driver_, pages_);
-    }
-    void Period() {
-        const auto ok = driver_.PressButton("BitBtn1");
-        driver_.OnModal("TFormPeriodi", [this, ok](ui::Form& f) {
-            driver_.SetText(*f.FindControl("Start"), "01.03.2026");
-            driver_.SetText(*f.FindControl("Fin"), "31.03.2026");
-            ok(f);
-        });
     }
     void Choose(const char* form, int item) {
         driver_.OnModal(form, [this, item](ui::Form& f) {
@@ -194,7 +186,7 @@ TEST_P(SalesByGroups, Report3155WithAndWithoutCreditNotes) {
     for (const int filter : {1, 0}) {
         const auto ok = driver_.PressButton("BitBtn1");
         driver_.OnModal("TFGrupa1", ok);
-        Period();
+        AnswerMarch(driver_);
         driver_.OnModal("TUniBoxForm", ok);
         Choose("TWidDnevnikForm", filter);
         driver_.OnModal("TStojnKolForm", ok);
@@ -234,13 +226,11 @@ TEST_P(SalesByGroups, Report3157GroupsByTheMol) {
     h.SetENDoc("1600").SetCustId("16");
     sr::GoodsWriter g;
     g.SetSkld("1").SetMat_Usl("P").SetKol1(4).SetSuma(40).SetAn3("7");
-    testkit::AddStoredDocument(
-        Server().OpenFirm()->Db(), 789, 2026, 3, 6, 6, "2026-03-22",
-        {{h.TipRec(), data::SudValues(h.Sud())}, {g.TipRec(), data::SudValues(g.Sud())}});
-    Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '1600' WHERE SAR1 = 6");
+    StoreSale(Server().OpenFirm()->Db(), 6, "1600", "2026-03-22",
+              {{h.TipRec(), data::SudValues(h.Sud())}, {g.TipRec(), data::SudValues(g.Sud())}});
     const auto ok = driver_.PressButton("BitBtn1");
     driver_.OnModal("TFGrupa1", ok);
-    Period();
+    AnswerMarch(driver_);
     driver_.OnModal("TNDostForm", ok);
     driver_.OnModal("TUniBoxForm", ok);
     driver_.OnModal("TMolForm", [this, ok](ui::Form& f) {
@@ -265,15 +255,14 @@ TEST_P(SalesByGroups, Report3156TotalsEveryMarketInLeva) {
     h.SetENDoc("1700").SetCustId("16").SetSdel("2");
     sr::GoodsWriter g;
     g.SetSkld("1").SetMat_Usl("P").SetKol1(1).SetSuma(5);
-    testkit::AddStoredDocument(
-        Server().OpenFirm()->Db(), 789, 2026, 3, 7, 7, "2026-03-23",
-        {{h.TipRec(), data::SudValues(h.Sud())}, {g.TipRec(), data::SudValues(g.Sud())}});
-    Exec("UPDATE DbSysD.SYS_VD_D SET NDoc = '1700', VKurs = 2 WHERE SAR1 = 7");
+    StoreSale(Server().OpenFirm()->Db(), 7, "1700", "2026-03-23",
+              {{h.TipRec(), data::SudValues(h.Sud())}, {g.TipRec(), data::SudValues(g.Sud())}});
+    Exec("UPDATE DbSysD.SYS_VD_D SET VKurs = 2 WHERE SAR1 = 7");
     for (const int market : {0, 3}) {
         const auto ok = driver_.PressButton("BitBtn1");
         driver_.OnModal("TStojnKolForm", ok);
         driver_.OnModal("TFGrupa1", ok);
-        Period();
+        AnswerMarch(driver_);
         driver_.OnModal("TWidDnevnikForm", ok); // "Първа мярка"
         Choose("TStojnKolForm", market);
         driver_.OnModal("TFormSprCr", ok);
