@@ -2,9 +2,11 @@
 // header of each document read before its lines, the catalogue names cached per code.
 #include "reports/trade/posting/SalesByGroups.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "ledger/posting/ArrayTables.h"
@@ -27,29 +29,26 @@ constexpr int kMaxSalesListCode = 30;
 constexpr std::int64_t kCreditNoteKind = 3;
 constexpr std::size_t kArticleColumns = 11;
 
-// One catalogue name per code, read once.
+// One catalogue row per code, read once.
 class Names {
 public:
     Names(data::Database& d, const std::string& sql) : st_(d.Prepare(sql)) {}
-    const std::vector<std::string>& Of(const std::vector<data::Value>& key, std::size_t columns) {
-        std::string k;
-        for (const auto& v : key)
-            k += v.AsString() + '\x01';
-        auto it = cache_.find(k);
+    const std::vector<std::string>& Of(const std::string& code, std::size_t columns) {
+        auto it = cache_.find(code);
         if (it != cache_.end())
             return it->second;
         std::vector<std::string> r(columns);
         st_.Reset();
-        st_.Bind(key);
+        st_.Bind({data::Value(code)});
         if (st_.Step())
             for (std::size_t i = 0; i < columns; ++i)
                 r[i] = core::Trim(st_.ColumnText(static_cast<int>(i)));
-        return cache_.emplace(k, std::move(r)).first->second;
+        return cache_.emplace(code, std::move(r)).first->second;
     }
 
 private:
     data::Statement st_;
-    std::map<std::string, std::vector<std::string>> cache_;
+    std::unordered_map<std::string, std::vector<std::string>> cache_;
 };
 
 struct Head {
@@ -210,7 +209,7 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
 
     const std::string group = core::Trim(q.Group), subgroup = core::Trim(q.Subgroup),
                       kind = core::Trim(q.GroupKind);
-    std::string docKey;
+    std::array<std::int64_t, 6> docKey{-1, -1, -1, -1, -1, -1};
     sg::Head head;
     std::string nfakt;
     double rate = 1;
@@ -219,9 +218,9 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
     auto st = d.Prepare(sql);
     st.Bind(params);
     while (st.Step()) {
-        const std::string key = st.ColumnText(0) + "/" + st.ColumnText(1) + "/" + st.ColumnText(2) +
-                                "/" + st.ColumnText(3) + "/" + st.ColumnText(4) + "/" +
-                                st.ColumnText(5);
+        std::array<std::int64_t, 6> key{};
+        for (int c = 0; c < 6; ++c)
+            key[c] = st.ColumnInt(c);
         const std::int64_t rowKind = st.ColumnInt(7), place = st.ColumnInt(6);
         if (key != docKey) {
             docKey = key;
@@ -283,9 +282,8 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
         const std::string base = WithoutLot(code);
         if (!sg::InList(q.Articles, code) && !sg::InList(q.Articles, base))
             continue;
-        const auto& art =
-            (service ? services : articles).Of({data::Value(base)}, sg::kArticleColumns);
-        const auto& own = service ? art : articles.Of({data::Value(code)}, sg::kArticleColumns);
+        const auto& art = (service ? services : articles).Of(base, sg::kArticleColumns);
+        const auto& own = service ? art : articles.Of(code, sg::kArticleColumns);
         // A lot without a card of its own takes its article's.
         const auto& card = own[1].empty() && own[0].empty() ? art : own;
         if ((!group.empty() && card[1] != group) || (!subgroup.empty() && card[2] != subgroup) ||
@@ -295,47 +293,46 @@ std::unique_ptr<data::MemTable> SalesByGroups(data::Session& db, const SalesByGr
             sum *= rate;
             vat *= rate;
         }
-        const auto& cust = customers.Of({data::Value(head.Cust)}, 3);
+        const auto& cust = customers.Of(head.Cust, 3);
         const std::string id = q.MergedLots ? base : code;
-        t->AppendRecord(
-            {head.VidSD,
-             card[1],
-             card[2],
-             card[3],
-             card[4],
-             card[5],
-             id,
-             card[0],
-             base,
-             service ? "USL" : "",
-             unit,
-             unit.empty() ? std::string() : units.Of({data::Value(unit)}, 1)[0],
-             nfakt,
-             head.Cust,
-             cust[0],
-             cust[1],
-             cust[2],
-             sklad,
-             head.NachPl,
-             extAn,
-             head.Podelenie,
-             god,
-             mes,
-             kol,
-             kol != 0 ? sum / kol : 0.0,
-             sum,
-             vat,
-             sum + vat,
-             head.Valuta,
-             head.Valuta.empty() ? std::string() : currencies.Of({data::Value(head.Valuta)}, 1)[0],
-             rate,
-             card[6],
-             static_cast<int>(core::TryStrToInt(card[7]).value_or(0)),
-             core::TryStrToFloat(card[8]).value_or(0),
-             card[9],
-             card[10],
-             sklad.empty() ? std::string() : warehouses.Of({data::Value(sklad)}, 1)[0],
-             dataDoc});
+        t->AppendRecord({head.VidSD,
+                         card[1],
+                         card[2],
+                         card[3],
+                         card[4],
+                         card[5],
+                         id,
+                         card[0],
+                         base,
+                         service ? "USL" : "",
+                         unit,
+                         unit.empty() ? std::string() : units.Of(unit, 1)[0],
+                         nfakt,
+                         head.Cust,
+                         cust[0],
+                         cust[1],
+                         cust[2],
+                         sklad,
+                         head.NachPl,
+                         extAn,
+                         head.Podelenie,
+                         god,
+                         mes,
+                         kol,
+                         kol != 0 ? sum / kol : 0.0,
+                         sum,
+                         vat,
+                         sum + vat,
+                         head.Valuta,
+                         head.Valuta.empty() ? std::string() : currencies.Of(head.Valuta, 1)[0],
+                         rate,
+                         card[6],
+                         static_cast<int>(core::TryStrToInt(card[7]).value_or(0)),
+                         core::TryStrToFloat(card[8]).value_or(0),
+                         card[9],
+                         card[10],
+                         sklad.empty() ? std::string() : warehouses.Of(sklad, 1)[0],
+                         dataDoc});
     }
     t->First();
     return t;
