@@ -21,6 +21,7 @@
 #include "platform/ui/TValProgress.h"
 #include "reporting/StepDialog.h"
 #include "sales/posting/InvoiceRowViews.h"
+#include "server/TServerMethods1Client.h"
 
 namespace trade {
 

@@ -1,6 +1,7 @@
 // The trade reports under their feature targets.
 #include "reports/trade/TradeReportFeatures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "documents/DocumentServices.h"
@@ -28,6 +29,7 @@
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
+#include "reports/trade/PackagingDeclarationReport.h"
 #include "reports/trade/PaymentHistoryReport.h"
 #include "reports/trade/PriceChangeHistory.h"
 #include "reports/trade/ProducedItemsReport.h"
@@ -35,6 +37,7 @@
 #include "reports/trade/ProformaReports.h"
 #include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
+#include "reports/trade/SalesByGroupsReport.h"
 #include "reports/trade/SalesPriceCheck.h"
 #include "reports/trade/SalesPriceReports.h"
 #include "reports/trade/SalesProfitReports.h"
@@ -55,6 +58,14 @@ std::string Arg(const features::FeatureCall& call, std::size_t i) {
 
 int IntArg(const features::FeatureCall& call, std::size_t i) {
     return core::TryStrToInt(core::Trim(Arg(call, i))).value_or(0);
+}
+
+// A text argument without the quotes the table may give it; "0" stands for none.
+std::string UnquotedArg(const features::FeatureCall& call, std::size_t i) {
+    std::string t = core::Trim(Arg(call, i));
+    if (t.size() >= 2 && t.front() == '"' && t.back() == '"')
+        t = t.substr(1, t.size() - 2);
+    return t == "0" ? std::string() : t;
 }
 
 } // namespace
@@ -113,6 +124,28 @@ void RegisterTradeReportFeatures() {
                                        [](FeatureCall& c) { ReportProductionCost(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportProducedItems",
                                        [](FeatureCall&) { ReportProducedItems(); });
+    // The sales by groups: after the caption SecondUnit, ReportKind, MergedLots, AskSubject,
+    // AnalyticLevel, AnalyticTable, AnalyticIndexFields and a reserved 0.
+    features::RegisterFeatureProcedure("ReportSales3139", [](FeatureCall& c) {
+        SalesByGroupsVariant v;
+        v.SecondUnit = IntArg(c, 1) == 1;
+        v.ReportKind = std::clamp(IntArg(c, 2), 0, 3);
+        v.MergedLots = IntArg(c, 3) == 1;
+        v.AskSubject = IntArg(c, 4) == 1;
+        v.AnalyticLevel = std::clamp(IntArg(c, 5), -1, 5);
+        v.AnalyticTable = UnquotedArg(c, 6);
+        v.AnalyticIndexFields = UnquotedArg(c, 7);
+        ReportSalesByGroups(Arg(c, 0), v);
+    });
+    features::RegisterFeatureProcedure("BuildPackagingDeclarationData", [](FeatureCall& c) {
+        BuildPackagingDeclarationData(Arg(c, 0));
+    });
+    features::RegisterFeatureProcedure(
+        "PrintPackagingDeclaration", [](FeatureCall& c) { PrintPackagingDeclaration(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportEcoTaxCommercialPackaging",
+                                       [](FeatureCall&) { ReportEcoTaxCommercialPackaging(); });
+    features::RegisterFeatureProcedure("ReportSoldGoodsPackaging",
+                                       [](FeatureCall& c) { ReportSoldGoodsPackaging(Arg(c, 0)); });
     features::RegisterFeatureProcedure("ReportSalesByWarehouse",
                                        [](FeatureCall& c) { ReportSalesByWarehouse(Arg(c, 0)); });
     // 3/312/728 passes 1, 729 (by the second unit) 2.

@@ -16,6 +16,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterSalesProfitOperations(registry);
     RegisterWarehouseSalesOperations(registry);
     RegisterProformaCurrencyOperations(registry);
+    RegisterSalesByGroupsOperations(registry);
 
     // Leasing.
     RegisterLeasingOperations(registry);

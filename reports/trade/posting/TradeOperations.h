@@ -16,6 +16,7 @@ void RegisterProductionReportOperations(server::TServerMethods1Registry& registr
 void RegisterProtocolDebtOperations(server::TServerMethods1Registry& registry);
 void RegisterSalesProfitOperations(server::TServerMethods1Registry& registry);
 void RegisterWarehouseSalesOperations(server::TServerMethods1Registry& registry);
+void RegisterSalesByGroupsOperations(server::TServerMethods1Registry& registry);
 void RegisterIssuedInvoicePaymentsOperations(server::TServerMethods1Registry& registry);
 void RegisterProformaCurrencyOperations(server::TServerMethods1Registry& registry);
 
