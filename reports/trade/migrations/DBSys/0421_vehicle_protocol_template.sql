@@ -26,8 +26,8 @@ VALUES (1, 910, 9101, 0, 'Протокол МПС', '<layout title="Проток
   <band type="columnheader" name="Titles" height="36">
     <text name="TitleMPS" left="0" top="2" width="86" height="32" bold="1" wrap="1">МПС</text>
     <text name="TitlePodr" left="88" top="2" width="180" height="32" bold="1" wrap="1">Вид обслужване</text>
-    <text name="TitleKm" left="270" top="2" width="64" height="32" bold="1" align="right" wrap="1">Километраж</text>
-    <text name="TitleKol" left="336" top="2" width="60" height="32" bold="1" align="right" wrap="1">Количество</text>
+    <text name="TitleKm" left="270" top="2" width="64" height="32" bold="1" align="right" wrap="1">Км</text>
+    <text name="TitleKol" left="336" top="2" width="60" height="32" bold="1" align="right" wrap="1">Кол.</text>
     <text name="TitleCena" left="398" top="2" width="76" height="32" bold="1" align="right" wrap="1">Ед. цена</text>
     <text name="TitleSuma" left="476" top="2" width="80" height="32" bold="1" align="right" wrap="1">Сума</text>
     <text name="TitleNextKm" left="558" top="2" width="72" height="32" bold="1" align="right" wrap="1">Следващ км</text>
