@@ -13,6 +13,7 @@
 #include "reports/trade/RouterPrints.h"
 #include "reports/trade/TradeReportFeatures.h"
 #include "testing/FirmModes.h"
+#include "testing/LayoutOverlaps.h"
 #include "testing/PreviewPages.h"
 
 namespace trade {
@@ -164,9 +165,11 @@ protected:
             for (const char* v :
                  {"Spr_Name", "Data", "Nom", "N_Dost", "Ime_Dost", "Nom_Fra", "Ot_Data", "Padej"})
                 vars_.push_back(std::string(v) + "=" + w.Layout()->Variable(v));
-            if (auto pages = w.Layout()->GetReport().Prepared())
+            if (auto pages = w.Layout()->GetReport().Prepared()) {
+                overlaps_ = testkit::LayoutOverlaps(*pages);
                 printed_ = testkit::PrintedRows(pages, {"ID_MPS", "ImePodr", "KM", "Kol", "EdCena",
                                                         "Suma", "NEXT_KM", "NEXT_DATA"});
+            }
             driver_.PressButton("BitBtn1")(f);
         });
         const documents::DocumentKind* kind = documents::FindDocumentKind(9101);
@@ -177,7 +180,7 @@ protected:
 
     common::CatalogLookupImpl lookup_;
     bool shown_ = false;
-    Texts vars_, printed_;
+    Texts vars_, printed_, overlaps_;
 };
 
 TEST_P(VehicleServiceProtocol, TheProtocolsLinesWithItsHeaderAndSupplier) {
@@ -199,6 +202,25 @@ TEST_P(VehicleServiceProtocol, ADrawnNumberComesFromTheHistory) {
     ASSERT_TRUE(shown_) << driver_.LastMessage();
     EXPECT_EQ(vars_[2], "Nom=42");
     EXPECT_EQ(printed_.size(), 2u);
+}
+
+TEST_P(VehicleServiceProtocol, LongValuesStayInTheirBoxes) {
+    const auto repeated = [](const std::string& letter, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += letter;
+        return out;
+    };
+    Exec("UPDATE DBKart.TR_KART_PODRAJKA SET Name = '" + repeated("Ш", 38) +
+         "';"
+         "UPDATE DBKart.Klienty SET Text_Text = '" +
+         repeated("Ж", 110) + "' WHERE Id = 'D1'");
+    Protocol("D", "12345678901234567890");
+    Exec("UPDATE DBKart.TR_SERVIZ SET ID_MPS = 'ЖЖЖЖЖЖЖЖЖЖЖЖ', KM = 99999999, NEXT_KM = 99999999, "
+         "Kol = 9999.999, EdCena = 999999.99, Suma = 9999999.99");
+    Print();
+    ASSERT_TRUE(shown_) << driver_.LastMessage();
+    EXPECT_EQ(overlaps_, Texts{});
 }
 
 // A reversed protocol has no lines left in the history; an unknown one has no header.
