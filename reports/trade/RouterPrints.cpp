@@ -8,7 +8,6 @@
 
 #include "assets/posting/VehicleProtocol.h"
 #include "assets/posting/VehicleProtocolRowViews.h"
-
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "documents/DocumentKinds.h"
@@ -16,7 +15,9 @@
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Value.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/TPrn_ChangeNastr_Frm.h"
 
