@@ -69,10 +69,10 @@ std::unique_ptr<data::MemTable> ReadChangeDocument(int year, int month, std::int
 // The Sud of the vehicle protocol's header row, from either array; "" when there is none.
 std::string VehicleProtocolHeadSud(std::int64_t sar1, std::int64_t sar2) {
     std::string sql;
-    for (const char* a : {"A", "D"}) {
+    for (const char* rows : {"DbSysA.SYS_VR_A", "DbSysD.SYS_VR_D"}) {
         if (!sql.empty())
             sql += " UNION ALL ";
-        sql += std::string("SELECT SUD FROM DbSys") + a + ".SYS_VR_" + a +
+        sql += std::string("SELECT SUD FROM ") + rows +
                " WHERE SAR1 = :s1 AND SAR2 = :s2 AND NED = :n AND BelR = :k";
     }
     std::string sud;
