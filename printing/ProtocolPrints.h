@@ -28,7 +28,7 @@ void PrintReturnedGoodsProtocol(int Godina, int Mesec, std::int64_t Sar1, std::i
                                 int NED);
 
 // Registers the kinds of the protocols (9711, 9716, 9719, 9755, with the reprints of the last
-// three) and of the vehicle service protocol (9101, not built yet).
+// three) and of the vehicle service protocol (9101, whose print the trade reports register).
 void InstallProtocolPrints();
 
 } // namespace printing

@@ -2,10 +2,10 @@
 // application server, each on a fresh data directory with the program's own seed: a make
 // (4/910/9104), its model (4/910/9105), a maintenance kind by mileage (4/910/9102) and a group
 // with its interval (4/910/9103) entered through their card files, then the vehicle
-// (4/910/9101); a protocol (1/910/9101) records the service at a higher mileage, the service
-// history holds it and the vehicle's mileage is raised; the maintenance due report (3/910/9102)
-// lists the next service. Each step is saved as a screenshot under
-// <build>/app/screenshots/vehicleday-*.
+// (4/910/9101); a protocol (1/910/9101) records the service at a higher mileage and its print is
+// taken after the save, the service history holds it and the vehicle's mileage is raised; the
+// maintenance due report (3/910/9102) lists the next service. Each step is saved as a screenshot
+// under <build>/app/screenshots/vehicleday-*.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,6 +22,8 @@
 #include "assets/vehicles/VehicleCards.h"
 #include "documents/TArhNoForm.h"
 #include "platform/data/Session.h"
+#include "platform/ui/TDlgForm.h"
+#include "reporting/TPreviewFR_form.h"
 
 namespace app {
 namespace gui_first_day_vehicles_test {
@@ -46,9 +48,12 @@ protected:
         EXPECT_EQ(mileage_, "87400");
         EXPECT_EQ(emptied_, "0 0.00");
         EXPECT_EQ(due_, "CA1234AB " + kind_ + " 102400");
+        EXPECT_EQ(offer_, "Желаете ли отпечатване на документа?");
+        for (const char* t : {"Протокол МПС", "CA1234AB", "Смяна на масло", "87400", "80.00"})
+            EXPECT_NE(print_.find(t), std::string::npos) << t << " in " << print_;
     }
 
-    std::string make_, model_, kind_, group_, history_, mileage_, emptied_, due_;
+    std::string make_, model_, kind_, group_, history_, mileage_, emptied_, due_, offer_, print_;
 };
 
 void GuiFirstDayVehicles::VehicleDay(const std::string& mode, const FirmStore& firm) {
@@ -153,6 +158,22 @@ void GuiFirstDayVehicles::VehicleDay(const std::string& mode, const FirmStore& f
             auto& a = *ModalAs<documents::TArhNoForm>();
             Shot(a, mode + "-11-archive-numbers");
             EXPECT_TRUE(fe_->ClickControl(a.SpeedButton1));
+        });
+    script.Add(
+        mode + "-11-print-offer", [] { return ModalAs<ui::TDlgForm>() != nullptr; },
+        [&] {
+            auto& q = *ModalAs<ui::TDlgForm>();
+            offer_ = q.TextL.Caption();
+            EXPECT_TRUE(fe_->ClickControl(q.YesBtn));
+        });
+    script.Add(
+        mode + "-11-print", [] { return ModalAs<reporting::TPreviewFR_form>() != nullptr; },
+        [&] {
+            auto& p = *ModalAs<reporting::TPreviewFR_form>();
+            if (const auto& pages = p.frxPreview1.Model().Pages(); pages && pages->PageCount() > 0)
+                print_ = pages->PageText(0);
+            Shot(p, mode + "-11-print");
+            EXPECT_TRUE(fe_->ClickControl(p.BitBtn1));
         });
     script.Add(
         mode + "-12-saved",

@@ -566,7 +566,7 @@ void TTr_Protokol_Frm::OkBtnClick() {
     session.Sar2 = sar2;
     // Emptied for the next protocol, so that a second "Запис" cannot store the rows again.
     Clear();
-    documents::AfterDocumentSaved(false, "", "", *date, kVehicleProtocolNed, sar1, sar2, "");
+    documents::AfterDocumentSaved(true, "", "", *date, kVehicleProtocolNed, sar1, sar2, "");
 }
 
 void TTr_Protokol_Frm::btnStornoClick() {

@@ -1,15 +1,23 @@
-// The protocol of changed settings and the garment barcode texts of a posted document.
+// The protocol of changed settings, the garment barcode texts and the vehicle protocol of a
+// posted document.
 #include "reports/trade/RouterPrints.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "assets/posting/VehicleProtocol.h"
+#include "assets/posting/VehicleProtocolRowViews.h"
 #include "common/KartLookup.h"
 #include "common/ServerAccess.h"
 #include "documents/DocumentKinds.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/MemTable.h"
+#include "platform/data/Value.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MessageDialog.h"
+#include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
 #include "reports/trade/TPrn_ChangeNastr_Frm.h"
 
@@ -19,6 +27,7 @@ namespace {
 
 constexpr const char* kCaption = "PELVA '98";
 constexpr std::size_t kMaxValueChars = 200;
+constexpr const char* kNoData = "Няма  данни";
 
 std::string DocField(data::DataSet& ds, const char* field) {
     const data::Field* f = ds.FindField(field);
@@ -55,6 +64,26 @@ std::unique_ptr<data::MemTable> ReadChangeDocument(int year, int month, std::int
     if (rows->IsEmpty() || rows->FieldByName("SUD").IsNull())
         return nullptr;
     return rows;
+}
+
+// The Sud of the vehicle protocol's header row, from either array; "" when there is none.
+std::string VehicleProtocolHeadSud(std::int64_t sar1, std::int64_t sar2) {
+    std::string sql;
+    for (const char* rows : {"DbSysA.SYS_VR_A", "DbSysD.SYS_VR_D"}) {
+        if (!sql.empty())
+            sql += " UNION ALL ";
+        sql += std::string("SELECT SUD FROM ") + rows +
+               " WHERE SAR1 = :s1 AND SAR2 = :s2 AND NED = :n AND BelR = :k";
+    }
+    std::string sud;
+    if (!common::ServerSqlFields(sql,
+                                 {{"s1", data::Value(sar1)},
+                                  {"s2", data::Value(sar2)},
+                                  {"n", data::Value(assets::kVehicleProtocolNed)},
+                                  {"k", data::Value(assets::vehicle_rows::kProtocolHead)}},
+                                 "SUD", sud))
+        return {};
+    return sud;
 }
 
 } // namespace
@@ -119,11 +148,56 @@ BarcodeLabelTexts DecodeBarcodeLabel(const std::string& code) {
     return t;
 }
 
+void PrintVehicleServiceProtocol(std::int64_t sar1, std::int64_t sar2) {
+    namespace vr = assets::vehicle_rows;
+    const std::string sud = VehicleProtocolHeadSud(sar1, sar2);
+    if (sud.empty()) {
+        ui::ShowPlainMessage(kNoData);
+        return;
+    }
+    const auto head = vr::HeadRow::FromSud(vr::kProtocolHead, 1, sud);
+    // The lines by the protocol's archive numbers: a number the server drew is not in the
+    // header's row, and the history keeps its dates in ISO form.
+    std::unique_ptr<data::MemTable> lines;
+    if (!common::ServerSqlTable("SELECT s.*, p.Name AS ImePodr FROM DBKart.TR_SERVIZ s LEFT JOIN "
+                                "DBKart.TR_KART_PODRAJKA p ON p.ID = s.ID_PODR WHERE "
+                                "s.ArhNo1 = :s1 AND s.ArhNo2 = :s2 ORDER BY s.ID_MPS, s.ID_PODR",
+                                {{"s1", data::Value(sar1)}, {"s2", data::Value(sar2)}}, 1, lines) ||
+        !lines || lines->IsEmpty()) {
+        ui::ShowPlainMessage(kNoData);
+        return;
+    }
+    lines->First();
+    auto w = ui::MakeForm<reporting::TPreviewFR_form>();
+    w->MemTable1.CopyDataSet(*lines, true);
+    w->DataSource1 = &w->MemTable1;
+    w->MemTable1.First();
+    if (!w->Inicial(1, 910, 9101, "Протокол МПС", "3", 3, 0, "0", "0"))
+        return;
+    const std::string number = core::Trim(head.NProt());
+    std::string supplier;
+    common::KartNoToName("FBDATA", "Klienty", "Text_Text", core::Trim(head.Dost()), supplier, true);
+    w->SetVariable("Data", core::Trim(head.Data()));
+    w->SetVariable("Nom", number.empty() ? DocField(*lines, "N_Prot") : number);
+    w->SetVariable("N_Dost", core::Trim(head.Dost()));
+    w->SetVariable("Nom_Fra", core::Trim(head.NFra()));
+    w->SetVariable("Ot_Data", core::Trim(head.OtData()));
+    w->SetVariable("Padej", core::Trim(head.DPadej()));
+    w->SetVariable("Ime_Dost", supplier);
+    if (!w->ShowReport())
+        return;
+    w->ShowModal();
+}
+
 void RegisterRouterPrints() {
     documents::RegisterDocumentKind({.Ned = 881, .Print = [](const documents::PostedDocument& d) {
                                          PrintSettingsChangeProtocol(d.Godina, d.Mesec, d.Sar1,
                                                                      d.Sar2, d.Ned);
                                      }});
+    documents::RegisterDocumentKind(
+        {.Ned = assets::kVehicleProtocolNed, .Print = [](const documents::PostedDocument& d) {
+             PrintVehicleServiceProtocol(d.Sar1, d.Sar2);
+         }});
 }
 
 } // namespace trade

@@ -1,5 +1,5 @@
 // The prints the router of posted documents reaches here: the protocol of changed settings
-// (881) and the texts of a document's garment barcode labels (3061).
+// (881), the texts of a document's garment barcode labels (3061) and the vehicle protocol (9101).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,7 +32,12 @@ struct BarcodeLabelTexts {
 // The texts of the code; the converted sizes stay empty when characters 11-12 are no number.
 BarcodeLabelTexts DecodeBarcodeLabel(const std::string& code);
 
-// Completes the document kinds 881 and 3061 with these prints.
+// "Протокол МПС" of the vehicle protocol with the archive numbers: its lines in the service
+// history with the date, number, supplier and invoice of its header, on the firm's template of
+// 1/910/9101; "Няма  данни" when the protocol has no lines (a reversed one).
+void PrintVehicleServiceProtocol(std::int64_t sar1, std::int64_t sar2);
+
+// Completes the document kinds 881 and 9101 with these prints.
 void RegisterRouterPrints();
 
 } // namespace trade

@@ -12,6 +12,7 @@
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
 
 namespace assets {
@@ -66,7 +67,7 @@ protected:
         });
     }
     void Leave() { driver_.OnModal("Tr_ProtokolImput_Fm", driver_.PressButton("ExitBtn")); }
-    void Saved() { driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1")); }
+    void Saved() { testkit::AnswerAfterSave(driver_); }
     std::string Text(const std::string& sql) {
         const auto v = Value(sql);
         return v.IsNull() ? "NULL" : v.AsString();
