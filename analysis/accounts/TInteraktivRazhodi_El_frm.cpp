@@ -95,8 +95,8 @@ TInteraktivRazhodi_El_frm::~TInteraktivRazhodi_El_frm() {
 }
 
 ui::Button& TInteraktivRazhodi_El_frm::Button(ExpenseDrill which) {
-    ui::Button* const buttons[kExpenseDrillCount] = {&BtDate,  &BtAn,  &BtSkl,     &BtMatGr,
-                                                     &BtZv,    &BtDoc, &BtSchet,   &BtMat,
+    ui::Button* const buttons[kExpenseDrillCount] = {&BtDate,    &BtAn,   &BtSkl,   &BtMatGr,
+                                                     &BtZv,      &BtDoc,  &BtSchet, &BtMat,
                                                      &BtMatGrCh, &BtZvGr, &BtHO};
     return *buttons[static_cast<int>(which)];
 }
@@ -115,11 +115,16 @@ void TInteraktivRazhodi_El_frm::BuildTopPanel() {
     BackBtn.SetEnabled(false);
     FwBtn.SetCaption("Изтриване на филтрите");
     const std::pair<ExpenseDrill, const char*> captions[] = {
-        {ExpenseDrill::Date, "По дати"},       {ExpenseDrill::An, "Ан. справка"},
-        {ExpenseDrill::Skl, "от склад"},       {ExpenseDrill::MatGr, "Гр. мат."},
-        {ExpenseDrill::Zv, "Звена"},           {ExpenseDrill::Doc, "по документи"},
-        {ExpenseDrill::Schet, "счет. записи"}, {ExpenseDrill::Mat, "по Материали"},
-        {ExpenseDrill::MatGrCh, "ПодГр. Мат."}, {ExpenseDrill::ZvGr, "Гр. звена"},
+        {ExpenseDrill::Date, "По дати"},
+        {ExpenseDrill::An, "Ан. справка"},
+        {ExpenseDrill::Skl, "от склад"},
+        {ExpenseDrill::MatGr, "Гр. мат."},
+        {ExpenseDrill::Zv, "Звена"},
+        {ExpenseDrill::Doc, "по документи"},
+        {ExpenseDrill::Schet, "счет. записи"},
+        {ExpenseDrill::Mat, "по Материали"},
+        {ExpenseDrill::MatGrCh, "ПодГр. Мат."},
+        {ExpenseDrill::ZvGr, "Гр. звена"},
         {ExpenseDrill::HO, "Код на разх.-Мат."}};
     for (const auto& [d, text] : captions)
         Button(d).SetCaption(text);
@@ -175,16 +180,22 @@ void TInteraktivRazhodi_El_frm::BuildTotalsPanel() {
                 {&Label10, kCell},
                 {&Label11, kCell}},
                1);
-    sums.Place(
-        Label13, "Сума",
-        {{&Edit1, kCell}, {&Edit2, kCell}, {&Edit3, kCell}, {&Edit4, kCell}, {&Edit5, kCell},
-         {&Edit6, kCell}},
-        2);
-    sums.Place(
-        Label14, "Количество",
-        {{&Edit7, kCell}, {&Edit8, kCell}, {&Edit9, kCell}, {&Edit10, kCell}, {&Edit11, kCell},
-         {&Edit12, kCell}},
-        3);
+    sums.Place(Label13, "Сума",
+               {{&Edit1, kCell},
+                {&Edit2, kCell},
+                {&Edit3, kCell},
+                {&Edit4, kCell},
+                {&Edit5, kCell},
+                {&Edit6, kCell}},
+               2);
+    sums.Place(Label14, "Количество",
+               {{&Edit7, kCell},
+                {&Edit8, kCell},
+                {&Edit9, kCell},
+                {&Edit10, kCell},
+                {&Edit11, kCell},
+                {&Edit12, kCell}},
+               3);
     XlsBtn.SetCaption("Експорт в Excel");
     SpeedButton2.SetCaption("Търсене");
     sums.PlaceFree({{&XlsBtn}, {&SpeedButton2}}, 4);
@@ -268,8 +279,8 @@ void TInteraktivRazhodi_El_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftS
         if (!b)
             return;
         Bdate.SetText(core::DateToStr(*b));
-        EDate.SetText(
-            core::DateToStr(core::EncodeDate(s.WorkYear, last, core::DaysInMonth(s.WorkYear, last))));
+        EDate.SetText(core::DateToStr(
+            core::EncodeDate(s.WorkYear, last, core::DaysInMonth(s.WorkYear, last))));
         BdateExit();
     };
     if (key == ui::VK_F1)
@@ -393,8 +404,8 @@ bool TInteraktivRazhodi_El_frm::ShowLevel() {
         if (!common::ConnectedServer().Fill_InterSpr(
                 BData, EData, SelSm, SelMSm, KorSm, AnNivoStr, KorAnNivoStr, "", "", nedMode, "",
                 SNed, EF_Potr.Text(), Storno, Level, Flag, AnNivo,
-                potrFil && !core::Trim(EF_Potr.Text()).empty(), SSar1, SSar2, KolFL, sKt, sDt,
-                kKt, kDt, colStorno, table, stream, size, idx) ||
+                potrFil && !core::Trim(EF_Potr.Text()).empty(), SSar1, SSar2, KolFL, sKt, sDt, kKt,
+                kDt, colStorno, table, stream, size, idx) ||
             !stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded)
             throw core::Error("Справката не може да бъде изпълнена!");
     } catch (const std::exception& e) {
@@ -406,7 +417,8 @@ bool TInteraktivRazhodi_El_frm::ShowLevel() {
     KKt = kKt;
     KDt = kDt;
     ColStorno = colStorno;
-    ApplyInteractiveFieldCaptions(*loaded, Level == 13 ? std::string() : ExpenseAccounts(SelSm).at(0));
+    ApplyInteractiveFieldCaptions(*loaded,
+                                  Level == 13 ? std::string() : ExpenseAccounts(SelSm).at(0));
     Obrgrd.SetDataSet(nullptr);
     VsCDS = std::move(loaded);
     Obrgrd.SetColumns(
