@@ -136,21 +136,21 @@ void TInteraktivRazhodi_El_frm::BuildTopPanel() {
     AnGrd.SetRowCount(1);
     AnGrd.SetFixedRows(0);
     AnGrd.SetFixedCols(0);
-    AnGrd.SetDefaultColWidth(200);
+    AnGrd.SetDefaultColWidth(120);
 
     ui::RowLayout top(UPpan);
     const int periodRows = top.RowsFor(GroupBox1.Height());
     top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
-    top.Place(Label16, "Филтър Сметки", FL_Smetki, 24, 0, 1);
-    top.Place(Label15, "Филтър НЕД", EF_NED, 24, 1, 1);
-    top.PlaceFree({{&CB_Potr}, {&EF_Potr, 12}}, 0, 2);
-    top.PlaceFree({{&BackBtn}, {&FwBtn}}, 1, 2);
-    const int r = std::max(periodRows, 2);
-    top.PlaceFree({{&LSpr, 50}}, r);
-    top.PlaceFree({{&LF, 70}}, r + 1);
-    top.PlaceFree({{&BtDate}, {&BtAn}, {&BtSkl}, {&BtMatGr}, {&BtZv}}, r + 2);
-    top.PlaceFree({{&BtDoc}, {&BtSchet}, {&BtMat}, {&BtMatGrCh}, {&BtZvGr}, {&BtHO}}, r + 3);
-    top.PlaceFree({{&AnGrd, 60}}, r + 4);
+    const int r = periodRows + 2;
+    top.Place(Label16, "Филтър Сметки", FL_Smetki, 16, periodRows);
+    top.Place(Label15, "Филтър НЕД", EF_NED, 16, periodRows + 1);
+    top.PlaceFree({{&CB_Potr}, {&EF_Potr, 12}, {&BackBtn}, {&FwBtn}}, r);
+    top.PlaceFree({{&LSpr, 50}}, r + 1);
+    top.PlaceFree({{&LF, 70}}, r + 2);
+    top.PlaceFree({{&BtDate}, {&BtAn}, {&BtSkl}, {&BtMatGr}, {&BtZv}}, r + 3);
+    top.PlaceFree({{&BtDoc}, {&BtSchet}, {&BtMat}, {&BtMatGrCh}, {&BtZvGr}, {&BtHO}}, r + 4);
+    AnGrd.SetBounds(0, 0, 0, top.RowHeight());
+    top.PlaceFree({{&AnGrd, 40}}, r + 5);
     top.SizeToFit(UPpan);
 }
 
