@@ -141,10 +141,11 @@ void TInteraktivRazhodi_El_frm::BuildTopPanel() {
     ui::RowLayout top(UPpan);
     const int periodRows = top.RowsFor(GroupBox1.Height());
     top.PlaceFree({{&GroupBox1, ui::RowLayout::kOwnSize}}, 0, 0, periodRows);
-    const int r = periodRows + 2;
+    const int r = periodRows + 1; // the last filter row
     top.Place(Label16, "Филтър Сметки", FL_Smetki, 16, periodRows);
     top.Place(Label15, "Филтър НЕД", EF_NED, 16, periodRows + 1);
-    top.PlaceFree({{&CB_Potr}, {&EF_Potr, 12}, {&BackBtn}, {&FwBtn}}, r);
+    top.PlaceFree({{&CB_Potr}, {&EF_Potr, 10}}, 0, 1);
+    top.PlaceFree({{&BackBtn}, {&FwBtn}}, 1, 1);
     top.PlaceFree({{&LSpr, 50}}, r + 1);
     top.PlaceFree({{&LF, 70}}, r + 2);
     top.PlaceFree({{&BtDate}, {&BtAn}, {&BtSkl}, {&BtMatGr}, {&BtZv}}, r + 3);
