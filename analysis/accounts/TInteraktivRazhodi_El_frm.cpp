@@ -404,9 +404,8 @@ bool TInteraktivRazhodi_El_frm::ShowLevel() {
         std::int64_t size = 0, idx = 0;
         if (!common::ConnectedServer().Fill_InterSpr(
                 BData, EData, SelSm, SelMSm, KorSm, AnNivoStr, KorAnNivoStr, "", "", nedMode, "",
-                SNed, EF_Potr.Text(), Storno, Level, Flag, AnNivo,
-                potrFil && !core::Trim(EF_Potr.Text()).empty(), SSar1, SSar2, KolFL, sKt, sDt, kKt,
-                kDt, colStorno, table, stream, size, idx) ||
+                SNed, EF_Potr.Text(), Storno, Level, Flag, AnNivo, potrFil, SSar1, SSar2, KolFL,
+                sKt, sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
             !stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded)
             throw core::Error("Справката не може да бъде изпълнена!");
     } catch (const std::exception& e) {

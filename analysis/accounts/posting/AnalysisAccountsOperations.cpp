@@ -162,6 +162,9 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     s.Sar2 = SSar2;
     if (Potr_Fil)
         s.Users = ParseNumberList(Potr_Text, "Невалиден филтър потребител: ");
+    // Only the expenses window asks for days and the analytic report under its user filter box:
+    // they show the turnovers of the users, without balances.
+    s.TurnoversOnly = Potr_Fil && (Level == 2 || Level == 12);
     s.HideStorno = !core::Trim(ISession).empty();
     // The material group chosen for level 18 travels in the document-type mode, which the
     // levels of the issued materials do not read.

@@ -144,6 +144,42 @@ TEST_P(ExpenseWindow, AnUnknownAccountOrAReversedPeriodBuildsNothing) {
     EXPECT_EQ(f->Rows(), nullptr);
 }
 
+// Under the user filter box the report and the days show the turnovers of the users listed,
+// without balances; the user who posted sees the March expense, another user nothing.
+TEST_P(ExpenseWindow, TheUserFilterShowsTheUsersTurnoversOnly) {
+    Post("611", "501", "30", "10.02.2024", {"A", "", "", "", ""}, {"", "", "", "", ""});
+    Post("611", "501", "120", "12.03.2024", {"A", "", "", "", ""}, {"", "", "", "", ""});
+    const std::string me = std::to_string(common::CurrentSession().CurrentUserNo);
+    struct Case {
+        std::string users, turnover;
+    };
+    common::CurrentSession().WorkYear = 2024;
+    common::CurrentSession().WorkMonth = 3;
+    for (const Case& c : {Case{me, "120"}, Case{"9999", "0"}}) {
+        auto f = ui::MakeForm<TInteraktivRazhodi_El_frm>();
+        f->Show();
+        f->FL_Smetki.SetText("611");
+        driver_.Click(f->CB_Potr);
+        ASSERT_TRUE(f->EF_Potr.Visible());
+        f->EF_Potr.SetText(c.users);
+        driver_.PressKey(*f, ui::VK_F2);
+        ASSERT_EQ(f->Level, 12) << c.users << " "
+                                << (driver_.Messages().empty() ? ""
+                                                               : driver_.Messages().back().Text);
+        ASSERT_NE(f->Rows(), nullptr);
+        EXPECT_EQ(f->Rows()->FindField("DtNach"), nullptr) << c.users;
+        EXPECT_EQ(f->Edit3.Text(), c.turnover) << c.users;
+        if (c.users != me)
+            continue;
+        f->Obrgrd.UserSelectRow(1);
+        driver_.Click(f->BtDate);
+        ASSERT_EQ(f->Level, 2);
+        EXPECT_EQ(f->Rows()->FindField("DtNach"), nullptr);
+        EXPECT_EQ(f->Rows()->RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(f->Rows()->FieldByName("SumDt").AsFloat(), 120);
+    }
+}
+
 PELVA_BOTH_MODES(ExpenseWindow);
 
 } // namespace expense_window_test
