@@ -1,9 +1,8 @@
 // The expenses-by-element analysis on a fresh installation, on both roads: a material card
 // entered through 755, then a manual posting 888 that books the material taken from the seeded
 // warehouse to the expenses of cost unit U1 (611 by its free codes: kind 1, unit U1, branch 1);
-// 3/310/3108 from its menu row
-// on 611 builds the month's analytic report, "Звена" shows the unit with the expense, and "по
-// Материали" from its row lists the material with the same amount.
+// 3/310/3108 from its menu row on 611 builds the month's analytic report, "Звена" shows the unit
+// with the expense, and "по Материали" from its row lists the material with the same amount.
 #include <gtest/gtest.h>
 
 #include <functional>
