@@ -64,6 +64,11 @@ std::string RowText(data::DataSet& ds, const char* field) {
     return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
+// The groups of units come as an analytic report and are laid out as one.
+int ShownAs(int level) {
+    return level == 25 ? 12 : level;
+}
+
 void RunExpenseRowCommand(const std::function<void()>& command) {
     try {
         command();
@@ -421,8 +426,8 @@ bool TInteraktivRazhodi_El_frm::ShowLevel() {
                                   Level == 13 ? std::string() : ExpenseAccounts(SelSm).at(0));
     Obrgrd.SetDataSet(nullptr);
     VsCDS = std::move(loaded);
-    Obrgrd.SetColumns(
-        TurnoverGridColumns(*VsCDS, Level, KolFL, Vid_Sm, common::CurrentSession().AmountMask));
+    Obrgrd.SetColumns(TurnoverGridColumns(*VsCDS, ShownAs(Level), KolFL, Vid_Sm,
+                                          common::CurrentSession().AmountMask));
     Obrgrd.SetDataSet(VsCDS.get());
     VsCDS->First();
     UpdateSums();
@@ -435,7 +440,7 @@ void TInteraktivRazhodi_El_frm::UpdateSums() {
                                &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
     data::MemTable empty;
     data::DataSet& rows = VsCDS ? static_cast<data::DataSet&>(*VsCDS) : empty;
-    const LevelTotals t = SumLevel(rows, Level, Flag, KolFL, Vid_Sm, CB_Potr.Checked());
+    const LevelTotals t = SumLevel(rows, ShownAs(Level), Flag, KolFL, Vid_Sm, CB_Potr.Checked());
     for (std::size_t i = 0; i < 12; ++i) {
         edits[i]->SetText(t.Text[i]);
         edits[i]->SetVisible(t.Shown[i]);

@@ -108,6 +108,21 @@ TEST_P(ExpenseWindow, UnitsThenTheMaterialsOfAUnit) {
     EXPECT_EQ(f->LSpr.Caption(), "РАЗХОДИ ПО МАТЕРИАЛИ");
     EXPECT_EQ(Lines(*f, "ID_Mat", "Suma"), (std::vector<std::string>{"M1 300", "M2 100"}));
     EXPECT_EQ(f->Edit3.Text(), "400");
+    // The groups of units from the unit's row: the unit with its expenses.
+    driver_.Click(f->BackBtn);
+    ASSERT_EQ(f->Level, 12);
+    ASSERT_TRUE(f->BtZvGr.Enabled());
+    driver_.Click(f->BtZvGr);
+    ASSERT_EQ(f->Level, 25) << driver_.Messages().back().Text;
+    EXPECT_EQ(f->LSpr.Caption(), "РАЗХОДИ ПО ГРУПА ЗВЕНА");
+    EXPECT_EQ(f->Flag & 64, 64);
+    EXPECT_EQ(f->Edit3.Text(), "400");
+    EXPECT_GT(RowOf(*f, "An2", "U1"), 0);
+    EXPECT_TRUE(f->BtZv.Enabled());
+    EXPECT_FALSE(f->BtMat.Enabled());
+    driver_.Click(f->BackBtn);
+    ASSERT_EQ(f->Level, 12);
+    driver_.Click(f->BtMat);
     // Back to the units' report, the row it was left on.
     EXPECT_TRUE(f->BackBtn.Enabled());
     driver_.Click(f->BackBtn);
