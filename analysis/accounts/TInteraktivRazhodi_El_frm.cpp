@@ -431,7 +431,6 @@ bool TInteraktivRazhodi_El_frm::ShowLevel() {
     Obrgrd.SetDataSet(VsCDS.get());
     VsCDS->First();
     UpdateSums();
-    RefreshRowDetails();
     return true;
 }
 
@@ -551,6 +550,8 @@ void TInteraktivRazhodi_El_frm::Descend(const std::function<void()>& enter) {
         St = left;
         OldAnNivo = oldAnNivo;
         buttons_ = buttonsBefore;
+    } else {
+        RefreshRowDetails();
     }
     UpdateLevelButtons();
 }

@@ -83,6 +83,24 @@ TEST_P(ExpenseWindow, TheAccountFilterReadsTheDefaultAccount) {
     EXPECT_FALSE(f->BtZv.Enabled());
 }
 
+// "Звена" right after the period, before any row is taken: the units alone.
+TEST_P(ExpenseWindow, TheUnitsAloneAtTheStart) {
+    IssueMaterials();
+    auto f = ui::MakeForm<TInteraktivRazhodi_El_frm>();
+    f->Show();
+    f->FL_Smetki.SetText("611");
+    f->Bdate.SetText("01.03.2024");
+    f->EDate.SetText("31.03.2024");
+    f->BdateExit();
+    ASSERT_EQ(f->Level, 12);
+    EXPECT_EQ(f->AnNivoStr, "/////");
+    driver_.Click(f->BtZv);
+    ASSERT_EQ(f->Level, 12);
+    EXPECT_EQ(f->AnNivo, 2);
+    EXPECT_EQ(f->Flag, 4);
+    EXPECT_EQ(f->Edit3.Text(), "450");
+}
+
 TEST_P(ExpenseWindow, UnitsThenTheMaterialsOfAUnit) {
     IssueMaterials();
     auto f = Open("611");
