@@ -1,6 +1,7 @@
 // The account analyses' windows under their feature targets.
 #include "analysis/accounts/AnalysisAccountsFeatures.h"
 
+#include "analysis/accounts/TInteraktivRazhodi_El_frm.h"
 #include "analysis/accounts/TInteraktivSpr_frm.h"
 #include "features/FeatureForms.h"
 
@@ -10,6 +11,16 @@ void RegisterAnalysisAccountsFeatures() {
     features::RegisterFeatureForm(
         "TInteraktivSpr_frm", [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
             auto& f = features::CreateFeatureForm<TInteraktivSpr_frm>(owner);
+            if (owner != nullptr)
+                f.SetFormStyle(ui::FormStyle::MDIChild);
+            f.SetCaption(call.Caption);
+            f.Level = 1;
+            return f;
+        });
+    features::RegisterFeatureForm(
+        "TInteraktivRazhodi_El_frm",
+        [](ui::Component* owner, features::FeatureCall& call) -> ui::Form& {
+            auto& f = features::CreateFeatureForm<TInteraktivRazhodi_El_frm>(owner);
             if (owner != nullptr)
                 f.SetFormStyle(ui::FormStyle::MDIChild);
             f.SetCaption(call.Caption);

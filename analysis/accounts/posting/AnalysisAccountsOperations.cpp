@@ -121,10 +121,12 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
          {&BData, &EData, &SelSm, &SelMSm, &KorSm, &AnNivoStr, &KorAnNivoStr, &God, &Mes,
           &NED_Filtyr, &NED_Spisyk, &SNed, &Potr_Text, &ISession})
         CheckLength(*text);
-    if (!KnownTurnoverLevel(Level))
+    // The expenses by group of units: the units keep no groups, so the level is the analytic
+    // report of the levels chosen with the units added.
+    if (!KnownTurnoverLevel(Level) && Level != 25)
         throw core::Error("Непознато ниво на справката: " + std::to_string(Level));
     TurnoverSelection s;
-    s.Level = Level;
+    s.Level = Level == 25 ? 12 : Level;
     s.Flag = Flag & 63;
     // The analytic levels as bits with the two options, or at level 13 a depth.
     if (AnNivo < 0 || AnNivo > (Level == 13 ? 5 : 127))
@@ -162,6 +164,9 @@ bool Fill_InterSpr(const server::CallContext& ctx, server::FirmSession& firm,
     s.Sar2 = SSar2;
     if (Potr_Fil)
         s.Users = ParseNumberList(Potr_Text, "Невалиден филтър потребител: ");
+    // Only the expenses window asks for days and the analytic report under its user filter box:
+    // they show the turnovers of the users, without balances.
+    s.TurnoversOnly = Potr_Fil && (s.Level == 2 || s.Level == 12);
     s.HideStorno = !core::Trim(ISession).empty();
     // The material group chosen for level 18 travels in the document-type mode, which the
     // levels of the issued materials do not read.

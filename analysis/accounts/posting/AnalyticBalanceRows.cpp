@@ -168,6 +168,9 @@ private:
     // turnover before the period, inclusive for the period).
     void AddPostings(const std::string& from, const std::string& to, bool beforePeriod) {
         TurnoverLevelQuery q = ComposeLevelQuery(s_);
+        // The user filter keeps to the period's turnovers; the balances stay whole.
+        if (!beforePeriod)
+            UsersOf(s_, q);
         q.Where(std::string("DataSch >= ? AND DataSch ") + (beforePeriod ? "< ?" : "<= ?"),
                 {data::Value(from), data::Value(to)});
         const std::string key = layout_.KeyColumns();

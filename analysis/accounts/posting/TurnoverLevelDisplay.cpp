@@ -94,7 +94,7 @@ LevelDisplaySql AccountList(const TurnoverSelection& s) {
 // Level 2 (by dates) and 14 (by months).
 LevelDisplaySql ByPeriod(const TurnoverSelection& s, const std::vector<int>& an) {
     LevelDisplaySql d;
-    const bool balances = (s.Flag & (kFlagLedger | kFlagChrono)) == 0;
+    const bool balances = (s.Flag & (kFlagLedger | kFlagChrono)) == 0 && !s.TurnoversOnly;
     const bool months = s.Level == 14;
     const bool qty = months ? s.Quantities : s.Quantities && s.Flag > 1;
     const std::string key = months ? ", Godina, Mesec" : ", DataSch";
@@ -336,7 +336,13 @@ LevelDisplaySql Analytic(const TurnoverSelection& s, const std::vector<int>& an)
                " AS NevRAn" + i + ", ImeAn" + i;
         order += (k ? ", An" : "An") + i;
     }
-    sql += AnalyticSums(s.VidSm, s.Quantities, !several);
+    if (!s.TurnoversOnly)
+        sql += AnalyticSums(s.VidSm, s.Quantities, !several);
+    else if (s.Quantities)
+        sql += ", ROUND(SUM(KolDt), {Q}) AS SumDtK, ROUND(SUM(SumDt), {A}) AS SumDt, "
+               "ROUND(SUM(KolKt), {Q}) AS SumKtK, ROUND(SUM(SumKt), {A}) AS SumKt";
+    else
+        sql += ", ROUND(SUM(SumDt), {A}) AS SumDt, ROUND(SUM(SumKt), {A}) AS SumKt";
     if (s.Flag & kFlagDates)
         sql += ", DataSch";
     sql += several ? " FROM obr WHERE NOT (Smetka IS NULL)"

@@ -96,15 +96,6 @@ void Month(const TurnoverSelection& s, TurnoverLevelQuery& q) {
         q.Where("Godina = ? AND Mesec = ?", {data::Value(s.God), data::Value(s.Mes)});
 }
 
-void UsersOf(const TurnoverSelection& s, TurnoverLevelQuery& q) {
-    if (s.Users.empty())
-        return;
-    std::vector<data::Value> values;
-    for (int u : s.Users)
-        values.emplace_back(u);
-    q.Where("SPOT IN (" + Marks(values.size()) + ")", values);
-}
-
 // The kinds of accounts chosen (MS_Vid, the off-balance choice); an account the chart lacks
 // counts as a balance account, so that no posting drops out.
 void Kinds(const TurnoverSelection& s, TurnoverLevelQuery& q) {
@@ -162,6 +153,15 @@ void Grouped(TurnoverLevelQuery& q, const std::string& key) {
 
 } // namespace
 
+void UsersOf(const TurnoverSelection& s, TurnoverLevelQuery& q) {
+    if (s.Users.empty())
+        return;
+    std::vector<data::Value> values;
+    for (int u : s.Users)
+        values.emplace_back(u);
+    q.Where("SPOT IN (" + Marks(values.size()) + ")", values);
+}
+
 void TurnoverLevelQuery::Where(const std::string& condition,
                                const std::vector<data::Value>& values) {
     where_ += " AND " + condition;
@@ -205,6 +205,7 @@ TurnoverLevelQuery ComposeLevelQuery(const TurnoverSelection& s) {
         Period(s, q);
         Accounts(s, q, {"Smetka"});
         Path(s, q, 0);
+        UsersOf(s, q);
         Grouped(q, "DataSch, Smetka" + PathColumns(s, kFlagLedger | kFlagAnalytic | kFlagChrono));
         break;
     case 3:

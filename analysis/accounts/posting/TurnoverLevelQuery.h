@@ -38,5 +38,7 @@ private:
 // chronological register (11) and the months (14); the level's conditions only at 12 and 13.
 // Throws core::Error for a level without lines (20, 21).
 TurnoverLevelQuery ComposeLevelQuery(const TurnoverSelection& s);
+// The lines of the users of the selection's user filter (nothing when it has none).
+void UsersOf(const TurnoverSelection& s, TurnoverLevelQuery& q);
 
 } // namespace analysis

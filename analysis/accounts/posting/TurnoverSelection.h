@@ -32,6 +32,7 @@ struct TurnoverSelection {
     std::vector<int> NedList;                     // the document-type filter of levels 3 and 5
     bool NedOut = false;                          // exclude the listed types
     std::vector<int> Users;                       // the user filter (empty: none)
+    bool TurnoversOnly = false;                   // levels 2 and 12 under the user filter box
     bool HideStorno = false;                      // reversed documents left out (levels 3, 5)
     bool Quantities = false;                      // the account is kept in quantities too
     std::vector<int> AccountKinds{0, 1};          // MS_Vid of the accounts of levels 1, 20, 21
