@@ -8,7 +8,10 @@
 #include "contracts/landlease/LandLeaseCards.h"
 #include "contracts/landlease/LandLeaseSettings.h"
 #include "contracts/landlease/LeaseContractList.h"
+#include "contracts/landlease/TAGDogovor.h"
 #include "contracts/landlease/TKartAGDg.h"
+#include "contracts/posting/LeaseContractPosting.h"
+#include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 
@@ -22,6 +25,8 @@ void RegisterContractFeatures() {
     features::RegisterFeatureWindow<TAgroNAstrFrm>("TAgroNAstrFrm");
     features::RegisterFeatureWindow<TRentaPrc>("TRentaPrc");
     features::RegisterFeatureWindow<TKartAGDg>("TKartAGDg");
+    features::RegisterFeatureMdiWindow<TAGDogovor>("TAGDogovor");
+    documents::RegisterDocumentKind({.Ned = kLeaseContractNed, .Name = "договор за аренда"});
     features::RegisterFeatureProcedure("ReportLandLeaseContracts",
                                        [](features::FeatureCall&) { ReportLeaseContracts(); });
     features::RegisterFeatureWindow<TOwners>("TOwners");

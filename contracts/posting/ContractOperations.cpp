@@ -3,9 +3,11 @@
 
 #include "contracts/posting/DueServiceContracts.h"
 #include "contracts/posting/LandLeaseTables.h"
+#include "contracts/posting/LeaseContractPosting.h"
 #include "contracts/posting/OrderCorrections.h"
 #include "contracts/posting/ServiceContractInvoice.h"
 #include "contracts/posting/ServiceContractStore.h"
+#include "ledger/posting/PostingBuilders.h"
 
 namespace contracts {
 
@@ -16,6 +18,7 @@ void RegisterContractOperations(server::TServerMethods1Registry& registry,
     RegisterServiceContractInvoice(registry);
     RegisterOrderCorrections(registry);
     RegisterLandLeaseOperations(registry);
+    ledger::RegisterDocumentType(LeaseContractType());
     RegisterLandLeaseTableWrites(writes);
 }
 
