@@ -35,7 +35,7 @@ constexpr const char* kCaption = ui::kProgramCaption;
 constexpr int kReopenMessage = 2015;
 
 void Say(const std::string& text) {
-    ui::ShowMessageDialog(text, ui::mtInformation, kCaption, {ui::mbOK});
+    ui::ShowPlainMessage(text);
 }
 
 // The first row of a bound statement over the firm's cards; nullptr when there is none.
@@ -57,10 +57,15 @@ double Number(data::MemTable& row, const char* field) {
     return f.IsNull() ? 0.0 : f.AsFloat();
 }
 
-// "dd.mm.yyyy" of a stored ISO date.
-std::string ShownDate(const std::string& iso) {
-    const auto d = core::FromIso(iso);
-    return d ? core::FormatDateTime("dd.mm.yyyy", *d) : std::string();
+// "dd.mm.yyyy" of a stored date, whether the rows carry it as a date or as ISO text.
+std::string ShownDate(data::MemTable& row, const char* field) {
+    const data::Field& f = row.FieldByName(field);
+    if (f.IsNull())
+        return std::string();
+    if (f.DataType() == data::FieldType::Date || f.DataType() == data::FieldType::DateTime)
+        return core::FormatDateTime("dd.mm.yyyy", f.AsDateTime());
+    const auto d = core::FromIso(core::Trim(f.AsString()));
+    return d ? core::FormatDateTime("dd.mm.yyyy", *d) : core::Trim(f.AsString());
 }
 
 double Rounded(double v, int decimals) {
@@ -203,9 +208,9 @@ void TFillMasFrm::Edit3Exit() {
 }
 
 void TFillMasFrm::Edit4Exit() {
-    const auto r = FirstRow("SELECT Name FROM DBKart.Naslednici WHERE Owner = :o AND Num = :n",
-                            {{"o", data::Value(owner_)},
-                             {"n", data::Value(core::Trim(Edit4.Text()))}});
+    const auto r =
+        FirstRow("SELECT Name FROM DBKart.Naslednici WHERE Owner = :o AND Num = :n",
+                 {{"o", data::Value(owner_)}, {"n", data::Value(core::Trim(Edit4.Text()))}});
     NslNAme.SetCaption(r ? FieldText(*r, "Name") : std::string());
 }
 
@@ -215,8 +220,8 @@ void TFillMasFrm::Button1Click() {
         return;
     for (const HeirShare& s : shares_)
         if (s.Heir == heir) {
-            ui::ShowMessageDialog("Има данни за този наследник", ui::mtInformation,
-                                  kCaption, {ui::mbOK});
+            ui::ShowMessageDialog("Има данни за този наследник", ui::mtInformation, kCaption,
+                                  {ui::mbOK});
             return;
         }
     std::string typed;
@@ -316,18 +321,16 @@ TAGDogovor::TAGDogovor(ui::Component* owner) : ui::Form(owner, "TAGDogovor") {
     TMPTb.AddFieldDef("DK", data::FieldType::Float);
     TMPTb.CreateDataSet();
     GRD.SetDataSet(&TMPTb);
-    GRD.SetColumns({{.FieldName = "Podg", .Title = "№ Договор", .Width = 8, .ReadOnly = true},
-                    {.FieldName = "Ob", .Title = "№ Община", .Width = 8, .ReadOnly = true},
-                    {.FieldName = "Mest", .Title = "№ Масив", .Width = 8, .ReadOnly = true},
-                    {.FieldName = "MesTxt", .Title = "Име на масива", .Width = 16, .ReadOnly = true},
-                    {.FieldName = "MAsiv", .Title = "№ Местност", .Width = 8, .ReadOnly = true},
-                    {.FieldName = "MasivTxt",
-                     .Title = "Име на местността",
-                     .Width = 16,
-                     .ReadOnly = true},
-                    {.FieldName = "Plosht", .Title = "№ Зем. площ", .Width = 8, .ReadOnly = true},
-                    {.FieldName = "Rn", .Title = "Наследник", .Width = 14, .ReadOnly = true},
-                    {.FieldName = "Renta", .Title = "Рента", .Width = 10}});
+    GRD.SetColumns(
+        {{.FieldName = "Podg", .Title = "№ Договор", .Width = 8, .ReadOnly = true},
+         {.FieldName = "Ob", .Title = "№ Община", .Width = 8, .ReadOnly = true},
+         {.FieldName = "Mest", .Title = "№ Масив", .Width = 8, .ReadOnly = true},
+         {.FieldName = "MesTxt", .Title = "Име на масива", .Width = 16, .ReadOnly = true},
+         {.FieldName = "MAsiv", .Title = "№ Местност", .Width = 8, .ReadOnly = true},
+         {.FieldName = "MasivTxt", .Title = "Име на местността", .Width = 16, .ReadOnly = true},
+         {.FieldName = "Plosht", .Title = "№ Зем. площ", .Width = 8, .ReadOnly = true},
+         {.FieldName = "Rn", .Title = "Наследник", .Width = 14, .ReadOnly = true},
+         {.FieldName = "Renta", .Title = "Рента", .Width = 10}});
 
     ui::RowLayout rows(*this);
     rows.Place(lbDgID, "Договор №", DgID, 10, 0);
@@ -375,9 +378,9 @@ void TAGDogovor::DgIDChange() {
         return;
     }
     Own.SetText(FieldText(*dog, "Owner"));
-    dogDate_ = ShownDate(FieldText(*dog, "Data"));
-    dogB_ = ShownDate(FieldText(*dog, "DogB"));
-    dogE_ = ShownDate(FieldText(*dog, "DogE"));
+    dogDate_ = ShownDate(*dog, "Data");
+    dogB_ = ShownDate(*dog, "DogB");
+    dogE_ = ShownDate(*dog, "DogE");
     vnoska_ = FieldText(*dog, "Vnoska");
     Data.SetText(dogDate_);
     const auto own = FirstRow("SELECT Ime, Adres, EGN FROM DBKart.Owners WHERE Num = :o",
@@ -423,8 +426,8 @@ bool TAGDogovor::AddPlot(const TFillMasFrm::Plot& plot, const std::string& rn) {
 }
 
 void TAGDogovor::PLBtnClick() {
-    const auto own = FirstRow("SELECT Num FROM DBKart.Owners WHERE Num = :o",
-                              {{"o", data::Value(Own.Text())}});
+    const auto own =
+        FirstRow("SELECT Num FROM DBKart.Owners WHERE Num = :o", {{"o", data::Value(Own.Text())}});
     if (!own) {
         Say("Не е намерен собственикът по този договор");
         return;
@@ -445,8 +448,8 @@ void TAGDogovor::PLBtnClick() {
 void TAGDogovor::BitBtn1Click() {
     if (TMPTb.IsEmpty())
         return;
-    if (ui::ShowMessageDialog("Текущата полщ ще бъде изтрита?", ui::mtConfirmation,
-                              kCaption, {ui::mbYes, ui::mbNo}) == ui::mrYes)
+    if (ui::ShowMessageDialog("Текущата полщ ще бъде изтрита?", ui::mtConfirmation, kCaption,
+                              {ui::mbYes, ui::mbNo}) == ui::mrYes)
         TMPTb.Delete();
 }
 

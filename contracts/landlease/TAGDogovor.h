@@ -19,8 +19,8 @@ class TFillMasFrm : public ui::Form {
 public:
     TFillMasFrm(ui::Component* owner, int ownerNo, bool heirs);
 
-    ui::GroupBox ObGroup{this, "ObGroup"}, AreaGroup{this, "AreaGroup"},
-        MasGroup{this, "MasGroup"}, PlotGroup{this, "PlotGroup"}, HeirGroup{this, "HeirGroup"};
+    ui::GroupBox ObGroup{this, "ObGroup"}, AreaGroup{this, "AreaGroup"}, MasGroup{this, "MasGroup"},
+        PlotGroup{this, "PlotGroup"}, HeirGroup{this, "HeirGroup"};
     ui::Label lbEdit2{this, "lbEdit2", &ObGroup}, ObName{this, "ObName", &ObGroup};
     ui::Edit Edit2{this, "Edit2", &ObGroup};
     ui::Label lbEdit1{this, "lbEdit1", &AreaGroup}, AreaName{this, "AreaName", &AreaGroup};

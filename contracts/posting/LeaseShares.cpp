@@ -20,8 +20,9 @@ std::vector<HeirShare> ParseShareList(const std::string& list) {
             continue;
         HeirShare s;
         s.Heir = core::Trim(entry.substr(0, colon));
-        const auto percent = core::TryStrToFloat(
-            core::StringReplace(core::Trim(entry.substr(colon + 1)), ",", "."), core::DotFormatSettings());
+        const auto percent =
+            core::TryStrToFloat(core::StringReplace(core::Trim(entry.substr(colon + 1)), ",", "."),
+                                core::DotFormatSettings());
         if (s.Heir.empty() || !percent)
             continue;
         s.Percent = *percent;

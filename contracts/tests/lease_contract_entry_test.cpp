@@ -1,0 +1,209 @@
+// The lease contract entry on both roads: a contract of owner 12 with one plot, its rows by the
+// distribution of the rent and its postings on the land-lease accounts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/ClientSession.h"
+#include "contracts/landlease/TAGDogovor.h"
+#include "contracts/posting/LeaseShares.h"
+#include "platform/core/DateTime.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/InputBox.h"
+#include "testing/AfterSaveAnswers.h"
+#include "testing/FirmModes.h"
+
+namespace contracts {
+namespace lease_contract_entry_test {
+
+class LeaseContractEntry : public testkit::FirmModes {
+protected:
+    void Prepare(testkit::TestServer& s) override {
+        s.FirmExec(
+            "INSERT INTO DBKart.Owners (Num, Ime, EGN, Adres) VALUES "
+            "(12, 'Иван Петров', '7501020018', 'Пловдив');"
+            "INSERT INTO DBKart.Naslednici (Owner, Num, EGN, Name, Procent) VALUES "
+            "(12, '1', '', 'Мария', 40), (12, '2', '', 'Петър', 30), (12, '3', '', 'Георги', 30);"
+            "INSERT INTO DBKart.ob6tini (num, name) VALUES (3, 'Марица');"
+            "INSERT INTO DBKart.Areas (ObN, Akod, Area) VALUES (3, '5', 'Север');"
+            "INSERT INTO DBKart.agromas (ObNum, Area, MasNum, MasName, Plo6t, Renta) VALUES "
+            "(3, '5', '2', 'Старите лозя', 10, 40);"
+            "INSERT INTO DBKart.agroareas (ObNum, Area, MasNum, Num, Name, Plo6t) VALUES "
+            "(3, '5', '2', '4', 'Нива', 3), (3, '5', '2', '6', 'Ливада', 1);"
+            "INSERT INTO DBKart.ARVnoski (Kod, Name) VALUES (1, 'Пари');"
+            "INSERT INTO DBKart.AgroDogovori (DogN, Data, Owner, DogB, DogE, Vnoska) VALUES "
+            "(77, '2024-01-10', 12, '2024-01-10', '2029-01-09', 1);"
+            "INSERT INTO DBSys.AgroNastr (kod, Smetka) VALUES (1, '411'), (2, '401'), (3, '501');");
+    }
+
+    void SetUp() override {
+        FirmModes::SetUp();
+        auto& s = common::CurrentSession();
+        s.WorkPeriodStart = core::EncodeDate(2024, 1, 1);
+        s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
+        s.QuantityDecimals = 3;
+        s.AmountDecimals = 2;
+    }
+
+    auto OpenContract77() {
+        auto w = ui::MakeForm<TAGDogovor>();
+        w->Show();
+        driver_.SetText(w->DgID, "77");
+        driver_.Focus(w->DataSch);
+        driver_.SetText(w->DataSch, "15.03.2024");
+        driver_.Focus(w->NaslBr);
+        return w;
+    }
+
+    // The dialog answered with the plot, and with the heirs' group on, the heirs' percentages.
+    void AnswerPlot(const std::string& plot, std::vector<std::pair<std::string, std::string>> heirs) {
+        driver_.OnModal("TFillMasFrm", [this, plot, heirs](ui::Form& f) {
+            auto& d = static_cast<TFillMasFrm&>(f);
+            driver_.SetText(d.Edit2, "3");
+            driver_.SetText(d.Edit1, "5");
+            driver_.SetText(d.edFind, "2");
+            driver_.SetText(d.Edit3, plot);
+            for (const auto& [heir, percent] : heirs) {
+                driver_.SetText(d.Edit4, heir);
+                driver_.OnModal("TInputForm", [this, percent](ui::Form& box) {
+                    driver_.SetText(static_cast<ui::TInputForm&>(box).Value, percent);
+                    driver_.PressButton("OKBtn")(box);
+                });
+                driver_.Click(d.Button1);
+            }
+            driver_.Click(d.OkBtn);
+        });
+    }
+
+    std::string Rows() {
+        return Value("SELECT group_concat(An2 || ' ' || KolKt || ' ' || SumKt, '; ') FROM (SELECT "
+                     "* FROM DbSysD.S_MST_D WHERE NED = 5656 AND Smetka = '401' ORDER BY An2)")
+            .AsString();
+    }
+};
+
+TEST_P(LeaseContractEntry, TheContractBringsItsOwnerAndHeirs) {
+    auto w = OpenContract77();
+    EXPECT_EQ(w->Own.Text(), "12");
+    EXPECT_EQ(w->OWNAme.Text(), "Иван Петров");
+    EXPECT_EQ(w->EGN.Text(), "7501020018");
+    EXPECT_EQ(w->Data.Text(), "10.01.2024");
+    EXPECT_EQ(w->NaslBr.Text(), "3");
+    EXPECT_TRUE(w->Prc.Checked());
+    driver_.Click(w->BitBtn3);
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни за запис");
+    driver_.SetText(w->DgID, "78");
+    driver_.Focus(w->DataSch);
+    EXPECT_EQ(driver_.LastMessage(), "Не е намерен договор с такъв номер");
+}
+
+TEST_P(LeaseContractEntry, EqualPartsPostTheAreaAndTheRentOnTheThreeAccounts) {
+    auto w = OpenContract77();
+    AnswerPlot("4", {});
+    driver_.Click(w->PLBtn);
+    ASSERT_EQ(w->TMPTb.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(w->TMPTb.FieldByName("Renta").AsFloat(), 120);
+    EXPECT_EQ(w->TMPTb.FieldByName("Rn").AsString(), "");
+    // The same plot twice is refused.
+    AnswerPlot("4", {});
+    driver_.Click(w->PLBtn);
+    EXPECT_EQ(driver_.LastMessage(), "Дублиране на кода!");
+    EXPECT_EQ(w->TMPTb.RecordCount(), 1);
+
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(w->BitBtn3);
+    EXPECT_EQ(Rows(), "12 3.0 120.0");
+    EXPECT_EQ(Value("SELECT group_concat(Smetka || '/' || An1 || '/' || An2 || '/' || An3 || '/' "
+                    "|| An4 || '/' || An5 || ' ' || KolDt || ' ' || SumDt || ' ' || KorSm, '; ') "
+                    "FROM (SELECT * FROM DbSysD.S_MST_D WHERE NED = 5656 AND Smetka = '411')")
+                  .AsString(),
+              "411/77/12/3-5/2/4 3.0 0.0 501");
+}
+
+TEST_P(LeaseContractEntry, SharesByPlotAddUpToThePlot) {
+    struct Case {
+        std::string Plot;
+        std::vector<std::pair<std::string, std::string>> Heirs;
+        std::string Rows;
+    };
+    const std::vector<Case> cases = {
+        {"4",
+         {{"1", "50"}, {"2", "25"}, {"3", "25"}},
+         "12-1 1.5 60.0; 12-2 0.75 30.0; 12-3 0.75 30.0"},
+        {"6",
+         {{"1", "33.333"}, {"2", "33,333"}, {"3", "33.334"}},
+         "12-1 0.333 13.33; 12-2 0.333 13.33; 12-3 0.334 13.34"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Plot);
+        Exec("DELETE FROM DbSysD.S_MST_D WHERE NED = 5656");
+        auto w = OpenContract77();
+        driver_.Click(w->PoNsl);
+        AnswerPlot(c.Plot, c.Heirs);
+        driver_.Click(w->PLBtn);
+        ASSERT_EQ(w->TMPTb.RecordCount(), 1);
+        testkit::AnswerAfterSave(driver_);
+        driver_.Click(w->BitBtn3);
+        EXPECT_EQ(Rows(), c.Rows);
+    }
+}
+
+TEST_P(LeaseContractEntry, TheHeirsPercentagesMustMakeAHundred) {
+    auto w = OpenContract77();
+    driver_.Click(w->PoNsl);
+    driver_.OnModal("TFillMasFrm", [this](ui::Form& f) {
+        auto& d = static_cast<TFillMasFrm&>(f);
+        driver_.SetText(d.Edit4, "1");
+        driver_.OnModal("TInputForm", [this](ui::Form& box) {
+            driver_.SetText(static_cast<ui::TInputForm&>(box).Value, "60");
+            driver_.PressButton("OKBtn")(box);
+        });
+        driver_.Click(d.Button1);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(d.Button1);
+        EXPECT_EQ(driver_.LastMessage(), "Има данни за този наследник");
+        driver_.SetText(d.Edit4, "2");
+        driver_.OnModal("TInputForm", [this](ui::Form& box) {
+            driver_.SetText(static_cast<ui::TInputForm&>(box).Value, "50");
+            driver_.PressButton("OKBtn")(box);
+        });
+        driver_.Click(d.Button1);
+        EXPECT_EQ(driver_.LastMessage(), "Сборът от процентите е > 100 % ???");
+        driver_.OnModal("TInputForm", [this](ui::Form& box) {
+            driver_.SetText(static_cast<ui::TInputForm&>(box).Value, "abc");
+            driver_.PressButton("OKBtn")(box);
+        });
+        driver_.Click(d.Button1);
+        EXPECT_EQ(driver_.LastMessage(), "Невалиден формат!!!");
+        driver_.SetText(d.Edit2, "3");
+        driver_.SetText(d.Edit1, "5");
+        driver_.SetText(d.edFind, "2");
+        driver_.SetText(d.Edit3, "4");
+        driver_.Click(d.OkBtn);
+        EXPECT_EQ(driver_.LastMessage(), "Сборът от процентите трябва да е =100 % !!!");
+        EXPECT_EQ(d.Share.Text(), "1:60");
+        driver_.SetText(d.Edit4, "1");
+        driver_.Click(d.Button2);
+        EXPECT_EQ(d.Share.Text(), "");
+        EXPECT_EQ(d.Proc, 0);
+        driver_.Click(d.CancelBtn);
+    });
+    driver_.Click(w->PLBtn);
+    EXPECT_TRUE(w->TMPTb.IsEmpty());
+}
+
+PELVA_BOTH_MODES(LeaseContractEntry);
+
+TEST(LeaseShares, TheLargestRemainderKeepsTheTotal) {
+    EXPECT_EQ(SplitByLargestRemainder(100, {1, 1, 1}, 2), (std::vector<double>{33.34, 33.33, 33.33}));
+    EXPECT_EQ(SplitByLargestRemainder(1, {33.333, 33.333, 33.334}, 3),
+              (std::vector<double>{0.333, 0.333, 0.334}));
+    EXPECT_EQ(SplitByLargestRemainder(10, {}, 2), std::vector<double>{});
+    EXPECT_EQ(SplitByLargestRemainder(10, {0, 0}, 2), (std::vector<double>{0, 0}));
+    EXPECT_EQ(ParseShareList("1:60,2:40").size(), 2u);
+    EXPECT_EQ(FormatShareList(ParseShareList("1:60,2:40,x")), "1:60,2:40");
+}
+
+} // namespace lease_contract_entry_test
+} // namespace contracts
