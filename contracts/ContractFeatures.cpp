@@ -10,6 +10,7 @@
 #include "contracts/landlease/LeaseContractList.h"
 #include "contracts/landlease/TAGDogovor.h"
 #include "contracts/landlease/TKartAGDg.h"
+#include "contracts/landlease/UsedAreasReport.h"
 #include "contracts/posting/LeaseContractPosting.h"
 #include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
@@ -29,6 +30,12 @@ void RegisterContractFeatures() {
     documents::RegisterDocumentKind({.Ned = kLeaseContractNed, .Name = "договор за аренда"});
     features::RegisterFeatureProcedure("ReportLandLeaseContracts",
                                        [](features::FeatureCall&) { ReportLeaseContracts(); });
+    // The used areas: the menu caption, then 0 per massif or 1 per locality.
+    features::RegisterFeatureProcedure("ReportLandByMunicipality", [](features::FeatureCall& c) {
+        const std::string caption = c.Args.empty() ? c.Caption : c.Args[0].AsString();
+        const bool byLocality = c.Args.size() > 1 && c.Args[1].AsString() == "1";
+        ReportUsedAreasByMassif(caption, byLocality);
+    });
     features::RegisterFeatureWindow<TOwners>("TOwners");
     features::RegisterFeatureWindow<TNasledniciFRM>("TNasledniciFRM");
     features::RegisterFeatureWindow<TOb6tiniKart>("TOb6tiniKart");

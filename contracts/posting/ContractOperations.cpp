@@ -2,6 +2,7 @@
 #include "contracts/posting/ContractOperations.h"
 
 #include "contracts/posting/DueServiceContracts.h"
+#include "contracts/posting/LandLeaseAreas.h"
 #include "contracts/posting/LandLeaseTables.h"
 #include "contracts/posting/LeaseContractPosting.h"
 #include "contracts/posting/OrderCorrections.h"
@@ -19,6 +20,7 @@ void RegisterContractOperations(server::TServerMethods1Registry& registry,
     RegisterOrderCorrections(registry);
     RegisterLandLeaseOperations(registry);
     ledger::RegisterDocumentType(LeaseContractType());
+    RegisterLandLeaseAreaOperations(registry);
     RegisterLandLeaseTableWrites(writes);
 }
 

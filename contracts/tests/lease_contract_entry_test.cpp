@@ -5,14 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "common/CatalogLookup.h"
+#include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "contracts/landlease/TAGDogovor.h"
+#include "contracts/landlease/UsedAreasReport.h"
 #include "contracts/posting/LeaseShares.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputBox.h"
+#include "reporting/TPreview_form.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
+#include "testing/PostingLines.h"
+#include "testing/PreviewPages.h"
 
 namespace contracts {
 namespace lease_contract_entry_test {
@@ -44,7 +50,13 @@ protected:
         s.WorkPeriodEnd = core::EncodeDate(2024, 12, 31);
         s.QuantityDecimals = 3;
         s.AmountDecimals = 2;
+        common::SetCatalogLookup(&lookup_);
     }
+    void TearDown() override {
+        common::SetCatalogLookup(nullptr);
+        FirmModes::TearDown();
+    }
+    common::CatalogLookupImpl lookup_; // as the program installs it
 
     auto OpenContract77() {
         auto w = ui::MakeForm<TAGDogovor>();
@@ -57,7 +69,8 @@ protected:
     }
 
     // The dialog answered with the plot, and with the heirs' group on, the heirs' percentages.
-    void AnswerPlot(const std::string& plot, std::vector<std::pair<std::string, std::string>> heirs) {
+    void AnswerPlot(const std::string& plot,
+                    std::vector<std::pair<std::string, std::string>> heirs) {
         driver_.OnModal("TFillMasFrm", [this, plot, heirs](ui::Form& f) {
             auto& d = static_cast<TFillMasFrm&>(f);
             driver_.SetText(d.Edit2, "3");
@@ -193,10 +206,67 @@ TEST_P(LeaseContractEntry, TheHeirsPercentagesMustMakeAHundred) {
     EXPECT_TRUE(w->TMPTb.IsEmpty());
 }
 
+TEST_P(LeaseContractEntry, UsedAreasAddTheEntryBothArraysAndTheOpeningQuantity) {
+    auto w = OpenContract77();
+    AnswerPlot("4", {});
+    driver_.Click(w->PLBtn);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(w->BitBtn3);
+    // Two equal postings of 1 in the archive and the daily array count twice.
+    auto firm = Server().OpenFirm();
+    for (const bool archive : {true, false})
+        testkit::AddPostingLine(firm->Db(), {.Account = "411",
+                                             .An1 = "78",
+                                             .An2 = "12",
+                                             .An3 = "3-5",
+                                             .An4 = "2",
+                                             .An5 = "6",
+                                             .Day = "2024-04-01",
+                                             .QtyDebit = 1,
+                                             .Archive = archive});
+    Exec("INSERT INTO DbSysA.S_AMK_A (Godina, Smetka, An1, An2, An3, An4, An5, DtNach) VALUES "
+         "(2024, '411', '70', '12', '3-5', '2', '9', 0.5);"
+         "INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, An3, An4, An5, Godina, Mesec, \"No\", "
+         "NED, SAR1, SAR2, SARN, NStat, KolDt) VALUES ('411', '1', '1', '4-5', '2', '1', 2024, 4, "
+         "900, 888, 900, 900, 1, 1, 7);");
+    const auto rows = ReadUsedAreas(2024, "3", "");
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldByName("Code").AsString(), "5");
+    EXPECT_EQ(rows->FieldByName("Name").AsString(), "Север");
+    EXPECT_DOUBLE_EQ(rows->FieldByName("Kol").AsFloat(), 5.5);
+    const auto localities = ReadUsedAreas(2024, "3", "5");
+    ASSERT_EQ(localities->RecordCount(), 1);
+    EXPECT_EQ(localities->FieldByName("Name").AsString(), "Старите лозя");
+    EXPECT_EQ(localities->FieldByName("GroupText").AsString(), "Масив № 5 - Север");
+    EXPECT_EQ(ReadUsedAreas(2023, "3", "")->RecordCount(), 0);
+
+    // Through the questions and the preview.
+    reporting::InstallPreviewWindow();
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2024");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    testkit::PreviewPages pages;
+    std::string caption;
+    testkit::CatchPreviewPages(driver_, pages, &caption);
+    ReportUsedAreasByMassif("Ползвани площи по масиви", false);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(caption, "Справка по масиви");
+    EXPECT_EQ(testkit::PrintedRows(pages, {"ColText1", "ColText2", "ColText3"}),
+              (std::vector<std::string>{"5|Север|5.50"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "Total"), std::vector<std::string>{"Обща площ  5.50"});
+}
+
 PELVA_BOTH_MODES(LeaseContractEntry);
 
 TEST(LeaseShares, TheLargestRemainderKeepsTheTotal) {
-    EXPECT_EQ(SplitByLargestRemainder(100, {1, 1, 1}, 2), (std::vector<double>{33.34, 33.33, 33.33}));
+    EXPECT_EQ(SplitByLargestRemainder(100, {1, 1, 1}, 2),
+              (std::vector<double>{33.34, 33.33, 33.33}));
     EXPECT_EQ(SplitByLargestRemainder(1, {33.333, 33.333, 33.334}, 3),
               (std::vector<double>{0.333, 0.333, 0.334}));
     EXPECT_EQ(SplitByLargestRemainder(10, {}, 2), std::vector<double>{});
