@@ -8,6 +8,7 @@
 #include "contracts/landlease/LandLeaseCards.h"
 #include "contracts/landlease/LandLeaseSettings.h"
 #include "contracts/landlease/LeaseContractList.h"
+#include "contracts/landlease/RentObligationsReport.h"
 #include "contracts/landlease/TAGDogovor.h"
 #include "contracts/landlease/TKartAGDg.h"
 #include "contracts/landlease/UsedAreasReport.h"
@@ -35,6 +36,14 @@ void RegisterContractFeatures() {
         const std::string caption = c.Args.empty() ? c.Caption : c.Args[0].AsString();
         const bool byLocality = c.Args.size() > 1 && c.Args[1].AsString() == "1";
         ReportUsedAreasByMassif(caption, byLocality);
+    });
+    // The rent obligations: the menu caption, the detailed flag and the file flag.
+    features::RegisterFeatureProcedure("ReportOwnersByMunicipality", [](features::FeatureCall& c) {
+        const std::string caption = c.Args.empty() ? c.Caption : c.Args[0].AsString();
+        const auto flag = [&](std::size_t i) {
+            return c.Args.size() > i && c.Args[i].AsString() == "1";
+        };
+        ReportRentObligations(caption, flag(1), flag(2));
     });
     features::RegisterFeatureWindow<TOwners>("TOwners");
     features::RegisterFeatureWindow<TNasledniciFRM>("TNasledniciFRM");

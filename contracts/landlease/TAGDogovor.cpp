@@ -31,15 +31,15 @@ namespace {
 
 namespace lr = lease_rows;
 
-constexpr const char* kCaption = ui::kProgramCaption;
-constexpr int kReopenMessage = 2015;
+constexpr const char* kLeaseCaption = ui::kProgramCaption;
+constexpr int kLeaseReopenMessage = 2015;
 
-void Say(const std::string& text) {
+void LeaseSay(const std::string& text) {
     ui::ShowPlainMessage(text);
 }
 
 // The first row of a bound statement over the firm's cards; nullptr when there is none.
-std::unique_ptr<data::MemTable> FirstRow(const std::string& sql, const common::SqlValues& values) {
+std::unique_ptr<data::MemTable> LeaseRow(const std::string& sql, const common::SqlValues& values) {
     std::unique_ptr<data::MemTable> rows;
     if (!common::ServerSqlTable(sql, values, 1, rows) || !rows || rows->IsEmpty())
         return nullptr;
@@ -47,18 +47,18 @@ std::unique_ptr<data::MemTable> FirstRow(const std::string& sql, const common::S
     return rows;
 }
 
-std::string FieldText(data::MemTable& row, const char* field) {
+std::string LeaseField(data::MemTable& row, const char* field) {
     const data::Field& f = row.FieldByName(field);
     return f.IsNull() ? std::string() : core::Trim(f.AsString());
 }
 
-double Number(data::MemTable& row, const char* field) {
+double LeaseNumber(data::MemTable& row, const char* field) {
     const data::Field& f = row.FieldByName(field);
     return f.IsNull() ? 0.0 : f.AsFloat();
 }
 
 // "dd.mm.yyyy" of a stored date, whether the rows carry it as a date or as ISO text.
-std::string ShownDate(data::MemTable& row, const char* field) {
+std::string LeaseDate(data::MemTable& row, const char* field) {
     const data::Field& f = row.FieldByName(field);
     if (f.IsNull())
         return std::string();
@@ -68,15 +68,15 @@ std::string ShownDate(data::MemTable& row, const char* field) {
     return d ? core::FormatDateTime("dd.mm.yyyy", *d) : core::Trim(f.AsString());
 }
 
-double Rounded(double v, int decimals) {
+double LeaseRounded(double v, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::round(v * scale) / scale;
 }
 
-int QuantityDecimals() {
+int LeaseQuantityDecimals() {
     return common::CurrentSession().QuantityDecimals;
 }
-int AmountDecimals() {
+int LeaseAmountDecimals() {
     return common::CurrentSession().AmountDecimals;
 }
 
@@ -161,57 +161,57 @@ TFillMasFrm::TFillMasFrm(ui::Component* owner, int ownerNo, bool heirs)
 }
 
 void TFillMasFrm::Edit2Exit() {
-    const auto r = FirstRow("SELECT Name FROM DBKart.Ob6tini WHERE Num = :n",
+    const auto r = LeaseRow("SELECT Name FROM DBKart.Ob6tini WHERE Num = :n",
                             {{"n", data::Value(core::Trim(Edit2.Text()))}});
-    ObName.SetCaption(r ? FieldText(*r, "Name") : std::string());
+    ObName.SetCaption(r ? LeaseField(*r, "Name") : std::string());
 }
 
 void TFillMasFrm::Edit1Exit() {
-    const auto r = FirstRow("SELECT Area FROM DBKart.Areas WHERE ObN = :o AND Akod = :a",
+    const auto r = LeaseRow("SELECT Area FROM DBKart.Areas WHERE ObN = :o AND Akod = :a",
                             {{"o", data::Value(core::Trim(Edit2.Text()))},
                              {"a", data::Value(core::Trim(Edit1.Text()))}});
-    AreaName.SetCaption(r ? FieldText(*r, "Area") : std::string());
+    AreaName.SetCaption(r ? LeaseField(*r, "Area") : std::string());
 }
 
 void TFillMasFrm::edFindExit() {
-    const auto r = FirstRow("SELECT MasName, Ident, Use, Plo6t, Renta FROM DBKart.agromas WHERE "
+    const auto r = LeaseRow("SELECT MasName, Ident, Use, Plo6t, Renta FROM DBKart.agromas WHERE "
                             "ObNum = :o AND Area = :a AND MasNum = :m",
                             {{"o", data::Value(core::Trim(Edit2.Text()))},
                              {"a", data::Value(core::Trim(Edit1.Text()))},
                              {"m", data::Value(core::Trim(edFind.Text()))}});
-    MasName.SetCaption(r ? FieldText(*r, "MasName") : std::string());
-    Ident.SetCaption(r ? FieldText(*r, "Ident") : std::string());
-    Use.SetCaption(r ? FieldText(*r, "Use") : std::string());
-    MasPlo6t.SetCaption(r ? core::DotFloatToStr(Number(*r, "Plo6t")) : std::string());
-    Renta.SetCaption(r ? core::DotFloatToStr(Number(*r, "Renta")) : std::string());
+    MasName.SetCaption(r ? LeaseField(*r, "MasName") : std::string());
+    Ident.SetCaption(r ? LeaseField(*r, "Ident") : std::string());
+    Use.SetCaption(r ? LeaseField(*r, "Use") : std::string());
+    MasPlo6t.SetCaption(r ? core::DotFloatToStr(LeaseNumber(*r, "Plo6t")) : std::string());
+    Renta.SetCaption(r ? core::DotFloatToStr(LeaseNumber(*r, "Renta")) : std::string());
     Calc();
 }
 
 void TFillMasFrm::Calc() {
-    const auto r = FirstRow("SELECT COALESCE(SUM(Plo6t), 0) AS PL FROM DBKart.agroareas WHERE "
+    const auto r = LeaseRow("SELECT COALESCE(SUM(Plo6t), 0) AS PL FROM DBKart.agroareas WHERE "
                             "ObNum = :o AND Area = :a AND MasNum = :m",
                             {{"o", data::Value(core::Trim(Edit2.Text()))},
                              {"a", data::Value(core::Trim(Edit1.Text()))},
                              {"m", data::Value(core::Trim(edFind.Text()))}});
-    Entered.SetCaption(r ? core::DotFloatToStr(Number(*r, "PL")) : std::string("0"));
+    Entered.SetCaption(r ? core::DotFloatToStr(LeaseNumber(*r, "PL")) : std::string("0"));
 }
 
 void TFillMasFrm::Edit3Exit() {
-    const auto r = FirstRow("SELECT Name, Plo6t FROM DBKart.agroareas WHERE ObNum = :o AND "
+    const auto r = LeaseRow("SELECT Name, Plo6t FROM DBKart.agroareas WHERE ObNum = :o AND "
                             "Area = :a AND MasNum = :m AND Num = :p",
                             {{"o", data::Value(core::Trim(Edit2.Text()))},
                              {"a", data::Value(core::Trim(Edit1.Text()))},
                              {"m", data::Value(core::Trim(edFind.Text()))},
                              {"p", data::Value(core::Trim(Edit3.Text()))}});
-    PlotName.SetCaption(r ? FieldText(*r, "Name") : std::string());
-    KV.SetCaption(r ? core::DotFloatToStr(Number(*r, "Plo6t")) : std::string());
+    PlotName.SetCaption(r ? LeaseField(*r, "Name") : std::string());
+    KV.SetCaption(r ? core::DotFloatToStr(LeaseNumber(*r, "Plo6t")) : std::string());
 }
 
 void TFillMasFrm::Edit4Exit() {
     const auto r =
-        FirstRow("SELECT Name FROM DBKart.Naslednici WHERE Owner = :o AND Num = :n",
+        LeaseRow("SELECT Name FROM DBKart.Naslednici WHERE Owner = :o AND Num = :n",
                  {{"o", data::Value(owner_)}, {"n", data::Value(core::Trim(Edit4.Text()))}});
-    NslNAme.SetCaption(r ? FieldText(*r, "Name") : std::string());
+    NslNAme.SetCaption(r ? LeaseField(*r, "Name") : std::string());
 }
 
 void TFillMasFrm::Button1Click() {
@@ -220,7 +220,7 @@ void TFillMasFrm::Button1Click() {
         return;
     for (const HeirShare& s : shares_)
         if (s.Heir == heir) {
-            ui::ShowMessageDialog("Има данни за този наследник", ui::mtInformation, kCaption,
+            ui::ShowMessageDialog("Има данни за този наследник", ui::mtInformation, kLeaseCaption,
                                   {ui::mbOK});
             return;
         }
@@ -230,11 +230,11 @@ void TFillMasFrm::Button1Click() {
     const auto percent = core::TryStrToFloat(core::StringReplace(core::Trim(typed), ",", "."),
                                              core::DotFormatSettings());
     if (!percent) {
-        Say("Невалиден формат!!!");
+        LeaseSay("Невалиден формат!!!");
         return;
     }
     if (Proc != 0 && *percent + Proc > 100) {
-        Say("Сборът от процентите е > 100 % ???");
+        LeaseSay("Сборът от процентите е > 100 % ???");
         return;
     }
     Proc += *percent;
@@ -257,7 +257,7 @@ void TFillMasFrm::Button2Click() {
 
 void TFillMasFrm::OkBtnClick() {
     const auto r =
-        FirstRow("SELECT p.Plo6t AS Plo6t, COALESCE(m.Renta, 0) AS Renta, m.MasName AS MasName, "
+        LeaseRow("SELECT p.Plo6t AS Plo6t, COALESCE(m.Renta, 0) AS Renta, m.MasName AS MasName, "
                  "a.Area AS AreaName FROM DBKart.agroareas p JOIN DBKart.agromas m ON m.ObNum = "
                  "p.ObNum AND m.Area = p.Area AND m.MasNum = p.MasNum JOIN DBKart.Areas a ON "
                  "a.ObN = p.ObNum AND a.Akod = p.Area WHERE p.ObNum = :o AND p.Area = :a AND "
@@ -267,22 +267,22 @@ void TFillMasFrm::OkBtnClick() {
                   {"m", data::Value(core::Trim(edFind.Text()))},
                   {"p", data::Value(core::Trim(Edit3.Text()))}});
     if (!r) {
-        Say("Липсва в картотеката!");
+        LeaseSay("Липсва в картотеката!");
         return;
     }
     if (heirs_ && std::fabs(Proc - 100) > 1e-9) {
-        Say("Сборът от процентите трябва да е =100 % !!!");
+        LeaseSay("Сборът от процентите трябва да е =100 % !!!");
         return;
     }
     Plot p;
     p.Ob = core::Trim(Edit2.Text());
     p.Mest = core::Trim(Edit1.Text());
-    p.MesTxt = FieldText(*r, "AreaName");
+    p.MesTxt = LeaseField(*r, "AreaName");
     p.MAsiv = core::Trim(edFind.Text());
-    p.MasivTxt = FieldText(*r, "MasName");
+    p.MasivTxt = LeaseField(*r, "MasName");
     p.Plosht = core::Trim(Edit3.Text());
-    p.Area = Number(*r, "Plo6t");
-    p.Rate = Number(*r, "Renta");
+    p.Area = LeaseNumber(*r, "Plo6t");
+    p.Rate = LeaseNumber(*r, "Renta");
     plot_ = p;
     SetModalResult(ui::mrOk);
 }
@@ -370,27 +370,27 @@ void TAGDogovor::DgIDChange() {
     const std::string number = core::Trim(DgID.Text());
     if (number.empty())
         return;
-    const auto dog = FirstRow("SELECT Data, Owner, DogB, DogE, Vnoska FROM DBKart.AgroDogovori "
+    const auto dog = LeaseRow("SELECT Data, Owner, DogB, DogE, Vnoska FROM DBKart.AgroDogovori "
                               "WHERE DogN = :n",
                               {{"n", data::Value(number)}});
     if (!dog) {
-        Say("Не е намерен договор с такъв номер");
+        LeaseSay("Не е намерен договор с такъв номер");
         return;
     }
-    Own.SetText(FieldText(*dog, "Owner"));
-    dogDate_ = ShownDate(*dog, "Data");
-    dogB_ = ShownDate(*dog, "DogB");
-    dogE_ = ShownDate(*dog, "DogE");
-    vnoska_ = FieldText(*dog, "Vnoska");
+    Own.SetText(LeaseField(*dog, "Owner"));
+    dogDate_ = LeaseDate(*dog, "Data");
+    dogB_ = LeaseDate(*dog, "DogB");
+    dogE_ = LeaseDate(*dog, "DogE");
+    vnoska_ = LeaseField(*dog, "Vnoska");
     Data.SetText(dogDate_);
-    const auto own = FirstRow("SELECT Ime, Adres, EGN FROM DBKart.Owners WHERE Num = :o",
+    const auto own = LeaseRow("SELECT Ime, Adres, EGN FROM DBKart.Owners WHERE Num = :o",
                               {{"o", data::Value(Own.Text())}});
-    OWNAme.SetText(own ? FieldText(*own, "Ime") : std::string());
-    OwAdres.SetText(own ? FieldText(*own, "Adres") : std::string());
-    EGN.SetText(own ? FieldText(*own, "EGN") : std::string());
-    const auto heirs = FirstRow("SELECT COUNT(Num) AS Br FROM DBKart.Naslednici WHERE Owner = :o",
+    OWNAme.SetText(own ? LeaseField(*own, "Ime") : std::string());
+    OwAdres.SetText(own ? LeaseField(*own, "Adres") : std::string());
+    EGN.SetText(own ? LeaseField(*own, "EGN") : std::string());
+    const auto heirs = LeaseRow("SELECT COUNT(Num) AS Br FROM DBKart.Naslednici WHERE Owner = :o",
                                 {{"o", data::Value(Own.Text())}});
-    NaslBr.SetText(heirs ? FieldText(*heirs, "Br") : std::string("0"));
+    NaslBr.SetText(heirs ? LeaseField(*heirs, "Br") : std::string("0"));
 }
 
 void TAGDogovor::OwnChange() {
@@ -398,7 +398,7 @@ void TAGDogovor::OwnChange() {
     const int dash = core::Pos("-", text);
     if (dash == 0)
         return;
-    Say("Системен символ");
+    LeaseSay("Системен символ");
     Own.SetText(core::Delete(text, dash, 1));
 }
 
@@ -416,20 +416,20 @@ void TAGDogovor::DataSchExit() {
 
 bool TAGDogovor::AddPlot(const TFillMasFrm::Plot& plot, const std::string& rn) {
     if (TMPTb.Locate("Ob;Mest;MAsiv;Plosht", {plot.Ob, plot.Mest, plot.MAsiv, plot.Plosht})) {
-        Say("Дублиране на кода!");
+        LeaseSay("Дублиране на кода!");
         return false;
     }
     TMPTb.AppendRecord({core::Trim(DgID.Text()), Own.Text(), plot.Ob, plot.Mest, plot.MesTxt,
                         plot.MAsiv, plot.MasivTxt, plot.Plosht, rn,
-                        Rounded(plot.Rate * plot.Area, AmountDecimals()), plot.Area});
+                        LeaseRounded(plot.Rate * plot.Area, LeaseAmountDecimals()), plot.Area});
     return true;
 }
 
 void TAGDogovor::PLBtnClick() {
     const auto own =
-        FirstRow("SELECT Num FROM DBKart.Owners WHERE Num = :o", {{"o", data::Value(Own.Text())}});
+        LeaseRow("SELECT Num FROM DBKart.Owners WHERE Num = :o", {{"o", data::Value(Own.Text())}});
     if (!own) {
-        Say("Не е намерен собственикът по този договор");
+        LeaseSay("Не е намерен собственикът по този договор");
         return;
     }
     const bool heirs = PoNsl.Checked();
@@ -448,7 +448,7 @@ void TAGDogovor::PLBtnClick() {
 void TAGDogovor::BitBtn1Click() {
     if (TMPTb.IsEmpty())
         return;
-    if (ui::ShowMessageDialog("Текущата полщ ще бъде изтрита?", ui::mtConfirmation, kCaption,
+    if (ui::ShowMessageDialog("Текущата полщ ще бъде изтрита?", ui::mtConfirmation, kLeaseCaption,
                               {ui::mbYes, ui::mbNo}) == ui::mrYes)
         TMPTb.Delete();
 }
@@ -470,14 +470,14 @@ void TAGDogovor::BitBtn3Click() {
         .SetText(kLeaseContractText);
     records->AppendRecord({1, head.TipRec(), head.Sud()});
     if (TMPTb.IsEmpty()) {
-        Say("Няма  данни за запис");
+        LeaseSay("Няма  данни за запис");
         return;
     }
-    const auto settings = FirstRow("SELECT (SELECT Smetka FROM DBSys.AgroNastr WHERE kod = 1) AS "
+    const auto settings = LeaseRow("SELECT (SELECT Smetka FROM DBSys.AgroNastr WHERE kod = 1) AS "
                                    "S1, (SELECT Smetka FROM DBSys.AgroNastr WHERE kod = 2) AS S2",
                                    {});
-    const std::string account1 = settings ? FieldText(*settings, "S1") : std::string();
-    const std::string account2 = settings ? FieldText(*settings, "S2") : std::string();
+    const std::string account1 = settings ? LeaseField(*settings, "S1") : std::string();
+    const std::string account2 = settings ? LeaseField(*settings, "S2") : std::string();
     const std::string owner = Own.Text();
     std::int64_t no = 2;
     const auto add = [&](const std::string& rn, double area, const std::string& recipient,
@@ -517,14 +517,14 @@ void TAGDogovor::BitBtn3Click() {
         for (const HeirShare& s : shares)
             weights.push_back(s.Percent);
         // The parts add up to the plot's area and rent exactly.
-        const auto areas = SplitByLargestRemainder(area, weights, QuantityDecimals());
-        const auto rents = SplitByLargestRemainder(rent, weights, AmountDecimals());
+        const auto areas = SplitByLargestRemainder(area, weights, LeaseQuantityDecimals());
+        const auto rents = SplitByLargestRemainder(rent, weights, LeaseAmountDecimals());
         for (std::size_t i = 0; i < shares.size(); ++i)
             add(rn, areas[i], owner + "-" + shares[i].Heir, rents[i]);
     }
     const auto date = ledger::ParseDocumentDate(core::Trim(DataSch.Text()));
     documents::SaveDocumentAndReopen(*this, records, *stream, date.value_or(core::DateTime()),
-                                     kReopenMessage, kLeaseContractMenu2);
+                                     kLeaseReopenMessage, kLeaseContractMenu2);
 }
 
 void TAGDogovor::StornoBtnClick() {

@@ -18,31 +18,31 @@ namespace contracts {
 
 namespace {
 
-constexpr const char* kTitle = "Плзвани площи по масиви";
-constexpr const char* kWindowCaption = "Справка по масиви";
+constexpr const char* kAreasTitle = "Плзвани площи по масиви";
+constexpr const char* kAreasWindowCaption = "Справка по масиви";
 
-std::string Quantity(double v) {
+std::string AreaQuantity(double v) {
     const std::string& mask = common::CurrentSession().QuantityMask;
     return core::FormatFloat(mask.empty() ? "0.00" : mask, v);
 }
 
-std::string FieldText(data::DataSet& ds, const char* field) {
+std::string AreaText(data::DataSet& ds, const char* field) {
     const data::Field& f = ds.FieldByName(field);
     return f.IsNull() ? std::string() : core::Trim(f.AsString());
 }
 
 // The name of a card row; "" when there is none.
-std::string CardName(const std::string& sql, const common::SqlValues& values) {
+std::string AreaCardName(const std::string& sql, const common::SqlValues& values) {
     std::unique_ptr<data::MemTable> rows;
     if (!common::ServerSqlTable(sql, values, 1, rows) || !rows || rows->IsEmpty())
         return {};
     rows->First();
-    return FieldText(*rows, "Name");
+    return AreaText(*rows, "Name");
 }
 
-struct SummaryWindow {
-    explicit SummaryWindow(const std::string& title) { reporting::ReportInfoOpen(title); }
-    ~SummaryWindow() { reporting::ReportInfoClose(); }
+struct AreaSummaryWindow {
+    explicit AreaSummaryWindow(const std::string& title) { reporting::ReportInfoOpen(title); }
+    ~AreaSummaryWindow() { reporting::ReportInfoClose(); }
 };
 
 } // namespace
@@ -52,7 +52,7 @@ TSprAgroMas_Frm::TSprAgroMas_Frm(ui::Component* owner, bool byLocality)
     R833.Page.PageOrientation = report::Orientation::Portrait;
     Rows.Name = "Rows";
     R833.SetDataSet(&Rows);
-    trade::PlaceReportTitle(*this, 10, Title, kTitle, SprCap);
+    trade::PlaceReportTitle(*this, 10, Title, kAreasTitle, SprCap);
     cells_ = trade::PlaceColumns(
         *this, ColumnHeader, Detail,
         {{byLocality ? "Местност №" : "Масив №", 70},
@@ -72,18 +72,18 @@ TSprAgroMas_Frm::TSprAgroMas_Frm(ui::Component* owner, bool byLocality)
     Summary.SetHeight(20);
     Total.SetBounds(4, 2, width - 8, 16);
     Group.BeforePrint = [this](report::QRBand&, bool&) {
-        GroupText.SetCaption(FieldText(Rows, "GroupText"));
+        GroupText.SetCaption(AreaText(Rows, "GroupText"));
         groupSum_ = 0;
     };
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
         const double kol = Rows.FieldByName("Kol").AsFloat();
         groupSum_ += kol;
-        cells_[0]->SetCaption(FieldText(Rows, "Code"));
-        cells_[1]->SetCaption(FieldText(Rows, "Name"));
-        cells_[2]->SetCaption(Quantity(kol));
+        cells_[0]->SetCaption(AreaText(Rows, "Code"));
+        cells_[1]->SetCaption(AreaText(Rows, "Name"));
+        cells_[2]->SetCaption(AreaQuantity(kol));
     };
     GroupFooter.BeforePrint = [this](report::QRBand&, bool&) {
-        GroupTotal.SetCaption("Общo полвана площ от масива  " + Quantity(groupSum_));
+        GroupTotal.SetCaption("Общo полвана площ от масива  " + AreaQuantity(groupSum_));
     };
     Summary.BeforePrint = [this](report::QRBand&, bool&) {
         double sum = 0;
@@ -91,9 +91,9 @@ TSprAgroMas_Frm::TSprAgroMas_Frm(ui::Component* owner, bool byLocality)
         for (Rows.First(); !Rows.Eof(); Rows.Next())
             sum += Rows.FieldByName("Kol").AsFloat();
         Rows.GotoBookmark(mark);
-        Total.SetCaption("Обща площ  " + Quantity(sum));
+        Total.SetCaption("Обща площ  " + AreaQuantity(sum));
     };
-    R833.OnPreview = [](report::Report& r) { reporting::ShowPreviewModal(r, kWindowCaption); };
+    R833.OnPreview = [](report::Report& r) { reporting::ShowPreviewModal(r, kAreasWindowCaption); };
 }
 
 std::unique_ptr<data::MemTable> ReadUsedAreas(int year, const std::string& municipality,
@@ -111,24 +111,23 @@ std::unique_ptr<data::MemTable> ReadUsedAreas(int year, const std::string& munic
         return out;
     const bool byLocality = !core::Trim(massif).empty();
     for (rows->First(); !rows->Eof(); rows->Next()) {
-        const std::string an3 = FieldText(*rows, "An3");
+        const std::string an3 = AreaText(*rows, "An3");
         const int dash = core::Pos("-", an3);
         const std::string ob = dash > 0 ? core::Trim(core::Copy(an3, 1, dash - 1)) : an3;
         const std::string code = dash > 0 ? core::Trim(core::CopyFrom(an3, dash + 1)) : an3;
         const std::string massifName =
-            CardName("SELECT Area AS Name FROM DBKart.Areas WHERE ObN = :o AND Akod = :a",
-                     {{"o", data::Value(ob)}, {"a", data::Value(code)}});
+            AreaCardName("SELECT Area AS Name FROM DBKart.Areas WHERE ObN = :o AND Akod = :a",
+                         {{"o", data::Value(ob)}, {"a", data::Value(code)}});
         const double kol = rows->FieldByName("Kol").AsFloat();
         if (!byLocality) {
             out->AppendRecord({code, massifName, an3, std::string(), kol});
             continue;
         }
-        const std::string locality = FieldText(*rows, "An4");
-        const std::string name =
-            CardName("SELECT MasName AS Name FROM DBKart.agromas WHERE ObNum = :o AND Area = :a "
-                     "AND MasNum = :m",
-                     {{"o", data::Value(ob)}, {"a", data::Value(code)},
-                      {"m", data::Value(locality)}});
+        const std::string locality = AreaText(*rows, "An4");
+        const std::string name = AreaCardName(
+            "SELECT MasName AS Name FROM DBKart.agromas WHERE ObNum = :o AND Area = :a "
+            "AND MasNum = :m",
+            {{"o", data::Value(ob)}, {"a", data::Value(code)}, {"m", data::Value(locality)}});
         const std::string heading =
             "Масив № " + (massifName.empty() ? code : code + " - " + massifName);
         out->AppendRecord({locality, name, an3, heading, kol});
@@ -141,7 +140,7 @@ void ReportUsedAreasByMassif(const std::string& caption, bool byLocality) {
     int year = 0;
     std::string municipality, massif;
     {
-        SummaryWindow summary(caption);
+        AreaSummaryWindow summary(caption);
         if (!reporting::AskYear(year))
             return;
         reporting::ReportInfoAdd("Година", std::to_string(year));
@@ -150,8 +149,8 @@ void ReportUsedAreasByMassif(const std::string& caption, bool byLocality) {
             return;
         reporting::ReportInfoAdd("Община", municipality);
         if (byLocality) {
-            if (!reporting::AskCatalogCodeEx(massif, "Масив", "DBKart", "Areas", "Akod", "Area",
-                                             "", "Номер@Наименование ", "", 0, 0, 0))
+            if (!reporting::AskCatalogCodeEx(massif, "Масив", "DBKart", "Areas", "Akod", "Area", "",
+                                             "Номер@Наименование ", "", 0, 0, 0))
                 return;
             reporting::ReportInfoAdd("Масив", massif);
         }
@@ -160,8 +159,8 @@ void ReportUsedAreasByMassif(const std::string& caption, bool byLocality) {
     }
     const auto rows = ReadUsedAreas(year, municipality, byLocality ? massif : std::string());
     ui::Owned<TSprAgroMas_Frm> layout(new TSprAgroMas_Frm(nullptr, byLocality));
-    const std::string name = CardName("SELECT name AS Name FROM DBKart.ob6tini WHERE num = :n",
-                                      {{"n", data::Value(municipality)}});
+    const std::string name = AreaCardName("SELECT name AS Name FROM DBKart.ob6tini WHERE num = :n",
+                                          {{"n", data::Value(municipality)}});
     layout->SprCap.SetCaption("За " + std::to_string(year) + " година - " + name +
                               (byLocality ? " (по местности)" : ""));
     layout->Rows.CopyDataSet(*rows, true);

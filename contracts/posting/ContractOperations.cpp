@@ -6,6 +6,7 @@
 #include "contracts/posting/LandLeaseTables.h"
 #include "contracts/posting/LeaseContractPosting.h"
 #include "contracts/posting/OrderCorrections.h"
+#include "contracts/posting/RentObligations.h"
 #include "contracts/posting/ServiceContractInvoice.h"
 #include "contracts/posting/ServiceContractStore.h"
 #include "ledger/posting/PostingBuilders.h"
@@ -21,6 +22,7 @@ void RegisterContractOperations(server::TServerMethods1Registry& registry,
     RegisterLandLeaseOperations(registry);
     ledger::RegisterDocumentType(LeaseContractType());
     RegisterLandLeaseAreaOperations(registry);
+    RegisterRentObligationOperations(registry);
     RegisterLandLeaseTableWrites(writes);
 }
 

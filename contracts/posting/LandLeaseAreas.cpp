@@ -33,8 +33,9 @@ void PrepareUsedAreas(data::Query& q, data::Session& db, int year, const std::st
                       const std::string& massif) {
     const bool byLocality = !core::Trim(massif).empty();
     // Every posting counts: the two arrays and the opening quantities are added, never merged.
-    const std::string where = " WHERE Godina = :y AND Smetka = :s AND " +
-                              std::string(byLocality ? "An3 = :m" : "substr(An3, 1, length(:m)) = :m");
+    const std::string where =
+        " WHERE Godina = :y AND Smetka = :s AND " +
+        std::string(byLocality ? "An3 = :m" : "substr(An3, 1, length(:m)) = :m");
     const std::string an4 = byLocality ? "An4" : "''";
     const std::string part = "SELECT An3, " + an4 + " AS An4, ";
     q.SetSQL("SELECT An3, An4, SUM(Kol) AS Kol FROM (" + part + "KolDt AS Kol FROM DBSysA.S_MST_A" +
@@ -44,8 +45,7 @@ void PrepareUsedAreas(data::Query& q, data::Session& db, int year, const std::st
     q.ParamByName("y") = data::Value(year);
     q.ParamByName("s") = data::Value(LandLeaseAccount(db, 1));
     const std::string ob = core::Trim(municipality);
-    q.ParamByName("m") =
-        data::Value(byLocality ? ob + "-" + core::Trim(massif) : ob + "-");
+    q.ParamByName("m") = data::Value(byLocality ? ob + "-" + core::Trim(massif) : ob + "-");
 }
 
 void RegisterLandLeaseAreaOperations(server::TServerMethods1Registry& registry) {

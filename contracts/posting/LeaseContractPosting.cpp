@@ -21,7 +21,7 @@ namespace lr = lease_rows;
 
 namespace {
 
-constexpr const char* kBadAccountingDate = "Некоректна счетоводна дата!";
+constexpr const char* kLeaseBadAccountingDate = "Некоректна счетоводна дата!";
 
 // contract, recipient, municipality-massif, locality, plot.
 ledger::AccountPath PlotPath(const std::string& account, const lr::PlotRow& row) {
@@ -39,7 +39,7 @@ ledger::BuiltDocument BuildLeaseContract(data::Session& db,
         throw ledger::DocumentError(kOwnerWithDash);
     const auto date = ledger::ParseDocumentDate(core::Trim(head.DataSch()));
     if (!date)
-        throw ledger::DocumentError(kBadAccountingDate);
+        throw ledger::DocumentError(kLeaseBadAccountingDate);
     ledger::BuiltDocument doc;
     doc.Head.NDoc = core::Trim(head.Contract());
     doc.Head.DataSch = core::DateOf(*date);

@@ -8,10 +8,12 @@
 #include "common/CatalogLookup.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "contracts/landlease/RentObligationsReport.h"
 #include "contracts/landlease/TAGDogovor.h"
 #include "contracts/landlease/UsedAreasReport.h"
 #include "contracts/posting/LeaseShares.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputBox.h"
 #include "reporting/TPreview_form.h"
@@ -260,6 +262,95 @@ TEST_P(LeaseContractEntry, UsedAreasAddTheEntryBothArraysAndTheOpeningQuantity) 
     EXPECT_EQ(testkit::PrintedRows(pages, {"ColText1", "ColText2", "ColText3"}),
               (std::vector<std::string>{"5|Север|5.50"}));
     EXPECT_EQ(testkit::PrintedTexts(pages, "Total"), std::vector<std::string>{"Обща площ  5.50"});
+}
+
+// "heir rent" of each row.
+std::vector<std::string> HeirRents(data::MemTable& rows) {
+    std::vector<std::string> out;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        out.push_back(rows.FieldByName("NDog").AsString() + "/" +
+                      rows.FieldByName("Nasl").AsString() + " " +
+                      core::FormatFloat("0.00", rows.FieldByName("Renta").AsFloat()));
+    return out;
+}
+
+TEST_P(LeaseContractEntry, RentObligationsShareEachBalanceAmongTheHeirs) {
+    auto w = OpenContract77();
+    AnswerPlot("4", {});
+    driver_.Click(w->PLBtn);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(w->BitBtn3);
+    RentQuery q;
+    q.Year = 2024;
+    q.Municipality = "3";
+    auto r = ReadRentObligations(q);
+    EXPECT_EQ(HeirRents(*r.Rows),
+              (std::vector<std::string>{"77/1 40.00", "77/2 40.00", "77/3 40.00"}));
+
+    // 100 in equal parts, 50 by the percentages, 30 to heir 2 alone, and the same balance in
+    // both arrays counted twice; a paid balance leaves nothing.
+    auto firm = Server().OpenFirm();
+    const auto owe = [&](const std::string& contract, const std::string& to, double rent,
+                         bool archive, double paid = 0) {
+        testkit::AddPostingLine(firm->Db(), {.Account = "401",
+                                             .An1 = contract,
+                                             .An2 = to,
+                                             .An3 = "3-5",
+                                             .An4 = "2",
+                                             .An5 = "4",
+                                             .Day = "2024-05-01",
+                                             .Debit = paid,
+                                             .Credit = rent,
+                                             .Archive = archive});
+    };
+    owe("80", "12", 100, false);
+    owe("81", "12%", 50, true);
+    owe("82", "12-2", 15, true);
+    owe("82", "12-2", 15, false);
+    owe("83", "12", 20, false, 20);
+    owe("84", "12", 20, false);
+    Exec("UPDATE DbSysD.S_MST_D SET An3 = '4-5' WHERE An1 = '84'");
+    r = ReadRentObligations(q);
+    EXPECT_EQ(HeirRents(*r.Rows),
+              (std::vector<std::string>{"77/1 40.00", "77/2 40.00", "77/3 40.00", "80/1 33.34",
+                                        "80/2 33.33", "80/3 33.33", "81/1 20.00", "81/2 15.00",
+                                        "81/3 15.00", "82/2 30.00"}));
+    q.Heir = "2";
+    q.Owner = "12";
+    EXPECT_EQ(HeirRents(*ReadRentObligations(q).Rows),
+              (std::vector<std::string>{"77/2 40.00", "80/2 33.33", "81/2 15.00", "82/2 30.00"}));
+
+    // At the localities' current rates.
+    Exec("UPDATE DBKart.agromas SET Renta = 10");
+    q = RentQuery{.Year = 2024, .Municipality = "3", .Kind = RentKind::Catalogue};
+    r = ReadRentObligations(q);
+    EXPECT_TRUE(r.Missing.empty());
+    EXPECT_EQ(HeirRents(*r.Rows).front(), "77/1 10.00");
+
+    // The summary through the questions.
+    q = RentQuery{};
+    reporting::InstallPreviewWindow();
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2024");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TUniABoxForm",
+                    [this](ui::Form& f) { driver_.Click(*f.FindControl("OkBtn")); });
+    driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    testkit::PreviewPages pages;
+    std::string caption;
+    testkit::CatchPreviewPages(driver_, pages, &caption);
+    ReportRentObligations("Задължения по аренда (обобщена)", false, false);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(caption, "Задължения  клиенти ");
+    const auto printed = testkit::PrintedRows(pages, {"ColText1", "ColText2", "ColText4"});
+    ASSERT_GE(printed.size(), 3u);
+    EXPECT_EQ(printed[0], "1|Мария|10.00");
 }
 
 PELVA_BOTH_MODES(LeaseContractEntry);
