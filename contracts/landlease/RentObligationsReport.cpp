@@ -71,8 +71,8 @@ TPoArenda::TPoArenda(ui::Component* owner, const std::string& part1, const std::
     Summary.SetHeight(20);
     Total.SetBounds(4, 2, width - 8, 16);
     Group.BeforePrint = [this](report::QRBand&, bool&) {
-        GroupText.SetCaption("Собственик № " + RentText(Rows, "Own") + " " +
-                             RentText(Rows, "Ime") + "   Договор № " + RentText(Rows, "NDog"));
+        GroupText.SetCaption("Собственик № " + RentText(Rows, "Own") + " " + RentText(Rows, "Ime") +
+                             "   Договор № " + RentText(Rows, "NDog"));
         groupDk_ = groupRenta_ = 0;
     };
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
@@ -80,16 +80,16 @@ TPoArenda::TPoArenda(ui::Component* owner, const std::string& part1, const std::
         const double renta = Rows.FieldByName("Renta").AsFloat();
         groupDk_ += dk;
         groupRenta_ += renta;
-        const std::string values[] = {RentText(Rows, "Nasl"),   RentText(Rows, "Name"),
-                                      RentQuantity(dk),              RentQuantity(renta),
-                                      RentQuantity(renta / 100 * P1), RentQuantity(renta / 100 * P2),
-                                      std::string()};
+        const std::string values[] = {
+            RentText(Rows, "Nasl"), RentText(Rows, "Name"),         RentQuantity(dk),
+            RentQuantity(renta),    RentQuantity(renta / 100 * P1), RentQuantity(renta / 100 * P2),
+            std::string()};
         for (std::size_t i = 0; i < cells_.size(); ++i)
             cells_[i]->SetCaption(values[i]);
     };
     GroupFooter.BeforePrint = [this](report::QRBand&, bool&) {
-        GroupTotal.SetCaption("Общо  " + RentQuantity(groupDk_) + "   " + RentAmount(groupRenta_) + "   " +
-                              RentQuantity(groupRenta_ / 100 * P1) + "   " +
+        GroupTotal.SetCaption("Общо  " + RentQuantity(groupDk_) + "   " + RentAmount(groupRenta_) +
+                              "   " + RentQuantity(groupRenta_ / 100 * P1) + "   " +
                               RentQuantity(groupRenta_ / 100 * P2));
     };
     Summary.BeforePrint = [this](report::QRBand&, bool&) {
@@ -163,9 +163,9 @@ void ReportRentObligations(const std::string& caption, bool detailed, bool file)
         const auto parts = core::Split(m, '|');
         ui::ShowPlainMessage("Внимание!Внимание!Внимание!Внимание!\nНе са открити данни (рента) за "
                              "\nОбщина №: " +
-                             (parts.size() > 0 ? parts[0] : "") + "\nМасив №: " +
-                             (parts.size() > 1 ? parts[1] : "") + "\nМестност №: " +
-                             (parts.size() > 2 ? parts[2] : ""));
+                             (parts.size() > 0 ? parts[0] : "") +
+                             "\nМасив №: " + (parts.size() > 1 ? parts[1] : "") +
+                             "\nМестност №: " + (parts.size() > 2 ? parts[2] : ""));
     }
     const std::vector<LandLeaseSetting> settings = ReadLandLeaseSettings();
     const auto setting = [&](int kod) -> const LandLeaseSetting* {
@@ -188,10 +188,9 @@ void ReportRentObligations(const std::string& caption, bool detailed, bool file)
         name->First();
         municipalityName = RentText(*name, "name");
     }
-    layout->GodCap.SetCaption("За община " + municipalityName + " " + std::to_string(query.Year) +
-                              "г. " +
-                              (query.Kind == RentKind::Catalogue ? "(по картотека)"
-                                                                 : "(по договори)"));
+    layout->GodCap.SetCaption(
+        "За община " + municipalityName + " " + std::to_string(query.Year) + "г. " +
+        (query.Kind == RentKind::Catalogue ? "(по картотека)" : "(по договори)"));
     layout->Rows.CopyDataSet(*rows.Rows, true);
     layout->Rows.First();
     layout->R833.Preview();

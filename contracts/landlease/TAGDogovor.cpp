@@ -322,28 +322,29 @@ TAGDogovor::TAGDogovor(ui::Component* owner) : ui::Form(owner, "TAGDogovor") {
     TMPTb.CreateDataSet();
     GRD.SetDataSet(&TMPTb);
     GRD.SetColumns(
-        {{.FieldName = "Podg", .Title = "№ Договор", .Width = 8, .ReadOnly = true},
-         {.FieldName = "Ob", .Title = "№ Община", .Width = 8, .ReadOnly = true},
-         {.FieldName = "Mest", .Title = "№ Масив", .Width = 8, .ReadOnly = true},
-         {.FieldName = "MesTxt", .Title = "Име на масива", .Width = 16, .ReadOnly = true},
-         {.FieldName = "MAsiv", .Title = "№ Местност", .Width = 8, .ReadOnly = true},
-         {.FieldName = "MasivTxt", .Title = "Име на местността", .Width = 16, .ReadOnly = true},
-         {.FieldName = "Plosht", .Title = "№ Зем. площ", .Width = 8, .ReadOnly = true},
-         {.FieldName = "Rn", .Title = "Наследник", .Width = 14, .ReadOnly = true},
-         {.FieldName = "Renta", .Title = "Рента", .Width = 10}});
+        {{.FieldName = "Podg", .Title = "№ Договор", .Width = 6, .ReadOnly = true},
+         {.FieldName = "Ob", .Title = "№ Община", .Width = 6, .ReadOnly = true},
+         {.FieldName = "Mest", .Title = "№ Масив", .Width = 6, .ReadOnly = true},
+         {.FieldName = "MesTxt", .Title = "Име на масива", .Width = 13, .ReadOnly = true},
+         {.FieldName = "MAsiv", .Title = "№ Местност", .Width = 6, .ReadOnly = true},
+         {.FieldName = "MasivTxt", .Title = "Име на местността", .Width = 13, .ReadOnly = true},
+         {.FieldName = "Plosht", .Title = "№ Зем. площ", .Width = 6, .ReadOnly = true},
+         {.FieldName = "Rn", .Title = "Наследник", .Width = 12, .ReadOnly = true},
+         {.FieldName = "Renta", .Title = "Рента", .Width = 9}});
 
     ui::RowLayout rows(*this);
+    lbOWNAme.SetCaption("Име ");
+    lbDataSch.SetCaption("Счетоводна дата");
+    lbNaslBr.SetCaption("Брой наследници");
     rows.Place(lbDgID, "Договор №", DgID, 10, 0);
-    rows.Place(lbOwn, "Собственик №", Own, 10, 1);
-    rows.Place(lbOWNAme, "Име ", OWNAme, 30, 1, 1);
+    rows.Place(lbOwn, "Собственик №", {{&Own, 8}, {&lbOWNAme}, {&OWNAme, 36}}, 1);
     rows.Place(lbEGN, "ЕГН", EGN, 12, 2);
-    rows.Place(lbOwAdres, "Адрес", OwAdres, 30, 2, 1);
-    rows.Place(lbData, "Дата на дог.", Data, 11, 3);
-    rows.Place(lbDataSch, "Счетоводна дата", DataSch, 11, 3, 1);
-    rows.Place(lbNaslBr, "Брой наследници", NaslBr, 6, 4);
+    rows.Place(lbOwAdres, "Адрес", OwAdres, 50, 3);
+    rows.Place(lbData, "Дата на дог.",
+               {{&Data, 11}, {&lbDataSch}, {&DataSch, 11}, {&lbNaslBr}, {&NaslBr, 6}}, 4);
     const int groupRows = rows.RowsFor(RentGroup.Height());
     rows.PlaceFree({{&RentGroup, ui::RowLayout::kOwnSize}}, 5, 0, groupRows);
-    rows.PlaceFree({{&GRD, 96}}, 5 + groupRows, 0, 10);
+    rows.PlaceFree({{&GRD, 66}}, 5 + groupRows, 0, 10);
     rows.PlaceButtons({&PLBtn, &BitBtn1, &StornoBtn, &BitBtn3, &BitBtn4}, 15 + groupRows);
     rows.SizeToFit(*this);
 

@@ -45,7 +45,7 @@ std::vector<RentHeir> RentHeirsOf(data::Database& d, const std::string& owner) {
 
 // One line of the result before the names: contract, owner, heir and the piece of land.
 using RentLineKey = std::tuple<std::string, std::string, std::string, std::string, std::string,
-                           std::string, std::string>;
+                               std::string, std::string>;
 struct RentAmounts {
     double DK = 0, Renta = 0;
 };
@@ -107,10 +107,10 @@ RentResult RentObligations(data::Session& db, const RentQuery& query) {
     const std::string where = " WHERE Godina <= ?1 AND Smetka = ?2 AND (?3 = '' OR "
                               "substr(An2, 1, length(?3)) = ?3)";
     const std::string part = "SELECT " + levels + ", KolDt, KolKt, SumDt, SumKt FROM ";
-    auto st = d.Prepare("SELECT " + levels +
-                        ", SUM(KolDt), SUM(KolKt), SUM(SumDt), SUM(SumKt) FROM (" + part +
-                        "DBSysA.S_MST_A" + where + " UNION ALL " + part + "DBSysD.S_MST_D" +
-                        where + ") GROUP BY " + levels);
+    auto st =
+        d.Prepare("SELECT " + levels + ", SUM(KolDt), SUM(KolKt), SUM(SumDt), SUM(SumKt) FROM (" +
+                  part + "DBSysA.S_MST_A" + where + " UNION ALL " + part + "DBSysD.S_MST_D" +
+                  where + ") GROUP BY " + levels);
     st.Bind({query.Year, LandLeaseAccount(db, 2), owner});
     std::map<RentLineKey, RentAmounts> lines;
     std::vector<RentLineKey> order;
@@ -150,8 +150,8 @@ RentResult RentObligations(data::Session& db, const RentQuery& query) {
             rents = SplitByLargestRemainder(skt - sdt, weights, query.AmountDecimals);
         }
         for (std::size_t i = 0; i < heirs.size(); ++i) {
-            const RentLineKey key{an1, to.Owner, heirs[i].Num, detailed ? ob : "",
-                              detailed ? massif : "", an4, an5};
+            const RentLineKey key{
+                an1, to.Owner, heirs[i].Num, detailed ? ob : "", detailed ? massif : "", an4, an5};
             auto [it, added] = lines.try_emplace(key);
             if (added)
                 order.push_back(key);
@@ -199,8 +199,8 @@ RentResult RentObligations(data::Session& db, const RentQuery& query) {
         it->second.Renta += lines[key].Renta;
     }
     auto rows = std::make_unique<data::MemTable>();
-    for (const char* f : {"NDog", "Own", "Nasl", "ObNum", "Area", "Masiv", "Parcel", "Ime",
-                          "Name", "EGN", "Adress"})
+    for (const char* f : {"NDog", "Own", "Nasl", "ObNum", "Area", "Masiv", "Parcel", "Ime", "Name",
+                          "EGN", "Adress"})
         rows->AddFieldDef(f, data::FieldType::String, 100);
     rows->AddFieldDef("DK", data::FieldType::Float);
     rows->AddFieldDef("Renta", data::FieldType::Float);
