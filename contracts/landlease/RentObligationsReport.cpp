@@ -24,6 +24,7 @@ namespace contracts {
 namespace {
 
 constexpr const char* kSummaryTitle = "Задължения по аренда (обобщена)";
+constexpr const char* kDetailedTitle = "Задължения по аренда (подробна)";
 constexpr const char* kRentWindowCaption = "Задължения  клиенти ";
 
 std::string RentMasked(const std::string& mask, double v) {
@@ -106,6 +107,70 @@ TPoArenda::TPoArenda(ui::Component* owner, const std::string& part1, const std::
     R833.OnPreview = [](report::Report& r) { reporting::ShowPreviewModal(r, kRentWindowCaption); };
 }
 
+TPodrobnaArenda::TPodrobnaArenda(ui::Component* owner) : report::TFormR_M(owner, "PodrobnaArenda") {
+    Rows.Name = "Rows";
+    R833.SetDataSet(&Rows);
+    trade::PlaceReportTitle(*this, 10, Title, kDetailedTitle, GodCap);
+    cells_ = trade::PlaceColumns(*this, ColumnHeader, Detail,
+                                 {{"Община №", 55},
+                                  {"Местност №", 60},
+                                  {"Наименование на местността", 0},
+                                  {"Масив №", 55},
+                                  {"Наименование на масива", 0},
+                                  {"Парцел №", 55},
+                                  {"Площ", 70, true},
+                                  {"Рента", 80, true}});
+    const int width = R833.PrintableWidth();
+    Group.SetExpression("Rows.NDog");
+    Group.SetHeight(20);
+    GroupText.SetBounds(4, 2, width - 8, 16);
+    Group.SetFooterBand(&GroupFooter);
+    HeirGroup.SetExpression("Rows.Nasl");
+    HeirGroup.SetHeight(20);
+    HeirText.SetBounds(4, 2, width - 8, 16);
+    GroupFooter.SetHeight(20);
+    GroupTotal.SetBounds(4, 2, width - 8, 16);
+    Summary.SetHeight(20);
+    Total.SetBounds(4, 2, width - 8, 16);
+    Group.BeforePrint = [this](report::QRBand&, bool&) {
+        GroupText.SetCaption("Собственик " + RentText(Rows, "Ime") + "   Договор № " +
+                             RentText(Rows, "NDog"));
+        groupDk_ = groupRenta_ = 0;
+    };
+    HeirGroup.BeforePrint = [this](report::QRBand&, bool&) {
+        HeirText.SetCaption("Наследник № " + RentText(Rows, "Nasl") + "  " +
+                            RentText(Rows, "Name") + "   ЕГН " + RentText(Rows, "EGN") + "   " +
+                            RentText(Rows, "Adress"));
+    };
+    Detail.BeforePrint = [this](report::QRBand&, bool&) {
+        const double dk = Rows.FieldByName("DK").AsFloat();
+        const double renta = Rows.FieldByName("Renta").AsFloat();
+        groupDk_ += dk;
+        groupRenta_ += renta;
+        const std::string values[] = {RentText(Rows, "ObNum"),    RentText(Rows, "Area"),
+                                      RentText(Rows, "AreaName"), RentText(Rows, "Masiv"),
+                                      RentText(Rows, "MasName"),  RentText(Rows, "Parcel"),
+                                      RentQuantity(dk),           RentAmount(renta)};
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            cells_[i]->SetCaption(values[i]);
+    };
+    GroupFooter.BeforePrint = [this](report::QRBand&, bool&) {
+        GroupTotal.SetCaption("Общо за договор № " + RentText(Rows, "NDog") + "  " +
+                              RentQuantity(groupDk_) + "   " + RentAmount(groupRenta_));
+    };
+    Summary.BeforePrint = [this](report::QRBand&, bool&) {
+        double dk = 0, renta = 0;
+        const auto mark = Rows.GetBookmark();
+        for (Rows.First(); !Rows.Eof(); Rows.Next()) {
+            dk += Rows.FieldByName("DK").AsFloat();
+            renta += Rows.FieldByName("Renta").AsFloat();
+        }
+        Rows.GotoBookmark(mark);
+        Total.SetCaption("Общо  за годината  " + RentQuantity(dk) + "   " + RentAmount(renta));
+    };
+    R833.OnPreview = [](report::Report& r) { reporting::ShowPreviewModal(r, kRentWindowCaption); };
+}
+
 RentResult ReadRentObligations(RentQuery query) {
     const common::ClientSession& s = common::CurrentSession();
     RentResult r;
@@ -127,7 +192,7 @@ RentResult ReadRentObligations(RentQuery query) {
 }
 
 void ReportRentObligations(const std::string& caption, bool detailed, bool file) {
-    if (file || detailed) {
+    if (file) {
         ui::ShowPlainMessage("Функцията \"" + caption + "\" все още не е изградена.");
         return;
     }
@@ -148,7 +213,7 @@ void ReportRentObligations(const std::string& caption, bool detailed, bool file)
                                          "ime", "", "Номер@Име ", "", 0, 0, 0))
             return;
         reporting::ReportInfoAdd("Собственик", query.Owner);
-        int kind = 1;
+        int kind = 0; // the first option preset
         if (!reporting::AskTwoOptions("Вид на арендата", "По сключен договор", "По картотека",
                                       kind))
             return;
@@ -167,6 +232,23 @@ void ReportRentObligations(const std::string& caption, bool detailed, bool file)
                              "\nМасив №: " + (parts.size() > 1 ? parts[1] : "") +
                              "\nМестност №: " + (parts.size() > 2 ? parts[2] : ""));
     }
+    std::unique_ptr<data::MemTable> name;
+    std::string municipalityName;
+    if (common::ServerSqlTable("SELECT name FROM DBKart.ob6tini WHERE num = :n",
+                               {{"n", data::Value(query.Municipality)}}, 1, name) &&
+        name && !name->IsEmpty()) {
+        name->First();
+        municipalityName = RentText(*name, "name");
+    }
+    if (detailed && query.Kind == RentKind::Contract) {
+        ui::Owned<TPodrobnaArenda> layout(new TPodrobnaArenda(nullptr));
+        layout->GodCap.SetCaption("За община " + municipalityName + " " +
+                                  std::to_string(query.Year) + " г.");
+        layout->Rows.CopyDataSet(*rows.Rows, true);
+        layout->Rows.First();
+        layout->R833.Preview();
+        return;
+    }
     const std::vector<LandLeaseSetting> settings = ReadLandLeaseSettings();
     const auto setting = [&](int kod) -> const LandLeaseSetting* {
         for (const LandLeaseSetting& s : settings)
@@ -180,14 +262,6 @@ void ReportRentObligations(const std::string& caption, bool detailed, bool file)
         new TPoArenda(nullptr, s4 ? s4->Smetka : std::string(), s5 ? s5->Smetka : std::string()));
     layout->P1 = s4 && s4->Procent ? *s4->Procent : 0;
     layout->P2 = s5 && s5->Procent ? *s5->Procent : 0;
-    std::unique_ptr<data::MemTable> name;
-    std::string municipalityName;
-    if (common::ServerSqlTable("SELECT name FROM DBKart.ob6tini WHERE num = :n",
-                               {{"n", data::Value(query.Municipality)}}, 1, name) &&
-        name && !name->IsEmpty()) {
-        name->First();
-        municipalityName = RentText(*name, "name");
-    }
     layout->GodCap.SetCaption(
         "За община " + municipalityName + " " + std::to_string(query.Year) + "г. " +
         (query.Kind == RentKind::Catalogue ? "(по картотека)" : "(по договори)"));

@@ -34,6 +34,31 @@ private:
     double groupDk_ = 0, groupRenta_ = 0;
 };
 
+// "Задължения по аренда (подробна)": per contract and heir the pieces of land with their area
+// and rent.
+class TPodrobnaArenda : public report::TFormR_M {
+public:
+    explicit TPodrobnaArenda(ui::Component* owner);
+
+    data::MemTable Rows;
+    report::QRLabel Title{this, "Title", &QRBand1};
+    report::QRLabel GodCap{this, "GodCap", &QRBand1};
+    report::QRBand ColumnHeader{this, "ColumnHeader", &R833, report::BandType::ColumnHeader};
+    report::QRGroup Group{this, "Group", &R833};
+    report::QRLabel GroupText{this, "GroupText", &Group};
+    report::QRGroup HeirGroup{this, "HeirGroup", &R833};
+    report::QRLabel HeirText{this, "HeirText", &HeirGroup};
+    report::QRBand Detail{this, "Detail", &R833, report::BandType::Detail};
+    report::QRBand GroupFooter{this, "GroupFooter", &R833, report::BandType::GroupFooter};
+    report::QRLabel GroupTotal{this, "GroupTotal", &GroupFooter};
+    report::QRBand Summary{this, "Summary", &R833, report::BandType::Summary};
+    report::QRLabel Total{this, "Total", &Summary};
+
+private:
+    std::vector<report::QRLabel*> cells_;
+    double groupDk_ = 0, groupRenta_ = 0;
+};
+
 // The rows of the query with the masks' decimals of the session; Missing gets the localities
 // without a rate.
 RentResult ReadRentObligations(RentQuery query);

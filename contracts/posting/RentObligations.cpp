@@ -200,7 +200,7 @@ RentResult RentObligations(data::Session& db, const RentQuery& query) {
     }
     auto rows = std::make_unique<data::MemTable>();
     for (const char* f : {"NDog", "Own", "Nasl", "ObNum", "Area", "Masiv", "Parcel", "Ime", "Name",
-                          "EGN", "Adress"})
+                          "EGN", "Adress", "AreaName", "MasName"})
         rows->AddFieldDef(f, data::FieldType::String, 100);
     rows->AddFieldDef("DK", data::FieldType::Float);
     rows->AddFieldDef("Renta", data::FieldType::Float);
@@ -240,9 +240,22 @@ RentResult RentObligations(data::Session& db, const RentQuery& query) {
             egn = core::Trim(h.ColumnText(1));
             adr = core::Trim(h.ColumnText(2));
         }
+        const auto text = [](const data::Value& v) {
+            return v.IsNull() ? std::string() : core::Trim(v.AsString());
+        };
+        const std::string areaName =
+            rowsDetailed ? text(d.QueryValue("SELECT Area FROM DBKart.Areas WHERE CAST(ObN AS "
+                                             "TEXT) = ? AND Akod = ?",
+                                             {ob, massif}))
+                         : std::string();
+        const std::string masName =
+            rowsDetailed ? text(d.QueryValue("SELECT MasName FROM DBKart.agromas WHERE CAST(ObNum "
+                                             "AS TEXT) = ? AND Area = ? AND MasNum = ?",
+                                             {ob, massif, locality}))
+                         : std::string();
         const RentAmounts& a = shown[s.Key];
         rows->AppendRecord({an1, own, nasl, ob, massif, locality, plot, s.Ime, hn, egn, adr,
-                            RentRounded(a.DK, query.QuantityDecimals),
+                            areaName, masName, RentRounded(a.DK, query.QuantityDecimals),
                             RentRounded(a.Renta, query.AmountDecimals)});
     }
     rows->First();

@@ -350,7 +350,40 @@ TEST_P(LeaseContractEntry, RentObligationsShareEachBalanceAmongTheHeirs) {
     EXPECT_EQ(caption, "Задължения  клиенти ");
     const auto printed = testkit::PrintedRows(pages, {"ColText1", "ColText2", "ColText4"});
     ASSERT_GE(printed.size(), 3u);
-    EXPECT_EQ(printed[0], "1|Мария|10.00");
+    EXPECT_EQ(printed[0], "1|Мария|40.00");
+}
+
+TEST_P(LeaseContractEntry, TheDetailedReportListsThePiecesOfLandPerHeir) {
+    auto w = OpenContract77();
+    driver_.Click(w->PoNsl);
+    AnswerPlot("4", {{"1", "50"}, {"2", "50"}});
+    driver_.Click(w->PLBtn);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(w->BitBtn3);
+    reporting::InstallPreviewWindow();
+    driver_.OnModal("TFormGod", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("GodCB"), "2024");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Edit1"), "3");
+        driver_.Click(*f.FindControl("OkBtn"));
+    });
+    driver_.OnModal("TUniABoxForm",
+                    [this](ui::Form& f) { driver_.Click(*f.FindControl("OkBtn")); });
+    driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages, nullptr);
+    ReportRentObligations("Задължения по аренда (подробна)", true, false);
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(testkit::PrintedRows(
+                  pages, {"ColText1", "ColText2", "ColText3", "ColText5", "ColText6", "ColText8"}),
+              (std::vector<std::string>{"3|5|Север|Старите лозя|4|60.00",
+                                        "3|5|Север|Старите лозя|4|60.00"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "HeirText"),
+              (std::vector<std::string>{"Наследник № 1  Мария   ЕГН    ",
+                                        "Наследник № 2  Петър   ЕГН    "}));
 }
 
 PELVA_BOTH_MODES(LeaseContractEntry);
