@@ -8,7 +8,12 @@
 #include "contracts/landlease/LandLeaseCards.h"
 #include "contracts/landlease/LandLeaseSettings.h"
 #include "contracts/landlease/LeaseContractList.h"
+#include "contracts/landlease/RentObligationsReport.h"
+#include "contracts/landlease/TAGDogovor.h"
 #include "contracts/landlease/TKartAGDg.h"
+#include "contracts/landlease/UsedAreasReport.h"
+#include "contracts/posting/LeaseContractPosting.h"
+#include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
 
@@ -22,8 +27,24 @@ void RegisterContractFeatures() {
     features::RegisterFeatureWindow<TAgroNAstrFrm>("TAgroNAstrFrm");
     features::RegisterFeatureWindow<TRentaPrc>("TRentaPrc");
     features::RegisterFeatureWindow<TKartAGDg>("TKartAGDg");
+    features::RegisterFeatureMdiWindow<TAGDogovor>("TAGDogovor");
+    documents::RegisterDocumentKind({.Ned = kLeaseContractNed, .Name = "договор за аренда"});
     features::RegisterFeatureProcedure("ReportLandLeaseContracts",
                                        [](features::FeatureCall&) { ReportLeaseContracts(); });
+    // The used areas: the menu caption, then 0 per massif or 1 per locality.
+    features::RegisterFeatureProcedure("ReportLandByMunicipality", [](features::FeatureCall& c) {
+        const std::string caption = c.Args.empty() ? c.Caption : c.Args[0].AsString();
+        const bool byLocality = c.Args.size() > 1 && c.Args[1].AsString() == "1";
+        ReportUsedAreasByMassif(caption, byLocality);
+    });
+    // The rent obligations: the menu caption, the detailed flag and the file flag.
+    features::RegisterFeatureProcedure("ReportOwnersByMunicipality", [](features::FeatureCall& c) {
+        const std::string caption = c.Args.empty() ? c.Caption : c.Args[0].AsString();
+        const auto flag = [&](std::size_t i) {
+            return c.Args.size() > i && c.Args[i].AsString() == "1";
+        };
+        ReportRentObligations(caption, flag(1), flag(2));
+    });
     features::RegisterFeatureWindow<TOwners>("TOwners");
     features::RegisterFeatureWindow<TNasledniciFRM>("TNasledniciFRM");
     features::RegisterFeatureWindow<TOb6tiniKart>("TOb6tiniKart");

@@ -228,9 +228,8 @@ TEST_F(DispatcherTest, MessagesRemindersAndRowsNotBuilt) {
 
     // A row whose form is not built yet names it by its caption.
     driver_.OnModal("*", driver_.PressButton("OK"));
-    OpenFeature(1, 565, 5656, "5656. Договор за аренда");
-    EXPECT_EQ(driver_.LastMessage(),
-              "Функцията \"5656. Договор за аренда\" все още не е изградена.");
+    OpenFeature(1, 706, 307, "307. Отчет на магазин");
+    EXPECT_EQ(driver_.LastMessage(), "Функцията \"307. Отчет на магазин\" все още не е изградена.");
     // Group 7 records the feature and opens nothing.
     const auto before = driver_.Messages().size();
     OpenFeature(7, 1, 1, "x");

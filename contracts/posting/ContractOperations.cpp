@@ -2,10 +2,14 @@
 #include "contracts/posting/ContractOperations.h"
 
 #include "contracts/posting/DueServiceContracts.h"
+#include "contracts/posting/LandLeaseAreas.h"
 #include "contracts/posting/LandLeaseTables.h"
+#include "contracts/posting/LeaseContractPosting.h"
 #include "contracts/posting/OrderCorrections.h"
+#include "contracts/posting/RentObligations.h"
 #include "contracts/posting/ServiceContractInvoice.h"
 #include "contracts/posting/ServiceContractStore.h"
+#include "ledger/posting/PostingBuilders.h"
 
 namespace contracts {
 
@@ -16,6 +20,9 @@ void RegisterContractOperations(server::TServerMethods1Registry& registry,
     RegisterServiceContractInvoice(registry);
     RegisterOrderCorrections(registry);
     RegisterLandLeaseOperations(registry);
+    ledger::RegisterDocumentType(LeaseContractType());
+    RegisterLandLeaseAreaOperations(registry);
+    RegisterRentObligationOperations(registry);
     RegisterLandLeaseTableWrites(writes);
 }
 
