@@ -103,7 +103,7 @@ void ReportLeaseContracts() {
             return;
         reporting::ReportInfoAdd("Справка за периода",
                                  core::DateToStr(from) + " - " + core::DateToStr(to));
-        int order = 1;
+        int order = 0; // the first option preset; the answer counts from 1
         if (!reporting::AskTwoOptions("Сортиране по ...", "Име на собственик", "Дата на договора",
                                       order))
             return;
