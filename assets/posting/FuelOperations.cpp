@@ -10,11 +10,11 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
 #include "platform/data/Database.h"
 #include "platform/data/MemTable.h"
 #include "platform/data/Query.h"
 #include "platform/data/Session.h"
-#include "platform/data/DataStream.h"
 #include "platform/data/Value.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
@@ -83,7 +83,9 @@ bool HoldsCode(const std::vector<std::string>& list, const std::string& code) {
     return false;
 }
 
-int MonthIndex(int year, int month) { return year * 12 + month - 1; }
+int MonthIndex(int year, int month) {
+    return year * 12 + month - 1;
+}
 
 std::string FuelCode(const std::string& text, const char* what) {
     const std::string t = core::Trim(text);
@@ -94,7 +96,7 @@ std::string FuelCode(const std::string& text, const char* what) {
 }
 
 ledger::MonthPostingRecord FuelRecord(const char* group, const char* groupText, int nstat,
-                                  const char* text) {
+                                      const char* text) {
     ledger::MonthPostingRecord r;
     r.GroupInf = group;
     r.TextGroup = groupText;
@@ -186,13 +188,14 @@ std::unique_ptr<data::MemTable> FuelReportRows(data::Session& db, const FuelRepo
     std::vector<FuelWriteOffLine> lines;
     if (!p.WriteOffAccounts.empty() && !codes.empty()) {
         for (const auto& table : arrays) {
-            auto st = d.Prepare("SELECT Smetka, An1, An2, An3, DataSch, SUM(SumDt), SUM(KolDt) "
-                                "FROM " +
-                                table + " WHERE Smetka IN (" + FuelMarks(p.WriteOffAccounts.size()) +
-                                ") AND An1 IN (" + FuelMarks(codes.size()) +
-                                ") AND NED = ? AND KorSm = ? AND Godina = ? AND Mesec = ? "
-                                "GROUP BY Smetka, An1, An2, An3, DataSch "
-                                "ORDER BY Smetka, An1, An2, An3, DataSch");
+            auto st =
+                d.Prepare("SELECT Smetka, An1, An2, An3, DataSch, SUM(SumDt), SUM(KolDt) "
+                          "FROM " +
+                          table + " WHERE Smetka IN (" + FuelMarks(p.WriteOffAccounts.size()) +
+                          ") AND An1 IN (" + FuelMarks(codes.size()) +
+                          ") AND NED = ? AND KorSm = ? AND Godina = ? AND Mesec = ? "
+                          "GROUP BY Smetka, An1, An2, An3, DataSch "
+                          "ORDER BY Smetka, An1, An2, An3, DataSch");
             std::vector<data::Value> v;
             AddFuelValues(v, p.WriteOffAccounts);
             AddFuelValues(v, codes);
@@ -203,10 +206,11 @@ std::unique_ptr<data::MemTable> FuelReportRows(data::Session& db, const FuelRepo
             st.Bind(v);
             while (st.Step()) {
                 const auto date = core::FromIso(FuelText(st, 4));
-                FuelWriteOffLine l{{FuelText(st, 0), FuelText(st, 1), FuelText(st, 2), FuelText(st, 3)},
-                               date ? core::DecodeDate(*date).day : 0,
-                               FuelNumber(st, 6),
-                               FuelNumber(st, 5)};
+                FuelWriteOffLine l{
+                    {FuelText(st, 0), FuelText(st, 1), FuelText(st, 2), FuelText(st, 3)},
+                    date ? core::DecodeDate(*date).day : 0,
+                    FuelNumber(st, 6),
+                    FuelNumber(st, 5)};
                 lines.push_back(std::move(l));
             }
         }
@@ -340,7 +344,8 @@ std::vector<ledger::MonthPostingRecord> FuelWriteOffRecords(const FuelWriteOff& 
         stock.KtAn[0] = core::Trim(w.Warehouse);
         stock.KtAn[1] = core::Trim(w.Fuel);
         FuelAmounts(stock, sign * row.Kol, sign * row.Suma);
-        auto cost = FuelRecord(group, groupText, 2 * i + 2, entering ? kFuelEntryText : kFuelWriteOffText);
+        auto cost =
+            FuelRecord(group, groupText, 2 * i + 2, entering ? kFuelEntryText : kFuelWriteOffText);
         cost.SmDt = core::Trim(row.Smetka);
         cost.DtAn[0] = core::Trim(row.An1);
         cost.DtAn[1] = core::Trim(row.An2);
@@ -370,7 +375,8 @@ void GenerateFuelWriteOff(data::Session& db, const FuelWriteOff& w) {
     if (w.Rows.size() > kMaxWriteOffRows)
         throw core::Error("Твърде много редове: " + std::to_string(w.Rows.size()));
     const auto r = core::DecodeDate(w.ReportDate), e = core::DecodeDate(w.EnterDate);
-    if (w.ReportDate.value <= 0 || w.EnterDate.value <= 0 || MonthIndex(e.year, e.month) != MonthIndex(r.year, r.month) + 1)
+    if (w.ReportDate.value <= 0 || w.EnterDate.value <= 0 ||
+        MonthIndex(e.year, e.month) != MonthIndex(r.year, r.month) + 1)
         throw core::Error(kFuelEnterMonth);
     if (FuelCode(w.StockAccount, "сметка").empty() || FuelCode(w.Warehouse, "склад").empty() ||
         FuelCode(w.Fuel, "гориво").empty())
@@ -457,13 +463,13 @@ bool GenerateFuelWriteOffOp(const server::CallContext&, server::FirmSession& fir
                             const std::string& Fuel, const data::Bytes& Rows, const std::int64_t&,
                             std::string& Msg) {
     const bool allowed = firm.IsAdmin() || firm.HasRight(2, 891, 875);
-    return server::GuardedWrite(firm, "GenerateFuelWriteOff", allowed,
-                                {"без права", kFuelNoRight}, Msg, [&](data::Session& db) {
+    return server::GuardedWrite(firm, "GenerateFuelWriteOff", allowed, {"без права", kFuelNoRight},
+                                Msg, [&](data::Session& db) {
                                     data::MemTable rows;
                                     data::LoadDataSetFromBytes(Rows, rows);
-                                    FuelWriteOff w{ReportDate, EnterDate,
+                                    FuelWriteOff w{ReportDate,   EnterDate,
                                                    StockAccount, Warehouse,
-                                                   Fuel,       ReadFuelWriteOffRows(rows)};
+                                                   Fuel,         ReadFuelWriteOffRows(rows)};
                                     GenerateFuelWriteOff(db, w);
                                 });
 }

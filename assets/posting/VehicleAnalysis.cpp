@@ -73,11 +73,11 @@ bool Known(data::Session& db, const char* table, std::initializer_list<const cha
 
 const std::vector<std::string>& VehicleAnalysisFields() {
     static const std::vector<std::string> fields{
-        "RegN",     "MARKA",     "NMarka",         "MODEL",          "NModel",    "Act",
-        "TOVAREN",  "REM",       "PREVSVO",        "NPrevSvo",       "TIP",       "NTip",
-        "ID_GR",    "NGr",       "VIN",            "N_DVIG",         "COLOR",     "TOVARONOSIMOST",
-        "TIPGORIVO", "OSN_GORIVO", "NOsn_Gorivo",  "KOL_REZER",      "DATA1REG",  "KM1",
-        "DATA_POK", "CENA_POK",  "SOBSTV",         "ID_KL",          "NKlient",   "ImeZveno",
+        "RegN",      "MARKA",      "NMarka",      "MODEL",     "NModel",   "Act",
+        "TOVAREN",   "REM",        "PREVSVO",     "NPrevSvo",  "TIP",      "NTip",
+        "ID_GR",     "NGr",        "VIN",         "N_DVIG",    "COLOR",    "TOVARONOSIMOST",
+        "TIPGORIVO", "OSN_GORIVO", "NOsn_Gorivo", "KOL_REZER", "DATA1REG", "KM1",
+        "DATA_POK",  "CENA_POK",   "SOBSTV",      "ID_KL",     "NKlient",  "ImeZveno",
         "ImeVod"};
     return fields;
 }

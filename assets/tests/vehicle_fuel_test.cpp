@@ -82,8 +82,8 @@ TEST_P(VehicleAnalysisModes, KnownCodesFilterAndUnknownOnesAddNoCondition) {
 TEST_P(VehicleAnalysisModes, RowsCarryTheAssetsUnitAndPersonAndFollowTheOrder) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
-    ASSERT_TRUE(Ws().Proxy().VehicleAnalysis("12", "3", "", "", false, false, false, "", "", "",
-                                             "", "", stream, size));
+    ASSERT_TRUE(Ws().Proxy().VehicleAnalysis("12", "3", "", "", false, false, false, "", "", "", "",
+                                             "", stream, size));
     auto rows = Loaded(stream, size);
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_EQ(rows->FieldByName("NMarka").AsString(), "Шкода");
@@ -91,8 +91,7 @@ TEST_P(VehicleAnalysisModes, RowsCarryTheAssetsUnitAndPersonAndFollowTheOrder) {
     EXPECT_EQ(rows->FieldByName("ImeZveno").AsString(), "Транспорт");
     EXPECT_EQ(rows->FieldByName("ImeVod").AsString(), "Иван Петров");
     EXPECT_EQ(Listed({.Marka = "12"}, "MARKA:0;RegN:1"), "CB0003AA,CB0002AA,CB0001AA");
-    EXPECT_EQ(Listed({}, "Act:1;MARKA:1;RegN:0"),
-              "CB0004AA,CB0001AA,CB0003AA,CB0005AA,CB0002AA");
+    EXPECT_EQ(Listed({}, "Act:1;MARKA:1;RegN:0"), "CB0004AA,CB0001AA,CB0003AA,CB0005AA,CB0002AA");
     // An order of anything but the result's fields is refused.
     for (const char* bad : {"RegN; DROP TABLE x", "Nope:0", "RegN:2", "RegN DESC"})
         EXPECT_THROW(ParseVehicleSort(bad), core::Error) << bad;
@@ -142,7 +141,9 @@ protected:
 TEST_P(FuelModes, ReportTakesStartFillingsAndEndOfTheMonth) {
     auto rows = Report("41");
     ASSERT_EQ(rows->RecordCount(), 1);
-    auto n = [&](const char* f) { return core::FormatFloat("0.00", rows->FieldByName(f).AsFloat()); };
+    auto n = [&](const char* f) {
+        return core::FormatFloat("0.00", rows->FieldByName(f).AsFloat());
+    };
     EXPECT_EQ(rows->FieldByName("Zveno").AsString(), "3");
     EXPECT_EQ(rows->FieldByName("ZvName").AsString(), "Транспорт");
     EXPECT_EQ(rows->FieldByName("Car").AsString(), "CB0001AA");
@@ -271,12 +272,9 @@ TEST_P(FuelWriteOffModes, RefusesBadRowsAndWritesNothing) {
 }
 
 TEST(FuelWriteOffRecords, DecembersWriteOffEntersInJanuary) {
-    const FuelWriteOff w{core::EncodeDate(2024, 12, 31),
-                         core::EncodeDate(2025, 1, 2),
-                         "3024",
-                         "1",
-                         "F",
-                         {{"6013", "4", "3", "CB1", 1, 5}}};
+    const FuelWriteOff w{
+        core::EncodeDate(2024, 12, 31),   core::EncodeDate(2025, 1, 2), "3024", "1", "F",
+        {{"6013", "4", "3", "CB1", 1, 5}}};
     const auto r = FuelWriteOffRecords(w, true);
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].GroupInf, "20");

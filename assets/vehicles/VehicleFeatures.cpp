@@ -1,6 +1,7 @@
 // The vehicle register's windows, each under its class name.
 #include "assets/vehicles/VehicleFeatures.h"
 
+#include "assets/vehicles/TFuellBack.h"
 #include "assets/vehicles/TSptMPS_Podrajka.h"
 #include "assets/vehicles/TTr_Protokol_Frm.h"
 #include "assets/vehicles/VehicleCards.h"
@@ -12,6 +13,7 @@ void RegisterVehicleFeatures() {
     RegisterVehicleCards();
     features::RegisterFeatureMdiWindow<TTr_Protokol_Frm>("TTr_Protokol_Frm");
     features::RegisterFeatureMdiWindow<TSptMPS_Podrajka>("TSptMPS_Podrajka");
+    features::RegisterFeatureMdiWindow<TFuellBack>("TFuellBack");
 }
 
 } // namespace assets
