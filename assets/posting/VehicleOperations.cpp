@@ -267,7 +267,9 @@ void RegisterVehicleOperations(server::TServerMethods1Registry& registry,
                   {"DBKart", "TR_KART_MARKA", 4, 910, 9104},
                   {"DBKart", "TR_KART_MODEL", 4, 910, 9105},
                   {"DBKart", "TR_KART_PREVSVO", 4, 910, 9106},
-                  {"DBKart", "TR_KART_TIP", 4, 910, 9107}});
+                  {"DBKart", "TR_KART_TIP", 4, 910, 9107},
+                  {"DBSys", "SprGorivoNastr", 4, 572, 5721},
+                  {"DBSys", "VTransNastr", 4, 330, 370}});
     writes.GuardDeletes("DBKart", "TR_KART_MARKA", UsedByVehicles({"Marka"}));
     writes.GuardDeletes("DBKart", "TR_KART_MODEL", UsedByVehicles({"Marka", "Model"}));
     writes.GuardDeletes("DBKart", "TR_KART_PREVSVO", UsedByVehicles({"PrevSvo"}));

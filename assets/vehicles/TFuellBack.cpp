@@ -249,11 +249,9 @@ TFuellBack::TFuellBack(ui::Component* owner) : ui::Form(owner, "FuellBack") {
         CodeExit(Skld, SkldName, "Skld", "складовете", skldOk_);
     };
     Fuell.OnDblClick = [this](ui::Component&) {
-        const std::string c = PickFromCatalogue({.Table = "Mat",
-                                                 .Menu2 = 702,
-                                                 .Feature = 755,
-                                                 .Caption = "755. Картотека - Материали"},
-                                                Fuell.Text());
+        const std::string c = PickFromCatalogue(
+            {.Table = "Mat", .Menu2 = 702, .Feature = 755, .Caption = "755. Картотека - Материали"},
+            Fuell.Text());
         if (!c.empty()) {
             Fuell.SetText(c);
             CodeExit(Fuell, FuellName, "Mat", "", fuelOk_);
@@ -356,7 +354,9 @@ bool TFuellBack::EditRow(bool correction) {
     return true;
 }
 
-void TFuellBack::FillBtnClick() { EditRow(false); }
+void TFuellBack::FillBtnClick() {
+    EditRow(false);
+}
 
 void TFuellBack::EdBtnClick() {
     if (RW875.RecordCount() > 0)

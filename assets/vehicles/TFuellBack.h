@@ -37,9 +37,9 @@ public:
     ui::Button OKBtn{this, "OKBtn"};
     ui::Button CancelBtn{this, "CancelBtn"};
 
-    core::DateTime DT{};      // the date of the balances
+    core::DateTime DT{};            // the date of the balances
     data::MemTable* List = nullptr; // the window's rows, for the duplicate check
-    int EditedRow = 0;        // the row corrected (1-based), 0 for a new row
+    int EditedRow = 0;              // the row corrected (1-based), 0 for a new row
 
     void CarExit();
     void ZvenoExit();

@@ -1,6 +1,7 @@
 // The vehicle register's windows, each under its class name.
 #include "assets/vehicles/VehicleFeatures.h"
 
+#include "assets/vehicles/FuelReport.h"
 #include "assets/vehicles/TFuellBack.h"
 #include "assets/vehicles/TSptMPS_Podrajka.h"
 #include "assets/vehicles/TTr_Protokol_Frm.h"
@@ -11,6 +12,7 @@ namespace assets {
 
 void RegisterVehicleFeatures() {
     RegisterVehicleCards();
+    RegisterFuelFeatures();
     features::RegisterFeatureMdiWindow<TTr_Protokol_Frm>("TTr_Protokol_Frm");
     features::RegisterFeatureMdiWindow<TSptMPS_Podrajka>("TSptMPS_Podrajka");
     features::RegisterFeatureMdiWindow<TFuellBack>("TFuellBack");

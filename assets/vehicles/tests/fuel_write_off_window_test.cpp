@@ -129,19 +129,17 @@ TEST_P(FuelWriteOffWindow, RefusalsOfTheHeaderAndTheDialog) {
     f = Open("01.07.2024");
     Enter(*f, {"CB0001AA", "15", "37.50"});
     // The same car again, a negative quantity, no number, an unknown car.
-    for (const auto& [car, want] :
-         std::vector<std::pair<Car, std::string>>{{{"CB0001AA", "1", "1"}, kFuelDuplicateCar},
-                                                  {{"CB0002AA", "-1", "1"}, kFuelNegativeQty},
-                                                  {{"CB0002AA", "1", "1.2.3"},
-                                                   "Некоректно попълнени полета!"},
-                                                  {{"XX", "1", "1"}, "Некоректно попълнени полета!"}}) {
+    for (const auto& [car, want] : std::vector<std::pair<Car, std::string>>{
+             {{"CB0001AA", "1", "1"}, kFuelDuplicateCar},
+             {{"CB0002AA", "-1", "1"}, kFuelNegativeQty},
+             {{"CB0002AA", "1", "1.2.3"}, "Некоректно попълнени полета!"},
+             {{"XX", "1", "1"}, "Некоректно попълнени полета!"}}) {
         if (car.Code == "XX")
             Ok(2); // "Липсва в картотеката" on leaving the car, before and after "OK"
         const std::size_t shown = driver_.Messages().size();
         Enter(*f, car);
         ASSERT_GT(driver_.Messages().size(), shown);
-        EXPECT_EQ(driver_.Messages()[driver_.Messages().size() - 1 - (car.Code == "XX")].Text,
-                  want)
+        EXPECT_EQ(driver_.Messages()[driver_.Messages().size() - 1 - (car.Code == "XX")].Text, want)
             << car.Code << " " << car.Kol << " " << car.Suma;
     }
     EXPECT_EQ(f->RW875.RecordCount(), 1);
