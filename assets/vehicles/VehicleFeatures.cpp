@@ -3,6 +3,7 @@
 
 #include "assets/vehicles/FuelReport.h"
 #include "assets/vehicles/TFuellBack.h"
+#include "assets/vehicles/TInteraktivMPS_Kart_frm.h"
 #include "assets/vehicles/TSptMPS_Podrajka.h"
 #include "assets/vehicles/TTr_Protokol_Frm.h"
 #include "assets/vehicles/VehicleCards.h"
@@ -16,6 +17,7 @@ void RegisterVehicleFeatures() {
     features::RegisterFeatureMdiWindow<TTr_Protokol_Frm>("TTr_Protokol_Frm");
     features::RegisterFeatureMdiWindow<TSptMPS_Podrajka>("TSptMPS_Podrajka");
     features::RegisterFeatureMdiWindow<TFuellBack>("TFuellBack");
+    features::RegisterFeatureMdiWindow<TInteraktivMPS_Kart_frm>("TInteraktivMPS_Kart_frm");
 }
 
 } // namespace assets

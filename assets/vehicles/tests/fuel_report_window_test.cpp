@@ -75,8 +75,8 @@ TEST_P(FuelReportWindow, SettingsAreCheckedAndTheReportShowsTheCar) {
     EXPECT_EQ(testkit::PrintedTexts(pages, "PeriodL"), (Texts{"За 5 месец   2024 г."}));
     EXPECT_EQ(testkit::PrintedTexts(pages, "Cell0"), (Texts{"CB0001AA"}));
     // Start, own, Bulgaria, abroad, filled, end, used: quantity and value each.
-    const Texts want = {"25.00", "62.50", "60.00", "150.00", "40.00", "104.00", "0.00",
-                        "0.00",  "100.00", "254.00", "15.00", "37.50", "110.00", "279.00"};
+    const Texts want = {"25.00", "62.50",  "60.00",  "150.00", "40.00", "104.00", "0.00",
+                        "0.00",  "100.00", "254.00", "15.00",  "37.50", "110.00", "279.00"};
     for (std::size_t i = 0; i < want.size(); ++i)
         EXPECT_EQ(testkit::PrintedTexts(pages, "Cell" + std::to_string(i + 1)), Texts{want[i]})
             << i;
