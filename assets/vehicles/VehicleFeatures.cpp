@@ -6,6 +6,7 @@
 #include "assets/vehicles/TInteraktivMPS_Kart_frm.h"
 #include "assets/vehicles/TSptMPS_Podrajka.h"
 #include "assets/vehicles/TTr_Protokol_Frm.h"
+#include "assets/vehicles/TVTransNFrm.h"
 #include "assets/vehicles/VehicleCards.h"
 #include "features/FeatureForms.h"
 
@@ -17,6 +18,7 @@ void RegisterVehicleFeatures() {
     features::RegisterFeatureMdiWindow<TTr_Protokol_Frm>("TTr_Protokol_Frm");
     features::RegisterFeatureMdiWindow<TSptMPS_Podrajka>("TSptMPS_Podrajka");
     features::RegisterFeatureMdiWindow<TFuellBack>("TFuellBack");
+    features::RegisterFeatureWindow<TVTransNFrm>("TVTransNFrm");
     features::RegisterFeatureMdiWindow<TInteraktivMPS_Kart_frm>("TInteraktivMPS_Kart_frm");
 }
 
