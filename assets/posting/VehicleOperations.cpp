@@ -269,7 +269,8 @@ void RegisterVehicleOperations(server::TServerMethods1Registry& registry,
                   {"DBKart", "TR_KART_PREVSVO", 4, 910, 9106},
                   {"DBKart", "TR_KART_TIP", 4, 910, 9107},
                   {"DBSys", "SprGorivoNastr", 4, 572, 5721},
-                  {"DBSys", "VTransNastr", 4, 330, 370}});
+                  {"DBSys", "VTransNastr", 4, 330, 370},
+                  {"DBSys", "TransportNastr", 4, 960, 961}});
     writes.GuardDeletes("DBKart", "TR_KART_MARKA", UsedByVehicles({"Marka"}));
     writes.GuardDeletes("DBKart", "TR_KART_MODEL", UsedByVehicles({"Marka", "Model"}));
     writes.GuardDeletes("DBKart", "TR_KART_PREVSVO", UsedByVehicles({"PrevSvo"}));

@@ -7,6 +7,7 @@
 #include "assets/vehicles/TSptMPS_Podrajka.h"
 #include "assets/vehicles/TTr_Protokol_Frm.h"
 #include "assets/vehicles/TVTransNFrm.h"
+#include "assets/vehicles/TValTransNastr_Frm.h"
 #include "assets/vehicles/VehicleCards.h"
 #include "features/FeatureForms.h"
 
@@ -19,6 +20,7 @@ void RegisterVehicleFeatures() {
     features::RegisterFeatureMdiWindow<TSptMPS_Podrajka>("TSptMPS_Podrajka");
     features::RegisterFeatureMdiWindow<TFuellBack>("TFuellBack");
     features::RegisterFeatureWindow<TVTransNFrm>("TVTransNFrm");
+    features::RegisterFeatureMdiWindow<TValTransNastr_Frm>("TValTransNastr_Frm");
     features::RegisterFeatureMdiWindow<TInteraktivMPS_Kart_frm>("TInteraktivMPS_Kart_frm");
 }
 
