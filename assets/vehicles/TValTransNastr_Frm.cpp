@@ -31,8 +31,7 @@ std::string AppendCode(const std::string& list, const std::string& code) {
     return l.empty() ? code : l + "," + code;
 }
 
-TValTransNastr_Frm::TValTransNastr_Frm(ui::Component* owner)
-    : TFmKart(owner, "ValTransNastr_Frm") {
+TValTransNastr_Frm::TValTransNastr_Frm(ui::Component* owner) : TFmKart(owner, "ValTransNastr_Frm") {
     SetCaption("ValTransNastr_Frm");
     tbKart.DatabaseName = "DBSys";
     tbKart.TableName = "TransportNastr";
@@ -42,20 +41,19 @@ TValTransNastr_Frm::TValTransNastr_Frm(ui::Component* owner)
         ui::Edit& E;
         const char* Name;
     };
-    const Field fields[] = {{lbName, "Наименование", edName, "Text_Text"},
-                            {lbRSmetka, "Сметка за разходи", RSmetka, "RSmetka"},
-                            {lbRTrAn, "№ на Ан.ниво за 'Вид транспорт'", RTrAn, "RTrAn"},
-                            {lbRDataAn, "№ на Ан.ниво съдържащо 'Дата курс'", RDataAn, "RDataAn"},
-                            {lbPrSmetka, "Сметка за приходи", PrSmetka, "PrSmetka"},
-                            {lbPrTrAn, "№ на Ан.ниво за 'Вид транспорт'", PrTrAn, "PrTrAn"},
-                            {lbPRDataAn, "№ на Ан.ниво съдържащо 'Дата курс'", PRDataAn,
-                             "PRDataAn"},
-                            {lbPrIzpAn, "№ на Ан.ниво за 'Изпълнител'", PrIzpAn, "PrIzpAn"},
-                            {lbPrKlientAn, "№ на Ан.ниво съдържащо 'Краен клиент'", PrKlientAn,
-                             "PrKlientAn"},
-                            {lbTrFilt, " Вид транспорт", TrFilt, "TrFilt"},
-                            {lbDataFilt, "Дата курс", DataFilt, "DataFilt"},
-                            {lbIzpFilt, "Изпълнител", IzpFilt, "IzpFilt"}};
+    const Field fields[] = {
+        {lbName, "Наименование", edName, "Text_Text"},
+        {lbRSmetka, "Сметка за разходи", RSmetka, "RSmetka"},
+        {lbRTrAn, "№ на Ан.ниво за 'Вид транспорт'", RTrAn, "RTrAn"},
+        {lbRDataAn, "№ на Ан.ниво съдържащо 'Дата курс'", RDataAn, "RDataAn"},
+        {lbPrSmetka, "Сметка за приходи", PrSmetka, "PrSmetka"},
+        {lbPrTrAn, "№ на Ан.ниво за 'Вид транспорт'", PrTrAn, "PrTrAn"},
+        {lbPRDataAn, "№ на Ан.ниво съдържащо 'Дата курс'", PRDataAn, "PRDataAn"},
+        {lbPrIzpAn, "№ на Ан.ниво за 'Изпълнител'", PrIzpAn, "PrIzpAn"},
+        {lbPrKlientAn, "№ на Ан.ниво съдържащо 'Краен клиент'", PrKlientAn, "PrKlientAn"},
+        {lbTrFilt, " Вид транспорт", TrFilt, "TrFilt"},
+        {lbDataFilt, "Дата курс", DataFilt, "DataFilt"},
+        {lbIzpFilt, "Изпълнител", IzpFilt, "IzpFilt"}};
     ui::RowLayout rows(*this, catalogs::KartRowTop(0));
     int row = 0;
     for (const auto& f : fields) {
