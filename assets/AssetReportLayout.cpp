@@ -320,7 +320,7 @@ void AssetReportLayout::DropGroup(std::size_t i) {
 bool PreviewAssetReport(AssetReportLayout& layout, const std::string& caption,
                         const std::string& noData) {
     reporting::ReportInfoClose();
-    if (layout.Data.RecordCount() == 0) {
+    if (layout.Data.RecordCount() == 0 && !noData.empty()) {
         ui::ShowPlainMessage(noData);
         return false;
     }

@@ -93,8 +93,8 @@ private:
 };
 
 // The summary window closed, then the message when the rows are empty ("Няма  данни" or the
-// report's own text), else the masks and the preview with the caption. False when nothing was
-// shown.
+// report's own text; an empty noData previews an empty report), else the masks and the preview
+// with the caption. False when nothing was shown.
 bool PreviewAssetReport(AssetReportLayout& layout, const std::string& caption,
                         const std::string& noData);
 

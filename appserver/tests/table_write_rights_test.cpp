@@ -66,6 +66,10 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "TR_KART_MODEL", 4, 910, 9105},
     {"DBKart", "TR_KART_PREVSVO", 4, 910, 9106},
     {"DBKart", "TR_KART_TIP", 4, 910, 9107},
+    // The fuel settings, the transfer settings and the transport report's settings.
+    {"DBSys", "SprGorivoNastr", 4, 572, 5721},
+    {"DBSys", "VTransNastr", 4, 330, 370},
+    {"DBSys", "TransportNastr", 4, 960, 961},
     {"DBSys", "NumFakt_Prod", 1, 703, 789},
     {"DBSys", "NumFakt_Prod", 1, 975, 789},
     {"DBSys", "NumFakt_Prod", 1, 703, 729},

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "assets/posting/FuelOperations.h"
+#include "assets/posting/VehicleAnalysis.h"
 #include "assets/posting/VehicleProtocol.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Error.h"
@@ -112,6 +114,23 @@ std::int32_t NextModelNumber(const server::CallContext&, server::FirmSession& fi
                              const std::string& Make) {
     RequireVehicleRight(firm, 4, 910, 9105);
     return NextModelOf(firm.Data(), CheckedCode(Make, 10, "марка"));
+}
+
+bool VehicleAnalysisOp(const server::CallContext&, server::FirmSession& firm,
+                       const std::string& Marka, const std::string& Model,
+                       const std::string& PrevSvo, const std::string& Tip, const bool& Aktiven,
+                       const bool& Tovaren, const bool& Rem, const std::string& Grupa,
+                       const std::string& Zveno, const std::string& Sobstv,
+                       const std::string& Klient, const std::string& OrderBy,
+                       data::Bytes& ResStream, std::int64_t& ResSize) {
+    ResStream.clear();
+    ResSize = 0;
+    RequireVehicleRight(firm, 3, 910, 9101);
+    const VehicleFilters f{Marka, Model, PrevSvo, Tip,    Aktiven, Tovaren,
+                           Rem,   Grupa, Zveno,   Sobstv, Klient};
+    ResStream = VehicleAnalysisRows(firm.Data(), f, ParseVehicleSort(OrderBy));
+    ResSize = static_cast<std::int64_t>(ResStream.size());
+    return true;
 }
 
 // A delete guard: the reason when a vehicle holds the key in the columns.
@@ -239,6 +258,8 @@ void RegisterVehicleOperations(server::TServerMethods1Registry& registry,
     registry.Register<op::MaintenanceDue>(&MaintenanceDue);
     registry.Register<op::GroupIntervalsWrite>(&GroupIntervalsWrite);
     registry.Register<op::NextModelNumber>(&NextModelNumber);
+    registry.Register<op::VehicleAnalysis>(&VehicleAnalysisOp);
+    RegisterFuelOperations(registry);
     RegisterVehicleProtocolType();
     writes.Allow({{"DBKart", "TR_KART_MPS", 4, 910, 9101},
                   {"DBKart", "TR_KART_PODRAJKA", 4, 910, 9102},
@@ -246,7 +267,10 @@ void RegisterVehicleOperations(server::TServerMethods1Registry& registry,
                   {"DBKart", "TR_KART_MARKA", 4, 910, 9104},
                   {"DBKart", "TR_KART_MODEL", 4, 910, 9105},
                   {"DBKart", "TR_KART_PREVSVO", 4, 910, 9106},
-                  {"DBKart", "TR_KART_TIP", 4, 910, 9107}});
+                  {"DBKart", "TR_KART_TIP", 4, 910, 9107},
+                  {"DBSys", "SprGorivoNastr", 4, 572, 5721},
+                  {"DBSys", "VTransNastr", 4, 330, 370},
+                  {"DBSys", "TransportNastr", 4, 960, 961}});
     writes.GuardDeletes("DBKart", "TR_KART_MARKA", UsedByVehicles({"Marka"}));
     writes.GuardDeletes("DBKart", "TR_KART_MODEL", UsedByVehicles({"Marka", "Model"}));
     writes.GuardDeletes("DBKart", "TR_KART_PREVSVO", UsedByVehicles({"PrevSvo"}));

@@ -1,0 +1,56 @@
+// The vehicle register's analysis window (TInteraktivMPS_Kart_frm) on both roads: the make's
+// box governs the model's, an unknown make adds no condition, the flags filter, and the rows
+// come captioned.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assets/vehicles/TInteraktivMPS_Kart_frm.h"
+#include "testing/FirmModes.h"
+
+namespace assets {
+namespace vehicle_analysis_window_test {
+
+class VehicleAnalysisWindow : public testkit::FirmModes {
+protected:
+    void SetUp() override {
+        FirmModes::SetUp();
+        Exec("INSERT INTO DBKart.TR_KART_MARKA (ID, Text_Text) VALUES ('12', 'Шкода'), "
+             "('7', 'Форд');"
+             "INSERT INTO DBKart.TR_KART_MODEL (ID_Marka, ID, Text_Text) VALUES ('12', 3, "
+             "'Октавия');"
+             "INSERT INTO DBKart.TR_KART_MPS (ID, Marka, Model, Aktiven) VALUES "
+             "('CB0001AA', '12', 3, 1), ('CB0002AA', '12', 3, 0), ('CB0004AA', '7', NULL, 1)");
+    }
+    std::string Run(TInteraktivMPS_Kart_frm& f) {
+        driver_.Click(f.BitBtnSpr);
+        std::string out;
+        if (data::MemTable* t = f.Result())
+            for (t->First(); !t->Eof(); t->Next())
+                out += (out.empty() ? "" : ",") + t->FieldByName("RegN").AsString();
+        return out;
+    }
+};
+
+TEST_P(VehicleAnalysisWindow, MakeAndActiveFilterTheListAndAnUnknownMakeAddsNothing) {
+    auto f = ui::MakeForm<TInteraktivMPS_Kart_frm>();
+    f->Show();
+    driver_.Click(f->CB_Marka);
+    driver_.Focus(f->E_Marka);
+    driver_.SetText(f->E_Marka, "12");
+    driver_.Click(f->CB_Aktiven);
+    EXPECT_EQ(f->LB_Marka.Caption(), "Шкода");
+    EXPECT_TRUE(f->CB_Model.Enabled());
+    EXPECT_EQ(Run(*f), "CB0001AA");
+    EXPECT_EQ(f->Result()->FieldDefs()[0].DisplayLabel, "Рег. ном.");
+    driver_.SetText(f->E_Marka, "99");
+    EXPECT_FALSE(f->CB_Model.Enabled());
+    EXPECT_EQ(f->LB_Marka.Caption(), "");
+    driver_.Click(f->CB_Aktiven);
+    EXPECT_EQ(Run(*f), "CB0001AA,CB0002AA,CB0004AA");
+}
+
+PELVA_BOTH_MODES(VehicleAnalysisWindow);
+
+} // namespace vehicle_analysis_window_test
+} // namespace assets
