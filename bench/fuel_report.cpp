@@ -88,16 +88,16 @@ int main() {
             "Md ON Md.ID_Marka = m.Marka AND Md.ID = m.Model LEFT JOIN DBKart.TR_KART_PREVSVO Ps "
             "ON Ps.ID = m.PrevSvo LEFT JOIN DBKart.TR_KART_TIP Tip ON Tip.ID_Vid = m.PrevSvo AND "
             "Tip.ID = m.Tip LEFT JOIN DBKart.Mat Mt ON Mt.Id = m.Osn_Gorivo LEFT JOIN "
-            "DBKart.TR_KART_GRPODRAJKA Gr ON Gr.ID = m.Id_Gr LEFT JOIN DBKart.Klienty Kl ON Kl.Id = "
+            "DBKart.TR_KART_GRPODRAJKA Gr ON Gr.ID = m.Id_Gr LEFT JOIN DBKart.Klienty Kl ON Kl.Id "
+            "= "
             "m.Id_Kl LEFT JOIN DBKart.DA_Main DA ON DA.INV_N = m.ID_DA LEFT JOIN DBKart.Zvena Z ON "
             "Z.Id = DA.Zveno_ID LEFT JOIN DBKart.Mol Mol ON Mol.Id = DA.Mol_ID ORDER BY m.ID");
         while (st.Step()) {
         }
     };
     std::size_t bytes = 0;
-    const auto analysis = benchutil::PairedMedians(5, joined, [&] {
-        bytes = assets::VehicleAnalysisRows(*firm, {}, {}).size();
-    });
+    const auto analysis = benchutil::PairedMedians(
+        5, joined, [&] { bytes = assets::VehicleAnalysisRows(*firm, {}, {}).size(); });
     std::printf("%-16s %12s %12s %8s %10s\n", "run", "bare ms", "ours ms", "ratio", "rows/bytes");
     std::printf("%-16s %12.1f %12.1f %8.2f %10d\n", "fuel report", report.Bare * 1000,
                 report.Ours * 1000, report.Ratio, rows);
