@@ -30,12 +30,12 @@ std::string CellText(data::DataSet& ds, const CardListColumn& c) {
 
 } // namespace
 
-TLandLeaseCardList::TLandLeaseCardList(ui::Component* owner, const CardListSpec& spec)
-    : report::TFormR_M(owner, spec.Name), spec_(spec) {
+TLandLeaseCardList::TLandLeaseCardList(ui::Component* owner, const CardListPlan& plan)
+    : report::TFormR_M(owner, plan.Name), plan_(plan) {
     R833.Page.PageOrientation = report::Orientation::Portrait;
     Rows.Name = "Rows";
     R833.SetDataSet(&Rows);
-    trade::PlaceReportTitle(*this, 10, Title, spec_.Title, Subtitle);
+    trade::PlaceReportTitle(*this, 10, Title, plan_.Title, Subtitle);
     Group.SetExpression("Rows.GroupKey");
     Group.SetHeight(20);
     GroupText.SetBounds(4, 2, R833.PrintableWidth() - 8, 16);
@@ -43,18 +43,18 @@ TLandLeaseCardList::TLandLeaseCardList(ui::Component* owner, const CardListSpec&
         GroupText.SetCaption(core::Trim(Rows.FieldByName("GroupText").AsString()));
     };
     std::vector<trade::LayoutColumn> columns;
-    for (const auto& c : spec_.Columns)
+    for (const auto& c : plan_.Columns)
         columns.push_back({c.Caption, c.Width, !c.Mask.empty()});
     cells_ = trade::PlaceColumns(*this, ColumnHeader, Detail, columns);
     Detail.BeforePrint = [this](report::QRBand&, bool&) {
         for (std::size_t i = 0; i < cells_.size(); ++i)
-            cells_[i]->SetCaption(CellText(Rows, spec_.Columns[i]));
+            cells_[i]->SetCaption(CellText(Rows, plan_.Columns[i]));
     };
-    const std::string title = spec_.Title;
+    const std::string title = plan_.Title;
     R833.OnPreview = [title](report::Report& r) { reporting::ShowPreviewModal(r, title); };
 }
 
-CardListSpec HeirsList() {
+CardListPlan HeirsList() {
     return {"PrintNsl",
             "Картотека на наследниците(по собственици)",
             "SELECT N.*, O.Ime, N.Owner AS GroupKey, 'Собственик № ' || N.Owner || ' - ' || "
@@ -67,7 +67,7 @@ CardListSpec HeirsList() {
              {"Процент", "Procent", 70, "##0.00 %"}}};
 }
 
-CardListSpec MassifsList() {
+CardListPlan MassifsList() {
     return {"PrnAreas",
             "Картотека на местностите",
             "SELECT A.*, A.ObN AS GroupKey, 'Община ' || COALESCE(B.name, '') AS GroupText FROM "
@@ -75,7 +75,7 @@ CardListSpec MassifsList() {
             {{"Код", "Akod", 60, ""}, {"Наименование на местност", "Area", 0, ""}}};
 }
 
-CardListSpec LocalitiesList() {
+CardListPlan LocalitiesList() {
     return {"SprAgroMAsFrm",
             kPlotsTitle,
             "SELECT M.*, M.ObNum || '-' || M.Area AS GroupKey, 'Месност ' || COALESCE(A.Area, "
@@ -89,7 +89,7 @@ CardListSpec LocalitiesList() {
              {"Рента", "Renta", 60, "##0.00"}}};
 }
 
-CardListSpec PlotsList() {
+CardListPlan PlotsList() {
     return {"SprAgroP",
             kPlotsTitle,
             "SELECT P.*, P.ObNum || '-' || P.Area || '-' || P.MasNum AS GroupKey, 'Месност ' || "
@@ -102,11 +102,11 @@ CardListSpec PlotsList() {
              {"Квадратура", "Plo6t", 80, "##0.00"}}};
 }
 
-void PrintCardList(const CardListSpec& spec) {
+void PrintCardList(const CardListPlan& plan) {
     std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable(spec.Sql, {}, 1, rows) || !rows)
+    if (!common::ServerSqlTable(plan.Sql, {}, 1, rows) || !rows)
         rows = std::make_unique<data::MemTable>();
-    ui::Owned<TLandLeaseCardList> layout(new TLandLeaseCardList(nullptr, spec));
+    ui::Owned<TLandLeaseCardList> layout(new TLandLeaseCardList(nullptr, plan));
     layout->Rows.CopyDataSet(*rows, true);
     layout->Rows.First();
     layout->R833.Preview();

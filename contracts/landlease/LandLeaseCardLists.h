@@ -18,7 +18,7 @@ struct CardListColumn {
     int Width = 0;
     std::string Mask;
 };
-struct CardListSpec {
+struct CardListPlan {
     std::string Name; // the layout's name: PrintNsl, PrnAreas, SprAgroMAsFrm, SprAgroP
     std::string Title;
     std::string Sql;
@@ -27,7 +27,7 @@ struct CardListSpec {
 
 class TLandLeaseCardList : public report::TFormR_M {
 public:
-    TLandLeaseCardList(ui::Component* owner, const CardListSpec& spec);
+    TLandLeaseCardList(ui::Component* owner, const CardListPlan& plan);
 
     data::MemTable Rows;
     report::QRLabel Title{this, "Title", &QRBand1};
@@ -38,16 +38,16 @@ public:
     report::QRBand Detail{this, "Detail", &R833, report::BandType::Detail};
 
 private:
-    CardListSpec spec_;
+    CardListPlan plan_;
     std::vector<report::QRLabel*> cells_;
 };
 
-CardListSpec HeirsList();
-CardListSpec MassifsList();
-CardListSpec LocalitiesList();
-CardListSpec PlotsList();
+CardListPlan HeirsList();
+CardListPlan MassifsList();
+CardListPlan LocalitiesList();
+CardListPlan PlotsList();
 
 // Reads the rows and previews the list.
-void PrintCardList(const CardListSpec& spec);
+void PrintCardList(const CardListPlan& plan);
 
 } // namespace contracts
