@@ -41,7 +41,7 @@ constexpr int kBillaReceiptNed = 3039;
 // One register: the number step over it, the fields of its row and the message for a number
 // it lacks. Fields names the year, the month, the two archive numbers and then, where the
 // register keeps them, its date and its document type, in that order.
-struct RegisterSpec {
+struct ReprintRegister {
     ReprintKind Kind;
     const char* Label;
     const char* Table;
@@ -55,7 +55,7 @@ struct RegisterSpec {
     bool NumberInMessage;
 };
 
-constexpr RegisterSpec kRegisters[] = {
+constexpr ReprintRegister kRegisters[] = {
     {ReprintKind::IssueRequest, "Искане №", "MIsk", "NoIsk", "Year,Month", "Искане №@Година@Месец",
      "", "Year,Month,ArhNo1,ArhNo2", false, false, "Няма такъв номер искане", false},
     {ReprintKind::WarehouseReceipt, "Разписка №", "MSkr", "NoIsk", "Year,Month",
@@ -87,8 +87,8 @@ constexpr RegisterSpec kRegisters[] = {
      "Не съществува документ с номер ", true},
 };
 
-const RegisterSpec& SpecOf(ReprintKind kind) {
-    for (const RegisterSpec& s : kRegisters)
+const ReprintRegister& RegisterOf(ReprintKind kind) {
+    for (const ReprintRegister& s : kRegisters)
         if (s.Kind == kind)
             return s;
     return kRegisters[0];
@@ -110,7 +110,7 @@ std::optional<core::DateTime> DateOf(const std::string& text) {
     return core::TryStrToDate(t);
 }
 
-// The register row's values read in the order of the spec's fields; none when a number is not
+// The register row's values read in the order of the reg's fields; none when a number is not
 // one.
 std::optional<ReprintKeys> ReadKeys(const std::string& res, bool hasDate, bool hasNed) {
     const auto whole = [&res](int i) { return core::TryStrToInt64(core::Trim(Part(res, i))); };
@@ -234,10 +234,10 @@ bool Print(ReprintKind kind, const ReprintKeys& k) {
 }
 
 // Whether the register's table is in the firm (a register no save writes yet may be missing).
-bool RegisterExists(const RegisterSpec& spec) {
+bool RegisterExists(const ReprintRegister& reg) {
     std::string res;
     try {
-        return common::ServerSqlFields(std::string("SELECT COUNT(*) AS N FROM DBSys.") + spec.Table,
+        return common::ServerSqlFields(std::string("SELECT COUNT(*) AS N FROM DBSys.") + reg.Table,
                                        {}, "N", res);
     } catch (const std::exception&) {
         return false;
@@ -248,26 +248,26 @@ bool RegisterExists(const RegisterSpec& spec) {
 
 std::optional<ReprintKeys> FindReprintKeys(ReprintKind kind, const std::string& number) {
     using namespace posted_document_reprints;
-    const RegisterSpec& spec = SpecOf(kind);
+    const ReprintRegister& reg = RegisterOf(kind);
     const std::string n = core::Trim(number);
     if (n.empty())
         return std::nullopt;
     std::string res;
     try {
-        if (!common::ServerSqlFields(std::string("SELECT ") + spec.Fields + " FROM DBSys." +
-                                         spec.Table + " WHERE " + spec.Key + " = :n",
-                                     {{"n", data::Value(n)}}, spec.Fields, res) ||
+        if (!common::ServerSqlFields(std::string("SELECT ") + reg.Fields + " FROM DBSys." +
+                                         reg.Table + " WHERE " + reg.Key + " = :n",
+                                     {{"n", data::Value(n)}}, reg.Fields, res) ||
             res.empty())
             return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    return ReadKeys(res, spec.HasDate, spec.HasNed);
+    return ReadKeys(res, reg.HasDate, reg.HasNed);
 }
 
 bool ReprintByNumber(ReprintKind kind, const std::string& number) {
     using namespace posted_document_reprints;
-    const RegisterSpec& spec = SpecOf(kind);
+    const ReprintRegister& reg = RegisterOf(kind);
     const std::string n = core::Trim(number);
     if (!n.empty() && !core::TryStrToInt64(n)) {
         ShowStockError(kBadNumber);
@@ -275,7 +275,7 @@ bool ReprintByNumber(ReprintKind kind, const std::string& number) {
     }
     const auto keys = FindReprintKeys(kind, n);
     if (!keys) {
-        Warn(spec.NumberInMessage ? spec.NotFound + n : std::string(spec.NotFound));
+        Warn(reg.NumberInMessage ? reg.NotFound + n : std::string(reg.NotFound));
         return false;
     }
     return Print(kind, *keys);
@@ -283,13 +283,13 @@ bool ReprintByNumber(ReprintKind kind, const std::string& number) {
 
 void ReprintDocument(ReprintKind kind) {
     using namespace posted_document_reprints;
-    const RegisterSpec& spec = SpecOf(kind);
-    if (kind == ReprintKind::GoodsReceiptNote && !RegisterExists(spec)) {
+    const ReprintRegister& reg = RegisterOf(kind);
+    if (kind == ReprintKind::GoodsReceiptNote && !RegisterExists(reg)) {
         Warn("Печатът на този документ все още не е достъпен.");
         return;
     }
     std::string number;
-    if (!AskNumber(spec.Label, spec.Table, spec.Key, spec.ListFields, spec.Titles, spec.ListOrder,
+    if (!AskNumber(reg.Label, reg.Table, reg.Key, reg.ListFields, reg.Titles, reg.ListOrder,
                    number))
         return;
     ReprintByNumber(kind, number);
