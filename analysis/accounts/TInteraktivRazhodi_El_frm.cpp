@@ -7,6 +7,7 @@
 #include <array>
 #include <exception>
 
+#include "analysis/accounts/AccountRowCommands.h"
 #include "analysis/accounts/TurnoverGridLayout.h"
 #include "analysis/accounts/TurnoverTotals.h"
 #include "analysis/accounts/shared/FieldCaptions.h"
@@ -67,14 +68,6 @@ std::string RowText(data::DataSet& ds, const char* field) {
 // The groups of units come as an analytic report and are laid out as one.
 int ShownAs(int level) {
     return level == 25 ? 12 : level;
-}
-
-void RunExpenseRowCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
-    }
 }
 
 } // namespace
@@ -663,47 +656,23 @@ void TInteraktivRazhodi_El_frm::RefreshRowDetails() {
 }
 
 bool TInteraktivRazhodi_El_frm::RowDocument(AnalysisDocument& doc) {
-    if (Level != 3 || !VsCDS || !VsCDS->Active() || VsCDS->RecordCount() == 0)
-        return false;
-    data::DataSet& r = *VsCDS;
-    data::Field* date = r.FindField("DataSch");
-    if (!date || date->IsNull() || !r.FindField("NED"))
-        return false;
-    doc = AnalysisDocument{};
-    doc.NED = static_cast<int>(RowNumber(r, "NED"));
-    doc.Sar1 = static_cast<std::int64_t>(RowNumber(r, "Sar1"));
-    doc.Sar2 = static_cast<std::int64_t>(RowNumber(r, "Sar2"));
-    doc.BelStorno = static_cast<int>(RowNumber(r, "BelStorno"));
-    doc.Data = date->AsDateTime();
-    return true;
+    return AccountRowDocument(Level, VsCDS.get(), doc);
 }
 
 void TInteraktivRazhodi_El_frm::N1Click() {
-    AnalysisDocument doc;
-    if (RowDocument(doc))
-        RunExpenseRowCommand([&] { PrintAnalysisDocument(doc, Commands); });
+    RunAccountRowCommand(DocumentAction::Print, Level, VsCDS.get(), Commands);
 }
 
 void TInteraktivRazhodi_El_frm::N2Click() {
-    AnalysisDocument doc;
-    if (RowDocument(doc))
-        RunExpenseRowCommand([&] { Commands.ShowEntries(doc); });
+    RunAccountRowCommand(DocumentAction::Entries, Level, VsCDS.get(), Commands);
 }
 
 void TInteraktivRazhodi_El_frm::N4Click() {
-    AnalysisDocument doc;
-    if (RowDocument(doc))
-        RunExpenseRowCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+    RunAccountRowCommand(DocumentAction::Reverse, Level, VsCDS.get(), Commands);
 }
 
 void TInteraktivRazhodi_El_frm::N5Click() {
-    AnalysisDocument doc;
-    if (!RowDocument(doc))
-        return;
-    common::ClientSession& s = common::CurrentSession();
-    s.WorkYear = doc.Year();
-    s.WorkMonth = doc.Month();
-    RunExpenseRowCommand([&] { Commands.Extract(doc); });
+    RunAccountRowCommand(DocumentAction::Extract, Level, VsCDS.get(), Commands);
 }
 
 void TInteraktivRazhodi_El_frm::N7Click() {

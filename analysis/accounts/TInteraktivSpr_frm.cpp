@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analysis/accounts/AccountRowCommands.h"
 #include "analysis/accounts/TurnoverGridLayout.h"
 #include "analysis/accounts/TurnoverPrint.h"
 #include "analysis/accounts/TurnoverTotals.h"
@@ -936,47 +937,23 @@ void RunRowCommand(const std::function<void()>& command) {
 } // namespace
 
 bool TInteraktivSpr_frm::RowDocument(AnalysisDocument& doc) {
-    if (Level != 3 || !VsCDS || !VsCDS->Active() || VsCDS->RecordCount() == 0)
-        return false;
-    data::DataSet& r = *VsCDS;
-    data::Field* date = r.FindField("DataSch");
-    if (!date || date->IsNull() || !r.FindField("NED"))
-        return false;
-    doc = AnalysisDocument{};
-    doc.NED = static_cast<int>(FieldNumber(r, "NED"));
-    doc.Sar1 = static_cast<std::int64_t>(FieldNumber(r, "Sar1"));
-    doc.Sar2 = static_cast<std::int64_t>(FieldNumber(r, "Sar2"));
-    doc.BelStorno = static_cast<int>(FieldNumber(r, "BelStorno"));
-    doc.Data = date->AsDateTime();
-    return true;
+    return AccountRowDocument(Level, VsCDS.get(), doc);
 }
 
 void TInteraktivSpr_frm::N1Click() {
-    AnalysisDocument doc;
-    if (RowDocument(doc))
-        RunRowCommand([&] { PrintAnalysisDocument(doc, Commands); });
+    RunAccountRowCommand(DocumentAction::Print, Level, VsCDS.get(), Commands);
 }
 
 void TInteraktivSpr_frm::N2Click() {
-    AnalysisDocument doc;
-    if (RowDocument(doc))
-        RunRowCommand([&] { Commands.ShowEntries(doc); });
+    RunAccountRowCommand(DocumentAction::Entries, Level, VsCDS.get(), Commands);
 }
 
 void TInteraktivSpr_frm::N4Click() {
-    AnalysisDocument doc;
-    if (RowDocument(doc))
-        RunRowCommand([&] { ReverseAnalysisDocument(doc, Commands); });
+    RunAccountRowCommand(DocumentAction::Reverse, Level, VsCDS.get(), Commands);
 }
 
 void TInteraktivSpr_frm::N5Click() {
-    AnalysisDocument doc;
-    if (!RowDocument(doc))
-        return;
-    common::ClientSession& s = common::CurrentSession();
-    s.WorkYear = doc.Year();
-    s.WorkMonth = doc.Month();
-    RunRowCommand([&] { Commands.Extract(doc); });
+    RunAccountRowCommand(DocumentAction::Extract, Level, VsCDS.get(), Commands);
 }
 
 void TInteraktivSpr_frm::N7Click() {
