@@ -36,6 +36,16 @@ void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption,
     InTabOrder(card, edit);
 }
 
+void PlaceKartCombo(TFmKart& card, ui::Label& label, const std::string& caption,
+                    ui::ComboBox& combo, int row) {
+    label.SetCaption(caption);
+    label.SetBounds(kColumnLeft[0], KartRowTop(row) + 4, 110, 16);
+    combo.SetBounds(kColumnLeft[0] + 114, KartRowTop(row), 254, 22);
+    combo.SetStyle(ui::ComboStyle::DropDownList);
+    combo.SetTag(200);
+    InTabOrder(card, combo);
+}
+
 void PlaceKartName(ui::Label& name, int row) {
     name.SetBounds(kColumnLeft[1], KartRowTop(row) + 4, 250, 16);
 }

@@ -11,6 +11,9 @@ namespace catalogs {
 // give each control half the width).
 void PlaceKartField(TFmKart& card, ui::Label& label, const std::string& caption, ui::Edit& edit,
                     const std::string& field, int row, int column = 0, bool twoColumns = false);
+// A combo on a field row, in two columns; not bound: the card keeps its items' keys.
+void PlaceKartCombo(TFmKart& card, ui::Label& label, const std::string& caption,
+                    ui::ComboBox& combo, int row);
 // A name shown beside a code placed in two columns: the right half of the row, not bound.
 void PlaceKartName(ui::Label& name, int row);
 // A check box keeps its caption beside it.

@@ -50,7 +50,17 @@ inline MenuReportSeen RunAssetReportFromMenu(testkit::TestServer& server, testki
         main->Show();
         ui::Timer look(nullptr, "WorkTheReport");
         look.SetInterval(40);
+        // Saving a picture runs the event loop: a tick inside a tick would answer the same
+        // window twice.
+        bool answering = false;
         look.OnTimer = [&](ui::Component&) {
+            if (answering)
+                return;
+            answering = true;
+            struct Done {
+                bool& flag;
+                ~Done() { flag = false; }
+            } done{answering};
             if (auto text = fe.AnswerMessageBox()) {
                 seen.messages.push_back(*text);
                 return;

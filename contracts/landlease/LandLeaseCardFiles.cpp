@@ -1,4 +1,5 @@
 // The eight land-lease cards as their levels, fields and pick lists give them.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -37,6 +38,24 @@ LandLeaseLevel LocalityLevel() {
             "MasNum",
             "Местност №@Наименование@Площ@Рента",
             "MasName, Plo6t, Renta"};
+}
+
+// "Въведени ": the area of the plots entered under a locality.
+std::string EnteredArea(const data::Value& municipality, const data::Value& massif,
+                        const data::Value& locality) {
+    std::string sum;
+    if (!common::ServerSqlFields("SELECT COALESCE(SUM(Plo6t), 0) AS PL FROM DBKart.agroareas "
+                                 "WHERE ObNum = :o AND Area = :a AND MasNum = :m",
+                                 {{"o", municipality}, {"a", massif}, {"m", locality}}, "PL", sum))
+        return {};
+    return core::FormatFloat("0.00", core::TryStrToFloat(sum, core::FormatSettings{}).value_or(0));
+}
+
+void PlaceEnteredArea(TLandLeaseKart& card, ui::Label& caption, ui::Label& sum, int row) {
+    caption.SetCaption("Въведени ");
+    caption.SetBounds(16, catalogs::KartRowTop(row) + 4, 124, 16);
+    sum.SetBounds(144, catalogs::KartRowTop(row) + 4, 140, 16);
+    catalogs::FitKartRows(card, row + 1);
 }
 
 } // namespace
@@ -157,28 +176,18 @@ TAgroMasKart::TAgroMasKart(ui::Component* owner) : TLandLeaseKart(owner, "AgroMa
     PlaceField(lbRenta, "Рента", Renta, "Renta", 2, 1, true);
     MarkNumber(Plo6t);
     MarkNumber(Renta);
-    lbPL.SetCaption("Въведени ");
-    lbPL.SetBounds(16, catalogs::KartRowTop(5) + 4, 124, 16);
-    PL.SetBounds(144, catalogs::KartRowTop(5) + 4, 140, 16);
-    catalogs::FitKartRows(*this, 6);
+    PlaceEnteredArea(*this, lbPL, PL, 5);
     PendingText = "Запис или отказ!?";
     ExistingText = "Съществуващ код!";
     List = {"Местност №@Наименование@Площ@Рента", "MasName, Plo6t, Renta"};
 }
 
 void TAgroMasKart::FieldsLoaded() {
-    std::string sum;
-    if (HasRows() && !Rows().IsEmpty() &&
-        common::ServerSqlFields("SELECT COALESCE(SUM(Plo6t), 0) AS PL FROM DBKart.agroareas "
-                                "WHERE ObNum = :o AND Area = :a AND MasNum = :m",
-                                {{"o", Rows().FieldByName("ObNum").AsValue()},
-                                 {"a", Rows().FieldByName("Area").AsValue()},
-                                 {"m", Rows().FieldByName("MasNum").AsValue()}},
-                                "PL", sum))
-        PL.SetCaption(core::FormatFloat(
-            "0.00", core::TryStrToFloat(sum, core::FormatSettings{}).value_or(0)));
-    else
-        PL.SetCaption("");
+    PL.SetCaption(HasRows() && !Rows().IsEmpty()
+                      ? EnteredArea(Rows().FieldByName("ObNum").AsValue(),
+                                    Rows().FieldByName("Area").AsValue(),
+                                    Rows().FieldByName("MasNum").AsValue())
+                      : "");
 }
 
 void TAgroMasKart::PrintList() {
@@ -194,6 +203,7 @@ TAgroAreasKart::TAgroAreasKart(ui::Component* owner)
     PlaceField(lbName, "Име", Name, "Name", 0);
     PlaceField(lbPlo6t, "Квадратура", Plo6t, "Plo6t", 1, 0, true);
     MarkNumber(Plo6t);
+    PlaceEnteredArea(*this, lbPL, PL, 2 + static_cast<int>(kMaxLevels));
     List = {"номер №@Наименование@Площ", "Name, Plo6t"};
 }
 
@@ -201,20 +211,53 @@ void TAgroAreasKart::PrintList() {
     PrintCardList(PlotsList());
 }
 
+void TAgroAreasKart::FieldsLoaded() {
+    PL.SetCaption(LevelCode(2).empty()
+                      ? ""
+                      : EnteredArea(data::Value(LevelCode(0)), data::Value(LevelCode(1)),
+                                    data::Value(LevelCode(2))));
+}
+
 TARVnoskaFrm::TARVnoskaFrm(ui::Component* owner)
     : TLandLeaseKart(owner, "ARVnoskaFrm", "ARVnoski") {
     Label1.SetCaption("Код");
     PlaceField(lbName, "Име", Name, "Name", 0);
-    PlaceField(lbDim, "Мярка", Dim, "Dim", 1, 0, true);
-    catalogs::PlaceKartName(DimName, 1);
+    catalogs::PlaceKartCombo(*this, lbDim, "Мярка", Dim, 1);
+    catalogs::FitKartRows(*this, 2);
     List = {"№@Наименование", "Name"};
-    Dim.OnChange = [this](ui::Component&) {
-        std::string name;
-        DimName.SetCaption(
-            common::KartNoToName("DBKart", "Mrka", "Text_Text", core::Trim(Dim.Text()), name, true)
-                ? name
-                : "");
-    };
+}
+
+void TARVnoskaFrm::FormShow() {
+    unitIds_.clear();
+    Dim.Items().Clear();
+    std::unique_ptr<data::MemTable> rows;
+    if (common::ServerSqlTable("SELECT Id, Text_Text FROM DBKart.Mrka ORDER BY Text_Text, Id", {},
+                               1, rows) &&
+        rows)
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            unitIds_.push_back(core::Trim(rows->Fields(0).AsString()));
+            Dim.Items().Add(rows->Fields(1).AsString());
+        }
+    TLandLeaseKart::FormShow();
+}
+
+void TARVnoskaFrm::FieldsLoaded() {
+    const std::string id = HasRows() && !Rows().IsEmpty() && Rows().FindField("Dim") != nullptr
+                               ? core::Trim(Rows().FieldByName("Dim").AsString())
+                               : std::string();
+    const auto it = std::find(unitIds_.begin(), unitIds_.end(), id);
+    Dim.SetItemIndex(id.empty() || it == unitIds_.end() ? -1
+                                                        : static_cast<int>(it - unitIds_.begin()));
+}
+
+bool TARVnoskaFrm::CheckBeforePost() {
+    const int i = Dim.ItemIndex();
+    data::Field& dim = Rows().FieldByName("Dim");
+    if (i >= 0 && i < static_cast<int>(unitIds_.size()))
+        dim.SetAsString(unitIds_[static_cast<std::size_t>(i)]);
+    else
+        dim.Clear();
+    return true;
 }
 
 } // namespace contracts

@@ -62,6 +62,12 @@ TLandLeaseKart::TLandLeaseKart(ui::Component* owner, std::string name, const std
         LevelLabel(i).SetVisible(false);
         LevelEdit(i).SetVisible(false);
         LevelNameLabel(i).SetVisible(false);
+        for (int direction : {-1, 1}) {
+            ui::Button& b = LevelButton(i, direction);
+            b.SetCaption(direction < 0 ? "<<" : ">>");
+            b.SetVisible(false);
+            b.OnClick = [this, i, direction](ui::Component&) { StepLevel(i, direction); };
+        }
         LevelEdit(i).OnExit = [this, i](ui::Component&) { LevelExit(i); };
         LevelEdit(i).OnDblClick = [this, i](ui::Component&) { LevelDblClick(i); };
         LevelEdit(i).OnKeyUp = [this, i](ui::Component&, int& key, ui::ShiftState) {
@@ -82,6 +88,15 @@ ui::Label& TLandLeaseKart::LevelLabel(int level) {
 ui::Label& TLandLeaseKart::LevelNameLabel(int level) {
     return level == 0 ? LevelName0 : level == 1 ? LevelName1 : LevelName2;
 }
+ui::Button& TLandLeaseKart::LevelButton(int level, int direction) {
+    if (direction < 0)
+        return level == 0 ? btnLevelPrior0 : level == 1 ? btnLevelPrior1 : btnLevelPrior2;
+    return level == 0 ? btnLevelNext0 : level == 1 ? btnLevelNext1 : btnLevelNext2;
+}
+
+std::string TLandLeaseKart::LevelCode(int level) {
+    return core::Trim(LevelEdit(level).Text());
+}
 
 void TLandLeaseKart::AddLevel(LandLeaseLevel level) {
     const int i = static_cast<int>(levels_.size());
@@ -92,10 +107,14 @@ void TLandLeaseKart::AddLevel(LandLeaseLevel level) {
     LevelLabel(i).SetCaption(level.Caption);
     LevelLabel(i).SetBounds(16, top + 4, 150, 16);
     LevelEdit(i).SetBounds(170, top, 100, 22);
-    LevelNameLabel(i).SetBounds(280, top + 4, 270, 16);
+    LevelButton(i, -1).SetBounds(276, top - 1, 32, 24);
+    LevelButton(i, 1).SetBounds(310, top - 1, 32, 24);
+    LevelNameLabel(i).SetBounds(350, top + 4, 200, 16);
     for (ui::Control* c :
          {static_cast<ui::Control*>(&LevelLabel(i)), static_cast<ui::Control*>(&LevelEdit(i)),
-          static_cast<ui::Control*>(&LevelNameLabel(i))})
+          static_cast<ui::Control*>(&LevelNameLabel(i)),
+          static_cast<ui::Control*>(&LevelButton(i, -1)),
+          static_cast<ui::Control*>(&LevelButton(i, 1))})
         c->SetVisible(true);
     levels_.push_back(std::move(level));
     Label1.SetBounds(16, 44 + static_cast<int>(levels_.size()) * 30 + 4, 150, 16);
@@ -242,6 +261,28 @@ void TLandLeaseKart::LevelDblClick(int level) {
         return;
     LevelEdit(level).SetText(result);
     LevelExit(level);
+}
+
+void TLandLeaseKart::StepLevel(int level, int direction) {
+    if (Fl || level >= static_cast<int>(levels_.size()))
+        return;
+    const LandLeaseLevel& l = levels_[static_cast<std::size_t>(level)];
+    common::SqlValues values;
+    std::string where = Where(l.Keys, l.Keys.size() - 1, values, UpperKey(level - 1));
+    const std::string& key = l.Keys.back();
+    where += (where.empty() ? " WHERE " : " AND ") + key + (direction < 0 ? " < :c" : " > :c");
+    values.emplace_back("c", data::Value(LevelCode(level)));
+    std::string res;
+    if (!common::ServerSqlFields("SELECT " + key + " FROM DBKart." + l.Table + where +
+                                     " ORDER BY " + key + (direction < 0 ? " DESC" : "") +
+                                     " LIMIT 1",
+                                 values, key, res) ||
+        core::Trim(res).empty())
+        return;
+    LevelEdit(level).SetText(core::Trim(res));
+    for (int i = level + 1; i < static_cast<int>(levels_.size()); ++i)
+        LevelEdit(i).SetText(FirstCode(i));
+    ShowLevels();
 }
 
 std::string TLandLeaseKart::NextCode() {

@@ -36,6 +36,11 @@ public:
     ui::Edit edLevel0{this, "edLevel0"}, edLevel1{this, "edLevel1"}, edLevel2{this, "edLevel2"};
     ui::Label LevelName0{this, "LevelName0"}, LevelName1{this, "LevelName1"},
         LevelName2{this, "LevelName2"};
+    // "<<" and ">>" of each level: its previous and next row under the upper rows shown.
+    ui::Button btnLevelPrior0{this, "btnLevelPrior0"}, btnLevelPrior1{this, "btnLevelPrior1"},
+        btnLevelPrior2{this, "btnLevelPrior2"};
+    ui::Button btnLevelNext0{this, "btnLevelNext0"}, btnLevelNext1{this, "btnLevelNext1"},
+        btnLevelNext2{this, "btnLevelNext2"};
 
     // The code the card proposes for a new row under the upper rows shown.
     std::string NextCode();
@@ -57,6 +62,8 @@ public:
     // картотеката!"), and the levels below it move to their first rows.
     void LevelExit(int level);
     void LevelDblClick(int level);
+    // The level's previous (-1) or next (1) row; the levels below move to their first rows.
+    void StepLevel(int level, int direction);
 
 protected:
     // Set by the cards in their constructors.
@@ -81,11 +88,14 @@ protected:
     // The code's column: the card table's first field, or its last key field in a child card.
     const std::string& CodeField() const { return codeField_; }
     bool IsChild() const { return !levels_.empty(); }
+    // The code shown at an upper level.
+    std::string LevelCode(int level);
 
 private:
     ui::Edit& LevelEdit(int level);
     ui::Label& LevelLabel(int level);
     ui::Label& LevelNameLabel(int level);
+    ui::Button& LevelButton(int level, int direction);
     // The upper rows' codes from level 0 to level.
     std::vector<data::Value> UpperKey(int level);
     // The first row of the level under the upper rows shown; empty when it has none.
@@ -170,16 +180,30 @@ public:
     explicit TAgroAreasKart(ui::Component* owner);
     ui::Label lbName{this, "lbName"}, lbPlo6t{this, "lbPlo6t"};
     ui::Edit Name{this, "Name"}, Plo6t{this, "Plo6t"};
+    // "Въведени ": the area of the plots entered under the locality shown.
+    ui::Label lbPL{this, "lbPL"}, PL{this, "PL"};
 
 protected:
     void PrintList() override;
+    void FieldsLoaded() override;
 };
 
 class TARVnoskaFrm : public TLandLeaseKart {
 public:
     explicit TARVnoskaFrm(ui::Component* owner);
-    ui::Label lbName{this, "lbName"}, lbDim{this, "lbDim"}, DimName{this, "DimName"};
-    ui::Edit Name{this, "Name"}, Dim{this, "Dim"};
+    ui::Label lbName{this, "lbName"}, lbDim{this, "lbDim"};
+    ui::Edit Name{this, "Name"};
+    // "Мярка": the units of measure by name; the row keeps the unit's Id.
+    ui::ComboBox Dim{this, "Dim"};
+
+    void FormShow() override;
+
+protected:
+    void FieldsLoaded() override;
+    bool CheckBeforePost() override;
+
+private:
+    std::vector<std::string> unitIds_;
 };
 
 } // namespace contracts

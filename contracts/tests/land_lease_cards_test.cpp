@@ -33,7 +33,9 @@ protected:
                    "(13, '1', 'Асен', 10);"
                    "INSERT INTO DBKart.Areas (ObN, Akod, Area) VALUES (1, '1', 'Горно поле');"
                    "INSERT INTO DBKart.agromas (ObNum, Area, MasNum, MasName, Plo6t, Renta) "
-                   "VALUES (1, '1', '9', 'Лозята', 12.5, 40);");
+                   "VALUES (1, '1', '9', 'Лозята', 12.5, 40);"
+                   "INSERT OR IGNORE INTO DBKart.Mrka (Id, Text_Text) VALUES ('1', 'брой'),"
+                   "('2', 'килограм'), ('3', 'литър');");
     }
     void SetUp() override {
         FirmModes::SetUp();
@@ -129,6 +131,7 @@ TEST_P(LandLeaseCards, PlotsAreEnteredUnderTheirLocalityWithCheckedAreas) {
                     "Area = '1' AND MasNum = '9' AND Num = '1-2'")
                   .AsString(),
               "Под 'Баира' 4.25");
+    EXPECT_EQ(card->PL.Caption(), "4.25");
     // "1-2" is no number: the next plot is 1.
     driver_.Click(card->btnNew);
     EXPECT_EQ(card->Num.Text(), "1");
@@ -146,6 +149,62 @@ TEST_P(LandLeaseCards, PlotsAreEnteredUnderTheirLocalityWithCheckedAreas) {
     localities->Show();
     EXPECT_EQ(localities->MasName.Text(), "Лозята");
     EXPECT_EQ(localities->PL.Caption(), "4.25");
+}
+
+TEST_P(LandLeaseCards, TheLevelButtonsStepThroughTheUpperRows) {
+    auto heirs = ui::MakeForm<TNasledniciFRM>();
+    heirs->Show();
+    ASSERT_EQ(heirs->edLevel0.Text(), "12");
+    driver_.Click(heirs->btnLevelNext0);
+    EXPECT_EQ(heirs->edLevel0.Text(), "13");
+    EXPECT_EQ(heirs->LevelName0.Caption(), "Мария");
+    EXPECT_EQ(heirs->CDSKart.RecordCount(), 1);
+    // The last owner stays where it is.
+    driver_.Click(heirs->btnLevelNext0);
+    EXPECT_EQ(heirs->edLevel0.Text(), "13");
+    driver_.Click(heirs->btnLevelPrior0);
+    EXPECT_EQ(heirs->edLevel0.Text(), "12");
+    EXPECT_EQ(heirs->CDSKart.RecordCount(), 3);
+    // Not while a heir is being entered.
+    driver_.Click(heirs->btnNew);
+    driver_.Click(heirs->btnLevelNext0);
+    EXPECT_EQ(heirs->edLevel0.Text(), "12");
+    driver_.Click(heirs->btnEsc);
+    heirs->Close();
+
+    // A step of an upper level takes the levels below it to their first rows.
+    auto plots = ui::MakeForm<TAgroAreasKart>();
+    plots->Show();
+    ASSERT_EQ(plots->edLevel2.Text(), "9");
+    driver_.Click(plots->btnLevelNext0);
+    EXPECT_EQ(plots->edLevel0.Text(), "2");
+    EXPECT_EQ(plots->edLevel1.Text(), "");
+    EXPECT_EQ(plots->edLevel2.Text(), "");
+    EXPECT_EQ(plots->PL.Caption(), "");
+    driver_.Click(plots->btnLevelPrior0);
+    EXPECT_EQ(plots->edLevel2.Text(), "9");
+    EXPECT_EQ(plots->PL.Caption(), "0.00");
+}
+
+TEST_P(LandLeaseCards, TheRentKindKeepsItsUnitChosenByName) {
+    auto card = ui::MakeForm<TARVnoskaFrm>();
+    card->Show();
+    ASSERT_EQ(card->Dim.Items().Count(), 3);
+    EXPECT_FALSE(card->Dim.Enabled());
+    driver_.Click(card->btnNew);
+    EXPECT_EQ(card->Num.Text(), "1");
+    EXPECT_TRUE(card->Dim.Enabled());
+    driver_.SetText(card->Name, "Пшеница");
+    card->Dim.UserSelect(card->Dim.Items().IndexOf("килограм"));
+    driver_.Click(card->btnOK);
+    EXPECT_FALSE(card->Fl);
+    EXPECT_EQ(Value("SELECT Dim FROM DBKart.ARVnoski WHERE Kod = 1").AsString(), "2");
+    card->Close();
+
+    auto again = ui::MakeForm<TARVnoskaFrm>();
+    again->Show();
+    EXPECT_EQ(again->Name.Text(), "Пшеница");
+    EXPECT_EQ(again->Dim.Text(), "килограм");
 }
 
 TEST_P(LandLeaseCards, ARowWithChildrenIsNotDeleted) {

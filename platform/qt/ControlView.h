@@ -67,8 +67,11 @@ protected:
     void RemoveInnerWidget(QWidget* w);
     // Connections made with this context end with the view.
     QObject* Context() const { return context_; }
-    // Sets the designed width (times the design scale) as the widget's minimum.
+    // Sets the designed width (times the design scale) as the widget's minimum; a narrow
+    // control (a code, a number, a short choice) keeps exactly that width.
     void KeepDesignedWidth();
+    // Narrow and not aligned to an edge: the row does not stretch it.
+    bool KeepsNarrowWidth() const;
     // A user's action on the control (focus first, as a click), then the widget is brought back
     // in step with the layer, which may have refused or changed what the user did.
     void Act(const std::function<void()>& fn);
@@ -82,7 +85,8 @@ protected:
     ui::Ref<ui::Control> alive_;
     QWidget* widget_ = nullptr;
     QObject* context_ = nullptr;
-    bool syncing_ = false; // set while the view writes to its widget: its signals are ignored
+    bool syncing_ = false;    // set while the view writes to its widget: its signals are ignored
+    bool keepNarrow_ = false; // fields: a narrow one keeps its width
 
 private:
     std::vector<QWidget*> registered_;

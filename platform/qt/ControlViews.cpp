@@ -89,10 +89,30 @@ void ControlView::Act(const std::function<void()>& fn) {
     syncing_ = false;
 }
 
+namespace {
+// Below this designed width a field keeps its width instead of filling its row.
+constexpr int kNarrowWidth = 200;
+} // namespace
+
+bool ControlView::KeepsNarrowWidth() const {
+    return keepNarrow_ && control_.Width() > 0 && control_.Width() < kNarrowWidth &&
+           control_.GetAlign() == ui::Align::None;
+}
+
 void ControlView::KeepDesignedWidth() {
-    if (control_.Width() > 0)
-        widget_->setMinimumWidth(
-            std::min(360, static_cast<int>(std::lround(control_.Width() * DesignScale()))));
+    if (control_.Width() <= 0)
+        return;
+    const int width = static_cast<int>(std::lround(control_.Width() * DesignScale()));
+    QSizePolicy policy = widget_->sizePolicy();
+    if (KeepsNarrowWidth()) {
+        widget_->setFixedWidth(width);
+        policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    } else {
+        widget_->setMinimumWidth(std::min(360, width));
+        widget_->setMaximumWidth(QWIDGETSIZE_MAX);
+        policy.setHorizontalPolicy(QSizePolicy::Expanding);
+    }
+    widget_->setSizePolicy(policy);
 }
 
 void ControlView::Update(Property p) {
@@ -268,6 +288,7 @@ public:
     EditView(ui::Edit& edit, ViewHost& b, QWidget* parent) : BoundView(edit, b), edit_(edit) {
         q_ = new FieldLineEdit(parent);
         SetWidget(q_);
+        keepNarrow_ = true;
         q_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         QObject::connect(q_, &QLineEdit::textEdited, Context(), [this](const QString&) {
             if (syncing_)
@@ -280,7 +301,7 @@ public:
             });
         });
     }
-    bool FillsWidth() const override { return true; }
+    bool FillsWidth() const override { return !KeepsNarrowWidth(); }
 
 protected:
     void ApplyAll() override {
@@ -421,6 +442,7 @@ public:
         : BoundView(combo, b), combo_(combo) {
         q_ = new QComboBox(parent);
         SetWidget(q_);
+        keepNarrow_ = true;
         q_->setInsertPolicy(QComboBox::NoInsert);
         q_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         QObject::connect(q_, &QComboBox::activated, Context(), [this](int index) {
@@ -433,7 +455,7 @@ public:
             });
         });
     }
-    bool FillsWidth() const override { return true; }
+    bool FillsWidth() const override { return !KeepsNarrowWidth(); }
 
 protected:
     void ApplyAll() override {
