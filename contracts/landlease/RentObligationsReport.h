@@ -10,14 +10,20 @@
 
 namespace contracts {
 
-// "Задължения по аренда (обобщена)": per contract the heirs with their area, rent and the two
-// parts of the rent of settings 4 and 5, and a column to sign.
+// A part of the rent shown beside the whole: its caption and its percentage.
+struct RentPart {
+    std::string Caption;
+    double Percent = 0;
+};
+
+// "Задължения по аренда (обобщена)": per contract the heirs with their area, rent and the parts
+// of the rent (settings 4 and 5; setting 6 alone where the rent is paid in grapes), and a
+// column to sign.
 class TPoArenda : public report::TFormR_M {
 public:
-    TPoArenda(ui::Component* owner, const std::string& part1, const std::string& part2);
+    TPoArenda(ui::Component* owner, std::vector<RentPart> parts);
 
     data::MemTable Rows;
-    double P1 = 0, P2 = 0;
     report::QRLabel Title{this, "Title", &QRBand1};
     report::QRLabel GodCap{this, "GodCap", &QRBand1};
     report::QRBand ColumnHeader{this, "ColumnHeader", &R833, report::BandType::ColumnHeader};
@@ -30,6 +36,9 @@ public:
     report::QRLabel Total{this, "Total", &Summary};
 
 private:
+    // The parts of an amount, each in the quantity mask, after three blanks.
+    std::string PartsText(double renta) const;
+    std::vector<RentPart> parts_;
     std::vector<report::QRLabel*> cells_;
     double groupDk_ = 0, groupRenta_ = 0;
 };
@@ -63,7 +72,8 @@ private:
 // without a rate.
 RentResult ReadRentObligations(RentQuery query);
 
-// The questions, then the preview "Задължения  клиенти ".
+// The questions, then the preview "Задължения  клиенти " (with the file flag and the kind
+// "По картотека": the rent payment file instead).
 void ReportRentObligations(const std::string& caption, bool detailed, bool file);
 
 } // namespace contracts

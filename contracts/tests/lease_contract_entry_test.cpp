@@ -2,6 +2,11 @@
 // distribution of the rent and its postings on the land-lease accounts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,13 +14,18 @@
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "contracts/landlease/RentObligationsReport.h"
+#include "contracts/landlease/RentPaymentFile.h"
 #include "contracts/landlease/TAGDogovor.h"
 #include "contracts/landlease/UsedAreasReport.h"
 #include "contracts/posting/LeaseShares.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/MessageDialog.h"
+#include "reporting/RadioChoiceForms.h"
 #include "reporting/TPreview_form.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/FirmModes.h"
@@ -338,6 +348,7 @@ TEST_P(LeaseContractEntry, RentObligationsShareEachBalanceAmongTheHeirs) {
         driver_.SetText(*f.FindControl("Edit1"), "3");
         driver_.Click(*f.FindControl("OkBtn"));
     });
+    driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
     driver_.OnModal("TUniABoxForm",
                     [this](ui::Form& f) { driver_.Click(*f.FindControl("OkBtn")); });
     driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
@@ -369,6 +380,7 @@ TEST_P(LeaseContractEntry, TheDetailedReportListsThePiecesOfLandPerHeir) {
         driver_.SetText(*f.FindControl("Edit1"), "3");
         driver_.Click(*f.FindControl("OkBtn"));
     });
+    driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
     driver_.OnModal("TUniABoxForm",
                     [this](ui::Form& f) { driver_.Click(*f.FindControl("OkBtn")); });
     driver_.OnModal("TWidDnevnikForm", driver_.PressButton("BitBtn1"));
@@ -386,7 +398,156 @@ TEST_P(LeaseContractEntry, TheDetailedReportListsThePiecesOfLandPerHeir) {
                                         "Наследник № 2  Петър   ЕГН    "}));
 }
 
+namespace {
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("pelva_" + name + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::vector<std::string> FileLines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::vector<std::string> lines;
+    std::string text = all.str(), line;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto end = text.find("\r\n", at);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(at) + "<no CR LF>");
+            break;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+} // namespace
+
+// 573 at the localities' rates: the heirs' rent at the price of a kilogram into the firm's
+// file, the heir with a wrong personal number into the error file.
+TEST_P(LeaseContractEntry, ThePaymentFileHoldsEachHeirsRentAtThePrice) {
+    auto w = OpenContract77();
+    AnswerPlot("4", {});
+    driver_.Click(w->PLBtn);
+    testkit::AnswerAfterSave(driver_);
+    driver_.Click(w->BitBtn3);
+    Exec("UPDATE DBKart.Naslednici SET EGN = CASE Num WHEN '1' THEN '8001010013' WHEN '2' THEN "
+         "'8202020013' ELSE '1234567890' END WHERE Owner = 12");
+    auto& session = common::CurrentSession();
+    session.FirmData["f_bulstat"] = "121212121";
+    session.FirmData["f_text"] = "Агро ООД";
+    session.AmountMask = "#,##0.00";
+    const auto dir = FreshFolder("rent_file");
+    const auto choose = [this](int item) {
+        driver_.OnModal("TWidDnevnikForm", [this, item](ui::Form& f) {
+            auto& r = dynamic_cast<reporting::RadioChoiceForm&>(f);
+            driver_.Select(r.Group, item);
+            driver_.Click(r.BitBtn1);
+        });
+    };
+    std::string closing;
+    const auto run = [&](const char* price) {
+        driver_.OnModal("TFormGod", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("GodCB"), "2024");
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+        driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Edit1"), "3");
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+        choose(0); // by owner
+        driver_.OnModal("TUniABoxForm", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Edit1"), "12");
+            driver_.Click(*f.FindControl("OkBtn"));
+        });
+        driver_.OnModal("TUniABoxForm",
+                        [this](ui::Form& f) { driver_.Click(*f.FindControl("OkBtn")); });
+        choose(1); // at the localities' rates
+        for (const char* typed : {"0", price})
+            driver_.OnModal("TInputForm", [this, typed](ui::Form& box) {
+                driver_.SetText(static_cast<ui::TInputForm&>(box).Value, typed);
+                driver_.PressButton("OKBtn")(box);
+            });
+        ui::ScriptFolderAnswer(dir.string());
+        driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+        driver_.OnModal("MessageForm", [this, &closing](ui::Form& f) {
+            closing = static_cast<ui::MessageForm&>(f).MessageText();
+            driver_.PressButton("OK")(f);
+        });
+        ReportRentObligations("Файл за изплащане на аренда", true, true);
+        EXPECT_EQ(driver_.PendingAnswers(), 0);
+    };
+    run("0.30");
+    EXPECT_EQ(closing, "Данните за записани успешно! (2 реда)\nОткрити са 1 лица с неваилдно ЕГН!");
+    auto lines = FileLines(dir / "121212121.TXT");
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& l : lines)
+        EXPECT_EQ(l.size(), 136u) << l;
+    // 40 kg each at 0.30.
+    EXPECT_EQ(lines[0].substr(102, 13), "        24.00");
+    EXPECT_EQ(lines[1].substr(0, 20), "0000100" + std::string("8001010013   "));
+    EXPECT_EQ(core::Cp1251ToUtf8(lines[1].substr(20, 5)), "Мария");
+    EXPECT_EQ(lines[2].substr(102, 13), "        12.00");
+    EXPECT_EQ(FileLines(dir / "121212121_err_egn.TXT"),
+              std::vector<std::string>{"1234567890   " + core::Utf8ToCp1251("Георги") +
+                                       std::string(34, ' ')});
+
+    // Added to the file: its total grows and the numbering goes on.
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    run("0.25");
+    lines = FileLines(dir / "121212121.TXT");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].substr(102, 13), "        44.00");
+    EXPECT_EQ(lines[4].substr(0, 5), "00004");
+    EXPECT_EQ(lines[4].substr(102, 13), "        10.00");
+    EXPECT_EQ(closing, "Данните за записани успешно! (4 реда)\nОткрити са 1 лица с неваилдно ЕГН!");
+    std::filesystem::remove_all(dir);
+}
+
 PELVA_BOTH_MODES(LeaseContractEntry);
+
+TEST(RentPaymentFile, TheLinesKeepTheirColumns) {
+    const std::string header =
+        RentPaymentHeader({"123456789", "Много дълго име на фирмата, по-дълго от четиридесет знака",
+                           "Пловдив", "ул. Първа 1"},
+                          375.15, 2024);
+    ASSERT_EQ(header.size(), 136u);
+    EXPECT_EQ(header.substr(0, 20), "00000  123456789    ");
+    EXPECT_EQ(header.substr(102, 13), "       375.15");
+    EXPECT_EQ(header.substr(115, 13), "         0.00");
+    EXPECT_EQ(header.substr(128), "    2024");
+    const std::string line = RentPaymentLine(7, "8001010013", std::string(50, 'x'), 308.63);
+    ASSERT_EQ(line.size(), 136u);
+    EXPECT_EQ(line.substr(0, 7), "0000700");
+    EXPECT_EQ(line.substr(20, 40), std::string(40, 'x'));
+    EXPECT_EQ(line.substr(102, 13), "       308.63");
+    EXPECT_EQ(line.substr(124), "0.0011      ");
+}
+
+TEST(RentPaymentFile, AmountsAreRoundedUpOnceAndTheTotalIsTheirSum) {
+    const auto dir = FreshFolder("rent_amounts");
+    const RentPaymentOutcome out = WriteRentPaymentFile(
+        dir.string(), {"555", "Ф", "", ""}, 2024, 0.25,
+        {{"8001010013", "А", 1234.5}, {"8202020013", "Б", 0.01}}, "#,##0.00", nullptr);
+    ASSERT_TRUE(out.Written) << out.Error;
+    const auto lines = FileLines(dir / "555.TXT");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].substr(102, 13), "       308.63");
+    EXPECT_EQ(lines[2].substr(102, 13), "         0.01");
+    EXPECT_EQ(lines[0].substr(102, 13), "       308.64");
+    // A company number that is no file name writes nothing.
+    EXPECT_FALSE(
+        WriteRentPaymentFile(dir.string(), {"../x", "", "", ""}, 2024, 1, {}, "", nullptr).Written);
+    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "x.TXT"));
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(SumRentByHeir({{"1", "А", 1}, {"", "Б", 5}, {"1", "А", 2}}).size(), 1u);
+}
 
 TEST(LeaseShares, TheLargestRemainderKeepsTheTotal) {
     EXPECT_EQ(SplitByLargestRemainder(100, {1, 1, 1}, 2),
