@@ -21,8 +21,7 @@ namespace {
 constexpr std::uintmax_t kMaxExistingFile = 64ull * 1024 * 1024;
 
 // A Windows-1251 text cut to its field and filled with `fill`, on the left or the right.
-std::string Field(const std::string& text, std::size_t width, bool right = false,
-                  char fill = ' ') {
+std::string Field(const std::string& text, std::size_t width, bool right = false, char fill = ' ') {
     std::string t = core::Utf8ToCp1251(text);
     if (t.size() > width)
         t.resize(width);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ClientSession.h"
+#include "common/HelpList.h"
 #include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "contracts/posting/LeaseContractPosting.h"
@@ -157,7 +158,69 @@ TFillMasFrm::TFillMasFrm(ui::Component* owner, int ownerNo, bool heirs)
     Button1.OnClick = on(&TFillMasFrm::Button1Click);
     Button2.OnClick = on(&TFillMasFrm::Button2Click);
     OkBtn.OnClick = on(&TFillMasFrm::OkBtnClick);
+    int level = 0;
+    for (ui::Edit* e : {&Edit2, &Edit1, &edFind, &Edit3, &Edit4}) {
+        e->OnDblClick = [this, level](ui::Component&) { PickLevel(level); };
+        e->OnKeyUp = [this, level](ui::Component&, int& key, ui::ShiftState) {
+            if (key == 121) { // F10
+                key = 0;
+                PickLevel(level);
+            }
+        };
+        ++level;
+    }
     CancelBtn.OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
+}
+
+void TFillMasFrm::PickLevel(int level) {
+    struct List {
+        ui::Edit& Edit;
+        const char* Sql;
+        const char* Captions;
+        const char* Fields;
+        void (TFillMasFrm::*Exit)();
+    };
+    const List lists[] = {
+        {Edit2, "SELECT Num, Name FROM DBKart.Ob6tini ORDER BY Num", "Община №@Наименование",
+         "Name", &TFillMasFrm::Edit2Exit},
+        {Edit1, "SELECT Akod, Area FROM DBKart.Areas WHERE ObN = :o ORDER BY Akod",
+         "Местност №@Наименование", "Area", &TFillMasFrm::Edit1Exit},
+        {edFind,
+         "SELECT MasNum, MasName, Plo6t, Renta FROM DBKart.agromas WHERE ObNum = :o AND Area = :a "
+         "ORDER BY MasNum",
+         "Масив №@Наименование@Площ@Рента", "MasName,Plo6t,Renta", &TFillMasFrm::edFindExit},
+        {Edit3,
+         "SELECT Num, Name, Plo6t FROM DBKart.agroareas WHERE ObNum = :o AND Area = :a AND "
+         "MasNum = :m ORDER BY Num",
+         "номер №@Наименование@Площ", "Name,Plo6t", &TFillMasFrm::Edit3Exit},
+        {Edit4, "SELECT Num, EGN, Name FROM DBKart.Naslednici WHERE Owner = :w ORDER BY Num",
+         "Номер@ЕГН@Име на наследника", "EGN,Name", &TFillMasFrm::Edit4Exit},
+    };
+    if (level < 0 || level > 4 || lists[level].Edit.ReadOnly() || !lists[level].Edit.Enabled())
+        return;
+    const List& l = lists[level];
+    common::SqlValues values;
+    const std::string sql = l.Sql;
+    const auto bind = [&](const char* name, const data::Value& v) {
+        if (sql.find(std::string(":") + name) != std::string::npos)
+            values.emplace_back(name, v);
+    };
+    bind("o", data::Value(core::Trim(Edit2.Text())));
+    bind("a", data::Value(core::Trim(Edit1.Text())));
+    bind("m", data::Value(core::Trim(edFind.Text())));
+    bind("w", data::Value(owner_));
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(sql, values, 1, rows) || !rows)
+        return;
+    std::string extra, result;
+    const std::string key = rows->Fields(0).FieldName();
+    common::ShowHelpListEx(l.Edit.Text(), "LocalCDS", "List", key, l.Fields, "", "", extra, 0, 0, 0,
+                           Caption(), -1, -1, -1, -1, true, l.Captions, "", "", "", false, "", "",
+                           rows.get(), result);
+    if (result.empty())
+        return;
+    l.Edit.SetText(result);
+    (this->*l.Exit)();
 }
 
 void TFillMasFrm::Edit2Exit() {

@@ -53,6 +53,8 @@ public:
     const std::vector<HeirShare>& Shares() const { return shares_; }
     double Proc = 0;
 
+    // F10 or a double click in a level's edit: its pick list; the chosen row becomes the level's.
+    void PickLevel(int level);
     void Edit2Exit();
     void Edit1Exit();
     void edFindExit();

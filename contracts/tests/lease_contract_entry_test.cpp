@@ -13,6 +13,7 @@
 #include "common/CatalogLookup.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
+#include "common/TFormHelp.h"
 #include "contracts/landlease/RentObligationsReport.h"
 #include "contracts/landlease/RentPaymentFile.h"
 #include "contracts/landlease/TAGDogovor.h"
@@ -172,6 +173,32 @@ TEST_P(LeaseContractEntry, SharesByPlotAddUpToThePlot) {
         driver_.Click(w->BitBtn3);
         EXPECT_EQ(Rows(), c.Rows);
     }
+}
+
+TEST_P(LeaseContractEntry, ThePlotDialogsListsOfferTheRowsUnderTheLevelsShown) {
+    auto w = OpenContract77();
+    std::vector<std::string> listed;
+    std::string plotName;
+    driver_.OnModal("TFillMasFrm", [&](ui::Form& f) {
+        auto& d = static_cast<TFillMasFrm&>(f);
+        driver_.SetText(d.Edit2, "3");
+        driver_.SetText(d.Edit1, "5");
+        driver_.SetText(d.edFind, "2");
+        driver_.OnModal("TFormHelp", [&](ui::Form& h) {
+            auto& help = dynamic_cast<common::TFormHelp&>(h);
+            for (help.CDSHelp.First(); !help.CDSHelp.Eof(); help.CDSHelp.Next())
+                listed.push_back(help.CDSHelp.Fields(0).AsString() + " " +
+                                 help.CDSHelp.FieldByName("Name").AsString());
+            help.CDSHelp.Last();
+            h.SetModalResult(ui::mrOk);
+        });
+        driver_.DblClick(d.Edit3);
+        plotName = d.PlotName.Caption();
+        f.SetModalResult(ui::mrCancel);
+    });
+    driver_.Click(w->PLBtn);
+    EXPECT_EQ(listed, (std::vector<std::string>{"4 Нива", "6 Ливада"}));
+    EXPECT_EQ(plotName, "Ливада");
 }
 
 TEST_P(LeaseContractEntry, TheHeirsPercentagesMustMakeAHundred) {
