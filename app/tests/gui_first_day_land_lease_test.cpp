@@ -13,8 +13,11 @@
 #include "app/TMainForm.h"
 #include "app/tests/GuiFirstDaySteps.h"
 #include "appserver/AppServer.h"
+#include "common/TFormGod.h"
+#include "common/TUniABoxForm.h"
 #include "contracts/landlease/LandLeaseCards.h"
 #include "contracts/landlease/LandLeaseSettings.h"
+#include "contracts/landlease/TAGDogovor.h"
 #include "contracts/landlease/TKartAGDg.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
@@ -44,7 +47,8 @@ void GuiFirstDayLandLease::LandDay(const std::string& mode) {
     const std::string from = core::DateToStr(core::EncodeDate(now.year, 2, 1));
     const std::string to = core::DateToStr(core::EncodeDate(now.year + 5, 1, 31));
     std::string levels[3], municipality, massif, locality, plot, owner, contract, shownOwner,
-        shownPeriod, list;
+        shownPeriod, list, heir, rents, areas, gridRow;
+    const std::string today = core::DateToStr(core::Date());
 
     script.Add(
         "login", [] { return Logo() != nullptr; }, [&] { TypeLogin(*Logo(), kPassword, mode); });
@@ -154,7 +158,101 @@ void GuiFirstDayLandLease::LandDay(const std::string& mode) {
             Shot(p, mode + "-15-list");
             fe_->SendKey(ui::VK_ESCAPE);
         });
-    script.Add("16-main", MainIdle, [] { ui::App().Terminate(); });
+    // The owner's heir, then the contract entered with its plot and posted.
+    AddCard<TNasledniciFRM>(
+        script, mode + "-16-heir", 4, 560, 562,
+        [this](TNasledniciFRM& c) { Retype(c.Name, "Мария Петрова"); }, &heir);
+    AddOpen(script, "17-open-entry", 1, 565, 5656);
+    script.Add(
+        "18-entry", [] { return Child<TAGDogovor>() != nullptr && MainIdle(); },
+        [&] { Enter(Child<TAGDogovor>()->DgID, contract); });
+    script.Add(
+        "18-entry-date",
+        [] {
+            auto* w = Child<TAGDogovor>();
+            return w != nullptr && MainIdle() && !w->DgID.Focused() && !w->Own.Text().empty();
+        },
+        [&] {
+            auto& w = *Child<TAGDogovor>();
+            TypeDate(w.DataSch, today);
+            fe_->SendKey(ui::VK_RETURN);
+        });
+    script.Add(
+        "18-entry-plot",
+        [] {
+            auto* w = Child<TAGDogovor>();
+            return w != nullptr && MainIdle() && !w->DataSch.Focused();
+        },
+        [&] {
+            auto& w = *Child<TAGDogovor>();
+            Shot(w, mode + "-18-entry");
+            EXPECT_TRUE(fe_->ClickControl(w.PLBtn));
+        });
+    script.Add(
+        "19-plot", [] { return ModalAs<TFillMasFrm>() != nullptr; },
+        [&] {
+            auto& d = *ModalAs<TFillMasFrm>();
+            Enter(d.Edit2, municipality);
+            Enter(d.Edit1, massif);
+            Enter(d.edFind, locality);
+            Enter(d.Edit3, plot);
+            Shot(d, mode + "-19-plot");
+            EXPECT_TRUE(fe_->ClickControl(d.OkBtn));
+        });
+    script.Add(
+        "20-save",
+        [] {
+            auto* w = Child<TAGDogovor>();
+            return w != nullptr && ModalAs<ui::Form>() == nullptr && w->TMPTb.RecordCount() == 1;
+        },
+        [&] {
+            auto& w = *Child<TAGDogovor>();
+            gridRow = w.TMPTb.FieldByName("Renta").AsString();
+            Shot(w, mode + "-20-save");
+            EXPECT_TRUE(fe_->ClickControl(w.BitBtn3));
+        });
+    AddStored(script, mode + "-21-stored", false);
+    script.Add(
+        "22-entry-done",
+        [] {
+            auto* w = Child<TAGDogovor>();
+            return w != nullptr && ModalAs<ui::Form>() == nullptr && w->TMPTb.RecordCount() == 0;
+        },
+        [&] { EXPECT_TRUE(fe_->ClickControl(Child<TAGDogovor>()->BitBtn4)); });
+    // The rent owed and the area used, through their questions.
+    const auto report = [&](const std::string& name, int m3, std::string* text) {
+        AddOpen(script, name + "-open", 3, 567, m3);
+        script.Add(
+            name,
+            [&, text] {
+                ui::Form* modal = ui::App().ActiveModalForm();
+                if (modal == nullptr || modal->ModalResult() != ui::mrNone)
+                    return false;
+                if (auto* g = dynamic_cast<common::TFormGod*>(modal)) {
+                    g->GodCB.SetText(std::to_string(now.year));
+                    EXPECT_TRUE(fe_->ClickControl(*g->FindControl("OkBtn")));
+                } else if (auto* u = dynamic_cast<common::TUniABoxForm*>(modal)) {
+                    Retype(u->Edit1, u->KindL.Caption().find("Община") != std::string::npos
+                                         ? municipality
+                                         : std::string());
+                    EXPECT_TRUE(fe_->ClickControl(*u->FindControl("OkBtn")));
+                } else if (auto* r = dynamic_cast<reporting::RadioChoiceForm*>(modal)) {
+                    EXPECT_TRUE(fe_->ClickControl(r->BitBtn1));
+                } else if (auto* c = dynamic_cast<reporting::TFormSprCr*>(modal)) {
+                    EXPECT_TRUE(fe_->ClickControl(c->BitBtn1));
+                }
+                return ModalAs<reporting::TPreview_form>() != nullptr;
+            },
+            [&, name, text] {
+                auto& p = *ModalAs<reporting::TPreview_form>();
+                *text = p.QRPreview1.Model().Pages()->PageText(0);
+                Shot(p, mode + "-" + name);
+                fe_->SendKey(ui::VK_ESCAPE);
+            });
+    };
+    report("23-rents", 568, &rents);
+    report("24-areas", 570, &areas);
+    script.Add("25-main", MainIdle, [] { ui::App().Terminate(); });
 
     RunWholeScript(script, 3000);
     for (const auto& l : levels) {
@@ -169,6 +267,12 @@ void GuiFirstDayLandLease::LandDay(const std::string& mode) {
     EXPECT_EQ(contract, "1");
     EXPECT_EQ(shownOwner, "Иван Петров");
     EXPECT_EQ(shownPeriod, from + " - " + to);
+    EXPECT_EQ(heir, "1");
+    EXPECT_EQ(gridRow, "100");
+    for (const char* want : {"Задължения по аренда (обобщена)", "Мария Петрова", "100.00"})
+        EXPECT_NE(rents.find(want), std::string::npos) << want << "\n" << rents;
+    for (const char* want : {"Горно поле", "2.50"})
+        EXPECT_NE(areas.find(want), std::string::npos) << want << "\n" << areas;
     for (const std::string& want : {std::string("Сключени договори за аренда"),
                                     std::string("Иван Петров"), from + " - " + to})
         EXPECT_NE(list.find(want), std::string::npos) << want << "\n" << list;

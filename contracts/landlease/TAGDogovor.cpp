@@ -7,6 +7,7 @@
 
 #include "common/ClientSession.h"
 #include "common/HelpList.h"
+#include "common/KeyboardHelpers.h"
 #include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "contracts/posting/LeaseContractPosting.h"
@@ -415,6 +416,8 @@ TAGDogovor::TAGDogovor(ui::Component* owner) : ui::Form(owner, "TAGDogovor") {
         return [this, f](ui::Component&) { (this->*f)(); };
     };
     OnShow = on(&TAGDogovor::FormShow);
+    // Enter moves to the next field.
+    OnKeyPress = [](ui::Component& sender, char32_t& key) { common::EnterAsTab(sender, key); };
     DgID.OnExit = on(&TAGDogovor::DgIDChange);
     Own.OnChange = on(&TAGDogovor::OwnChange);
     DataSch.OnExit = on(&TAGDogovor::DataSchExit);
