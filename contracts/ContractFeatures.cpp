@@ -5,6 +5,7 @@
 #include "contracts/TStornoZaiavki.h"
 #include "contracts/TUslDog_Spravka.h"
 #include "contracts/TZaiavkaNewEdit_Frm.h"
+#include "contracts/TfmReserve.h"
 #include "contracts/landlease/LandLeaseCards.h"
 #include "contracts/landlease/LandLeaseSettings.h"
 #include "contracts/landlease/LeaseContractList.h"
@@ -13,6 +14,7 @@
 #include "contracts/landlease/TKartAGDg.h"
 #include "contracts/landlease/UsedAreasReport.h"
 #include "contracts/posting/LeaseContractPosting.h"
+#include "contracts/posting/StockReservations.h"
 #include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
@@ -23,6 +25,8 @@ void RegisterContractFeatures() {
     features::RegisterFeatureWindow<TFmKart_UslDog>("TFmKart_UslDog");
     features::RegisterFeatureMdiWindow<TUslDog_Spravka>("TUslDog_Spravka");
     features::RegisterFeatureMdiWindow<TStornoZaiavki>("TStornoZaiavki");
+    features::RegisterFeatureMdiWindow<TfmReserve>("TfmReserve");
+    documents::RegisterDocumentKind({.Ned = kReservationNed, .Name = "резервация"});
     // Land lease: the settings (4/560/560, 569), the cards (561-568) and the contract list.
     features::RegisterFeatureWindow<TAgroNAstrFrm>("TAgroNAstrFrm");
     features::RegisterFeatureWindow<TRentaPrc>("TRentaPrc");
