@@ -15,6 +15,7 @@
 #include "contracts/landlease/UsedAreasReport.h"
 #include "contracts/posting/LeaseContractPosting.h"
 #include "contracts/posting/StockReservations.h"
+#include "contracts/reports/SettlementMovementReport.h"
 #include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
@@ -27,6 +28,12 @@ void RegisterContractFeatures() {
     features::RegisterFeatureMdiWindow<TStornoZaiavki>("TStornoZaiavki");
     features::RegisterFeatureMdiWindow<TfmReserve>("TfmReserve");
     documents::RegisterDocumentKind({.Ned = kReservationNed, .Name = "резервация"});
+    features::RegisterFeatureProcedure("ReportGoodsBySupplierAccounts", [](features::FeatureCall&) {
+        ReportSupplierSettlementMovement();
+    });
+    features::RegisterFeatureProcedure("ReportGoodsByCustomerAccounts", [](features::FeatureCall&) {
+        ReportClientSettlementMovement();
+    });
     // Land lease: the settings (4/560/560, 569), the cards (561-568) and the contract list.
     features::RegisterFeatureWindow<TAgroNAstrFrm>("TAgroNAstrFrm");
     features::RegisterFeatureWindow<TRentaPrc>("TRentaPrc");
