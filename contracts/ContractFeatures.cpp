@@ -1,10 +1,12 @@
 // Registers the contract windows once.
 #include "contracts/ContractFeatures.h"
 
+#include "contracts/TDogovoriLising_Frm.h"
 #include "contracts/TFmKart_UslDog.h"
 #include "contracts/TStornoZaiavki.h"
 #include "contracts/TUslDog_Spravka.h"
 #include "contracts/TZaiavkaNewEdit_Frm.h"
+#include "contracts/TZastrahovki_Frm.h"
 #include "contracts/TfmReserve.h"
 #include "contracts/landlease/LandLeaseCards.h"
 #include "contracts/landlease/LandLeaseSettings.h"
@@ -27,6 +29,8 @@ void RegisterContractFeatures() {
     features::RegisterFeatureMdiWindow<TUslDog_Spravka>("TUslDog_Spravka");
     features::RegisterFeatureMdiWindow<TStornoZaiavki>("TStornoZaiavki");
     features::RegisterFeatureMdiWindow<TfmReserve>("TfmReserve");
+    features::RegisterFeatureWindow<TDogovoriLising_Frm>("TDogovoriLising_Frm");
+    features::RegisterFeatureMdiWindow<TZastrahovki_Frm>("TZastrahovki_Frm");
     documents::RegisterDocumentKind({.Ned = kReservationNed, .Name = "резервация"});
     features::RegisterFeatureProcedure("ReportGoodsBySupplierAccounts", [](features::FeatureCall&) {
         ReportSupplierSettlementMovement();

@@ -12,6 +12,7 @@
 #include "common/NumberHelpers.h"
 #include "common/ServerAccess.h"
 #include "common/Settings.h"
+#include "contracts/TypedNumbers.h"
 #include "contracts/posting/StockReservationRowViews.h"
 #include "contracts/posting/StockReservations.h"
 #include "documents/SaveDocumentViaServer.h"
@@ -35,32 +36,32 @@ namespace {
 namespace rr = reserve_rows;
 
 constexpr int kReserveReopenMessage = 2015;
-constexpr const char* kDateMask = "!99/99/9999;0;_";
-constexpr const char* kAllWarehouses = "Всички складове";
-constexpr const char* kNotANumber = "Полето е числово!";
+constexpr const char* kReserveDateMask = "!99/99/9999;0;_";
+constexpr const char* kReserveAllWarehouses = "Всички складове";
+constexpr const char* kReserveNotANumber = "Полето е числово!";
 
-std::string WithoutAmpersand(const char* caption) {
+std::string ReserveCaption(const char* caption) {
     std::string s = caption;
     s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
     return s;
 }
 
 // A date edit with no digit in it holds no date.
-bool NoDate(const std::string& text) {
+bool ReserveNoDate(const std::string& text) {
     return std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<core::DateTime> DateOf(const std::string& text) {
+std::optional<core::DateTime> ReserveDateOf(const std::string& text) {
     const auto d = ledger::ParseDocumentDate(core::Trim(text));
     return d ? std::optional<core::DateTime>(core::DateOf(*d)) : std::nullopt;
 }
 
-std::string Masked(const std::string& mask, double v) {
+std::string ReserveMasked(const std::string& mask, double v) {
     return core::FormatFloat(mask, v);
 }
 
 // "+" in a date edit puts today's date and moves on to the main button.
-void PlusToday(ui::Form& form, ui::MaskEdit& edit, ui::Control& next, char32_t& key) {
+void ReservePlusToday(ui::Form& form, ui::MaskEdit& edit, ui::Control& next, char32_t& key) {
     if (key != U'+')
         return;
     key = 0;
@@ -68,20 +69,11 @@ void PlusToday(ui::Form& form, ui::MaskEdit& edit, ui::Control& next, char32_t& 
     form.SetActiveControl(&next);
 }
 
-// The quantity typed ("," or "." before the decimals); none for a text that is no number.
-std::optional<double> Quantity(const std::string& text) {
-    std::string t = core::Trim(text);
-    std::replace(t.begin(), t.end(), ',', '.');
-    core::FormatSettings fs;
-    fs.DecimalSeparator = '.';
-    return core::TryStrToFloat(t, fs);
-}
-
-void ErrorBox(const std::string& text) {
+void ReserveErrorBox(const std::string& text) {
     ui::ShowMessageDialog(text, ui::mtError, ui::kProgramCaption, {ui::mbOK});
 }
 
-bool NegativeStockAllowed(const ReservationKind& kind) {
+bool ReserveBeyondStock(const ReservationKind& kind) {
     try {
         return common::GetNastr(1, 703, 788, kind.NegativeStockKey) == "True";
     } catch (const std::exception&) {
@@ -90,7 +82,7 @@ bool NegativeStockAllowed(const ReservationKind& kind) {
 }
 
 // Enter moves to the next control (a button takes it as its click).
-void EnterMovesOn(ui::Form& form) {
+void ReserveEnterMovesOn(ui::Form& form) {
     form.SetKeyPreview(true);
     form.OnKeyPress = [&form](ui::Component&, char32_t& key) {
         if (key != U'\r')
@@ -112,8 +104,8 @@ TReserveFormRed::TReserveFormRed(ui::Component* owner, int kind, core::DateTime 
     : ui::Form(owner, "TReserveFormRed"), kind_(kind), docDate_(docDate),
       reserved_(std::move(reserved)) {
     const ReservationKind& k = kReservationKinds[static_cast<std::size_t>(kind_)];
-    SetCaption(WithoutAmpersand(k.Caption));
-    MaskEdit3.SetEditMask(kDateMask);
+    SetCaption(ReserveCaption(k.Caption));
+    MaskEdit3.SetEditMask(kReserveDateMask);
     StockPanel.SetCaption("Складова наличност :");
     OKBtn.SetCaption("ОК");
     CancelBtn.SetCaption("Отказ");
@@ -127,7 +119,7 @@ TReserveFormRed::TReserveFormRed(ui::Component* owner, int kind, core::DateTime 
     ui::RowLayout rows(*this);
     rows.Place(lbEdit4, "За клиент №", {{&Edit4, 10}, {&KlName, 36}}, 0);
     rows.Place(lbEdit5, "Склад", {{&Edit5, 10}, {&SkladName, 36}}, 1);
-    rows.Place(lbEdit1, WithoutAmpersand(k.Caption), {{&Edit1, 14}, {&MatName, 32}}, 2);
+    rows.Place(lbEdit1, ReserveCaption(k.Caption), {{&Edit1, 14}, {&MatName, 32}}, 2);
     rows.Place(lbMrka, "Мярка", Mrka, 10, 3);
     rows.Place(lbCena, "Цена", Cena, 14, 4);
     rows.Place(lbEdit2, "Количество", Edit2, 14, 5);
@@ -162,9 +154,9 @@ TReserveFormRed::TReserveFormRed(ui::Component* owner, int kind, core::DateTime 
     Edit5.OnKeyDown = f10(&TReserveFormRed::Edit5DblClick);
     Edit1.OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { Edit1KeyDown(key); };
     MaskEdit3.OnKeyPress = [this](ui::Component&, char32_t& key) {
-        PlusToday(*this, MaskEdit3, OKBtn, key);
+        ReservePlusToday(*this, MaskEdit3, OKBtn, key);
     };
-    EnterMovesOn(*this);
+    ReserveEnterMovesOn(*this);
 }
 
 void TReserveFormRed::Edit4Exit() {
@@ -226,27 +218,27 @@ void TReserveFormRed::Edit1Exit() {
     const double reservedQty = reserved_ ? reserved_(warehouse, k.Vid, code) : 0.0;
     const auto& s = common::CurrentSession();
     available_ = common::RoundUpByMask(s.QuantityMask, qty - reservedQty);
-    Cena.SetCaption(Masked(s.PriceMask, price));
-    NalKol.SetCaption(Masked(s.QuantityMask, available_));
-    NalSt.SetCaption(Masked(s.AmountMask, value - reservedQty * price));
+    Cena.SetCaption(ReserveMasked(s.PriceMask, price));
+    NalKol.SetCaption(ReserveMasked(s.QuantityMask, available_));
+    NalSt.SetCaption(ReserveMasked(s.AmountMask, value - reservedQty * price));
     known_ = true;
 }
 
 bool TReserveFormRed::QuantityAccepted() {
-    const auto q = Quantity(Edit2.Text());
+    const auto q = TypedNumber(Edit2.Text());
     if (!q) {
-        ui::ShowPlainMessage(kNotANumber);
+        ui::ShowPlainMessage(kReserveNotANumber);
         SetActiveControl(&Edit2);
         return false;
     }
     const auto& mask = common::CurrentSession().QuantityMask;
     const ReservationKind& k = kReservationKinds[static_cast<std::size_t>(kind_)];
-    if (common::RoundUpByMask(mask, *q) > available_ + 1e-9 && !NegativeStockAllowed(k)) {
-        ErrorBox(kReservationShort);
+    if (common::RoundUpByMask(mask, *q) > available_ + 1e-9 && !ReserveBeyondStock(k)) {
+        ReserveErrorBox(kReservationShort);
         SetActiveControl(&Edit2);
         return false;
     }
-    Edit2.SetText(Masked(mask, *q));
+    Edit2.SetText(ReserveMasked(mask, *q));
     accepted_ = Edit2.Text();
     return true;
 }
@@ -264,18 +256,18 @@ void TReserveFormRed::OKBtnClick() {
     };
     if (core::Trim(Edit2.Text()).empty())
         return refuse("Липсва количество!", Edit2);
-    if (NoDate(MaskEdit3.Text()))
+    if (ReserveNoDate(MaskEdit3.Text()))
         return refuse(kReservationNoTerm, MaskEdit3);
-    const auto term = DateOf(MaskEdit3.Text());
+    const auto term = ReserveDateOf(MaskEdit3.Text());
     if (!term)
         return refuse("Некоректно въведена дата", MaskEdit3);
     if (core::Trim(Edit4.Text()).empty())
         return refuse("Липсва клиент !", Edit4);
     if (core::Trim(Edit5.Text()).empty())
         return refuse("Липсва склад !", Edit5);
-    const auto qty = Quantity(Edit2.Text());
+    const auto qty = TypedNumber(Edit2.Text());
     if (!qty)
-        return refuse(kNotANumber, Edit2);
+        return refuse(kReserveNotANumber, Edit2);
     if (!known_)
         Edit1Exit();
     if (!known_)
@@ -288,7 +280,7 @@ void TReserveFormRed::OKBtnClick() {
                core::Trim(Edit1.Text()),
                core::Trim(Edit4.Text()),
                core::FormatDateTime("dd.mm.yyyy", *term),
-               *Quantity(Edit2.Text())};
+               *TypedNumber(Edit2.Text())};
     SetModalResult(ui::mrOk);
 }
 
@@ -356,7 +348,7 @@ void TReserveFormRed::Edit1KeyDown(int& key) {
 TfmReserve::TfmReserve(ui::Component* owner) : ui::Form(owner, "TfmReserve") {
     SetTag(kReservationNed);
     SetCaption("Резервиране");
-    MaskEdit1.SetEditMask(kDateMask);
+    MaskEdit1.SetEditMask(kReserveDateMask);
     for (const auto& k : kReservationKinds)
         matOrStok.Items().Add(k.Caption);
     matOrStok.SetColumns(3);
@@ -409,14 +401,14 @@ TfmReserve::TfmReserve(ui::Component* owner) : ui::Form(owner, "TfmReserve") {
     BitBtn1.OnClick = on(&TfmReserve::BitBtn1Click);
     SpeedButton3.OnClick = on(&TfmReserve::SpeedButton3Click);
     MaskEdit1.OnKeyPress = [this](ui::Component&, char32_t& key) {
-        PlusToday(*this, MaskEdit1, BitBtn3, key);
+        ReservePlusToday(*this, MaskEdit1, BitBtn3, key);
     };
-    EnterMovesOn(*this);
+    ReserveEnterMovesOn(*this);
     OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState) { FormKeyDown(key); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
 
     LoadReservations();
-    Sklads.Items().Add(kAllWarehouses);
+    Sklads.Items().Add(kReserveAllWarehouses);
     SkladsSL.push_back("");
     std::unique_ptr<data::MemTable> w;
     if (common::ServerSqlTable("SELECT ID, Text_Text FROM DBKart.Skld ORDER BY ID", {}, 1, w) && w)
@@ -487,7 +479,7 @@ void TfmReserve::SkladsChange() {
 }
 
 void TfmReserve::BitBtn3Click() {
-    const auto date = DateOf(MaskEdit1.Text());
+    const auto date = ReserveDateOf(MaskEdit1.Text());
     if (!date) {
         ui::ShowPlainMessage(kReservationNoDate);
         SetActiveControl(&MaskEdit1);
@@ -509,7 +501,7 @@ void TfmReserve::BitBtn3Click() {
 }
 
 void TfmReserve::BitBtn1Click() {
-    const auto date = DateOf(MaskEdit1.Text());
+    const auto date = ReserveDateOf(MaskEdit1.Text());
     if (!date) {
         ui::ShowPlainMessage(kReservationNoDate);
         SetActiveControl(&MaskEdit1);
@@ -554,7 +546,7 @@ void TfmReserve::SpeedButton3Click() {
 void TfmReserve::FormKeyDown(int& key) {
     if (key == ui::VK_ESCAPE) {
         key = 0;
-        if (NoDate(MaskEdit1.Text()) ||
+        if (ReserveNoDate(MaskEdit1.Text()) ||
             ui::ShowMessageDialog("Сигурни ли сте, че желаете изход?", ui::mtConfirmation,
                                   ui::kProgramCaption, {ui::mbYes, ui::mbNo}) != ui::mrNo)
             Close();

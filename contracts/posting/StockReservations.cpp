@@ -26,7 +26,7 @@ namespace rr = reserve_rows;
 
 namespace {
 
-constexpr double kQuantityTolerance = 1e-9;
+constexpr double kReserveTolerance = 1e-9;
 
 core::DateTime ReservationDate(const std::vector<ledger::DocumentRow>& rows) {
     const rr::HeaderRow head(ledger::HeaderRow(rows, rr::kHeader));
@@ -36,8 +36,8 @@ core::DateTime ReservationDate(const std::vector<ledger::DocumentRow>& rows) {
     return core::DateOf(*date);
 }
 
-ledger::BuiltDocument BuildReservation(data::Session&,
-                                       const std::vector<ledger::DocumentRow>& rows) {
+ledger::BuiltDocument BuildStockReservation(data::Session&,
+                                            const std::vector<ledger::DocumentRow>& rows) {
     const core::DateTime date = ReservationDate(rows);
     bool any = false;
     for (const auto& r : rows) {
@@ -62,7 +62,7 @@ ledger::BuiltDocument BuildReservation(data::Session&,
     return doc;
 }
 
-bool NegativeStockAllowed(data::Database& d, int key) {
+bool ReserveBeyondStockAllowed(data::Database& d, int key) {
     const data::Value v = d.QueryValue("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = "
                                        "703 AND Nomer = 788 AND VidNastr = ?",
                                        {key});
@@ -71,8 +71,9 @@ bool NegativeStockAllowed(data::Database& d, int key) {
 
 // The quantity of the item in the warehouse on its card's account of the kind at the date; 0
 // when the card names no account.
-double StockOfKind(data::Session& db, const ReservationKind& kind, const std::string& warehouse,
-                   const std::string& item, core::DateTime date) {
+double ReserveStockOfKind(data::Session& db, const ReservationKind& kind,
+                          const std::string& warehouse, const std::string& item,
+                          core::DateTime date) {
     const data::Value acc = db.Db().QueryValue(
         std::string("SELECT ") + kind.AccountField + " FROM DBKart.Mat WHERE Id = ?", {item});
     const std::string account = acc.IsNull() ? std::string() : core::Trim(acc.AsString());
@@ -86,8 +87,8 @@ double StockOfKind(data::Session& db, const ReservationKind& kind, const std::st
     return ledger::AvailableQuantity(db, path, date);
 }
 
-double ReservedBefore(data::Database& d, const std::string& warehouse, const std::string& vid,
-                      const std::string& item) {
+double ReserveTakenBefore(data::Database& d, const std::string& warehouse, const std::string& vid,
+                          const std::string& item) {
     return d
         .QueryValue("SELECT COALESCE(SUM(Kol), 0) FROM DBSys.Reserve WHERE Sklad = ? AND Vid = ? "
                     "AND Stoka = ?",
@@ -97,8 +98,8 @@ double ReservedBefore(data::Database& d, const std::string& warehouse, const std
 
 // Every reservation checked against the stock its kind has still free (the stock less what is
 // reserved already, this document's earlier rows included), then written.
-void StoreReservations(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
-                       const ledger::StoredDocument& stored) {
+void StoreStockReservations(data::Session& db, const std::vector<ledger::DocumentRow>& rows,
+                            const ledger::StoredDocument& stored) {
     data::Database& d = db.Db();
     const core::DateTime date = ReservationDate(rows);
     const rr::HeaderRow head(ledger::HeaderRow(rows, rr::kHeader));
@@ -116,10 +117,10 @@ void StoreReservations(data::Session& db, const std::vector<ledger::DocumentRow>
         const Key key{warehouse, vid, item};
         const auto [at, added] = taken.emplace(key, 0.0);
         if (added)
-            at->second = ReservedBefore(d, warehouse, vid, item);
+            at->second = ReserveTakenBefore(d, warehouse, vid, item);
         at->second += qty;
-        if (!NegativeStockAllowed(d, kind.NegativeStockKey) &&
-            at->second > StockOfKind(db, kind, warehouse, item, date) + kQuantityTolerance)
+        if (!ReserveBeyondStockAllowed(d, kind.NegativeStockKey) &&
+            at->second > ReserveStockOfKind(db, kind, warehouse, item, date) + kReserveTolerance)
             throw ledger::StepRefused(kReservationShort);
         const auto term = ledger::ParseDocumentDate(core::Trim(row.Srok()));
         d.Execute("INSERT INTO DBSys.Reserve (Sar1, Sar2, RowNo, Sklad, Vid, Stoka, Klient, Kol, "
@@ -145,10 +146,10 @@ ledger::DocumentType StockReservationType() {
     type.RightL2 = kReservationMenu2;
     type.RightL3 = kReservationNed;
     type.CheckValues = &rr::CheckRowValues;
-    type.Build = &BuildReservation;
+    type.Build = &BuildStockReservation;
     type.AfterStore = [](data::Session& db, const std::vector<ledger::DocumentRow>& rows,
                          const ledger::BuiltDocument&, const ledger::StoredDocument& stored) {
-        StoreReservations(db, rows, stored);
+        StoreStockReservations(db, rows, stored);
     };
     type.AfterReverse = [](data::Session& db, const ledger::StoredDocument& original,
                            const ledger::StoredDocument&) {

@@ -28,78 +28,78 @@ namespace contracts {
 
 namespace {
 
-constexpr const char* kBalanceFilters[] = {"", "Всички", "Без стари нулеви салда",
-                                           "Без нулеви салда"};
-constexpr int kCustomerCodes[] = {200, 205, 210}; // materials, goods, finished products
+constexpr const char* kSettlementBalanceFilters[] = {"", "Всички", "Без стари нулеви салда",
+                                                     "Без нулеви салда"};
+constexpr int kSettlementCustomerCodes[] = {200, 205, 210}; // materials, goods, finished products
 
-bool ForSuppliers(const SettlementMovementParams& p) {
+bool SettlementForSuppliers(const SettlementMovementParams& p) {
     return p.OpCode == kSupplierSettlementCode;
 }
 
-std::string Title(bool suppliers) {
+std::string SettlementTitle(bool suppliers) {
     return std::string("Движение на ") +
            (suppliers ? "стоки по разчети с доставчици" : "стоки по разчети с клиенти");
 }
 
 // "Няма  данни за " + the month's long name with its first letter capital, the year, " година".
-std::string NoMovementInMonth(int year, int month) {
+std::string SettlementNoMovement(int year, int month) {
     const auto& names = core::ProcessFormatSettings().LongMonthNames;
     const std::string name = month >= 1 && month <= 12 ? names[month - 1] : std::string();
     return "Няма  данни за " + core::UpperCase(core::Copy(name, 1, 1)) + core::CopyFrom(name, 2) +
            " " + std::to_string(year) + " година";
 }
 
-enum Step { kYear, kMonth, kKind, kPartner, kFilter, kConfirm };
+enum SettlementStep { kSmYear, kSmMonth, kSmKind, kSmPartner, kSmFilter, kSmConfirm };
 
 // The steps of both reports on one chain; true when the report was confirmed.
-bool AskSettlementParams(bool suppliers, SettlementMovementParams& p) {
+bool AskSettlementSteps(bool suppliers, SettlementMovementParams& p) {
     const auto& s = common::CurrentSession();
     p.Year = s.WorkYear;
     p.Month = s.WorkMonth;
-    p.OpCode = suppliers ? kSupplierSettlementCode : kCustomerCodes[0];
-    reporting::ReportStepChain chain(Title(suppliers));
+    p.OpCode = suppliers ? kSupplierSettlementCode : kSettlementCustomerCodes[0];
+    reporting::ReportStepChain chain(SettlementTitle(suppliers));
     int kind = 1;
     while (!chain.Done()) {
         switch (chain.Current()) {
-        case kYear: {
+        case kSmYear: {
             const int r = reporting::AskYearStep(p.Year, false);
             if (r == reporting::kStepOk && (p.Year < 1900 || p.Year > 9999)) {
                 stock::ShowStockError("Невалидна година!");
                 break;
             }
-            if (chain.Answer(r, kMonth))
+            if (chain.Answer(r, kSmMonth))
                 chain.Add("Година", std::to_string(p.Year));
             break;
         }
-        case kMonth: {
+        case kSmMonth: {
             const int r = reporting::AskMonthStep(p.Month, true);
             if (r == reporting::kStepOk && (p.Month < 1 || p.Month > 12)) {
                 stock::ShowStockError("Невалиден месец!");
                 break;
             }
-            if (chain.Answer(r, suppliers ? kPartner : kKind))
+            if (chain.Answer(r, suppliers ? kSmPartner : kSmKind))
                 chain.Add("Месец", std::to_string(p.Month));
             break;
         }
-        case kKind: {
+        case kSmKind: {
             std::string text;
             const int r = reporting::AskMatOrGoodsStep(kind, text, true);
             if (r == reporting::kStepOk && (kind < 1 || kind > 3))
                 kind = 1;
-            if (chain.Answer(r, kPartner)) {
-                p.OpCode = kCustomerCodes[kind - 1];
+            if (chain.Answer(r, kSmPartner)) {
+                p.OpCode = kSettlementCustomerCodes[kind - 1];
                 chain.Add("Справката е за", text);
             }
             break;
         }
-        case kPartner: {
+        case kSmPartner: {
             int r = 0;
             if (suppliers)
                 r = reporting::AskContragentStep("N Доставчик", p.Partner, true, "", false);
             else
                 r = reporting::AskWarehouseStep(p.Partner, true, "N склад");
             p.Partner = core::Trim(p.Partner);
-            if (chain.Answer(r, kFilter)) {
+            if (chain.Answer(r, kSmFilter)) {
                 chain.Add(suppliers ? "N Доставчик" : "N склад", p.Partner);
                 chain.Add(suppliers ? "Доставчик" : "Клиент", !p.Partner.empty() ? p.Partner
                                                               : suppliers
@@ -108,13 +108,13 @@ bool AskSettlementParams(bool suppliers, SettlementMovementParams& p) {
             }
             break;
         }
-        case kFilter: {
+        case kSmFilter: {
             int filter = p.BalanceFilter - 1; // preset from 0, answer from 1
             const int r = reporting::AskBalanceFilterStep(filter, true);
             if (r == reporting::kStepOk)
                 p.BalanceFilter = filter >= 1 && filter <= 3 ? filter : 1;
-            if (chain.Answer(r, kConfirm))
-                chain.Add("Ограничение", kBalanceFilters[p.BalanceFilter]);
+            if (chain.Answer(r, kSmConfirm))
+                chain.Add("Ограничение", kSettlementBalanceFilters[p.BalanceFilter]);
             break;
         }
         default: {
@@ -137,13 +137,13 @@ ui::Owned<stock::TDvijMatRF> MakeSettlementMovementLayout(const SettlementMoveme
     f->JoinWarehouseNumberAndName();
     f->MesGodL.SetCaption("Година: " + std::to_string(p.Year) +
                           "  Месец: " + std::to_string(p.Month));
-    const std::string title = Title(ForSuppliers(p));
+    const std::string title = SettlementTitle(SettlementForSuppliers(p));
     ui::Font font = f->QRMemo1.GetFont();
     font.Size = 16;
     f->QRMemo1.SetFont(font);
     f->QRMemo1.SetCaption(title);
-    f->PathL.SetCaption((ForSuppliers(p) ? "(3-410)№401" : "(3-400)№410") + title);
-    if (ForSuppliers(p)) {
+    f->PathL.SetCaption((SettlementForSuppliers(p) ? "(3-410)№401" : "(3-400)№410") + title);
+    if (SettlementForSuppliers(p)) {
         f->SkladNoL.SetCaption("Доставчик. №");
         f->SkladTotalL.SetCaption("Общо (за доставчика)");
     }
@@ -188,7 +188,7 @@ void BuildSettlementMovementReport(const SettlementMovementParams& p) {
         (!stream || !data::StreamToClientDataSet(stream, rows, size, idx, true) || !rows))
         return;
     if (!rows || rows->IsEmpty()) {
-        stock::ShowStockMessageBox(NoMovementInMonth(p.Year, p.Month));
+        stock::ShowStockMessageBox(SettlementNoMovement(p.Year, p.Month));
         return;
     }
     auto f = MakeSettlementMovementLayout(p, *rows);
@@ -197,13 +197,13 @@ void BuildSettlementMovementReport(const SettlementMovementParams& p) {
 
 void ReportSupplierSettlementMovement() {
     SettlementMovementParams p;
-    if (AskSettlementParams(true, p))
+    if (AskSettlementSteps(true, p))
         BuildSettlementMovementReport(p);
 }
 
 void ReportClientSettlementMovement() {
     SettlementMovementParams p;
-    if (AskSettlementParams(false, p))
+    if (AskSettlementSteps(false, p))
         BuildSettlementMovementReport(p);
 }
 
