@@ -68,8 +68,10 @@ TDogovoriLising_Frm::TDogovoriLising_Frm(ui::Component* owner)
     GRD.SetRowCount(2);
     GRD.SetFixedCols(0);
     GRD.SetFixedRows(1);
-    for (int c = 0; c < kPlanColumns; ++c)
+    for (int c = 0; c < kPlanColumns; ++c) {
         SetPlanCell(c, 0, kLeasingPlanTitles[c]);
+        GRD.SetColWidth(c, c == 0 ? 80 : 120);
+    }
 
     ui::RowLayout rows(*this, catalogs::KartRowTop(7));
     rows.Place(lbValuta, "Вид валута", cbValuta, 24, 0);
