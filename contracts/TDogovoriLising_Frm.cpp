@@ -70,7 +70,7 @@ TDogovoriLising_Frm::TDogovoriLising_Frm(ui::Component* owner)
     GRD.SetFixedRows(1);
     for (int c = 0; c < kPlanColumns; ++c) {
         SetPlanCell(c, 0, kLeasingPlanTitles[c]);
-        GRD.SetColWidth(c, c == 0 ? 80 : 120);
+        GRD.SetColWidth(c, c == 0 ? 80 : c <= 2 ? 130 : 110);
     }
 
     ui::RowLayout rows(*this, catalogs::KartRowTop(7));

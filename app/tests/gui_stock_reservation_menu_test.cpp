@@ -25,10 +25,13 @@ namespace gui_stock_reservation_menu_test {
 
 namespace fs = std::filesystem;
 
-TEST(GuiStockReservationMenu, TheWindowsOpenFromTheMenu) {
+class GuiStockReservationMenu : public ::testing::TestWithParam<testkit::Mode> {};
+
+TEST_P(GuiStockReservationMenu, TheWindowsOpenFromTheMenu) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const char* out = std::getenv("PELVA_TEST_OUT");
-    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "stock-reservation";
+    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "stock-reservation" /
+                           testkit::ModeName(GetParam());
     fs::create_directories(shots);
     testkit::TestServer server("gui-stock-reservation");
     qtfe::QtFrontEnd fe;
@@ -37,7 +40,7 @@ TEST(GuiStockReservationMenu, TheWindowsOpenFromTheMenu) {
     bool reserve = false, insurances = false;
     int shotsTaken = 0, widest = 0;
     {
-        testkit::Workstation ws(server, testkit::Mode::Local);
+        testkit::Workstation ws(server, GetParam());
         common::CurrentSession().CurrentUserNo = 1;
         auto main = ui::MakeForm<TMainForm>();
         main->Show();
@@ -88,6 +91,10 @@ TEST(GuiStockReservationMenu, TheWindowsOpenFromTheMenu) {
     EXPECT_EQ(shotsTaken, 4);
     EXPECT_LE(widest, 800);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothModes, GuiStockReservationMenu,
+                         ::testing::Values(testkit::Mode::Local, testkit::Mode::Server),
+                         [](const auto& info) { return testkit::ModeName(info.param); });
 
 } // namespace gui_stock_reservation_menu_test
 } // namespace app

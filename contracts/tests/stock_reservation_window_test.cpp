@@ -9,6 +9,7 @@
 #include "common/CatalogLookup.h"
 #include "common/CatalogLookupImpl.h"
 #include "common/ServerAccess.h"
+#include "common/TFormHelp.h"
 #include "contracts/TfmReserve.h"
 #include "contracts/posting/StockReservations.h"
 #include "documents/DocumentProcedures.h"
@@ -16,7 +17,9 @@
 #include "documents/TErrorFrm.h"
 #include "documents/TStornoForm.h"
 #include "ledger/AccountLookups.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Keys.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/DocumentWindowModes.h"
@@ -211,6 +214,38 @@ TEST_P(StockReservationWindow, TheDialogRefusesWhatIsMissingOrUnknown) {
     EXPECT_EQ(w->Rez.RecordCount(), 0);
 }
 
+TEST_P(StockReservationWindow, F9ChoosesFromTheStockOfTheKind) {
+    auto w = Open();
+    std::string code, stock;
+    driver_.OnModal("TReserveFormRed", [&](ui::Form& f) {
+        auto& d = static_cast<TReserveFormRed&>(f);
+        driver_.Focus(d.Edit5);
+        driver_.SetText(d.Edit5, "2");
+        driver_.Focus(d.Edit1);
+        driver_.OnModal("FormHelp", [&](ui::Form& list) {
+            driver_.Click(dynamic_cast<common::TFormHelp&>(list).OkBtn);
+        });
+        driver_.PressKey(d, ui::VK_F9);
+        code = d.Edit1.Text();
+        stock = d.NalKol.Caption();
+        driver_.PressKey(d, ui::VK_ESCAPE);
+    });
+    driver_.Click(w->BitBtn3);
+    EXPECT_EQ(code, "G7");
+    EXPECT_EQ(stock, "8.000");
+    // No materials are in stock.
+    w->matOrStok.SetItemIndex(0);
+    driver_.OnModal("TReserveFormRed", [&](ui::Form& f) {
+        auto& d = static_cast<TReserveFormRed&>(f);
+        driver_.Focus(d.Edit1);
+        driver_.PressKey(d, ui::VK_F9);
+        driver_.PressKey(d, ui::VK_ESCAPE);
+    });
+    driver_.Click(w->BitBtn3);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+}
+
 TEST_P(StockReservationWindow, NothingIsSavedWithoutADateOrANewReservation) {
     auto w = Open("");
     driver_.Click(w->BitBtn3);
@@ -223,7 +258,11 @@ TEST_P(StockReservationWindow, NothingIsSavedWithoutADateOrANewReservation) {
 }
 
 TEST_P(StockReservationWindow, EscAsksOnlyOnceADateIsTyped) {
-    auto w = Open();
+    auto w = Open("");
+    driver_.Focus(w->MaskEdit1);
+    w->TypeChar(U'+');
+    EXPECT_EQ(w->MaskEdit1.Text(), core::FormatDateTime("dd.mm.yyyy", core::Date()));
+    EXPECT_EQ(w->ActiveControl(), &w->BitBtn3);
     driver_.OnModal("MessageForm", driver_.PressButton("No"));
     driver_.PressKey(*w, ui::VK_ESCAPE);
     EXPECT_EQ(driver_.LastMessage(), "Сигурни ли сте, че желаете изход?");
