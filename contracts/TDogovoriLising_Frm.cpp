@@ -247,8 +247,9 @@ void TDogovoriLising_Frm::edFindDblClick() {
     if (!HasRows() || Fl)
         return;
     std::string extra, result;
-    common::ShowHelpListEx(edFind.Text(), "DBKart", "DogovoriLising", "Id", "Data,Cust,EGN,ObSum",
-                           "", "", extra, 4, 700, 7001, Caption(), 600, 380, -2, -2, true,
+    common::ShowHelpListEx(edFind.Text(), ServerAlias(), "DogovoriLising", "Id",
+                           "Data,Cust,EGN,ObSum", "", "", extra, 4, 700, 7001, Caption(), 600, 380,
+                           -2, -2, true,
                            "Договор №@От дата@Име на клиента@ЕГН/БУЛСТАТ@Сума на договора", "", "",
                            "", false, "", "", nullptr, result);
     if (core::Trim(result).empty())

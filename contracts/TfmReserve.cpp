@@ -286,7 +286,7 @@ void TReserveFormRed::OKBtnClick() {
 
 void TReserveFormRed::Edit4DblClick() {
     std::string result;
-    common::ShowHelpList(Edit4.Text(), "DBKart", "Klienty", "Id", "Text_Text", "", "", "", 777, 702,
+    common::ShowHelpList(Edit4.Text(), "FBDATA", "Klienty", "Id", "Text_Text", "", "", "", 777, 702,
                          4, "777. Картотека - Контрагенти", "№ Контрагент#100@Наименование", 320,
                          result);
     if (core::Trim(result).empty())
@@ -297,7 +297,7 @@ void TReserveFormRed::Edit4DblClick() {
 
 void TReserveFormRed::Edit5DblClick() {
     std::string result;
-    common::ShowHelpList(Edit5.Text(), "DBKart", "Skld", "ID", "Text_Text", "", "", "", 756, 702, 4,
+    common::ShowHelpList(Edit5.Text(), "FBDATA", "Skld", "ID", "Text_Text", "", "", "", 756, 702, 4,
                          "756. Картотека - Складове", "№ Склад#100@Наименование", 320, result);
     if (core::Trim(result).empty())
         return;
@@ -307,7 +307,7 @@ void TReserveFormRed::Edit5DblClick() {
 
 void TReserveFormRed::Edit1DblClick() {
     std::string result;
-    common::ShowHelpList(Edit1.Text(), "DBKart", "mat", "Id", "Text_Text", "", "", "", 755, 702, 4,
+    common::ShowHelpList(Edit1.Text(), "FBDATA", "mat", "Id", "Text_Text", "", "", "", 755, 702, 4,
                          "755. Картотека - материали и стоки", "Означение#150@Наименование", 320,
                          result);
     if (core::Trim(result).empty())

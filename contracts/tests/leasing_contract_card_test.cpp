@@ -10,7 +10,9 @@
 #include "contracts/LeasingPlan.h"
 #include "contracts/TDogovoriLising_Frm.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
+#include "testing/PickLists.h"
 
 namespace contracts {
 namespace leasing_contract_card_test {
@@ -144,6 +146,19 @@ TEST_P(LeasingContractCard, AnOldPlanIsShownAndKept) {
     EXPECT_EQ(
         Value("SELECT PogPlan || ' ' || Office FROM DBKart.DogovoriLising WHERE Id = 7").AsString(),
         "100@20@15.01.2024;@@; Пловдив");
+}
+
+TEST_P(LeasingContractCard, TheSearchListMovesToTheChosenContract) {
+    Exec("INSERT INTO DBKart.DogovoriLising (Id, Cust, EGN, ObSum) VALUES (7, 'Първи', '1', 100), "
+         "(8, 'Втори', '2', 200)");
+    auto card = Open();
+    std::vector<std::string> offered;
+    testkit::AnswerPickList(driver_, "Id", offered, data::Value("8"));
+    driver_.Focus(card->edFind);
+    driver_.PressKey(*card, ui::VK_F10);
+    EXPECT_EQ(offered, (std::vector<std::string>{"7", "8"}));
+    EXPECT_EQ(card->Num.Text(), "8");
+    EXPECT_EQ(card->Cust.Text(), "Втори");
 }
 
 TEST_P(LeasingContractCard, CellsAndAmountsThatAreNoNumberAreRefused) {

@@ -3,6 +3,7 @@
 // save writes and the reversal empties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/ui/Keys.h"
 #include "testing/AfterSaveAnswers.h"
 #include "testing/DocumentWindowModes.h"
+#include "testing/PickLists.h"
 #include "testing/ReversalAnswers.h"
 #include "testing/StockMovements.h"
 #include "testing/WorkYear.h"
@@ -244,6 +246,29 @@ TEST_P(StockReservationWindow, F9ChoosesFromTheStockOfTheKind) {
     driver_.Click(w->BitBtn3);
     EXPECT_EQ(driver_.LastMessage(),
               "Няма  данни за справката!\r\n(отговарящи на посочените критерии)");
+}
+
+TEST_P(StockReservationWindow, F10ListsTheCustomersAndTheWarehouses) {
+    auto w = Open();
+    std::vector<std::string> customers, warehouses;
+    std::string customer, warehouse;
+    driver_.OnModal("TReserveFormRed", [&](ui::Form& f) {
+        auto& d = static_cast<TReserveFormRed&>(f);
+        driver_.Focus(d.Edit4);
+        testkit::AnswerPickList(driver_, "Id", customers, data::Value("15"));
+        driver_.PressKey(d, ui::VK_F10);
+        customer = d.KlName.Caption();
+        driver_.Focus(d.Edit5);
+        testkit::AnswerPickList(driver_, "ID", warehouses, data::Value("3"));
+        driver_.PressKey(d, ui::VK_F10);
+        warehouse = d.Edit5.Text() + " " + d.SkladName.Caption();
+        driver_.PressKey(d, ui::VK_ESCAPE);
+    });
+    driver_.Click(w->BitBtn3);
+    EXPECT_NE(std::find(customers.begin(), customers.end(), "15"), customers.end());
+    EXPECT_EQ(customer, "Алфа ООД");
+    EXPECT_NE(std::find(warehouses.begin(), warehouses.end(), "2"), warehouses.end());
+    EXPECT_EQ(warehouse, "3 Трети");
 }
 
 TEST_P(StockReservationWindow, NothingIsSavedWithoutADateOrANewReservation) {
