@@ -2,8 +2,9 @@
 #include "contracts/TfmReserve.h"
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "catalogs/StockLookup.h"
 #include "common/ClientSession.h"
@@ -284,36 +285,46 @@ void TReserveFormRed::OKBtnClick() {
     SetModalResult(ui::mrOk);
 }
 
-void TReserveFormRed::Edit4DblClick() {
+namespace {
+
+// A card's pick list of the edit: the key chosen is put into it and checked as on leaving it.
+struct ReservePickList {
+    const char* Table;
+    const char* Key;
+    int Feature;
+    const char* Caption;
+    const char* Titles;
+};
+
+void ReservePick(ui::Edit& edit, const ReservePickList& list, const std::function<void()>& exit) {
     std::string result;
-    common::ShowHelpList(Edit4.Text(), "FBDATA", "Klienty", "Id", "Text_Text", "", "", "", 777, 702,
-                         4, "777. Картотека - Контрагенти", "№ Контрагент#100@Наименование", 320,
-                         result);
+    common::ShowHelpList(edit.Text(), "FBDATA", list.Table, list.Key, "Text_Text", "", "", "",
+                         list.Feature, 702, 4, list.Caption, list.Titles, 320, result);
     if (core::Trim(result).empty())
         return;
-    Edit4.SetText(result);
-    Edit4Exit();
+    edit.SetText(result);
+    exit();
+}
+
+} // namespace
+
+void TReserveFormRed::Edit4DblClick() {
+    ReservePick(
+        Edit4,
+        {"Klienty", "Id", 777, "777. Картотека - Контрагенти", "№ Контрагент#100@Наименование"},
+        [this] { Edit4Exit(); });
 }
 
 void TReserveFormRed::Edit5DblClick() {
-    std::string result;
-    common::ShowHelpList(Edit5.Text(), "FBDATA", "Skld", "ID", "Text_Text", "", "", "", 756, 702, 4,
-                         "756. Картотека - Складове", "№ Склад#100@Наименование", 320, result);
-    if (core::Trim(result).empty())
-        return;
-    Edit5.SetText(result);
-    Edit5Exit();
+    ReservePick(Edit5, {"Skld", "ID", 756, "756. Картотека - Складове", "№ Склад#100@Наименование"},
+                [this] { Edit5Exit(); });
 }
 
 void TReserveFormRed::Edit1DblClick() {
-    std::string result;
-    common::ShowHelpList(Edit1.Text(), "FBDATA", "mat", "Id", "Text_Text", "", "", "", 755, 702, 4,
-                         "755. Картотека - материали и стоки", "Означение#150@Наименование", 320,
-                         result);
-    if (core::Trim(result).empty())
-        return;
-    Edit1.SetText(result);
-    Edit1Exit();
+    ReservePick(
+        Edit1,
+        {"mat", "Id", 755, "755. Картотека - материали и стоки", "Означение#150@Наименование"},
+        [this] { Edit1Exit(); });
 }
 
 void TReserveFormRed::Edit1KeyDown(int& key) {
