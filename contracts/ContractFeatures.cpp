@@ -1,10 +1,13 @@
 // Registers the contract windows once.
 #include "contracts/ContractFeatures.h"
 
+#include "contracts/TDogovoriLising_Frm.h"
 #include "contracts/TFmKart_UslDog.h"
 #include "contracts/TStornoZaiavki.h"
 #include "contracts/TUslDog_Spravka.h"
 #include "contracts/TZaiavkaNewEdit_Frm.h"
+#include "contracts/TZastrahovki_Frm.h"
+#include "contracts/TfmReserve.h"
 #include "contracts/landlease/LandLeaseCards.h"
 #include "contracts/landlease/LandLeaseSettings.h"
 #include "contracts/landlease/LeaseContractList.h"
@@ -13,6 +16,8 @@
 #include "contracts/landlease/TKartAGDg.h"
 #include "contracts/landlease/UsedAreasReport.h"
 #include "contracts/posting/LeaseContractPosting.h"
+#include "contracts/posting/StockReservations.h"
+#include "contracts/reports/SettlementMovementReport.h"
 #include "documents/DocumentKinds.h"
 #include "features/FeatureForms.h"
 #include "features/FeatureRegistry.h"
@@ -23,6 +28,16 @@ void RegisterContractFeatures() {
     features::RegisterFeatureWindow<TFmKart_UslDog>("TFmKart_UslDog");
     features::RegisterFeatureMdiWindow<TUslDog_Spravka>("TUslDog_Spravka");
     features::RegisterFeatureMdiWindow<TStornoZaiavki>("TStornoZaiavki");
+    features::RegisterFeatureMdiWindow<TfmReserve>("TfmReserve");
+    features::RegisterFeatureWindow<TDogovoriLising_Frm>("TDogovoriLising_Frm");
+    features::RegisterFeatureMdiWindow<TZastrahovki_Frm>("TZastrahovki_Frm");
+    documents::RegisterDocumentKind({.Ned = kReservationNed, .Name = "резервация"});
+    features::RegisterFeatureProcedure("ReportGoodsBySupplierAccounts", [](features::FeatureCall&) {
+        ReportSupplierSettlementMovement();
+    });
+    features::RegisterFeatureProcedure("ReportGoodsByCustomerAccounts", [](features::FeatureCall&) {
+        ReportClientSettlementMovement();
+    });
     // Land lease: the settings (4/560/560, 569), the cards (561-568) and the contract list.
     features::RegisterFeatureWindow<TAgroNAstrFrm>("TAgroNAstrFrm");
     features::RegisterFeatureWindow<TRentaPrc>("TRentaPrc");

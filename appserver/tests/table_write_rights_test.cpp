@@ -182,6 +182,7 @@ const server::TableWriteRight kExpected[] = {
     {"DBKart", "agroareas", 4, 560, 566},
     {"DBKart", "ARVnoski", 4, 560, 567},
     {"DBKart", "AgroDogovori", 4, 560, 568},
+    {"DBKart", "DogovoriLising", 4, 700, 7001},
 };
 
 std::string Row(const server::TableWriteRight& r) {

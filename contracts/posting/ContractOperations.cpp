@@ -9,7 +9,9 @@
 #include "contracts/posting/RentObligations.h"
 #include "contracts/posting/ServiceContractInvoice.h"
 #include "contracts/posting/ServiceContractStore.h"
+#include "contracts/posting/StockReservations.h"
 #include "ledger/posting/PostingBuilders.h"
+#include "server/api/TableWriteRights.h"
 
 namespace contracts {
 
@@ -21,9 +23,11 @@ void RegisterContractOperations(server::TServerMethods1Registry& registry,
     RegisterOrderCorrections(registry);
     RegisterLandLeaseOperations(registry);
     ledger::RegisterDocumentType(LeaseContractType());
+    ledger::RegisterDocumentType(StockReservationType());
     RegisterLandLeaseAreaOperations(registry);
     RegisterRentObligationOperations(registry);
     RegisterLandLeaseTableWrites(writes);
+    writes.Allow({{"DBKart", "DogovoriLising", 4, 700, 7001}}); // Договори за лизинг
 }
 
 } // namespace contracts
