@@ -2,12 +2,15 @@
 #include "assets/vehicles/TInteraktivMPS_Kart_frm.h"
 
 #include "analysis/accounts/shared/FieldCaptions.h"
+#include "analysis/trade/AnalysisWindowParts.h"
 #include "analysis/trade/LevelPrint.h"
+#include "assets/posting/VehicleAnalysis.h"
 #include "assets/vehicles/VehicleLookups.h"
 #include "common/ClientSession.h"
 #include "common/ServerAccess.h"
 #include "platform/core/Text.h"
 #include "platform/data/StreamLoaders.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/RowLayout.h"
 #include "server/TServerMethods1Client.h"
 
@@ -40,6 +43,19 @@ TInteraktivMPS_Kart_frm::TInteraktivMPS_Kart_frm(ui::Component* owner)
     CoB_Sobstv.SetItemIndex(0);
     BitBtnSpr.SetCaption("СПРАВКА");
     PrintBtn.SetCaption("Печат");
+    SearchBtn.SetCaption("Търсене");
+    for (ui::Button* b : {&ExcelBtn1, &ExcelBtn2}) {
+        b->SetCaption("Excel");
+        b->SetHint("Експорт в Excel");
+        b->OnClick = [this](ui::Component&) {
+            if (FTb)
+                GridBehaviour.ExportXlsx();
+        };
+    }
+    SearchBtn.OnClick = [this](ui::Component&) {
+        if (FTb)
+            GridBehaviour.Search({});
+    };
     ui::RowLayout rows(*this);
     rows.PlaceFree({{&CB_Marka, 14}, {&E_Marka, 10}, {&LB_Marka, 24}, {&CB_Aktiven, 12}}, 0);
     rows.PlaceFree({{&CB_Model, 14}, {&E_Model, 10}, {&LB_Model, 24}, {&CB_Tovaren, 12}}, 1);
@@ -49,10 +65,20 @@ TInteraktivMPS_Kart_frm::TInteraktivMPS_Kart_frm(ui::Component* owner)
     rows.PlaceFree({{&CB_Zveno, 14}, {&E_Zveno, 10}, {&LB_Zveno, 24}}, 5);
     rows.PlaceFree({{&CB_Sobstv, 14}, {&CoB_Sobstv, 12}, {&CB_Kl, 5}, {&E_Kl, 10}, {&LB_Kl, 20}},
                    6);
-    rows.PlaceFree({{&BitBtnSpr, 16}, {&PrintBtn, 12}}, 7);
+    rows.PlaceFree(
+        {{&BitBtnSpr, 16}, {&PrintBtn, 12}, {&SearchBtn, 12}, {&ExcelBtn1, 10}, {&ExcelBtn2, 10}},
+        7);
     rows.PlaceFree({{&DBGrid1, 86}}, 8, 0, 14);
     SetBounds(0, 0, rows.Width(), rows.Height());
     DBGrid1.SetReadOnly(true);
+    DBGrid1.SetShowRowNumbers(true);
+    // A click on a heading sorts by it (Ctrl adds it to the columns sorted before).
+    DBGrid1.OnTitleClick = [this](ui::Component&, int col) {
+        if (FTb)
+            analysis::SortByTitle(DBGrid1, col, [this] { return Run(); });
+    };
+    SetKeyPreview(true);
+    OnKeyDown = [this](ui::Component&, int& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
     OnClose = [](ui::Component&, ui::CloseAction& action) { action = ui::CloseAction::Free; };
 
     for (ui::CheckBox* b : {&CB_Marka, &CB_Model, &CB_PrevSvo, &CB_Tip, &CB_Tovaren, &CB_Gr,
@@ -166,28 +192,53 @@ VehicleFilters TInteraktivMPS_Kart_frm::Filters() const {
 }
 
 void TInteraktivMPS_Kart_frm::BitBtnSprClick() {
+    DBGrid1.SetSortIndicators({});
+    Run();
+}
+
+bool TInteraktivMPS_Kart_frm::Run() {
     DBGrid1.SetDataSet(nullptr);
     FTb.reset();
     const VehicleFilters f = Filters();
+    std::vector<VehicleSort> order;
+    for (const ui::DBGridSort& s : DBGrid1.SortIndicators())
+        order.push_back({s.FieldName, s.Descending});
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0;
     try {
         if (!common::ConnectedServer().VehicleAnalysis(
                 f.Marka, f.Model, f.PrevSvo, f.Tip, f.Aktiven, f.Tovaren, f.Rem, f.Grupa, f.Zveno,
-                f.Sobstv, f.Klient, "", stream, size))
-            return;
+                f.Sobstv, f.Klient, VehicleSortText(order), stream, size))
+            return false;
         std::unique_ptr<data::MemTable> rows;
         if (!stream || !data::StreamToMemTable(stream, rows, size, true) || !rows)
-            return;
+            return false;
         FTb = std::move(rows);
     } catch (const std::exception&) {
         // A failed query leaves the grid empty.
-        return;
+        return false;
     }
     analysis::ApplyVehicleFieldCaptions(*FTb);
     FTb->First();
     DBGrid1.SetDataSet(FTb.get());
     DBGrid1.AutoSizeColumns();
+    return true;
+}
+
+void TInteraktivMPS_Kart_frm::FormKeyDown(int& key, ui::ShiftState shift) {
+    if (key == ui::VK_F5) {
+        SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
+                                                                      : ui::WindowState::Maximized);
+        key = 0;
+    } else if (key == 'F' && (shift & ui::ssCtrl) != 0) {
+        if (FTb)
+            GridBehaviour.Search({});
+        key = 0;
+    } else if (key == ui::VK_F3) {
+        if (FTb)
+            GridBehaviour.FindNext({});
+        key = 0;
+    }
 }
 
 void TInteraktivMPS_Kart_frm::PrintBtnClick() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "analysis/trade/AnalysisGridBehaviour.h"
 #include "assets/posting/VehicleAnalysis.h"
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
@@ -44,17 +45,26 @@ public:
     ui::Label LB_Kl{this, "LB_Kl"};
     ui::Button BitBtnSpr{this, "BitBtnSpr"};
     ui::Button PrintBtn{this, "PrintBtn"};
+    ui::Button SearchBtn{this, "SearchBtn"};
+    // Both "Експорт в Excel": the shown columns into a workbook handed to the desktop.
+    ui::Button ExcelBtn1{this, "ExcelBtn1"}, ExcelBtn2{this, "ExcelBtn2"};
     ui::DBGrid DBGrid1{this, "DBGrid1"};
+    // Search, F3 and the export of the grid, as in the other analyses.
+    analysis::AnalysisGridBehaviour GridBehaviour{DBGrid1, 9101};
 
     // The filters as the boxes and edits hold them.
     VehicleFilters Filters() const;
     void BitBtnSprClick();
     void PrintBtnClick();
+    // F5 maximises or restores the window, Ctrl+F searches, F3 finds the next match.
+    void FormKeyDown(int& key, ui::ShiftState shift);
     // The rows shown; nullptr before the first run.
     data::MemTable* Result() { return FTb.get(); }
 
 private:
     void UpdateControls();
+    // The query in the order of the grid's sort indicators; false when it failed.
+    bool Run();
     std::unique_ptr<data::MemTable> FTb;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/vehicles/TInteraktivMPS_Kart_frm.h"
+#include "platform/ui/Keys.h"
 #include "testing/FirmModes.h"
 
 namespace assets {
@@ -48,6 +49,41 @@ TEST_P(VehicleAnalysisWindow, MakeAndActiveFilterTheListAndAnUnknownMakeAddsNoth
     EXPECT_EQ(f->LB_Marka.Caption(), "");
     driver_.Click(f->CB_Aktiven);
     EXPECT_EQ(Run(*f), "CB0001AA,CB0002AA,CB0004AA");
+}
+
+TEST_P(VehicleAnalysisWindow, AHeadingClickSortsTheQueryAndF5Maximises) {
+    auto f = ui::MakeForm<TInteraktivMPS_Kart_frm>();
+    f->Show();
+    EXPECT_EQ(Run(*f), "CB0001AA,CB0002AA,CB0004AA");
+    EXPECT_TRUE(f->DBGrid1.ShowRowNumbers());
+    const auto column = [&](const char* field) {
+        const auto shown = f->DBGrid1.ShownColumns();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].FieldName == field)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const auto order = [&] {
+        std::string out;
+        data::MemTable& t = *f->Result();
+        for (t.First(); !t.Eof(); t.Next())
+            out += (out.empty() ? "" : ",") + t.FieldByName("RegN").AsString();
+        return out;
+    };
+    // The make first, then the number turned round within it.
+    f->DBGrid1.UserClickTitle(column("MARKA"));
+    EXPECT_EQ(order(), "CB0001AA,CB0002AA,CB0004AA");
+    f->DBGrid1.UserClickTitle(column("RegN"), ui::ssCtrl);
+    f->DBGrid1.UserClickTitle(column("RegN"), ui::ssCtrl);
+    EXPECT_EQ(order(), "CB0002AA,CB0001AA,CB0004AA");
+    EXPECT_EQ(f->DBGrid1.SortIndicatorsText(), "MARKA:A;RegN:D");
+
+    int key = ui::VK_F5;
+    f->FormKeyDown(key, ui::ssNone);
+    EXPECT_EQ(f->GetWindowState(), ui::WindowState::Maximized);
+    key = ui::VK_F5;
+    f->FormKeyDown(key, ui::ssNone);
+    EXPECT_EQ(f->GetWindowState(), ui::WindowState::Normal);
 }
 
 PELVA_BOTH_MODES(VehicleAnalysisWindow);
