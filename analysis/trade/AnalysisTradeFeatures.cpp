@@ -1,6 +1,7 @@
 // The trade analyses' windows under their feature targets.
 #include "analysis/trade/AnalysisTradeFeatures.h"
 
+#include "analysis/trade/AccountingDocumentList.h"
 #include "analysis/trade/LatePaymentsReport.h"
 #include "analysis/trade/TInteraktivNal_frm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
@@ -48,6 +49,7 @@ void RegisterAnalysisTradeFeatures() {
     RegisterTitledWindow<TInteraktivNal_frm>("TInteraktivNal_frm");
     RegisterTitledWindow<TInteraktivRealiz_frm>("TInteraktivRealiz_frm");
     InstallLatePaymentsReport();
+    InstallAccountingDocumentList();
 }
 
 } // namespace analysis

@@ -1,13 +1,17 @@
 // The stand-alone trade reports' operations: the late payments of customers and suppliers at a
-// date (ZUQZadPoDati) as one dataset stream.
+// date (ZUQZadPoDati) and the accounting documents entered in a period (OpisNaDocumenti), each
+// as one dataset stream.
 #include "analysis/trade/posting/TradeReportOperations.h"
 
 #include <cstdint>
 #include <string>
 
 #include "analysis/trade/posting/CustomerLatePayments.h"
+#include "analysis/trade/posting/EnteredDocumentList.h"
+#include "analysis/trade/posting/SalesAnalysisTable.h"
 #include "ledger/posting/DocumentDates.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
 #include "platform/data/MemTable.h"
@@ -74,11 +78,49 @@ bool ZUQZadPoDati(const server::CallContext& ctx, server::FirmSession& firm, con
     return Deliver(*trade::SupplierLatePayments(db, q), ResStream, ResSize);
 }
 
+// A kind or user number of the list: empty is all.
+int ListCode(const std::string& text, const char* refusal) {
+    const std::string t = core::Trim(text);
+    if (t.empty())
+        return 0;
+    const auto n = t.size() <= 9 ? core::TryStrToInt(t) : std::nullopt;
+    if (!n || *n < 0)
+        throw core::Error(refusal);
+    return *n;
+}
+
+// The documents entered (FDate "DataW") or accounted ("DataSch") from OtData to DoData, of the
+// kind DocKnd and the user Usr when given. False when there are none.
+bool OpisNaDocumenti(const server::CallContext& ctx, server::FirmSession& firm,
+                     const std::string& FDate, const std::string& OtData, const std::string& DoData,
+                     const std::string& DocKnd, const std::string& Usr, data::Bytes& RStream,
+                     std::int64_t& RSize, std::int64_t& RIdx) {
+    RStream.clear();
+    RSize = RIdx = 0;
+    if (ctx.UserId <= 0 || !firm.LoggedIn())
+        throw core::Error("Няма влязъл потребител");
+    EnteredDocumentsQuery q;
+    const std::string field = core::UpperCase(core::Trim(FDate));
+    if (field != "DATAW" && field != "DATASCH")
+        throw core::Error("Невалидна дата за подбор!");
+    q.ByEntryDate = field == "DATAW";
+    q.From = ReportDate(OtData);
+    q.To = ReportDate(DoData);
+    if (q.From.value > q.To.value)
+        throw core::Error("Началната дата е след крайната");
+    if (PeriodTooLong(q.From, q.To))
+        throw core::Error("Периодът е твърде дълъг");
+    q.Kind = ListCode(DocKnd, "Невалиден вид документ!");
+    q.User = ListCode(Usr, "Невалиден номер на потребител!");
+    return Deliver(*EnteredDocuments(firm.Data(), q), RStream, RSize);
+}
+
 } // namespace
 
 void RegisterTradeReportOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::ZUQZadPoDati>(&ZUQZadPoDati);
+    registry.Register<op::OpisNaDocumenti>(&OpisNaDocumenti);
 }
 
 } // namespace analysis

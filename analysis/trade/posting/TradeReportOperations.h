@@ -7,7 +7,8 @@ class TServerMethods1Registry;
 
 namespace analysis {
 
-// ZUQZadPoDati: the customers' and the suppliers' late payments at a date.
+// ZUQZadPoDati: the customers' and the suppliers' late payments at a date; OpisNaDocumenti: the
+// accounting documents entered in a period.
 void RegisterTradeReportOperations(server::TServerMethods1Registry& registry);
 
 } // namespace analysis
