@@ -50,8 +50,8 @@ bool AskDocumentList(DocumentListAnswers& a) {
     reporting::ReportInfoAdd("до дата:", core::DateToStr(a.To));
     if (!reporting::AskDateGrouping(a.ByEntryDate))
         return false;
-    if (!reporting::AskCatalogCodeEx(a.Kind, "Вид документ", "FBDATA", "MD", "MD_ID", "MD_Text",
-                                     "", "", "", 999, 999, 999))
+    if (!reporting::AskCatalogCodeEx(a.Kind, "Вид документ", "FBDATA", "MD", "MD_ID", "MD_Text", "",
+                                     "", "", 999, 999, 999))
         return false;
     a.Kind = core::Trim(a.Kind);
     reporting::ReportInfoAdd("Вид документ:", CatalogName("MD", "MD_text", a.Kind));
@@ -113,10 +113,9 @@ void ReportAccountingDocumentList(const std::string& Title) {
 }
 
 void InstallAccountingDocumentList() {
-    features::RegisterFeatureProcedure("ReportAccountingDocumentList",
-                                       [](features::FeatureCall& c) {
-                                           ReportAccountingDocumentList(c.Caption);
-                                       });
+    features::RegisterFeatureProcedure(
+        "ReportAccountingDocumentList",
+        [](features::FeatureCall& c) { ReportAccountingDocumentList(c.Caption); });
 }
 
 } // namespace analysis

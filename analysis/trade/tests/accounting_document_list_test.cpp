@@ -35,7 +35,8 @@ protected:
         common::SetCatalogLookup(&lookup_);
         Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text) VALUES ('1', 'Алфа ООД'),"
              " ('2', 'Бета ЕТ');"
-             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура'), (2, 'Протокол');"
+             "INSERT OR REPLACE INTO DBKart.MD (MD_id, MD_Text) VALUES (1, 'Фактура'), (2, "
+             "'Протокол');"
              "INSERT OR REPLACE INTO DBPelva.SPOTR (SPOTR_Id, SPOTRNm_Text) VALUES (77, 'Друг')");
     }
 
@@ -117,7 +118,8 @@ TEST_P(AccountingDocumentList, TheMonthsInvoicesWithCustomerAndTotal) {
     Steps("1", user, &asked);
     ReportAccountingDocumentList("Опис на въведените счетоводни документи");
     EXPECT_EQ(driver_.PendingAnswers(), 0);
-    EXPECT_EQ(asked, (Texts{"от дата:=01.03.2024", "до дата:=31.03.2024", "Вид документ:=Фактура"}));
+    EXPECT_EQ(asked,
+              (Texts{"от дата:=01.03.2024", "до дата:=31.03.2024", "Вид документ:=Фактура"}));
     ASSERT_TRUE(pages_) << driver_.LastMessage();
     const Texts rows = testkit::PrintedRows(pages_, {"ColText5", "ColText6", "Line2Text8"});
     EXPECT_EQ(rows, (Texts{"1|Алфа ООД|120.00", "2|Бета ЕТ|60.00"}));
