@@ -65,7 +65,8 @@ std::map<std::string, std::string> MatchArticleSuppliers(data::DataSet& invoiceR
             if (pr::HeaderRow::IsKind(kind)) {
                 current = core::Trim(pr::HeaderRow::FromSud(kind, no, sud).NDost());
             } else if (pr::GoodsRow::IsKind(kind)) {
-                const std::string article = core::Trim(pr::GoodsRow::FromSud(kind, no, sud).Mat_Usl());
+                const std::string article =
+                    core::Trim(pr::GoodsRow::FromSud(kind, no, sud).Mat_Usl());
                 if (articles.erase(article) > 0)
                     suppliers[article] = current;
             }
@@ -76,10 +77,9 @@ std::map<std::string, std::string> MatchArticleSuppliers(data::DataSet& invoiceR
     return suppliers;
 }
 
-std::unique_ptr<data::MemTable> SumStockBySupplier(data::DataSet& stock,
-                                                   const std::map<std::string, std::string>& suppliers,
-                                                   const std::string& Group,
-                                                   const std::string& Subgroup) {
+std::unique_ptr<data::MemTable>
+SumStockBySupplier(data::DataSet& stock, const std::map<std::string, std::string>& suppliers,
+                   const std::string& Group, const std::string& Subgroup) {
     struct Summed {
         std::string NameMat, Grupa, Podgr;
         double Amount = 0, Value = 0;

@@ -21,10 +21,9 @@ std::map<std::string, std::string> MatchArticleSuppliers(data::DataSet& invoiceR
 // brought the article), Amount, Value of the stock rows (NameMat, Sklad, Amount, Value, Grupa)
 // summed by warehouse, article and supplier; Podgr from the article's card. A group or subgroup
 // keeps only its rows.
-std::unique_ptr<data::MemTable> SumStockBySupplier(data::DataSet& stock,
-                                                   const std::map<std::string, std::string>& suppliers,
-                                                   const std::string& Group,
-                                                   const std::string& Subgroup);
+std::unique_ptr<data::MemTable>
+SumStockBySupplier(data::DataSet& stock, const std::map<std::string, std::string>& suppliers,
+                   const std::string& Group, const std::string& Subgroup);
 
 // The stock list of the year and month (the rows of the stock report) under TZUQNal, with the
 // suppliers of the purchase invoices up to that month.

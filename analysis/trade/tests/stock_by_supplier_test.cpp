@@ -100,7 +100,8 @@ TEST_P(StockBySupplier, TheNewestInvoiceUpToTheMonthNamesTheSupplier) {
 TEST_P(StockBySupplier, LotsOfOneArticleSumAndTheGroupFilters) {
     // The lots are stock rows of their own; without an invoice of theirs both fall to the
     // opening balance and sum into one row of the article.
-    auto stock = Stock({{"1", "M5.1", 1, 2, "7"}, {"1", "M5.2", 3, 4, "7"}, {"1", "M1", 4, 40, "1"}});
+    auto stock =
+        Stock({{"1", "M5.1", 1, 2, "7"}, {"1", "M5.2", 3, 4, "7"}, {"1", "M1", 4, 40, "1"}});
     Run(*stock, "7");
     ASSERT_TRUE(pages_) << driver_.LastMessage();
     EXPECT_EQ(testkit::PrintedTexts(pages_, "ArticleCode"), Texts{"M5"});
