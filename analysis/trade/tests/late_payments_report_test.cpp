@@ -56,12 +56,14 @@ protected:
         Payment(6, "16", "F2", "2024-03-05", 50);
         Payment(7, "15", "F1", "2024-04-20", 10);
     }
-    void Head(int sar, int ned, const std::string& ndoc, const std::string& date) {
+    void Head(int sar, int ned, const std::string& ndoc, const std::string& date, int currency = 1,
+              double rate = 1) {
         const std::string s = std::to_string(sar);
         Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch,"
              " KVidVal, VKurs) VALUES (2024, " +
              date.substr(5, 2) + ", " + std::to_string(ned) + ", " + s + ", " + s + ", '" + ndoc +
-             "', '" + date + "', '" + date + "', 1, 1)");
+             "', '" + date + "', '" + date + "', " + std::to_string(currency) + ", " +
+             std::to_string(rate) + ")");
     }
     void Line(int sar, int ned, const std::string& customer, const std::string& invoice,
               const std::string& date, double dt, double kt) {
@@ -188,6 +190,15 @@ TEST_P(CustomerLatePayments, AmountAndGroupFilters) {
     EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
 }
 
+TEST_P(CustomerLatePayments, TheUsersCustomerGroupsHoldOnTheServer) {
+    Exec("INSERT OR REPLACE INTO DBPelva.FiltUsrSkl (UsrId, CustGroups) VALUES (" +
+         std::to_string(Ws().Session().CurrentUserNo) + ", '7')");
+    ASSERT_TRUE(Build(2, false));
+    EXPECT_EQ(AgeRows(), (Texts{"16|Гама ЕТ|0.00|0.00|0.00|0.00|0.00|0.00"}));
+    EXPECT_FALSE(Build(1, true, "15"));
+    EXPECT_EQ(driver_.LastMessage(), "Няма  данни");
+}
+
 TEST_P(CustomerLatePayments, NoInvoiceTypesNoData) {
     common::SetNastr(1, 313, 3139, 1, "");
     EXPECT_FALSE(Build(2, false));
@@ -213,6 +224,62 @@ TEST_P(CustomerLatePayments, BackFromTheGroupReturnsToTheFilter) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(asked, (Texts{"2", "1"}));
     EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+}
+
+TEST_P(CustomerLatePayments, ByCurrencyTheRateComesFromThePayments) {
+    // F9 of 200 euro on the currency account, 100 euro paid for 195.58 leva.
+    Exec("INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (6, '412:1,2,3');"
+         "INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (2, 'Евро');"
+         "INSERT INTO DBSys.F_PROD (NDoc, NCUST, Godina, Mesec, OtData, SrokPL, Sar1, Sar2,"
+         " ObSuma, Ned) VALUES ('F9', '15', 2024, 2, '2024-02-01', '2024-03-01', 9, 9, 391.16,"
+         " 789);"
+         "INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, An3, Godina, Mesec, \"No\", NED, NDoc,"
+         " DataSch, SAR1, SAR2, SARN, NStat, SumDt, SumKt, KolDt, KolKt) VALUES"
+         " ('412', '15', 'F9', '2', 2024, 2, 9, 789, 'F9', '2024-02-01', 9, 9, 1, 1, 391.16, 0,"
+         " 200, 0),"
+         " ('412', '15', 'F9', '2', 2024, 3, 10, 7073, 'P10', '2024-03-20', 10, 10, 1, 1, 0,"
+         " 195.58, 0, 100)");
+    Head(9, 789, "F9", "2024-02-01", 2, 1.95583);
+    Head(10, 7073, "P10", "2024-03-20");
+    CatchPreview();
+    ASSERT_TRUE(BuildCustomerLatePaymentsReport("15", 1, "", core::EncodeDate(2024, 4, 15), true, 2,
+                                                false, "0.00"))
+        << driver_.LastMessage();
+    EXPECT_EQ(Rows({"ColText1", "ColText4", "ColText5", "ColText6", "ColText7"}),
+              (Texts{"F1|Лев|180.00|30.00|150.00", "F9|Евро|200.00|100.00|100.00"}));
+    EXPECT_EQ(Printed("Data"), Texts{"към дата 15.04.2024"});
+}
+
+TEST_P(CustomerLatePayments, TheSuppliersStepsAskNoAmountAndOpenTheirLayout) {
+    Exec("INSERT OR REPLACE INTO DBKart.ForFakt (Nom, Formula) VALUES (3, '401:1,2');"
+         "INSERT INTO DBSys.F_Dost (NDost, NDoc, OtData, SrokPl, ObSuma, Valuta, ValKurs, Godina,"
+         " Mesec, Sar1, Sar2) VALUES ('16', 'D-1', '2024-02-01', '2024-03-01', 90, '1', 1, 2024,"
+         " 2, 8, 8);"
+         "INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataDoc, DataSch)"
+         " VALUES (2024, 2, 725, 8, 8, 'D-1', '2024-02-01', '2024-02-01');"
+         "INSERT INTO DbSysD.S_MST_D (Smetka, An1, An2, Godina, Mesec, \"No\", NED, NDoc, DataSch,"
+         " SAR1, SAR2, SARN, NStat, SumDt, SumKt) VALUES ('401', '16', 'D-1', 2024, 2, 8, 725,"
+         " 'D-1', '2024-02-01', 8, 8, 1, 1, 0, 90)");
+    Texts asked;
+    Answer("TFormData", "kasData", "15.04.2024");
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) { Choose(f, 1); });
+    Answer("TNDostForm", "NIzpE", "16");
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) { Choose(f, 1); });
+    driver_.OnModal("TWidDnevnikForm", [&](ui::Form& f) { Choose(f, 1); }); // Подробна
+    driver_.OnModal("TFormSprCr", [&](ui::Form& f) {
+        const auto& grid = reporting::ReportInfoWindow()->InfoSG;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            asked.push_back(grid.Cells(0, r) + "=" + grid.Cells(1, r));
+        Ok(f);
+    });
+    CatchPreview();
+    ReportLatePayments("Просрочени задължения към доставчици", 1, 2);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(asked, (Texts{"Закъснения към=15.04.2024", "Клиент=16", "Стойности =В лева",
+                            "Справка=Подробна"}));
+    ASSERT_TRUE(pages_) << driver_.LastMessage();
+    EXPECT_EQ(Printed("QRLabel10"), (Texts{"(3.330).3355 Просрочени задължения - по доставчици"}));
+    EXPECT_EQ(Rows({"ColText1", "ColText7", "Late"}), (Texts{"D-1|90.00|45"}));
 }
 
 PELVA_BOTH_MODES(CustomerLatePayments);
