@@ -69,8 +69,7 @@ TEST_P(FirstDayLatePayments, AnEnteredInvoiceIsLateAndListed) {
     OpenFeature(3, 3122, 3271, "Просрочени вземания от клиенти - обобщена");
     EXPECT_EQ(driver_.PendingAnswers(), 0) << Shown();
     ASSERT_TRUE(pages_) << Shown();
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"Cell1", "Cell5", "Cell8"}),
-              (Texts{"1|96.00|96.00"}));
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"Cell1", "Cell5", "Cell8"}), (Texts{"1|96.00|96.00"}));
 
     pages_.reset();
     driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {

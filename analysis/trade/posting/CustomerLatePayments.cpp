@@ -7,9 +7,10 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,18 @@ namespace analysis {
 namespace {
 
 using ledger::DocumentArray;
-using LateKey = std::tuple<std::string, std::string, std::string>; // customer, invoice, currency
+// Customer, invoice and currency joined by a separator no code holds.
+using LateKey = std::string;
+
+LateKey KeyOf(const std::string& customer, const std::string& invoice,
+              const std::string& currency) {
+    std::string k;
+    k.reserve(customer.size() + invoice.size() + currency.size() + 2);
+    k.append(customer).push_back('\x1f');
+    k.append(invoice).push_back('\x1f');
+    k.append(currency);
+    return k;
+}
 
 constexpr int kMaxCodeLength = 20;
 constexpr const char* kRateMask = "0.00000";
@@ -98,7 +110,7 @@ std::vector<Invoice> Invoices(data::Session& db, const CustomerLatePaymentsQuery
     auto st = db.Db().Prepare(sql);
     st.Bind(values);
     std::vector<Invoice> out;
-    std::set<std::string> seen;
+    std::unordered_set<std::string> seen;
     while (st.Step()) {
         Invoice i;
         i.Fakt = core::Trim(st.ColumnText(1));
@@ -135,13 +147,13 @@ std::vector<ledger::DebtFormulaItem> FormulaItems(data::Session& db, int number)
 // The debit, credit and credited currency amounts up to the date per customer, invoice and
 // currency: the accounts of formula 4 in leva ("1"), those of formula 6 with their currency
 // level; an account of both is read once, as formula 6 reads it.
-std::map<LateKey, Posted> Postings(data::Session& db, const std::string& atDate) {
+std::unordered_map<LateKey, Posted> Postings(data::Session& db, const std::string& atDate) {
     std::map<std::string, std::pair<ledger::DebtFormulaItem, bool>> accounts;
     for (const auto& item : FormulaItems(db, 4))
         accounts.try_emplace(item.Account, item, false);
     for (const auto& item : FormulaItems(db, 6))
         accounts.insert_or_assign(item.Account, std::pair(item, true));
-    std::map<LateKey, Posted> posted;
+    std::unordered_map<LateKey, Posted> posted;
     for (const auto& [account, entry] : accounts) {
         const auto& [item, withCurrency] = entry;
         const std::string columns = Level(item.Contragent) + " AS c, " + Level(item.Document) +
@@ -151,20 +163,19 @@ std::map<LateKey, Posted> Postings(data::Session& db, const std::string& atDate)
         for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
             if (!lines.empty())
                 lines += " UNION ALL ";
+            // The reversed documents are few: their archive numbers are looked up once.
             lines += "SELECT " + columns + " FROM " + ledger::ArrayTable(array, "S_MST") +
-                     " l LEFT JOIN " + ledger::ArrayTable(array, "SYS_VD") +
-                     " vd ON vd.SAR1 = l.SAR1 AND vd.SAR2 = l.SAR2 AND vd.Godina = l.Godina AND"
-                     " vd.Mesec = l.Mesec AND vd.NED = l.NED"
-                     " WHERE l.Smetka = ? AND l.DataSch <= ? AND l.BelStorno = 0 AND"
-                     " COALESCE(vd.BelStorno, 0) = 0";
+                     " l WHERE l.Smetka = ? AND l.DataSch <= ? AND l.BelStorno = 0 AND"
+                     " (l.SAR1, l.SAR2) NOT IN (SELECT SAR1, SAR2 FROM " +
+                     ledger::ArrayTable(array, "SYS_VD") + " WHERE BelStorno <> 0)";
         }
         auto st = db.Db().Prepare("SELECT c, n, v, SUM(SumDt), SUM(SumKt), SUM(KolKt) FROM (" +
                                   lines + ") GROUP BY c, n, v");
         st.Bind(
             {data::Value(account), data::Value(atDate), data::Value(account), data::Value(atDate)});
         while (st.Step()) {
-            auto& p = posted[{core::Trim(st.ColumnText(0)), core::Trim(st.ColumnText(1)),
-                              core::Trim(st.ColumnText(2))}];
+            auto& p = posted[KeyOf(core::Trim(st.ColumnText(0)), core::Trim(st.ColumnText(1)),
+                                   core::Trim(st.ColumnText(2)))];
             p.Dt += st.ColumnDouble(3);
             p.Kt += st.ColumnDouble(4);
             p.KolKt += st.ColumnDouble(5);
@@ -212,7 +223,7 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
     std::vector<Invoice> rows;
     if (!types.empty()) {
         const auto posted = Postings(db, atDate);
-        std::map<std::string, bool> allowed;
+        std::unordered_map<std::string, bool> allowed;
         for (auto& i : Invoices(db, q, atDate, types)) {
             if (permitted) {
                 auto it = allowed.find(i.Cust);
@@ -221,7 +232,7 @@ std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
                 if (!it->second)
                     continue;
             }
-            if (const auto p = posted.find({i.Cust, i.Fakt, i.VidVal}); p != posted.end()) {
+            if (const auto p = posted.find(KeyOf(i.Cust, i.Fakt, i.VidVal)); p != posted.end()) {
                 i.FSuma = p->second.Dt;
                 i.PlSuma = p->second.Kt;
                 i.VKol = p->second.KolKt;

@@ -46,8 +46,8 @@ protected:
              "INSERT OR REPLACE INTO DBKart.Wid_Valuta (Id, Text_Text) VALUES (1, 'Лев');"
              "INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Grupa) VALUES"
              " ('15', 'Бета ООД', '5'), ('16', 'Гама ЕТ', '7');");
-        // F1 of 180.00 due 01.03.2024, 30.00 paid; a later payment after the date. F2 paid in
-        // full. F3 not yet due. F4 of a customer the catalogue lacks, 5 days late.
+        // F1 of 180.00 due 01.03.2024, 30.00 paid; a payment after the date and a reversed one.
+        // F2 paid in full. F3 not yet due. F4 of a customer the catalogue lacks, 5 days late.
         Invoice(1, "15", "F1", "2024-02-01", "2024-03-01", 180);
         Invoice(2, "16", "F2", "2024-02-05", "2024-03-10", 50);
         Invoice(3, "15", "F3", "2024-04-01", "2024-05-01", 70);
@@ -55,6 +55,8 @@ protected:
         Payment(5, "15", "F1", "2024-03-20", 30);
         Payment(6, "16", "F2", "2024-03-05", 50);
         Payment(7, "15", "F1", "2024-04-20", 10);
+        Payment(8, "15", "F1", "2024-03-25", 20);
+        Exec("UPDATE DbSysD.SYS_VD_D SET BelStorno = 1 WHERE SAR1 = 8");
     }
     void Head(int sar, int ned, const std::string& ndoc, const std::string& date, int currency = 1,
               double rate = 1) {
