@@ -2,6 +2,7 @@
 #include "printing/SalesDocumentPrint.h"
 
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -49,12 +50,22 @@ void SayNotAvailable(const char* name) {
     Say(std::string("Не е налично: ") + name);
 }
 
+std::function<void(const std::string&, core::DateTime)>& LatePaymentsReport() {
+    static std::function<void(const std::string&, core::DateTime)> report;
+    return report;
+}
+
 bool FitsInt32(std::int64_t v) {
     return v >= std::numeric_limits<std::int32_t>::min() &&
            v <= std::numeric_limits<std::int32_t>::max();
 }
 
 } // namespace
+
+void SetSalesInvoiceLatePaymentsReport(
+    std::function<void(const std::string& customer, core::DateTime date)> report) {
+    LatePaymentsReport() = std::move(report);
+}
 
 SalesPrintLoad LoadSalesPrintData(TServerMethods1Client& server, core::DateTime docDate,
                                   std::int64_t arh1, std::int64_t arh2, int prnType,
@@ -205,8 +216,12 @@ void SalesPrintJob::FollowUps() {
         }
     }
     if (Flag(1, 703, 789, 4032) &&
-        Ask("Желаете ли отпечатване на справка за просрочените фактури?"))
-        SayNotAvailable("BuildCustomerLatePaymentsReport");
+        Ask("Желаете ли отпечатване на справка за просрочените фактури?")) {
+        if (LatePaymentsReport())
+            LatePaymentsReport()(core::Trim(customer), args_.DocDate);
+        else
+            SayNotAvailable("BuildCustomerLatePaymentsReport");
+    }
     if (Flag(1, 703, 789, 942) && Ask("Желаете ли отпечатване на 'Амбалажен лист'?"))
         PrintPackagingSheet(customer);
 }

@@ -5,6 +5,7 @@
 // follow-up prints of the document.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/core/DateTime.h"
@@ -29,6 +30,11 @@ SalesPrintLoad LoadSalesPrintData(TServerMethods1Client& server, core::DateTime 
 bool PrintSalesDocument(std::int64_t pArh1, std::int64_t PArh2, int PrnType, core::DateTime DocDate,
                         bool WriteHistory, int RowOrder, int PrnKnd, bool UseServerType10,
                         std::string Lang, int OutputMode);
+
+// The customers' late-payments report the print of a sales invoice offers (its customer, its
+// date), installed by the trade analyses; without one the print says it is not available.
+void SetSalesInvoiceLatePaymentsReport(
+    std::function<void(const std::string& customer, core::DateTime date)> report);
 
 // Registers the kinds the sales document print serves (offers, orders, packing lists, proformas,
 // the sales invoice 789) with their print after a save and their reprint.

@@ -1,6 +1,8 @@
 // The trade analyses' windows under their feature targets.
 #include "analysis/trade/AnalysisTradeFeatures.h"
 
+#include "analysis/trade/AccountingDocumentList.h"
+#include "analysis/trade/LatePaymentsReport.h"
 #include "analysis/trade/TInteraktivNal_frm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
 #include "analysis/trade/TInteraktivRealiz_frm.h"
@@ -46,6 +48,8 @@ void RegisterAnalysisTradeFeatures() {
     RegisterKindWindow<TInteraktivZadal_frm>("TInteraktivZadal_frm");
     RegisterTitledWindow<TInteraktivNal_frm>("TInteraktivNal_frm");
     RegisterTitledWindow<TInteraktivRealiz_frm>("TInteraktivRealiz_frm");
+    InstallLatePaymentsReport();
+    InstallAccountingDocumentList();
 }
 
 } // namespace analysis

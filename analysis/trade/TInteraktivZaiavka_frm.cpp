@@ -23,6 +23,7 @@
 #include "documents/DocumentServices.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Error.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/StreamLoaders.h"
 #include "platform/ui/Application.h"

@@ -11,6 +11,7 @@
 #include "analysis/trade/posting/SalesAnalysisFill.h"
 #include "analysis/trade/posting/SalesAnalysisTable.h"
 #include "analysis/trade/posting/StockAnalysisFill.h"
+#include "analysis/trade/posting/TradeReportOperations.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
@@ -297,6 +298,7 @@ void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry) 
     registry.Register<op::Popylvane_Tabl_IntrktvZadyl>(&Popylvane_Tabl_IntrktvZadyl);
     registry.Register<op::Popylva_Tabl_InterNal>(&Popylva_Tabl_InterNal);
     registry.Register<op::Popylva_EdCena_InterNal>(&Popylva_EdCena_InterNal);
+    RegisterTradeReportOperations(registry);
 }
 
 } // namespace analysis

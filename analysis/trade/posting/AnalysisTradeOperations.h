@@ -9,7 +9,7 @@ namespace analysis {
 
 // Popylvane_Tabl_IntrktvProd and Popylvane_Tabl_InterktvRealiz: the analysis and the realisation
 // tables of a period as dataset streams; Popylva_Tabl_InterNal and Popylva_EdCena_InterNal: the
-// stock table and a price list's prices.
+// stock table and a price list's prices; the stand-alone reports' operations with them.
 void RegisterAnalysisTradeOperations(server::TServerMethods1Registry& registry);
 
 } // namespace analysis

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analysis/trade/posting/AnalysisRowKinds.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "sales/posting/DirectionInvoicePosting.h"
 #include "sales/posting/DirectionInvoiceRowViews.h"

@@ -1,7 +1,6 @@
 // The settlement reports' operations: the advance balances at a date (SpravkaAvans), the
-// payment history of a period (PaymentHronology), the suppliers' late payments
-// (ZUQZadPoDati), the customers' invoice delays and the largest balances, each as a dataset
-// stream.
+// payment history of a period (PaymentHronology), the customers' invoice delays and the largest
+// balances, each as a dataset stream.
 #include <string>
 
 #include "ledger/posting/DocumentDates.h"
@@ -13,7 +12,6 @@
 #include "reports/trade/posting/AdvanceBalances.h"
 #include "reports/trade/posting/InvoiceDelays.h"
 #include "reports/trade/posting/PaymentHistory.h"
-#include "reports/trade/posting/SupplierLatePayments.h"
 #include "reports/trade/posting/TradeOperations.h"
 
 namespace trade {
@@ -79,30 +77,6 @@ bool PaymentHronology(const server::CallContext& /*ctx*/, server::FirmSession& f
     return true;
 }
 
-// The suppliers' overdue invoices by due dates up to DoD: VID 3355 per invoice, 3356 by age;
-// STLV 1 in leva, 2 in currency. The group and the detail are the layout's; false with no rows.
-bool ZUQZadPoDati(const server::CallContext& /*ctx*/, server::FirmSession& firm,
-                  const std::string& DoD, const std::string& KL, const std::string& /*CuGrp*/,
-                  data::Bytes& ResStream, std::int64_t& ResSize, std::int64_t& ResIdx,
-                  const std::int32_t& VID, const bool& BezNuli, const std::int32_t& STLV,
-                  const bool& /*Podr*/) {
-    ResSize = ResIdx = 0;
-    if ((VID != 3355 && VID != 3356) || (STLV != 1 && STLV != 2))
-        throw core::Error("Невалиден вид на справката!");
-    LatePaymentsQuery q;
-    q.AtDate = SettlementDate(DoD);
-    q.Supplier = core::Trim(KL);
-    q.Kind = VID - 3354;
-    q.WithoutPaid = BezNuli;
-    q.ValueKind = STLV;
-    const auto rows = SupplierLatePayments(firm.Data(), q);
-    if (rows->RecordCount() == 0)
-        return false;
-    ResStream = data::SaveDataSetToBytes(*rows);
-    ResSize = static_cast<std::int64_t>(ResStream.size());
-    return true;
-}
-
 bool DeliverRows(data::MemTable& rows, data::Bytes& stream, std::int64_t& size) {
     if (rows.RecordCount() == 0)
         return false;
@@ -137,7 +111,6 @@ void RegisterSettlementOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::SpravkaAvans>(&SpravkaAvans);
     registry.Register<op::PaymentHronology>(&PaymentHronology);
-    registry.Register<op::ZUQZadPoDati>(&ZUQZadPoDati);
     registry.Register<op::CustomerInvoiceDelays>(&CustomerInvoiceDelays);
     registry.Register<op::TopDebtBalances>(&TopDebtBalances);
 }

@@ -1,0 +1,330 @@
+// The customers' late payments: the sales invoices of the register up to the date with their
+// document heads' currency, the postings of the customer accounts of both arrays summed per
+// customer, invoice and currency in one grouped statement per account, and the age columns.
+#include "analysis/trade/posting/CustomerLatePayments.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "analysis/trade/posting/SalesAnalysisFill.h"
+#include "common/NumberHelpers.h"
+#include "ledger/posting/ArrayTables.h"
+#include "ledger/posting/DebtTables.h"
+#include "ledger/posting/PostingWriter.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/data/Database.h"
+#include "platform/data/MemTable.h"
+#include "platform/data/Session.h"
+#include "reports/trade/posting/SupplierLatePayments.h"
+
+namespace analysis {
+
+namespace {
+
+using ledger::DocumentArray;
+// Customer, invoice and currency joined by a separator no code holds.
+using LateKey = std::string;
+
+LateKey KeyOf(const std::string& customer, const std::string& invoice,
+              const std::string& currency) {
+    std::string k;
+    k.reserve(customer.size() + invoice.size() + currency.size() + 2);
+    k.append(customer).push_back('\x1f');
+    k.append(invoice).push_back('\x1f');
+    k.append(currency);
+    return k;
+}
+
+constexpr int kMaxCodeLength = 20;
+constexpr const char* kRateMask = "0.00000";
+
+struct Invoice {
+    std::string Cust, Fakt, VidVal, ImeKlient;
+    data::Value FData, Padej;
+    double DDS = 0, VCurs = 0, FSuma = 0, PlSuma = 0, ZaPl = 0, VKol = 0;
+    int Late = 0;
+};
+
+struct Posted {
+    double Dt = 0, Kt = 0, KolKt = 0;
+};
+
+bool Zero(double v) {
+    return std::fabs(v) < 1e-9;
+}
+
+data::Value DateValue(const std::string& text) {
+    const auto d = core::FromIso(core::Trim(text));
+    return d ? data::Value(*d) : data::Value();
+}
+
+std::vector<int> InvoiceTypes(data::Session& db) {
+    const data::Value v = db.Db().QueryValue(
+        "SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 1 AND SubRab = 313 AND Nomer = 3139 AND "
+        "VidNastr = 1");
+    return v.IsNull() ? std::vector<int>{} : ParseAnalysisDocTypes(v.AsString());
+}
+
+// The register's invoices of the types up to the date (kind 1: due by it), each once.
+std::vector<Invoice> Invoices(data::Session& db, const CustomerLatePaymentsQuery& q,
+                              const std::string& atDate, const std::vector<int>& types) {
+    std::vector<data::Value> values;
+    std::string in;
+    for (const int t : types) {
+        in += in.empty() ? "?" : ", ?";
+        values.emplace_back(t);
+    }
+    std::string sql =
+        "SELECT f.NCUST, f.NDoc, f.OtData, f.SrokPL, f.DDS, COALESCE(a.KVidVal, d.KVidVal, 0),"
+        " COALESCE(a.VKurs, d.VKurs, 0), COALESCE(k.Text_Text, '') FROM DBSys.F_PROD f"
+        " LEFT JOIN " +
+        ledger::ArrayTable(DocumentArray::Archive, "SYS_VD") +
+        " a ON a.SAR1 = f.Sar1 AND a.SAR2 = f.Sar2 LEFT JOIN " +
+        ledger::ArrayTable(DocumentArray::Daily, "SYS_VD") +
+        " d ON d.SAR1 = f.Sar1 AND d.SAR2 = f.Sar2"
+        " LEFT JOIN DBKart.Klienty k ON k.Id = f.NCUST"
+        " WHERE f.Ned IN (" +
+        in + ") AND f.OtData <= ?";
+    values.emplace_back(atDate);
+    if (q.Kind == 1) {
+        sql += " AND f.SrokPL <= ?";
+        values.emplace_back(atDate);
+    }
+    if (!q.Customer.empty()) {
+        sql += " AND f.NCUST = ?";
+        values.emplace_back(q.Customer);
+    }
+    if (!q.Group.empty()) {
+        sql += " AND k.Grupa = ?";
+        values.emplace_back(q.Group);
+    }
+    auto st = db.Db().Prepare(sql);
+    st.Bind(values);
+    std::vector<Invoice> out;
+    std::unordered_set<std::string> seen;
+    while (st.Step()) {
+        Invoice i;
+        i.Fakt = core::Trim(st.ColumnText(1));
+        if (!seen.insert(i.Fakt).second)
+            continue; // a head found in both arrays
+        i.Cust = core::Trim(st.ColumnText(0));
+        i.FData = DateValue(st.ColumnText(2));
+        i.Padej = DateValue(st.ColumnText(3));
+        i.DDS = st.ColumnDouble(4);
+        const auto currency = st.ColumnInt(5);
+        i.VidVal = currency > 0 ? std::to_string(currency) : "1";
+        i.VCurs = st.ColumnDouble(6);
+        i.ImeKlient = st.ColumnText(7);
+        out.push_back(std::move(i));
+    }
+    return out;
+}
+
+std::string Level(int level) {
+    if (level < 1 || level > 5)
+        throw core::Error("Грешка в таблицата FORFAKT.");
+    return "l.An" + std::to_string(level);
+}
+
+// The formula's items; none when the row is missing.
+std::vector<ledger::DebtFormulaItem> FormulaItems(data::Session& db, int number) {
+    try {
+        return ledger::ReadDebtFormula(db, number);
+    } catch (const core::Error&) {
+        return {};
+    }
+}
+
+// The debit, credit and credited currency amounts up to the date per customer, invoice and
+// currency: the accounts of formula 4 in leva ("1"), those of formula 6 with their currency
+// level; an account of both is read once, as formula 6 reads it.
+std::unordered_map<LateKey, Posted> Postings(data::Session& db, const std::string& atDate) {
+    std::map<std::string, std::pair<ledger::DebtFormulaItem, bool>> accounts;
+    for (const auto& item : FormulaItems(db, 4))
+        accounts.try_emplace(item.Account, item, false);
+    for (const auto& item : FormulaItems(db, 6))
+        accounts.insert_or_assign(item.Account, std::pair(item, true));
+    std::unordered_map<LateKey, Posted> posted;
+    for (const auto& [account, entry] : accounts) {
+        const auto& [item, withCurrency] = entry;
+        const std::string columns = Level(item.Contragent) + " AS c, " + Level(item.Document) +
+                                    " AS n, " + (withCurrency ? Level(item.Currency) : "'1'") +
+                                    " AS v, l.SumDt, l.SumKt, l.KolKt";
+        std::string lines;
+        for (const auto array : {DocumentArray::Archive, DocumentArray::Daily}) {
+            if (!lines.empty())
+                lines += " UNION ALL ";
+            // The reversed documents are few: their archive numbers are looked up once.
+            lines += "SELECT " + columns + " FROM " + ledger::ArrayTable(array, "S_MST") +
+                     " l WHERE l.Smetka = ? AND l.DataSch <= ? AND l.BelStorno = 0 AND"
+                     " (l.SAR1, l.SAR2) NOT IN (SELECT SAR1, SAR2 FROM " +
+                     ledger::ArrayTable(array, "SYS_VD") + " WHERE BelStorno <> 0)";
+        }
+        auto st = db.Db().Prepare("SELECT c, n, v, SUM(SumDt), SUM(SumKt), SUM(KolKt) FROM (" +
+                                  lines + ") GROUP BY c, n, v");
+        st.Bind(
+            {data::Value(account), data::Value(atDate), data::Value(account), data::Value(atDate)});
+        while (st.Step()) {
+            auto& p = posted[KeyOf(core::Trim(st.ColumnText(0)), core::Trim(st.ColumnText(1)),
+                                   core::Trim(st.ColumnText(2)))];
+            p.Dt += st.ColumnDouble(3);
+            p.Kt += st.ColumnDouble(4);
+            p.KolKt += st.ColumnDouble(5);
+        }
+    }
+    return posted;
+}
+
+std::map<std::string, std::string> CurrencyNames(data::Session& db) {
+    std::map<std::string, std::string> names;
+    auto st = db.Db().Prepare("SELECT Id, COALESCE(Text_Text, '') FROM DBKart.Wid_Valuta");
+    while (st.Step())
+        names[core::Trim(st.ColumnValue(0).AsString())] = st.ColumnText(1);
+    return names;
+}
+
+void AddFields(data::MemTable& t, const std::vector<std::pair<const char*, data::FieldType>>& f) {
+    for (const auto& [name, type] : f)
+        t.AddFieldDef(name, type, type == data::FieldType::String ? 120 : 0);
+    t.CreateDataSet();
+}
+
+std::string AmountMask(data::Session& db) {
+    const int decimals = ledger::ReadDecimals(db).Amount;
+    return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> CustomerLatePayments(data::Session& db,
+                                                     const CustomerLatePaymentsQuery& q,
+                                                     const CustomerPermitted& permitted) {
+    if (q.Kind != 1 && q.Kind != 2)
+        throw core::Error("Невалиден вид на справката!");
+    if (q.ValueKind != 1 && q.ValueKind != 2)
+        throw core::Error("Невалиден вид на стойностите!");
+    if (core::Length(q.Customer) > kMaxCodeLength)
+        throw core::Error("Невалиден номер на контрагент!");
+    if (core::Length(q.Group) > kMaxCodeLength)
+        throw core::Error("Невалидна група контрагенти!");
+    const std::string atDate = core::ToIsoDate(q.AtDate);
+    const std::string mask = AmountMask(db);
+    const auto up = [&mask](double v) { return common::RoundUpByMask(mask, v); };
+    const auto types = InvoiceTypes(db);
+    std::vector<Invoice> rows;
+    if (!types.empty()) {
+        const auto posted = Postings(db, atDate);
+        std::unordered_map<std::string, bool> allowed;
+        for (auto& i : Invoices(db, q, atDate, types)) {
+            if (permitted) {
+                auto it = allowed.find(i.Cust);
+                if (it == allowed.end())
+                    it = allowed.emplace(i.Cust, permitted(i.Cust)).first;
+                if (!it->second)
+                    continue;
+            }
+            if (const auto p = posted.find(KeyOf(i.Cust, i.Fakt, i.VidVal)); p != posted.end()) {
+                i.FSuma = p->second.Dt;
+                i.PlSuma = p->second.Kt;
+                i.VKol = p->second.KolKt;
+            }
+            i.FSuma = up(i.FSuma);
+            i.PlSuma = up(i.PlSuma);
+            i.ZaPl = up(i.FSuma - i.PlSuma);
+            if (q.WithoutPaid && Zero(i.ZaPl))
+                continue;
+            if (!Zero(i.ZaPl) && !i.Padej.IsNull())
+                i.Late = static_cast<int>(
+                    std::trunc(q.AtDate.value - std::floor(i.Padej.AsDateTime().value)));
+            if (q.ValueKind == 2) {
+                if (Zero(common::RoundUpByMask(kRateMask, i.VCurs)))
+                    i.VCurs = 1;
+                if (!Zero(i.VKol))
+                    i.VCurs = common::RoundUpByMask(kRateMask, i.PlSuma / i.VKol);
+                if (Zero(i.VCurs))
+                    i.VCurs = 1;
+                i.ZaPl = up(i.ZaPl / i.VCurs);
+                i.FSuma = up(i.FSuma / i.VCurs);
+                i.PlSuma = up(i.PlSuma / i.VCurs);
+            }
+            rows.push_back(std::move(i));
+        }
+    }
+    const auto currencies = CurrencyNames(db);
+    const auto currencyName = [&currencies](const std::string& code) {
+        const auto it = currencies.find(code);
+        return it == currencies.end() ? std::string() : it->second;
+    };
+
+    auto t = std::make_unique<data::MemTable>();
+    using FT = data::FieldType;
+    if (q.Kind == 2) {
+        // Per currency and customer the remainders by age; with every invoice listed a customer
+        // whose invoices are paid keeps a row of zeros.
+        struct Ages {
+            std::string Name;
+            std::array<double, 5> Sums{};
+        };
+        std::map<std::pair<std::string, std::string>, Ages> ages;
+        for (const auto& i : rows) {
+            auto& a = ages[{i.VidVal, i.Cust}];
+            a.Name = i.ImeKlient;
+            a.Sums[static_cast<std::size_t>(trade::LatePaymentColumn(i.Late))] += i.ZaPl;
+        }
+        AddFields(*t, {{"Cust", FT::String},
+                       {"VidVal", FT::String},
+                       {"ImeKl", FT::String},
+                       {"ImeVal", FT::String},
+                       {"Zapl0", FT::Float},
+                       {"Zapl30", FT::Float},
+                       {"Zapl60", FT::Float},
+                       {"Zapl90", FT::Float},
+                       {"Zapl100", FT::Float}});
+        for (const auto& [key, a] : ages)
+            t->AppendRecord({key.second, key.first, a.Name, currencyName(key.first), up(a.Sums[0]),
+                             up(a.Sums[1]), up(a.Sums[2]), up(a.Sums[3]), up(a.Sums[4])});
+        t->First();
+        return t;
+    }
+    AddFields(*t, {{"Cust", FT::String},
+                   {"Fakt", FT::String},
+                   {"FData", FT::Date},
+                   {"Padej", FT::Date},
+                   {"FSuma", FT::Float},
+                   {"DDS", FT::Float},
+                   {"PlSuma", FT::Float},
+                   {"ZaPl", FT::Float},
+                   {"VidVal", FT::String},
+                   {"VCurs", FT::Float},
+                   {"VSuma", FT::Float},
+                   {"Late", FT::Integer},
+                   {"VKol", FT::Float},
+                   {"ImeKlient", FT::String},
+                   {"ImeVal", FT::String}});
+    const auto dateOf = [](const data::Value& v) {
+        return v.IsNull() ? 0.0 : v.AsDateTime().value;
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const Invoice& a, const Invoice& b) {
+        if (q.ValueKind == 2)
+            return std::tuple(a.Cust, dateOf(a.FData), dateOf(a.Padej)) <
+                   std::tuple(b.Cust, dateOf(b.FData), dateOf(b.Padej));
+        return std::tie(a.Cust, a.VidVal) < std::tie(b.Cust, b.VidVal);
+    });
+    for (const auto& i : rows)
+        t->AppendRecord({i.Cust, i.Fakt, i.FData, i.Padej, i.FSuma, i.DDS, i.PlSuma, i.ZaPl,
+                         i.VidVal, i.VCurs, 0.0, i.Late, i.VKol, i.ImeKlient,
+                         currencyName(i.VidVal)});
+    t->First();
+    return t;
+}
+
+} // namespace analysis
