@@ -3,12 +3,14 @@
 
 #include "analysis/trade/AccountingDocumentList.h"
 #include "analysis/trade/LatePaymentsReport.h"
+#include "analysis/trade/StockBySupplier.h"
 #include "analysis/trade/TInteraktivNal_frm.h"
 #include "analysis/trade/TInteraktivProd_frm.h"
 #include "analysis/trade/TInteraktivRealiz_frm.h"
 #include "analysis/trade/TInteraktivZadal_frm.h"
 #include "analysis/trade/TInteraktivZaiavka_frm.h"
 #include "features/FeatureForms.h"
+#include "reports/stock/StockList.h"
 
 namespace analysis {
 
@@ -50,6 +52,7 @@ void RegisterAnalysisTradeFeatures() {
     RegisterTitledWindow<TInteraktivRealiz_frm>("TInteraktivRealiz_frm");
     InstallLatePaymentsReport();
     InstallAccountingDocumentList();
+    stock::SetStockBySupplierReport(&ReportStockBySupplier);
 }
 
 } // namespace analysis

@@ -424,10 +424,21 @@ std::unique_ptr<data::MemTable> BuildStockList(const StockListParams& p) {
     return rows;
 }
 
+namespace {
+StockBySupplierReport& BySupplier() {
+    static StockBySupplierReport report;
+    return report;
+}
+} // namespace
+
+void SetStockBySupplierReport(StockBySupplierReport report) {
+    BySupplier() = std::move(report);
+}
+
 void ReportStockList(const std::string& Title, int Kind, int Variant) {
     if (Kind < 1 || Kind > 7)
         return;
-    if (Variant == 3) {
+    if (Variant == 3 && !BySupplier()) {
         ShowStockMessageBox("Справката по доставчици все още не е достъпна.");
         return;
     }
@@ -446,7 +457,11 @@ void ReportStockList(const std::string& Title, int Kind, int Variant) {
     p.MergeLots = Variant == 2;
     p.SubjectCode = StockSubjectCode(p.Subject, false);
     const auto rows = BuildStockList(p);
-    if (!p.ShowLayout && rows)
+    if (p.ShowLayout || !rows)
+        return;
+    if (Variant == 3)
+        BySupplier()(p.Year, p.Month, p.Group, p.Subgroup, *rows);
+    else
         ReportStockByLots(Title, p.Year, p.Month, material, p.Group, p.Subgroup, *rows);
 }
 

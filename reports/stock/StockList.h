@@ -3,12 +3,14 @@
 // second measure, sale prices); the group-3122 variants hand the built rows on.
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace data {
+class DataSet;
 class MemTable;
-}
+} // namespace data
 
 namespace stock {
 
@@ -18,6 +20,12 @@ extern const std::array<const char*, 8> StockListTitles;
 // Kind 1..7 and variant 0, 2 (lots merged), 3 (then the stock by supplier) or 4 (then the stock
 // by lots).
 void ReportStockList(const std::string& Title, int Kind, int Variant);
+
+// The stock by supplier of variant 3, given the year, month, group, subgroup and the stock rows;
+// installed by the trade analyses (without it the variant says it is not available).
+using StockBySupplierReport = std::function<void(int Year, int Month, const std::string& Group,
+                                                 const std::string& Subgroup, data::DataSet& Rows)>;
+void SetStockBySupplierReport(StockBySupplierReport report);
 
 struct StockListParams {
     int Year = 0, Month = 0, Subject = 1;

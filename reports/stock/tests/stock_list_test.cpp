@@ -341,6 +341,27 @@ TEST_P(StockLists, StockBySupplierIsNotThereYet) {
     EXPECT_EQ(driver_.Messages().size(), 1u);
 }
 
+TEST_P(StockLists, StockBySupplierGetsTheMonthsRowsWithoutAPreview) {
+    Move({"304", "2", "A1"}, {"401", "", ""}, 10, 1, "05.04.2024");
+    std::string got;
+    SetStockBySupplierReport([&](int year, int month, const std::string& group,
+                                 const std::string& subgroup, data::DataSet& rows) {
+        got = std::to_string(year) + "/" + std::to_string(month) + " [" + group + subgroup + "] " +
+              std::to_string(rows.RecordCount());
+    });
+    Year(2024);
+    Month(4);
+    Subject();
+    Group("");
+    Warehouse("");
+    Option(1);
+    Confirm();
+    ReportStockList("716. Наличност на стоки по доставчици", 1, 3);
+    SetStockBySupplierReport({});
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(got, "2024/4 [] 1");
+}
+
 TEST_P(StockLists, AnUnknownWarehouseAsksItAgain) {
     MarchAndApril();
     Year(2024);
