@@ -58,8 +58,7 @@ std::vector<std::string> SplitAccounts(const std::string& list) {
     return out;
 }
 
-AccountAnalysisWindow::AccountAnalysisWindow(ui::Component* owner, const char* name,
-                                             int featureNo)
+AccountAnalysisWindow::AccountAnalysisWindow(ui::Component* owner, const char* name, int featureNo)
     : ui::Form(owner, name), GridBehaviour(Obrgrd, featureNo) {
     SetKeyPreview(true);
     common::NewSessionId("", ISession);
@@ -194,6 +193,7 @@ void AccountAnalysisWindow::BindEvents() {
     N4.OnClick = [this](ui::Component&) { N4Click(); };
     N5.OnClick = [this](ui::Component&) { N5Click(); };
     N7.OnClick = [this](ui::Component&) { N7Click(); };
+    PrintBtn.OnClick = [this](ui::Component&) { PrintBtnClick(); };
     XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
     SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
 }
@@ -340,6 +340,33 @@ void AccountAnalysisWindow::N7Click() {
         Level = 3;
         Storno = " And (Storno=0)";
     });
+}
+
+void AccountAnalysisWindow::PrintShownLevel(TurnoverPrintLevel& level) {
+    level.Level = Level;
+    level.Rows = VsCDS.get();
+    level.Bdate = Bdate.Text();
+    level.EDate = EDate.Text();
+    level.BData = BData;
+    level.EData = EData;
+    level.Old = Old;
+    level.Caption = Caption();
+    level.Flag = Flag;
+    level.AnNivo = AnNivo;
+    level.VidSm = Vid_Sm;
+    level.KolFL = KolFL;
+    level.SelSm = SelSm;
+    level.KorSm = KorSm;
+    level.Choice = {PrintPole, RazpolStr, VidSpr};
+    // A service of another subsystem that fails shows its message; the window stays as it was.
+    try {
+        PrintTurnoverLevel(level);
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+    }
+    PrintPole = level.Choice.PrintPole;
+    RazpolStr = level.Choice.RazpolStr;
+    VidSpr = level.Choice.VidSpr;
 }
 
 void AccountAnalysisWindow::XlsBtnClick() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/accounts/TurnoverNavigation.h"
+#include "analysis/accounts/TurnoverPrint.h"
 #include "analysis/accounts/TurnoverTotals.h"
 #include "analysis/trade/AnalysisDocumentCommands.h"
 #include "analysis/trade/AnalysisGridBehaviour.h"
@@ -122,6 +123,9 @@ public:
     std::string ISession, Old;
     int OldAnNivo = 0, MaxAnNivo = 0, Smetka_Raz = 0;
     std::int32_t ColStorno = 0;
+    // What the print-fields dialog chose last.
+    std::vector<int> PrintPole;
+    int RazpolStr = 0, VidSpr = 0;
 
     // Period entry: a valid period builds the window's first level.
     virtual void BdateExit() = 0;
@@ -139,6 +143,8 @@ public:
     void N4Click();
     void N5Click();
     void N7Click();
+    // "Печат": the level on screen in its layout.
+    virtual void PrintBtnClick() = 0;
     void XlsBtnClick();
     void SpeedButton2Click();
     void Sledvasht1Click();
@@ -155,7 +161,8 @@ protected:
     void BuildPeriodBox(int analyticColumnWidth);
     // The totals panel with `secondRow` as the caption of its second row and `buttons` under
     // it; the window's size from both panels.
-    void BuildTotalsPanel(const char* secondRow, std::initializer_list<ui::RowLayout::Cell> buttons);
+    void BuildTotalsPanel(const char* secondRow,
+                          std::initializer_list<ui::RowLayout::Cell> buttons);
     // The events both windows bind alike.
     void BindEvents();
     virtual void GridRowChanged() { RefreshRowDetails(); }
@@ -172,8 +179,7 @@ protected:
     // it returns are taken; nullptr (the message shown) when it cannot be had.
     std::unique_ptr<data::MemTable> FetchLevel(const LevelAsk& ask);
     // The rows on screen with their captions and the columns of `shownLevel`.
-    void ShowRows(std::shared_ptr<data::MemTable> rows, int shownLevel,
-                  const std::string& account);
+    void ShowRows(std::shared_ptr<data::MemTable> rows, int shownLevel, const std::string& account);
     void ShowTotals(const LevelTotals& t);
     // The chart rows of the accounts (`columns` of DBPelva.MS), one bound read; false when it
     // fails.
@@ -183,6 +189,9 @@ protected:
     // numbers, from the current row.
     void TakeDocumentRow();
     bool RowDocument(AnalysisDocument& doc);
+    // The level on screen printed with what `level` adds to the window's state; the choice of
+    // the print-fields dialog is kept; a failing print shows its message.
+    void PrintShownLevel(TurnoverPrintLevel& level);
 
     std::shared_ptr<data::MemTable> VsCDS;
     std::vector<LevelState> history_;

@@ -35,8 +35,7 @@ TInteraktivRazhodi_El_frm::TInteraktivRazhodi_El_frm(ui::Component* owner)
     : AccountAnalysisWindow(owner, "TInteraktivRazhodi_El_frm", 3108) {
     SetCaption("Анализ на разходите по елементи");
     BuildTopPanel();
-    BuildTotalsPanel("Количество", {{&XlsBtn}, {&SpeedButton2}});
-    PrintBtn.SetVisible(false);
+    BuildTotalsPanel("Количество", {{&PrintBtn}, {&XlsBtn}, {&SpeedButton2}});
     BindEvents();
     FwBtn.OnClick = [this](ui::Component&) { BdateExit(); };
     FL_Smetki.OnExit = [this](ui::Component&) { FL_SmetkiExit(); };
@@ -403,6 +402,17 @@ void TInteraktivRazhodi_El_frm::RefreshRowDetails() {
     default:
         break;
     }
+}
+
+void TInteraktivRazhodi_El_frm::PrintBtnClick() {
+    TurnoverPrintLevel level;
+    level.Expenses = true;
+    // The flags of the state the level was entered from.
+    if (!history_.empty())
+        level.LastEntry = PackLevel(0, history_.back().Flag, 0);
+    level.DebitQuantity = Edit9.Text();
+    level.DebitAmount = Edit3.Text();
+    PrintShownLevel(level);
 }
 
 } // namespace analysis

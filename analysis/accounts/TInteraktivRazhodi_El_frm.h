@@ -46,6 +46,7 @@ public:
     void BackBtnClick() override;
     void RefreshRowDetails() override;
     void UpdateSums();
+    void PrintBtnClick() override;
 
     // The history as "level;flag;analytic levels", oldest first.
     std::vector<std::string> LFiltar() const;

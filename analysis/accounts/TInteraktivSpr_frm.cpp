@@ -65,7 +65,6 @@ TInteraktivSpr_frm::TInteraktivSpr_frm(ui::Component* owner)
         const auto d = static_cast<Drill>(i);
         Button(d).OnClick = [this, d](ui::Component&) { DrillClick(d); };
     }
-    PrintBtn.OnClick = [this](ui::Component&) { PrintBtnClick(); };
     if (common::ReadBoolSetting(4, 802, 900, 5)) {
         Label15.SetVisible(false);
         GroupBox2.SetVisible(false);
@@ -654,44 +653,13 @@ void TInteraktivSpr_frm::RefreshRowDetails() {
 
 namespace analysis {
 
-namespace {
-
-// A service of another subsystem that fails shows its message; the window stays as it was.
-void RunRowCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
-    }
-}
-
-} // namespace
-
 void TInteraktivSpr_frm::PrintBtnClick() {
     TurnoverPrintLevel level;
-    level.Level = Level;
-    level.Rows = VsCDS.get();
-    level.Bdate = Bdate.Text();
-    level.EDate = EDate.Text();
-    level.BData = BData;
-    level.EData = EData;
-    level.Old = Old;
     level.MonthLine = LGod.Caption();
-    level.Caption = Caption();
     if (!history_.empty())
         level.LastEntry = LFiltar().back();
-    level.Flag = Flag;
-    level.AnNivo = AnNivo;
-    level.VidSm = Vid_Sm;
-    level.KolFL = KolFL;
-    level.SelSm = SelSm;
-    level.KorSm = KorSm;
     level.Balances = CDS_Temp.Active() ? &CDS_Temp : nullptr;
-    level.Choice = {PrintPole, RazpolStr, VidSpr};
-    RunRowCommand([&] { PrintTurnoverLevel(level); });
-    PrintPole = level.Choice.PrintPole;
-    RazpolStr = level.Choice.RazpolStr;
-    VidSpr = level.Choice.VidSpr;
+    PrintShownLevel(level);
 }
 
 } // namespace analysis

@@ -44,9 +44,6 @@ public:
     std::function<void(const std::string& path)> OpenExported;
 
     bool AnGrdPok = true;
-    // What the print-fields dialog chose last.
-    std::vector<int> PrintPole;
-    int RazpolStr = 0, VidSpr = 0;
     // The rows the general ledger was entered from: its accounts' balances for the print.
     data::MemTable CDS_Temp;
 
@@ -64,7 +61,7 @@ public:
     void UpdateSums();
     // "Печат": the level in its layout, level 4 the entries of its document, the levels without
     // a layout of their own the columns the user picks.
-    void PrintBtnClick();
+    void PrintBtnClick() override;
 
     // The history's packed and text forms.
     std::vector<std::string> LFiltar() const;
