@@ -3,33 +3,21 @@
 // MOL and e-mail and clears the five boxes; the new card is saved as a picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/BuiltFeatures.h"
-#include "app/FeatureDispatch.h"
-#include "app/TMainForm.h"
+#include "app/tests/MenuWindowDesk.h"
 #include "catalogs/TFmKart_Skld.h"
-#include "common/ClientSession.h"
-#include "platform/core/Paths.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Timer.h"
 #include "testing/TestServer.h"
-#include "testing/Workstation.h"
 
 namespace app {
 namespace gui_warehouse_card_menu_test {
 
-namespace fs = std::filesystem;
-
 TEST(GuiWarehouseCardMenu, NewOnARestrictedWarehouseCopiesItButNotItsBoxes) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const char* out = std::getenv("PELVA_TEST_OUT");
-    const fs::path shots = fs::path(out ? out : core::TempRoot()) / "warehouse-card-menu";
-    fs::create_directories(shots);
+    const auto shots = apptests::MenuShots("warehouse-card-menu");
     testkit::TestServer server("gui-warehouse-card-menu");
     server.FirmExec("INSERT INTO DBKart.Kart_EMail (Id, Text_Text, EMail) VALUES ('E1', 'Офис', "
                     "'office@firm.bg');"
@@ -37,21 +25,14 @@ TEST(GuiWarehouseCardMenu, NewOnARestrictedWarehouseCopiesItButNotItsBoxes) {
                     "GP, MPS) VALUES ('5', 'Склад Бургас', '1', 'Демо МОЛ', 'E1', 1, 1, 0, 1, 1)");
     qtfe::QtFrontEnd fe;
     ui::App().Reset();
+    std::vector<std::string> modals;
     std::string caption, name, mol, molName, mail, address;
     std::vector<bool> boxes;
     bool shot = false, editable = false;
     {
-        testkit::Workstation ws(server, testkit::Mode::Local);
-        common::CurrentSession().CurrentUserNo = 1;
-        RegisterBuiltFeatures();
-        auto main = ui::MakeForm<TMainForm>();
-        ui::App().SetMainForm(main.get());
-        main->Show();
-        ui::Timer answer(nullptr, "Answer");
-        answer.SetInterval(50);
-        answer.OnTimer = [&](ui::Component&) {
-            auto* card = dynamic_cast<catalogs::TFmKart_Skld*>(ui::App().ActiveModalForm());
-            if (card == nullptr || card->ModalResult() != ui::mrNone)
+        apptests::MenuWindowDesk desk(server, testkit::Mode::Local, modals, [&](ui::Form& f) {
+            auto* card = dynamic_cast<catalogs::TFmKart_Skld*>(&f);
+            if (card == nullptr)
                 return;
             caption = card->Caption();
             card->GoToKey("5");
@@ -68,14 +49,9 @@ TEST(GuiWarehouseCardMenu, NewOnARestrictedWarehouseCopiesItButNotItsBoxes) {
             fe.Flush();
             shot = fe.SaveWindowImage(*card, (shots / "warehouse-card-new.png").string());
             card->btnEscClick();
-            card->SetModalResult(ui::mrCancel);
-        };
-        answer.SetEnabled(true);
-        OpenFeature(4, 702, 756, "Картотека - Складове");
-        ui::App().ProcessMessages();
-        answer.SetEnabled(false);
-        ui::App().SetMainForm(nullptr);
-        main.reset();
+        });
+        RegisterBuiltFeatures();
+        desk.Run(4, 702, 756, "Картотека - Складове");
     }
     ui::App().Reset();
     EXPECT_EQ(caption, "Картотека - Складове");
@@ -87,6 +63,7 @@ TEST(GuiWarehouseCardMenu, NewOnARestrictedWarehouseCopiesItButNotItsBoxes) {
     EXPECT_EQ(boxes, std::vector<bool>(5, false));
     EXPECT_TRUE(editable);
     EXPECT_TRUE(shot);
+    EXPECT_EQ(modals, std::vector<std::string>{"FmKart_Skld: Картотека - Складове"});
 }
 
 } // namespace gui_warehouse_card_menu_test
