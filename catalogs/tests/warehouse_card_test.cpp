@@ -10,6 +10,7 @@
 #include "catalogs/TFmKart_Skld.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "common/ShellHooks.h"
 #include "platform/ui/TestDriver.h"
 #include "testing/FirmModes.h"
 #include "testing/PickLists.h"
@@ -164,6 +165,23 @@ TEST_P(WarehouseCard, TheMailListAndTheColourWhileEditing) {
     driver_.SetText(card->DBEdit3, "E9");
     driver_.Focus(card->DBEdit2);
     EXPECT_EQ(card->DBText1.Caption(), "");
+}
+
+// The units button opens the units' card file and the list is read again after it.
+TEST_P(WarehouseCard, TheUnitsButtonOpensTheirCardFileAndReadsThemAgain) {
+    auto card = Open();
+    ASSERT_EQ(card->CDSZvena.RecordCount(), 1);
+    std::string opened;
+    common::SetFeatureOpener([&](int m1, int m2, int feature, const std::string& caption) {
+        opened = std::to_string(m1) + "/" + std::to_string(m2) + "/" + std::to_string(feature) +
+                 " " + caption;
+        Exec("INSERT INTO DBKart.Zvena (Id, Text_Text) VALUES ('13', 'Звено 13')");
+    });
+    driver_.Click(card->kartBTN);
+    common::SetFeatureOpener({});
+    EXPECT_EQ(opened, "4/330/343 343. Картотека - Звена");
+    EXPECT_EQ(card->CDSZvena.RecordCount(), 2);
+    EXPECT_EQ(card->DBGrid1.FieldTextAt(1, "Text_Text"), "Звено 13");
 }
 
 PELVA_BOTH_MODES(WarehouseCard);
