@@ -86,11 +86,10 @@ void PrintExpenseReport(const TurnoverPrintLevel& w, data::DataSet& rows) {
     l.Text("QRLabel10").SetCaption("Сума");
     if (n >= 2) {
         l.QRep.Page.PageOrientation = report::Orientation::Landscape;
-        l.MoveRight({"QRLabel36", "QRShape14",  "QRShape15", "QRLabel14",  "QRLabel18",
-                     "QRLabel19", "PathL",      "QRLabel3",  "QRSysData2", "QRLabel25",
-                     "QRSysData3", "QRLabel10", "QRLabel9",  "QRLabel8",   "QRShape6",
-                     "QRShape7",  "QRShape8",   "QRDBText7", "QRDBText8",  "QRLabel26",
-                     "QRLabel27"},
+        l.MoveRight({"QRLabel36", "QRShape14", "QRShape15",  "QRLabel14", "QRLabel18",  "QRLabel19",
+                     "PathL",     "QRLabel3",  "QRSysData2", "QRLabel25", "QRSysData3", "QRLabel10",
+                     "QRLabel9",  "QRLabel8",  "QRShape6",   "QRShape7",  "QRShape8",   "QRDBText7",
+                     "QRDBText8", "QRLabel26", "QRLabel27"},
                     Mm(87.1));
         l.Widen({"QRShape18"}, Mm(87.1));
     }

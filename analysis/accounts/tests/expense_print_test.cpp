@@ -1,6 +1,7 @@
 // "Печат" of the expenses window on both roads: the materials of a cost unit with the quantity and
 // the sum issued, the expense report (one analytic level, then the units beside it on a
-// landscape page), the dates level in its own layout, and which print a dates level takes by its path.
+// landscape page), the dates level in its own layout, and which print a dates level takes by its
+// path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,8 +125,7 @@ TEST_P(ExpensePrint, TheReportByOneLevelCarriesThePanelsSumOnAPortraitPage) {
     ASSERT_EQ(sums.size(), 1u);
     EXPECT_DOUBLE_EQ(Number(sums[0]), 450);
     EXPECT_EQ(testkit::PrintedTexts(pages, "QRLabel10"), std::vector<std::string>{"Сума"});
-    EXPECT_EQ(testkit::PrintedTexts(pages, "QRLabel27"),
-              std::vector<std::string>{f->Edit3.Text()});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "QRLabel27"), std::vector<std::string>{f->Edit3.Text()});
     EXPECT_EQ(testkit::LayoutOverlaps(*pages), std::vector<std::string>{});
 }
 
@@ -139,8 +139,7 @@ TEST_P(ExpensePrint, TheUnitsAddTheirColumnsOnALandscapePage) {
     ASSERT_TRUE(pages);
     EXPECT_GT(pages->PageWidthMm(0), pages->PageHeightMm(0));
     EXPECT_EQ(testkit::PrintedTexts(pages, "QRLabel1"), std::vector<std::string>{"Ан1"});
-    EXPECT_EQ(testkit::PrintedTexts(pages, "ColData2Code"),
-              (std::vector<std::string>{"U1", "U2"}));
+    EXPECT_EQ(testkit::PrintedTexts(pages, "ColData2Code"), (std::vector<std::string>{"U1", "U2"}));
     const std::vector<std::string> sums = testkit::PrintedTexts(pages, "QRDBText8");
     ASSERT_EQ(sums.size(), 2u);
     EXPECT_DOUBLE_EQ(Number(sums[0]), 400);
