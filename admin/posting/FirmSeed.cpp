@@ -40,6 +40,7 @@ const std::vector<SettingDefault>& DefaultSettings() {
         {4, 802, 700, 15, "False"},             // the branch element is not in use
         {4, 802, 700, 14, "False"},             // no warehouse receipt after a purchase invoice
         {4, 802, 700, 9, "True"},               // account 501 is synthetic
+        {4, 702, 756, 2, "True"},               // warehouse codes need no unit of that number
         {4, 802, 700, 16, "balansF"},           // the balance sheet's definition table
         {4, 802, 700, 17, "OtchF"},             // the income statement's definition table
         {4, 802, 700, 18, "OtchPPF"},           // the older cash-flow statement's definition table

@@ -4,66 +4,25 @@
 #include "analysis/accounts/TInteraktivRazhodi_El_frm.h"
 
 #include <algorithm>
-#include <array>
-#include <exception>
+#include <memory>
 
-#include "analysis/accounts/AccountRowCommands.h"
-#include "analysis/accounts/TurnoverGridLayout.h"
 #include "analysis/accounts/TurnoverTotals.h"
-#include "analysis/accounts/shared/FieldCaptions.h"
 #include "analysis/accounts/shared/TFormAnNivo.h"
 #include "common/ClientSession.h"
-#include "common/KeyboardHelpers.h"
 #include "common/PeriodOrder.h"
-#include "common/ServerAccess.h"
-#include "common/SessionId.h"
 #include "common/Settings.h"
-#include "common/TCalendar_Frm.h"
-#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
-#include "platform/data/Stream.h"
-#include "platform/data/StreamLoaders.h"
-#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TProgressForm.h"
-#include "server/TServerMethods1Client.h"
 
 namespace analysis {
 
 namespace {
 
-constexpr int kWindowHeight = 740;
 constexpr std::size_t kMaxAccounts = 200;
-
-std::vector<std::string> ExpenseAccounts(const std::string& list) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    while (from <= list.size()) {
-        const std::size_t end = list.find(',', from);
-        const std::string a =
-            core::Trim(list.substr(from, end == std::string::npos ? end : end - from));
-        if (!a.empty())
-            out.push_back(a);
-        if (end == std::string::npos)
-            break;
-        from = end + 1;
-    }
-    return out;
-}
-
-double RowNumber(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
-
-std::string RowText(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f && !f->IsNull() ? f->AsString() : std::string();
-}
 
 // The groups of units come as an analytic report and are laid out as one.
 int ShownAs(int level) {
@@ -73,23 +32,22 @@ int ShownAs(int level) {
 } // namespace
 
 TInteraktivRazhodi_El_frm::TInteraktivRazhodi_El_frm(ui::Component* owner)
-    : ui::Form(owner, "TInteraktivRazhodi_El_frm") {
+    : AccountAnalysisWindow(owner, "TInteraktivRazhodi_El_frm", 3108) {
     SetCaption("Анализ на разходите по елементи");
-    SetKeyPreview(true);
-    common::NewSessionId("", ISession);
     BuildTopPanel();
-    BuildTotalsPanel();
+    BuildTotalsPanel("Количество", {{&PrintBtn}, {&XlsBtn}, {&SpeedButton2}});
     BindEvents();
+    FwBtn.OnClick = [this](ui::Component&) { BdateExit(); };
+    FL_Smetki.OnExit = [this](ui::Component&) { FL_SmetkiExit(); };
+    for (int i = 0; i < kExpenseDrillCount; ++i) {
+        const auto d = static_cast<ExpenseDrill>(i);
+        Button(d).OnClick = [this, d](ui::Component&) { DrillClick(d); };
+    }
     const std::string accounts = core::Trim(common::GetNastr(3, 310, 0, 108));
     FL_Smetki.SetText(accounts.empty() ? "6111" : accounts);
-    Commands.PrintProductionLabels = [](const AnalysisDocument&) {};
     for (int i = 0; i < kExpenseDrillCount; ++i)
         Button(static_cast<ExpenseDrill>(i)).SetEnabled(false);
     LSpr.SetCaption("");
-}
-
-TInteraktivRazhodi_El_frm::~TInteraktivRazhodi_El_frm() {
-    Obrgrd.SetDataSet(nullptr);
 }
 
 ui::Button& TInteraktivRazhodi_El_frm::Button(ExpenseDrill which) {
@@ -100,17 +58,7 @@ ui::Button& TInteraktivRazhodi_El_frm::Button(ExpenseDrill which) {
 }
 
 void TInteraktivRazhodi_El_frm::BuildTopPanel() {
-    GroupBox1.SetCaption(" За периода ");
-    Bdate.SetEditMask("!99/99/0000;1;_");
-    EDate.SetEditMask("!99/99/0000;1;_");
-    ui::RowLayout period(GroupBox1, 20);
-    period.Place(Label1, "От", Bdate, 11, 0);
-    period.Place(Label2, "До", EDate, 11, 0, 1);
-    period.SizeToFit(GroupBox1);
-    CB_Potr.SetCaption("Филтър потребител");
-    EF_Potr.SetVisible(false);
-    BackBtn.SetCaption("Назад");
-    BackBtn.SetEnabled(false);
+    BuildPeriodBox(120);
     FwBtn.SetCaption("Изтриване на филтрите");
     const std::pair<ExpenseDrill, const char*> captions[] = {
         {ExpenseDrill::Date, "По дати"},
@@ -126,15 +74,6 @@ void TInteraktivRazhodi_El_frm::BuildTopPanel() {
         {ExpenseDrill::HO, "Код на разх.-Мат."}};
     for (const auto& [d, text] : captions)
         Button(d).SetCaption(text);
-    ui::Font bold = LSpr.GetFont();
-    bold.Bold = true;
-    LSpr.SetFont(bold);
-    AnGrd.SetVisible(true);
-    AnGrd.SetColCount(1);
-    AnGrd.SetRowCount(1);
-    AnGrd.SetFixedRows(0);
-    AnGrd.SetFixedCols(0);
-    AnGrd.SetDefaultColWidth(120);
 
     ui::RowLayout top(UPpan);
     const int periodRows = top.RowsFor(GroupBox1.Height());
@@ -153,145 +92,6 @@ void TInteraktivRazhodi_El_frm::BuildTopPanel() {
     top.SizeToFit(UPpan);
 }
 
-void TInteraktivRazhodi_El_frm::BuildTotalsPanel() {
-    Label3.SetCaption("Начално салдо");
-    Label6.SetCaption("Обороти");
-    Label9.SetCaption("Крайно салдо");
-    for (ui::Label* l : {&Label4, &Label7, &Label10})
-        l->SetCaption("Dt");
-    for (ui::Label* l : {&Label5, &Label8, &Label11})
-        l->SetCaption("Kt");
-    ui::Edit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,
-                               &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
-    for (ui::Edit* e : edits) {
-        e->SetReadOnly(true);
-        e->SetText("0.00");
-    }
-    constexpr int kCell = 8;
-    ui::RowLayout sums(Dnpan);
-    sums.Place(Label12, "ВСИЧКО",
-               {{&Label3, 2 * kCell + 1}, {&Label6, 2 * kCell + 1}, {&Label9, 2 * kCell + 1}}, 0);
-    sums.Place(LabelDtKt, "",
-               {{&Label4, kCell},
-                {&Label5, kCell},
-                {&Label7, kCell},
-                {&Label8, kCell},
-                {&Label10, kCell},
-                {&Label11, kCell}},
-               1);
-    sums.Place(Label13, "Сума",
-               {{&Edit1, kCell},
-                {&Edit2, kCell},
-                {&Edit3, kCell},
-                {&Edit4, kCell},
-                {&Edit5, kCell},
-                {&Edit6, kCell}},
-               2);
-    sums.Place(Label14, "Количество",
-               {{&Edit7, kCell},
-                {&Edit8, kCell},
-                {&Edit9, kCell},
-                {&Edit10, kCell},
-                {&Edit11, kCell},
-                {&Edit12, kCell}},
-               3);
-    XlsBtn.SetCaption("Експорт в Excel");
-    SpeedButton2.SetCaption("Търсене");
-    sums.PlaceFree({{&XlsBtn}, {&SpeedButton2}}, 4);
-    sums.SizeToFit(Dnpan);
-    Obrgrd.SetReadOnly(true);
-    for (ui::MenuItem* item : {&N1, &N2, &N3, &N4, &N5, &N6, &N7})
-        Popup.Items().Add(*item);
-    Obrgrd.SetPopupMenu(&Popup);
-    const int width = std::max(UPpan.Width(), Dnpan.Width());
-    const int gridHeight = std::clamp(kWindowHeight - UPpan.Height() - Dnpan.Height(), 160, 320);
-    UPpan.SetAlign(ui::Align::Top);
-    Dnpan.SetAlign(ui::Align::Bottom);
-    Obrgrd.SetAlign(ui::Align::Client);
-    SetBounds(0, 0, width, UPpan.Height() + gridHeight + Dnpan.Height());
-}
-
-void TInteraktivRazhodi_El_frm::BindEvents() {
-    OnKeyDown = [this](ui::Component& s, int& key, ui::ShiftState shift) {
-        FormKeyDown(s, key, shift);
-    };
-    OnClose = [this](ui::Component&, ui::CloseAction& action) {
-        Obrgrd.SetDataSet(nullptr);
-        VsCDS.reset();
-        history_.clear();
-        action = ui::CloseAction::Free;
-    };
-    for (ui::MaskEdit* d : {&Bdate, &EDate}) {
-        d->OnKeyPress = [this](ui::Component& s, char32_t& k) { BdateKeyPress(s, k); };
-        d->OnExit = [this](ui::Component&) { BdateExit(); };
-        d->OnDblClick = [d](ui::Component&) { common::PickDate(*d); };
-    }
-    EF_Potr.OnExit = [this](ui::Component&) { BdateExit(); };
-    FwBtn.OnClick = [this](ui::Component&) { BdateExit(); };
-    FL_Smetki.OnExit = [this](ui::Component&) { FL_SmetkiExit(); };
-    CB_Potr.OnClick = [this](ui::Component&) { CB_PotrClick(); };
-    BackBtn.OnClick = [this](ui::Component&) { BackBtnClick(); };
-    for (int i = 0; i < kExpenseDrillCount; ++i) {
-        const auto d = static_cast<ExpenseDrill>(i);
-        Button(d).OnClick = [this, d](ui::Component&) { DrillClick(d); };
-    }
-    Obrgrd.OnClick = [this](ui::Component&) { RefreshRowDetails(); };
-    Obrgrd.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) { RefreshRowDetails(); };
-    Obrgrd.OnGetCellStyle = [this](ui::DBGrid& g, int row, const std::string& field,
-                                   ui::DBGridCellStyle& style) {
-        if (row == ui::DBGrid::kFooterRow) {
-            style.Bold = !g.ShownColumns().empty() && g.ShownColumns().front().FieldName != field;
-            return;
-        }
-        if (Level == 3) {
-            const std::string mark = core::Trim(g.FieldTextAt(row, "BelStorno"));
-            if (!mark.empty() && mark != "0")
-                style.FontColor = ui::clRed;
-        }
-    };
-    N1.OnClick = [this](ui::Component&) { N1Click(); };
-    N2.OnClick = [this](ui::Component&) { N2Click(); };
-    N4.OnClick = [this](ui::Component&) { N4Click(); };
-    N5.OnClick = [this](ui::Component&) { N5Click(); };
-    N7.OnClick = [this](ui::Component&) { N7Click(); };
-    XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
-    SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
-}
-
-void TInteraktivRazhodi_El_frm::CB_PotrClick() {
-    EF_Potr.SetVisible(CB_Potr.Checked());
-}
-
-void TInteraktivRazhodi_El_frm::BdateKeyPress(ui::Component& sender, char32_t& key) {
-    if (key == U'+') {
-        if (auto* field = dynamic_cast<ui::MaskEdit*>(&sender))
-            field->SetText(core::DateToStr(core::Date()));
-        key = U'\r';
-    }
-    common::EnterAsTab(sender, key);
-}
-
-void TInteraktivRazhodi_El_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
-    const common::ClientSession& s = common::CurrentSession();
-    const auto month = [&](int first, int last) {
-        const auto b = core::TryEncodeDate(s.WorkYear, first, 1);
-        if (!b)
-            return;
-        Bdate.SetText(core::DateToStr(*b));
-        EDate.SetText(core::DateToStr(
-            core::EncodeDate(s.WorkYear, last, core::DaysInMonth(s.WorkYear, last))));
-        BdateExit();
-    };
-    if (key == ui::VK_F1)
-        month(1, 12);
-    else if (key == ui::VK_F2)
-        month(s.WorkMonth, s.WorkMonth);
-    else if (key == 'F' && (shift & ui::ssCtrl) != 0)
-        SpeedButton2Click();
-    else if (key == ui::VK_F3)
-        GridBehaviour.FindNext({});
-}
-
 bool TInteraktivRazhodi_El_frm::PeriodValid() {
     const auto b = core::TryStrToDate(core::Trim(Bdate.Text()));
     const auto e = core::TryStrToDate(core::Trim(EDate.Text()));
@@ -300,23 +100,15 @@ bool TInteraktivRazhodi_El_frm::PeriodValid() {
 
 bool TInteraktivRazhodi_El_frm::ReadAccounts() {
     const std::string text = core::Trim(FL_Smetki.Text());
-    const std::vector<std::string> accounts = ExpenseAccounts(text);
+    const std::vector<std::string> accounts = SplitAccounts(text);
     const auto refuse = [&text] {
         ui::ShowPlainMessage("Невалидна сметка: " + text);
         return false;
     };
     if (accounts.empty() || accounts.size() > kMaxAccounts)
         return refuse();
-    std::string sql = "SELECT Ms_id, MS_KolYN, MS_Levels, MS_Raz, MS_Status FROM DBPelva.MS "
-                      "WHERE Ms_id IN (";
-    common::SqlValues values;
-    for (std::size_t i = 0; i < accounts.size(); ++i) {
-        const std::string name = "a" + std::to_string(i);
-        sql += (i ? ", :" : ":") + name;
-        values.emplace_back(name, data::Value(accounts[i]));
-    }
     std::unique_ptr<data::MemTable> ms;
-    if (!common::ServerSqlTable(sql + ")", values, 1, ms) || !ms)
+    if (!ReadChartRows("Ms_id, MS_KolYN, MS_Levels, MS_Raz, MS_Status", accounts, ms))
         return refuse();
     std::size_t found = 0;
     KolFL = false;
@@ -390,58 +182,24 @@ std::vector<std::string> TInteraktivRazhodi_El_frm::LFiltar() const {
 bool TInteraktivRazhodi_El_frm::ShowLevel() {
     if (Level == 12 && SelSm.find(',') == std::string::npos && Vid_Sm != 1 && Vid_Sm != 2)
         ui::ShowPlainMessage("Сметката не е настроена!!!");
-    double sKt = SKt, sDt = SDt, kKt = KKt, kDt = KDt;
-    std::int32_t colStorno = ColStorno;
+    LevelAsk ask;
+    ask.KorSm = KorSm;
     // The material group of the row taken at level 17 or 18 travels in the document-type mode.
-    const std::string nedMode = Level == 18 ? SGr : std::string("IN");
-    const bool potrFil = EF_Potr.Visible();
-    std::unique_ptr<data::MemTable> loaded;
-    try {
-        std::string table;
-        std::unique_ptr<data::Stream> stream;
-        std::int64_t size = 0, idx = 0;
-        if (!common::ConnectedServer().Fill_InterSpr(
-                BData, EData, SelSm, SelMSm, KorSm, AnNivoStr, KorAnNivoStr, "", "", nedMode, "",
-                SNed, EF_Potr.Text(), Storno, Level, Flag, AnNivo, potrFil, SSar1, SSar2, KolFL,
-                sKt, sDt, kKt, kDt, colStorno, table, stream, size, idx) ||
-            !stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded)
-            throw core::Error("Справката не може да бъде изпълнена!");
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
+    ask.NedMode = Level == 18 ? SGr : std::string("IN");
+    ask.PotrFil = EF_Potr.Visible();
+    std::unique_ptr<data::MemTable> loaded = FetchLevel(ask);
+    if (!loaded)
         return false;
-    }
-    SKt = sKt;
-    SDt = sDt;
-    KKt = kKt;
-    KDt = kDt;
-    ColStorno = colStorno;
-    ApplyInteractiveFieldCaptions(*loaded,
-                                  Level == 13 ? std::string() : ExpenseAccounts(SelSm).at(0));
-    Obrgrd.SetDataSet(nullptr);
-    VsCDS = std::move(loaded);
-    Obrgrd.SetColumns(TurnoverGridColumns(*VsCDS, ShownAs(Level), KolFL, Vid_Sm,
-                                          common::CurrentSession().AmountMask));
-    Obrgrd.SetDataSet(VsCDS.get());
-    VsCDS->First();
+    ShowRows(std::move(loaded), ShownAs(Level),
+             Level == 13 ? std::string() : SplitAccounts(SelSm).at(0));
     UpdateSums();
     return true;
 }
 
 void TInteraktivRazhodi_El_frm::UpdateSums() {
-    ui::Edit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,
-                               &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
     data::MemTable empty;
     data::DataSet& rows = VsCDS ? static_cast<data::DataSet&>(*VsCDS) : empty;
-    const LevelTotals t = SumLevel(rows, ShownAs(Level), Flag, KolFL, Vid_Sm, CB_Potr.Checked());
-    for (std::size_t i = 0; i < 12; ++i) {
-        edits[i]->SetText(t.Text[i]);
-        edits[i]->SetVisible(t.Shown[i]);
-    }
-    for (ui::Label* l : {&Label3, &Label4, &Label5})
-        l->SetVisible(t.OpeningLabels);
-    for (ui::Label* l : {&Label9, &Label10, &Label11})
-        l->SetVisible(t.ClosingLabels);
-    Label14.SetVisible(t.SecondRow);
+    ShowTotals(SumLevel(rows, ShownAs(Level), Flag, KolFL, Vid_Sm, CB_Potr.Checked()));
 }
 
 void TInteraktivRazhodi_El_frm::UpdateLevelButtons() {
@@ -468,7 +226,7 @@ void TInteraktivRazhodi_El_frm::DrillClick(ExpenseDrill which) {
     std::string anNivoStr = AnNivoStr;
     if (which == ExpenseDrill::An) {
         auto chooser = ui::MakeForm<TFormAnNivo>();
-        chooser->Sm = ExpenseAccounts(SelSm).at(0);
+        chooser->Sm = SplitAccounts(SelSm).at(0);
         chooser->AnNivoFl = AnNivo;
         chooser->AnStr = AnNivoStr;
         chooser->KartMSIdxLok = 1;
@@ -602,17 +360,8 @@ void TInteraktivRazhodi_El_frm::RefreshRowDetails() {
     data::DataSet& r = *VsCDS;
     switch (Level) {
     case 2:
-        BData = EData = RowText(r, "DataSch");
-        break;
     case 3:
-        if (data::Field* d = r.FindField("DataSch"); d && !d->IsNull()) {
-            const auto parts = core::DecodeDate(d->AsDateTime());
-            SGod = std::to_string(parts.year);
-            SMes = std::to_string(parts.month);
-        }
-        SNed = RowText(r, "NED");
-        SSar1 = static_cast<std::int32_t>(RowNumber(r, "Sar1"));
-        SSar2 = static_cast<std::int32_t>(RowNumber(r, "Sar2"));
+        TakeDocumentRow();
         break;
     case 12: {
         std::string codes;
@@ -655,41 +404,15 @@ void TInteraktivRazhodi_El_frm::RefreshRowDetails() {
     }
 }
 
-bool TInteraktivRazhodi_El_frm::RowDocument(AnalysisDocument& doc) {
-    return AccountRowDocument(Level, VsCDS.get(), doc);
-}
-
-void TInteraktivRazhodi_El_frm::N1Click() {
-    RunAccountRowCommand(DocumentAction::Print, Level, VsCDS.get(), Commands);
-}
-
-void TInteraktivRazhodi_El_frm::N2Click() {
-    RunAccountRowCommand(DocumentAction::Entries, Level, VsCDS.get(), Commands);
-}
-
-void TInteraktivRazhodi_El_frm::N4Click() {
-    RunAccountRowCommand(DocumentAction::Reverse, Level, VsCDS.get(), Commands);
-}
-
-void TInteraktivRazhodi_El_frm::N5Click() {
-    RunAccountRowCommand(DocumentAction::Extract, Level, VsCDS.get(), Commands);
-}
-
-void TInteraktivRazhodi_El_frm::N7Click() {
-    if (Level != 3 || !Storno.empty())
-        return;
-    Descend([this] {
-        Level = 3;
-        Storno = " And (Storno=0)";
-    });
-}
-
-void TInteraktivRazhodi_El_frm::XlsBtnClick() {
-    GridBehaviour.ExportXlsx();
-}
-
-void TInteraktivRazhodi_El_frm::SpeedButton2Click() {
-    GridBehaviour.Search({});
+void TInteraktivRazhodi_El_frm::PrintBtnClick() {
+    TurnoverPrintLevel level;
+    level.Expenses = true;
+    // The flags of the state the level was entered from.
+    if (!history_.empty())
+        level.LastEntry = PackLevel(0, history_.back().Flag, 0);
+    level.DebitQuantity = Edit9.Text();
+    level.DebitAmount = Edit3.Text();
+    PrintShownLevel(level);
 }
 
 } // namespace analysis

@@ -38,7 +38,6 @@ namespace {
 
 constexpr const char* kNotAlike =
     "Избраните сметки не са настроени еднакво!!! Ще бъде показана само едната сметка";
-constexpr int kMaxClientHeight = 740;
 // The most rows of a level kept for Back; a larger level is built again.
 constexpr int kHeldRows = 100000;
 
@@ -47,33 +46,30 @@ std::string FirstAccount(const std::string& selSm) {
     return comma == std::string::npos ? selSm : selSm.substr(0, comma);
 }
 
-double FieldNumber(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f && !f->IsNull() ? f->AsFloat() : 0.0;
-}
-
-std::string FieldText(data::DataSet& ds, const char* field) {
-    data::Field* f = ds.FindField(field);
-    return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
 } // namespace
 
 TInteraktivSpr_frm::TInteraktivSpr_frm(ui::Component* owner)
-    : ui::Form(owner, "TInteraktivSpr_frm") {
+    : AccountAnalysisWindow(owner, "TInteraktivSpr_frm", 3101) {
     SetCaption("Анализ на оборотите по сметки");
-    SetKeyPreview(true);
-    common::NewSessionId("", ISession);
     BuildTopPanel();
-    BuildTotalsPanel();
+    BuildTotalsPanel("Сума на маркираните", {{&PrintBtn}, {&XlsBtn}, {&SpeedButton2}});
+    ui::Edit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,
+                               &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
+    for (std::size_t i = 0; i < 12; ++i) {
+        const bool turnover = i % 6 == 2 || i % 6 == 3;
+        edits[i]->SetColor(turnover ? ui::Color(16776176) : ui::clAqua);
+    }
     BindEvents();
+    CB_Zadbalans.OnClick = [this](ui::Component&) { BdateExit(); };
+    for (int i = 0; i < kDrillCount; ++i) {
+        const auto d = static_cast<Drill>(i);
+        Button(d).OnClick = [this, d](ui::Component&) { DrillClick(d); };
+    }
     if (common::ReadBoolSetting(4, 802, 900, 5)) {
         Label15.SetVisible(false);
         GroupBox2.SetVisible(false);
         CB_Potr.SetVisible(false);
     }
-    // The account analysis prints no production labels after a posted document.
-    Commands.PrintProductionLabels = [](const AnalysisDocument&) {};
     OpenExported = GridBehaviour.OpenFile;
     GridBehaviour.OpenFile = [this](const std::string& path) {
         if (OpenExported &&
@@ -89,10 +85,6 @@ TInteraktivSpr_frm::TInteraktivSpr_frm(ui::Component* owner)
         Button(d).SetEnabled(false);
     buttons_ = {};
     LSpr.SetCaption("");
-}
-
-TInteraktivSpr_frm::~TInteraktivSpr_frm() {
-    Obrgrd.SetDataSet(nullptr);
 }
 
 ui::Button& TInteraktivSpr_frm::Button(Drill which) {
@@ -126,13 +118,7 @@ ui::Button& TInteraktivSpr_frm::Button(Drill which) {
 }
 
 void TInteraktivSpr_frm::BuildTopPanel() {
-    GroupBox1.SetCaption(" За периода ");
-    Bdate.SetEditMask("!99/99/0000;1;_");
-    EDate.SetEditMask("!99/99/0000;1;_");
-    ui::RowLayout period(GroupBox1, 20);
-    period.Place(Label1, "От", Bdate, 11, 0);
-    period.Place(Label2, "До", EDate, 11, 0, 1);
-    period.SizeToFit(GroupBox1);
+    BuildPeriodBox(200);
     GroupBox2.SetCaption("");
     NedIn.SetCaption("Вкл.");
     NedIn.SetChecked(true);
@@ -142,11 +128,7 @@ void TInteraktivSpr_frm::BuildTopPanel() {
     ned.PlaceFree({{&NedIn}, {&NedOut}, {&EF_NED, 10}}, 0);
     ned.SizeToFit(GroupBox2);
     Label15.SetCaption("Филтър НЕД");
-    CB_Potr.SetCaption("Филтър потребител");
-    EF_Potr.SetVisible(false);
     CB_Zadbalans.SetCaption("Задбалансови сметки");
-    BackBtn.SetCaption("Назад");
-    BackBtn.SetEnabled(false);
     FwBtn.SetCaption("Напред");
     FwBtn.SetVisible(false);
     BtDate.SetCaption("По дати");
@@ -161,15 +143,6 @@ void TInteraktivSpr_frm::BuildTopPanel() {
     BtGrupa.SetCaption("Група");
     BtAnObo.SetCaption("Ан. оборотна");
     BtSmetka.SetCaption("Сметка");
-    ui::Font bold = LSpr.GetFont();
-    bold.Bold = true;
-    LSpr.SetFont(bold);
-    AnGrd.SetVisible(true);
-    AnGrd.SetColCount(1);
-    AnGrd.SetRowCount(1);
-    AnGrd.SetFixedRows(0);
-    AnGrd.SetFixedCols(0);
-    AnGrd.SetDefaultColWidth(200);
 
     ui::RowLayout top(UPpan);
     const int periodRows = top.RowsFor(GroupBox1.Height());
@@ -188,162 +161,17 @@ void TInteraktivSpr_frm::BuildTopPanel() {
     top.SizeToFit(UPpan);
 }
 
-void TInteraktivSpr_frm::BuildTotalsPanel() {
-    Label3.SetCaption("Начално салдо");
-    Label6.SetCaption("Обороти");
-    Label9.SetCaption("Крайно салдо");
-    for (ui::Label* l : {&Label4, &Label7, &Label10})
-        l->SetCaption("Dt");
-    for (ui::Label* l : {&Label5, &Label8, &Label11})
-        l->SetCaption("Kt");
-    ui::Edit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,
-                               &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
-    for (std::size_t i = 0; i < 12; ++i) {
-        edits[i]->SetReadOnly(true);
-        edits[i]->SetText("0.00");
-        const bool turnover = i % 6 == 2 || i % 6 == 3;
-        edits[i]->SetColor(turnover ? ui::Color(16776176) : ui::clAqua);
-    }
-    // The cells under one caption edge: the headings, their Dt and Kt, the two rows of sums.
-    constexpr int kCell = 8;
-    ui::RowLayout sums(Dnpan);
-    sums.Place(Label12, "ВСИЧКО",
-               {{&Label3, 2 * kCell + 1}, {&Label6, 2 * kCell + 1}, {&Label9, 2 * kCell + 1}}, 0);
-    sums.Place(LabelDtKt, "",
-               {{&Label4, kCell},
-                {&Label5, kCell},
-                {&Label7, kCell},
-                {&Label8, kCell},
-                {&Label10, kCell},
-                {&Label11, kCell}},
-               1);
-    sums.Place(Label13, "Сума",
-               {{&Edit1, kCell},
-                {&Edit2, kCell},
-                {&Edit3, kCell},
-                {&Edit4, kCell},
-                {&Edit5, kCell},
-                {&Edit6, kCell}},
-               2);
-    sums.Place(Label14, "Сума на маркираните",
-               {{&Edit7, kCell},
-                {&Edit8, kCell},
-                {&Edit9, kCell},
-                {&Edit10, kCell},
-                {&Edit11, kCell},
-                {&Edit12, kCell}},
-               3);
-    PrintBtn.SetCaption("Печат");
-    XlsBtn.SetCaption("Експорт в Excel");
-    SpeedButton2.SetCaption("Търсене");
-    sums.PlaceFree({{&PrintBtn}, {&XlsBtn}, {&SpeedButton2}}, 4);
-    sums.SizeToFit(Dnpan);
-    Obrgrd.SetReadOnly(true);
-    for (ui::MenuItem* item : {&N1, &N2, &N3, &N4, &N5, &N6, &N7})
-        Popup.Items().Add(*item);
-    Obrgrd.SetPopupMenu(&Popup);
-    const int width = std::max(UPpan.Width(), Dnpan.Width());
-    const int gridHeight = std::clamp(kMaxClientHeight - UPpan.Height() - Dnpan.Height(), 160, 320);
-    // The period panel on top, the sums below, the grid between them.
-    UPpan.SetAlign(ui::Align::Top);
-    Dnpan.SetAlign(ui::Align::Bottom);
-    Obrgrd.SetAlign(ui::Align::Client);
-    SetBounds(0, 0, width, UPpan.Height() + gridHeight + Dnpan.Height());
+void TInteraktivSpr_frm::GridRowChanged() {
+    RefreshRowDetails();
+    ObrgrdSelectionChanged();
 }
 
-void TInteraktivSpr_frm::BindEvents() {
-    OnKeyDown = [this](ui::Component& s, int& key, ui::ShiftState shift) {
-        FormKeyDown(s, key, shift);
-    };
-    OnClose = [this](ui::Component&, ui::CloseAction& action) {
-        Obrgrd.SetDataSet(nullptr);
-        VsCDS.reset();
-        history_.clear();
-        action = ui::CloseAction::Free;
-    };
-    for (ui::MaskEdit* d : {&Bdate, &EDate}) {
-        d->OnKeyPress = [this](ui::Component& s, char32_t& k) { BdateKeyPress(s, k); };
-        d->OnExit = [this](ui::Component&) { BdateExit(); };
-        // A double click picks the date from the calendar.
-        d->OnDblClick = [d](ui::Component&) { common::PickDate(*d); };
-    }
-    EF_Potr.OnExit = [this](ui::Component&) { BdateExit(); };
-    CB_Zadbalans.OnClick = [this](ui::Component&) { BdateExit(); };
-    CB_Potr.OnClick = [this](ui::Component&) { CB_PotrClick(); };
-    BackBtn.OnClick = [this](ui::Component&) { BackBtnClick(); };
-    for (int i = 0; i < kDrillCount; ++i) {
-        const auto d = static_cast<Drill>(i);
-        Button(d).OnClick = [this, d](ui::Component&) { DrillClick(d); };
-    }
-    Obrgrd.OnClick = [this](ui::Component&) {
-        RefreshRowDetails();
-        ObrgrdSelectionChanged();
-    };
-    Obrgrd.OnKeyUp = [this](ui::Component&, int&, ui::ShiftState) {
-        RefreshRowDetails();
-        ObrgrdSelectionChanged();
-    };
-    // Reversed documents in red; the footer's sums in bold.
-    Obrgrd.OnGetCellStyle = [this](ui::DBGrid& g, int row, const std::string& field,
-                                   ui::DBGridCellStyle& style) {
-        if (row == ui::DBGrid::kFooterRow) {
-            style.Bold = !g.ShownColumns().empty() && g.ShownColumns().front().FieldName != field;
-            return;
-        }
-        if (Level == 3) {
-            const std::string mark = core::Trim(g.FieldTextAt(row, "BelStorno"));
-            if (!mark.empty() && mark != "0")
-                style.FontColor = ui::clRed;
-        }
-    };
-    N1.OnClick = [this](ui::Component&) { N1Click(); };
-    N2.OnClick = [this](ui::Component&) { N2Click(); };
-    N4.OnClick = [this](ui::Component&) { N4Click(); };
-    N5.OnClick = [this](ui::Component&) { N5Click(); };
-    N7.OnClick = [this](ui::Component&) { N7Click(); };
-    PrintBtn.OnClick = [this](ui::Component&) { PrintBtnClick(); };
-    XlsBtn.OnClick = [this](ui::Component&) { XlsBtnClick(); };
-    SpeedButton2.OnClick = [this](ui::Component&) { SpeedButton2Click(); };
-}
-
-void TInteraktivSpr_frm::CB_PotrClick() {
-    EF_Potr.SetVisible(CB_Potr.Checked());
-}
-
-void TInteraktivSpr_frm::BdateKeyPress(ui::Component& sender, char32_t& key) {
-    if (key == U'+') {
-        if (auto* field = dynamic_cast<ui::MaskEdit*>(&sender))
-            field->SetText(core::DateToStr(core::Date()));
-        key = U'\r';
-    }
-    common::EnterAsTab(sender, key);
-}
-
-void TInteraktivSpr_frm::FormKeyDown(ui::Component&, int& key, ui::ShiftState shift) {
-    const common::ClientSession& s = common::CurrentSession();
-    if (key == ui::VK_F1) {
-        const auto first = core::TryEncodeDate(s.WorkYear, 1, 1);
-        if (!first)
-            return;
-        Bdate.SetText(core::DateToStr(*first));
-        EDate.SetText(core::DateToStr(core::EncodeDate(s.WorkYear, 12, 31)));
-        BdateExit();
-    } else if (key == ui::VK_F2) {
-        const auto first = core::TryEncodeDate(s.WorkYear, s.WorkMonth, 1);
-        if (!first)
-            return;
-        Bdate.SetText(core::DateToStr(*first));
-        EDate.SetText(core::DateToStr(
-            core::EncodeDate(s.WorkYear, s.WorkMonth, core::DaysInMonth(s.WorkYear, s.WorkMonth))));
-        BdateExit();
-    } else if (key == 'F' && (shift & ui::ssCtrl) != 0) {
-        SpeedButton2Click();
-    } else if (key == ui::VK_F3) {
-        Sledvasht1Click();
-    } else if (key == ui::VK_F5) {
+void TInteraktivSpr_frm::FormKeyDown(ui::Component& sender, int& key, ui::ShiftState shift) {
+    if (key == ui::VK_F5)
         SetWindowState(GetWindowState() == ui::WindowState::Maximized ? ui::WindowState::Normal
                                                                       : ui::WindowState::Maximized);
-    }
+    else
+        AccountAnalysisWindow::FormKeyDown(sender, key, shift);
 }
 
 // Leaving a date, the user filter or a click on the off-balance box.
@@ -406,59 +234,21 @@ void TInteraktivSpr_frm::StartFirstLevel() {
 }
 
 LevelState TInteraktivSpr_frm::Capture() const {
-    LevelState s;
-    s.Level = Level;
-    s.Flag = Flag;
-    s.AnNivo = AnNivo;
-    s.AnNivoStr = AnNivoStr;
-    s.KorAnNivoStr = KorAnNivoStr;
-    s.KorSm = KorSm;
-    s.BData = BData;
-    s.EData = EData;
-    s.Storno = Storno;
-    s.SelSm = SelSm;
-    s.SelMSm = SelMSm;
-    s.God = God;
-    s.Mes = Mes;
-    s.SGod = SGod;
-    s.SMes = SMes;
-    s.SNed = SNed;
-    s.SSar1 = SSar1;
-    s.SSar2 = SSar2;
-    s.SKt = SKt;
-    s.SDt = SDt;
-    s.KKt = KKt;
-    s.KDt = KDt;
-    s.KolFL = KolFL;
-    s.VidSm = Vid_Sm;
+    LevelState s = St;
+    s.Sar1 = s.Sar2 = 0;
+    s.Row = 0;
+    s.Rows.reset();
+    s.ColStorno = 0;
     return s;
 }
 
 void TInteraktivSpr_frm::Restore(const LevelState& s) {
-    Level = s.Level;
-    Flag = s.Flag;
-    AnNivo = OldAnNivo = s.AnNivo;
-    AnNivoStr = s.AnNivoStr;
-    KorAnNivoStr = s.KorAnNivoStr;
-    KorSm = s.KorSm;
-    BData = s.BData;
-    EData = s.EData;
-    Storno = s.Storno;
-    SelSm = s.SelSm;
-    SelMSm = s.SelMSm;
-    God = s.God;
-    Mes = s.Mes;
-    SGod = s.SGod;
-    SMes = s.SMes;
-    SNed = s.SNed;
-    SSar1 = s.SSar1;
-    SSar2 = s.SSar2;
-    SKt = s.SKt;
-    SDt = s.SDt;
-    KKt = s.KKt;
-    KDt = s.KDt;
-    KolFL = s.KolFL;
-    Vid_Sm = s.VidSm;
+    St = s;
+    St.Sar1 = St.Sar2 = 0;
+    St.Row = 0;
+    St.Rows.reset();
+    St.ColStorno = 0;
+    OldAnNivo = AnNivo;
     Old = LevelStateText(s);
 }
 
@@ -481,75 +271,43 @@ bool TInteraktivSpr_frm::ShowLevel(std::shared_ptr<data::MemTable> held) {
         StartFirstLevel();
     const bool userFilter = EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty();
     const bool potrFil = EF_Potr.Visible() && (Level == 1 || Level == 3 || Level == 5);
-    std::string korSm = KorSm;
+    LevelAsk ask;
+    ask.KorSm = KorSm;
     if (Level == 1 || Level == 13 || Level == 20 || Level == 21)
-        korSm = CB_Zadbalans.Checked() ? "2" : "0,1";
-    const std::string nedList = core::Trim(EF_NED.Text());
+        ask.KorSm = CB_Zadbalans.Checked() ? "2" : "0,1";
+    ask.God = God;
+    ask.Mes = Mes;
+    ask.NedMode = NedOut.Checked() ? "OUT" : "IN";
+    ask.NedList = core::Trim(EF_NED.Text());
+    ask.PotrFil = potrFil && userFilter;
     const LevelState asked = Capture();
     if (!held && Level == 12 && SelSm.find(',') == std::string::npos && Vid_Sm != 1 && Vid_Sm != 2)
         ui::ShowPlainMessage("Сметката не е настроена!!!");
     std::shared_ptr<data::MemTable> rows = std::move(held);
-    double sKt = SKt, sDt = SDt, kKt = KKt, kDt = KDt;
-    std::int32_t colStorno = ColStorno;
     if (!rows) {
-        try {
-            std::string table;
-            std::unique_ptr<data::Stream> stream;
-            std::unique_ptr<data::MemTable> loaded;
-            std::int64_t size = 0, idx = 0;
-            ++calls_;
-            if (!common::ConnectedServer().Fill_InterSpr(
-                    BData, EData, SelSm, SelMSm, korSm, AnNivoStr, KorAnNivoStr, God, Mes,
-                    NedOut.Checked() ? "OUT" : "IN", nedList, SNed, EF_Potr.Text(), Storno, Level,
-                    Flag, AnNivo, potrFil && userFilter, SSar1, SSar2, KolFL, sKt, sDt, kKt, kDt,
-                    colStorno, table, stream, size, idx) ||
-                !stream || !data::StreamToClientDataSet(stream, loaded, size, idx, true) || !loaded)
-                throw core::Error("Справката не може да бъде изпълнена!");
-            rows = std::move(loaded);
-        } catch (const std::exception& e) {
+        ++calls_;
+        rows = FetchLevel(ask);
+        if (!rows) {
             AnGrdPok = true;
-            ui::ShowPlainMessage(e.what());
             return false;
         }
     }
     shown_ = asked;
-    SKt = sKt;
-    SDt = sDt;
-    KKt = kKt;
-    KDt = kDt;
-    ColStorno = colStorno;
-    ApplyInteractiveFieldCaptions(*rows, Level == 13 ? std::string() : FirstAccount(SelSm));
-    Obrgrd.SetDataSet(nullptr);
-    VsCDS = std::move(rows);
-    Obrgrd.SetColumns(
-        TurnoverGridColumns(*VsCDS, Level, KolFL, Vid_Sm, common::CurrentSession().AmountMask));
     Obrgrd.SetMultiSelect(Level == 1);
-    Obrgrd.SetDataSet(VsCDS.get());
-    VsCDS->First();
+    ShowRows(std::move(rows), Level, Level == 13 ? std::string() : FirstAccount(SelSm));
     UpdateSums();
     AnGrdPok = true;
     return true;
 }
 
 void TInteraktivSpr_frm::UpdateSums() {
-    ui::Edit* const edits[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,
-                               &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
     const bool userFilter = EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty();
     data::MemTable empty;
     data::DataSet& rows = VsCDS ? static_cast<data::DataSet&>(*VsCDS) : empty;
-    const LevelTotals t = SumLevel(rows, Level, Flag, KolFL, Vid_Sm, userFilter);
     marked_.clear();
-    for (std::size_t i = 0; i < 12; ++i) {
-        edits[i]->SetText(t.Text[i]);
-        edits[i]->SetVisible(t.Shown[i]);
-    }
     for (ui::Label* l : {&Label6, &Label7, &Label8, &Label12, &Label13})
         l->SetVisible(true);
-    for (ui::Label* l : {&Label3, &Label4, &Label5})
-        l->SetVisible(t.OpeningLabels);
-    for (ui::Label* l : {&Label9, &Label10, &Label11})
-        l->SetVisible(t.ClosingLabels);
-    Label14.SetVisible(t.SecondRow);
+    ShowTotals(SumLevel(rows, Level, Flag, KolFL, Vid_Sm, userFilter));
 }
 
 void TInteraktivSpr_frm::ObrgrdSelectionChanged() {
@@ -566,34 +324,16 @@ void TInteraktivSpr_frm::ObrgrdSelectionChanged() {
 }
 
 bool TInteraktivSpr_frm::SameAnalyticSetup() {
-    std::vector<std::string> accounts;
     std::string plain;
     for (char c : SelMSm)
         if (c != '\'')
             plain += c;
-    std::size_t from = 0;
-    while (from <= plain.size()) {
-        const std::size_t end = plain.find(',', from);
-        const std::string a =
-            core::Trim(plain.substr(from, end == std::string::npos ? end : end - from));
-        if (!a.empty())
-            accounts.push_back(a);
-        if (end == std::string::npos)
-            break;
-        from = end + 1;
-    }
+    const std::vector<std::string> accounts = SplitAccounts(plain);
     if (accounts.size() <= 1)
         return true;
-    std::string sql = "SELECT Ms_id, MS_Levels, MS_L1, MS_L2, MS_L3, MS_L4, MS_L5, MS_Status "
-                      "FROM DBPelva.MS WHERE Ms_id IN (";
-    common::SqlValues values;
-    for (std::size_t i = 0; i < accounts.size(); ++i) {
-        const std::string name = "a" + std::to_string(i);
-        sql += (i ? ", :" : ":") + name;
-        values.emplace_back(name, data::Value(accounts[i]));
-    }
     std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable(sql + ")", values, 1, rows) || !rows)
+    if (!ReadChartRows("Ms_id, MS_Levels, MS_L1, MS_L2, MS_L3, MS_L4, MS_L5, MS_Status", accounts,
+                       rows))
         return false;
     Vid_Sm = 0;
     std::string reference;
@@ -649,7 +389,7 @@ std::string TInteraktivSpr_frm::MarkedAccounts() {
     const auto back = VsCDS->RecordCount() > 0 ? VsCDS->GetBookmark() : -1;
     for (const auto& b : Obrgrd.SelectedRows()) {
         VsCDS->GotoBookmark(b);
-        std::string a = FieldText(*VsCDS, "Smetka");
+        std::string a = RowText(*VsCDS, "Smetka");
         std::string quoted = "'";
         for (char c : a)
             quoted += c == '\'' ? std::string("''") : std::string(1, c);
@@ -841,78 +581,68 @@ void TInteraktivSpr_frm::RefreshRowDetails() {
     case 1:
         if (!AnGrdPok)
             return;
-        SelSm = FieldText(r, "Smetka");
+        SelSm = RowText(r, "Smetka");
         AccountSetup(SelSm);
         KKt = KDt = 0;
-        SDt = FieldNumber(r, "NP_DT_St");
-        SKt = FieldNumber(r, "NP_KT_St");
+        SDt = RowNumber(r, "NP_DT_St");
+        SKt = RowNumber(r, "NP_KT_St");
         Button(Drill::An).SetEnabled(AnGrd.Visible() &&
                                      !(EF_Potr.Visible() && !core::Trim(EF_Potr.Text()).empty()));
         buttons_.On[static_cast<int>(Drill::An)] = Button(Drill::An).Enabled();
         break;
     case 2:
-        BData = EData = FieldText(r, "DataSch");
-        break;
     case 3:
-        if (data::Field* d = r.FindField("DataSch"); d && !d->IsNull()) {
-            const auto parts = core::DecodeDate(d->AsDateTime());
-            SGod = std::to_string(parts.year);
-            SMes = std::to_string(parts.month);
-        }
-        SNed = FieldText(r, "NED");
-        SSar1 = static_cast<std::int32_t>(FieldNumber(r, "Sar1"));
-        SSar2 = static_cast<std::int32_t>(FieldNumber(r, "Sar2"));
+        TakeDocumentRow();
         break;
     case 5:
-        SNed = FieldText(r, "NED");
+        SNed = RowText(r, "NED");
         break;
     case 10:
-        KorSm = (Flag & 32) != 0 && r.FindField("KorGr") ? FieldText(r, "KorGr") + "%"
-                                                         : FieldText(r, "KorSm");
-        SDt = Vid_Sm == 2 ? 0 : FieldNumber(r, "NevDtNach");
-        SKt = Vid_Sm == 1 ? 0 : FieldNumber(r, "NevKtNach");
+        KorSm = (Flag & 32) != 0 && r.FindField("KorGr") ? RowText(r, "KorGr") + "%"
+                                                         : RowText(r, "KorSm");
+        SDt = Vid_Sm == 2 ? 0 : RowNumber(r, "NevDtNach");
+        SKt = Vid_Sm == 1 ? 0 : RowNumber(r, "NevKtNach");
         if (r.FindField("Smetka"))
-            SelSm = FieldText(r, "Smetka");
+            SelSm = RowText(r, "Smetka");
         break;
     case 11: {
         std::string codes;
         for (int i = 1; i <= 5; ++i)
-            codes += (i > 1 ? "/" : "") + FieldText(r, ("KorAn" + std::to_string(i)).c_str());
+            codes += (i > 1 ? "/" : "") + RowText(r, ("KorAn" + std::to_string(i)).c_str());
         KorAnNivoStr = codes;
         break;
     }
     case 12: {
         std::string codes;
         for (int i = 1; i <= 5; ++i)
-            codes +=
-                (i > 1 ? "/" : "") + ((AnNivo & (1 << (i - 1))) != 0
-                                          ? FieldText(r, ("NevRAn" + std::to_string(i)).c_str())
-                                          : std::string());
+            codes += (i > 1 ? "/" : "") + ((AnNivo & (1 << (i - 1))) != 0
+                                               ? RowText(r, ("NevRAn" + std::to_string(i)).c_str())
+                                               : std::string());
         AnNivoStr = codes;
         const bool debit = Vid_Sm != 2, credit = Vid_Sm != 1;
-        SDt = debit ? FieldNumber(r, "DtNach") : 0;
-        SKt = credit ? FieldNumber(r, "KtNach") : 0;
-        KDt = KolFL && debit ? FieldNumber(r, "DtNachK") : 0;
-        KKt = KolFL && Vid_Sm == 2 ? FieldNumber(r, "KtNachK") : 0;
+        SDt = debit ? RowNumber(r, "DtNach") : 0;
+        SKt = credit ? RowNumber(r, "KtNach") : 0;
+        KDt = KolFL && debit ? RowNumber(r, "DtNachK") : 0;
+        KKt = KolFL && Vid_Sm == 2 ? RowNumber(r, "KtNachK") : 0;
         break;
     }
     case 14:
-        God = FieldText(r, "Godina");
-        Mes = FieldText(r, "Mesec");
+        God = RowText(r, "Godina");
+        Mes = RowText(r, "Mesec");
         if ((Flag & (2 | 8)) != 0) {
             SKt = SDt = KKt = KDt = 0;
         } else {
-            SDt = FieldNumber(r, "DtNach");
-            SKt = FieldNumber(r, "KtNach");
-            KDt = KolFL ? FieldNumber(r, "KolDtNach") : 0;
-            KKt = KolFL ? FieldNumber(r, "KolKtNach") : 0;
+            SDt = RowNumber(r, "DtNach");
+            SKt = RowNumber(r, "KtNach");
+            KDt = KolFL ? RowNumber(r, "KolDtNach") : 0;
+            KKt = KolFL ? RowNumber(r, "KolKtNach") : 0;
         }
         break;
     case 20:
-        SelSm = FieldText(r, "razdel") + "%";
+        SelSm = RowText(r, "razdel") + "%";
         break;
     case 21:
-        SelSm = FieldText(r, "gr") + "%";
+        SelSm = RowText(r, "gr") + "%";
         break;
     default:
         break;
@@ -923,85 +653,13 @@ void TInteraktivSpr_frm::RefreshRowDetails() {
 
 namespace analysis {
 
-namespace {
-
-// A service of another subsystem that fails shows its message; the window stays as it was.
-void RunRowCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::ShowPlainMessage(e.what());
-    }
-}
-
-} // namespace
-
-bool TInteraktivSpr_frm::RowDocument(AnalysisDocument& doc) {
-    return AccountRowDocument(Level, VsCDS.get(), doc);
-}
-
-void TInteraktivSpr_frm::N1Click() {
-    RunAccountRowCommand(DocumentAction::Print, Level, VsCDS.get(), Commands);
-}
-
-void TInteraktivSpr_frm::N2Click() {
-    RunAccountRowCommand(DocumentAction::Entries, Level, VsCDS.get(), Commands);
-}
-
-void TInteraktivSpr_frm::N4Click() {
-    RunAccountRowCommand(DocumentAction::Reverse, Level, VsCDS.get(), Commands);
-}
-
-void TInteraktivSpr_frm::N5Click() {
-    RunAccountRowCommand(DocumentAction::Extract, Level, VsCDS.get(), Commands);
-}
-
-void TInteraktivSpr_frm::N7Click() {
-    if (Level != 3 || !Storno.empty())
-        return;
-    Descend([this] {
-        Level = 3;
-        Storno = " And (Storno=0)";
-    });
-}
-
 void TInteraktivSpr_frm::PrintBtnClick() {
     TurnoverPrintLevel level;
-    level.Level = Level;
-    level.Rows = VsCDS.get();
-    level.Bdate = Bdate.Text();
-    level.EDate = EDate.Text();
-    level.BData = BData;
-    level.EData = EData;
-    level.Old = Old;
     level.MonthLine = LGod.Caption();
-    level.Caption = Caption();
     if (!history_.empty())
         level.LastEntry = LFiltar().back();
-    level.Flag = Flag;
-    level.AnNivo = AnNivo;
-    level.VidSm = Vid_Sm;
-    level.KolFL = KolFL;
-    level.SelSm = SelSm;
-    level.KorSm = KorSm;
     level.Balances = CDS_Temp.Active() ? &CDS_Temp : nullptr;
-    level.Choice = {PrintPole, RazpolStr, VidSpr};
-    RunRowCommand([&] { PrintTurnoverLevel(level); });
-    PrintPole = level.Choice.PrintPole;
-    RazpolStr = level.Choice.RazpolStr;
-    VidSpr = level.Choice.VidSpr;
-}
-
-void TInteraktivSpr_frm::XlsBtnClick() {
-    GridBehaviour.ExportXlsx();
-}
-
-void TInteraktivSpr_frm::SpeedButton2Click() {
-    GridBehaviour.Search({});
-}
-
-void TInteraktivSpr_frm::Sledvasht1Click() {
-    GridBehaviour.FindNext({});
+    PrintShownLevel(level);
 }
 
 } // namespace analysis

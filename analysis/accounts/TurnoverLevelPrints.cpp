@@ -1,6 +1,8 @@
 // The chosen-columns print and the analytic report print of the account turnover analysis.
 #include "analysis/accounts/TurnoverPrint.h"
 
+#include "analysis/accounts/LevelPrintParts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -21,72 +23,6 @@ namespace analysis {
 
 namespace {
 
-// The nearest whole pixel, halves to the even one.
-int Nearest(double v) {
-    const double f = std::floor(v + 1e-9);
-    const double rest = v - f;
-    if (std::abs(rest - 0.5) < 1e-9)
-        return static_cast<int>(std::fmod(f, 2.0) == 0 ? f : f + 1);
-    return static_cast<int>(std::floor(v + 0.5));
-}
-
-// Millimetres of the layout's page as its pixels (96 to the inch).
-int Mm(double mm) {
-    return Nearest(mm * 96 / 25.4);
-}
-
-ui::Font ColumnFont() {
-    ui::Font f;
-    f.Name = "Times New Roman";
-    f.Size = 8;
-    return f;
-}
-
-ui::TextAlignment AlignmentOf(const data::FieldDef* d) {
-    return d && data::IsNumericFieldType(d->Type) ? ui::TextAlignment::Right
-                                                  : ui::TextAlignment::Left;
-}
-
-const data::FieldDef* DefOf(const data::DataSet& rows, const std::string& name) {
-    for (const data::FieldDef& d : rows.FieldDefs())
-        if (core::SameText(d.Name, name))
-            return &d;
-    return nullptr;
-}
-
-std::string CaptionOf(const data::DataSet& rows, const std::string& name) {
-    const data::FieldDef* d = DefOf(rows, name);
-    return d ? FieldCaption(*d) : name;
-}
-
-// A framed column added at run time: its box and caption in the header band (in the font of the
-// layout's caption `like`), its value in the detail band.
-void AddColumn(AccountLayoutFrame& l, const std::string& n, int left, int width, int boxHeight,
-               const char* like, const std::string& caption, const std::string& field,
-               const data::FieldDef* def) {
-    const int captionTop = 2;
-    auto& box = l.Make<report::QRShape>("ColBox" + n, &l.ColumnHeaderBand1);
-    box.SetShape(report::ShapeKind::Rectangle);
-    box.SetBounds(left, 1, width, boxHeight);
-    auto& label = l.Make<report::QRLabel>("ColLabel" + n, &l.ColumnHeaderBand1);
-    label.SetBounds(left + 1, captionTop, width - 2, boxHeight - 2);
-    label.SetAutoSize(false);
-    label.SetAutoStretch(true);
-    label.SetWordWrap(true);
-    label.SetAlignment(ui::TextAlignment::Center);
-    label.SetFont(l.Text(like).GetFont());
-    label.SetCaption(caption);
-    auto& value = l.Make<report::QRDBText>("ColData" + n, &l.DetailBand1);
-    value.SetDataSet(&l.CDS_QR);
-    value.SetDataField(field);
-    value.SetBounds(left + 1, 1, width - 2, 15);
-    value.SetAutoSize(false);
-    value.SetTransparent(true);
-    value.SetFont(ColumnFont());
-    value.SetAlignment(AlignmentOf(def));
-    value.SetTag(def ? def->Tag : 0);
-}
-
 std::string ListTitle(int level) {
     switch (level) {
     case 2:
@@ -97,12 +33,26 @@ std::string ListTitle(int level) {
         return "ХРОНОЛОГИЧЕН ОПИС";
     case 14:
         return "СПРАВКА ПО МЕСЕЦИ";
+    case 15:
+        return "РАЗХОДИ ПО МАТЕРИАЛИ";
+    case 16:
+        return "РАЗХОДИ ОТ СКЛАДОВЕ";
+    case 17:
+        return "РАЗХОДИ ОТ ГРУПА МАТЕРИАЛИ";
+    case 18:
+        return "РАЗХОДИ ОТ ПОДГРУПА МАТЕРИАЛИ";
+    case 50:
+        return "КОД НА РАЗХОД -> МАТЕРИАЛ";
     default:
         return "СПРАВКА";
     }
 }
 
 // Slots of TIntrPrint's fixed columns: box, caption, value, sum.
+bool IssuedMaterialLevel(int level) {
+    return (level >= 15 && level <= 18) || level == 50;
+}
+
 struct Slot {
     const char *Box, *Caption, *Value, *Sum;
 };
@@ -139,11 +89,16 @@ std::vector<PrintSpan> ShareColumns(const std::vector<int>& widths, int budget) 
     return out;
 }
 
-std::vector<std::pair<std::string, int>> OfferedPrintFields(const data::DataSet& rows, int level) {
+std::vector<std::pair<std::string, int>> OfferedPrintFields(const data::DataSet& rows, int level,
+                                                            bool expenses) {
     static const std::vector<std::string> always = {"Оборот Dt", "Оборот Kt", "Кол. Dt",
                                                     "Кол. Kt",   "Сметка",    "Име сметка"};
     static const std::vector<std::string> balances = {"Нач. салдо Dt", "Нач. салдо Kt",
                                                       "Кр. салдо Dt", "Кр. салдо Kt"};
+    static const std::vector<std::string> issued = {"Кол.", "Сума"};
+    const std::vector<std::string>& levelOwn =
+        expenses ? (level == 2 ? std::vector<std::string>{} : issued)
+                 : (level == 2 ? balances : std::vector<std::string>{});
     std::vector<std::pair<std::string, int>> out;
     const auto& defs = rows.FieldDefs();
     for (std::size_t i = 0; i < defs.size(); ++i) {
@@ -151,7 +106,7 @@ std::vector<std::pair<std::string, int>> OfferedPrintFields(const data::DataSet&
         const auto in = [&caption](const std::vector<std::string>& list) {
             return std::find(list.begin(), list.end(), caption) != list.end();
         };
-        if (in(always) || (level == 2 && in(balances)))
+        if (in(always) || in(levelOwn))
             continue;
         out.emplace_back(caption, static_cast<int>(i));
     }
@@ -180,11 +135,12 @@ std::vector<AnalyticPair> AnalyticPairs(int edge, int levels) {
 }
 
 void PrintChosenColumns(TurnoverPrintLevel& w, data::DataSet& rows) {
-    const std::vector<std::pair<std::string, int>> offered = OfferedPrintFields(rows, w.Level);
+    const std::vector<std::pair<std::string, int>> offered =
+        OfferedPrintFields(rows, w.Level, w.Expenses);
     TurnoverPrintChoice choice;
     {
         auto dialog = ui::MakeForm<TInteraktivProd_ModalFrm>();
-        dialog->Spr = 2;
+        dialog->Spr = w.Expenses && w.Level != 2 ? 7 : 2;
         dialog->RadioGroup2.SetVisible(w.Level == 2);
         for (const auto& [caption, index] : offered)
             dialog->AddField(caption, index, true);
@@ -208,7 +164,8 @@ void PrintChosenColumns(TurnoverPrintLevel& w, data::DataSet& rows) {
     l.Text("QRLabel4").SetCaption(ListTitle(w.Level));
     l.Text("QRLabel7").SetCaption(PeriodLine(w.Old));
     l.Text("QRLabel18").SetCaption(FilterLine(w.MonthLine, w.LastEntry, w.SelSm, w.Old));
-    if (w.Level == 2) {
+    const bool turnoverDates = w.Level == 2 && !w.Expenses;
+    if (turnoverDates) {
         // The last two slots carry amounts at this level.
         for (const char* t : {"QRDBText2", "QRDBText3"})
             l.Text(t).SetTag(999);
@@ -227,19 +184,23 @@ void PrintChosenColumns(TurnoverPrintLevel& w, data::DataSet& rows) {
         l.Widen({"QRLabel4", "QRLabel7", "QRLabel18"}, kLandscapeShift);
         budget += kLandscapeShift;
     }
-    if (w.Level == 2 && (w.VidSm == 1 || w.VidSm == 2)) {
+    if (turnoverDates && (w.VidSm == 1 || w.VidSm == 2)) {
         // A one-sided account: its opening balance, the turnovers, its closing balance.
         const bool debit = w.VidSm == 1;
         Bind(l, kSlotC, "Оборот Kt", "SumKt", true);
         Bind(l, kSlotB, "Оборот Dt", "SumDt", true);
         Bind(l, kSlotA, debit ? "Нач.с-до Dt" : "Нач.с-до Kt", debit ? "DtNach" : "KtNach", false);
         Bind(l, kSlotD, debit ? "Кр.с-до Dt" : "Кр.с-до Kt", debit ? "DtEnd" : "KtEnd", false);
-    } else if (w.Level == 2 || !w.KolFL) {
+    } else if (turnoverDates || !w.KolFL) {
         for (const Slot& s : {kSlotC, kSlotD})
             l.Disable({s.Box, s.Caption, s.Value, s.Sum});
         for (const Slot& s : {kSlotA, kSlotB})
             l.MoveRight({s.Box, s.Caption, s.Value, s.Sum}, kHiddenPair);
         budget += kHiddenPair;
+    }
+    if (w.Expenses && IssuedMaterialLevel(w.Level)) {
+        Bind(l, kSlotA, "Кол.", "RKol", true);
+        Bind(l, kSlotB, "Сума", "Suma", true);
     }
 
     const std::vector<PrintSpan> spans = ShareColumns(widths, budget);
@@ -324,50 +285,12 @@ void LandscapeShift(TPrnIntAn_Frm& l) {
     l.Widen({"QRShape18", "QRShape19"}, s);
 }
 
-// One code and one name column per analytic level, left of the opening balances.
-void AnalyticColumns(TPrnIntAn_Frm& l, const std::vector<int>& levels, int h) {
-    const std::vector<AnalyticPair> pairs =
-        AnalyticPairs(l.Item("QRShape3").Left(), static_cast<int>(levels.size()));
-    if (pairs.empty())
-        return;
-    const AnalyticPair& first = pairs.front();
-    l.Item("QRShape1").SetBounds(0, 1, first.Code, h);
-    l.Item("QRShape2").SetBounds(first.Code, 1, first.Name, h);
-    for (const auto& [box, label, text] : {std::tuple{"QRShape1", "QRLabel1", "QRDBText1"},
-                                           std::tuple{"QRShape2", "QRLabel4", "QRDBText2"}}) {
-        const report::QRPrintable& b = l.Item(box);
-        report::QRPrintable& c = l.Item(label);
-        c.SetBounds(b.Left() + 1, b.Top() + 1, b.Width() - 2, b.Height() - 2);
-        report::QRPrintable& t = l.Item(text);
-        t.SetLeft(c.Left());
-        t.SetWidth(c.Width());
-    }
-    for (std::size_t i = 1; i < pairs.size() && i < levels.size(); ++i) {
-        const AnalyticPair& p = pairs[i];
-        const std::string k = std::to_string(levels[i]);
-        const data::FieldDef* code = DefOf(l.CDS_QR, "An" + k);
-        const data::FieldDef* name = DefOf(l.CDS_QR, "ImeAn" + k);
-        AddColumn(l, k + "Code", p.Left, p.Code, h, "QRLabel1", CaptionOf(l.CDS_QR, "An" + k),
-                  "NevRAn" + k, code);
-        AddColumn(l, k + "Name", p.Left + p.Code, p.Name, h, "QRLabel4",
-                  CaptionOf(l.CDS_QR, "ImeAn" + k), "ImeAn" + k, name);
-    }
-}
-
 } // namespace
 
 void PrintAnalyticReport(const TurnoverPrintLevel& w, data::DataSet& rows) {
     const std::vector<int> levels = ChosenAnalyticLevels(12, w.AnNivo);
     const int n = static_cast<int>(levels.size());
-    const bool oneAccount = w.SelSm.find(',') == std::string::npos;
-    std::string account;
-    if (!w.SelSm.empty()) {
-        account = "по сметка: " + w.SelSm;
-        if (oneAccount)
-            if (const data::Field* f = rows.RecordCount() > 0 ? rows.FindField("ms_text") : nullptr)
-                account += " - " + f->AsString();
-        account += "/" + common::StrTokenByString(w.Old, "@", 0);
-    }
+    const std::string account = ReportAccountLine(w.SelSm, w.Old, rows);
     auto layout = ui::MakeForm<TPrnIntAn_Frm>();
     TPrnIntAn_Frm& l = *layout;
     l.Text("PerLb").SetCaption("За периода " + w.BData + " - " + w.EData);
@@ -431,7 +354,7 @@ void PrintAnalyticReport(const TurnoverPrintLevel& w, data::DataSet& rows) {
         l.MoveRight({"QRLabel4"}, Mm(57.1));
     }
     if (n >= 2)
-        AnalyticColumns(l, levels, h);
+        AnalyticColumns(l, levels, h, l.Item("QRShape3").Left());
     l.DropAbsentFields();
     l.ApplyMasks();
     l.QRep.Preview();

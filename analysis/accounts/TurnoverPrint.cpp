@@ -184,7 +184,18 @@ void PrintTurnoverLevel(TurnoverPrintLevel& w) {
         PrintLedger(w, *rows);
         return;
     case 12:
-        PrintAnalyticReport(w, *rows);
+        if (w.Expenses)
+            PrintExpenseReport(w, *rows);
+        else
+            PrintAnalyticReport(w, *rows);
+        return;
+    case 2:
+        // Reached without the ledger or warehouse step: the fixed dates layout.
+        if (w.Expenses && (w.Flag & (2 | 8)) == 0) {
+            PrintExpenseDates(w, *rows);
+            return;
+        }
+        PrintChosenColumns(w, *rows);
         return;
     default:
         PrintChosenColumns(w, *rows);

@@ -1,7 +1,9 @@
-// "Печат" of the account turnover analysis: the turnover sheet for levels 1, 20 (sections) and
-// 21 (groups), the analytic turnover sheet for level 13, for level 4 the entries report of the
-// document on the grid's current row, the general ledger with each account's balances for level
-// 10, the analytic report for level 12, and the columns the user picks for every other level.
+// "Печат" of the account turnover and expenses analyses: the turnover sheet for levels 1, 20
+// (sections) and 21 (groups), the analytic turnover sheet for level 13, for level 4 the entries
+// report of the document on the grid's current row, the general ledger with each account's
+// balances for level 10, the analytic report for level 12 (the expense report in the expenses
+// window, which prints its dates level in a layout of its own), and the columns the user picks
+// for every other level.
 // The layouts print a copy of the level's rows; nothing is asked of the server again.
 #pragma once
 #include <string>
@@ -38,6 +40,11 @@ struct TurnoverPrintLevel {
     data::DataSet* Balances = nullptr;
     // Written by the print-fields dialog on OK, kept when it is left.
     TurnoverPrintChoice Choice;
+    // The expenses window: its dates and analytic levels in their own layouts, its material
+    // levels with the quantity and the sum issued.
+    bool Expenses = false;
+    // The totals panel's debit quantity and debit amount (the expense report's sums).
+    std::string DebitQuantity, DebitAmount;
 };
 
 // "От:" and the period start, " До:" and its end, from the saved state text of a level.
@@ -62,9 +69,11 @@ struct PrintSpan {
 std::vector<PrintSpan> ShareColumns(const std::vector<int>& widths, int budget);
 
 // The fields the print-fields dialog offers at a level: every field but the fixed amount
-// columns and the account (at level 2 the balances as well), compared by caption exactly; each
-// with its index among the level's fields.
-std::vector<std::pair<std::string, int>> OfferedPrintFields(const data::DataSet& rows, int level);
+// columns and the account (at level 2 the balances as well; in the expenses window, off level 2,
+// the quantity and the sum issued instead), compared by caption exactly; each with its index
+// among the level's fields.
+std::vector<std::pair<std::string, int>> OfferedPrintFields(const data::DataSet& rows, int level,
+                                                            bool expenses = false);
 
 // The code and name columns of each analytic level of the analytic report left of `edge`: a
 // tenth of the room per level, four parts code and six parts name, the last pair ending at the
@@ -83,6 +92,15 @@ void PrintTurnoverLevel(TurnoverPrintLevel& level);
 // analytic codes with their balances, turnovers and closing balances (TPrnIntAn_Frm).
 void PrintChosenColumns(TurnoverPrintLevel& level, data::DataSet& rows);
 void PrintAnalyticReport(const TurnoverPrintLevel& level, data::DataSet& rows);
+// The expenses window's own layouts (ExpensePrint.cpp): the dates level reached without the
+// ledger or warehouse step (TPrnIntData_Frm), and the analytic level with the quantity and the
+// sum of the expenses (TPrnIntRazh_Frm).
+void PrintExpenseDates(const TurnoverPrintLevel& level, data::DataSet& rows);
+void PrintExpenseReport(const TurnoverPrintLevel& level, data::DataSet& rows);
+// "по сметка: " with the accounts, the one account's name from the current row and the analytic
+// codes of the saved state text; empty without accounts.
+std::string ReportAccountLine(const std::string& selSm, const std::string& old,
+                              data::DataSet& rows);
 
 // What a landscape page adds to the right of a portrait one, and the width of the pair of
 // quantity columns a print leaves out, in layout pixels.

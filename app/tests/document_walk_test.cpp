@@ -1611,7 +1611,7 @@ TEST_P(DocumentWalk, EveryDocumentWindowSavesOrStopsAtANamedRefusal) {
                           [](const features::FeatureRow* r) { return r->Feature != 7080; });
     // The cards a clerk enters before the documents: a second warehouse for the transfer and a
     // unit that receives the issue.
-    NewCard(756, "2", {{"edName", "Склад 2"}, {"edIdMol", "1"}, {"cbStock", ""}});
+    NewCard(756, "2", {{"DBEdit2", "Склад 2"}, {"IdMol", "1"}, {"DBCheckBox3", ""}});
     NewCard(757, "1", {{"edName", "Цех 1"}});
     AddWarehouseCards();
     std::vector<Outcome> outcomes;

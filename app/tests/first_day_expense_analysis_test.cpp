@@ -2,13 +2,15 @@
 // entered through 755, then a manual posting 888 that books the material taken from the seeded
 // warehouse to the expenses of cost unit U1 (611 by its free codes: kind 1, unit U1, branch 1);
 // 3/310/3108 from its menu row on 611 builds the month's analytic report, "Звена" shows the unit
-// with the expense, and "по Материали" from its row lists the material with the same amount.
+// with the expense, and "по Материали" from its row lists the material with the same amount;
+// "Печат" of that level prints the material's sum, equal to the panel's.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "analysis/accounts/TInteraktivRazhodi_El_frm.h"
+#include "analysis/accounts/shared/TInteraktivProd_ModalFrm.h"
 #include "app/FeatureDispatch.h"
 #include "app/tests/DemoFirmDay.h"
 #include "catalogs/TFmKart.h"
@@ -17,6 +19,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
+#include "reporting/TPreview_form.h"
+#include "testing/PreviewPages.h"
 
 namespace app {
 namespace first_day_expense_analysis_test {
@@ -126,6 +130,17 @@ TEST_P(FirstDayExpenseAnalysis, TheMaterialOfACostUnit) {
     EXPECT_EQ(w->Obrgrd.FieldTextAt(0, "ImeMat"), "Лепило");
     EXPECT_EQ(w->Obrgrd.FieldTextAt(0, "ID_Sklad"), "1");
     EXPECT_EQ(w->Edit3.Text(), "45");
+    // The level printed with the fields the dialog offers.
+    reporting::InstallPreviewWindow();
+    driver_.OnModal("InteraktivProd_ModalFrm", [this](ui::Form& f) {
+        driver_.Click(dynamic_cast<analysis::TInteraktivProd_ModalFrm&>(f).Button1);
+    });
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    driver_.Click(w->PrintBtn);
+    ASSERT_TRUE(pages) << Shown();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "QRLabel6"), std::vector<std::string>{"Сума"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "QRExpr1"), std::vector<std::string>{"45.00"});
     w->Close();
 }
 

@@ -363,8 +363,8 @@ protected:
         });
         ASSERT_FALSE(mol.empty()) << Shown();
         d.warehouse = NewCardRecord(756, [this, mol](catalogs::TFmKart& c) {
-            driver_.SetText(Field<ui::Edit>(c, "edName"), "Склад Варна");
-            driver_.SetText(Field<ui::Edit>(c, "edIdMol"), mol);
+            driver_.SetText(Field<ui::Edit>(c, "DBEdit2"), "Склад Варна");
+            driver_.SetText(Field<ui::Edit>(c, "IdMol"), mol);
         });
         ASSERT_FALSE(warehouse.empty()) << Shown();
         d.article = NewCardRecord(755, [this](catalogs::TFmKart& c) {

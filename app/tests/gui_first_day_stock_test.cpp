@@ -307,9 +307,9 @@ protected:
         AddCard<catalogs::TFmKart_Skld>(
             script, "06-warehouse", 4, 702, 756,
             [this](catalogs::TFmKart_Skld& c) {
-                Retype(c.edName, "Магазин");
-                Retype(c.edIdMol, "1");
-                EXPECT_TRUE(fe_->ClickControl(c.cbStock));
+                Retype(c.DBEdit2, "Магазин");
+                Retype(c.IdMol, "1");
+                EXPECT_TRUE(fe_->ClickControl(c.DBCheckBox3));
             },
             &code);
     }

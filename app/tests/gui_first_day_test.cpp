@@ -258,9 +258,9 @@ protected:
         AddCard<catalogs::TFmKart_Skld>(
             script, "06-warehouse", 4, 702, 756,
             [this](catalogs::TFmKart_Skld& c) {
-                Retype(c.edName, "Склад Варна");
-                Retype(c.edIdMol, run_.molCode);
-                Retype(c.edMOL, "Петър Петров");
+                Retype(c.DBEdit2, "Склад Варна");
+                Retype(c.IdMol, run_.molCode);
+                Retype(c.molname, "Петър Петров");
             },
             &run_.warehouseCode);
         AddCard<catalogs::TFmKart_Mat>(
