@@ -6,6 +6,7 @@
 
 #include "assets/ServiceEntry.h"
 #include "assets/posting/FuelOperations.h"
+#include "assets/vehicles/FuelReport.h"
 #include "assets/vehicles/VehicleLookups.h"
 #include "common/ClientSession.h"
 #include "common/KeyboardHelpers.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataStream.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/TDlgForm.h"
@@ -62,6 +64,40 @@ std::string Masked(const std::string& mask, double v) {
 
 } // namespace
 
+TFuellHlp::TFuellHlp(ui::Component* owner) : ui::Form(owner, "FuellHlp") {
+    SetCaption("Кодове разходи");
+    OkBtn.SetCaption("OK");
+    CancelBtn.SetCaption("Отказ");
+    Codes.AddFieldDef("Kod", data::FieldType::String, 20);
+    Codes.AddFieldDef("Name", data::FieldType::String, 60);
+    Codes.AddFieldDef("Kol", data::FieldType::String, 30);
+    Codes.AddFieldDef("Suma", data::FieldType::String, 30);
+    Codes.CreateDataSet();
+    Grid.SetColumns({{"Kod", "Код", 80},
+                     {"Name", "Наименование", 200},
+                     {"Kol", "Количество", 100},
+                     {"Suma", "Сума", 100}});
+    Grid.SetReadOnly(true);
+    Grid.SetDataSet(&Codes);
+    ui::RowLayout rows(*this);
+    rows.PlaceFree({{&Grid, 70}}, 0, 0, 10);
+    rows.PlaceButtons({&OkBtn, &CancelBtn}, 10);
+    SetBounds(0, 0, rows.Width(), rows.Height());
+    OkBtn.OnClick = [this](ui::Component&) { SetModalResult(ui::mrOk); };
+    CancelBtn.OnClick = [this](ui::Component&) { SetModalResult(ui::mrCancel); };
+    Grid.OnDblClick = OkBtn.OnClick;
+}
+
+TFuellHlp::~TFuellHlp() {
+    Grid.SetDataSet(nullptr);
+}
+
+std::string TFuellHlp::Chosen() {
+    if (Codes.IsEmpty())
+        return {};
+    return core::Trim(Codes.FieldByName("Kod").AsString());
+}
+
 TFBackFill::TFBackFill(ui::Component* owner) : ui::Form(owner, "FBackFill") {
     SetCaption("Въвеждане ...");
     Saldo.SetCaption("Салдо към момента");
@@ -85,6 +121,12 @@ TFBackFill::TFBackFill(ui::Component* owner) : ui::Form(owner, "FBackFill") {
     Car.OnExit = [this](ui::Component&) { CarExit(); };
     Zveno.OnExit = [this](ui::Component&) { ZvenoExit(); };
     Kod.OnExit = [this](ui::Component&) { KodExit(); };
+    Kod.OnKeyUp = [this](ui::Component&, int& key, ui::ShiftState) {
+        if (key == ui::VK_F10) {
+            key = 0;
+            KodList();
+        }
+    };
     for (ui::Edit* e : {&Kol, &Suma}) {
         e->OnEnter = [this](ui::Component&) {
             if (core::Trim(Car.Text()).empty()) {
@@ -158,6 +200,32 @@ void TFBackFill::KodExit() {
         Kod.SetText("");
         SetActiveControl(&Kod);
     }
+}
+
+void TFBackFill::KodList() {
+    const std::string sm = core::Trim(Sm.Text()), unit = core::Trim(Zveno.Text()),
+                      car = core::Trim(Car.Text());
+    if (sm.empty() || unit.empty() || car.empty()) {
+        Tell("Не сте попълнили необходимите полета!!!");
+        return;
+    }
+    auto list = ui::MakeForm<TFuellHlp>();
+    const auto& session = common::CurrentSession();
+    for (const std::string& code : RazhKods) {
+        double qty = 0, value = 0, avg = 0;
+        ledger::GetAccountQtyValuePrice(sm + "/" + code + "/" + unit + "/" + car + "///", qty,
+                                        value, DT, avg, false, false);
+        list->Codes.AppendRecord({code, std::string(), Masked(session.QuantityMask, qty),
+                                  Masked(session.AmountMask, value)});
+    }
+    list->Codes.First();
+    if (list->ShowModal() != ui::mrOk)
+        return;
+    const std::string chosen = list->Chosen();
+    if (chosen.empty())
+        return;
+    Kod.SetText(chosen);
+    KodExit();
 }
 
 void TFBackFill::AmountExit(ui::Edit& field) {
@@ -319,6 +387,11 @@ bool TFuellBack::EditRow(bool correction) {
     const auto date = ReadFuelDate(OtchData.Text());
     auto dlg = ui::MakeForm<TFBackFill>();
     dlg->DT = date.value_or(core::Date());
+    const FuelSettings fuel = ReadFuelSettings();
+    for (const std::string* list : {&fuel.OwnF, &fuel.BGF, &fuel.NOBG})
+        for (const std::string& code : core::Split(*list, ','))
+            if (!core::Trim(code).empty())
+                dlg->RazhKods.push_back(core::Trim(code));
     dlg->List = &RW875;
     const bool have = RW875.RecordCount() > 0 && !RW875.Eof();
     const int current = have ? RW875.RecNo() : 0;

@@ -3,6 +3,9 @@
 // the next month.
 #pragma once
 #include <string>
+#include <vector>
+
+#include <string>
 
 #include "platform/data/MemTable.h"
 #include "platform/ui/Controls.h"
@@ -12,6 +15,22 @@
 namespace assets {
 
 // A row's entry dialog: the cost line of a car with its remaining quantity and value.
+// The fuel cost codes with the balance of each on the dialog's line: "Код", "Наименование",
+// "Количество", "Сума"; OK takes the current row's code.
+class TFuellHlp : public ui::Form {
+public:
+    explicit TFuellHlp(ui::Component* owner);
+    ~TFuellHlp() override;
+
+    data::MemTable Codes;
+    ui::DBGrid Grid{this, "Grid"};
+    ui::Button OkBtn{this, "OkBtn"};
+    ui::Button CancelBtn{this, "CancelBtn"};
+
+    // The code of the current row; empty when there is none.
+    std::string Chosen();
+};
+
 class TFBackFill : public ui::Form {
 public:
     explicit TFBackFill(ui::Component* owner);
@@ -37,13 +56,16 @@ public:
     ui::Button OKBtn{this, "OKBtn"};
     ui::Button CancelBtn{this, "CancelBtn"};
 
-    core::DateTime DT{};            // the date of the balances
-    data::MemTable* List = nullptr; // the window's rows, for the duplicate check
-    int EditedRow = 0;              // the row corrected (1-based), 0 for a new row
+    core::DateTime DT{};               // the date of the balances
+    std::vector<std::string> RazhKods; // the fuel cost codes of the settings
+    data::MemTable* List = nullptr;    // the window's rows, for the duplicate check
+    int EditedRow = 0;                 // the row corrected (1-based), 0 for a new row
 
     void CarExit();
     void ZvenoExit();
     void KodExit();
+    // F10 in the cost code: the codes of RazhKods with their balances on the line.
+    void KodList();
     void AmountExit(ui::Edit& field);
     void OKBtnClick();
 };

@@ -11,6 +11,8 @@
 #include "assets/vehicles/TFuellBack.h"
 #include "common/ClientSession.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/MessageDialog.h"
 #include "testing/FirmModes.h"
 
 namespace assets {
@@ -113,6 +115,45 @@ TEST_P(FuelWriteOffWindow, TwoCarsWrittenForBothMonthsAndReplacedAfterTheQuestio
     // The second car's correction keeps it; deleting leaves one row.
     driver_.Click(f->delBtn);
     EXPECT_EQ(f->RW875.RecordCount(), 1);
+}
+
+// F10 in the cost code lists the settings' fuel codes with their balances on the line (none
+// posted yet) and takes the chosen one.
+TEST_P(FuelWriteOffWindow, TheCostCodesListShowsEachCodesBalance) {
+    Exec("INSERT INTO DBSys.SprGorivoNastr (Nastr, Sm, OwnF, BGF, NOBG) VALUES "
+         "('1', '6013', '4', '41', '');"
+         "INSERT OR IGNORE INTO DBPelva.Man (MAN_id, MAN_zid, MAN_Text) VALUES "
+         "('1', '41', 'Гориво от чужда станция')");
+    auto f = Open();
+    std::vector<std::string> listed;
+    std::string chosen, refused;
+    driver_.OnModal("FBackFill", [&](ui::Form& form) {
+        auto& d = static_cast<TFBackFill&>(form);
+        Type(d, d.Sm, "6013", d.Kod);
+        driver_.OnModal("MessageForm", [&](ui::Form& m) {
+            refused = static_cast<ui::MessageForm&>(m).MessageText();
+            driver_.PressButton("OK")(m);
+        });
+        driver_.PressKey(d, ui::VK_F10);
+        Type(d, d.Zveno, "3", d.Car);
+        Type(d, d.Car, "CB0001AA", d.Kod);
+        driver_.OnModal("FuellHlp", [&](ui::Form& h) {
+            auto& list = static_cast<TFuellHlp&>(h);
+            for (list.Codes.First(); !list.Codes.Eof(); list.Codes.Next())
+                listed.push_back(list.Codes.FieldByName("Kod").AsString() + " " +
+                                 list.Codes.FieldByName("Kol").AsString() + " " +
+                                 list.Codes.FieldByName("Suma").AsString());
+            list.Codes.Last();
+            driver_.Click(list.OkBtn);
+        });
+        driver_.PressKey(d, ui::VK_F10);
+        chosen = d.Kod.Text();
+        driver_.Click(d.CancelBtn);
+    });
+    driver_.Click(f->FillBtn);
+    EXPECT_EQ(refused, "Не сте попълнили необходимите полета!!!");
+    EXPECT_EQ(listed, (std::vector<std::string>{"4 0.00 0.00", "41 0.00 0.00"}));
+    EXPECT_EQ(chosen, "41");
 }
 
 TEST_P(FuelWriteOffWindow, RefusalsOfTheHeaderAndTheDialog) {
