@@ -92,6 +92,25 @@ bool AskNormValues(NormValuesAnswers& a) {
     return reporting::ConfirmReportCreation();
 }
 
+// The server's warnings: one a line, a line feed after a carriage return staying inside its
+// warning.
+std::vector<std::string> WarningsOf(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (const char c : text) {
+        if (c == '\n' && (cur.empty() || cur.back() != '\r')) {
+            if (!cur.empty())
+                out.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    if (!cur.empty())
+        out.push_back(cur);
+    return out;
+}
+
 // Shows the server's refusal, or the general one.
 void SayRefusal(const std::string& msg) {
     SayToRunUser(msg.empty() ? std::string("Възникна грешка при обработка на данните!") : msg,
@@ -125,9 +144,8 @@ void AskTransferWipToNorms() {
         const auto n = core::TryStrToInt(item);
         if (n && common::ConnectedServer().Prod_TransferWipToNorms(year, month, account, *n,
                                                                     warnings, msg)) {
-            for (const auto& w : core::Split(warnings, '\n'))
-                if (!w.empty())
-                    SayToRunUser(w, ui::mtWarning);
+            for (const auto& w : WarningsOf(warnings))
+                SayToRunUser(w, ui::mtWarning);
             SayToRunUser(kRunDone);
         } else {
             SayRefusal(msg);
@@ -276,9 +294,8 @@ void RunAdditionalCostDistribution() {
     const bool done =
         common::ConnectedServer().Prod_DistributeAdditionalCosts(year, month, err, warnings, msg);
     ui::CloseProgress();
-    for (const auto& w : core::Split(warnings, '\n'))
-        if (!w.empty())
-            SayToRunUser(w, ui::mtError);
+    for (const auto& w : WarningsOf(warnings))
+        SayToRunUser(w, ui::mtError);
     if (done)
         SayToRunUser(kRunDone);
     else if (err == 100)
