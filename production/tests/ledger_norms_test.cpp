@@ -12,6 +12,8 @@
 #include "features/FeatureTable.h"
 #include "ledger/posting/OffsettingDocument.h"
 #include "production/LedgerNormRuns.h"
+#include "production/TDopRazhFrm.h"
+#include "platform/ui/Keys.h"
 #include "reporting/TFormAccount.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
@@ -279,8 +281,134 @@ TEST_P(CostDistribution, WithoutACostAccountNothingChanges) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+// 611 by three free codes: 1/5/P-10 in debit 70, 1/5/P-11 in credit 20 at the end of April,
+// 2/5/P-10 of another first level.
+class GroupTransfer : public LedgerNormRuns {
+protected:
+    void Balances() {
+        Exec("INSERT INTO DbSysA.S_AMS_A (Godina, Smetka, An1, An2, An3, DtNach, KtM2, KtM3, DtM5)"
+             " VALUES (2024, '611', '1', '5', 'P-10', 100, 30, 0, 40), (2024, '611', '1', '5',"
+             " 'P-11', 0, 0, 20, 0), (2024, '611', '2', '5', 'P-10', 5, 0, 0, 0)");
+    }
+    // The steps from the kind on: kind (0-based), the amount when asked, the account, its first
+    // level, the correspondent account, the confirmation and the closing message.
+    void AnswerFromKind(int kind, const std::string& limit) {
+        driver_.OnModal("TStojnKolForm", [this, kind](ui::Form& f) {
+            driver_.Select(*f.FindControlAs<ui::RadioGroup>("StKolRG"), kind);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        if (kind == 2)
+            driver_.OnModal("TFormNumber", [this, limit](ui::Form& f) {
+                EXPECT_EQ(f.FindControl("TopL")->Caption(), "Филтър за сума ( 0 - без филтър )");
+                driver_.SetText(*f.FindControl("NomT"), limit);
+                driver_.Click(*f.FindControl("OkBtn"));
+            });
+        AnswerAccount("611", "1");
+        driver_.OnModal("TFormAcc", [this](ui::Form& f) {
+            driver_.SetText(*f.FindControl("Acc"), "601");
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+        Confirm();
+        Ok();
+    }
+    std::string Moved() {
+        return Rows("SELECT group_concat(NStat || ' ' || SmDt || '/' || DtAn1 || '/' || DtAn2 ||"
+                    " '/' || DtAn3 || ' ' || printf('%.2f', SumDt) || ' ' || SmKt || '/' ||"
+                    " KtAn1 || '/' || KtAn2 || '/' || KtAn3, ', ') FROM (SELECT * FROM DBSys.MesO"
+                    " WHERE Godina = 2024 AND Mesec = 4 AND NInf = '159' ORDER BY NStat)");
+    }
+};
+
+TEST_P(GroupTransfer, TheBalancesOfTheKindMoveUnderNumber159) {
+    Balances();
+    // "Назад" from the month returns to the year.
+    testkit::AnswerYear(driver_, "2024");
+    driver_.OnModal("TFormMes", driver_.PressButton("BackBtn"));
+    testkit::AnswerYearAndMonth(driver_, "2024", "4");
+    AnswerFromKind(0, "");
+    StartFromMenu(2, 810, 910);
+    EXPECT_EQ(driver_.LastMessage(),
+              "Обработката завърши успешно!\n\rДанните са в масива за мес. осч. под № 159");
+    EXPECT_EQ(Moved(), "1 611/1/5/P-10 -70.00 601/0/0/0");
+    EXPECT_EQ(reporting::ReportInfoWindow(), nullptr);
+
+    // Kind 3 closes every balance up to the limit and replaces the month's set.
+    testkit::AnswerYearAndMonth(driver_, "2024", "4");
+    AnswerFromKind(2, "50");
+    StartFromMenu(2, 810, 910);
+    EXPECT_EQ(Moved(), "1 611/1/5/P-11 20.00 601/0/0/0");
+
+    testkit::AnswerYearAndMonth(driver_, "2024", "4");
+    AnswerFromKind(1, "");
+    StartFromMenu(2, 810, 910);
+    EXPECT_EQ(Moved(), "1 601/0/0/0 -20.00 611/1/5/P-11");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
+class AdditionalCostSettings : public LedgerNormRuns {
+protected:
+    void SetUp() override {
+        LedgerNormRuns::SetUp();
+        Exec("INSERT INTO DBSys.ASYS (VidRab, SubRab, Nomer, VidNastr, Nastr) VALUES (4, 550, 551,"
+             " 1, 'KOD/KOD;KOD/KOD/KOD')");
+    }
+    std::string Stored() {
+        return Rows("SELECT (SELECT group_concat(Smetka || ':' || Rzp, ',') FROM (SELECT * FROM"
+                    " DBSys.DopRazhSM ORDER BY NRed)) || ' ' || (SELECT group_concat(Smetka, ',')"
+                    " FROM (SELECT * FROM DBSys.GPSmetki ORDER BY NRed))");
+    }
+};
+
+TEST_P(AdditionalCostSettings, SaveReplacesBothListsAfterTheCostAccountsLayoutIsChecked) {
+    auto f = ui::MakeForm<TDopRazhFrm>();
+    EXPECT_EQ(f->Caption(), "551.Разпределяне на ДР по ГП");
+    EXPECT_EQ(f->Varianti, "KOD/KOD;KOD/KOD/KOD");
+    struct Refusal {
+        const char *Cost, *Products, *Message;
+    };
+    for (const Refusal& r : {Refusal{"", "303", "Посочете поне една сметка!"},
+                             Refusal{"611", " ", "Посочете поне една сметка!"},
+                             Refusal{"6999", "303", "Посочената сметка липсва в сметкоплана"},
+                             Refusal{"303", "303", "Посочената сметка не е настроена правилно!"},
+                             Refusal{"611", "303,9999", "Посочената сметка липсва в сметкоплана"}}) {
+        driver_.SetText(f->RSM, r.Cost);
+        driver_.SetText(f->GPSM, r.Products);
+        driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+        driver_.Click(f->BitBtn1);
+        EXPECT_EQ(driver_.LastMessage(), r.Message) << r.Cost << " " << r.Products;
+        EXPECT_EQ(Stored(), "") << r.Cost;
+    }
+    driver_.SetText(f->RSM, " 611, ");
+    driver_.SetText(f->GPSM, "303, 302,");
+    driver_.Select(f->VidRzp, 1);
+    driver_.Click(f->BitBtn1);
+    EXPECT_EQ(f->RSM.Text(), "611");
+    EXPECT_EQ(f->GPSM.Text(), "303,302");
+    EXPECT_EQ(Stored(), "611:1 303,302");
+
+    // A new window shows what was stored; Alt+N stores the variants.
+    auto g = ui::MakeForm<TDopRazhFrm>();
+    EXPECT_EQ(g->RSM.Text(), "611");
+    EXPECT_EQ(g->GPSM.Text(), "303,302");
+    EXPECT_EQ(g->VidRzp.ItemIndex(), 1);
+    driver_.OnModal("TInputForm", [this](ui::Form& b) {
+        EXPECT_EQ(b.FindControl("Value")->Text(), "KOD/KOD;KOD/KOD/KOD");
+        driver_.SetText(*b.FindControl("Value"), "SKL/MAT");
+        driver_.Click(*b.FindControl("OKBtn"));
+    });
+    int key = 'N';
+    g->RSMKeyDown(key, ui::ssAlt);
+    EXPECT_EQ(g->Varianti, "SKL/MAT");
+    EXPECT_EQ(Rows("SELECT Nastr FROM DBSys.ASYS WHERE VidRab = 4 AND SubRab = 550 AND Nomer = 551"
+                   " AND VidNastr = 1"),
+              "SKL/MAT");
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+}
+
 PELVA_BOTH_MODES(LedgerNormRuns);
 PELVA_BOTH_MODES(CostDistribution);
+PELVA_BOTH_MODES(GroupTransfer);
+PELVA_BOTH_MODES(AdditionalCostSettings);
 
 } // namespace ledger_norms_test
 } // namespace production
