@@ -16,6 +16,7 @@
 #include "platform/ui/TProgressForm.h"
 #include "production/ProductCostRuns.h"
 #include "production/TDopRazhFrm.h"
+#include "production/UsedServicesReport.h"
 #include "reporting/AccountAsks.h"
 #include "reporting/CatalogCodeAsks.h"
 #include "reporting/ChoiceAsks.h"
@@ -318,6 +319,9 @@ void RegisterLedgerNormRuns() {
                                        [](features::FeatureCall&) { AskGroupBalanceTransfer(); });
     features::RegisterFeatureProcedure(
         "RunNormsForMonth", [](features::FeatureCall&) { RunAdditionalCostDistribution(); });
+    features::RegisterFeatureProcedure("RunUsedServicesReport", [](features::FeatureCall& c) {
+        RunUsedServicesReport(features::TextArg(c, 0));
+    });
     RegisterAdditionalCostSettingsWindow();
 }
 

@@ -7,10 +7,13 @@
 #include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/data/DataStream.h"
+#include "platform/data/MemTable.h"
 #include "platform/data/Session.h"
 #include "production/posting/AdditionalCosts.h"
 #include "production/posting/GroupBalanceTransfer.h"
 #include "production/posting/LedgerNorms.h"
+#include "production/posting/UsedServices.h"
 #include "server/api/CallContext.h"
 #include "server/api/FirmSession.h"
 
@@ -197,6 +200,41 @@ bool Prod_DistributeAdditionalCosts(const server::CallContext& ctx, server::Firm
     return Err == 0;
 }
 
+bool Prod_UsedServices(const server::CallContext& ctx, server::FirmSession& firm,
+                       const core::DateTime& DateFrom, const core::DateTime& DateTo,
+                       const std::string& Supplier, const std::string& Service,
+                       const std::string& Grp, const std::string& SubGrp,
+                       const std::string& Smetka, data::Bytes& Rows, std::int64_t& RowsSize,
+                       std::string& Msg) {
+    Rows.clear();
+    RowsSize = 0;
+    Msg.clear();
+    if (!MayRunFeature(ctx, firm, "Prod_UsedServices", 3, 330, 3381)) {
+        Msg = kNoRunRight;
+        return false;
+    }
+    try {
+        UsedServicesQuery q;
+        q.From = DateFrom;
+        q.To = DateTo;
+        q.Supplier = core::Trim(Supplier);
+        q.Service = core::Trim(Service);
+        q.Group = core::Trim(Grp);
+        q.Subgroup = core::Trim(SubGrp);
+        q.Account = core::Trim(Smetka);
+        const auto rows = UsedServices(firm.Data(), q);
+        if (rows->RecordCount() == 0)
+            return false;
+        Rows = data::SaveDataSetToBytes(*rows);
+        RowsSize = static_cast<std::int64_t>(Rows.size());
+    } catch (const std::exception& e) {
+        Msg = e.what();
+        LogRunFailure(ctx, firm, "Prod_UsedServices", Msg);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void RegisterLedgerNormOperations(server::TServerMethods1Registry& registry) {
@@ -207,6 +245,7 @@ void RegisterLedgerNormOperations(server::TServerMethods1Registry& registry) {
     registry.Register<op::Prod_SaveAdditionalCostSettings>(&Prod_SaveAdditionalCostSettings);
     registry.Register<op::RazpredeleieNaDR>(&RazpredeleieNaDR);
     registry.Register<op::Prod_DistributeAdditionalCosts>(&Prod_DistributeAdditionalCosts);
+    registry.Register<op::Prod_UsedServices>(&Prod_UsedServices);
 }
 
 } // namespace production
