@@ -14,6 +14,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/TProgressForm.h"
+#include "production/CalcItemTurnovers.h"
 #include "production/ProductCostRuns.h"
 #include "production/TDopRazhFrm.h"
 #include "production/UsedServicesReport.h"
@@ -321,6 +322,9 @@ void RegisterLedgerNormRuns() {
         "RunNormsForMonth", [](features::FeatureCall&) { RunAdditionalCostDistribution(); });
     features::RegisterFeatureProcedure("RunUsedServicesReport", [](features::FeatureCall& c) {
         RunUsedServicesReport(features::TextArg(c, 0));
+    });
+    features::RegisterFeatureProcedure("BuildCalcItemTurnovers", [](features::FeatureCall& c) {
+        BuildCalcItemTurnovers(features::TextArg(c, 0));
     });
     RegisterAdditionalCostSettingsWindow();
 }
