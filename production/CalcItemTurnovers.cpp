@@ -124,8 +124,8 @@ bool BuildCalcItemTurnoverTables(int year, int month, const std::string& account
                 continue;
             bool same = true;
             for (std::size_t i = 0; i <= upTo && i < 5; ++i)
-                same = same &&
-                       path[i + 1] == core::Trim(balances->FieldByName(kLevels[i]).AsString());
+                same =
+                    same && path[i + 1] == core::Trim(balances->FieldByName(kLevels[i]).AsString());
             marked = marked || same;
         }
         sal.FieldByName("UsFl").SetValue(marked ? 1 : 0);
@@ -134,8 +134,8 @@ bool BuildCalcItemTurnoverTables(int year, int month, const std::string& account
     std::unique_ptr<data::Table> table;
     data::CreateTableFromClientDataSet(common::WorkSession(), table, "TmpStatComp", comp, true,
                                        "Master@StId;Smetka;An1;an2;an3;an4;an5@", true, false);
-    data::CreateTableFromClientDataSet(common::WorkSession(), table, "SalStat", sal, true, "",
-                                       true, false);
+    data::CreateTableFromClientDataSet(common::WorkSession(), table, "SalStat", sal, true, "", true,
+                                       false);
     return true;
 }
 
@@ -158,8 +158,8 @@ void BuildCalcItemTurnovers(const std::string& caption) {
     }
     if (asked && reporting::ConfirmReportCreation() &&
         !BuildCalcItemTurnoverTables(year, month, account))
-        ui::ShowMessageDialog("Възникна грешка при обработка на данните!", ui::mtError,
-                              "PELVA '98", {ui::mbOK});
+        ui::ShowMessageDialog("Възникна грешка при обработка на данните!", ui::mtError, "PELVA '98",
+                              {ui::mbOK});
     reporting::ReportInfoClose();
 }
 

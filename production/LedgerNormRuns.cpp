@@ -82,8 +82,8 @@ bool AskNormValues(NormValuesAnswers& a) {
     std::string item;
     for (;;) {
         if (!reporting::AskCatalogCode(item, "За статия за калкулация: ", "DBKart", "StatCalc",
-                                       "ID", "Text", "Статия#80@Наименование#300", 999, 999, 999,
-                                       0, "", 0))
+                                       "ID", "Text", "Статия#80@Наименование#300", 999, 999, 999, 0,
+                                       "", 0))
             return false;
         if (const auto n = core::TryStrToInt(core::Trim(item))) {
             a.Item = *n;
@@ -126,9 +126,8 @@ void AskGroupValuesIntoNorms(int kind) {
     NormValuesAnswers a;
     if (AskNormValues(a)) {
         std::string msg;
-        if (common::ConnectedServer().Prod_GroupValuesIntoNorms(a.Year, a.Month, a.Account,
-                                                                core::Trim(a.An[0]), a.Item,
-                                                                kind == 2 ? 2 : 1, msg))
+        if (common::ConnectedServer().Prod_GroupValuesIntoNorms(
+                a.Year, a.Month, a.Account, core::Trim(a.An[0]), a.Item, kind == 2 ? 2 : 1, msg))
             SayToRunUser(kRunDone);
         else
             SayRefusal(msg);
@@ -145,7 +144,7 @@ void AskTransferWipToNorms() {
         std::string warnings, msg;
         const auto n = core::TryStrToInt(item);
         if (n && common::ConnectedServer().Prod_TransferWipToNorms(year, month, account, *n,
-                                                                    warnings, msg)) {
+                                                                   warnings, msg)) {
             for (const auto& w : WarningsOf(warnings))
                 SayToRunUser(w, ui::mtWarning);
             SayToRunUser(kRunDone);
@@ -203,8 +202,8 @@ int AskTransferStep(int step, TransferAnswers& a, int& rows) {
             return reporting::kStepOk;
         }
         for (;;) {
-            const int r = reporting::AskDocumentNumberStep(
-                "", "Филтър за сума ( 0 - без филтър )", a.Limit, false, true, " Сума <=", false);
+            const int r = reporting::AskDocumentNumberStep("", "Филтър за сума ( 0 - без филтър )",
+                                                           a.Limit, false, true, " Сума <=", false);
             if (r != reporting::kStepOk)
                 return r;
             const double v = core::ParseAmount(core::Trim(a.Limit));
@@ -276,8 +275,7 @@ void AskGroupBalanceTransfer() {
         const std::string limit = core::FloatToStr(core::ParseAmount(core::Trim(a.Limit)));
         if (common::ConnectedServer().GPOPrehv(a.Year, a.Month, a.Account, a.An[0], a.An[1],
                                                a.An[2], a.An[3], a.An[4], a.KorSm, a.Kind, limit))
-            SayToRunUser(std::string(kRunDone) +
-                         "\n\rДанните са в масива за мес. осч. под № 159");
+            SayToRunUser(std::string(kRunDone) + "\n\rДанните са в масива за мес. осч. под № 159");
         else
             SayToRunUser("Възникна грешка при обработка на данните!", ui::mtError);
     }

@@ -39,8 +39,7 @@ std::string JoinAccounts(const std::vector<std::string>& accounts) {
 std::vector<std::string> StoredAccountsOf(const char* table) {
     std::vector<std::string> out;
     std::unique_ptr<data::MemTable> rows;
-    if (common::ServerSqlTable(std::string("SELECT Smetka FROM DBSys.") + table +
-                                   " ORDER BY NRed",
+    if (common::ServerSqlTable(std::string("SELECT Smetka FROM DBSys.") + table + " ORDER BY NRed",
                                {}, 1, rows) &&
         rows)
         for (rows->First(); !rows->Eof(); rows->Next())
@@ -115,8 +114,7 @@ void TDopRazhFrm::FormCreate() {
     VidRzp.SetItemIndex(core::TryStrToInt(core::Trim(rzp)).value_or(0) == 1 ? 1 : 0);
     RSM.SetText(JoinAccounts(DPSM));
     GPSM.SetText(JoinAccounts(SMList));
-    Varianti = common::GetNastr(kVariantsKey[0], kVariantsKey[1], kVariantsKey[2],
-                                kVariantsKey[3]);
+    Varianti = common::GetNastr(kVariantsKey[0], kVariantsKey[1], kVariantsKey[2], kVariantsKey[3]);
 }
 
 void TDopRazhFrm::GPSMExit() {
@@ -136,9 +134,9 @@ bool TDopRazhFrm::CostAccountAccepted() {
         return false;
     }
     const int levels = core::TryStrToInt(core::Trim(common::Qstr(res, 0, U'\0'))).value_or(0);
-    if (levels < 2 || !CostAccountLayoutFits(Varianti, common::Qstr(res, 1, U'\0'),
-                                             common::Qstr(res, 2, U'\0'),
-                                             common::Qstr(res, 3, U'\0'))) {
+    if (levels < 2 ||
+        !CostAccountLayoutFits(Varianti, common::Qstr(res, 1, U'\0'), common::Qstr(res, 2, U'\0'),
+                               common::Qstr(res, 3, U'\0'))) {
         SayToSettingsUser(kBadLayout);
         RSM.SetFocus();
         return false;

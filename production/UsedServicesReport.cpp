@@ -25,8 +25,16 @@ namespace production {
 
 namespace {
 
-enum UsedServicesStep { kUsPeriod, kUsSupplier, kUsAccount, kUsGroup, kUsSubgroup, kUsService,
-                        kUsKind, kUsConfirm };
+enum UsedServicesStep {
+    kUsPeriod,
+    kUsSupplier,
+    kUsAccount,
+    kUsGroup,
+    kUsSubgroup,
+    kUsService,
+    kUsKind,
+    kUsConfirm
+};
 
 constexpr const char* kAll = "Всички";
 constexpr int kUsCodeChars = 30;
@@ -99,8 +107,8 @@ void RunUsedServicesReport(const std::string& caption) {
         }
         case kUsGroup: {
             const int r = reporting::AskCatalogCodeStep(code, "Група услуги ", "DBKart", "USL_Grp",
-                                                        "Id", "Text_Text", true, "", 999, 999,
-                                                        999, 0, "", 0, nullptr);
+                                                        "Id", "Text_Text", true, "", 999, 999, 999,
+                                                        0, "", 0, nullptr);
             const bool any = core::Trim(code).empty();
             if (CodeStep(chain, r, code, any ? kUsService : kUsSubgroup, p.Group)) {
                 p.Subgroup.clear();
@@ -128,8 +136,8 @@ void RunUsedServicesReport(const std::string& caption) {
         case kUsService:
             if (CodeStep(chain,
                          reporting::AskCatalogCodeStep(code, "Услуга №", "DBKart", "Usl", "Id",
-                                                       "Text_Text", true, "", 999, 999, 999, 0,
-                                                       "", 0, nullptr),
+                                                       "Text_Text", true, "", 999, 999, 999, 0, "",
+                                                       0, nullptr),
                          code, kUsKind, p.Service)) {
                 if (p.Service.empty())
                     chain.Add("За услуга", kAll);

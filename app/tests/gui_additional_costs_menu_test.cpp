@@ -40,8 +40,9 @@ TEST_P(GuiAdditionalCostsMenu, TheSettingsWindowAndTheRunsFirstStepsOpen) {
                 ++years;
                 if (const auto* info = reporting::ReportInfoWindow())
                     summary = info->SpravkaTitle.Caption();
-                shot = shot && fe.SaveWindowImage(
-                                   f, (shots / ("year-" + std::to_string(years) + ".png")).string());
+                shot =
+                    shot && fe.SaveWindowImage(
+                                f, (shots / ("year-" + std::to_string(years) + ".png")).string());
             }
         });
         desk.Run(4, 550, 551, "Разпределяне на ДР по ГП");

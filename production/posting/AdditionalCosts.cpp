@@ -70,7 +70,7 @@ bool ProductSettingOn(data::Database& d) {
 
 // The month's debit of a path in quantities (S_AMK) or values (S_AMS), both arrays.
 double MonthDebitOf(data::Session& db, const std::string& account, const std::string& an1,
-                  const std::string& an2, int year, int month, bool qty) {
+                    const std::string& an2, int year, int month, bool qty) {
     double sum = 0;
     for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily})
         sum += db.Db()
@@ -93,7 +93,7 @@ public:
     // The products of the warehouse (only P when given) with their bases; quantity 0 or below
     // drops out.
     std::vector<CostShare> Products(const std::string& razhod, const std::string& sklad,
-                                const std::string& p) {
+                                    const std::string& p) {
         std::set<std::string> codes;
         for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
             auto st = d_.Prepare("SELECT DISTINCT An2 FROM " + ledger::ArrayTable(array, "S_MST") +
@@ -120,8 +120,9 @@ public:
                 continue;
             if (v == 0)
                 v = q;
-            const data::Value norm = d_.QueryValue(
-                "SELECT Norma FROM DBProd.RNormGP WHERE VidRazh = ?1 AND StIzd = ?2", {razhod, izd});
+            const data::Value norm =
+                d_.QueryValue("SELECT Norma FROM DBProd.RNormGP WHERE VidRazh = ?1 AND StIzd = ?2",
+                              {razhod, izd});
             out.push_back({sklad, izd, norm.IsNull() ? v : norm.AsFloat() * q, 0});
         }
         return out;
@@ -188,7 +189,8 @@ bool CostAccountLayoutFits(const std::string& variants, const std::string& l1,
                            const std::string& l2, const std::string& l3) {
     const std::size_t cut = variants.find(';');
     const std::string a = core::Trim(variants.substr(0, cut));
-    const std::string b = cut == std::string::npos ? std::string() : core::Trim(variants.substr(cut + 1));
+    const std::string b =
+        cut == std::string::npos ? std::string() : core::Trim(variants.substr(cut + 1));
     const std::string two = core::Trim(l1) + "/" + core::Trim(l2);
     const std::string three = two + "/" + core::Trim(l3);
     for (const auto& v : {a, b})

@@ -25,8 +25,8 @@ constexpr const char* kNoRunRight = "Нямате право да стартир
 constexpr std::size_t kMaxAccountListChars = 2000;
 
 // True when the user may run the feature; a refusal is logged.
-bool MayRunFeature(const server::CallContext& ctx, server::FirmSession& firm, const char* op, int m1,
-            int m2, int m3) {
+bool MayRunFeature(const server::CallContext& ctx, server::FirmSession& firm, const char* op,
+                   int m1, int m2, int m3) {
     if (!firm.LoggedIn() || ctx.FirmId <= 0)
         return false;
     if (firm.IsAdmin() || firm.HasRight(m1, m2, m3))
@@ -37,7 +37,7 @@ bool MayRunFeature(const server::CallContext& ctx, server::FirmSession& firm, co
 }
 
 void LogRunFailure(const server::CallContext& ctx, server::FirmSession& firm, const char* op,
-                const std::string& why) {
+                   const std::string& why) {
     firm.Log(op, "фирма " + std::to_string(ctx.FirmId) + ": " + why);
 }
 
@@ -103,11 +103,11 @@ bool Prod_TransferWipToNorms(const server::CallContext& ctx, server::FirmSession
     return true;
 }
 
-bool GPOPrehv(const server::CallContext& ctx, server::FirmSession& firm,
-              const std::int32_t& godina, const std::int32_t& mesec, const std::string& Smetka,
-              const std::string& An1, const std::string& An2, const std::string& An3,
-              const std::string& An4, const std::string& An5, const std::string& KorSm,
-              const std::int32_t& Kind, const std::string& Filter) {
+bool GPOPrehv(const server::CallContext& ctx, server::FirmSession& firm, const std::int32_t& godina,
+              const std::int32_t& mesec, const std::string& Smetka, const std::string& An1,
+              const std::string& An2, const std::string& An3, const std::string& An4,
+              const std::string& An5, const std::string& KorSm, const std::int32_t& Kind,
+              const std::string& Filter) {
     if (!MayRunFeature(ctx, firm, "GPOPrehv", 2, 810, 910))
         return false;
     try {
@@ -121,8 +121,8 @@ bool GPOPrehv(const server::CallContext& ctx, server::FirmSession& firm,
         const std::string limit = core::Trim(Filter);
         core::FormatSettings fs;
         fs.DecimalSeparator = '.';
-        const auto value = limit.empty() ? std::optional<double>(0)
-                                         : core::TryStrToFloat(limit, fs);
+        const auto value =
+            limit.empty() ? std::optional<double>(0) : core::TryStrToFloat(limit, fs);
         if (!value)
             throw core::Error("Невалиден филтър за сума");
         r.Limit = Kind == 3 ? *value : 0;
@@ -136,8 +136,8 @@ bool GPOPrehv(const server::CallContext& ctx, server::FirmSession& firm,
 
 bool Prod_SaveAdditionalCostSettings(const server::CallContext& ctx, server::FirmSession& firm,
                                      const std::string& CostAccounts,
-                                     const std::string& ProductAccounts,
-                                     const std::int32_t& Rzp, std::string& Msg) {
+                                     const std::string& ProductAccounts, const std::int32_t& Rzp,
+                                     std::string& Msg) {
     Msg.clear();
     if (!MayRunFeature(ctx, firm, "Prod_SaveAdditionalCostSettings", 4, 550, 551)) {
         Msg = kNoRunRight;
@@ -159,7 +159,7 @@ bool Prod_SaveAdditionalCostSettings(const server::CallContext& ctx, server::Fir
 
 // Err 200 with the refusal for a period that does not read.
 DistributionResult DistributeForCall(const server::CallContext& ctx, server::FirmSession& firm,
-                              const std::string& year, const std::string& month) {
+                                     const std::string& year, const std::string& month) {
     const auto y = core::TryStrToInt(core::Trim(year));
     const auto m = core::TryStrToInt(core::Trim(month));
     DistributionResult r;
@@ -203,9 +203,8 @@ bool Prod_DistributeAdditionalCosts(const server::CallContext& ctx, server::Firm
 bool Prod_UsedServices(const server::CallContext& ctx, server::FirmSession& firm,
                        const core::DateTime& DateFrom, const core::DateTime& DateTo,
                        const std::string& Supplier, const std::string& Service,
-                       const std::string& Grp, const std::string& SubGrp,
-                       const std::string& Smetka, data::Bytes& Rows, std::int64_t& RowsSize,
-                       std::string& Msg) {
+                       const std::string& Grp, const std::string& SubGrp, const std::string& Smetka,
+                       data::Bytes& Rows, std::int64_t& RowsSize, std::string& Msg) {
     Rows.clear();
     RowsSize = 0;
     Msg.clear();

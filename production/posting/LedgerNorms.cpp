@@ -19,8 +19,7 @@ constexpr std::size_t kNormMaxProducts = 100000;
 
 void CheckNormPeriod(int year, int month) {
     if (year < 1900 || year > 9999 || month < 1 || month > 12)
-        throw core::Error("Невалиден период " + std::to_string(month) + "." +
-                          std::to_string(year));
+        throw core::Error("Невалиден период " + std::to_string(month) + "." + std::to_string(year));
 }
 
 void CheckNormAccount(const std::string& account) {
@@ -88,17 +87,16 @@ void GroupValuesIntoNorms(data::Session& db, int year, int month, const std::str
     tx.Commit();
 }
 
-std::map<std::string, WipQuantity> CollectWipQuantities(data::Session& db,
-                                                        const std::string& account, int year,
-                                                        int month) {
+std::map<std::string, WipQuantity>
+CollectWipQuantities(data::Session& db, const std::string& account, int year, int month) {
     CheckNormPeriod(year, month);
     CheckNormAccount(account);
     std::map<std::string, WipQuantity> out;
     const auto read = [&](const char* sql, bool out_of_account) {
         for (const auto array : {ledger::DocumentArray::Archive, ledger::DocumentArray::Daily}) {
-            auto st = db.Db().Prepare(std::string(out_of_account ? "SELECT An3" : "SELECT An2") +
-                                      ", SUM(KolKt) FROM " + ledger::ArrayTable(array, "S_MST") +
-                                      sql);
+            auto st =
+                db.Db().Prepare(std::string(out_of_account ? "SELECT An3" : "SELECT An2") +
+                                ", SUM(KolKt) FROM " + ledger::ArrayTable(array, "S_MST") + sql);
             st.Bind({account, year, month});
             while (st.Step()) {
                 const std::string product = core::Trim(st.ColumnText(0));

@@ -26,9 +26,8 @@ struct WipQuantity {
 };
 
 // Per product, from the archive and the daily array of the month.
-std::map<std::string, WipQuantity> CollectWipQuantities(data::Session& db,
-                                                        const std::string& account, int year,
-                                                        int month);
+std::map<std::string, WipQuantity>
+CollectWipQuantities(data::Session& db, const std::string& account, int year, int month);
 
 // The NormiRN rows (account, item, product) written in one transaction: norm = (SKKt − SKDt) ×
 // the material's Koef when positive, else 0; Koef 0 is taken as 1. A product missing from Mat

@@ -11,9 +11,9 @@
 #include "features/FeatureRegistry.h"
 #include "features/FeatureTable.h"
 #include "ledger/posting/OffsettingDocument.h"
+#include "platform/ui/Keys.h"
 #include "production/LedgerNormRuns.h"
 #include "production/TDopRazhFrm.h"
-#include "platform/ui/Keys.h"
 #include "reporting/TFormAccount.h"
 #include "reporting/TSpravkaInfoForm.h"
 #include "server/TServerMethods1Client.h"
@@ -168,10 +168,9 @@ TEST_P(LedgerNormRuns, WorkInProgressQuantitiesBecomeNormsOfTheItem) {
     for (int i = 0; i < 3; ++i)
         Ok();
     StartFromMenu(2, 360, 381);
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{"Внимание: P-12 има коефицент 0!",
-                                        "Внимание: P-14 не фигурира в картотеката!",
-                                        "Обработката завърши успешно!"}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Внимание: P-12 има коефицент 0!",
+                                                        "Внимание: P-14 не фигурира в картотеката!",
+                                                        "Обработката завърши успешно!"}));
     EXPECT_EQ(Rows("SELECT group_concat(NIzdelie || '=' || COALESCE(Koef, '-'), ' ') FROM"
                    " (SELECT * FROM DBProd.NormiRN WHERE Smetka = '611' AND StatCalc = 2 ORDER BY"
                    " NIzdelie)"),
@@ -216,7 +215,8 @@ protected:
     void Earlier(int month) {
         Exec("INSERT INTO DBSys.MesO (Godina, Mesec, NInf, GroupInf, NStat, SmDt, DtAn1, DtAn2,"
              " SumDt, SmKt, KtAn1, KtAn2, KtAn3, SumKt) VALUES (2024, " +
-             std::to_string(month) + ", '5555', '5', 2, '303', '3', 'P-99', 1, '609', '2', '3',"
+             std::to_string(month) +
+             ", '5555', '5', 2, '303', '3', 'P-99', 1, '609', '2', '3',"
              " '0', 1)");
     }
     void Run(const char* month) {
@@ -366,11 +366,12 @@ TEST_P(AdditionalCostSettings, SaveReplacesBothListsAfterTheCostAccountsLayoutIs
     struct Refusal {
         const char *Cost, *Products, *Message;
     };
-    for (const Refusal& r : {Refusal{"", "303", "Посочете поне една сметка!"},
-                             Refusal{"611", " ", "Посочете поне една сметка!"},
-                             Refusal{"6999", "303", "Посочената сметка липсва в сметкоплана"},
-                             Refusal{"303", "303", "Посочената сметка не е настроена правилно!"},
-                             Refusal{"611", "303,9999", "Посочената сметка липсва в сметкоплана"}}) {
+    for (const Refusal& r :
+         {Refusal{"", "303", "Посочете поне една сметка!"},
+          Refusal{"611", " ", "Посочете поне една сметка!"},
+          Refusal{"6999", "303", "Посочената сметка липсва в сметкоплана"},
+          Refusal{"303", "303", "Посочената сметка не е настроена правилно!"},
+          Refusal{"611", "303,9999", "Посочената сметка липсва в сметкоплана"}}) {
         driver_.SetText(f->RSM, r.Cost);
         driver_.SetText(f->GPSM, r.Products);
         driver_.OnModal("MessageForm", driver_.PressButton("OK"));

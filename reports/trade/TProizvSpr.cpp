@@ -56,12 +56,19 @@ TProizvSpr::TProizvSpr(ui::Component* owner) : report::TFormR_M(owner, "ProizvSp
     ColumnsGrp.FrameRef().Bottom = true;
     report::QRLabel* caps[11] = {&OrderCap, &DateCap, &IzdCap,   &NameCap,  &RecipeCap, &KolCap,
                                  &UnitCap,  &Kol2Cap, &Unit2Cap, &ValueCap, &PriceCap};
-    const char* texts[11] = {"Номер  ОП",    "Дата на ОП", "Изделие - Код/Означение",
-                             "Изделие - Наименование", "№ Рецепта ", "Количество 1",
-                             "1-ва Мярка",   "Кол-во 2",   "2-ра Мярка",
-                             "Стойност",     "Ед. цена"};
-    report::QRDBText* fields[11] = {&An1,     &An4,         &Mat,   &ImeMat,  &An2,   &FirstKol,
-                                    &Mrka1t,  &FirstEdCena, &Mrka2, &CenaSch, &EdCena};
+    const char* texts[11] = {"Номер  ОП",
+                             "Дата на ОП",
+                             "Изделие - Код/Означение",
+                             "Изделие - Наименование",
+                             "№ Рецепта ",
+                             "Количество 1",
+                             "1-ва Мярка",
+                             "Кол-во 2",
+                             "2-ра Мярка",
+                             "Стойност",
+                             "Ед. цена"};
+    report::QRDBText* fields[11] = {&An1,    &An4,         &Mat,   &ImeMat,  &An2,   &FirstKol,
+                                    &Mrka1t, &FirstEdCena, &Mrka2, &CenaSch, &EdCena};
     const char* names[11] = {"An1",    "An4",         "Mat",   "ImeMat",  "An2",   "FirstKol",
                              "Mrka1t", "FirstEdCena", "Mrka2", "CenaSch", "EdCena"};
     DetailBnd.SetHeight(18);

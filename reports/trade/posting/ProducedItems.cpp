@@ -145,9 +145,20 @@ std::unique_ptr<data::MemTable> ProducedItems(data::Session& db, const ProducedI
         if (!q.Group.empty() &&
             (gr != core::Trim(q.Group) || (!q.Subgroup.empty() && grCh != core::Trim(q.Subgroup))))
             continue;
-        std::vector<data::Value> values = {ord,   day,  mat,     name, std::string(),
-                                           unit1, unit2, gr,     i.Kol, i.Value,
-                                           0.0,   skld, nameOf("Zvena", skld), nameOf("MatGr", gr)};
+        std::vector<data::Value> values = {ord,
+                                           day,
+                                           mat,
+                                           name,
+                                           std::string(),
+                                           unit1,
+                                           unit2,
+                                           gr,
+                                           i.Kol,
+                                           i.Value,
+                                           0.0,
+                                           skld,
+                                           nameOf("Zvena", skld),
+                                           nameOf("MatGr", gr)};
         if (i.Kol > 0 && i.Value > 0)
             values.emplace_back(i.Value / i.Kol);
         else

@@ -100,9 +100,11 @@ TEST(ProductionLayouts, ProducedItemsByWorkshopAndGroupWithTheirTotals) {
     const auto pages = f->R833.Prepare();
     const auto texts = [&pages](const char* name) { return testkit::PrintedTexts(*pages, name); };
     EXPECT_EQ(texts("SkldL"), std::vector<std::string>{"Звено №W1 - Цех 1"});
-    EXPECT_EQ(texts("GrL"), (std::vector<std::string>{"Група № G1 - Група G1", "Група № G2 - Група G2"}));
+    EXPECT_EQ(texts("GrL"),
+              (std::vector<std::string>{"Група № G1 - Група G1", "Група № G2 - Група G2"}));
     EXPECT_EQ(texts("EdCena"), (std::vector<std::string>{"25.00", "", "8.00"}));
-    EXPECT_EQ(texts("GrTotalL"), (std::vector<std::string>{"Общо за група №G1", "Общо за група №G2"}));
+    EXPECT_EQ(texts("GrTotalL"),
+              (std::vector<std::string>{"Общо за група №G1", "Общо за група №G2"}));
     EXPECT_EQ(texts("GrCenaSch"), (std::vector<std::string>{"60.00", "8.00"}));
     EXPECT_EQ(texts("SkldFirstEdCena"), std::vector<std::string>{"6.00"});
     EXPECT_EQ(texts("SkldTotalL"), std::vector<std::string>{"Общо за звеното"});
