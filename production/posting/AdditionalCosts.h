@@ -40,7 +40,7 @@ struct DistributionResult {
 // The run of a month: the settings checked before anything changes; per (cost kind, warehouse,
 // product) balance of the first cost account, the products of the warehouse on the first
 // finished-product account share it by norm (RNormGP) × quantity, or by value without a norm;
-// shares rounded half away from zero with the difference on the largest; a product-specific cost
+// shares rounded half away from zero with the difference on the largest; a cost of one product
 // goes to its product. The set (year, month, 5555) replaced in one transaction, NStat from 2.
 DistributionResult DistributeAdditionalCosts(data::Session& db, int year, int month);
 
