@@ -146,7 +146,7 @@ void RunUsedServicesReport(const std::string& caption) {
             }
             break;
         case kUsKind: {
-            int choice = p.Detailed ? 1 : 2;
+            int choice = p.Detailed ? 0 : 1; // preset by position, answered from 1
             if (chain.Answer(reporting::AskTwoOptionsStep("Вид на справката", "Подробна",
                                                           "Обобщена", choice, true),
                              kUsConfirm)) {

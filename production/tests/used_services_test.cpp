@@ -100,6 +100,43 @@ TEST_P(UsedServices, OnlyTheServicesOfTheFiltersWithTheirTotals) {
     EXPECT_EQ(driver_.PendingAnswers(), 0);
 }
 
+// Through its steps: a group chosen asks its subgroup; "Обобщена" prints the totals only.
+TEST_P(UsedServices, TheStepsOfAGroupAndTheSummary) {
+    Invoice("A", 100, "2024-05-03", "17", {{"S-7", 100, 20, "602"}, {"S-8", 50, 10, "602"}});
+    driver_.OnModal("TFormPeriodi", [this](ui::Form& f) {
+        driver_.SetText(*f.FindControl("Start"), "01.05.2024");
+        driver_.SetText(*f.FindControl("Fin"), "31.05.2024");
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    const auto code = [this](const std::string& label, const std::string& value) {
+        driver_.OnModal("TUniBoxForm", [this, label, value](ui::Form& f) {
+            EXPECT_EQ(f.FindControl("KindL")->Caption(), label);
+            driver_.SetText(*f.FindControl("Edit1"), value);
+            driver_.Click(*f.FindControl("BitBtn1"));
+        });
+    };
+    code("Доставчик №", "");
+    driver_.OnModal("TFormAcc", [this](ui::Form& f) { driver_.Click(*f.FindControl("BitBtn1")); });
+    code("Група услуги ", "7");
+    code("Подгрупа услуги ", "");
+    code("Услуга №", "");
+    driver_.OnModal("TWidDnevnikForm", [this](ui::Form& f) {
+        auto& rg = *f.FindControlAs<ui::RadioGroup>("RedRG");
+        EXPECT_EQ(rg.ItemIndex(), 0);
+        driver_.Select(rg, 1);
+        driver_.Click(*f.FindControl("BitBtn1"));
+    });
+    driver_.OnModal("TFormSprCr", driver_.PressButton("BitBtn1"));
+    testkit::PreviewPages pages;
+    testkit::CatchPreviewPages(driver_, pages);
+    RunUsedServicesReport("Ползвани услуги за период (по групи и подгрупи)");
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    EXPECT_EQ(testkit::PrintedTexts(pages, "MatExpr"), std::vector<std::string>{});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "GrSum"), std::vector<std::string>{"100.00"});
+    EXPECT_EQ(testkit::PrintedTexts(pages, "peri"),
+              std::vector<std::string>{"За периода: 01.05.2024 - 31.05.2024"});
+}
+
 PELVA_BOTH_MODES(UsedServices);
 
 } // namespace used_services_test
