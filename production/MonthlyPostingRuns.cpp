@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ClientSession.h"
 #include "common/PeriodCheck.h"
 #include "common/ServerAccess.h"
 #include "documents/AfterDocumentSaved.h"

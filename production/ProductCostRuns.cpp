@@ -24,6 +24,27 @@
 
 namespace production {
 
+bool AskAccountAndCalcItem(std::string& account, std::string& item, bool untilGiven) {
+    do {
+        if (!reporting::AskCatalogCode(account, "Сметка за производство:", "DBProd", "SmOsnPro",
+                                       "Smetka", "Text1", "Сметка#80@Наименование#300", 999, 999,
+                                       999, 0, "", 0))
+            return false;
+        account = core::Trim(account);
+    } while (untilGiven && account.empty());
+    reporting::ReportInfoAdd("Сметка за производство: ", account);
+    // Only the items of the chosen account: a norm of another account's item is never read.
+    do {
+        if (!reporting::AskCatalogCode(item, "Статия за калкулация: ", "DBProd", "SmStatCalc",
+                                       "Stat_ID", "Text", "Статия#80@Наименование#300", 999, 999,
+                                       999, 0, "Smetka=" + data::FilterLiteral(account), 0))
+            return false;
+        item = core::Trim(item);
+    } while (untilGiven && item.empty());
+    reporting::ReportInfoAdd("Статия за калкулация: ", item);
+    return true;
+}
+
 namespace {
 
 constexpr const char* kCostTitle = "Изчисляване на себестойността на изделията";
@@ -211,20 +232,8 @@ void RunCostCalculation(int feature, const CostRunAnswers& a) {
 }
 
 bool AskNormsTarget(std::string& account, std::string& item) {
-    if (!reporting::AskCatalogCode(account, "Сметка за производство:", "DBProd", "SmOsnPro",
-                                   "Smetka", "Text1", "Сметка#80@Наименование#300", 999, 999, 999,
-                                   0, "", 0))
-        return false;
-    account = core::Trim(account);
-    reporting::ReportInfoAdd("Сметка за производство: ", account);
-    // Only the items of the chosen account: a norm of another account's item is never read.
-    if (!reporting::AskCatalogCode(item, "Статия за калкулация: ", "DBProd", "SmStatCalc",
-                                   "Stat_ID", "Text", "Статия#80@Наименование#300", 999, 999, 999,
-                                   0, "Smetka=" + data::FilterLiteral(account), 0))
-        return false;
-    item = core::Trim(item);
-    reporting::ReportInfoAdd("Статия за калкулация: ", item);
-    return reporting::AskConfirmation("Старт на обработката");
+    return AskAccountAndCalcItem(account, item, false) &&
+           reporting::AskConfirmation("Старт на обработката");
 }
 
 } // namespace

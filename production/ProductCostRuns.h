@@ -4,6 +4,7 @@
 // (2/360/390) on the workstation: their steps, the questions before stored data are replaced,
 // and the server's runs.
 #pragma once
+#include <string>
 
 namespace production {
 
@@ -19,6 +20,10 @@ void RunProductCostCalculation(int feature);
 void CalcSemiProductCostCorrection();
 // The production account, an item of that account and "Старт на обработката", then the transfer.
 void TransferStandardTimesToNorms();
+
+// A production account of SmOsnPro and an item of that account under the summary window; with
+// untilGiven each is asked again while it comes back empty. False when a step was left.
+bool AskAccountAndCalcItem(std::string& account, std::string& item, bool untilGiven);
 
 void RegisterProductCostRuns();
 

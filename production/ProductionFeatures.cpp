@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
 #include "production/CostPricePrint.h"
+#include "production/LedgerNormRuns.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProducedByUnitPrint.h"
 #include "production/ProducedItemsPrint.h"
@@ -43,6 +44,7 @@ void RegisterProductionFeatures() {
     RegisterPreliminaryPlanWindow();
     RegisterProductCostRuns();
     RegisterMonthlyPostingRuns();
+    RegisterLedgerNormRuns();
     RegisterMonthlyPostingReport();
     RegisterCostCalculationReport();
     RegisterCostPricePrint();

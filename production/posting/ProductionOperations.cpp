@@ -20,6 +20,7 @@
 #include "production/posting/CostPriceRunOperations.h"
 #include "production/posting/FinishedGoodsReceiptPosting.h"
 #include "production/posting/KitAssemblyPosting.h"
+#include "production/posting/LedgerNormOperations.h"
 #include "production/posting/MonthlyPostingDocument.h"
 #include "production/posting/PackingOrderPosting.h"
 #include "production/posting/PlanExplosion.h"
@@ -341,6 +342,7 @@ void RegisterProductionOperations(server::TServerMethods1Registry& registry,
     RegisterCostPriceRunOperations(registry);
     RegisterRecipeOperations(registry);
     RegisterPlanOperations(registry);
+    RegisterLedgerNormOperations(registry);
     RegisterProductionOrderTypes();
     RegisterPackingOrderTypes();
     ledger::RegisterDocumentType(FinishedGoodsReceiptType());

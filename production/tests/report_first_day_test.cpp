@@ -21,16 +21,20 @@
 #include "features/FeatureTable.h"
 #include "ledger/reports/ProductionReportReprint.h"
 #include "ledger/reports/closing/TfmChangeSmetki.h"
+#include "ledger/reports/postings/Tform888.h"
+#include "ledger/reports/registers/TForm804a.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Format.h"
 #include "platform/report/PreviewModel.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Keys.h"
 #include "production/FinishedGoodsReceipt.h"
+#include "production/LedgerNormRuns.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProductCostRuns.h"
 #include "production/ProductionCards.h"
 #include "production/TCS1RUF.h"
+#include "production/TDopRazhFrm.h"
 #include "production/TMatForm.h"
 #include "production/TMesRUF.h"
 #include "production/TOPLForm.h"
@@ -669,6 +673,101 @@ TEST_P(ReportFirstDay, TheDaysReceiptIsPrintedAgainByItsNumber) {
     ASSERT_TRUE(pages) << Shown();
     EXPECT_EQ(testkit::PrintedTexts(pages, "NDoc"), std::vector<std::string>{offered[0]});
     EXPECT_EQ(testkit::PrintedTexts(pages, "NoMat"), std::vector<std::string>{"2"});
+}
+
+// The additional costs of the first month: 609 given its levels by cost kind, warehouse and
+// product in the chart (4/802/804), set as the cost account of 4/550/551 with 303 for the
+// products, a cost of the products' warehouse posted by 888, and 2/360/555 sharing it over the
+// day's products of the 3712.
+TEST_P(ReportFirstDay, TheMonthsAdditionalCostsGoToTheDaysProducts) {
+    const auto period = core::DecodeDate(common::CurrentSession().WorkPeriodStart);
+    const std::string day = core::DateToStr(common::CurrentSession().WorkPeriodStart);
+    ProduceOnTheFirstDay("303", "", "303");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Number("SELECT COALESCE(SUM(KolDt - KolKt), 0) FROM DbSysD.S_MST_D WHERE Smetka ="
+                     " '303'"),
+              3)
+        << Shown();
+    {
+        auto chart = ui::MakeForm<ledger::TForm804a>();
+        chart->Show();
+        ui::TreeNode* root = chart->AccountTree.Top(0);
+        for (int i = 0; i < root->Count(); ++i)
+            if (root->Item(i)->Text().rfind("609. ", 0) == 0)
+                chart->AccountTree.SetSelected(root->Item(i));
+        driver_.Click(chart->BitBtn1);
+        for (const char* level : {"KOD", "SKL", "KOD"}) {
+            std::vector<std::string> offered;
+            testkit::AnswerPickList(driver_, "MA_Id", offered, data::Value(level));
+            driver_.Click(chart->btnAn);
+        }
+        driver_.Click(chart->btnRec);
+        ASSERT_EQ(Value("SELECT MS_Levels || '/' || MS_L2 FROM DBPelva.MS WHERE Ms_id = '609'")
+                      .AsString(),
+                  "3/SKL")
+            << Shown();
+    }
+    RegisterLedgerNormRuns();
+    {
+        auto f = ui::MakeForm<TDopRazhFrm>();
+        f->Show();
+        driver_.OnModal("TInputForm", [this](ui::Form& b) {
+            driver_.SetText(*b.FindControl("Value"), "KOD/SKL/KOD");
+            driver_.Click(*b.FindControl("OKBtn"));
+        });
+        driver_.Focus(f->RSM);
+        driver_.PressKey(*f, 'N', ui::ssAlt);
+        driver_.SetText(f->RSM, "609");
+        driver_.Focus(f->GPSM);
+        driver_.SetText(f->GPSM, "303");
+        driver_.Click(f->BitBtn1);
+        ASSERT_EQ(Value("SELECT Smetka FROM DBSys.DopRazhSM").AsString(), "609") << Shown();
+        ASSERT_EQ(Value("SELECT Smetka FROM DBSys.GPSmetki").AsString(), "303") << Shown();
+    }
+    {
+        auto posting = ui::MakeForm<ledger::Tform888>();
+        posting->Show();
+        driver_.SetText(posting->AMEdit, day);
+        driver_.SetText(posting->Etext, "Допълнителни разходи");
+        driver_.SetText(posting->WidDoc, "1");
+        driver_.SetText(posting->ENDoc, "79");
+        driver_.SetText(posting->MaskEditd, day);
+        driver_.Click(posting->newBtn);
+        driver_.Click(posting->DK);
+        const std::vector<std::string> debit{"1", "1", "0"}, credit;
+        for (const auto& [account, codes] :
+             {std::pair{std::string("609"), debit}, std::pair{std::string("601"), credit}}) {
+            driver_.SetText(posting->Accnt, account);
+            driver_.Focus(posting->VEdit);
+            ui::Edit* const levels[] = {&posting->EditL1, &posting->EditL2, &posting->EditL3};
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                driver_.Focus(*levels[i]);
+                driver_.SetText(*levels[i], codes[i]);
+            }
+            driver_.Focus(posting->VEdit);
+            driver_.SetText(posting->VEdit, "12");
+            driver_.Focus(posting->Accnt);
+            posting->BtnEndKClick();
+        }
+        ASSERT_TRUE(posting->OkBtn.Enabled()) << Shown();
+        driver_.OnModal("TArhNoForm", driver_.PressButton("SpeedButton1"));
+        driver_.OnModal("TDlgForm", driver_.PressButton("NoBtn"));
+        driver_.Click(posting->OkBtn);
+        ASSERT_EQ(driver_.PendingAnswers(), 0) << Shown();
+        driver_.ProcessMessages();
+    }
+    testkit::AnswerYearAndMonth(driver_, std::to_string(period.year), std::to_string(period.month));
+    driver_.OnModal("MessageForm", driver_.PressButton("OK"));
+    StartFromMenu(2, 360, 555);
+    EXPECT_EQ(driver_.LastMessage(), "Обработката завърши успешно!") << Shown();
+    EXPECT_EQ(Value("SELECT group_concat(NStat || ' ' || SmDt || '/' || DtAn1 || '/' || DtAn2 ||"
+                    " ' ' || printf('%.2f', SumDt) || ' ' || SmKt || '/' || KtAn1 || '/' ||"
+                    " KtAn2 || '/' || KtAn3, ', ') FROM DBSys.MesO WHERE NInf = '5555'")
+                  .AsString(),
+              "2 303/1/1 12.00 609/1/1/0")
+        << Shown();
+    features::UnregisterFeatureTarget("RunNormsForMonth");
+    features::UnregisterFeatureTarget("TDopRazhFrm");
 }
 
 PELVA_BOTH_MODES(ReportFirstDay);

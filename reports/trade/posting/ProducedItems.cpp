@@ -2,6 +2,7 @@
 // views; the head's kind of item and production warehouse select the requests.
 #include "reports/trade/posting/ProducedItems.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -74,10 +75,10 @@ std::unique_ptr<data::MemTable> ProducedItems(data::Session& db, const ProducedI
     }
     sql += " ORDER BY 1, 2, 3";
 
-    // (order, date, item) -> sums; the order and date empty when summed per item.
-    std::map<std::tuple<std::string, std::string, std::string>, Item> items;
+    // (workshop, order, date, item) -> sums; the order and date empty when summed per item.
+    std::map<std::tuple<std::string, std::string, std::string, std::string>, Item> items;
     bool selected = false;
-    std::string order, date;
+    std::string workshop, order, date;
     std::pair<std::int64_t, std::int64_t> document{-1, -1};
     auto st = db.Db().Prepare(sql);
     st.Bind(params);
@@ -93,11 +94,12 @@ std::unique_ptr<data::MemTable> ProducedItems(data::Session& db, const ProducedI
             const bool semi = core::Trim(h.IsProduct()) == "0";
             selected = (q.Vid == 1) == semi &&
                        (q.Workshop.empty() || core::Trim(h.ProdSkl()) == core::Trim(q.Workshop));
+            workshop = core::Trim(h.ProdSkl());
             order = q.OB == 2 ? core::Trim(h.NDoc()) : "";
             date = q.OB == 2 ? core::Trim(h.Data()) : "";
         } else if (selected && kind == pr::kProducedItem) {
             const auto p = pr::ProducedItemRow::FromSud(kind, place, st.ColumnText(4));
-            Item& i = items[{order, date, core::Trim(p.MatID())}];
+            Item& i = items[{workshop, order, date, core::Trim(p.MatID())}];
             i.Kol += p.Kol();
             i.Value += p.Stojn();
         }
@@ -109,14 +111,27 @@ std::unique_ptr<data::MemTable> ProducedItems(data::Session& db, const ProducedI
         t->AddFieldDef(n, data::FieldType::String, std::string(n) == "ImeMat" ? 120 : 30);
     for (const char* n : {"FirstKol", "CenaSch", "FirstEdCena"})
         t->AddFieldDef(n, data::FieldType::Float);
+    // The workshop and the material group with their names, the unit price (empty unless both
+    // the quantity and the value are above 0).
+    t->AddFieldDef("Skld", data::FieldType::String, 30);
+    for (const char* n : {"ImeZveno", "ImeMatGr"})
+        t->AddFieldDef(n, data::FieldType::String, 100);
+    t->AddFieldDef("EdCena", data::FieldType::Float);
     t->CreateDataSet();
+    const auto nameOf = [&db](const char* table, const std::string& id) {
+        const data::Value v = db.Db().QueryValue(
+            std::string("SELECT Text_Text FROM DBKart.") + table + " WHERE Id = ?", {id});
+        return v.IsNull() ? std::string() : v.AsString();
+    };
+    // Rows by workshop and material group, as the layout groups them.
+    std::vector<std::pair<std::tuple<std::string, std::string>, std::vector<data::Value>>> out;
     auto look = db.Db().Prepare(
         "SELECT COALESCE(m.Text_Text, ''), COALESCE(m.Gr, ''), COALESCE(m.GrCh, ''),"
         " COALESCE(u1.TextS_Text, ''), COALESCE(u2.TextS_Text, '') FROM DBKart.Mat m"
         " LEFT JOIN DBKart.Mrka u1 ON u1.Id = m.FirstMr LEFT JOIN DBKart.Mrka u2"
         " ON u2.Id = m.SecondMr WHERE m.Id = ?");
     for (const auto& [key, i] : items) {
-        const auto& [ord, day, mat] = key;
+        const auto& [skld, ord, day, mat] = key;
         look.Reset();
         look.Bind({data::Value(mat)});
         std::string name, gr, grCh, unit1, unit2;
@@ -130,9 +145,30 @@ std::unique_ptr<data::MemTable> ProducedItems(data::Session& db, const ProducedI
         if (!q.Group.empty() &&
             (gr != core::Trim(q.Group) || (!q.Subgroup.empty() && grCh != core::Trim(q.Subgroup))))
             continue;
-        t->AppendRecord(
-            {ord, day, mat, name, std::string(), unit1, unit2, gr, i.Kol, i.Value, 0.0});
+        std::vector<data::Value> values = {ord,
+                                           day,
+                                           mat,
+                                           name,
+                                           std::string(),
+                                           unit1,
+                                           unit2,
+                                           gr,
+                                           i.Kol,
+                                           i.Value,
+                                           0.0,
+                                           skld,
+                                           nameOf("Zvena", skld),
+                                           nameOf("MatGr", gr)};
+        if (i.Kol > 0 && i.Value > 0)
+            values.emplace_back(i.Value / i.Kol);
+        else
+            values.emplace_back();
+        out.emplace_back(std::make_tuple(skld, gr), std::move(values));
     }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, values] : out)
+        t->AppendRecord(values);
     t->First();
     return t;
 }

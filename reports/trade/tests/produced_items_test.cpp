@@ -116,7 +116,8 @@ TEST_P(ProducedItems, ByKindOrderGroupAndWorkshop) {
         std::string group, subgroup, workshop;
         Texts rows; // An1|Mat|FirstKol|CenaSch
     } cases[] = {
-        {"items summed", 2, 1, "", "", "", {"|I1|5.00|125.00", "|I2|1.00|80.00"}},
+        // Summed per item within its workshop (W1, then W2), as the layout groups them.
+        {"items summed", 2, 1, "", "", "", {"|I1|2.00|50.00", "|I2|1.00|80.00", "|I1|3.00|75.00"}},
         {"items per order",
          2,
          2,
