@@ -44,40 +44,40 @@ VALUES (3, 333, 3329, 0, 'Предварителен план за произв�
   </band>
   <band type="groupheader" name="Kind" height="64" condition="frxDBDataset2.SFL" footer="KindEnd">
     <text name="KindName" left="0" top="8" width="718" height="18" bold="1">[IF(frxDBDataset2.SFL = 0, ''Необходими материали'', ''В това число полуфабрикати'')]</text>
-    <text name="IDC" left="0" top="28" width="80" height="34" bold="1" wrap="1" align="left">Код / Означение</text>
-    <text name="MatNameC" left="82" top="28" width="196" height="34" bold="1" wrap="1" align="left">Наименование на материал (полуфабрикат)</text>
-    <text name="KolC" left="280" top="28" width="70" height="34" bold="1" wrap="1" align="right">Необходимо Количество</text>
-    <text name="MrNameC" left="352" top="28" width="40" height="34" bold="1" wrap="1" align="left">Мярка</text>
-    <text name="StoinostC" left="394" top="28" width="78" height="34" bold="1" wrap="1" align="right">Стоиност</text>
-    <text name="NalC" left="474" top="28" width="76" height="34" bold="1" wrap="1" align="right">Налично количество</text>
-    <text name="NedostC" left="552" top="28" width="76" height="34" bold="1" wrap="1" align="right">Недостиг</text>
-    <text name="St_NedC" left="630" top="28" width="88" height="34" bold="1" wrap="1" align="right">Стоиност</text>
+    <text name="IDC" left="0" top="28" width="76" height="34" size="8" bold="1" wrap="1" align="left">Код / Означение</text>
+    <text name="MatNameC" left="78" top="28" width="176" height="34" size="8" bold="1" wrap="1" align="left">Наименование на материал (полуфабрикат)</text>
+    <text name="KolC" left="256" top="28" width="74" height="34" size="8" bold="1" wrap="1" align="right">Необходимо Количество</text>
+    <text name="MrNameC" left="332" top="28" width="40" height="34" size="8" bold="1" wrap="1" align="left">Мярка</text>
+    <text name="StoinostC" left="374" top="28" width="80" height="34" size="8" bold="1" wrap="1" align="right">Стоиност</text>
+    <text name="NalC" left="456" top="28" width="84" height="34" size="8" bold="1" wrap="1" align="right">Налично количество</text>
+    <text name="NedostC" left="542" top="28" width="84" height="34" size="8" bold="1" wrap="1" align="right">Недостиг</text>
+    <text name="St_NedC" left="628" top="28" width="90" height="34" size="8" bold="1" wrap="1" align="right">Стоиност</text>
   </band>
   <band type="masterdata" name="Rows" height="18" dataset="frxDBDataset2">
-    <text name="ID" left="0" top="1" width="80" height="16" align="left" color="black" visible="frxDBDataset2.Nedost &lt;= 0" wrap="1">[frxDBDataset2.ID]</text>
-    <text name="MatName" left="82" top="1" width="196" height="16" align="left" color="black" visible="frxDBDataset2.Nedost &lt;= 0" wrap="1">[frxDBDataset2.MatName]</text>
-    <expr name="Kol" left="280" top="1" width="70" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.000">frxDBDataset2.Kol</expr>
-    <text name="MrName" left="352" top="1" width="40" height="16" align="left" color="black" visible="frxDBDataset2.Nedost &lt;= 0" wrap="1">[frxDBDataset2.MrName]</text>
-    <expr name="Stoinost" left="394" top="1" width="78" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.00">frxDBDataset2.Stoinost</expr>
-    <expr name="Nal" left="474" top="1" width="76" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.000">frxDBDataset2.Nal</expr>
-    <expr name="Nedost" left="552" top="1" width="76" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.000">frxDBDataset2.Nedost</expr>
-    <expr name="St_Ned" left="630" top="1" width="88" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.00">frxDBDataset2.St_Ned</expr>
-    <text name="IDR" left="0" top="1" width="80" height="16" align="left" color="red" visible="frxDBDataset2.Nedost &gt; 0" wrap="1">[frxDBDataset2.ID]</text>
-    <text name="MatNameR" left="82" top="1" width="196" height="16" align="left" color="red" visible="frxDBDataset2.Nedost &gt; 0" wrap="1">[frxDBDataset2.MatName]</text>
-    <expr name="KolR" left="280" top="1" width="70" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.000">frxDBDataset2.Kol</expr>
-    <text name="MrNameR" left="352" top="1" width="40" height="16" align="left" color="red" visible="frxDBDataset2.Nedost &gt; 0" wrap="1">[frxDBDataset2.MrName]</text>
-    <expr name="StoinostR" left="394" top="1" width="78" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.00">frxDBDataset2.Stoinost</expr>
-    <expr name="NalR" left="474" top="1" width="76" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.000">frxDBDataset2.Nal</expr>
-    <expr name="NedostR" left="552" top="1" width="76" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.000">frxDBDataset2.Nedost</expr>
-    <expr name="St_NedR" left="630" top="1" width="88" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.00">frxDBDataset2.St_Ned</expr>
+    <text name="ID" left="0" top="1" width="76" height="16" align="left" color="black" visible="frxDBDataset2.Nedost &lt;= 0" wrap="1">[frxDBDataset2.ID]</text>
+    <text name="MatName" left="78" top="1" width="176" height="16" align="left" color="black" visible="frxDBDataset2.Nedost &lt;= 0" wrap="1">[frxDBDataset2.MatName]</text>
+    <expr name="Kol" left="256" top="1" width="74" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.000">frxDBDataset2.Kol</expr>
+    <text name="MrName" left="332" top="1" width="40" height="16" align="left" color="black" visible="frxDBDataset2.Nedost &lt;= 0" wrap="1">[frxDBDataset2.MrName]</text>
+    <expr name="Stoinost" left="374" top="1" width="80" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.00">frxDBDataset2.Stoinost</expr>
+    <expr name="Nal" left="456" top="1" width="84" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.000">frxDBDataset2.Nal</expr>
+    <expr name="Nedost" left="542" top="1" width="84" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.000">frxDBDataset2.Nedost</expr>
+    <expr name="St_Ned" left="628" top="1" width="90" height="16" align="right" color="black" visible="frxDBDataset2.Nedost &lt;= 0" mask="#,##0.00">frxDBDataset2.St_Ned</expr>
+    <text name="IDR" left="0" top="1" width="76" height="16" align="left" color="red" visible="frxDBDataset2.Nedost &gt; 0" wrap="1">[frxDBDataset2.ID]</text>
+    <text name="MatNameR" left="78" top="1" width="176" height="16" align="left" color="red" visible="frxDBDataset2.Nedost &gt; 0" wrap="1">[frxDBDataset2.MatName]</text>
+    <expr name="KolR" left="256" top="1" width="74" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.000">frxDBDataset2.Kol</expr>
+    <text name="MrNameR" left="332" top="1" width="40" height="16" align="left" color="red" visible="frxDBDataset2.Nedost &gt; 0" wrap="1">[frxDBDataset2.MrName]</text>
+    <expr name="StoinostR" left="374" top="1" width="80" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.00">frxDBDataset2.Stoinost</expr>
+    <expr name="NalR" left="456" top="1" width="84" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.000">frxDBDataset2.Nal</expr>
+    <expr name="NedostR" left="542" top="1" width="84" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.000">frxDBDataset2.Nedost</expr>
+    <expr name="St_NedR" left="628" top="1" width="90" height="16" align="right" color="red" visible="frxDBDataset2.Nedost &gt; 0" mask="#,##0.00">frxDBDataset2.St_Ned</expr>
   </band>
   <band type="groupfooter" name="KindEnd" height="22">
     <shape name="KindLine" kind="hline" left="0" top="1" width="718" height="1"/>
-    <text name="KindTotal" left="82" top="3" width="196" height="16" bold="1">[IF(frxDBDataset2.SFL = 0, ''Общо за материали'', ''Общо за полуфабрикати'')]</text>
-    <expr name="SumKol" left="280" top="3" width="70" height="16" align="right" bold="1" reset="1" mask="#,##0.000">SUM(frxDBDataset2.Kol)</expr>
-    <expr name="SumStoinost" left="394" top="3" width="78" height="16" align="right" bold="1" reset="1" mask="#,##0.00">SUM(frxDBDataset2.Stoinost)</expr>
-    <expr name="SumNal" left="474" top="3" width="76" height="16" align="right" bold="1" reset="1" mask="#,##0.000">SUM(frxDBDataset2.Nal)</expr>
-    <expr name="SumNedost" left="552" top="3" width="76" height="16" align="right" bold="1" reset="1" mask="#,##0.000">SUM(frxDBDataset2.Nedost)</expr>
-    <expr name="SumSt_Ned" left="630" top="3" width="88" height="16" align="right" bold="1" reset="1" mask="#,##0.00">SUM(frxDBDataset2.St_Ned)</expr>
+    <text name="KindTotal" left="78" top="3" width="176" height="16" bold="1">[IF(frxDBDataset2.SFL = 0, ''Общо за материали'', ''Общо за полуфабрикати'')]</text>
+    <expr name="SumKol" left="256" top="3" width="74" height="16" align="right" bold="1" reset="1" mask="#,##0.000">SUM(frxDBDataset2.Kol)</expr>
+    <expr name="SumStoinost" left="374" top="3" width="80" height="16" align="right" bold="1" reset="1" mask="#,##0.00">SUM(frxDBDataset2.Stoinost)</expr>
+    <expr name="SumNal" left="456" top="3" width="84" height="16" align="right" bold="1" reset="1" mask="#,##0.000">SUM(frxDBDataset2.Nal)</expr>
+    <expr name="SumNedost" left="542" top="3" width="84" height="16" align="right" bold="1" reset="1" mask="#,##0.000">SUM(frxDBDataset2.Nedost)</expr>
+    <expr name="SumSt_Ned" left="628" top="3" width="90" height="16" align="right" bold="1" reset="1" mask="#,##0.00">SUM(frxDBDataset2.St_Ned)</expr>
   </band>
 </layout>');
