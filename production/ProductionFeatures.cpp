@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "printing/ProductionAndPurchasePrints.h"
 #include "production/CostPricePrint.h"
+#include "production/MaterialNeedsPlan.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProducedByUnitPrint.h"
 #include "production/ProducedItemsPrint.h"
@@ -41,6 +42,7 @@ void RegisterProductionFeatures() {
     RegisterFinishedGoodsReceiptWindow();
     RegisterProductionPlanWindow();
     RegisterPreliminaryPlanWindow();
+    RegisterMaterialNeedsPlan();
     RegisterProductCostRuns();
     RegisterMonthlyPostingRuns();
     RegisterMonthlyPostingReport();
