@@ -15,6 +15,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSetFilter.h"
+#include "platform/ui/InputBox.h"
 #include "platform/ui/MessageDialog.h"
 #include "printing/LayoutPatterns.h"
 #include "production/PreliminaryPlanPrint.h"
@@ -31,8 +32,8 @@ namespace production {
 
 namespace {
 
-constexpr int kQtyTag = 99;    // the quantity mask
-constexpr int kAmountTag = 98; // the amount mask
+// The session's masks by tag: data texts 99 quantity, 999 amount; expressions 77 and 777.
+constexpr int kQtyTag = 99, kAmountTag = 999, kQtySumTag = 77, kAmountSumTag = 777;
 
 report::QRDBText& NeedsField(ui::Form& form, data::MemTable& rows, const std::string& name,
                              const std::string& field, report::QRBand& band, int left, int width,
@@ -251,8 +252,10 @@ TRekapitulacia_Frm::TRekapitulacia_Frm(ui::Component* owner, bool valued)
     total.SetExpression("IF(Rk.SFL = 0, 'Общо за материали', 'Общо за полуфабрикати')");
     total.SetBounds(70, 4, 200, kLayoutRow);
     for (const auto& [field, left, width, tag] :
-         {std::tuple{"Kol", w - 408, 80, kQtyTag}, std::tuple{"Stoinost", w - 324, 80, kAmountTag},
-          std::tuple{"Nedost", w - 160, 76, kQtyTag}, std::tuple{"StNed", w - 80, 76, kAmountTag}}) {
+         {std::tuple{"Kol", w - 408, 80, kQtySumTag},
+          std::tuple{"Stoinost", w - 324, 80, kAmountSumTag},
+          std::tuple{"Nedost", w - 160, 76, kQtySumTag},
+          std::tuple{"StNed", w - 80, 76, kAmountSumTag}}) {
         auto& sum = Make<report::QRExpr>(std::string("Sum") + field, &footer);
         sum.SetExpression(std::string("SUM(Rk.") + field + ")");
         sum.SetResetAfterPrint(true);
@@ -340,7 +343,8 @@ void RunMaterialNeedsPlan(const std::string& Caption) {
                                "Избройте складовете за незав.произв."};
     for (int i = 0; i < 2; ++i) {
         for (;;) {
-            if (!reporting::AskWarehouse(lists[i], captions[i]))
+            // A list of codes: the single-warehouse dialog refuses "1,2" as an unknown code.
+            if (!ui::InputQuery(captions[i], "Складове:", lists[i]))
                 return;
             if (NeedsWarehouseListValid(lists[i]))
                 break;

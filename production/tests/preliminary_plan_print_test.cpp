@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,14 +13,21 @@
 #include "common/CatalogLookupImpl.h"
 #include "common/ClientSession.h"
 #include "common/Settings.h"
+#include "features/FeatureRegistry.h"
+#include "features/FeatureTable.h"
 #include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Graphics.h"
+#include "production/MaterialNeedsPlan.h"
 #include "production/PreliminaryPlanSources.h"
+#include "production/TProdPlanNivo_Frm.h"
 #include "production/TPrPlanProiz.h"
 #include "reporting/TPreviewFR_form.h"
+#include "reporting/TPreview_form.h"
 #include "sales/posting/InvoiceRowViews.h"
 #include "testing/FirmModes.h"
+#include "testing/LayoutOverlaps.h"
+#include "testing/PreviewPages.h"
 #include "testing/ReportTestUtil.h"
 #include "testing/StockMovements.h"
 #include "testing/StoredDocumentRows.h"
@@ -60,7 +68,7 @@ protected:
              "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
              "('302', 'M', 1, 2);"
              "INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('2', 'Основна');"
-             "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен');"
+             "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Цех');"
              "INSERT OR REPLACE INTO DBKart.PricesMat (IdMat, Id, Price) VALUES "
              "('M-1', '2', 1.5), ('M-2', '2', 2)");
     }
@@ -325,6 +333,76 @@ TEST_P(PlanPrint, TheExportHasOneHeaderRowAndOneRowPerMaterial) {
     EXPECT_EQ(rows, 3u);
     for (const char* t : {"№ Материал", "Необходимо кол-во", "Ст. недостиг", "Дъска", "Лепило"})
         EXPECT_NE(strings.find(t), std::string::npos) << t;
+}
+
+TEST(NeedsWarehouseList, AnEmptyItemBetweenCommasIsRefused) {
+    for (const char* ok : {"", "1", "1,2", " 1 , 2 "})
+        EXPECT_TRUE(NeedsWarehouseListValid(ok)) << ok;
+    for (const char* bad : {"1,,2", "1,", ",1", ",", "1, ,2"})
+        EXPECT_FALSE(NeedsWarehouseListValid(bad)) << bad;
+}
+
+TEST_P(PlanPrint, TheNeedsPlanRefusesABadWarehouseListAndPrintsTheNeedsAgainstStock) {
+    Stock("M-1", 4, 5);
+    const auto ok = driver_.PressButton("BitBtn1");
+    Code("TMaterialForm", "Edit1", "T-1");
+    Code("TUniBoxForm", "Edit1", "1");
+    // A quantity that is no positive number is asked again.
+    Code("TFormNumber", "NomT", "-3", "OkBtn");
+    Code("TFormNumber", "NomT", "8", "OkBtn");
+    Code("TFormData", "kasData", "14.03.2024");
+    Code("InputForm", "Value", "1,,2", "OKBtn");
+    Code("InputForm", "Value", "1,2", "OKBtn");
+    Code("InputForm", "Value", "", "OKBtn");
+    Code("TFVidCena", "Edit", "2");
+    driver_.OnModal("TStojnKolForm", ok);
+    // Level 1 offers S-1 (2 a batch of 4, for 8: 4); its recipe chosen.
+    driver_.OnModal("ProdPlanNivo_Frm", [this](ui::Form& form) {
+        auto& e = static_cast<TProdPlanNivo_Frm&>(form);
+        EXPECT_EQ(e.Pan.Caption(), "Полуфабрикати на 1-во ниво");
+        EXPECT_EQ(e.RCap.Caption(), "(За 8 брой  T-1 - Маса)");
+        driver_.SetText(e.DefRec, "1");
+        driver_.Click(e.NextBtn);
+    });
+    reporting::InstallPreviewWindow();
+    testkit::PreviewPages recap, valued, semis;
+    testkit::CatchPreviewPages(driver_, recap);
+    testkit::CatchPreviewPages(driver_, valued);
+    testkit::CatchPreviewPages(driver_, semis);
+    const features::FeatureRow* row = features::FeatureTable::Builtin().Find(3, 333, 3330);
+    ASSERT_NE(row, nullptr);
+    RegisterMaterialNeedsPlan();
+    const auto* run = features::FindFeatureProcedure(row->Target);
+    ASSERT_NE(run, nullptr);
+    features::FeatureCall call;
+    call.Row = row;
+    (*run)(call);
+    EXPECT_EQ(driver_.PendingAnswers(), 0) << driver_.LastMessage();
+    std::vector<std::string> shown;
+    for (const auto& m : driver_.Messages())
+        shown.push_back(m.Text);
+    for (const char* t : {"Некоректно въведено количество!", "Некоректно въведени складове!!!"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), t), shown.end()) << t;
+    ASSERT_TRUE(recap && valued && semis) << driver_.LastMessage();
+    EXPECT_EQ(testkit::LayoutOverlaps(*recap), std::vector<std::string>{});
+    EXPECT_EQ(testkit::PrintedTexts(recap, "KolL"),
+              std::vector<std::string>{"За произвеждането на 8 брой   T-1 - Маса"});
+    EXPECT_EQ(testkit::PrintedTexts(recap, "FiltL"),
+              std::vector<std::string>{"Филтри за наличностите -  материални складове(1,2)"});
+    // M-1: 3 a batch of 4, for 8: 6, 4 in stock, 2 short; M-2 from S-1: 0.5 × 4.
+    EXPECT_EQ(testkit::PrintedRows(recap, {"ID", "Kol", "NalMat", "Nedost"}),
+              (std::vector<std::string>{"M-1|6.000|4.000|2.000", "M-2|2.000|0.000|2.000",
+                                        "S-1|4.000|0.000|4.000"}));
+    EXPECT_EQ(testkit::PrintedTexts(recap, "KindL"),
+              (std::vector<std::string>{"Необходими материали", "В това число полуфабрикати"}));
+    EXPECT_EQ(testkit::PrintedTexts(valued, "FiltL"),
+              std::vector<std::string>{"По ценова листа №2 - Основна"});
+    EXPECT_EQ(testkit::PrintedRows(valued, {"ID", "Stoinost", "StNed"}),
+              (std::vector<std::string>{"M-1|9.00|3.00", "M-2|4.00|4.00", "S-1|0.00|0.00"}));
+    EXPECT_EQ(testkit::PrintedTexts(valued, "TotalL"),
+              (std::vector<std::string>{"Общо за материали", "Общо за полуфабрикати"}));
+    EXPECT_EQ(testkit::PrintedRows(semis, {"ID", "Recepta", "NKol"}),
+              std::vector<std::string>{"S-1|1 - Плот|4.000"});
 }
 
 PELVA_BOTH_MODES(PlanPrint);
