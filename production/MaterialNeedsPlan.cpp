@@ -78,8 +78,8 @@ void NeedsColumns(ui::Form& form, data::MemTable& rows, report::QRBand& heads, i
     int left = 0;
     for (const NeedsColumn& c : cols) {
         const int w = c.Width > 0 ? c.Width : width - fixed;
-        auto* cap = AddLayoutLabel(form, std::string(c.Field) + "Cap", heads, c.Caption, left, top,
-                                   w - 4);
+        auto* cap =
+            AddLayoutLabel(form, std::string(c.Field) + "Cap", heads, c.Caption, left, top, w - 4);
         cap->SetWordWrap(true);
         cap->SetHeight(2 * kLayoutRow);
         if (c.Tag != 0)
@@ -120,8 +120,8 @@ bool NeedsWarehouseListValid(const std::string& list) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = t.find(',', start);
-        if (core::Trim(t.substr(start, comma == std::string::npos ? std::string::npos
-                                                                  : comma - start))
+        if (core::Trim(
+                t.substr(start, comma == std::string::npos ? std::string::npos : comma - start))
                 .empty())
             return false;
         if (comma == std::string::npos)
@@ -158,13 +158,11 @@ void NeedsRecapRows(const std::vector<WorkPlanRow>& plan, data::MemTable& into) 
     for (const auto& [key, n] : needs) {
         const double mat = n.First->NalMat.value_or(0), nez = n.First->NalNez.value_or(0);
         const double short_ = std::max(0.0, n.Kol - (mat + nez));
-        into.AppendRecord({data::Value(key.first), data::Value(key.second),
-                           data::Value(n.First->MatName), data::Value(n.First->MrName),
-                           data::Value(n.Kol), data::Value(mat), data::Value(nez),
-                           data::Value(n.Edc),
-                           short_ > 0 ? data::Value(short_) : data::Value(),
-                           data::Value(n.Kol * n.Edc),
-                           short_ > 0 ? data::Value(short_ * n.Edc) : data::Value()});
+        into.AppendRecord(
+            {data::Value(key.first), data::Value(key.second), data::Value(n.First->MatName),
+             data::Value(n.First->MrName), data::Value(n.Kol), data::Value(mat), data::Value(nez),
+             data::Value(n.Edc), short_ > 0 ? data::Value(short_) : data::Value(),
+             data::Value(n.Kol * n.Edc), short_ > 0 ? data::Value(short_ * n.Edc) : data::Value()});
     }
     into.First();
 }
@@ -303,10 +301,9 @@ void RunMaterialNeedsPlan(const std::string& Caption) {
     reporting::ReportInfoAdd("За изделие", product);
     std::string recipe;
     do {
-        if (!reporting::AskCatalogCode(recipe, "Посочете рецепта", "FBDATA", "Recepti",
-                                       "ReceptaId", "Rec_Text", "Рецепта №@Рецепта наименование",
-                                       3, 333, 3330, 0, "IzdelieId=" + data::FilterLiteral(product),
-                                       0))
+        if (!reporting::AskCatalogCode(recipe, "Посочете рецепта", "FBDATA", "Recepti", "ReceptaId",
+                                       "Rec_Text", "Рецепта №@Рецепта наименование", 3, 333, 3330,
+                                       0, "IzdelieId=" + data::FilterLiteral(product), 0))
             return;
         recipe = core::Trim(recipe);
     } while (recipe.empty());
@@ -320,8 +317,7 @@ void RunMaterialNeedsPlan(const std::string& Caption) {
     std::string qtyText;
     double qty = 0;
     for (;;) {
-        if (!reporting::AskDocumentNumber("", "", qtyText, true, "Планувано количество", false,
-                                          ""))
+        if (!reporting::AskDocumentNumber("", "", qtyText, true, "Планувано количество", false, ""))
             return;
         qty = core::ParseAmountDef(core::Trim(qtyText), core::kNotANumber);
         if (qty != core::kNotANumber && qty > 0)
@@ -383,8 +379,8 @@ void RunMaterialNeedsPlan(const std::string& Caption) {
         {product, recipe, qty}, *stocks,
         [&](int level, const PlanProduct&, std::vector<WorkPlanRow>& rows) {
             TProdPlanNivo_Frm f(nullptr, rows, level);
-            f.RCap.SetCaption("(За " + qtyText + " " + unit + "  " + product + " - " +
-                              productName + ")");
+            f.RCap.SetCaption("(За " + qtyText + " " + unit + "  " + product + " - " + productName +
+                              ")");
             return f.ShowModal() == ui::mrOk;
         },
         plan);

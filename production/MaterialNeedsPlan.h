@@ -44,7 +44,7 @@ public:
     explicit TPrnProdPlan_Frm(ui::Component* owner);
     data::MemTable Pp;
     report::Report QRep{this, "QRep"};
-    report::QRLabel *KolL = nullptr;
+    report::QRLabel* KolL = nullptr;
 };
 
 void RunMaterialNeedsPlan(const std::string& Caption);

@@ -48,8 +48,8 @@ void PlanPrintRows(data::MemTable& into, const std::vector<PlanListRow>& materia
     into.AddFieldDef("cena", data::FieldType::Float);
     into.AddFieldDef("Smetka", data::FieldType::String, 10);
     into.CreateDataSet();
-    for (const auto& [sfl, list] : {std::pair{kPlanMaterial, &materials},
-                                    std::pair{kPlanExploded, &semiProducts}}) {
+    for (const auto& [sfl, list] :
+         {std::pair{kPlanMaterial, &materials}, std::pair{kPlanExploded, &semiProducts}}) {
         std::vector<const PlanListRow*> rows;
         for (const PlanListRow& r : *list)
             rows.push_back(&r);

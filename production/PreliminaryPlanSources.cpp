@@ -35,15 +35,14 @@ std::vector<PlanSoldProduct> PlanSoldProducts(core::DateTime from, core::DateTim
     return out;
 }
 
-std::optional<std::vector<PlanOrderQuantity>> PlanOpenOrders(core::DateTime from,
-                                                             core::DateTime to,
+std::optional<std::vector<PlanOrderQuantity>> PlanOpenOrders(core::DateTime from, core::DateTime to,
                                                              const std::string& customer,
                                                              const std::string& material) {
     std::unique_ptr<data::Stream> stream;
     std::int64_t size = 0, idx = 0;
     std::unique_ptr<data::MemTable> rows;
-    if (!common::ConnectedServer().Prod_OpenOrderQuantities(
-            from, to, core::Trim(customer), core::Trim(material), stream, size) ||
+    if (!common::ConnectedServer().Prod_OpenOrderQuantities(from, to, core::Trim(customer),
+                                                            core::Trim(material), stream, size) ||
         !stream || size <= 0 || !data::StreamToClientDataSet(stream, rows, size, idx, true) ||
         !rows)
         return std::nullopt;
@@ -73,11 +72,11 @@ void PlanOrderProduct(const std::string& article, bool split, std::string& code,
 std::optional<std::vector<PlanRecipe>> PlanProductRecipes(const std::string& product,
                                                           const std::string& recipe) {
     std::unique_ptr<data::MemTable> t;
-    if (!common::ServerSqlTable("SELECT ReceptaID, Rec_Text FROM DBProd.Recepti WHERE IzdelieID "
-                                "= :p AND (:r = '' OR ReceptaID = :r) ORDER BY ReceptaID",
-                                {{"p", data::Value(core::Trim(product))},
-                                 {"r", data::Value(core::Trim(recipe))}},
-                                1, t) ||
+    if (!common::ServerSqlTable(
+            "SELECT ReceptaID, Rec_Text FROM DBProd.Recepti WHERE IzdelieID "
+            "= :p AND (:r = '' OR ReceptaID = :r) ORDER BY ReceptaID",
+            {{"p", data::Value(core::Trim(product))}, {"r", data::Value(core::Trim(recipe))}}, 1,
+            t) ||
         !t)
         return std::nullopt;
     std::vector<PlanRecipe> out;

@@ -25,8 +25,7 @@ struct PlanOrderQuantity {
 
 // The order lines of the period summed per article; empty customer or material: all. Nothing
 // when the server refused.
-std::optional<std::vector<PlanOrderQuantity>> PlanOpenOrders(core::DateTime from,
-                                                             core::DateTime to,
+std::optional<std::vector<PlanOrderQuantity>> PlanOpenOrders(core::DateTime from, core::DateTime to,
                                                              const std::string& customer,
                                                              const std::string& material);
 

@@ -496,9 +496,8 @@ void TPrPlanProiz::OrdersBtnClick() {
             step = 1;
             continue;
         }
-        const int r = step == 1
-                          ? reporting::AskContragentStep("Клиент", customer, true, "", false)
-                          : reporting::AskMaterialStep(material, true, "Материал");
+        const int r = step == 1 ? reporting::AskContragentStep("Клиент", customer, true, "", false)
+                                : reporting::AskMaterialStep(material, true, "Материал");
         if (r == reporting::kStepOk)
             ++step;
         else if (r == reporting::kStepBack)
@@ -533,8 +532,7 @@ void TPrPlanProiz::OrdersBtnClick() {
         if (found) {
             MTb1.Prior();
             MTb1.Edit();
-            MTb1.FieldByName("Kol").SetAsFloat(MTb1.FieldByName("Kol").AsFloat() + o.ZKol -
-                                               o.DKol);
+            MTb1.FieldByName("Kol").SetAsFloat(MTb1.FieldByName("Kol").AsFloat() + o.ZKol - o.DKol);
             MTb1.Post();
             continue;
         }

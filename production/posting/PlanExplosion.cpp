@@ -213,8 +213,8 @@ bool Prod_OpenOrderQuantities(const server::CallContext&, server::FirmSession& f
         "SELECT B.St, SUM(B.ZKol), SUM(B.ZSt), SUM(B.DKol), SUM(B.DSt) FROM DBSys.F_Zaiavki A "
         "JOIN DBSys.ZaiaveniKol B ON B.NDoc = A.NDoc WHERE A.Data BETWEEN ?1 AND ?2 AND (?3 = '' "
         "OR A.NCust = ?3) AND (?4 = '' OR B.St = ?4) GROUP BY B.St ORDER BY B.St");
-    q.Bind({data::Value(core::ToIsoDate(From)), data::Value(core::ToIsoDate(To)),
-            data::Value(cust), data::Value(mat)});
+    q.Bind({data::Value(core::ToIsoDate(From)), data::Value(core::ToIsoDate(To)), data::Value(cust),
+            data::Value(mat)});
     const auto num = [&q](int i) { return q.ColumnIsNull(i) ? 0.0 : q.ColumnDouble(i); };
     while (q.Step())
         t.AppendRecord({q.ColumnText(0), num(1), num(2), num(3), num(4)});

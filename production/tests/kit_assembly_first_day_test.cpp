@@ -29,7 +29,8 @@ protected:
     }
     // Recipe 1 of the kit for one piece: 2 of the first component and 1 of the second.
     void EnterRecipe(const std::string& kit, const std::string& first, const std::string& second) {
-        ProductionFirstDay::EnterRecipe(kit, "Комплект от две части", {{first, "2"}, {second, "1"}});
+        ProductionFirstDay::EnterRecipe(kit, "Комплект от две части",
+                                        {{first, "2"}, {second, "1"}});
     }
     // The components into warehouse 1: 4 of the first worth 8.00, 2 of the second worth 6.00.
     void ReceiveComponents(const std::string& first, const std::string& second) {

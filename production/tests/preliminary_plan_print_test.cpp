@@ -20,8 +20,8 @@
 #include "platform/ui/Graphics.h"
 #include "production/MaterialNeedsPlan.h"
 #include "production/PreliminaryPlanSources.h"
-#include "production/TProdPlanNivo_Frm.h"
 #include "production/TPrPlanProiz.h"
+#include "production/TProdPlanNivo_Frm.h"
 #include "reporting/TPreviewFR_form.h"
 #include "reporting/TPreview_form.h"
 #include "sales/posting/InvoiceRowViews.h"
@@ -68,7 +68,8 @@ protected:
              "INSERT OR REPLACE INTO DBKont.forGroup30 (Smetka, Kind, Sklad, Mat) VALUES "
              "('302', 'M', 1, 2);"
              "INSERT OR REPLACE INTO DBKart.Prices (Id, Text_Text) VALUES ('2', 'Основна');"
-             "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', 'Цех');"
+             "INSERT OR REPLACE INTO DBKart.Skld (Id, Text_Text) VALUES ('1', 'Централен'), ('2', "
+             "'Цех');"
              "INSERT OR REPLACE INTO DBKart.PricesMat (IdMat, Id, Price) VALUES "
              "('M-1', '2', 1.5), ('M-2', '2', 2)");
     }
@@ -153,8 +154,8 @@ protected:
             g.SetEdCena(10).SetOrdinal("1");
             rows.push_back({g.TipRec(), data::SudValues(g.Sud())});
         }
-        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2024, 5, sar, sar,
-                                   "2024-05-10", rows);
+        testkit::AddStoredDocument(Server().OpenFirm()->Db(), 789, 2024, 5, sar, sar, "2024-05-10",
+                                   rows);
     }
 
     common::CatalogLookupImpl lookup_;
@@ -175,11 +176,10 @@ TEST_P(PlanPrint, ThePrintCarriesTheListsTheShortagesInRedAndTheFiltersAsTyped) 
     EXPECT_EQ(red, (std::vector<std::string>{"M-1", "M-2", "S-1"}));
     if (text.empty())
         GTEST_SKIP() << "pdftotext is missing";
-    for (const char* t :
-         {"Предварителен план за производство", "за призводството на:",
-          "По ценова листа №2 - Основна", "материални складове(1)",
-          "Необходими материали", "Общо за материали", "В това число полуфабрикати",
-          "Общо за полуфабрикати", "Стр."})
+    for (const char* t : {"Предварителен план за производство",
+                          "за призводството на:", "По ценова листа №2 - Основна",
+                          "материални складове(1)", "Необходими материали", "Общо за материали",
+                          "В това число полуфабрикати", "Общо за полуфабрикати", "Стр."})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     // The product, then M-1: 9 needed, 4 in stock, 5 short worth 7.50.
     EXPECT_NE(text.find("T-1"), std::string::npos);
@@ -263,8 +263,11 @@ TEST(PlanOrderProduct, SplitArticlesNameTheProductAndItsRecipe) {
         bool Split;
         const char* Code;
         const char* Recipe;
-    } cases[] = {{"B.Z12", true, "B", "12"}, {"B.7", true, "B", ""}, {"B", true, "B", ""},
-                 {"B.Z12", false, "B.Z12", ""}, {"A.B.Z3", true, "A.B", "3"}};
+    } cases[] = {{"B.Z12", true, "B", "12"},
+                 {"B.7", true, "B", ""},
+                 {"B", true, "B", ""},
+                 {"B.Z12", false, "B.Z12", ""},
+                 {"A.B.Z3", true, "A.B", "3"}};
     for (const auto& c : cases) {
         std::string code, recipe;
         PlanOrderProduct(c.Article, c.Split, code, recipe);

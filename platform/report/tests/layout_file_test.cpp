@@ -291,8 +291,7 @@ TEST(LayoutFileTest, AFirstDataBandListsItsRecordsBeforeTheGroupedRecords) {
 </layout>)",
                              sets);
     EXPECT_EQ(Texts(layout->GetReport()),
-              (std::vector<std::string>{"№ 1", "№ 2", "Група A", "едно", "две", "Група B",
-                                        "три"}));
+              (std::vector<std::string>{"№ 1", "№ 2", "Група A", "едно", "две", "Група B", "три"}));
     auto pages = layout->GetReport().Prepare();
     bool red = false;
     for (const PageItem& item : pages->Page(0)->Items)
