@@ -526,11 +526,13 @@ void TPrPlanProiz::OrdersBtnClick() {
         std::string code, recipe;
         PlanOrderProduct(o.St, split, code, recipe);
         bool found = false;
-        for (MTb1.First(); !MTb1.Eof() && !found; MTb1.Next())
-            found = core::Trim(MTb1.FieldByName("ID").AsString()) == code &&
-                    (!split || core::Trim(MTb1.FieldByName("Cust").AsString()) == recipe);
+        for (MTb1.First(); !MTb1.Eof(); MTb1.Next())
+            if (core::Trim(MTb1.FieldByName("ID").AsString()) == code &&
+                (!split || core::Trim(MTb1.FieldByName("Cust").AsString()) == recipe)) {
+                found = true;
+                break;
+            }
         if (found) {
-            MTb1.Prior();
             MTb1.Edit();
             MTb1.FieldByName("Kol").SetAsFloat(MTb1.FieldByName("Kol").AsFloat() + o.ZKol - o.DKol);
             MTb1.Post();

@@ -240,6 +240,8 @@ TEST_P(PlanPrint, OpenOrdersAddWhatIsStillToDeliverForTheLastCustomerChosen) {
     // Back from the material to the customer: only the customer answered then counts; a product
     // already listed adds its open quantity and keeps its recipe.
     auto g = Window("1", "");
+    Product(*g, "P-1", "1", "5");
+    g->MTb1.Append();
     Product(*g, "Y", "2", "1");
     Period("01.05.2024", "31.05.2024");
     Code("TNDostForm", "NIzpE", "41");
@@ -247,14 +249,14 @@ TEST_P(PlanPrint, OpenOrdersAddWhatIsStillToDeliverForTheLastCustomerChosen) {
     Code("TNDostForm", "NIzpE", "42");
     Code("TMaterialForm", "Edit1", "");
     driver_.Click(g->OrdersBtn);
-    EXPECT_EQ(Rows(*g), "Y/2/4; ") << driver_.LastMessage();
+    EXPECT_EQ(Rows(*g), "P-1/1/5; Y/2/4; ") << driver_.LastMessage();
 
     // Exit at the material step leaves the list as it was.
     Period("01.05.2024", "31.05.2024");
     Code("TNDostForm", "NIzpE", "");
     Code("TMaterialForm", "Edit1", "", "BitBtn2");
     driver_.Click(g->OrdersBtn);
-    EXPECT_EQ(Rows(*g), "Y/2/4; ");
+    EXPECT_EQ(Rows(*g), "P-1/1/5; Y/2/4; ");
 }
 
 TEST(PlanOrderProduct, SplitArticlesNameTheProductAndItsRecipe) {
