@@ -18,6 +18,7 @@
 #include "platform/core/Format.h"
 #include "platform/report/PreparedPages.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Keys.h"
 #include "production/MaterialNeedsPlan.h"
 #include "production/PreliminaryPlanSources.h"
 #include "production/TPrPlanProiz.h"
@@ -312,6 +313,27 @@ TEST_P(PlanPrint, TheTransferTakesTheNeedOrWhatTheStockHoldsAtItsAveragePrice) {
                  core::FormatFloat("0.00", t->TempCDS->FieldByName("Value").AsFloat()) + " " +
                  t->TempCDS->FieldByName("AN1").AsString() + "; ";
     EXPECT_EQ(lines, "M-1 6.000 7.50 1; M-2 1.000 2.00 1; ");
+
+    // A material without stock offers a replacement: Yes opens the line entry.
+    Exec("INSERT INTO DBKart.Mat (Id, Text_Text, FirstMr, Smetka) VALUES ('M-3', 'Винт', '1', "
+         "'302');"
+         "INSERT INTO DBProd.Recepti (IzdelieID, ReceptaID, Rec_Kol, Rec_text) VALUES "
+         "('Q-1', '1', 1, 'Кутия');"
+         "INSERT INTO DBProd.RECNEEDS (IzdelieID, ReceptaID, NoRed, GroupNeeds, NeedId, "
+         "Need_KolBrutto) VALUES ('Q-1', '1', 1, 1, 'M-3', 2)");
+    auto g = Window("1", "");
+    Product(*g, "Q-1", "1", "1");
+    driver_.Click(g->IzdBtn);
+    driver_.OnModal("MessageForm", driver_.PressButton("Yes"));
+    bool entry = false;
+    driver_.OnModal("PremFormRed", [&](ui::Form& form) {
+        entry = true;
+        driver_.PressKey(form, ui::VK_ESCAPE);
+    });
+    driver_.Click(g->TransferBtn);
+    EXPECT_TRUE(entry);
+    EXPECT_NE(driver_.LastMessage().find("Желаете ли да замените този материал ?"),
+              std::string::npos);
 }
 
 TEST_P(PlanPrint, TheExportHasOneHeaderRowAndOneRowPerMaterial) {
@@ -389,7 +411,8 @@ TEST_P(PlanPrint, TheNeedsPlanRefusesABadWarehouseListAndPrintsTheNeedsAgainstSt
     for (const char* t : {"Некоректно въведено количество!", "Некоректно въведени складове!!!"})
         EXPECT_NE(std::find(shown.begin(), shown.end(), t), shown.end()) << t;
     ASSERT_TRUE(recap && valued && semis) << driver_.LastMessage();
-    EXPECT_EQ(testkit::LayoutOverlaps(*recap), std::vector<std::string>{});
+    for (const auto* pages : {&recap, &valued, &semis})
+        EXPECT_EQ(testkit::LayoutOverlaps(**pages), std::vector<std::string>{});
     EXPECT_EQ(testkit::PrintedTexts(recap, "KolL"),
               std::vector<std::string>{"За произвеждането на 8 брой   T-1 - Маса"});
     EXPECT_EQ(testkit::PrintedTexts(recap, "FiltL"),
