@@ -8,6 +8,7 @@
 #include "printing/ProductionAndPurchasePrints.h"
 #include "production/CostPricePrint.h"
 #include "production/LedgerNormRuns.h"
+#include "production/MaterialNeedsPlan.h"
 #include "production/MonthlyPostingRuns.h"
 #include "production/ProducedByUnitPrint.h"
 #include "production/ProducedItemsPrint.h"
@@ -42,6 +43,7 @@ void RegisterProductionFeatures() {
     RegisterFinishedGoodsReceiptWindow();
     RegisterProductionPlanWindow();
     RegisterPreliminaryPlanWindow();
+    RegisterMaterialNeedsPlan();
     RegisterProductCostRuns();
     RegisterMonthlyPostingRuns();
     RegisterLedgerNormRuns();

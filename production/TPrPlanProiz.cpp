@@ -6,23 +6,38 @@
 #include <cmath>
 #include <memory>
 
+#include "common/ClientSession.h"
 #include "common/HelpList.h"
 #include "common/KeyboardHelpers.h"
+#include "common/NumberHelpers.h"
+#include "common/ProgramLaunch.h"
 #include "common/ServerAccess.h"
+#include "common/Settings.h"
 #include "common/Tokens.h"
 #include "features/FeatureForms.h"
+#include "ledger/BalancesAtDate.h"
 #include "platform/core/Amount.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Error.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSetFilter.h"
+#include "platform/report/DataSetSheets.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/RowLayout.h"
+#include "production/PreliminaryPlanPrint.h"
+#include "production/PreliminaryPlanSources.h"
 #include "production/TProdPlanNivo_Frm.h"
 #include "production/TRecepForm.h"
+#include "reporting/DateAsks.h"
+#include "reporting/FixedCodeAsks.h"
+#include "reporting/StepDialog.h"
+#include "warehouse/transfers/TPrem_form.h"
+#include "warehouse/transfers/TransferFilling.h"
 
 namespace production {
 namespace {
@@ -66,6 +81,11 @@ TPrPlanProiz::TPrPlanProiz(ui::Component* owner) : ui::Form(owner, "PrPlanProiz"
     SkladC.SetCaption("Складове");
     IzdBtn.SetCaption("&ПРЕСМЯТАНЕ");
     DelBtn.SetCaption("Изтриване на ред");
+    PrintBtn.SetCaption("П&ЕЧАТ");
+    SalesBtn.SetCaption("П&родажби за период");
+    OrdersBtn.SetCaption("&Количество по заявки");
+    ExportBtn.SetCaption("Експорт");
+    TransferBtn.SetCaption("Преместване ");
     ActivDefRec.SetCaption("По подразбиране");
     ClearBtn.SetCaption("Изчистване на съдържанието");
     TotalC.SetCaption("ВСИЧКО:");
@@ -120,12 +140,14 @@ TPrPlanProiz::TPrPlanProiz(ui::Component* owner) : ui::Form(owner, "PrPlanProiz"
     rows.Place(DataC, "Към дата:", {{&DataE, 12}}, 0);
     rows.Place(PrListC, "Ценова листа:", {{&PrList, 8}}, 0, 1);
     rows.PlaceFree({{&SkladC, 0}}, 1);
+    rows.PlaceButtons({&SalesBtn, &OrdersBtn}, 1);
     rows.Place(NZvenoC1, "материали:", {{&NZvenoE1, 20}}, 2);
     rows.Place(NZvenoC3, "незавършено произ-во:", {{&NZvenoE3, 20}}, 2, 1);
     rows.Place(DefRecC, "Рецепта ", {{&ActivDefRec, 0}, {&DefRec, 8}}, 3);
-    rows.PlaceButtons({&IzdBtn, &DelBtn}, 3);
+    rows.PlaceButtons({&IzdBtn, &PrintBtn, &DelBtn}, 3);
     rows.PlaceFree({{&DBGrid1, 130}}, 4, 0, 5);
-    rows.Place(MatC, "Необходими МАТЕРИАЛИ", {{&ClearBtn, 0}}, 9);
+    rows.Place(MatC, "Необходими МАТЕРИАЛИ", {{&ClearBtn, 0}, {&ExportBtn, 0}}, 9);
+    rows.PlaceButtons({&TransferBtn}, 9);
     rows.PlaceFree({{&DBGrid2, 130}}, 10, 0, 7);
     rows.Place(KolC, "ВСИЧКО:   Количество:", {{&KolL, 14}}, 17);
     rows.Place(StC, "Стойност:", {{&StL, 14}}, 17, 1);
@@ -162,6 +184,11 @@ TPrPlanProiz::TPrPlanProiz(ui::Component* owner) : ui::Form(owner, "PrPlanProiz"
     IzdBtn.OnClick = [this](ui::Component&) { IzdBtnClick(); };
     DelBtn.OnClick = [this](ui::Component&) { DelBtnClick(); };
     ClearBtn.OnClick = [this](ui::Component&) { ClearBtnClick(); };
+    PrintBtn.OnClick = [this](ui::Component&) { PrintBtnClick(); };
+    SalesBtn.OnClick = [this](ui::Component&) { SalesBtnClick(); };
+    OrdersBtn.OnClick = [this](ui::Component&) { OrdersBtnClick(); };
+    TransferBtn.OnClick = [this](ui::Component&) { TransferBtnClick(); };
+    ExportBtn.OnClick = [this](ui::Component&) { ExportBtnClick(); };
     DBGrid1.OnEditButtonClick = [this](ui::Component&) {
         if (DBGrid1.SelectedIndex() == 0)
             ProductPick();
@@ -404,6 +431,228 @@ void TPrPlanProiz::ShowLists() {
     KolL.SetCaption(PlanAmount("0.000", kol, 3));
     StL.SetCaption(PlanAmount("0.00", st, 2));
     StNedL.SetCaption(PlanAmount("0.00", ned, 2));
+}
+
+void TPrPlanProiz::PrintBtnClick() {
+    MTb1.CheckBrowseMode();
+    if (IzdBtn.Enabled())
+        IzdBtnClick();
+    if (IzdBtn.Enabled())
+        return;
+    PrintPreliminaryPlan(MTb1, PlanMaterials(MemProdPlan), PlanSemiProducts(MemProdPlan),
+                         PlanStockFilterText(NZvenoE1.Text(), NZvenoE3.Text()),
+                         PlanPriceListText(PrList.Text()));
+}
+
+bool TPrPlanProiz::KeepProductRow(const std::string& question) {
+    MTb1.Post();
+    if (question.empty())
+        return true;
+    const std::string text = "За " + core::Trim(MTb1.FieldByName("ID").AsString()) + " " +
+                             core::Trim(MTb1.FieldByName("MatName").AsString()) + question;
+    if (ui::ShowMessageDialog(text, ui::mtConfirmation, ui::kProgramCaption,
+                              {ui::mbYes, ui::mbNo}) == ui::mrYes)
+        return true;
+    MTb1.Delete();
+    return false;
+}
+
+void TPrPlanProiz::SalesBtnClick() {
+    core::DateTime from = core::Date(), to = core::Date();
+    if (!reporting::AskPeriod(from, to, false, ""))
+        return;
+    std::vector<PlanSoldProduct> sold;
+    try {
+        sold = PlanSoldProducts(from, to);
+    } catch (const std::exception& e) {
+        ui::ShowPlainMessage(e.what());
+        return;
+    }
+    MTb1.Cancel();
+    MTb1.EmptyDataSet();
+    for (const PlanSoldProduct& p : sold) {
+        const auto recipes = PlanProductRecipes(p.Code, "");
+        MTb1.Append();
+        MTb1.FieldByName("ID").SetAsString(p.Code);
+        MTb1.FieldByName("Kol").SetAsFloat(p.Kol);
+        // One recipe is taken; with several the user chooses.
+        if (recipes && recipes->size() == 1)
+            MTb1.FieldByName("Cust").SetAsString(recipes->front().Recipe);
+        KeepProductRow(recipes && recipes->empty()
+                           ? " няма рецепта. Желаете ли да остане в списъка?"
+                           : std::string());
+    }
+    MTb1.First();
+    ResetPlanResults();
+}
+
+void TPrPlanProiz::OrdersBtnClick() {
+    core::DateTime from = core::Date(), to = core::Date();
+    std::string customer, material;
+    for (int step = 0; step < 3;) {
+        if (step == 0) {
+            if (!reporting::AskPeriod(from, to, false, ""))
+                return;
+            step = 1;
+            continue;
+        }
+        const int r = step == 1 ? reporting::AskContragentStep("Клиент", customer, true, "", false)
+                                : reporting::AskMaterialStep(material, true, "Материал");
+        if (r == reporting::kStepOk)
+            ++step;
+        else if (r == reporting::kStepBack)
+            --step;
+        else
+            return;
+    }
+    bool split = false;
+    try {
+        split = common::ReadBoolSetting(1, 390, 3912, 0);
+    } catch (const std::exception&) {
+    }
+    const auto orders = PlanOpenOrders(from, to, customer, material);
+    if (!orders)
+        return;
+    MTb1.CheckBrowseMode();
+    // The empty entry rows go; the products typed stay.
+    for (MTb1.First(); !MTb1.Eof();)
+        if (core::Trim(MTb1.FieldByName("ID").AsString()).empty())
+            MTb1.Delete();
+        else
+            MTb1.Next();
+    for (const PlanOrderQuantity& o : *orders) {
+        if (o.ZKol <= o.DKol)
+            continue;
+        std::string code, recipe;
+        PlanOrderProduct(o.St, split, code, recipe);
+        bool found = false;
+        for (MTb1.First(); !MTb1.Eof(); MTb1.Next())
+            if (core::Trim(MTb1.FieldByName("ID").AsString()) == code &&
+                (!split || core::Trim(MTb1.FieldByName("Cust").AsString()) == recipe)) {
+                found = true;
+                break;
+            }
+        if (found) {
+            MTb1.Edit();
+            MTb1.FieldByName("Kol").SetAsFloat(MTb1.FieldByName("Kol").AsFloat() + o.ZKol - o.DKol);
+            MTb1.Post();
+            continue;
+        }
+        const auto recipes = PlanProductRecipes(code, recipe);
+        MTb1.Append();
+        MTb1.FieldByName("ID").SetAsString(code);
+        MTb1.FieldByName("Kol").SetAsFloat(o.ZKol - o.DKol);
+        if (recipes && !recipes->empty())
+            MTb1.FieldByName("Cust").SetAsString(recipes->front().Recipe);
+        KeepProductRow(!recipes ? "\r\n Не е намерена рецепта.\r\n Желаете ли да запазите реда?"
+                       : recipes->empty() ? " няма рецепта. Желаете ли да запазите реда?"
+                                          : std::string());
+    }
+    MTb1.First();
+    ResetPlanResults();
+}
+
+void TPrPlanProiz::TransferBtnClick() {
+    MTb1.CheckBrowseMode();
+    const auto materials = PlanMaterials(MemProdPlan);
+    if (materials.empty()) {
+        ui::ShowMessageDialog("Липсват материали за преместване!", ui::mtWarning,
+                              ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    const auto date = core::TryStrToDate(core::Trim(DataE.Text()));
+    if (!date) {
+        ui::ShowPlainMessage("Некоректно въведена дата");
+        return;
+    }
+    ui::Component& owner = ui::App().MainForm() ? static_cast<ui::Component&>(*ui::App().MainForm())
+                                                : static_cast<ui::Component&>(*this);
+    warehouse::TPrem_form* f = warehouse::OpenTransferForProductionPlan(
+        owner, core::DateToStr(*date), core::Trim(NZvenoE1.Text()));
+    if (f == nullptr)
+        return;
+    const std::string sender = core::Trim(f->FromSKL.Text());
+    const common::ClientSession& s = common::CurrentSession();
+    for (const PlanListRow& m : materials) {
+        if (m.Kol <= 0)
+            continue;
+        double qty = 0, value = 0, price = 0;
+        try {
+            ledger::GetAccountQtyValuePrice(m.Smetka + "/" + sender + "/" + m.ID, qty, value, *date,
+                                            price, false, false);
+        } catch (const std::exception&) {
+            qty = price = 0; // a stock that cannot be read counts as none
+        }
+        double amount = m.Kol;
+        if (qty <= 0 || m.Kol > qty) {
+            const bool none = qty <= 0;
+            const std::string text =
+                "Недостиг на материали!\r\nМатериал:" + m.ID + " - " + m.MatName +
+                "\r\nНаличното кол-во:" + core::FormatFloat(s.QuantityMask, qty) +
+                "\r\nНеобходимо кол-во:" + core::FormatFloat(s.QuantityMask, m.Kol) + "\r\n" +
+                (none ? "Желаете ли да замените този материал ?"
+                      : "Желаете ли да намалите количеството до наличното?");
+            if (ui::ShowMessageDialog(text, ui::mtConfirmation, ui::kProgramCaption,
+                                      {ui::mbYes, ui::mbNo}) != ui::mrYes)
+                continue;
+            if (none) {
+                f->BitBtn3Click();
+                continue;
+            }
+            amount = qty;
+        }
+        warehouse::FilledLine line;
+        line.MatNo = line.AN2 = m.ID;
+        line.MatDesc = m.MatName;
+        line.Mesure = m.MrName;
+        line.Smetka = m.Smetka;
+        line.AN1 = sender;
+        line.Amount = amount;
+        line.Price = price;
+        line.Value = common::RoundUpByMask(s.AmountMask, amount * price);
+        warehouse::AppendFilledLine(*f, line);
+    }
+}
+
+void TPrPlanProiz::ExportBtnClick() {
+    ui::SaveFileRequest request;
+    request.Filter = "Excel (*.xlsx)|*.xlsx";
+    request.DefaultExt = "xlsx";
+    if (!ui::SaveFileDialog(request))
+        return;
+    const std::string& amount = common::CurrentSession().AmountMask;
+    report::DataSetSheet sheet;
+    sheet.SheetName = "Пелва - Предварителен план";
+    sheet.ColumnCaptions = false;
+    report::CellStyle thin, head;
+    thin.Top = thin.Left = thin.Right = thin.Bottom = report::CellBorder::Thin;
+    head.Top = head.Left = head.Right = head.Bottom = report::CellBorder::Medium;
+    head.FontSize = 10;
+    head.Bold = head.WordWrap = head.VerticalCenter = true;
+    std::vector<report::SheetCell> titles;
+    for (const ui::DBGridColumn& c : DBGrid2.Columns()) {
+        const bool number = !c.DisplayFormat.empty();
+        const report::CellAlign align =
+            number || c.Alignment == ui::TextAlignment::Right ? report::CellAlign::Right
+            : c.Alignment == ui::TextAlignment::Center        ? report::CellAlign::Center
+                                                              : report::CellAlign::Left;
+        sheet.Columns.push_back({c.FieldName, static_cast<double>(c.Width), true, align,
+                                 number ? amount : std::string()});
+        titles.push_back({c.Title, head});
+    }
+    sheet.Heading = {titles};
+    sheet.DataStyle = thin;
+    try {
+        report::SaveDataSetXlsx(ADQMat, sheet, request.FileName);
+    } catch (const std::exception& e) {
+        ui::ShowMessageDialog(e.what(), ui::mtError, ui::kProgramCaption, {ui::mbOK});
+        return;
+    }
+    if (ui::ShowMessageDialog("Експортирането завърши успешно!\r\nЖелаете ли отваряне на файла в "
+                              "Excel ?",
+                              ui::mtConfirmation, ui::kProgramCaption,
+                              {ui::mbYes, ui::mbNo}) == ui::mrYes)
+        common::ShellOpenFile(request.FileName, "", "", 1);
 }
 
 TPrPlanProiz& OpenPreliminaryPlanFor(const std::string& code, const std::string& recipe,

@@ -33,12 +33,17 @@ public:
     ui::Edit NZvenoE3{this, "NZvenoE3"};
     ui::Button IzdBtn{this, "IzdBtn"};
     ui::Button DelBtn{this, "DelBtn"};
+    ui::Button PrintBtn{this, "PrintBtn"};
+    ui::Button SalesBtn{this, "SalesBtn"};
+    ui::Button OrdersBtn{this, "OrdersBtn"};
     ui::Label DefRecC{this, "DefRecC"};
     ui::CheckBox ActivDefRec{this, "ActivDefRec"};
     ui::Edit DefRec{this, "DefRec"};
     ui::DBGrid DBGrid1{this, "DBGrid1"};
     ui::Label MatC{this, "MatC"};
     ui::Button ClearBtn{this, "ClearBtn"};
+    ui::Button ExportBtn{this, "ExportBtn"};
+    ui::Button TransferBtn{this, "TransferBtn"};
     ui::DBGrid DBGrid2{this, "DBGrid2"};
     ui::Label TotalC{this, "TotalC"};
     ui::Label KolC{this, "KolC"};
@@ -62,6 +67,15 @@ public:
     void IzdBtnClick();
     void DelBtnClick();
     void ClearBtnClick();
+    // Calculates first when the plan has not been calculated; prints nothing without materials.
+    void PrintBtnClick();
+    // The product list from the sales of a period, or from the open orders of a period.
+    void SalesBtnClick();
+    void OrdersBtnClick();
+    // A transfer 301 of the materials out of the materials warehouse, left open for the user.
+    void TransferBtnClick();
+    // The materials list to a spreadsheet file.
+    void ExportBtnClick();
     void DataEExit();
     void PrListPick();
     void WarehousePick(ui::Edit& edit);
@@ -76,6 +90,9 @@ private:
     bool ChooseLevel(int level, const PlanProduct& product, std::vector<WorkPlanRow>& plan);
     void ShowLists();
     void ProductBeforePost();
+    // Posts the current new product row; a product without a recipe is kept only when the user
+    // says so (question). False when it was dropped.
+    bool KeepProductRow(const std::string& question);
     bool resetting_ = false;
 };
 

@@ -1,7 +1,7 @@
 // The preliminary production plan from the main menu on the Qt front end (offscreen), on both
 // roads: 3/333/3329 opens "Предварителен план за производство" as an MDI child; a product typed
 // with its recipe and quantity is calculated into its materials, short without stock, and the
-// window is saved as a picture.
+// window is saved as a picture. 3/333/3330 opens the material needs plan at its product step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +63,35 @@ TEST_P(GuiPreliminaryPlanMenu, ThePlanOpensFromItsMenuRowAndListsTheShortNeeds) 
     EXPECT_EQ(total, "5.000");
     EXPECT_TRUE(shot);
     EXPECT_TRUE(modals.empty()) << modals.front();
+}
+
+TEST_P(GuiPreliminaryPlanMenu, TheNeedsPlanOpensAtItsProductStep) {
+    const auto shots = apptests::MenuShots("preliminary-plan-menu");
+    testkit::TestServer server("gui-material-needs-menu");
+    qtfe::QtFrontEnd fe;
+    ui::App().Reset();
+    std::vector<std::string> modals;
+    std::string label;
+    bool shot = false;
+    {
+        apptests::MenuWindowDesk desk(server, GetParam(), modals, [&](ui::Form& f) {
+            if (!label.empty())
+                return;
+            if (auto* l = f.FindControl("Label1"))
+                label = l->Caption();
+            fe.Flush();
+            shot = fe.SaveWindowImage(f, (shots / "MaterialNeeds-3330.png").string());
+        });
+        desk.Run(3, 333, 3330, "План на потребностите от материали");
+    }
+    ui::App().Reset();
+    ASSERT_FALSE(modals.empty());
+    EXPECT_EQ(modals.front().rfind("MaterialForm", 0) == 0 ||
+                  modals.front().find("MaterialForm") != std::string::npos,
+              true)
+        << modals.front();
+    EXPECT_EQ(label, "Посочете изделието");
+    EXPECT_TRUE(shot);
 }
 
 INSTANTIATE_TEST_SUITE_P(, GuiPreliminaryPlanMenu,

@@ -481,6 +481,8 @@ private:
             band = &root_.Make<QRBand>(name, &report_, t);
         }
         Expression* visible = nullptr;
+        std::string dataSet;
+        bool listFirst = false;
         for (pugi::xml_attribute a : n.attributes()) {
             const std::string_view k = a.name();
             if (k == "type" || k == "name")
@@ -492,7 +494,9 @@ private:
             else if (k == "visible")
                 visible = &Condition(a.value());
             else if (k == "dataset" && type == "masterdata")
-                MasterDataSet(n, *band, a.value());
+                dataSet = a.value();
+            else if (k == "first" && type == "masterdata")
+                listFirst = Flag(n, a);
             else if (k == "condition" && type == "groupheader")
                 static_cast<QRGroup*>(band)->SetExpression(a.value());
             else if (k == "drilldown" && type == "groupheader")
@@ -503,6 +507,15 @@ private:
                 parents_.emplace_back(static_cast<QRChildBand*>(band), a.value());
             else
                 UnknownAttribute(n, a);
+        }
+        // first="1": a list of its own dataset printed before the report's records.
+        if (listFirst && dataSet.empty())
+            Refuse("лентата \"" + name + "\" няма набор от данни (dataset)");
+        if (listFirst) {
+            band->SetListDataSet(NamedDataSet(n, dataSet));
+            band->SetListFirst(true);
+        } else if (!dataSet.empty()) {
+            MasterDataSet(n, *band, dataSet);
         }
         if (auto* g = dynamic_cast<QRGroup*>(band)) {
             if (g->Expression().empty())
@@ -574,6 +587,9 @@ private:
             l.FontRef().Bold = Flag(n, a);
         else if (k == "italic")
             l.FontRef().Italic = Flag(n, a);
+        else if (k == "color")
+            l.FontRef().FontColor = Choice<ui::Color>(
+                n, a, {{"black", ui::clBlack}, {"red", ui::clRed}, {"navy", ui::clNavy}});
         else if (k == "wrap")
             l.SetWordWrap(Flag(n, a));
         else if (k == "stretch")

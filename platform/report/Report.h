@@ -55,6 +55,9 @@ public:
     // after the report's records, in its place among the summary bands (the order added).
     data::DataSet* ListDataSet() const { return listDataSet_; }
     void SetListDataSet(data::DataSet* ds) { listDataSet_ = ds; }
+    // A list band that prints before the report's records instead of after them.
+    bool ListFirst() const { return listFirst_; }
+    void SetListFirst(bool v) { listFirst_ = v; }
 
     // The components on the band, in the order they were placed.
     const std::vector<QRPrintable*>& Printables() const { return printables_; }
@@ -82,6 +85,7 @@ private:
     ui::Color color_ = ui::clDefault;
     bool forceNewPage_ = false;
     data::DataSet* listDataSet_ = nullptr;
+    bool listFirst_ = false;
     std::vector<QRPrintable*> printables_;
 };
 

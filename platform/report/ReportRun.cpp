@@ -87,6 +87,8 @@ public:
             return result;
 
         StartPage(true);
+        for (QRBand* b : leading_)
+            WalkList(*b, *b->ListDataSet());
         if (hasData) {
             if (ds)
                 WalkDataSet(*ds);
@@ -143,7 +145,7 @@ private:
                 st.expr.Bind(scope_);
                 groups_.push_back(std::move(st));
             } else if (b->Type() == BandType::Detail && b->ListDataSet()) {
-                trailing_.push_back(b);
+                (b->ListFirst() ? leading_ : trailing_).push_back(b);
             } else if (b->Type() != BandType::Child && b->Type() != BandType::GroupFooter) {
                 ofType_[b->Type()].push_back(b);
                 if (b->Type() == BandType::Summary)
@@ -625,6 +627,7 @@ private:
     std::vector<QRExpr*> exprs_;
     // Summary and list bands in the order they were added.
     std::vector<QRBand*> trailing_;
+    std::vector<QRBand*> leading_; // list bands printed before the records
     std::unordered_map<BandType, std::vector<QRBand*>> ofType_{
         {BandType::Title, {}},  {BandType::PageHeader, {}}, {BandType::ColumnHeader, {}},
         {BandType::Detail, {}}, {BandType::Summary, {}},    {BandType::PageFooter, {}}};

@@ -193,6 +193,36 @@ bool Prod_PlanStocks(const server::CallContext&, server::FirmSession& firm,
     return true;
 }
 
+bool Prod_OpenOrderQuantities(const server::CallContext&, server::FirmSession& firm,
+                              const core::DateTime& From, const core::DateTime& To,
+                              const std::string& Customer, const std::string& Material,
+                              data::Bytes& Result, std::int64_t& ResultSize) {
+    Result.clear();
+    ResultSize = 0;
+    if (!firm.LoggedIn())
+        return false;
+    const std::string cust = core::Trim(Customer), mat = core::Trim(Material);
+    if (cust.size() > kMaxPlanCodeChars || mat.size() > kMaxPlanCodeChars)
+        return false;
+    data::MemTable t;
+    t.AddFieldDef("St", data::FieldType::String, 40);
+    for (const char* f : {"ZKol", "ZSt", "DKol", "DSt"})
+        t.AddFieldDef(f, data::FieldType::Float);
+    t.CreateDataSet();
+    auto q = firm.Data().Db().Prepare(
+        "SELECT B.St, SUM(B.ZKol), SUM(B.ZSt), SUM(B.DKol), SUM(B.DSt) FROM DBSys.F_Zaiavki A "
+        "JOIN DBSys.ZaiaveniKol B ON B.NDoc = A.NDoc WHERE A.Data BETWEEN ?1 AND ?2 AND (?3 = '' "
+        "OR A.NCust = ?3) AND (?4 = '' OR B.St = ?4) GROUP BY B.St ORDER BY B.St");
+    q.Bind({data::Value(core::ToIsoDate(From)), data::Value(core::ToIsoDate(To)), data::Value(cust),
+            data::Value(mat)});
+    const auto num = [&q](int i) { return q.ColumnIsNull(i) ? 0.0 : q.ColumnDouble(i); };
+    while (q.Step())
+        t.AppendRecord({q.ColumnText(0), num(1), num(2), num(3), num(4)});
+    Result = data::SaveDataSetToBytes(t);
+    ResultSize = static_cast<std::int64_t>(Result.size());
+    return true;
+}
+
 } // namespace
 
 std::vector<ExplodedLine> ExplodeLevel(data::Session& db, const std::vector<ExplodeInput>& rows,
@@ -256,6 +286,7 @@ void RegisterPlanOperations(server::TServerMethods1Registry& registry) {
     namespace op = server::TServerMethods1Ops;
     registry.Register<op::Prod_ExplodeLevel>(&Prod_ExplodeLevel);
     registry.Register<op::Prod_PlanStocks>(&Prod_PlanStocks);
+    registry.Register<op::Prod_OpenOrderQuantities>(&Prod_OpenOrderQuantities);
 }
 
 } // namespace production

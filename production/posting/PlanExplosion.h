@@ -48,7 +48,7 @@ PlanStockTables ReadPlanStockTables(data::Session& db, core::DateTime date,
                                     const std::string& materialWarehouses,
                                     const std::string& wipWarehouses, const std::string& priceList);
 
-// Registers Prod_ExplodeLevel and Prod_PlanStocks.
+// Registers Prod_ExplodeLevel, Prod_PlanStocks and Prod_OpenOrderQuantities.
 void RegisterPlanOperations(server::TServerMethods1Registry& registry);
 
 } // namespace production

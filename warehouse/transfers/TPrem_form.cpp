@@ -869,7 +869,8 @@ void TPrem_form::FormKeyDown(int& key) {
 
 // ---- Openings ----
 
-TPrem_form* OpenTransferForProductionPlan(ui::Component& owner, const std::string& date) {
+TPrem_form* OpenTransferForProductionPlan(ui::Component& owner, const std::string& date,
+                                          const std::string& given) {
     TPrem_form& f = ui::CreateForm<TPrem_form>(owner);
     f.SetFormStyle(ui::FormStyle::MDIChild);
     f.SetCaption("Преместване на материали от склад в склад (Резервиране на материали)");
@@ -879,7 +880,7 @@ TPrem_form* OpenTransferForProductionPlan(ui::Component& owner, const std::strin
     f.DataSchExit();
     f.DataDoc.SetText(date);
     f.DataDocExit();
-    std::string warehouse;
+    std::string warehouse = given;
     while (core::Trim(warehouse).empty()) {
         if (!ui::InputQuery("Склад отправител", "Склад отправител", warehouse)) {
             f.Close();

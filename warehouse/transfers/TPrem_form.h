@@ -189,9 +189,10 @@ private:
 };
 
 // Opens the transfer for the production plan: the caption, the date in both date fields, the
-// source warehouse asked ("Склад отправител") until one is given, kind 0. Nullptr when the
-// question was cancelled (the form is closed then).
-TPrem_form* OpenTransferForProductionPlan(ui::Component& owner, const std::string& date);
+// source warehouse (asked, "Склад отправител", until one is given when it is empty), kind 0.
+// Nullptr when the question was cancelled (the form is closed then).
+TPrem_form* OpenTransferForProductionPlan(ui::Component& owner, const std::string& date,
+                                          const std::string& warehouse = "");
 
 // Registers the window under its feature target.
 void RegisterTransferWindow();

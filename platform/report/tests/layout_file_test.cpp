@@ -270,6 +270,44 @@ TEST(LayoutFileTest, ASecondDataBandListsItsRecordsAmongTheSummaries) {
               (std::vector<std::string>{"едно", "две", "три", "Списък", "Край"}));
 }
 
+// A data band marked first lists its dataset before the report's records, whose groups stay
+// theirs; a text may print in a colour.
+TEST(LayoutFileTest, AFirstDataBandListsItsRecordsBeforeTheGroupedRecords) {
+    Rows rows;
+    data::MemTable other;
+    other.AddFieldDef("N", data::FieldType::Integer);
+    other.CreateDataSet();
+    for (int i = 1; i <= 2; ++i)
+        other.AppendRecord({i});
+    LayoutDataSets sets = rows.Sets();
+    sets["frxList"] = &other;
+    auto layout = LoadLayout(R"(<layout><dataset name="frxDBDataset1"/><dataset name="frxList"/>
+  <band type="masterdata" name="Listed" height="18" dataset="frxList" first="1">
+    <text width="200" height="16">№ [frxList.N]</text></band>
+  <band type="groupheader" name="G" height="18" condition="frxDBDataset1.Grupa">
+    <text width="200" height="16">Група [frxDBDataset1.Grupa]</text></band>
+  <band type="masterdata" name="Row" height="18" dataset="frxDBDataset1">
+    <text name="Ime" width="200" height="16" color="red">[frxDBDataset1.Ime]</text></band>
+</layout>)",
+                             sets);
+    EXPECT_EQ(Texts(layout->GetReport()),
+              (std::vector<std::string>{"№ 1", "№ 2", "Група A", "едно", "две", "Група B", "три"}));
+    auto pages = layout->GetReport().Prepare();
+    bool red = false;
+    for (const PageItem& item : pages->Page(0)->Items)
+        if (item.Kind == ItemKind::Text && item.Text == "едно")
+            red = item.Font.FontColor == ui::clRed;
+    EXPECT_TRUE(red);
+    EXPECT_THROW(LoadLayout(R"(<layout><dataset name="frxList"/>
+  <band type="masterdata" first="1"/></layout>)",
+                            sets),
+                 core::Error);
+    EXPECT_THROW(LoadLayout(R"(<layout><dataset name="frxDBDataset1"/>
+  <band type="masterdata" dataset="frxDBDataset1"><text color="pink">x</text></band></layout>)",
+                            sets),
+                 core::Error);
+}
+
 const char* kFieldList = R"(<layout><dataset name="frxDBDataset1"/>
   <band type="columnheader" height="18">
     <fields name="Titles" dataset="frxDBDataset1" titles="1" height="16" bold="1"/></band>
