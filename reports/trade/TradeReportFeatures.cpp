@@ -26,6 +26,7 @@
 #include "reports/trade/IssuedInvoicesStatusReport.h"
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/LeasingReports.h"
+#include "reports/trade/LowValueItemsStockReport.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
@@ -241,6 +242,8 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportGoodsSoldByCustomerGroup", [](FeatureCall& c) {
         ReportGoodsSoldByCustomerGroup(Arg(c, 0));
     });
+    features::RegisterFeatureProcedure("ReportLowValueItemsStock",
+                                       [](FeatureCall& c) { ReportLowValueItemsStock(Arg(c, 0)); });
 }
 
 } // namespace trade

@@ -17,6 +17,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterWarehouseSalesOperations(registry);
     RegisterProformaCurrencyOperations(registry);
     RegisterSalesByGroupsOperations(registry);
+    RegisterLowValueItemsOperations(registry);
 
     // Leasing.
     RegisterLeasingOperations(registry);
