@@ -171,9 +171,8 @@ void ReportLowValueItemsStock(const std::string& MenuCaption) {
                 break;
             }
             int choice = 1;
-            const int r = reporting::AskRadioChoiceStep(" Отпечатване на ", "Български",
-                                                        "Английски", "Алтернативен", choice,
-                                                        false, "");
+            const int r = reporting::AskRadioChoiceStep(
+                " Отпечатване на ", "Български", "Английски", "Алтернативен", choice, false, "");
             chain.Answer(r == reporting::kStepOk ? r : reporting::kStepExit, kLvConfirm);
             break;
         }

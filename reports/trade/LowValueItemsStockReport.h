@@ -17,8 +17,8 @@ namespace trade {
 // How the low-value items are recorded: 0 by person, 1 by person and unit, 2 by warehouse.
 int LowValueItemsRecording();
 
-// The rows (NalKumData_MMP's, read from the first) on the layout, arranged for the recording; Chosen: one person or
-// warehouse was asked, so the first group's total is left out.
+// The rows (NalKumData_MMP's, read from the first) on the layout, arranged for the recording;
+// Chosen: one person or warehouse was asked, so the first group's total is left out.
 void ArrangeLowValueItemsList(stock::TfmOpisMat& f, data::MemTable& rows, int recording,
                               const std::string& dateText, bool chosen);
 

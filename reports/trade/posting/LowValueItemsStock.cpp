@@ -70,13 +70,12 @@ std::unique_ptr<data::MemTable> LowValueItemsStock(data::Session& db, const LowV
     t->CreateDataSet();
     CatalogNames mols(db, "Mol"), units(db, "Zvena");
     for (const auto& row : rows)
-        t->AppendRecord({data::Value(row.Account), data::Value(row.Warehouse),
-                         data::Value(row.Warehouse), data::Value(row.ThirdLevel),
-                         data::Value(row.Article), data::Value(row.Name), data::Value(row.Unit),
-                         data::Value(row.Qty), data::Value(row.Value),
-                         data::Value(mols.Of(row.Warehouse)), data::Value(row.WarehouseName),
-                         data::Value(row.ThirdLevel.empty() ? std::string()
-                                                             : units.Of(row.ThirdLevel))});
+        t->AppendRecord(
+            {data::Value(row.Account), data::Value(row.Warehouse), data::Value(row.Warehouse),
+             data::Value(row.ThirdLevel), data::Value(row.Article), data::Value(row.Name),
+             data::Value(row.Unit), data::Value(row.Qty), data::Value(row.Value),
+             data::Value(mols.Of(row.Warehouse)), data::Value(row.WarehouseName),
+             data::Value(row.ThirdLevel.empty() ? std::string() : units.Of(row.ThirdLevel))});
     return t;
 }
 

@@ -77,8 +77,8 @@ protected:
             std::snprintf(buf, sizeof buf, "%s/%s/%s %g %.2f;",
                           t.FieldByName("Mol").AsString().c_str(),
                           t.FieldByName("Zveno").AsString().c_str(),
-                          t.FieldByName("NoMat").AsString().c_str(), t.FieldByName("NalKol").AsFloat(),
-                          t.FieldByName("NalSum").AsFloat());
+                          t.FieldByName("NoMat").AsString().c_str(),
+                          t.FieldByName("NalKol").AsFloat(), t.FieldByName("NalSum").AsFloat());
             s += buf;
         }
         return s;
@@ -121,12 +121,12 @@ protected:
 TEST_P(LowValueItemsStock, OpeningAndBothArraysUpToTheDay) {
     Opening("2", "P1", 1, 40);
     Line('A', "2", "P1", "", 1, 40, "2026-06-10");
-    Line('D', "2", "P1", "", 1, 40, "2026-06-10"); // equal to the archive's line: both count
-    Line('D', "2", "P1", "", 5, 200, "2026-07-01");   // after the day
+    Line('D', "2", "P1", "", 1, 40, "2026-06-10");     // equal to the archive's line: both count
+    Line('D', "2", "P1", "", 5, 200, "2026-07-01");    // after the day
     Line('A', "2", "P1", "", 4, 160, "2026-06-11", 2); // another kind of line
     Line('A', "3", "K1", "", 2, 30, "2026-03-01");
     Line('A', "3", "K1", "", -2, -30, "2026-04-01"); // issued and returned: no row
-    Opening("3", "P1", 1, 35);                         // no movement: the opening stays
+    Opening("3", "P1", 1, 35);                       // no movement: the opening stays
     EXPECT_EQ(Stock(""), "2//P1 3 120.00;3//P1 1 35.00;");
     EXPECT_EQ(Stock("2"), "2//P1 3 120.00;");
     EXPECT_EQ(Stock(" 2, 3 "), "2//P1 3 120.00;3//P1 1 35.00;");
@@ -167,8 +167,7 @@ TEST_P(LowValueItemsStock, ThePerforatorsUnderTheirPerson) {
     ReportLowValueItemsStock(kCaption);
     ASSERT_EQ(driver_.PendingAnswers(), 0);
     EXPECT_EQ(summary_.back(), "МОЛ:=2");
-    EXPECT_EQ(testkit::PrintedRows(pages_, {"NoMat", "Amount", "Value"}),
-              Texts{"P1|3|120.00"});
+    EXPECT_EQ(testkit::PrintedRows(pages_, {"NoMat", "Amount", "Value"}), Texts{"P1|3|120.00"});
     EXPECT_TRUE(Printed("SkladTotalL").empty());
 }
 
