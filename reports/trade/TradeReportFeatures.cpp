@@ -16,6 +16,7 @@
 #include "reports/trade/ConsignmentDocumentsCopy.h"
 #include "reports/trade/ConsignmentProtocolReport.h"
 #include "reports/trade/ConsignmentSoldUnpaidReport.h"
+#include "reports/trade/CustomsCodesReport.h"
 #include "reports/trade/DeliveredGoodsReport.h"
 #include "reports/trade/DeptContractReports.h"
 #include "reports/trade/GoodsInvoicedNotIssued.h"
@@ -244,6 +245,10 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportLowValueItemsStock",
                                        [](FeatureCall& c) { ReportLowValueItemsStock(Arg(c, 0)); });
+    features::RegisterFeatureProcedure("ReportCustomsCodes",
+                                       [](FeatureCall&) { ReportCustomsCodes(); });
+    features::RegisterFeatureProcedure("ReportSoldProductsWithoutRecipe",
+                                       [](FeatureCall&) { ReportSoldProductsWithoutRecipe(); });
 }
 
 } // namespace trade

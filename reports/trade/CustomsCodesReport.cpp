@@ -1,0 +1,128 @@
+// The articles by customs code and the products sold without a recipe: their reads and prints.
+#include "reports/trade/CustomsCodesReport.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "common/ServerAccess.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/MemTable.h"
+#include "platform/ui/MessageDialog.h"
+#include "reporting/CatalogCodeAsks.h"
+#include "reporting/ChoiceAsks.h"
+#include "reporting/DateAsks.h"
+#include "reporting/TPreviewFR_form.h"
+#include "reports/trade/ReportRowsPreview.h"
+
+namespace trade {
+
+namespace {
+
+constexpr const char* kNoData = "Няма  данни";
+
+std::unique_ptr<data::MemTable> Read(const std::string& sql, const common::SqlValues& values) {
+    std::unique_ptr<data::MemTable> rows;
+    if (!common::ServerSqlTable(sql, values, 1, rows) || !rows)
+        return nullptr;
+    rows->Open();
+    rows->First();
+    return rows;
+}
+
+// The rows on the feature's template with the variables; false when nothing was shown.
+bool ShowOnTemplate(const std::function<std::unique_ptr<data::MemTable>()>& read, int m2, int m3,
+                    const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& variables) {
+    auto w = PreviewOfRows(read, kNoData);
+    if (!w || !w->Inicial(3, m2, m3, name, "3", 3, 0, "0", "0"))
+        return false;
+    for (const auto& [var, value] : variables)
+        w->SetVariable(var, value);
+    if (!w->ShowReport())
+        return false;
+    w->ShowModal();
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<data::MemTable> ReadCustomsCodeArticles(int choice, const std::string& code) {
+    std::string sql = "SELECT Id, Text_Text, KodMitnica, Teglo FROM DBKart.Mat ";
+    common::SqlValues values;
+    if (choice == 1) {
+        sql += "WHERE KodMitnica IS NULL ";
+    } else if (choice == 2) {
+        sql += "WHERE NOT KodMitnica IS NULL ";
+    } else {
+        sql += "WHERE KodMitnica = :k ";
+        values.emplace_back("k", core::Trim(code));
+    }
+    return Read(sql + "ORDER BY Id", values);
+}
+
+void ReportCustomsCodes() {
+    int choice = 1;
+    if (!reporting::AskRadioChoice("Филтър по:", "Всички кодове без митнически код",
+                                   "Всички кодове с митнически код",
+                                   "Всички кодове с 1 митнически код", choice, ""))
+        return;
+    if (choice < 1 || choice > 3)
+        choice = 1;
+    std::string code;
+    if (choice == 3) {
+        if (!reporting::AskCatalogCode(code, "Митнически код", "DBKart", "MitnicheskiKod", "ID",
+                                       "Text_Text", "", 999, 999, 999, 0, "", 0))
+            return;
+        code = core::Trim(code);
+        if (code.empty()) {
+            ui::ShowPlainMessage(kNoData);
+            return;
+        }
+    }
+    ShowOnTemplate([&] { return ReadCustomsCodeArticles(choice, code); }, 306, 3065,
+                   "Справка по митнически кодове",
+                   {{"Vid", std::to_string(choice)}, {"MitKod", choice == 3 ? code : ""}});
+}
+
+std::unique_ptr<data::MemTable> ReadProductsWithoutRecipe(core::DateTime from, core::DateTime to) {
+    auto accounts = Read("SELECT Smetka, Mat FROM DBKont.ForGroup30 WHERE Kind = :k "
+                         "ORDER BY Smetka",
+                         {{"k", std::string("GP")}});
+    if (!accounts || accounts->RecordCount() == 0)
+        return nullptr;
+    accounts->First();
+    const std::string account = core::Trim(accounts->FieldByName("Smetka").AsString());
+    const auto level = core::TryStrToInt(core::Trim(accounts->FieldByName("Mat").AsString()));
+    // The level names a column: only 1..5 are columns of the journal.
+    const std::string an = "An" + std::to_string(level && *level >= 1 && *level <= 5 ? *level : 2);
+    std::string lines;
+    for (const char* t : {"DBSysD.S_MST_D", "DBSysA.S_MST_A"})
+        lines += std::string(lines.empty() ? "" : " UNION ALL ") + "SELECT " + an +
+                 " AS AnMat, KolDt, KolKt FROM " + t +
+                 " WHERE DataSch >= :d1 AND DataSch <= :d2 AND Smetka = :s";
+    const std::string sql =
+        "SELECT u.AnMat, SUM(u.KolDt) AS KDt, SUM(u.KolKt) AS KKt, MAX(m.Text_Text) AS ImeMat, "
+        "(SELECT MIN(r.ReceptaID) FROM DBProd.Recepti r WHERE r.IzdelieID = u.AnMat) AS RId "
+        "FROM (" +
+        lines +
+        ") u LEFT JOIN DBKart.Mat m ON m.Id = u.AnMat GROUP BY u.AnMat "
+        "HAVING (SELECT COUNT(*) FROM DBProd.Recepti r WHERE r.IzdelieID = u.AnMat) = 0 "
+        "AND (SUM(u.KolDt) <> 0 OR SUM(u.KolKt) <> 0) ORDER BY u.AnMat";
+    return Read(sql, {{"d1", core::ToIsoDate(core::DateOf(from))},
+                      {"d2", core::ToIsoDate(core::DateOf(to)) + " 23:59:59"},
+                      {"s", account}});
+}
+
+void ReportSoldProductsWithoutRecipe() {
+    core::DateTime from = core::DateOf(core::Now()), to = from;
+    if (!reporting::AskPeriod(from, to, false, ""))
+        return;
+    ShowOnTemplate([&] { return ReadProductsWithoutRecipe(from, to); }, 338, 3892,
+                   "Продадена Готова продукция без рецепти",
+                   {{"OtData", core::DateToStr(from)}, {"DoData", core::DateToStr(to)}});
+}
+
+} // namespace trade
