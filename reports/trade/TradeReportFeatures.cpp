@@ -37,6 +37,7 @@
 #include "reports/trade/ProducedItemsReport.h"
 #include "reports/trade/ProductionCost.h"
 #include "reports/trade/ProformaReports.h"
+#include "reports/trade/PurchasePaymentAccountPrint.h"
 #include "reports/trade/ReceivedOrdersReport.h"
 #include "reports/trade/RouterPrints.h"
 #include "reports/trade/SalesByGroupsReport.h"
@@ -245,6 +246,7 @@ void RegisterTradeReportFeatures() {
     });
     features::RegisterFeatureProcedure("ReportLowValueItemsStock",
                                        [](FeatureCall& c) { ReportLowValueItemsStock(Arg(c, 0)); });
+    InstallPurchasePaymentAccountsPrint();
     features::RegisterFeatureProcedure("ReportCustomsCodes",
                                        [](FeatureCall&) { ReportCustomsCodes(); });
     features::RegisterFeatureProcedure("ReportSoldProductsWithoutRecipe",

@@ -18,6 +18,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterProformaCurrencyOperations(registry);
     RegisterSalesByGroupsOperations(registry);
     RegisterLowValueItemsOperations(registry);
+    RegisterPurchasePaymentAccountOperations(registry);
 
     // Leasing.
     RegisterLeasingOperations(registry);

@@ -20,6 +20,7 @@ void RegisterSalesByGroupsOperations(server::TServerMethods1Registry& registry);
 void RegisterIssuedInvoicePaymentsOperations(server::TServerMethods1Registry& registry);
 void RegisterProformaCurrencyOperations(server::TServerMethods1Registry& registry);
 void RegisterLowValueItemsOperations(server::TServerMethods1Registry& registry);
+void RegisterPurchasePaymentAccountOperations(server::TServerMethods1Registry& registry);
 
 // Leasing.
 void RegisterLeasingOperations(server::TServerMethods1Registry& registry);

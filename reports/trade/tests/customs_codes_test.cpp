@@ -59,8 +59,8 @@ protected:
 TEST_P(CustomsCodes, TheThreeFilters) {
     auto without = ReadCustomsCodeArticles(1, "");
     const Texts none = Column(without.get(), "Id");
-    EXPECT_EQ(std::count(none.begin(), none.end(), "C1") + std::count(none.begin(), none.end(), "C2"),
-              0);
+    EXPECT_EQ(
+        std::count(none.begin(), none.end(), "C1") + std::count(none.begin(), none.end(), "C2"), 0);
     EXPECT_NE(std::find(none.begin(), none.end(), "C0"), none.end());
     auto with = ReadCustomsCodeArticles(2, "");
     EXPECT_EQ(Column(with.get(), "Id"), (Texts{"C1", "C2", "C3"})); // an empty text is a code
@@ -122,7 +122,8 @@ TEST_P(CustomsCodes, ProductsSoldWithoutRecipe) {
              std::to_string(no) + ", 1, 1, '" + date + "', 0, " + std::to_string(dt) + ", " +
              std::to_string(kt) + ")");
     }
-    auto rows = ReadProductsWithoutRecipe(core::EncodeDate(2026, 3, 1), core::EncodeDate(2026, 3, 31));
+    auto rows =
+        ReadProductsWithoutRecipe(core::EncodeDate(2026, 3, 1), core::EncodeDate(2026, 3, 31));
     EXPECT_EQ(Column(rows.get(), "AnMat"), Texts{"G2"});
     EXPECT_EQ(Column(rows.get(), "KDt"), Texts{"3"});
     EXPECT_EQ(Column(rows.get(), "KKt"), Texts{"1"});
