@@ -2,6 +2,7 @@
 // question and the template's variables.
 #include "reports/trade/PurchasePaymentAccountPrint.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -44,7 +45,9 @@ std::string InWords(const std::string& amount) {
     std::string words;
     try {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.2f", *v);
+        // Whole leva without a fraction: "50", not "50.00".
+        const double cents = std::round(*v * 100);
+        std::snprintf(buf, sizeof buf, std::fmod(cents, 100) == 0 ? "%.0f" : "%.2f", cents / 100);
         common::AmountInWords(buf, "1", words);
     } catch (const std::exception&) {
         return "";
@@ -115,8 +118,8 @@ void PrintPurchasePaymentAccount(const std::string& Suma, const std::string& IdK
     std::string seller;
     if (common::ServerSqlFields("SELECT Text_Text, Sity, Addr, BulStat, PolfaktPass FROM "
                                 "DBKart.Klienty WHERE Id = :id",
-                                {{"id", core::Trim(IdKl)}}, "Text_Text,Sity,Addr,BulStat,PolfaktPass",
-                                seller) &&
+                                {{"id", core::Trim(IdKl)}},
+                                "Text_Text,Sity,Addr,BulStat,PolfaktPass", seller) &&
         !seller.empty()) {
         const char* names[] = {"ImeKl", "Sity", "Adr", "EGN", "LK"};
         std::size_t start = 0;

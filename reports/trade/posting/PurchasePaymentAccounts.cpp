@@ -50,8 +50,8 @@ bool PaidDocumentsOf(data::Session& db, std::int64_t sar1, std::int64_t sar2,
     StoredRows(store, *doc, {pay_rows::kPaymentLine}, rows);
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const auto line = pay_rows::PaymentLineRow::FromSud(rows.FieldByName("TipRec").AsLargeInt(),
-                                                      rows.FieldByName("No").AsLargeInt(),
-                                                      rows.FieldByName("SUD").AsString());
+                                                            rows.FieldByName("No").AsLargeInt(),
+                                                            rows.FieldByName("SUD").AsString());
         out.push_back({line.SumKt(), core::Trim(line.DtAn1()), core::Trim(line.DtAn2())});
     }
     return true;
@@ -71,9 +71,9 @@ bool PurchaseAccountOf(data::Session& db, const std::string& nDok, const std::st
                                   " WHERE NED = ? AND NDoc = ? ORDER BY Godina, Mesec, SAR1, SAR2");
         st.Bind({data::Value(kPurchaseProtocolNed), data::Value(number)});
         while (st.Step()) {
-            const auto doc = store.Find({st.ColumnInt(0), st.ColumnInt(1)},
-                                        kPurchaseProtocolNed, static_cast<int>(st.ColumnInt(2)),
-                                        static_cast<int>(st.ColumnInt(3)));
+            const auto doc =
+                store.Find({st.ColumnInt(0), st.ColumnInt(1)}, kPurchaseProtocolNed,
+                           static_cast<int>(st.ColumnInt(2)), static_cast<int>(st.ColumnInt(3)));
             if (!doc)
                 continue;
             data::MemTable rows;
@@ -81,10 +81,12 @@ bool PurchaseAccountOf(data::Session& db, const std::string& nDok, const std::st
             std::optional<pis_rows::HeaderRow> head;
             for (rows.First(); !rows.Eof() && !head; rows.Next())
                 if (rows.FieldByName("TipRec").AsLargeInt() == pis_rows::kHeader)
-                    head = pis_rows::HeaderRow::FromSud(pis_rows::kHeader, rows.FieldByName("No").AsLargeInt(),
-                                                  rows.FieldByName("SUD").AsString());
+                    head = pis_rows::HeaderRow::FromSud(pis_rows::kHeader,
+                                                        rows.FieldByName("No").AsLargeInt(),
+                                                        rows.FieldByName("SUD").AsString());
             if (!head || core::Trim(head->ENDoc()) != number ||
-                core::Trim(head->NDost()) != client || core::Trim(head->Sdel()) != kPrivatePersonDeal)
+                core::Trim(head->NDost()) != client ||
+                core::Trim(head->Sdel()) != kPrivatePersonDeal)
                 continue;
             out.Sar1 = doc->Arh.Sar1;
             out.Sar2 = doc->Arh.Sar2;
@@ -107,13 +109,13 @@ bool PurchaseAccountOf(data::Session& db, const std::string& nDok, const std::st
                     throw core::Error("Протоколът има повече от " +
                                       std::to_string(kMaxPurchaseAccountLines) + " реда");
                 const auto g = pis_rows::GoodsRow::FromSud(pis_rows::kReceived,
-                                                     rows.FieldByName("No").AsLargeInt(),
-                                                     rows.FieldByName("SUD").AsString());
+                                                           rows.FieldByName("No").AsLargeInt(),
+                                                           rows.FieldByName("SUD").AsString());
                 const std::string mat = core::Trim(g.Mat_Usl());
                 out.Goods.AppendRecord(
                     {data::Value(mat),
-                     data::Value(CatalogName(db, "SELECT Text_Text FROM DBKart.Mat WHERE Id = ?",
-                                             mat)),
+                     data::Value(
+                         CatalogName(db, "SELECT Text_Text FROM DBKart.Mat WHERE Id = ?", mat)),
                      data::Value(g.Kol1()), data::Value(g.EdCena()), data::Value(g.Suma()),
                      data::Value(CatalogName(db, "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?",
                                              core::Trim(g.Mrka1())))});
