@@ -28,6 +28,7 @@
 #include "reports/trade/KitAssemblyPrint.h"
 #include "reports/trade/LeasingReports.h"
 #include "reports/trade/LowValueItemsStockReport.h"
+#include "reports/trade/OrderSamplesReport.h"
 #include "reports/trade/OrdersAndInvoicesReport.h"
 #include "reports/trade/OrdersForPeriodReport.h"
 #include "reports/trade/OwnersList.h"
@@ -247,6 +248,8 @@ void RegisterTradeReportFeatures() {
     features::RegisterFeatureProcedure("ReportLowValueItemsStock",
                                        [](FeatureCall& c) { ReportLowValueItemsStock(Arg(c, 0)); });
     InstallPurchasePaymentAccountsPrint();
+    features::RegisterFeatureProcedure("ReportOrderSamplesScrapCasts",
+                                       [](FeatureCall&) { ReportOrderSamplesScrapCasts(); });
     features::RegisterFeatureProcedure("ReportCustomsCodes",
                                        [](FeatureCall&) { ReportCustomsCodes(); });
     features::RegisterFeatureProcedure("ReportSoldProductsWithoutRecipe",

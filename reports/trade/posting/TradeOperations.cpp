@@ -19,6 +19,7 @@ void RegisterTradeOperations(server::TServerMethods1Registry& registry) {
     RegisterSalesByGroupsOperations(registry);
     RegisterLowValueItemsOperations(registry);
     RegisterPurchasePaymentAccountOperations(registry);
+    RegisterOrderCastsOperations(registry);
 
     // Leasing.
     RegisterLeasingOperations(registry);

@@ -21,6 +21,7 @@ void RegisterIssuedInvoicePaymentsOperations(server::TServerMethods1Registry& re
 void RegisterProformaCurrencyOperations(server::TServerMethods1Registry& registry);
 void RegisterLowValueItemsOperations(server::TServerMethods1Registry& registry);
 void RegisterPurchasePaymentAccountOperations(server::TServerMethods1Registry& registry);
+void RegisterOrderCastsOperations(server::TServerMethods1Registry& registry);
 
 // Leasing.
 void RegisterLeasingOperations(server::TServerMethods1Registry& registry);

@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         FirmModes::SetUp();
         common::CurrentSession().AmountMask = "#,##0.00";
-        report::SetPreviewWindowFactory([this](ui::Component&, report::PageSource&) { ++previews_; });
+        report::SetPreviewWindowFactory(
+            [this](ui::Component&, report::PageSource&) { ++previews_; });
         InstallPurchasePaymentAccountsPrint();
         Exec("INSERT OR REPLACE INTO DBKart.Klienty (Id, Text_Text, Sity, Addr, BulStat, "
              "PolfaktPass) VALUES ('K5', 'Петър Петров', 'Русе', 'ул. Липа 3', '7501011234', "
@@ -65,14 +66,16 @@ protected:
         common::SetNastr(1, 707, 7077, 15, "");
         FirmModes::TearDown();
     }
-    void Store(int ned, std::int64_t sar1, const std::string& number,
-               const std::vector<int>& kinds, const std::vector<std::string>& suds) {
+    void Store(int ned, std::int64_t sar1, const std::string& number, const std::vector<int>& kinds,
+               const std::vector<std::string>& suds) {
         Exec("INSERT INTO DbSysD.SYS_VD_D (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch) VALUES "
-             "(2024, 3, " + std::to_string(ned) + ", " + std::to_string(sar1) + ", 1, '" + number +
+             "(2024, 3, " +
+             std::to_string(ned) + ", " + std::to_string(sar1) + ", 1, '" + number +
              "', '2024-03-15')");
         for (std::size_t i = 0; i < suds.size(); ++i)
             Exec("INSERT INTO DbSysD.SYS_VR_D (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) "
-                 "VALUES (2024, 3, " + std::to_string(ned) + ", " + std::to_string(sar1) + ", 1, " +
+                 "VALUES (2024, 3, " +
+                 std::to_string(ned) + ", " + std::to_string(sar1) + ", 1, " +
                  std::to_string(i + 1) + ", " + std::to_string(kinds[i]) + ", '" + suds[i] + "')");
     }
     void Protocol(std::int64_t sar1, const std::string& number, const std::string& seller,
