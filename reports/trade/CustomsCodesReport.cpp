@@ -21,31 +21,7 @@ namespace trade {
 
 namespace {
 
-constexpr const char* kNoData = "Няма  данни";
-
-std::unique_ptr<data::MemTable> Read(const std::string& sql, const common::SqlValues& values) {
-    std::unique_ptr<data::MemTable> rows;
-    if (!common::ServerSqlTable(sql, values, 1, rows) || !rows)
-        return nullptr;
-    rows->Open();
-    rows->First();
-    return rows;
-}
-
-// The rows on the feature's template with the variables; false when nothing was shown.
-bool ShowOnTemplate(const std::function<std::unique_ptr<data::MemTable>()>& read, int m2, int m3,
-                    const std::string& name,
-                    const std::vector<std::pair<std::string, std::string>>& variables) {
-    auto w = PreviewOfRows(read, kNoData);
-    if (!w || !w->Inicial(3, m2, m3, name, "3", 3, 0, "0", "0"))
-        return false;
-    for (const auto& [var, value] : variables)
-        w->SetVariable(var, value);
-    if (!w->ShowReport())
-        return false;
-    w->ShowModal();
-    return true;
-}
+constexpr const char* kNoCustomsData = "Няма  данни";
 
 } // namespace
 
@@ -60,7 +36,7 @@ std::unique_ptr<data::MemTable> ReadCustomsCodeArticles(int choice, const std::s
         sql += "WHERE KodMitnica = :k ";
         values.emplace_back("k", core::Trim(code));
     }
-    return Read(sql + "ORDER BY Id", values);
+    return ReadServerRows(sql + "ORDER BY Id", values);
 }
 
 void ReportCustomsCodes() {
@@ -78,19 +54,20 @@ void ReportCustomsCodes() {
             return;
         code = core::Trim(code);
         if (code.empty()) {
-            ui::ShowPlainMessage(kNoData);
+            ui::ShowPlainMessage(kNoCustomsData);
             return;
         }
     }
-    ShowOnTemplate([&] { return ReadCustomsCodeArticles(choice, code); }, 306, 3065,
-                   "Справка по митнически кодове",
-                   {{"Vid", std::to_string(choice)}, {"MitKod", choice == 3 ? code : ""}});
+    ShowRowsOnTemplate([&] { return ReadCustomsCodeArticles(choice, code); }, 3, 306, 3065,
+                       "Справка по митнически кодове",
+                       {{"Vid", std::to_string(choice)}, {"MitKod", choice == 3 ? code : ""}},
+                       kNoCustomsData);
 }
 
 std::unique_ptr<data::MemTable> ReadProductsWithoutRecipe(core::DateTime from, core::DateTime to) {
-    auto accounts = Read("SELECT Smetka, Mat FROM DBKont.ForGroup30 WHERE Kind = :k "
-                         "ORDER BY Smetka",
-                         {{"k", std::string("GP")}});
+    auto accounts = ReadServerRows("SELECT Smetka, Mat FROM DBKont.ForGroup30 WHERE Kind = :k "
+                                   "ORDER BY Smetka",
+                                   {{"k", std::string("GP")}});
     if (!accounts || accounts->RecordCount() == 0)
         return nullptr;
     accounts->First();
@@ -111,18 +88,19 @@ std::unique_ptr<data::MemTable> ReadProductsWithoutRecipe(core::DateTime from, c
         ") u LEFT JOIN DBKart.Mat m ON m.Id = u.AnMat GROUP BY u.AnMat "
         "HAVING (SELECT COUNT(*) FROM DBProd.Recepti r WHERE r.IzdelieID = u.AnMat) = 0 "
         "AND (SUM(u.KolDt) <> 0 OR SUM(u.KolKt) <> 0) ORDER BY u.AnMat";
-    return Read(sql, {{"d1", core::ToIsoDate(core::DateOf(from))},
-                      {"d2", core::ToIsoDate(core::DateOf(to)) + " 23:59:59"},
-                      {"s", account}});
+    return ReadServerRows(sql, {{"d1", core::ToIsoDate(core::DateOf(from))},
+                                {"d2", core::ToIsoDate(core::DateOf(to)) + " 23:59:59"},
+                                {"s", account}});
 }
 
 void ReportSoldProductsWithoutRecipe() {
     core::DateTime from = core::DateOf(core::Now()), to = from;
     if (!reporting::AskPeriod(from, to, false, ""))
         return;
-    ShowOnTemplate([&] { return ReadProductsWithoutRecipe(from, to); }, 338, 3892,
-                   "Продадена Готова продукция без рецепти",
-                   {{"OtData", core::DateToStr(from)}, {"DoData", core::DateToStr(to)}});
+    ShowRowsOnTemplate([&] { return ReadProductsWithoutRecipe(from, to); }, 3, 338, 3892,
+                       "Продадена Готова продукция без рецепти",
+                       {{"OtData", core::DateToStr(from)}, {"DoData", core::DateToStr(to)}},
+                       kNoCustomsData);
 }
 
 } // namespace trade

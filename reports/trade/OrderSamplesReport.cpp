@@ -29,11 +29,10 @@ constexpr const char* kNoOrder = "Няма заявка с този номер!"
 // The fields of the first row of a bound read, in order; empty when there is none.
 std::vector<std::string> FirstRow(const std::string& sql, const common::SqlValues& values,
                                   std::size_t count) {
-    std::unique_ptr<data::MemTable> rows;
     std::vector<std::string> out;
-    if (!common::ServerSqlTable(sql, values, 1, rows) || !rows || rows->RecordCount() == 0)
+    auto rows = ReadServerRows(sql, values);
+    if (!rows || rows->RecordCount() == 0)
         return out;
-    rows->First();
     for (std::size_t i = 0; i < count && static_cast<int>(i) < rows->FieldCount(); ++i)
         out.push_back(rows->Fields(static_cast<int>(i)).AsString());
     return out;
@@ -83,7 +82,8 @@ void ReportOrderSamplesScrapCasts() {
          {"n", order}},
         4);
     const auto lineText = [&](std::size_t i) { return i < line.size() ? line[i] : std::string(); };
-    auto w = PreviewOfRows(
+    static const char* const kNames[] = {"Слепки по заявка", "Брак по заявка", "Мостри по заявка"};
+    ShowRowsOnTemplate(
         [&] {
             ui::ShowProgress("Подготовка на данните ...", 4);
             std::unique_ptr<data::MemTable> rows;
@@ -95,23 +95,18 @@ void ReportOrderSamplesScrapCasts() {
             ui::CloseProgress();
             return rows;
         },
+        3, 363, 365, "Слепки по заявка",
+        {{"NZaqvka", order},
+         {"Data", head[1]},
+         {"N_Kl", head[0]},
+         {"Ime_Kl", customer.empty() ? std::string() : customer[0]},
+         {"N_Mat", lineText(0)},
+         {"Ime_Mat", lineText(2)},
+         {"Kol_Mat", lineText(1)},
+         {"Mqrka", lineText(3)},
+         {"Name_Spravka", kNames[kind - 1]},
+         {"Name_Kol", kind == 1 ? "Брой слепки" : "Количество"}},
         "Няма  данни");
-    if (!w || !w->Inicial(3, 363, 365, "Слепки по заявка", "3", 3, 0, "0", "0"))
-        return;
-    static const char* const kNames[] = {"Слепки по заявка", "Брак по заявка", "Мостри по заявка"};
-    w->SetVariable("NZaqvka", order);
-    w->SetVariable("Data", head[1]);
-    w->SetVariable("N_Kl", head[0]);
-    w->SetVariable("Ime_Kl", customer.empty() ? std::string() : customer[0]);
-    w->SetVariable("N_Mat", lineText(0));
-    w->SetVariable("Ime_Mat", lineText(2));
-    w->SetVariable("Kol_Mat", lineText(1));
-    w->SetVariable("Mqrka", lineText(3));
-    w->SetVariable("Name_Spravka", kNames[kind - 1]);
-    w->SetVariable("Name_Kol", kind == 1 ? "Брой слепки" : "Количество");
-    if (!w->ShowReport())
-        return;
-    w->ShowModal();
 }
 
 } // namespace trade

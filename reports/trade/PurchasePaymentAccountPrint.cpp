@@ -26,9 +26,10 @@ namespace trade {
 
 namespace {
 
-constexpr const char* kNoData = "Няма  данни";
+constexpr const char* kNoPurchaseAccountData = "Няма  данни";
 
-std::unique_ptr<data::MemTable> Loaded(std::unique_ptr<data::Stream>& stream, std::int64_t size) {
+std::unique_ptr<data::MemTable> LoadedAccountRows(std::unique_ptr<data::Stream>& stream,
+                                                  std::int64_t size) {
     std::unique_ptr<data::MemTable> rows;
     if (!stream || !data::StreamToMemTable(stream, rows, size, true) || !rows)
         return nullptr;
@@ -63,12 +64,12 @@ void PrintPurchasePaymentAccounts(std::int64_t Sar1, std::int64_t Sar2) {
         std::unique_ptr<data::Stream> stream;
         std::int64_t size = 0;
         if (common::ConnectedServer().PurchasePaymentDocuments(Sar1, Sar2, stream, size))
-            paid = Loaded(stream, size);
+            paid = LoadedAccountRows(stream, size);
     } catch (const std::exception&) {
         paid.reset();
     }
     if (!paid) {
-        ui::ShowPlainMessage(kNoData);
+        ui::ShowPlainMessage(kNoPurchaseAccountData);
         return;
     }
     for (paid->First(); !paid->Eof(); paid->Next())
@@ -86,8 +87,8 @@ void PrintPurchasePaymentAccount(const std::string& Suma, const std::string& IdK
         std::int64_t hSize = 0, gSize = 0;
         found = common::ConnectedServer().PurchasePaymentAccount(IdKl, NDok, h, hSize, g, gSize);
         if (found) {
-            head = Loaded(h, hSize);
-            goods = Loaded(g, gSize);
+            head = LoadedAccountRows(h, hSize);
+            goods = LoadedAccountRows(g, gSize);
         }
     } catch (const std::exception& e) {
         ui::ShowPlainMessage(e.what());
@@ -98,7 +99,7 @@ void PrintPurchasePaymentAccount(const std::string& Suma, const std::string& IdK
     if (ui::AskYesNo("Желаете ли отпечатване на 'Покупно-изплащателна сметка'?") != ui::mrYes)
         return;
     if (!head || head->RecordCount() == 0 || !goods || goods->RecordCount() == 0) {
-        ui::ShowPlainMessage(kNoData);
+        ui::ShowPlainMessage(kNoPurchaseAccountData);
         return;
     }
     auto w = ui::MakeForm<reporting::TPreviewFR_form>();

@@ -24,7 +24,7 @@ constexpr int kKitAssemblyNed = 316;
 constexpr const char* kScanningMode = "4";
 constexpr std::size_t kMaxOrderLength = 20;
 
-namespace kit = warehouse::kit_rows;
+namespace kit_head = warehouse::kit_rows;
 
 } // namespace
 
@@ -52,17 +52,17 @@ std::unique_ptr<data::MemTable> OrderCasts(data::Session& db, const std::string&
         while (st.Step()) {
             if (++documents > kMaxOrderCastDocuments)
                 throw core::Error("Твърде много документи; справката е прекратена");
-            const auto doc = store.Find({st.ColumnInt(0), st.ColumnInt(1)}, kKitAssemblyNed,
-                                        static_cast<int>(st.ColumnInt(2)),
-                                        static_cast<int>(st.ColumnInt(3)));
+            const auto doc =
+                store.Find({st.ColumnInt(0), st.ColumnInt(1)}, kKitAssemblyNed,
+                           static_cast<int>(st.ColumnInt(2)), static_cast<int>(st.ColumnInt(3)));
             if (!doc || doc->Array != array)
                 continue;
             data::MemTable rows;
-            data::LoadDataSetFromBytes(store.RecordSet(*doc, {kit::kHeader}, false), rows);
+            data::LoadDataSetFromBytes(store.RecordSet(*doc, {kit_head::kHeader}, false), rows);
             for (rows.First(); !rows.Eof(); rows.Next()) {
-                const auto h = kit::HeaderRow::FromSud(kit::kHeader,
-                                                       rows.FieldByName("No").AsLargeInt(),
-                                                       rows.FieldByName("SUD").AsString());
+                const auto h = kit_head::HeaderRow::FromSud(kit_head::kHeader,
+                                                            rows.FieldByName("No").AsLargeInt(),
+                                                            rows.FieldByName("SUD").AsString());
                 if (core::Trim(h.ProdOperation()) != kScanningMode ||
                     core::Trim(h.ZNum()) != number)
                     continue;

@@ -32,7 +32,7 @@ void StoredRows(ledger::DocumentStore& store, const ledger::PostedDocument& doc,
     data::LoadDataSetFromBytes(store.RecordSet(doc, kinds, false), rows);
 }
 
-std::string CatalogName(data::Session& db, const char* sql, const std::string& code) {
+std::string PurchaseCatalogName(data::Session& db, const char* sql, const std::string& code) {
     const auto v = db.Db().QueryValue(sql, {data::Value(code)});
     return v.IsNull() ? std::string() : v.AsString();
 }
@@ -114,10 +114,11 @@ bool PurchaseAccountOf(data::Session& db, const std::string& nDok, const std::st
                 const std::string mat = core::Trim(g.Mat_Usl());
                 out.Goods.AppendRecord(
                     {data::Value(mat),
-                     data::Value(
-                         CatalogName(db, "SELECT Text_Text FROM DBKart.Mat WHERE Id = ?", mat)),
+                     data::Value(PurchaseCatalogName(
+                         db, "SELECT Text_Text FROM DBKart.Mat WHERE Id = ?", mat)),
                      data::Value(g.Kol1()), data::Value(g.EdCena()), data::Value(g.Suma()),
-                     data::Value(CatalogName(db, "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?",
+                     data::Value(
+                         PurchaseCatalogName(db, "SELECT TextS_Text FROM DBKart.Mrka WHERE Id = ?",
                                              core::Trim(g.Mrka1())))});
             }
             return true;

@@ -35,9 +35,9 @@ protected:
         Exec("INSERT INTO DBSys.ZaiaveniKol (God, Mes, NDoc, Skl, St, ZKol) VALUES "
              "(2026, 3, '12', '1', 'S1', 40)");
         Kit(41, "12", "4", "S1.7", "5", "OP-1");
-        Kit(42, "112", "4", "S1.8", "9", "OP-2");  // another order
-        Kit(43, "12", "1", "S1.9", "6", "OP-3");   // not the scanning mode
-        Kit(44, "12", "4", "S1.5", "1", "OP-4");   // a count of 1: no casts
+        Kit(42, "112", "4", "S1.8", "9", "OP-2");   // another order
+        Kit(43, "12", "1", "S1.9", "6", "OP-3");    // not the scanning mode
+        Kit(44, "12", "4", "S1.5", "1", "OP-4");    // a count of 1: no casts
         Kit(45, "12", "4", "S1.6", "3", "OP-5", 1); // reversed
     }
     void Kit(std::int64_t sar1, const std::string& order, const std::string& mode,
@@ -47,10 +47,12 @@ protected:
         h.SetKitMat(lot).SetProdOperation(mode).SetLineCount(lines).SetZNum(order).SetCardOrder(op);
         const std::string keys = "2026, 3, 316, " + std::to_string(sar1) + ", 1";
         Exec("INSERT INTO DbSysA.SYS_VD_A (Godina, Mesec, NED, SAR1, SAR2, NDoc, DataSch, "
-             "BelStorno) VALUES (" + keys + ", '" + std::to_string(sar1) + "', '2026-03-10', " +
-             std::to_string(storno) + ")");
+             "BelStorno) VALUES (" +
+             keys + ", '" + std::to_string(sar1) + "', '2026-03-10', " + std::to_string(storno) +
+             ")");
         Exec("INSERT INTO DbSysA.SYS_VR_A (Godina, Mesec, NED, SAR1, SAR2, SARN, BelR, SUD) "
-             "VALUES (" + keys + ", 1, 3161, '" + h.Sud() + "')");
+             "VALUES (" +
+             keys + ", 1, 3161, '" + h.Sud() + "')");
     }
     static Texts Rows(data::MemTable& t) {
         Texts out;
